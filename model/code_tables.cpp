@@ -1,0 +1,244 @@
+#include "model/code_tables.h"
+
+#include <cmath>
+
+#include "model/messages.h"
+#include "model/encoding.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+
+const TekstTabel2 BedrijfsTypeNamen{{"Melkveebedrijf", "Jongvee-opfokbedrijf"}};
+const TekstTabel2 BedrijfsTypeCodes{{"MK", "JV"}};
+const TekstTabel3 RasNamen{{"Middel of groot", "Kruisling jersey", "Jersey"}};
+const TekstTabel02 ZuurNamen{{"Geen", "Zwavelzuur", "Salpeterzuur"}};
+const TekstTabel02 ZuurCodes{{"GEEN", "ZWAV", "SALP"}};
+const TekstTabel02 MethOxiNamen{{"Geen", "Affakkelen", "Bodemfilter"}};
+const TekstTabel02 MethOxiCodes{{"GEEN", "FAKKEL", "FILTER"}};
+const TekstTabel4 StrooiselNamen{{"Stro", "Zaagsel", "Kalk", "Overig"}};
+const TekstTabel4 MelkSysteemNamen{{"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"}};
+const TekstTabel4 MelkSysteemKort{{"Grup", "Doorl", "AMS1", "AMS+"}};
+const TekstTabel4 MelkSysteemCodes{{"GRUP", "DOOR", "AMS1", "AMS+"}};
+const TekstTabel2 MelkFrequentieNamen{{"2x daags", "3x daags"}};
+const TekstTabel2 MelkFrequentieCodes{{"2X", "3X"}};
+const TekstTabel2 ReinigingNamen{{"Circulatie", "Hitte"}};
+const TekstTabel2 ReinigingCodes{{"CIRC", "HITTE"}};
+const TekstTabel2 ReinigingswaterNamen{{"Riool", "Mestput"}};
+const TekstTabel2 ReinigingswaterKort{{"Riool", "Put"}};
+const TekstTabel2 ReinigingswaterCodes{{"RIOOL", "PUT"}};
+const TekstTabel4 EnergieBronNamen{{"Elektriciteit", "Aardgas/biogas", "Propaan", "Stookolie"}};
+const TekstTabel4 EnergieBronCodes{{"ELE", "GAS", "PROP", "OLIE"}};
+
+const Arr<std::string_view, 1, 8> StalMaatregelTeksten{{
+    "Aanwezigheid van een  mestschuif / mestrobot",
+    "Intensiever schuiven / schuif onderhoud",
+    "Spoelen met 10 liter water per m2 roosteroppervlakte",
+    "Verdunnen mest in de kelder en mixen",
+    "Niet afdichten van de mixputten",
+    "Gescheiden mest in de boxen",
+    "Kalk in de boxen",
+    "ACNV (Automatische regeling gordijnstand) / beperken ventilatie",
+}};
+const Arr<float, 1, 8> StalMaatregelEffecten{{5, 5, 40, 20, -5, -7.5f, -5, 5}};
+
+const Arr<std::string_view, 1, 5> AanwendMaatregelTeksten{{
+    "Verdunnen 1 deel water op 1 deel mest op klei en veen met sleepvoeten",
+    "In voorjaar en zomer 50% van de mest uitrijden onder gunstige omstandigen",
+    "Alleen in voorjaar 50% van de mest uitrijden onder gunstige omstandigen",
+    "Niet netjes werken met zodenbemester bij 50% van de uitgereden mest",
+    "Niet netjes werken met zodenbemester bij 100% van de uitgereden mest",
+}};
+const Arr<float, 1, 5> AanwendMaatregelWaarden{{15.0f, 15.7f, 16.2f, 18.0f, 19.0f}};
+const Arr<float, 1, 3> RasGewichtFactoren{{1.0f, 0.843f, 0.675f}};
+const Arr<float, 1, 2> ForfaitNBio{{66.0f, 32.3f}};
+const Arr<float, 1, 6> AmmoniakKengetallen{{70.0f, 31.0f, 40.0f, 19.0f, 0, 0}};
+
+float FPCMPerDier(std::int32_t nDieren, float kgMelk, float pcVet, float pcEiwit) {
+    extended v = (0.337L + 0.116L * pcVet + 0.06L * pcEiwit) * kgMelk / nDieren;
+    return static_cast<float>(v);
+}
+
+namespace {
+
+void VulFractie(TomSoort soort, const RecMestSamenstelling& m, const RecMestSamenstelling& dik,
+                RecMestSamenstelling& f) {
+    if (soort == om_fracdik) {
+        f = dik;
+    } else {
+        f.kgDS = m.kgDS - dik.kgDS;
+        f.kgOS = m.kgOS - dik.kgOS;
+        f.kgWater = m.kgWater - dik.kgWater;
+        f.kgN = m.kgN - dik.kgN;
+        f.kgTAN = m.kgTAN - dik.kgTAN;
+        f.kgNorg = m.kgNorg - dik.kgNorg;
+        f.kgP2O5 = m.kgP2O5 - dik.kgP2O5;
+    }
+}
+
+}  // namespace
+
+void BerekenScheidingFractie(TomSoort soort, const RecMestSamenstelling& m, RecMestSamenstelling& f, float s,
+                             float nDik, float pDik) {
+    f = RecMestSamenstelling{};
+    if (soort != om_fracdun && soort != om_fracdik) return;
+    RecMestSamenstelling dik;
+    float pThick = s * pDik;
+    float t = static_cast<float>(VeiligDelen(pThick, m.kgP2O5));
+    float nThick = s * nDik;
+    float norg = m.kgNorg * t;
+    dik.kgNorg = norg < nThick ? norg : nThick;
+    dik.kgDS = t * m.kgDS;
+    dik.kgOS = t * m.kgOS;
+    dik.kgWater = s * 1000 - dik.kgDS;
+    dik.kgTAN = nThick - dik.kgNorg;
+    dik.kgN = nThick;
+    dik.kgP2O5 = pThick;
+    VulFractie(soort, m, dik, f);
+}
+
+void BerekenScheidingFractieNorm(TomSoort soort, const RecMestSamenstelling& m, RecMestSamenstelling& f, float r,
+                                 float c) {
+    f = RecMestSamenstelling{};
+    if (soort != om_fracdun && soort != om_fracdik) return;
+    if (r == 0) r = 60;
+    if (c == 0) c = 250;
+    RecMestSamenstelling dik;
+    dik.kgDS = r * m.kgDS / 100;
+    dik.kgOS = r * m.kgOS / 100;
+    dik.kgWater = static_cast<float>(VeiligDelen(dik.kgDS, c / 1000.0L) - dik.kgDS);
+    dik.kgTAN = static_cast<float>(VeiligDelen(dik.kgWater, m.kgWater) * m.kgTAN);  // TAN follows the water
+    dik.kgNorg = r * m.kgNorg / 100;
+    dik.kgN = dik.kgTAN + dik.kgNorg;
+    dik.kgP2O5 = r * m.kgP2O5 / 100;
+    VulFractie(soort, m, dik, f);
+}
+
+std::string ConversieRasNr_Code(std::int32_t rasNr) {
+    switch (rasNr) {
+        case 1: return "GROOT";
+        case 2: return "MIDDEL";
+        case 3: return "KLEIN";
+        default:
+            MeldingMetLijst(nullptr, "ConversieRasNr_Code: onbekend nummer: " + IntNaarTekst(rasNr), mtError, mbOK, 0);
+            return {};
+    }
+}
+
+std::int32_t StrooiselIndex(std::string_view naam) {
+    for (int i = StrooiselNamen.Laag; i <= StrooiselNamen.Hoog; ++i)
+        if (StrooiselNamen[i] == naam) return i;
+    return 1;
+}
+
+bool IsGeldigePostcode(std::string_view postcode) {
+    if (postcode.empty()) return false;
+    std::string p = KleineLetters(VerwijderSpaties(postcode));
+    if (p.size() != 6) return false;
+    if (GeheelGetalUitTekst(p.substr(0, 4)) == 0) return false;
+    return p[4] >= 'a' && p[4] <= 'z' && p[5] >= 'a' && p[5] <= 'z';
+}
+
+void GetMinMax_Voer(TvoerCat g, TVoerVal w, float& mn, float& mx) {
+    mn = 0;
+    mx = 0;
+    auto zet = [&](float a, float b) {
+        mn = a;
+        mx = b;
+    };
+    const bool gk = g == voer_gk || g == voer_gkp || g == voer_gkn;
+    switch (w) {
+        case vw_DS:
+            if (gk) zet(150, 950);
+            else if (g == voer_sm) zet(200, 950);
+            else if (g == voer_nt) zet(50, 950);
+            else if (g == voer_kv) zet(500, 1000);
+            else zet(10, 1000);  // vg, rv, bp, nul, mp
+            break;
+        case vw_VEM:
+            if (gk) zet(100, 2000);
+            else if (g == voer_sm) zet(500, 2000);
+            else if (g == voer_nt) zet(100, 7500);
+            else if (g == voer_kv) zet(0, 5000);
+            else if (g == voer_mp) zet(500, 5000);
+            else zet(100, 2000);
+            break;
+        case vw_RE:
+            if (gk || g == voer_sm) zet(10, 500);
+            else if (g == voer_nt) zet(0, 1000);
+            else if (g == voer_kv) zet(0, 5000);
+            else if (g == voer_mp) zet(50, 5000);
+            else zet(10, 800);
+            break;
+        case vw_N:
+            if (gk || g == voer_sm) zet(1.6f, 80);
+            else if (g == voer_nt) zet(0, 160);
+            else if (g == voer_kv) zet(0, 800);
+            else if (g == voer_mp) zet(7.836991f, 783.69904f);
+            else zet(1.6f, 128);
+            break;
+        case vw_P:
+            if (gk || g == voer_sm || g == voer_nt) zet(0, 50);
+            else if (g == voer_kv) zet(0, 250);
+            else if (g == voer_mp) zet(2, 100);
+            else zet(0, 100);
+            break;
+        case vw_RAS:
+            if (gk || g == voer_sm) zet(0, 500);
+            else zet(0, 1000);
+            break;
+        case vw_NDF:
+            if (gk) zet(100, 875);
+            else if (g == voer_sm) zet(100, 750);
+            else zet(0, 1000);
+            break;
+        case vw_ZET:
+            if (g == voer_sm) zet(100, 750);
+            else zet(0, 1000);
+            break;
+        case vw_SIL:
+        case vw_BOV:
+            zet(0, 1000);
+            break;
+        case vw_CH4:
+            if (g == voer_gk) zet(15, 29);
+            else if (g == voer_sm) zet(10, 30);
+            else if (g == voer_nt) zet(10, 50);
+            else zet(-20, 50);
+            break;
+        case vw_CO2b:
+            if (g == voer_gk || g == voer_sm || g == voer_nt || g == voer_kv) zet(0, 10000);
+            else zet(0, 100000);
+            break;
+        case vw_CO2f:
+            if (g == voer_gk || g == voer_sm || g == voer_nt) zet(5, 25000);
+            else if (g == voer_kv) zet(25, 25000);
+            else zet(0, 100000);
+            break;
+        case vw_CO2l:
+            if (g == voer_gk || g == voer_sm || g == voer_nt || g == voer_kv) zet(0, 30000);
+            else zet(0, 300000);
+            break;
+        case vw_CO2v:
+            zet(0, 3000);
+            break;
+        default:
+            MeldingMetLijst(nullptr, "GetMinMax_Voer: Onbekende voederwaarde: " + NaamVan(w), mtError, mbOK, 0);
+            break;
+    }
+}
+
+float ConverteerVem(float x) {
+    if (std::isnan(x)) return x;
+    if (x <= 300) return x;
+    if (x <= 1500) return static_cast<float>(1.0639L * x - 77.9L);
+    return static_cast<float>(1.0925L * x - 139.0L);
+}
+
+float ConverteerVemTerug(float x) {
+    if (std::isnan(x)) return x;
+    if (x <= 241) return x;
+    if (x <= 1518) return static_cast<float>((x + 77.9L) / 1.0639L);
+    return static_cast<float>((x + 139.0L) / 1.0925L);
+}
+
+}  // namespace tolvane

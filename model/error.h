@@ -1,0 +1,30 @@
+#pragma once
+// The system's own failure: an exception carrying a Dutch message that callers prefix
+// with their context and pass on to the message routines.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+class EFout : public std::runtime_error {
+public:
+    explicit EFout(const std::string& melding) : std::runtime_error(melding) {}
+};
+
+// Failure of a file operation (log file, stream read or write).
+class EInOutFout : public EFout {
+public:
+    using EFout::EFout;
+};
+
+// "<place>: Onbekende <kind>: <value>", the text of a code a routine does not know.
+// The place is the module and routine as the caller writes them, e.g. "Reken_VUM - Rantsoen".
+std::string OnbekendeTekst(std::string_view plaats, std::string_view soort, std::string_view waarde);
+[[noreturn]] void GooiOnbekende(std::string_view plaats, std::string_view soort, std::string_view waarde);
+
+// Raises when an index that came from input lies outside lo..hi.
+void ControleerIndex(std::string_view plaats, std::string_view soort, long long index, long long lo, long long hi);
+
+}  // namespace tolvane

@@ -1,0 +1,89 @@
+#pragma once
+// Numbers and texts: one process-wide format setting (decimal separator), our own parser
+// and pattern formatter, rounding with ties to even in extended precision, safe division,
+// interpolation and day-of-year routines. The C library's locale is never consulted.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tolvane {
+
+using single = float;         // quantities of the data model
+using extended = long double; // intermediate arithmetic where the model asks for it
+
+// --- format setting ---------------------------------------------------------------
+// Decimal separator of the process, taken from the user's locale (LC_ALL, LC_NUMERIC,
+// LANG) at first use, overridable. The thousands separator is the other one of "," and ".".
+char Decimaalteken();
+char Duizendtalteken();
+void ZetDecimaalteken(char teken);
+// Decimal separator that a locale name ("nl_NL.UTF-8", "C", ...) uses; "." when unknown.
+char DecimaaltekenVanLocale(std::string_view localeNaam);
+// Sets the separator from the environment as at start.
+void ZetDecimaaltekenUitOmgeving();
+
+// --- reading ----------------------------------------------------------------------
+// Strict reading of a decimal number with the given separator: blanks around, sign,
+// digits, one separator, exponent. "nan", "inf", thousands separators are not numbers.
+bool LeesGetal(std::string_view tekst, char decimaal, extended& waarde);
+
+std::string WisselDecimaalteken(std::string_view tekst);
+single TekstNaarGetal(std::string_view tekst);
+single PercentageNaarGetal(std::string_view tekst);
+single GetalUitTekst(std::string_view tekst);
+std::int32_t GeheelGetalUitTekst(std::string_view tekst);
+
+// --- rounding ---------------------------------------------------------------------
+// Round to the nearest integer, ties to even, as the original's Round on extended values.
+std::int64_t Round(extended waarde);
+// value x 10^decimals rounded (ties to even) and divided again, stored as single.
+single RondAf(extended waarde, int decimalen);
+single AfgerondGetal0(std::string_view tekst);
+single AfgerondGetal1(std::string_view tekst);
+single AfgerondGetal2(std::string_view tekst);
+single Afronden2(single waarde);
+
+// --- formatting -------------------------------------------------------------------
+// Pattern formatting: "0", "0.0", "0.00", "0.####", "#,##0.0", sections ";" for
+// positive;negative;zero, quoted literals. Rounds half away from zero on the decimal digits.
+std::string FormatFloat(std::string_view patroon, extended waarde);
+std::string FormatGetal(single waarde);  // "0.####"
+std::string FormatTekst0(std::string_view tekst);
+std::string FormatTekst1(std::string_view tekst);
+std::string FormatTekst2(std::string_view tekst);
+std::string FormatNietNul(std::string_view patroon, extended waarde);
+std::string GemiddeldeTekst(std::string_view patroon, std::string_view t1, std::string_view t2,
+                            std::string_view t3);
+
+// --- arithmetic -------------------------------------------------------------------
+extended VeiligDelen(extended teller, extended noemer);
+single Interpoleer(single x1, single x2, single x, single y1, single y2);
+std::int32_t InterpoleerTabel(std::span<const std::int32_t> X, std::span<const std::int32_t> Y, std::int32_t x);
+single MeetmelkFactor(single pcVet, single pcEiwit);
+
+// --- days and dates ---------------------------------------------------------------
+int DagNaarMaand(int dag);
+bool IsSchrikkeljaar(int jaar);
+// "dd-MM-yyyy"
+std::string DatumTekst(int jaar, int maand, int dag);
+// Day and month ("dd-MM") of a day of the year; empty outside 1..366 and for day 366
+// of a year that has 365 days.
+std::string DagnummerNaarDatum(int jaar, int dagnummer);
+
+// --- texts ------------------------------------------------------------------------
+std::string IntNaarTekst(long long waarde);
+std::string VerwijderSpaties(std::string_view tekst);
+int PosInTekst(std::string_view deel, std::string_view tekst);
+std::string BeginHoofdletter(std::string_view tekst);
+std::string JaNee(bool waarde);
+// The first n characters in Windows-1252 (short strings of the native file).
+std::string KortTekst(std::string_view tekst, std::size_t n);
+inline std::string KortTekst20(std::string_view t) { return KortTekst(t, 20); }
+inline std::string KortTekst25(std::string_view t) { return KortTekst(t, 25); }
+inline std::string KortTekst50(std::string_view t) { return KortTekst(t, 50); }
+inline std::string KortTekst100(std::string_view t) { return KortTekst(t, 100); }
+inline std::string KortTekst255(std::string_view t) { return KortTekst(t, 255); }
+
+}  // namespace tolvane

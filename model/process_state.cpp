@@ -1,0 +1,76 @@
+#include "model/process_state.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "model/error.h"
+
+namespace tolvane {
+
+namespace {
+
+struct ProcesStatus {
+    std::uint8_t modus = modus_interactief;
+    std::unique_ptr<TMeldingen> meldingen;
+    std::FILE* log = nullptr;
+    std::int32_t evaluatieNr = 0;
+    std::string factorenSetID;
+    RecFactorenReken factorenReken;
+};
+
+ProcesStatus& Status() {
+    static ProcesStatus s;
+    return s;
+}
+
+}  // namespace
+
+std::uint8_t Verwerkingsmodus() { return Status().modus; }
+void ZetModus(std::uint8_t modus) { Status().modus = modus; }
+
+TMeldingen* Meldingenlijst() { return Status().meldingen.get(); }
+void MaakMeldingenlijst() { Status().meldingen = std::make_unique<TMeldingen>(); }
+void GeefMeldingenlijstVrij() { Status().meldingen.reset(); }
+
+void OpenLogbestand(const std::string& pad) {
+    SluitLogbestand();
+    std::FILE* f = std::fopen(pad.c_str(), "wb");
+    if (!f) throw EInOutFout("Logbestand " + pad + " kan niet worden aangemaakt: " + std::strerror(errno));
+    Status().log = f;
+}
+
+void SluitLogbestand() {
+    if (Status().log) {
+        std::fclose(Status().log);
+        Status().log = nullptr;
+    }
+}
+
+bool IsLogbestandOpen() { return Status().log != nullptr; }
+
+void SchrijfLogregel(const std::string& tekst) {
+    std::FILE* f = Status().log;
+    if (!f) throw EInOutFout("Schrijven naar logbestand mislukt: het logbestand is niet geopend");
+    std::string regel = "\n" + tekst + "\r\n";
+    if (std::fwrite(regel.data(), 1, regel.size(), f) != regel.size() || std::fflush(f) != 0)
+        throw EInOutFout(std::string("Schrijven naar logbestand mislukt: ") + std::strerror(errno));
+}
+
+std::int32_t ActiefEvaluatieNr() { return Status().evaluatieNr; }
+void ZetActiefEvaluatieNr(std::int32_t nr) { Status().evaluatieNr = nr; }
+
+const std::string& ActieveFactorenSetID() { return Status().factorenSetID; }
+const RecFactorenReken& ActieveFactorenReken() { return Status().factorenReken; }
+void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren) {
+    Status().factorenSetID = id;
+    Status().factorenReken = factoren;
+}
+
+std::mutex& ProcesSlot() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,45 @@
+#pragma once
+// The process-wide state, kept in one place: run mode, message list, log file, evaluation
+// number and active factor set. Library entry points hold ProcesSlot() for the whole call,
+// so callers on several threads never see each other's state.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "model/messages.h"
+#include "model/records.h"
+
+namespace tolvane {
+
+// 0 interactive, 1 started for a batch from the command line, 2 batch or factor-set run
+// processing, 3 inside a calculation library.
+enum : std::uint8_t { modus_interactief = 0, modus_batchstart = 1, modus_batch = 2, modus_bibliotheek = 3 };
+
+std::uint8_t Verwerkingsmodus();
+
+// The message list exists while its owner (the main window) holds it.
+TMeldingen* Meldingenlijst();
+void MaakMeldingenlijst();
+void GeefMeldingenlijstVrij();
+
+// The log file of a batch run: opened as a new file, closed when the run ends.
+void OpenLogbestand(const std::string& pad);
+void SluitLogbestand();
+bool IsLogbestandOpen();
+// Writes LF, the text and CR LF; raises EInOutFout when the write fails.
+void SchrijfLogregel(const std::string& tekst);
+
+// Evaluation number of sensitivity runs; 0 is the base run.
+std::int32_t ActiefEvaluatieNr();
+void ZetActiefEvaluatieNr(std::int32_t nr);
+
+// Active factor set of a factor-set run; an empty identifier means none is active.
+const std::string& ActieveFactorenSetID();
+const RecFactorenReken& ActieveFactorenReken();
+void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren);
+
+// The one lock of the library entry points.
+std::mutex& ProcesSlot();
+
+}  // namespace tolvane

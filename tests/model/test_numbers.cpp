@@ -1,0 +1,191 @@
+// Reading, rounding and formatting of numbers under both decimal separators.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/numbers.h"
+
+using namespace tolvane;
+
+namespace {
+
+// Replaces "{d}" by the decimal separator and "{t}" by the thousands separator in force.
+std::string Sep(std::string s) {
+    for (auto [mark, teken] : {std::pair{std::string("{d}"), Decimaalteken()}, {std::string("{t}"), Duizendtalteken()}}) {
+        for (auto p = s.find(mark); p != std::string::npos; p = s.find(mark)) s.replace(p, 3, 1, teken);
+    }
+    return s;
+}
+
+class Getallen : public ::testing::TestWithParam<char> {
+protected:
+    void SetUp() override { ZetDecimaalteken(GetParam()); }
+    void TearDown() override { ZetDecimaaltekenUitOmgeving(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(BeideTekens, Getallen, ::testing::Values('.', ','),
+                         [](const auto& info) { return info.param == '.' ? "punt" : "komma"; });
+
+TEST_P(Getallen, TekstNaarGetalLeestBeideScheidingstekens) {
+    struct Geval {
+        const char* tekst;
+        float verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"1,5", 1.5f},    {"1.5", 1.5f},      {"", 0},          {"abc", 0},      {"1.234,5", 0},
+        {"12", 12},       {" 2 ", 2},         {"-3,25", -3.25f}, {"1e3", 1000},   {"1,5e2", 150},
+        {"nan", 0},       {"inf", 0},         {"1e50", 0},      {",5", 0.5f},    {"5.", 5},
+        {"1 000", 0},     {"+7", 7},          {"e5", 0},        {"1e", 0},       {"0x10", 0},
+    };
+    for (const auto& g : gevallen) EXPECT_FLOAT_EQ(TekstNaarGetal(g.tekst), g.verwacht) << "'" << g.tekst << "'";
+}
+
+TEST_P(Getallen, GetalUitTekstLeestAlleenHetHuidigeTeken) {
+    EXPECT_FLOAT_EQ(GetalUitTekst(Sep("1{d}5")), 1.5f);
+    std::string ander = Decimaalteken() == '.' ? "1,5" : "1.5";
+    EXPECT_FLOAT_EQ(GetalUitTekst(ander), 0);
+    EXPECT_FLOAT_EQ(PercentageNaarGetal("  12,5 % "), 12.5f);
+    EXPECT_FLOAT_EQ(PercentageNaarGetal("12%%"), 0);
+}
+
+TEST_P(Getallen, AfrondenNaarEvenBijEenGelijkeAfstand) {
+    EXPECT_FLOAT_EQ(AfgerondGetal0(Sep("2{d}5")), 2);
+    EXPECT_FLOAT_EQ(AfgerondGetal0(Sep("3{d}5")), 4);
+    EXPECT_FLOAT_EQ(AfgerondGetal0(Sep("-2{d}5")), -2);
+    EXPECT_FLOAT_EQ(AfgerondGetal1(Sep("0{d}25")), 0.2f);
+    EXPECT_FLOAT_EQ(AfgerondGetal2(Sep("1{d}125")), 1.12f);
+    EXPECT_FLOAT_EQ(Afronden2(0.125f), 0.12f);
+    EXPECT_FLOAT_EQ(Afronden2(0.135f), 0.14f);
+    EXPECT_FLOAT_EQ(AfgerondGetal0("1e30"), 1e30f);  // too large to scale: stays itself
+    EXPECT_EQ(Round(2.5L), 2);
+    EXPECT_EQ(Round(-3.5L), -4);
+    EXPECT_EQ(FormatTekst1(Sep("2{d}25")), Sep("2{d}2"));
+    EXPECT_EQ(FormatTekst0(Sep("7{d}5")), "8");
+    EXPECT_EQ(FormatTekst2("abc"), Sep("0{d}00"));
+}
+
+TEST_P(Getallen, PatronenOpmaken) {
+    struct Geval {
+        const char* patroon;
+        long double waarde;
+        const char* verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"0", 2.5L, "3"},                      // half away from zero on the decimal digits
+        {"0", 0, "0"},
+        {"0.0", 0.25L, "0{d}3"},
+        {"0.00", 1.005f, "1{d}00"},            // the single lies below 1.005
+        {"0.00", 12.3456L, "12{d}35"},
+        {"0.####", 1.5L, "1{d}5"},
+        {"0.####", 2, "2"},
+        {"0.####", 0.123456L, "0{d}1235"},
+        {"#,##0.0", 1234567.25L, "1{t}234{t}567{d}3"},
+        {"#,##0", 999, "999"},
+        {"0.0", -0.04L, "0{d}0"},              // no minus sign on a zero
+        {"0.0", -1.25L, "-1{d}3"},
+        {"0.0;(0.0)", -1.25L, "(1{d}3)"},
+        {"0;-0;\"nul\"", 0, "nul"},
+        {"0.0 \"kg\"", 3, "3{d}0 kg"},
+        {"#.##", 0.5L, "{d}5"},
+        {"00", 7, "07"},
+        {"0.00E+00", 12345, "1{d}23E+04"},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(FormatFloat(g.patroon, g.waarde), Sep(g.verwacht)) << g.patroon << " " << static_cast<double>(g.waarde);
+    EXPECT_EQ(FormatGetal(0.1f), Sep("0{d}1"));
+    EXPECT_EQ(FormatNietNul("0.0", 0), "");
+    EXPECT_EQ(FormatNietNul("0.0", 1.25L), Sep("1{d}3"));
+}
+
+TEST_P(Getallen, GemiddeldeVanTeksten) {
+    EXPECT_EQ(GemiddeldeTekst("0.0", "10%", "", "20"), Sep("15{d}0"));
+    EXPECT_EQ(GemiddeldeTekst("0.0", "", "%", ""), "");
+    EXPECT_EQ(GemiddeldeTekst("0.00", "1,5", "2.5", "x"), Sep("1{d}33"));
+}
+
+TEST(Rekenen, VeiligDelenEnInterpoleren) {
+    EXPECT_EQ(VeiligDelen(5, 0), 0);
+    EXPECT_EQ(VeiligDelen(5, 2), 2.5L);
+    EXPECT_FLOAT_EQ(Interpoleer(10, 10, 12, 4, 8), 6);
+    EXPECT_FLOAT_EQ(Interpoleer(0, 10, 15, 0, 100), 150);
+    EXPECT_FLOAT_EQ(MeetmelkFactor(4.4f, 3.5f), 1.0574f);
+
+    struct Geval {
+        std::vector<std::int32_t> X, Y;
+        std::int32_t x, verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {{0, 10, 20}, {0, 100, 200}, -5, 0},
+        {{0, 10, 20}, {0, 100, 200}, 25, 200},
+        {{0, 10, 20}, {0, 100, 200}, 5, 50},
+        {{0, 10, 20}, {0, 100, 200}, 20, 200},
+        {{0, 10, 5, 20}, {0, 100, 50, 200}, 15, 100},  // only the first ascending run counts
+        {{0, 10, 20}, {7, 100}, 5, 7},                  // Y of the wrong length: first Y
+        {{}, {}, 5, 0},
+        {{0, 4}, {0, 1}, 2, 0},                          // 0.5 rounds to even
+        {{0, 4}, {0, 3}, 2, 2},                          // 1.5 rounds to even
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(InterpoleerTabel(g.X, g.Y, g.x), g.verwacht) << g.x;
+}
+
+TEST(Dagen, MaandEnDatumVanEenDagnummer) {
+    struct Geval {
+        int dag, maand;
+    };
+    for (auto g : std::vector<Geval>{{1, 1}, {31, 1}, {32, 2}, {59, 2}, {60, 3}, {365, 12}, {366, 0}, {0, 0}, {-1, 0}})
+        EXPECT_EQ(DagNaarMaand(g.dag), g.maand) << g.dag;
+    EXPECT_EQ(DagnummerNaarDatum(2025, 64), "05-03");
+    EXPECT_EQ(DagnummerNaarDatum(2024, 366), "31-12");
+    EXPECT_EQ(DagnummerNaarDatum(2025, 366), "");  // no day 366 in 2025: empty, not a failure
+    EXPECT_EQ(DagnummerNaarDatum(2025, 0), "");
+    EXPECT_EQ(DatumTekst(2026, 5, 1), "01-05-2026");
+}
+
+TEST(Teksten, KleineTekstroutines) {
+    EXPECT_EQ(BeginHoofdletter("mAIS"), "Mais");
+    EXPECT_EQ(BeginHoofdletter("a"), "");
+    EXPECT_EQ(BeginHoofdletter("élan"), "Élan");
+    EXPECT_EQ(VerwijderSpaties(" 1234 AB "), "1234AB");
+    EXPECT_EQ(PosInTekst("AB", "12AB"), 3);
+    EXPECT_EQ(PosInTekst("x", "12AB"), 0);
+    EXPECT_EQ(PosInTekst("", "12AB"), 0);
+    EXPECT_EQ(JaNee(true), "Ja");
+    EXPECT_EQ(JaNee(false), "Nee");
+    EXPECT_EQ(IntNaarTekst(-42), "-42");
+
+    struct Geval {
+        const char* tekst;
+        int n;
+        std::string verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"abcdefghijklmnopqrstuvwxyz", 20, "abcdefghijklmnopqrst"},
+        {"café", 20, "caf\xE9"},
+        {"€ 5", 20, "\x80 5"},
+        {"中文", 20, "??"},
+        {"ééé", 2, "\xE9\xE9"},  // cut at characters, not bytes
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(KortTekst(g.tekst, static_cast<std::size_t>(g.n)), g.verwacht) << g.tekst;
+
+    struct Geheel {
+        const char* tekst;
+        std::int32_t verwacht;
+    };
+    for (auto g : std::vector<Geheel>{{"12", 12}, {" 12", 12}, {"12 ", 0}, {"1.5", 0}, {"-7", -7}, {"$1F", 31},
+                                      {"99999999999", 0}, {"", 0}, {"2147483647", 2147483647}})
+        EXPECT_EQ(GeheelGetalUitTekst(g.tekst), g.verwacht) << g.tekst;
+}
+
+TEST(Formaatinstelling, DecimaaltekenVolgtDeLocale) {
+    EXPECT_EQ(DecimaaltekenVanLocale("nl_NL.UTF-8"), ',');
+    EXPECT_EQ(DecimaaltekenVanLocale("nl_NL"), ',');
+    EXPECT_EQ(DecimaaltekenVanLocale("de_DE.UTF-8"), ',');
+    EXPECT_EQ(DecimaaltekenVanLocale("en_US.UTF-8"), '.');
+    EXPECT_EQ(DecimaaltekenVanLocale("C"), '.');
+    EXPECT_EQ(DecimaaltekenVanLocale("C.UTF-8"), '.');
+    EXPECT_EQ(DecimaaltekenVanLocale(""), '.');
+}
+
+}  // namespace
