@@ -512,6 +512,13 @@ int DagNaarMaand(int dag) {
 
 bool IsSchrikkeljaar(int jaar) { return (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0; }
 
+int DagVanHetJaar(int jaar, int maand, int dag) {
+    using namespace std::chrono;
+    year_month_day d{year{jaar}, month{static_cast<unsigned>(maand)}, day{static_cast<unsigned>(dag)}};
+    if (!d.ok()) return 0;
+    return static_cast<int>((sys_days{d} - sys_days{year{jaar} / January / 1}).count()) + 1;
+}
+
 std::string DatumTekst(int jaar, int maand, int dag) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", dag, maand, jaar);

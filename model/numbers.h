@@ -66,6 +66,8 @@ single MeetmelkFactor(single pcVet, single pcEiwit);
 // --- days and dates ---------------------------------------------------------------
 int DagNaarMaand(int dag);
 bool IsSchrikkeljaar(int jaar);
+// Day of the year of a date, 1 January being 1; 0 for a date that does not exist.
+int DagVanHetJaar(int jaar, int maand, int dag);
 // "dd-MM-yyyy"
 std::string DatumTekst(int jaar, int maand, int dag);
 // Day and month ("dd-MM") of a day of the year; empty outside 1..366 and for day 366

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "model/error.h"
@@ -18,6 +19,7 @@ struct ProcesStatus {
     std::int32_t evaluatieNr = 0;
     std::string factorenSetID;
     RecFactorenReken factorenReken;
+    TKlok klok;
 };
 
 ProcesStatus& Status() {
@@ -67,6 +69,24 @@ void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factor
     Status().factorenSetID = id;
     Status().factorenReken = factoren;
 }
+
+namespace {
+std::chrono::local_seconds SysteemNu() {
+    using namespace std::chrono;
+    std::time_t t = system_clock::to_time_t(system_clock::now());
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    local_days dag{year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
+                   day{static_cast<unsigned>(tm.tm_mday)}};
+    return dag + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec};
+}
+}  // namespace
+
+std::chrono::local_seconds Nu() { return Status().klok ? Status().klok() : SysteemNu(); }
+std::chrono::year_month_day Vandaag() {
+    return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Nu())};
+}
+void ZetKlok(TKlok klok) { Status().klok = std::move(klok); }
 
 std::mutex& ProcesSlot() {
     static std::mutex m;

@@ -3,7 +3,9 @@
 // number and active factor set. Library entry points hold ProcesSlot() for the whole call,
 // so callers on several threads never see each other's state.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -38,6 +40,13 @@ void ZetActiefEvaluatieNr(std::int32_t nr);
 const std::string& ActieveFactorenSetID();
 const RecFactorenReken& ActieveFactorenReken();
 void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren);
+
+// The clock of the process: the local date and time now. Tests install a fixed clock; an
+// empty clock restores the system's.
+using TKlok = std::function<std::chrono::local_seconds()>;
+std::chrono::local_seconds Nu();
+std::chrono::year_month_day Vandaag();
+void ZetKlok(TKlok klok);
 
 // The one lock of the library entry points.
 std::mutex& ProcesSlot();

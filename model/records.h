@@ -137,6 +137,30 @@ struct RecAankoopTotaal {
     bool operator==(const RecAankoopTotaal&) const = default;
 };
 
+// One feed batch as the report lists it: the batches of the three phases (start, laid in,
+// end) that describe the same feed are merged into one. SoortNr is -1 in an empty batch.
+struct RecVoorraadPartijRap {
+    std::int32_t PartijNr = 0;
+    std::string Omschr;
+    std::int32_t SoortNr = 0;
+    std::string Voercod;
+    bool Aankoop = false;
+    std::int32_t PcNatuur = 0;
+    float Hoev_BeginVrd = 0, Hoev_BeginVk = 0, Hoev_AanlegVrd = 0, Hoev_AanlegVk = 0, Hoev_EindVrd = 0;
+    std::string DS, OS, VEM, RE, N, P, RAS, NDF, ZET, VCRE, VCOS, SIL, BOV;
+    ars3 CH4;
+    std::string CO2e, CO2i;
+    bool operator==(const RecVoorraadPartijRap&) const = default;
+};
+// The report lists hold every batch a plan can have in its three phases together (40, 25
+// and 60 per phase for grass silage, maize and other roughage, 60 and 15 for concentrates
+// and milk powder); roughage and by-products both come from the other-roughage batches.
+using ArrRapPartijGk = Arr<RecVoorraadPartijRap, 1, 3 * 40>;
+using ArrRapPartijSm = Arr<RecVoorraadPartijRap, 1, 3 * 25>;
+using ArrRapPartijNt = Arr<RecVoorraadPartijRap, 1, 3 * 60>;
+using ArrRapPartijKv = Arr<RecVoorraadPartijRap, 1, 3 * 60>;
+using ArrRapPartijMp = Arr<RecVoorraadPartijRap, 1, 3 * 15>;
+
 struct RecVerkoop {
     float Hoev = 0, KgDs = 0, KgPr = 0, N = 0, P = 0, VEM = 0, VEMex = 0;
     bool operator==(const RecVerkoop&) const = default;

@@ -1,0 +1,150 @@
+#include "model/report_choice.h"
+
+#include <string>
+
+#include "model/error.h"
+
+namespace tolvane {
+
+const Arr<std::string_view, 0, 2> RapportKeuzeTeksten{{
+    "Vrije keuze : zelf pagina's kiezen",
+    "Overzicht 1 : Verkort overzicht (10 pagina's)",
+    "Overzicht 2 : Complete uitvoer (27+ pagina's)",
+}};
+
+namespace {
+using G = TSectieGroep;
+using T = TPaginaTelling;
+}  // namespace
+
+const Arr<TRapportSectie, 1, 22> RapportSecties{{
+    {G::Bas, 1, "Bedrijfsportret", T::Vast, 1},
+    {G::Bas, 2, "Milieu && Klimaat", T::Vast, 2},
+    {G::Bas, 3, "Resultaatkengetallen VUM", T::Vast, 1},
+    {G::Bas, 4, "Confrontatiematrix (bijlage)", T::Vast, 1},
+    {G::Bas, 5, "Signaleringen (bijlage)", T::Signaleringen, 0},
+    {G::Bed, 1, "Excretie en mestafzet", T::Vast, 1},
+    {G::Bed, 2, "Ammoniak", T::Vast, 1},
+    {G::Bed, 3, "Broeikasgassen", T::Vast, 2},
+    {G::Bed, 4, "Stoffenbalans NP, kringlopen", T::Vast, 2},
+    {G::Bed, 5, "Energie (invoer)", T::Vast, 1},
+    {G::Vee, 1, "Rantsoen", T::Vast, 1},
+    {G::Vee, 2, "Voeding", T::Vast, 1},
+    {G::Vee, 3, "Veestapel (invoer)", T::Vast, 1},
+    {G::Mst, 1, "Analyse meststromen", T::Meststromen, 0},
+    {G::Mst, 2, "Organische mest (invoer)", T::Vast, 1},
+    {G::Mst, 3, "Kunstmest, strooisel (invoer)", T::Vast, 1},
+    {G::Bod, 1, "Bodembalansen NP", T::Vast, 1},
+    {G::Bod, 2, "Bodemkoolstof ", T::Vast, 1},
+    {G::Bod, 3, "Bodem en gewas (invoer)", T::Vast, 1},
+    {G::Voe, 1, "Voervoorraden, 3x (invoer)", T::Voervoorraden, 0},
+    {G::Voe, 2, "Afvoer voer, gewas (invoer)", T::Vast, 1},
+    {G::Voe, 3, "Akkerbouw (invoer)", T::Vast, 1},
+}};
+
+void TRapportage::SetRapportKeuzeNr(std::int32_t waarde) {
+    FRapportKeuzeNr = waarde;
+    RapportBas.Vul(false);
+    RapportBed.Vul(false);
+    RapportVee.Vul(false);
+    RapportMst.Vul(false);
+    RapportBod.Vul(false);
+    RapportVoe.Vul(false);
+    if (waarde != rapport_verkort && waarde != rapport_compleet) return;
+    RapportBas.Vul(true);
+    RapportBed[1] = true;
+    RapportVee[1] = true;
+    RapportBod[1] = true;
+    if (waarde == rapport_compleet) {
+        RapportBed.Vul(true);
+        RapportVee.Vul(true);
+        RapportMst.Vul(true);
+        RapportBod.Vul(true);
+        RapportVoe.Vul(true);
+    }
+}
+
+bool& TRapportage::Sectie(TSectieGroep groep, int nr) {
+    switch (groep) {
+        case G::Bas: return RapportBas[nr];
+        case G::Bed: return RapportBed[nr];
+        case G::Vee: return RapportVee[nr];
+        case G::Mst: return RapportMst[nr];
+        case G::Bod: return RapportBod[nr];
+        case G::Voe: return RapportVoe[nr];
+    }
+    throw EFout("Rapportage: Onbekende sectiegroep: " + std::to_string(static_cast<int>(groep)));
+}
+
+bool TRapportage::Sectie(TSectieGroep groep, int nr) const { return const_cast<TRapportage*>(this)->Sectie(groep, nr); }
+
+namespace {
+
+std::int32_t BeschrevenPartijen(std::span<const RecVoorraadPartijRap> lijst) {
+    std::int32_t n = 0;
+    for (const auto& partij : lijst)
+        if (!partij.Omschr.empty()) ++n;
+    return n;
+}
+
+std::int32_t RegelsVanGroep(const TRapportVoerLijsten& voer, std::int32_t groep) {
+    // Heading and total lines; the last group (milk powder) has one line less.
+    return BeschrevenPartijen(voer[groep]) + 4 + (groep <= 5 ? 1 : 0);
+}
+
+}  // namespace
+
+std::int32_t TRapportage::AantalRegelsVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr,
+                                           std::int32_t aVoergroepNr) {
+    if (aDeelNr == 0) {
+        std::int32_t n = 0;
+        for (std::int32_t deel = 1; deel <= 3; ++deel) n += AantalRegelsVoer(voer, deel, 0);
+        return n;
+    }
+    if (aDeelNr < 1 || aDeelNr > 3) return 0;
+    // Each part lists the same batches, so the part number selects nothing further.
+    if (aVoergroepNr == 0) {
+        std::int32_t n = 0;
+        for (std::int32_t groep = 1; groep <= 6; ++groep) n += RegelsVanGroep(voer, groep);
+        return n;
+    }
+    if (!TRapportVoerLijsten::InBereik(aVoergroepNr)) return 0;
+    return RegelsVanGroep(voer, aVoergroepNr);
+}
+
+std::int32_t TRapportage::AantalPaginasVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr) {
+    if (aDeelNr == 0) {
+        std::int32_t n = 0;
+        for (std::int32_t deel = 1; deel <= 3; ++deel) n += AantalPaginasVoer(voer, deel);
+        return n;
+    }
+    if (aDeelNr < 1 || aDeelNr > 3) return 0;
+    // As many pages as the lines fill: the report draws every line it counts.
+    const std::int32_t regels = AantalRegelsVoer(voer, aDeelNr, 0);
+    const std::int32_t paginas = (regels + RegelsPerPagina - 1) / RegelsPerPagina;
+    return paginas < 1 ? 1 : paginas;
+}
+
+std::int32_t TRapportage::AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes) {
+    return static_cast<std::int32_t>((nSignInv + nSignRes) / SignaleringenPerPagina) + 1;
+}
+
+std::int32_t TRapportage::nVumPaginas(const TSchermInvoer& invoer, const TRapportVoerLijsten& voer,
+                                      std::size_t nSignInv, std::size_t nSignRes, std::size_t nScreen) const {
+    std::int32_t paginas = 2;
+    if (invoer.ScreeningAan && nScreen >= 1) ++paginas;
+    for (const TRapportSectie& sectie : RapportSecties) {
+        if (!Sectie(sectie.Groep, sectie.Nr)) continue;
+        switch (sectie.Telling) {
+            case T::Vast: paginas += sectie.Paginas; break;
+            case T::Signaleringen: paginas += AantalPaginasSign(nSignInv, nSignRes); break;
+            case T::Voervoorraden: paginas += AantalPaginasVoer(voer, 0); break;
+            case T::Meststromen:
+                paginas += (invoer.IsVersieControle || invoer.IsVersieIntern || invoer.IsVersiePlus) ? 2 : 1;
+                break;
+        }
+    }
+    return paginas;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,89 @@
+#pragma once
+// The report of a full-cycle calculation: which report type and sections are wanted, and
+// how many pages the report will have. Readers set it from an input document's report
+// choices, the desktop program keeps it in its ini file and the report-choice dialog edits
+// it; the report draws the sections whose flags are set and prints the page total.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "model/fixed_array.h"
+#include "model/records.h"
+#include "model/screen_input.h"
+
+namespace tolvane {
+
+// Report types: 0 free choice, 1 short overview, 2 complete output.
+enum : std::int32_t { rapport_vrij = 0, rapport_verkort = 1, rapport_compleet = 2 };
+extern const Arr<std::string_view, 0, 2> RapportKeuzeTeksten;
+
+// Section groups in the order the report counts and draws them.
+enum class TSectieGroep : std::uint8_t { Bas, Bed, Vee, Mst, Bod, Voe };
+// How a section counts its pages.
+enum class TPaginaTelling : std::uint8_t {
+    Vast,           // a fixed number of pages
+    Signaleringen,  // the signal annex: AantalPaginasSign
+    Voervoorraden,  // the feed-stock tables of the three parts: AantalPaginasVoer(0)
+    Meststromen     // 2 pages for a control, internal or plus edition, else 1
+};
+struct TRapportSectie {
+    TSectieGroep Groep;
+    int Nr;                  // position of the flag in its group
+    std::string_view Titel;  // caption of the report-choice dialog ("&&" shows as "&")
+    TPaginaTelling Telling;
+    int Paginas;             // for Vast
+};
+extern const Arr<TRapportSectie, 1, 22> RapportSecties;
+
+// The six report batch lists of the calculation input as the page counting reads them,
+// groups 1..6: grass silage, maize, roughage, by-products, concentrates, milk powder.
+using TRapportVoerLijsten = Arr<std::span<const RecVoorraadPartijRap>, 1, 6>;
+
+// Lines and signals that fit on one report page.
+inline constexpr std::int32_t RegelsPerPagina = 40;
+inline constexpr std::int32_t SignaleringenPerPagina = 40;
+
+class TRapportage {
+    std::int32_t FRapportKeuzeNr = 0;
+    bool FAlleRapporten = false;
+
+public:
+    arb5 RapportBas;  // basic sections
+    arb5 RapportBed;  // farm
+    arb3 RapportVee;  // livestock
+    arb3 RapportMst;  // manure
+    arb3 RapportBod;  // soil
+    arb3 RapportVoe;  // feed and crops
+
+    std::int32_t RapportKeuzeNr() const { return FRapportKeuzeNr; }
+    // Stores the type and sets the sections that go with it: none for free choice (and any
+    // other value), the short overview's sections for 1, every section for 2.
+    void SetRapportKeuzeNr(std::int32_t waarde);
+    bool AlleRapporten() const { return FAlleRapporten; }
+    void SetAlleRapporten(bool waarde) { FAlleRapporten = waarde; }
+
+    // The flag of a section; raises EFout for a position outside its group.
+    bool& Sectie(TSectieGroep groep, int nr);
+    bool Sectie(TSectieGroep groep, int nr) const;
+
+    // Lines of the feed-stock tables of one part (1..3; 0 for the three together) and one
+    // feed group (1..6; 0 for all): per group its described batches, 4 heading and total
+    // lines and, for groups 1 to 5, one more. Every described batch of a list counts.
+    static std::int32_t AantalRegelsVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr,
+                                         std::int32_t aVoergroepNr);
+    // Pages of the feed-stock tables of one part (1..3; 0 for the three together): as many
+    // as the part's lines need, however many that are.
+    static std::int32_t AantalPaginasVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr);
+    // Pages of the signal annex: 1 + (input signals + result signals) / 40, whole part.
+    static std::int32_t AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes);
+    // Total pages of the report: 2, 1 for the screening when the plan asks for it and it
+    // found something, and the pages of every chosen section.
+    std::int32_t nVumPaginas(const TSchermInvoer& invoer, const TRapportVoerLijsten& voer, std::size_t nSignInv,
+                             std::size_t nSignRes, std::size_t nScreen) const;
+
+    bool operator==(const TRapportage&) const = default;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,50 @@
+#include "model/screen_input.h"
+
+#include <chrono>
+
+#include "model/numbers.h"
+#include "model/process_state.h"
+
+namespace tolvane {
+
+TSchermInvoer::TSchermInvoer() = default;
+TSchermInvoer::TSchermInvoer(const TSchermInvoer&) = default;
+TSchermInvoer::TSchermInvoer(TSchermInvoer&&) noexcept = default;
+TSchermInvoer& TSchermInvoer::operator=(const TSchermInvoer&) = default;
+TSchermInvoer& TSchermInvoer::operator=(TSchermInvoer&&) noexcept = default;
+TSchermInvoer::~TSchermInvoer() = default;
+bool TSchermInvoer::operator==(const TSchermInvoer&) const = default;
+
+void InitSchermInvoer(TSchermInvoer& invoer) {
+    // Copying the empty record clears every field, batch and navigator row in one go, so
+    // nothing of a previous plan stays behind.
+    static const TSchermInvoer leeg;
+    invoer = leeg;
+
+    invoer.Programma = prog_ontw;
+    invoer.Release = rel_ontw;
+    invoer.XML_Type = xml_nn;
+
+    const std::chrono::year_month_day vandaag = Vandaag();
+    invoer.Dagnummer = DagVanHetJaar(static_cast<int>(vandaag.year()), static_cast<int>(static_cast<unsigned>(vandaag.month())),
+                                     static_cast<int>(static_cast<unsigned>(vandaag.day())));
+
+    invoer.KvkNummer = "00000000";
+    invoer.BrsNummer = "0000";
+    invoer.UbnNummer[1] = "0000";
+
+    const RecStrooiBest melkvee{100, 0, 0};
+    invoer.StrooiBest_Stro = melkvee;
+    invoer.StrooiBest_Zaag = melkvee;
+    invoer.StrooiBest_Kalk = melkvee;
+    invoer.StrooiBest_Over = melkvee;
+}
+
+TPlan& NieuwPlan(TPlanLijst& lijst) {
+    auto plan = std::make_unique<TPlan>();
+    InitSchermInvoer(plan->Invoer);
+    lijst.push_back(std::move(plan));
+    return *lijst.back();
+}
+
+}  // namespace tolvane

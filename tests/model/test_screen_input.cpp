@@ -1,0 +1,117 @@
+// The screen-input record, its defaults and the plan list.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/screen_input.h"
+
+using namespace tolvane;
+using namespace std::chrono;
+
+namespace {
+
+// Fixes the process clock at noon of a date while it lives.
+struct VasteKlok {
+    explicit VasteKlok(year_month_day datum) {
+        ZetKlok([datum] { return local_days{datum} + hours{12}; });
+    }
+    ~VasteKlok() { ZetKlok({}); }
+};
+
+TEST(SchermInvoer, InitGeeftDeStandaardwaarden) {
+    VasteKlok klok{2023y / March / 1};
+    auto invoer = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*invoer);
+
+    // Everything else stays as in the fresh record.
+    auto verwacht = std::make_unique<TSchermInvoer>();
+    verwacht->XML_Type = xml_nn;
+    verwacht->Dagnummer = 60;
+    verwacht->KvkNummer = "00000000";
+    verwacht->BrsNummer = "0000";
+    verwacht->UbnNummer[1] = "0000";
+    for (RecStrooiBest* b : {&verwacht->StrooiBest_Stro, &verwacht->StrooiBest_Zaag, &verwacht->StrooiBest_Kalk,
+                             &verwacht->StrooiBest_Over})
+        *b = RecStrooiBest{100, 0, 0};
+    EXPECT_TRUE(*invoer == *verwacht);
+    EXPECT_EQ(invoer->Programma, prog_ontw);
+    EXPECT_EQ(invoer->Release, rel_ontw);
+    EXPECT_TRUE(invoer->UbnNummer[2].empty());
+    EXPECT_FALSE(invoer->Param_MethOxi.jnOxidatie);
+}
+
+TEST(SchermInvoer, DagnummerVolgtDeKlok) {
+    struct Geval {
+        year_month_day datum;
+        int dagnummer;
+    };
+    for (const Geval& g : {Geval{2024y / December / 31, 366}, Geval{2023y / December / 31, 365},
+                           Geval{2024y / January / 1, 1}, Geval{2024y / March / 1, 61}}) {
+        VasteKlok klok{g.datum};
+        auto invoer = std::make_unique<TSchermInvoer>();
+        InitSchermInvoer(*invoer);
+        EXPECT_EQ(invoer->Dagnummer, g.dagnummer) << static_cast<int>(g.datum.year());
+    }
+    EXPECT_EQ(DagVanHetJaar(2023, 2, 29), 0);
+    EXPECT_EQ(DagVanHetJaar(2024, 13, 1), 0);
+}
+
+TEST(SchermInvoer, InitOpGevuldRecordLaatNietsAchter) {
+    VasteKlok klok{2024y / June / 15};
+    auto invoer = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*invoer);
+    auto schoon = std::make_unique<TSchermInvoer>(*invoer);
+
+    invoer->Bestand_Naam = "boer.tvn";
+    invoer->IsVersiePlus = true;
+    invoer->UbnNummer[4] = "1234567";
+    invoer->nKoe = 95;
+    invoer->Stallen[8].StalCod = "A 1.100";
+    invoer->VrdBeginGk[40].Omschr = "kuil 1";
+    invoer->VrdEindSm[25].Hoev = "12000";
+    invoer->VrdAanlegNt[60].CH4[3] = "17";
+    invoer->VrdEindMp[15].Aankoop = true;
+    invoer->Kunstmesten[40].KmCode = "KAS";
+    invoer->Strooisels[10].SoortNr = 2;
+    invoer->Navigator_Hfd[24].Dagnummer = 200;
+    invoer->Navigator_Sub[1].CH4_Pensferm = 3.5f;
+    invoer->KmToedAkker[15][40] = 1.5f;
+    invoer->Melkstallen[2].PcAandeel = 40;
+    invoer->StrooiBest_Kalk.OvGraas = 30;
+    invoer->Param_Veen = RecParam_Veen{true, 160};
+
+    InitSchermInvoer(*invoer);
+    EXPECT_TRUE(*invoer == *schoon);
+}
+
+TEST(SchermInvoer, KopieIsZelfstandig) {
+    auto a = std::make_unique<TSchermInvoer>();
+    a->VrdBeginKv[1].Omschr = "brok";
+    auto b = std::make_unique<TSchermInvoer>(*a);
+    b->VrdBeginKv[1].Omschr = "anders";
+    EXPECT_EQ(a->VrdBeginKv[1].Omschr, "brok");
+    EXPECT_FALSE(*a == *b);
+}
+
+TEST(Plannen, LijstBezitDePlannen) {
+    VasteKlok klok{2024y / December / 31};
+    TPlanLijst plannen;
+    TPlan& eerste = NieuwPlan(plannen);
+    eerste.PlanNaam = "Actueel";
+    TPlan& tweede = NieuwPlan(plannen);
+    ASSERT_EQ(plannen.size(), 2u);
+    EXPECT_EQ(plannen[0]->PlanNaam, "Actueel");
+    EXPECT_EQ(&tweede, plannen[1].get());
+    EXPECT_EQ(tweede.Invoer.Dagnummer, 366);
+    EXPECT_EQ(tweede.Invoer.XML_Type, xml_nn);
+    EXPECT_TRUE(tweede.FactorenSetID.empty());
+    EXPECT_TRUE(tweede.FactorenReken == RecFactorenReken{});
+    EXPECT_FLOAT_EQ(tweede.FactorenReken.VerliesCons, 1.0f);
+    EXPECT_FALSE(tweede.PdfMaken);
+}
+
+}  // namespace
