@@ -9,6 +9,7 @@
 
 #include "xml/binding.h"
 #include "xml/document.h"
+#include "xml/document_numbers.h"
 
 using namespace tolvane;
 using namespace tolvane::xml;
@@ -115,6 +116,29 @@ TEST(Document, Groottegrens) {
     EXPECT_EQ(Element(d.Wortel()).LeesTekst("naam"), "\xC3\xAB");
     std::filesystem::remove(pad);
     EXPECT_NE(Fout([&] { d.LaadBestand(pad); }).find("kan niet worden gelezen"), std::string::npos);
+}
+
+// Numbers in documents: either separator under either process setting; the text itself is
+// not changed by loading.
+TEST(Document, GetallenMetBeideDecimaaltekens) {
+    Document d;
+    d.LaadTekst("<d><a>2,5</a><b>2.5</b><c>Kuil 1.2, snede 3,4</c></d>");
+    Element w(d.Wortel());
+    for (char teken : {',', '.'}) {
+        ZetDecimaalteken(teken);
+        EXPECT_FLOAT_EQ(DocGetalUitTekst(w.LeesTekst("a")), 2.5f) << teken;
+        EXPECT_FLOAT_EQ(DocGetalUitTekst(w.LeesTekst("b")), 2.5f) << teken;
+        EXPECT_FLOAT_EQ(DocAfgerondGetal0("2,5"), 2.0f) << teken;  // ties to even
+        EXPECT_FLOAT_EQ(DocAfgerondGetal1("0.25"), 0.2f) << teken;
+        EXPECT_FLOAT_EQ(DocAfgerondGetal2("1,005"), 1.0f) << teken;
+        std::string sep(1, teken);
+        EXPECT_EQ(DocFormatTekst0("12,6"), "13") << teken;
+        EXPECT_EQ(DocFormatTekst1("12.34"), "12" + sep + "3") << teken;
+        EXPECT_EQ(DocFormatTekst2("0,125"), "0" + sep + "12") << teken;
+        EXPECT_EQ(DocFormatTekst2("geen getal"), "0" + sep + "00") << teken;
+        EXPECT_EQ(w.LeesTekst("c"), "Kuil 1.2, snede 3,4") << teken;
+    }
+    ZetDecimaaltekenUitOmgeving();
 }
 
 }  // namespace
