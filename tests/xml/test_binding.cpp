@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -97,27 +98,26 @@ TEST(Binding, BooleanGetter) {
 TEST(Binding, TekstGetterLaatTekstOngemoeid) {
     struct Geval {
         const char* inhoud;
-        std::variant<std::string, std::string> verwacht;  // index 0 value, 1 failure
+        std::string verwacht;  // the text, or the failure's message
+        bool faalt = false;
     };
     const Geval gevallen[] = {
-        {"<t>abc</t>", std::variant<std::string, std::string>(std::in_place_index<0>, "abc")},
-        {"<t> 1,5 kg; 2.5 &amp; meer </t>",
-         std::variant<std::string, std::string>(std::in_place_index<0>, " 1,5 kg; 2.5 & meer ")},
-        {"<t>Ko\xC3\xAB</t>", std::variant<std::string, std::string>(std::in_place_index<0>, "Ko\xC3\xAB")},
-        {"<t/>", std::variant<std::string, std::string>(std::in_place_index<0>, "")},
-        {"", std::variant<std::string, std::string>(std::in_place_index<0>, "")},
-        {"<t><x>1</x></t>", std::variant<std::string, std::string>(
-                                std::in_place_index<1>, "Element \"t\" does not contain a single text node")},
+        {"<t>abc</t>", "abc"},
+        {"<t> 1,5 kg; 2.5 &amp; meer </t>", " 1,5 kg; 2.5 & meer "},
+        {"<t>Ko\xC3\xAB</t>", "Ko\xC3\xAB"},
+        {"<t/>", ""},
+        {"", ""},
+        {"<t><x>1</x></t>", "Element \"t\" does not contain a single text node", true},
     };
     for (const auto& g : gevallen) {
         Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
-        std::variant<std::string, std::string> uit;
         try {
-            uit.emplace<0>(Wortel(d).LeesTekst("t"));
+            EXPECT_EQ(Wortel(d).LeesTekst("t"), g.verwacht) << g.inhoud;
+            EXPECT_FALSE(g.faalt) << g.inhoud;
         } catch (const EXmlFout& e) {
-            uit.emplace<1>(e.what());
+            EXPECT_EQ(e.what(), g.verwacht) << g.inhoud;
+            EXPECT_TRUE(g.faalt) << g.inhoud;
         }
-        EXPECT_EQ(uit, g.verwacht) << g.inhoud;
     }
 }
 
