@@ -1,0 +1,234 @@
+// The rules of the binding runtime that the readers rely on: lookup and creation of children,
+// the text rule, Integer and Boolean conversions with their error texts, setters and lists.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "xml/binding.h"
+#include "xml/document.h"
+
+using namespace tolvane;
+using namespace tolvane::xml;
+
+namespace {
+
+Document Laad(const std::string& tekst) {
+    Document d;
+    d.LaadTekst(tekst);
+    return d;
+}
+
+Element Wortel(Document& d) { return Element(d.Wortel()); }
+
+// The result of a getter: its value or the text of its failure.
+template <class T, class F>
+std::variant<T, std::string> Uitkomst(F&& f) {
+    try {
+        return f();
+    } catch (const EXmlFout& e) {
+        return std::string(e.what());
+    }
+}
+
+const std::string kNullInteger = "Could not convert variant of type (Null) into type (Integer)";
+const std::string kStrInteger = "Could not convert variant of type (OleStr) into type (Integer)";
+const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
+const std::string kStrBoolean = "Could not convert variant of type (OleStr) into type (Boolean)";
+const std::string kGeenTekstknoop = "Element \"i\" does not contain a single text node";
+
+struct IntegerGeval {
+    const char* inhoud;  // children of <d>
+    std::variant<std::int32_t, std::string> verwacht;
+};
+
+TEST(Binding, IntegerGetter) {
+    const IntegerGeval gevallen[] = {
+        {"<i>12</i>", 12},
+        {"<i>-7</i>", -7},
+        {"<i>+3</i>", 3},
+        {"<i> 42 </i>", 42},
+        {"<i><![CDATA[8]]></i>", 8},
+        {"<i>2147483647</i>", 2147483647},
+        {"<i>true</i>", 1},
+        {"<i>FALSE</i>", 0},
+        {"<i/>", kNullInteger},
+        {"<i></i>", kNullInteger},
+        {"", kNullInteger},                 // missing: created empty, then null
+        {"<I>5</I>", kNullInteger},         // other letter case is another element
+        {"<i>abc</i>", kStrInteger},
+        {"<i>2.5</i>", kStrInteger},        // a fraction is no Integer, with either separator
+        {"<i>2,5</i>", kStrInteger},
+        {"<i>2147483648</i>", kStrInteger}, // beyond 32 bits
+        {"<i>1e3</i>", kStrInteger},
+        {"<i><x/></i>", kGeenTekstknoop},
+        {"<i>1<x/></i>", kGeenTekstknoop},
+        {"<i>7</i><i>8</i>", 7},            // the first of two is used
+        {"<p:i>9</p:i>", 9},                // found by its local name
+    };
+    for (const auto& g : gevallen) {
+        Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
+        auto uit = Uitkomst<std::int32_t>([&] { return Wortel(d).LeesInteger("i"); });
+        EXPECT_EQ(uit, g.verwacht) << g.inhoud;
+    }
+}
+
+struct BooleanGeval {
+    const char* inhoud;
+    std::variant<bool, std::string> verwacht;
+};
+
+TEST(Binding, BooleanGetter) {
+    const BooleanGeval gevallen[] = {
+        {"<b>TRUE</b>", true},  {"<b>True</b>", true},   {"<b>true</b>", true},   {"<b>1</b>", true},
+        {"<b>-2</b>", true},    {"<b>0,5</b>", true},    {"<b>0</b>", false},     {"<b>false</b>", false},
+        {"<b>0.0</b>", false},  {"<b/>", kNullBoolean},  {"", kNullBoolean},      {"<b>ja</b>", kStrBoolean},
+        {"<b>yes</b>", kStrBoolean},
+    };
+    for (const auto& g : gevallen) {
+        Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
+        auto uit = Uitkomst<bool>([&] { return Wortel(d).LeesBoolean("b"); });
+        EXPECT_EQ(uit, g.verwacht) << g.inhoud;
+    }
+}
+
+TEST(Binding, TekstGetterLaatTekstOngemoeid) {
+    struct Geval {
+        const char* inhoud;
+        std::string verwacht;  // the text, or the failure's message
+        bool faalt = false;
+    };
+    const Geval gevallen[] = {
+        {"<t>abc</t>", "abc"},
+        {"<t> 1,5 kg; 2.5 &amp; meer </t>", " 1,5 kg; 2.5 & meer "},
+        {"<t>Ko\xC3\xAB</t>", "Ko\xC3\xAB"},
+        {"<t/>", ""},
+        {"", ""},
+        {"<t><x>1</x></t>", "Element \"t\" does not contain a single text node", true},
+    };
+    for (const auto& g : gevallen) {
+        Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
+        try {
+            EXPECT_EQ(Wortel(d).LeesTekst("t"), g.verwacht) << g.inhoud;
+            EXPECT_FALSE(g.faalt) << g.inhoud;
+        } catch (const EXmlFout& e) {
+            EXPECT_EQ(e.what(), g.verwacht) << g.inhoud;
+            EXPECT_TRUE(g.faalt) << g.inhoud;
+        }
+    }
+}
+
+TEST(Binding, OntbrekendElementWordtAangemaaktAlsLaatsteKind) {
+    Document d = Laad("<d><a>1</a><leeg/></d>");
+    Element w = Wortel(d);
+    EXPECT_EQ(w.LeesTekst("t"), "");
+    EXPECT_EQ(w.LeesTekst("leeg"), "");
+    EXPECT_EQ(d.Tekst(false), "<?xml version=\"1.0\"?><d><a>1</a><leeg></leeg><t></t></d>");
+    // A missing complex child is an empty element whose own children are created in turn.
+    Element kind(w.Kind("sectie"));
+    EXPECT_EQ(kind.LeesTekst("naam"), "");
+    EXPECT_THROW(kind.LeesInteger("nr"), EXmlFout);
+    EXPECT_EQ(d.Tekst(false),
+              "<?xml version=\"1.0\"?><d><a>1</a><leeg></leeg><t></t><sectie><naam></naam><nr></nr></sectie></d>");
+}
+
+TEST(Binding, SettersSchrijvenDeWaardeAlsEnigeTekst) {
+    Document d = Laad("<d><t><x/>oud</t><i>5</i></d>");
+    Element w = Wortel(d);
+    w.ZetTekst("t", "a & b");
+    w.ZetInteger("i", -12);
+    w.ZetBoolean("b", true);
+    w.ZetBoolean("c", false);
+    w.ZetTekst("leeg", "");
+    EXPECT_EQ(w.LeesTekst("t"), "a & b");
+    EXPECT_EQ(w.LeesInteger("i"), -12);
+    EXPECT_TRUE(w.LeesBoolean("b"));
+    EXPECT_EQ(d.Tekst(false), "<?xml version=\"1.0\"?><d><t>a &amp; b</t><i>-12</i><b>true</b><c>false</c>"
+                              "<leeg></leeg></d>");
+}
+
+// Names of the items of a list, in document order, with the other children between them.
+std::string Kinderen(Document& d) {
+    std::string s;
+    Element w = Wortel(d);
+    LijstBasis alles(w.Knoop(), "r");
+    for (int i = 0; i < alles.Count(); ++i) s += alles.Nodes(i).LeesTekst("n") + " ";
+    return s;
+}
+
+TEST(Binding, LijstIsLevendeGeordendeWeergave) {
+    Document d = Laad("<d><r><n>a</n></r><x/><r><n>b</n></r><y/></d>");
+    Lijst<Element> lijst(Wortel(d).Knoop(), "r");
+    EXPECT_EQ(lijst.Count(), 2);  // other children are not counted
+    EXPECT_EQ(lijst[1].LeesTekst("n"), "b");
+
+    lijst.Add().ZetTekst("n", "c");  // right after the last item, before <y/>
+    lijst.Insert(0).ZetTekst("n", "z");
+    lijst.Insert(lijst.Count()).ZetTekst("n", "e");
+    EXPECT_EQ(Kinderen(d), "z a b c e ");
+    EXPECT_EQ(d.Tekst(false),
+              "<?xml version=\"1.0\"?><d><r><n>z</n></r><r><n>a</n></r><x/><r><n>b</n></r><r><n>c</n></r>"
+              "<r><n>e</n></r><y/></d>");
+
+    lijst.Delete(1);
+    EXPECT_EQ(Kinderen(d), "z b c e ");
+    Element b = lijst.Items(1);
+    EXPECT_EQ(lijst.Remove(b), 1);
+    EXPECT_EQ(lijst.Remove(b), -1);
+    EXPECT_EQ(lijst.Remove(Element(Wortel(d).Kind("x"))), -1);
+    EXPECT_EQ(Kinderen(d), "z c e ");
+
+    lijst.Clear();
+    EXPECT_EQ(lijst.Count(), 0);
+    EXPECT_EQ(d.Tekst(false), "<?xml version=\"1.0\"?><d><x/><y/></d>");
+    // The first item of an empty list goes at the end of the parent.
+    lijst.Add().ZetTekst("n", "f");
+    EXPECT_EQ(d.Tekst(false), "<?xml version=\"1.0\"?><d><x/><y/><r><n>f</n></r></d>");
+}
+
+TEST(Binding, LijstIndexBuitenBereik) {
+    Document d = Laad("<d><r/><r/></d>");
+    Lijst<Element> lijst(Wortel(d).Knoop(), "r");
+    struct Geval {
+        const char* wat;
+        std::function<void()> doe;
+        const char* melding;
+    };
+    const Geval gevallen[] = {
+        {"Items(5)", [&] { lijst.Items(5); }, "List index out of bounds (5)"},
+        {"Items(2)", [&] { lijst.Items(2); }, "List index out of bounds (2)"},
+        {"Nodes(-1)", [&] { lijst.Nodes(-1); }, "List index out of bounds (-1)"},
+        {"Delete(2)", [&] { lijst.Delete(2); }, "List index out of bounds (2)"},
+        {"Insert(3)", [&] { lijst.Insert(3); }, "List index out of bounds (3)"},
+    };
+    for (const auto& g : gevallen) {
+        try {
+            g.doe();
+            ADD_FAILURE() << g.wat << " gave no failure";
+        } catch (const EFout& e) {  // the readers' section rule catches it as an EFout
+            EXPECT_STREQ(e.what(), g.melding) << g.wat;
+        }
+    }
+    EXPECT_EQ(lijst.Count(), 2);
+    // A list under a missing parent is empty.
+    EXPECT_EQ(Lijst<Element>(Wortel(d).Kind("geen"), "r").Count(), 0);
+}
+
+TEST(Binding, WortelVanAndereNaamOfGeenWortel) {
+    Document d = Laad("<Foo/>");
+    try {
+        WortelElement(d, "ZR013_Input");
+        FAIL();
+    } catch (const EXmlFout& e) {
+        EXPECT_STREQ(e.what(), "Interface not supported");
+    }
+    Document leeg;
+    Element w(WortelElement(leeg, "Bar"));
+    EXPECT_EQ(w.NodeName(), "Bar");
+    EXPECT_EQ(Element(WortelElement(leeg, "Bar")), w);
+}
+
+}  // namespace

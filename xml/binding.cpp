@@ -1,0 +1,207 @@
+#include "xml/binding.h"
+
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "model/encoding.h"
+#include "model/numbers.h"
+#include "xml/document.h"
+
+namespace tolvane::xml {
+
+namespace {
+
+pugi::xml_node N(RuweKnoop k) { return pugi::xml_node(k); }
+
+bool IsTekstKnoop(const pugi::xml_node& k) {
+    return k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata;
+}
+
+// The name after a namespace prefix, the whole name without one.
+std::string_view LokaleNaam(const char* naam) {
+    const char* dubbelepunt = std::strchr(naam, ':');
+    return dubbelepunt ? std::string_view(dubbelepunt + 1) : std::string_view(naam);
+}
+
+std::string TekstVan(pugi::xml_node el) {
+    pugi::xml_node eerste = el.first_child();
+    if (!eerste) {
+        el.append_child(pugi::node_pcdata);
+        return {};
+    }
+    if (eerste == el.last_child() && IsTekstKnoop(eerste)) return eerste.value();
+    throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
+}
+
+void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
+    while (pugi::xml_node k = el.first_child()) el.remove_child(k);
+    el.append_child(pugi::node_pcdata).set_value(std::string(waarde).c_str());
+}
+
+bool IsItem(const pugi::xml_node& k, const char* tag) {
+    return k.type() == pugi::node_element && std::strcmp(k.name(), tag) == 0;
+}
+
+}  // namespace
+
+bool LeesGeheelGetal(std::string_view tekst, std::int32_t& waarde) {
+    std::string t = Trim(tekst);
+    std::size_t i = 0;
+    bool negatief = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negatief = t[i++] == '-';
+    if (i == t.size()) return false;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        v = v * 10 + (t[i] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (negatief) v = -v;
+    if (v > 2147483647LL) return false;
+    waarde = static_cast<std::int32_t>(v);
+    return true;
+}
+
+void GooiConversieFout(std::string_view van, std::string_view naar) {
+    throw EXmlFout("Could not convert variant of type (" + std::string(van) + ") into type (" + std::string(naar) +
+                   ")");
+}
+
+void GooiLijstIndexFout(long long index) {
+    throw EXmlFout("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+std::int32_t NodeValueNaarInteger(const std::optional<std::string>& waarde) {
+    if (!waarde) GooiConversieFout("Null", "Integer");
+    std::int32_t v = 0;
+    if (LeesGeheelGetal(*waarde, v)) return v;
+    std::string t = KleineLetters(Trim(*waarde));
+    if (t == "true") return 1;
+    if (t == "false") return 0;
+    GooiConversieFout("OleStr", "Integer");
+}
+
+bool NodeValueNaarBoolean(const std::optional<std::string>& waarde) {
+    if (!waarde) GooiConversieFout("Null", "Boolean");
+    std::string t = KleineLetters(Trim(*waarde));
+    if (t == "true") return true;
+    if (t == "false") return false;
+    extended v = 0;
+    if (LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) return v != 0;
+    GooiConversieFout("OleStr", "Boolean");
+}
+
+// --- Element ------------------------------------------------------------------------
+
+std::string Element::NodeName() const { return N(knoop_).name(); }
+
+std::string Element::Text() const { return TekstVan(N(knoop_)); }
+
+std::optional<std::string> Element::NodeValue() const {
+    std::string t = Text();
+    if (t.empty()) return std::nullopt;
+    return t;
+}
+
+RuweKnoop Element::Kind(const char* tag) const {
+    pugi::xml_node ouder = N(knoop_);
+    for (pugi::xml_node k = ouder.first_child(); k; k = k.next_sibling()) {
+        if (k.type() != pugi::node_element) continue;
+        if (std::strcmp(k.name(), tag) == 0 || LokaleNaam(k.name()) == tag) return k.internal_object();
+    }
+    return ouder.append_child(tag).internal_object();
+}
+
+std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
+
+std::int32_t Element::LeesInteger(const char* tag) const {
+    return NodeValueNaarInteger(Element(Kind(tag)).NodeValue());
+}
+
+bool Element::LeesBoolean(const char* tag) const { return NodeValueNaarBoolean(Element(Kind(tag)).NodeValue()); }
+
+void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(N(Kind(tag)), waarde); }
+
+void Element::ZetInteger(const char* tag, std::int32_t waarde) const {
+    ZetTekstVan(N(Kind(tag)), std::to_string(waarde));
+}
+
+void Element::ZetBoolean(const char* tag, bool waarde) const {
+    ZetTekstVan(N(Kind(tag)), waarde ? "true" : "false");
+}
+
+RuweKnoop WortelElement(Document& doc, const char* tag) {
+    RuweKnoop wortel = doc.Wortel();
+    if (!wortel) return doc.MaakWortel(tag);
+    if (std::strcmp(N(wortel).name(), tag) != 0) throw EXmlFout("Interface not supported");
+    return wortel;
+}
+
+// --- lists --------------------------------------------------------------------------
+
+int LijstBasis::Count() const {
+    int n = 0;
+    for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling())
+        if (IsItem(k, tag_)) ++n;
+    return n;
+}
+
+RuweKnoop LijstBasis::Item(int index) const {
+    if (index >= 0) {
+        int i = 0;
+        for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling())
+            if (IsItem(k, tag_) && i++ == index) return k.internal_object();
+    }
+    GooiLijstIndexFout(index);
+}
+
+Element LijstBasis::Nodes(int index) const { return Element(Item(index)); }
+
+void LijstBasis::Clear() const {
+    pugi::xml_node ouder = N(ouder_);
+    pugi::xml_node k = ouder.first_child();
+    while (k) {
+        pugi::xml_node volgende = k.next_sibling();
+        if (IsItem(k, tag_)) ouder.remove_child(k);
+        k = volgende;
+    }
+}
+
+void LijstBasis::Delete(int index) const { N(ouder_).remove_child(N(Item(index))); }
+
+int LijstBasis::Remove(const Element& item) const {
+    int i = 0;
+    for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling()) {
+        if (!IsItem(k, tag_)) continue;
+        if (k.internal_object() == item.Knoop()) {
+            N(ouder_).remove_child(k);
+            return i;
+        }
+        ++i;
+    }
+    return -1;
+}
+
+RuweKnoop LijstBasis::VoegToe() const {
+    pugi::xml_node ouder = N(ouder_);
+    pugi::xml_node laatste;
+    for (pugi::xml_node k = ouder.first_child(); k; k = k.next_sibling())
+        if (IsItem(k, tag_)) laatste = k;
+    if (laatste) return ouder.insert_child_after(tag_, laatste).internal_object();
+    return ouder.append_child(tag_).internal_object();
+}
+
+RuweKnoop LijstBasis::VoegIn(int index) const {
+    int n = Count();
+    if (index < 0 || index > n) GooiLijstIndexFout(index);
+    if (index == n) return VoegToe();
+    return N(ouder_).insert_child_before(tag_, N(Item(index))).internal_object();
+}
+
+const TypeInfo* DocumentInfo::Zoek(std::string_view naam) const {
+    for (const TypeInfo& t : Typen)
+        if (naam == t.Naam) return &t;
+    return nullptr;
+}
+
+}  // namespace tolvane::xml

@@ -1,0 +1,136 @@
+#pragma once
+// The runtime under the generated typed bindings of the XML documents. A binding class is a
+// thin view of one element: each accessor is one lookup by tag plus one conversion, and the
+// rules below are what the readers rely on:
+// - a child is looked up by its exact tag; a missing child is created (appended as the last
+//   child), so a lookup never fails and the document in memory gains the empty element;
+// - the text of an element without children is "" (an empty text node is added), the text of
+//   an element with anything but one text node fails;
+// - an empty text is the null value: Integer and Boolean conversions of it fail;
+// - a list is a live view of the parent's children with the item tag, in document order.
+// Every failure is an EXmlFout (an EFout), so the readers' section rule catches it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/error.h"
+
+namespace pugi {
+struct xml_node_struct;
+}
+
+namespace tolvane::xml {
+
+class Document;
+
+class EXmlFout : public EFout {
+public:
+    using EFout::EFout;
+};
+
+using RuweKnoop = pugi::xml_node_struct*;
+
+// "Could not convert variant of type (<van>) into type (<naar>)"
+[[noreturn]] void GooiConversieFout(std::string_view van, std::string_view naar);
+// "List index out of bounds (<index>)"
+[[noreturn]] void GooiLijstIndexFout(long long index);
+
+// A whole decimal number with an optional sign, blanks around allowed; false for anything
+// else (a fraction such as 2.5 included) and for values outside 32 bits.
+bool LeesGeheelGetal(std::string_view tekst, std::int32_t& waarde);
+
+// Conversions of a node value (std::nullopt is the null value of an empty element).
+std::int32_t NodeValueNaarInteger(const std::optional<std::string>& waarde);
+bool NodeValueNaarBoolean(const std::optional<std::string>& waarde);
+
+// View of one element. Copies are views of the same element; the document owns the nodes, so
+// a view must not outlive its document.
+class Element {
+public:
+    Element() = default;
+    explicit Element(RuweKnoop knoop) : knoop_(knoop) {}
+
+    RuweKnoop Knoop() const { return knoop_; }
+    bool IsNul() const { return knoop_ == nullptr; }
+    std::string NodeName() const;
+    // The element's own text by the text rule; adds an empty text node to an empty element.
+    std::string Text() const;
+    // The text, or the null value when it is empty.
+    std::optional<std::string> NodeValue() const;
+
+    // The child element with this exact tag, created when missing.
+    RuweKnoop Kind(const char* tag) const;
+    std::string LeesTekst(const char* tag) const;
+    std::int32_t LeesInteger(const char* tag) const;
+    bool LeesBoolean(const char* tag) const;
+    void ZetTekst(const char* tag, std::string_view waarde) const;
+    void ZetInteger(const char* tag, std::int32_t waarde) const;
+    void ZetBoolean(const char* tag, bool waarde) const;
+
+    friend bool operator==(const Element&, const Element&) = default;
+
+private:
+    RuweKnoop knoop_ = nullptr;
+};
+
+// The root element of a document with this tag; a document without root gets one. A root of
+// another name fails with "Interface not supported".
+RuweKnoop WortelElement(Document& doc, const char* tag);
+
+// Live view of the children of one parent that carry the item tag.
+class LijstBasis {
+public:
+    LijstBasis(RuweKnoop ouder, const char* tag) : ouder_(ouder), tag_(tag) {}
+
+    int Count() const;
+    Element Nodes(int index) const;  // untyped item
+    void Clear() const;
+    void Delete(int index) const;
+    // Removes the item and gives its former index; -1 when it is not an item of this list.
+    int Remove(const Element& item) const;
+
+protected:
+    RuweKnoop VoegToe() const;          // new item after the last item (at the end when none)
+    RuweKnoop VoegIn(int index) const;  // new item before item `index`; Count appends
+    RuweKnoop Item(int index) const;
+
+private:
+    RuweKnoop ouder_;
+    const char* tag_;
+};
+
+template <class T>
+class Lijst : public LijstBasis {
+public:
+    using LijstBasis::LijstBasis;
+    T Add() const { return T(VoegToe()); }
+    T Insert(int index) const { return T(VoegIn(index)); }
+    T Items(int index) const { return T(Item(index)); }
+    T operator[](int index) const { return T(Item(index)); }
+};
+
+// What a description file said about a document version; the generator emits one per version.
+enum class Soort : std::uint8_t { Tekst, Integer, Boolean, Kind, Herhaald };
+
+struct ElementInfo {
+    const char* Tag;
+    Soort SoortElement;
+    const char* Type;  // element type of a complex or repeated child, else nullptr
+};
+
+struct TypeInfo {
+    const char* Naam;
+    std::span<const ElementInfo> Elementen;
+};
+
+struct DocumentInfo {
+    const char* Wortel;  // root tag, whose element type has the same name
+    const char* Kop;     // header element that names the family
+    std::span<const TypeInfo> Typen;
+    const TypeInfo* Zoek(std::string_view naam) const;
+};
+
+}  // namespace tolvane::xml

@@ -1,0 +1,213 @@
+#include "xml/document.h"
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <system_error>
+
+#include "model/encoding.h"
+
+namespace tolvane::xml {
+
+namespace {
+
+constexpr unsigned kParseOpties = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype;
+
+std::string Plaats(std::string_view bron) {
+    if (bron.empty()) return "Het XML-document";
+    return "Het XML-bestand \"" + std::string(bron) + "\"";
+}
+
+// Line and column (from 1) of a byte offset in a text.
+std::string RegelKolom(std::string_view tekst, std::size_t offset) {
+    if (offset > tekst.size()) offset = tekst.size();
+    std::size_t regel = 1, begin = 0;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (tekst[i] == '\n') {
+            ++regel;
+            begin = i + 1;
+        }
+    return "regel " + std::to_string(regel) + ", kolom " + std::to_string(offset - begin + 1);
+}
+
+// Offset of the first byte that is not well-formed UTF-8 (overlong forms, surrogates and
+// code points above U+10FFFF included); npos when the whole text is valid.
+std::size_t OngeldigeUtf8(std::string_view s) {
+    std::size_t i = 0, n = s.size();
+    while (i < n) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        char32_t c, minimum;
+        if ((b & 0xE0) == 0xC0) {
+            extra = 1, c = b & 0x1F, minimum = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2, c = b & 0x0F, minimum = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3, c = b & 0x07, minimum = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + extra >= n) return i;
+        for (int k = 1; k <= extra; ++k) {
+            unsigned char v = static_cast<unsigned char>(s[i + k]);
+            if ((v & 0xC0) != 0x80) return i;
+            c = (c << 6) | (v & 0x3F);
+        }
+        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return i;
+        i += extra + 1;
+    }
+    return std::string_view::npos;
+}
+
+// The encoding named in the XML declaration at the start of the bytes, in lower case;
+// empty when there is no declaration or it names none.
+std::string GedeclareerdeCodering(std::string_view bytes) {
+    if (bytes.substr(0, 5) != "<?xml") return {};
+    std::string_view decl = bytes.substr(0, bytes.find("?>"));
+    std::size_t p = decl.find("encoding");
+    if (p == std::string_view::npos) return {};
+    p += 8;
+    while (p < decl.size() && (decl[p] == ' ' || decl[p] == '\t' || decl[p] == '\r' || decl[p] == '\n')) ++p;
+    if (p >= decl.size() || decl[p] != '=') return {};
+    ++p;
+    while (p < decl.size() && (decl[p] == ' ' || decl[p] == '\t' || decl[p] == '\r' || decl[p] == '\n')) ++p;
+    if (p >= decl.size() || (decl[p] != '"' && decl[p] != '\'')) return {};
+    char aanhaling = decl[p++];
+    std::size_t eind = decl.find(aanhaling, p);
+    if (eind == std::string_view::npos) return {};
+    return KleineLetters(decl.substr(p, eind - p));
+}
+
+bool IsUtf8Naam(const std::string& c) { return c.empty() || c == "utf-8" || c == "utf8"; }
+
+// Single-byte encodings read as Windows-1252 (a superset of ISO-8859-1's printable characters,
+// and what documents labelled ISO-8859-1 hold in practice).
+bool IsCp1252Naam(const std::string& c) {
+    for (const char* naam : {"iso-8859-1", "iso8859-1", "iso_8859-1", "latin1", "latin-1", "l1", "cp819",
+                             "windows-1252", "cp1252", "x-cp1252", "us-ascii", "ascii"})
+        if (c == naam) return true;
+    return false;
+}
+
+bool HeeftUtf16Of32Bom(std::string_view b) {
+    auto is = [&](std::initializer_list<unsigned char> bom) {
+        if (b.size() < bom.size()) return false;
+        std::size_t i = 0;
+        for (unsigned char x : bom)
+            if (static_cast<unsigned char>(b[i++]) != x) return false;
+        return true;
+    };
+    return is({0xFF, 0xFE}) || is({0xFE, 0xFF}) || is({0x00, 0x00, 0xFE, 0xFF});
+}
+
+void ControleerGrootte(std::size_t grootte, std::size_t max, std::string_view bron) {
+    if (grootte > max)
+        throw EXmlFout(Plaats(bron) + " is te groot: " + std::to_string(grootte) + " bytes (ten hoogste " +
+                       std::to_string(max) + ")");
+}
+
+struct TekstSchrijver : pugi::xml_writer {
+    std::string tekst;
+    void write(const void* data, std::size_t n) override { tekst.append(static_cast<const char*>(data), n); }
+};
+
+}  // namespace
+
+Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
+Document::~Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+
+namespace {
+
+// Parses into the document; refuses DTDs and names the place of a syntax error.
+void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml_encoding codering,
+             std::string_view tekstVoorPlaats, std::string_view bron) {
+    pugi::xml_parse_result r = doc.load_buffer(data, n, kParseOpties, codering);
+    if (!r) {
+        doc.reset();  // a failed parse keeps what it read so far
+        throw EXmlFout(Plaats(bron) + " is geen geldige XML op " +
+                       RegelKolom(tekstVoorPlaats, static_cast<std::size_t>(r.offset)) + ": " + r.description());
+    }
+    for (pugi::xml_node k = doc.first_child(); k; k = k.next_sibling()) {
+        if (k.type() == pugi::node_doctype) {
+            doc.reset();
+            throw EXmlFout(Plaats(bron) + " bevat een DTD (<!DOCTYPE>); documenten met een DTD worden niet ingelezen");
+        }
+    }
+    // The text inside is UTF-8 now, whatever the document declared.
+    for (pugi::xml_node k = doc.first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_declaration)
+            if (pugi::xml_attribute a = k.attribute("encoding")) a.set_value("UTF-8");
+}
+
+void LaadUtf8(pugi::xml_document& doc, std::string_view utf8, std::string_view bron) {
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    std::size_t fout = OngeldigeUtf8(utf8);
+    if (fout != std::string_view::npos)
+        throw EXmlFout(Plaats(bron) + " bevat ongeldige UTF-8 op " + RegelKolom(utf8, fout));
+    ParseIn(doc, utf8.data(), utf8.size(), pugi::encoding_utf8, utf8, bron);
+}
+
+void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view bron) {
+    if (HeeftUtf16Of32Bom(bytes)) {
+        ParseIn(doc, bytes.data(), bytes.size(), pugi::encoding_auto, {}, bron);
+        return;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        LaadUtf8(doc, bytes, bron);
+        return;
+    }
+    std::string codering = GedeclareerdeCodering(bytes);
+    if (IsUtf8Naam(codering)) {
+        LaadUtf8(doc, bytes, bron);
+    } else if (IsCp1252Naam(codering)) {
+        LaadUtf8(doc, Cp1252NaarUtf8(bytes), bron);
+    } else {
+        throw EXmlFout(Plaats(bron) + " heeft een niet-ondersteunde tekencodering: " + codering);
+    }
+}
+
+}  // namespace
+
+// Whatever fails, the document is left empty rather than half loaded.
+void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
+    doc_->reset();
+    ControleerGrootte(bytes.size(), maxGrootte, {});
+    LaadRuw(*doc_, bytes, {});
+}
+
+void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
+    doc_->reset();
+    ControleerGrootte(utf8.size(), maxGrootte, {});
+    LaadUtf8(*doc_, utf8, {});
+}
+
+void Document::LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte) {
+    doc_->reset();
+    std::string bron = pad.string();
+    std::error_code ec;
+    std::uintmax_t grootte = std::filesystem::file_size(pad, ec);
+    if (ec) throw EXmlFout(Plaats(bron) + " kan niet worden gelezen: " + ec.message());
+    ControleerGrootte(static_cast<std::size_t>(grootte), maxGrootte, bron);
+    std::ifstream f(pad, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(grootte), '\0');
+    if (!f || !f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw EXmlFout(Plaats(bron) + " kan niet worden gelezen");
+    LaadRuw(*doc_, bytes, bron);
+}
+
+std::string Document::Tekst(bool ingesprongen) const {
+    TekstSchrijver w;
+    doc_->save(w, "  ", ingesprongen ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+    return std::move(w.tekst);
+}
+
+RuweKnoop Document::Wortel() const { return doc_->document_element().internal_object(); }
+
+RuweKnoop Document::MaakWortel(const char* tag) { return doc_->append_child(tag).internal_object(); }
+
+}  // namespace tolvane::xml

@@ -1,0 +1,132 @@
+#include "xml/import.h"
+
+#include <cstring>
+#include <exception>
+#include <pugixml.hpp>
+
+#include "model/encoding.h"
+#include "model/error.h"
+
+namespace tolvane {
+
+namespace {
+
+// Readers are filled in as they are built; until then their versions count as unknown.
+constexpr TXmlLezerRegel kLezers[] = {
+    {xml_zuz, 1200, 1299, nullptr},  // LeesXML_ZUZ012
+    {xml_zuz, 1300, 1399, nullptr},  // LeesXML_ZUZ013
+    {xml_zr, 1100, 1199, nullptr},   // LeesXML_ZR011
+    {xml_zr, 1200, 1299, nullptr},   // LeesXML_ZR012
+    {xml_zr, 1300, 1399, nullptr},   // LeesXML_ZR013
+    {xml_qf, 1200, 1299, nullptr},   // LeesXML_QF012
+    {xml_qf, 1300, 1399, nullptr},   // LeesXML_QF013
+};
+
+// The texts of a family's unknown-version message.
+struct FamilieTekst {
+    TxmlType Familie;
+    const char* Afkorting;
+    const char* Bereik;
+};
+constexpr FamilieTekst kFamilieTeksten[] = {
+    {xml_zuz, "ZUZ", "1200-1399"},
+    {xml_zr, "ZR", "1100-1399"},
+    {xml_qf, "QF", "1200-1399"},
+};
+
+// All text directly or deeper inside an element.
+std::string TekstInhoud(const pugi::xml_node& el) {
+    std::string t;
+    for (pugi::xml_node k = el.first_child(); k;) {
+        if (k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata) t += k.value();
+        if (k.first_child()) {
+            k = k.first_child();
+            continue;
+        }
+        while (k && k != el && !k.next_sibling()) k = k.parent();
+        if (!k || k == el) break;
+        k = k.next_sibling();
+    }
+    return t;
+}
+
+bool IsKop(const pugi::xml_node& el, const char* kop) {
+    if (el.first_attribute()) return false;
+    const char* naam = el.name();
+    if (std::strlen(naam) != std::strlen(kop)) return false;
+    for (std::size_t i = 0; naam[i]; ++i) {
+        char c = naam[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != kop[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::span<const TXmlLezerRegel> XmlLezers() { return kLezers; }
+
+TXmlHerkenning HerkenXML(const xml::Document& doc) {
+    bool zuz = false, zr = false, qf = false;
+    pugi::xml_node schema, plannaam;
+    // Every element in document order, without recursion (documents may nest deeply).
+    const pugi::xml_node wortel = doc.Pugi();
+    for (pugi::xml_node k = wortel.first_child(); k;) {
+        if (k.type() == pugi::node_element) {
+            zuz = zuz || IsKop(k, "ZUZALG");
+            zr = zr || IsKop(k, "ZRALG");
+            qf = qf || IsKop(k, "QFALG");
+            if (!schema && std::strcmp(k.name(), "schema") == 0) schema = k;
+            if (!plannaam && std::strcmp(k.name(), "plannaam") == 0) plannaam = k;
+        }
+        if (k.first_child()) {
+            k = k.first_child();
+            continue;
+        }
+        while (k && !k.next_sibling()) k = k.parent();
+        if (!k) break;
+        k = k.next_sibling();
+    }
+    TXmlHerkenning h;
+    // The later family wins: a document with both ZRALG and QFALG is a navigator document.
+    if (zuz) h.Familie = xml_zuz;
+    if (zr) h.Familie = xml_zr;
+    if (qf) h.Familie = xml_qf;
+    if (schema && !xml::LeesGeheelGetal(TekstInhoud(schema), h.Schema)) h.Schema = 0;
+    if (plannaam) h.PlanNaam = Trim(TekstInhoud(plannaam));
+    return h;
+}
+
+std::string OnbekendSchemaTekst(const TXmlHerkenning& h) {
+    for (const FamilieTekst& f : kFamilieTeksten)
+        if (f.Familie == h.Familie)
+            return h.PlanNaam + ": Onbekend " + f.Afkorting + "-schemanummer: " + std::to_string(h.Schema) +
+                   "\nAlleen xml-bestanden met een " + f.Afkorting + "-schemanummer van " + f.Bereik +
+                   " kunnen worden ingelezen.";
+    return "Onbekend XML-type: " + NaamVan(h.Familie);
+}
+
+void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
+                    TNormen* Normen, TRapportage* Rapportage, TMeldingen* Messages,
+                    std::optional<TxmlType> AlleenFamilie) {
+    try {
+        TXmlHerkenning h = HerkenXML(Doc);
+        if (AlleenFamilie && h.Familie != xml_nn && h.Familie != *AlleenFamilie) return;
+        for (const TXmlLezerRegel& r : lezers) {
+            if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {
+                r.Lezer(TLeesOpdracht{AllPlans, Plans, Doc, Normen, Rapportage, Messages});
+                return;
+            }
+        }
+        MeldingMetLijst(Messages, OnbekendSchemaTekst(h), mtError, mbOK, 0);
+    } catch (const std::exception& e) {
+        throw EFout(std::string("Het uitlezen van de XML is mislukt.\n") + e.what());
+    }
+}
+
+void UitlezenXML(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TNormen* Normen, TRapportage* Rapportage,
+                 TMeldingen* Messages, std::optional<TxmlType> AlleenFamilie) {
+    UitlezenXMLMet(XmlLezers(), AllPlans, Plans, Doc, Normen, Rapportage, Messages, AlleenFamilie);
+}
+
+}  // namespace tolvane
