@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev sqlite3
   libpugixml-dev
   zlib1g-dev
+  libxml2-utils
 )
 
 missing=()

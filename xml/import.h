@@ -16,16 +16,13 @@
 
 #include "model/enums.h"
 #include "model/messages.h"
+#include "model/screen_input.h"
 #include "xml/document.h"
 
 namespace tolvane {
 
-class TPlan;        // one farm-year read from a document
 class TNormen;      // the norm store
 class TRapportage;  // the report-section choice of a run
-
-// The caller's plan list; the caller owns the list and its plans.
-using TPlanLijst = std::vector<std::unique_ptr<TPlan>>;
 
 // Family, schema number and first plan name of a loaded document.
 struct TXmlHerkenning {

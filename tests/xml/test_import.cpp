@@ -12,14 +12,6 @@
 #include "xml/import.h"
 #include "xml/zr013_input.h"
 
-namespace tolvane {
-// Stand-in for the plan of the data model, enough for a list that test readers append to.
-class TPlan {
-public:
-    std::string PlanNaam;
-};
-}  // namespace tolvane
-
 using namespace tolvane;
 
 namespace {
