@@ -45,7 +45,9 @@ std::vector<CsvRegel> LeesCsv(const fs::path& pad) {
     std::size_t i = t.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::vector<CsvRegel> uit;
     int regel = 1;
-    auto fout = [&](const std::string& wat) { throw EFout(pad.string() + ", regel " + std::to_string(regel) + ": " + wat); };
+    auto fout = [&](const std::string& wat) {
+        throw EFout(pad.string() + ", regel " + std::to_string(regel) + ": " + wat);
+    };
     while (i < t.size()) {
         CsvRegel r;
         r.regel = regel;
@@ -149,12 +151,15 @@ std::vector<Tabel> Tabellen(Db& db) {
     std::vector<Tabel> uit;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db.db_, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) uit.push_back({reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), {}});
+    auto tekst = [](sqlite3_stmt* s, int kolom) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, kolom)));
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) uit.push_back({tekst(st, 0), {}});
     sqlite3_finalize(st);
     for (auto& t : uit) {
         sqlite3_prepare_v2(db.db_, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &st, nullptr);
         sqlite3_bind_text(st, 1, t.naam.c_str(), -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW) t.kolommen.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        while (sqlite3_step(st) == SQLITE_ROW) t.kolommen.push_back(tekst(st, 0));
         sqlite3_finalize(st);
     }
     return uit;
@@ -243,7 +248,8 @@ void BouwNormenDb(const TNormenBouw& bouw) {
             db.Exec(schema, bouw.Schema);
             auto tabellen = Tabellen(db);
             for (const auto& [sleutel, pad] : csvs)
-                if (std::none_of(tabellen.begin(), tabellen.end(), [&](const Tabel& t) { return Klein(t.naam) == sleutel; }))
+                if (std::none_of(tabellen.begin(), tabellen.end(),
+                                 [&](const Tabel& t) { return Klein(t.naam) == sleutel; }))
                     throw EFout(pad.string() + ": geen tabel met die naam in " + bouw.Schema);
             db.Exec("BEGIN", "transactie");
             for (const auto& t : tabellen) {

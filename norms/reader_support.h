@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "model/error.h"
 #include "norms/norms_db.h"
@@ -37,17 +36,41 @@ inline void AlsGezet(const TNormenVeld& v, bool& doel) {
     if (!v.IsNull()) doel = v.AlsBoolean();
 }
 
-// A column of a table and the record field it goes to when it is set.
+// A column read whatever it holds: NULL reads as "", 0 or false.
+inline void Lees(const TNormenVeld& v, float& doel) { doel = static_cast<float>(v.AlsDouble()); }
+inline void Lees(const TNormenVeld& v, std::string& doel) { doel = v.AlsTekst(); }
+inline void Lees(const TNormenVeld& v, std::int32_t& doel) { doel = v.AlsInteger(); }
+inline void Lees(const TNormenVeld& v, bool& doel) { doel = v.AlsBoolean(); }
+
+template <typename T>
+struct LidVan;
+template <typename R, typename T>
+struct LidVan<T R::*> {
+    using Record = R;
+};
+
+// Setters of one record field, made per field at compile time: Gezet stores the column when it
+// is set, Altijd whatever it holds.
+template <auto Lid>
+void Gezet(const TNormenVeld& v, typename LidVan<decltype(Lid)>::Record& r) {
+    AlsGezet(v, r.*Lid);
+}
+template <auto Lid>
+void Altijd(const TNormenVeld& v, typename LidVan<decltype(Lid)>::Record& r) {
+    Lees(v, r.*Lid);
+}
+
+// A column of a table and how it goes into the record.
 template <typename R>
 struct Kolom {
     std::string_view naam;
-    std::variant<float R::*, std::string R::*, bool R::*, std::int32_t R::*> veld;
+    void (*zet)(const TNormenVeld&, R&);
 };
 
-// Stores every listed column that is set, in the order of the list.
+// Reads the listed columns into the record, in the order of the list.
 template <typename R, std::size_t N>
-void LeesGezet(const TNormenQuery& q, R& rec, const Kolom<R> (&kolommen)[N]) {
-    for (const auto& k : kolommen) std::visit([&](auto lid) { AlsGezet(q.Veld(k.naam), rec.*lid); }, k.veld);
+void LeesKolommen(const TNormenQuery& q, R& rec, const Kolom<R> (&kolommen)[N]) {
+    for (const auto& k : kolommen) k.zet(q.Veld(k.naam), rec);
 }
 
 // A whole number in a text: blanks around, optional sign, digits only.
@@ -57,6 +80,13 @@ inline bool LeesGeheel(std::string_view t, long long& waarde) {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     auto r = std::from_chars(t.data(), t.data() + t.size(), waarde);
     return !t.empty() && r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+// Name of a numbered column such as "n13" or "M1".
+inline std::string Kolomnaam(std::string_view voor, int nr) {
+    std::string naam(voor);
+    naam += std::to_string(nr);
+    return naam;
 }
 
 // A column read whatever it holds (NULL reads as 0).

@@ -85,10 +85,13 @@ const std::string_view ConstCategorieen[][2] = {
     {"ENERGIE", "Onbekende GHG_ENERGIE code: "},
 };
 
-const Kolom<RecMechEne> MechKolommen[] = {{"MechCod", &RecMechEne::MechCod}, {"SpecCod", &RecMechEne::SpecCod}};
+const Kolom<RecMechEne> MechKolommen[] = {
+    {"MechCod", Gezet<&RecMechEne::MechCod>}, {"SpecCod", Gezet<&RecMechEne::SpecCod>},
+};
 const Kolom<RecEneAmo> EneAmoKolommen[] = {
-    {"DirDies", &RecEneAmo::DirDies}, {"DirElek", &RecEneAmo::DirElek}, {"IndElek", &RecEneAmo::IndElek},
-    {"IndNGas", &RecEneAmo::IndNGas}, {"IndKero", &RecEneAmo::IndKero}, {"IndCoal", &RecEneAmo::IndCoal},
+    {"DirDies", Gezet<&RecEneAmo::DirDies>}, {"DirElek", Gezet<&RecEneAmo::DirElek>},
+    {"IndElek", Gezet<&RecEneAmo::IndElek>}, {"IndNGas", Gezet<&RecEneAmo::IndNGas>},
+    {"IndKero", Gezet<&RecEneAmo::IndKero>}, {"IndCoal", Gezet<&RecEneAmo::IndCoal>},
 };
 
 // --- feeds --------------------------------------------------------------------------------
@@ -104,28 +107,31 @@ const VoerCategorie VoerCategorieen[] = {
 };
 
 const Kolom<TVoer> VoerKopKolommen[] = {
-    {"voer_nr", &TVoer::Voer_Nr}, {"voer_cod", &TVoer::Voer_Cod}, {"naam", &TVoer::Naam}};
+    {"voer_nr", Gezet<&TVoer::Voer_Nr>}, {"voer_cod", Gezet<&TVoer::Voer_Cod>}, {"naam", Gezet<&TVoer::Naam>},
+};
 // Processing steps; only concentrates have them.
 const Kolom<TVoer> VoerBewerkingKolommen[] = {
-    {"drogen", &TVoer::Bew_Drogen},   {"malen", &TVoer::Bew_Malen},     {"ontsluit", &TVoer::Bew_Ontsl},
-    {"pellen", &TVoer::Bew_Pellen},   {"pletten", &TVoer::Bew_Pletten}, {"toasten", &TVoer::Bew_Toasten},
-    {"zeven", &TVoer::Bew_Zeven},
+    {"drogen", Gezet<&TVoer::Bew_Drogen>}, {"malen", Gezet<&TVoer::Bew_Malen>},
+    {"ontsluit", Gezet<&TVoer::Bew_Ontsl>}, {"pellen", Gezet<&TVoer::Bew_Pellen>},
+    {"pletten", Gezet<&TVoer::Bew_Pletten>}, {"toasten", Gezet<&TVoer::Bew_Toasten>},
+    {"zeven", Gezet<&TVoer::Bew_Zeven>},
 };
 const Kolom<TVoer> VoerGehalteKolommen[] = {
-    {"akkernr", &TVoer::AkkerNr}, {"akkerbp", &TVoer::AkkerBP}, {"ds", &TVoer::DS},
-    {"ras", &TVoer::RAS},         {"vcre", &TVoer::VCRE},       {"vcos", &TVoer::VCOS},
+    {"akkernr", Gezet<&TVoer::AkkerNr>}, {"akkerbp", Gezet<&TVoer::AkkerBP>}, {"ds", Gezet<&TVoer::DS>},
+    {"ras", Gezet<&TVoer::RAS>}, {"vcre", Gezet<&TVoer::VCRE>}, {"vcos", Gezet<&TVoer::VCOS>},
 };
 const Kolom<TVoer> VoerFootprintKolommen[] = {
-    {"cfp_bio", &TVoer::CFP_bio},         {"cfp_fos", &TVoer::CFP_fos},         {"cfp_luc", &TVoer::CFP_luc},
-    {"cfp_vox", &TVoer::CFP_vox},         {"vox_VK", &TVoer::vox_VK},           {"vox_VH", &TVoer::vox_VH},
-    {"vox_MK", &TVoer::vox_MK},           {"vox_MH", &TVoer::vox_MH},           {"cfp_tra_inb", &TVoer::CFP_tra_inb},
-    {"cfp_tra_out", &TVoer::CFP_tra_out}, {"cfp_verwerk", &TVoer::CFP_verwerk}, {"spec_cfp", &TVoer::Spec_CFP},
-    {"spec_ch4", &TVoer::Spec_CH4},
+    {"cfp_bio", Gezet<&TVoer::CFP_bio>}, {"cfp_fos", Gezet<&TVoer::CFP_fos>}, {"cfp_luc", Gezet<&TVoer::CFP_luc>},
+    {"cfp_vox", Gezet<&TVoer::CFP_vox>}, {"vox_VK", Gezet<&TVoer::vox_VK>}, {"vox_VH", Gezet<&TVoer::vox_VH>},
+    {"vox_MK", Gezet<&TVoer::vox_MK>}, {"vox_MH", Gezet<&TVoer::vox_MH>}, {"cfp_tra_inb", Gezet<&TVoer::CFP_tra_inb>},
+    {"cfp_tra_out", Gezet<&TVoer::CFP_tra_out>}, {"cfp_verwerk", Gezet<&TVoer::CFP_verwerk>},
+    {"spec_cfp", Gezet<&TVoer::Spec_CFP>}, {"spec_ch4", Gezet<&TVoer::Spec_CH4>},
 };
 
 const Kolom<TVoerCodEx> VoerCodExKolommen[] = {
-    {"voercodex", &TVoerCodEx::VoerCodEx}, {"voercod", &TVoerCodEx::VoerCod}, {"voernaam", &TVoerCodEx::VoerNaam},
-    {"versietvn", &TVoerCodEx::VersieTvn}, {"versiexml", &TVoerCodEx::VersieXml},
+    {"voercodex", Gezet<&TVoerCodEx::VoerCodEx>}, {"voercod", Gezet<&TVoerCodEx::VoerCod>},
+    {"voernaam", Gezet<&TVoerCodEx::VoerNaam>}, {"versietvn", Gezet<&TVoerCodEx::VersieTvn>},
+    {"versiexml", Gezet<&TVoerCodEx::VersieXml>},
 };
 
 // --- feed bounds --------------------------------------------------------------------------
@@ -212,8 +218,8 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
         int k = 0;
         while (q.Volgende()) {
             if (++k > ArrMechEne::Hoog) throw EFout("DbNormen: Teveel regels in tabel GHG_Mech");
-            LeesGezet(q, aNormen_MechEne[k], MechKolommen);
-            LeesGezet(q, aNormen_MechEne[k].EneAmo, EneAmoKolommen);
+            LeesKolommen(q, aNormen_MechEne[k], MechKolommen);
+            LeesKolommen(q, aNormen_MechEne[k].EneAmo, EneAmoKolommen);
         }
     });
 }
@@ -260,14 +266,14 @@ void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
                 if (!categorie) throw EFout("Onbekende combi voercat en subgroep: " + cat + "-" + sub);
                 TVoer v;
                 v.SubGroep = sub;
-                LeesGezet(q, v, VoerKopKolommen);
+                LeesKolommen(q, v, VoerKopKolommen);
                 v.Naam = Trim(v.Naam);
-                if (categorie->groep == voer_kv) LeesGezet(q, v, VoerBewerkingKolommen);
-                LeesGezet(q, v, VoerGehalteKolommen);
+                if (categorie->groep == voer_kv) LeesKolommen(q, v, VoerBewerkingKolommen);
+                LeesKolommen(q, v, VoerGehalteKolommen);
                 AlsGezet(q["ch4_0"], v.CH4[1]);
                 AlsGezet(q["ch4_40"], v.CH4[2]);
                 AlsGezet(q["ch4_80"], v.CH4[3]);
-                LeesGezet(q, v, VoerFootprintKolommen);
+                LeesKolommen(q, v, VoerFootprintKolommen);
                 // Origin and source belong to this row alone: NULL is an unknown code.
                 std::string herkomst = q["herkomst"].AlsTekst();
                 if (herkomst == "src_proc")
@@ -298,7 +304,7 @@ void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
         TNormenQuery q(db_, "Select * FROM VoerCodEx ORDER BY VersieTvn");
         while (q.Volgende()) {
             TVoerCodEx c;
-            LeesGezet(q, c, VoerCodExKolommen);
+            LeesKolommen(q, c, VoerCodExKolommen);
             aNormen_Voer.LstCodEx.push_back(std::move(c));
         }
     });
@@ -320,8 +326,9 @@ void TdmdNormen::VulNormenVoedersMinMax(TNormen_Voer& aNormen_Voer) {
                     std::string_view sub;
                 };
                 static constexpr Dekking dekkingen[] = {
-                    {"GK_HO", voer_gk, alleen, "HO"}, {"GK_KU", voer_gk, behalve, "HO"}, {"SM", voer_sm, alle, ""},
-                    {"NT_RV", voer_nt, alleen, "RV"}, {"NT_BP", voer_nt, alleen, "BP"}, {"NT_AD", voer_nt, alleen, "AD"},
+                    {"GK_HO", voer_gk, alleen, "HO"}, {"GK_KU", voer_gk, behalve, "HO"},
+                    {"SM", voer_sm, alle, ""},        {"NT_RV", voer_nt, alleen, "RV"},
+                    {"NT_BP", voer_nt, alleen, "BP"}, {"NT_AD", voer_nt, alleen, "AD"},
                     {"KV", voer_kv, alle, ""},        {"MP", voer_mp, alle, ""},
                 };
                 const Dekking* d = nullptr;

@@ -35,7 +35,7 @@ void LeesExcretie(TNormenDb& db, std::string_view statement, RecNormenExcretie& 
             bool drijf = mest == "DM";
             if (!drijf && mest != "VM") throw EFout("Onbekende mestcod: " + mest);
             auto& n = drijf ? e.Drijf_N[m] : e.Vast_N[m];
-            for (int u = 13; u <= 41; ++u) n[u] = Getal(q, "n" + std::to_string(u));
+            for (int u = 13; u <= 41; ++u) n[u] = Getal(q, Kolomnaam("n", u));
             (drijf ? e.Drijf_7mnd : e.Vast_7mnd)[m] = Getal(q, "m3_7mnd");
         } else if (dier == "PI" || dier == "KA") {
             int k = dier == "PI" ? 2 : 3;
@@ -54,38 +54,41 @@ void LeesExcretie(TNormenDb& db, std::string_view statement, RecNormenExcretie& 
 }
 
 const Kolom<TStalCodEx> StalCodExKolommen[] = {
-    {"diergroep", &TStalCodEx::Diergroep}, {"stalcod_rav", &TStalCodEx::StalCod_RAV},
-    {"stalcod_ow", &TStalCodEx::StalCod_OW}, {"versietvn", &TStalCodEx::VersieTvn},
-    {"versiexml", &TStalCodEx::VersieXml},
+    {"diergroep", Gezet<&TStalCodEx::Diergroep>}, {"stalcod_rav", Gezet<&TStalCodEx::StalCod_RAV>},
+    {"stalcod_ow", Gezet<&TStalCodEx::StalCod_OW>}, {"versietvn", Gezet<&TStalCodEx::VersieTvn>},
+    {"versiexml", Gezet<&TStalCodEx::VersieXml>},
 };
 
 const Kolom<RecStalMelkvee> MelkveeStalKolommen[] = {
-    {"stal_cod", &RecStalMelkvee::Stal_Code},           {"stal_owcod", &RecStalMelkvee::Stal_OwCode},
-    {"stal_oms", &RecStalMelkvee::Stal_Omschr},         {"stal_omsl", &RecStalMelkvee::Stal_OmschrLang},
-    {"luchtwasser", &RecStalMelkvee::Stal_Luchtwasser}, {"primscheid", &RecStalMelkvee::Stal_PrimScheid},
-    {"mestschuif", &RecStalMelkvee::Stal_Mestschuif},   {"emissie_nh3", &RecStalMelkvee::Emissie_NH3},
+    {"stal_cod", Gezet<&RecStalMelkvee::Stal_Code>}, {"stal_owcod", Gezet<&RecStalMelkvee::Stal_OwCode>},
+    {"stal_oms", Gezet<&RecStalMelkvee::Stal_Omschr>}, {"stal_omsl", Gezet<&RecStalMelkvee::Stal_OmschrLang>},
+    {"luchtwasser", Gezet<&RecStalMelkvee::Stal_Luchtwasser>},
+    {"primscheid", Gezet<&RecStalMelkvee::Stal_PrimScheid>}, {"mestschuif", Gezet<&RecStalMelkvee::Stal_Mestschuif>},
+    {"emissie_nh3", Gezet<&RecStalMelkvee::Emissie_NH3>},
 };
 
 const Kolom<RecOrgMest> OrgMestKolommen[] = {
-    {"om_cod", &RecOrgMest::Om_Cod}, {"naam", &RecOrgMest::Naam}, {"ghN", &RecOrgMest::ghN},
-    {"ghP2O5", &RecOrgMest::ghP2O5}, {"pcTAN", &RecOrgMest::pcTAN}, {"SG", &RecOrgMest::SG},
-    {"OSN", &RecOrgMest::OSN},       {"HC", &RecOrgMest::HC},
+    {"om_cod", Gezet<&RecOrgMest::Om_Cod>}, {"naam", Gezet<&RecOrgMest::Naam>}, {"ghN", Gezet<&RecOrgMest::ghN>},
+    {"ghP2O5", Gezet<&RecOrgMest::ghP2O5>}, {"pcTAN", Gezet<&RecOrgMest::pcTAN>}, {"SG", Gezet<&RecOrgMest::SG>},
+    {"OSN", Gezet<&RecOrgMest::OSN>}, {"HC", Gezet<&RecOrgMest::HC>},
 };
 
 const Kolom<RecKunstMest> KunstMestKolommen[] = {
-    {"km_code", &RecKunstMest::Km_Code},     {"naam", &RecKunstMest::Naam},
-    {"vorm", &RecKunstMest::Vorm},           {"efco2_prod", &RecKunstMest::CO2_Prod},
-    {"efco2_toed", &RecKunstMest::CO2_Toed}, {"biobased", &RecKunstMest::BioBased},
-    {"bron", &RecKunstMest::Bron},
+    {"km_code", Gezet<&RecKunstMest::Km_Code>}, {"naam", Gezet<&RecKunstMest::Naam>},
+    {"vorm", Gezet<&RecKunstMest::Vorm>}, {"efco2_prod", Gezet<&RecKunstMest::CO2_Prod>},
+    {"efco2_toed", Gezet<&RecKunstMest::CO2_Toed>}, {"biobased", Gezet<&RecKunstMest::BioBased>},
+    {"bron", Gezet<&RecKunstMest::Bron>},
 };
 
 const Kolom<RecNGebrNorm> NGebrNormKolommen[] = {
-    {"nnorm_kleimet", &RecNGebrNorm::KleiMet}, {"nnorm_kleizon", &RecNGebrNorm::KleiZon},
-    {"nnorm_zandnwc", &RecNGebrNorm::ZandNWC}, {"nnorm_zandzui", &RecNGebrNorm::ZandZui},
-    {"nnorm_veen", &RecNGebrNorm::Veen},
+    {"nnorm_kleimet", Gezet<&RecNGebrNorm::KleiMet>}, {"nnorm_kleizon", Gezet<&RecNGebrNorm::KleiZon>},
+    {"nnorm_zandnwc", Gezet<&RecNGebrNorm::ZandNWC>}, {"nnorm_zandzui", Gezet<&RecNGebrNorm::ZandZui>},
+    {"nnorm_veen", Gezet<&RecNGebrNorm::Veen>},
 };
 
-const Kolom<RecGewasrest> GewasrestKolommen[] = {{"os_gewas", &RecGewasrest::OS}, {"hc_gewas", &RecGewasrest::HC}};
+const Kolom<RecGewasrest> GewasrestKolommen[] = {
+    {"os_gewas", Gezet<&RecGewasrest::OS>}, {"hc_gewas", Gezet<&RecGewasrest::HC>},
+};
 
 void LeesGrasMais(TNormenDb& db, RecNormenGrasMais& g) {
     TNormenQuery q(db, "Select * FROM GrasMais");
@@ -99,7 +102,7 @@ void LeesGrasMais(TNormenDb& db, RecNormenGrasMais& g) {
                                                  : nullptr;
             if (!doel) continue;
             RecNGebrNorm r;  // stored whole
-            LeesGezet(q, r, NGebrNormKolommen);
+            LeesKolommen(q, r, NGebrNormKolommen);
             *doel = r;
         } else if (norm == "GEWAS") {
             std::string* doel = cod == "GRASWEID"   ? &g.MechCod_GrasWeid
@@ -119,7 +122,7 @@ void LeesGrasMais(TNormenDb& db, RecNormenGrasMais& g) {
                                                      : nullptr;
             if (!doel) continue;
             RecGewasrest r;
-            LeesGezet(q, r, GewasrestKolommen);
+            LeesKolommen(q, r, GewasrestKolommen);
             *doel = r;
         }
     }
@@ -177,42 +180,41 @@ std::int32_t OvGraasNr(const std::string& code) {
 }
 
 const Kolom<RecNormenOvGraas> OvGraasDierKolommen[] = {
-    {"cat_oms", &RecNormenOvGraas::CatOmschr},     {"dieraan_mv", &RecNormenOvGraas::DierAan_MV},
-    {"dieraan_n", &RecNormenOvGraas::DierAan_N},   {"dieraan_p", &RecNormenOvGraas::DierAan_P},
-    {"dierafv_n", &RecNormenOvGraas::DierAfv_N},   {"dierafv_p", &RecNormenOvGraas::DierAfv_P},
-    {"elek_kwh", &RecNormenOvGraas::Elek_kWh},     {"gas_m3", &RecNormenOvGraas::Gas_M3},
-    {"water_m3", &RecNormenOvGraas::Water_M3},     {"dieraan_kg", &RecNormenOvGraas::DierAan_Kg},
-    {"dierafv_kg", &RecNormenOvGraas::DierAfv_Kg},
+    {"cat_oms", Gezet<&RecNormenOvGraas::CatOmschr>}, {"dieraan_mv", Gezet<&RecNormenOvGraas::DierAan_MV>},
+    {"dieraan_n", Gezet<&RecNormenOvGraas::DierAan_N>}, {"dieraan_p", Gezet<&RecNormenOvGraas::DierAan_P>},
+    {"dierafv_n", Gezet<&RecNormenOvGraas::DierAfv_N>}, {"dierafv_p", Gezet<&RecNormenOvGraas::DierAfv_P>},
+    {"elek_kwh", Gezet<&RecNormenOvGraas::Elek_kWh>}, {"gas_m3", Gezet<&RecNormenOvGraas::Gas_M3>},
+    {"water_m3", Gezet<&RecNormenOvGraas::Water_M3>}, {"dieraan_kg", Gezet<&RecNormenOvGraas::DierAan_Kg>},
+    {"dierafv_kg", Gezet<&RecNormenOvGraas::DierAfv_Kg>},
 };
 const Kolom<RecNormenOvGraas> OvGraasDierSlotKolommen[] = {
-    {"dieraan_mnd", &RecNormenOvGraas::DierAan_Mnd},
-    {"aanwezig_dgn", &RecNormenOvGraas::Aanwezig_Dgn},
+    {"dieraan_mnd", Gezet<&RecNormenOvGraas::DierAan_Mnd>}, {"aanwezig_dgn", Gezet<&RecNormenOvGraas::Aanwezig_Dgn>},
 };
 
 const Kolom<RecNormenOvgVoed> OvgVoedKolommen[] = {
-    {"kvem_mp", &RecNormenOvgVoed::Kvem_Mp},         {"kvem_kv", &RecNormenOvgVoed::Kvem_Kv},
-    {"kvem_nt", &RecNormenOvgVoed::Kvem_Nt},         {"kvem_sm", &RecNormenOvgVoed::Kvem_Sm},
-    {"kvem_gk", &RecNormenOvgVoed::Kvem_Gk},         {"kvem_vg", &RecNormenOvgVoed::Kvem_Vg},
-    {"excr1_bruto", &RecNormenOvgVoed::Excr1_Bruto}, {"excr2_bruto", &RecNormenOvgVoed::Excr2_Bruto},
-    {"empens_ch4", &RecNormenOvgVoed::EmPens_CH4},
+    {"kvem_mp", Gezet<&RecNormenOvgVoed::Kvem_Mp>}, {"kvem_kv", Gezet<&RecNormenOvgVoed::Kvem_Kv>},
+    {"kvem_nt", Gezet<&RecNormenOvgVoed::Kvem_Nt>}, {"kvem_sm", Gezet<&RecNormenOvgVoed::Kvem_Sm>},
+    {"kvem_gk", Gezet<&RecNormenOvgVoed::Kvem_Gk>}, {"kvem_vg", Gezet<&RecNormenOvgVoed::Kvem_Vg>},
+    {"excr1_bruto", Gezet<&RecNormenOvgVoed::Excr1_Bruto>}, {"excr2_bruto", Gezet<&RecNormenOvgVoed::Excr2_Bruto>},
+    {"empens_ch4", Gezet<&RecNormenOvgVoed::EmPens_CH4>},
 };
 
 const Kolom<RecNormenOvgMest> OvgMestKolommen[] = {
-    {"pctan_mestS", &RecNormenOvgMest::PcTAN_MestS},   {"pctan_mestW", &RecNormenOvgMest::PcTAN_MestW},
-    {"emstal_pcnh3", &RecNormenOvgMest::EmStal_pcNH3}, {"emstal_pcn2o", &RecNormenOvgMest::EmStal_pcN2O},
-    {"emstal_pcnov", &RecNormenOvgMest::EmStal_pcNOv}, {"mest_sg", &RecNormenOvgMest::Mest_Sg},
-    {"mest_fosf", &RecNormenOvgMest::Mest_Fosf},
+    {"pctan_mestS", Gezet<&RecNormenOvgMest::PcTAN_MestS>}, {"pctan_mestW", Gezet<&RecNormenOvgMest::PcTAN_MestW>},
+    {"emstal_pcnh3", Gezet<&RecNormenOvgMest::EmStal_pcNH3>},
+    {"emstal_pcn2o", Gezet<&RecNormenOvgMest::EmStal_pcN2O>},
+    {"emstal_pcnov", Gezet<&RecNormenOvgMest::EmStal_pcNOv>}, {"mest_sg", Gezet<&RecNormenOvgMest::Mest_Sg>},
+    {"mest_fosf", Gezet<&RecNormenOvgMest::Mest_Fosf>},
 };
 
 const Kolom<RecNormenOvgForf> OvgForfKolommen[] = {
-    {"excr1", &RecNormenOvgForf::Excr1_Netto},
-    {"excr2", &RecNormenOvgForf::Excr2_Netto},
+    {"excr1", Gezet<&RecNormenOvgForf::Excr1_Netto>}, {"excr2", Gezet<&RecNormenOvgForf::Excr2_Netto>},
 };
 
 const Kolom<RecNormenOvgEmis> OvgEmisKolommen[] = {
-    {"nh3_stal", &RecNormenOvgEmis::NH3_stal},     {"n2o_stal", &RecNormenOvgEmis::N2O_stal},
-    {"nox_stal", &RecNormenOvgEmis::NOX_stal},     {"n2min_stal", &RecNormenOvgEmis::N2min_stal},
-    {"n2org_stal", &RecNormenOvgEmis::N2org_stal}, {"nh3_mopex", &RecNormenOvgEmis::NH3_mopex},
+    {"nh3_stal", Gezet<&RecNormenOvgEmis::NH3_stal>}, {"n2o_stal", Gezet<&RecNormenOvgEmis::N2O_stal>},
+    {"nox_stal", Gezet<&RecNormenOvgEmis::NOX_stal>}, {"n2min_stal", Gezet<&RecNormenOvgEmis::N2min_stal>},
+    {"n2org_stal", Gezet<&RecNormenOvgEmis::N2org_stal>}, {"nh3_mopex", Gezet<&RecNormenOvgEmis::NH3_mopex>},
 };
 
 // The record of a pair (gb_bio, dm_vm) of the forfait and emission tables.
@@ -226,49 +228,52 @@ R* PaarDoel(R& gbDm, R& gbVm, R& bioDm, R& bioVm, const std::string& gbBio, cons
 }
 
 const Kolom<RecNormenIntensief> IntensiefDierKolommen[] = {
-    {"diergroep_oms", &RecNormenIntensief::CatOmschr},  {"stal_bezet", &RecNormenIntensief::Stal_Bezet},
-    {"mest_pctan", &RecNormenIntensief::Mest_PcTAN},    {"excr_bruton", &RecNormenIntensief::Excr_BrutoN},
-    {"excr_pcnov_dm", &RecNormenIntensief::Excr_PcNOv_Dm}, {"excr_pcnov_vm", &RecNormenIntensief::Excr_PcNOv_Vm},
-    {"excr_pcn2o_dm", &RecNormenIntensief::Excr_PcN2O_Dm}, {"excr_pcn2o_vm", &RecNormenIntensief::Excr_PcN2O_Vm},
-    {"emmest_ch4", &RecNormenIntensief::EmMest_CH4},    {"emdier_ch4", &RecNormenIntensief::EmDier_CH4},
-    {"gve", &RecNormenIntensief::Gve_Dier},             {"mestdm_ds", &RecNormenIntensief::MestDm_Ds},
+    {"diergroep_oms", Gezet<&RecNormenIntensief::CatOmschr>}, {"stal_bezet", Gezet<&RecNormenIntensief::Stal_Bezet>},
+    {"mest_pctan", Gezet<&RecNormenIntensief::Mest_PcTAN>}, {"excr_bruton", Gezet<&RecNormenIntensief::Excr_BrutoN>},
+    {"excr_pcnov_dm", Gezet<&RecNormenIntensief::Excr_PcNOv_Dm>},
+    {"excr_pcnov_vm", Gezet<&RecNormenIntensief::Excr_PcNOv_Vm>},
+    {"excr_pcn2o_dm", Gezet<&RecNormenIntensief::Excr_PcN2O_Dm>},
+    {"excr_pcn2o_vm", Gezet<&RecNormenIntensief::Excr_PcN2O_Vm>},
+    {"emmest_ch4", Gezet<&RecNormenIntensief::EmMest_CH4>}, {"emdier_ch4", Gezet<&RecNormenIntensief::EmDier_CH4>},
+    {"gve", Gezet<&RecNormenIntensief::Gve_Dier>}, {"mestdm_ds", Gezet<&RecNormenIntensief::MestDm_Ds>},
 };
 
 const Kolom<RecStalIntensief> IntensiefStalKolommen[] = {
-    {"stal_nr", &RecStalIntensief::Stal_Nr},
-    {"stal_cod", &RecStalIntensief::Stal_Code},
-    {"stal_owcod", &RecStalIntensief::Stal_OwCode},
-    {"stal_oms", &RecStalIntensief::Stal_Omschr},
-    {"luchtwasser", &RecStalIntensief::Stal_Luchtwasser},
-    {"emissie_nh3", &RecStalIntensief::Stal_Emissie_NH3},
-    {"dm_hoev_kg", &RecStalIntensief::Dm_Hoev_Kg},
-    {"vm_hoev_kg", &RecStalIntensief::Vm_Hoev_Kg},
-    {"dm_geh_n", &RecStalIntensief::Dm_Geh_N},
-    {"vm_geh_n", &RecStalIntensief::Vm_Geh_N},
-    {"dm_geh_p2o5", &RecStalIntensief::Dm_Geh_P2O5},
-    {"vm_geh_p2o5", &RecStalIntensief::Vm_Geh_P2O5},
+    {"stal_nr", Gezet<&RecStalIntensief::Stal_Nr>}, {"stal_cod", Gezet<&RecStalIntensief::Stal_Code>},
+    {"stal_owcod", Gezet<&RecStalIntensief::Stal_OwCode>}, {"stal_oms", Gezet<&RecStalIntensief::Stal_Omschr>},
+    {"luchtwasser", Gezet<&RecStalIntensief::Stal_Luchtwasser>},
+    {"emissie_nh3", Gezet<&RecStalIntensief::Stal_Emissie_NH3>}, {"dm_hoev_kg", Gezet<&RecStalIntensief::Dm_Hoev_Kg>},
+    {"vm_hoev_kg", Gezet<&RecStalIntensief::Vm_Hoev_Kg>}, {"dm_geh_n", Gezet<&RecStalIntensief::Dm_Geh_N>},
+    {"vm_geh_n", Gezet<&RecStalIntensief::Vm_Geh_N>}, {"dm_geh_p2o5", Gezet<&RecStalIntensief::Dm_Geh_P2O5>},
+    {"vm_geh_p2o5", Gezet<&RecStalIntensief::Vm_Geh_P2O5>},
 };
 
 const Kolom<RecNormenAkkerbouw> AkkerbouwKolommen[] = {
-    {"gewas_oms", &RecNormenAkkerbouw::Gewas_Omschr},   {"gewas_grp", &RecNormenAkkerbouw::Gewas_GrpVang},
-    {"gewas_metbp", &RecNormenAkkerbouw::Gewas_MetBP},  {"oogst_hp_n", &RecNormenAkkerbouw::Oogst_HP_N},
-    {"oogst_hp_p2o5", &RecNormenAkkerbouw::Oogst_HP_P2O5}, {"oogst_hp_vem2", &RecNormenAkkerbouw::Oogst_HP_VEM},
-    {"oogst_hp_ds", &RecNormenAkkerbouw::Oogst_HP_Ds},  {"oogstverlies", &RecNormenAkkerbouw::OogstVerlies},
-    {"gewrst_min_n", &RecNormenAkkerbouw::GewRst_Min_N}, {"gewrst_max_n", &RecNormenAkkerbouw::GewRst_Max_N},
-    {"gewrst_deel_n", &RecNormenAkkerbouw::GewRst_Deel_N}, {"os_hp", &RecNormenAkkerbouw::OS_HP},
-    {"hc_hp", &RecNormenAkkerbouw::HC_HP},              {"bgr_fracn", &RecNormenAkkerbouw::FracN_Bgr},
-    {"bgr_efnh3", &RecNormenAkkerbouw::EfNH3_Bgr},
+    {"gewas_oms", Gezet<&RecNormenAkkerbouw::Gewas_Omschr>}, {"gewas_grp", Gezet<&RecNormenAkkerbouw::Gewas_GrpVang>},
+    {"gewas_metbp", Gezet<&RecNormenAkkerbouw::Gewas_MetBP>}, {"oogst_hp_n", Gezet<&RecNormenAkkerbouw::Oogst_HP_N>},
+    {"oogst_hp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_HP_P2O5>},
+    {"oogst_hp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_HP_VEM>},
+    {"oogst_hp_ds", Gezet<&RecNormenAkkerbouw::Oogst_HP_Ds>},
+    {"oogstverlies", Gezet<&RecNormenAkkerbouw::OogstVerlies>},
+    {"gewrst_min_n", Gezet<&RecNormenAkkerbouw::GewRst_Min_N>},
+    {"gewrst_max_n", Gezet<&RecNormenAkkerbouw::GewRst_Max_N>},
+    {"gewrst_deel_n", Gezet<&RecNormenAkkerbouw::GewRst_Deel_N>}, {"os_hp", Gezet<&RecNormenAkkerbouw::OS_HP>},
+    {"hc_hp", Gezet<&RecNormenAkkerbouw::HC_HP>}, {"bgr_fracn", Gezet<&RecNormenAkkerbouw::FracN_Bgr>},
+    {"bgr_efnh3", Gezet<&RecNormenAkkerbouw::EfNH3_Bgr>},
 };
 // Only for crops that have a by-product.
 const Kolom<RecNormenAkkerbouw> AkkerbouwBPKolommen[] = {
-    {"oogst_bp_n", &RecNormenAkkerbouw::Oogst_BP_N},   {"oogst_bp_p2o5", &RecNormenAkkerbouw::Oogst_BP_P2O5},
-    {"oogst_bp_vem2", &RecNormenAkkerbouw::Oogst_BP_VEM}, {"oogst_bp_ds", &RecNormenAkkerbouw::Oogst_BP_Ds},
-    {"onderw_bp", &RecNormenAkkerbouw::Onderw_BP},     {"os_bp", &RecNormenAkkerbouw::OS_BP},
-    {"hc_bp", &RecNormenAkkerbouw::HC_BP},             {"alloc_bp", &RecNormenAkkerbouw::Alloc_BP},
+    {"oogst_bp_n", Gezet<&RecNormenAkkerbouw::Oogst_BP_N>},
+    {"oogst_bp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_BP_P2O5>},
+    {"oogst_bp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_BP_VEM>},
+    {"oogst_bp_ds", Gezet<&RecNormenAkkerbouw::Oogst_BP_Ds>}, {"onderw_bp", Gezet<&RecNormenAkkerbouw::Onderw_BP>},
+    {"os_bp", Gezet<&RecNormenAkkerbouw::OS_BP>}, {"hc_bp", Gezet<&RecNormenAkkerbouw::HC_BP>},
+    {"alloc_bp", Gezet<&RecNormenAkkerbouw::Alloc_BP>},
 };
 const Kolom<RecNormenAkkerbouw> AkkerbouwSlotKolommen[] = {
-    {"mechcod", &RecNormenAkkerbouw::MechCod},         {"gbm_ai", &RecNormenAkkerbouw::Gbm_Ai},
-    {"opslag_dies", &RecNormenAkkerbouw::Opslag_Dies}, {"opslag_elek", &RecNormenAkkerbouw::Opslag_Elek},
+    {"mechcod", Gezet<&RecNormenAkkerbouw::MechCod>}, {"gbm_ai", Gezet<&RecNormenAkkerbouw::Gbm_Ai>},
+    {"opslag_dies", Gezet<&RecNormenAkkerbouw::Opslag_Dies>},
+    {"opslag_elek", Gezet<&RecNormenAkkerbouw::Opslag_Elek>},
 };
 
 }  // namespace
@@ -317,7 +322,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
             TNormenQuery q(db_, "Select * FROM StalCodEx ORDER BY DIERGROEP");
             while (q.Volgende()) {
                 TStalCodEx s;
-                LeesGezet(q, s, StalCodExKolommen);
+                LeesKolommen(q, s, StalCodExKolommen);
                 aLstStalCodEx.push_back(std::move(s));
             }
         }
@@ -326,7 +331,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
             while (q.Volgende()) {
                 std::int32_t s = q["stal_nr"].AlsInteger();
                 if (s < 0 || s > 41) continue;
-                LeesGezet(q, aNormen_Stallen[s], MelkveeStalKolommen);
+                LeesKolommen(q, aNormen_Stallen[s], MelkveeStalKolommen);
             }
         }
         {
@@ -334,7 +339,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
             while (q.Volgende()) {
                 std::int32_t o = q["om_id"].AlsInteger();
                 if (o < 0 || o > 11) throw EFout("Onbekende om_id: " + std::to_string(o));
-                LeesGezet(q, aNormen_Mest.Om[o], OrgMestKolommen);
+                LeesKolommen(q, aNormen_Mest.Om[o], OrgMestKolommen);
             }
         }
         {
@@ -347,7 +352,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
                 if (id < 0 || id > 50) throw EFout("Onbekende km_id: " + std::to_string(id));
                 auto& km = aNormen_Mest.Km[id];
                 km.Relevant = true;
-                LeesGezet(q, km, KunstMestKolommen);
+                LeesKolommen(q, km, KunstMestKolommen);
                 ++teller;
             }
         }
@@ -420,10 +425,10 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             if (code != OvGraasCodes[c]) throw EFout("Onbekende ovgraas code: " + code);
             auto& r = aNormen_OvGraas[c];
             r.CatCod = code;
-            LeesGezet(q, r, OvGraasDierKolommen);
+            LeesKolommen(q, r, OvGraasDierKolommen);
             auto co2 = q["dieraan_co2"];
             if (!co2.IsNull()) r.DierAan_CO2[0] = r.DierAan_CO2[2] = static_cast<float>(co2.AlsDouble());
-            LeesGezet(q, r, OvGraasDierSlotKolommen);
+            LeesKolommen(q, r, OvGraasDierSlotKolommen);
         }
     });
     Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
@@ -432,7 +437,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
             std::string gbBio = q["gb_bio"].AlsTekst();
             RecNormenOvgVoed v;  // stored whole
-            LeesGezet(q, v, OvgVoedKolommen);
+            LeesKolommen(q, v, OvgVoedKolommen);
             if (gbBio == "GB")
                 r.Gb = v;
             else if (gbBio == "BIO")
@@ -447,7 +452,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
             std::string dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgMest m;
-            LeesGezet(q, m, OvgMestKolommen);
+            LeesKolommen(q, m, OvgMestKolommen);
             if (dmVm == "DM")
                 r.Dm = m;
             else if (dmVm == "VM")
@@ -464,7 +469,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
             std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgForf f;
-            LeesGezet(q, f, OvgForfKolommen);
+            LeesKolommen(q, f, OvgForfKolommen);
             *PaarDoel(r.GbDm_Forf, r.GbVm_Forf, r.BioDm_Forf, r.BioVm_Forf, gbBio, dmVm) = f;
         }
     });
@@ -474,7 +479,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
             std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgEmis e;
-            LeesGezet(q, e, OvgEmisKolommen);
+            LeesKolommen(q, e, OvgEmisKolommen);
             *PaarDoel(r.GbDm_Emis, r.GbVm_Emis, r.BioDm_Emis, r.BioVm_Emis, gbBio, dmVm) = e;
         }
     });
@@ -489,7 +494,7 @@ void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
             while (q.Volgende()) {
                 std::int32_t n = IntensiefNr(q["diergroep_cod"].AlsTekst());
                 if (n == 0) continue;
-                LeesGezet(q, aNormen_Intensief[n], IntensiefDierKolommen);
+                LeesKolommen(q, aNormen_Intensief[n], IntensiefDierKolommen);
             }
         }
         TNormenQuery q(db_, "Select * FROM IntensiefStal");
@@ -502,7 +507,7 @@ void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
             auto& r = aNormen_Intensief[n];
             r.CatCod = code;
             ++r.nStallen;
-            LeesGezet(q, r.Stallen[s], IntensiefStalKolommen);
+            LeesKolommen(q, r.Stallen[s], IntensiefStalKolommen);
         }
     });
 }
@@ -519,10 +524,10 @@ void TdmdNormen::VulNormenAkkerbouw(ArrNormenAkkerbouw& aNormen_Akkerbouw, RecNo
                 if (n == 0) continue;
                 auto& r = aNormen_Akkerbouw[n];
                 r.CatCod = code;
-                LeesGezet(q, r, AkkerbouwKolommen);
-                LeesGezet(q, r.NGebrNorm, NGebrNormKolommen);
-                if (r.Gewas_MetBP) LeesGezet(q, r, AkkerbouwBPKolommen);
-                LeesGezet(q, r, AkkerbouwSlotKolommen);
+                LeesKolommen(q, r, AkkerbouwKolommen);
+                LeesKolommen(q, r.NGebrNorm, NGebrNormKolommen);
+                if (r.Gewas_MetBP) LeesKolommen(q, r, AkkerbouwBPKolommen);
+                LeesKolommen(q, r, AkkerbouwSlotKolommen);
             }
         }
         TNormenQuery q(db_, "Select * FROM Bodembedekking");
@@ -530,7 +535,7 @@ void TdmdNormen::VulNormenAkkerbouw(ArrNormenAkkerbouw& aNormen_Akkerbouw, RecNo
             std::string code = q["GewasCod"].AlsTekst();
             bool vang = q["Vanggewas"].AlsBoolean();
             arb12 maanden;
-            for (int m = 1; m <= 12; ++m) maanden[m] = q["M" + std::to_string(m)].AlsBoolean();
+            for (int m = 1; m <= 12; ++m) maanden[m] = q[Kolomnaam("M", m)].AlsBoolean();
             arb12* doel = nullptr;
             if (std::int32_t n = AkkerbouwNr(code); n > 0)
                 doel = vang ? &aNormen_Akkerbouw[n].Bodembedekking1 : &aNormen_Akkerbouw[n].Bodembedekking0;

@@ -2,7 +2,6 @@
 // input (postcode, regional code) reaches the database as a bound parameter.
 
 #include <string>
-#include <type_traits>
 
 #include "model/encoding.h"
 #include "model/numbers.h"
@@ -29,42 +28,22 @@ void Stap(const std::string& melding, F&& werk) {
 [[noreturn]] void GeenRij() { throw EFout("geen rij"); }
 
 const Kolom<RecNormen_Kust> KustKolommen[] = {
-    {"Kust_grond_dom", &RecNormen_Kust::grond_dom}, {"Kust_grond_dek", &RecNormen_Kust::grond_dek},
-    {"Kust_profi_dom", &RecNormen_Kust::profi_dom}, {"Kust_profi_dek", &RecNormen_Kust::profi_dek},
-    {"Kust_arche_dom", &RecNormen_Kust::arche_dom}, {"Kust_arche_dek", &RecNormen_Kust::arche_dek},
-    {"Kust_slootafst", &RecNormen_Kust::slootafst}, {"Kust_maaiveld", &RecNormen_Kust::maaiveld},
-    {"Kust_zompeil", &RecNormen_Kust::zompeil},     {"Kust_winpeil", &RecNormen_Kust::winpeil},
-    {"Kust_maatregel", &RecNormen_Kust::maatregel}, {"Kust_drainondw", &RecNormen_Kust::drainondw},
-    {"Kust_draindruk", &RecNormen_Kust::draindruk}, {"Kust_co2", &RecNormen_Kust::co2},
+    {"Kust_grond_dom", Altijd<&RecNormen_Kust::grond_dom>}, {"Kust_grond_dek", Altijd<&RecNormen_Kust::grond_dek>},
+    {"Kust_profi_dom", Altijd<&RecNormen_Kust::profi_dom>}, {"Kust_profi_dek", Altijd<&RecNormen_Kust::profi_dek>},
+    {"Kust_arche_dom", Altijd<&RecNormen_Kust::arche_dom>}, {"Kust_arche_dek", Altijd<&RecNormen_Kust::arche_dek>},
+    {"Kust_slootafst", Altijd<&RecNormen_Kust::slootafst>}, {"Kust_maaiveld", Altijd<&RecNormen_Kust::maaiveld>},
+    {"Kust_zompeil", Altijd<&RecNormen_Kust::zompeil>}, {"Kust_winpeil", Altijd<&RecNormen_Kust::winpeil>},
+    {"Kust_maatregel", Altijd<&RecNormen_Kust::maatregel>}, {"Kust_drainondw", Altijd<&RecNormen_Kust::drainondw>},
+    {"Kust_draindruk", Altijd<&RecNormen_Kust::draindruk>}, {"Kust_co2", Altijd<&RecNormen_Kust::co2>},
 };
 const Kolom<RecNormen_Hoog> HoogKolommen[] = {
-    {"Hoog_grond_dom", &RecNormen_Hoog::grond_dom}, {"Hoog_grond_dek", &RecNormen_Hoog::grond_dek},
-    {"Hoog_ontw_dom", &RecNormen_Hoog::ontw_dom},   {"Hoog_ontw_dek", &RecNormen_Hoog::ontw_dek},
-    {"Hoog_co2", &RecNormen_Hoog::co2},
+    {"Hoog_grond_dom", Altijd<&RecNormen_Hoog::grond_dom>}, {"Hoog_grond_dek", Altijd<&RecNormen_Hoog::grond_dek>},
+    {"Hoog_ontw_dom", Altijd<&RecNormen_Hoog::ontw_dom>}, {"Hoog_ontw_dek", Altijd<&RecNormen_Hoog::ontw_dek>},
+    {"Hoog_co2", Altijd<&RecNormen_Hoog::co2>},
 };
 
-// Every column is read whatever it holds (NULL as empty or 0).
-template <typename R, std::size_t N>
-void LeesAlles(const TNormenQuery& q, R& rec, const Kolom<R> (&kolommen)[N]) {
-    for (const auto& k : kolommen)
-        std::visit(
-            [&](auto lid) {
-                using T = std::remove_reference_t<decltype(rec.*lid)>;
-                auto v = q.Veld(k.naam);
-                if constexpr (std::is_same_v<T, std::string>)
-                    rec.*lid = v.AlsTekst();
-                else if constexpr (std::is_same_v<T, float>)
-                    rec.*lid = static_cast<float>(v.AlsDouble());
-                else if constexpr (std::is_same_v<T, bool>)
-                    rec.*lid = v.AlsBoolean();
-                else
-                    rec.*lid = v.AlsInteger();
-            },
-            k.veld);
-}
-
 void LeesKust(const TNormenQuery& q, RecNormen_Kust& kust) {
-    LeesAlles(q, kust, KustKolommen);
+    LeesKolommen(q, kust, KustKolommen);
     kust.grond_dom = Trim(kust.grond_dom);
     kust.profi_dom = Trim(kust.profi_dom);
     kust.arche_dom = Trim(kust.arche_dom);
@@ -152,7 +131,7 @@ void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view
             aNormenBod.OrganKust.aandeel = Getal(q, "Kust_aandeel");
             aNormenBod.OrganHoog.aandeel = Getal(q, "Hoog_aandeel");
             LeesKust(q, aNormenBod.OrganKust);
-            LeesAlles(q, aNormenBod.OrganHoog, HoogKolommen);
+            LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen);
         });
         // Each postcode table overrides the regional values when it has a row for the postcode.
         auto perPostcode = [&](std::string_view tabel, std::string_view melding, const std::string& sleutel,
@@ -175,7 +154,7 @@ void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view
         perPostcode("postcode_organB", "Postcode_organB", postcode,
                     [&](TNormenQuery& q) { LeesKust(q, aNormenBod.OrganKust); });
         perPostcode("postcode_organC", "Postcode_organC", postcode,
-                    [&](TNormenQuery& q) { LeesAlles(q, aNormenBod.OrganHoog, HoogKolommen); });
+                    [&](TNormenQuery& q) { LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen); });
         aNormenBod.Postcode6 = std::string(aPC6);
     });
 }

@@ -204,7 +204,8 @@ int Check(TdmdNormen& dm) {
         for (const auto& pc : Waarden(db, "postcode_prov", "pc4_min", 1000)) postcodes.push_back({"NL", pc});
         for (const auto& t : {"Postcode_SOC", "Postcode_Zone"})
             for (const auto& pc : Waarden(db, t, "pc4", max)) postcodes.push_back({"NL", pc});
-        for (const auto& t : {"Postcode_Lutum", "Postcode_Moerig", "postcode_organA", "postcode_organB", "postcode_organC"})
+        for (const auto& t :
+             {"Postcode_Lutum", "Postcode_Moerig", "postcode_organA", "postcode_organB", "postcode_organC"})
             for (const auto& pc : Waarden(db, t, "pc6", max)) postcodes.push_back({"NL", pc});
     } catch (const std::exception& e) {
         ++fouten;
