@@ -1,0 +1,111 @@
+#pragma once
+// Read-only access to the norms database (a SQLite file): one connection, statements with bound
+// parameters, rows walked forwards, columns by name or position. It behaves as the readers expect
+// of a norms database: text comparisons and sorting on key columns ignore case (the schema
+// declares them COLLATE NOCASE), a statement without ORDER BY delivers the rows in stored order,
+// and text constants in double quotes are text, not names.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tolvane {
+
+inline constexpr std::string_view NormenBestandsnaam = "normen.db";
+inline constexpr const char* NormenInstelling = "TOLVANE_NORMEN";
+
+// The norms file the programs use: the setting TOLVANE_NORMEN (an environment variable) when it
+// is set, else normen.db in the folder of the running program or library.
+std::string StandaardNormenPad();
+
+// The statement as SQLite runs it: double-quoted constants become single-quoted ones, and the
+// stored order (rowid) is the last sort key, so that rows come in stored order without ORDER BY
+// and ties of an ORDER BY keep it. Meant for the readers' single-table SELECT statements.
+std::string SqliteTekst(std::string_view statement);
+
+class TNormenDb {
+public:
+    // Opens the file read-only; a missing or unreadable file raises EFout naming it.
+    explicit TNormenDb(const std::string& pad);
+    ~TNormenDb();
+    TNormenDb(const TNormenDb&) = delete;
+    TNormenDb& operator=(const TNormenDb&) = delete;
+
+    const std::string& Pad() const { return pad_; }
+    // Statements run through TNormenQuery since the file was opened.
+    std::int64_t AantalQueries() const { return queries_; }
+
+    struct TTabel {
+        std::string Naam;
+        int AantalKolommen = 0;
+        std::int64_t AantalRijen = 0;
+    };
+    // The tables of the file in name order.
+    std::vector<TTabel> Tabellen();
+
+private:
+    friend class TNormenQuery;
+    sqlite3* db_ = nullptr;
+    std::string pad_;
+    std::int64_t queries_ = 0;
+};
+
+class TNormenQuery;
+
+// A column of the current row. NULL reads as "", 0 and false.
+class TNormenVeld {
+public:
+    bool IsNull() const;
+    std::string AlsTekst() const;  // numbers with the process's decimal separator
+    double AlsDouble() const;
+    std::int32_t AlsInteger() const;
+    bool AlsBoolean() const;
+    const std::string& Naam() const;
+
+private:
+    friend class TNormenQuery;
+    TNormenVeld(const TNormenQuery& q, int kolom) : q_(&q), kolom_(kolom) {}
+    [[noreturn]] void GeenWaarde(std::string_view soort) const;
+    const TNormenQuery* q_;
+    int kolom_;
+};
+
+// One statement: bind its parameters (numbered from 1), then walk the rows with Volgende().
+class TNormenQuery {
+public:
+    TNormenQuery(TNormenDb& db, std::string_view statement);
+    ~TNormenQuery();
+    TNormenQuery(const TNormenQuery&) = delete;
+    TNormenQuery& operator=(const TNormenQuery&) = delete;
+
+    void BindTekst(int nr, std::string_view waarde);
+    void BindGetal(int nr, std::int64_t waarde);
+
+    // Goes to the next row, the first one at the first call; false after the last.
+    bool Volgende();
+
+    // Column of the current row by name, ignoring case; a name the result lacks raises EFout.
+    TNormenVeld Veld(std::string_view naam) const;
+    TNormenVeld operator[](std::string_view naam) const { return Veld(naam); }
+    int AantalVelden() const { return static_cast<int>(namen_.size()); }
+    TNormenVeld Veld(int kolom) const;
+    const std::string& VeldNaam(int kolom) const { return namen_.at(static_cast<std::size_t>(kolom)); }
+    const std::string& Statement() const { return statement_; }
+
+private:
+    friend class TNormenVeld;
+    [[noreturn]] void Fout(std::string_view wat) const;
+    TNormenDb& db_;
+    sqlite3_stmt* st_ = nullptr;
+    std::string statement_;
+    std::vector<std::string> namen_;
+    std::unordered_map<std::string, int> index_;  // lower-case name -> column
+    bool gestart_ = false, opRij_ = false;
+};
+
+}  // namespace tolvane

@@ -1,0 +1,557 @@
+// Readers of the reference groups, the dairy tables, the ammonia coefficients and the side
+// branches (other grazers, intensive livestock, arable crops).
+
+#include <string>
+
+#include "model/encoding.h"
+#include "norms/norms_readers.h"
+#include "norms/reader_support.h"
+#include "norms/side_branch_codes.h"
+
+namespace tolvane {
+
+using namespace lezers;
+
+TdmdNormen::TdmdNormen(const std::string& pad) : db_(pad) {}
+
+namespace {
+
+constexpr std::string_view PrefixMelkvee = "DbNormen: Problemen met lezen van normen-database: melkvee - ";
+constexpr std::string_view PrefixIntensief = "DbNormen: Problemen met lezen van normen-database: intensief - ";
+constexpr std::string_view PrefixAkkerbouw = "DbNormen: Problemen met lezen van normen-database: akkerbouw - ";
+
+// --- dairy tables -------------------------------------------------------------------------
+
+void LeesExcretie(TNormenDb& db, std::string_view statement, RecNormenExcretie& e) {
+    TNormenQuery q(db, statement);
+    while (q.Volgende()) {
+        std::string dier = q["diercod"].AlsTekst();
+        std::string mest = q["mestcod"].AlsTekst();
+        std::int32_t m = q["melkindex"].AlsInteger();
+        if (dier == "MK") {
+            if (m < 1 || m > 22) throw EFout("Onbekende melk_index: " + std::to_string(m));
+            e.MelkKlasse[m] = q["melkklasse"].AlsInteger();
+            e.Mest_P2O5[m] = Getal(q, "p2o5");
+            bool drijf = mest == "DM";
+            if (!drijf && mest != "VM") throw EFout("Onbekende mestcod: " + mest);
+            auto& n = drijf ? e.Drijf_N[m] : e.Vast_N[m];
+            for (int u = 13; u <= 41; ++u) n[u] = Getal(q, Kolomnaam("n", u));
+            (drijf ? e.Drijf_7mnd : e.Vast_7mnd)[m] = Getal(q, "m3_7mnd");
+        } else if (dier == "PI" || dier == "KA") {
+            int k = dier == "PI" ? 2 : 3;
+            e.JvMest_P2O5[k] = Getal(q, "p2o5");
+            if (mest == "DM") {
+                e.JvDrijf_N[k] = Getal(q, "n");
+                e.JvDrijf_7mnd[k] = Getal(q, "m3_7mnd");
+            } else if (mest == "VM") {
+                e.JvVast_N[k] = Getal(q, "n");
+                e.JvVast_7mnd[k] = Getal(q, "m3_7mnd");
+            }
+        } else {
+            throw EFout("Onbekende diercat: " + dier);
+        }
+    }
+}
+
+const Kolom<TStalCodEx> StalCodExKolommen[] = {
+    {"diergroep", Gezet<&TStalCodEx::Diergroep>}, {"stalcod_rav", Gezet<&TStalCodEx::StalCod_RAV>},
+    {"stalcod_ow", Gezet<&TStalCodEx::StalCod_OW>}, {"versietvn", Gezet<&TStalCodEx::VersieTvn>},
+    {"versiexml", Gezet<&TStalCodEx::VersieXml>},
+};
+
+const Kolom<RecStalMelkvee> MelkveeStalKolommen[] = {
+    {"stal_cod", Gezet<&RecStalMelkvee::Stal_Code>}, {"stal_owcod", Gezet<&RecStalMelkvee::Stal_OwCode>},
+    {"stal_oms", Gezet<&RecStalMelkvee::Stal_Omschr>}, {"stal_omsl", Gezet<&RecStalMelkvee::Stal_OmschrLang>},
+    {"luchtwasser", Gezet<&RecStalMelkvee::Stal_Luchtwasser>},
+    {"primscheid", Gezet<&RecStalMelkvee::Stal_PrimScheid>}, {"mestschuif", Gezet<&RecStalMelkvee::Stal_Mestschuif>},
+    {"emissie_nh3", Gezet<&RecStalMelkvee::Emissie_NH3>},
+};
+
+const Kolom<RecOrgMest> OrgMestKolommen[] = {
+    {"om_cod", Gezet<&RecOrgMest::Om_Cod>}, {"naam", Gezet<&RecOrgMest::Naam>}, {"ghN", Gezet<&RecOrgMest::ghN>},
+    {"ghP2O5", Gezet<&RecOrgMest::ghP2O5>}, {"pcTAN", Gezet<&RecOrgMest::pcTAN>}, {"SG", Gezet<&RecOrgMest::SG>},
+    {"OSN", Gezet<&RecOrgMest::OSN>}, {"HC", Gezet<&RecOrgMest::HC>},
+};
+
+const Kolom<RecKunstMest> KunstMestKolommen[] = {
+    {"km_code", Gezet<&RecKunstMest::Km_Code>}, {"naam", Gezet<&RecKunstMest::Naam>},
+    {"vorm", Gezet<&RecKunstMest::Vorm>}, {"efco2_prod", Gezet<&RecKunstMest::CO2_Prod>},
+    {"efco2_toed", Gezet<&RecKunstMest::CO2_Toed>}, {"biobased", Gezet<&RecKunstMest::BioBased>},
+    {"bron", Gezet<&RecKunstMest::Bron>},
+};
+
+const Kolom<RecNGebrNorm> NGebrNormKolommen[] = {
+    {"nnorm_kleimet", Gezet<&RecNGebrNorm::KleiMet>}, {"nnorm_kleizon", Gezet<&RecNGebrNorm::KleiZon>},
+    {"nnorm_zandnwc", Gezet<&RecNGebrNorm::ZandNWC>}, {"nnorm_zandzui", Gezet<&RecNGebrNorm::ZandZui>},
+    {"nnorm_veen", Gezet<&RecNGebrNorm::Veen>},
+};
+
+const Kolom<RecGewasrest> GewasrestKolommen[] = {
+    {"os_gewas", Gezet<&RecGewasrest::OS>}, {"hc_gewas", Gezet<&RecGewasrest::HC>},
+};
+
+void LeesGrasMais(TNormenDb& db, RecNormenGrasMais& g) {
+    TNormenQuery q(db, "Select * FROM GrasMais");
+    while (q.Volgende()) {
+        std::string cod = q["gewas_cod"].AlsTekst();
+        std::string norm = q["gewas_norm"].AlsTekst();
+        if (norm == "MEST") {
+            RecNGebrNorm* doel = cod == "WEID"   ? &g.NGebrNorm_Weid
+                                 : cod == "MAAI" ? &g.NGebrNorm_Maai
+                                 : cod == "MAIS" ? &g.NGebrNorm_Mais
+                                                 : nullptr;
+            if (!doel) continue;
+            RecNGebrNorm r;  // stored whole
+            LeesKolommen(q, r, NGebrNormKolommen);
+            *doel = r;
+        } else if (norm == "GEWAS") {
+            std::string* doel = cod == "GRASWEID"   ? &g.MechCod_GrasWeid
+                                : cod == "GRASZSTV" ? &g.MechCod_GrasZstv
+                                : cod == "GRASKUIL" ? &g.MechCod_GrasKuil
+                                : cod == "GRASHOOI" ? &g.MechCod_GrasHooi
+                                : cod == "GRASDROG" ? &g.MechCod_GrasDrog
+                                : cod == "SNIJMAIS" ? &g.MechCod_Snijmais
+                                                    : nullptr;
+            if (doel) *doel = q["mechcod"].AlsTekst();
+        } else if (norm == "REST") {
+            RecGewasrest* doel = cod == "GRASBL1"    ? &g.Gwrst_GrasBlij1
+                                 : cod == "GRASBLOV" ? &g.Gwrst_GrasBlijOv
+                                 : cod == "GRASTIJD" ? &g.Gwrst_GrasTijd
+                                 : cod == "GRASVOLG" ? &g.Gwrst_GrasVolg
+                                 : cod == "SNIJMAIS" ? &g.Gwrst_Snijmais
+                                                     : nullptr;
+            if (!doel) continue;
+            RecGewasrest r;
+            LeesKolommen(q, r, GewasrestKolommen);
+            *doel = r;
+        }
+    }
+}
+
+// --- ammonia ------------------------------------------------------------------------------
+
+struct NH3Regel {
+    std::string_view cat, cod1, cod2;
+    float RecNormen_NH3::*veld;
+};
+
+const NH3Regel NH3Regels[] = {
+    {"STAL", "DM", "MK", &RecNormen_NH3::pcNH3_drijf_mk},
+    {"STAL", "DM", "JV", &RecNormen_NH3::pcNH3_drijf_jv},
+    {"STAL", "VM", "MK", &RecNormen_NH3::pcNH3_vast_mk},
+    {"STAL", "VM", "JV", &RecNormen_NH3::pcNH3_vast_jv},
+    {"TOED", "WM", "-", &RecNormen_NH3::pcNH3_beweiding},
+    {"TOED", "KM", "NAMM", &RecNormen_NH3::pcNH3_namm},
+    {"TOED", "KM", "NNIT", &RecNormen_NH3::pcNH3_nnit},
+    {"TOED", "KM", "NCOMBI", &RecNormen_NH3::pcNH3_ncombi},
+    {"TOED", "KM", "NURE_KOR_NUL", &RecNormen_NH3::pcNH3_nure_kornul},
+    {"TOED", "KM", "NURE_VLB_NUL", &RecNormen_NH3::pcNH3_nure_vlbnul},
+    {"TOED", "KM", "NURE_KOR_ZON", &RecNormen_NH3::pcNH3_nure_korzon},
+    {"TOED", "KM", "NURE_KOR_MET", &RecNormen_NH3::pcNH3_nure_kormet},
+    {"TOED", "KM", "NURE_VLB_ZON", &RecNormen_NH3::pcNH3_nure_vlbzon},
+    {"TOED", "KM", "NURE_VLB_MET", &RecNormen_NH3::pcNH3_nure_vlbmet},
+    {"TOED", "KM", "NURE_VLB_INJ", &RecNormen_NH3::pcNH3_nure_vlbinj},
+    {"TOED", "SPUIWAT", "GRAS", &RecNormen_NH3::pcNH3_spuiw_gras},
+    {"TOED", "SPUIWAT", "BOUW", &RecNormen_NH3::pcNH3_spuiw_bouw},
+    {"TOED", "COMPOST", "GRAS", &RecNormen_NH3::pcNH3_comp_gras},
+    {"TOED", "COMPOST", "BOUW", &RecNormen_NH3::pcNH3_comp_bouw},
+    {"TOED", "VAST", "GRAS", &RecNormen_NH3::pcNH3_vast_gras},
+    {"TOED", "VAST", "BOUW", &RecNormen_NH3::pcNH3_vast_bouw},
+};
+
+// Application techniques: the same code has another number on grassland and on arable land.
+const std::string_view GrasMethoden[] = {"ZOBEM", "SLEEP", "SLEUF", "BOVEN", "SLEEPEX", "SLEUFEX"};
+const std::string_view BouwMethoden[] = {"ONDERW", "SLEEP", "INJECT", "ZOBEM", "BOVEN"};
+
+template <std::size_t N>
+int MethodeNr(const std::string_view (&lijst)[N], const std::string& cod2) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (cod2 == lijst[i]) return static_cast<int>(i) + 1;
+    throw EFout("Onbekende code TOED_GRAS: " + cod2);
+}
+
+// --- side branches ------------------------------------------------------------------------
+
+// Number of an other-grazer code in the tables after OvGraas_Dier, where case does not count.
+std::int32_t OvGraasNr(const std::string& code) {
+    std::int32_t c = OvGraasCatNr(code);
+    if (c < 1 || c > 17) throw EFout("Onbekende ovgraas code: " + code);
+    return c;
+}
+
+const Kolom<RecNormenOvGraas> OvGraasDierKolommen[] = {
+    {"cat_oms", Gezet<&RecNormenOvGraas::CatOmschr>}, {"dieraan_mv", Gezet<&RecNormenOvGraas::DierAan_MV>},
+    {"dieraan_n", Gezet<&RecNormenOvGraas::DierAan_N>}, {"dieraan_p", Gezet<&RecNormenOvGraas::DierAan_P>},
+    {"dierafv_n", Gezet<&RecNormenOvGraas::DierAfv_N>}, {"dierafv_p", Gezet<&RecNormenOvGraas::DierAfv_P>},
+    {"elek_kwh", Gezet<&RecNormenOvGraas::Elek_kWh>}, {"gas_m3", Gezet<&RecNormenOvGraas::Gas_M3>},
+    {"water_m3", Gezet<&RecNormenOvGraas::Water_M3>}, {"dieraan_kg", Gezet<&RecNormenOvGraas::DierAan_Kg>},
+    {"dierafv_kg", Gezet<&RecNormenOvGraas::DierAfv_Kg>},
+};
+const Kolom<RecNormenOvGraas> OvGraasDierSlotKolommen[] = {
+    {"dieraan_mnd", Gezet<&RecNormenOvGraas::DierAan_Mnd>}, {"aanwezig_dgn", Gezet<&RecNormenOvGraas::Aanwezig_Dgn>},
+};
+
+const Kolom<RecNormenOvgVoed> OvgVoedKolommen[] = {
+    {"kvem_mp", Gezet<&RecNormenOvgVoed::Kvem_Mp>}, {"kvem_kv", Gezet<&RecNormenOvgVoed::Kvem_Kv>},
+    {"kvem_nt", Gezet<&RecNormenOvgVoed::Kvem_Nt>}, {"kvem_sm", Gezet<&RecNormenOvgVoed::Kvem_Sm>},
+    {"kvem_gk", Gezet<&RecNormenOvgVoed::Kvem_Gk>}, {"kvem_vg", Gezet<&RecNormenOvgVoed::Kvem_Vg>},
+    {"excr1_bruto", Gezet<&RecNormenOvgVoed::Excr1_Bruto>}, {"excr2_bruto", Gezet<&RecNormenOvgVoed::Excr2_Bruto>},
+    {"empens_ch4", Gezet<&RecNormenOvgVoed::EmPens_CH4>},
+};
+
+const Kolom<RecNormenOvgMest> OvgMestKolommen[] = {
+    {"pctan_mestS", Gezet<&RecNormenOvgMest::PcTAN_MestS>}, {"pctan_mestW", Gezet<&RecNormenOvgMest::PcTAN_MestW>},
+    {"emstal_pcnh3", Gezet<&RecNormenOvgMest::EmStal_pcNH3>},
+    {"emstal_pcn2o", Gezet<&RecNormenOvgMest::EmStal_pcN2O>},
+    {"emstal_pcnov", Gezet<&RecNormenOvgMest::EmStal_pcNOv>}, {"mest_sg", Gezet<&RecNormenOvgMest::Mest_Sg>},
+    {"mest_fosf", Gezet<&RecNormenOvgMest::Mest_Fosf>},
+};
+
+const Kolom<RecNormenOvgForf> OvgForfKolommen[] = {
+    {"excr1", Gezet<&RecNormenOvgForf::Excr1_Netto>}, {"excr2", Gezet<&RecNormenOvgForf::Excr2_Netto>},
+};
+
+const Kolom<RecNormenOvgEmis> OvgEmisKolommen[] = {
+    {"nh3_stal", Gezet<&RecNormenOvgEmis::NH3_stal>}, {"n2o_stal", Gezet<&RecNormenOvgEmis::N2O_stal>},
+    {"nox_stal", Gezet<&RecNormenOvgEmis::NOX_stal>}, {"n2min_stal", Gezet<&RecNormenOvgEmis::N2min_stal>},
+    {"n2org_stal", Gezet<&RecNormenOvgEmis::N2org_stal>}, {"nh3_mopex", Gezet<&RecNormenOvgEmis::NH3_mopex>},
+};
+
+// The record of a pair (gb_bio, dm_vm) of the forfait and emission tables.
+template <typename R>
+R* PaarDoel(R& gbDm, R& gbVm, R& bioDm, R& bioVm, const std::string& gbBio, const std::string& dmVm) {
+    if (gbBio == "GB" && dmVm == "DM") return &gbDm;
+    if (gbBio == "GB" && dmVm == "VM") return &gbVm;
+    if (gbBio == "BIO" && dmVm == "DM") return &bioDm;
+    if (gbBio == "BIO" && dmVm == "VM") return &bioVm;
+    throw EFout("Onbekende combi gb_bio en dm_vm: " + gbBio + "," + dmVm);
+}
+
+const Kolom<RecNormenIntensief> IntensiefDierKolommen[] = {
+    {"diergroep_oms", Gezet<&RecNormenIntensief::CatOmschr>}, {"stal_bezet", Gezet<&RecNormenIntensief::Stal_Bezet>},
+    {"mest_pctan", Gezet<&RecNormenIntensief::Mest_PcTAN>}, {"excr_bruton", Gezet<&RecNormenIntensief::Excr_BrutoN>},
+    {"excr_pcnov_dm", Gezet<&RecNormenIntensief::Excr_PcNOv_Dm>},
+    {"excr_pcnov_vm", Gezet<&RecNormenIntensief::Excr_PcNOv_Vm>},
+    {"excr_pcn2o_dm", Gezet<&RecNormenIntensief::Excr_PcN2O_Dm>},
+    {"excr_pcn2o_vm", Gezet<&RecNormenIntensief::Excr_PcN2O_Vm>},
+    {"emmest_ch4", Gezet<&RecNormenIntensief::EmMest_CH4>}, {"emdier_ch4", Gezet<&RecNormenIntensief::EmDier_CH4>},
+    {"gve", Gezet<&RecNormenIntensief::Gve_Dier>}, {"mestdm_ds", Gezet<&RecNormenIntensief::MestDm_Ds>},
+};
+
+const Kolom<RecStalIntensief> IntensiefStalKolommen[] = {
+    {"stal_nr", Gezet<&RecStalIntensief::Stal_Nr>}, {"stal_cod", Gezet<&RecStalIntensief::Stal_Code>},
+    {"stal_owcod", Gezet<&RecStalIntensief::Stal_OwCode>}, {"stal_oms", Gezet<&RecStalIntensief::Stal_Omschr>},
+    {"luchtwasser", Gezet<&RecStalIntensief::Stal_Luchtwasser>},
+    {"emissie_nh3", Gezet<&RecStalIntensief::Stal_Emissie_NH3>}, {"dm_hoev_kg", Gezet<&RecStalIntensief::Dm_Hoev_Kg>},
+    {"vm_hoev_kg", Gezet<&RecStalIntensief::Vm_Hoev_Kg>}, {"dm_geh_n", Gezet<&RecStalIntensief::Dm_Geh_N>},
+    {"vm_geh_n", Gezet<&RecStalIntensief::Vm_Geh_N>}, {"dm_geh_p2o5", Gezet<&RecStalIntensief::Dm_Geh_P2O5>},
+    {"vm_geh_p2o5", Gezet<&RecStalIntensief::Vm_Geh_P2O5>},
+};
+
+const Kolom<RecNormenAkkerbouw> AkkerbouwKolommen[] = {
+    {"gewas_oms", Gezet<&RecNormenAkkerbouw::Gewas_Omschr>}, {"gewas_grp", Gezet<&RecNormenAkkerbouw::Gewas_GrpVang>},
+    {"gewas_metbp", Gezet<&RecNormenAkkerbouw::Gewas_MetBP>}, {"oogst_hp_n", Gezet<&RecNormenAkkerbouw::Oogst_HP_N>},
+    {"oogst_hp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_HP_P2O5>},
+    {"oogst_hp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_HP_VEM>},
+    {"oogst_hp_ds", Gezet<&RecNormenAkkerbouw::Oogst_HP_Ds>},
+    {"oogstverlies", Gezet<&RecNormenAkkerbouw::OogstVerlies>},
+    {"gewrst_min_n", Gezet<&RecNormenAkkerbouw::GewRst_Min_N>},
+    {"gewrst_max_n", Gezet<&RecNormenAkkerbouw::GewRst_Max_N>},
+    {"gewrst_deel_n", Gezet<&RecNormenAkkerbouw::GewRst_Deel_N>}, {"os_hp", Gezet<&RecNormenAkkerbouw::OS_HP>},
+    {"hc_hp", Gezet<&RecNormenAkkerbouw::HC_HP>}, {"bgr_fracn", Gezet<&RecNormenAkkerbouw::FracN_Bgr>},
+    {"bgr_efnh3", Gezet<&RecNormenAkkerbouw::EfNH3_Bgr>},
+};
+// Only for crops that have a by-product.
+const Kolom<RecNormenAkkerbouw> AkkerbouwBPKolommen[] = {
+    {"oogst_bp_n", Gezet<&RecNormenAkkerbouw::Oogst_BP_N>},
+    {"oogst_bp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_BP_P2O5>},
+    {"oogst_bp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_BP_VEM>},
+    {"oogst_bp_ds", Gezet<&RecNormenAkkerbouw::Oogst_BP_Ds>}, {"onderw_bp", Gezet<&RecNormenAkkerbouw::Onderw_BP>},
+    {"os_bp", Gezet<&RecNormenAkkerbouw::OS_BP>}, {"hc_bp", Gezet<&RecNormenAkkerbouw::HC_BP>},
+    {"alloc_bp", Gezet<&RecNormenAkkerbouw::Alloc_BP>},
+};
+const Kolom<RecNormenAkkerbouw> AkkerbouwSlotKolommen[] = {
+    {"mechcod", Gezet<&RecNormenAkkerbouw::MechCod>}, {"gbm_ai", Gezet<&RecNormenAkkerbouw::Gbm_Ai>},
+    {"opslag_dies", Gezet<&RecNormenAkkerbouw::Opslag_Dies>},
+    {"opslag_elek", Gezet<&RecNormenAkkerbouw::Opslag_Elek>},
+};
+
+}  // namespace
+
+// --- reference groups -----------------------------------------------------------------------
+
+void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
+                                     std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues) {
+    Bewaakt("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
+        aRef_FieldNames.clear();
+        aRef_GroepCodes.Vul({});
+        aRef_GroepNamen.Vul({});
+        for (auto& l : aRef_Fieldvalues) l.clear();
+        Arr<bool, 1, 36> gelezen;
+        TNormenQuery q(db_, "Select * FROM Normen WHERE groep_id >= 0");
+        while (q.Volgende()) {
+            std::int32_t g = q["groep_id"].AlsInteger();
+            if (g < 1 || g > 36) throw EFout("VulNormenREFgroepen: Onbekende Groep_ID: " + std::to_string(g));
+            // A second row for a group would mix its values into the first one's list.
+            if (gelezen[g]) throw EFout("VulNormenREFgroepen: Groep_ID komt meer dan eens voor: " + std::to_string(g));
+            gelezen[g] = true;
+            aRef_GroepCodes[g] = q["groep_code"].AlsTekst();
+            aRef_GroepNamen[g] = q["groep_omschr"].AlsTekst();
+            auto& waarden = aRef_Fieldvalues[g];
+            waarden.reserve(static_cast<std::size_t>(q.AantalVelden()));
+            for (int i = 0; i < q.AantalVelden(); ++i) {
+                if (g == 1) aRef_FieldNames.push_back(q.VeldNaam(i));
+                waarden.push_back(q.Veld(i).AlsTekst());
+            }
+        }
+    });
+}
+
+// --- dairy tables -------------------------------------------------------------------------
+
+void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNormenMest& aNormen_Mest,
+                                  RecNormenExcretie& aNormen_Excr_2024, RecNormenExcretie& aNormen_Excr_2025,
+                                  ArrNormenStallen& aNormen_Stallen, RecNormenGrasMais& aNormen_GrasMais,
+                                  RecNormenUitspoel& aNormen_Uitspoel) {
+    Bewaakt(PrefixMelkvee, [&] {
+        LeesExcretie(db_, "Select * FROM Excretie_2024", aNormen_Excr_2024);
+        LeesExcretie(db_, "Select * FROM Excretie_2025", aNormen_Excr_2025);
+
+        aLstStalCodEx.clear();
+        {
+            TNormenQuery q(db_, "Select * FROM StalCodEx ORDER BY DIERGROEP");
+            while (q.Volgende()) {
+                TStalCodEx s;
+                LeesKolommen(q, s, StalCodExKolommen);
+                aLstStalCodEx.push_back(std::move(s));
+            }
+        }
+        {
+            TNormenQuery q(db_, "Select * FROM MelkveeStal");
+            while (q.Volgende()) {
+                std::int32_t s = q["stal_nr"].AlsInteger();
+                if (s < 0 || s > 41) continue;
+                LeesKolommen(q, aNormen_Stallen[s], MelkveeStalKolommen);
+            }
+        }
+        {
+            TNormenQuery q(db_, "Select * FROM OrgMest");
+            while (q.Volgende()) {
+                std::int32_t o = q["om_id"].AlsInteger();
+                if (o < 0 || o > 11) throw EFout("Onbekende om_id: " + std::to_string(o));
+                LeesKolommen(q, aNormen_Mest.Om[o], OrgMestKolommen);
+            }
+        }
+        {
+            TNormenQuery q(db_, "Select * FROM KunstMest");
+            int teller = 0;
+            while (q.Volgende()) {
+                std::int32_t id = q["km_id"].AlsInteger();
+                if (!q["relevant"].AlsBoolean()) continue;
+                if (teller > 50) throw EFout("arry voor kunstmest te klein: " + std::to_string(teller));
+                if (id < 0 || id > 50) throw EFout("Onbekende km_id: " + std::to_string(id));
+                auto& km = aNormen_Mest.Km[id];
+                km.Relevant = true;
+                LeesKolommen(q, km, KunstMestKolommen);
+                ++teller;
+            }
+        }
+        LeesGrasMais(db_, aNormen_GrasMais);
+        {
+            TNormenQuery q(db_, "Select * FROM Uitspoeling");
+            while (q.Volgende()) {
+                std::int32_t i = q["grond_id"].AlsInteger();
+                if (i < 1 || i > 6) continue;
+                AlsGezet(q["fractie_gras"], aNormen_Uitspoel.Grasland.UitspoelFractie[i]);
+                AlsGezet(q["nslover_gras"], aNormen_Uitspoel.Grasland.NeerslOverschot[i]);
+                AlsGezet(q["fractie_bouw"], aNormen_Uitspoel.Bouwland.UitspoelFractie[i]);
+                AlsGezet(q["nslover_bouw"], aNormen_Uitspoel.Bouwland.NeerslOverschot[i]);
+            }
+        }
+    });
+}
+
+// --- ammonia ------------------------------------------------------------------------------
+
+void TdmdNormen::VulNormenNH3(RecNormen_NH3& aNormen_NH3) {
+    Bewaakt("DbNormen: Problemen met lezen van normen-database: NH3_COEF - ", [&] {
+        TNormenQuery q(db_, "Select * FROM NH3_COEF ORDER BY cat");
+        while (q.Volgende()) {
+            std::string cat = q["cat"].AlsTekst();
+            std::string cod1 = q["cod1"].AlsTekst();
+            std::string cod2 = q["cod2"].AlsTekst();
+            float ef = Getal(q, "ef_nh3");
+            if (cat != "STAL" && cat != "TOED") continue;
+            const NH3Regel* regel = nullptr;
+            for (const auto& r : NH3Regels)
+                if (cat == r.cat && cod1 == r.cod1 && cod2 == r.cod2) {
+                    regel = &r;
+                    break;
+                }
+            if (regel) {
+                aNormen_NH3.*(regel->veld) = ef;
+            } else if (cat == "STAL" && cod1 == "WEIDEN") {
+                long long h = 0;
+                if (!LeesGeheel(cod2, h)) throw EFout("'" + cod2 + "' is geen geldige gehele waarde");
+                if (h < 0 || h > 20) throw EFout("Onbekende code WEIDEN: " + cod2);
+                aNormen_NH3.pcNH3_stal_weid[h] = ef;
+            } else if (cat == "STAL") {
+                throw EFout("Onbekende code STAL: " + cod1 + " " + cod2);
+            } else if (cod1 == "DM_GRAS") {
+                aNormen_NH3.pcNH3_drijf_gras[MethodeNr(GrasMethoden, cod2)] = ef;
+            } else if (cod1 == "MC_GRAS") {
+                aNormen_NH3.pcNH3_mincon_gras[MethodeNr(GrasMethoden, cod2)] = ef;
+            } else if (cod1 == "DM_BOUW") {
+                aNormen_NH3.pcNH3_drijf_bouw[MethodeNr(BouwMethoden, cod2)] = ef;
+            } else if (cod1 == "MC_BOUW") {
+                aNormen_NH3.pcNH3_mincon_bouw[MethodeNr(BouwMethoden, cod2)] = ef;
+            } else {
+                throw EFout("Onbekende code TOED: " + cod1 + " " + cod2);
+            }
+        }
+    });
+}
+
+// --- other grazers ------------------------------------------------------------------------
+
+void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
+    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Dier - ", [&] {
+        TNormenQuery q(db_, "Select * FROM OvGraas_Dier");
+        while (q.Volgende()) {
+            std::string code = q["cat_cod"].AlsTekst();
+            std::int32_t c = OvGraasCatNr(code);
+            if (c < 1 || c > 17) throw EFout("Onbekende ovgraas nr: " + std::to_string(c));
+            // This table must carry the code exactly as the code table has it.
+            if (code != OvGraasCodes[c]) throw EFout("Onbekende ovgraas code: " + code);
+            auto& r = aNormen_OvGraas[c];
+            r.CatCod = code;
+            LeesKolommen(q, r, OvGraasDierKolommen);
+            auto co2 = q["dieraan_co2"];
+            if (!co2.IsNull()) r.DierAan_CO2[0] = r.DierAan_CO2[2] = static_cast<float>(co2.AlsDouble());
+            LeesKolommen(q, r, OvGraasDierSlotKolommen);
+        }
+    });
+    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
+        TNormenQuery q(db_, "Select * FROM OvGraas_Voed2");
+        while (q.Volgende()) {
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            std::string gbBio = q["gb_bio"].AlsTekst();
+            RecNormenOvgVoed v;  // stored whole
+            LeesKolommen(q, v, OvgVoedKolommen);
+            if (gbBio == "GB")
+                r.Gb = v;
+            else if (gbBio == "BIO")
+                r.Bio = v;
+            else
+                throw EFout("Onbekende gb_bio code: " + gbBio);
+        }
+    });
+    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
+        TNormenQuery q(db_, "Select * FROM OvGraas_Mest");
+        while (q.Volgende()) {
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            std::string dmVm = q["dm_vm"].AlsTekst();
+            RecNormenOvgMest m;
+            LeesKolommen(q, m, OvgMestKolommen);
+            if (dmVm == "DM")
+                r.Dm = m;
+            else if (dmVm == "VM")
+                r.Vm = m;
+            else
+                throw EFout("Onbekende mestcode: " + dmVm);
+        }
+    });
+    // Forfaits and emissions share one prefix.
+    constexpr std::string_view prefixExcr = "DbNormen: Problemen met lezen van normen-database: OvGraas_Excr - ";
+    Bewaakt(prefixExcr, [&] {
+        TNormenQuery q(db_, "Select * FROM OvGraas_Forf");
+        while (q.Volgende()) {
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
+            RecNormenOvgForf f;
+            LeesKolommen(q, f, OvgForfKolommen);
+            *PaarDoel(r.GbDm_Forf, r.GbVm_Forf, r.BioDm_Forf, r.BioVm_Forf, gbBio, dmVm) = f;
+        }
+    });
+    Bewaakt(prefixExcr, [&] {
+        TNormenQuery q(db_, "Select * FROM OvGraas_Emis");
+        while (q.Volgende()) {
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
+            RecNormenOvgEmis e;
+            LeesKolommen(q, e, OvgEmisKolommen);
+            *PaarDoel(r.GbDm_Emis, r.GbVm_Emis, r.BioDm_Emis, r.BioVm_Emis, gbBio, dmVm) = e;
+        }
+    });
+}
+
+// --- intensive livestock ------------------------------------------------------------------
+
+void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
+    Bewaakt(PrefixIntensief, [&] {
+        {
+            TNormenQuery q(db_, "Select * FROM IntensiefDier");
+            while (q.Volgende()) {
+                std::int32_t n = IntensiefNr(q["diergroep_cod"].AlsTekst());
+                if (n == 0) continue;
+                LeesKolommen(q, aNormen_Intensief[n], IntensiefDierKolommen);
+            }
+        }
+        TNormenQuery q(db_, "Select * FROM IntensiefStal");
+        while (q.Volgende()) {
+            std::string code = q["diergroep_cod"].AlsTekst();
+            std::int32_t n = IntensiefNr(code);
+            if (n == 0) continue;
+            std::int32_t s = q["stal_nr"].AlsInteger();
+            if (s < 1 || s > 45) continue;
+            auto& r = aNormen_Intensief[n];
+            r.CatCod = code;
+            ++r.nStallen;
+            LeesKolommen(q, r.Stallen[s], IntensiefStalKolommen);
+        }
+    });
+}
+
+// --- arable crops -------------------------------------------------------------------------
+
+void TdmdNormen::VulNormenAkkerbouw(ArrNormenAkkerbouw& aNormen_Akkerbouw, RecNormenGrasMais& aNormen_GrasMais) {
+    Bewaakt(PrefixAkkerbouw, [&] {
+        {
+            TNormenQuery q(db_, "Select * FROM Akkerbouw");
+            while (q.Volgende()) {
+                std::string code = q["gewas_cod"].AlsTekst();
+                std::int32_t n = AkkerbouwNr(code);
+                if (n == 0) continue;
+                auto& r = aNormen_Akkerbouw[n];
+                r.CatCod = code;
+                LeesKolommen(q, r, AkkerbouwKolommen);
+                LeesKolommen(q, r.NGebrNorm, NGebrNormKolommen);
+                if (r.Gewas_MetBP) LeesKolommen(q, r, AkkerbouwBPKolommen);
+                LeesKolommen(q, r, AkkerbouwSlotKolommen);
+            }
+        }
+        TNormenQuery q(db_, "Select * FROM Bodembedekking");
+        while (q.Volgende()) {
+            std::string code = q["GewasCod"].AlsTekst();
+            bool vang = q["Vanggewas"].AlsBoolean();
+            arb12 maanden;
+            for (int m = 1; m <= 12; ++m) maanden[m] = q[Kolomnaam("M", m)].AlsBoolean();
+            arb12* doel = nullptr;
+            if (std::int32_t n = AkkerbouwNr(code); n > 0)
+                doel = vang ? &aNormen_Akkerbouw[n].Bodembedekking1 : &aNormen_Akkerbouw[n].Bodembedekking0;
+            else if (code == "SNIJMAIS")
+                doel = vang ? &aNormen_GrasMais.Bedek_Snijmais1 : &aNormen_GrasMais.Bedek_Snijmais0;
+            else if (code == "GRASBL1")
+                doel = &aNormen_GrasMais.Bedek_GrasBlij1;
+            else if (code == "GRASBLOV")
+                doel = &aNormen_GrasMais.Bedek_GrasBlijOv;
+            else if (code == "GRASTIJD")
+                doel = &aNormen_GrasMais.Bedek_GrasTijd;
+            else if (code == "VOLGTEELT")
+                doel = &aNormen_GrasMais.Bedek_Volgteelt;
+            if (doel) *doel = maanden;
+        }
+    });
+}
+
+}  // namespace tolvane

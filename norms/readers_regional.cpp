@@ -1,0 +1,205 @@
+// Readers of the regional values that depend on the farm's postcode. Every value that comes from
+// input (postcode, regional code) reaches the database as a bound parameter.
+
+#include <string>
+
+#include "model/encoding.h"
+#include "model/numbers.h"
+#include "norms/norms_readers.h"
+#include "norms/reader_support.h"
+
+namespace tolvane {
+
+using namespace lezers;
+
+namespace {
+
+// A table step: whatever goes wrong inside (no row, a missing table or column, an unreadable
+// value) becomes the one message that names the table and the key.
+template <typename F>
+void Stap(const std::string& melding, F&& werk) {
+    try {
+        werk();
+    } catch (const EFout&) {
+        throw EFout(melding);
+    }
+}
+
+[[noreturn]] void GeenRij() { throw EFout("geen rij"); }
+
+const Kolom<RecNormen_Kust> KustKolommen[] = {
+    {"Kust_grond_dom", Altijd<&RecNormen_Kust::grond_dom>}, {"Kust_grond_dek", Altijd<&RecNormen_Kust::grond_dek>},
+    {"Kust_profi_dom", Altijd<&RecNormen_Kust::profi_dom>}, {"Kust_profi_dek", Altijd<&RecNormen_Kust::profi_dek>},
+    {"Kust_arche_dom", Altijd<&RecNormen_Kust::arche_dom>}, {"Kust_arche_dek", Altijd<&RecNormen_Kust::arche_dek>},
+    {"Kust_slootafst", Altijd<&RecNormen_Kust::slootafst>}, {"Kust_maaiveld", Altijd<&RecNormen_Kust::maaiveld>},
+    {"Kust_zompeil", Altijd<&RecNormen_Kust::zompeil>}, {"Kust_winpeil", Altijd<&RecNormen_Kust::winpeil>},
+    {"Kust_maatregel", Altijd<&RecNormen_Kust::maatregel>}, {"Kust_drainondw", Altijd<&RecNormen_Kust::drainondw>},
+    {"Kust_draindruk", Altijd<&RecNormen_Kust::draindruk>}, {"Kust_co2", Altijd<&RecNormen_Kust::co2>},
+};
+const Kolom<RecNormen_Hoog> HoogKolommen[] = {
+    {"Hoog_grond_dom", Altijd<&RecNormen_Hoog::grond_dom>}, {"Hoog_grond_dek", Altijd<&RecNormen_Hoog::grond_dek>},
+    {"Hoog_ontw_dom", Altijd<&RecNormen_Hoog::ontw_dom>}, {"Hoog_ontw_dek", Altijd<&RecNormen_Hoog::ontw_dek>},
+    {"Hoog_co2", Altijd<&RecNormen_Hoog::co2>},
+};
+
+void LeesKust(const TNormenQuery& q, RecNormen_Kust& kust) {
+    LeesKolommen(q, kust, KustKolommen);
+    kust.grond_dom = Trim(kust.grond_dom);
+    kust.profi_dom = Trim(kust.profi_dom);
+    kust.arche_dom = Trim(kust.arche_dom);
+}
+
+}  // namespace
+
+std::string TdmdNormen::GetProvincie(std::int32_t aPC4) {
+    std::string provincie = "NL";
+    if (aPC4 < 1000 || aPC4 > 9999) return provincie;
+    Stap("Problemen met lezen van tabel Postcode_Prov voor postcode=" + std::to_string(aPC4), [&] {
+        TNormenQuery q(db_, "Select * FROM postcode_prov WHERE (pc4_min <= ?1) AND (pc4_max >= ?1)");
+        q.BindGetal(1, aPC4);
+        if (!q.Volgende()) GeenRij();
+        AlsGezet(q["ProvCode"], provincie);
+    });
+    return provincie;
+}
+
+std::string TdmdNormen::RegioCode(std::string_view aLand, std::int32_t aPC4, const std::string* provincie) {
+    if (aLand == "EU") return "REGIO_EU";
+    if (aLand == "NW") return "LAND_NW";
+    if (aLand == "NL") {
+        if (aPC4 == 0) return "LAND_NL";
+        return "PROV_" + (provincie ? *provincie : GetProvincie(aPC4));
+    }
+    throw EFout("Onbekende landcode: " + std::string(aLand));
+}
+
+void TdmdNormen::VulNormenPC4_Div(RecNormenPC4_Div& aNormenDiv, std::string_view aLand, std::int32_t aPC4) {
+    Bewaakt("DbNormen.VulNormenPC4_Div - ", [&] {
+        aNormenDiv = {};
+        aNormenDiv.Provcode = GetProvincie(aPC4);
+        std::string regio = RegioCode(aLand, aPC4, &aNormenDiv.Provcode);
+        Stap("Problemen met lezen van tabel Depositie voor regio=" + regio, [&] {
+            TNormenQuery q(db_, "Select * FROM Depositie WHERE regiocode = ?1");
+            q.BindTekst(1, regio);
+            if (!q.Volgende()) GeenRij();
+            AlsGezet(q["depositie_n"], aNormenDiv.Depositie_N);
+        });
+        aNormenDiv.Postcode4 = aPC4;
+    });
+}
+
+void TdmdNormen::VulNormenPC4_Bod(RecNormenPC4_Bod& aNormenBod, std::string_view aLand, std::int32_t aPC4) {
+    Bewaakt("DbNormen.VulNormenPC4_Bod - ", [&] {
+        aNormenBod = {};
+        std::string postcode = std::to_string(aPC4);
+        std::string provincie = GetProvincie(aPC4);
+        std::string regio = RegioCode(aLand, aPC4, &provincie);
+        Stap("Problemen met lezen van tabel Regio_Waarden voor regio=" + regio, [&] {
+            TNormenQuery q(db_, "Select * FROM Regio_Waarden WHERE regiocode = ?1");
+            q.BindTekst(1, regio);
+            if (!q.Volgende()) GeenRij();
+            aNormenBod.BodemSOC_G = Getal(q, "SOC_Gras");
+            aNormenBod.BodemSOC_B = Getal(q, "SOC_Bouw");
+        });
+        Stap("Problemen met lezen van tabel Postcode_SOC voor postcode=" + postcode, [&] {
+            TNormenQuery q(db_, "Select * FROM Postcode_SOC WHERE pc4 = ?1");
+            q.BindTekst(1, postcode);
+            if (!q.Volgende()) return;
+            // Only a positive postcode value replaces the regional one.
+            float gras = Getal(q, "SOC_Gras"), bouw = Getal(q, "SOC_Bouw");
+            if (gras > 0) aNormenBod.BodemSOC_G = gras;
+            if (bouw > 0) aNormenBod.BodemSOC_B = bouw;
+        });
+        aNormenBod.Postcode4 = aPC4;
+    });
+}
+
+void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view aLand, std::string_view aPC6) {
+    Bewaakt("DbNormen.VulNormenPC6_Bod - ", [&] {
+        aNormenBod = {};
+        std::string postcode = VerwijderSpaties(HoofdLetters(aPC6));
+        std::string vier = postcode.substr(0, 4);
+        long long getal = 0;
+        std::int32_t nummer = LeesGeheel(vier, getal) ? static_cast<std::int32_t>(getal) : 0;
+        std::string regio = RegioCode(aLand, nummer);
+        Stap("Problemen met lezen van tabel Regio_Waarden voor regio=" + regio, [&] {
+            TNormenQuery q(db_, "Select * FROM Regio_Waarden WHERE regiocode = ?1");
+            q.BindTekst(1, regio);
+            if (!q.Volgende()) GeenRij();
+            aNormenBod.BodemLutum = Getal(q, "Bodem_Lutum");
+            aNormenBod.CorfacMoer = 0;
+            aNormenBod.OrganKust.aandeel = Getal(q, "Kust_aandeel");
+            aNormenBod.OrganHoog.aandeel = Getal(q, "Hoog_aandeel");
+            LeesKust(q, aNormenBod.OrganKust);
+            LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen);
+        });
+        // Each postcode table overrides the regional values when it has a row for the postcode.
+        auto perPostcode = [&](std::string_view tabel, std::string_view melding, const std::string& sleutel,
+                               auto&& lees) {
+            Stap("Problemen met lezen van tabel " + std::string(melding) + " voor postcode=" + sleutel, [&] {
+                TNormenQuery q(db_, "Select * FROM " + std::string(tabel) + " WHERE pc6 = ?1");
+                q.BindTekst(1, postcode);
+                if (q.Volgende()) lees(q);
+            });
+        };
+        perPostcode("Postcode_Lutum", "Postcode_Lutum", vier,
+                    [&](TNormenQuery& q) { aNormenBod.BodemLutum = Getal(q, "Clay_content"); });
+        perPostcode("Postcode_Moerig", "Postcode_Moerig", vier,
+                    [&](TNormenQuery& q) { aNormenBod.CorfacMoer = Getal(q, "correctie_moerig"); });
+        perPostcode("postcode_organA", "Postcode_organA", postcode, [&](TNormenQuery& q) {
+            float kust = Getal(q, "Kust_aandeel"), hoog = Getal(q, "Hoog_aandeel");
+            aNormenBod.OrganKust.aandeel = kust;
+            aNormenBod.OrganHoog.aandeel = hoog;
+        });
+        perPostcode("postcode_organB", "Postcode_organB", postcode,
+                    [&](TNormenQuery& q) { LeesKust(q, aNormenBod.OrganKust); });
+        perPostcode("postcode_organC", "Postcode_organC", postcode,
+                    [&](TNormenQuery& q) { LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen); });
+        aNormenBod.Postcode6 = std::string(aPC6);
+    });
+}
+
+void TdmdNormen::VulNormenPC4_Met(RecNormenPC4_Met& aNormenMet, std::string_view aLand, std::int32_t aPC4) {
+    Bewaakt("DbNormen.VulNormenPC4_Weer - ", [&] {
+        aNormenMet = {};
+        std::string postcode = std::to_string(aPC4);
+        std::string provincie = GetProvincie(aPC4);
+        std::string regio = RegioCode(aLand, aPC4, &provincie);
+        Stap("Problemen met lezen van tabel Regio_Waarden voor regio=" + regio, [&] {
+            TNormenQuery q(db_, "Select * FROM Regio_Waarden WHERE regiocode = ?1");
+            q.BindTekst(1, regio);
+            if (!q.Volgende()) GeenRij();
+            aNormenMet.WeerzoneID = q["WeerzoneID"].AlsInteger();
+        });
+        Stap("Problemen met lezen van tabel Postcode_Zone voor postcode=" + postcode, [&] {
+            TNormenQuery q(db_, "Select * FROM Postcode_Zone WHERE pc4 = ?1");
+            q.BindTekst(1, postcode);
+            if (q.Volgende()) aNormenMet.WeerzoneID = q["ZoneID"].AlsInteger();
+        });
+        // The weather step keeps what went wrong behind the table and the zone.
+        std::string zone = std::to_string(aNormenMet.WeerzoneID);
+        try {
+            Arr<bool, EersteWeerjaar, LaatsteWeerjaar> gevonden;
+            TNormenQuery q(db_, "Select * FROM Weerdata WHERE ZoneID = ?1");
+            q.BindGetal(1, aNormenMet.WeerzoneID);
+            while (q.Volgende()) {
+                auto jaar = q["Jaar"], maand = q["Maand"];
+                std::int32_t y = jaar.IsNull() ? -1 : jaar.AlsInteger();
+                std::int32_t m = maand.IsNull() ? -1 : maand.AlsInteger();
+                if (!ArrWeerdata::InBereik(y) || m < 1 || m > 12) continue;
+                gevonden[y] = true;
+                auto& w = aNormenMet.Weerdata[y];
+                AlsGezet(q["Temperatuur"], w.Temperatuur[m]);
+                AlsGezet(q["Neerslagsom"], w.Neerslagsom[m]);
+                AlsGezet(q["Verdampsom"], w.Verdampsom[m]);
+            }
+            for (int y = EersteWeerjaar; y <= LaatsteWeerjaar; ++y)
+                if (!gevonden[y]) throw EFout("Weerjaar niet gevonden in tabel: weerjaar=" + std::to_string(y));
+        } catch (const EFout& e) {
+            throw EFout("Problemen met lezen van tabel Weerdata voor ZoneID=" + zone + "\n" + e.what());
+        }
+        aNormenMet.Postcode4 = aPC4;
+    });
+}
+
+}  // namespace tolvane
