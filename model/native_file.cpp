@@ -72,7 +72,11 @@ public:
                 if (!n.empty()) n += '.';
                 n += deel;
             }
-            if (index != kGeenIndex) n += "[" + std::to_string(index) + "]";
+            if (index != kGeenIndex) {
+                n += '[';
+                n += std::to_string(index);
+                n += ']';
+            }
         };
         for (const auto& [deel, index] : delen_) voeg(deel, index);
         voeg(veld, kGeenIndex);
