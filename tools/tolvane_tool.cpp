@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "model/error.h"
+#include "model/native_file.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 
@@ -27,12 +29,56 @@ int Getal(int argc, char** argv) {
     return 0;
 }
 
+// tvn BESTAND [--navigator] [--schrijf UIT]: lists the plans of a native input file as
+// "name=value" lines and, when asked, writes them back in the newest layout. Without a norm
+// store feed codes are kept as they are and feed numbers are not looked up (0).
+int Tvn(int argc, char** argv) {
+    struct ZonderNormen : tolvane::IInvoerBestandNormen {
+        void ConverteerVoercode(std::string&, const tolvane::TSchermInvoer&) const override {}
+        std::int32_t VoerNrVanCode(tolvane::TvoerCat, const std::string&) const override { return 0; }
+        void VoltooiNaLezen(tolvane::TSchermInvoer&) const override {}
+    };
+    auto gebruik = [] {
+        std::fprintf(stderr, "Gebruik: tvn BESTAND [--navigator] [--schrijf UIT]\n");
+        return 2;
+    };
+    std::string bestand, uit;
+    bool navigator = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--navigator")
+            navigator = true;
+        else if (a == "--schrijf" && i + 1 < argc)
+            uit = argv[++i];
+        else if (bestand.empty() && a.rfind("--", 0) != 0)
+            bestand = a;
+        else
+            return gebruik();
+    }
+    if (bestand.empty()) return gebruik();
+    try {
+        tolvane::TPlanLijst plannen;
+        tolvane::LeesInvoerBestand(bestand, plannen, ZonderNormen{},
+                                   navigator ? tolvane::qf_navigator : tolvane::qf_standaard, tolvane::prog_qf);
+        for (std::size_t p = 0; p < plannen.size(); ++p) {
+            std::printf("# plan %zu\n", p + 1);
+            for (const std::string& regel : tolvane::PlanRegels(plannen[p]->Invoer)) std::printf("%s\n", regel.c_str());
+        }
+        if (!uit.empty()) tolvane::SchrijfInvoerBestand(uit, plannen);
+        return plannen.empty() ? 1 : 0;
+    } catch (const tolvane::EFout& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string opdracht = argc > 1 ? argv[1] : "info";
     if (opdracht == "info" || opdracht == "--help" || opdracht == "-h") return Info();
     if (opdracht == "getal") return Getal(argc - 2, argv + 2);
+    if (opdracht == "tvn") return Tvn(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }
