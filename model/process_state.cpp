@@ -19,6 +19,7 @@ struct ProcesStatus {
     std::int32_t evaluatieNr = 0;
     std::string factorenSetID;
     RecFactorenReken factorenReken;
+    TVoerNummers voerNummers;
     TKlok klok;
 };
 
@@ -69,6 +70,9 @@ void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factor
     Status().factorenSetID = id;
     Status().factorenReken = factoren;
 }
+
+const TVoerNummers& VoerNummers() { return Status().voerNummers; }
+void ZetVoerNummers(const TVoerNummers& nummers) { Status().voerNummers = nummers; }
 
 namespace {
 std::chrono::local_seconds SysteemNu() {

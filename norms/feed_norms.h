@@ -2,6 +2,7 @@
 // The feed table of the norm store: every feed per feed group with its composition, footprint
 // values and plausible ranges, and the feed-code translation rows. A feed is addressed by its
 // group and its 1-based position in that group's list, which is the order of the database rows.
+// The lists are filled once; a pointer from GetVoerByNr stays valid while no list grows.
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,17 @@ struct TVoer {
     bool Spec_CFP = false, Spec_CH4 = false;
     RecMinMax MinMax;
     bool operator==(const TVoer&) const = default;
+
+    // Kinds of feed by sub-group (exact) or by code and name (any case).
+    bool IsHooi() const { return SubGroep == "HO"; }
+    bool IsGrassa() const;
+    bool IsGrasmeel() const;
+    bool IsGedroogd() const { return SubGroep == "AD"; }
+    bool IsOvRuwvoer() const { return SubGroep == "RV" || SubGroep == "AD"; }
+    bool IsNtBijprod() const { return SubGroep == "BP"; }
+    bool IsKvBijprod() const { return SubGroep == "EV"; }
+    bool IsMengvoer() const { return SubGroep == "MV"; }
+    bool IsExternal() const { return SubGroep == "EX"; }
 };
 
 // One row of the feed-code translation table.
@@ -52,16 +64,48 @@ struct TVoerCodEx {
 struct TNormen_Voer {
     std::vector<TVoer> LstVg, LstGk, LstSm, LstNt, LstKv, LstMp;
     std::vector<TVoerCodEx> LstCodEx;
+    // Upper-case codes of the feeds with a feed-specific footprint or methane factor, and of the
+    // feed additives; set by InitVoeders.
+    std::vector<std::string> LstCodCFP, LstCodCH4, LstCodAdd;
+
+    // Completes the table after the feed readers: the code lists above and the process-wide
+    // feed counts and standard feed numbers (VoerNummers()). A standard feed that is missing
+    // raises the lookup's error; the process-wide numbers then keep their former values.
+    void InitVoeders();
 
     // The list of a feed group voer_vg .. voer_mp; another group raises
     // "GetVoerByNr: Onbekende voersoort: <group>".
     std::vector<TVoer>& Lijst(TvoerCat cat);
     const std::vector<TVoer>& Lijst(TvoerCat cat) const;
-    // The feed at position nr of its group; nullptr above the count, an index error at 0 or below.
+
+    // The feed at position nr of its group; nullptr above the list's count, an index error at 0
+    // or below, the error of Lijst for a group without a list.
     TVoer* GetVoerByNr(TvoerCat cat, std::int32_t nr);
-    // Number of the first feed of the group whose code equals the code, ignoring case; 0 for an
-    // empty code; -1 when no feed has it or the group has no list. Never raises.
+    const TVoer* GetVoerByNr(TvoerCat cat, std::int32_t nr) const;
+    const TVoer* GetVoerVG(std::int32_t nr) const { return GetVoerByNr(voer_vg, nr); }
+    const TVoer* GetVoerGK(std::int32_t nr) const { return GetVoerByNr(voer_gk, nr); }
+    const TVoer* GetVoerSM(std::int32_t nr) const { return GetVoerByNr(voer_sm, nr); }
+    const TVoer* GetVoerNT(std::int32_t nr) const { return GetVoerByNr(voer_nt, nr); }
+    const TVoer* GetVoerKV(std::int32_t nr) const { return GetVoerByNr(voer_kv, nr); }
+    const TVoer* GetVoerMP(std::int32_t nr) const { return GetVoerByNr(voer_mp, nr); }
+    // The feed of ZoekVoerNr_Naam.
+    const TVoer* GetVoerByNaam(TvoerCat cat, std::string_view naam) const;
+
+    // Number of the first feed whose name equals the name, ignoring case and spaces; raises
+    // "ZoekVoerNr_Naam: Onbekende voernaam voor <group>: <name>" when there is none or the
+    // group has no list.
+    std::int32_t ZoekVoerNr_Naam(TvoerCat cat, std::string_view naam) const;
+    // Number of the first feed whose code equals the code, ignoring case; 0 for an empty code;
+    // raises "ZoekVoerNr_Code: Onbekende voercode voor <group>: <code>" when there is none or
+    // the group has no list.
+    std::int32_t ZoekVoerNr_Code(TvoerCat cat, std::string_view code) const;
+    // The same lookup for codes that come from input: -1 instead of the error. Never raises.
     std::int32_t VindVoerNr_Code(TvoerCat cat, std::string_view code) const;
+
+    // Whether a code, in any case, is in LstCodCFP, LstCodCH4 or LstCodAdd; false when empty.
+    bool IsVoer_SpecCFP(std::string_view code) const;
+    bool IsVoer_SpecCH4(std::string_view code) const;
+    bool IsVoer_SpecAdd(std::string_view code) const;
 };
 
 }  // namespace tolvane

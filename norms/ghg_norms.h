@@ -3,6 +3,7 @@
 // transport, and the constants of the footprint.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/records.h"
@@ -32,6 +33,28 @@ struct TNormen_GHG {
     float Afstand_Drog = 0, Afstand_Gvk = 0, Afstand_Rv = 0, Afstand_Nt = 0, Afstand_Kv = 0, Afstand_Mp = 0,
           Afstand_Km = 0, Afstand_Om = 0, Afstand_Str = 0, Afstand_Vee = 0, Afstand_Gbm = 0, Afstand_Afd = 0,
           Afstand_Dies = 0, Afstand_Gas = 0, Afstand_Prop = 0, Afstand_Olie = 0;
+
+    // Crop protection by index 1..4; another index raises the array's index error.
+    void SetGbmGras_KgAs(int aIndex, float aVal) { GbmGras_KgAs[aIndex] = aVal; }
+    void SetGbmBouw_KgAs(int aIndex, float aVal) { GbmBouw_KgAs[aIndex] = aVal; }
+
+    // The first row of the list whose codes equal the two codes exactly, an empty code counting
+    // as "-". A pair that is not found gives the empty row at position 0 after the message
+    // "Item niet gevonden in list TList: cod1=<cod1> , cod2=<cod2>".
+    static const TNorm_GHG& ZoekNormGHG(const std::vector<TNorm_GHG>& aLijst, std::string_view aCod1,
+                                        std::string_view aCod2);
+    const TNorm_GHG& GetNormGHG_Aan(std::string_view aCod1, std::string_view aCod2) const {
+        return ZoekNormGHG(LstAan, aCod1, aCod2);
+    }
+    const TNorm_GHG& GetNormGHG_Ene(std::string_view aCod1, std::string_view aCod2) const {
+        return ZoekNormGHG(LstEne, aCod1, aCod2);
+    }
+    const TNorm_GHG& GetNormGHG_Toed(std::string_view aCod1, std::string_view aCod2) const {
+        return ZoekNormGHG(LstToed, aCod1, aCod2);
+    }
+    const TNorm_GHG& GetNormGHG_Tra(std::string_view aCod1, std::string_view aCod2) const {
+        return ZoekNormGHG(LstTra, aCod1, aCod2);
+    }
 };
 
 }  // namespace tolvane

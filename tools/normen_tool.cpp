@@ -16,6 +16,8 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
 #include "norms/norms_readers.h"
 
 using namespace tolvane;
@@ -230,6 +232,13 @@ int Check(TdmdNormen& dm) {
         }
     }
     std::printf("%-24s %d van %zu postcodes gelezen\n", "regionaal", regionaal, postcodes.size());
+    // The whole norm store, with the standard feeds that its completion looks up.
+    stap("TNormen.VulNormen", [&] {
+        TNormen normen(dm.Db().Pad());
+        normen.VulNormen();
+        const TVoerNummers& v = VoerNummers();
+        return "standaardvoeders gevonden, " + n(static_cast<std::size_t>(v.nVoerKv)) + " krachtvoeders";
+    });
     std::printf("%d fout(en), %lld queries\n", fouten, static_cast<long long>(dm.AantalQueries()));
     return fouten == 0 ? 0 : 1;
 }

@@ -1,0 +1,447 @@
+#include "norms/norm_store.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/messages.h"
+#include "model/numbers.h"
+#include "norms/norms_readers.h"
+#include "norms/reader_support.h"
+
+namespace tolvane {
+
+namespace {
+
+void Melding(const std::string& tekst) { MeldingMetLijst(nullptr, tekst, mtError, mbOK, 0); }
+
+void VervangEerste(std::string& tekst, std::string_view oud, std::string_view nieuw) {
+    auto p = tekst.find(oud);
+    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
+}
+
+bool Bevat(std::string_view tekst, std::string_view deel) { return tekst.find(deel) != std::string_view::npos; }
+
+// A Dutch postcode number; anything else is no postcode for the regional tables.
+bool IsPostcode4(std::int32_t pc4) { return pc4 >= 1000 && pc4 <= 9999; }
+
+// A Dutch six-character postcode: four digits from 1000 and two letters, blanks and case aside.
+bool IsPostcode6(std::string_view pc6) {
+    std::string p = HoofdLetters(VerwijderSpaties(pc6));
+    if (p.size() != 6 || p[0] == '0') return false;
+    for (int i = 0; i < 4; ++i)
+        if (p[i] < '0' || p[i] > '9') return false;
+    return p[4] >= 'A' && p[4] <= 'Z' && p[5] >= 'A' && p[5] <= 'Z';
+}
+
+// Reads a regional record anew unless it already holds the land and postcode asked for. The
+// reader records the postcode only after success and the land is recorded here after that; a
+// failed read leaves the empty record (not the part read before the failure) and is repeated
+// at the next request.
+template <typename Rec, typename Sleutel, typename Lees>
+void Herlaad(Rec& rec, std::string& land, const Sleutel& geladen, const Sleutel& gevraagd, bool geldig,
+             std::string_view aLand, Lees&& lees) {
+    if (geldig && geladen == gevraagd && land == aLand) return;
+    rec = Rec{};
+    land.clear();
+    if (!geldig) return;
+    try {
+        lees();
+    } catch (...) {
+        rec = Rec{};
+        throw;
+    }
+    land = aLand;
+}
+
+// The milk or urea quantity as a whole number, ties to even, within 32 bits.
+std::int32_t Geheel(float waarde) {
+    std::int64_t r = Round(waarde);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+float Maal(float a, extended b) { return static_cast<float>(static_cast<extended>(a) * b); }
+float PerJaar(float zevenMaanden) { return static_cast<float>(static_cast<extended>(zevenMaanden) * 12 / 7); }
+float FosforUitFosfaat(float p2o5) { return static_cast<float>(static_cast<extended>(p2o5) / 2.29L); }
+
+}  // namespace
+
+TNormen::TNormen(const std::string& pad) : FDataNormen(std::make_unique<TdmdNormen>(pad)) {}
+TNormen::~TNormen() = default;
+
+std::int64_t TNormen::AantalQueries() const { return FDataNormen->AantalQueries(); }
+
+// --- filling --------------------------------------------------------------------------------
+
+void TNormen::VulNormen() {
+    try {
+        VulReferentiewaarden();
+        VulNormenMelkvee();
+        VulNormenNeventakken();
+        VulNormenGHG();
+        VulNormenScreening();
+        VulNormenVoedermiddelen();
+    } catch (const std::exception& e) {
+        throw EFout(std::string("Problemen met vullen van de normen: \n") + e.what());
+    }
+}
+
+void TNormen::VulReferentiewaarden() {
+    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Fieldvalues);
+}
+
+void TNormen::VulNormenMelkvee() {
+    // The readers store only the columns that are set: the rest keeps these empty values.
+    FNormen_Excretie_2024 = RecNormenExcretie{};
+    FNormen_Excretie_2025 = RecNormenExcretie{};
+    FNormen_Stallen = ArrNormenStallen{};
+    FNormen_Mest = ArrNormenMest{};
+    FNormen_NH3 = RecNormen_NH3{};
+    FNormen_GrasMais = RecNormenGrasMais{};
+    FNormen_Uitspoel = RecNormenUitspoel{};
+    FNormen_MechEne = ArrMechEne{};
+    FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
+                                  FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+    FDataNormen->VulNormenNH3(FNormen_NH3);
+}
+
+void TNormen::VulNormenNeventakken() {
+    FNormen_OvGraas = ArrNormenOvGraas{};
+    FNormen_Intensief = ArrNormenIntensief{};
+    FNormen_Akkerbouw = ArrNormenAkkerbouw{};
+    FDataNormen->VulNormenOvGraas(FNormen_OvGraas);
+    FDataNormen->VulNormenIntensief(FNormen_Intensief);
+    FDataNormen->VulNormenAkkerbouw(FNormen_Akkerbouw, FNormen_GrasMais);
+    // The standard stall of a category: the first whose code contains "_100".
+    for (auto& cat : FNormen_Intensief) {
+        std::int32_t n = std::min(cat.nStallen, static_cast<std::int32_t>(decltype(cat.Stallen)::Hoog));
+        for (std::int32_t s = 1; s <= n; ++s)
+            if (Bevat(cat.Stallen[s].Stal_Code, "_100")) {
+                cat.Stal_Stand = s;
+                break;
+            }
+    }
+}
+
+void TNormen::VulNormenGHG() {
+    // The reader appends behind the empty first row of each list.
+    FNormen_GHG = TNormen_GHG{};
+    FDataNormen->VulNormenGHG(FNormen_GHG, FNormen_MechEne);
+}
+
+void TNormen::VulNormenScreening() { FDataNormen->VulNormenScreening(FNormen_Screening); }
+
+void TNormen::VulNormenVoedermiddelen() {
+    FNormen_Voer = TNormen_Voer{};
+    FDataNormen->VulNormenVoeders(FNormen_Voer);
+    FNormen_Voer.InitVoeders();
+    FDataNormen->VulNormenVoedersMinMax(FNormen_Voer);
+}
+
+// --- regional values ------------------------------------------------------------------------
+
+void TNormen::VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4) {
+    Herlaad(FNormenPC4_Div, FLandPC4_Div, FNormenPC4_Div.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+            [&] { FDataNormen->VulNormenPC4_Div(FNormenPC4_Div, aLand, aPC4); });
+}
+
+void TNormen::VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4) {
+    Herlaad(FNormenPC4_Bod, FLandPC4_Bod, FNormenPC4_Bod.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+            [&] { FDataNormen->VulNormenPC4_Bod(FNormenPC4_Bod, aLand, aPC4); });
+}
+
+void TNormen::VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6) {
+    Herlaad(FNormenPC6_Bod, FLandPC6_Bod, std::string_view(FNormenPC6_Bod.Postcode6), aPC6, IsPostcode6(aPC6), aLand,
+            [&] { FDataNormen->VulNormenPC6_Bod(FNormenPC6_Bod, aLand, aPC6); });
+}
+
+void TNormen::VulNormenPC4_Met(std::string_view aLand, std::int32_t aPC4) {
+    Herlaad(FNormenPC4_Met, FLandPC4_Met, FNormenPC4_Met.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+            [&] { FDataNormen->VulNormenPC4_Met(FNormenPC4_Met, aLand, aPC4); });
+}
+
+void TNormen::LeegRegioNormen() {
+    FNormenPC4_Div = RecNormenPC4_Div{};
+    FNormenPC4_Bod = RecNormenPC4_Bod{};
+    FNormenPC6_Bod = RecNormenPC6_Bod{};
+    FNormenPC4_Met = RecNormenPC4_Met{};
+    FLandPC4_Div.clear();
+    FLandPC4_Bod.clear();
+    FLandPC6_Bod.clear();
+    FLandPC4_Met.clear();
+}
+
+std::string TNormen::GetProvincie(std::int32_t aPC4) { return FDataNormen->GetProvincie(aPC4); }
+
+// --- reference groups -----------------------------------------------------------------------
+
+void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std::string>& aStrNaam) const {
+    aStrCode.clear();
+    aStrNaam.clear();
+    for (int g = 1; g <= ars_groep::Hoog; ++g)
+        if (!FRef_GroepCodes[g].empty()) {
+            aStrCode.push_back(FRef_GroepCodes[g]);
+            aStrNaam.push_back(FRef_GroepNamen[g]);
+        }
+}
+
+std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    int groep = 0;
+    // A free slot has no code and is never a group, also not for an empty code.
+    for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
+        if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;
+    if (groep == 0) throw EFout("Normen: groepnaam niet gevonden: " + std::string(aGroepCode));
+    const auto& namen = FRef_FieldNames;
+    auto p = std::find_if(namen.begin(), namen.end(),
+                          [&](const std::string& n) { return GelijkZonderHoofdletters(n, aVeldNaam); });
+    if (p == namen.end()) throw EFout("Normen: veldnaam niet gevonden: " + std::string(aVeldNaam));
+    const auto& waarden = FRef_Fieldvalues[groep];
+    auto i = static_cast<std::size_t>(p - namen.begin());
+    return i < waarden.size() ? waarden[i] : std::string();
+}
+
+float TNormen::GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    // Either separator: the text was rendered with the separator of the moment of filling.
+    return TekstNaarGetal(GetNormS(aGroepCode, aVeldNaam));
+}
+
+// --- housing --------------------------------------------------------------------------------
+
+std::string TNormen::OwCodeToStalCode(std::string_view aCode) {
+    std::string s = VerwijderSpaties(aCode);
+    VervangEerste(s, ".", "_");
+    return s;
+}
+
+std::string TNormen::StalNaamToStalCode(std::string_view aNaam) {
+    std::string s = VerwijderSpaties(aNaam);
+    VervangEerste(s, "OW-code:", "");
+    VervangEerste(s, "Code:", "");
+    VervangEerste(s, ".", "_");
+    return s;
+}
+
+std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
+    std::string code(aCode);
+    if (Bevat(VerwijderSpaties(code), "HA1_100")) code = "HA1_100";
+    std::string gezocht = StalNaamToStalCode(code);
+    // A blank code is an empty one: it must not find a slot without a system.
+    if (gezocht.empty()) return 41;
+    for (int i = 1; i <= 41; ++i)
+        if (VerwijderSpaties(FNormen_Stallen[i].Stal_Code) == gezocht) return i;
+    Melding("StalIndexMelkvee: Onbekende stalcode: " + gezocht);
+    return 41;
+}
+
+RecStalMelkvee TNormen::StalCodeToStalMlkv(std::string_view aCode) const {
+    std::int32_t i = StalIndexMelkvee(aCode);
+    return i >= 1 && i <= 41 ? FNormen_Stallen[i] : RecStalMelkvee{};
+}
+
+bool TNormen::StalMetLuchtwasser(std::string_view aCode) const { return StalCodeToStalMlkv(aCode).Stal_Luchtwasser; }
+
+std::string TNormen::StalCodeToOwCode(std::string_view aCode) const {
+    return FNormen_Stallen[StalIndexMelkvee(aCode)].Stal_OwCode;
+}
+
+std::string TNormen::StalCodeToStalNaam(std::string_view aCode) const { return "Code: " + StalCodeToOwCode(aCode); }
+
+std::int32_t TNormen::StalCodeNr(std::string_view aCode) {
+    std::string s = HoofdLetters(VerwijderSpaties(aCode));
+    std::string nummer = "100";
+    if (!Bevat(s, "HA1_100") && !Bevat(s, "HA2_100")) {
+        auto p = s.find("HA1_");
+        if (p == std::string::npos) p = s.find("HA2_");
+        if (p != std::string::npos) nummer = s.substr(p + 4, 5);
+    }
+    long long waarde = 0;
+    if (!lezers::LeesGeheel(Trim(nummer), waarde) || waarde < std::numeric_limits<std::int32_t>::min() ||
+        waarde > std::numeric_limits<std::int32_t>::max())
+        return 100;
+    return static_cast<std::int32_t>(waarde);
+}
+
+std::int32_t TNormen::StalNrIntensief(std::int32_t aCatNr, std::string_view aCode) const {
+    const auto& cat = FNormen_Intensief[aCatNr];
+    std::string code = VerwijderSpaties(aCode);
+    if (code.empty()) return cat.Stal_Stand;
+    VervangEerste(code, "3_2_100", "3_100");
+    std::int32_t n = std::min(cat.nStallen, static_cast<std::int32_t>(decltype(cat.Stallen)::Hoog));
+    for (std::int32_t s = 1; s <= n; ++s)
+        if (VerwijderSpaties(cat.Stallen[s].Stal_Code) == code) return s;
+    Melding("StalNrIntensief: Onbekende stalcode intensief: " + code);
+    return cat.Stal_Stand;
+}
+
+RecStalIntensief TNormen::StalCodeToStalInt(std::int32_t aCatNr, std::string_view aCode) const {
+    std::int32_t s = StalNrIntensief(aCatNr, aCode);
+    return s >= 1 && s <= 45 ? FNormen_Intensief[aCatNr].Stallen[s] : RecStalIntensief{};
+}
+
+// --- manure, fertiliser and field operations ------------------------------------------------
+
+float TNormen::Norm_Mest(TomSoort aMestCat, TMestVal aMestVal) const {
+    if (!FNormen_Mest.Om.InBereik(aMestCat)) {
+        Melding("Norm_Mest: Onbekende mestsoort: " + NaamVan(aMestCat));
+        return 0;
+    }
+    const RecOrgMest& m = FNormen_Mest.Om[aMestCat];
+    switch (aMestVal) {
+        case val_N: return m.ghN;
+        case val_P2O5: return m.ghP2O5;
+        case val_TAN: return m.pcTAN;
+        case val_SG: return m.SG;
+        case val_OSN: return m.OSN;
+        case val_HC: return m.HC;
+    }
+    Melding("Norm_Mest: Onbekende waarde: " + NaamVan(aMestVal));
+    return 0;
+}
+
+float TNormen::Mest_ScheidenNorm(TomSoort aMest, Tmineraal aMin, float aScheidRndDs, float aScheidDikDs) const {
+    if (aMest != om_fracdun && aMest != om_fracdik) {
+        Melding("Mest_Scheiden: Onbekende mestsoort: " + NaamVan(aMest));
+        return 0;
+    }
+    // One tonne of standard slurry.
+    RecMestSamenstelling mest;
+    mest.kgDS = 85;
+    mest.kgOS = 0;
+    mest.kgWater = 1000 - 85;
+    mest.kgN = Norm_Mest(om_dmgraas, val_N);
+    mest.kgTAN = static_cast<float>(static_cast<extended>(Norm_Mest(om_dmgraas, val_TAN)) * mest.kgN / 100);
+    mest.kgNorg = mest.kgN - mest.kgTAN;
+    mest.kgP2O5 = Norm_Mest(om_dmgraas, val_P2O5);
+    RecMestSamenstelling fractie;
+    BerekenScheidingFractieNorm(aMest, mest, fractie, aScheidRndDs, aScheidDikDs);
+    float gehalte = aMin == min_N ? fractie.kgN : fractie.kgP2O5;
+    return static_cast<float>(
+        VeiligDelen(static_cast<extended>(gehalte) * 1000, static_cast<extended>(fractie.kgDS) + fractie.kgWater));
+}
+
+namespace {
+
+// The slot of the fertiliser whose field, spaces removed, equals the argument, spaces removed
+// (case counts); nullptr for a blank argument or when there is none. Empty slots never match.
+const RecKunstMest* ZoekKunstmest(const ArrNormenMest& mest, std::string_view waarde,
+                                  std::string RecKunstMest::*veld) {
+    std::string gezocht = VerwijderSpaties(waarde);
+    if (gezocht.empty()) return nullptr;
+    for (const auto& km : mest.Km)
+        if (VerwijderSpaties(km.*veld) == gezocht) return &km;
+    return nullptr;
+}
+
+}  // namespace
+
+RecKunstMest TNormen::Norm_Kunstmest(std::string_view aCode) const {
+    if (aCode.empty()) return FNormen_Mest.Km[0];
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return *km;
+    Melding("Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
+    return FNormen_Mest.Km[0];
+}
+
+std::string TNormen::KunstmestCodeToNaam(std::string_view aCode) const {
+    if (aCode.empty()) return {};
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return km->Naam;
+    Melding("KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
+    return {};
+}
+
+std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
+    if (aNaam.empty()) return "KM_OVERIG";
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, &RecKunstMest::Naam)) return km->Km_Code;
+    Melding("KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
+    return "KM_OVERIG";
+}
+
+RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
+    for (const auto& m : FNormen_MechEne)
+        if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
+            return m.EneAmo;
+    Melding("Norm_MechEne: Onbekende MechCod: " + std::string(aMechCod) + "_" + std::string(aSpecCod));
+    return {};
+}
+
+// --- excretion ------------------------------------------------------------------------------
+
+const RecNormenExcretie& TNormen::ExcretieTabel(std::int32_t aJaar) const {
+    return aJaar <= 2024 ? FNormen_Excretie_2024 : FNormen_Excretie_2025;
+}
+
+std::int32_t TNormen::MlkIndex(std::int32_t aJaar, std::int32_t aMelk) const {
+    // The last class whose bound is not above the milk; the table need not be sorted.
+    const auto& klasse = ExcretieTabel(aJaar).MelkKlasse;
+    std::int32_t index = 1;
+    for (int i = 1; i <= 22; ++i)
+        if (klasse[i] <= aMelk) index = i;
+    return index;
+}
+
+float TNormen::Zoek_Excretie_Drijf_N(std::int32_t aJaar, float aMelk, float aUreum) const {
+    return ExcretieTabel(aJaar).Drijf_N[MlkIndex(aJaar, Geheel(aMelk))][std::clamp(Geheel(aUreum), 13, 41)];
+}
+
+float TNormen::Zoek_Excretie_Vast_N(std::int32_t aJaar, float aMelk, float aUreum) const {
+    return ExcretieTabel(aJaar).Vast_N[MlkIndex(aJaar, Geheel(aMelk))][std::clamp(Geheel(aUreum), 13, 41)];
+}
+
+float TNormen::Zoek_Excretie_P2O5(std::int32_t aJaar, float aMelk) const {
+    return ExcretieTabel(aJaar).Mest_P2O5[MlkIndex(aJaar, Geheel(aMelk))];
+}
+
+float TNormen::Zoek_Excretie_P(std::int32_t aJaar, float aMelk) const {
+    return FosforUitFosfaat(Zoek_Excretie_P2O5(aJaar, aMelk));
+}
+
+float TNormen::Zoek_ExcretieMk_Drijf_M3(std::int32_t aJaar, float aMelk) const {
+    return PerJaar(ExcretieTabel(aJaar).Drijf_7mnd[MlkIndex(aJaar, Geheel(aMelk))]);
+}
+
+float TNormen::Zoek_ExcretieMk_Vast_M3(std::int32_t aJaar, float aMelk) const {
+    return PerJaar(ExcretieTabel(aJaar).Vast_7mnd[MlkIndex(aJaar, Geheel(aMelk))]);
+}
+
+float TNormen::Zoek_ExcretieMk_Drijf_Ton(std::int32_t aJaar, float aMelk) const {
+    return Maal(Zoek_ExcretieMk_Drijf_M3(aJaar, aMelk), Norm_Mest(om_dmgraas, val_SG));
+}
+
+float TNormen::Zoek_ExcretieMk_Vast_Ton(std::int32_t aJaar, float aMelk) const {
+    return Maal(Zoek_ExcretieMk_Vast_M3(aJaar, aMelk), Norm_Mest(om_vmgraas, val_SG));
+}
+
+float TNormen::Zoek_ExcretieJv_Drijf_N(std::int32_t aJaar, std::int32_t aDier) const {
+    return ExcretieTabel(aJaar).JvDrijf_N[aDier];
+}
+
+float TNormen::Zoek_ExcretieJv_Vast_N(std::int32_t aJaar, std::int32_t aDier) const {
+    return ExcretieTabel(aJaar).JvVast_N[aDier];
+}
+
+float TNormen::Zoek_ExcretieJv_P2O5(std::int32_t aJaar, std::int32_t aDier) const {
+    return ExcretieTabel(aJaar).JvMest_P2O5[aDier];
+}
+
+float TNormen::Zoek_ExcretieJv_P(std::int32_t aJaar, std::int32_t aDier) const {
+    return FosforUitFosfaat(Zoek_ExcretieJv_P2O5(aJaar, aDier));
+}
+
+float TNormen::Zoek_ExcretieJv_Drijf_M3(std::int32_t aJaar, std::int32_t aDier) const {
+    return PerJaar(ExcretieTabel(aJaar).JvDrijf_7mnd[aDier]);
+}
+
+float TNormen::Zoek_ExcretieJv_Vast_M3(std::int32_t aJaar, std::int32_t aDier) const {
+    return PerJaar(ExcretieTabel(aJaar).JvVast_7mnd[aDier]);
+}
+
+float TNormen::Zoek_ExcretieJv_Drijf_Ton(std::int32_t aJaar, std::int32_t aDier) const {
+    return Maal(Zoek_ExcretieJv_Drijf_M3(aJaar, aDier), Norm_Mest(om_dmgraas, val_SG));
+}
+
+float TNormen::Zoek_ExcretieJv_Vast_Ton(std::int32_t aJaar, std::int32_t aDier) const {
+    return Maal(Zoek_ExcretieJv_Vast_M3(aJaar, aDier), Norm_Mest(om_vmgraas, val_SG));
+}
+
+}  // namespace tolvane

@@ -1,0 +1,173 @@
+#pragma once
+// The norm store: every reference value of the calculation, read once from the norms database,
+// and the regional values of the postcode asked for last. The desktop program fills one at start;
+// each library call creates and fills its own. Apart from the four regional records nothing
+// changes after filling. One thread at a time; keep it on the heap (it is large).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/code_tables.h"
+#include "model/enums.h"
+#include "norms/feed_norms.h"
+#include "norms/ghg_norms.h"
+#include "norms/norm_records.h"
+#include "norms/norms_db.h"
+
+namespace tolvane {
+
+class TdmdNormen;
+
+class TNormen {
+public:
+    // Opens the norms file read-only (a missing file raises EFout naming it); every table is
+    // empty and every regional record holds postcode 0 until filled.
+    explicit TNormen(const std::string& pad = StandaardNormenPad());
+    ~TNormen();
+    TNormen(const TNormen&) = delete;
+    TNormen& operator=(const TNormen&) = delete;
+
+    // Fills every table from the database. Any failure raises
+    // "Problemen met vullen van de normen: " LF and the failing reader's message; the steps
+    // after it do not run. A second call fills the store anew.
+    void VulNormen();
+
+    TdmdNormen& DataNormen() { return *FDataNormen; }
+    // Statements run on the norms file since the store was created.
+    std::int64_t AantalQueries() const;
+
+    // --- regional values ----------------------------------------------------------------
+    // Each record is read for a land code ("NL", "EU", "NW") and a postcode only when that pair
+    // differs from the one it holds; a failing read passes the reader's error on and leaves the
+    // record empty, so the next request reads again. A postcode that is no Dutch postcode
+    // (number outside 1000..9999, six characters that IsGeldigePostcode refuses) empties the
+    // record without reading, so no farm ever sees the values of the farm before it.
+    void VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4);
+    void VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4);
+    void VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6);
+    void VulNormenPC4_Met(std::string_view aLand, std::int32_t aPC4);
+    // Empties the four regional records (for a plan without a valid postcode).
+    void LeegRegioNormen();
+    std::string GetProvincie(std::int32_t aPC4);
+
+    // --- reference groups ---------------------------------------------------------------
+    // Codes and names of the groups in slot order; both lists are emptied first.
+    void GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std::string>& aStrNaam) const;
+    // The value of a name in a group, both ignoring case; raises "Normen: groepnaam niet
+    // gevonden: " or "Normen: veldnaam niet gevonden: " with the name asked for. GetNormR reads
+    // the text as a number, 0 when it is none.
+    float GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const;
+    std::string GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const;
+
+    // --- housing ------------------------------------------------------------------------
+    // Position 1..41 of a dairy housing code; 41 for an empty code and, after the message
+    // "StalIndexMelkvee: Onbekende stalcode: ", for a code not in the table.
+    std::int32_t StalIndexMelkvee(std::string_view aCode) const;
+    RecStalMelkvee StalCodeToStalMlkv(std::string_view aCode) const;
+    bool StalMetLuchtwasser(std::string_view aCode) const;
+    std::string StalCodeToOwCode(std::string_view aCode) const;
+    std::string StalCodeToStalNaam(std::string_view aCode) const;
+    static std::string OwCodeToStalCode(std::string_view aCode);
+    static std::string StalNaamToStalCode(std::string_view aNaam);
+    // The number a housing code carries after "HA1_" or "HA2_"; 100 when it carries none.
+    static std::int32_t StalCodeNr(std::string_view aCode);
+    // Position of an intensive stall code in category 1..7 (another category raises); the
+    // category's standard stall for an empty code and, after a message, for an unknown one.
+    std::int32_t StalNrIntensief(std::int32_t aCatNr, std::string_view aCode) const;
+    RecStalIntensief StalCodeToStalInt(std::int32_t aCatNr, std::string_view aCode) const;
+
+    // --- manure, fertiliser and field operations ---------------------------------------
+    float Norm_Mest(TomSoort aMestCat, TMestVal aMestVal) const;
+    // kg N or P2O5 per tonne of the thin or thick fraction of separated standard slurry.
+    float Mest_ScheidenNorm(TomSoort aMest, Tmineraal aMin, float aScheidRndDs, float aScheidDikDs) const;
+    RecKunstMest Norm_Kunstmest(std::string_view aCode) const;
+    std::string KunstmestCodeToNaam(std::string_view aCode) const;
+    std::string KunstmestNaamToCode(std::string_view aNaam) const;
+    RecEneAmo GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const;
+
+    // --- excretion ----------------------------------------------------------------------
+    // The table of a calculation year: 2024 and before, or 2025 and after.
+    const RecNormenExcretie& ExcretieTabel(std::int32_t aJaar) const;
+    std::int32_t MlkIndex(std::int32_t aJaar, std::int32_t aMelk) const;
+    float Zoek_Excretie_Drijf_N(std::int32_t aJaar, float aMelk, float aUreum) const;
+    float Zoek_Excretie_Vast_N(std::int32_t aJaar, float aMelk, float aUreum) const;
+    float Zoek_Excretie_P2O5(std::int32_t aJaar, float aMelk) const;
+    float Zoek_Excretie_P(std::int32_t aJaar, float aMelk) const;
+    float Zoek_ExcretieMk_Drijf_M3(std::int32_t aJaar, float aMelk) const;
+    float Zoek_ExcretieMk_Vast_M3(std::int32_t aJaar, float aMelk) const;
+    float Zoek_ExcretieMk_Drijf_Ton(std::int32_t aJaar, float aMelk) const;
+    float Zoek_ExcretieMk_Vast_Ton(std::int32_t aJaar, float aMelk) const;
+    // Young stock: aDier 2 heifer, 3 calf; another value raises the array's index error.
+    float Zoek_ExcretieJv_Drijf_N(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_Vast_N(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_P2O5(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_P(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_Drijf_M3(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_Vast_M3(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_Drijf_Ton(std::int32_t aJaar, std::int32_t aDier) const;
+    float Zoek_ExcretieJv_Vast_Ton(std::int32_t aJaar, std::int32_t aDier) const;
+
+    // --- the tables, read only ----------------------------------------------------------
+    const ars_groep& Ref_GroepCodes() const { return FRef_GroepCodes; }
+    const ars_groep& Ref_GroepNamen() const { return FRef_GroepNamen; }
+    const std::vector<std::string>& Ref_FieldNames() const { return FRef_FieldNames; }
+    const arl_groep& Ref_Fieldvalues() const { return FRef_Fieldvalues; }
+    const RecNormenExcretie& Normen_Excretie_2024() const { return FNormen_Excretie_2024; }
+    const RecNormenExcretie& Normen_Excretie_2025() const { return FNormen_Excretie_2025; }
+    const ArrNormenMest& Normen_Mest() const { return FNormen_Mest; }
+    const ArrNormenStallen& Normen_Stallen() const { return FNormen_Stallen; }
+    const RecNormenGrasMais& Normen_GrasMais() const { return FNormen_GrasMais; }
+    const RecNormenUitspoel& Normen_Uitspoel() const { return FNormen_Uitspoel; }
+    const RecNormen_NH3& Normen_NH3() const { return FNormen_NH3; }
+    const ArrNormenOvGraas& Normen_OvGraas() const { return FNormen_OvGraas; }
+    const ArrNormenIntensief& Normen_Intensief() const { return FNormen_Intensief; }
+    const ArrNormenAkkerbouw& Normen_Akkerbouw() const { return FNormen_Akkerbouw; }
+    const TNormen_GHG& Normen_GHG() const { return FNormen_GHG; }
+    const ArrScreening& Normen_Screening() const { return FNormen_Screening; }
+    const ArrMechEne& Normen_MechEne() const { return FNormen_MechEne; }
+    const TNormen_Voer& Normen_Voer() const { return FNormen_Voer; }
+    const RecNormenPC4_Div& NormenPC4_Div() const { return FNormenPC4_Div; }
+    const RecNormenPC4_Bod& NormenPC4_Bod() const { return FNormenPC4_Bod; }
+    const RecNormenPC6_Bod& NormenPC6_Bod() const { return FNormenPC6_Bod; }
+    const RecNormenPC4_Met& NormenPC4_Met() const { return FNormenPC4_Met; }
+    const std::vector<TStalCodEx>& LstStalCodEx() const { return FLstStalCodEx; }
+
+private:
+    // The six filling steps, in the order VulNormen runs them.
+    void VulReferentiewaarden();
+    void VulNormenMelkvee();
+    void VulNormenNeventakken();
+    void VulNormenGHG();
+    void VulNormenScreening();
+    void VulNormenVoedermiddelen();
+
+    std::unique_ptr<TdmdNormen> FDataNormen;
+    ars_groep FRef_GroepCodes, FRef_GroepNamen;
+    std::vector<std::string> FRef_FieldNames;
+    arl_groep FRef_Fieldvalues;
+    RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
+    ArrNormenMest FNormen_Mest;
+    ArrNormenStallen FNormen_Stallen;
+    RecNormenGrasMais FNormen_GrasMais;
+    RecNormenUitspoel FNormen_Uitspoel;
+    RecNormen_NH3 FNormen_NH3;
+    ArrNormenOvGraas FNormen_OvGraas;
+    ArrNormenIntensief FNormen_Intensief;
+    ArrNormenAkkerbouw FNormen_Akkerbouw;
+    TNormen_GHG FNormen_GHG;
+    ArrScreening FNormen_Screening;
+    ArrMechEne FNormen_MechEne;
+    TNormen_Voer FNormen_Voer;
+    RecNormenPC4_Div FNormenPC4_Div;
+    RecNormenPC4_Bod FNormenPC4_Bod;
+    RecNormenPC6_Bod FNormenPC6_Bod;
+    RecNormenPC4_Met FNormenPC4_Met;
+    // Land code each regional record was read for; empty while it holds no read values.
+    std::string FLandPC4_Div, FLandPC4_Bod, FLandPC6_Bod, FLandPC4_Met;
+    std::vector<TStalCodEx> FLstStalCodEx;
+};
+
+}  // namespace tolvane

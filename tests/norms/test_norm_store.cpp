@@ -1,0 +1,334 @@
+// The norm store on the shipped normen.db and on fixture databases built the same way: filling,
+// the regional reload rule and every norm, code and excretion lookup.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "model/error.h"
+#include "model/messages.h"
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "norms_fixture.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+std::string Fout(const std::function<void()>& werk) {
+    try {
+        werk();
+    } catch (const EFout& e) {
+        return e.what();
+    }
+    return "(geen fout)";
+}
+
+std::string VulFout(const std::string& pad) {
+    TNormen n(pad);
+    return Fout([&] { n.VulNormen(); });
+}
+
+// The shipped CSV of a table with one text replaced.
+std::string MetVervanging(const std::string& tabel, const std::string& oud, const std::string& nieuw) {
+    std::ifstream in(DataMap + "/" + tabel + ".csv", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string tekst = s.str();
+    auto p = tekst.find(oud);
+    EXPECT_NE(p, std::string::npos) << oud;
+    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
+    return tekst;
+}
+
+class Normen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ZetDecimaalteken('.');
+        normen = std::make_unique<TNormen>();  // normen.db beside the test program
+        normen->VulNormen();
+    }
+    static void TearDownTestSuite() { normen.reset(); }
+    void SetUp() override { MaakMeldingenlijst(); }
+    void TearDown() override { GeefMeldingenlijstVrij(); }
+    static const TMeldingen& Meldingen() { return *Meldingenlijst(); }
+    static std::unique_ptr<TNormen> normen;
+    const TNormen& n = *normen;
+};
+std::unique_ptr<TNormen> Normen::normen;
+
+}  // namespace
+
+// --- filling --------------------------------------------------------------------------------
+
+TEST_F(Normen, VullenLeestElkeTabelEenmaal) {
+    TNormen s;
+    EXPECT_TRUE(s.Normen_Voer().LstKv.empty());
+    EXPECT_EQ(s.Normen_GHG().LstAan.size(), 1u);  // only the empty row
+    s.VulNormen();
+    EXPECT_EQ(s.AantalQueries(), 27);
+    EXPECT_EQ(s.Normen_Voer().LstKv.size(), 14u);
+    EXPECT_EQ(s.Normen_Excretie_2024().MelkKlasse[2], 4875);
+    EXPECT_EQ(s.Normen_Stallen()[41].Stal_Code, "HA1_100");
+    EXPECT_EQ(s.LstStalCodEx().size(), 18u);
+    EXPECT_EQ(s.Normen_Screening()[1].Crit, n.Normen_Screening()[1].Crit);
+
+    // A second fill gives the same store, without repeated rows.
+    auto ghg = s.Normen_GHG().LstAan.size();
+    auto codEx = s.Normen_Voer().LstCodEx.size();
+    s.VulNormen();
+    EXPECT_EQ(s.Normen_GHG().LstAan.size(), ghg);
+    EXPECT_EQ(s.Normen_Voer().LstCodEx.size(), codEx);
+    EXPECT_EQ(s.Normen_Voer().LstCodCH4.size(), 1u);
+    EXPECT_TRUE(s.Normen_Intensief() == n.Normen_Intensief());
+}
+
+TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
+    FixtureDb screening({{"Screening", "id,ndec\n151,0\n"}}, {DataMap});
+    TNormen s(screening.Pad());
+    EXPECT_EQ(Fout([&] { s.VulNormen(); }),
+              "Problemen met vullen van de normen: \nDbNormen: Problemen met lezen van normen-database: Screening - "
+              "Array voor screeningswaarden te klein");
+    EXPECT_EQ(s.Ref_GroepCodes()[1], "QMR2325BIO");  // steps before it ran
+    EXPECT_TRUE(s.Normen_Voer().LstVg.empty());      // the feeds after it did not
+
+    // The store's own completion of the feeds fails the same way.
+    FixtureDb premix({{"Voer", MetVervanging("Voer", "MV_premix,Premix,", "MV_premix,Premix oud,")}}, {DataMap});
+    EXPECT_EQ(VulFout(premix.Pad()),
+              "Problemen met vullen van de normen: \nZoekVoerNr_Naam: Onbekende voernaam voor voer_kv: Premix");
+
+    EXPECT_NE(Fout([] { TNormen s("/bestaat/niet/normen.db"); }).find("/bestaat/niet/normen.db"), std::string::npos);
+}
+
+// --- regional values ------------------------------------------------------------------------
+
+TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcodeOfLandcode) {
+    TNormen s;
+    std::int64_t vorig = 0;
+    auto queries = [&] {
+        std::int64_t nu = s.AantalQueries(), d = nu - vorig;
+        vorig = nu;
+        return d;
+    };
+    auto alle = [&](std::string_view land, std::int32_t pc4, std::string_view pc6) {
+        s.VulNormenPC4_Div(land, pc4);
+        s.VulNormenPC4_Bod(land, pc4);
+        s.VulNormenPC6_Bod(land, pc6);
+        s.VulNormenPC4_Met(land, pc4);
+        return queries();
+    };
+    queries();
+    EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);
+    EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
+    EXPECT_FLOAT_EQ(s.NormenPC4_Bod().BodemSOC_G, 2.8f);
+    EXPECT_FLOAT_EQ(s.NormenPC6_Bod().BodemLutum, 4);
+    EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, 3);
+    EXPECT_EQ(alle("NL", 5491, "5491 aa"), 0);  // the same postcode: nothing is read
+    EXPECT_GT(alle("NL", 7131, "7131AB"), 0);
+    EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, 2);
+    EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);  // one record, not a cache of several
+    EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
+
+    // The land code is part of the key.
+    s.VulNormenPC4_Div("EU", 5491);
+    EXPECT_GT(queries(), 0);
+    EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 15);
+
+    // No postcode, or one that is not Dutch: empty records without reading, never the last farm's.
+    struct Geval {
+        std::int32_t pc4;
+        const char* pc6;
+    } gevallen[] = {{0, ""}, {999, "0999AB"}, {10000, "ABCDEF"}, {5491, "5491A"}, {5491, "$FFFAB"}};
+    for (const auto& g : gevallen) {
+        alle("NL", 5491, "5491 aa");
+        queries();
+        s.VulNormenPC6_Bod("NL", g.pc6);
+        EXPECT_EQ(queries(), 0) << g.pc6;
+        EXPECT_TRUE(s.NormenPC6_Bod() == RecNormenPC6_Bod{}) << g.pc6;
+        if (g.pc4 == 5491) continue;
+        s.VulNormenPC4_Div("NL", g.pc4);
+        s.VulNormenPC4_Bod("NL", g.pc4);
+        s.VulNormenPC4_Met("NL", g.pc4);
+        EXPECT_EQ(queries(), 0) << g.pc4;
+        EXPECT_TRUE(s.NormenPC4_Div() == RecNormenPC4_Div{}) << g.pc4;
+        EXPECT_TRUE(s.NormenPC4_Bod() == RecNormenPC4_Bod{}) << g.pc4;
+        EXPECT_TRUE(s.NormenPC4_Met() == RecNormenPC4_Met{}) << g.pc4;
+    }
+    alle("NL", 5491, "5491 aa");
+    s.LeegRegioNormen();
+    EXPECT_TRUE(s.NormenPC4_Met() == RecNormenPC4_Met{});
+    EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);
+
+    // A failing read passes the reader's error on and is tried again at the next request.
+    EXPECT_EQ(Fout([&] { s.VulNormenPC4_Div("DE", 7131); }), "DbNormen.VulNormenPC4_Div - Onbekende landcode: DE");
+    EXPECT_TRUE(s.NormenPC4_Div() == RecNormenPC4_Div{});
+    queries();
+    EXPECT_NE(Fout([&] { s.VulNormenPC4_Div("DE", 7131); }), "(geen fout)");
+    EXPECT_GT(queries(), 0);
+    EXPECT_EQ(s.GetProvincie(9999), "GR");
+}
+
+// --- reference groups -----------------------------------------------------------------------
+
+TEST_F(Normen, ReferentiewaardenOpGroepEnVeldnaam) {
+    std::vector<std::string> codes{"oud"}, namen;
+    n.GetRefGroepen(codes, namen);
+    ASSERT_EQ(codes.size(), 36u);
+    EXPECT_EQ(codes[0], "QMR2325BIO");
+    EXPECT_EQ(namen[1], "Referentiegroep veen, < 10.000 kg melk per ha");
+    EXPECT_FLOAT_EQ(n.GetNormR("qmr2325bio", "MELK_VET"), 4.45f);
+    EXPECT_EQ(n.GetNormS("QMR2325BIO", "grond_gras"), "5 / 85 / 10 / 0 / 0 / 0");
+    EXPECT_FLOAT_EQ(n.GetNormR("QMR2325BIO", "grond_gras"), 0);  // text that is no number
+    ZetDecimaalteken(',');
+    EXPECT_FLOAT_EQ(n.GetNormR("QMR2325BIO", "melk_vet"), 4.45f);  // filled while "." was the separator
+    ZetDecimaalteken('.');
+    EXPECT_EQ(Fout([&] { n.GetNormR("QMR9999", "melk_vet"); }), "Normen: groepnaam niet gevonden: QMR9999");
+    EXPECT_EQ(Fout([&] { n.GetNormS("QMR2325BIO", "melk_kleur"); }), "Normen: veldnaam niet gevonden: melk_kleur");
+
+    // A free slot is no group, also not for an empty code.
+    FixtureDb f({{"Normen", MetVervanging("Normen", "\n2,QMR2325VE1,", "\n2,,")}}, {DataMap});
+    TNormen s(f.Pad());
+    s.VulNormen();
+    EXPECT_EQ(Fout([&] { s.GetNormS("", "groep_id"); }), "Normen: groepnaam niet gevonden: ");
+    s.GetRefGroepen(codes, namen);
+    EXPECT_EQ(codes.size(), 35u);
+}
+
+// --- housing --------------------------------------------------------------------------------
+
+TEST_F(Normen, MelkveestallenOpCode) {
+    struct Geval {
+        const char* code;
+        std::int32_t index;
+        bool melding;
+    } gevallen[] = {
+        {"", 41, false},           {"   ", 41, false},         {"HA1_3", 3, false},     {"Code: HA1.3", 3, false},
+        {"OW-code:HA1 .15", 15, false}, {"x HA1_100 y", 41, false}, {"HA1 _100", 41, false}, {"ha1_3", 41, true},
+        {"HA9_9", 41, true},
+    };
+    for (const auto& g : gevallen) {
+        std::size_t voor = Meldingen().size();
+        EXPECT_EQ(n.StalIndexMelkvee(g.code), g.index) << g.code;
+        EXPECT_EQ(Meldingen().size() - voor, g.melding ? 1u : 0u) << g.code;
+    }
+    EXPECT_EQ(Meldingen().back(), "StalIndexMelkvee: Onbekende stalcode: HA9_9");
+    EXPECT_EQ(n.StalCodeToStalNaam("HA9_9"), "Code: HA1.100");
+    EXPECT_EQ(n.StalCodeToOwCode("HA1_10"), "HA1.10");
+    EXPECT_TRUE(n.StalMetLuchtwasser("HA1_10"));
+    EXPECT_FALSE(n.StalMetLuchtwasser("HA1_9"));
+    EXPECT_TRUE(n.StalCodeToStalMlkv("HA1_9").Stal_PrimScheid);
+    EXPECT_EQ(TNormen::StalNaamToStalCode("Code: HA1.2.3"), "HA1_2.3");
+    EXPECT_EQ(TNormen::OwCodeToStalCode(" HA1.2.3 "), "HA1_2.3");
+
+    struct Nummer {
+        const char* code;
+        std::int32_t nr;
+    } nummers[] = {{"ha1_105", 105}, {"HA2_7", 7},    {"XYZ", 100},    {"HA1_1A2", 100},
+                   {"HA2_100", 100}, {"HA1_ 12 ", 12}, {"A1.1", 100},    {"HA1_123456", 12345}};
+    for (const auto& g : nummers) EXPECT_EQ(TNormen::StalCodeNr(g.code), g.nr) << g.code;
+}
+
+TEST_F(Normen, IntensieveStallenEnHunStandaardstal) {
+    EXPECT_EQ(n.Normen_Intensief()[4].Stal_Stand, 1);
+    EXPECT_EQ(n.StalNrIntensief(4, "HD3_2"), 3);
+    EXPECT_EQ(n.StalNrIntensief(4, ""), 1);
+    EXPECT_EQ(n.StalNrIntensief(4, "HD3_2_100"), 1);  // the old form of the standard stall
+    EXPECT_EQ(n.StalCodeToStalInt(7, "HA4_3").Stal_OwCode, "HA4.3");
+    EXPECT_TRUE(Meldingen().empty());
+    EXPECT_EQ(n.StalNrIntensief(4, "HD9_9"), 1);
+    EXPECT_EQ(Meldingen().back(), "StalNrIntensief: Onbekende stalcode intensief: HD9_9");
+    EXPECT_NE(Fout([&] { n.StalNrIntensief(8, "HD3_2"); }), "(geen fout)");
+
+    // No stall with "_100": no standard stall. More accepted rows than stall slots are read
+    // without reaching past the slots.
+    std::string stallen = "diergroep_cod,stal_nr,stal_cod\nZEUGKRAAM,1,A_1\nZEUGKRAAM,2,B_100\n";
+    for (int i = 1; i <= 46; ++i) stallen += "VLSVARKEN," + std::to_string((i - 1) % 45 + 1) + ",V_" + std::to_string(i) + "\n";
+    FixtureDb f({{"IntensiefStal", stallen}}, {DataMap});
+    TNormen s(f.Pad());
+    s.VulNormen();
+    EXPECT_EQ(s.Normen_Intensief()[1].Stal_Stand, 2);
+    EXPECT_EQ(s.Normen_Intensief()[4].Stal_Stand, 0);
+    EXPECT_EQ(s.Normen_Intensief()[4].nStallen, 46);
+    EXPECT_EQ(s.StalNrIntensief(4, "V_46"), 1);  // the 46th row landed in slot 1
+    EXPECT_EQ(s.StalNrIntensief(4, "X"), 0);
+    EXPECT_TRUE(s.StalCodeToStalInt(4, "") == RecStalIntensief{});
+}
+
+// --- manure, fertiliser and field operations ------------------------------------------------
+
+TEST_F(Normen, MestKunstmestEnVeldbewerkingen) {
+    EXPECT_FLOAT_EQ(n.Norm_Mest(om_dmgraas, val_N), 4.4f);
+    EXPECT_FLOAT_EQ(n.Norm_Mest(om_wmgraas, val_HC), 0.3f);
+    EXPECT_FLOAT_EQ(n.Norm_Mest(om_totaal, val_N), 0);
+    EXPECT_EQ(Meldingen().back(), "Norm_Mest: Onbekende mestsoort: om_totaal");
+
+    EXPECT_FLOAT_EQ(n.Mest_ScheidenNorm(om_dmgraas, min_N, 0, 0), 0);
+    EXPECT_EQ(Meldingen().back(), "Mest_Scheiden: Onbekende mestsoort: om_dmgraas");
+    for (Tmineraal m : {min_N, min_P2O5})
+        for (TomSoort f : {om_fracdun, om_fracdik}) {
+            float standaard = n.Mest_ScheidenNorm(f, m, 0, 0);
+            EXPECT_GT(standaard, 0);
+            EXPECT_FLOAT_EQ(standaard, n.Mest_ScheidenNorm(f, m, 60, 250));
+            EXPECT_NE(standaard, n.Mest_ScheidenNorm(f, m, 70, 300));
+        }
+
+    std::size_t voor = Meldingen().size();
+    EXPECT_EQ(n.Norm_Kunstmest("KM_KAS27").Naam, "Kalkammonsalpeter 27% N");
+    EXPECT_EQ(n.Norm_Kunstmest("").Km_Code, "KM_OVERIG");
+    EXPECT_EQ(n.KunstmestCodeToNaam(""), "");
+    EXPECT_EQ(n.KunstmestNaamToCode(""), "KM_OVERIG");
+    EXPECT_EQ(n.KunstmestNaamToCode("Kalkammonsalpeter27%N"), "KM_KAS27");
+    EXPECT_EQ(Meldingen().size(), voor);
+    EXPECT_EQ(n.Norm_Kunstmest("KM_ONBEKEND").Km_Code, "KM_OVERIG");
+    EXPECT_EQ(n.Norm_Kunstmest("   ").Km_Code, "KM_OVERIG");  // not an empty slot
+    EXPECT_EQ(n.KunstmestCodeToNaam("km_kas27"), "");
+    EXPECT_EQ(n.KunstmestNaamToCode("Onbekend"), "KM_OVERIG");
+    EXPECT_EQ(std::vector<std::string>(Meldingen().begin() + static_cast<long>(voor), Meldingen().end()),
+              (std::vector<std::string>{"Kunstmest: Onbekende kunstmestcode: KM_ONBEKEND",
+                                        "Kunstmest: Onbekende kunstmestcode:    ",
+                                        "KunstmestCodeToNaam: Onbekende kunstmestcode: km_kas27",
+                                        "KunstmestNaamToCode: Onbekende kunstmestcode: Onbekend"}));
+
+    EXPECT_FLOAT_EQ(n.GetMechEneAmo("act", "MESTKUME").IndNGas, 7.2f);
+    EXPECT_TRUE(n.GetMechEneAmo("Act", "Niets") == RecEneAmo{});
+    EXPECT_EQ(Meldingen().back(), "Norm_MechEne: Onbekende MechCod: Act_Niets");
+}
+
+// --- excretion ------------------------------------------------------------------------------
+
+TEST_F(Normen, ExcretieNaarJaarMelkklasseEnUreum) {
+    struct Geval {
+        std::int32_t jaar;
+        float melk, ureum, drijfN;
+    } gevallen[] = {
+        {2024, 4000, 12.4f, 73.2f}, {2024, 4000, 41.5f, 106.8f}, {2024, 4000, 13.5f, 74.4f},
+        {2024, 4000, 14.5f, 74.4f}, {2025, 4000, 13, 72.2f},      {2030, 4000, 13, 72.2f},
+        {2024, 4875, 13, 77.2f},    {2024, 4874.5f, 13, 73.2f},  {2025, -100, 13, 72.2f},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_FLOAT_EQ(n.Zoek_Excretie_Drijf_N(g.jaar, g.melk, g.ureum), g.drijfN) << g.jaar << " " << g.melk << " "
+                                                                                  << g.ureum;
+    EXPECT_EQ(n.MlkIndex(2024, 4874), 1);
+    EXPECT_EQ(n.MlkIndex(2024, 4875), 2);
+    EXPECT_EQ(n.MlkIndex(2024, 100000), 22);
+    EXPECT_FLOAT_EQ(n.Zoek_Excretie_Vast_N(2024, 0, 13), 51.9f);
+    EXPECT_FLOAT_EQ(n.Zoek_Excretie_P2O5(2025, 4875), 31.3f);
+    EXPECT_FLOAT_EQ(n.Zoek_Excretie_P(2024, 4875), 31.6f / 2.29f);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieMk_Drijf_M3(2024, 0), 11.2f * 12 / 7);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieMk_Vast_M3(2024, 0), 7.0f * 12 / 7);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieMk_Drijf_Ton(2024, 0), 11.2f * 12 / 7 * 1.01f);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieMk_Vast_Ton(2024, 0), 7.0f * 12 / 7 * n.Norm_Mest(om_vmgraas, val_SG));
+
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Drijf_N(2024, 2), 70);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Vast_N(2024, 3), 24.8f);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_P(2024, 3), 10 / 2.29f);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Drijf_M3(2024, 3), 2.7f * 12 / 7);
+    EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Vast_Ton(2024, 2), 4.0f * 12 / 7 * n.Norm_Mest(om_vmgraas, val_SG));
+    EXPECT_NE(Fout([&] { n.Zoek_ExcretieJv_P2O5(2024, 1); }), "(geen fout)");
+}
