@@ -12,7 +12,7 @@
 // data model that complete a plan are hooks of the options, each handed the caller's TNormen*.
 // An empty hook behaves as a norm store that knows nothing: no stall code allows primary
 // separation, no crop has a by-product, no feed has specific values, the manure norm is 0, the
-// feed lots keep SoortNr -1 (no numbering) and no completion step runs.
+// feed lots keep the SoortNr of a new plan (no numbering) and no completion step runs.
 
 #include <cstdint>
 #include <functional>

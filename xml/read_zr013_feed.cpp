@@ -171,10 +171,12 @@ void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel) {
         const int n = std::min(elementen.Count(), static_cast<int>(partijen.size()));
         for (int i = 0; i < n; ++i) LeesPartij(l, elementen.Nodes(i), partijen[i], soort.Masker, deelMasker);
     }
-    // The protein nitrogen of every lot of the section, read or not.
+    // The protein nitrogen of every lot of the section, read or not; most lots are empty.
+    const std::string nul = FormatFloat("0.00", 0);
     for (int s = 0; s < 5; ++s)
         for (RecVoorraadPartij& p : Lijst(l.Invoer, deel, s))
-            p.N = FormatFloat("0.00", static_cast<extended>(TekstNaarGetal(p.RE)) / kSoorten[s].EiwitFactor);
+            p.N = p.RE.empty() ? nul
+                               : FormatFloat("0.00", static_cast<extended>(TekstNaarGetal(p.RE)) / kSoorten[s].EiwitFactor);
 }
 
 void NummerVoerpartijen(TPlanLezing& l) {
