@@ -49,9 +49,8 @@ int Plannen(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    tolvane::TPlan leeg;
-    tolvane::InitSchermInvoer(leeg.Invoer);
-    const tolvane::TVeldLijst standaard = tolvane::VeldenVan(leeg);
+    tolvane::TPlanLijst nieuw;  // a new plan, the reference of what a reader filled
+    const tolvane::TVeldLijst standaard = tolvane::VeldenVan(tolvane::NieuwPlan(nieuw));
     for (std::size_t i = 0; i < plannen.size(); ++i) {
         std::printf("# plan %zu\n", i + 1);
         const tolvane::TVeldLijst velden = tolvane::VeldenVan(*plannen[i]);
