@@ -1,5 +1,7 @@
 #include "model/paths.h"
 
+#include "model/error.h"
+
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -36,6 +38,15 @@ std::string AlleenBestandsnaam(std::string_view naam) {
     auto d = s.find(':');
     if (d != std::string::npos) s = s.substr(d + 1);
     return s;
+}
+
+std::string BestandInMap(std::string_view map, std::string_view naamUitDocument) {
+    const std::string naam = AlleenBestandsnaam(naamUitDocument);
+    if (naam.empty() || naam == "." || naam == "..")
+        throw EFout("Ongeldige bestandsnaam: \"" + std::string(naamUitDocument) + "\"");
+    std::string pad(map);
+    if (!pad.empty() && pad.back() != '/') pad += '/';
+    return pad + naam;
 }
 
 }  // namespace tolvane

@@ -110,9 +110,10 @@ struct TIntensief {
 };
 
 // --- feed -------------------------------------------------------------------------------
+// An empty batch has no feed: SoortNr -1 (feed numbers start at 1).
 struct RecVoorraadPartij {
     std::string Omschr, Voercod;
-    std::int32_t SoortNr = 0, PcNatuur = 0;
+    std::int32_t SoortNr = -1, PcNatuur = 0;
     bool Aankoop = false, Buurt = false;
     std::string Hoev, Verk, DS, OS, VEMex, VEM, RE, N, P, RAS, NDF, ZET, VCRE, VCOS, SIL, BOV;
     ars3 CH4;
@@ -142,7 +143,7 @@ struct RecAankoopTotaal {
 struct RecVoorraadPartijRap {
     std::int32_t PartijNr = 0;
     std::string Omschr;
-    std::int32_t SoortNr = 0;
+    std::int32_t SoortNr = -1;
     std::string Voercod;
     bool Aankoop = false;
     std::int32_t PcNatuur = 0;

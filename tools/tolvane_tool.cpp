@@ -8,6 +8,9 @@
 #include "model/native_file.h"
 #include "model/numbers.h"
 #include "model/paths.h"
+#include "model/report_choice.h"
+#include "model/screen_input_fields.h"
+#include "xml/import.h"
 
 namespace {
 
@@ -72,6 +75,38 @@ int Tvn(int argc, char** argv) {
     }
 }
 
+// plannen DOCUMENT [--alle]: every plan of an input document as field=value lines; without
+// --alle only the fields that differ from a new plan.
+int Plannen(int argc, char** argv) {
+    if (argc < 1 || (argc > 1 && std::strcmp(argv[1], "--alle") != 0)) {
+        std::fprintf(stderr, "Gebruik: plannen DOCUMENT [--alle]\n");
+        return 2;
+    }
+    const bool alle = argc > 1;
+    tolvane::TPlanLijst plannen;
+    tolvane::TRapportage rapportage;
+    tolvane::TMeldingen meldingen;
+    try {
+        tolvane::xml::Document doc;
+        doc.LaadBestand(argv[0]);
+        tolvane::UitlezenXML(true, plannen, doc, nullptr, &rapportage, &meldingen);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    tolvane::TPlanLijst nieuw;  // a new plan, the reference of what a reader filled
+    const tolvane::TVeldLijst standaard = tolvane::VeldenVan(tolvane::NieuwPlan(nieuw));
+    for (std::size_t i = 0; i < plannen.size(); ++i) {
+        std::printf("# plan %zu\n", i + 1);
+        const tolvane::TVeldLijst velden = tolvane::VeldenVan(*plannen[i]);
+        for (std::size_t v = 0; v < velden.size(); ++v)
+            if (alle || velden[v].Waarde != standaard[v].Waarde)
+                std::printf("%s=%s\n", velden[v].Naam.c_str(), velden[v].Waarde.c_str());
+    }
+    std::printf("# rapportkeuze %d\n", rapportage.RapportKeuzeNr());
+    return plannen.empty() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +114,7 @@ int main(int argc, char** argv) {
     if (opdracht == "info" || opdracht == "--help" || opdracht == "-h") return Info();
     if (opdracht == "getal") return Getal(argc - 2, argv + 2);
     if (opdracht == "tvn") return Tvn(argc - 2, argv + 2);
+    if (opdracht == "plannen") return Plannen(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -1143,7 +1143,7 @@ TEST_F(TvnBestand, PlanRegelsNoemenVeldEnWaarde) {
     plan->OmToedAkker[15][11] = 1.25f;
     const std::vector<std::string> regels = PlanRegels(*plan);
     for (const char* regel : {"nKoe=95.5", "Stallen[3].StalNaam=stal\\x0AB", "VrdAanlegGk[2].Hoev=12,5",
-                              "VrdAanlegGk[2].SoortNr=0", "Navigator_Hfd[24].Dagnummer=200", "OmToedAkker[15][11]=1.25",
+                              "VrdAanlegGk[2].SoortNr=-1", "Navigator_Hfd[24].Dagnummer=200", "OmToedAkker[15][11]=1.25",
                               "StrooiBest_Kalk.Melkvee=100", "UbnNummer[1]=0000", "OptieNr=0"})
         EXPECT_NE(std::find(regels.begin(), regels.end(), regel), regels.end()) << regel;
     EXPECT_EQ(std::count_if(regels.begin(), regels.end(),

@@ -1,0 +1,175 @@
+// The example farm documents: each reads through the import routine without a message, holds
+// the farm it describes, and is consistent in the ways the input checks ask (shares that add
+// up to 100, stalls that hold the herd, filled identity and usage norms).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+#include <string>
+
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "xml/import.h"
+
+using namespace tolvane;
+
+namespace {
+
+struct Voorbeeld {
+    TPlanLijst Plannen;
+    TRapportage Rapportage;
+    TMeldingen Meldingen;
+};
+
+Voorbeeld Lees(const std::string& naam) {
+    Voorbeeld v;
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    xml::Document d;
+    d.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    UitlezenXML(true, v.Plannen, d, nullptr, &v.Rapportage, &v.Meldingen);
+    ZetModus(modus_interactief);
+    return v;
+}
+
+const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+                                    "veenhoeve_jongvee_veen_schapen.xml"};
+
+template <class A>
+float Som(const A& a) {
+    return std::accumulate(a.begin(), a.end(), 0.0f);
+}
+
+TEST(Voorbeelden, ZijnAllemaalAanwezig) {
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(TOLVANE_EXAMPLES))
+        if (e.path().extension() == ".xml") ++n;
+    EXPECT_EQ(n, std::size(kVoorbeelden));
+}
+
+TEST(Voorbeelden, ZijnSamenhangend) {
+    for (const char* naam : kVoorbeelden) {
+        SCOPED_TRACE(naam);
+        Voorbeeld v = Lees(naam);
+        EXPECT_TRUE(v.Meldingen.empty());
+        ASSERT_EQ(v.Plannen.size(), 1u);
+        const TSchermInvoer& s = v.Plannen[0]->Invoer;
+        EXPECT_EQ(s.OptieNr, 2);
+        EXPECT_EQ(s.Jaartal, 2025);
+        for (const std::string* t : {&s.Veehouder, &s.Adres, &s.Woonplaats, &s.Postcode, &s.KvkNummer, &s.BrsNummer,
+                                     &s.UbnNummer[1]})
+            EXPECT_FALSE(t->empty());
+        EXPECT_GT(s.GebrRuimte_Dm1, 0);
+        EXPECT_GT(s.GebrRuimte_Tot1, 0);
+        EXPECT_GT(s.GebrRuimte_Tot2, 0);
+
+        // The stalls hold the whole herd.
+        float koe = 0, pink = 0, kalf = 0;
+        for (const RecStal& st : s.Stallen) koe += st.nKoe, pink += st.nPink, kalf += st.nKalf;
+        EXPECT_EQ(koe, s.nKoe);
+        EXPECT_EQ(pink, s.nPink);
+        EXPECT_EQ(kalf, s.nKalf);
+
+        // Soil classes of every land use with area, and the sources of mineral-soil data.
+        const float natuur = s.OppNatuurH + s.OppNatuurR + s.OppNatuurN + s.OppNatuurL + s.OppNatuurA;
+        const float graspr = s.OppGrasprH + s.OppGrasprR + s.OppGrasprN + s.OppGrasprL + s.OppGrasprA;
+        const float mais = s.OppMaisH + s.OppMaisR + s.OppMaisN + s.OppMaisL + s.OppMaisA;
+        const float akker = s.OppAkkerH + s.OppAkkerR + s.OppAkkerN + s.OppAkkerL + s.OppAkkerA;
+        if (natuur > 0) {
+            EXPECT_EQ(Som(s.PcBodemNatuur), 100);
+        }
+        if (graspr > 0) {
+            EXPECT_EQ(Som(s.PcBodemGraspr), 100);
+        }
+        if (mais > 0) {
+            EXPECT_EQ(Som(s.PcBodemMais), 100);
+        }
+        if (akker > 0) {
+            EXPECT_EQ(Som(s.PcBodemAkker), 100);
+        }
+        for (const RecBodemMiner* m : {&s.Miner_GrasCon, &s.Miner_GrasWis}) {
+            EXPECT_EQ(m->pcRegio_OS + m->pcMonst_OS, 100);
+            EXPECT_EQ(m->pcRegio_LUT + m->pcMonst_LUT, 100);
+            EXPECT_EQ(m->pcRegio_CN + m->pcMonst_CN, 100);
+            EXPECT_GT(m->Regio_SOC, 0);
+        }
+        float opp = 0;
+        for (const RecAkkerbouwGewas& g : s.Akkerbouw.Gewassen) opp += g.Opp_AkkH;
+        EXPECT_FLOAT_EQ(opp + s.Akkerbouw.OppBraak, akker);
+
+        // Shares that add up to 100.
+        EXPECT_EQ(Som(s.PcMethodeDmGras), 100);
+        if (s.OmToedMais[1] > 0 || Som(s.OmToedAkker[4]) > 0) {
+            EXPECT_EQ(Som(s.PcMethodeDmBouw), 100);
+        }
+        for (const RecStrooiBest* b : {&s.StrooiBest_Stro, &s.StrooiBest_Zaag, &s.StrooiBest_Kalk, &s.StrooiBest_Over})
+            EXPECT_EQ(b->Melkvee + b->OvGraas + b->Intensief, 100);
+        if (s.EneProdEleAanw) {
+            EXPECT_EQ(Som(s.EneProdEleHerk), 100);
+        }
+        if (s.TypeBedrijfNr == 1) {
+            EXPECT_EQ(s.Melkstallen[1].PcAandeel + s.Melkstallen[2].PcAandeel, 100);
+            EXPECT_GE(s.Melk_Voeren.KgMelk, 1);
+            EXPECT_GE(s.Melk_Overig.KgMelk, 1);
+        }
+        EXPECT_GE(s.DmGraasVrd_Begin.ton + s.VmGraasVrd_Begin.ton, 1);
+        EXPECT_GE(s.DmGraasVrd_Eind.ton + s.VmGraasVrd_Eind.ton, 1);
+    }
+}
+
+TEST(Voorbeelden, HoudenHunBedrijf) {
+    Voorbeeld zand = Lees(kVoorbeelden[0]);
+    ASSERT_EQ(zand.Plannen.size(), 1u);
+    const TSchermInvoer& z = zand.Plannen[0]->Invoer;
+    EXPECT_EQ(zand.Plannen[0]->PlanNaam, "Zandhoeve 2025");
+    EXPECT_EQ(z.nKoe, 95);
+    EXPECT_EQ(z.WeidMk_B, (RecSysteem{160, 8, 0}));
+    EXPECT_EQ(z.VrdAanlegGk[4].Voercod, "GK_natuur");
+    EXPECT_EQ(z.VrdAanlegGk[4].PcNatuur, 100);
+    EXPECT_EQ(z.Kunstmesten[1].KmCode, "KM_KAS27");
+    EXPECT_EQ(z.KmToedMais[1], 1800);
+    EXPECT_EQ(zand.Rapportage.RapportKeuzeNr(), 2);
+
+    // Written with decimal commas; read the same under either separator of the process.
+    for (char teken : {',', '.'}) {
+        ZetDecimaalteken(teken);
+        Voorbeeld klei = Lees(kVoorbeelden[1]);
+        ASSERT_EQ(klei.Plannen.size(), 1u);
+        const TSchermInvoer& k = klei.Plannen[0]->Invoer;
+        EXPECT_EQ(k.nKoe, 212);
+        EXPECT_EQ(k.Melk_LevFabriek.PcVet, 4.45f);
+        EXPECT_EQ(k.OppGrasprH, 18.4f);
+        EXPECT_EQ(k.ZstvMk_B.Dgn, 120);
+        EXPECT_EQ(k.WeidMk_B.Dgn, 0);
+        EXPECT_TRUE(k.jnAkkerbouw);
+        EXPECT_EQ(k.Akkerbouw.Gewassen[6].HpHoev[4], 132);
+        EXPECT_EQ(k.Melkstallen[1].nAmsSystemen, 4);
+        EXPECT_TRUE(k.MethOxi_Aanwezig);
+        EXPECT_EQ(k.MethOxi_SoortNr, 1);
+        EXPECT_EQ(k.MethOxi_Opslag, 850);
+        EXPECT_EQ(k.VrdBeginGk[1].P, FormatFloat("0.00", 4));
+        EXPECT_EQ(klei.Rapportage.RapportKeuzeNr(), 0);
+        EXPECT_TRUE(klei.Rapportage.RapportBed[2]);
+        EXPECT_FALSE(klei.Rapportage.RapportBed[3]);
+    }
+    ZetDecimaaltekenUitOmgeving();
+
+    Voorbeeld veen = Lees(kVoorbeelden[2]);
+    ASSERT_EQ(veen.Plannen.size(), 1u);
+    const TSchermInvoer& v = veen.Plannen[0]->Invoer;
+    EXPECT_EQ(v.TypeBedrijfNr, 2);
+    EXPECT_EQ(v.nKoe, 0);
+    EXPECT_EQ(v.LftJvAan, 0.5f);
+    EXPECT_EQ(v.LftJvAfv, 23);
+    EXPECT_TRUE(v.jnOvGraas);
+    EXPECT_EQ(v.OvGraas[7].nDieren, 42);
+    EXPECT_EQ(v.StrooiBest_Stro, (RecStrooiBest{75, 25, 0}));
+    EXPECT_EQ(v.Organ_Graspr.pcKust, 100);
+    EXPECT_EQ(v.Organ_Hydro.Kust.co2, "24");
+    EXPECT_EQ(v.PcBodemGraspr[1], 70);
+    EXPECT_EQ(v.Melkstallen[1], RecMelkstal{});
+    EXPECT_TRUE(veen.Rapportage.AlleRapporten());
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The frame of the schema-13 reader: plans, the edition flags of a new plan, the header steps
+// and the report choice, the order of the sections with their labels, and what a failure of a
+// plan leaves behind.
+
+#include <algorithm>
+#include <memory>
+
+#include "model/process_state.h"
+#include "xml/read_zr013_sections.h"
+
+namespace tolvane {
+
+namespace zr013lezer {
+
+std::string FoutIn(std::string_view label, std::string_view melding) {
+    std::string t = "Fout in ";
+    t += label;
+    t += ": ";
+    t += melding;
+    return t;
+}
+
+single Omgezet(Omzet omzetting, std::string_view tekst) {
+    switch (omzetting) {
+        case Omzet::Ongerond: return xml::DocGetalUitTekst(tekst);
+        case Omzet::Afgerond0: return xml::DocAfgerondGetal0(tekst);
+        case Omzet::Afgerond1: return xml::DocAfgerondGetal1(tekst);
+        case Omzet::Afgerond2: return xml::DocAfgerondGetal2(tekst);
+    }
+    return 0;
+}
+
+namespace {
+
+// The report choice of the document header; it writes the choice shared by all plans.
+void LeesRapport(const zr::TXMLRapportType& r, TRapportage& rapportage) {
+    rapportage.SetRapportKeuzeNr(1);
+    rapportage.SetAlleRapporten(r.allerapporten());
+    if (rapportage.AlleRapporten()) return;
+    const std::int32_t nr = r.rapportnr();
+    if (nr >= -1 && nr <= 5) rapportage.SetRapportKeuzeNr(nr <= 2 ? nr : 2);
+    if (nr != 0) return;
+    // An own selection: the 22 page flags in document order.
+    struct Vlag {
+        const char* Tag;
+        TSectieGroep Groep;
+        int Nr;
+    };
+    using enum TSectieGroep;
+    static constexpr Vlag kVlaggen[] = {
+        {"bas1", Bas, 1}, {"bas2", Bas, 2}, {"bas3", Bas, 3}, {"bas4", Bas, 4}, {"bas5", Bas, 5},
+        {"bed1", Bed, 1}, {"bed2", Bed, 2}, {"bed3", Bed, 3}, {"bed4", Bed, 4}, {"bed5", Bed, 5},
+        {"vee1", Vee, 1}, {"vee2", Vee, 2}, {"vee3", Vee, 3}, {"mst1", Mst, 1}, {"mst2", Mst, 2},
+        {"mst3", Mst, 3}, {"bod1", Bod, 1}, {"bod2", Bod, 2}, {"bod3", Bod, 3}, {"voe1", Voe, 1},
+        {"voe2", Voe, 2}, {"voe3", Voe, 3},
+    };
+    for (const Vlag& v : kVlaggen) rapportage.Sectie(v.Groep, v.Nr) = r.LeesBoolean(v.Tag);
+}
+
+}  // namespace
+
+void LeesKop(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLZRALGType kop = l.Wortel.ZRALG();
+    const zr::TXMLALGEMEENType alg = l.El.ALGEMEEN();
+
+    inv.XML_Schema = kop.schema();
+    if (inv.IsVersieKring) {
+        inv.IsVersiePilot = kop.release_pilot();
+        if (inv.IsVersiePilot) inv.Release = vum_pilot;
+    }
+    inv.HistorieNr = alg.historie_nr();
+    if (inv.HistorieNr == 0) {
+        Beschermd("LeesRapport", [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
+        inv.IsMestCheck = kop.optie_mestcheck();
+        // Kept as read; whoever makes a file of it reduces it to a plain name first.
+        if (l.Opties.Bibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
+    }
+    l.Plan.PlanNaam = alg.plannaam();
+    inv.LandCode = "NL";
+
+    inv.TypeBedrijfNr = alg.typebedrijfnr();
+    inv.Jaartal = alg.jaartal();
+    inv.Omschrijving = alg.omschrijving();
+    inv.Veehouder = alg.veehouder();
+    inv.Adres = alg.adres();
+    inv.Postcode = alg.postcode();
+    inv.Woonplaats = alg.plaats();
+    inv.KvkNummer = alg.kvk_nummer();
+    inv.BrsNummer = alg.brs_nummer();
+    inv.UbnNummer[1] = alg.ubn_nummer1();
+    inv.UbnNummer[2] = alg.ubn_nummer2();
+    inv.UbnNummer[3] = alg.ubn_nummer3();
+    inv.UbnNummer[4] = alg.ubn_nummer4();
+    inv.BioBedrijf = alg.biobedrijf();
+    if (inv.IsVersieKring) {
+        inv.Perc_Fosfaat = alg.perctool_fosfaat();
+        inv.Perc_Koolstof = alg.perctool_koolstof();
+        inv.Perc_Vruchtw = alg.perctool_vruchtw();
+        inv.ScreeningAan = alg.screening_aan();
+    }
+    inv.Gemachtigde1 = alg.gemachtigde1();
+    inv.Gemachtigde2 = alg.gemachtigde2();
+    inv.Gevolmachtigde1 = alg.gevolmachtigde1();
+    inv.Gevolmachtigde2 = alg.gevolmachtigde2();
+    if (inv.IsVersieKring && inv.HistorieNr == 0) {
+        // File names of the history years, kept as read (see DmpNaam).
+        inv.FileHistorie1 = alg.historie1();
+        inv.FileHistorie2 = alg.historie2();
+    }
+}
+
+namespace {
+
+void Stap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
+    if (stap) stap(invoer, normen);
+}
+
+// Reads PLAN element i into a new plan: edition flags, sections, completion.
+void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& rapportage, TMeldingen* meldingen,
+              TNormen* normen, const TZR013Opties& opties) {
+    TSchermInvoer& inv = plan.Invoer;
+    const zr::TXMLPLANType el = wortel.PLAN()[i];
+
+    inv.Programma = prog_vum;
+    inv.Release = vum_extern;
+    inv.XML_Type = xml_zr;
+    inv.OptieNr = el.ALGEMEEN().optienr();
+    if (inv.OptieNr == 0) inv.OptieNr = 2;
+    if (!opties.Bibliotheek && opties.Editie == prog_zuz) inv.OptieNr = 1;
+    const bool kring = inv.OptieNr == 2;
+    inv.IsBestValidTvn = true;
+    inv.IsBestKringloop = kring;
+    inv.IsBestMarvic = false;
+    inv.IsBestNavigator = false;
+    inv.IsVersieZuzJv = false;
+    inv.IsVersieKring = kring;
+    inv.IsVersieIntern = false;
+    inv.IsVersieControle = false;
+    inv.IsVersiePlus = false;
+    inv.IsVersiePilot = false;
+
+    TPlanLezing l{plan, inv, wortel, el, rapportage, normen, opties, {}};
+    Beschermd("BEDRIJF", [&] {
+        LeesKop(l);
+        LeesBEDRIJF(l);
+    });
+    Beschermd("VRDBEGIN", [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
+    Beschermd("VRDAANLEG", [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
+    Beschermd("VRDEIND", [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
+    Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
+    Beschermd("Voorraden voernummering: ", [&] { NummerVoerpartijen(l); });
+    Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
+    Beschermd("OVGRAASDIER", [&] { LeesOVGRAASDIER(l); });
+    if (inv.OptieNr == 2) {
+        Beschermd("INTENSIEF", [&] { LeesINTENSIEF(l); });
+        Beschermd("AKKERBOUW", [&] { LeesAKKERBOUW(l); });
+        Beschermd("BODEMGEWAS", [&] { LeesBODEMGEWAS(l); });
+        Beschermd("OOGSTOVERIG", [&] { LeesOOGSTOVERIG(l); });
+        Beschermd("MESTBEWERK", [&] { LeesMESTBEWERK(l); });
+        Beschermd("ORGMEST", [&] { LeesORGMEST(l); });
+        Beschermd("KUNSTMEST", [&] { LeesKUNSTMEST(l); });
+    }
+    Beschermd("HUISVESTING", [&] { LeesHUISVESTING(l); });
+    if (inv.OptieNr == 2) {
+        Beschermd("ENERGIE", [&] { LeesENERGIE(l); });
+        if (!opties.Bibliotheek) {
+            // The special parameters never stop a plan, but a broken one is reported.
+            try {
+                LeesEXTRA(l);
+            } catch (const std::exception& e) {
+                MeldingMetLijst(meldingen,
+                                "Uitlezen XML: Waarschuwing bij bedrijf " + plan.PlanNaam + ": \n" +
+                                    FoutIn("EXTRA", e.what()),
+                                mtWarning, mbOK, 0);
+            }
+        }
+    }
+    Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
+}
+
+}  // namespace
+
+}  // namespace zr013lezer
+
+TZR013Opties StandaardZR013Opties() {
+    TZR013Opties o;
+    o.Bibliotheek = Verwerkingsmodus() == modus_bibliotheek;
+    return o;
+}
+
+void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
+                   TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
+    using namespace zr013lezer;
+    const zr::TXMLZR013_InputType wortel = zr::GetZR013_Input(Doc);
+    int n = wortel.PLAN().Count();
+    if (Opties.Bibliotheek)
+        n = 1;  // also without PLAN element: the plan then fails on its list index
+    else if (!AllPlans)
+        n = std::min(n, 3);
+
+    TRapportage zonderKeuze;
+    TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;
+    for (int i = 0; i < n; ++i) {
+        auto plan = std::make_unique<TPlan>();
+        InitSchermInvoer(plan->Invoer);
+        plan->PlanNaam = "Bedrijf " + std::to_string(i + 1);
+        const TRapportage rapportageVooraf = rapportage;
+        try {
+            LeesPlan(*plan, wortel, i, rapportage, Messages, Normen, Opties);
+        } catch (const std::exception& e) {
+            // The half-read plan is dropped, and takes its report choice with it.
+            rapportage = rapportageVooraf;
+            throw EFout("Uitlezen XML: Probleem bij bedrijf " + plan->PlanNaam + ": \n" + e.what());
+        }
+        Plans.push_back(std::move(plan));
+    }
+}
+
+void LeesXML_ZR013(const TLeesOpdracht& o) {
+    LeesXML_ZR013(o.AllPlans, o.Plans, o.Doc, o.Rapportage, o.Messages, o.Normen, StandaardZR013Opties());
+}
+
+}  // namespace tolvane

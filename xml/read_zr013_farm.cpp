@@ -1,0 +1,279 @@
+// Sections BEDRIJF (herd, milk, stalls, land, grazing systems, usage room), OVGRAASDIER,
+// INTENSIEF and AKKERBOUW of the schema-13 reader.
+
+#include <cmath>
+
+#include "xml/read_zr013_sections.h"
+
+namespace tolvane::zr013lezer {
+
+const char* const kGewasTags[15] = {"gpsgranen", "luzerne",     "klaver",   "bieten",    "ccmmks",
+                                    "granengr",  "granenkl",    "graszaad", "peulvruchten", "aardappelen",
+                                    "pootgoed",  "uienbollen",  "groentbla", "groentove", "ovegewas"};
+
+namespace {
+
+// Limits a value to [lo, hi]; a value without order becomes hi.
+single Begrensd(single w, single lo, single hi) {
+    if (w > hi || std::isnan(w)) w = hi;
+    if (w < lo) w = lo;
+    return w;
+}
+
+// --- BEDRIJF ------------------------------------------------------------------------------
+
+// One number of the herd: animal group, element, field, whether only a dairy farm reads it,
+// and its limits (none when lo > hi).
+struct VeeRegel {
+    const char* Groep;
+    const char* Tag;
+    float TSchermInvoer::*Veld;
+    bool AlleenMelkvee;
+    single Lo = 1, Hi = 0;
+};
+using S = TSchermInvoer;
+constexpr VeeRegel kVeeBeperkt[] = {
+    {"koe", "aanwezig", &S::nKoe, true},
+    {"pink", "aanwezig", &S::nPink, false},
+    {"kalf", "aanwezig", &S::nKalf, false},
+};
+constexpr VeeRegel kVeeVolledig[] = {
+    {"koe", "aanwezig", &S::nKoe, true},
+    {"koe", "aanvoer_n", &S::nKoeAan, true},
+    {"koe", "afvoer_nlev", &S::nKoeAfvLev, true},
+    {"koe", "afvoer_ndood", &S::nKoeAfvDood, true},
+    {"koe", "aanvoer_lft", &S::LftKoeAan, true, 24, 500},
+    {"koe", "afvoer_lft", &S::LftKoeAfv, true, 24, 500},
+    {"nuka", "aanvoer_n", &S::nNukaAan, true},
+    {"nuka", "afvoer_nlev", &S::nNukaAfvLev, true},
+    {"nuka", "afvoer_ndood", &S::nNukaAfvDood, true},
+    {"pink", "aanwezig", &S::nPink, false},
+    {"pink", "aanvoer_n", &S::nPinkAan, false},
+    {"pink", "afvoer_nlev", &S::nPinkAfvLev, false},
+    {"pink", "afvoer_ndood", &S::nPinkAfvDood, false},
+    {"pink", "aanvoer_lft", &S::LftPinkAan, false, 12, 30},
+    {"pink", "afvoer_lft", &S::LftPinkAfv, false, 12, 30},
+    {"kalf", "aanwezig", &S::nKalf, false},
+    {"kalf", "aanvoer_n", &S::nKalfAan, false},
+    {"kalf", "afvoer_nlev", &S::nKalfAfvLev, false},
+    {"kalf", "afvoer_ndood", &S::nKalfAfvDood, false},
+    {"kalf", "aanvoer_lft", &S::LftKalfAan, false, 0.5f, 12},
+    {"kalf", "afvoer_lft", &S::LftKalfAfv, false, 0.5f, 12},
+};
+
+template <std::size_t N>
+void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&regels)[N]) {
+    for (const VeeRegel& r : regels) {
+        if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
+        single w = Getal(Kind(veestapel, r.Groep), r.Tag);
+        if (r.Lo <= r.Hi) w = Begrensd(w, r.Lo, r.Hi);
+        inv.*r.Veld = w;
+    }
+}
+
+constexpr GetalVeld<RecMelk> kMelkInhoud[] = {
+    {"pcvet", &RecMelk::PcVet}, {"pceiwit", &RecMelk::PcEiwit},
+    {"ghfosfor", &RecMelk::GhFosfor}, {"ghureum", &RecMelk::GhUreum}};
+
+void LeesMelk(const zr::TXMLMelkType& melk, TSchermInvoer& inv) {
+    inv.Melk_LevFabriek.KgMelk = Getal(melk.LeveringFabr(), "kgmelk");
+    LeesGetallen(melk.LeveringFabr(), inv.Melk_LevFabriek, kMelkInhoud);
+    inv.Melk_ZelfZuivel.KgMelk = Getal(melk.ZelfZuivelen(), "kgmelk");
+    if (IsPositief(inv.Melk_ZelfZuivel.KgMelk)) LeesGetallen(melk.ZelfZuivelen(), inv.Melk_ZelfZuivel, kMelkInhoud);
+    inv.Melk_Voeren.KgMelk = Getal(melk.VoerenKalf(), "kgmelk");
+    inv.Melk_Overig.KgMelk = Getal(melk.ProdOverig(), "kgmelk");
+}
+
+void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
+    TSchermInvoer& inv = l.Invoer;
+    const auto stallen = mest.Stal();
+    const int n = std::min(stallen.Count(), static_cast<int>(ArrStallen::Aantal));
+    for (int k = 1; k <= n; ++k) {
+        const zr::TXMLStalType el = stallen[k - 1];
+        RecStal& stal = inv.Stallen[k];
+        stal.StalCod = el.stalcod();
+        if (inv.TypeBedrijfNr == 1) stal.nKoe = Getal(el, "nkoe");
+        stal.nPink = Getal(el, "npink");
+        stal.nKalf = Getal(el, "nkalf");
+        const auto& vraag = l.Opties.Normvragen.StalPrimScheid;
+        if (inv.OptieNr == 2 && vraag && vraag(l.Normen, stal.StalCod)) stal.PrimApart = el.primapart();
+    }
+    inv.PcDrijfMk = Getal(mest, "pcdrijf_mk");
+    inv.PcDrijfPi = Getal(mest, "pcdrijf_pi");
+    inv.PcDrijfKa = Getal(mest, "pcdrijf_ka");
+}
+
+// The four land uses with their fields for the phosphate classes high .. poor.
+struct GrondRegel {
+    const char* Tag;
+    float TSchermInvoer::*Klasse[5];
+};
+constexpr GrondRegel kGrond[] = {
+    {"opp_natuur", {&S::OppNatuurH, &S::OppNatuurR, &S::OppNatuurN, &S::OppNatuurL, &S::OppNatuurA}},
+    {"opp_prgras", {&S::OppGrasprH, &S::OppGrasprR, &S::OppGrasprN, &S::OppGrasprL, &S::OppGrasprA}},
+    {"opp_mais", {&S::OppMaisH, &S::OppMaisR, &S::OppMaisN, &S::OppMaisL, &S::OppMaisA}},
+    {"opp_akker", {&S::OppAkkerH, &S::OppAkkerR, &S::OppAkkerN, &S::OppAkkerL, &S::OppAkkerA}},
+};
+constexpr const char* kKlasseTags[5] = {"hoog", "ruim", "neutraal", "laag", "arm"};
+
+single Som(const TSchermInvoer& inv, const GrondRegel& r) {
+    single som = 0;
+    for (auto veld : r.Klasse) som += inv.*veld;
+    return som;
+}
+
+void LeesSysteem(RecSysteem& rec, const Element& el, int lo, int hi, bool natuurPositief) {
+    rec.Dgn = Getal(el, "dagen");
+    if (!IsPositief(rec.Dgn)) return;
+    if (lo > 0 && hi > 0) rec.Uur = Begrensd(Getal(el, "uren"), static_cast<single>(lo), static_cast<single>(hi));
+    if (natuurPositief) rec.Vgn = Getal(el, "pcnatuur");
+}
+
+struct SysteemRegel {
+    const char* Tag;
+    RecSysteem TSchermInvoer::*Veld;
+    int Lo, Hi;
+    bool AlleenMelkvee;
+};
+constexpr SysteemRegel kSystemen[] = {
+    {"weidmk_b", &S::WeidMk_B, 2, 10, true},  {"weidmk_o", &S::WeidMk_O, 10, 20, true},
+    {"zstvmk_b", &S::ZstvMk_B, 0, 0, true},   {"zstvmk_o", &S::ZstvMk_O, 0, 0, true},
+    {"combimk_b", &S::CombiMk_B, 2, 10, true}, {"combimk_o", &S::CombiMk_O, 2, 10, true},
+    {"weidpi_o", &S::WeidPi_O, 0, 0, false},  {"weidka_o", &S::WeidKa_O, 0, 0, false},
+};
+
+}  // namespace
+
+void LeesBEDRIJF(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLBEDRIJFType bedrijf = l.El.BEDRIJF();
+
+    const zr::TXMLVeestapelType veestapel = bedrijf.Veestapel();
+    if (inv.OptieNr == 1)
+        LeesVee(veestapel, inv, kVeeBeperkt);
+    else
+        LeesVee(veestapel, inv, kVeeVolledig);
+    inv.VeerasNr = veestapel.rasnr();
+    if (inv.TypeBedrijfNr == 2) {
+        inv.LftJvAan = Getal(veestapel, "lftjvaan");
+        inv.LftJvAfv = Getal(veestapel, "lftjvafv");
+    }
+
+    if (inv.TypeBedrijfNr == 1) LeesMelk(bedrijf.Melk(), inv);
+    LeesStallen(l, bedrijf.Mest());
+
+    const zr::TXMLGrondType grond = bedrijf.Grond();
+    for (const GrondRegel& r : kGrond) {
+        const Element gebruik = Kind(grond, r.Tag);
+        for (int k = 0; k < 5; ++k) inv.*r.Klasse[k] = Getal(gebruik, kKlasseTags[k]);
+    }
+    l.Opp.Natuur = Som(inv, kGrond[0]);
+    l.Opp.Graspr = Som(inv, kGrond[1]);
+    l.Opp.Mais = Som(inv, kGrond[2]);
+    l.Opp.Akker = Som(inv, kGrond[3]);
+    l.Opp.MaisAkker = l.Opp.Mais + l.Opp.Akker;
+
+    const zr::TXMLSysteemType systeem = bedrijf.Systeem();
+    const bool natuur = IsPositief(l.Opp.Natuur);
+    for (const SysteemRegel& r : kSystemen) {
+        if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
+        Beschermd("LeesSysteem", [&] { LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, natuur); });
+    }
+
+    const zr::TXMLGebruiksruimteType ruimte = bedrijf.Gebruiksruimte();
+    inv.GebrRuimte_Dm1 = Getal(ruimte, "stikstof_dm");
+    if (inv.IsVersieKring) inv.GebrRuimte_Tot1 = Getal(ruimte, "stikstof_tot");
+    inv.GebrRuimte_Tot2 = Getal(ruimte, "fosfaat_tot");
+}
+
+// --- OVGRAASDIER, INTENSIEF, AKKERBOUW ------------------------------------------------------
+
+namespace {
+
+constexpr const char* kOvgTags[17] = {"rund104",   "rund120",   "rund115",   "rund116",  "rund117",  "rund122",
+                                      "schaap550", "schaap551", "schaap552", "geit600",  "geit601",  "geit602",
+                                      "paard941",  "paard943",  "ezel961",   "buffel991", "buffel992"};
+constexpr const char* kIntensiefTags[7] = {"zeugkraam", "zeuggusdr", "gspbiggen", "vlsvarken",
+                                           "leghennen", "vlskuiken", "witvlkalf"};
+
+void LeesOvGraas(RecOvGraas& rec, const Element& el, bool rund, bool kring) {
+    rec.nDieren = Getal(el, "gemaanw");
+    if (!IsPositief(rec.nDieren)) return;
+    rec.PcDrijf = Getal(el, "pcdrijf");
+    if (kring) {
+        if (rund) rec.nIntern = Getal(el, "intern");
+        rec.nAankoop = Getal(el, "aankoop");
+        rec.nVerkoop = Getal(el, "verkoop");
+    } else {
+        rec.jnEigenVoer = el.LeesBoolean("eigenvoer");
+    }
+}
+
+void LeesIntensief(RecIntensief& rec, const Element& el) {
+    rec.nDieren = Getal(el, "ndieren");
+    if (!IsPositief(rec.nDieren)) return;
+    rec.PcDrijf = Getal(el, "pcdrijf");
+    rec.StalCod = el.LeesTekst("stalcod");
+}
+
+void LeesAkkerbouwOogst(const TPlanLezing& l, int k, RecAkkerbouwGewas& rec, const Element& el) {
+    rec.HpHoev[4] = Getal(el, "hpafvoer");
+    rec.HpHoev[5] = Getal(el, "hpoverig");
+    rec.HpGehAfN = Getal(el, "hpgehafn");
+    rec.HpGehAfP = Getal(el, "hpgehafp");
+    const auto& vraag = l.Opties.Normvragen.GewasMetBP;
+    if (!vraag || !vraag(l.Normen, k)) return;
+    rec.BpHoev[4] = Getal(el, "bpafvoer");
+    rec.BpHoev[5] = Getal(el, "bpstrooi");
+    rec.BpGehAfN = Getal(el, "bpgehafn");
+    rec.BpGehAfP = Getal(el, "bpgehafp");
+}
+
+void LeesAkkerbouw(const TPlanLezing& l, int k, RecAkkerbouwGewas& rec, const Element& el) {
+    rec.Opp_Gras = Getal(el, "opp_gras");
+    rec.Opp_Mais = Getal(el, "opp_mais");
+    rec.Opp_AkkH = Getal(el, "opp_akkh");
+    rec.Opp_AkkV = Getal(el, "opp_akkv");
+    if (IsPositief(rec.Opp_Gras + rec.Opp_Mais + rec.Opp_AkkH + rec.Opp_AkkV))
+        Beschermd("LeesAkkerbouwOogst-" + std::to_string(k),
+                  [&] { LeesAkkerbouwOogst(l, k, rec, Kind(el, "oogst")); });
+}
+
+}  // namespace
+
+void LeesOVGRAASDIER(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLOVGRAASDIERType sectie = l.El.OVGRAASDIER();
+    inv.jnOvGraas = sectie.aanwezig();
+    if (!inv.jnOvGraas) return;
+    if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
+    for (int k = 1; k <= 17; ++k)
+        Beschermd("LeesOvGraas",
+                  [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, inv.IsVersieKring); });
+}
+
+void LeesINTENSIEF(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLINTENSIEFType sectie = l.El.INTENSIEF();
+    inv.jnIntensief = sectie.aanwezig();
+    if (!inv.jnIntensief) return;
+    inv.Intensief.StalBalans.Ton = Getal(sectie, "stalbalans_ton");
+    inv.Intensief.StalBalans.kgN = Getal(sectie, "stalbalans_n");
+    inv.Intensief.StalBalans.kgP2O5 = Getal(sectie, "stalbalans_p2o5");
+    for (int k = 1; k <= 7; ++k)
+        Beschermd("LeesIntensief-" + std::to_string(k),
+                  [&] { LeesIntensief(inv.Intensief.Categorie[k], Kind(sectie, kIntensiefTags[k - 1])); });
+}
+
+void LeesAKKERBOUW(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLAKKERBOUWType sectie = l.El.AKKERBOUW();
+    inv.jnAkkerbouw = sectie.aanwezig();
+    if (!inv.jnAkkerbouw) return;
+    for (int k = 1; k <= 15; ++k)
+        Beschermd("LeesAkkerbouw" + std::to_string(k),
+                  [&] { LeesAkkerbouw(l, k, inv.Akkerbouw.Gewassen[k], Kind(sectie, kGewasTags[k - 1])); });
+    inv.Akkerbouw.OppBraak = Getal(sectie, "oppbraak");
+}
+
+}  // namespace tolvane::zr013lezer

@@ -1,0 +1,182 @@
+// Sections HUISVESTING (milking parlours, manure storage, bedding), ENERGIE and EXTRA of the
+// schema-13 reader.
+
+#include <algorithm>
+
+#include "model/error.h"
+#include "xml/read_zr013_sections.h"
+
+namespace tolvane::zr013lezer {
+
+namespace {
+
+void LeesMelkstal(RecMelkstal& rec, const zr::TXMLMelkstalType& el, bool kring) {
+    rec.jnAanwezig = el.jnaanwezig();
+    if (!rec.jnAanwezig) return;
+    rec.PcAandeel = el.pcaandeel();
+    rec.MelkSysteemNr = el.melksysteemnr();
+    if (!kring) return;
+    if (rec.MelkSysteemNr >= 3) {  // automatic milking
+        rec.nAmsSystemen = el.namssystemen();
+        rec.ReinSysteemNr = el.reinsysteemnr();
+    } else {
+        rec.nMelkstellen = el.nmelkstellen();
+        rec.nMelkmalenNr = el.nmelkmalennr();
+        if (rec.MelkSysteemNr >= 2) rec.RuimeLeiding = el.ruimeleiding();
+    }
+    rec.ReinAfvoerNr = el.reinafvoernr();
+    rec.EnergieBronNr = el.energiebronnr();
+    rec.WarmeTerug = el.warmeterug();
+    rec.VoorKoeler = el.voorkoeler();
+}
+
+// The methane treatment of the slurry storage. A document without these elements (written
+// before they existed) has no treatment; the kind is one of the table of the calculation.
+void LeesMethaanOxidatie(TSchermInvoer& inv, const zr::TXMLMestopslagType& el) {
+    if (!Kind(el, "methoxi_aanwezig").NodeValue()) return;
+    inv.MethOxi_Aanwezig = el.methoxi_aanwezig();
+    if (!inv.MethOxi_Aanwezig) return;
+    const std::int32_t soort = el.methoxi_soortnr();
+    if (soort < 0 || soort > 2) GooiOnbekende("Mestopslag", "methoxi_soortnr (0 tot en met 2)", std::to_string(soort));
+    inv.MethOxi_SoortNr = soort;
+    inv.MethOxi_Opslag = Getal(el, "methoxi_capopslag");
+}
+
+constexpr const char* kStrooiselNamen[5] = {"", "Stro", "Zaagsel", "Kalk", "Overig"};
+
+void LeesStrooiselGebruik(RecStrooiBest& rec, const Element& el, bool ovGraas, bool intensief) {
+    rec.Melkvee = Getal(el, "melkvee");
+    if (ovGraas) rec.OvGraas = Getal(el, "ovgraas");
+    if (intensief) rec.Intensief = Getal(el, "intensief");
+}
+
+}  // namespace
+
+void LeesHUISVESTING(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLHUISVESTINGType sectie = l.El.HUISVESTING();
+
+    if ((inv.OptieNr == 1 || inv.OptieNr == 2) && inv.TypeBedrijfNr == 1) {
+        const auto stallen = sectie.Melkstallen();
+        const int n = stallen.Count();
+        // The record holds two parlours; a third would be lost without a word.
+        if (n > static_cast<int>(ArrMelkstallen::Aantal))
+            throw EFout("Melkstallen: " + std::to_string(n) + " melkstallen opgegeven, er kunnen er hoogstens " +
+                        std::to_string(ArrMelkstallen::Aantal) + " worden ingelezen");
+        for (int k = 1; k <= n; ++k) LeesMelkstal(inv.Melkstallen[k], stallen[k - 1], inv.OptieNr == 2);
+    }
+
+    if (inv.OptieNr == 2 && inv.TypeBedrijfNr == 1) {
+        const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
+        inv.CapMestopslag = Getal(opslag, "capmestopslag");
+        LeesMethaanOxidatie(inv, opslag);
+    }
+
+    if (inv.OptieNr != 2) return;
+    const zr::TXMLStrooiselType strooisel = sectie.Strooisel();
+    inv.StrooiIntern_Ev = xml::DocFormatTekst0(strooisel.Akkerbouw().vrdeind());
+    inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw().afvoer());
+
+    const auto voorraden = strooisel.Voorraad();
+    const int n = std::min(voorraden.Count(), static_cast<int>(ArrStrooisels::Aantal));
+    for (int k = 1; k <= n; ++k) {
+        const zr::TXMLStrooiselVoorraadType el = voorraden[k - 1];
+        RecStrooiselPartij& p = inv.Strooisels[k];
+        const std::int32_t soort = std::clamp(el.soortnr(), 1, 4);
+        p.Omschr = el.omschrijving();
+        if (p.Omschr.empty()) p.Omschr = kStrooiselNamen[soort];
+        p.SoortNr = soort;
+        p.Aanvoer = xml::DocFormatTekst0(el.aanvoer());
+        p.Afvoer = xml::DocFormatTekst0(el.afvoer());
+        p.VrdBegin = xml::DocFormatTekst0(el.vrdbegin());
+        p.VrdEind = xml::DocFormatTekst0(el.vrdeind());
+        p.N = xml::DocFormatTekst2(el.stikstof());
+        p.P = xml::DocFormatTekst2(el.fosfor());
+    }
+
+    struct Gebruik {
+        const char* Tag;
+        RecStrooiBest TSchermInvoer::*Veld;
+    };
+    static constexpr Gebruik kGebruik[] = {{"GebruikStro", &TSchermInvoer::StrooiBest_Stro},
+                                           {"GebruikZaagsel", &TSchermInvoer::StrooiBest_Zaag},
+                                           {"GebruikKalk", &TSchermInvoer::StrooiBest_Kalk},
+                                           {"GebruikOverig", &TSchermInvoer::StrooiBest_Over}};
+    for (const Gebruik& g : kGebruik)
+        Beschermd("LeesStrooiselGebruik", [&] {
+            LeesStrooiselGebruik(inv.*g.Veld, Kind(strooisel, g.Tag), inv.jnOvGraas, inv.jnIntensief);
+        });
+}
+
+// --- ENERGIE and EXTRA -------------------------------------------------------------------------
+
+void LeesENERGIE(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLENERGIEType sectie = l.El.ENERGIE();
+    const zr::TXMLEneVerbruikType verbruik = sectie.EneVerbruik();
+
+    struct Drager {
+        const char* Tag;
+        bool TSchermInvoer::*Aanwezig;
+        bool TSchermInvoer::*Registratie;
+        RecEneRegis RecEneVerbruikRegis::*Regis;
+    };
+    using S = TSchermInvoer;
+    static constexpr Drager kDragers[] = {
+        {"Elektriciteit", &S::jnEneAanw_Elek, &S::jnEneRegis_Elek, &RecEneVerbruikRegis::Elek},
+        {"Aardgas", &S::jnEneAanw_Gas, &S::jnEneRegis_Gas, &RecEneVerbruikRegis::Gas},
+        {"Propaan", &S::jnEneAanw_Prop, &S::jnEneRegis_Prop, &RecEneVerbruikRegis::Prop},
+        {"Stookolie", &S::jnEneAanw_Olie, &S::jnEneRegis_Olie, &RecEneVerbruikRegis::Olie},
+        {"Diesel", &S::jnEneAanw_Dies, &S::jnEneRegis_Dies, &RecEneVerbruikRegis::Dies},
+    };
+    for (const Drager& d : kDragers) inv.*d.Aanwezig = Kind(verbruik, d.Tag).LeesBoolean("aanwezig");
+    for (const Drager& d : kDragers)
+        if (inv.*d.Aanwezig) inv.*d.Registratie = Kind(verbruik, d.Tag).LeesBoolean("registratie");
+    for (const Drager& d : kDragers) {
+        if (!(inv.*d.Registratie)) continue;
+        RecEneRegis& r = inv.EneVerbruikRegis.*d.Regis;
+        const Element el = Kind(verbruik, d.Tag);
+        r.Totaal = Getal(el, "totaal");
+        r.Overig = Getal(el, "overig");
+    }
+    if (inv.jnEneRegis_Dies) {
+        inv.EneVerbruikRegis.Lw_in_Ltr = true;
+        inv.EneVerbruikRegis.LwLtr.Totaal = Getal(verbruik.Loonwerk(), "totaal");
+        inv.EneVerbruikRegis.LwLtr.Overig = Getal(verbruik.Loonwerk(), "overig");
+    }
+
+    auto heel = [](const Element& el, const char* tag) { return Omgezet(Omzet::Afgerond0, el.LeesTekst(tag)); };
+    const zr::TXMLEneProductieType prod = sectie.EneProductie();
+    inv.EneProdEleAanw = prod.elek_aanw();
+    if (inv.EneProdEleAanw) {
+        inv.EneProdEleBedr = heel(prod, "elek_prod");
+        inv.EneProdEleTerug = heel(prod, "elek_terug");
+        inv.EneProdEleHerk[1] = heel(prod, "elek_pczon");
+        inv.EneProdEleHerk[2] = heel(prod, "elek_pcwind");
+        inv.EneProdEleHerk[3] = heel(prod, "elek_pcbiomassa");
+        inv.EneProdEleHerk[4] = heel(prod, "elek_pcoverig");
+    }
+    inv.EneProdGasAanw = prod.gas_aanw();
+    if (inv.EneProdGasAanw) {
+        inv.EneProdGasBedr = heel(prod, "gas_prod");
+        inv.EneProdGasTerug = heel(prod, "gas_terug");
+    }
+    const zr::TXMLEneGroenType groen = sectie.EneGroen();
+    inv.EneGroen_PcElek = heel(groen, "pcelek");
+    inv.EneGroen_PcGas = heel(groen, "pcgas");
+    inv.EneGroen_PcDies = heel(groen, "pcdies");
+}
+
+void LeesEXTRA(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLEXTRAType sectie = l.El.EXTRA();
+    // The number is read whether its flag is set or not.
+    inv.Param_Gewicht.jnOpg = sectie.GewichtSpec().jnspec();
+    inv.Param_Gewicht.Factor = Getal(sectie.GewichtSpec(), "factor");
+    inv.Param_Pens.jnSelectie = sectie.PensfermSpec().jnspec();
+    inv.Param_Pens.Correctie = Getal(sectie.PensfermSpec(), "correctie");
+    inv.Param_MethOxi.jnOxidatie = sectie.OxidatieSpec().jnspec();
+    inv.Param_MethOxi.PcOxidatie = Getal(sectie.OxidatieSpec(), "pcoxidatie");
+}
+
+}  // namespace tolvane::zr013lezer

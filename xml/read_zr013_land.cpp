@@ -1,0 +1,272 @@
+// Sections BODEMGEWAS (soils, crop plan, organic and mineral soils, hydrology) and OOGSTOVERIG
+// (feed sold, fresh grass, follow-crop harvests) of the schema-13 reader.
+
+#include "model/numbers.h"
+#include "xml/read_zr013_sections.h"
+
+namespace tolvane::zr013lezer {
+
+namespace {
+
+using S = TSchermInvoer;
+using enum Omzet;
+
+// --- BODEMGEWAS ----------------------------------------------------------------------------
+
+// The crop-rotation values read when the plan says its crop rotation is known.
+struct TeeltRegel {
+    const char* Tag;
+    RecTeeltWijze TSchermInvoer::*Teelt;
+    float RecTeeltWijze::*Veld;
+    Omzet Omzetting;
+};
+constexpr TeeltRegel kTeeltwijze[] = {
+    {"graspr_oppcon", &S::Teeltw_Graspr, &RecTeeltWijze::OppContinu, Afgerond2},
+    {"graspr_oppwis1", &S::Teeltw_Graspr, &RecTeeltWijze::OppWissel1, Afgerond2},
+    {"graspr_pcgras", &S::Teeltw_Graspr, &RecTeeltWijze::PcGrasfase, Afgerond0},
+    {"mais_oppcon", &S::Teeltw_Mais, &RecTeeltWijze::OppContinu, Afgerond2},
+    {"mais_oppwis1", &S::Teeltw_Mais, &RecTeeltWijze::OppWissel1, Afgerond2},
+    {"mais_pcgras", &S::Teeltw_Mais, &RecTeeltWijze::PcGrasfase, Afgerond1},
+    {"akker_oppcon", &S::Teeltw_Akker, &RecTeeltWijze::OppContinu, Afgerond2},
+    {"akker_oppwis1", &S::Teeltw_Akker, &RecTeeltWijze::OppWissel1, Afgerond2},
+    {"akker_pcgras", &S::Teeltw_Akker, &RecTeeltWijze::PcGrasfase, Afgerond1},
+};
+
+// Catch and follow crops: element, land use of the follow-crop record, field of its areas.
+struct VolgRegel {
+    const char* Tag;
+    RecVolgAreaal& (*Opp)(TVolgGewas&);
+    float RecVolgAreaal::*Veld;
+};
+RecVolgAreaal& Gras(TVolgGewas& v) { return v.Grasland.Opp; }
+RecVolgAreaal& Mais(TVolgGewas& v) { return v.Maisland.Opp; }
+RecVolgAreaal& Akker(TVolgGewas& v) { return v.Akkerland.Opp; }
+const VolgRegel kVangVolg[] = {
+    {"vang_mais_gbniet", Mais, &RecVolgAreaal::VangNiet},
+    {"vang_mais_gbwel", Mais, &RecVolgAreaal::VangWel},
+    {"vang_akker_gbniet", Akker, &RecVolgAreaal::VangNiet},
+    {"vang_akker_gbwel", Akker, &RecVolgAreaal::VangWel},
+    {"volg_gras_maisteelt", Gras, &RecVolgAreaal::TeeltMais},
+    {"volg_mais_grasteelt", Mais, &RecVolgAreaal::TeeltGras},
+    {"volg_akker_grasteelt", Akker, &RecVolgAreaal::TeeltGras},
+    {"volg_akker_maisteelt", Akker, &RecVolgAreaal::TeeltMais},
+};
+
+void LeesBodemOrgan(RecBodemOrgan& rec, const Element& el) {
+    rec.cfMoerig = Omgezet(Afgerond2, el.LeesTekst("cfmoerig"));
+    rec.pcKust = Omgezet(Afgerond0, el.LeesTekst("pckust"));
+    rec.pcPerceel = Omgezet(Afgerond0, el.LeesTekst("pcperceel"));
+    rec.pcHoog = 100 - rec.pcKust;
+    rec.pcRegio = 100 - rec.pcPerceel;
+}
+
+constexpr GetalVeld<RecBodemMiner> kBodemMiner[] = {
+    {"regio_os", &RecBodemMiner::Regio_OS, Afgerond2},     {"regio_soc", &RecBodemMiner::Regio_SOC, Afgerond2},
+    {"regio_lutum", &RecBodemMiner::Regio_Lutum, Afgerond2}, {"regio_cn", &RecBodemMiner::Regio_CN, Afgerond1},
+    {"monst_os", &RecBodemMiner::Monst_OS, Afgerond2},     {"monst_soc", &RecBodemMiner::Monst_SOC, Afgerond2},
+    {"monst_lutum", &RecBodemMiner::Monst_Lutum, Afgerond2}, {"monst_cn", &RecBodemMiner::Monst_CN, Afgerond1},
+    {"pcdek_os", &RecBodemMiner::pcMonst_OS, Afgerond0},   {"pcdek_lutum", &RecBodemMiner::pcMonst_LUT, Afgerond0},
+    {"pcdek_cn", &RecBodemMiner::pcMonst_CN, Afgerond0},
+};
+
+void LeesBodemMiner(RecBodemMiner& rec, const Element& el) {
+    LeesGetallen(el, rec, kBodemMiner);
+    rec.pcRegio_OS = IsPositief(rec.Regio_OS) ? 100 - rec.pcMonst_OS : 0;
+    rec.pcRegio_LUT = IsPositief(rec.Regio_Lutum) ? 100 - rec.pcMonst_LUT : 0;
+    rec.pcRegio_CN = IsPositief(rec.Regio_CN) ? 100 - rec.pcMonst_CN : 0;
+    rec.pcHandm = Omgezet(Afgerond0, el.LeesTekst("pchandm"));
+}
+
+void LeesHydroKust(RecHydroKust& rec, const Element& el) {
+    struct Regel {
+        const char* Tag;
+        std::string RecHydroKust::*Veld;
+    };
+    static constexpr Regel kRegels[] = {
+        {"grond_dom", &RecHydroKust::grond_dom},     {"grond_dek", &RecHydroKust::grond_dek},
+        {"profiel_dom", &RecHydroKust::profiel_dom}, {"profiel_dek", &RecHydroKust::profiel_dek},
+        {"arche_dom", &RecHydroKust::arche_dom},     {"arche_dek", &RecHydroKust::arche_dek},
+        {"slootafst", &RecHydroKust::slootafs},      {"maaiveld", &RecHydroKust::maaiveld},
+        {"zomerpeil", &RecHydroKust::zompeil},       {"winterpeil", &RecHydroKust::winpeil},
+        {"maatregel", &RecHydroKust::maatreg},       {"drainondw", &RecHydroKust::drainondw},
+        {"draindruk", &RecHydroKust::draindruk},     {"co2", &RecHydroKust::co2},
+    };
+    for (const Regel& r : kRegels) rec.*r.Veld = el.LeesTekst(r.Tag);
+}
+
+void LeesHydroHoog(RecHydroHoog& rec, const Element& el) {
+    rec.grond_dom = el.LeesTekst("grond_dom");
+    rec.grond_dek = el.LeesTekst("grond_dek");
+    rec.ontwat_dom = el.LeesTekst("ontwat_dom");
+    rec.ontwat_dek = el.LeesTekst("ontwat_dek");
+    rec.co2 = el.LeesTekst("co2");
+}
+
+}  // namespace
+
+void LeesBODEMGEWAS(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const TOppTotalen& opp = l.Opp;
+    const zr::TXMLBODEMGEWASType sectie = l.El.BODEMGEWAS();
+
+    const zr::TXMLBouwplanType bouwplan = sectie.Bouwplan();
+    inv.OppBlijGras = Getal(bouwplan, "opp_blijgras");
+    inv.OppRvoNatuur = Getal(bouwplan, "opp_nietlandb");
+    inv.OppZaaiGras = Getal(bouwplan, "opp_zaaigras");
+    if (inv.Perc_Vruchtw) {
+        for (const TeeltRegel& r : kTeeltwijze) (inv.*r.Teelt).*r.Veld = Omgezet(r.Omzetting, bouwplan.LeesTekst(r.Tag));
+    } else {
+        inv.OppWisselB1 = Getal(bouwplan, "opp_wisselb1");
+        inv.OppContinuB = Getal(bouwplan, "opp_continub");
+    }
+
+    const zr::TXMLVangVolggewasType vangVolg = sectie.VangVolggewas();
+    for (const VolgRegel& r : kVangVolg) r.Opp(inv.VolgGewas).*r.Veld = Getal(vangVolg, r.Tag);
+
+    inv.OppKlaver = Getal(sectie.Klaver(), "oppervlakte");
+    inv.PcKlaver = Getal(sectie.Klaver(), "bezetting");
+
+    const zr::TXMLGanzenType ganzen = sectie.Ganzen();
+    if (IsPositief(opp.Natuur)) {
+        inv.Ganzen_Natuur.Opp = Getal(ganzen, "natuur_oppschade");
+        inv.Ganzen_Natuur.Schade = Getal(ganzen, "natuur_vraatschade");
+    }
+    if (IsPositief(opp.Graspr)) {
+        inv.Ganzen_Graspr.Opp = Getal(ganzen, "prgras_oppschade");
+        inv.Ganzen_Graspr.Schade = Getal(ganzen, "prgras_vraatschade");
+    }
+
+    // Soil-class shares are whole percents: "40.5" is no whole number and gives 0.
+    const zr::TXMLGrondsoortType grondsoort = sectie.Grondsoort();
+    struct BodemRegel {
+        const char* Voorvoegsel;
+        arr6 TSchermInvoer::*Veld;
+    };
+    static constexpr BodemRegel kBodem[] = {{"bodem_natuur", &S::PcBodemNatuur},
+                                            {"bodem_graspr", &S::PcBodemGraspr},
+                                            {"bodem_mais", &S::PcBodemMais},
+                                            {"bodem_akker", &S::PcBodemAkker}};
+    for (const BodemRegel& r : kBodem)
+        for (int k = 1; k <= 6; ++k) {
+            const std::string tag = r.Voorvoegsel + std::to_string(k);
+            (inv.*r.Veld)[k] = static_cast<single>(GeheelGetalUitTekst(grondsoort.LeesTekst(tag.c_str())));
+        }
+
+    const zr::TXMLBodemOrganType organ = sectie.BodemOrgan();
+    struct OrganRegel {
+        const char* Tag;
+        RecBodemOrgan TSchermInvoer::*Veld;
+        single TOppTotalen::*Opp;
+    };
+    static constexpr OrganRegel kOrgan[] = {{"Natuur", &S::Organ_Natuur, &TOppTotalen::Natuur},
+                                            {"Graspr", &S::Organ_Graspr, &TOppTotalen::Graspr},
+                                            {"Mais", &S::Organ_Mais, &TOppTotalen::Mais},
+                                            {"Akker", &S::Organ_Akker, &TOppTotalen::Akker}};
+    for (const OrganRegel& r : kOrgan)
+        if (IsPositief(opp.*r.Opp))
+            Beschermd("LeesBodemOrgan", [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
+
+    Beschermd("LeesHydroKust", [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
+    Beschermd("LeesHydroHoog", [&] { LeesHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
+
+    const zr::TXMLBodemMinerType miner = sectie.BodemMiner();
+    struct MinerRegel {
+        const char* Tag;
+        RecBodemMiner TSchermInvoer::*Veld;
+        single TOppTotalen::*Opp;
+    };
+    static constexpr MinerRegel kMiner[] = {{"Natuur", &S::Miner_Natuur, &TOppTotalen::Natuur},
+                                            {"GrasCon", &S::Miner_GrasCon, &TOppTotalen::Graspr},
+                                            {"GrasWis", &S::Miner_GrasWis, &TOppTotalen::Graspr},
+                                            {"BouwCon", &S::Miner_BouwCon, &TOppTotalen::MaisAkker},
+                                            {"BouwWis", &S::Miner_BouwWis, &TOppTotalen::MaisAkker}};
+    for (const MinerRegel& r : kMiner)
+        if (IsPositief(opp.*r.Opp))
+            Beschermd("LeesBodemMiner", [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
+}
+
+// --- OOGSTOVERIG ---------------------------------------------------------------------------
+
+namespace {
+
+// gehv fills VEMex and gehv2 VEM: the element order is the reverse of the field order.
+constexpr GetalVeld<RecVerkoop> kAfvoerVoer[] = {{"hoev", &RecVerkoop::Hoev}, {"gehn", &RecVerkoop::N},
+                                                 {"gehp", &RecVerkoop::P},    {"gehv", &RecVerkoop::VEMex},
+                                                 {"gehv2", &RecVerkoop::VEM}};
+constexpr GetalVeld<RecVolgOogst> kOogstVoer[] = {{"hoev", &RecVolgOogst::Hoev}, {"gehn", &RecVolgOogst::N},
+                                                  {"gehp", &RecVolgOogst::P},    {"gehv", &RecVolgOogst::VEMex},
+                                                  {"gehv2", &RecVolgOogst::VEM}};
+
+}  // namespace
+
+void LeesOOGSTOVERIG(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const TOppTotalen& opp = l.Opp;
+    const zr::TXMLOOGSTOVERIGType sectie = l.El.OOGSTOVERIG();
+
+    const zr::TXMLAfvoerVoerType afvoer = sectie.AfvoerVoer();
+    struct AfvoerRegel {
+        const char* Kuil;
+        const char* Vers;
+        ArrVerkoop4 TSchermInvoer::*Veld;
+        single TOppTotalen::*Opp;
+    };
+    static constexpr AfvoerRegel kAfvoer[] = {
+        {"afv_gkn_nbkuil", "afv_gkn_nbvers", &S::Afvoer_Gkn, &TOppTotalen::Natuur},
+        {"afv_gkp_nbkuil", "afv_gkp_nbvers", &S::Afvoer_Gkp, &TOppTotalen::Graspr},
+        {"afv_sm_nbkuil", "afv_sm_nbvers", &S::Afvoer_Sm, &TOppTotalen::Mais},
+    };
+    for (const AfvoerRegel& r : kAfvoer) {
+        if (!IsPositief(opp.*r.Opp)) continue;
+        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
+        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
+    }
+
+    const zr::TXMLAanAfvGrasType gras = sectie.AanAfvGras();
+    if (IsPositief(opp.Natuur)) inv.Afvoer_Vgn.Hoev = Getal(gras, "afv_grasn_hoev");
+    if (IsPositief(opp.Graspr)) {
+        inv.Aanvoer_Vg.Hoev = Getal(gras, "aan_gras_hoev");
+        inv.Afvoer_Vgp.Hoev = Getal(gras, "afv_grasp_hoev");
+    }
+
+    const zr::TXMLOogstVolggewasType oogst = sectie.OogstVolggewas();
+    TVolgGewas& volg = inv.VolgGewas;
+    struct OogstRegel {
+        const char* Tag;
+        float RecVolgAreaal::*Opp;  // of the land use below
+        RecVolgAreaal& (*Gebruik)(TVolgGewas&);
+        RecVolgOogst& (*Oogst)(TVolgGewas&);
+    };
+    struct Groep {
+        const char* Vlag;
+        bool TVolgGewas::*Opgeven;
+        OogstRegel Oogsten[2];
+    };
+    static const Groep kGroepen[] = {
+        {"jnopgevengras",
+         &TVolgGewas::OogstGrasOpgeven,
+         {{"mais_volggras", &RecVolgAreaal::TeeltGras, Mais, [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstGras; }},
+          {"akker_volggras", &RecVolgAreaal::TeeltGras, Akker,
+           [](TVolgGewas& v) -> RecVolgOogst& { return v.Akkerland.OogstGras; }}}},
+        {"jnopgevenmais",
+         &TVolgGewas::OogstMaisOpgeven,
+         {{"gras_volgmais", &RecVolgAreaal::TeeltMais, Gras, [](TVolgGewas& v) -> RecVolgOogst& { return v.Grasland.OogstMais; }},
+          {"akker_volgmais", &RecVolgAreaal::TeeltMais, Akker,
+           [](TVolgGewas& v) -> RecVolgOogst& { return v.Akkerland.OogstMais; }}}},
+        {"jnopgevenakker",
+         &TVolgGewas::OogstAkkerOpgeven,
+         {{"gras_volgakker", &RecVolgAreaal::TeeltAkker, Gras,
+           [](TVolgGewas& v) -> RecVolgOogst& { return v.Grasland.OogstAkker; }},
+          {"mais_volgakker", &RecVolgAreaal::TeeltAkker, Mais,
+           [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstAkker; }}}},
+    };
+    for (const Groep& g : kGroepen) {
+        volg.*g.Opgeven = oogst.LeesBoolean(g.Vlag);
+        if (!(volg.*g.Opgeven)) continue;
+        for (const OogstRegel& r : g.Oogsten)
+            if (IsPositief(r.Gebruik(volg).*r.Opp))
+                Beschermd("LeesOogstVoer", [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
+    }
+}
+
+}  // namespace tolvane::zr013lezer

@@ -1,0 +1,258 @@
+// Sections MESTBEWERK (digestion, separation, stripping), ORGMEST (organic manure) and
+// KUNSTMEST (mineral fertiliser) of the schema-13 reader, with the application element that
+// ORGMEST and KUNSTMEST share.
+
+#include <algorithm>
+
+#include "model/error.h"
+#include "xml/read_zr013_sections.h"
+
+namespace tolvane::zr013lezer {
+
+using S = TSchermInvoer;
+
+// --- application per land use and crop ------------------------------------------------------
+
+void LeesToediening(const TPlanLezing& l, const Element& toed, const TToedDoelen& d) {
+    const TSchermInvoer& inv = l.Invoer;
+    const TVolgGewas& v = inv.VolgGewas;
+    auto lees = [&](const char* tag, single opp, float* doel) {
+        if (IsPositief(opp)) *doel = Getal(toed, tag);
+    };
+    lees("natuur", l.Opp.Natuur, d.Natuur);
+    lees("mais", l.Opp.Mais, d.Mais);
+    for (int c = 1; c <= 15; ++c) {
+        const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[c];
+        lees(kGewasTags[c - 1], g.Opp_AkkH + g.Opp_AkkV, d.Akker[c - 1]);
+    }
+    lees("mais_vang", v.Maisland.Opp.VangNiet + v.Maisland.Opp.VangWel, d.MaisVang);
+    lees("akker_vang", v.Akkerland.Opp.VangNiet + v.Akkerland.Opp.VangWel, d.AkkerVang);
+    lees("gras_volg", v.Grasland.Opp.TeeltMais + v.Grasland.Opp.TeeltAkker, d.GrasVolg);
+    lees("mais_volg", v.Maisland.Opp.TeeltGras + v.Maisland.Opp.TeeltAkker, d.MaisVolg);
+    lees("akker_volg", v.Akkerland.Opp.TeeltGras + v.Akkerland.Opp.TeeltMais, d.AkkerVolg);
+}
+
+// --- MESTBEWERK --------------------------------------------------------------------------------
+
+namespace {
+
+void LeesSubstraat(RecSubstr& rec, const Element& el) {
+    rec.Ton = Getal(el, "ton");
+    if (!IsPositief(rec.Ton)) return;
+    rec.kgN = Getal(el, "kgn");
+    rec.kgP = Getal(el, "kgp");
+}
+
+// Separation of a slurry flow; the digestate (reduced) is always given as a percentage and
+// never with contents of the slurry put in.
+void LeesScheiden(RecScheiden& rec, const zr::TXMLMestscheidenType& el, bool gereduceerd) {
+    rec.jnScheiden = el.jnscheiden();
+    if (!rec.jnScheiden) return;
+    rec.MethodeDik = el.methodedik();
+    rec.MethodeVol = gereduceerd ? false : el.methodevol();
+    if (rec.MethodeVol)
+        rec.HoevInTon = Getal(el, "drijfin_ton");
+    else
+        rec.HoevInPerc = Getal(el, "drijfin_pc");
+    if (rec.MethodeDik) {
+        if (gereduceerd) {
+            rec.DmInOpg = false;
+        } else {
+            rec.DmInOpg = el.drijfin_opg();
+            if (rec.DmInOpg) {
+                rec.DmInGh1 = Getal(el, "drijfin_gehn");
+                rec.DmInGh2 = Getal(el, "drijfin_gehp2o5");
+            }
+        }
+        rec.DikTon = Getal(el, "dik_ton");
+        rec.DikGh1 = Getal(el, "dik_gehn");
+        rec.DikGh2 = Getal(el, "dik_gehp2o5");
+    } else {
+        rec.Rendement = Getal(el, "rendement");
+        rec.DikGh0 = Getal(el, "dik_gehds");
+    }
+}
+
+}  // namespace
+
+void LeesMESTBEWERK(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLMESTBEWERKType sectie = l.El.MESTBEWERK();
+
+    const zr::TXMLMestVergistType vergist = sectie.MestVergist();
+    inv.jnMestVergisting = vergist.aanwezig();
+    if (inv.jnMestVergisting) {
+        inv.MestVergisting_Bed.Hoev_Ton = Getal(vergist.bedrijf(), "hoeveelheid");
+        inv.MestVergisting_Ext.Hoev_Ton = Getal(vergist.extern_(), "hoeveelheid");
+        const zr::TXMLSubstraatType substraat = vergist.bedrijf().substraat();
+        RecSubstraat& s = inv.MestVergisting_Bed.Substraat;
+        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Aanvoer, substraat.Aanvoer()); });
+        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Afvoer, substraat.Afvoer()); });
+        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Vrd_Begin, substraat.VrdBegin()); });
+        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Vrd_Eind, substraat.VrdEind()); });
+    }
+    LeesScheiden(inv.ScheidenDmGraas, sectie.MestscheidenGraas(), false);
+    if (inv.jnIntensief) LeesScheiden(inv.ScheidenDmStal, sectie.MestscheidenStal(), false);
+    if (inv.jnMestVergisting) LeesScheiden(inv.ScheidenDigest, sectie.MestscheidenDigest(), true);
+
+    const zr::TXMLMeststrippenType strippen = sectie.Meststrippen();
+    inv.jnMestStrippen = strippen.jnstrippen();
+    if (inv.jnMestStrippen) {
+        inv.MestStrippen.Renure_kgN = Getal(strippen, "renure_kgn");
+        // The acid of the calculation comes from a table of three: 0 none, 1 sulphuric, 2 nitric.
+        const std::int32_t zuur = strippen.gebrzuurnr();
+        if (zuur < 0 || zuur > 2) GooiOnbekende("Meststrippen", "gebrzuurnr (0 tot en met 2)", std::to_string(zuur));
+        inv.MestStrippen.GebrZuurNr = zuur;
+    }
+}
+
+// --- ORGMEST -----------------------------------------------------------------------------------
+
+namespace {
+
+// The eleven manure kinds in document order (kind number k at index k - 1).
+struct MestSoort {
+    const char* Tag;
+    bool TSchermInvoer::*Aanwezig;  // none for the two kinds of the grazing livestock
+    RecMestA TSchermInvoer::*Aan;
+    RecMestA TSchermInvoer::*Afv;
+    RecMestVrd TSchermInvoer::*Begin;
+    RecMestVrd TSchermInvoer::*Eind;
+};
+constexpr MestSoort kMest[11] = {
+    {"DmGraas", nullptr, &S::DmGraasAan, &S::DmGraasAfv, &S::DmGraasVrd_Begin, &S::DmGraasVrd_Eind},
+    {"VmGraas", nullptr, &S::VmGraasAan, &S::VmGraasAfv, &S::VmGraasVrd_Begin, &S::VmGraasVrd_Eind},
+    {"DmStal", &S::jnDmStal, &S::DmStalAan, &S::DmStalAfv, &S::DmStalVrd_Begin, &S::DmStalVrd_Eind},
+    {"VmStal", &S::jnVmStal, &S::VmStalAan, &S::VmStalAfv, &S::VmStalVrd_Begin, &S::VmStalVrd_Eind},
+    {"Compost", &S::jnCompost, &S::CompostAan, &S::CompostAfv, &S::CompostVrd_Begin, &S::CompostVrd_Eind},
+    {"FracDun", &S::jnFracDun, &S::FracDunAan, &S::FracDunAfv, &S::FracDunVrd_Begin, &S::FracDunVrd_Eind},
+    {"FracDik", &S::jnFracDik, &S::FracDikAan, &S::FracDikAfv, &S::FracDikVrd_Begin, &S::FracDikVrd_Eind},
+    {"SpuiWat", &S::jnRenuWat, &S::RenuWatAan, &S::RenuWatAfv, &S::RenuWatVrd_Begin, &S::RenuWatVrd_Eind},
+    {"MinConc", &S::jnMinConc, &S::MinConcAan, &S::MinConcAfv, &S::MinConcVrd_Begin, &S::MinConcVrd_Eind},
+    {"Digest", &S::jnDigest, &S::DigestAan, &S::DigestAfv, &S::DigestVrd_Begin, &S::DigestVrd_Eind},
+    {"Overig", &S::jnOverig, &S::OverigAan, &S::OverigAfv, &S::OverigVrd_Begin, &S::OverigVrd_Eind},
+};
+
+bool IsAanwezig(const TSchermInvoer& inv, const MestSoort& m) { return !m.Aanwezig || inv.*m.Aanwezig; }
+
+void LeesOmAanAfv(RecMestA& aan, RecMestA& afv, const zr::TXMLOmType& el) {
+    auto lees = [](RecMestA& rec, const Element& e) {
+        rec.Ton = Omgezet(Omzet::Afgerond0, e.LeesTekst("tonmest"));
+        if (!IsPositief(rec.Ton)) return;
+        rec.kgN = Omgezet(Omzet::Afgerond0, e.LeesTekst("kgn"));
+        rec.kgP2O5 = Omgezet(Omzet::Afgerond0, e.LeesTekst("kgp2o5"));
+    };
+    lees(aan, el.Aanvoer());
+    lees(afv, el.Afvoer());
+}
+
+void LeesOmVoorraad(RecMestVrd& begin, RecMestVrd& eind, const zr::TXMLOmType& el) {
+    static constexpr GetalVeld<RecMestVrd> kVoorraad[] = {{"tonmest", &RecMestVrd::ton, Omzet::Afgerond0},
+                                                          {"gehn", &RecMestVrd::ghN, Omzet::Afgerond2},
+                                                          {"gehp2o5", &RecMestVrd::ghP2O5, Omzet::Afgerond2}};
+    LeesGetallen(el.VrdBegin(), begin, kVoorraad);
+    LeesGetallen(el.VrdEind(), eind, kVoorraad);
+}
+
+void LeesOmToediening(const TPlanLezing& l, int k, const Element& toed) {
+    TSchermInvoer& inv = l.Invoer;
+    TToedDoelen d{&inv.OmToedNatuur[k], &inv.OmToedMais[k], {}, &inv.OmToedMaisVang[k], &inv.OmToedAkkerVang[k],
+                  &inv.OmToedGrasVolg[k], &inv.OmToedMaisVolg[k], &inv.OmToedAkkerVolg[k]};
+    for (int c = 1; c <= 15; ++c) d.Akker[c - 1] = &inv.OmToedAkker[c][k];
+    LeesToediening(l, toed, d);
+}
+
+void LeesMethoden(const Element& el, arr6& gras, arr5& bouw) {
+    for (int m = 1; m <= 6; ++m) gras[m] = Getal(el, ("pcmeth_gras" + std::to_string(m)).c_str());
+    for (int m = 1; m <= 5; ++m) bouw[m] = Getal(el, ("pcmeth_bouw" + std::to_string(m)).c_str());
+}
+
+}  // namespace
+
+void LeesORGMEST(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLORGMESTType sectie = l.El.ORGMEST();
+    auto om = [&](int k) { return zr::TXMLOmType(sectie.Kind(kMest[k - 1].Tag)); };
+
+    // The presence element is read first and always, whatever the other operand says.
+    const bool gescheiden =
+        inv.ScheidenDmGraas.jnScheiden || inv.ScheidenDmStal.jnScheiden || inv.ScheidenDigest.jnScheiden;
+    inv.jnDmStal = om(3).Aanwezig() || inv.jnIntensief;
+    inv.jnVmStal = om(4).Aanwezig() || inv.jnIntensief;
+    inv.jnCompost = om(5).Aanwezig();
+    inv.jnFracDun = om(6).Aanwezig() || gescheiden;
+    inv.jnFracDik = om(7).Aanwezig() || gescheiden;
+    inv.jnRenuWat = om(8).Aanwezig() || inv.jnMestStrippen;
+    inv.jnMinConc = om(9).Aanwezig();
+    inv.jnDigest = om(10).Aanwezig() || inv.jnMestVergisting;
+    inv.jnOverig = om(11).Aanwezig();
+
+    const auto& norm = l.Opties.Normvragen.Norm_Mest;
+    inv.DigestPcTAN = norm ? norm(l.Normen, om_digest, val_TAN) : 0;
+    inv.OverigPcTAN = norm ? norm(l.Normen, om_overig, val_TAN) : 0;
+    if (inv.jnDigest && IsPositief(Getal(om(10), "AandeelTan"))) inv.DigestPcTAN = Getal(om(10), "AandeelTan");
+    if (inv.jnOverig && IsPositief(Getal(om(11), "AandeelTan"))) inv.OverigPcTAN = Getal(om(11), "AandeelTan");
+
+    for (int k = 1; k <= 11; ++k)
+        if (IsAanwezig(inv, kMest[k - 1]))
+            Beschermd("LeesOmAanAfv", [&] { LeesOmAanAfv(inv.*kMest[k - 1].Aan, inv.*kMest[k - 1].Afv, om(k)); });
+    for (int k = 1; k <= 11; ++k)
+        if (IsAanwezig(inv, kMest[k - 1]))
+            Beschermd("LeesOmVoorraad",
+                      [&] { LeesOmVoorraad(inv.*kMest[k - 1].Begin, inv.*kMest[k - 1].Eind, om(k)); });
+
+    const zr::TXMLVizuraType vizura = sectie.Vizura();
+    inv.VizuraVrdBegin = Getal(vizura, "begin_ltr");
+    inv.VizuraAanvoer = Getal(vizura, "aanv_ltr");
+    inv.VizuraVrdEind = Getal(vizura, "eind_ltr");
+
+    for (int k = 1; k <= 11; ++k)
+        if (IsAanwezig(inv, kMest[k - 1]))
+            Beschermd("LeesOmToediening", [&] { LeesOmToediening(l, k, om(k).Toediening()); });
+
+    LeesMethoden(sectie.MethodeDm(), inv.PcMethodeDmGras, inv.PcMethodeDmBouw);
+    if (inv.jnMinConc) LeesMethoden(sectie.MethodeMc(), inv.PcMethodeMcGras, inv.PcMethodeMcBouw);
+}
+
+// --- KUNSTMEST ---------------------------------------------------------------------------------
+
+void LeesKUNSTMEST(TPlanLezing& l) {
+    TSchermInvoer& inv = l.Invoer;
+    const zr::TXMLKUNSTMESTType sectie = l.El.KUNSTMEST();
+    const auto lots = sectie.Km();
+    const int n = std::min(lots.Count(), static_cast<int>(ArrKunstmesten::Aantal));
+    for (int k = 1; k <= n; ++k) {
+        const zr::TXMLKmType el = lots[k - 1];
+        RecKunstmestPartij& km = inv.Kunstmesten[k];
+        const zr::TXMLKmSoortType soort = el.Soort();
+        km.Omschr = soort.omschr();
+        km.KmCode = soort.kmcod();
+        km.VormVlb = soort.vormvlb();
+        km.Aanvoer = xml::DocFormatTekst0(el.Aanvoer());
+        km.Afvoer = xml::DocFormatTekst0(el.Afvoer());
+        km.VrdBegin = xml::DocFormatTekst0(el.VrdBegin());
+        km.VrdEind = xml::DocFormatTekst0(el.VrdEind());
+        const zr::TXMLKmMineralenType min = el.Mineralen();
+        km.Namm = min.pcnamm();
+        km.Nnit = min.pcnnit();
+        km.Nure = min.pcnure();
+        km.Fosf = min.pcfosf();
+        km.Kali = min.pckali();
+        km.CaCO3 = min.pccaco3();
+        km.MgCO3 = min.pcmgco3();
+        TToedDoelen d{&inv.KmToedNatuur[k],  &inv.KmToedMais[k],     {},
+                      &inv.KmToedMaisVang[k], &inv.KmToedAkkerVang[k], &inv.KmToedGrasVolg[k],
+                      &inv.KmToedMaisVolg[k], &inv.KmToedAkkerVolg[k]};
+        for (int c = 1; c <= 15; ++c) d.Akker[c - 1] = &inv.KmToedAkker[c][k];
+        LeesToediening(l, el.Toediening(), d);
+    }
+    const zr::TXMLMethKmUreType kor = sectie.MethodeUreKor();
+    inv.PcMethodeUreKor[1] = Getal(kor, "pcmeth_zonzuur");
+    inv.PcMethodeUreKor[2] = Getal(kor, "pcmeth_metzuur");
+    const zr::TXMLMethKmUreType vlb = sectie.MethodeUreVlb();
+    inv.PcMethodeUreVlb[1] = Getal(vlb, "pcmeth_zonzuur");
+    inv.PcMethodeUreVlb[2] = Getal(vlb, "pcmeth_metzuur");
+    inv.PcMethodeUreVlb[3] = Getal(vlb, "pcmeth_inject");
+}
+
+}  // namespace tolvane::zr013lezer

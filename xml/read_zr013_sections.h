@@ -1,0 +1,106 @@
+#pragma once
+// Inside the schema-13 reader: the state of the plan being read, the helpers every section
+// uses and the section routines, one source file per group of sections.
+
+#include <cstdint>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "model/error.h"
+#include "model/report_choice.h"
+#include "xml/document_numbers.h"
+#include "xml/read_zr013.h"
+#include "xml/zr013_input.h"
+
+namespace tolvane::zr013lezer {
+
+using xml::Element;
+namespace zr = xml::zr013;
+
+// Land-use area totals, formed once section BEDRIJF has read the areas.
+struct TOppTotalen {
+    single Natuur = 0, Graspr = 0, Mais = 0, Akker = 0, MaisAkker = 0;
+};
+
+// One plan while it is read.
+struct TPlanLezing {
+    TPlan& Plan;
+    TSchermInvoer& Invoer;
+    zr::TXMLZR013_InputType Wortel;
+    zr::TXMLPLANType El;
+    TRapportage& Rapportage;
+    TNormen* Normen;
+    const TZR013Opties& Opties;
+    TOppTotalen Opp;
+};
+
+// "Fout in <label>: <melding>", the text of a failure inside a labelled step.
+std::string FoutIn(std::string_view label, std::string_view melding);
+
+// Runs a step under its label: any failure leaves it as "Fout in <label>: <message>".
+template <class Stap>
+void Beschermd(std::string_view label, Stap&& stap) {
+    try {
+        stap();
+    } catch (const std::exception& e) {
+        throw EFout(FoutIn(label, e.what()));
+    }
+}
+
+// A value counts as positive when it is not zero or less (so a value without order counts too).
+inline bool IsPositief(single w) { return !(w <= 0); }
+
+inline Element Kind(const Element& ouder, const char* tag) { return Element(ouder.Kind(tag)); }
+// A number of the document, either decimal separator; 0 when the text is none.
+inline single Getal(const Element& el, const char* tag) { return xml::DocGetalUitTekst(el.LeesTekst(tag)); }
+
+// How a numeric text of the document is stored.
+enum class Omzet : std::uint8_t { Ongerond, Afgerond0, Afgerond1, Afgerond2 };
+single Omgezet(Omzet omzetting, std::string_view tekst);
+
+// One numeric element of a record.
+template <class R>
+struct GetalVeld {
+    const char* Tag;
+    float R::*Veld;
+    Omzet Omzetting = Omzet::Ongerond;
+};
+template <class R, std::size_t N>
+void LeesGetallen(const Element& el, R& rec, const GetalVeld<R> (&velden)[N]) {
+    for (const GetalVeld<R>& v : velden) rec.*v.Veld = Omgezet(v.Omzetting, el.LeesTekst(v.Tag));
+}
+
+// The fifteen arable crops in the order of section AKKERBOUW (crop k at index k - 1); the
+// application columns of ORGMEST and KUNSTMEST carry the same tags.
+extern const char* const kGewasTags[15];
+
+// Where one application element (ORGMEST and KUNSTMEST) is stored: per column its field.
+struct TToedDoelen {
+    float* Natuur;
+    float* Mais;
+    float* Akker[15];  // crop 1..15 at index 0..14
+    float *MaisVang, *AkkerVang, *GrasVolg, *MaisVolg, *AkkerVolg;
+};
+// Reads the columns of one application whose land-use or crop area is positive.
+void LeesToediening(const TPlanLezing& l, const Element& toed, const TToedDoelen& doelen);
+
+// --- sections, each run under its label by the frame ----------------------------------------
+void LeesKop(TPlanLezing& l);  // header steps, the first steps of BEDRIJF
+void LeesBEDRIJF(TPlanLezing& l);
+enum class TVoorraadDeel : std::uint8_t { Begin, Aanleg, Eind };
+void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel);
+void NummerVoerpartijen(TPlanLezing& l);
+void LeesOVGRAASDIER(TPlanLezing& l);
+void LeesINTENSIEF(TPlanLezing& l);
+void LeesAKKERBOUW(TPlanLezing& l);
+void LeesBODEMGEWAS(TPlanLezing& l);
+void LeesOOGSTOVERIG(TPlanLezing& l);
+void LeesMESTBEWERK(TPlanLezing& l);
+void LeesORGMEST(TPlanLezing& l);
+void LeesKUNSTMEST(TPlanLezing& l);
+void LeesHUISVESTING(TPlanLezing& l);
+void LeesENERGIE(TPlanLezing& l);
+void LeesEXTRA(TPlanLezing& l);
+
+}  // namespace tolvane::zr013lezer
