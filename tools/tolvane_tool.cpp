@@ -2,15 +2,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "model/error.h"
 #include "model/native_file.h"
+#include "model/native_file_norms.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
 #include "xml/import.h"
+#include "norms/norm_store.h"
 
 namespace {
 
@@ -32,15 +35,10 @@ int Getal(int argc, char** argv) {
     return 0;
 }
 
-// tvn BESTAND [--navigator] [--schrijf UIT]: lists the plans of a native input file as
-// "name=value" lines and, when asked, writes them back in the newest layout. Without a norm
-// store feed codes are kept as they are and feed numbers are not looked up (0).
+// tvn BESTAND [--navigator] [--schrijf UIT]: lists the plans of a native input file, read
+// against the norms file (beside the program, or the one TOLVANE_NORMEN names) and completed,
+// as "name=value" lines and, when asked, writes them back in the newest layout.
 int Tvn(int argc, char** argv) {
-    struct ZonderNormen : tolvane::IInvoerBestandNormen {
-        void ConverteerVoercode(std::string&, const tolvane::TSchermInvoer&) const override {}
-        std::int32_t VoerNrVanCode(tolvane::TvoerCat, const std::string&) const override { return 0; }
-        void VoltooiNaLezen(tolvane::TSchermInvoer&) const override {}
-    };
     auto gebruik = [] {
         std::fprintf(stderr, "Gebruik: tvn BESTAND [--navigator] [--schrijf UIT]\n");
         return 2;
@@ -60,8 +58,10 @@ int Tvn(int argc, char** argv) {
     }
     if (bestand.empty()) return gebruik();
     try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
         tolvane::TPlanLijst plannen;
-        tolvane::LeesInvoerBestand(bestand, plannen, ZonderNormen{},
+        tolvane::LeesInvoerBestand(bestand, plannen, *normen,
                                    navigator ? tolvane::qf_navigator : tolvane::qf_standaard, tolvane::prog_qf);
         for (std::size_t p = 0; p < plannen.size(); ++p) {
             std::printf("# plan %zu\n", p + 1);
