@@ -160,6 +160,10 @@ void OudereBodem(TSchermInvoer& r, const TNormen& normen, bool regioGeladen) {
 
 void VoltooiNaLezen(TSchermInvoer& r, TNormen& normen) {
     AanvullenVoerpartijen(r, normen);
+    AanvullenNaLezen(r, normen);
+}
+
+void AanvullenNaLezen(TSchermInvoer& r, TNormen& normen) {
     if (r.XML_Type == xml_zuz) {
         normen.LeegRegioNormen();
         ConverteerStalcodes(r, normen);

@@ -29,6 +29,9 @@ class TNormen;
 //   emptied, since the plan loads none.
 // Raises what ConverteerStalcodes and the regional reads raise.
 void VoltooiNaLezen(TSchermInvoer& invoer, TNormen& normen);
+// The same without AanvullenVoerpartijen, for readers that complete the batches themselves
+// right after numbering them.
+void AanvullenNaLezen(TSchermInvoer& invoer, TNormen& normen);
 
 // --- the steps ------------------------------------------------------------------------------
 // Whether a plan uses regional norms: the development, VUM and QF editions, or a full-cycle or

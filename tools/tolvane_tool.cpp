@@ -87,9 +87,11 @@ int Plannen(int argc, char** argv) {
     tolvane::TRapportage rapportage;
     tolvane::TMeldingen meldingen;
     try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
         tolvane::xml::Document doc;
         doc.LaadBestand(argv[0]);
-        tolvane::UitlezenXML(true, plannen, doc, nullptr, &rapportage, &meldingen);
+        tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/post_read.h"
 #include "model/process_state.h"
+#include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"
 
 namespace tolvane {
@@ -186,6 +188,31 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 TZR013Opties StandaardZR013Opties() {
     TZR013Opties o;
     o.Bibliotheek = Verwerkingsmodus() == modus_bibliotheek;
+    // Without a norm store (tools that only list a document) every question is answered "no"
+    // and the completion is skipped.
+    auto& v = o.Normvragen;
+    v.StalPrimScheid = [](TNormen* n, const std::string& code) {
+        return n && n->StalCodeToStalMlkv(code).Stal_PrimScheid;
+    };
+    v.GewasMetBP = [](TNormen* n, std::int32_t gewas) { return n && n->Normen_Akkerbouw()[gewas].Gewas_MetBP; };
+    v.IsVoer_SpecCH4 = [](TNormen* n, const std::string& c) { return n && n->Normen_Voer().IsVoer_SpecCH4(c); };
+    v.IsVoer_SpecCFP = [](TNormen* n, const std::string& c) { return n && n->Normen_Voer().IsVoer_SpecCFP(c); };
+    v.IsVoer_SpecAdd = [](TNormen* n, const std::string& c) { return n && n->Normen_Voer().IsVoer_SpecAdd(c); };
+    // Exact code, case ignored; -1 for a code the norms do not know, so the batch has no feed.
+    v.ZoekVoerNr_Code = [](TNormen* n, TvoerCat cat, const std::string& c) {
+        return n ? n->Normen_Voer().VindVoerNr_Code(cat, c) : -1;
+    };
+    v.Norm_Mest = [](TNormen* n, TomSoort soort, TMestVal val) { return n ? n->Norm_Mest(soort, val) : 0.0f; };
+    auto& s = o.Stappen;
+    s.ConverteerVoercodes = [](TSchermInvoer& inv, TNormen* n) {
+        if (n) ConverteerVoercodes(inv, *n);
+    };
+    s.AanvullenVoerpartijen = [](TSchermInvoer& inv, TNormen* n) {
+        if (n) AanvullenVoerpartijen(inv, *n);
+    };
+    s.AanvullenNaLezen = [](TSchermInvoer& inv, TNormen* n) {
+        if (n) AanvullenNaLezen(inv, *n);
+    };
     return o;
 }
 

@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
+#include "norms/norm_store.h"
 #include "xml/import.h"
 
 using namespace tolvane;
@@ -23,12 +24,18 @@ struct Voorbeeld {
     TMeldingen Meldingen;
 };
 
+// Read against the shipped norms file, with the completion after reading.
 Voorbeeld Lees(const std::string& naam) {
+    static TNormen* normen = [] {
+        auto* n = new TNormen();
+        n->VulNormen();
+        return n;
+    }();
     Voorbeeld v;
     ZetModus(modus_bibliotheek);  // messages only go to the list
     xml::Document d;
     d.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-    UitlezenXML(true, v.Plannen, d, nullptr, &v.Rapportage, &v.Meldingen);
+    UitlezenXML(true, v.Plannen, d, normen, &v.Rapportage, &v.Meldingen);
     ZetModus(modus_interactief);
     return v;
 }
@@ -57,6 +64,23 @@ TEST(Voorbeelden, ZijnSamenhangend) {
         const TSchermInvoer& s = v.Plannen[0]->Invoer;
         EXPECT_EQ(s.OptieNr, 2);
         EXPECT_EQ(s.Jaartal, 2025);
+        // Every batch with a feed code found its feed in the norms.
+        for (const auto* lijst : {&s.VrdBeginGk, &s.VrdAanlegGk, &s.VrdEindGk})
+            for (const RecVoorraadPartij& p : *lijst)
+                if (!p.Voercod.empty()) {
+                    EXPECT_GT(p.SoortNr, 0) << p.Voercod;
+                }
+        for (const auto* lijst : {&s.VrdBeginKv, &s.VrdAanlegKv, &s.VrdEindKv, &s.VrdBeginNt, &s.VrdAanlegNt,
+                                  &s.VrdEindNt})
+            for (const RecVoorraadPartij& p : *lijst)
+                if (!p.Voercod.empty()) {
+                    EXPECT_GT(p.SoortNr, 0) << p.Voercod;
+                }
+        for (const auto* lijst : {&s.VrdBeginSm, &s.VrdAanlegSm, &s.VrdEindSm})
+            for (const RecVoorraadPartij& p : *lijst)
+                if (!p.Voercod.empty()) {
+                    EXPECT_GT(p.SoortNr, 0) << p.Voercod;
+                }
         for (const std::string* t : {&s.Veehouder, &s.Adres, &s.Woonplaats, &s.Postcode, &s.KvkNummer, &s.BrsNummer,
                                      &s.UbnNummer[1]})
             EXPECT_FALSE(t->empty());
