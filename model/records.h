@@ -109,6 +109,25 @@ struct TIntensief {
     bool operator==(const TIntensief&) const = default;
 };
 
+// One milking parlour. A parlour counts as in use when PcAandeel is at least 1; the shares
+// of the parlours in use add up to 100.
+struct RecMelkstal {
+    bool jnAanwezig = false;
+    std::int32_t PcAandeel = 0;
+    std::int32_t MelkSysteemNr = 0;  // 1..4, MelkSysteemCodes
+    std::int32_t nAmsSystemen = 0;
+    std::int32_t ReinSysteemNr = 0;  // ReinigingCodes
+    bool RuimeLeiding = false;
+    std::int32_t nMelkstellen = 0;
+    std::int32_t nMelkmalenNr = 0;
+    std::int32_t ReinAfvoerNr = 0;   // ReinigingswaterCodes
+    std::int32_t EnergieBronNr = 0;  // EnergieBronCodes
+    bool WarmeTerug = false, VoorKoeler = false;
+    bool operator==(const RecMelkstal&) const = default;
+    bool InGebruik() const { return PcAandeel >= 1; }
+};
+using ArrMelkstallen = Arr<RecMelkstal, 1, 2>;
+
 // --- feed -------------------------------------------------------------------------------
 // An empty batch has no feed: SoortNr -1 (feed numbers start at 1).
 struct RecVoorraadPartij {
