@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/code_tables.h"
+#include "model/convert_land.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -303,17 +304,21 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     Veestapel(si, ri);                                              // 3-5
     Melk(si, ri);                                                   // 6
     Stallen(si, ri, normen);                                        // 7-8
-    // 9: soil class shares
+    VulBodemAandelen(si, ri);                                       // 9
     Beweiding(si, ri);                                              // 10
     ri.FosfaatRechten = si.FosfaatRechten;                          // 11
-    // 12: arable crops; 13: grassland, rotation, soils (full cycle)
+    VulAkkerbouw(si, ri, normen);                                   // 12
+    if (ri.jnRekenKringloop) {                                      // 13
+        VulGraslandEnVruchtwisseling(si, ri);
+        VulBodemOrganMiner(si, ri, normen);
+    }
     // 14: feed batches and totals
     ri.OvGraas = si.OvGraas;                                        // 15
     ri.Intensief = si.Intensief;                                    // 16
     VulIntensief(ri, normen);
-    // 17: follow crops
+    VulVolggewassen(si, ri);                                        // 17
     Mestbewerking(si, ri);                                          // 18-20
-    // 21: manure per hectare
+    VulMestToedieningHa(si, ri);                                    // 21
     ri.OmToedAkker = si.OmToedAkker;                                // 22
     ri.OmToedAkkerVang = si.OmToedAkkerVang;
     ri.OmToedAkkerVolg = si.OmToedAkkerVolg;
@@ -334,7 +339,7 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     ri.Afvoer_Gkp = si.Afvoer_Gkp;
     ri.Afvoer_Sm = si.Afvoer_Sm;
     ri.Afvoer_Ov = si.Afvoer_Ov;
-    // 27: straw and bedding
+    VulStrooisel(si, ri, normen);                                   // 27
     Melkstallen(si, ri);                                            // 28-29
     Energie(si, ri);                                                // 30
     Parameters(si, ri);                                             // 31-32
