@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/code_tables.h"
+#include "model/convert_feed.h"
 #include "model/convert_land.h"
 #include "model/encoding.h"
 #include "model/error.h"
@@ -312,7 +313,7 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         VulGraslandEnVruchtwisseling(si, ri);
         VulBodemOrganMiner(si, ri, normen);
     }
-    // 14: feed batches and totals
+    VulVoergegevens(si, ri, normen);                                // 14
     ri.OvGraas = si.OvGraas;                                        // 15
     ri.Intensief = si.Intensief;                                    // 16
     VulIntensief(ri, normen);
