@@ -101,7 +101,14 @@ TEST_F(Kringloop, EigenVoerUitAkkerbouw) {
 
 TEST_F(Kringloop, EigenVoerZonderBekendeVoersoortIsEenBenoemdeFout) {
     const auto aantal = GeleverdeNormen().Normen_Voer().Lijst(voer_kv).size();
+    // The conversion already refuses such a batch; the check names it for callers that did not
+    // convert this screen input.
     EigenPartij(si.VrdAanlegKv[5], "Graan", 0);
+    EXPECT_EQ(Fout([&] { Bevindingen(); }), "Vullen van rekenobject is mislukt.\nOnbekende voercode voor: Graan");
+    si.VrdAanlegKv[5] = RecVoorraadPartij{};
+    Omzetten();
+    EigenPartij(si.VrdAanlegKv[5], "Graan", 0);
+    auto Bevindingen = [&] { return BevindingenInvoer(si, ri, GeleverdeNormen()); };
     EXPECT_EQ(Fout([&] { Bevindingen(); }),
               "ControleerInvoer, aanleg Kv partij 5 (Graan): voersoort 0 buiten bereik 1.." + std::to_string(aantal));
     si.VrdAanlegKv[5].SoortNr = static_cast<std::int32_t>(aantal) + 1;
@@ -129,14 +136,14 @@ TEST_F(Kringloop, HoofdteeltOpEenHonderdsteHectare) {
 TEST_F(Kringloop, TotaalTeeltHooguitDrieKeerHetAkkerland) {
     si.OppAkkerA = 10;
     si.Akkerbouw.Gewassen[4].Opp_AkkH = 10;
-    si.Akkerbouw.Gewassen[4].Opp_Akker = 30.01f;
+    si.Akkerbouw.Gewassen[4].Opp_AkkV = 20.01f;  // the conversion sums main and follow crop
     si.Jaartal = 2022;
     EXPECT_EQ(Bevindingen(), "");
     si.Jaartal = 2023;
     EXPECT_EQ(Bevindingen(),
               "Oppervlakte braak+akkerbouwgewassen totaal kan niet groter zijn dan 3 keer de totale oppervlakte "
               "akkerbouw.\n");
-    si.Akkerbouw.Gewassen[4].Opp_Akker = 30;
+    si.Akkerbouw.Gewassen[4].Opp_AkkV = 20;
     EXPECT_EQ(Bevindingen(), "");
 }
 
@@ -218,13 +225,15 @@ TEST_F(Kringloop, BodembronnenVanMineraleGronden) {
 
 TEST_F(Kringloop, BraakToetstBouwlandContinuteeltTweemaal) {
     si.OppAkkerA = 6;
+    si.OppContinuB = 6;  // all arable land in continuous cultivation
     si.Akkerbouw.OppBraak = 1;
-    si.Miner_BouwCon.Regio_Lutum = 0;
+    // Without regional lutum (the conversion would take it from the norms where it has one).
+    auto geenLutum = [](TRekenInvoer& r) { r.Miner_BouwCon.Regio_Lutum = 0; };
     si.Jaartal = 2022;
-    EXPECT_EQ(Bevindingen(), "");
+    EXPECT_EQ(Bevindingen(geenLutum), "");
     si.Jaartal = 2023;
     const std::string regel = "Minerale gronden bouwland continuteelt - regio: Lutum is 0.\n";
-    EXPECT_EQ(Bevindingen(), regel + regel);
+    EXPECT_EQ(Bevindingen(geenLutum), regel + regel);
 }
 
 // --- E: the other arable crop ----------------------------------------------------------------
