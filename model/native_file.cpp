@@ -449,7 +449,7 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
             if (!code.empty()) ls.normen.ConverteerVoercode(code, r);
             p.Voercod = EersteTekens(code, kVoerCode);
             if (p.Voercod.empty()) {
-                p.SoortNr = 0;
+                p.SoortNr = -1;  // no feed, as in an empty batch
                 continue;
             }
             p.SoortNr = ls.normen.VoerNrVanCode(lijst.categorie, p.Voercod);

@@ -804,7 +804,7 @@ TEST_F(TvnBestand, VoercodesWordenOmgezetEnOnbekendeKrijgenMinEen) {
     EXPECT_EQ(r.VrdEindKv[60].SoortNr, 2);
     EXPECT_EQ(r.VrdAanlegMp[2].SoortNr, -1);
     EXPECT_EQ(r.VrdAanlegSm[25].SoortNr, -1);
-    EXPECT_EQ(r.VrdBeginGk[3].SoortNr, 0);
+    EXPECT_EQ(r.VrdBeginGk[3].SoortNr, -1);  // no code: no feed
     EXPECT_EQ(normen.versiesBijConversie, (std::vector<std::int32_t>{VersieProgramma, VersieProgramma,
                                                                      VersieProgramma, VersieProgramma,
                                                                      VersieProgramma}));

@@ -11,6 +11,10 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
+#include "model/convert.h"
+#include "model/input_checks.h"
+#include "model/native_file_norms.h"
+#include "model/screen_input_fields.h"
 #include "norms/norm_store.h"
 #include "xml/import.h"
 
@@ -24,13 +28,18 @@ struct Voorbeeld {
     TMeldingen Meldingen;
 };
 
-// Read against the shipped norms file, with the completion after reading.
-Voorbeeld Lees(const std::string& naam) {
+TNormen& Normen() {
     static TNormen* normen = [] {
         auto* n = new TNormen();
         n->VulNormen();
         return n;
     }();
+    return *normen;
+}
+
+// Read against the shipped norms file, with the completion after reading.
+Voorbeeld Lees(const std::string& naam) {
+    TNormen* normen = &Normen();
     Voorbeeld v;
     ZetModus(modus_bibliotheek);  // messages only go to the list
     xml::Document d;
@@ -194,6 +203,42 @@ TEST(Voorbeelden, HoudenHunBedrijf) {
     EXPECT_EQ(v.PcBodemGraspr[1], 70);
     EXPECT_EQ(v.Melkstallen[1], RecMelkstal{});
     EXPECT_TRUE(veen.Rapportage.AlleRapporten());
+}
+
+// Every example converts into calculation input and passes every input check, and survives
+// being saved as a native file and read back.
+TEST(Voorbeelden, RekenbaarEnBewaarbaar) {
+    const auto map = std::filesystem::temp_directory_path() / "tolvane_voorbeelden";
+    std::filesystem::create_directories(map);
+    for (const char* naam : kVoorbeelden) {
+        SCOPED_TRACE(naam);
+        Voorbeeld v = Lees(naam);
+        ASSERT_EQ(v.Plannen.size(), 1u);
+        const TSchermInvoer& s = v.Plannen[0]->Invoer;
+        auto ri = std::make_unique<TRekenInvoer>();
+        ASSERT_TRUE(VulRekenObject(s, *ri, Normen()));
+        EXPECT_EQ(BevindingenInvoer(s, *ri, Normen()), "");
+
+        const std::string bestand = (map / (std::string(naam) + ".tvn")).string();
+        SchrijfInvoerBestand(bestand, v.Plannen);
+        TPlanLijst terug;
+        ZetModus(modus_bibliotheek);
+        LeesInvoerBestand(bestand, terug, Normen(), s.Release, s.Programma);
+        ZetModus(modus_interactief);
+        ASSERT_EQ(terug.size(), 1u);
+        // Fields the native file does not store, or stores as the header of the running program;
+        // numbers in batch texts come back with the process's decimal separator.
+        const std::vector<std::string> nietBewaard = {"XML_Type", "XML_Schema", "Bestand_Versie", "Bestand_Naam",
+                                                      "LandCode", "IsVersieKring"};
+        for (const TVeldVerschil& d : VerschillendeVelden(s, terug[0]->Invoer)) {
+            bool verwacht = TekstNaarGetal(d.WaardeA) == TekstNaarGetal(d.WaardeB) && TekstNaarGetal(d.WaardeA) != 0;
+            for (const std::string& n : nietBewaard) verwacht = verwacht || d.Naam == n;
+            for (const char* deel : {".OS", ".VEMex", ".VCRE", ".VCOS", ".CO2ex"})
+                verwacht = verwacht || d.Naam.find(deel) != std::string::npos;
+            EXPECT_TRUE(verwacht) << d.Naam << ": " << d.WaardeA << " / " << d.WaardeB;
+        }
+    }
+    std::filesystem::remove_all(map);
 }
 
 }  // namespace
