@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Set-up and the main job: dependencies, a Release build, then the tool on the shipped examples.
+# Set-up and the main job: dependencies, a Release build, then every shipped example farm
+# read, completed, converted and checked against the norms file, each plan saved as a native
+# input file in build/release/uitvoer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVANE_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
-exec build/release/tools/tolvane-tool info
+exec build/release/tools/tolvane-check --tvn build/release/uitvoer examples/*.xml

@@ -1,10 +1,12 @@
 // tolvane-check: reads input files (XML documents or native ".tvn" files), completes every
 // plan against the norms file, converts it into calculation input, checks it and prints the
-// verdict, the findings and the main derived quantities. Exit code 0 when every plan of every
-// file can be calculated, 1 when one cannot, 2 on wrong use.
+// verdict, the findings and the main derived quantities; with --tvn MAP it also saves every
+// plan as a native input file in MAP, named after the plan. Exit code 0 when every plan of
+// every file can be calculated, 1 when one cannot, 2 on wrong use.
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,9 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/input_checks.h"
+#include "model/native_file.h"
 #include "model/native_file_norms.h"
+#include "model/paths.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
@@ -85,16 +89,23 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, bool metAfgeleid) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> bestanden;
+    std::string tvnMap;
     bool afgeleid = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--kort") == 0)
             afgeleid = false;
+        else if (std::strcmp(argv[i], "--tvn") == 0 && i + 1 < argc)
+            tvnMap = argv[++i];
         else
             bestanden.push_back(argv[i]);
     }
     if (bestanden.empty()) {
-        std::fprintf(stderr, "Gebruik: tolvane-check [--kort] BESTAND...\n");
+        std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--tvn MAP] BESTAND...\n");
         return 2;
+    }
+    if (!tvnMap.empty()) {
+        std::error_code fout;
+        std::filesystem::create_directories(tvnMap, fout);
     }
     ZetModus(modus_bibliotheek);  // messages are collected and printed, never shown
     std::unique_ptr<TNormen> normen;
@@ -129,7 +140,21 @@ int main(int argc, char** argv) {
             std::printf("geen plannen gelezen\n");
             allesGoed = false;
         }
-        for (const auto& plan : plannen) allesGoed = ControleerPlan(*plan, *normen, afgeleid) && allesGoed;
+        for (auto& plan : plannen) {
+            allesGoed = ControleerPlan(*plan, *normen, afgeleid) && allesGoed;
+            if (tvnMap.empty()) continue;
+            try {
+                // The plan's name comes from the document: only its plain file name is used.
+                const std::string uit = BestandInMap(tvnMap, plan->PlanNaam + ".tvn");
+                TPlanLijst een;
+                een.push_back(std::move(plan));
+                SchrijfInvoerBestand(uit, een);
+                std::printf("bewaard: %s\n", uit.c_str());
+            } catch (const EFout& e) {
+                std::printf("niet bewaard: %s\n", e.what());
+                allesGoed = false;
+            }
+        }
     }
     return allesGoed ? 0 : 1;
 }
