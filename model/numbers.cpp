@@ -325,7 +325,11 @@ void Decimaliseer(extended a, int dec, std::string& ints, std::string& fracs, bo
     int puntPos = 0;
     if (a != 0) {
         char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17);
+        // The 18 significant digits of the exact value; a value that a double holds exactly has
+        // the same digits, and the double conversion is far cheaper.
+        const double d = static_cast<double>(a);
+        auto r = static_cast<extended>(d) == a ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific, 17)
+                                               : std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 17);
         std::string_view sv(buf, static_cast<std::size_t>(r.ptr - buf));
         auto e = sv.find('e');
         for (char c : sv.substr(0, e))

@@ -1,5 +1,7 @@
 #include "xml/document.h"
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <pugixml.hpp>
 #include <system_error>
@@ -34,6 +36,14 @@ std::string RegelKolom(std::string_view tekst, std::size_t offset) {
 std::size_t OngeldigeUtf8(std::string_view s) {
     std::size_t i = 0, n = s.size();
     while (i < n) {
+        // Documents are mostly ASCII: skip eight such bytes at a time.
+        while (i + 8 <= n) {
+            std::uint64_t blok;
+            std::memcpy(&blok, s.data() + i, 8);
+            if (blok & 0x8080808080808080ULL) break;
+            i += 8;
+        }
+        if (i >= n) break;
         unsigned char b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
             ++i;
