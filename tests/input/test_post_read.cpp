@@ -20,19 +20,13 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms_fixture.h"
+#include "test_support.h"
 
 using namespace tolvane;
 
 namespace {
 
-std::string Fout(const std::function<void()>& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        return e.what();
-    }
-    return "(geen fout)";
-}
+using tolvane::test::Fout;
 
 std::unique_ptr<TSchermInvoer> NieuweInvoer(std::int32_t versie = VersieProgramma) {
     auto r = std::make_unique<TSchermInvoer>();

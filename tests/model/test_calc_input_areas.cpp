@@ -12,20 +12,14 @@
 #include "model/process_state.h"
 #include "model/screen_input.h"
 #include "shipped_norms.h"
+#include "test_support.h"
 
 using namespace tolvane;
 using tolvane::test::GeleverdeNormen;
 
 namespace {
 
-std::string Fout(const std::function<void()>& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        return e.what();
-    }
-    return "(geen fout)";
-}
+using tolvane::test::Fout;
 
 class Areaal : public ::testing::Test {
 protected:

@@ -6,20 +6,14 @@
 #include "input_checks_fixture.h"
 #include "model/convert.h"
 #include "model/error.h"
+#include "test_support.h"
 
 namespace tolvane::test {
 namespace {
 
 class Conversie : public InvoerControle {
 protected:
-    std::string Fout() {
-        try {
-            VulRekenObject(si, ri, GeleverdeNormen());
-        } catch (const EFout& e) {
-            return e.what();
-        }
-        return "(geen fout)";
-    }
+    std::string Fout() { return test::Fout([&] { VulRekenObject(si, ri, GeleverdeNormen()); }); }
 };
 
 TEST_F(Conversie, JongveebedrijfKrijgtZijnVasteWaarden) {

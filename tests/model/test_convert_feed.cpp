@@ -17,6 +17,7 @@
 #include "norms/feed_formulas.h"
 #include "norms/parameters.h"
 #include "shipped_norms.h"
+#include "test_support.h"
 
 using namespace tolvane;
 using tolvane::test::GeleverdeNormen;
@@ -49,14 +50,7 @@ protected:
         return p;
     }
     void Vul() { VulVoergegevens(si, ri, normen); }
-    std::string Fout() {
-        try {
-            Vul();
-        } catch (const EFout& e) {
-            return e.what();
-        }
-        return "(geen fout)";
-    }
+    std::string Fout() { return test::Fout([&] { Vul(); }); }
 
     const TNormen& normen = GeleverdeNormen();
     char oudTeken = Decimaalteken();

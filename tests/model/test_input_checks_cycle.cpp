@@ -8,6 +8,7 @@
 
 #include "input_checks_fixture.h"
 #include "model/error.h"
+#include "test_support.h"
 
 using namespace tolvane;
 using tolvane::test::GeleverdeNormen;
@@ -36,14 +37,7 @@ protected:
         p.Hoev = "10";
         p.Aankoop = false;
     }
-    static std::string Fout(const std::function<void()>& werk) {
-        try {
-            werk();
-        } catch (const EFout& e) {
-            return e.what();
-        }
-        return "(geen fout)";
-    }
+    static std::string Fout(const std::function<void()>& werk) { return test::Fout(werk); }
 };
 
 struct Geval {

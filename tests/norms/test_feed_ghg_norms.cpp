@@ -14,19 +14,13 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms/side_branch_codes.h"
+#include "test_support.h"
 
 using namespace tolvane;
 
 namespace {
 
-std::string Fout(const std::function<void()>& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        return e.what();
-    }
-    return "(geen fout)";
-}
+using tolvane::test::Fout;
 
 class VoerEnGHG : public ::testing::Test {
 protected:

@@ -15,20 +15,14 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms_fixture.h"
+#include "test_support.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
 
 namespace {
 
-std::string Fout(const std::function<void()>& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        return e.what();
-    }
-    return "(geen fout)";
-}
+using tolvane::test::Fout;
 
 std::string VulFout(const std::string& pad) {
     TNormen n(pad);
