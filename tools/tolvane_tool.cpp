@@ -24,6 +24,10 @@ int Info() {
     std::printf("Opdrachten:\n");
     std::printf("  info                 deze tekst\n");
     std::printf("  getal TEKST...       leest teksten als getal (beide decimaaltekens)\n");
+    std::printf("  plannen DOCUMENT [--alle]\n");
+    std::printf("                       de plannen van een invoerdocument als veld=waarde\n");
+    std::printf("  tvn BESTAND [--navigator] [--schrijf UIT]\n");
+    std::printf("                       de plannen van een tvn-bestand, en terugschrijven\n");
     return 0;
 }
 
