@@ -227,6 +227,22 @@ TDroogProduct DroogEnProduct(TvoerCat groep, E q, E DS) {
     return {q, Heel(VeiligDelen(q, DS / 1000))};
 }
 
+// The fields that stock and purchase totals share: quantities as sums, contents as means
+// weighted by quantity.
+template <class Totaal, class Som>
+void VulGedeeld(Totaal& t, const Som& s) {
+    auto gem = [&](E som) { return static_cast<float>(VeiligDelen(som, s.Hoev)); };
+    t.Hoev = static_cast<float>(s.Hoev);
+    t.KgDs = static_cast<float>(s.KgDs);
+    t.KgPr = static_cast<float>(s.KgPr);
+    t.DS = static_cast<float>(VeiligDelen(s.KgDs, s.KgPr) * 1000);
+    t.VEM = gem(s.VEM);
+    t.RE = gem(s.RE);
+    t.N = gem(s.N);
+    t.P = gem(s.P);
+    for (int i = 0; i <= 4; ++i) t.CO2[i] = gem(s.CO2[i]);
+}
+
 struct TVoorraadSom {
     E Hoev = 0, KgDs = 0, KgPr = 0, VEM = 0, RE = 0, N = 0, P = 0, RAS = 0, VRE = 0, OS = 0, VOS = 0;
     Arr<E, 1, 3> CH4{};
@@ -253,20 +269,12 @@ struct TVoorraadSom {
     RecVoorraadTotaal Totaal() const {
         auto gem = [&](E som) { return static_cast<float>(VeiligDelen(som, Hoev)); };
         RecVoorraadTotaal t;
-        t.Hoev = static_cast<float>(Hoev);
-        t.KgDs = static_cast<float>(KgDs);
-        t.KgPr = static_cast<float>(KgPr);
-        t.DS = static_cast<float>(VeiligDelen(KgDs, KgPr) * 1000);
-        t.VEM = gem(VEM);
-        t.RE = gem(RE);
-        t.N = gem(N);
-        t.P = gem(P);
+        VulGedeeld(t, *this);
         t.RAS = gem(RAS);
         t.VRE = gem(VRE);
         t.OS = gem(OS);
         t.VOS = gem(VOS);
         for (int k = 1; k <= 3; ++k) t.CH4[k] = gem(CH4[k]);
-        for (int i = 0; i <= 4; ++i) t.CO2[i] = gem(CO2[i]);
         return t;
     }
 };
@@ -291,17 +299,8 @@ struct TAankoopSom {
     }
 
     RecAankoopTotaal Totaal() const {
-        auto gem = [&](E som) { return static_cast<float>(VeiligDelen(som, Hoev)); };
         RecAankoopTotaal t;
-        t.Hoev = static_cast<float>(Hoev);
-        t.KgDs = static_cast<float>(KgDs);
-        t.KgPr = static_cast<float>(KgPr);
-        t.DS = static_cast<float>(VeiligDelen(KgDs, KgPr) * 1000);
-        t.VEM = gem(VEM);
-        t.RE = gem(RE);
-        t.N = gem(N);
-        t.P = gem(P);
-        for (int i = 0; i <= 4; ++i) t.CO2[i] = gem(CO2[i]);
+        VulGedeeld(t, *this);
         t.Hoev_Vk = static_cast<float>(Hoev_Vk);
         for (int i = 0; i <= 4; ++i) t.CO2_Vk[i] = static_cast<float>(VeiligDelen(CO2_Vk[i], Hoev_Vk));
         t.BuurtRE = static_cast<float>(BuurtRE);
