@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "model/convert.h"
+#include "input/convert.h"
 #include "model/encoding.h"
 #include "model/error.h"
-#include "model/input_checks.h"
+#include "input/input_checks.h"
 #include "model/native_file.h"
-#include "model/native_file_norms.h"
+#include "input/native_file_norms.h"
 #include "model/paths.h"
 #include "model/numbers.h"
 #include "model/process_state.h"

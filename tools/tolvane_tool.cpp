@@ -7,7 +7,7 @@
 
 #include "model/error.h"
 #include "model/native_file.h"
-#include "model/native_file_norms.h"
+#include "input/native_file_norms.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 #include "model/report_choice.h"

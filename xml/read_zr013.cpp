@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "model/post_read.h"
+#include "input/post_read.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"

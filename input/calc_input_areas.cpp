@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/error.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/error.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"

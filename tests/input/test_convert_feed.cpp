@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/calc_input.h"
-#include "model/convert_feed.h"
+#include "input/calc_input.h"
+#include "input/convert_feed.h"
 #include "model/error.h"
 #include "model/numbers.h"
 #include "model/process_state.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "model/calc_input.h"
-#include "model/convert.h"
-#include "model/input_checks.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"

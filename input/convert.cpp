@@ -1,10 +1,10 @@
-#include "model/convert.h"
+#include "input/convert.h"
 
 #include <memory>
 
 #include "model/code_tables.h"
-#include "model/convert_feed.h"
-#include "model/convert_land.h"
+#include "input/convert_feed.h"
+#include "input/convert_land.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"

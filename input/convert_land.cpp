@@ -2,11 +2,11 @@
 // singles: each assignment and each addition is computed in extended precision and stored as a
 // single, so sums build up as the calculation input holds them.
 
-#include "model/convert_land.h"
+#include "input/convert_land.h"
 
 #include <algorithm>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
 #include "model/screen_input.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/error.h"
-#include "model/fertiliser.h"
+#include "input/fertiliser.h"
 #include "model/screen_input.h"
 #include "shipped_norms.h"
 #include "test_support.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "model/calc_input.h"
-#include "model/convert_land.h"
+#include "input/calc_input.h"
+#include "input/convert_land.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
 #include "norms/parameters.h"

@@ -1,10 +1,10 @@
-#include "model/input_checks.h"
+#include "input/input_checks.h"
 
 #include <cctype>
 #include <cmath>
 #include <string_view>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/code_tables.h"
 #include "model/error.h"
 #include "model/numbers.h"

@@ -1,6 +1,6 @@
-#include "model/native_file_norms.h"
+#include "input/native_file_norms.h"
 
-#include "model/post_read.h"
+#include "input/post_read.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {

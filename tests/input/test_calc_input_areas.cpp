@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/error.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"

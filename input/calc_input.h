@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "model/enums.h"
-#include "model/fertiliser.h"
+#include "input/fertiliser.h"
 #include "model/fixed_array.h"
 #include "model/records.h"
 

@@ -2,7 +2,7 @@
 // herd, milk, grazing, purchased feed, housing, manure processing and energy. The land
 // quantities are in calc_input_areas.cpp.
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // steps over the whole record, on a private copy of the screen input (the feed steps write
 // computed contents into the batches of that copy; the caller's record keeps what was typed).
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/screen_input.h"
 
 namespace tolvane {

@@ -2,7 +2,7 @@
 // lists, feed shares and own arable feed. Quantities are summed in extended precision and
 // stored as singles; every division goes through VeiligDelen.
 
-#include "model/convert_feed.h"
+#include "input/convert_feed.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/calc_input.h"
+#include "input/calc_input.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"

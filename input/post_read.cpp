@@ -1,4 +1,4 @@
-#include "model/post_read.h"
+#include "input/post_read.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/fertiliser.h"
+#include "input/fertiliser.h"
 
 #include <algorithm>
 #include <array>

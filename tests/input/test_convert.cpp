@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "input_checks_fixture.h"
-#include "model/convert.h"
+#include "input/convert.h"
 #include "model/error.h"
 #include "test_support.h"
 

@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Fails when a source of a lower folder includes a header of a higher one.
+
+The folders stack as model < norms < input < xml, calc < results < desktop, libraries, tools;
+folders on the same level do not include each other.
+"""
+import pathlib
+import re
+import sys
+
+NIVEAU = {"model": 0, "norms": 1, "input": 2, "xml": 3, "calc": 3, "results": 4,
+          "desktop": 5, "libraries": 5, "tools": 5}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/')
+
+
+def main() -> int:
+    wortel = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
+    fouten = []
+    for map_, niveau in NIVEAU.items():
+        for bron in sorted((wortel / map_).rglob("*")):
+            if bron.suffix not in (".h", ".cpp"):
+                continue
+            for nr, regel in enumerate(bron.read_text(encoding="utf-8").splitlines(), 1):
+                m = INCLUDE.match(regel)
+                if not m or m.group(1) not in NIVEAU or m.group(1) == map_:
+                    continue
+                if NIVEAU[m.group(1)] >= niveau:
+                    fouten.append(f"{bron.relative_to(wortel)}:{nr}: {map_}/ includes {m.group(1)}/")
+    for f in fouten:
+        print(f)
+    print(f"{len(fouten)} include(s) against the folder order")
+    return 1 if fouten else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
