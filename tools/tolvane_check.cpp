@@ -1,24 +1,35 @@
 // tolvane-check: reads input files (XML documents or native ".tvn" files), completes every
 // plan against the norms file, converts it into calculation input, checks it and prints the
-// verdict, the findings and the main derived quantities; with --tvn MAP it also saves every
+// verdict, the messages and the main derived quantities; with --tvn MAP it also saves every
 // plan as a native input file in MAP, named after the plan. Exit code 0 when every plan of
 // every file can be calculated, 1 when one cannot, 2 on wrong use.
+//
+// The tool is a batch started from the command line: every plan of a document is read, the
+// conversion and the checks take their desktop form, and every message of the shared code
+// becomes a line of the log file (--log BESTAND, else a temporary file). What each step adds
+// to the log is printed with it, so the output shows exactly what the log holds.
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "input/convert.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
 #include "model/encoding.h"
 #include "model/error.h"
-#include "input/input_checks.h"
+#include "model/messages.h"
 #include "model/native_file.h"
-#include "input/native_file_norms.h"
-#include "model/paths.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
@@ -32,6 +43,64 @@ bool EindigtOp(const std::string& naam, const char* ext) {
     std::string n = KleineLetters(naam);
     std::size_t l = std::strlen(ext);
     return n.size() >= l && n.compare(n.size() - l, l, ext) == 0;
+}
+
+// The log file of the run and what has not been printed of it yet. Every message is written
+// as LF, the text and CR LF; a temporary log is removed when the run ends.
+class TLog {
+public:
+    explicit TLog(std::string pad) : pad_(std::move(pad)) {
+        if (pad_.empty()) {
+            std::string sjabloon = (std::filesystem::temp_directory_path() / "tolvane-check-XXXXXX.log").string();
+            const int fd = ::mkstemps(sjabloon.data(), 4);
+            if (fd < 0)
+                throw EInOutFout("Tijdelijk logbestand kan niet worden aangemaakt: " +
+                                 std::string(std::strerror(errno)));
+            ::close(fd);
+            pad_ = sjabloon;
+            tijdelijk_ = true;
+        }
+        OpenLogbestand(pad_);
+    }
+    ~TLog() {
+        SluitLogbestand();
+        if (tijdelijk_) {
+            std::error_code fout;
+            std::filesystem::remove(pad_, fout);
+        }
+    }
+    TLog(const TLog&) = delete;
+    TLog& operator=(const TLog&) = delete;
+
+    // The messages written since the last call, in order.
+    std::vector<std::string> Nieuw() {
+        std::ifstream in(pad_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(gelezen_));
+        std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        gelezen_ += tekst.size();
+        std::vector<std::string> meldingen;
+        std::size_t pos = 0;
+        while (pos < tekst.size()) {
+            if (tekst[pos] == '\n') ++pos;
+            std::size_t eind = tekst.find("\r\n", pos);
+            // A text may hold CR LF itself: a message ends only where the next one starts.
+            while (eind != std::string::npos && eind + 2 < tekst.size() && tekst[eind + 2] != '\n')
+                eind = tekst.find("\r\n", eind + 2);
+            if (eind == std::string::npos) eind = tekst.size();
+            meldingen.push_back(tekst.substr(pos, eind - pos));
+            pos = eind + 2;
+        }
+        return meldingen;
+    }
+
+private:
+    std::string pad_;
+    bool tijdelijk_ = false;
+    std::size_t gelezen_ = 0;
+};
+
+void DrukMeldingen(TLog& log, const char* voorvoegsel) {
+    for (const std::string& m : log.Nieuw()) std::printf("%s%s\n", voorvoegsel, m.c_str());
 }
 
 void Regel(const char* naam, extended waarde, const char* patroon = "0.0") {
@@ -61,87 +130,79 @@ void DrukAfgeleid(const TRekenInvoer& ri) {
     Regel("krachtvoer aanleg kg", ri.VoorraadAanlegKv.Hoev, "0");
 }
 
-// Completes, converts and checks one plan; true when it can be calculated.
-bool ControleerPlan(const TPlan& plan, TNormen& normen, bool metAfgeleid) {
+// Converts and checks one plan; true when it can be calculated. A rejected plan's verdict
+// and a failure of its conversion or checks reach the log like every other message, and
+// what the plan added to the log is printed under its verdict.
+bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgeleid) {
     std::printf("# %s (%d)\n", plan.PlanNaam.c_str(), plan.Invoer.Jaartal);
     auto ri = std::make_unique<TRekenInvoer>();
+    bool goed = false;
+    bool omgezet = false;
     try {
         VulRekenObject(plan.Invoer, *ri, normen);
-    } catch (const EFout& e) {
-        std::printf("ONGELDIG\n%s\n", e.what());
-        return false;
+        omgezet = true;
+        goed = ControleerInvoer(plan.Invoer, *ri, normen, nullptr);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());  // raises again when the log itself fails
     }
-    std::string bevindingen;
-    try {
-        bevindingen = BevindingenInvoer(plan.Invoer, *ri, normen);
-    } catch (const EFout& e) {
-        std::printf("ONGELDIG\n%s\n", e.what());
-        return false;
-    }
-    const bool goed = bevindingen.empty();
     std::printf("%s\n", goed ? "GOED" : "ONGELDIG");
-    if (!goed) std::printf("%s\n", OordeelInvoer(plan.Invoer.Jaartal, bevindingen, false).c_str());
-    if (metAfgeleid) DrukAfgeleid(*ri);
+    DrukMeldingen(log, "");
+    if (metAfgeleid && omgezet) DrukAfgeleid(*ri);
     return goed;
 }
 
-}  // namespace
+// Reads the plans of one file; false when reading failed (the plans read before the failure
+// stay in the list).
+bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& normen) {
+    try {
+        if (EindigtOp(bestand, ".tvn")) {
+            LeesInvoerBestand(bestand, plannen, normen, vum_extern, prog_vum);
+        } else {
+            xml::Document doc;
+            doc.LaadBestand(bestand);
+            TRapportage rapportage;
+            TMeldingen meldingen;  // the desktop form of the readers leaves this list alone
+            UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+    return false;
+}
 
-int main(int argc, char** argv) {
-    std::vector<std::string> bestanden;
-    std::string tvnMap;
-    bool afgeleid = true;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--kort") == 0)
-            afgeleid = false;
-        else if (std::strcmp(argv[i], "--tvn") == 0 && i + 1 < argc)
-            tvnMap = argv[++i];
-        else
-            bestanden.push_back(argv[i]);
-    }
-    if (bestanden.empty()) {
-        std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--tvn MAP] BESTAND...\n");
-        return 2;
-    }
-    if (!tvnMap.empty()) {
-        std::error_code fout;
-        std::filesystem::create_directories(tvnMap, fout);
-    }
-    ZetModus(modus_bibliotheek);  // messages are collected and printed, never shown
+int Gebruik() {
+    std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--tvn MAP] [--log BESTAND] BESTAND...\n");
+    return 2;
+}
+
+int Controleer(const std::vector<std::string>& bestanden, const std::string& tvnMap, const std::string& logPad,
+               bool afgeleid) {
+    ZetModus(modus_batchstart);
+    TLog log(logPad);
     std::unique_ptr<TNormen> normen;
     try {
         normen = std::make_unique<TNormen>();
         normen->VulNormen();
     } catch (const EFout& e) {
+        DrukMeldingen(log, "melding: ");
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    DrukMeldingen(log, "melding: ");
     bool allesGoed = true;
     for (const std::string& bestand : bestanden) {
         std::printf("== %s\n", bestand.c_str());
         TPlanLijst plannen;
-        TMeldingen meldingen;
-        try {
-            if (EindigtOp(bestand, ".tvn")) {
-                LeesInvoerBestand(bestand, plannen, *normen, vum_extern, prog_vum);
-            } else {
-                xml::Document doc;
-                doc.LaadBestand(bestand);
-                TRapportage rapportage;
-                UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
-            }
-        } catch (const std::exception& e) {
-            std::printf("%s\n", e.what());
-            allesGoed = false;
-            continue;
-        }
-        for (const std::string& m : meldingen) std::printf("melding: %s\n", m.c_str());
-        if (plannen.empty()) {
+        const bool gelezen = LeesBestand(bestand, plannen, *normen);
+        DrukMeldingen(log, "melding: ");
+        if (!gelezen) allesGoed = false;
+        if (gelezen && plannen.empty()) {
             std::printf("geen plannen gelezen\n");
             allesGoed = false;
         }
         for (auto& plan : plannen) {
-            allesGoed = ControleerPlan(*plan, *normen, afgeleid) && allesGoed;
+            allesGoed = ControleerPlan(*plan, *normen, log, afgeleid) && allesGoed;
             if (tvnMap.empty()) continue;
             try {
                 // The plan's name comes from the document: only its plain file name is used.
@@ -157,4 +218,35 @@ int main(int argc, char** argv) {
         }
     }
     return allesGoed ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> bestanden;
+    std::string tvnMap, logPad;
+    bool afgeleid = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--kort")
+            afgeleid = false;
+        else if ((a == "--tvn" || a == "--log") && i + 1 < argc)
+            (a == "--tvn" ? tvnMap : logPad) = argv[++i];
+        else if (a.rfind("--", 0) == 0)
+            return Gebruik();
+        else
+            bestanden.push_back(a);
+    }
+    if (bestanden.empty()) return Gebruik();
+    if (!tvnMap.empty()) {
+        std::error_code fout;
+        std::filesystem::create_directories(tvnMap, fout);
+    }
+    try {
+        return Controleer(bestanden, tvnMap, logPad, afgeleid);
+    } catch (const EInOutFout& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
 }

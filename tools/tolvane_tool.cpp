@@ -41,7 +41,9 @@ int Getal(int argc, char** argv) {
 
 // tvn BESTAND [--navigator] [--schrijf UIT]: lists the plans of a native input file, read
 // against the norms file (beside the program, or the one TOLVANE_NORMEN names) and completed,
-// as "name=value" lines and, when asked, writes them back in the newest layout.
+// as "name=value" lines and, when asked, writes them back in the newest layout. Only the
+// navigator edition reads a navigator file whole; when writing, a file marked as the
+// navigator's (IsBestNavigator) is read that way even without --navigator.
 int Tvn(int argc, char** argv) {
     auto gebruik = [] {
         std::fprintf(stderr, "Gebruik: tvn BESTAND [--navigator] [--schrijf UIT]\n");
@@ -67,6 +69,16 @@ int Tvn(int argc, char** argv) {
         tolvane::TPlanLijst plannen;
         tolvane::LeesInvoerBestand(bestand, plannen, *normen,
                                    navigator ? tolvane::qf_navigator : tolvane::qf_standaard, tolvane::prog_qf);
+        if (!navigator && !uit.empty() && !plannen.empty() && plannen.front()->Invoer.IsBestNavigator) {
+            // The standard reading leaves out the prognosis set and the navigator blocks; a
+            // rewrite must not lose them, so a navigator file is read as the navigator reads it.
+            std::fprintf(stderr,
+                         "%s is een navigatorbestand: beide plannen en de navigatorgegevens worden gelezen en "
+                         "geschreven, als met --navigator\n",
+                         bestand.c_str());
+            plannen.clear();
+            tolvane::LeesInvoerBestand(bestand, plannen, *normen, tolvane::qf_navigator, tolvane::prog_qf);
+        }
         for (std::size_t p = 0; p < plannen.size(); ++p) {
             std::printf("# plan %zu\n", p + 1);
             for (const std::string& regel : tolvane::PlanRegels(plannen[p]->Invoer)) std::printf("%s\n", regel.c_str());

@@ -1,0 +1,224 @@
+// The command-line tools run as a user runs them: their output, exit code, log file and the
+// files they write.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "model/native_file.h"
+#include "model/screen_input.h"
+
+using namespace tolvane;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Uitvoer {
+    int Code = -1;
+    std::string Tekst;  // standard output, then standard error
+};
+
+// Runs a shell command line; standard error comes after standard output.
+Uitvoer Voer(const std::string& opdracht) {
+    const fs::path fouten = fs::temp_directory_path() / ("tolvane-test-" + std::to_string(::getpid()) + ".err");
+    Uitvoer u;
+    std::FILE* p = ::popen((opdracht + " 2>" + fouten.string()).c_str(), "r");
+    if (!p) return u;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) u.Tekst.append(buf, n);
+    const int status = ::pclose(p);
+    u.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(fouten);
+    u.Tekst += std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+    fs::remove(fouten);
+    return u;
+}
+
+std::string Lees(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A folder of its own per test, removed afterwards.
+class TijdelijkeMap {
+public:
+    TijdelijkeMap() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        pad_ = fs::temp_directory_path() /
+               ("tolvane-tools-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        fs::remove_all(pad_);
+        fs::create_directories(pad_);
+    }
+    ~TijdelijkeMap() { fs::remove_all(pad_); }
+    fs::path operator/(const std::string& naam) const { return pad_ / naam; }
+    const fs::path& Pad() const { return pad_; }
+
+private:
+    fs::path pad_;
+};
+
+const std::string kCheck = TOLVANE_CHECK;
+const std::string kTool = TOLVANE_TOOL;
+const std::string kFixtures = TOLVANE_TOOLS_FIXTURES;
+
+const std::string kAardgasOordeel =
+    "Bedrijf 2022\n\n"
+    "Energiebron voor verwarmen water is aardgas, maar er is geen aardgas aanwezig.\n\n"
+    "Dit bedrijf kan niet doorgerekend worden, de invoer is niet consistent of valide.";
+
+// --- tolvane-check ------------------------------------------------------------------------------
+
+// Every plan of a document is read and gets its own verdict; a broken section EXTRA is
+// reported and does not stop the plan.
+TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
+    const Uitvoer u = Voer(kCheck + " --kort " + kFixtures + "/twee_plannen.xml");
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_NE(u.Tekst.find("== " + kFixtures + "/twee_plannen.xml\n"
+                           "melding: Uitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
+                           "Fout in EXTRA: Could not convert variant of type (OleStr) into type (Boolean)\n"
+                           "# Hoeve Oost (2022)\n"
+                           "GOED\n"
+                           "# Hoeve West (2024)\n"
+                           "ONGELDIG\n"
+                           "Bedrijf 2024\n\n"
+                           "Naam veehouder ontbreekt in invoerset\n"),
+              std::string::npos)
+        << u.Tekst;
+    EXPECT_NE(u.Tekst.find("\nDit bedrijf kan niet doorgerekend worden, de invoer is niet consistent of valide.\n"),
+              std::string::npos);
+}
+
+// Before 2023 the fuel that heats the parlour's water must be present; the conversion does
+// not mark it present on the parlour's word.
+TEST(TolvaneCheck, ParlourGasMustBePresentIn2022) {
+    const std::string fixture = kFixtures + "/melkstal_aardgas_2022.xml";
+    const Uitvoer u = Voer(kCheck + " --kort " + fixture);
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_EQ(u.Tekst, "== " + fixture + "\n# Gashoeve 2022 (2022)\nONGELDIG\n" + kAardgasOordeel + "\n");
+}
+
+// The messages are log lines: LF, the text, CR LF, in the order they were given.
+TEST(TolvaneCheck, MessagesGoToTheLogFile) {
+    TijdelijkeMap map;
+    const fs::path log = map / "controle.log";
+    const Uitvoer u = Voer(kCheck + " --kort --log " + log.string() + " " + kFixtures + "/melkstal_aardgas_2022.xml " +
+                           kFixtures + "/twee_plannen.xml");
+    EXPECT_EQ(u.Code, 1);
+    const std::string tekst = Lees(log);
+    EXPECT_EQ(tekst.rfind("\n" + kAardgasOordeel + "\r\n"
+                          "\nUitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
+                          "Fout in EXTRA: Could not convert variant of type (OleStr) into type (Boolean)\r\n"
+                          "\nBedrijf 2024\n\n",
+                          0),
+              0u)
+        << tekst;
+    EXPECT_TRUE(tekst.ends_with("de invoer is niet consistent of valide.\r\n"));
+}
+
+TEST(TolvaneCheck, ReportsAFileThatCannotBeRead) {
+    TijdelijkeMap map;
+    const Uitvoer u = Voer(kCheck + " " + (map / "bestaat-niet.tvn").string());
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_NE(u.Tekst.find("melding: Kan bestand \"" + (map / "bestaat-niet.tvn").string() + "\" niet openen: "),
+              std::string::npos)
+        << u.Tekst;
+}
+
+TEST(TolvaneCheck, WrongUse) {
+    for (const std::string args : {"", " --onbekend x.xml", " --log", " --tvn"}) {
+        const Uitvoer u = Voer(kCheck + args);
+        EXPECT_EQ(u.Code, 2) << args;
+        EXPECT_NE(u.Tekst.find("Gebruik: tolvane-check [--kort] [--tvn MAP] [--log BESTAND] BESTAND..."),
+                  std::string::npos)
+            << args;
+    }
+}
+
+// What run.sh does: the shipped examples pass and every plan is saved as a native file.
+TEST(TolvaneCheck, ExamplesPassAndAreSaved) {
+    TijdelijkeMap map;
+    const Uitvoer u = Voer(kCheck + " --kort --tvn " + map.Pad().string() + " " TOLVANE_EXAMPLES "/*.xml");
+    EXPECT_EQ(u.Code, 0) << u.Tekst;
+    std::size_t goed = 0;
+    for (std::size_t p = u.Tekst.find("\nGOED\n"); p != std::string::npos; p = u.Tekst.find("\nGOED\n", p + 1)) ++goed;
+    EXPECT_EQ(goed, 3u);
+    EXPECT_EQ(u.Tekst.find("ONGELDIG"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(map.Pad()), fs::directory_iterator()), 3);
+}
+
+// --- tolvane-tool tvn ---------------------------------------------------------------------------
+
+class GeenNormen : public IInvoerBestandNormen {
+public:
+    void ConverteerVoercode(std::string&, const TSchermInvoer&) const override {}
+    std::int32_t VoerNrVanCode(TvoerCat, const std::string&) const override { return -1; }
+    void VoltooiNaLezen(TSchermInvoer&) const override {}
+};
+
+// A file of the navigator: the actual set and the prognosis, both marked, with targets.
+void SchrijfNavigatorbestand(const fs::path& pad, bool gemarkeerd) {
+    TPlanLijst plannen;
+    for (int i = 0; i < 2; ++i) {
+        TSchermInvoer& r = NieuwPlan(plannen).Invoer;
+        r.Jaartal = 2025;
+        r.IsBestNavigator = gemarkeerd;
+        r.IsJaarPrognose = i == 1;
+        r.NavigatorDoel.Dagnummer = 100 + i;
+        r.Navigator_Hfd[24].Dagnummer = 200 + i;
+    }
+    SchrijfInvoerBestand(pad.string(), plannen);
+}
+
+// Rewriting a navigator file keeps both sets and the navigator blocks, with or without
+// --navigator; a file that is not the navigator's is written with its one plan.
+TEST(TolvaneTool, TvnRewriteKeepsNavigatorData) {
+    struct Geval {
+        const char* naam;
+        bool gemarkeerd;
+        const char* opties;
+        std::size_t plannen;
+        bool melding;
+    };
+    const Geval gevallen[] = {
+        {"navigator file without --navigator", true, "", 2, true},
+        {"navigator file with --navigator", true, " --navigator", 2, false},
+        {"unmarked file", false, "", 1, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TijdelijkeMap map;
+        const fs::path in = map / "nav.tvn", uit = map / "uit.tvn";
+        SchrijfNavigatorbestand(in, g.gemarkeerd);
+        const Uitvoer u = Voer(kTool + " tvn " + in.string() + g.opties + " --schrijf " + uit.string());
+        ASSERT_EQ(u.Code, 0) << u.Tekst;
+        EXPECT_EQ(u.Tekst.find("is een navigatorbestand: beide plannen en de navigatorgegevens worden gelezen en "
+                               "geschreven, als met --navigator") != std::string::npos,
+                  g.melding)
+            << u.Tekst;
+
+        TPlanLijst terug;
+        try {
+            LeesInvoerBestand(uit.string(), terug, GeenNormen(), g.plannen == 2 ? qf_navigator : qf_standaard,
+                              prog_qf);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ASSERT_EQ(terug.size(), g.plannen);
+        for (std::size_t i = 0; i < g.plannen; ++i) {
+            EXPECT_EQ(terug[i]->Invoer.IsJaarPrognose, i == 1);
+            EXPECT_EQ(terug[i]->Invoer.NavigatorDoel.Dagnummer, g.plannen == 2 ? 100 + static_cast<int>(i) : 0);
+            EXPECT_EQ(terug[i]->Invoer.Navigator_Hfd[24].Dagnummer, g.plannen == 2 ? 200 + static_cast<int>(i) : 0);
+        }
+        EXPECT_EQ(fs::file_size(uit), fs::file_size(in) / 2 * g.plannen);
+    }
+}
+
+}  // namespace
