@@ -193,21 +193,25 @@ bool GebruiktRegioNormen(const TSchermInvoer& r) {
 
 void VulRegioNormen(const TSchermInvoer& r, TNormen& normen) {
     const std::string postcode = VerwijderSpaties(HoofdLetters(r.Postcode));
-    if (!GebruiktRegioNormen(r) || !IsGeldigePostcode(postcode)) {
+    // "EU" and "NW" farms have regional rows of their own, whatever their postcode holds; every
+    // other farm is read as a Dutch one and needs a Dutch postcode.
+    const bool eigenRegio = r.LandCode == "EU" || r.LandCode == "NW";
+    if (!GebruiktRegioNormen(r) || (!eigenRegio && !IsGeldigePostcode(postcode))) {
         normen.LeegRegioNormen();
         return;
     }
+    const std::string land = eigenRegio ? r.LandCode : "NL";
     const std::int32_t pc4 = GeheelGetalUitTekst(postcode.substr(0, 4));
-    normen.VulNormenPC4_Div("NL", pc4);
-    normen.VulNormenPC4_Bod("NL", pc4);
-    normen.VulNormenPC4_Met("NL", pc4);
-    normen.VulNormenPC6_Bod("NL", postcode);
+    normen.VulNormenPC4_Div(land, pc4);
+    normen.VulNormenPC4_Bod(land, pc4);
+    normen.VulNormenPC4_Met(land, pc4);
+    normen.VulNormenPC6_Bod(land, postcode);
 }
 
 void VulBodemNormen(TSchermInvoer& r, const TNormen& normen) {
     if (!GebruiktRegioNormen(r)) return;
-    // VulRegioNormen leaves the six-position record either holding this plan's postcode or empty.
-    const bool regioGeladen = !normen.NormenPC6_Bod().Postcode6.empty();
+    // VulRegioNormen leaves the regional records either read for this plan or empty.
+    const bool regioGeladen = normen.HeeftRegioNormen();
     if (OuderDan(r, kOudsteBodem)) {
         if (regioGeladen) OudsteBodem(r, normen);
     } else if (OuderDan(r, kOudereBodem)) {

@@ -38,9 +38,10 @@ void AanvullenNaLezen(TSchermInvoer& invoer, TNormen& normen);
 // navigator plan.
 bool GebruiktRegioNormen(const TSchermInvoer& invoer);
 
-// Loads the regional records of the farm's postcode (upper case, blanks removed) for land "NL".
-// A plan without regional norms, or a postcode that is no Dutch postcode, empties them, so no
-// farm ever sees the regional values of the farm read before it.
+// Loads the regional records of the farm's postcode (upper case, blanks removed): for land "EU"
+// or "NW" from that land's regional rows with any postcode, for any other land as a Dutch farm
+// ("NL"). A plan without regional norms, or a farm read as Dutch without a Dutch postcode,
+// empties them, so it never sees the regional values of the farm read before it.
 void VulRegioNormen(const TSchermInvoer& invoer, TNormen& normen);
 
 // Completes one batch of a feed group (voer_gk .. voer_mp) that has a feed (SoortNr > 0) and a

@@ -35,16 +35,20 @@ bool IsPostcode6(std::string_view pc6) {
     return p[4] >= 'A' && p[4] <= 'Z' && p[5] >= 'A' && p[5] <= 'Z';
 }
 
-// Reads a regional record anew unless it already holds the land and postcode asked for. The
-// reader records the postcode only after success and the land is recorded here after that; a
-// failed read leaves the empty record (not the part read before the failure) and is repeated
-// at the next request.
+// A land with one regional row of its own needs no postcode for it.
+bool EigenRegio(std::string_view aLand) { return aLand == "EU" || aLand == "NW"; }
+
+// Reads a regional record anew unless it holds read values for the postcode asked for. The land
+// is not part of the key: the next farm with the same postcode keeps the values, whatever its
+// land. A postcode that is no Dutch postcode empties the record without reading, except for a
+// land with a regional row of its own. The reader records the postcode only after success; a
+// failed read leaves the empty record (not the part read before the failure), marked as not
+// read, so the next request reads again.
 template <typename Rec, typename Sleutel, typename Lees>
-void Herlaad(Rec& rec, std::string& land, const Sleutel& geladen, const Sleutel& gevraagd, bool geldig,
-             std::string_view aLand, Lees&& lees) {
-    if (geldig && geladen == gevraagd && land == aLand) return;
+void Herlaad(Rec& rec, bool& geladen, const Sleutel& gelezen, const Sleutel& gevraagd, bool geldig, Lees&& lees) {
+    if (geldig && geladen && gelezen == gevraagd) return;
     rec = Rec{};
-    land.clear();
+    geladen = false;
     if (!geldig) return;
     try {
         lees();
@@ -52,7 +56,7 @@ void Herlaad(Rec& rec, std::string& land, const Sleutel& geladen, const Sleutel&
         rec = Rec{};
         throw;
     }
-    land = aLand;
+    geladen = true;
 }
 
 // The milk or urea quantity as a whole number, ties to even, within 32 bits.
@@ -143,22 +147,22 @@ void TNormen::VulNormenVoedermiddelen() {
 // --- regional values ------------------------------------------------------------------------
 
 void TNormen::VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Div, FLandPC4_Div, FNormenPC4_Div.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+    Herlaad(FNormenPC4_Div, FGeladenPC4_Div, FNormenPC4_Div.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Div(FNormenPC4_Div, aLand, aPC4); });
 }
 
 void TNormen::VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Bod, FLandPC4_Bod, FNormenPC4_Bod.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+    Herlaad(FNormenPC4_Bod, FGeladenPC4_Bod, FNormenPC4_Bod.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Bod(FNormenPC4_Bod, aLand, aPC4); });
 }
 
 void TNormen::VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6) {
-    Herlaad(FNormenPC6_Bod, FLandPC6_Bod, std::string_view(FNormenPC6_Bod.Postcode6), aPC6, IsPostcode6(aPC6), aLand,
-            [&] { FDataNormen->VulNormenPC6_Bod(FNormenPC6_Bod, aLand, aPC6); });
+    Herlaad(FNormenPC6_Bod, FGeladenPC6_Bod, std::string_view(FNormenPC6_Bod.Postcode6), aPC6,
+            IsPostcode6(aPC6) || EigenRegio(aLand), [&] { FDataNormen->VulNormenPC6_Bod(FNormenPC6_Bod, aLand, aPC6); });
 }
 
 void TNormen::VulNormenPC4_Met(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Met, FLandPC4_Met, FNormenPC4_Met.Postcode4, aPC4, IsPostcode4(aPC4), aLand,
+    Herlaad(FNormenPC4_Met, FGeladenPC4_Met, FNormenPC4_Met.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Met(FNormenPC4_Met, aLand, aPC4); });
 }
 
@@ -167,10 +171,11 @@ void TNormen::LeegRegioNormen() {
     FNormenPC4_Bod = RecNormenPC4_Bod{};
     FNormenPC6_Bod = RecNormenPC6_Bod{};
     FNormenPC4_Met = RecNormenPC4_Met{};
-    FLandPC4_Div.clear();
-    FLandPC4_Bod.clear();
-    FLandPC6_Bod.clear();
-    FLandPC4_Met.clear();
+    FGeladenPC4_Div = FGeladenPC4_Bod = FGeladenPC6_Bod = FGeladenPC4_Met = false;
+}
+
+bool TNormen::HeeftRegioNormen() const {
+    return FGeladenPC4_Div && FGeladenPC4_Bod && FGeladenPC6_Bod && FGeladenPC4_Met;
 }
 
 std::string TNormen::GetProvincie(std::int32_t aPC4) { return FDataNormen->GetProvincie(aPC4); }

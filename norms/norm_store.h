@@ -40,17 +40,21 @@ public:
     std::int64_t AantalQueries() const;
 
     // --- regional values ----------------------------------------------------------------
-    // Each record is read for a land code ("NL", "EU", "NW") and a postcode only when that pair
-    // differs from the one it holds; a failing read passes the reader's error on and leaves the
-    // record empty, so the next request reads again. A postcode that is no Dutch postcode
-    // (number outside 1000..9999, six characters that IsGeldigePostcode refuses) empties the
-    // record without reading, so no farm ever sees the values of the farm before it.
+    // Each record is read again only for another postcode: the land code ("NL", "EU", "NW")
+    // chooses the regional rows but is not part of the key, so a farm with the postcode of the
+    // farm before it keeps that farm's values. A failing read passes the reader's error on and
+    // leaves the record empty, so the next request reads again. A postcode that is no Dutch
+    // postcode (number outside 1000..9999, six characters that IsGeldigePostcode refuses)
+    // empties the record without reading, so no Dutch farm sees the values of the farm before
+    // it; "EU" and "NW" have regional rows of their own and are read with any postcode.
     void VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4);
     void VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4);
     void VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6);
     void VulNormenPC4_Met(std::string_view aLand, std::int32_t aPC4);
-    // Empties the four regional records (for a plan without a valid postcode).
+    // Empties the four regional records (for a plan without regional norms).
     void LeegRegioNormen();
+    // Whether the four regional records hold values read from the norms file.
+    bool HeeftRegioNormen() const;
     std::string GetProvincie(std::int32_t aPC4);
 
     // --- reference groups ---------------------------------------------------------------
@@ -165,8 +169,9 @@ private:
     RecNormenPC4_Bod FNormenPC4_Bod;
     RecNormenPC6_Bod FNormenPC6_Bod;
     RecNormenPC4_Met FNormenPC4_Met;
-    // Land code each regional record was read for; empty while it holds no read values.
-    std::string FLandPC4_Div, FLandPC4_Bod, FLandPC6_Bod, FLandPC4_Met;
+    // Whether each regional record holds read values (not the empty record of a new store or
+    // of a plan without regional norms).
+    bool FGeladenPC4_Div = false, FGeladenPC4_Bod = false, FGeladenPC6_Bod = false, FGeladenPC4_Met = false;
     std::vector<TStalCodEx> FLstStalCodEx;
 };
 

@@ -356,6 +356,8 @@ void TdmdNormen::VulNormenVoedersMinMax(TNormen_Voer& aNormen_Voer) {
             TVoer* v = aNormen_Voer.GetVoerByNr(groep, nr);
             if (!v) throw EFout("Voer niet gevonden in voerlijst: " + cat + "-" + cod);
             // Only the bounds this row gives replace the feed's own; NDF and starch are not in it.
+            // An empty cell keeps the general bound rather than 0: the plausibility signals of the
+            // feed lots would take an upper bound of 0 as "every content too high".
             LeesGrenzen(q, v->MinMax, 8, Afronding::geen);
         }
     });

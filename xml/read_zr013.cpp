@@ -142,7 +142,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.IsVersiePlus = false;
     inv.IsVersiePilot = false;
 
-    TPlanLezing l{plan, inv, wortel, el, rapportage, normen, opties, {}};
+    TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, {}};
     Beschermd("BEDRIJF", [&] {
         LeesKop(l);
         LeesBEDRIJF(l);

@@ -38,8 +38,9 @@ struct TZR013Normvragen {
     std::function<bool(TNormen*, std::int32_t gewasNr)> GewasMetBP;
     // The feed code has its own methane values, its own footprint, a feed additive.
     std::function<bool(TNormen*, const std::string& voercod)> IsVoer_SpecCH4, IsVoer_SpecCFP, IsVoer_SpecAdd;
-    // Number of the first feed of the group whose code contains this code (case ignored);
-    // raises "ZoekVoerNr_Code: Onbekende voercode voor <groep>: <code>" when none does.
+    // Number of the group's feed of this code. For a code the norms do not know it either
+    // raises, which fails the plan, or gives a negative number: the lot then keeps no feed
+    // (SoortNr -1) and the plan gets one warning naming every such lot.
     std::function<std::int32_t(TNormen*, TvoerCat, const std::string& voercod)> ZoekVoerNr_Code;
     // The norm value of one quantity of one manure kind.
     std::function<single(TNormen*, TomSoort, TMestVal)> Norm_Mest;

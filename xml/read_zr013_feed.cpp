@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "xml/read_zr013_sections.h"
 
@@ -182,10 +183,31 @@ void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel) {
 void NummerVoerpartijen(TPlanLezing& l) {
     const auto& zoek = l.Opties.Normvragen.ZoekVoerNr_Code;
     if (!zoek) return;  // without feed norms the lots stay unnumbered
-    for (TVoorraadDeel deel : {TVoorraadDeel::Begin, TVoorraadDeel::Aanleg, TVoorraadDeel::Eind})
-        for (int s = 0; s < 5; ++s)
-            for (RecVoorraadPartij& p : Lijst(l.Invoer, deel, s))
-                if (!p.Voercod.empty()) p.SoortNr = zoek(l.Normen, kSoorten[s].Groep, p.Voercod);
+    // A code the norms do not know leaves the lot without a feed (-1); the lots are named in one
+    // warning per plan, as the native-file reader does.
+    static constexpr const char* kDelen[] = {"VrdBegin", "VrdAanleg", "VrdEind"};
+    static constexpr const char* kSoortNamen[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
+    std::string onbekend;
+    for (TVoorraadDeel deel : {TVoorraadDeel::Begin, TVoorraadDeel::Aanleg, TVoorraadDeel::Eind}) {
+        for (int s = 0; s < 5; ++s) {
+            const std::span<RecVoorraadPartij> partijen = Lijst(l.Invoer, deel, s);
+            for (std::size_t i = 0; i < partijen.size(); ++i) {
+                RecVoorraadPartij& p = partijen[i];
+                if (p.Voercod.empty()) continue;
+                p.SoortNr = zoek(l.Normen, kSoorten[s].Groep, p.Voercod);
+                if (p.SoortNr >= 0) continue;
+                p.SoortNr = -1;
+                const std::string lijst = std::string(kDelen[static_cast<int>(deel)]) + kSoortNamen[s];
+                onbekend += "\n" + OnbekendeTekst(lijst + "[" + std::to_string(i + 1) + "]",
+                                                  "voercode voor " + NaamVan(kSoorten[s].Groep), p.Voercod);
+            }
+        }
+    }
+    if (!onbekend.empty())
+        MeldingMetLijst(l.Meldingen,
+                        "Uitlezen XML: Waarschuwing bij bedrijf " + l.Plan.PlanNaam + ": \n" + onbekend +
+                            "\n\nDeze partijen hebben geen voersoort.",
+                        mtWarning, mbOK, 0);
 }
 
 }  // namespace tolvane::zr013lezer

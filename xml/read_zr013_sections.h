@@ -31,6 +31,7 @@ struct TPlanLezing {
     zr::TXMLPLANType El;
     TRapportage& Rapportage;
     TNormen* Normen;
+    TMeldingen* Meldingen;  // the caller's list, for the plan's warnings
     const TZR013Opties& Opties;
     TOppTotalen Opp;
 };

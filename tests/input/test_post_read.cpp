@@ -11,6 +11,7 @@
 #include <memory>
 #include <tuple>
 
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/native_file.h"
@@ -120,6 +121,38 @@ TEST_F(Voltooien, RegioNormenVanDePostcodeEnNooitVanDeVorigeBoer) {
     r->Postcode = "5491AA";
     VulRegioNormen(*r, n);
     EXPECT_EQ(n.NormenPC4_Div().Postcode4, 5491);
+}
+
+TEST_F(Voltooien, RegioNormenVanEuEnNwBijElkePostcode) {
+    struct Geval {
+        const char* land;
+        const char* postcode;
+        float depositie;
+    } gevallen[] = {{"EU", "1234 ab", 15}, {"EU", "", 15}, {"EU", "D-20095", 15}, {"NW", "", 5}, {"NW", "0150", 5}};
+    for (const auto& g : gevallen) {
+        r->LandCode = "NL";
+        r->Postcode = "5491AA";
+        VulRegioNormen(*r, n);
+        r->LandCode = g.land;
+        r->Postcode = g.postcode;
+        VulRegioNormen(*r, n);
+        EXPECT_FLOAT_EQ(n.NormenPC4_Div().Depositie_N, g.depositie) << g.land << g.postcode;
+        EXPECT_EQ(n.NormenPC6_Bod().Postcode6, VerwijderSpaties(HoofdLetters(g.postcode))) << g.land << g.postcode;
+        EXPECT_TRUE(n.HeeftRegioNormen()) << g.land << g.postcode;
+    }
+    // The soil data of an old file of an EU farm without a postcode are its region's.
+    r->LandCode = "EU";
+    r->Postcode = "";
+    r->Bestand_Versie = 202212;
+    VulRegioNormen(*r, n);
+    VulBodemNormen(*r, n);
+    EXPECT_FLOAT_EQ(r->Miner_GrasCon.Regio_SOC, 3);
+    EXPECT_FLOAT_EQ(r->Miner_BouwCon.Regio_Lutum, 20);
+    // A plain ZUZ plan loads none, whatever its land.
+    r->Programma = prog_zuz;
+    VulRegioNormen(*r, n);
+    EXPECT_FALSE(n.HeeftRegioNormen());
+    EXPECT_EQ(n.NormenPC4_Div(), RecNormenPC4_Div{});
 }
 
 // --- feed batches ---------------------------------------------------------------------------

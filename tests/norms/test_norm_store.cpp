@@ -102,7 +102,7 @@ TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
 
 // --- regional values ------------------------------------------------------------------------
 
-TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcodeOfLandcode) {
+TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcode) {
     TNormen s;
     std::int64_t vorig = 0;
     auto queries = [&] {
@@ -129,12 +129,12 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcodeOfLandcode) {
     EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);  // one record, not a cache of several
     EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
 
-    // The land code is part of the key.
-    s.VulNormenPC4_Div("EU", 5491);
-    EXPECT_GT(queries(), 0);
-    EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 15);
+    // The land code is not part of the key: a farm with the same postcode keeps the values.
+    EXPECT_EQ(alle("EU", 5491, "5491 aa"), 0);
+    EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
+    EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 24);
 
-    // No postcode, or one that is not Dutch: empty records without reading, never the last farm's.
+    // A Dutch farm without a Dutch postcode: empty records without reading, never the last farm's.
     struct Geval {
         std::int32_t pc4;
         const char* pc6;
@@ -166,6 +166,50 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcodeOfLandcode) {
     EXPECT_NE(Fout([&] { s.VulNormenPC4_Div("DE", 7131); }), "(geen fout)");
     EXPECT_GT(queries(), 0);
     EXPECT_EQ(s.GetProvincie(9999), "GR");
+}
+
+TEST_F(Normen, RegionaleNormenVanEuEnNwOokZonderNederlandsePostcode) {
+    struct Geval {
+        const char* land;
+        std::int32_t pc4;
+        const char* pc6;
+        float depositie, socBouw, lutum;
+        std::int32_t zone;
+    } gevallen[] = {
+        {"EU", 1234, "1234AB", 15, 1.8f, 20, 2},  // a Dutch postcode without postcode rows
+        {"EU", 0, "", 15, 1.8f, 20, 2},
+        {"EU", 0, "D-20095", 15, 1.8f, 20, 2},
+        {"NW", 0, "", 5, 2.5f, 15, 1},
+        {"NW", 150, "0150", 5, 2.5f, 15, 1},
+    };
+    for (bool vers : {true, false}) {
+        for (const auto& g : gevallen) {
+            TNormen s;
+            if (!vers) {  // after a Dutch farm
+                s.VulNormenPC4_Div("NL", 5491);
+                s.VulNormenPC4_Bod("NL", 5491);
+                s.VulNormenPC6_Bod("NL", "5491AA");
+                s.VulNormenPC4_Met("NL", 5491);
+            }
+            s.VulNormenPC4_Div(g.land, g.pc4);
+            s.VulNormenPC4_Bod(g.land, g.pc4);
+            s.VulNormenPC6_Bod(g.land, g.pc6);
+            s.VulNormenPC4_Met(g.land, g.pc4);
+            const std::string wat = std::string(g.land) + " " + g.pc6 + (vers ? " vers" : " na NL");
+            EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, g.depositie) << wat;
+            EXPECT_EQ(s.NormenPC4_Div().Postcode4, g.pc4) << wat;
+            EXPECT_FLOAT_EQ(s.NormenPC4_Bod().BodemSOC_B, g.socBouw) << wat;
+            EXPECT_FLOAT_EQ(s.NormenPC6_Bod().BodemLutum, g.lutum) << wat;
+            EXPECT_EQ(s.NormenPC6_Bod().Postcode6, g.pc6) << wat;
+            EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, g.zone) << wat;
+            EXPECT_TRUE(s.HeeftRegioNormen()) << wat;
+        }
+    }
+    // An unknown land code without a Dutch postcode reads nothing and fails nothing.
+    TNormen s;
+    s.VulNormenPC4_Div("DE", 0);
+    EXPECT_FALSE(s.HeeftRegioNormen());
+    EXPECT_EQ(s.AantalQueries(), 0);
 }
 
 // --- reference groups -----------------------------------------------------------------------

@@ -346,7 +346,7 @@ TEST(LezerRegels, VoedergrenzenAlgemeenEnSpecifiek) {
     const auto& soja = v.LstKv[0].MinMax;
     EXPECT_FLOAT_EQ(soja.P_min, 6.12f);
     EXPECT_FLOAT_EQ(soja.RE_min, 420.5f);  // specific bounds are not rounded to whole numbers
-    EXPECT_FLOAT_EQ(soja.P_max, 12);       // not in the row: the general bound stays
+    EXPECT_FLOAT_EQ(soja.P_max, 12);       // empty in the row: the general bound stays, not 0
     EXPECT_FLOAT_EQ(soja.RAS_min, 20);
     EXPECT_FLOAT_EQ(soja.NDF_min, 50);  // fibre and starch are never taken from another row
     EXPECT_FLOAT_EQ(soja.ZET_max, 600);
@@ -383,7 +383,7 @@ TEST_F(Regionaal, ProvincieEnRegiocode) {
         std::int32_t pc4;
         float depositie;
     } gevallen[] = {{"NL", 1234, 20}, {"NL", 8000, 16}, {"NL", 5500, 18}, {"NL", 0, 19}, {"NL", 20000, 18},
-                    {"EU", 1234, 15}};
+                    {"EU", 0, 15}, {"EU", 20000, 15}, {"EU", 1234, 15}};
     for (const auto& g : gevallen) {
         dm.VulNormenPC4_Div(div, g.land, g.pc4);
         EXPECT_FLOAT_EQ(div.Depositie_N, g.depositie) << g.land << g.pc4;
@@ -452,6 +452,11 @@ TEST_F(Regionaal, BodemPerZesTekenPostcode) {
 
     dm.VulNormenPC6_Bod(bod, "NL", "AB12CD");  // no postcode number: the land's values
     EXPECT_FLOAT_EQ(bod.BodemLutum, 20);
+    for (const char* pc6 : {"", "D-20095", "8000AA"}) {  // EU: its region's values whatever the postcode
+        dm.VulNormenPC6_Bod(bod, "EU", pc6);
+        EXPECT_FLOAT_EQ(bod.BodemLutum, 15) << pc6;
+        EXPECT_EQ(bod.Postcode6, pc6);
+    }
     EXPECT_EQ(Foutmelding(f->Pad(), [](TdmdNormen& d) { RecNormenPC6_Bod r; d.VulNormenPC6_Bod(r, "NL", "6000AA"); }),
               "DbNormen.VulNormenPC6_Bod - Problemen met lezen van tabel Postcode_Prov voor postcode=6000");
 }

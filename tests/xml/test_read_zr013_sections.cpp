@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "model/messages.h"
 #include "model/numbers.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
 #include "zr013_lezing.h"
 
 using namespace tolvane;
@@ -520,6 +523,47 @@ TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
     Graskuil(zonder.Plan().VRDBEGIN(), "ONBEKEND");
     ASSERT_EQ(zonder.Lees(), "");
     EXPECT_EQ(zonder.Invoer().VrdBeginGk[1].SoortNr, OngenummerdeSoort());
+}
+
+TEST(Zr013Voorraden, NummeringZoalsHetProgrammaHaarLevert) {
+    // The shipped numbering against the shipped norms file: the exact code, case ignored; a code
+    // the norms do not know (a part of a code included) leaves the lot without a feed.
+    TNormen normen;  // normen.db beside the test program
+    normen.VulNormen();
+    Lezing l;
+    l.Opties.Normvragen.ZoekVoerNr_Code = StandaardZR013Opties().Normvragen.ZoekVoerNr_Code;
+    struct Geval {
+        const char* code;
+        const char* hoev;
+        std::int32_t soortNr;
+    } gevallen[] = {
+        {"GK_40900", "10", 4},     {"gk_40900", "", 4},     {"GK_409", "10", -1},
+        {"GK_409", "", -1},        {"GK_ONBEKEND", "10", -1}, {"GK_ONBEKEND", "", -1},
+        {"", "10", OngenummerdeSoort()},
+    };
+    for (const auto& g : gevallen) Graskuil(l.Plan().VRDAANLEG(), g.code).Set_hoev(g.hoev);
+    for (const char* code : {"EV_schroot", "EV_schr"}) {
+        zr::TXMLKrachtvoerType k = l.Plan().VRDEIND().Krachtvoer().Add();
+        k.Set_voercod(code);
+        k.Set_aankoop(true);
+    }
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    EXPECT_NO_THROW(LeesXML_ZR013(true, l.Plannen, l.Doc, &l.Rapportage, &l.Meldingen, &normen, l.Opties));
+    ZetModus(modus_interactief);
+    ASSERT_EQ(l.Plannen.size(), 1u);
+    const TSchermInvoer& inv = l.Invoer();
+    for (std::size_t i = 0; i < std::size(gevallen); ++i)
+        EXPECT_EQ(inv.VrdAanlegGk[static_cast<int>(i) + 1].SoortNr, gevallen[i].soortNr)
+            << gevallen[i].code << " " << gevallen[i].hoev;
+    EXPECT_EQ(inv.VrdEindKv[1].SoortNr, 10);  // not EV_schroot_raap
+    EXPECT_EQ(inv.VrdEindKv[2].SoortNr, -1);
+    EXPECT_EQ(l.Meldingen, TMeldingen{"Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \n"
+                                      "\nVrdAanlegGk[3]: Onbekende voercode voor voer_gk: GK_409"
+                                      "\nVrdAanlegGk[4]: Onbekende voercode voor voer_gk: GK_409"
+                                      "\nVrdAanlegGk[5]: Onbekende voercode voor voer_gk: GK_ONBEKEND"
+                                      "\nVrdAanlegGk[6]: Onbekende voercode voor voer_gk: GK_ONBEKEND"
+                                      "\nVrdEindKv[2]: Onbekende voercode voor voer_kv: EV_schr"
+                                      "\n\nDeze partijen hebben geen voersoort."});
 }
 
 // --- BODEMGEWAS, OOGSTOVERIG ---------------------------------------------------------------------
