@@ -1,6 +1,7 @@
 #include "model/code_tables.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "model/messages.h"
 #include "model/encoding.h"
@@ -186,13 +187,14 @@ constexpr MinMaxRij MinMaxVoer[] = {
                 {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000}}},
 };
 static_assert(AantalLeden<TvoerCat>() == 11);
+static_assert(std::ssize(MinMaxVoer) == AantalLeden<TVoerVal>());  // one row per feed value
 
 }  // namespace
 
 void GetMinMax_Voer(TvoerCat g, TVoerVal w, float& mn, float& mx, TMeldingen* meldingen) {
     mn = 0;
     mx = 0;
-    // A number that is no feed group counts as one of the groups no row names (those of nul).
+    // A number that is no feed group gets the range of the groups no column singles out (nul).
     const auto kolom = static_cast<std::size_t>(IsGeldigLid<TvoerCat>(g) ? g : voer_nul);
     for (const auto& rij : MinMaxVoer)
         if (rij.waarde == w) {
