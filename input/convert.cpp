@@ -134,7 +134,7 @@ void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
         ri.LftJvAan = 0;
         ri.LftJvAfv = 24;
     }
-    ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr);
+    ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr, ri.ObjNorm->MeldLijst());  // the store is set first
 }
 
 void Melk(TSchermInvoer& si, TRekenInvoer& ri) {

@@ -15,7 +15,6 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
-#include "model/process_state.h"
 #include "model/screen_input.h"
 #include "norms/feed_formulas.h"
 #include "norms/feed_norms.h"
@@ -417,7 +416,7 @@ void VulVoervoorraad(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNo
     const TvoerCat bron = BronGroep(stap.groep);
     const bool basisGkp = stap.fase == kAanleg && stap.groep == voer_gk;
     const bool eigenAkker = stap.fase == kAanleg && (stap.groep == voer_nt || stap.groep == voer_kv);
-    const std::int32_t voerNrGk = VoerNummers().VoerNr_Gk;
+    const std::int32_t voerNrGk = normen.Normen_Voer().Nummers.VoerNr_Gk;
     TVoorraadSom voorraad, verkoop;
     TAankoopSom aankoop;
     TBasisSom basis;
@@ -595,8 +594,8 @@ void BerekenNdfZet(std::span<const RecVoorraadPartij> partijen, std::int32_t voe
 }
 
 // Feed additives in compound feed and premix, used over the year in kg.
-void BerekenToevoegmiddelen(const TSchermInvoer& invoer, TRekenInvoer& reken) {
-    const auto& vn = VoerNummers();
+void BerekenToevoegmiddelen(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
+    const auto& vn = normen.Normen_Voer().Nummers;
     E sil = 0, bov = 0;
     for (int fase = kBegin; fase <= kEind; ++fase)
         for (const RecVoorraadPartij& p : PartijenVan(invoer, fase, voer_kv)) {
@@ -779,7 +778,7 @@ void VulVoergegevens(TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& 
     VulRapportPartijen(klaar, normen, voer_kv, TRapportDeel::alles, reken.VrdKv);
     VulRapportPartijen(klaar, normen, voer_mp, TRapportDeel::alles, reken.VrdMp);
 
-    const auto& vn = VoerNummers();
+    const auto& vn = normen.Normen_Voer().Nummers;
     BerekenNdfZet(klaar.VrdBeginGk, vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
     BerekenNdfZet(klaar.VrdAanlegGk, vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
     BerekenNdfZet(klaar.VrdEindGk, vn.VoerNr_Gk, false, reken.VoorraadEindGk);
@@ -787,7 +786,7 @@ void VulVoergegevens(TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& 
     BerekenNdfZet(klaar.VrdAanlegSm, vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
     BerekenNdfZet(klaar.VrdEindSm, vn.VoerNr_Sm, true, reken.VoorraadEindSm);
 
-    BerekenToevoegmiddelen(klaar, reken);
+    BerekenToevoegmiddelen(klaar, reken, normen);
     BerekenAandelenGk(klaar, reken, normen);
     reken.AandeelEigen_AdSm = AandeelGedroogd(klaar.VrdAanlegSm, normen, voer_sm);
     reken.AandeelEigen_AdNt = AandeelGedroogd(klaar.VrdAanlegNt, normen, voer_nt);

@@ -1,6 +1,7 @@
 #include "model/code_tables.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "model/messages.h"
 #include "model/encoding.h"
@@ -113,13 +114,13 @@ void BerekenScheidingFractieNorm(TomSoort soort, const RecMestSamenstelling& m, 
     VulFractie(soort, m, dik, f);
 }
 
-std::string ConversieRasNr_Code(std::int32_t rasNr) {
+std::string ConversieRasNr_Code(std::int32_t rasNr, TMeldingen* meldingen) {
     switch (rasNr) {
         case 1: return "GROOT";
         case 2: return "MIDDEL";
         case 3: return "KLEIN";
         default:
-            MeldingMetLijst(nullptr, "ConversieRasNr_Code: onbekend nummer: " + IntNaarTekst(rasNr), mtError, mbOK, 0);
+            MeldingMetLijst(meldingen, "ConversieRasNr_Code: onbekend nummer: " + IntNaarTekst(rasNr), mtError, mbOK, 0);
             return {};
     }
 }
@@ -138,93 +139,70 @@ bool IsGeldigePostcode(std::string_view postcode) {
     return p[4] >= 'a' && p[4] <= 'z' && p[5] >= 'a' && p[5] <= 'z';
 }
 
-void GetMinMax_Voer(TvoerCat g, TVoerVal w, float& mn, float& mx) {
+namespace {
+
+struct Bereik {
+    float mn, mx;
+};
+
+// Plausible range of each feed value, one column per feed group in the order of TvoerCat:
+// vg, gk, sm, nt, kv, mp, gkp, gkn, rv, bp, nul.
+struct MinMaxRij {
+    TVoerVal waarde;
+    Bereik groep[11];
+};
+
+constexpr MinMaxRij MinMaxVoer[] = {
+    //          vg           gk           sm           nt           kv           mp
+    //          gkp          gkn          rv           bp           nul
+    {vw_DS,    {{10, 1000},  {150, 950},  {200, 950},  {50, 950},   {500, 1000}, {10, 1000},
+                {150, 950},  {150, 950},  {10, 1000},  {10, 1000},  {10, 1000}}},
+    {vw_VEM,   {{100, 2000}, {100, 2000}, {500, 2000}, {100, 7500}, {0, 5000},   {500, 5000},
+                {100, 2000}, {100, 2000}, {100, 2000}, {100, 2000}, {100, 2000}}},
+    {vw_RE,    {{10, 800},   {10, 500},   {10, 500},   {0, 1000},   {0, 5000},   {50, 5000},
+                {10, 500},   {10, 500},   {10, 800},   {10, 800},   {10, 800}}},
+    {vw_N,     {{1.6f, 128}, {1.6f, 80},  {1.6f, 80},  {0, 160},    {0, 800},    {7.836991f, 783.69904f},
+                {1.6f, 80},  {1.6f, 80},  {1.6f, 128}, {1.6f, 128}, {1.6f, 128}}},
+    {vw_P,     {{0, 100},    {0, 50},     {0, 50},     {0, 50},     {0, 250},    {2, 100},
+                {0, 50},     {0, 50},     {0, 100},    {0, 100},    {0, 100}}},
+    {vw_RAS,   {{0, 1000},   {0, 500},    {0, 500},    {0, 1000},   {0, 1000},   {0, 1000},
+                {0, 500},    {0, 500},    {0, 1000},   {0, 1000},   {0, 1000}}},
+    {vw_NDF,   {{0, 1000},   {100, 875},  {100, 750},  {0, 1000},   {0, 1000},   {0, 1000},
+                {100, 875},  {100, 875},  {0, 1000},   {0, 1000},   {0, 1000}}},
+    {vw_ZET,   {{0, 1000},   {0, 1000},   {100, 750},  {0, 1000},   {0, 1000},   {0, 1000},
+                {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000}}},
+    {vw_SIL,   {{0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},
+                {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000}}},
+    {vw_BOV,   {{0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},
+                {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000},   {0, 1000}}},
+    {vw_CH4,   {{-20, 50},   {15, 29},    {10, 30},    {10, 50},    {-20, 50},   {-20, 50},
+                {-20, 50},   {-20, 50},   {-20, 50},   {-20, 50},   {-20, 50}}},
+    {vw_CO2b,  {{0, 100000}, {0, 10000},  {0, 10000},  {0, 10000},  {0, 10000},  {0, 100000},
+                {0, 100000}, {0, 100000}, {0, 100000}, {0, 100000}, {0, 100000}}},
+    {vw_CO2f,  {{0, 100000}, {5, 25000},  {5, 25000},  {5, 25000},  {25, 25000}, {0, 100000},
+                {0, 100000}, {0, 100000}, {0, 100000}, {0, 100000}, {0, 100000}}},
+    {vw_CO2l,  {{0, 300000}, {0, 30000},  {0, 30000},  {0, 30000},  {0, 30000},  {0, 300000},
+                {0, 300000}, {0, 300000}, {0, 300000}, {0, 300000}, {0, 300000}}},
+    {vw_CO2v,  {{0, 3000},   {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000},
+                {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000},   {0, 3000}}},
+};
+static_assert(AantalLeden<TvoerCat>() == 11);
+static_assert(std::ssize(MinMaxVoer) == AantalLeden<TVoerVal>());  // one row per feed value
+
+}  // namespace
+
+void GetMinMax_Voer(TvoerCat g, TVoerVal w, float& mn, float& mx, TMeldingen* meldingen) {
     mn = 0;
     mx = 0;
-    auto zet = [&](float a, float b) {
-        mn = a;
-        mx = b;
-    };
-    const bool gk = g == voer_gk || g == voer_gkp || g == voer_gkn;
-    switch (w) {
-        case vw_DS:
-            if (gk) zet(150, 950);
-            else if (g == voer_sm) zet(200, 950);
-            else if (g == voer_nt) zet(50, 950);
-            else if (g == voer_kv) zet(500, 1000);
-            else zet(10, 1000);  // vg, rv, bp, nul, mp
-            break;
-        case vw_VEM:
-            if (gk) zet(100, 2000);
-            else if (g == voer_sm) zet(500, 2000);
-            else if (g == voer_nt) zet(100, 7500);
-            else if (g == voer_kv) zet(0, 5000);
-            else if (g == voer_mp) zet(500, 5000);
-            else zet(100, 2000);
-            break;
-        case vw_RE:
-            if (gk || g == voer_sm) zet(10, 500);
-            else if (g == voer_nt) zet(0, 1000);
-            else if (g == voer_kv) zet(0, 5000);
-            else if (g == voer_mp) zet(50, 5000);
-            else zet(10, 800);
-            break;
-        case vw_N:
-            if (gk || g == voer_sm) zet(1.6f, 80);
-            else if (g == voer_nt) zet(0, 160);
-            else if (g == voer_kv) zet(0, 800);
-            else if (g == voer_mp) zet(7.836991f, 783.69904f);
-            else zet(1.6f, 128);
-            break;
-        case vw_P:
-            if (gk || g == voer_sm || g == voer_nt) zet(0, 50);
-            else if (g == voer_kv) zet(0, 250);
-            else if (g == voer_mp) zet(2, 100);
-            else zet(0, 100);
-            break;
-        case vw_RAS:
-            if (gk || g == voer_sm) zet(0, 500);
-            else zet(0, 1000);
-            break;
-        case vw_NDF:
-            if (gk) zet(100, 875);
-            else if (g == voer_sm) zet(100, 750);
-            else zet(0, 1000);
-            break;
-        case vw_ZET:
-            if (g == voer_sm) zet(100, 750);
-            else zet(0, 1000);
-            break;
-        case vw_SIL:
-        case vw_BOV:
-            zet(0, 1000);
-            break;
-        case vw_CH4:
-            if (g == voer_gk) zet(15, 29);
-            else if (g == voer_sm) zet(10, 30);
-            else if (g == voer_nt) zet(10, 50);
-            else zet(-20, 50);
-            break;
-        case vw_CO2b:
-            if (g == voer_gk || g == voer_sm || g == voer_nt || g == voer_kv) zet(0, 10000);
-            else zet(0, 100000);
-            break;
-        case vw_CO2f:
-            if (g == voer_gk || g == voer_sm || g == voer_nt) zet(5, 25000);
-            else if (g == voer_kv) zet(25, 25000);
-            else zet(0, 100000);
-            break;
-        case vw_CO2l:
-            if (g == voer_gk || g == voer_sm || g == voer_nt || g == voer_kv) zet(0, 30000);
-            else zet(0, 300000);
-            break;
-        case vw_CO2v:
-            zet(0, 3000);
-            break;
-        default:
-            MeldingMetLijst(nullptr, "GetMinMax_Voer: Onbekende voederwaarde: " + NaamVan(w), mtError, mbOK, 0);
-            break;
-    }
+    // A number that is no feed group gets the range of the groups no column singles out (nul).
+    const auto kolom = static_cast<std::size_t>(IsGeldigLid<TvoerCat>(g) ? g : voer_nul);
+    for (const auto& rij : MinMaxVoer)
+        if (rij.waarde == w) {
+            mn = rij.groep[kolom].mn;
+            mx = rij.groep[kolom].mx;
+            return;
+        }
+    MeldingMetLijst(meldingen, "GetMinMax_Voer: Onbekende voederwaarde: " + NaamVan(w), mtError, mbOK, 0);
 }
 
 float ConverteerVem(float x) {

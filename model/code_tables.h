@@ -9,6 +9,7 @@
 
 #include "model/enums.h"
 #include "model/fixed_array.h"
+#include "model/messages.h"
 #include "model/records.h"
 
 namespace tolvane {
@@ -58,10 +59,15 @@ void BerekenScheidingFractie(TomSoort soort, const RecMestSamenstelling& mest, R
                              float aandeelDik, float nDik, float pDik);
 void BerekenScheidingFractieNorm(TomSoort soort, const RecMestSamenstelling& mest, RecMestSamenstelling& fractie,
                                  float rendementDS, float gehalteDS);
-std::string ConversieRasNr_Code(std::int32_t rasNr);
+// "GROOT", "MIDDEL" or "KLEIN" for breed 1..3; another number gives "" after the message
+// "ConversieRasNr_Code: onbekend nummer: <nr>" to the caller's list.
+std::string ConversieRasNr_Code(std::int32_t rasNr, TMeldingen* meldingen);
 std::int32_t StrooiselIndex(std::string_view naam);
 bool IsGeldigePostcode(std::string_view postcode);
-void GetMinMax_Voer(TvoerCat groep, TVoerVal waarde, float& minimum, float& maximum);
+// Plausible range of a feed value for a feed group, from one table; a value the table does not
+// hold gives 0..0 after the message "GetMinMax_Voer: Onbekende voederwaarde: <value>" to the
+// caller's list.
+void GetMinMax_Voer(TvoerCat groep, TVoerVal waarde, float& minimum, float& maximum, TMeldingen* meldingen);
 float ConverteerVem(float x);
 float ConverteerVemTerug(float x);
 

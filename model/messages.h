@@ -59,6 +59,8 @@ void ToonFout(const std::string& tekst);
 
 // Outside a library the list argument is ignored and the message goes through ToonMelding /
 // ToonFout; inside a library (run mode 3) the text is only appended to the list, when given.
+// Shared code always passes a list its caller can read (the run's, or the norm store's for its
+// lookups), so nothing is lost inside a library.
 std::uint16_t MeldingMetLijst(TMeldingen* lijst, const std::string& tekst, TMsgDlgType soort = mtError,
                               TMsgDlgButtons knoppen = mbOK, std::int32_t helpContext = 0);
 void FoutMetLijst(TMeldingen* lijst, const std::string& tekst);

@@ -19,7 +19,6 @@ struct ProcesStatus {
     std::int32_t evaluatieNr = 0;
     std::string factorenSetID;
     RecFactorenReken factorenReken;
-    TVoerNummers voerNummers;
     TKlok klok;
 };
 
@@ -70,9 +69,6 @@ void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factor
     Status().factorenSetID = id;
     Status().factorenReken = factoren;
 }
-
-const TVoerNummers& VoerNummers() { return Status().voerNummers; }
-void ZetVoerNummers(const TVoerNummers& nummers) { Status().voerNummers = nummers; }
 
 namespace {
 std::chrono::local_seconds SysteemNu() {

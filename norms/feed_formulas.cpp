@@ -7,7 +7,6 @@
 #include "model/code_tables.h"
 #include "model/messages.h"
 #include "model/numbers.h"
-#include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
 
@@ -20,9 +19,13 @@ using X = extended;
 // Feed numbers are bytes in the formulas: anything above 255 is never a feed.
 constexpr std::int32_t kHoogsteVoerNr = 255;
 
-void OnbekendeIndex(const char* routine, std::int32_t nr) {
-    MeldingMetLijst(nullptr, std::string(routine) + ", onbekende index: " + std::to_string(nr), mtError, mbOK, 0);
+void OnbekendeIndex(const TNormen& normen, const char* routine, std::int32_t nr) {
+    MeldingMetLijst(normen.MeldLijst(), std::string(routine) + ", onbekende index: " + std::to_string(nr), mtError,
+                    mbOK, 0);
 }
+
+// The standard feed numbers of the store handed in, never those of another store.
+const TVoerNummers& Nummers(const TNormen& normen) { return normen.Normen_Voer().Nummers; }
 
 bool GeldigNr(std::int32_t nr, std::size_t aantal) {
     return nr >= 1 && nr <= kHoogsteVoerNr && static_cast<std::size_t>(nr) <= aantal;
@@ -32,7 +35,7 @@ bool GeldigNr(std::int32_t nr, std::size_t aantal) {
 const TVoer* Voer(const TNormen& normen, TvoerCat cat, std::int32_t nr, const char* routine) {
     const auto& lijst = normen.Normen_Voer().Lijst(cat);
     if (GeldigNr(nr, lijst.size())) return &lijst[static_cast<std::size_t>(nr - 1)];
-    OnbekendeIndex(routine, nr);
+    OnbekendeIndex(normen, routine, nr);
     return nullptr;
 }
 
@@ -100,11 +103,8 @@ X Kromme(X RE, X x1, X y1, X x2, X y2, X x3, X y3) {
 
 float RE_VgP(float nPerVem) { return static_cast<float>(static_cast<X>(Vg_Vem("VGP")) * 6.25L * nPerVem); }
 
-float VRE_Vg(std::int32_t nr, float RE) {
-    if (!GeldigNr(nr, static_cast<std::size_t>(std::max(VoerNummers().nVoerVg, 0)))) {
-        OnbekendeIndex("VRE_Vg", nr);
-        return 0;
-    }
+float VRE_Vg(const TNormen& normen, std::int32_t nr, float RE) {
+    if (!Voer(normen, voer_vg, nr, "VRE_Vg")) return 0;
     return static_cast<float>(NietNegatief(0.963L * RE - 38.3L));
 }
 
@@ -125,7 +125,7 @@ float VRE_Sm(const TNormen& normen, std::int32_t nr, float RE, float RAS) {
 float VRE_Nt(const TNormen& normen, std::int32_t nr, float RE) {
     const TVoer* v = Voer(normen, voer_nt, nr, "VRE_Nt");
     if (!v) return 0;
-    const auto& vn = VoerNummers();
+    const auto& vn = Nummers(normen);
     if (nr == vn.VoerNr_BP_meng || nr == vn.VoerNr_BP_overig)
         return ReMaalFractie(RE, (1 - std::exp(-0.0102L * RE)) * 88.6L / 100);
     return static_cast<float>(static_cast<X>(RE) * v->VCRE);
@@ -134,7 +134,7 @@ float VRE_Nt(const TNormen& normen, std::int32_t nr, float RE) {
 float VRE_Kv(const TNormen& normen, std::int32_t nr, float DS, float RE) {
     const TVoer* v = Voer(normen, voer_kv, nr, "VRE_Kv");
     if (!v) return 0;
-    const auto& vn = VoerNummers();
+    const auto& vn = Nummers(normen);
     const X re = RE;
     if (nr == vn.VoerNr_Mengvoer) return ReMaalFractie(re, (1 - std::exp(-0.012L * re)) * 88.7L / 100);
     if (nr == vn.VoerNr_EV_coprod) return ReMaalFractie(re, (1 - std::exp(-0.01201L * re)) * 89.2L / 100);
@@ -154,7 +154,7 @@ float VRE_Mp(const TNormen& normen, std::int32_t nr, float RE) {
 float VCOS_Kv(const TNormen& normen, std::int32_t nr, float DS, float VEM, float P) {
     const TVoer* v = Voer(normen, voer_kv, nr, "VCOS_Kv");
     if (!v) return 0;
-    if (nr != VoerNummers().VoerNr_Mengvoer) return v->VCOS;
+    if (nr != Nummers(normen).VoerNr_Mengvoer) return v->VCOS;
     const X ds = DsFractie(DS);
     const X vem = ConverteerVemTerug(static_cast<float>(VeiligDelen(VEM, ds)));
     const X p = P;
@@ -167,7 +167,7 @@ float VCOS_Kv(const TNormen& normen, std::int32_t nr, float DS, float VEM, float
 float CH4_Gk_Ex(const TNormen& normen, std::int32_t nr, std::int32_t klasse, float VEM, float RE, float RAS) {
     const TVoer* v = Voer(normen, voer_gk, nr, "CH4_Gk_Ex");
     if (!v) return 0;
-    if (nr != VoerNummers().VoerNr_Gk) return Ch4VanKlasse(*v, klasse);
+    if (nr != Nummers(normen).VoerNr_Gk) return Ch4VanKlasse(*v, klasse);
     const X vem = Begrens(ConverteerVemTerug(VEM), 579, 1012);
     const X re = Begrens(RE, 71, 265);
     const X ras = Begrens(RAS, 48, 337);
@@ -194,7 +194,7 @@ float CH4_Kv_Ex(const TNormen& normen, std::int32_t nr, std::int32_t klasse, flo
     const TVoer* v = Voer(normen, voer_kv, nr, "CH4_Kv");
     if (!v || !GeldigeKlasse(klasse)) return 0;
     X m = v->CH4[klasse];
-    if (nr == VoerNummers().VoerNr_Mengvoer) {
+    if (nr == Nummers(normen).VoerNr_Mengvoer) {
         const X e = VeiligDelen(Begrens(RE, 100, 350), DsFractie(DS));
         if (klasse == 1) m = 26.75L - 0.0414L * e + 0.000061L * e * e;
         else if (klasse == 2) m = 26.35L - 0.0407L * e + 0.000059L * e * e;
@@ -216,9 +216,9 @@ float CH4_Nt(const TNormen& normen, std::int32_t nr, std::int32_t klasse) {
 float CH4_Gk(const TNormen& normen, std::int32_t nr, std::int32_t klasse, float NDF) {
     const TVoer* v = Voer(normen, voer_gk, nr, "CH4_Gk");
     if (!v) return 0;
-    if (nr != VoerNummers().VoerNr_Gk) return Ch4VanKlasse(*v, klasse);
+    if (nr != Nummers(normen).VoerNr_Gk) return Ch4VanKlasse(*v, klasse);
     float mn = 0, mx = 0;
-    GetMinMax_Voer(voer_gk, vw_NDF, mn, mx);
+    GetMinMax_Voer(voer_gk, vw_NDF, mn, mx, normen.MeldLijst());
     const X c = (Begrens(NDF, mn, mx) - 465) * 0.03L;
     X y = 0;
     if (klasse == 1 || klasse == 2) y = 19.5L + c;
@@ -229,8 +229,8 @@ float CH4_Gk(const TNormen& normen, std::int32_t nr, std::int32_t klasse, float 
 float CH4_Sm(const TNormen& normen, std::int32_t nr, std::int32_t klasse, float NDF, float ZET) {
     if (!Voer(normen, voer_sm, nr, "CH4_Sm") || !GeldigeKlasse(klasse)) return 0;
     float ndfMin = 0, ndfMax = 0, zetMin = 0, zetMax = 0;
-    GetMinMax_Voer(voer_sm, vw_NDF, ndfMin, ndfMax);
-    GetMinMax_Voer(voer_sm, vw_ZET, zetMin, zetMax);
+    GetMinMax_Voer(voer_sm, vw_NDF, ndfMin, ndfMax, normen.MeldLijst());
+    GetMinMax_Voer(voer_sm, vw_ZET, zetMin, zetMax, normen.MeldLijst());
     const X n = Begrens(NDF, ndfMin, ndfMax), z = Begrens(ZET, zetMin, zetMax);
     static constexpr X k[] = {18.4L, 17.5L, 16.2L};
     const X kk = k[klasse - 1];
@@ -268,7 +268,7 @@ void CO2_Gk(const TNormen& normen, std::int32_t nr, bool aankoop, bool overig, f
     Nul(co2);
     const TVoer* v = Voer(normen, voer_gk, nr, "CO2_Gk");
     if (v && (aankoop || overig)) {
-        const auto& vn = VoerNummers();
+        const auto& vn = Nummers(normen);
         // Grass grown on the farm's own peat: its peat oxidation follows the farm's soils.
         const bool eigenGras = nr == vn.VoerNr_Graskuil || nr == vn.VoerNr_Grashooi || nr == vn.VoerNr_Grasvezel;
         VulDelen(co2, v->CFP_bio, v->CFP_fos, v->CFP_luc,
@@ -325,7 +325,7 @@ void CO2_Kv(const TNormen& normen, std::int32_t nr, bool aankoop, bool overig, f
     const TVoer* v = Voer(normen, voer_kv, nr, "CO2_Kv");
     if (v && (aankoop || overig)) {
         const auto& ghg = Ghg(normen);
-        if (nr == VoerNummers().VoerNr_Mengvoer) {
+        if (nr == Nummers(normen).VoerNr_Mengvoer) {
             // Compound feed: the parts follow its crude protein; processing (13) and transport
             // (56) are part of the fossil figure.
             const X re = RE;
@@ -364,7 +364,7 @@ void BerekenCFP_KvPartij(const TNormen& normen, RecVoorraadPartij& partij) {
     const X t = TekstNaarGetal(partij.CO2ex);
     if (!(t > 0)) return;
     X s = 0;  // land-use share of the footprint
-    if (partij.SoortNr == VoerNummers().VoerNr_Mengvoer && partij.SoortNr > 0) {
+    if (partij.SoortNr == Nummers(normen).VoerNr_Mengvoer && partij.SoortNr > 0) {
         const X r = TekstNaarGetal(partij.RE);
         const X totaal = r <= 141   ? 822.3L
                          : r <= 222 ? 822.3L + (r - 141) * (1504.8L - 822.3L) / 81

@@ -2,7 +2,10 @@
 // Feed values that the norms do not hold as fixed numbers: digestible crude protein,
 // digestibility of organic matter, enteric methane and the carbon footprint of a feed batch.
 // For the standard feeds of a group a formula of the batch's contents applies, for the others
-// the value of the feed table. No state; every quantity is single precision.
+// the value of the feed table. The routines keep nothing between calls; everything they read
+// (feed lists, the standard feed numbers, greenhouse-gas rows) is that of the norm store handed
+// in, and their messages go to that store's list (TNormen::Meldingen). Every quantity is single
+// precision.
 //
 // Contents of a batch: RE crude protein, RAS crude ash, VEM feed energy, NDF fibre, ZET starch,
 // P phosphorus (per kg dry matter for roughage, per kg product for concentrates and milk
@@ -25,7 +28,7 @@ using TVoerCO2 = arr04;
 
 // --- digestible crude protein --------------------------------------------------------------
 float RE_VgP(float nPerVem);  // crude protein of fresh grass from nitrogen per VEM
-float VRE_Vg(std::int32_t nr, float RE);
+float VRE_Vg(const TNormen& normen, std::int32_t nr, float RE);
 float VRE_Gk(const TNormen& normen, std::int32_t nr, float RE, float RAS);
 float VRE_Sm(const TNormen& normen, std::int32_t nr, float RE, float RAS);
 float VRE_Nt(const TNormen& normen, std::int32_t nr, float RE);

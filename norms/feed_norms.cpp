@@ -5,7 +5,6 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
-#include "model/process_state.h"
 
 namespace tolvane {
 
@@ -173,7 +172,7 @@ void TNormen_Voer::InitVoeders() {
     n.VoerNr_Mengvoer = n.VoerNr_Kv;
     n.VoerNr_Graskuil = n.VoerNr_Gk;
     n.VoerNr_Snijmais = n.VoerNr_Sm;
-    ZetVoerNummers(n);
+    Nummers = n;
 }
 
 }  // namespace tolvane

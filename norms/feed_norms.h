@@ -54,6 +54,21 @@ struct TVoer {
     bool IsExternal() const { return SubGroep == "EX"; }
 };
 
+// Feed counts per group and the numbers of the standard feeds of one feed table, as its
+// completion (TNormen_Voer::InitVoeders) found them; all 0 before that.
+struct TVoerNummers {
+    std::int32_t nVoerVg = 0, nVoerGk = 0, nVoerSm = 0, nVoerNt = 0, nVoerKv = 0, nVoerMp = 0;
+    std::int32_t VoerNr_Vg = 0, VoerNr_Gk = 0, VoerNr_Sm = 0, VoerNr_Nt = 0, VoerNr_Kv = 0, VoerNr_Mp = 0;
+    std::int32_t VoerNr_BP_meng = 0;
+    std::int32_t VoerNr_EV_graan = 0, VoerNr_EV_peulvr = 0, VoerNr_EV_zaad = 0, VoerNr_EV_coprod = 0,
+                 VoerNr_EV_schroot = 0;
+    std::int32_t VoerNr_GK_overig = 0, VoerNr_SM_overig = 0, VoerNr_RV_overig = 0, VoerNr_BP_overig = 0,
+                 VoerNr_EV_overig = 0, VoerNr_EX_overig = 0, VoerNr_MP_overig = 0;
+    std::int32_t VoerNr_Weiden = 0, VoerNr_Zomerstal = 0, VoerNr_Mengvoer = 0, VoerNr_Premix = 0,
+                 VoerNr_Graskuil = 0, VoerNr_Grashooi = 0, VoerNr_Grasvezel = 0, VoerNr_Snijmais = 0;
+    bool operator==(const TVoerNummers&) const = default;
+};
+
 // One row of the feed-code translation table.
 struct TVoerCodEx {
     std::string VoerCodEx, VoerCod, VoerNaam;
@@ -67,10 +82,12 @@ struct TNormen_Voer {
     // Upper-case codes of the feeds with a feed-specific footprint or methane factor, and of the
     // feed additives; set by InitVoeders.
     std::vector<std::string> LstCodCFP, LstCodCH4, LstCodAdd;
+    // This table's feed counts and standard feed numbers; set by InitVoeders. Each store has its
+    // own, so filling another store never changes what the formulas read from this one.
+    TVoerNummers Nummers;
 
-    // Completes the table after the feed readers: the code lists above and the process-wide
-    // feed counts and standard feed numbers (VoerNummers()). A standard feed that is missing
-    // raises the lookup's error; the process-wide numbers then keep their former values.
+    // Completes the table after the feed readers: the code lists and Nummers. A standard feed
+    // that is missing raises the lookup's error; Nummers then keeps its former values.
     void InitVoeders();
 
     // The list of a feed group voer_vg .. voer_mp; another group raises

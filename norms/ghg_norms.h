@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/messages.h"
 #include "model/records.h"
 
 namespace tolvane {
@@ -38,22 +39,26 @@ struct TNormen_GHG {
     void SetGbmGras_KgAs(int aIndex, float aVal) { GbmGras_KgAs[aIndex] = aVal; }
     void SetGbmBouw_KgAs(int aIndex, float aVal) { GbmBouw_KgAs[aIndex] = aVal; }
 
+    // Where the lookups below send their messages: the owner's list. The norm store points it
+    // at its own list whenever it (re)creates these norms; a table made elsewhere sets it itself.
+    TMeldingen* Meldingen = nullptr;
+
     // The first row of the list whose codes equal the two codes exactly, an empty code counting
     // as "-". A pair that is not found gives the empty row at position 0 after the message
-    // "Item niet gevonden in list TList: cod1=<cod1> , cod2=<cod2>".
+    // "Item niet gevonden in list TList: cod1=<cod1> , cod2=<cod2>" to `aMeldingen`.
     static const TNorm_GHG& ZoekNormGHG(const std::vector<TNorm_GHG>& aLijst, std::string_view aCod1,
-                                        std::string_view aCod2);
+                                        std::string_view aCod2, TMeldingen* aMeldingen);
     const TNorm_GHG& GetNormGHG_Aan(std::string_view aCod1, std::string_view aCod2) const {
-        return ZoekNormGHG(LstAan, aCod1, aCod2);
+        return ZoekNormGHG(LstAan, aCod1, aCod2, Meldingen);
     }
     const TNorm_GHG& GetNormGHG_Ene(std::string_view aCod1, std::string_view aCod2) const {
-        return ZoekNormGHG(LstEne, aCod1, aCod2);
+        return ZoekNormGHG(LstEne, aCod1, aCod2, Meldingen);
     }
     const TNorm_GHG& GetNormGHG_Toed(std::string_view aCod1, std::string_view aCod2) const {
-        return ZoekNormGHG(LstToed, aCod1, aCod2);
+        return ZoekNormGHG(LstToed, aCod1, aCod2, Meldingen);
     }
     const TNorm_GHG& GetNormGHG_Tra(std::string_view aCod1, std::string_view aCod2) const {
-        return ZoekNormGHG(LstTra, aCod1, aCod2);
+        return ZoekNormGHG(LstTra, aCod1, aCod2, Meldingen);
     }
 };
 

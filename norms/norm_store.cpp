@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-void Melding(const std::string& tekst) { MeldingMetLijst(nullptr, tekst, mtError, mbOK, 0); }
+void Melding(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst, mtError, mbOK, 0); }
 
 void VervangEerste(std::string& tekst, std::string_view oud, std::string_view nieuw) {
     auto p = tekst.find(oud);
@@ -72,7 +72,9 @@ float FosforUitFosfaat(float p2o5) { return static_cast<float>(static_cast<exten
 
 }  // namespace
 
-TNormen::TNormen(const std::string& pad) : FDataNormen(std::make_unique<TdmdNormen>(pad)) {}
+TNormen::TNormen(const std::string& pad) : FDataNormen(std::make_unique<TdmdNormen>(pad, &FMeldingen)) {
+    FNormen_GHG.Meldingen = &FMeldingen;
+}
 TNormen::~TNormen() = default;
 
 std::int64_t TNormen::AantalQueries() const { return FDataNormen->AantalQueries(); }
@@ -132,6 +134,7 @@ void TNormen::VulNormenNeventakken() {
 void TNormen::VulNormenGHG() {
     // The reader appends behind the empty first row of each list.
     FNormen_GHG = TNormen_GHG{};
+    FNormen_GHG.Meldingen = &FMeldingen;
     FDataNormen->VulNormenGHG(FNormen_GHG, FNormen_MechEne);
 }
 
@@ -236,7 +239,7 @@ std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
     if (gezocht.empty()) return 41;
     for (int i = 1; i <= 41; ++i)
         if (VerwijderSpaties(FNormen_Stallen[i].Stal_Code) == gezocht) return i;
-    Melding("StalIndexMelkvee: Onbekende stalcode: " + gezocht);
+    Melding(MeldLijst(), "StalIndexMelkvee: Onbekende stalcode: " + gezocht);
     return 41;
 }
 
@@ -276,7 +279,7 @@ std::int32_t TNormen::StalNrIntensief(std::int32_t aCatNr, std::string_view aCod
     std::int32_t n = std::min(cat.nStallen, static_cast<std::int32_t>(decltype(cat.Stallen)::Hoog));
     for (std::int32_t s = 1; s <= n; ++s)
         if (VerwijderSpaties(cat.Stallen[s].Stal_Code) == code) return s;
-    Melding("StalNrIntensief: Onbekende stalcode intensief: " + code);
+    Melding(MeldLijst(), "StalNrIntensief: Onbekende stalcode intensief: " + code);
     return cat.Stal_Stand;
 }
 
@@ -289,7 +292,7 @@ RecStalIntensief TNormen::StalCodeToStalInt(std::int32_t aCatNr, std::string_vie
 
 float TNormen::Norm_Mest(TomSoort aMestCat, TMestVal aMestVal) const {
     if (!FNormen_Mest.Om.InBereik(aMestCat)) {
-        Melding("Norm_Mest: Onbekende mestsoort: " + NaamVan(aMestCat));
+        Melding(MeldLijst(), "Norm_Mest: Onbekende mestsoort: " + NaamVan(aMestCat));
         return 0;
     }
     const RecOrgMest& m = FNormen_Mest.Om[aMestCat];
@@ -301,13 +304,13 @@ float TNormen::Norm_Mest(TomSoort aMestCat, TMestVal aMestVal) const {
         case val_OSN: return m.OSN;
         case val_HC: return m.HC;
     }
-    Melding("Norm_Mest: Onbekende waarde: " + NaamVan(aMestVal));
+    Melding(MeldLijst(), "Norm_Mest: Onbekende waarde: " + NaamVan(aMestVal));
     return 0;
 }
 
 float TNormen::Mest_ScheidenNorm(TomSoort aMest, Tmineraal aMin, float aScheidRndDs, float aScheidDikDs) const {
     if (aMest != om_fracdun && aMest != om_fracdik) {
-        Melding("Mest_Scheiden: Onbekende mestsoort: " + NaamVan(aMest));
+        Melding(MeldLijst(), "Mest_Scheiden: Onbekende mestsoort: " + NaamVan(aMest));
         return 0;
     }
     // One tonne of standard slurry.
@@ -344,21 +347,21 @@ const RecKunstMest* ZoekKunstmest(const ArrNormenMest& mest, std::string_view wa
 RecKunstMest TNormen::Norm_Kunstmest(std::string_view aCode) const {
     if (aCode.empty()) return FNormen_Mest.Km[0];
     if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return *km;
-    Melding("Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
+    Melding(MeldLijst(), "Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
     return FNormen_Mest.Km[0];
 }
 
 std::string TNormen::KunstmestCodeToNaam(std::string_view aCode) const {
     if (aCode.empty()) return {};
     if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return km->Naam;
-    Melding("KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
+    Melding(MeldLijst(), "KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
     return {};
 }
 
 std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
     if (aNaam.empty()) return "KM_OVERIG";
     if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, &RecKunstMest::Naam)) return km->Km_Code;
-    Melding("KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
+    Melding(MeldLijst(), "KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
     return "KM_OVERIG";
 }
 
@@ -366,7 +369,7 @@ RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSp
     for (const auto& m : FNormen_MechEne)
         if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
             return m.EneAmo;
-    Melding("Norm_MechEne: Onbekende MechCod: " + std::string(aMechCod) + "_" + std::string(aSpecCod));
+    Melding(MeldLijst(), "Norm_MechEne: Onbekende MechCod: " + std::string(aMechCod) + "_" + std::string(aSpecCod));
     return {};
 }
 

@@ -12,6 +12,7 @@
 
 #include "model/code_tables.h"
 #include "model/enums.h"
+#include "model/messages.h"
 #include "norms/feed_norms.h"
 #include "norms/ghg_norms.h"
 #include "norms/norm_records.h"
@@ -36,6 +37,19 @@ public:
     void VulNormen();
 
     TdmdNormen& DataNormen() { return *FDataNormen; }
+
+    // --- messages -----------------------------------------------------------------------
+    // The list of this store's messages: a lookup of the store, of its feed and greenhouse-gas
+    // norms or of the feed formulas that does not find its code or number sends to it, so do the
+    // readers while they fill the store, and so does a code lookup of a caller that has no run
+    // list of its own (the conversion). Through MeldingMetLijst: inside a library (run mode 3)
+    // the texts are only kept here, in order, for the owner to read and clear; in the other modes
+    // they become a dialog or a log line as every message does, and this list stays empty.
+    const TMeldingen& Meldingen() const { return FMeldingen; }
+    void WisMeldingen() { FMeldingen.clear(); }
+    // Where lookups send to; the lookups of a const store send as well.
+    TMeldingen* MeldLijst() const { return &FMeldingen; }
+
     // Statements run on the norms file since the store was created.
     std::int64_t AantalQueries() const;
 
@@ -148,6 +162,7 @@ private:
     void VulNormenScreening();
     void VulNormenVoedermiddelen();
 
+    mutable TMeldingen FMeldingen;  // before FDataNormen, which sends to it
     std::unique_ptr<TdmdNormen> FDataNormen;
     ars_groep FRef_GroepCodes, FRef_GroepNamen;
     std::vector<std::string> FRef_FieldNames;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/code_tables.h"
+#include "model/messages.h"
 #include "norms/feed_norms.h"
 #include "norms/ghg_norms.h"
 #include "norms/norm_records.h"
@@ -25,8 +26,11 @@ namespace tolvane {
 
 class TdmdNormen {
 public:
-    // Opens the norms file read-only (by default the one StandaardNormenPad names).
-    explicit TdmdNormen(const std::string& pad = StandaardNormenPad());
+    // Opens the norms file read-only (by default the one StandaardNormenPad names). The code
+    // lookups of the readers send their messages to the given list (the norm store's), or to the
+    // module's own when none is given.
+    explicit TdmdNormen(const std::string& pad = StandaardNormenPad(), TMeldingen* meldingen = nullptr);
+    TMeldingen& Meldingen() { return *meldingen_; }
 
     TNormenDb& Db() { return db_; }
     // Statements run so far; the norm store's tests count its postcode reloads with it.
@@ -65,6 +69,8 @@ private:
     // looked up unless the caller already has it.
     std::string RegioCode(std::string_view aLand, std::int32_t aPC4, const std::string* provincie = nullptr);
     TNormenDb db_;
+    TMeldingen eigenMeldingen_;
+    TMeldingen* meldingen_;
 };
 
 }  // namespace tolvane

@@ -12,7 +12,8 @@ namespace tolvane {
 
 using namespace lezers;
 
-TdmdNormen::TdmdNormen(const std::string& pad) : db_(pad) {}
+TdmdNormen::TdmdNormen(const std::string& pad, TMeldingen* meldingen)
+    : db_(pad), meldingen_(meldingen ? meldingen : &eigenMeldingen_) {}
 
 namespace {
 
@@ -173,8 +174,8 @@ int MethodeNr(const std::string_view (&lijst)[N], const std::string& cod2) {
 // --- side branches ------------------------------------------------------------------------
 
 // Number of an other-grazer code in the tables after OvGraas_Dier, where case does not count.
-std::int32_t OvGraasNr(const std::string& code) {
-    std::int32_t c = OvGraasCatNr(code);
+std::int32_t OvGraasNr(const std::string& code, TMeldingen& meldingen) {
+    std::int32_t c = OvGraasCatNr(code, &meldingen);
     if (c < 1 || c > 17) throw EFout("Onbekende ovgraas code: " + code);
     return c;
 }
@@ -419,7 +420,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
         TNormenQuery q(db_, "Select * FROM OvGraas_Dier");
         while (q.Volgende()) {
             std::string code = q["cat_cod"].AlsTekst();
-            std::int32_t c = OvGraasCatNr(code);
+            std::int32_t c = OvGraasCatNr(code, &Meldingen());
             if (c < 1 || c > 17) throw EFout("Onbekende ovgraas nr: " + std::to_string(c));
             // This table must carry the code exactly as the code table has it.
             if (code != OvGraasCodes[c]) throw EFout("Onbekende ovgraas code: " + code);
@@ -434,7 +435,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Voed2");
         while (q.Volgende()) {
-            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
             std::string gbBio = q["gb_bio"].AlsTekst();
             RecNormenOvgVoed v;  // stored whole
             LeesKolommen(q, v, OvgVoedKolommen);
@@ -449,7 +450,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Mest");
         while (q.Volgende()) {
-            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
             std::string dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgMest m;
             LeesKolommen(q, m, OvgMestKolommen);
@@ -466,7 +467,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     Bewaakt(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Forf");
         while (q.Volgende()) {
-            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
             std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgForf f;
             LeesKolommen(q, f, OvgForfKolommen);
@@ -476,7 +477,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     Bewaakt(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Emis");
         while (q.Volgende()) {
-            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
+            auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
             std::string gbBio = q["gb_bio"].AlsTekst(), dmVm = q["dm_vm"].AlsTekst();
             RecNormenOvgEmis e;
             LeesKolommen(q, e, OvgEmisKolommen);

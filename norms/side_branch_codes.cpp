@@ -17,12 +17,12 @@ const Arr<std::string_view, 1, 18> AkkerbouwCodes{{"GPS", "LUZ", "KLAV", "BIET",
                                                    "PEUL", "AARD", "POOT", "UIBOL", "GROBLA", "GROOVE", "OVERIGA",
                                                    "BRAAK", "GBNIET", "GBWEL"}};
 
-std::int32_t OvGraasCatNr(std::string_view code) {
+std::int32_t OvGraasCatNr(std::string_view code, TMeldingen* meldingen) {
     if (code.empty()) return -1;
     std::string hoofd = HoofdLetters(code);
     for (int i = 1; i <= 17; ++i)
         if (hoofd == OvGraasCodes[i]) return i;
-    MeldingMetLijst(nullptr, "OvGraasCatNr: Onbekende ovgraas-code: " + hoofd, mtError, mbOK, 0);
+    MeldingMetLijst(meldingen, "OvGraasCatNr: Onbekende ovgraas-code: " + hoofd, mtError, mbOK, 0);
     return -1;
 }
 

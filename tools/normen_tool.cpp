@@ -16,7 +16,6 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
-#include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms/norms_readers.h"
 
@@ -236,7 +235,7 @@ int Check(TdmdNormen& dm) {
     stap("TNormen.VulNormen", [&] {
         TNormen normen(dm.Db().Pad());
         normen.VulNormen();
-        const TVoerNummers& v = VoerNummers();
+        const TVoerNummers& v = normen.Normen_Voer().Nummers;
         return "standaardvoeders gevonden, " + n(static_cast<std::size_t>(v.nVoerKv)) + " krachtvoeders";
     });
     std::printf("%d fout(en), %lld queries\n", fouten, static_cast<long long>(dm.AantalQueries()));

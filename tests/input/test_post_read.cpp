@@ -158,7 +158,7 @@ TEST_F(Voltooien, RegioNormenVanEuEnNwBijElkePostcode) {
 // --- feed batches ---------------------------------------------------------------------------
 
 TEST_F(Voltooien, VoerpartijenAanvullenUitDeNormen) {
-    const auto& vn = VoerNummers();
+    const auto& vn = n.Normen_Voer().Nummers;
     r->VrdBeginKv[1] = Partij(vn.VoerNr_Mengvoer, "100", "880", "1000");   // 1000/0.88 -> 1131.08 x 0.88
     r->VrdBeginGk[1] = Partij(vn.VoerNr_Gk, "20", "", "1000");             // DS from the feed
     r->VrdEindMp[1] = Partij(vn.VoerNr_Mp, "", "", "1000");
@@ -186,7 +186,7 @@ TEST_F(Voltooien, VoerpartijenAanvullenUitDeNormen) {
 }
 
 TEST_F(Voltooien, VerwerkteProductenAangelegdZijnGekochtEnVoetafdrukGesplitst) {
-    const auto& vn = VoerNummers();
+    const auto& vn = n.Normen_Voer().Nummers;
     const std::int32_t perspulp = n.Normen_Voer().ZoekVoerNr_Code(voer_nt, "BP_perspulp");
     r->VrdAanlegNt[1].SoortNr = perspulp;           // processed: bought
     r->VrdAanlegGk[1].SoortNr = vn.VoerNr_Gk;       // a crop: not
@@ -448,7 +448,7 @@ TEST_F(Voltooien, ReeksPerHerkomst) {
         p->XML_Type = type;
         p->XML_Schema = 1300;
         p->Postcode = "5491AA";
-        p->VrdBeginGk[1] = Partij(VoerNummers().VoerNr_Gk, "10", "", "1000");
+        p->VrdBeginGk[1] = Partij(n.Normen_Voer().Nummers.VoerNr_Gk, "10", "", "1000");
         p->Stallen[1] = Stal("HA1_10", 80);
         p->EneVerbruikRegis.Prop = {.Totaal = 10};
         return p;
@@ -523,7 +523,7 @@ TEST_F(TvnMetNormen, OudBestandOmgezetGenummerdEnVoltooid) {
     ASSERT_EQ(plannen.size(), 1u);
     const TSchermInvoer& g = plannen[0]->Invoer;
     EXPECT_EQ(g.VrdBeginKv[1].Voercod, "MV_STAND");
-    EXPECT_EQ(g.VrdBeginKv[1].SoortNr, VoerNummers().VoerNr_Mengvoer);
+    EXPECT_EQ(g.VrdBeginKv[1].SoortNr, n.Normen_Voer().Nummers.VoerNr_Mengvoer);
     EXPECT_EQ(g.VrdBeginKv[1].VEM, "995");
     EXPECT_EQ(g.VrdEindMp[2].Voercod, "MP_kunstmelk");
     EXPECT_EQ(g.VrdEindMp[2].DS, "960");

@@ -98,11 +98,14 @@ TEST(Codetabellen, WaardenVolgensDeTabellen) {
 }
 
 TEST_F(MetMeldingen, RascodeEnVoerbereik) {
-    EXPECT_EQ(ConversieRasNr_Code(1), "GROOT");
-    EXPECT_EQ(ConversieRasNr_Code(3), "KLEIN");
+    // Interactive: the caller's list is passed on but the message goes the usual way.
+    TMeldingen eigen;
+    EXPECT_EQ(ConversieRasNr_Code(1, &eigen), "GROOT");
+    EXPECT_EQ(ConversieRasNr_Code(3, &eigen), "KLEIN");
     EXPECT_TRUE(Lijst().empty());
-    EXPECT_EQ(ConversieRasNr_Code(0), "");
+    EXPECT_EQ(ConversieRasNr_Code(0, &eigen), "");
     EXPECT_EQ(Lijst(), (TMeldingen{"ConversieRasNr_Code: onbekend nummer: 0"}));
+    EXPECT_TRUE(eigen.empty());
 
     struct Geval {
         TvoerCat groep;
@@ -113,15 +116,17 @@ TEST_F(MetMeldingen, RascodeEnVoerbereik) {
         {voer_kv, vw_CH4, -20, 50},   {voer_sm, vw_ZET, 100, 750},   {voer_gkp, vw_DS, 150, 950},
         {voer_mp, vw_N, 7.836991f, 783.69904f}, {voer_bp, vw_RE, 10, 800}, {voer_gkn, vw_NDF, 100, 875},
         {voer_gkn, vw_CH4, -20, 50},  {voer_kv, vw_CO2f, 25, 25000}, {voer_rv, vw_CO2l, 0, 300000},
+        {voer_gk, vw_CH4, 15, 29},    {voer_nul, vw_CO2v, 0, 3000},
+        {static_cast<TvoerCat>(40), vw_NDF, 0, 1000},  // no group: the range of the groups no row names
     };
     for (const auto& g : gevallen) {
         float mn = -1, mx = -1;
-        GetMinMax_Voer(g.groep, g.waarde, mn, mx);
+        GetMinMax_Voer(g.groep, g.waarde, mn, mx, &eigen);
         EXPECT_FLOAT_EQ(mn, g.mn) << NaamVan(g.groep) << " " << NaamVan(g.waarde);
         EXPECT_FLOAT_EQ(mx, g.mx) << NaamVan(g.groep) << " " << NaamVan(g.waarde);
     }
     float mn = 1, mx = 1;
-    GetMinMax_Voer(voer_gk, static_cast<TVoerVal>(40), mn, mx);
+    GetMinMax_Voer(voer_gk, static_cast<TVoerVal>(40), mn, mx, &eigen);
     EXPECT_EQ(mn, 0);
     EXPECT_EQ(mx, 0);
     EXPECT_EQ(Lijst().back(), "GetMinMax_Voer: Onbekende voederwaarde: 40");

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <unistd.h>
 #include <string>
 #include <utility>
@@ -23,6 +24,12 @@ inline const std::string DataMap = TOLVANE_NORMEN_DATA;
 inline std::string FixtureMap(const std::string& naam) { return std::string(TOLVANE_NORMEN_FIXTURES) + "/" + naam; }
 
 using CsvBestanden = std::vector<std::pair<std::string, std::string>>;  // table name, CSV text
+
+// The shipped CSV text of a table.
+inline std::string DataCsv(const std::string& tabel) {
+    std::ifstream in(DataMap + "/" + tabel + ".csv", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A temporary folder that goes away with the object.
 class TijdelijkeMap {

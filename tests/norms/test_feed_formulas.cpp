@@ -7,14 +7,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "norms/feed_formulas.h"
 #include "norms/norm_store.h"
+#include "norms_fixture.h"
 
 using namespace tolvane;
+using tolvane::test::DataCsv;
+using tolvane::test::DataMap;
+using tolvane::test::FixtureDb;
 
 namespace {
 
@@ -32,7 +39,7 @@ protected:
     static std::int32_t Kv(const char* code) { return normen->Normen_Voer().ZoekVoerNr_Code(voer_kv, code); }
     static std::unique_ptr<TNormen> normen;
     const TNormen& n = *normen;
-    const TVoerNummers& vn = VoerNummers();
+    const TVoerNummers& vn = normen->Normen_Voer().Nummers;
 };
 std::unique_ptr<TNormen> Voerformules::normen;
 
@@ -53,8 +60,8 @@ TEST_F(Voerformules, VerteerbaarRuweiwitPerVoersoort) {
         double verwacht;
     } gevallen[] = {
         {"ruweiwit vers gras uit N per VEM", [&] { return RE_VgP(0.03f); }, 943 * 6.25 * 0.03},
-        {"vers gras, negatief wordt 0", [&] { return VRE_Vg(vn.VoerNr_Weiden, 30); }, 0},
-        {"vers gras", [&] { return VRE_Vg(vn.VoerNr_Weiden, 100); }, 58.0},
+        {"vers gras, negatief wordt 0", [&] { return VRE_Vg(n, vn.VoerNr_Weiden, 30); }, 0},
+        {"vers gras", [&] { return VRE_Vg(n, vn.VoerNr_Weiden, 100); }, 58.0},
         {"hooi", [&] { return VRE_Gk(n, vn.VoerNr_Grashooi, 150, 0); }, 96.45},
         {"gedroogd gras", [&] { return VRE_Gk(n, 5, 200, 0); }, 137.2},
         {"graskuil", [&] { return VRE_Gk(n, vn.VoerNr_Gk, 150, 0); }, 96.45},
@@ -74,7 +81,7 @@ TEST_F(Voerformules, VerteerbaarRuweiwitPerVoersoort) {
 }
 
 TEST_F(Voerformules, NummerBuitenDeGroepGeeftNulEnEenMelding) {
-    EXPECT_EQ(VRE_Vg(0, 100), 0);
+    EXPECT_EQ(VRE_Vg(n, 0, 100), 0);
     EXPECT_EQ(VRE_Kv(n, vn.nVoerKv + 1, 890, 150), 0);
     EXPECT_EQ(CH4_Kv_Ex(n, 300, 1, 890, 150), 0);
     TVoerCO2 co2;
@@ -224,4 +231,49 @@ TEST_F(Voerformules, VoetafdrukVanEenKrachtvoerpartijSplitsen) {
         BerekenCFP_KvPartij(n, *p);
         EXPECT_EQ(*p, voor) << p->Voercod << " " << p->CO2ex;
     }
+}
+
+// Two stores whose concentrate lists are ordered differently: the formulas read the standard
+// feed numbers of the store they are handed, whichever store was filled last.
+TEST(VoerformulesPerOpslag, ElkeOpslagLeestZijnEigenStandaardvoeders) {
+    ZetDecimaalteken('.');
+    // In B compound feed and cereals change places: compound feed is concentrate 6, cereals 1.
+    std::string voer = DataCsv("Voer");
+    for (auto [oud, nieuw] : {std::pair{"370,KV,EV,6,EV_graan,", "320,KV,EV,1,EV_graan,"},
+                              std::pair{"320,KV,MV,1,MV_STAND,", "370,KV,MV,6,MV_STAND,"}}) {
+        auto p = voer.find(oud);
+        ASSERT_NE(p, std::string::npos) << oud;
+        voer.replace(p, std::string_view(oud).size(), nieuw);
+    }
+    FixtureDb dbA({}, {DataMap}), dbB({{"Voer", voer}}, {DataMap});
+
+    // Everything the concentrate formulas make of a compound-feed batch with number nr.
+    auto waarden = [](const TNormen& s, std::int32_t nr) {
+        TVoerCO2 co2;
+        CO2_Kv(s, nr, true, false, 890, 200, 0, 0, co2);
+        RecVoorraadPartij p;
+        p.Omschr = "mengvoer";
+        p.Voercod = "MV_STAND";
+        p.SoortNr = nr;
+        p.RE = "200";
+        p.CO2ex = "1000";
+        BerekenCFP_KvPartij(s, p);
+        return std::vector<double>{VRE_Kv(s, nr, 890, 150), VCOS_Kv(s, nr, 890, 940, 4.5f),
+                                   CH4_Kv_Ex(s, nr, 1, 890, 200), co2[0], TekstNaarGetal(p.CO2l)};
+    };
+    TNormen a(dbA.Pad());
+    a.VulNormen();
+    ASSERT_EQ(a.Normen_Voer().Nummers.VoerNr_Mengvoer, 1);
+    const std::vector<double> mengvoer = waarden(a, 1);
+    EXPECT_NEAR(mengvoer[0], 111.0570, 1e-3);  // the formula, not RE x VCRE (111.0)
+
+    TNormen b(dbB.Pad());
+    b.VulNormen();
+    EXPECT_EQ(b.Normen_Voer().Nummers.VoerNr_Mengvoer, 6);
+    EXPECT_EQ(b.Normen_Voer().Nummers.VoerNr_EV_graan, 1);
+    EXPECT_EQ(a.Normen_Voer().Nummers.VoerNr_Mengvoer, 1);
+    EXPECT_EQ(waarden(a, 1), mengvoer);  // A as before B was filled
+    EXPECT_EQ(waarden(b, 6), mengvoer);  // the same feed under its number in B
+    EXPECT_NEAR(VRE_Kv(b, 1, 870, 100), 80.0, 1e-4);  // cereals in B: RE x VCRE
+    EXPECT_NEAR(VRE_Kv(a, 6, 870, 100), 80.0, 1e-4);  // and in A
 }

@@ -83,7 +83,7 @@ TEST_F(VoerEnGHG, VoerOpNummer) {
 }
 
 TEST_F(VoerEnGHG, StandaardvoedersEnAantallenNaHetVullen) {
-    const TVoerNummers& n = VoerNummers();
+    const TVoerNummers& n = voer.Nummers;
     EXPECT_EQ((std::array{n.nVoerVg, n.nVoerGk, n.nVoerSm, n.nVoerNt, n.nVoerKv, n.nVoerMp}),
               (std::array{3, 10, 4, 14, 14, 4}));
     EXPECT_EQ((std::array{n.VoerNr_Vg, n.VoerNr_Gk, n.VoerNr_Sm, n.VoerNr_Nt, n.VoerNr_Kv, n.VoerNr_Mp}),
@@ -113,21 +113,21 @@ TEST_F(VoerEnGHG, CodefragmentenVanDeStandaardvoeders) {
     std::swap(v.LstKv[9].Voer_Cod, v.LstKv[10].Voer_Cod);
     v.LstKv[5].Voer_Cod = "EV_graan_tarwe";  // no exact code: the first that contains it
     v.InitVoeders();
-    EXPECT_EQ(VoerNummers().VoerNr_EV_schroot, 11);
-    EXPECT_EQ(VoerNummers().VoerNr_EV_graan, 6);
+    EXPECT_EQ(v.Nummers.VoerNr_EV_schroot, 11);
+    EXPECT_EQ(v.Nummers.VoerNr_EV_graan, 6);
+    EXPECT_EQ(voer.Nummers.VoerNr_EV_schroot, 10);  // the store's own table is not touched
     ASSERT_EQ(v.LstCodCH4.size(), 1u);  // a second completion does not repeat the codes
     v.InitVoeders();
     EXPECT_EQ(v.LstCodCH4.size(), 1u);
 
-    // A missing standard feed raises; the process-wide numbers keep the last complete set.
-    TVoerNummers voor = VoerNummers();
+    // A missing standard feed raises; the table's numbers keep the last complete set.
+    TVoerNummers voor = v.Nummers;
     v.LstMp[0].Naam = "Kunstmelk oud";
     EXPECT_EQ(Fout([&] { v.InitVoeders(); }), "ZoekVoerNr_Naam: Onbekende voernaam voor voer_mp: Kunstmelk");
-    EXPECT_TRUE(VoerNummers() == voor);
+    EXPECT_TRUE(v.Nummers == voor);
     v.LstMp[0].Naam = "Kunstmelk";
     v.LstMp[3].Voer_Cod = "MP_anders";
     EXPECT_EQ(Fout([&] { v.InitVoeders(); }), "ZoekVoerNr_Code: Onbekende voercode voor voer_mp: MP_overig");
-    TNormen_Voer(voer).InitVoeders();  // the store's numbers again for the tests after this one
 }
 
 TEST_F(VoerEnGHG, SoortenVoerOpSubgroepCodeEnNaam) {
@@ -186,10 +186,11 @@ TEST_F(VoerEnGHG, CoefficientenOpHunTweeCodes) {
 }
 
 TEST_F(VoerEnGHG, NeventakcodesHebbenHunNummer) {
-    EXPECT_EQ(OvGraasCatNr("schaap551"), 8);
-    EXPECT_EQ(OvGraasCatNr(""), -1);
+    TMeldingen eigen;  // passed on; interactive, the message goes the usual way
+    EXPECT_EQ(OvGraasCatNr("schaap551", &eigen), 8);
+    EXPECT_EQ(OvGraasCatNr("", &eigen), -1);
     EXPECT_TRUE(Meldingen().empty());
-    EXPECT_EQ(OvGraasCatNr("Lama1"), -1);
+    EXPECT_EQ(OvGraasCatNr("Lama1", &eigen), -1);
     EXPECT_EQ(Meldingen(), (TMeldingen{"OvGraasCatNr: Onbekende ovgraas-code: LAMA1"}));
     EXPECT_EQ(IntensiefNr("WITVLKALF"), 7);
     EXPECT_EQ(AkkerbouwNr("OVERIGA"), 15);

@@ -9,11 +9,14 @@
 #include <memory>
 #include <sstream>
 
+#include "model/code_tables.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
+#include "norms/feed_formulas.h"
 #include "norms/norm_store.h"
+#include "norms/side_branch_codes.h"
 #include "norms_fixture.h"
 #include "test_support.h"
 
@@ -369,4 +372,56 @@ TEST_F(Normen, ExcretieNaarJaarMelkklasseEnUreum) {
     EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Drijf_M3(2024, 3), 2.7f * 12 / 7);
     EXPECT_FLOAT_EQ(n.Zoek_ExcretieJv_Vast_Ton(2024, 2), 4.0f * 12 / 7 * n.Norm_Mest(om_vmgraas, val_SG));
     EXPECT_NE(Fout([&] { n.Zoek_ExcretieJv_P2O5(2024, 1); }), "(geen fout)");
+}
+
+// --- messages -------------------------------------------------------------------------------
+
+// Inside a library no message is shown or logged: each lookup that does not find its code or
+// number leaves its text in a list its caller can read, the store's own for the store, its
+// sub-tables, the feed formulas and its readers, the caller's for the code tables.
+TEST_F(Normen, InEenBibliotheekKomtElkeMeldingInEenLijstVanDeAanroeper) {
+    struct Bibliotheekmodus {
+        std::uint8_t vorig = Verwerkingsmodus();
+        Bibliotheekmodus() { ZetModus(modus_bibliotheek); }
+        ~Bibliotheekmodus() { ZetModus(vorig); }
+    } modus;
+    TNormen s;
+    s.VulNormen();
+    EXPECT_TRUE(s.Meldingen().empty());
+    TMeldingen eigen;
+    float mn = 0, mx = 0;
+    struct Geval {
+        const char* naam;
+        std::function<void()> roep;
+        const TMeldingen* lijst;
+        std::string tekst;
+    } gevallen[] = {
+        {"melkveestal geeft 41", [&] { EXPECT_EQ(s.StalIndexMelkvee("HA9.9"), 41); }, &s.Meldingen(),
+         "StalIndexMelkvee: Onbekende stalcode: HA9_9"},
+        {"kunstmest", [&] { s.Norm_Kunstmest("KM_X"); }, &s.Meldingen(), "Kunstmest: Onbekende kunstmestcode: KM_X"},
+        {"broeikasgasrij", [&] { EXPECT_EQ(s.Normen_GHG().GetNormGHG_Aan("KV", "X"), TNorm_GHG{}); },
+         &s.Meldingen(), "Item niet gevonden in list TList: cod1=KV , cod2=X"},
+        {"voerformule", [&] { EXPECT_EQ(VRE_Kv(s, 99, 890, 150), 0); }, &s.Meldingen(), "VRE_Kv, onbekende index: 99"},
+        {"ovgraascode", [&] { EXPECT_EQ(OvGraasCatNr("lama1", &eigen), -1); }, &eigen,
+         "OvGraasCatNr: Onbekende ovgraas-code: LAMA1"},
+        {"rascode", [&] { EXPECT_EQ(ConversieRasNr_Code(7, &eigen), ""); }, &eigen,
+         "ConversieRasNr_Code: onbekend nummer: 7"},
+        {"voerbereik", [&] { GetMinMax_Voer(voer_kv, static_cast<TVoerVal>(40), mn, mx, &eigen); }, &eigen,
+         "GetMinMax_Voer: Onbekende voederwaarde: 40"},
+    };
+    for (const auto& g : gevallen) {
+        const std::size_t voor = g.lijst->size();
+        g.roep();
+        ASSERT_EQ(g.lijst->size(), voor + 1) << g.naam;
+        EXPECT_EQ(g.lijst->back(), g.tekst) << g.naam;
+    }
+    EXPECT_TRUE(Meldingen().empty());  // nothing went the interactive way
+    s.WisMeldingen();
+    EXPECT_TRUE(s.Meldingen().empty());
+
+    // A reader's lookup while the store fills: the store's list, besides the failure.
+    FixtureDb koe({{"OvGraas_Dier", "cat_cod\nKOE\n"}}, {DataMap});
+    TNormen k(koe.Pad());
+    EXPECT_NE(Fout([&] { k.VulNormen(); }), "(geen fout)");
+    EXPECT_EQ(k.Meldingen(), (TMeldingen{"OvGraasCatNr: Onbekende ovgraas-code: KOE"}));
 }
