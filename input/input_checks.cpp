@@ -58,6 +58,102 @@ std::int64_t R100(E x) { return Round(x * 100); }
 
 std::string Formaat0(E x) { return FormatFloat("0", x); }
 
+// --- group 0: values no farm can have ---------------------------------------------------------
+
+// What the largest farm holds at most; a value beyond it is a typing error (or a damaged file),
+// and the calculation would carry it into every result.
+constexpr float kMaxDieren = 1'000'000;
+constexpr float kMaxHectare = 100'000;
+constexpr float kMaxKgMelk = 20'000'000'000.0f;  // 20000 kg per cow for the largest herd
+constexpr std::int32_t kEersteJaar = 1990, kLaatsteJaar = 2100;
+
+using S = TSchermInvoer;
+
+// One quantity of the screen input with its ceiling; an indexed one (stalls, categories) is
+// checked for every element, numbered from 1, and named with its number.
+struct TBereikVeld {
+    string_view label;
+    float (*waarde)(const S&, int nr);
+    float max;
+    int aantal = 0;             // elements of an indexed quantity; 0 for a single one
+    bool S::*als = nullptr;     // only when this flag is set
+};
+
+constexpr TBereikVeld kBereik[] = {
+    {"Aantal koeien", [](const S& s, int) { return s.nKoe; }, kMaxDieren},
+    {"Aantal pinken", [](const S& s, int) { return s.nPink; }, kMaxDieren},
+    {"Aantal kalveren", [](const S& s, int) { return s.nKalf; }, kMaxDieren},
+    {"Aantal aangevoerde koeien", [](const S& s, int) { return s.nKoeAan; }, kMaxDieren},
+    {"Aantal aangevoerde pinken", [](const S& s, int) { return s.nPinkAan; }, kMaxDieren},
+    {"Aantal aangevoerde kalveren", [](const S& s, int) { return s.nKalfAan; }, kMaxDieren},
+    {"Aantal aangevoerde nuka's", [](const S& s, int) { return s.nNukaAan; }, kMaxDieren},
+    {"Aantal voor levering afgevoerde koeien", [](const S& s, int) { return s.nKoeAfvLev; }, kMaxDieren},
+    {"Aantal voor levering afgevoerde pinken", [](const S& s, int) { return s.nPinkAfvLev; }, kMaxDieren},
+    {"Aantal voor levering afgevoerde kalveren", [](const S& s, int) { return s.nKalfAfvLev; }, kMaxDieren},
+    {"Aantal voor levering afgevoerde nuka's", [](const S& s, int) { return s.nNukaAfvLev; }, kMaxDieren},
+    {"Aantal doodgegane koeien", [](const S& s, int) { return s.nKoeAfvDood; }, kMaxDieren},
+    {"Aantal doodgegane pinken", [](const S& s, int) { return s.nPinkAfvDood; }, kMaxDieren},
+    {"Aantal doodgegane kalveren", [](const S& s, int) { return s.nKalfAfvDood; }, kMaxDieren},
+    {"Aantal doodgegane nuka's", [](const S& s, int) { return s.nNukaAfvDood; }, kMaxDieren},
+    {"Aantal koeien in stal", [](const S& s, int nr) { return s.Stallen[nr].nKoe; }, kMaxDieren, 8},
+    {"Aantal pinken in stal", [](const S& s, int nr) { return s.Stallen[nr].nPink; }, kMaxDieren, 8},
+    {"Aantal kalveren in stal", [](const S& s, int nr) { return s.Stallen[nr].nKalf; }, kMaxDieren, 8},
+    {"Aantal overige graasdieren van categorie", [](const S& s, int nr) { return s.OvGraas[nr].nDieren; },
+     kMaxDieren, 17, &S::jnOvGraas},
+    {"Aantal dieren intensieve veehouderij van categorie",
+     [](const S& s, int nr) { return s.Intensief.Categorie[nr].nDieren; }, kMaxDieren, 7, &S::jnIntensief},
+    {"Melk geleverd aan de fabriek (kg)", [](const S& s, int) { return s.Melk_LevFabriek.KgMelk; }, kMaxKgMelk},
+    {"Melk zelf gezuiveld (kg)", [](const S& s, int) { return s.Melk_ZelfZuivel.KgMelk; }, kMaxKgMelk},
+    {"Melk gevoerd aan kalveren (kg)", [](const S& s, int) { return s.Melk_Voeren.KgMelk; }, kMaxKgMelk},
+    {"Overige melkproductie (kg)", [](const S& s, int) { return s.Melk_Overig.KgMelk; }, kMaxKgMelk},
+    {"Oppervlakte natuurgrasland hoog (ha)", [](const S& s, int) { return s.OppNatuurH; }, kMaxHectare},
+    {"Oppervlakte natuurgrasland ruim (ha)", [](const S& s, int) { return s.OppNatuurR; }, kMaxHectare},
+    {"Oppervlakte natuurgrasland neutraal (ha)", [](const S& s, int) { return s.OppNatuurN; }, kMaxHectare},
+    {"Oppervlakte natuurgrasland laag (ha)", [](const S& s, int) { return s.OppNatuurL; }, kMaxHectare},
+    {"Oppervlakte natuurgrasland arm (ha)", [](const S& s, int) { return s.OppNatuurA; }, kMaxHectare},
+    {"Oppervlakte productiegrasland hoog (ha)", [](const S& s, int) { return s.OppGrasprH; }, kMaxHectare},
+    {"Oppervlakte productiegrasland ruim (ha)", [](const S& s, int) { return s.OppGrasprR; }, kMaxHectare},
+    {"Oppervlakte productiegrasland neutraal (ha)", [](const S& s, int) { return s.OppGrasprN; }, kMaxHectare},
+    {"Oppervlakte productiegrasland laag (ha)", [](const S& s, int) { return s.OppGrasprL; }, kMaxHectare},
+    {"Oppervlakte productiegrasland arm (ha)", [](const S& s, int) { return s.OppGrasprA; }, kMaxHectare},
+    {"Oppervlakte mais hoog (ha)", [](const S& s, int) { return s.OppMaisH; }, kMaxHectare},
+    {"Oppervlakte mais ruim (ha)", [](const S& s, int) { return s.OppMaisR; }, kMaxHectare},
+    {"Oppervlakte mais neutraal (ha)", [](const S& s, int) { return s.OppMaisN; }, kMaxHectare},
+    {"Oppervlakte mais laag (ha)", [](const S& s, int) { return s.OppMaisL; }, kMaxHectare},
+    {"Oppervlakte mais arm (ha)", [](const S& s, int) { return s.OppMaisA; }, kMaxHectare},
+    {"Oppervlakte akkerbouw hoog (ha)", [](const S& s, int) { return s.OppAkkerH; }, kMaxHectare},
+    {"Oppervlakte akkerbouw ruim (ha)", [](const S& s, int) { return s.OppAkkerR; }, kMaxHectare},
+    {"Oppervlakte akkerbouw neutraal (ha)", [](const S& s, int) { return s.OppAkkerN; }, kMaxHectare},
+    {"Oppervlakte akkerbouw laag (ha)", [](const S& s, int) { return s.OppAkkerL; }, kMaxHectare},
+    {"Oppervlakte akkerbouw arm (ha)", [](const S& s, int) { return s.OppAkkerA; }, kMaxHectare},
+};
+
+void ControleerBereik(string_view naam, float w, float max, TBevindingen& meld) {
+    if (!std::isfinite(w))
+        meld(naam, " is geen eindig getal.");
+    else if (w < 0)
+        meld(naam, " kan niet negatief zijn (opgegeven: " + FormatGetal(w) + ").");
+    else if (w > max)
+        meld(naam, " is te groot om te kunnen rekenen (maximum = " + Formaat0(max) + ", opgegeven: " + FormatGetal(w) +
+                       ").");
+}
+
+void Bereik(const TSchermInvoer& si, TBevindingen& meld) {
+    if (si.Jaartal < kEersteJaar || si.Jaartal > kLaatsteJaar)
+        meld("Jaartal ", IntNaarTekst(si.Jaartal),
+             " ligt buiten de jaren waarvoor gerekend kan worden (" + IntNaarTekst(kEersteJaar) + " - " +
+                 IntNaarTekst(kLaatsteJaar) + ").");
+    for (const TBereikVeld& v : kBereik) {
+        if (v.als && !(si.*v.als)) continue;
+        if (v.aantal == 0) {
+            ControleerBereik(v.label, v.waarde(si, 0), v.max, meld);
+            continue;
+        }
+        for (int nr = 1; nr <= v.aantal; ++nr)
+            ControleerBereik(std::string(v.label) + " " + IntNaarTekst(nr), v.waarde(si, nr), v.max, meld);
+    }
+}
+
 // --- group 1: identity ----------------------------------------------------------------------
 
 void Identiteit(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& meld) {
@@ -838,6 +934,7 @@ void Kringloop(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& n
 
 std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& normen) {
     TBevindingen meld;
+    Bereik(si, meld);
     Identiteit(si, ri, meld);
     AandeelMelkvee(si, ri, meld);
     Jongvee(ri, meld);

@@ -4,6 +4,10 @@
 // line (the finding and a line feed) of one text; any finding rejects the farm-year, and the
 // caller gets one message with all of them. There are no warnings.
 //
+// The first findings are values no farm can have: a negative or non-finite quantity of the
+// herd, its milk or its land, one above a ceiling (a million animals, a hundred thousand
+// hectares), a year outside 1990-2100; each names its field and the value.
+//
 // Where a check reads a value of the screen input, that value is binding, even where the
 // conversion changed it. Full-cycle runs (jnRekenKringloop or jnRekenMarvic) also check land
 // use, soils, manure, fertiliser, milking parlours, bedding and energy.

@@ -123,9 +123,9 @@ public:
     void I(std::int32_t& v, const char* naam) override { Met(naam, [&] { v = l_.Geheel(); }); }
     void F(float& v, const char* naam) override { Met(naam, [&] { v = l_.Getal(); }); }
     void FGeheel(std::int32_t& v, const char* naam) override { Met(naam, [&] { v = l_.GetalGeheel(); }); }
-    void B(bool& v, const char*) override { v = l_.Boolean(); }
+    void B(bool& v, const char* naam) override { Met(naam, [&] { v = l_.Boolean(); }); }
     void T(std::string& v, std::size_t n, const char* naam) override { Met(naam, [&] { v = l_.Tekst(n); }); }
-    void R(std::span<std::uint8_t> blok, const char*) override { l_.Blok(blok); }
+    void R(std::span<std::uint8_t> blok, const char* naam) override { Met(naam, [&] { l_.Blok(blok); }); }
     std::uint64_t Positie() const override { return l_.Positie(); }
 
     const IInvoerBestandNormen& normen;

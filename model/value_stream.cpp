@@ -279,7 +279,9 @@ void TWaardeSchrijver::Blok(std::span<const std::uint8_t> bytes) { uit_.insert(u
 void TWaardeLezer::Lees(void* doel, std::size_t n) {
     if (n == 0) return;
     in_.read(static_cast<char*>(doel), static_cast<std::streamsize>(n));
-    if (static_cast<std::size_t>(in_.gcount()) != n) throw EInOutFout("Stream read error");
+    // The field that was being read is named by the caller, where the data ended here.
+    if (static_cast<std::size_t>(in_.gcount()) != n)
+        throw EBeschadigdBestand("het bestand houdt op", positie_ + static_cast<std::uint64_t>(in_.gcount()));
     positie_ += n;
 }
 
@@ -358,6 +360,8 @@ float TWaardeLezer::Getal() {
     const std::uint64_t begin = GetalBytes(tag, b);
     const TGetal g = DecodeerGetal(tag, b);
     float uit = 0;
+    // The writer stores quantities of a farm, which are finite: a NaN or infinity is damage.
+    if (g.soort == TGetal::nan || g.soort == TGetal::oneindig) throw EBeschadigdBestand("geen eindig getal", begin);
     if (NaarSingle(g, uit)) return uit;
     if (g.soort == TGetal::ongeldig) throw EBeschadigdBestand("ongeldig getal", begin);
     throw EBeschadigdBestand("getal buiten het bereik van een enkelvoudig getal", begin);

@@ -103,14 +103,15 @@ private:
 };
 
 // --- reader -----------------------------------------------------------------------------
-// Raises EInOutFout "Stream read error" when the data ends early, EFout "Invalid property
-// value" for a tag that does not fit the kind asked for, EBeschadigdBestand for values that
+// Raises EFout "Invalid property value" for a tag that does not fit the kind asked for, and
+// EBeschadigdBestand when the data ends early ("het bestand houdt op", at the byte where it
+// ended), for a number that is a NaN or an infinity ("geen eindig getal") and for values that
 // cannot fit their field.
 class TWaardeLezer {
 public:
     explicit TWaardeLezer(std::istream& in) : in_(in) {}
     std::int32_t Geheel();
-    // A number: tag 0x05 (80-bit), 0x15 (64-bit double) or any integer tag.
+    // A finite number: tag 0x05 (80-bit), 0x15 (64-bit double) or any integer tag.
     float Getal();
     // A number rounded to the nearest whole number (ties to even) that must fit 32 bits.
     std::int32_t GetalGeheel();

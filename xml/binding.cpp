@@ -44,6 +44,19 @@ bool IsItem(const pugi::xml_node& k, const char* tag) {
 
 }  // namespace
 
+std::string ElementNaam(const Element& ouder, const char* tag) {
+    return ouder.IsNul() ? std::string(tag) : ouder.NodeName() + "/" + tag;
+}
+
+std::string TekstInMelding(std::string_view tekst) {
+    constexpr std::size_t kMax = 40;
+    if (tekst.size() <= kMax) return "\"" + std::string(tekst) + "\"";
+    std::size_t n = kMax;
+    // Never cut a UTF-8 character in two.
+    while (n > 0 && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) --n;
+    return "\"" + std::string(tekst.substr(0, n)) + "...\"";
+}
+
 bool LeesGeheelGetal(std::string_view tekst, std::int32_t& waarde) {
     std::string t = Trim(tekst);
     std::size_t i = 0;
@@ -115,7 +128,13 @@ RuweKnoop Element::Kind(const char* tag) const {
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
 std::int32_t Element::LeesInteger(const char* tag) const {
-    return NodeValueNaarInteger(Element(Kind(tag)).NodeValue());
+    const std::optional<std::string> waarde = Element(Kind(tag)).NodeValue();
+    try {
+        return NodeValueNaarInteger(waarde);
+    } catch (const EXmlFout& e) {
+        throw EXmlFout(std::string(e.what()) + ": element \"" + ElementNaam(*this, tag) + "\", tekst " +
+                       TekstInMelding(waarde.value_or("")));
+    }
 }
 
 bool Element::LeesBoolean(const char* tag) const { return NodeValueNaarBoolean(Element(Kind(tag)).NodeValue()); }

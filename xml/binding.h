@@ -6,7 +6,8 @@
 //   child), so a lookup never fails and the document in memory gains the empty element;
 // - the text of an element without children is "" (an empty text node is added), the text of
 //   an element with anything but one text node fails;
-// - an empty text is the null value: Integer and Boolean conversions of it fail;
+// - an empty text is the null value: Integer and Boolean conversions of it fail; a failing
+//   Integer getter names the element and its text;
 // - a list is a live view of the parent's children with the item tag, in document order.
 // Every failure is an EXmlFout (an EFout), so the readers' section rule catches it.
 
@@ -37,6 +38,12 @@ using RuweKnoop = pugi::xml_node_struct*;
 [[noreturn]] void GooiConversieFout(std::string_view van, std::string_view naar);
 // "List index out of bounds (<index>)"
 [[noreturn]] void GooiLijstIndexFout(long long index);
+
+// How a message names child `tag` of an element ("<ouder>/<tag>") and quotes a text of the
+// document (in double quotes, long texts shortened).
+class Element;
+std::string ElementNaam(const Element& ouder, const char* tag);
+std::string TekstInMelding(std::string_view tekst);
 
 // A whole decimal number with an optional sign, blanks around allowed; false for anything
 // else (a fraction such as 2.5 included) and for values outside 32 bits.

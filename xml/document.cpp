@@ -113,6 +113,18 @@ bool HeeftUtf16Of32Bom(std::string_view b) {
     return is({0xFF, 0xFE}) || is({0xFE, 0xFF}) || is({0x00, 0x00, 0xFE, 0xFF});
 }
 
+// A document in UTF-16 or UTF-32 without a byte-order mark, recognised by the zero bytes of its
+// first (ASCII) character; its name, or empty for anything else.
+const char* CoderingZonderBom(std::string_view b) {
+    if (b.size() < 4) return "";
+    auto nul = [&](std::size_t i) { return b[i] == '\0'; };
+    if (nul(0) && nul(1) && nul(2) && !nul(3)) return "UTF-32 (big-endian)";
+    if (!nul(0) && nul(1) && nul(2) && nul(3)) return "UTF-32 (little-endian)";
+    if (nul(0) && !nul(1) && nul(2) && !nul(3)) return "UTF-16 (big-endian)";
+    if (!nul(0) && nul(1) && !nul(2) && nul(3)) return "UTF-16 (little-endian)";
+    return "";
+}
+
 void ControleerGrootte(std::size_t grootte, std::size_t max, std::string_view bron) {
     if (grootte > max)
         throw EXmlFout(Plaats(bron) + " is te groot: " + std::to_string(grootte) + " bytes (ten hoogste " +
@@ -156,6 +168,10 @@ void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml
 
 void LaadUtf8(pugi::xml_document& doc, std::string_view utf8, std::string_view bron) {
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    // The parser would only report a syntax error somewhere in the first line.
+    if (const char* codering = CoderingZonderBom(utf8); *codering)
+        throw EXmlFout(Plaats(bron) + " is in " + codering +
+                       " zonder byte-order mark; sla het op in UTF-8 of met een byte-order mark");
     std::size_t fout = OngeldigeUtf8(utf8);
     if (fout != std::string_view::npos)
         throw EXmlFout(Plaats(bron) + " bevat ongeldige UTF-8 op " + RegelKolom(utf8, fout));

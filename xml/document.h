@@ -2,7 +2,8 @@
 // A loaded XML document. Loading is safe: a document that declares a DTD is refused (so no
 // entity is ever expanded and nothing external is fetched), and a document above the size
 // limit is refused before it is parsed. Texts are UTF-8 inside; a document that declares
-// ISO-8859-1 or Windows-1252 is converted, one in UTF-16 with a byte-order mark too.
+// ISO-8859-1 or Windows-1252 is converted, one in UTF-16 with a byte-order mark too; one in
+// UTF-16 or UTF-32 without a byte-order mark is refused by name.
 
 #include <cstddef>
 #include <filesystem>

@@ -1,15 +1,61 @@
 #include "xml/document_numbers.h"
 
+#include <cfloat>
+#include <cmath>
+
+#include "model/encoding.h"
+
 namespace tolvane::xml {
 
-single DocGetalUitTekst(std::string_view tekst) { return TekstNaarGetal(tekst); }
+namespace {
 
-single DocAfgerondGetal0(std::string_view tekst) { return RondAf(TekstNaarGetal(tekst), 0); }
-single DocAfgerondGetal1(std::string_view tekst) { return RondAf(TekstNaarGetal(tekst), 1); }
-single DocAfgerondGetal2(std::string_view tekst) { return RondAf(TekstNaarGetal(tekst), 2); }
+// Either separator; false for a text that is no decimal number.
+bool LeesDocGetal(std::string_view tekst, extended& waarde) {
+    return LeesGetal(tekst, '.', waarde) || LeesGetal(tekst, ',', waarde);
+}
 
-std::string DocFormatTekst0(std::string_view tekst) { return FormatFloat("0", DocAfgerondGetal0(tekst)); }
-std::string DocFormatTekst1(std::string_view tekst) { return FormatFloat("0.0", DocAfgerondGetal1(tekst)); }
-std::string DocFormatTekst2(std::string_view tekst) { return FormatFloat("0.00", DocAfgerondGetal2(tekst)); }
+}  // namespace
+
+single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
+    if (tekst.empty()) return 0;
+    extended v = 0;
+    if (!LeesDocGetal(tekst, v))
+        throw EXmlFout("Element \"" + std::string(naam) + "\" bevat geen getal: " + TekstInMelding(tekst));
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<extended>(FLT_MAX))
+        throw EXmlFout("Element \"" + std::string(naam) + "\" bevat een getal buiten het bereik: " +
+                       TekstInMelding(tekst));
+    return static_cast<single>(v);
+}
+
+single DocGetal(const Element& ouder, const char* tag) {
+    return DocGetalUitTekst(ouder.LeesTekst(tag), ElementNaam(ouder, tag));
+}
+
+single DocAfgerondGetal0(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 0); }
+single DocAfgerondGetal1(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 1); }
+single DocAfgerondGetal2(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 2); }
+
+std::string DocFormatTekst0(const Element& ouder, const char* tag) {
+    return FormatFloat("0", DocAfgerondGetal0(ouder, tag));
+}
+std::string DocFormatTekst1(const Element& ouder, const char* tag) {
+    return FormatFloat("0.0", DocAfgerondGetal1(ouder, tag));
+}
+std::string DocFormatTekst2(const Element& ouder, const char* tag) {
+    return FormatFloat("0.00", DocAfgerondGetal2(ouder, tag));
+}
+
+std::int32_t DocGeheelGetal(const Element& ouder, const char* tag) {
+    const std::string tekst = ouder.LeesTekst(tag);
+    std::int32_t w = 0;
+    if (tekst.empty()) return 0;
+    if (LeesGeheelGetal(tekst, w)) return w;
+    const std::string naam = ElementNaam(ouder, tag);
+    DocGetalUitTekst(tekst, naam);  // fails unless it is a number
+    // Digits alone that are no 32-bit integer are too large; a fraction or exponent gives 0.
+    if (Trim(tekst).find_first_of(".,eE") == std::string::npos)
+        throw EXmlFout("Element \"" + naam + "\" bevat een getal buiten het bereik: " + TekstInMelding(tekst));
+    return 0;
+}
 
 }  // namespace tolvane::xml

@@ -24,6 +24,10 @@ namespace tolvane {
 class TNormen;      // the norm store
 class TRapportage;  // the report-section choice of a run
 
+// Plans one document may hold; each takes some 600 KB, so a reader refuses a document with more
+// before it makes any.
+constexpr int kMaxPlannen = 1000;
+
 // Family, schema number and first plan name of a loaded document.
 struct TXmlHerkenning {
     TxmlType Familie = xml_nn;

@@ -22,12 +22,12 @@ std::string FoutIn(std::string_view label, std::string_view melding) {
     return t;
 }
 
-single Omgezet(Omzet omzetting, std::string_view tekst) {
+single Omgezet(Omzet omzetting, const Element& el, const char* tag) {
     switch (omzetting) {
-        case Omzet::Ongerond: return xml::DocGetalUitTekst(tekst);
-        case Omzet::Afgerond0: return xml::DocAfgerondGetal0(tekst);
-        case Omzet::Afgerond1: return xml::DocAfgerondGetal1(tekst);
-        case Omzet::Afgerond2: return xml::DocAfgerondGetal2(tekst);
+        case Omzet::Ongerond: return xml::DocGetal(el, tag);
+        case Omzet::Afgerond0: return xml::DocAfgerondGetal0(el, tag);
+        case Omzet::Afgerond1: return xml::DocAfgerondGetal1(el, tag);
+        case Omzet::Afgerond2: return xml::DocAfgerondGetal2(el, tag);
     }
     return 0;
 }
@@ -127,7 +127,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.Programma = prog_vum;
     inv.Release = vum_extern;
     inv.XML_Type = xml_zr;
-    inv.OptieNr = el.ALGEMEEN().optienr();
+    Beschermd("ALGEMEEN", [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });
     if (inv.OptieNr == 0) inv.OptieNr = 2;
     if (!opties.Bibliotheek && opties.Editie == prog_zuz) inv.OptieNr = 1;
     const bool kring = inv.OptieNr == 2;
@@ -143,10 +143,9 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.IsVersiePilot = false;
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, {}};
-    Beschermd("BEDRIJF", [&] {
-        LeesKop(l);
-        LeesBEDRIJF(l);
-    });
+    // The header under its own label, so that a fault in it is not sought among the herd.
+    Beschermd("ALGEMEEN", [&] { LeesKop(l); });
+    Beschermd("BEDRIJF", [&] { LeesBEDRIJF(l); });
     Beschermd("VRDBEGIN", [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Beschermd("VRDAANLEG", [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
     Beschermd("VRDEIND", [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
@@ -225,6 +224,9 @@ void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRappor
         n = 1;  // also without PLAN element: the plan then fails on its list index
     else if (!AllPlans)
         n = std::min(n, 3);
+    if (n > kMaxPlannen)
+        throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
+                    std::to_string(kMaxPlannen) + " worden ingelezen");
 
     TRapportage zonderKeuze;
     TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;

@@ -1,9 +1,11 @@
 #pragma once
 // Reader of Ombrisk input documents of schema 13 (root ZR013_Input, schema numbers 1300 to
 // 1399): one plan per PLAN element, its header and every section read into the plan's screen
-// input, each section under its own label ("Fout in BEDRIJF: ..."), a failing plan reported as
+// input, the header under the label ALGEMEEN and each section under its own label ("Fout in
+// BEDRIJF: ..."), a failing plan reported as
 // "Uitlezen XML: Probleem bij bedrijf <plan>: " plus a line feed and the section's message.
 //
+// A document with more than kMaxPlannen plans to read is refused before any plan is made.
 // A plan that fails is not handed back: it is left out of the caller's list (the plans read
 // before it stay) and the shared report choice is restored to what it was before that plan.
 // A failure in section EXTRA does not fail the plan; it becomes a warning in the message list.

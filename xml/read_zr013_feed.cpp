@@ -141,15 +141,14 @@ void LeesPartij(const TPlanLezing& l, const Element& el, P& p, std::uint8_t soor
         if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, p)) continue;
         switch (r.Omzetting) {
             case Om::Tekst: r.Tekst(p) = el.LeesTekst(r.Tag); break;
-            case Om::F0: r.Tekst(p) = xml::DocFormatTekst0(el.LeesTekst(r.Tag)); break;
-            case Om::F1: r.Tekst(p) = xml::DocFormatTekst1(el.LeesTekst(r.Tag)); break;
-            case Om::F2: r.Tekst(p) = xml::DocFormatTekst2(el.LeesTekst(r.Tag)); break;
+            case Om::F0: r.Tekst(p) = xml::DocFormatTekst0(el, r.Tag); break;
+            case Om::F1: r.Tekst(p) = xml::DocFormatTekst1(el, r.Tag); break;
+            case Om::F2: r.Tekst(p) = xml::DocFormatTekst2(el, r.Tag); break;
             case Om::Boolean: p.*r.Vlag = el.LeesBoolean(r.Tag); break;
             case Om::WaarAankoop: p.Aankoop = true; break;
             case Om::PcNatuur: {
-                const std::string tekst = el.LeesTekst(r.Tag);
-                const std::int64_t w = Round(xml::DocGetalUitTekst(tekst));
-                if (w < INT32_MIN || w > INT32_MAX) throw EFout("pcnatuur buiten bereik: " + tekst);
+                const std::int64_t w = Round(xml::DocGetal(el, r.Tag));
+                if (w < INT32_MIN || w > INT32_MAX) throw EFout("pcnatuur buiten bereik: " + el.LeesTekst(r.Tag));
                 p.PcNatuur = static_cast<std::int32_t>(w);
                 break;
             }

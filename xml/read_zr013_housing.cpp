@@ -74,8 +74,8 @@ void LeesHUISVESTING(TPlanLezing& l) {
 
     if (inv.OptieNr != 2) return;
     const zr::TXMLStrooiselType strooisel = sectie.Strooisel();
-    inv.StrooiIntern_Ev = xml::DocFormatTekst0(strooisel.Akkerbouw().vrdeind());
-    inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw().afvoer());
+    inv.StrooiIntern_Ev = xml::DocFormatTekst0(strooisel.Akkerbouw(), "vrdeind");
+    inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw(), "afvoer");
 
     const auto voorraden = strooisel.Voorraad();
     const int n = std::min(voorraden.Count(), static_cast<int>(ArrStrooisels::Aantal));
@@ -86,12 +86,12 @@ void LeesHUISVESTING(TPlanLezing& l) {
         p.Omschr = el.omschrijving();
         if (p.Omschr.empty()) p.Omschr = kStrooiselNamen[soort];
         p.SoortNr = soort;
-        p.Aanvoer = xml::DocFormatTekst0(el.aanvoer());
-        p.Afvoer = xml::DocFormatTekst0(el.afvoer());
-        p.VrdBegin = xml::DocFormatTekst0(el.vrdbegin());
-        p.VrdEind = xml::DocFormatTekst0(el.vrdeind());
-        p.N = xml::DocFormatTekst2(el.stikstof());
-        p.P = xml::DocFormatTekst2(el.fosfor());
+        p.Aanvoer = xml::DocFormatTekst0(el, "aanvoer");
+        p.Afvoer = xml::DocFormatTekst0(el, "afvoer");
+        p.VrdBegin = xml::DocFormatTekst0(el, "vrdbegin");
+        p.VrdEind = xml::DocFormatTekst0(el, "vrdeind");
+        p.N = xml::DocFormatTekst2(el, "stikstof");
+        p.P = xml::DocFormatTekst2(el, "fosfor");
     }
 
     struct Gebruik {
@@ -145,7 +145,7 @@ void LeesENERGIE(TPlanLezing& l) {
         inv.EneVerbruikRegis.LwLtr.Overig = Getal(verbruik.Loonwerk(), "overig");
     }
 
-    auto heel = [](const Element& el, const char* tag) { return Omgezet(Omzet::Afgerond0, el.LeesTekst(tag)); };
+    auto heel = [](const Element& el, const char* tag) { return Omgezet(Omzet::Afgerond0, el, tag); };
     const zr::TXMLEneProductieType prod = sectie.EneProductie();
     inv.EneProdEleAanw = prod.elek_aanw();
     if (inv.EneProdEleAanw) {

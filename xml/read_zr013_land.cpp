@@ -53,9 +53,9 @@ const VolgRegel kVangVolg[] = {
 };
 
 void LeesBodemOrgan(RecBodemOrgan& rec, const Element& el) {
-    rec.cfMoerig = Omgezet(Afgerond2, el.LeesTekst("cfmoerig"));
-    rec.pcKust = Omgezet(Afgerond0, el.LeesTekst("pckust"));
-    rec.pcPerceel = Omgezet(Afgerond0, el.LeesTekst("pcperceel"));
+    rec.cfMoerig = Omgezet(Afgerond2, el, "cfmoerig");
+    rec.pcKust = Omgezet(Afgerond0, el, "pckust");
+    rec.pcPerceel = Omgezet(Afgerond0, el, "pcperceel");
     rec.pcHoog = 100 - rec.pcKust;
     rec.pcRegio = 100 - rec.pcPerceel;
 }
@@ -74,7 +74,7 @@ void LeesBodemMiner(RecBodemMiner& rec, const Element& el) {
     rec.pcRegio_OS = IsPositief(rec.Regio_OS) ? 100 - rec.pcMonst_OS : 0;
     rec.pcRegio_LUT = IsPositief(rec.Regio_Lutum) ? 100 - rec.pcMonst_LUT : 0;
     rec.pcRegio_CN = IsPositief(rec.Regio_CN) ? 100 - rec.pcMonst_CN : 0;
-    rec.pcHandm = Omgezet(Afgerond0, el.LeesTekst("pchandm"));
+    rec.pcHandm = Omgezet(Afgerond0, el, "pchandm");
 }
 
 void LeesHydroKust(RecHydroKust& rec, const Element& el) {
@@ -114,7 +114,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
     inv.OppRvoNatuur = Getal(bouwplan, "opp_nietlandb");
     inv.OppZaaiGras = Getal(bouwplan, "opp_zaaigras");
     if (inv.Perc_Vruchtw) {
-        for (const TeeltRegel& r : kTeeltwijze) (inv.*r.Teelt).*r.Veld = Omgezet(r.Omzetting, bouwplan.LeesTekst(r.Tag));
+        for (const TeeltRegel& r : kTeeltwijze) (inv.*r.Teelt).*r.Veld = Omgezet(r.Omzetting, bouwplan, r.Tag);
     } else {
         inv.OppWisselB1 = Getal(bouwplan, "opp_wisselb1");
         inv.OppContinuB = Getal(bouwplan, "opp_continub");
@@ -149,7 +149,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
     for (const BodemRegel& r : kBodem)
         for (int k = 1; k <= 6; ++k) {
             const std::string tag = r.Voorvoegsel + std::to_string(k);
-            (inv.*r.Veld)[k] = static_cast<single>(GeheelGetalUitTekst(grondsoort.LeesTekst(tag.c_str())));
+            (inv.*r.Veld)[k] = static_cast<single>(xml::DocGeheelGetal(grondsoort, tag.c_str()));
         }
 
     const zr::TXMLBodemOrganType organ = sectie.BodemOrgan();

@@ -137,10 +137,10 @@ bool IsAanwezig(const TSchermInvoer& inv, const MestSoort& m) { return !m.Aanwez
 
 void LeesOmAanAfv(RecMestA& aan, RecMestA& afv, const zr::TXMLOmType& el) {
     auto lees = [](RecMestA& rec, const Element& e) {
-        rec.Ton = Omgezet(Omzet::Afgerond0, e.LeesTekst("tonmest"));
+        rec.Ton = Omgezet(Omzet::Afgerond0, e, "tonmest");
         if (!IsPositief(rec.Ton)) return;
-        rec.kgN = Omgezet(Omzet::Afgerond0, e.LeesTekst("kgn"));
-        rec.kgP2O5 = Omgezet(Omzet::Afgerond0, e.LeesTekst("kgp2o5"));
+        rec.kgN = Omgezet(Omzet::Afgerond0, e, "kgn");
+        rec.kgP2O5 = Omgezet(Omzet::Afgerond0, e, "kgp2o5");
     };
     lees(aan, el.Aanvoer());
     lees(afv, el.Afvoer());
@@ -228,10 +228,10 @@ void LeesKUNSTMEST(TPlanLezing& l) {
         km.Omschr = soort.omschr();
         km.KmCode = soort.kmcod();
         km.VormVlb = soort.vormvlb();
-        km.Aanvoer = xml::DocFormatTekst0(el.Aanvoer());
-        km.Afvoer = xml::DocFormatTekst0(el.Afvoer());
-        km.VrdBegin = xml::DocFormatTekst0(el.VrdBegin());
-        km.VrdEind = xml::DocFormatTekst0(el.VrdEind());
+        km.Aanvoer = xml::DocFormatTekst0(el, "Aanvoer");
+        km.Afvoer = xml::DocFormatTekst0(el, "Afvoer");
+        km.VrdBegin = xml::DocFormatTekst0(el, "VrdBegin");
+        km.VrdEind = xml::DocFormatTekst0(el, "VrdEind");
         const zr::TXMLKmMineralenType min = el.Mineralen();
         km.Namm = min.pcnamm();
         km.Nnit = min.pcnnit();

@@ -53,12 +53,13 @@ void Beschermd(std::string_view label, Stap&& stap) {
 inline bool IsPositief(single w) { return !(w <= 0); }
 
 inline Element Kind(const Element& ouder, const char* tag) { return Element(ouder.Kind(tag)); }
-// A number of the document, either decimal separator; 0 when the text is none.
-inline single Getal(const Element& el, const char* tag) { return xml::DocGetalUitTekst(el.LeesTekst(tag)); }
+// A number of the document, either decimal separator; 0 when the element is empty, a failure
+// naming the element when its text is no number.
+inline single Getal(const Element& el, const char* tag) { return xml::DocGetal(el, tag); }
 
 // How a numeric text of the document is stored.
 enum class Omzet : std::uint8_t { Ongerond, Afgerond0, Afgerond1, Afgerond2 };
-single Omgezet(Omzet omzetting, std::string_view tekst);
+single Omgezet(Omzet omzetting, const Element& el, const char* tag);
 
 // One numeric element of a record.
 template <class R>
@@ -69,7 +70,7 @@ struct GetalVeld {
 };
 template <class R, std::size_t N>
 void LeesGetallen(const Element& el, R& rec, const GetalVeld<R> (&velden)[N]) {
-    for (const GetalVeld<R>& v : velden) rec.*v.Veld = Omgezet(v.Omzetting, el.LeesTekst(v.Tag));
+    for (const GetalVeld<R>& v : velden) rec.*v.Veld = Omgezet(v.Omzetting, el, v.Tag);
 }
 
 // The fifteen arable crops in the order of section AKKERBOUW (crop k at index k - 1); the
@@ -87,7 +88,7 @@ struct TToedDoelen {
 void LeesToediening(const TPlanLezing& l, const Element& toed, const TToedDoelen& doelen);
 
 // --- sections, each run under its label by the frame ----------------------------------------
-void LeesKop(TPlanLezing& l);  // header steps, the first steps of BEDRIJF
+void LeesKop(TPlanLezing& l);  // header steps, under their own label ALGEMEEN
 void LeesBEDRIJF(TPlanLezing& l);
 enum class TVoorraadDeel : std::uint8_t { Begin, Aanleg, Eind };
 void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel);

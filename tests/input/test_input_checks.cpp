@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,73 @@ TEST_F(Oordeel, EenFoutInDeAfgeleideGrootheidKomtOngewijzigdBovenZonderMelding) 
         EXPECT_NE(std::string(e.what()).find("geen normen gekoppeld"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(venster.getoond.empty());
+}
+
+// --- values no farm can have ----------------------------------------------------------------
+
+// A quantity that is negative, not a number or beyond what any farm holds, and a year outside
+// the years there are norms for, are findings of their own, named by their field, ahead of
+// whatever else they upset.
+TEST_F(InvoerControle, WaardenDieGeenBedrijfKanHebben) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), oneindig = std::numeric_limits<float>::infinity();
+    const Geval gevallen[] = {
+        {"-30 pinken", [](TSchermInvoer& s) { s.nPink = -30; },
+         "Aantal pinken kan niet negatief zijn (opgegeven: -30).\n"},
+        {"1e20 pinken", [](TSchermInvoer& s) { s.nPink = 1e20f; },
+         "Aantal pinken is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: " + FormatGetal(1e20f) +
+             ").\n"},
+        {"NaN koeien", [&](TSchermInvoer& s) { s.nKoe = nan; }, "Aantal koeien is geen eindig getal.\n"},
+        {"een miljoen doodgegane koeien mag", [](TSchermInvoer& s) { s.nKoeAfvDood = 1e6f; }, ""},
+        {"een meer niet", [](TSchermInvoer& s) { s.nKoeAfvDood = 1000001; },
+         "Aantal doodgegane koeien is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: 1000001).\n"},
+        {"doodgegane kalveren", [](TSchermInvoer& s) { s.nKalfAfvDood = -1; },
+         "Aantal doodgegane kalveren kan niet negatief zijn (opgegeven: -1).\n"},
+        {"stal 3", [](TSchermInvoer& s) { s.Stallen[3].nKoe = -2; },
+         "Aantal koeien in stal 3 kan niet negatief zijn (opgegeven: -2).\n"},
+        {"overige graasdieren", [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[5].nDieren = -0.5f; },
+         "Aantal overige graasdieren van categorie 5 kan niet negatief zijn (opgegeven: -0.5).\n"},
+        {"oneindig grasland", [&](TSchermInvoer& s) { s.OppGrasprA = oneindig; },
+         "Oppervlakte productiegrasland arm (ha) is geen eindig getal.\n"},
+        {"negatieve mais", [](TSchermInvoer& s) { s.OppMaisL = -1.5f; },
+         "Oppervlakte mais laag (ha) kan niet negatief zijn (opgegeven: -1.5).\n"},
+        {"honderdduizend hectare akkerbouw mag", [](TSchermInvoer& s) { s.OppAkkerH = 1e5f; }, ""},
+        {"een hectare meer niet", [](TSchermInvoer& s) { s.OppAkkerH = 100001; },
+         "Oppervlakte akkerbouw hoog (ha) is te groot om te kunnen rekenen (maximum = 100000, opgegeven: 100001).\n"},
+        {"negatieve melk", [](TSchermInvoer& s) { s.Melk_ZelfZuivel.KgMelk = -5; },
+         "Melk zelf gezuiveld (kg) kan niet negatief zijn (opgegeven: -5).\n"},
+        {"melk van een planeet", [](TSchermInvoer& s) { s.Melk_Overig.KgMelk = 3e10f; },
+         "Overige melkproductie (kg) is te groot om te kunnen rekenen (maximum = 20000000000, opgegeven: " +
+             FormatGetal(3e10f) + ").\n"},
+        {"1990 mag", [](TSchermInvoer& s) { s.Jaartal = 1990; }, ""},
+        {"2100 mag", [](TSchermInvoer& s) { s.Jaartal = 2100; }, ""},
+        {"1989", [](TSchermInvoer& s) { s.Jaartal = 1989; },
+         "Jaartal 1989 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).\n"},
+        {"2101", [](TSchermInvoer& s) { s.Jaartal = 2101; },
+         "Jaartal 2101 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).\n"},
+    };
+    for (const Geval& g : gevallen) {
+        Melkveebedrijf();
+        g.scherm(si);
+        const std::string b = Bevindingen();
+        // What else the value upsets may follow; the finding that names it comes first.
+        if (g.verwacht.empty())
+            EXPECT_EQ(b, "") << g.naam;
+        else
+            EXPECT_EQ(b.substr(0, g.verwacht.size()), g.verwacht) << g.naam << "\n" << b;
+    }
+
+    // Categories of a branch the farm does not have are not looked at.
+    Melkveebedrijf();
+    si.OvGraas[5].nDieren = -1;
+    si.Intensief.Categorie[2].nDieren = 1e9f;
+    EXPECT_EQ(Bevindingen().find("categorie"), std::string::npos);
+    // Every finding is reported, in the order of the fields.
+    Melkveebedrijf();
+    si.nKalf = -1, si.nKoe = -1;
+    const std::string beide =
+        "Aantal koeien kan niet negatief zijn (opgegeven: -1).\n"
+        "Aantal kalveren kan niet negatief zijn (opgegeven: -1).\n";
+    EXPECT_EQ(Bevindingen().substr(0, beide.size()), beide);
 }
 
 // --- group 1: identity -----------------------------------------------------------------------

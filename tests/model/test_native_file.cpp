@@ -996,16 +996,24 @@ TEST_F(TvnBestand, BestandVan2022WordtGeweigerd) {
 
 // --- damaged files -----------------------------------------------------------------------------------
 
-TEST_F(TvnBestand, AfgebrokenBestandGeeftStreamReadError) {
+// A file that ends early names the field it ended in and the byte where the data ended.
+TEST_F(TvnBestand, AfgebrokenBestandNoemtHetVeldWaarHetOphoudt) {
     auto plan = VolPlan();
     const Bytes b = PlanBytesInIndeling(*plan, VersieProgramma);
     const std::string pad = Pad("kort.tvn");
-    for (std::size_t lengte : {std::size_t{0}, std::size_t{1}, std::size_t{20}, std::size_t{500000}, b.size() - 2945,
-                               b.size() - 1}) {
-        SCOPED_TRACE(lengte);
-        Schrijf(pad, Bytes(b.begin(), b.begin() + static_cast<long>(lengte)));
+    const std::string kop = "Uitlezen tvn-bestand: " + pad + "\n\nBeschadigd bestand: het bestand houdt op bij ";
+    struct Geval {
+        std::size_t lengte;
+        const char* veld;
+    };
+    for (const Geval& g : {Geval{0, "SheetKlaar"}, Geval{1, "SheetKlaar"}, Geval{20, "Jaartal"},
+                           Geval{500000, "VrdAanlegGk"},  // inside a table of text blocks
+                           Geval{b.size() - 2945, "MestVergisting_Bed.Substraat.Vrd_Eind.kgP"},
+                           Geval{b.size() - 1, "NavigatorRes_Sub.NavigatorRes_Sub"}}) {
+        SCOPED_TRACE(g.lengte);
+        Schrijf(pad, Bytes(b.begin(), b.begin() + static_cast<long>(g.lengte)));
         TPlanLijst in;
-        EXPECT_EQ(LeesFout(pad, in, qf_navigator), "Uitlezen tvn-bestand: " + pad + "\n\nStream read error");
+        EXPECT_EQ(LeesFout(pad, in, qf_navigator), kop + g.veld + " (byte " + std::to_string(g.lengte) + ")");
         EXPECT_TRUE(in.empty());
     }
     // Without the navigator blocks the plan is complete for other editions; in the navigator
@@ -1016,7 +1024,7 @@ TEST_F(TvnBestand, AfgebrokenBestandGeeftStreamReadError) {
     EXPECT_EQ(in.size(), 1u);
     Schrijf(pad, b);
     TPlanLijst nav;
-    EXPECT_EQ(LeesFout(pad, nav, qf_navigator), "Uitlezen tvn-bestand: " + pad + "\n\nStream read error");
+    EXPECT_EQ(LeesFout(pad, nav, qf_navigator), kop + "SheetKlaar (byte " + std::to_string(b.size()) + ")");
     EXPECT_EQ(nav.size(), 1u);
 }
 
@@ -1048,6 +1056,11 @@ TEST_F(TvnBestand, BeschadigdeWaardenGevenEenDuidelijkeMelding) {
                                            "nKoe (byte " + std::to_string(nKoe) + ")"},
              Geval{nKoe + 1, {0, 0, 0, 0, 0, 0, 0, 0x40, 0xFF, 0x3F},
                    "Beschadigd bestand: ongeldig getal bij nKoe (byte " + std::to_string(nKoe) + ")"},
+             // A NaN or an infinity is no number of cows, whatever the bits say.
+             Geval{nKoe + 1, {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F},
+                   "Beschadigd bestand: geen eindig getal bij nKoe (byte " + std::to_string(nKoe) + ")"},
+             Geval{nKoe + 1, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF},
+                   "Beschadigd bestand: geen eindig getal bij nKoe (byte " + std::to_string(nKoe) + ")"},
              Geval{2 + 9, {0xFF, 0x43}, "Beschadigd bestand: geheel getal buiten bereik bij Bestand_Versie (byte 2)"},
              Geval{tabel + 75 * 51, {51},
                    "Beschadigd bestand: tekstlengte 51 in een blok van 50 tekens bij VrdBeginGk[1].Hoev (byte " +

@@ -34,8 +34,14 @@ std::variant<T, std::string> Uitkomst(F&& f) {
     }
 }
 
-const std::string kNullInteger = "Could not convert variant of type (Null) into type (Integer)";
-const std::string kStrInteger = "Could not convert variant of type (OleStr) into type (Integer)";
+// A failing Integer getter names the element and its text.
+std::string NullInteger() {
+    return "Could not convert variant of type (Null) into type (Integer): element \"d/i\", tekst \"\"";
+}
+std::string StrInteger(const char* tekst) {
+    return "Could not convert variant of type (OleStr) into type (Integer): element \"d/i\", tekst \"" +
+           std::string(tekst) + "\"";
+}
 const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
 const std::string kStrBoolean = "Could not convert variant of type (OleStr) into type (Boolean)";
 const std::string kGeenTekstknoop = "Element \"i\" does not contain a single text node";
@@ -55,15 +61,16 @@ TEST(Binding, IntegerGetter) {
         {"<i>2147483647</i>", 2147483647},
         {"<i>true</i>", 1},
         {"<i>FALSE</i>", 0},
-        {"<i/>", kNullInteger},
-        {"<i></i>", kNullInteger},
-        {"", kNullInteger},                 // missing: created empty, then null
-        {"<I>5</I>", kNullInteger},         // other letter case is another element
-        {"<i>abc</i>", kStrInteger},
-        {"<i>2.5</i>", kStrInteger},        // a fraction is no Integer, with either separator
-        {"<i>2,5</i>", kStrInteger},
-        {"<i>2147483648</i>", kStrInteger}, // beyond 32 bits
-        {"<i>1e3</i>", kStrInteger},
+        {"<i/>", NullInteger()},
+        {"<i></i>", NullInteger()},
+        {"", NullInteger()},                              // missing: created empty, then null
+        {"<I>5</I>", NullInteger()},                      // other letter case is another element
+        {"<i>abc</i>", StrInteger("abc")},
+        {"<i>2.5</i>", StrInteger("2.5")},                // a fraction is no Integer, with either separator
+        {"<i>2,5</i>", StrInteger("2,5")},
+        {"<i>2147483648</i>", StrInteger("2147483648")},  // beyond 32 bits
+        {"<i>1e3</i>", StrInteger("1e3")},
+        {"<i>0x10</i>", StrInteger("0x10")},
         {"<i><x/></i>", kGeenTekstknoop},
         {"<i>1<x/></i>", kGeenTekstknoop},
         {"<i>7</i><i>8</i>", 7},            // the first of two is used

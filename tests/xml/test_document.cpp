@@ -7,6 +7,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <variant>
 
 #include "xml/binding.h"
 #include "xml/document.h"
@@ -32,6 +33,14 @@ std::string Utf16Le(std::u16string_view t) {
         b.push_back(static_cast<char>(c & 0xFF));
         b.push_back(static_cast<char>(c >> 8));
     }
+    return b;
+}
+
+// ASCII text in code units of `breedte` bytes, without byte-order mark.
+std::string Breed(std::string_view ascii, int breedte, bool bigEndian) {
+    std::string b;
+    for (char c : ascii)
+        for (int i = 0; i < breedte; ++i) b.push_back((bigEndian ? i == breedte - 1 : i == 0) ? c : '\0');
     return b;
 }
 
@@ -69,6 +78,7 @@ TEST(Document, VerklaringNoemtNaOmzettingUtf8) {
 
 TEST(Document, OnveiligeOfFouteInvoerWordtGeweigerd) {
     const std::string dtd = " bevat een DTD (<!DOCTYPE>); documenten met een DTD worden niet ingelezen";
+    const std::string zonderBom = " zonder byte-order mark; sla het op in UTF-8 of met een byte-order mark";
     struct Geval {
         const char* wat;
         std::string bytes;
@@ -90,6 +100,11 @@ TEST(Document, OnveiligeOfFouteInvoerWordtGeweigerd) {
         {"not well-formed", "<d>\n  <a>1</b>\n</d>",
          "Het XML-document is geen geldige XML op regel 2, kolom 9: Start-end tags mismatch"},
         {"empty", "", "Het XML-document is geen geldige XML op regel 1, kolom 1: No document element found"},
+        {"UTF-16LE without mark", Breed("<?xml version=\"1.0\"?><d/>", 2, false),
+         "Het XML-document is in UTF-16 (little-endian)" + zonderBom},
+        {"UTF-16BE without mark", Breed("<d/>", 2, true), "Het XML-document is in UTF-16 (big-endian)" + zonderBom},
+        {"UTF-32LE without mark", Breed("<d/>", 4, false), "Het XML-document is in UTF-32 (little-endian)" + zonderBom},
+        {"UTF-32BE without mark", Breed(" <d/>", 4, true), "Het XML-document is in UTF-32 (big-endian)" + zonderBom},
     };
     for (const auto& g : gevallen) {
         Document d;
@@ -123,23 +138,102 @@ TEST(Document, Groottegrens) {
 // not changed by loading.
 TEST(Document, GetallenMetBeideDecimaaltekens) {
     Document d;
-    d.LaadTekst("<d><a>2,5</a><b>2.5</b><c>Kuil 1.2, snede 3,4</c></d>");
+    d.LaadTekst("<d><a>2,5</a><b>2.5</b><c>Kuil 1.2, snede 3,4</c><r0>2,5</r0><r1>0.25</r1><r2>1,005</r2>"
+                "<f0>12,6</f0><f1>12.34</f1><f2>0,125</f2><leeg/></d>");
     Element w(d.Wortel());
     for (char teken : {',', '.'}) {
         ZetDecimaalteken(teken);
-        EXPECT_FLOAT_EQ(DocGetalUitTekst(w.LeesTekst("a")), 2.5f) << teken;
-        EXPECT_FLOAT_EQ(DocGetalUitTekst(w.LeesTekst("b")), 2.5f) << teken;
-        EXPECT_FLOAT_EQ(DocAfgerondGetal0("2,5"), 2.0f) << teken;  // ties to even
-        EXPECT_FLOAT_EQ(DocAfgerondGetal1("0.25"), 0.2f) << teken;
-        EXPECT_FLOAT_EQ(DocAfgerondGetal2("1,005"), 1.0f) << teken;
+        EXPECT_FLOAT_EQ(DocGetal(w, "a"), 2.5f) << teken;
+        EXPECT_FLOAT_EQ(DocGetal(w, "b"), 2.5f) << teken;
+        EXPECT_FLOAT_EQ(DocAfgerondGetal0(w, "r0"), 2.0f) << teken;  // ties to even
+        EXPECT_FLOAT_EQ(DocAfgerondGetal1(w, "r1"), 0.2f) << teken;
+        EXPECT_FLOAT_EQ(DocAfgerondGetal2(w, "r2"), 1.0f) << teken;
         std::string sep(1, teken);
-        EXPECT_EQ(DocFormatTekst0("12,6"), "13") << teken;
-        EXPECT_EQ(DocFormatTekst1("12.34"), "12" + sep + "3") << teken;
-        EXPECT_EQ(DocFormatTekst2("0,125"), "0" + sep + "12") << teken;
-        EXPECT_EQ(DocFormatTekst2("geen getal"), "0" + sep + "00") << teken;
+        EXPECT_EQ(DocFormatTekst0(w, "f0"), "13") << teken;
+        EXPECT_EQ(DocFormatTekst1(w, "f1"), "12" + sep + "3") << teken;
+        EXPECT_EQ(DocFormatTekst2(w, "f2"), "0" + sep + "12") << teken;
+        EXPECT_EQ(DocFormatTekst2(w, "leeg"), "0" + sep + "00") << teken;
         EXPECT_EQ(w.LeesTekst("c"), "Kuil 1.2, snede 3,4") << teken;
     }
     ZetDecimaaltekenUitOmgeving();
+}
+
+// An empty or missing element reads as 0; a text that is no finite single is refused by the
+// name of its element, never read as 0.
+TEST(Document, GetalDatGeenGetalIsWordtGeweigerd) {
+    struct Geval {
+        const char* inhoud;  // children of <d>
+        std::variant<float, std::string> verwacht;
+    };
+    const std::string geen = "Element \"d/n\" bevat geen getal: ";
+    const std::string bereik = "Element \"d/n\" bevat een getal buiten het bereik: ";
+    const Geval gevallen[] = {
+        {"<n/>", 0.0f},
+        {"", 0.0f},  // missing
+        {"<n> -7,5 </n>", -7.5f},
+        {"<n>1e3</n>", 1000.0f},
+        {"<n>3.4e38</n>", 3.4e38f},
+        {"<n>drie</n>", geen + "\"drie\""},
+        {"<n>NaN</n>", geen + "\"NaN\""},
+        {"<n>inf</n>", geen + "\"inf\""},
+        {"<n>0x10</n>", geen + "\"0x10\""},
+        {"<n>1.234,5</n>", geen + "\"1.234,5\""},
+        {"<n>12 kg</n>", geen + "\"12 kg\""},
+        {"<n>1e308</n>", bereik + "\"1e308\""},
+        {"<n>-1e39</n>", bereik + "\"-1e39\""},
+        // A long text is shortened, never inside a UTF-8 character.
+        {"<n>negenendertig tekens vooraf, dan een e:\xC3\xAB\xC3\xAB</n>",
+         geen + "\"negenendertig tekens vooraf, dan een e:...\""},
+    };
+    for (const auto& g : gevallen) {
+        Document d;
+        d.LaadTekst(std::string("<d>") + g.inhoud + "</d>");
+        const Element w(d.Wortel());
+        std::variant<float, std::string> uit;
+        try {
+            uit = DocGetal(w, "n");
+        } catch (const EXmlFout& e) {
+            uit = std::string(e.what());
+        }
+        EXPECT_EQ(uit, g.verwacht) << g.inhoud;
+        // The rounding and formatting forms refuse the same texts.
+        if (std::holds_alternative<std::string>(g.verwacht)) {
+            EXPECT_EQ(Fout([&] { DocFormatTekst0(w, "n"); }), std::get<std::string>(g.verwacht)) << g.inhoud;
+            EXPECT_EQ(Fout([&] { DocAfgerondGetal2(w, "n"); }), std::get<std::string>(g.verwacht)) << g.inhoud;
+        }
+    }
+}
+
+// Whole numbers (soil shares): a fraction reads as 0 as it always did, a text that is no
+// number and digits beyond 32 bits are refused.
+TEST(Document, GeheelGetal) {
+    struct Geval {
+        const char* tekst;
+        std::variant<std::int32_t, std::string> verwacht;
+    };
+    const Geval gevallen[] = {
+        {"40", 40},
+        {" 7", 7},
+        {"", 0},
+        {"40.0", 0},
+        {"40,5", 0},
+        {"0x10", "Element \"d/n\" bevat geen getal: \"0x10\""},
+        {"$10", "Element \"d/n\" bevat geen getal: \"$10\""},
+        {"99999999999", "Element \"d/n\" bevat een getal buiten het bereik: \"99999999999\""},
+    };
+    for (const auto& g : gevallen) {
+        Document d;
+        d.LaadTekst("<d/>");
+        const Element w(d.Wortel());
+        w.ZetTekst("n", g.tekst);
+        std::variant<std::int32_t, std::string> uit;
+        try {
+            uit = DocGeheelGetal(w, "n");
+        } catch (const EXmlFout& e) {
+            uit = std::string(e.what());
+        }
+        EXPECT_EQ(uit, g.verwacht) << g.tekst;
+    }
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ std::string Vervang(std::string tekst, const std::string& oud, const std::string
     return tekst.replace(p, oud.size(), nieuw);
 }
 
-const std::string kNullInteger = "Could not convert variant of type (Null) into type (Integer)";
+// The conversion error of an empty Integer element, which names it.
+std::string NullInteger(const std::string& element) {
+    return "Could not convert variant of type (Null) into type (Integer): element \"" + element + "\", tekst \"\"";
+}
 const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
 
 TEST(Zr013Lezer, AantalPlannen) {
@@ -47,6 +50,20 @@ TEST(Zr013Lezer, AantalPlannen) {
         for (const auto& p : l.Plannen) namen.push_back(p->PlanNaam);
         EXPECT_EQ(namen, g.namen) << g.inDocument << g.alle;
     }
+}
+
+// Each plan takes some 600 KB: a document with more plans to read than the limit is refused
+// before any plan is made; read three at a time, it is no danger.
+TEST(Zr013Lezer, TeveelPlannenWordtGeweigerd) {
+    Lezing l(MinimaalDocument(3));
+    for (int i = 3; i <= kMaxPlannen; ++i) l.Wortel().PLAN().Add();
+    bool gemaakt = false;
+    l.Opties.Stappen.AanvullenNaLezen = [&](TSchermInvoer&, TNormen*) { gemaakt = true; };
+    EXPECT_EQ(l.Lees(true), "Het document bevat 1001 plannen; er kunnen er hoogstens 1000 worden ingelezen");
+    EXPECT_TRUE(l.Plannen.empty());
+    EXPECT_FALSE(gemaakt);
+    EXPECT_EQ(l.Lees(false), "");
+    EXPECT_EQ(l.Plannen.size(), 3u);
 }
 
 TEST(Zr013Lezer, BibliotheekLeestPreciesHetEerstePlan) {
@@ -109,7 +126,7 @@ TEST(Zr013Lezer, OntbrekendOptienrInPlanTweeViaHetImporteren) {
         FAIL();
     } catch (const EFout& e) {
         EXPECT_EQ(std::string(e.what()), "Het uitlezen van de XML is mislukt.\nUitlezen XML: Probleem bij bedrijf "
-                                         "Bedrijf 2: \n" + kNullInteger);
+                                         "Bedrijf 2: \nFout in ALGEMEEN: " + NullInteger("ALGEMEEN/optienr"));
     }
     ASSERT_EQ(plannen.size(), 1u);
     EXPECT_EQ(plannen[0]->PlanNaam, "Boer 1");
@@ -144,11 +161,15 @@ TEST(Zr013Lezer, PlannaamInDeMelding) {
     };
     const Geval gevallen[] = {
         {"empty plan name", Vervang(Vervang(MinimaalDocument(), "Boer 1", ""), "<rasnr>1</rasnr>", ""),
-         "Uitlezen XML: Probleem bij bedrijf : \nFout in BEDRIJF: " + kNullInteger},
+         "Uitlezen XML: Probleem bij bedrijf : \nFout in BEDRIJF: " + NullInteger("Veestapel/rasnr")},
+        // The header fails under its own label.
         {"failure before the plan name is read", Vervang(MinimaalDocument(), "<schema>1300</schema>", ""),
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in BEDRIJF: " + kNullInteger},
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: " + NullInteger("ZRALG/schema")},
+        {"year no number", Vervang(MinimaalDocument(), "<jaartal>", "<jaartal>twintig"),
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Could not convert variant of type (OleStr) "
+         "into type (Integer): element \"ALGEMEEN/jaartal\", tekst \"twintig2025\""},
         {"report choice", Vervang(MinimaalDocument(), "<allerapporten>true", "<allerapporten>ja"),
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in BEDRIJF: Fout in LeesRapport: Could not convert "
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Fout in LeesRapport: Could not convert "
          "variant of type (OleStr) into type (Boolean)"},
     };
     for (const auto& g : gevallen) {

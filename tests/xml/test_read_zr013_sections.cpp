@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "model/messages.h"
@@ -51,7 +52,7 @@ TEST(Zr013Bedrijf, LeeftijdenWordenBegrensd) {
         {"pink", "afvoer_lft", "0", &TSchermInvoer::LftPinkAfv, 12},
         {"kalf", "aanvoer_lft", "0", &TSchermInvoer::LftKalfAan, 0.5f},
         {"kalf", "aanvoer_lft", "13", &TSchermInvoer::LftKalfAan, 12},
-        {"kalf", "afvoer_lft", "abc", &TSchermInvoer::LftKalfAfv, 0.5f},
+        {"kalf", "afvoer_lft", "", &TSchermInvoer::LftKalfAfv, 0.5f},
     };
     for (const auto& g : gevallen) {
         Lezing l;
@@ -214,7 +215,8 @@ TEST(Zr013Bedrijf, GebruiksruimteEnGrond) {
     }
     Lezing fout;
     fout.Plan().BEDRIJF().Veestapel().ZetTekst("rasnr", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: Could not convert variant of type (Null) into type (Integer)"));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: Could not convert variant of type (Null) into type (Integer): "
+                                "element \"Veestapel/rasnr\", tekst \"\""));
 }
 
 // --- OVGRAASDIER, INTENSIEF, AKKERBOUW -----------------------------------------------------------
@@ -566,6 +568,42 @@ TEST(Zr013Voorraden, NummeringZoalsHetProgrammaHaarLevert) {
                                       "\n\nDeze partijen hebben geen voersoort."});
 }
 
+// A number element whose text is no finite single fails its section naming the element and the
+// text, in every section and every way numbers are stored; an empty one reads as 0 (above).
+TEST(Zr013Getallen, TekstDieGeenGetalIsWordtGeweigerd) {
+    const std::string geen = "bevat geen getal: ";
+    struct Geval {
+        const char* wat;
+        std::function<void(Lezing&)> zet;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"herd age",
+         [](Lezing& l) { Element(l.Plan().BEDRIJF().Veestapel().Kind("koe")).ZetTekst("aanvoer_lft", "drie"); },
+         "Fout in BEDRIJF: Element \"koe/aanvoer_lft\" " + geen + "\"drie\""},
+        {"area", [](Lezing& l) { l.Plan().BEDRIJF().Grond().opp_mais().Set_laag("NaN"); },
+         "Fout in BEDRIJF: Element \"opp_mais/laag\" " + geen + "\"NaN\""},
+        {"feed lot, rounded to text", [](Lezing& l) { Graskuil(l.Plan().VRDBEGIN()).Set_hoev("1e308"); },
+         "Fout in VRDBEGIN: Element \"Graskuil/hoev\" bevat een getal buiten het bereik: \"1e308\""},
+        {"soil share, whole number", [](Lezing& l) { l.Plan().BODEMGEWAS().Grondsoort().Set_bodem_graspr3("0x10"); },
+         "Fout in BODEMGEWAS: Element \"Grondsoort/bodem_graspr3\" " + geen + "\"0x10\""},
+        {"fertiliser lot",
+         [](Lezing& l) {
+             zr::TXMLKmType km = l.Plan().KUNSTMEST().Km().Add();
+             km.Soort().Set_vormvlb(false);
+             km.Set_VrdBegin("veel");
+         },
+         "Fout in KUNSTMEST: Element \"Km/VrdBegin\" " + geen + "\"veel\""},
+        {"nested reading", [](Lezing& l) { l.Plan().HUISVESTING().Strooisel().GebruikKalk().Set_melkvee("80%"); },
+         "Fout in HUISVESTING: Fout in LeesStrooiselGebruik: Element \"GebruikKalk/melkvee\" " + geen + "\"80%\""},
+    };
+    for (const auto& g : gevallen) {
+        Lezing l;
+        g.zet(l);
+        EXPECT_EQ(l.Lees(), Fout(g.melding)) << g.wat;
+    }
+}
+
 // --- BODEMGEWAS, OOGSTOVERIG ---------------------------------------------------------------------
 
 TEST(Zr013Bodem, GrondsoortenInHelePercentages) {
@@ -779,7 +817,9 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
         {true, "3", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): 3"},
         {true, "7", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): 7"},
         {true, "-1", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): -1"},
-        {true, "", "Fout in MESTBEWERK: Could not convert variant of type (Null) into type (Integer)"},
+        {true, "",
+         "Fout in MESTBEWERK: Could not convert variant of type (Null) into type (Integer): element "
+         "\"Meststrippen/gebrzuurnr\", tekst \"\""},
     };
     for (const auto& g : gevallen) {
         Lezing l;
@@ -909,7 +949,7 @@ TEST(Zr013Kunstmest, PartijenEnUreummethoden) {
     eerste.Soort().Set_kmcod("KM_KAS27");
     eerste.Set_Aanvoer("12,5");
     eerste.Set_Afvoer("13.5");
-    eerste.Set_VrdBegin("abc");
+    eerste.Set_VrdBegin("");
     eerste.Mineralen().Set_pcnamm("26,0");
     eerste.Mineralen().Set_pcmgco3(" 4 ");
     k.MethodeUreKor().Set_pcmeth_zonzuur("60");
@@ -1010,8 +1050,10 @@ TEST(Zr013Huisvesting, MethaanOxidatieVanDeMestopslag) {
         {nullptr, nullptr, "", false, 0, 0},  // a document from before these elements
         {"", "1", "", false, 0, 0},
         {"true", "5", "Fout in HUISVESTING: Mestopslag: Onbekende methoxi_soortnr (0 tot en met 2): 5", false, 0, 0},
-        {"true", nullptr, "Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer)", false, 0,
-         0},
+        {"true", nullptr,
+         "Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): element "
+         "\"Mestopslag/methoxi_soortnr\", tekst \"\"",
+         false, 0, 0},
     };
     for (const auto& g : gevallen) {
         Lezing l;
@@ -1045,7 +1087,7 @@ TEST(Zr013Huisvesting, Strooisel) {
         v.Set_stikstof("4,567");
         v.Set_vrdeind(std::to_string(i));
     }
-    s.GebruikStro().Set_melkvee("abc");
+    s.GebruikStro().Set_melkvee("");
     s.GebruikStro().Set_ovgraas("20");
     s.GebruikKalk().Set_melkvee("80");
     s.GebruikKalk().Set_intensief("20");
@@ -1076,7 +1118,8 @@ TEST(Zr013Huisvesting, Strooisel) {
 
     Lezing fout;
     fout.Plan().HUISVESTING().Strooisel().Voorraad().Add().Set_omschrijving("Stro");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer)"));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): "
+                                "element \"Voorraad/soortnr\", tekst \"\""));
 }
 
 TEST(Zr013Energie, ProductieVerbruikEnGroen) {
