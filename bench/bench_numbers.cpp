@@ -13,21 +13,22 @@ int main() {
     std::vector<std::string> teksten;
     for (int i = 0; i < 1000; ++i) teksten.push_back(std::to_string(i) + "," + std::to_string(i % 97));
     const int rondes = 1000;
+    const double n = 1000.0 * rondes;
 
     auto t0 = clock::now();
     double som = 0;
     for (int r = 0; r < rondes; ++r)
         for (const auto& t : teksten) som += tolvane::TekstNaarGetal(t);
-    auto t1 = clock::now();
-    std::size_t lengte = 0;
-    for (int r = 0; r < rondes; ++r)
-        for (int i = 0; i < 1000; ++i) lengte += tolvane::FormatFloat("0.00", i * 1.37L).size();
-    auto t2 = clock::now();
-
-    double n = 1000.0 * rondes;
-    double lees = std::chrono::duration<double>(t1 - t0).count();
-    double fmt = std::chrono::duration<double>(t2 - t1).count();
+    double lees = std::chrono::duration<double>(clock::now() - t0).count();
     std::printf("TekstNaarGetal: %.0f per second (checksum %.1f)\n", n / lees, som);
-    std::printf("FormatFloat 0.00: %.0f per second (checksum %zu)\n", n / fmt, lengte);
+
+    for (const char* patroon : {"0", "0.0", "0.00"}) {
+        auto t1 = clock::now();
+        std::size_t lengte = 0;
+        for (int r = 0; r < rondes; ++r)
+            for (int i = 0; i < 1000; ++i) lengte += tolvane::FormatFloat(patroon, i * 1.37L).size();
+        double fmt = std::chrono::duration<double>(clock::now() - t1).count();
+        std::printf("FormatFloat %s: %.0f per second (checksum %zu)\n", patroon, n / fmt, lengte);
+    }
     return 0;
 }

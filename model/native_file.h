@@ -11,11 +11,12 @@
 
 #include "model/enums.h"
 #include "model/screen_input.h"
+#include "model/version.h"
 
 namespace tolvane {
 
 // The six-digit version of the running program: year x 100 + release month.
-constexpr std::int32_t VersieProgramma = 202605;
+constexpr std::int32_t VersieProgramma = TOLVANE_VERSIE_NUMMER;
 // The oldest version whose layout equals the one written now, and the oldest one read.
 constexpr std::int32_t VersieHuidigeIndeling = 202601;
 constexpr std::int32_t VersieOudsteLeesbaar = 202305;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <langinfo.h>
 #include <locale.h>
 #include <vector>
@@ -73,43 +74,84 @@ void ZetDecimaalteken(char teken) { gDecimaal.store(teken); }
 // ---------------------------------------------------------------------------------
 // Reading
 
-bool LeesGetal(std::string_view t, char decimaal, extended& waarde) {
-    std::size_t i = 0, n = t.size();
+namespace {
+
+// Powers of ten that an extended number holds exactly: up to 10^27 with a 64-bit mantissa
+// (5^27 < 2^64), up to 10^22 with a 53-bit one.
+constexpr int kExactMacht = std::numeric_limits<extended>::digits >= 64 ? 27 : 22;
+constexpr extended kMachtTien[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                   1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                   1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+// Largest digit mantissa that converts to extended without rounding.
+constexpr std::uint64_t kExactMantisse =
+    std::numeric_limits<extended>::digits >= 64 ? UINT64_MAX : (std::uint64_t{1} << std::numeric_limits<extended>::digits);
+
+// Reads like LeesGetal with `dec1` and `dec2` both accepted as the separator. A number of at
+// most 19 significant digits with a small decimal exponent is one product or quotient of two
+// exact extended numbers, so rounded once, exactly as the general conversion rounds it; every
+// other number goes through that general conversion.
+bool LeesGetalMet(std::string_view t, char dec1, char dec2, extended& waarde, bool snel = true) {
+    std::size_t i = 0;
+    const std::size_t n = t.size();
     while (i < n && static_cast<unsigned char>(t[i]) <= ' ') ++i;
-    std::string norm;
-    if (i < n && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') norm.push_back('-');
-        ++i;
-    }
-    int cijfers = 0;
-    while (i < n && t[i] >= '0' && t[i] <= '9') {
-        norm.push_back(t[i++]);
+    const std::size_t begin = i;
+    bool negatief = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) negatief = t[i++] == '-';
+    std::uint64_t mantisse = 0;
+    int significant = 0, exp10 = 0, cijfers = 0;
+    bool teVeel = false;
+    auto cijfer = [&](char c, bool fractie) {
         ++cijfers;
-    }
-    if (i < n && t[i] == decimaal) {
-        ++i;
-        norm.push_back('.');
-        while (i < n && t[i] >= '0' && t[i] <= '9') {
-            norm.push_back(t[i++]);
-            ++cijfers;
+        if (significant == 0 && c == '0') {
+            if (fractie) --exp10;
+        } else if (significant < 19) {
+            mantisse = mantisse * 10 + static_cast<std::uint64_t>(c - '0');
+            ++significant;
+            if (fractie) --exp10;
+        } else {
+            teVeel = true;
         }
+    };
+    while (i < n && t[i] >= '0' && t[i] <= '9') cijfer(t[i++], false);
+    std::size_t punt = std::string_view::npos;
+    if (i < n && (t[i] == dec1 || t[i] == dec2)) {
+        punt = i++;
+        while (i < n && t[i] >= '0' && t[i] <= '9') cijfer(t[i++], true);
     }
     if (cijfers == 0) return false;
+    int exp = 0;
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
-        norm.push_back('e');
-        if (i < n && (t[i] == '+' || t[i] == '-')) norm.push_back(t[i++]);
-        int exp = 0;
+        bool expNegatief = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) expNegatief = t[i++] == '-';
+        int expCijfers = 0;
         while (i < n && t[i] >= '0' && t[i] <= '9') {
-            norm.push_back(t[i++]);
-            ++exp;
+            if (exp < 100000) exp = exp * 10 + (t[i] - '0');
+            ++i;
+            ++expCijfers;
         }
-        if (exp == 0) return false;
+        if (expCijfers == 0) return false;
+        if (expNegatief) exp = -exp;
     }
+    const std::size_t einde = i;
     while (i < n && static_cast<unsigned char>(t[i]) <= ' ') ++i;
     if (i != n) return false;
-    if (norm.size() >= 2 && norm[0] == '-' && norm[1] == '.') norm.insert(1, "0");
-    if (!norm.empty() && norm[0] == '.') norm.insert(0, "0");
+
+    const int macht = exp10 + exp;
+    if (snel && !teVeel && mantisse <= kExactMantisse && macht >= -kExactMacht && macht <= kExactMacht) {
+        const extended m = static_cast<extended>(mantisse);
+        const extended v = macht >= 0 ? m * kMachtTien[macht] : m / kMachtTien[-macht];
+        waarde = negatief ? -v : v;
+        return true;
+    }
+
+    // The general conversion wants "." as separator and a digit before it.
+    std::string norm;
+    norm.reserve(einde - begin + 2);
+    if (negatief) norm.push_back('-');
+    std::size_t j = t[begin] == '+' || t[begin] == '-' ? begin + 1 : begin;
+    if (j == punt) norm.push_back('0');
+    for (; j < einde; ++j) norm.push_back(j == punt ? '.' : t[j]);
     extended v = 0;
     auto r = std::from_chars(norm.data(), norm.data() + norm.size(), v);
     if (r.ec != std::errc() || r.ptr != norm.data() + norm.size()) return false;
@@ -117,14 +159,23 @@ bool LeesGetal(std::string_view t, char decimaal, extended& waarde) {
     return true;
 }
 
-namespace {
-
+// Rounds to single first, so the largest single and every value that rounds to it read back;
+// what rounds beyond it (from the half-way point to 2^128 on) is unreadable and gives 0.
 single NaarSingle(extended v, bool gelezen) {
-    if (!gelezen || !std::isfinite(v) || std::fabs(v) > static_cast<extended>(FLT_MAX)) return 0.0f;
+    constexpr extended kOverloop = 0x1.ffffffp127L;
+    if (!gelezen || !std::isfinite(v) || std::fabs(v) >= kOverloop) return 0.0f;
     return static_cast<single>(v);
 }
 
+char AnderDecimaalteken(char huidig) { return huidig == '.' ? ',' : huidig == ',' ? '.' : huidig; }
+
 }  // namespace
+
+bool LeesGetal(std::string_view t, char decimaal, extended& waarde) { return LeesGetalMet(t, decimaal, decimaal, waarde); }
+
+bool LeesGetalVolledig(std::string_view t, char decimaal, extended& waarde) {
+    return LeesGetalMet(t, decimaal, decimaal, waarde, false);
+}
 
 std::string WisselDecimaalteken(std::string_view tekst) {
     char huidig = Decimaalteken();
@@ -141,12 +192,12 @@ std::string WisselDecimaalteken(std::string_view tekst) {
     return uit;
 }
 
+// Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
+    const char huidig = Decimaalteken();
     extended v = 0;
-    if (tekst.find_first_of(",.") == std::string_view::npos)
-        return NaarSingle(v, LeesGetal(tekst, Decimaalteken(), v));
-    std::string w = WisselDecimaalteken(tekst);
-    return NaarSingle(v, LeesGetal(w, Decimaalteken(), v));
+    const bool gelezen = LeesGetalMet(tekst, huidig, AnderDecimaalteken(huidig), v);
+    return NaarSingle(v, gelezen);
 }
 
 single PercentageNaarGetal(std::string_view tekst) {
@@ -158,7 +209,8 @@ single PercentageNaarGetal(std::string_view tekst) {
 
 single GetalUitTekst(std::string_view tekst) {
     extended v = 0;
-    return NaarSingle(v, LeesGetal(tekst, Decimaalteken(), v));
+    const bool gelezen = LeesGetal(tekst, Decimaalteken(), v);
+    return NaarSingle(v, gelezen);
 }
 
 std::int32_t GeheelGetalUitTekst(std::string_view t) {
@@ -418,9 +470,108 @@ std::string ZetGetal(const Patroon& p, extended a, bool& nul) {
     return s;
 }
 
+
+// Digits of |waarde| x 10^dec (dec 0, 1 or 2) as Decimaliseer gives them: rounded at 18
+// significant digits first, then half away from zero at the decimals. Working on the exact
+// binary value, the first rounding only matters within a few units of the 18th digit below a
+// half; those values, and values outside the range covered, are left to the general path.
+#if defined(__SIZEOF_INT128__)
+constexpr bool kSnelleCijfers = std::numeric_limits<extended>::radix == 2 && std::numeric_limits<extended>::digits <= 64;
+#else
+constexpr bool kSnelleCijfers = false;
+#endif
+
+// The x87 extended format: 64-bit mantissa, little-endian, read straight from its bytes.
+constexpr bool kX87 = std::numeric_limits<extended>::digits == 64 && std::numeric_limits<extended>::max_exponent == 16384 &&
+                      sizeof(extended) >= 10;
+
+bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
+#if defined(__SIZEOF_INT128__)
+    using u128 = unsigned __int128;
+    static constexpr extended kGrens[] = {1e15L, 1e14L, 1e13L};  // keeps 3 digits to the 18th
+    static constexpr std::uint64_t kSchaal[] = {1, 10, 100};
+    if (!(a < kGrens[dec])) return false;
+    if (a < 0x1p-50L) {  // far below half a unit of the last decimal
+        q = 0;
+        return true;
+    }
+    std::uint64_t m;
+    int s;  // a = m / 2^s, 14 <= s <= 114
+    if constexpr (kX87) {
+        // The mantissa with its explicit leading bit, then sign and biased exponent.
+        unsigned char b[sizeof(extended)];
+        std::memcpy(b, &a, sizeof b);
+        std::uint16_t exp;
+        std::memcpy(&m, b, 8);
+        std::memcpy(&exp, b + 8, 2);
+        s = 16383 + 63 - (exp & 0x7FFF);
+    } else {
+        int e = 0;
+        const extended f = std::frexp(a, &e);  // a = f x 2^e, 0.5 <= f < 1
+        m = static_cast<std::uint64_t>(std::ldexp(f, 64));
+        s = 64 - e;
+    }
+    const u128 p = static_cast<u128>(m) * kSchaal[dec];
+    const u128 geheel = p >> s;
+    const u128 rest = p & ((u128{1} << s) - 1);
+    const u128 half = u128{1} << (s - 1);
+    if (rest >= half) {
+        q = static_cast<std::uint64_t>(geheel) + 1;
+        return true;
+    }
+    // Below a half by `afstand` units: the 18-digit rounding has a step of 10^(k-18) units at
+    // most, with k the digits of the scaled value rounded up.
+    int k = 1;
+    for (std::uint64_t g = static_cast<std::uint64_t>(geheel) + 1; g >= 10; g /= 10) ++k;
+    // afstand = (half - rest) / 2^s; compared as (half - rest) x 10^(18-k) <= 4 x 2^s.
+    const extended afstand = static_cast<extended>(half - rest) * kMachtTien[18 - k];
+    if (afstand <= 4 * static_cast<extended>(u128{1} << s)) return false;
+    q = static_cast<std::uint64_t>(geheel);
+    return true;
+#else
+    (void)a, (void)dec, (void)q;
+    return false;
+#endif
+}
+
+// "0", "0.0" and "0.00" straight from the digits; false when the general path is needed.
+bool SnelOpmaken(std::string_view patroon, extended waarde, std::string& uit) {
+    if (!kSnelleCijfers) return false;
+    int dec;
+    if (patroon == "0")
+        dec = 0;
+    else if (patroon == "0.0")
+        dec = 1;
+    else if (patroon == "0.00")
+        dec = 2;
+    else
+        return false;
+    std::uint64_t q = 0;
+    if (waarde != 0 && !SnelleCijfers(std::fabs(waarde), dec, q)) return false;
+    char buf[32];
+    char* p = buf;
+    if (waarde < 0 && q != 0) *p++ = '-';  // no minus sign on a zero
+    static constexpr std::uint64_t kSchaal[] = {1, 10, 100};
+    p = std::to_chars(p, buf + sizeof buf, q / kSchaal[dec]).ptr;
+    if (dec > 0) {
+        *p++ = Decimaalteken();
+        const auto fractie = static_cast<unsigned>(q % kSchaal[dec]);
+        if (dec == 2) *p++ = static_cast<char>('0' + fractie / 10);
+        *p++ = static_cast<char>('0' + fractie % 10);
+    }
+    uit.assign(buf, p);
+    return true;
+}
+
 }  // namespace
 
 std::string FormatFloat(std::string_view patroon, extended waarde) {
+    std::string uit;
+    if (SnelOpmaken(patroon, waarde, uit)) return uit;
+    return FormatFloatVolledig(patroon, waarde);
+}
+
+std::string FormatFloatVolledig(std::string_view patroon, extended waarde) {
     if (std::isnan(waarde)) return "NAN";
     if (std::isinf(waarde)) return waarde > 0 ? "INF" : "-INF";
     auto secties = SplitsSecties(patroon);

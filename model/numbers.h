@@ -28,6 +28,8 @@ void ZetDecimaaltekenUitOmgeving();
 // Strict reading of a decimal number with the given separator: blanks around, sign,
 // digits, one separator, exponent. "nan", "inf", thousands separators are not numbers.
 bool LeesGetal(std::string_view tekst, char decimaal, extended& waarde);
+// The same without the shortcut for short numbers; the tests hold the shortcut against it.
+bool LeesGetalVolledig(std::string_view tekst, char decimaal, extended& waarde);
 
 std::string WisselDecimaalteken(std::string_view tekst);
 single TekstNaarGetal(std::string_view tekst);
@@ -49,6 +51,8 @@ single Afronden2(single waarde);
 // Pattern formatting: "0", "0.0", "0.00", "0.####", "#,##0.0", sections ";" for
 // positive;negative;zero, quoted literals. Rounds half away from zero on the decimal digits.
 std::string FormatFloat(std::string_view patroon, extended waarde);
+// The same without the shortcut for "0", "0.0" and "0.00"; the tests hold the shortcut against it.
+std::string FormatFloatVolledig(std::string_view patroon, extended waarde);
 std::string FormatGetal(single waarde);  // "0.####"
 std::string FormatTekst0(std::string_view tekst);
 std::string FormatTekst1(std::string_view tekst);

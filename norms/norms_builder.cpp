@@ -249,7 +249,7 @@ void BouwNormenDb(const TNormenBouw& bouw) {
             auto tabellen = Tabellen(db);
             for (const auto& [sleutel, pad] : csvs)
                 if (std::none_of(tabellen.begin(), tabellen.end(),
-                                 [&](const Tabel& t) { return Klein(t.naam) == sleutel; }))
+                                 [&sleutel = sleutel](const Tabel& t) { return Klein(t.naam) == sleutel; }))
                     throw EFout(pad.string() + ": geen tabel met die naam in " + bouw.Schema);
             db.Exec("BEGIN", "transactie");
             for (const auto& t : tabellen) {

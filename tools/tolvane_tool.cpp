@@ -12,13 +12,14 @@
 #include "model/paths.h"
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
+#include "model/version.h"
 #include "xml/import.h"
 #include "norms/norm_store.h"
 
 namespace {
 
 int Info() {
-    std::printf("Tolvane %s\n", "2026.05");
+    std::printf("Tolvane %s\n", TOLVANE_VERSIE);
     std::printf("Programmamap: %s\n", tolvane::ProgrammaMap().c_str());
     std::printf("Decimaalteken: '%c'\n", tolvane::Decimaalteken());
     std::printf("Opdrachten:\n");

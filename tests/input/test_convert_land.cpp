@@ -218,8 +218,7 @@ namespace {
 // A norm store of its own that holds the regional values of one postcode.
 TNormen& RegioNormen() {
     static const std::unique_ptr<TNormen> normen = [] {
-        auto n = std::make_unique<TNormen>();
-        n->VulNormen();
+        auto n = test::NieuweGeleverdeNormen();
         n->VulNormenPC4_Bod("NL", 5491);
         n->VulNormenPC6_Bod("NL", "5491AA");
         return n;

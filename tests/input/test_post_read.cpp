@@ -21,6 +21,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms_fixture.h"
+#include "shipped_norms.h"
 #include "test_support.h"
 
 using namespace tolvane;
@@ -41,8 +42,7 @@ class Voltooien : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ZetDecimaalteken('.');
-        normen = std::make_unique<TNormen>();  // normen.db beside the test program
-        normen->VulNormen();
+        normen = test::NieuweGeleverdeNormen();  // its regional values change per test
     }
     static void TearDownTestSuite() { normen.reset(); }
     void SetUp() override {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cstring>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +46,60 @@ TEST_P(Getallen, TekstNaarGetalLeestBeideScheidingstekens) {
         {"1 000", 0},     {"+7", 7},          {"e5", 0},        {"1e", 0},       {"0x10", 0},
     };
     for (const auto& g : gevallen) EXPECT_FLOAT_EQ(TekstNaarGetal(g.tekst), g.verwacht) << "'" << g.tekst << "'";
+}
+
+TEST_P(Getallen, DeGrootsteSingleLeestTerug) {
+    struct Geval {
+        const char* tekst;
+        float verwacht;
+    };
+    const std::vector<Geval> gevallen = {
+        {"3{d}4028235e38", FLT_MAX},       {"-3{d}4028235e38", -FLT_MAX},
+        {"340282346638528859811704183484516925440", FLT_MAX},
+        {"3{d}40282356e38", FLT_MAX},      // below the half-way point to 2^128: rounds to the largest
+        {"3{d}4028236e38", 0},             // beyond it: no single, unreadable
+        {"1e39", 0},                       {"-1e39", 0},
+        {"1{d}17549435e-38", FLT_MIN},     {"1e-50", 0},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(TekstNaarGetal(Sep(g.tekst)), g.verwacht) << g.tekst;
+        EXPECT_EQ(GetalUitTekst(Sep(g.tekst)), g.verwacht) << g.tekst;
+    }
+    EXPECT_TRUE(std::signbit(TekstNaarGetal("-0")));
+    EXPECT_TRUE(std::signbit(GetalUitTekst(Sep("-0{d}0"))));
+}
+
+// Texts of every shape: the shortcut for short numbers gives the general conversion's value to the
+// last bit, and TekstNaarGetal is GetalUitTekst after the separator swap.
+TEST_P(Getallen, SnelLezenGeeftDezelfdeWaarden) {
+    const char d = Decimaalteken();
+    std::vector<std::string> teksten = {
+        "0", "-0", Sep("0{d}0"), Sep("-0{d}000"), "9999999999999999999", "18446744073709551615",
+        "18446744073709551616", "99999999999999999999", Sep("0{d}1"), Sep("0{d}3"), Sep("2{d}675"),
+        Sep("1{d}005"), "1e27", "1e28", "1e-27", "1e-28", Sep("123456789012345678{d}9e-27"),
+        Sep("{d}5"), Sep("5{d}"), Sep("00000000000000000000001{d}5"), Sep("0{d}00000000000000000000000000001"),
+        "16777217", Sep("16777216{d}5"), Sep("0{d}1e-45"), Sep("7{d}0064923216240862e-46"), "1e400", "0e99999"};
+    std::mt19937_64 rng(20260517);
+    for (int i = 0; i < 100000; ++i) {
+        std::string t;
+        if (rng() % 4 == 0) t += rng() % 2 ? '-' : '+';
+        const int voor = static_cast<int>(rng() % 12), na = static_cast<int>(rng() % 12);
+        for (int k = 0; k < voor; ++k) t += static_cast<char>('0' + rng() % 10);
+        if (na > 0 || voor == 0) t += d;
+        for (int k = 0; k < std::max(na, voor == 0 ? 1 : 0); ++k) t += static_cast<char>('0' + rng() % 10);
+        if (rng() % 5 == 0) t += "e" + std::to_string(static_cast<int>(rng() % 81) - 40);
+        teksten.push_back(t);
+    }
+    for (const auto& t : teksten) {
+        extended snel = -1, volledig = -1;
+        const bool a = LeesGetal(t, d, snel), b = LeesGetalVolledig(t, d, volledig);
+        ASSERT_EQ(a, b) << t;
+        ASSERT_EQ(std::memcmp(&snel, &volledig, 10), 0) << t;  // the sign of a zero too
+        std::string ander = t;
+        for (char& c : ander)
+            if (c == d) c = Decimaalteken() == '.' ? ',' : '.';
+        ASSERT_EQ(TekstNaarGetal(ander), GetalUitTekst(WisselDecimaalteken(ander))) << ander;
+    }
 }
 
 TEST_P(Getallen, GetalUitTekstLeestAlleenHetHuidigeTeken) {
@@ -97,6 +157,54 @@ TEST_P(Getallen, PatronenOpmaken) {
     EXPECT_EQ(FormatGetal(0.1f), Sep("0{d}1"));
     EXPECT_EQ(FormatNietNul("0.0", 0), "");
     EXPECT_EQ(FormatNietNul("0.0", 1.25L), Sep("1{d}3"));
+}
+
+// "0", "0.0" and "0.00" take a shortcut: it gives the general formatter's text for halves, values
+// near a power of ten, near a half at the 18th digit, zeros of both signs and large values.
+TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
+    std::vector<long double> waarden = {
+        0.0L, -0.0L, 0.5L, 1.5L, 2.5L, -2.5L, 0.05L, 0.15L, 0.25L, 0.125L, 0.375L, 1.005f, 2.675, 0.005L,
+        0.0049999999999999999L, 0.12499999999999999999L, 0.124999999999999999L, 0.12499999999999999L,
+        0.4999999999999999999L, 0.49999999999999999L, 2.4999999999999999L, 9.9949999999999999999L,
+        9.995L, 9.9999999999999999L, 99.999999999999999L, 0.0099999999999999999L, 0.095L,
+        1e15L, 1e15L - 0.5L, 1e14L - 0.5L, 1e13L - 0.005L, 999999999999999.5L, 99999999999999.95L,
+        9999999999999.995L, 123456789012.345L, 1e20L, 3.4028235e38L, FLT_MAX, 1e-16L, 1e-20L, 1e-300L,
+        0x1p-50L, 0x1p-51L, std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::max(),
+        std::numeric_limits<long double>::infinity(), std::numeric_limits<long double>::quiet_NaN()};
+    for (long double macht = 1; macht <= 1e16L; macht *= 10) {
+        for (long double w : {macht, std::nextafter(macht, 0.0L), std::nextafter(macht, 1e30L), macht - 0.5L,
+                              macht - 0.05L, macht - 0.005L, macht / 1000})
+            waarden.push_back(w);
+    }
+    for (long double w : waarden) {
+        for (const char* patroon : {"0", "0.0", "0.00"})
+            ASSERT_EQ(FormatFloat(patroon, w), FormatFloatVolledig(patroon, w)) << patroon << " " << std::hexfloat << w;
+    }
+    const std::vector<std::pair<long double, const char*>> bekend = {
+        {0.125L, "0{d}13"}, {-0.125L, "-0{d}13"}, {0.12499999999999999999L, "0{d}13"}, {-0.0L, "0{d}00"},
+        {-0.004L, "0{d}00"}, {999999999999.995L, "1000000000000{d}00"}, {1e20L, "100000000000000000000{d}00"}};
+    for (const auto& [w, verwacht] : bekend) EXPECT_EQ(FormatFloat("0.00", w), Sep(verwacht)) << std::hexfloat << w;
+}
+
+// The separator only changes one character, so the long run needs one of them.
+TEST(Opmaak, SnelOpmakenGeeftDezelfdeTekstVoorWillekeurigeWaarden) {
+    ZetDecimaalteken(',');
+    std::vector<long double> waarden;
+    std::mt19937_64 rng(20260517);
+    std::uniform_real_distribution<double> exp10(-6, 16);
+    for (int i = 0; i < 40000; ++i) {
+        const long double w = std::pow(10.0L, static_cast<long double>(exp10(rng))) * (rng() % 2 ? 1 : -1);
+        waarden.push_back(w);                               // every bit of an extended used
+        waarden.push_back(static_cast<double>(w));          // a double
+        waarden.push_back(static_cast<float>(w));           // a single, as most quantities are
+        waarden.push_back(std::round(w * 1000) / 1000);     // three decimals: halves at two
+        waarden.push_back((static_cast<long double>(rng() % 2000001) - 1000000) / 200);  // exact halves
+    }
+    for (long double w : waarden) {
+        for (const char* patroon : {"0", "0.0", "0.00"})
+            ASSERT_EQ(FormatFloat(patroon, w), FormatFloatVolledig(patroon, w)) << patroon << " " << std::hexfloat << w;
+    }
+    ZetDecimaaltekenUitOmgeving();
 }
 
 TEST_P(Getallen, GemiddeldeVanTeksten) {

@@ -17,6 +17,7 @@
 #include "norms/feed_formulas.h"
 #include "norms/norm_store.h"
 #include "norms_fixture.h"
+#include "shipped_norms.h"
 
 using namespace tolvane;
 using tolvane::test::DataCsv;
@@ -29,19 +30,17 @@ class Voerformules : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ZetDecimaalteken('.');
-        normen = std::make_unique<TNormen>();  // normen.db beside the test program
-        normen->VulNormen();
+        normen = &test::GeleverdeNormen();
     }
-    static void TearDownTestSuite() { normen.reset(); }
     void SetUp() override { MaakMeldingenlijst(); }
     void TearDown() override { GeefMeldingenlijstVrij(); }
     static const TMeldingen& Meldingen() { return *Meldingenlijst(); }
     static std::int32_t Kv(const char* code) { return normen->Normen_Voer().ZoekVoerNr_Code(voer_kv, code); }
-    static std::unique_ptr<TNormen> normen;
+    static const TNormen* normen;
     const TNormen& n = *normen;
     const TVoerNummers& vn = normen->Normen_Voer().Nummers;
 };
-std::unique_ptr<TNormen> Voerformules::normen;
+const TNormen* Voerformules::normen = nullptr;
 
 void VerwachtCO2(const TVoerCO2& co2, float bio, float fos, float luc, float vox) {
     EXPECT_NEAR(co2[1], bio, 1e-3);

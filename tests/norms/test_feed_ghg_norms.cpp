@@ -14,6 +14,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms/side_branch_codes.h"
+#include "shipped_norms.h"
 #include "test_support.h"
 
 using namespace tolvane;
@@ -26,19 +27,17 @@ class VoerEnGHG : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ZetDecimaalteken('.');
-        normen = std::make_unique<TNormen>();  // normen.db beside the test program
-        normen->VulNormen();
+        normen = &test::GeleverdeNormen();
     }
-    static void TearDownTestSuite() { normen.reset(); }
     void SetUp() override { MaakMeldingenlijst(); }
     void TearDown() override { GeefMeldingenlijstVrij(); }
     static const TMeldingen& Meldingen() { return *Meldingenlijst(); }
 
-    static std::unique_ptr<TNormen> normen;
+    static const TNormen* normen;
     const TNormen_Voer& voer = normen->Normen_Voer();
     const TNormen_GHG& ghg = normen->Normen_GHG();
 };
-std::unique_ptr<TNormen> VoerEnGHG::normen;
+const TNormen* VoerEnGHG::normen = nullptr;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "norms/norm_store.h"
 #include "norms/side_branch_codes.h"
 #include "norms_fixture.h"
+#include "shipped_norms.h"
 #include "test_support.h"
 
 using namespace tolvane;
@@ -48,17 +49,15 @@ class Normen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ZetDecimaalteken('.');
-        normen = std::make_unique<TNormen>();  // normen.db beside the test program
-        normen->VulNormen();
+        normen = &test::GeleverdeNormen();
     }
-    static void TearDownTestSuite() { normen.reset(); }
     void SetUp() override { MaakMeldingenlijst(); }
     void TearDown() override { GeefMeldingenlijstVrij(); }
     static const TMeldingen& Meldingen() { return *Meldingenlijst(); }
-    static std::unique_ptr<TNormen> normen;
+    static const TNormen* normen;
     const TNormen& n = *normen;
 };
-std::unique_ptr<TNormen> Normen::normen;
+const TNormen* Normen::normen = nullptr;
 
 }  // namespace
 

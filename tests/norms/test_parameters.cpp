@@ -9,6 +9,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
+#include "shipped_norms.h"
 
 using namespace tolvane;
 
@@ -144,8 +145,7 @@ TEST_F(Parameters, BibliotheekGeeftBasiswaarden) {
 }
 
 TEST_F(Parameters, AanvullendVoerVanOverigeGraasdieren) {
-    TNormen normen;
-    normen.VulNormen();
+    const TNormen& normen = test::GeleverdeNormen();
     for (std::int32_t cat = 1; cat <= 17; ++cat) {
         for (bool bio : {false, true}) {
             auto som = [&] {

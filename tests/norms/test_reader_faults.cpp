@@ -197,7 +197,7 @@ TEST(LezerFouten, EenOntbrekendeKolomFaaltMetHetVoorvoegselVanDeLezer) {
 
 TEST(LezerFouten, KunstmestHeeftPlaatsVoor51RelevanteRijen) {
     auto kunstmest = [](int relevant) {
-        return Rijen("km_id,relevant,km_code", relevant + 1, [relevant](int i) {
+        return Rijen("km_id,relevant,km_code", relevant + 1, [](int i) {
             if (i == 1) return std::string("7,0,NIET");  // not relevant: never counts
             return std::to_string((i - 2) % 51) + ",1,KM" + std::to_string(i);
         });

@@ -17,6 +17,7 @@
 #include "model/screen_input_fields.h"
 #include "norms/norm_store.h"
 #include "xml/import.h"
+#include "shipped_norms.h"
 
 using namespace tolvane;
 
@@ -28,12 +29,9 @@ struct Voorbeeld {
     TMeldingen Meldingen;
 };
 
+// Completion after reading fills the regional values, so the examples have a store of their own.
 TNormen& Normen() {
-    static TNormen* normen = [] {
-        auto* n = new TNormen();
-        n->VulNormen();
-        return n;
-    }();
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
