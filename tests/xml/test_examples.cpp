@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -206,7 +208,9 @@ TEST(Voorbeelden, HoudenHunBedrijf) {
 // Every example converts into calculation input and passes every input check, and survives
 // being saved as a native file and read back.
 TEST(Voorbeelden, RekenbaarEnBewaarbaar) {
-    const auto map = std::filesystem::temp_directory_path() / "tolvane_voorbeelden";
+    // A folder of this process's own: test programs of several builds may run at once.
+    const auto map = std::filesystem::temp_directory_path() /
+                     ("tolvane_voorbeelden_" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);
     for (const char* naam : kVoorbeelden) {
         SCOPED_TRACE(naam);
