@@ -350,16 +350,13 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
 
 }  // namespace
 
-bool VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
-    try {
+void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
+    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] {
         // The feed steps write computed contents into the batches: work on a private copy, on
         // the heap since the record is large.
         auto si = std::make_unique<TSchermInvoer>(schermInvoer);
         Vullen(*si, rekenInvoer, normen);
-    } catch (const std::exception& e) {
-        throw EFout(std::string("Vullen van rekenobject is mislukt.\n") + e.what());
-    }
-    return true;
+    });
 }
 
 void VulIntensief(TRekenInvoer& ri, const TNormen& normen) {

@@ -12,16 +12,6 @@
 
 namespace tolvane::lezers {
 
-// A guarded span: every EFout raised inside is raised again with the prefix in front.
-template <typename F>
-void Bewaakt(std::string_view prefix, F&& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        throw EFout(std::string(prefix) + e.what());
-    }
-}
-
 // "If set": the target changes only when the column is not NULL.
 inline void AlsGezet(const TNormenVeld& v, float& doel) {
     if (!v.IsNull()) doel = static_cast<float>(v.AlsDouble());

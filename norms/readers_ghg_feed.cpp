@@ -169,7 +169,7 @@ void LeesGrenzen(const TNormenQuery& q, RecMinMax& r, int aantal, Afronding over
 // --- greenhouse gas -----------------------------------------------------------------------
 
 void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_MechEne) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_COEF - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_COEF - ", [&] {
         TNormenQuery q(db_, "Select * FROM GHG_COEF ORDER BY cat");
         while (q.Volgende()) {
             TNorm_GHG n;
@@ -193,7 +193,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
             if (lijst) lijst->push_back(std::move(n));  // a BEW row is kept nowhere
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_CONST - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_CONST - ", [&] {
         TNormenQuery q(db_, "Select * FROM GHG_CONST ORDER BY cat");
         while (q.Volgende()) {
             std::string cat = q["cat"].AlsTekst(), cod1 = q["cod1"].AlsTekst(), cod2 = q["cod2"].AlsTekst();
@@ -213,7 +213,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
             throw EFout("Onbekende GHG categorie " + cat);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_MECH - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_MECH - ", [&] {
         TNormenQuery q(db_, "Select * From GHG_Mech");
         int k = 0;
         while (q.Volgende()) {
@@ -228,7 +228,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
 
 void TdmdNormen::VulNormenScreening(ArrScreening& aNormen_Screening) {
     aNormen_Screening.Vul({});
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: Screening - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: Screening - ", [&] {
         TNormenQuery q(db_, "Select * FROM Screening ORDER BY id");
         while (q.Volgende()) {
             std::int32_t i = q["id"].AlsInteger();
@@ -252,7 +252,7 @@ void TdmdNormen::VulNormenScreening(ArrScreening& aNormen_Screening) {
 // --- feeds --------------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: voeders - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: voeders - ", [&] {
         for (const auto& c : VoerCategorieen) aNormen_Voer.Lijst(c.groep).clear();
         {
             TNormenQuery q(db_, "Select * FROM Voer ORDER BY voer_id");
@@ -311,7 +311,7 @@ void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
 }
 
 void TdmdNormen::VulNormenVoedersMinMax(TNormen_Voer& aNormen_Voer) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: min_max voeders - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: min_max voeders - ", [&] {
         {
             TNormenQuery q(db_, "Select * FROM VoerMinMax WHERE (minmax_cat = \"ALG\")");
             while (q.Volgende()) {

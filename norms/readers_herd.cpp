@@ -282,7 +282,7 @@ const Kolom<RecNormenAkkerbouw> AkkerbouwSlotKolommen[] = {
 
 void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
                                      std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues) {
-    Bewaakt("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
+    Bewaakt<EFout>("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
         aRef_FieldNames.clear();
         aRef_GroepCodes.Vul({});
         aRef_GroepNamen.Vul({});
@@ -313,7 +313,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
                                   RecNormenExcretie& aNormen_Excr_2024, RecNormenExcretie& aNormen_Excr_2025,
                                   ArrNormenStallen& aNormen_Stallen, RecNormenGrasMais& aNormen_GrasMais,
                                   RecNormenUitspoel& aNormen_Uitspoel) {
-    Bewaakt(PrefixMelkvee, [&] {
+    Bewaakt<EFout>(PrefixMelkvee, [&] {
         LeesExcretie(db_, "Select * FROM Excretie_2024", aNormen_Excr_2024);
         LeesExcretie(db_, "Select * FROM Excretie_2025", aNormen_Excr_2025);
 
@@ -374,7 +374,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
 // --- ammonia ------------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenNH3(RecNormen_NH3& aNormen_NH3) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: NH3_COEF - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: NH3_COEF - ", [&] {
         TNormenQuery q(db_, "Select * FROM NH3_COEF ORDER BY cat");
         while (q.Volgende()) {
             std::string cat = q["cat"].AlsTekst();
@@ -415,7 +415,7 @@ void TdmdNormen::VulNormenNH3(RecNormen_NH3& aNormen_NH3) {
 // --- other grazers ------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Dier - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Dier - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Dier");
         while (q.Volgende()) {
             std::string code = q["cat_cod"].AlsTekst();
@@ -431,7 +431,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             LeesKolommen(q, r, OvGraasDierSlotKolommen);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Voed2");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
@@ -446,7 +446,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
                 throw EFout("Onbekende gb_bio code: " + gbBio);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Mest");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
@@ -463,7 +463,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     });
     // Forfaits and emissions share one prefix.
     constexpr std::string_view prefixExcr = "DbNormen: Problemen met lezen van normen-database: OvGraas_Excr - ";
-    Bewaakt(prefixExcr, [&] {
+    Bewaakt<EFout>(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Forf");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
@@ -473,7 +473,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             *PaarDoel(r.GbDm_Forf, r.GbVm_Forf, r.BioDm_Forf, r.BioVm_Forf, gbBio, dmVm) = f;
         }
     });
-    Bewaakt(prefixExcr, [&] {
+    Bewaakt<EFout>(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Emis");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst())];
@@ -488,7 +488,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
 // --- intensive livestock ------------------------------------------------------------------
 
 void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
-    Bewaakt(PrefixIntensief, [&] {
+    Bewaakt<EFout>(PrefixIntensief, [&] {
         {
             TNormenQuery q(db_, "Select * FROM IntensiefDier");
             while (q.Volgende()) {
@@ -515,7 +515,7 @@ void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
 // --- arable crops -------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenAkkerbouw(ArrNormenAkkerbouw& aNormen_Akkerbouw, RecNormenGrasMais& aNormen_GrasMais) {
-    Bewaakt(PrefixAkkerbouw, [&] {
+    Bewaakt<EFout>(PrefixAkkerbouw, [&] {
         {
             TNormenQuery q(db_, "Select * FROM Akkerbouw");
             while (q.Volgende()) {

@@ -74,7 +74,7 @@ std::string TdmdNormen::RegioCode(std::string_view aLand, std::int32_t aPC4, con
 }
 
 void TdmdNormen::VulNormenPC4_Div(RecNormenPC4_Div& aNormenDiv, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Div - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Div - ", [&] {
         aNormenDiv = {};
         aNormenDiv.Provcode = GetProvincie(aPC4);
         std::string regio = RegioCode(aLand, aPC4, &aNormenDiv.Provcode);
@@ -89,7 +89,7 @@ void TdmdNormen::VulNormenPC4_Div(RecNormenPC4_Div& aNormenDiv, std::string_view
 }
 
 void TdmdNormen::VulNormenPC4_Bod(RecNormenPC4_Bod& aNormenBod, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Bod - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Bod - ", [&] {
         aNormenBod = {};
         std::string postcode = std::to_string(aPC4);
         std::string provincie = GetProvincie(aPC4);
@@ -115,7 +115,7 @@ void TdmdNormen::VulNormenPC4_Bod(RecNormenPC4_Bod& aNormenBod, std::string_view
 }
 
 void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view aLand, std::string_view aPC6) {
-    Bewaakt("DbNormen.VulNormenPC6_Bod - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC6_Bod - ", [&] {
         aNormenBod = {};
         std::string postcode = VerwijderSpaties(HoofdLetters(aPC6));
         std::string vier = postcode.substr(0, 4);
@@ -160,7 +160,7 @@ void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view
 }
 
 void TdmdNormen::VulNormenPC4_Met(RecNormenPC4_Met& aNormenMet, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Weer - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Weer - ", [&] {
         aNormenMet = {};
         std::string postcode = std::to_string(aPC4);
         std::string provincie = GetProvincie(aPC4);

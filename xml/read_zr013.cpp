@@ -73,7 +73,7 @@ void LeesKop(TPlanLezing& l) {
     }
     inv.HistorieNr = alg.historie_nr();
     if (inv.HistorieNr == 0) {
-        Beschermd("LeesRapport", [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
+        Bewaakt(FoutIn("LeesRapport"), [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
         inv.IsMestCheck = kop.optie_mestcheck();
         // Kept as read; whoever makes a file of it reduces it to a plain name first.
         if (l.Opties.Bibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
@@ -143,29 +143,29 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.IsVersiePilot = false;
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, opties, {}};
-    Beschermd("BEDRIJF", [&] {
+    Bewaakt(FoutIn("BEDRIJF"), [&] {
         LeesKop(l);
         LeesBEDRIJF(l);
     });
-    Beschermd("VRDBEGIN", [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
-    Beschermd("VRDAANLEG", [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
-    Beschermd("VRDEIND", [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
+    Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
+    Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
+    Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
     Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
-    Beschermd("Voorraden voernummering: ", [&] { NummerVoerpartijen(l); });
+    Bewaakt(FoutIn("Voorraden voernummering: "), [&] { NummerVoerpartijen(l); });
     Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
-    Beschermd("OVGRAASDIER", [&] { LeesOVGRAASDIER(l); });
+    Bewaakt(FoutIn("OVGRAASDIER"), [&] { LeesOVGRAASDIER(l); });
     if (inv.OptieNr == 2) {
-        Beschermd("INTENSIEF", [&] { LeesINTENSIEF(l); });
-        Beschermd("AKKERBOUW", [&] { LeesAKKERBOUW(l); });
-        Beschermd("BODEMGEWAS", [&] { LeesBODEMGEWAS(l); });
-        Beschermd("OOGSTOVERIG", [&] { LeesOOGSTOVERIG(l); });
-        Beschermd("MESTBEWERK", [&] { LeesMESTBEWERK(l); });
-        Beschermd("ORGMEST", [&] { LeesORGMEST(l); });
-        Beschermd("KUNSTMEST", [&] { LeesKUNSTMEST(l); });
+        Bewaakt(FoutIn("INTENSIEF"), [&] { LeesINTENSIEF(l); });
+        Bewaakt(FoutIn("AKKERBOUW"), [&] { LeesAKKERBOUW(l); });
+        Bewaakt(FoutIn("BODEMGEWAS"), [&] { LeesBODEMGEWAS(l); });
+        Bewaakt(FoutIn("OOGSTOVERIG"), [&] { LeesOOGSTOVERIG(l); });
+        Bewaakt(FoutIn("MESTBEWERK"), [&] { LeesMESTBEWERK(l); });
+        Bewaakt(FoutIn("ORGMEST"), [&] { LeesORGMEST(l); });
+        Bewaakt(FoutIn("KUNSTMEST"), [&] { LeesKUNSTMEST(l); });
     }
-    Beschermd("HUISVESTING", [&] { LeesHUISVESTING(l); });
+    Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     if (inv.OptieNr == 2) {
-        Beschermd("ENERGIE", [&] { LeesENERGIE(l); });
+        Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
             // The special parameters never stop a plan, but a broken one is reported.
             try {

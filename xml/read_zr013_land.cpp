@@ -164,10 +164,10 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"Akker", &S::Organ_Akker, &TOppTotalen::Akker}};
     for (const OrganRegel& r : kOrgan)
         if (IsPositief(opp.*r.Opp))
-            Beschermd("LeesBodemOrgan", [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
+            Bewaakt(FoutIn("LeesBodemOrgan"), [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
 
-    Beschermd("LeesHydroKust", [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
-    Beschermd("LeesHydroHoog", [&] { LeesHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
+    Bewaakt(FoutIn("LeesHydroKust"), [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
+    Bewaakt(FoutIn("LeesHydroHoog"), [&] { LeesHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
 
     const zr::TXMLBodemMinerType miner = sectie.BodemMiner();
     struct MinerRegel {
@@ -182,7 +182,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"BouwWis", &S::Miner_BouwWis, &TOppTotalen::MaisAkker}};
     for (const MinerRegel& r : kMiner)
         if (IsPositief(opp.*r.Opp))
-            Beschermd("LeesBodemMiner", [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
+            Bewaakt(FoutIn("LeesBodemMiner"), [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
 }
 
 // --- OOGSTOVERIG ---------------------------------------------------------------------------
@@ -218,8 +218,8 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     };
     for (const AfvoerRegel& r : kAfvoer) {
         if (!IsPositief(opp.*r.Opp)) continue;
-        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
-        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
     }
 
     const zr::TXMLAanAfvGrasType gras = sectie.AanAfvGras();
@@ -265,7 +265,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)
             if (IsPositief(r.Gebruik(volg).*r.Opp))
-                Beschermd("LeesOogstVoer", [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
+                Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
     }
 }
 

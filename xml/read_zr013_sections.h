@@ -38,15 +38,9 @@ struct TPlanLezing {
 // "Fout in <label>: <melding>", the text of a failure inside a labelled step.
 std::string FoutIn(std::string_view label, std::string_view melding);
 
-// Runs a step under its label: any failure leaves it as "Fout in <label>: <message>".
-template <class Stap>
-void Beschermd(std::string_view label, Stap&& stap) {
-    try {
-        stap();
-    } catch (const std::exception& e) {
-        throw EFout(FoutIn(label, e.what()));
-    }
-}
+// "Fout in <label>: ", the head of a failure inside a labelled step: a step runs under
+// Bewaakt(FoutIn(label), ...), so any failure leaves it as "Fout in <label>: <message>".
+inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
 
 // A value counts as positive when it is not zero or less (so a value without order counts too).
 inline bool IsPositief(single w) { return !(w <= 0); }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "model/field_table_check.h"
 #include "model/numbers.h"
 #include "model/screen_input_fields.h"
 
@@ -18,16 +19,53 @@ TEST(SchermInvoerVelden, ElkVeldEenmaalMetZijnNaam) {
     TPlanLijst lijst;
     TPlan& plan = NieuwPlan(lijst);
     const TVeldLijst velden = VeldenVan(plan);
-    std::set<std::string> namen, bovenste;
-    for (const TVeld& v : velden) {
-        EXPECT_TRUE(namen.insert(v.Naam).second) << v.Naam;
-        if (v.Naam.rfind("Invoer.", 0) == 0) bovenste.insert(v.Naam.substr(7, v.Naam.find_first_of(".[", 7) - 7));
-    }
-    EXPECT_EQ(bovenste.size(), 316u);  // every field of the screen input
+    std::set<std::string> namen;
+    for (const TVeld& v : velden) EXPECT_TRUE(namen.insert(v.Naam).second) << v.Naam;
     for (const char* naam : {"PlanNaam", "Invoer.XML_Type", "Invoer.VrdEindMp[15].CO2v", "Invoer.OmToedAkker[15][11]",
                              "Invoer.KmToedAkker[1][40]", "Invoer.Navigator_Sub[24].CH4_Pensferm",
                              "Invoer.Param_MethOxi.PcOxidatie", "FactorenReken.VerliesCons"})
         EXPECT_TRUE(namen.count(naam)) << naam;
+}
+
+// Every member of the plan, of its screen input and of each record inside them has its row.
+TEST(SchermInvoerVelden, TabellenDekkenElkLid) {
+    EXPECT_EQ(OntbrekendeLeden(VeldTabel<TPlan>()), std::vector<std::string>{});
+}
+
+// The check itself: a member left out of a table is found, also when it would fit in the
+// alignment padding between two other members.
+struct Proef {
+    float a = 0;
+    bool b = false, c = false;
+    std::int32_t d = 0;
+    std::string e;
+    bool operator==(const Proef&) const = default;
+};
+constexpr TVeldRij kProefVolledig[] = {TOLVANE_VELD(Proef, a), TOLVANE_VELD(Proef, b), TOLVANE_VELD(Proef, c),
+                                       TOLVANE_VELD(Proef, d), TOLVANE_VELD(Proef, e)};
+constexpr TVeldRij kProefZonderC[] = {TOLVANE_VELD(Proef, a), TOLVANE_VELD(Proef, b), TOLVANE_VELD(Proef, d),
+                                      TOLVANE_VELD(Proef, e)};
+constexpr TVeldRij kProefZonderD[] = {TOLVANE_VELD(Proef, a), TOLVANE_VELD(Proef, b), TOLVANE_VELD(Proef, c),
+                                      TOLVANE_VELD(Proef, e)};
+constexpr TVeldRij kProefZonderE[] = {TOLVANE_VELD(Proef, a), TOLVANE_VELD(Proef, b), TOLVANE_VELD(Proef, c),
+                                      TOLVANE_VELD(Proef, d)};
+constexpr TVeldRij kProefDubbel[] = {TOLVANE_VELD(Proef, a), TOLVANE_VELD(Proef, b), TOLVANE_VELD(Proef, c),
+                                     TOLVANE_VELD(Proef, d), TOLVANE_VELD(Proef, e), TOLVANE_VELD(Proef, c)};
+
+TEST(VeldTabel, EenVergetenLidWordtGevonden) {
+    auto fouten = [](std::span<const TVeldRij> rijen) { return OntbrekendeLeden(MaakTabel<Proef>("Proef", rijen)); };
+    EXPECT_TRUE(fouten(kProefVolledig).empty());
+    EXPECT_EQ(fouten(kProefZonderC), std::vector<std::string>{"Proef: ontbrekend lid in de opvulling"});
+    EXPECT_EQ(fouten(kProefZonderD), std::vector<std::string>{"Proef.e: ontbrekend lid ervoor (10 bytes)"});
+    EXPECT_EQ(fouten(kProefZonderE), std::vector<std::string>{"Proef: ontbrekend lid aan het eind (36 bytes)"});
+    EXPECT_EQ(fouten(kProefDubbel), std::vector<std::string>{"Proef.c overlapt het veld ervoor"});
+}
+
+TEST(VeldTabel, PatroonGeeftDecimalen) {
+    EXPECT_EQ(Decimalen(TOLVANE_VELD(Proef, a)), -1);
+    EXPECT_EQ(Decimalen(TOLVANE_VELD(Proef, a, "0")), 0);
+    EXPECT_EQ(Decimalen(TOLVANE_VELD(Proef, a, "0.00")), 2);
+    EXPECT_EQ(Decimalen(TOLVANE_VELD(Proef, a, "#,##0.0")), 1);
 }
 
 TEST(SchermInvoerVelden, VerschillenMetNaamEnTekst) {
