@@ -71,9 +71,10 @@ void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&rege
     }
 }
 
-constexpr GetalVeld<RecMelk> kMelkInhoud[] = {
-    {"pcvet", &RecMelk::PcVet}, {"pceiwit", &RecMelk::PcEiwit},
-    {"ghfosfor", &RecMelk::GhFosfor}, {"ghureum", &RecMelk::GhUreum}};
+constexpr TVeldRij kMelkInhoud[] = {
+    TOLVANE_KOLOM("pcvet", RecMelk, PcVet), TOLVANE_KOLOM("pceiwit", RecMelk, PcEiwit),
+    TOLVANE_KOLOM("ghfosfor", RecMelk, GhFosfor), TOLVANE_KOLOM("ghureum", RecMelk, GhUreum),
+};
 
 void LeesMelk(const zr::TXMLMelkType& melk, TSchermInvoer& inv) {
     inv.Melk_LevFabriek.KgMelk = Getal(melk.LeveringFabr(), "kgmelk");

@@ -147,9 +147,10 @@ void LeesOmAanAfv(RecMestA& aan, RecMestA& afv, const zr::TXMLOmType& el) {
 }
 
 void LeesOmVoorraad(RecMestVrd& begin, RecMestVrd& eind, const zr::TXMLOmType& el) {
-    static constexpr GetalVeld<RecMestVrd> kVoorraad[] = {{"tonmest", &RecMestVrd::ton, Omzet::Afgerond0},
-                                                          {"gehn", &RecMestVrd::ghN, Omzet::Afgerond2},
-                                                          {"gehp2o5", &RecMestVrd::ghP2O5, Omzet::Afgerond2}};
+    static constexpr TVeldRij kVoorraad[] = {
+        TOLVANE_KOLOM("tonmest", RecMestVrd, ton, "0"), TOLVANE_KOLOM("gehn", RecMestVrd, ghN, "0.00"),
+        TOLVANE_KOLOM("gehp2o5", RecMestVrd, ghP2O5, "0.00"),
+    };
     LeesGetallen(el.VrdBegin(), begin, kVoorraad);
     LeesGetallen(el.VrdEind(), eind, kVoorraad);
 }

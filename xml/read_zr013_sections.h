@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/error.h"
+#include "model/field_table.h"
 #include "model/report_choice.h"
 #include "xml/document_numbers.h"
 #include "xml/read_zr013.h"
@@ -53,16 +55,19 @@ inline single Getal(const Element& el, const char* tag) { return xml::DocGetalUi
 enum class Omzet : std::uint8_t { Ongerond, Afgerond0, Afgerond1, Afgerond2 };
 single Omgezet(Omzet omzetting, std::string_view tekst);
 
-// One numeric element of a record.
+// Reads numeric elements into the record by a table of rows: the row names the element and its
+// single field, its pattern the decimals the number is rounded to ("0.00"; none: as written).
+inline void LeesGetallen(const Element& el, void* rec, std::span<const TVeldRij> velden) {
+    static constexpr Omzet kOmzet[] = {Omzet::Ongerond, Omzet::Afgerond0, Omzet::Afgerond1, Omzet::Afgerond2};
+    for (const TVeldRij& v : velden) {
+        const int d = Decimalen(v);
+        if (v.Soort != TVeldSoort::Single || d > 2) throw EFout(std::string("LeesGetallen: geen getalveld: ") + v.Naam);
+        Lid<float>(rec, v) = Omgezet(kOmzet[d + 1], el.LeesTekst(v.Naam));
+    }
+}
 template <class R>
-struct GetalVeld {
-    const char* Tag;
-    float R::*Veld;
-    Omzet Omzetting = Omzet::Ongerond;
-};
-template <class R, std::size_t N>
-void LeesGetallen(const Element& el, R& rec, const GetalVeld<R> (&velden)[N]) {
-    for (const GetalVeld<R>& v : velden) rec.*v.Veld = Omgezet(v.Omzetting, el.LeesTekst(v.Tag));
+void LeesGetallen(const Element& el, R& rec, std::span<const TVeldRij> velden) {
+    LeesGetallen(el, static_cast<void*>(&rec), velden);
 }
 
 // The fifteen arable crops in the order of section AKKERBOUW (crop k at index k - 1); the
