@@ -43,6 +43,7 @@ struct TVeldTabel {
     void (*Maak)(void*);                        // a new default record in place
     void (*Ruim)(void*);                        // its end
     bool (*Gelijk)(const void*, const void*);  // record equality; none when the record has none
+    void (*Kopieer)(const void*, void*);        // assigns one record to another
 };
 
 // The table of a record type; each is defined once, with the rows of the record.
@@ -98,6 +99,10 @@ void Ruim(void* p) {
     static_cast<R*>(p)->~R();
 }
 template <class R>
+void Kopieer(const void* van, void* naar) {
+    *static_cast<R*>(naar) = *static_cast<const R*>(van);
+}
+template <class R>
 bool Gelijk(const void* a, const void* b) {
     return *static_cast<const R*>(a) == *static_cast<const R*>(b);
 }
@@ -142,7 +147,24 @@ template <class R>
 constexpr TVeldTabel MaakTabel(const char* naam, std::span<const TVeldRij> rijen) {
     bool (*gelijk)(const void*, const void*) = nullptr;
     if constexpr (requires(const R& a) { a == a; }) gelijk = &detail::Gelijk<R>;
-    return {naam, sizeof(R), alignof(R), rijen, &detail::Maak<R>, &detail::Ruim<R>, gelijk};
+    return {naam, sizeof(R), alignof(R), rijen, &detail::Maak<R>, &detail::Ruim<R>, gelijk, &detail::Kopieer<R>};
+}
+
+// Copies the value of a row's member from one place to another of the same type (both the
+// member's address): records by their own assignment, arrays element by element.
+inline void KopieerWaarde(const TVeldRij& rij, const void* van, void* naar) {
+    switch (rij.Soort) {
+        case TVeldSoort::Single: *static_cast<float*>(naar) = *static_cast<const float*>(van); break;
+        case TVeldSoort::Geheel: *static_cast<std::int32_t*>(naar) = *static_cast<const std::int32_t*>(van); break;
+        case TVeldSoort::Boolean: *static_cast<bool*>(naar) = *static_cast<const bool*>(van); break;
+        case TVeldSoort::Tekst: *static_cast<std::string*>(naar) = *static_cast<const std::string*>(van); break;
+        case TVeldSoort::Opsomming: *static_cast<std::uint8_t*>(naar) = *static_cast<const std::uint8_t*>(van); break;
+        case TVeldSoort::Record: rij.Sub().Kopieer(van, naar); break;
+        case TVeldSoort::Reeks:
+            for (int i = rij.Laag; i <= rij.Hoog; ++i)
+                KopieerWaarde(*rij.Element, ElementVan(van, rij, i), ElementVan(naar, rij, i));
+            break;
+    }
 }
 
 // Calls doe(naam, rij, adres) for every single, integer, flag, text and enumeration under the
@@ -178,7 +200,8 @@ void DoorloopVelden(std::span<const TVeldRij> rijen, const void* record, const s
 }  // namespace tolvane
 
 // A row of member `lid` of record R, named after the member; a pattern may follow.
-#define TOLVANE_VELD(R, lid, ...) ::tolvane::MaakRij<decltype(R::lid)>(#lid, offsetof(R, lid) __VA_OPT__(, ) __VA_ARGS__)
+#define TOLVANE_VELD(R, lid, ...) \
+    ::tolvane::MaakRij<decltype(R::lid)>(#lid, offsetof(R, lid) __VA_OPT__(, ) __VA_ARGS__)
 // A row of member `lid` of record R under another name (a column, a tag).
 #define TOLVANE_KOLOM(naam, R, lid, ...) \
     ::tolvane::MaakRij<decltype(R::lid)>(naam, offsetof(R, lid) __VA_OPT__(, ) __VA_ARGS__)
