@@ -68,6 +68,46 @@ TEST(VeldTabel, PatroonGeeftDecimalen) {
     EXPECT_EQ(Decimalen(TOLVANE_VELD(Proef, a, "#,##0.0")), 1);
 }
 
+// The text of each kind of field; a pattern formats a number as the output documents will.
+TEST(VeldTabel, TekstPerSoort) {
+    const RecStal stal{"HA1_100", "", 12.5f, 0, 0, true};
+    RecMelkstal melkstal;
+    melkstal.PcAandeel = -3;
+    auto invoer = std::make_unique<TSchermInvoer>();
+    invoer->XML_Type = xml_zr;
+    ZetDecimaalteken(',');
+    const struct {
+        TVeldRij rij;
+        const void* record;
+        const char* tekst;
+    } gevallen[] = {
+        {TOLVANE_VELD(RecStal, nKoe), &stal, "12,5"},
+        {TOLVANE_VELD(RecStal, nKoe, "0.00"), &stal, "12,50"},
+        {TOLVANE_VELD(RecStal, nKoe, "0"), &stal, "13"},
+        {TOLVANE_VELD(RecStal, PrimApart), &stal, "true"},
+        {TOLVANE_VELD(RecStal, StalCod), &stal, "HA1_100"},
+        {TOLVANE_VELD(RecMelkstal, PcAandeel), &melkstal, "-3"},
+        {TOLVANE_VELD(TSchermInvoer, XML_Type), invoer.get(), "xml_zr"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(VeldTekst(g.rij, &Lid<unsigned char>(g.record, g.rij)), g.tekst) << g.rij.Naam;
+    ZetDecimaaltekenUitOmgeving();
+}
+
+// A field found by its name is copied whole: a text, an array of records, a nested array.
+TEST(SchermInvoerVelden, VeldOpNaamKopieren) {
+    auto a = std::make_unique<TSchermInvoer>(), b = std::make_unique<TSchermInvoer>();
+    a->Postcode = "1234AB";
+    a->Melkstallen[2].nMelkstellen = 7;
+    a->OmToedAkker[15][11] = 2.5f;
+    for (const char* naam : {"Postcode", "Melkstallen", "OmToedAkker"}) {
+        const TVeldRij* rij = SchermInvoerVeld(naam);
+        ASSERT_NE(rij, nullptr) << naam;
+        KopieerWaarde(*rij, &Lid<unsigned char>(a.get(), *rij), &Lid<unsigned char>(b.get(), *rij));
+    }
+    EXPECT_EQ(*a, *b);
+    EXPECT_EQ(SchermInvoerVeld("Melkstal"), nullptr);
+}
+
 TEST(SchermInvoerVelden, VerschillenMetNaamEnTekst) {
     auto a = std::make_unique<TSchermInvoer>(), b = std::make_unique<TSchermInvoer>();
     InitSchermInvoer(*a);
