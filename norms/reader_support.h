@@ -34,10 +34,18 @@ inline void Lees(const TNormenVeld& v, std::string& doel) { doel = v.AlsTekst();
 inline void Lees(const TNormenVeld& v, std::int32_t& doel) { doel = v.AlsInteger(); }
 inline void Lees(const TNormenVeld& v, bool& doel) { doel = v.AlsBoolean(); }
 
-// Reads the columns of a table into the record, in the order of the rows. Each row names its
-// column and the field it goes into; `zet` is AlsGezet or Lees.
-template <typename Zet>
-void LeesVelden(const TNormenQuery& q, void* rec, std::span<const TVeldRij> kolommen, Zet zet) {
+// Reads the columns of a table into the record, in the order of the rows; each row names its
+// column and the field it goes into. `alsGezet`: a column that is NULL leaves its field as it
+// is; otherwise NULL reads as "", 0 or false. Kept out of line: inlined into a reader of a
+// small record, the branch for texts would be seen writing past that record.
+[[gnu::noinline]] inline void LeesVelden(const TNormenQuery& q, void* rec, std::span<const TVeldRij> kolommen,
+                                         bool alsGezet) {
+    auto zet = [alsGezet](const TNormenVeld& v, auto& doel) {
+        if (alsGezet)
+            AlsGezet(v, doel);
+        else
+            Lees(v, doel);
+    };
     for (const TVeldRij& k : kolommen) {
         const TNormenVeld v = q.Veld(k.Naam);
         switch (k.Soort) {
@@ -53,12 +61,12 @@ void LeesVelden(const TNormenQuery& q, void* rec, std::span<const TVeldRij> kolo
 // "If set": a column that is NULL leaves its field as it is.
 template <typename R>
 void LeesKolommen(const TNormenQuery& q, R& rec, std::span<const TVeldRij> kolommen) {
-    LeesVelden(q, &rec, kolommen, [](const TNormenVeld& v, auto& doel) { AlsGezet(v, doel); });
+    LeesVelden(q, &rec, kolommen, true);
 }
 // Whatever the column holds: NULL reads as "", 0 or false.
 template <typename R>
 void LeesKolommenAltijd(const TNormenQuery& q, R& rec, std::span<const TVeldRij> kolommen) {
-    LeesVelden(q, &rec, kolommen, [](const TNormenVeld& v, auto& doel) { Lees(v, doel); });
+    LeesVelden(q, &rec, kolommen, false);
 }
 
 // A whole number in a text: blanks around, optional sign, digits only.
