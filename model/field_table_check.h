@@ -59,9 +59,9 @@ inline std::vector<std::string> OntbrekendeLeden(const TVeldTabel& tabel) {
         // records differ only when it is there.
         struct Ruimte {
             const TVeldTabel& t;
-            unsigned char* p;
-            explicit Ruimte(const TVeldTabel& tabel)
-                : t(tabel), p(static_cast<unsigned char*>(::operator new(tabel.Grootte, std::align_val_t(tabel.Uitlijning)))) {
+            unsigned char* p = nullptr;
+            explicit Ruimte(const TVeldTabel& tabel) : t(tabel) {
+                p = static_cast<unsigned char*>(::operator new(t.Grootte, std::align_val_t(t.Uitlijning)));
                 t.Maak(p);
             }
             ~Ruimte() {

@@ -1,7 +1,6 @@
 #include "model/screen_input_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -11,17 +10,17 @@
 namespace tolvane {
 
 // One table per record type: its rows in the record's declaration order, named after the members.
-#define TABEL(Rec, ...)                                                    \
-    namespace {                                                            \
-    struct Rijen_##Rec {                                                   \
-        using R = Rec;                                                     \
-        static constexpr TVeldRij rijen[] = {__VA_ARGS__};                 \
-    };                                                                     \
+#define TABEL(Rec, ...)                                                           \
+    namespace {                                                                   \
+    struct Rijen_##Rec {                                                          \
+        using R = Rec;                                                            \
+        static constexpr TVeldRij rijen[] = {__VA_ARGS__};                        \
+    };                                                                            \
     constexpr TVeldTabel kTabel_##Rec = MaakTabel<Rec>(#Rec, Rijen_##Rec::rijen); \
-    }                                                                      \
-    template <>                                                            \
-    const TVeldTabel& VeldTabel<Rec>() {                                   \
-        return kTabel_##Rec;                                               \
+    }                                                                             \
+    template <>                                                                   \
+    const TVeldTabel& VeldTabel<Rec>() {                                          \
+        return kTabel_##Rec;                                                      \
     }
 #define V(lid) TOLVANE_VELD(R, lid)
 
@@ -216,7 +215,8 @@ const TVeldRij* SchermInvoerVeld(std::string_view naam) {
     static const std::vector<const TVeldRij*> opNaam = [] {
         std::vector<const TVeldRij*> v;
         for (const TVeldRij& r : VeldTabel<TSchermInvoer>().Rijen) v.push_back(&r);
-        std::sort(v.begin(), v.end(), [](const TVeldRij* a, const TVeldRij* b) { return std::strcmp(a->Naam, b->Naam) < 0; });
+        std::sort(v.begin(), v.end(),
+                  [](const TVeldRij* a, const TVeldRij* b) { return std::strcmp(a->Naam, b->Naam) < 0; });
         return v;
     }();
     auto it = std::lower_bound(opNaam.begin(), opNaam.end(), naam,

@@ -89,7 +89,8 @@ TEST(VeldTabel, TekstPerSoort) {
         {TOLVANE_VELD(RecMelkstal, PcAandeel), &melkstal, "-3"},
         {TOLVANE_VELD(TSchermInvoer, XML_Type), invoer.get(), "xml_zr"},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(VeldTekst(g.rij, &Lid<unsigned char>(g.record, g.rij)), g.tekst) << g.rij.Naam;
+    for (const auto& g : gevallen)
+        EXPECT_EQ(VeldTekst(g.rij, &Lid<unsigned char>(g.record, g.rij)), g.tekst) << g.rij.Naam;
     ZetDecimaaltekenUitOmgeving();
 }
 
