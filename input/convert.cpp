@@ -1,14 +1,18 @@
 #include "input/convert.h"
 
 #include <memory>
+#include <span>
+#include <type_traits>
 
 #include "model/code_tables.h"
 #include "input/convert_feed.h"
 #include "input/convert_land.h"
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_table.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
+#include "model/screen_input_fields.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
@@ -17,74 +21,103 @@ namespace {
 
 constexpr float kGrasAankoopDrempel = 1000;  // fresh grass bought above this counts as grazing
 
-// The manure flows and stocks of the eleven kinds, screen field and calculation field.
-struct MestStroom {
-    RecMestA TSchermInvoer::*scherm;
-    RecMestA TRekenInvoer::*reken;
-};
-constexpr MestStroom kMestStromen[] = {
-    {&TSchermInvoer::DmGraasAfv, &TRekenInvoer::DmGraasAfv},   {&TSchermInvoer::DmGraasAan, &TRekenInvoer::DmGraasAan},
-    {&TSchermInvoer::VmGraasAfv, &TRekenInvoer::VmGraasAfv},   {&TSchermInvoer::VmGraasAan, &TRekenInvoer::VmGraasAan},
-    {&TSchermInvoer::DmStalAfv, &TRekenInvoer::DmStalAfv},     {&TSchermInvoer::DmStalAan, &TRekenInvoer::DmStalAan},
-    {&TSchermInvoer::VmStalAfv, &TRekenInvoer::VmStalAfv},     {&TSchermInvoer::VmStalAan, &TRekenInvoer::VmStalAan},
-    {&TSchermInvoer::CompostAfv, &TRekenInvoer::CompostAfv},   {&TSchermInvoer::CompostAan, &TRekenInvoer::CompostAan},
-    {&TSchermInvoer::FracDunAfv, &TRekenInvoer::FracDunAfv},   {&TSchermInvoer::FracDunAan, &TRekenInvoer::FracDunAan},
-    {&TSchermInvoer::FracDikAfv, &TRekenInvoer::FracDikAfv},   {&TSchermInvoer::FracDikAan, &TRekenInvoer::FracDikAan},
-    {&TSchermInvoer::RenuWatAfv, &TRekenInvoer::RenuWatAfv},   {&TSchermInvoer::RenuWatAan, &TRekenInvoer::RenuWatAan},
-    {&TSchermInvoer::MinConcAfv, &TRekenInvoer::MinConcAfv},   {&TSchermInvoer::MinConcAan, &TRekenInvoer::MinConcAan},
-    {&TSchermInvoer::DigestAfv, &TRekenInvoer::DigestAfv},     {&TSchermInvoer::DigestAan, &TRekenInvoer::DigestAan},
-    {&TSchermInvoer::OverigAfv, &TRekenInvoer::OverigAfv},     {&TSchermInvoer::OverigAan, &TRekenInvoer::OverigAan},
-};
+// A row of the calculation input that takes its value from the screen field of the same name,
+// which must be of type S: GELIJK for a field of one type on both sides (taken over as it is),
+// VAN for a screen field of another type.
+template <class S, class Scherm>
+constexpr TVeldRij Met(TVeldRij rij) {
+    static_assert(std::is_same_v<S, Scherm>, "the screen field of this name has another type");
+    return rij;
+}
+#define GELIJK(lid) Met<decltype(TRekenInvoer::lid), decltype(TSchermInvoer::lid)>(TOLVANE_VELD(TRekenInvoer, lid))
+#define VAN(S, lid) Met<S, decltype(TSchermInvoer::lid)>(TOLVANE_VELD(TRekenInvoer, lid))
 
-struct MestVoorraad {
-    RecMestVrd TSchermInvoer::*scherm;
-    RecMestA TRekenInvoer::*reken;
-};
-constexpr MestVoorraad kMestVoorraden[] = {
-    {&TSchermInvoer::DmGraasVrd_Begin, &TRekenInvoer::DmGraasVrd_Begin},
-    {&TSchermInvoer::DmGraasVrd_Eind, &TRekenInvoer::DmGraasVrd_Eind},
-    {&TSchermInvoer::VmGraasVrd_Begin, &TRekenInvoer::VmGraasVrd_Begin},
-    {&TSchermInvoer::VmGraasVrd_Eind, &TRekenInvoer::VmGraasVrd_Eind},
-    {&TSchermInvoer::DmStalVrd_Begin, &TRekenInvoer::DmStalVrd_Begin},
-    {&TSchermInvoer::DmStalVrd_Eind, &TRekenInvoer::DmStalVrd_Eind},
-    {&TSchermInvoer::VmStalVrd_Begin, &TRekenInvoer::VmStalVrd_Begin},
-    {&TSchermInvoer::VmStalVrd_Eind, &TRekenInvoer::VmStalVrd_Eind},
-    {&TSchermInvoer::CompostVrd_Begin, &TRekenInvoer::CompostVrd_Begin},
-    {&TSchermInvoer::CompostVrd_Eind, &TRekenInvoer::CompostVrd_Eind},
-    {&TSchermInvoer::FracDunVrd_Begin, &TRekenInvoer::FracDunVrd_Begin},
-    {&TSchermInvoer::FracDunVrd_Eind, &TRekenInvoer::FracDunVrd_Eind},
-    {&TSchermInvoer::FracDikVrd_Begin, &TRekenInvoer::FracDikVrd_Begin},
-    {&TSchermInvoer::FracDikVrd_Eind, &TRekenInvoer::FracDikVrd_Eind},
-    {&TSchermInvoer::RenuWatVrd_Begin, &TRekenInvoer::RenuWatVrd_Begin},
-    {&TSchermInvoer::RenuWatVrd_Eind, &TRekenInvoer::RenuWatVrd_Eind},
-    {&TSchermInvoer::MinConcVrd_Begin, &TRekenInvoer::MinConcVrd_Begin},
-    {&TSchermInvoer::MinConcVrd_Eind, &TRekenInvoer::MinConcVrd_Eind},
-    {&TSchermInvoer::DigestVrd_Begin, &TRekenInvoer::DigestVrd_Begin},
-    {&TSchermInvoer::DigestVrd_Eind, &TRekenInvoer::DigestVrd_Eind},
-    {&TSchermInvoer::OverigVrd_Begin, &TRekenInvoer::OverigVrd_Begin},
-    {&TSchermInvoer::OverigVrd_Eind, &TRekenInvoer::OverigVrd_Eind},
-};
+// The screen field of a row's name.
+template <class T>
+const T& Scherm(const TSchermInvoer& si, const TVeldRij& rij) {
+    const TVeldRij* s = SchermInvoerVeld(rij.Naam);
+    if (!s) throw EFout(std::string("VulRekenObject: geen schermveld ") + rij.Naam);
+    return Lid<T>(&si, *s);
+}
 
+// Takes the fields of the rows over from the screen fields of the same names.
+void Overnemen(const TSchermInvoer& si, TRekenInvoer& ri, std::span<const TVeldRij> velden) {
+    for (const TVeldRij& rij : velden)
+        KopieerWaarde(rij, &Scherm<unsigned char>(si, rij), &Lid<unsigned char>(&ri, rij));
+}
+
+constexpr TVeldRij kKop[] = {
+    GELIJK(Programma),    GELIJK(Release),       GELIJK(IsJaarPrognose), GELIJK(EvaluatieNum), GELIJK(BioBedrijf),
+    GELIJK(Perc_Fosfaat), GELIJK(Perc_Koolstof), GELIJK(Perc_Vruchtw),   GELIJK(Jaartal),
+};
+constexpr TVeldRij kVeestapel[] = {
+    GELIJK(nKoe),        GELIJK(nPink),        GELIJK(nKalf),        GELIJK(nKoeAan),      GELIJK(nPinkAan),
+    GELIJK(nKalfAan),    GELIJK(nNukaAan),     GELIJK(nKoeAfvLev),   GELIJK(nPinkAfvLev),  GELIJK(nKalfAfvLev),
+    GELIJK(nNukaAfvLev), GELIJK(nKoeAfvDood),  GELIJK(nPinkAfvDood), GELIJK(nKalfAfvDood), GELIJK(nNukaAfvDood),
+};
+constexpr TVeldRij kDrijfmestEnOppervlakten[] = {
+    GELIJK(PcDrijfMk),  GELIJK(PcDrijfPi),  GELIJK(PcDrijfKa),  GELIJK(OppNatuurH), GELIJK(OppNatuurR),
+    GELIJK(OppNatuurN), GELIJK(OppNatuurL), GELIJK(OppNatuurA), GELIJK(OppGrasprH), GELIJK(OppGrasprR),
+    GELIJK(OppGrasprN), GELIJK(OppGrasprL), GELIJK(OppGrasprA), GELIJK(OppMaisH),   GELIJK(OppMaisR),
+    GELIJK(OppMaisN),   GELIJK(OppMaisL),   GELIJK(OppMaisA),   GELIJK(OppAkkerH),  GELIJK(OppAkkerR),
+    GELIJK(OppAkkerN),  GELIJK(OppAkkerL),  GELIJK(OppAkkerA),
+};
 // The grazing systems of a dairy farm; young-stock editions take only the last four.
-constexpr RecSysteem TSchermInvoer::*kSysteemScherm[] = {
-    &TSchermInvoer::WeidMk_B, &TSchermInvoer::WeidMk_O, &TSchermInvoer::ZstvMk_B, &TSchermInvoer::ZstvMk_O,
-    &TSchermInvoer::CombiMk_O, &TSchermInvoer::CombiMk_B, &TSchermInvoer::WeidPi_B, &TSchermInvoer::WeidPi_O,
-    &TSchermInvoer::WeidKa_B, &TSchermInvoer::WeidKa_O};
-constexpr RecSysteem TRekenInvoer::*kSysteemReken[] = {
-    &TRekenInvoer::WeidMk_B, &TRekenInvoer::WeidMk_O, &TRekenInvoer::ZstvMk_B, &TRekenInvoer::ZstvMk_O,
-    &TRekenInvoer::CombiMk_O, &TRekenInvoer::CombiMk_B, &TRekenInvoer::WeidPi_B, &TRekenInvoer::WeidPi_O,
-    &TRekenInvoer::WeidKa_B, &TRekenInvoer::WeidKa_O};
+constexpr TVeldRij kSystemen[] = {
+    GELIJK(WeidMk_B), GELIJK(WeidMk_O), GELIJK(ZstvMk_B), GELIJK(ZstvMk_O), GELIJK(CombiMk_O),
+    GELIJK(CombiMk_B), GELIJK(WeidPi_B), GELIJK(WeidPi_O), GELIJK(WeidKa_B), GELIJK(WeidKa_O),
+};
+constexpr TVeldRij kMestbewerking[] = {
+    GELIJK(jnMestVergisting), GELIJK(MestVergisting_Bed), GELIJK(MestVergisting_Ext), GELIJK(ScheidenDmGraas),
+    GELIJK(ScheidenDmStal),   GELIJK(ScheidenDigest),     GELIJK(jnMestStrippen),     GELIJK(DigestPcTAN),
+    GELIJK(OverigPcTAN),      GELIJK(VizuraVrdBegin),     GELIJK(VizuraAanvoer),      GELIJK(VizuraVrdEind),
+};
+// The manure flows of the eleven kinds, taken over when tonnes are given.
+constexpr TVeldRij kMestStromen[] = {
+    GELIJK(DmGraasAfv), GELIJK(DmGraasAan), GELIJK(VmGraasAfv), GELIJK(VmGraasAan), GELIJK(DmStalAfv),
+    GELIJK(DmStalAan),  GELIJK(VmStalAfv),  GELIJK(VmStalAan),  GELIJK(CompostAfv), GELIJK(CompostAan),
+    GELIJK(FracDunAfv), GELIJK(FracDunAan), GELIJK(FracDikAfv), GELIJK(FracDikAan), GELIJK(RenuWatAfv),
+    GELIJK(RenuWatAan), GELIJK(MinConcAfv), GELIJK(MinConcAan), GELIJK(DigestAfv),  GELIJK(DigestAan),
+    GELIJK(OverigAfv),  GELIJK(OverigAan),
+};
+// The manure stocks: tonnes and contents per tonne on the screen, amounts in the calculation.
+constexpr TVeldRij kMestVoorraden[] = {
+    VAN(RecMestVrd, DmGraasVrd_Begin), VAN(RecMestVrd, DmGraasVrd_Eind), VAN(RecMestVrd, VmGraasVrd_Begin),
+    VAN(RecMestVrd, VmGraasVrd_Eind),  VAN(RecMestVrd, DmStalVrd_Begin), VAN(RecMestVrd, DmStalVrd_Eind),
+    VAN(RecMestVrd, VmStalVrd_Begin),  VAN(RecMestVrd, VmStalVrd_Eind),  VAN(RecMestVrd, CompostVrd_Begin),
+    VAN(RecMestVrd, CompostVrd_Eind),  VAN(RecMestVrd, FracDunVrd_Begin), VAN(RecMestVrd, FracDunVrd_Eind),
+    VAN(RecMestVrd, FracDikVrd_Begin), VAN(RecMestVrd, FracDikVrd_Eind), VAN(RecMestVrd, RenuWatVrd_Begin),
+    VAN(RecMestVrd, RenuWatVrd_Eind),  VAN(RecMestVrd, MinConcVrd_Begin), VAN(RecMestVrd, MinConcVrd_Eind),
+    VAN(RecMestVrd, DigestVrd_Begin),  VAN(RecMestVrd, DigestVrd_Eind),  VAN(RecMestVrd, OverigVrd_Begin),
+    VAN(RecMestVrd, OverigVrd_Eind),
+};
+constexpr TVeldRij kToedieningAkkerEnMethoden[] = {
+    GELIJK(OmToedAkker),     GELIJK(OmToedAkkerVang), GELIJK(OmToedAkkerVolg), GELIJK(PcMethodeDmGras),
+    GELIJK(PcMethodeDmBouw), GELIJK(PcMethodeMcGras), GELIJK(PcMethodeMcBouw),
+};
+constexpr TVeldRij kGebruiksruimteEnVerkoop[] = {
+    GELIJK(GebrRuimte_Dm1), GELIJK(GebrRuimte_Tot1), GELIJK(GebrRuimte_Tot2), GELIJK(PcMethodeUreKor),
+    GELIJK(PcMethodeUreVlb), GELIJK(Aanvoer_Vg),     GELIJK(Afvoer_Vgn),      GELIJK(Afvoer_Vgp),
+    GELIJK(Afvoer_Gkn),     GELIJK(Afvoer_Gkp),      GELIJK(Afvoer_Sm),       GELIJK(Afvoer_Ov),
+};
+constexpr TVeldRij kMelkstallenEnOpslag[] = {GELIJK(Melkstallen), GELIJK(CapMestopslag), GELIJK(MethOxi_Aanwezig)};
+constexpr TVeldRij kEnergie[] = {
+    GELIJK(EneProdEleAanw),   GELIJK(EneProdEleBedr),  GELIJK(EneProdEleTerug), GELIJK(EneProdEleHerk),
+    GELIJK(EneProdGasAanw),   GELIJK(EneProdGasBedr),  GELIJK(EneProdGasTerug), GELIJK(jnEneAanw_Elek),
+    GELIJK(jnEneAanw_Gas),    GELIJK(jnEneAanw_Prop),  GELIJK(jnEneAanw_Olie),  GELIJK(jnEneAanw_Dies),
+    GELIJK(jnEneRegis_Elek),  GELIJK(jnEneRegis_Gas),  GELIJK(jnEneRegis_Prop), GELIJK(jnEneRegis_Olie),
+    GELIJK(jnEneRegis_Dies),  GELIJK(EneVerbruikRegis), GELIJK(EneGroen_PcElek), GELIJK(EneGroen_PcGas),
+    GELIJK(EneGroen_PcDies),
+};
+constexpr TVeldRij kStalmaatregelen[] = {
+    GELIJK(Stal_MndSpoel), GELIJK(Stal_MndVerdun), GELIJK(MaatregelStal), GELIJK(MaatregelToed),
+};
+
+#undef GELIJK
+#undef VAN
 
 void Kop(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.Programma = si.Programma;
-    ri.Release = si.Release;
-    ri.IsJaarPrognose = si.IsJaarPrognose;
-    ri.EvaluatieNum = si.EvaluatieNum;
-    ri.BioBedrijf = si.BioBedrijf;
-    ri.Perc_Fosfaat = si.Perc_Fosfaat;
-    ri.Perc_Koolstof = si.Perc_Koolstof;
-    ri.Perc_Vruchtw = si.Perc_Vruchtw;
-    ri.Jaartal = si.Jaartal;
+    Overnemen(si, ri, kKop);
     ri.jnRekenKringloop = si.IsBestKringloop;
     ri.jnRekenMarvic = si.Release == qf_standaard || si.Release == qf_navigator;
     ri.jnRekenIntern = ri.jnRekenKringloop && si.IsVersieIntern;
@@ -99,21 +132,7 @@ void Kop(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.nKoe = si.nKoe;
-    ri.nPink = si.nPink;
-    ri.nKalf = si.nKalf;
-    ri.nKoeAan = si.nKoeAan;
-    ri.nPinkAan = si.nPinkAan;
-    ri.nKalfAan = si.nKalfAan;
-    ri.nNukaAan = si.nNukaAan;
-    ri.nKoeAfvLev = si.nKoeAfvLev;
-    ri.nPinkAfvLev = si.nPinkAfvLev;
-    ri.nKalfAfvLev = si.nKalfAfvLev;
-    ri.nNukaAfvLev = si.nNukaAfvLev;
-    ri.nKoeAfvDood = si.nKoeAfvDood;
-    ri.nPinkAfvDood = si.nPinkAfvDood;
-    ri.nKalfAfvDood = si.nKalfAfvDood;
-    ri.nNukaAfvDood = si.nNukaAfvDood;
+    Overnemen(si, ri, kVeestapel);
 
     ri.LftKoeAan = 30;
     ri.LftPinkAan = 18;
@@ -160,78 +179,42 @@ void Stallen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         if (ri.TypeZUZ == "JV") stal.StalCod = "HA2_100";
         stal.StalNaam = normen.StalCodeToStalNaam(stal.StalCod.empty() ? std::string("HA1_100") : stal.StalCod);
     }
-    ri.PcDrijfMk = si.PcDrijfMk;
-    ri.PcDrijfPi = si.PcDrijfPi;
-    ri.PcDrijfKa = si.PcDrijfKa;
-    ri.OppNatuurH = si.OppNatuurH;
-    ri.OppNatuurR = si.OppNatuurR;
-    ri.OppNatuurN = si.OppNatuurN;
-    ri.OppNatuurL = si.OppNatuurL;
-    ri.OppNatuurA = si.OppNatuurA;
-    ri.OppGrasprH = si.OppGrasprH;
-    ri.OppGrasprR = si.OppGrasprR;
-    ri.OppGrasprN = si.OppGrasprN;
-    ri.OppGrasprL = si.OppGrasprL;
-    ri.OppGrasprA = si.OppGrasprA;
-    ri.OppMaisH = si.OppMaisH;
-    ri.OppMaisR = si.OppMaisR;
-    ri.OppMaisN = si.OppMaisN;
-    ri.OppMaisL = si.OppMaisL;
-    ri.OppMaisA = si.OppMaisA;
-    ri.OppAkkerH = si.OppAkkerH;
-    ri.OppAkkerR = si.OppAkkerR;
-    ri.OppAkkerN = si.OppAkkerN;
-    ri.OppAkkerL = si.OppAkkerL;
-    ri.OppAkkerA = si.OppAkkerA;
+    Overnemen(si, ri, kDrijfmestEnOppervlakten);
 }
 
 void Beweiding(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (!(ri.OppGras() > 0 || si.Aanvoer_Vg.Hoev > kGrasAankoopDrempel)) return;
     const bool alleenJongvee = si.IsVersieZuzJv || (ri.TypeZUZ == "JV" && !ri.jnRekenKringloop);
-    const std::size_t eerste = alleenJongvee ? std::size(kSysteemScherm) - 4 : 0;
-    for (std::size_t i = eerste; i < std::size(kSysteemScherm); ++i) ri.*kSysteemReken[i] = si.*kSysteemScherm[i];
+    Overnemen(si, ri, std::span(kSystemen).subspan(alleenJongvee ? std::size(kSystemen) - 4 : 0));
     if (ri.WeidPi_O.Dgn > 0) ri.WeidPi_O.Uur = 24;
     if (ri.WeidKa_O.Dgn > 0) ri.WeidKa_O.Uur = 24;
     ri.WeidOvg_Vgn = si.WeidOvg_Vgn;
     if (ri.OppNatuur() > 0 && ri.OppGraspr() == 0) {
-        for (RecSysteem TRekenInvoer::*s : kSysteemReken) (ri.*s).Vgn = 100;
+        for (const TVeldRij& s : kSystemen) Lid<RecSysteem>(&ri, s).Vgn = 100;
         ri.WeidOvg_Vgn = 100;
     }
 }
 
 void Mestbewerking(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.jnMestVergisting = si.jnMestVergisting;
-    ri.MestVergisting_Bed = si.MestVergisting_Bed;
-    ri.MestVergisting_Ext = si.MestVergisting_Ext;
-    ri.ScheidenDmGraas = si.ScheidenDmGraas;
-    ri.ScheidenDmStal = si.ScheidenDmStal;
-    ri.ScheidenDigest = si.ScheidenDigest;
-    ri.jnMestStrippen = si.jnMestStrippen;
+    Overnemen(si, ri, kMestbewerking);
     if (ri.jnMestStrippen) ri.MestStrippen = si.MestStrippen;
-    ri.DigestPcTAN = si.DigestPcTAN;
-    ri.OverigPcTAN = si.OverigPcTAN;
-    for (const MestStroom& m : kMestStromen)
-        if ((si.*m.scherm).Ton > 0) ri.*m.reken = si.*m.scherm;
-    for (const MestVoorraad& m : kMestVoorraden) {
-        const RecMestVrd& v = si.*m.scherm;
-        RecMestA& a = ri.*m.reken;
+    for (const TVeldRij& m : kMestStromen)
+        if (Scherm<RecMestA>(si, m).Ton > 0) Lid<RecMestA>(&ri, m) = Scherm<RecMestA>(si, m);
+    for (const TVeldRij& m : kMestVoorraden) {
+        const RecMestVrd& v = Scherm<RecMestVrd>(si, m);
+        RecMestA& a = Lid<RecMestA>(&ri, m);
         a.Ton = v.ton;
         a.kgN = v.ton * v.ghN;
         a.kgP2O5 = v.ton * v.ghP2O5;
     }
-    ri.VizuraVrdBegin = si.VizuraVrdBegin;
-    ri.VizuraAanvoer = si.VizuraAanvoer;
-    ri.VizuraVrdEind = si.VizuraVrdEind;
 }
 
 void Melkstallen(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.Melkstallen = si.Melkstallen;
+    Overnemen(si, ri, kMelkstallenEnOpslag);
     if (ri.TypeZUZ == "JV") {
         ri.Melkstallen[1].PcAandeel = 100;
         ri.Melkstallen[1].EnergieBronNr = 1;
     }
-    ri.CapMestopslag = si.CapMestopslag;
-    ri.MethOxi_Aanwezig = si.MethOxi_Aanwezig;
     if (ri.MethOxi_Aanwezig) {
         ControleerIndex("VulRekenObject", "methaanbehandeling", si.MethOxi_SoortNr, MethOxiCodes.Laag, MethOxiCodes.Hoog);
         ri.MethOxi_SoortCod = std::string(MethOxiCodes[si.MethOxi_SoortNr]);
@@ -240,27 +223,7 @@ void Melkstallen(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Energie(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.EneProdEleAanw = si.EneProdEleAanw;
-    ri.EneProdEleBedr = si.EneProdEleBedr;
-    ri.EneProdEleTerug = si.EneProdEleTerug;
-    ri.EneProdEleHerk = si.EneProdEleHerk;
-    ri.EneProdGasAanw = si.EneProdGasAanw;
-    ri.EneProdGasBedr = si.EneProdGasBedr;
-    ri.EneProdGasTerug = si.EneProdGasTerug;
-    ri.jnEneAanw_Elek = si.jnEneAanw_Elek;
-    ri.jnEneAanw_Gas = si.jnEneAanw_Gas;
-    ri.jnEneAanw_Prop = si.jnEneAanw_Prop;
-    ri.jnEneAanw_Olie = si.jnEneAanw_Olie;
-    ri.jnEneAanw_Dies = si.jnEneAanw_Dies;
-    ri.jnEneRegis_Elek = si.jnEneRegis_Elek;
-    ri.jnEneRegis_Gas = si.jnEneRegis_Gas;
-    ri.jnEneRegis_Prop = si.jnEneRegis_Prop;
-    ri.jnEneRegis_Olie = si.jnEneRegis_Olie;
-    ri.jnEneRegis_Dies = si.jnEneRegis_Dies;
-    ri.EneVerbruikRegis = si.EneVerbruikRegis;
-    ri.EneGroen_PcElek = si.EneGroen_PcElek;
-    ri.EneGroen_PcGas = si.EneGroen_PcGas;
-    ri.EneGroen_PcDies = si.EneGroen_PcDies;
+    Overnemen(si, ri, kEnergie);
     if (Verwerkingsmodus() != modus_bibliotheek) return;
     // Callers of the libraries deliver no energy flags of their own: a parlour's energy source
     // marks its carrier as present, and the electricity figures are kept within bounds.
@@ -285,10 +248,7 @@ void Energie(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Parameters(const TSchermInvoer& si, TRekenInvoer& ri) {
-    ri.Stal_MndSpoel = si.Stal_MndSpoel;
-    ri.Stal_MndVerdun = si.Stal_MndVerdun;
-    ri.MaatregelStal = si.MaatregelStal;
-    ri.MaatregelToed = si.MaatregelToed;
+    Overnemen(si, ri, kStalmaatregelen);
     if (si.Param_Gras.jnOpg) ri.Param_Gras = si.Param_Gras;
     if (si.Param_OpnVg.jnOpg) ri.Param_OpnVg = si.Param_OpnVg;
     if (si.Param_Gewicht.jnOpg) ri.Param_Gewicht = si.Param_Gewicht;
@@ -320,26 +280,9 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     VulVolggewassen(si, ri);                                        // 17
     Mestbewerking(si, ri);                                          // 18-20
     VulMestToedieningHa(si, ri);                                    // 21
-    ri.OmToedAkker = si.OmToedAkker;                                // 22
-    ri.OmToedAkkerVang = si.OmToedAkkerVang;
-    ri.OmToedAkkerVolg = si.OmToedAkkerVolg;
-    ri.PcMethodeDmGras = si.PcMethodeDmGras;                        // 23
-    ri.PcMethodeDmBouw = si.PcMethodeDmBouw;
-    ri.PcMethodeMcGras = si.PcMethodeMcGras;
-    ri.PcMethodeMcBouw = si.PcMethodeMcBouw;
+    Overnemen(si, ri, kToedieningAkkerEnMethoden);                 // 22-23
     if (ri.jnRekenKringloop || ri.jnRekenMarvic) ri.Km.Init(si);   // 24
-    ri.GebrRuimte_Dm1 = si.GebrRuimte_Dm1;                          // 25
-    ri.GebrRuimte_Tot1 = si.GebrRuimte_Tot1;
-    ri.GebrRuimte_Tot2 = si.GebrRuimte_Tot2;
-    ri.PcMethodeUreKor = si.PcMethodeUreKor;
-    ri.PcMethodeUreVlb = si.PcMethodeUreVlb;
-    ri.Aanvoer_Vg = si.Aanvoer_Vg;                                  // 26
-    ri.Afvoer_Vgn = si.Afvoer_Vgn;
-    ri.Afvoer_Vgp = si.Afvoer_Vgp;
-    ri.Afvoer_Gkn = si.Afvoer_Gkn;
-    ri.Afvoer_Gkp = si.Afvoer_Gkp;
-    ri.Afvoer_Sm = si.Afvoer_Sm;
-    ri.Afvoer_Ov = si.Afvoer_Ov;
+    Overnemen(si, ri, kGebruiksruimteEnVerkoop);                    // 25-26
     VulStrooisel(si, ri, normen);                                   // 27
     Melkstallen(si, ri);                                            // 28-29
     Energie(si, ri);                                                // 30
@@ -350,16 +293,13 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
 
 }  // namespace
 
-bool VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
-    try {
+void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
+    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] {
         // The feed steps write computed contents into the batches: work on a private copy, on
         // the heap since the record is large.
         auto si = std::make_unique<TSchermInvoer>(schermInvoer);
         Vullen(*si, rekenInvoer, normen);
-    } catch (const std::exception& e) {
-        throw EFout(std::string("Vullen van rekenobject is mislukt.\n") + e.what());
-    }
-    return true;
+    });
 }
 
 void VulIntensief(TRekenInvoer& ri, const TNormen& normen) {

@@ -14,7 +14,7 @@ class TNormen;
 // and hold the regional records of the plan's postcode. Any failure raises EFout
 // "Vullen van rekenobject is mislukt." LF and the cause; the calculation input is then only
 // partly filled and must not be calculated.
-bool VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen);
+void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen);
 
 // Splits the stall balance of the intensive livestock into slurry and solid manure by the
 // stall norms of each category, scaled to the entered balance.

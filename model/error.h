@@ -24,6 +24,21 @@ public:
 std::string OnbekendeTekst(std::string_view plaats, std::string_view soort, std::string_view waarde);
 [[noreturn]] void GooiOnbekende(std::string_view plaats, std::string_view soort, std::string_view waarde);
 
+// Runs a guarded span: a failure of class Fout raised inside leaves it as EFout with the
+// message behind `kop` ("<kop><message>"); failures of other classes pass unchanged. Callers
+// put their context in `kop` as their message wants it: "Fout in BEDRIJF: ", or a sentence
+// and a line feed.
+template <class Fout = std::exception, class F>
+void Bewaakt(std::string_view kop, F&& werk) {
+    try {
+        werk();
+    } catch (const Fout& e) {
+        std::string t(kop);
+        t += e.what();
+        throw EFout(t);
+    }
+}
+
 // Raises when an index that came from input lies outside lo..hi.
 void ControleerIndex(std::string_view plaats, std::string_view soort, long long index, long long lo, long long hi);
 

@@ -22,6 +22,7 @@
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/screen_input_fields.h"
 #include "model/value_stream.h"
 
 namespace tolvane {
@@ -240,72 +241,64 @@ void WegI(TVeldStroom& s) {
 
 // --- raw memory images -------------------------------------------------------------------
 
-// One 4-byte field of a memory image: a single or an integer.
-struct TRawVeld {
-    float* f = nullptr;
-    std::int32_t* i = nullptr;
-    const char* naam = "";
-    int index = kGeenIndex;
-};
-
-void RawBlok(TVeldStroom& s, std::span<const TRawVeld> velden, const char* bloknaam) {
+// A memory image of records whose fields are singles and integers of 4 bytes, by the rows of
+// the record's table: `aantal` records `stap` bytes apart from `eerste` on, numbered from
+// `nummer` on in the listing (kGeenIndex: one record without a number).
+void RawBlok(TVeldStroom& s, std::span<const TVeldRij> rijen, void* eerste, std::size_t stap, int aantal, int nummer,
+             const char* bloknaam) {
+    auto record = [&](int k) { return static_cast<unsigned char*>(eerste) + static_cast<std::size_t>(k) * stap; };
+    for (const TVeldRij& r : rijen)
+        if (r.Soort != TVeldSoort::Single && r.Soort != TVeldSoort::Geheel)
+            throw EFout(std::string("RawBlok: geen veld van 4 bytes: ") + bloknaam + "." + r.Naam);
     TDeel blok(s, bloknaam);
     if (s.Toont()) {
-        for (const TRawVeld& v : velden) {
-            TDeel d(s, "", v.index);
-            if (v.f)
-                s.F(*v.f, v.naam);
-            else
-                s.I(*v.i, v.naam);
+        for (int k = 0; k < aantal; ++k) {
+            TDeel d(s, "", nummer == kGeenIndex ? kGeenIndex : nummer + k);
+            for (const TVeldRij& r : rijen) {
+                if (r.Soort == TVeldSoort::Single)
+                    s.F(Lid<float>(record(k), r), r.Naam);
+                else
+                    s.I(Lid<std::int32_t>(record(k), r), r.Naam);
+            }
         }
         return;
     }
-    std::vector<std::uint8_t> bytes(velden.size() * 4);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(aantal) * rijen.size() * 4);
+    std::size_t b = 0;
     if (s.Schrijft())
-        for (std::size_t k = 0; k < velden.size(); ++k) {
-            if (velden[k].f)
-                ZetSingleLE(&bytes[4 * k], *velden[k].f);
-            else
-                ZetGeheelLE(&bytes[4 * k], *velden[k].i);
-        }
+        for (int k = 0; k < aantal; ++k)
+            for (const TVeldRij& r : rijen) {
+                if (r.Soort == TVeldSoort::Single)
+                    ZetSingleLE(&bytes[b], Lid<float>(record(k), r));
+                else
+                    ZetGeheelLE(&bytes[b], Lid<std::int32_t>(record(k), r));
+                b += 4;
+            }
     s.R(bytes, bloknaam);
     if (s.Leest())
-        for (std::size_t k = 0; k < velden.size(); ++k) {
-            if (velden[k].f)
-                *velden[k].f = SingleLE(&bytes[4 * k]);
-            else
-                *velden[k].i = GeheelLE(&bytes[4 * k]);
-        }
+        for (int k = 0; k < aantal; ++k)
+            for (const TVeldRij& r : rijen) {
+                if (r.Soort == TVeldSoort::Single)
+                    Lid<float>(record(k), r) = SingleLE(&bytes[b]);
+                else
+                    Lid<std::int32_t>(record(k), r) = GeheelLE(&bytes[b]);
+                b += 4;
+            }
+}
+
+template <class R>
+void RawRecord(TVeldStroom& s, R& r, const char* bloknaam) {
+    RawBlok(s, VeldTabel<R>().Rijen, &r, sizeof(R), 1, kGeenIndex, bloknaam);
+}
+template <class R, int Lo, int Hi>
+void RawRecords(TVeldStroom& s, Arr<R, Lo, Hi>& a, const char* bloknaam) {
+    RawBlok(s, VeldTabel<R>().Rijen, a.data(), sizeof(R), static_cast<int>(a.size()), Lo, bloknaam);
 }
 
 void RawSingles(TVeldStroom& s, std::span<float> waarden, const char* naam, int index = kGeenIndex) {
-    std::vector<TRawVeld> velden;
-    for (std::size_t k = 0; k < waarden.size(); ++k)
-        velden.push_back({&waarden[k], nullptr, "", static_cast<int>(k) + 1});
+    static constexpr TVeldRij kWaarde[] = {MaakRij<float>("", 0)};
     TDeel d(s, naam, index);
-    RawBlok(s, velden, "");
-}
-
-void NavigatorHfd(std::vector<TRawVeld>& v, RecNavigator_Hfd& h, int index) {
-    v.push_back({nullptr, &h.Dagnummer, "Dagnummer", index});
-    for (auto [f, naam] : {std::pair{&h.Mestafzet_Kg1, "Mestafzet_Kg1"}, {&h.Mestafzet_Kg2, "Mestafzet_Kg2"},
-                           {&h.Ammoniak_Ha, "Ammoniak_Ha"}, {&h.Ammoniak_GVE, "Ammoniak_GVE"},
-                           {&h.CO2_Bedr_Tot, "CO2_Bedr_Tot"}, {&h.CO2_Bedr_CH4, "CO2_Bedr_CH4"},
-                           {&h.CO2_Melk_Tot, "CO2_Melk_Tot"}, {&h.CO2_Melk_CH4, "CO2_Melk_CH4"},
-                           {&h.Fosfaat_Recht, "Fosfaat_Recht"}, {&h.Fosfaat_Prod, "Fosfaat_Prod"}})
-        v.push_back({f, nullptr, naam, index});
-}
-
-void NavigatorSub(std::vector<TRawVeld>& v, RecNavigator_Sub& h, int index) {
-    v.push_back({nullptr, &h.Dagnummer, "Dagnummer", index});
-    for (auto [f, naam] :
-         {std::pair{&h.Rantsoen_RE, "Rantsoen_RE"}, {&h.Rantsoen_P, "Rantsoen_P"}, {&h.VoerBenut_N, "VoerBenut_N"},
-          {&h.VoerBenut_P, "VoerBenut_P"}, {&h.ZUZ_Voordeel1, "ZUZ_Voordeel1"}, {&h.ZUZ_Voordeel2, "ZUZ_Voordeel2"},
-          {&h.JvPer10Mk, "JvPer10Mk"}, {&h.UrenWeiden, "UrenWeiden"}, {&h.AandeelMais, "AandeelMais"},
-          {&h.VoerMelkEff, "VoerMelkEff"}, {&h.AfvoerKoeien, "AfvoerKoeien"}, {&h.MelkProdKoe, "MelkProdKoe"},
-          {&h.Melkvee_nKoe, "Melkvee_nKoe"}, {&h.Melkvee_nPink, "Melkvee_nPink"}, {&h.Melkvee_nKalf, "Melkvee_nKalf"},
-          {&h.TAN_Productie, "TAN_Productie"}, {&h.CH4_Pensferm, "CH4_Pensferm"}})
-        v.push_back({f, nullptr, naam, index});
+    RawBlok(s, kWaarde, waarden.data(), sizeof(float), static_cast<int>(waarden.size()), 1, "");
 }
 
 // --- tables of text blocks ------------------------------------------------------------------
@@ -734,11 +727,7 @@ void Toedieningen(TVeldStroom& s, TSchermInvoer& r) {
     RawSingles(s, r.KmToedAkkerVolg.v, "KmToedAkkerVolg");
 }
 
-void StrooiBest(TVeldStroom& s, RecStrooiBest& e, const char* naam) {
-    const TRawVeld velden[3] = {{&e.Melkvee, nullptr, "Melkvee"}, {&e.OvGraas, nullptr, "OvGraas"},
-                                {&e.Intensief, nullptr, "Intensief"}};
-    RawBlok(s, velden, naam);
-}
+void StrooiBest(TVeldStroom& s, RecStrooiBest& e, const char* naam) { RawRecord(s, e, naam); }
 
 // --- the plan ---------------------------------------------------------------------------------
 
@@ -1060,21 +1049,11 @@ void PlanWaarden(TVeldStroom& s, TSchermInvoer& r) {
 }
 
 void NavigatorBlokken(TVeldStroom& s, TSchermInvoer& r) {
-    std::vector<TRawVeld> velden;
-    NavigatorHfd(velden, r.NavigatorDoel, kGeenIndex);
-    RawBlok(s, velden, "NavigatorDoel");
-    velden.clear();
-    for (int i = 1; i <= 24; ++i) NavigatorHfd(velden, r.Navigator_Hfd[i], i);
-    RawBlok(s, velden, "Navigator_Hfd");
-    velden.clear();
-    for (int i = 1; i <= 24; ++i) NavigatorSub(velden, r.Navigator_Sub[i], i);
-    RawBlok(s, velden, "Navigator_Sub");
-    velden.clear();
-    NavigatorHfd(velden, r.NavigatorRes_Hfd, kGeenIndex);
-    RawBlok(s, velden, "NavigatorRes_Hfd");
-    velden.clear();
-    NavigatorSub(velden, r.NavigatorRes_Sub, kGeenIndex);
-    RawBlok(s, velden, "NavigatorRes_Sub");
+    RawRecord(s, r.NavigatorDoel, "NavigatorDoel");
+    RawRecords(s, r.Navigator_Hfd, "Navigator_Hfd");
+    RawRecords(s, r.Navigator_Sub, "Navigator_Sub");
+    RawRecord(s, r.NavigatorRes_Hfd, "NavigatorRes_Hfd");
+    RawRecord(s, r.NavigatorRes_Sub, "NavigatorRes_Sub");
 }
 
 #undef V

@@ -4,23 +4,15 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/error.h"
+#include "model/field_table.h"
 #include "norms/norms_db.h"
 
 namespace tolvane::lezers {
-
-// A guarded span: every EFout raised inside is raised again with the prefix in front.
-template <typename F>
-void Bewaakt(std::string_view prefix, F&& werk) {
-    try {
-        werk();
-    } catch (const EFout& e) {
-        throw EFout(std::string(prefix) + e.what());
-    }
-}
 
 // "If set": the target changes only when the column is not NULL.
 inline void AlsGezet(const TNormenVeld& v, float& doel) {
@@ -42,35 +34,39 @@ inline void Lees(const TNormenVeld& v, std::string& doel) { doel = v.AlsTekst();
 inline void Lees(const TNormenVeld& v, std::int32_t& doel) { doel = v.AlsInteger(); }
 inline void Lees(const TNormenVeld& v, bool& doel) { doel = v.AlsBoolean(); }
 
-template <typename T>
-struct LidVan;
-template <typename R, typename T>
-struct LidVan<T R::*> {
-    using Record = R;
-};
-
-// Setters of one record field, made per field at compile time: Gezet stores the column when it
-// is set, Altijd whatever it holds.
-template <auto Lid>
-void Gezet(const TNormenVeld& v, typename LidVan<decltype(Lid)>::Record& r) {
-    AlsGezet(v, r.*Lid);
+// Reads the columns of a table into the record, in the order of the rows; each row names its
+// column and the field it goes into. `alsGezet`: a column that is NULL leaves its field as it
+// is; otherwise NULL reads as "", 0 or false. Kept out of line: inlined into a reader of a
+// small record, the branch for texts would be seen writing past that record.
+[[gnu::noinline]] inline void LeesVelden(const TNormenQuery& q, void* rec, std::span<const TVeldRij> kolommen,
+                                         bool alsGezet) {
+    auto zet = [alsGezet](const TNormenVeld& v, auto& doel) {
+        if (alsGezet)
+            AlsGezet(v, doel);
+        else
+            Lees(v, doel);
+    };
+    for (const TVeldRij& k : kolommen) {
+        const TNormenVeld v = q.Veld(k.Naam);
+        switch (k.Soort) {
+            case TVeldSoort::Single: zet(v, Lid<float>(rec, k)); break;
+            case TVeldSoort::Geheel: zet(v, Lid<std::int32_t>(rec, k)); break;
+            case TVeldSoort::Boolean: zet(v, Lid<bool>(rec, k)); break;
+            case TVeldSoort::Tekst: zet(v, Lid<std::string>(rec, k)); break;
+            default: throw EFout(std::string("LeesKolommen: kolom ") + k.Naam + " heeft geen enkelvoudig veld");
+        }
+    }
 }
-template <auto Lid>
-void Altijd(const TNormenVeld& v, typename LidVan<decltype(Lid)>::Record& r) {
-    Lees(v, r.*Lid);
-}
 
-// A column of a table and how it goes into the record.
+// "If set": a column that is NULL leaves its field as it is.
 template <typename R>
-struct Kolom {
-    std::string_view naam;
-    void (*zet)(const TNormenVeld&, R&);
-};
-
-// Reads the listed columns into the record, in the order of the list.
-template <typename R, std::size_t N>
-void LeesKolommen(const TNormenQuery& q, R& rec, const Kolom<R> (&kolommen)[N]) {
-    for (const auto& k : kolommen) k.zet(q.Veld(k.naam), rec);
+void LeesKolommen(const TNormenQuery& q, R& rec, std::span<const TVeldRij> kolommen) {
+    LeesVelden(q, &rec, kolommen, true);
+}
+// Whatever the column holds: NULL reads as "", 0 or false.
+template <typename R>
+void LeesKolommenAltijd(const TNormenQuery& q, R& rec, std::span<const TVeldRij> kolommen) {
+    LeesVelden(q, &rec, kolommen, false);
 }
 
 // A whole number in a text: blanks around, optional sign, digits only.

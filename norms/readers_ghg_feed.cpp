@@ -85,13 +85,13 @@ const std::string_view ConstCategorieen[][2] = {
     {"ENERGIE", "Onbekende GHG_ENERGIE code: "},
 };
 
-const Kolom<RecMechEne> MechKolommen[] = {
-    {"MechCod", Gezet<&RecMechEne::MechCod>}, {"SpecCod", Gezet<&RecMechEne::SpecCod>},
+constexpr TVeldRij MechKolommen[] = {
+    TOLVANE_KOLOM("MechCod", RecMechEne, MechCod), TOLVANE_KOLOM("SpecCod", RecMechEne, SpecCod),
 };
-const Kolom<RecEneAmo> EneAmoKolommen[] = {
-    {"DirDies", Gezet<&RecEneAmo::DirDies>}, {"DirElek", Gezet<&RecEneAmo::DirElek>},
-    {"IndElek", Gezet<&RecEneAmo::IndElek>}, {"IndNGas", Gezet<&RecEneAmo::IndNGas>},
-    {"IndKero", Gezet<&RecEneAmo::IndKero>}, {"IndCoal", Gezet<&RecEneAmo::IndCoal>},
+constexpr TVeldRij EneAmoKolommen[] = {
+    TOLVANE_KOLOM("DirDies", RecEneAmo, DirDies), TOLVANE_KOLOM("DirElek", RecEneAmo, DirElek),
+    TOLVANE_KOLOM("IndElek", RecEneAmo, IndElek), TOLVANE_KOLOM("IndNGas", RecEneAmo, IndNGas),
+    TOLVANE_KOLOM("IndKero", RecEneAmo, IndKero), TOLVANE_KOLOM("IndCoal", RecEneAmo, IndCoal),
 };
 
 // --- feeds --------------------------------------------------------------------------------
@@ -106,32 +106,35 @@ const VoerCategorie VoerCategorieen[] = {
     {"NT", voer_nt, {"RV", "BP", "AD"}}, {"KV", voer_kv, {"MV", "EX", "EV"}}, {"MP", voer_mp, {"KM", "DR", "NT"}},
 };
 
-const Kolom<TVoer> VoerKopKolommen[] = {
-    {"voer_nr", Gezet<&TVoer::Voer_Nr>}, {"voer_cod", Gezet<&TVoer::Voer_Cod>}, {"naam", Gezet<&TVoer::Naam>},
+constexpr TVeldRij VoerKopKolommen[] = {
+    TOLVANE_KOLOM("voer_nr", TVoer, Voer_Nr), TOLVANE_KOLOM("voer_cod", TVoer, Voer_Cod),
+    TOLVANE_KOLOM("naam", TVoer, Naam),
 };
 // Processing steps; only concentrates have them.
-const Kolom<TVoer> VoerBewerkingKolommen[] = {
-    {"drogen", Gezet<&TVoer::Bew_Drogen>}, {"malen", Gezet<&TVoer::Bew_Malen>},
-    {"ontsluit", Gezet<&TVoer::Bew_Ontsl>}, {"pellen", Gezet<&TVoer::Bew_Pellen>},
-    {"pletten", Gezet<&TVoer::Bew_Pletten>}, {"toasten", Gezet<&TVoer::Bew_Toasten>},
-    {"zeven", Gezet<&TVoer::Bew_Zeven>},
+constexpr TVeldRij VoerBewerkingKolommen[] = {
+    TOLVANE_KOLOM("drogen", TVoer, Bew_Drogen), TOLVANE_KOLOM("malen", TVoer, Bew_Malen),
+    TOLVANE_KOLOM("ontsluit", TVoer, Bew_Ontsl), TOLVANE_KOLOM("pellen", TVoer, Bew_Pellen),
+    TOLVANE_KOLOM("pletten", TVoer, Bew_Pletten), TOLVANE_KOLOM("toasten", TVoer, Bew_Toasten),
+    TOLVANE_KOLOM("zeven", TVoer, Bew_Zeven),
 };
-const Kolom<TVoer> VoerGehalteKolommen[] = {
-    {"akkernr", Gezet<&TVoer::AkkerNr>}, {"akkerbp", Gezet<&TVoer::AkkerBP>}, {"ds", Gezet<&TVoer::DS>},
-    {"ras", Gezet<&TVoer::RAS>}, {"vcre", Gezet<&TVoer::VCRE>}, {"vcos", Gezet<&TVoer::VCOS>},
+constexpr TVeldRij VoerGehalteKolommen[] = {
+    TOLVANE_KOLOM("akkernr", TVoer, AkkerNr), TOLVANE_KOLOM("akkerbp", TVoer, AkkerBP), TOLVANE_KOLOM("ds", TVoer, DS),
+    TOLVANE_KOLOM("ras", TVoer, RAS), TOLVANE_KOLOM("vcre", TVoer, VCRE), TOLVANE_KOLOM("vcos", TVoer, VCOS),
 };
-const Kolom<TVoer> VoerFootprintKolommen[] = {
-    {"cfp_bio", Gezet<&TVoer::CFP_bio>}, {"cfp_fos", Gezet<&TVoer::CFP_fos>}, {"cfp_luc", Gezet<&TVoer::CFP_luc>},
-    {"cfp_vox", Gezet<&TVoer::CFP_vox>}, {"vox_VK", Gezet<&TVoer::vox_VK>}, {"vox_VH", Gezet<&TVoer::vox_VH>},
-    {"vox_MK", Gezet<&TVoer::vox_MK>}, {"vox_MH", Gezet<&TVoer::vox_MH>}, {"cfp_tra_inb", Gezet<&TVoer::CFP_tra_inb>},
-    {"cfp_tra_out", Gezet<&TVoer::CFP_tra_out>}, {"cfp_verwerk", Gezet<&TVoer::CFP_verwerk>},
-    {"spec_cfp", Gezet<&TVoer::Spec_CFP>}, {"spec_ch4", Gezet<&TVoer::Spec_CH4>},
+constexpr TVeldRij VoerFootprintKolommen[] = {
+    TOLVANE_KOLOM("cfp_bio", TVoer, CFP_bio), TOLVANE_KOLOM("cfp_fos", TVoer, CFP_fos),
+    TOLVANE_KOLOM("cfp_luc", TVoer, CFP_luc), TOLVANE_KOLOM("cfp_vox", TVoer, CFP_vox),
+    TOLVANE_KOLOM("vox_VK", TVoer, vox_VK), TOLVANE_KOLOM("vox_VH", TVoer, vox_VH),
+    TOLVANE_KOLOM("vox_MK", TVoer, vox_MK), TOLVANE_KOLOM("vox_MH", TVoer, vox_MH),
+    TOLVANE_KOLOM("cfp_tra_inb", TVoer, CFP_tra_inb), TOLVANE_KOLOM("cfp_tra_out", TVoer, CFP_tra_out),
+    TOLVANE_KOLOM("cfp_verwerk", TVoer, CFP_verwerk), TOLVANE_KOLOM("spec_cfp", TVoer, Spec_CFP),
+    TOLVANE_KOLOM("spec_ch4", TVoer, Spec_CH4),
 };
 
-const Kolom<TVoerCodEx> VoerCodExKolommen[] = {
-    {"voercodex", Gezet<&TVoerCodEx::VoerCodEx>}, {"voercod", Gezet<&TVoerCodEx::VoerCod>},
-    {"voernaam", Gezet<&TVoerCodEx::VoerNaam>}, {"versietvn", Gezet<&TVoerCodEx::VersieTvn>},
-    {"versiexml", Gezet<&TVoerCodEx::VersieXml>},
+constexpr TVeldRij VoerCodExKolommen[] = {
+    TOLVANE_KOLOM("voercodex", TVoerCodEx, VoerCodEx), TOLVANE_KOLOM("voercod", TVoerCodEx, VoerCod),
+    TOLVANE_KOLOM("voernaam", TVoerCodEx, VoerNaam), TOLVANE_KOLOM("versietvn", TVoerCodEx, VersieTvn),
+    TOLVANE_KOLOM("versiexml", TVoerCodEx, VersieXml),
 };
 
 // --- feed bounds --------------------------------------------------------------------------
@@ -169,7 +172,7 @@ void LeesGrenzen(const TNormenQuery& q, RecMinMax& r, int aantal, Afronding over
 // --- greenhouse gas -----------------------------------------------------------------------
 
 void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_MechEne) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_COEF - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_COEF - ", [&] {
         TNormenQuery q(db_, "Select * FROM GHG_COEF ORDER BY cat");
         while (q.Volgende()) {
             TNorm_GHG n;
@@ -193,7 +196,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
             if (lijst) lijst->push_back(std::move(n));  // a BEW row is kept nowhere
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_CONST - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_CONST - ", [&] {
         TNormenQuery q(db_, "Select * FROM GHG_CONST ORDER BY cat");
         while (q.Volgende()) {
             std::string cat = q["cat"].AlsTekst(), cod1 = q["cod1"].AlsTekst(), cod2 = q["cod2"].AlsTekst();
@@ -213,7 +216,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
             throw EFout("Onbekende GHG categorie " + cat);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: GHG_MECH - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: GHG_MECH - ", [&] {
         TNormenQuery q(db_, "Select * From GHG_Mech");
         int k = 0;
         while (q.Volgende()) {
@@ -228,7 +231,7 @@ void TdmdNormen::VulNormenGHG(TNormen_GHG& aNormen_GHG, ArrMechEne& aNormen_Mech
 
 void TdmdNormen::VulNormenScreening(ArrScreening& aNormen_Screening) {
     aNormen_Screening.Vul({});
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: Screening - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: Screening - ", [&] {
         TNormenQuery q(db_, "Select * FROM Screening ORDER BY id");
         while (q.Volgende()) {
             std::int32_t i = q["id"].AlsInteger();
@@ -252,7 +255,7 @@ void TdmdNormen::VulNormenScreening(ArrScreening& aNormen_Screening) {
 // --- feeds --------------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: voeders - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: voeders - ", [&] {
         for (const auto& c : VoerCategorieen) aNormen_Voer.Lijst(c.groep).clear();
         {
             TNormenQuery q(db_, "Select * FROM Voer ORDER BY voer_id");
@@ -311,7 +314,7 @@ void TdmdNormen::VulNormenVoeders(TNormen_Voer& aNormen_Voer) {
 }
 
 void TdmdNormen::VulNormenVoedersMinMax(TNormen_Voer& aNormen_Voer) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: min_max voeders - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: min_max voeders - ", [&] {
         {
             TNormenQuery q(db_, "Select * FROM VoerMinMax WHERE (minmax_cat = \"ALG\")");
             while (q.Volgende()) {

@@ -54,41 +54,44 @@ void LeesExcretie(TNormenDb& db, std::string_view statement, RecNormenExcretie& 
     }
 }
 
-const Kolom<TStalCodEx> StalCodExKolommen[] = {
-    {"diergroep", Gezet<&TStalCodEx::Diergroep>}, {"stalcod_rav", Gezet<&TStalCodEx::StalCod_RAV>},
-    {"stalcod_ow", Gezet<&TStalCodEx::StalCod_OW>}, {"versietvn", Gezet<&TStalCodEx::VersieTvn>},
-    {"versiexml", Gezet<&TStalCodEx::VersieXml>},
+constexpr TVeldRij StalCodExKolommen[] = {
+    TOLVANE_KOLOM("diergroep", TStalCodEx, Diergroep), TOLVANE_KOLOM("stalcod_rav", TStalCodEx, StalCod_RAV),
+    TOLVANE_KOLOM("stalcod_ow", TStalCodEx, StalCod_OW), TOLVANE_KOLOM("versietvn", TStalCodEx, VersieTvn),
+    TOLVANE_KOLOM("versiexml", TStalCodEx, VersieXml),
 };
 
-const Kolom<RecStalMelkvee> MelkveeStalKolommen[] = {
-    {"stal_cod", Gezet<&RecStalMelkvee::Stal_Code>}, {"stal_owcod", Gezet<&RecStalMelkvee::Stal_OwCode>},
-    {"stal_oms", Gezet<&RecStalMelkvee::Stal_Omschr>}, {"stal_omsl", Gezet<&RecStalMelkvee::Stal_OmschrLang>},
-    {"luchtwasser", Gezet<&RecStalMelkvee::Stal_Luchtwasser>},
-    {"primscheid", Gezet<&RecStalMelkvee::Stal_PrimScheid>}, {"mestschuif", Gezet<&RecStalMelkvee::Stal_Mestschuif>},
-    {"emissie_nh3", Gezet<&RecStalMelkvee::Emissie_NH3>},
+constexpr TVeldRij MelkveeStalKolommen[] = {
+    TOLVANE_KOLOM("stal_cod", RecStalMelkvee, Stal_Code), TOLVANE_KOLOM("stal_owcod", RecStalMelkvee, Stal_OwCode),
+    TOLVANE_KOLOM("stal_oms", RecStalMelkvee, Stal_Omschr),
+    TOLVANE_KOLOM("stal_omsl", RecStalMelkvee, Stal_OmschrLang),
+    TOLVANE_KOLOM("luchtwasser", RecStalMelkvee, Stal_Luchtwasser),
+    TOLVANE_KOLOM("primscheid", RecStalMelkvee, Stal_PrimScheid),
+    TOLVANE_KOLOM("mestschuif", RecStalMelkvee, Stal_Mestschuif),
+    TOLVANE_KOLOM("emissie_nh3", RecStalMelkvee, Emissie_NH3),
 };
 
-const Kolom<RecOrgMest> OrgMestKolommen[] = {
-    {"om_cod", Gezet<&RecOrgMest::Om_Cod>}, {"naam", Gezet<&RecOrgMest::Naam>}, {"ghN", Gezet<&RecOrgMest::ghN>},
-    {"ghP2O5", Gezet<&RecOrgMest::ghP2O5>}, {"pcTAN", Gezet<&RecOrgMest::pcTAN>}, {"SG", Gezet<&RecOrgMest::SG>},
-    {"OSN", Gezet<&RecOrgMest::OSN>}, {"HC", Gezet<&RecOrgMest::HC>},
+constexpr TVeldRij OrgMestKolommen[] = {
+    TOLVANE_KOLOM("om_cod", RecOrgMest, Om_Cod), TOLVANE_KOLOM("naam", RecOrgMest, Naam),
+    TOLVANE_KOLOM("ghN", RecOrgMest, ghN), TOLVANE_KOLOM("ghP2O5", RecOrgMest, ghP2O5),
+    TOLVANE_KOLOM("pcTAN", RecOrgMest, pcTAN), TOLVANE_KOLOM("SG", RecOrgMest, SG),
+    TOLVANE_KOLOM("OSN", RecOrgMest, OSN), TOLVANE_KOLOM("HC", RecOrgMest, HC),
 };
 
-const Kolom<RecKunstMest> KunstMestKolommen[] = {
-    {"km_code", Gezet<&RecKunstMest::Km_Code>}, {"naam", Gezet<&RecKunstMest::Naam>},
-    {"vorm", Gezet<&RecKunstMest::Vorm>}, {"efco2_prod", Gezet<&RecKunstMest::CO2_Prod>},
-    {"efco2_toed", Gezet<&RecKunstMest::CO2_Toed>}, {"biobased", Gezet<&RecKunstMest::BioBased>},
-    {"bron", Gezet<&RecKunstMest::Bron>},
+constexpr TVeldRij KunstMestKolommen[] = {
+    TOLVANE_KOLOM("km_code", RecKunstMest, Km_Code), TOLVANE_KOLOM("naam", RecKunstMest, Naam),
+    TOLVANE_KOLOM("vorm", RecKunstMest, Vorm), TOLVANE_KOLOM("efco2_prod", RecKunstMest, CO2_Prod),
+    TOLVANE_KOLOM("efco2_toed", RecKunstMest, CO2_Toed), TOLVANE_KOLOM("biobased", RecKunstMest, BioBased),
+    TOLVANE_KOLOM("bron", RecKunstMest, Bron),
 };
 
-const Kolom<RecNGebrNorm> NGebrNormKolommen[] = {
-    {"nnorm_kleimet", Gezet<&RecNGebrNorm::KleiMet>}, {"nnorm_kleizon", Gezet<&RecNGebrNorm::KleiZon>},
-    {"nnorm_zandnwc", Gezet<&RecNGebrNorm::ZandNWC>}, {"nnorm_zandzui", Gezet<&RecNGebrNorm::ZandZui>},
-    {"nnorm_veen", Gezet<&RecNGebrNorm::Veen>},
+constexpr TVeldRij NGebrNormKolommen[] = {
+    TOLVANE_KOLOM("nnorm_kleimet", RecNGebrNorm, KleiMet), TOLVANE_KOLOM("nnorm_kleizon", RecNGebrNorm, KleiZon),
+    TOLVANE_KOLOM("nnorm_zandnwc", RecNGebrNorm, ZandNWC), TOLVANE_KOLOM("nnorm_zandzui", RecNGebrNorm, ZandZui),
+    TOLVANE_KOLOM("nnorm_veen", RecNGebrNorm, Veen),
 };
 
-const Kolom<RecGewasrest> GewasrestKolommen[] = {
-    {"os_gewas", Gezet<&RecGewasrest::OS>}, {"hc_gewas", Gezet<&RecGewasrest::HC>},
+constexpr TVeldRij GewasrestKolommen[] = {
+    TOLVANE_KOLOM("os_gewas", RecGewasrest, OS), TOLVANE_KOLOM("hc_gewas", RecGewasrest, HC),
 };
 
 void LeesGrasMais(TNormenDb& db, RecNormenGrasMais& g) {
@@ -180,42 +183,45 @@ std::int32_t OvGraasNr(const std::string& code, TMeldingen& meldingen) {
     return c;
 }
 
-const Kolom<RecNormenOvGraas> OvGraasDierKolommen[] = {
-    {"cat_oms", Gezet<&RecNormenOvGraas::CatOmschr>}, {"dieraan_mv", Gezet<&RecNormenOvGraas::DierAan_MV>},
-    {"dieraan_n", Gezet<&RecNormenOvGraas::DierAan_N>}, {"dieraan_p", Gezet<&RecNormenOvGraas::DierAan_P>},
-    {"dierafv_n", Gezet<&RecNormenOvGraas::DierAfv_N>}, {"dierafv_p", Gezet<&RecNormenOvGraas::DierAfv_P>},
-    {"elek_kwh", Gezet<&RecNormenOvGraas::Elek_kWh>}, {"gas_m3", Gezet<&RecNormenOvGraas::Gas_M3>},
-    {"water_m3", Gezet<&RecNormenOvGraas::Water_M3>}, {"dieraan_kg", Gezet<&RecNormenOvGraas::DierAan_Kg>},
-    {"dierafv_kg", Gezet<&RecNormenOvGraas::DierAfv_Kg>},
+constexpr TVeldRij OvGraasDierKolommen[] = {
+    TOLVANE_KOLOM("cat_oms", RecNormenOvGraas, CatOmschr), TOLVANE_KOLOM("dieraan_mv", RecNormenOvGraas, DierAan_MV),
+    TOLVANE_KOLOM("dieraan_n", RecNormenOvGraas, DierAan_N), TOLVANE_KOLOM("dieraan_p", RecNormenOvGraas, DierAan_P),
+    TOLVANE_KOLOM("dierafv_n", RecNormenOvGraas, DierAfv_N), TOLVANE_KOLOM("dierafv_p", RecNormenOvGraas, DierAfv_P),
+    TOLVANE_KOLOM("elek_kwh", RecNormenOvGraas, Elek_kWh), TOLVANE_KOLOM("gas_m3", RecNormenOvGraas, Gas_M3),
+    TOLVANE_KOLOM("water_m3", RecNormenOvGraas, Water_M3), TOLVANE_KOLOM("dieraan_kg", RecNormenOvGraas, DierAan_Kg),
+    TOLVANE_KOLOM("dierafv_kg", RecNormenOvGraas, DierAfv_Kg),
 };
-const Kolom<RecNormenOvGraas> OvGraasDierSlotKolommen[] = {
-    {"dieraan_mnd", Gezet<&RecNormenOvGraas::DierAan_Mnd>}, {"aanwezig_dgn", Gezet<&RecNormenOvGraas::Aanwezig_Dgn>},
-};
-
-const Kolom<RecNormenOvgVoed> OvgVoedKolommen[] = {
-    {"kvem_mp", Gezet<&RecNormenOvgVoed::Kvem_Mp>}, {"kvem_kv", Gezet<&RecNormenOvgVoed::Kvem_Kv>},
-    {"kvem_nt", Gezet<&RecNormenOvgVoed::Kvem_Nt>}, {"kvem_sm", Gezet<&RecNormenOvgVoed::Kvem_Sm>},
-    {"kvem_gk", Gezet<&RecNormenOvgVoed::Kvem_Gk>}, {"kvem_vg", Gezet<&RecNormenOvgVoed::Kvem_Vg>},
-    {"excr1_bruto", Gezet<&RecNormenOvgVoed::Excr1_Bruto>}, {"excr2_bruto", Gezet<&RecNormenOvgVoed::Excr2_Bruto>},
-    {"empens_ch4", Gezet<&RecNormenOvgVoed::EmPens_CH4>},
+constexpr TVeldRij OvGraasDierSlotKolommen[] = {
+    TOLVANE_KOLOM("dieraan_mnd", RecNormenOvGraas, DierAan_Mnd),
+    TOLVANE_KOLOM("aanwezig_dgn", RecNormenOvGraas, Aanwezig_Dgn),
 };
 
-const Kolom<RecNormenOvgMest> OvgMestKolommen[] = {
-    {"pctan_mestS", Gezet<&RecNormenOvgMest::PcTAN_MestS>}, {"pctan_mestW", Gezet<&RecNormenOvgMest::PcTAN_MestW>},
-    {"emstal_pcnh3", Gezet<&RecNormenOvgMest::EmStal_pcNH3>},
-    {"emstal_pcn2o", Gezet<&RecNormenOvgMest::EmStal_pcN2O>},
-    {"emstal_pcnov", Gezet<&RecNormenOvgMest::EmStal_pcNOv>}, {"mest_sg", Gezet<&RecNormenOvgMest::Mest_Sg>},
-    {"mest_fosf", Gezet<&RecNormenOvgMest::Mest_Fosf>},
+constexpr TVeldRij OvgVoedKolommen[] = {
+    TOLVANE_KOLOM("kvem_mp", RecNormenOvgVoed, Kvem_Mp), TOLVANE_KOLOM("kvem_kv", RecNormenOvgVoed, Kvem_Kv),
+    TOLVANE_KOLOM("kvem_nt", RecNormenOvgVoed, Kvem_Nt), TOLVANE_KOLOM("kvem_sm", RecNormenOvgVoed, Kvem_Sm),
+    TOLVANE_KOLOM("kvem_gk", RecNormenOvgVoed, Kvem_Gk), TOLVANE_KOLOM("kvem_vg", RecNormenOvgVoed, Kvem_Vg),
+    TOLVANE_KOLOM("excr1_bruto", RecNormenOvgVoed, Excr1_Bruto),
+    TOLVANE_KOLOM("excr2_bruto", RecNormenOvgVoed, Excr2_Bruto),
+    TOLVANE_KOLOM("empens_ch4", RecNormenOvgVoed, EmPens_CH4),
 };
 
-const Kolom<RecNormenOvgForf> OvgForfKolommen[] = {
-    {"excr1", Gezet<&RecNormenOvgForf::Excr1_Netto>}, {"excr2", Gezet<&RecNormenOvgForf::Excr2_Netto>},
+constexpr TVeldRij OvgMestKolommen[] = {
+    TOLVANE_KOLOM("pctan_mestS", RecNormenOvgMest, PcTAN_MestS),
+    TOLVANE_KOLOM("pctan_mestW", RecNormenOvgMest, PcTAN_MestW),
+    TOLVANE_KOLOM("emstal_pcnh3", RecNormenOvgMest, EmStal_pcNH3),
+    TOLVANE_KOLOM("emstal_pcn2o", RecNormenOvgMest, EmStal_pcN2O),
+    TOLVANE_KOLOM("emstal_pcnov", RecNormenOvgMest, EmStal_pcNOv), TOLVANE_KOLOM("mest_sg", RecNormenOvgMest, Mest_Sg),
+    TOLVANE_KOLOM("mest_fosf", RecNormenOvgMest, Mest_Fosf),
 };
 
-const Kolom<RecNormenOvgEmis> OvgEmisKolommen[] = {
-    {"nh3_stal", Gezet<&RecNormenOvgEmis::NH3_stal>}, {"n2o_stal", Gezet<&RecNormenOvgEmis::N2O_stal>},
-    {"nox_stal", Gezet<&RecNormenOvgEmis::NOX_stal>}, {"n2min_stal", Gezet<&RecNormenOvgEmis::N2min_stal>},
-    {"n2org_stal", Gezet<&RecNormenOvgEmis::N2org_stal>}, {"nh3_mopex", Gezet<&RecNormenOvgEmis::NH3_mopex>},
+constexpr TVeldRij OvgForfKolommen[] = {
+    TOLVANE_KOLOM("excr1", RecNormenOvgForf, Excr1_Netto), TOLVANE_KOLOM("excr2", RecNormenOvgForf, Excr2_Netto),
+};
+
+constexpr TVeldRij OvgEmisKolommen[] = {
+    TOLVANE_KOLOM("nh3_stal", RecNormenOvgEmis, NH3_stal), TOLVANE_KOLOM("n2o_stal", RecNormenOvgEmis, N2O_stal),
+    TOLVANE_KOLOM("nox_stal", RecNormenOvgEmis, NOX_stal), TOLVANE_KOLOM("n2min_stal", RecNormenOvgEmis, N2min_stal),
+    TOLVANE_KOLOM("n2org_stal", RecNormenOvgEmis, N2org_stal), TOLVANE_KOLOM("nh3_mopex", RecNormenOvgEmis, NH3_mopex),
 };
 
 // The record of a pair (gb_bio, dm_vm) of the forfait and emission tables.
@@ -228,53 +234,61 @@ R* PaarDoel(R& gbDm, R& gbVm, R& bioDm, R& bioVm, const std::string& gbBio, cons
     throw EFout("Onbekende combi gb_bio en dm_vm: " + gbBio + "," + dmVm);
 }
 
-const Kolom<RecNormenIntensief> IntensiefDierKolommen[] = {
-    {"diergroep_oms", Gezet<&RecNormenIntensief::CatOmschr>}, {"stal_bezet", Gezet<&RecNormenIntensief::Stal_Bezet>},
-    {"mest_pctan", Gezet<&RecNormenIntensief::Mest_PcTAN>}, {"excr_bruton", Gezet<&RecNormenIntensief::Excr_BrutoN>},
-    {"excr_pcnov_dm", Gezet<&RecNormenIntensief::Excr_PcNOv_Dm>},
-    {"excr_pcnov_vm", Gezet<&RecNormenIntensief::Excr_PcNOv_Vm>},
-    {"excr_pcn2o_dm", Gezet<&RecNormenIntensief::Excr_PcN2O_Dm>},
-    {"excr_pcn2o_vm", Gezet<&RecNormenIntensief::Excr_PcN2O_Vm>},
-    {"emmest_ch4", Gezet<&RecNormenIntensief::EmMest_CH4>}, {"emdier_ch4", Gezet<&RecNormenIntensief::EmDier_CH4>},
-    {"gve", Gezet<&RecNormenIntensief::Gve_Dier>}, {"mestdm_ds", Gezet<&RecNormenIntensief::MestDm_Ds>},
+constexpr TVeldRij IntensiefDierKolommen[] = {
+    TOLVANE_KOLOM("diergroep_oms", RecNormenIntensief, CatOmschr),
+    TOLVANE_KOLOM("stal_bezet", RecNormenIntensief, Stal_Bezet),
+    TOLVANE_KOLOM("mest_pctan", RecNormenIntensief, Mest_PcTAN),
+    TOLVANE_KOLOM("excr_bruton", RecNormenIntensief, Excr_BrutoN),
+    TOLVANE_KOLOM("excr_pcnov_dm", RecNormenIntensief, Excr_PcNOv_Dm),
+    TOLVANE_KOLOM("excr_pcnov_vm", RecNormenIntensief, Excr_PcNOv_Vm),
+    TOLVANE_KOLOM("excr_pcn2o_dm", RecNormenIntensief, Excr_PcN2O_Dm),
+    TOLVANE_KOLOM("excr_pcn2o_vm", RecNormenIntensief, Excr_PcN2O_Vm),
+    TOLVANE_KOLOM("emmest_ch4", RecNormenIntensief, EmMest_CH4),
+    TOLVANE_KOLOM("emdier_ch4", RecNormenIntensief, EmDier_CH4), TOLVANE_KOLOM("gve", RecNormenIntensief, Gve_Dier),
+    TOLVANE_KOLOM("mestdm_ds", RecNormenIntensief, MestDm_Ds),
 };
 
-const Kolom<RecStalIntensief> IntensiefStalKolommen[] = {
-    {"stal_nr", Gezet<&RecStalIntensief::Stal_Nr>}, {"stal_cod", Gezet<&RecStalIntensief::Stal_Code>},
-    {"stal_owcod", Gezet<&RecStalIntensief::Stal_OwCode>}, {"stal_oms", Gezet<&RecStalIntensief::Stal_Omschr>},
-    {"luchtwasser", Gezet<&RecStalIntensief::Stal_Luchtwasser>},
-    {"emissie_nh3", Gezet<&RecStalIntensief::Stal_Emissie_NH3>}, {"dm_hoev_kg", Gezet<&RecStalIntensief::Dm_Hoev_Kg>},
-    {"vm_hoev_kg", Gezet<&RecStalIntensief::Vm_Hoev_Kg>}, {"dm_geh_n", Gezet<&RecStalIntensief::Dm_Geh_N>},
-    {"vm_geh_n", Gezet<&RecStalIntensief::Vm_Geh_N>}, {"dm_geh_p2o5", Gezet<&RecStalIntensief::Dm_Geh_P2O5>},
-    {"vm_geh_p2o5", Gezet<&RecStalIntensief::Vm_Geh_P2O5>},
+constexpr TVeldRij IntensiefStalKolommen[] = {
+    TOLVANE_KOLOM("stal_nr", RecStalIntensief, Stal_Nr), TOLVANE_KOLOM("stal_cod", RecStalIntensief, Stal_Code),
+    TOLVANE_KOLOM("stal_owcod", RecStalIntensief, Stal_OwCode),
+    TOLVANE_KOLOM("stal_oms", RecStalIntensief, Stal_Omschr),
+    TOLVANE_KOLOM("luchtwasser", RecStalIntensief, Stal_Luchtwasser),
+    TOLVANE_KOLOM("emissie_nh3", RecStalIntensief, Stal_Emissie_NH3),
+    TOLVANE_KOLOM("dm_hoev_kg", RecStalIntensief, Dm_Hoev_Kg),
+    TOLVANE_KOLOM("vm_hoev_kg", RecStalIntensief, Vm_Hoev_Kg), TOLVANE_KOLOM("dm_geh_n", RecStalIntensief, Dm_Geh_N),
+    TOLVANE_KOLOM("vm_geh_n", RecStalIntensief, Vm_Geh_N), TOLVANE_KOLOM("dm_geh_p2o5", RecStalIntensief, Dm_Geh_P2O5),
+    TOLVANE_KOLOM("vm_geh_p2o5", RecStalIntensief, Vm_Geh_P2O5),
 };
 
-const Kolom<RecNormenAkkerbouw> AkkerbouwKolommen[] = {
-    {"gewas_oms", Gezet<&RecNormenAkkerbouw::Gewas_Omschr>}, {"gewas_grp", Gezet<&RecNormenAkkerbouw::Gewas_GrpVang>},
-    {"gewas_metbp", Gezet<&RecNormenAkkerbouw::Gewas_MetBP>}, {"oogst_hp_n", Gezet<&RecNormenAkkerbouw::Oogst_HP_N>},
-    {"oogst_hp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_HP_P2O5>},
-    {"oogst_hp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_HP_VEM>},
-    {"oogst_hp_ds", Gezet<&RecNormenAkkerbouw::Oogst_HP_Ds>},
-    {"oogstverlies", Gezet<&RecNormenAkkerbouw::OogstVerlies>},
-    {"gewrst_min_n", Gezet<&RecNormenAkkerbouw::GewRst_Min_N>},
-    {"gewrst_max_n", Gezet<&RecNormenAkkerbouw::GewRst_Max_N>},
-    {"gewrst_deel_n", Gezet<&RecNormenAkkerbouw::GewRst_Deel_N>}, {"os_hp", Gezet<&RecNormenAkkerbouw::OS_HP>},
-    {"hc_hp", Gezet<&RecNormenAkkerbouw::HC_HP>}, {"bgr_fracn", Gezet<&RecNormenAkkerbouw::FracN_Bgr>},
-    {"bgr_efnh3", Gezet<&RecNormenAkkerbouw::EfNH3_Bgr>},
+constexpr TVeldRij AkkerbouwKolommen[] = {
+    TOLVANE_KOLOM("gewas_oms", RecNormenAkkerbouw, Gewas_Omschr),
+    TOLVANE_KOLOM("gewas_grp", RecNormenAkkerbouw, Gewas_GrpVang),
+    TOLVANE_KOLOM("gewas_metbp", RecNormenAkkerbouw, Gewas_MetBP),
+    TOLVANE_KOLOM("oogst_hp_n", RecNormenAkkerbouw, Oogst_HP_N),
+    TOLVANE_KOLOM("oogst_hp_p2o5", RecNormenAkkerbouw, Oogst_HP_P2O5),
+    TOLVANE_KOLOM("oogst_hp_vem2", RecNormenAkkerbouw, Oogst_HP_VEM),
+    TOLVANE_KOLOM("oogst_hp_ds", RecNormenAkkerbouw, Oogst_HP_Ds),
+    TOLVANE_KOLOM("oogstverlies", RecNormenAkkerbouw, OogstVerlies),
+    TOLVANE_KOLOM("gewrst_min_n", RecNormenAkkerbouw, GewRst_Min_N),
+    TOLVANE_KOLOM("gewrst_max_n", RecNormenAkkerbouw, GewRst_Max_N),
+    TOLVANE_KOLOM("gewrst_deel_n", RecNormenAkkerbouw, GewRst_Deel_N),
+    TOLVANE_KOLOM("os_hp", RecNormenAkkerbouw, OS_HP), TOLVANE_KOLOM("hc_hp", RecNormenAkkerbouw, HC_HP),
+    TOLVANE_KOLOM("bgr_fracn", RecNormenAkkerbouw, FracN_Bgr),
+    TOLVANE_KOLOM("bgr_efnh3", RecNormenAkkerbouw, EfNH3_Bgr),
 };
 // Only for crops that have a by-product.
-const Kolom<RecNormenAkkerbouw> AkkerbouwBPKolommen[] = {
-    {"oogst_bp_n", Gezet<&RecNormenAkkerbouw::Oogst_BP_N>},
-    {"oogst_bp_p2o5", Gezet<&RecNormenAkkerbouw::Oogst_BP_P2O5>},
-    {"oogst_bp_vem2", Gezet<&RecNormenAkkerbouw::Oogst_BP_VEM>},
-    {"oogst_bp_ds", Gezet<&RecNormenAkkerbouw::Oogst_BP_Ds>}, {"onderw_bp", Gezet<&RecNormenAkkerbouw::Onderw_BP>},
-    {"os_bp", Gezet<&RecNormenAkkerbouw::OS_BP>}, {"hc_bp", Gezet<&RecNormenAkkerbouw::HC_BP>},
-    {"alloc_bp", Gezet<&RecNormenAkkerbouw::Alloc_BP>},
+constexpr TVeldRij AkkerbouwBPKolommen[] = {
+    TOLVANE_KOLOM("oogst_bp_n", RecNormenAkkerbouw, Oogst_BP_N),
+    TOLVANE_KOLOM("oogst_bp_p2o5", RecNormenAkkerbouw, Oogst_BP_P2O5),
+    TOLVANE_KOLOM("oogst_bp_vem2", RecNormenAkkerbouw, Oogst_BP_VEM),
+    TOLVANE_KOLOM("oogst_bp_ds", RecNormenAkkerbouw, Oogst_BP_Ds),
+    TOLVANE_KOLOM("onderw_bp", RecNormenAkkerbouw, Onderw_BP), TOLVANE_KOLOM("os_bp", RecNormenAkkerbouw, OS_BP),
+    TOLVANE_KOLOM("hc_bp", RecNormenAkkerbouw, HC_BP), TOLVANE_KOLOM("alloc_bp", RecNormenAkkerbouw, Alloc_BP),
 };
-const Kolom<RecNormenAkkerbouw> AkkerbouwSlotKolommen[] = {
-    {"mechcod", Gezet<&RecNormenAkkerbouw::MechCod>}, {"gbm_ai", Gezet<&RecNormenAkkerbouw::Gbm_Ai>},
-    {"opslag_dies", Gezet<&RecNormenAkkerbouw::Opslag_Dies>},
-    {"opslag_elek", Gezet<&RecNormenAkkerbouw::Opslag_Elek>},
+constexpr TVeldRij AkkerbouwSlotKolommen[] = {
+    TOLVANE_KOLOM("mechcod", RecNormenAkkerbouw, MechCod), TOLVANE_KOLOM("gbm_ai", RecNormenAkkerbouw, Gbm_Ai),
+    TOLVANE_KOLOM("opslag_dies", RecNormenAkkerbouw, Opslag_Dies),
+    TOLVANE_KOLOM("opslag_elek", RecNormenAkkerbouw, Opslag_Elek),
 };
 
 }  // namespace
@@ -283,7 +297,7 @@ const Kolom<RecNormenAkkerbouw> AkkerbouwSlotKolommen[] = {
 
 void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
                                      std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues) {
-    Bewaakt("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
+    Bewaakt<EFout>("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
         aRef_FieldNames.clear();
         aRef_GroepCodes.Vul({});
         aRef_GroepNamen.Vul({});
@@ -314,7 +328,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
                                   RecNormenExcretie& aNormen_Excr_2024, RecNormenExcretie& aNormen_Excr_2025,
                                   ArrNormenStallen& aNormen_Stallen, RecNormenGrasMais& aNormen_GrasMais,
                                   RecNormenUitspoel& aNormen_Uitspoel) {
-    Bewaakt(PrefixMelkvee, [&] {
+    Bewaakt<EFout>(PrefixMelkvee, [&] {
         LeesExcretie(db_, "Select * FROM Excretie_2024", aNormen_Excr_2024);
         LeesExcretie(db_, "Select * FROM Excretie_2025", aNormen_Excr_2025);
 
@@ -375,7 +389,7 @@ void TdmdNormen::VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNor
 // --- ammonia ------------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenNH3(RecNormen_NH3& aNormen_NH3) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: NH3_COEF - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: NH3_COEF - ", [&] {
         TNormenQuery q(db_, "Select * FROM NH3_COEF ORDER BY cat");
         while (q.Volgende()) {
             std::string cat = q["cat"].AlsTekst();
@@ -416,7 +430,7 @@ void TdmdNormen::VulNormenNH3(RecNormen_NH3& aNormen_NH3) {
 // --- other grazers ------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Dier - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Dier - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Dier");
         while (q.Volgende()) {
             std::string code = q["cat_cod"].AlsTekst();
@@ -432,7 +446,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             LeesKolommen(q, r, OvGraasDierSlotKolommen);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Voed - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Voed2");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
@@ -447,7 +461,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
                 throw EFout("Onbekende gb_bio code: " + gbBio);
         }
     });
-    Bewaakt("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
+    Bewaakt<EFout>("DbNormen: Problemen met lezen van normen-database: OvGraas_Mest - ", [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Mest");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
@@ -464,7 +478,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
     });
     // Forfaits and emissions share one prefix.
     constexpr std::string_view prefixExcr = "DbNormen: Problemen met lezen van normen-database: OvGraas_Excr - ";
-    Bewaakt(prefixExcr, [&] {
+    Bewaakt<EFout>(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Forf");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
@@ -474,7 +488,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
             *PaarDoel(r.GbDm_Forf, r.GbVm_Forf, r.BioDm_Forf, r.BioVm_Forf, gbBio, dmVm) = f;
         }
     });
-    Bewaakt(prefixExcr, [&] {
+    Bewaakt<EFout>(prefixExcr, [&] {
         TNormenQuery q(db_, "Select * FROM OvGraas_Emis");
         while (q.Volgende()) {
             auto& r = aNormen_OvGraas[OvGraasNr(q["cat_cod"].AlsTekst(), Meldingen())];
@@ -489,7 +503,7 @@ void TdmdNormen::VulNormenOvGraas(ArrNormenOvGraas& aNormen_OvGraas) {
 // --- intensive livestock ------------------------------------------------------------------
 
 void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
-    Bewaakt(PrefixIntensief, [&] {
+    Bewaakt<EFout>(PrefixIntensief, [&] {
         {
             TNormenQuery q(db_, "Select * FROM IntensiefDier");
             while (q.Volgende()) {
@@ -516,7 +530,7 @@ void TdmdNormen::VulNormenIntensief(ArrNormenIntensief& aNormen_Intensief) {
 // --- arable crops -------------------------------------------------------------------------
 
 void TdmdNormen::VulNormenAkkerbouw(ArrNormenAkkerbouw& aNormen_Akkerbouw, RecNormenGrasMais& aNormen_GrasMais) {
-    Bewaakt(PrefixAkkerbouw, [&] {
+    Bewaakt<EFout>(PrefixAkkerbouw, [&] {
         {
             TNormenQuery q(db_, "Select * FROM Akkerbouw");
             while (q.Volgende()) {

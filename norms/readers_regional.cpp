@@ -27,23 +27,28 @@ void Stap(const std::string& melding, F&& werk) {
 
 [[noreturn]] void GeenRij() { throw EFout("geen rij"); }
 
-const Kolom<RecNormen_Kust> KustKolommen[] = {
-    {"Kust_grond_dom", Altijd<&RecNormen_Kust::grond_dom>}, {"Kust_grond_dek", Altijd<&RecNormen_Kust::grond_dek>},
-    {"Kust_profi_dom", Altijd<&RecNormen_Kust::profi_dom>}, {"Kust_profi_dek", Altijd<&RecNormen_Kust::profi_dek>},
-    {"Kust_arche_dom", Altijd<&RecNormen_Kust::arche_dom>}, {"Kust_arche_dek", Altijd<&RecNormen_Kust::arche_dek>},
-    {"Kust_slootafst", Altijd<&RecNormen_Kust::slootafst>}, {"Kust_maaiveld", Altijd<&RecNormen_Kust::maaiveld>},
-    {"Kust_zompeil", Altijd<&RecNormen_Kust::zompeil>}, {"Kust_winpeil", Altijd<&RecNormen_Kust::winpeil>},
-    {"Kust_maatregel", Altijd<&RecNormen_Kust::maatregel>}, {"Kust_drainondw", Altijd<&RecNormen_Kust::drainondw>},
-    {"Kust_draindruk", Altijd<&RecNormen_Kust::draindruk>}, {"Kust_co2", Altijd<&RecNormen_Kust::co2>},
+constexpr TVeldRij KustKolommen[] = {
+    TOLVANE_KOLOM("Kust_grond_dom", RecNormen_Kust, grond_dom),
+    TOLVANE_KOLOM("Kust_grond_dek", RecNormen_Kust, grond_dek),
+    TOLVANE_KOLOM("Kust_profi_dom", RecNormen_Kust, profi_dom),
+    TOLVANE_KOLOM("Kust_profi_dek", RecNormen_Kust, profi_dek),
+    TOLVANE_KOLOM("Kust_arche_dom", RecNormen_Kust, arche_dom),
+    TOLVANE_KOLOM("Kust_arche_dek", RecNormen_Kust, arche_dek),
+    TOLVANE_KOLOM("Kust_slootafst", RecNormen_Kust, slootafst),
+    TOLVANE_KOLOM("Kust_maaiveld", RecNormen_Kust, maaiveld), TOLVANE_KOLOM("Kust_zompeil", RecNormen_Kust, zompeil),
+    TOLVANE_KOLOM("Kust_winpeil", RecNormen_Kust, winpeil), TOLVANE_KOLOM("Kust_maatregel", RecNormen_Kust, maatregel),
+    TOLVANE_KOLOM("Kust_drainondw", RecNormen_Kust, drainondw),
+    TOLVANE_KOLOM("Kust_draindruk", RecNormen_Kust, draindruk), TOLVANE_KOLOM("Kust_co2", RecNormen_Kust, co2),
 };
-const Kolom<RecNormen_Hoog> HoogKolommen[] = {
-    {"Hoog_grond_dom", Altijd<&RecNormen_Hoog::grond_dom>}, {"Hoog_grond_dek", Altijd<&RecNormen_Hoog::grond_dek>},
-    {"Hoog_ontw_dom", Altijd<&RecNormen_Hoog::ontw_dom>}, {"Hoog_ontw_dek", Altijd<&RecNormen_Hoog::ontw_dek>},
-    {"Hoog_co2", Altijd<&RecNormen_Hoog::co2>},
+constexpr TVeldRij HoogKolommen[] = {
+    TOLVANE_KOLOM("Hoog_grond_dom", RecNormen_Hoog, grond_dom),
+    TOLVANE_KOLOM("Hoog_grond_dek", RecNormen_Hoog, grond_dek),
+    TOLVANE_KOLOM("Hoog_ontw_dom", RecNormen_Hoog, ontw_dom), TOLVANE_KOLOM("Hoog_ontw_dek", RecNormen_Hoog, ontw_dek),
+    TOLVANE_KOLOM("Hoog_co2", RecNormen_Hoog, co2),
 };
 
 void LeesKust(const TNormenQuery& q, RecNormen_Kust& kust) {
-    LeesKolommen(q, kust, KustKolommen);
+    LeesKolommenAltijd(q, kust, KustKolommen);
     kust.grond_dom = Trim(kust.grond_dom);
     kust.profi_dom = Trim(kust.profi_dom);
     kust.arche_dom = Trim(kust.arche_dom);
@@ -74,7 +79,7 @@ std::string TdmdNormen::RegioCode(std::string_view aLand, std::int32_t aPC4, con
 }
 
 void TdmdNormen::VulNormenPC4_Div(RecNormenPC4_Div& aNormenDiv, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Div - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Div - ", [&] {
         aNormenDiv = {};
         aNormenDiv.Provcode = GetProvincie(aPC4);
         std::string regio = RegioCode(aLand, aPC4, &aNormenDiv.Provcode);
@@ -89,7 +94,7 @@ void TdmdNormen::VulNormenPC4_Div(RecNormenPC4_Div& aNormenDiv, std::string_view
 }
 
 void TdmdNormen::VulNormenPC4_Bod(RecNormenPC4_Bod& aNormenBod, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Bod - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Bod - ", [&] {
         aNormenBod = {};
         std::string postcode = std::to_string(aPC4);
         std::string provincie = GetProvincie(aPC4);
@@ -115,7 +120,7 @@ void TdmdNormen::VulNormenPC4_Bod(RecNormenPC4_Bod& aNormenBod, std::string_view
 }
 
 void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view aLand, std::string_view aPC6) {
-    Bewaakt("DbNormen.VulNormenPC6_Bod - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC6_Bod - ", [&] {
         aNormenBod = {};
         std::string postcode = VerwijderSpaties(HoofdLetters(aPC6));
         std::string vier = postcode.substr(0, 4);
@@ -131,7 +136,7 @@ void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view
             aNormenBod.OrganKust.aandeel = Getal(q, "Kust_aandeel");
             aNormenBod.OrganHoog.aandeel = Getal(q, "Hoog_aandeel");
             LeesKust(q, aNormenBod.OrganKust);
-            LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen);
+            LeesKolommenAltijd(q, aNormenBod.OrganHoog, HoogKolommen);
         });
         // Each postcode table overrides the regional values when it has a row for the postcode.
         auto perPostcode = [&](std::string_view tabel, std::string_view melding, const std::string& sleutel,
@@ -154,13 +159,13 @@ void TdmdNormen::VulNormenPC6_Bod(RecNormenPC6_Bod& aNormenBod, std::string_view
         perPostcode("postcode_organB", "Postcode_organB", postcode,
                     [&](TNormenQuery& q) { LeesKust(q, aNormenBod.OrganKust); });
         perPostcode("postcode_organC", "Postcode_organC", postcode,
-                    [&](TNormenQuery& q) { LeesKolommen(q, aNormenBod.OrganHoog, HoogKolommen); });
+                    [&](TNormenQuery& q) { LeesKolommenAltijd(q, aNormenBod.OrganHoog, HoogKolommen); });
         aNormenBod.Postcode6 = std::string(aPC6);
     });
 }
 
 void TdmdNormen::VulNormenPC4_Met(RecNormenPC4_Met& aNormenMet, std::string_view aLand, std::int32_t aPC4) {
-    Bewaakt("DbNormen.VulNormenPC4_Weer - ", [&] {
+    Bewaakt<EFout>("DbNormen.VulNormenPC4_Weer - ", [&] {
         aNormenMet = {};
         std::string postcode = std::to_string(aPC4);
         std::string provincie = GetProvincie(aPC4);

@@ -73,7 +73,7 @@ void LeesKop(TPlanLezing& l) {
     }
     inv.HistorieNr = alg.historie_nr();
     if (inv.HistorieNr == 0) {
-        Beschermd("LeesRapport", [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
+        Bewaakt(FoutIn("LeesRapport"), [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
         inv.IsMestCheck = kop.optie_mestcheck();
         // Kept as read; whoever makes a file of it reduces it to a plain name first.
         if (l.Opties.Bibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
@@ -127,7 +127,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.Programma = prog_vum;
     inv.Release = vum_extern;
     inv.XML_Type = xml_zr;
-    Beschermd("ALGEMEEN", [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });
+    Bewaakt(FoutIn("ALGEMEEN"), [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });
     if (inv.OptieNr == 0) inv.OptieNr = 2;
     if (!opties.Bibliotheek && opties.Editie == prog_zuz) inv.OptieNr = 1;
     const bool kring = inv.OptieNr == 2;
@@ -144,27 +144,27 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, {}};
     // The header under its own label, so that a fault in it is not sought among the herd.
-    Beschermd("ALGEMEEN", [&] { LeesKop(l); });
-    Beschermd("BEDRIJF", [&] { LeesBEDRIJF(l); });
-    Beschermd("VRDBEGIN", [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
-    Beschermd("VRDAANLEG", [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
-    Beschermd("VRDEIND", [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
+    Bewaakt(FoutIn("ALGEMEEN"), [&] { LeesKop(l); });
+    Bewaakt(FoutIn("BEDRIJF"), [&] { LeesBEDRIJF(l); });
+    Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
+    Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
+    Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
     Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
-    Beschermd("Voorraden voernummering: ", [&] { NummerVoerpartijen(l); });
+    Bewaakt(FoutIn("Voorraden voernummering: "), [&] { NummerVoerpartijen(l); });
     Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
-    Beschermd("OVGRAASDIER", [&] { LeesOVGRAASDIER(l); });
+    Bewaakt(FoutIn("OVGRAASDIER"), [&] { LeesOVGRAASDIER(l); });
     if (inv.OptieNr == 2) {
-        Beschermd("INTENSIEF", [&] { LeesINTENSIEF(l); });
-        Beschermd("AKKERBOUW", [&] { LeesAKKERBOUW(l); });
-        Beschermd("BODEMGEWAS", [&] { LeesBODEMGEWAS(l); });
-        Beschermd("OOGSTOVERIG", [&] { LeesOOGSTOVERIG(l); });
-        Beschermd("MESTBEWERK", [&] { LeesMESTBEWERK(l); });
-        Beschermd("ORGMEST", [&] { LeesORGMEST(l); });
-        Beschermd("KUNSTMEST", [&] { LeesKUNSTMEST(l); });
+        Bewaakt(FoutIn("INTENSIEF"), [&] { LeesINTENSIEF(l); });
+        Bewaakt(FoutIn("AKKERBOUW"), [&] { LeesAKKERBOUW(l); });
+        Bewaakt(FoutIn("BODEMGEWAS"), [&] { LeesBODEMGEWAS(l); });
+        Bewaakt(FoutIn("OOGSTOVERIG"), [&] { LeesOOGSTOVERIG(l); });
+        Bewaakt(FoutIn("MESTBEWERK"), [&] { LeesMESTBEWERK(l); });
+        Bewaakt(FoutIn("ORGMEST"), [&] { LeesORGMEST(l); });
+        Bewaakt(FoutIn("KUNSTMEST"), [&] { LeesKUNSTMEST(l); });
     }
-    Beschermd("HUISVESTING", [&] { LeesHUISVESTING(l); });
+    Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     if (inv.OptieNr == 2) {
-        Beschermd("ENERGIE", [&] { LeesENERGIE(l); });
+        Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
             // The special parameters never stop a plan, but a broken one is reported.
             try {

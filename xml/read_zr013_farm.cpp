@@ -71,9 +71,10 @@ void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&rege
     }
 }
 
-constexpr GetalVeld<RecMelk> kMelkInhoud[] = {
-    {"pcvet", &RecMelk::PcVet}, {"pceiwit", &RecMelk::PcEiwit},
-    {"ghfosfor", &RecMelk::GhFosfor}, {"ghureum", &RecMelk::GhUreum}};
+constexpr TVeldRij kMelkInhoud[] = {
+    TOLVANE_KOLOM("pcvet", RecMelk, PcVet), TOLVANE_KOLOM("pceiwit", RecMelk, PcEiwit),
+    TOLVANE_KOLOM("ghfosfor", RecMelk, GhFosfor), TOLVANE_KOLOM("ghureum", RecMelk, GhUreum),
+};
 
 void LeesMelk(const zr::TXMLMelkType& melk, TSchermInvoer& inv) {
     inv.Melk_LevFabriek.KgMelk = Getal(melk.LeveringFabr(), "kgmelk");
@@ -177,7 +178,7 @@ void LeesBEDRIJF(TPlanLezing& l) {
     const bool natuur = IsPositief(l.Opp.Natuur);
     for (const SysteemRegel& r : kSystemen) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
-        Beschermd("LeesSysteem", [&] { LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, natuur); });
+        Bewaakt(FoutIn("LeesSysteem"), [&] { LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, natuur); });
     }
 
     const zr::TXMLGebruiksruimteType ruimte = bedrijf.Gebruiksruimte();
@@ -235,7 +236,7 @@ void LeesAkkerbouw(const TPlanLezing& l, int k, RecAkkerbouwGewas& rec, const El
     rec.Opp_AkkH = Getal(el, "opp_akkh");
     rec.Opp_AkkV = Getal(el, "opp_akkv");
     if (IsPositief(rec.Opp_Gras + rec.Opp_Mais + rec.Opp_AkkH + rec.Opp_AkkV))
-        Beschermd("LeesAkkerbouwOogst-" + std::to_string(k),
+        Bewaakt(FoutIn("LeesAkkerbouwOogst-" + std::to_string(k)),
                   [&] { LeesAkkerbouwOogst(l, k, rec, Kind(el, "oogst")); });
 }
 
@@ -248,7 +249,7 @@ void LeesOVGRAASDIER(TPlanLezing& l) {
     if (!inv.jnOvGraas) return;
     if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
     for (int k = 1; k <= 17; ++k)
-        Beschermd("LeesOvGraas",
+        Bewaakt(FoutIn("LeesOvGraas"),
                   [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, inv.IsVersieKring); });
 }
 
@@ -261,7 +262,7 @@ void LeesINTENSIEF(TPlanLezing& l) {
     inv.Intensief.StalBalans.kgN = Getal(sectie, "stalbalans_n");
     inv.Intensief.StalBalans.kgP2O5 = Getal(sectie, "stalbalans_p2o5");
     for (int k = 1; k <= 7; ++k)
-        Beschermd("LeesIntensief-" + std::to_string(k),
+        Bewaakt(FoutIn("LeesIntensief-" + std::to_string(k)),
                   [&] { LeesIntensief(inv.Intensief.Categorie[k], Kind(sectie, kIntensiefTags[k - 1])); });
 }
 
@@ -271,7 +272,7 @@ void LeesAKKERBOUW(TPlanLezing& l) {
     inv.jnAkkerbouw = sectie.aanwezig();
     if (!inv.jnAkkerbouw) return;
     for (int k = 1; k <= 15; ++k)
-        Beschermd("LeesAkkerbouw" + std::to_string(k),
+        Bewaakt(FoutIn("LeesAkkerbouw" + std::to_string(k)),
                   [&] { LeesAkkerbouw(l, k, inv.Akkerbouw.Gewassen[k], Kind(sectie, kGewasTags[k - 1])); });
     inv.Akkerbouw.OppBraak = Getal(sectie, "oppbraak");
 }

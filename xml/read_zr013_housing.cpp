@@ -103,7 +103,7 @@ void LeesHUISVESTING(TPlanLezing& l) {
                                            {"GebruikKalk", &TSchermInvoer::StrooiBest_Kalk},
                                            {"GebruikOverig", &TSchermInvoer::StrooiBest_Over}};
     for (const Gebruik& g : kGebruik)
-        Beschermd("LeesStrooiselGebruik", [&] {
+        Bewaakt(FoutIn("LeesStrooiselGebruik"), [&] {
             LeesStrooiselGebruik(inv.*g.Veld, Kind(strooisel, g.Tag), inv.jnOvGraas, inv.jnIntensief);
         });
 }

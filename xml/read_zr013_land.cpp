@@ -60,13 +60,18 @@ void LeesBodemOrgan(RecBodemOrgan& rec, const Element& el) {
     rec.pcRegio = 100 - rec.pcPerceel;
 }
 
-constexpr GetalVeld<RecBodemMiner> kBodemMiner[] = {
-    {"regio_os", &RecBodemMiner::Regio_OS, Afgerond2},     {"regio_soc", &RecBodemMiner::Regio_SOC, Afgerond2},
-    {"regio_lutum", &RecBodemMiner::Regio_Lutum, Afgerond2}, {"regio_cn", &RecBodemMiner::Regio_CN, Afgerond1},
-    {"monst_os", &RecBodemMiner::Monst_OS, Afgerond2},     {"monst_soc", &RecBodemMiner::Monst_SOC, Afgerond2},
-    {"monst_lutum", &RecBodemMiner::Monst_Lutum, Afgerond2}, {"monst_cn", &RecBodemMiner::Monst_CN, Afgerond1},
-    {"pcdek_os", &RecBodemMiner::pcMonst_OS, Afgerond0},   {"pcdek_lutum", &RecBodemMiner::pcMonst_LUT, Afgerond0},
-    {"pcdek_cn", &RecBodemMiner::pcMonst_CN, Afgerond0},
+constexpr TVeldRij kBodemMiner[] = {
+    TOLVANE_KOLOM("regio_os", RecBodemMiner, Regio_OS, "0.00"),
+    TOLVANE_KOLOM("regio_soc", RecBodemMiner, Regio_SOC, "0.00"),
+    TOLVANE_KOLOM("regio_lutum", RecBodemMiner, Regio_Lutum, "0.00"),
+    TOLVANE_KOLOM("regio_cn", RecBodemMiner, Regio_CN, "0.0"),
+    TOLVANE_KOLOM("monst_os", RecBodemMiner, Monst_OS, "0.00"),
+    TOLVANE_KOLOM("monst_soc", RecBodemMiner, Monst_SOC, "0.00"),
+    TOLVANE_KOLOM("monst_lutum", RecBodemMiner, Monst_Lutum, "0.00"),
+    TOLVANE_KOLOM("monst_cn", RecBodemMiner, Monst_CN, "0.0"),
+    TOLVANE_KOLOM("pcdek_os", RecBodemMiner, pcMonst_OS, "0"),
+    TOLVANE_KOLOM("pcdek_lutum", RecBodemMiner, pcMonst_LUT, "0"),
+    TOLVANE_KOLOM("pcdek_cn", RecBodemMiner, pcMonst_CN, "0"),
 };
 
 void LeesBodemMiner(RecBodemMiner& rec, const Element& el) {
@@ -164,10 +169,10 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"Akker", &S::Organ_Akker, &TOppTotalen::Akker}};
     for (const OrganRegel& r : kOrgan)
         if (IsPositief(opp.*r.Opp))
-            Beschermd("LeesBodemOrgan", [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
+            Bewaakt(FoutIn("LeesBodemOrgan"), [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
 
-    Beschermd("LeesHydroKust", [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
-    Beschermd("LeesHydroHoog", [&] { LeesHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
+    Bewaakt(FoutIn("LeesHydroKust"), [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
+    Bewaakt(FoutIn("LeesHydroHoog"), [&] { LeesHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
 
     const zr::TXMLBodemMinerType miner = sectie.BodemMiner();
     struct MinerRegel {
@@ -182,7 +187,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"BouwWis", &S::Miner_BouwWis, &TOppTotalen::MaisAkker}};
     for (const MinerRegel& r : kMiner)
         if (IsPositief(opp.*r.Opp))
-            Beschermd("LeesBodemMiner", [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
+            Bewaakt(FoutIn("LeesBodemMiner"), [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
 }
 
 // --- OOGSTOVERIG ---------------------------------------------------------------------------
@@ -190,12 +195,16 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
 namespace {
 
 // gehv fills VEMex and gehv2 VEM: the element order is the reverse of the field order.
-constexpr GetalVeld<RecVerkoop> kAfvoerVoer[] = {{"hoev", &RecVerkoop::Hoev}, {"gehn", &RecVerkoop::N},
-                                                 {"gehp", &RecVerkoop::P},    {"gehv", &RecVerkoop::VEMex},
-                                                 {"gehv2", &RecVerkoop::VEM}};
-constexpr GetalVeld<RecVolgOogst> kOogstVoer[] = {{"hoev", &RecVolgOogst::Hoev}, {"gehn", &RecVolgOogst::N},
-                                                  {"gehp", &RecVolgOogst::P},    {"gehv", &RecVolgOogst::VEMex},
-                                                  {"gehv2", &RecVolgOogst::VEM}};
+constexpr TVeldRij kAfvoerVoer[] = {
+    TOLVANE_KOLOM("hoev", RecVerkoop, Hoev), TOLVANE_KOLOM("gehn", RecVerkoop, N),
+    TOLVANE_KOLOM("gehp", RecVerkoop, P), TOLVANE_KOLOM("gehv", RecVerkoop, VEMex),
+    TOLVANE_KOLOM("gehv2", RecVerkoop, VEM),
+};
+constexpr TVeldRij kOogstVoer[] = {
+    TOLVANE_KOLOM("hoev", RecVolgOogst, Hoev), TOLVANE_KOLOM("gehn", RecVolgOogst, N),
+    TOLVANE_KOLOM("gehp", RecVolgOogst, P), TOLVANE_KOLOM("gehv", RecVolgOogst, VEMex),
+    TOLVANE_KOLOM("gehv2", RecVolgOogst, VEM),
+};
 
 }  // namespace
 
@@ -218,8 +227,8 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     };
     for (const AfvoerRegel& r : kAfvoer) {
         if (!IsPositief(opp.*r.Opp)) continue;
-        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
-        Beschermd("LeesAfvoerVoer", [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
     }
 
     const zr::TXMLAanAfvGrasType gras = sectie.AanAfvGras();
@@ -265,7 +274,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)
             if (IsPositief(r.Gebruik(volg).*r.Opp))
-                Beschermd("LeesOogstVoer", [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
+                Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
     }
 }
 

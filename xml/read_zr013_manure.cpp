@@ -86,10 +86,10 @@ void LeesMESTBEWERK(TPlanLezing& l) {
         inv.MestVergisting_Ext.Hoev_Ton = Getal(vergist.extern_(), "hoeveelheid");
         const zr::TXMLSubstraatType substraat = vergist.bedrijf().substraat();
         RecSubstraat& s = inv.MestVergisting_Bed.Substraat;
-        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Aanvoer, substraat.Aanvoer()); });
-        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Afvoer, substraat.Afvoer()); });
-        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Vrd_Begin, substraat.VrdBegin()); });
-        Beschermd("LeesSubstraat", [&] { LeesSubstraat(s.Vrd_Eind, substraat.VrdEind()); });
+        Bewaakt(FoutIn("LeesSubstraat"), [&] { LeesSubstraat(s.Aanvoer, substraat.Aanvoer()); });
+        Bewaakt(FoutIn("LeesSubstraat"), [&] { LeesSubstraat(s.Afvoer, substraat.Afvoer()); });
+        Bewaakt(FoutIn("LeesSubstraat"), [&] { LeesSubstraat(s.Vrd_Begin, substraat.VrdBegin()); });
+        Bewaakt(FoutIn("LeesSubstraat"), [&] { LeesSubstraat(s.Vrd_Eind, substraat.VrdEind()); });
     }
     LeesScheiden(inv.ScheidenDmGraas, sectie.MestscheidenGraas(), false);
     if (inv.jnIntensief) LeesScheiden(inv.ScheidenDmStal, sectie.MestscheidenStal(), false);
@@ -147,9 +147,10 @@ void LeesOmAanAfv(RecMestA& aan, RecMestA& afv, const zr::TXMLOmType& el) {
 }
 
 void LeesOmVoorraad(RecMestVrd& begin, RecMestVrd& eind, const zr::TXMLOmType& el) {
-    static constexpr GetalVeld<RecMestVrd> kVoorraad[] = {{"tonmest", &RecMestVrd::ton, Omzet::Afgerond0},
-                                                          {"gehn", &RecMestVrd::ghN, Omzet::Afgerond2},
-                                                          {"gehp2o5", &RecMestVrd::ghP2O5, Omzet::Afgerond2}};
+    static constexpr TVeldRij kVoorraad[] = {
+        TOLVANE_KOLOM("tonmest", RecMestVrd, ton, "0"), TOLVANE_KOLOM("gehn", RecMestVrd, ghN, "0.00"),
+        TOLVANE_KOLOM("gehp2o5", RecMestVrd, ghP2O5, "0.00"),
+    };
     LeesGetallen(el.VrdBegin(), begin, kVoorraad);
     LeesGetallen(el.VrdEind(), eind, kVoorraad);
 }
@@ -195,10 +196,10 @@ void LeesORGMEST(TPlanLezing& l) {
 
     for (int k = 1; k <= 11; ++k)
         if (IsAanwezig(inv, kMest[k - 1]))
-            Beschermd("LeesOmAanAfv", [&] { LeesOmAanAfv(inv.*kMest[k - 1].Aan, inv.*kMest[k - 1].Afv, om(k)); });
+            Bewaakt(FoutIn("LeesOmAanAfv"), [&] { LeesOmAanAfv(inv.*kMest[k - 1].Aan, inv.*kMest[k - 1].Afv, om(k)); });
     for (int k = 1; k <= 11; ++k)
         if (IsAanwezig(inv, kMest[k - 1]))
-            Beschermd("LeesOmVoorraad",
+            Bewaakt(FoutIn("LeesOmVoorraad"),
                       [&] { LeesOmVoorraad(inv.*kMest[k - 1].Begin, inv.*kMest[k - 1].Eind, om(k)); });
 
     const zr::TXMLVizuraType vizura = sectie.Vizura();
@@ -208,7 +209,7 @@ void LeesORGMEST(TPlanLezing& l) {
 
     for (int k = 1; k <= 11; ++k)
         if (IsAanwezig(inv, kMest[k - 1]))
-            Beschermd("LeesOmToediening", [&] { LeesOmToediening(l, k, om(k).Toediening()); });
+            Bewaakt(FoutIn("LeesOmToediening"), [&] { LeesOmToediening(l, k, om(k).Toediening()); });
 
     LeesMethoden(sectie.MethodeDm(), inv.PcMethodeDmGras, inv.PcMethodeDmBouw);
     if (inv.jnMinConc) LeesMethoden(sectie.MethodeMc(), inv.PcMethodeMcGras, inv.PcMethodeMcBouw);

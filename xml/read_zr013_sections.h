@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "model/error.h"
+#include "model/field_table.h"
 #include "model/report_choice.h"
 #include "xml/document_numbers.h"
 #include "xml/read_zr013.h"
@@ -39,15 +41,9 @@ struct TPlanLezing {
 // "Fout in <label>: <melding>", the text of a failure inside a labelled step.
 std::string FoutIn(std::string_view label, std::string_view melding);
 
-// Runs a step under its label: any failure leaves it as "Fout in <label>: <message>".
-template <class Stap>
-void Beschermd(std::string_view label, Stap&& stap) {
-    try {
-        stap();
-    } catch (const std::exception& e) {
-        throw EFout(FoutIn(label, e.what()));
-    }
-}
+// "Fout in <label>: ", the head of a failure inside a labelled step: a step runs under
+// Bewaakt(FoutIn(label), ...), so any failure leaves it as "Fout in <label>: <message>".
+inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
 
 // A value counts as positive when it is not zero or less (so a value without order counts too).
 inline bool IsPositief(single w) { return !(w <= 0); }
@@ -61,16 +57,19 @@ inline single Getal(const Element& el, const char* tag) { return xml::DocGetal(e
 enum class Omzet : std::uint8_t { Ongerond, Afgerond0, Afgerond1, Afgerond2 };
 single Omgezet(Omzet omzetting, const Element& el, const char* tag);
 
-// One numeric element of a record.
+// Reads numeric elements into the record by a table of rows: the row names the element and its
+// single field, its pattern the decimals the number is rounded to ("0.00"; none: as written).
+inline void LeesGetallen(const Element& el, void* rec, std::span<const TVeldRij> velden) {
+    static constexpr Omzet kOmzet[] = {Omzet::Ongerond, Omzet::Afgerond0, Omzet::Afgerond1, Omzet::Afgerond2};
+    for (const TVeldRij& v : velden) {
+        const int d = Decimalen(v);
+        if (v.Soort != TVeldSoort::Single || d > 2) throw EFout(std::string("LeesGetallen: geen getalveld: ") + v.Naam);
+        Lid<float>(rec, v) = Omgezet(kOmzet[d + 1], el, v.Naam);
+    }
+}
 template <class R>
-struct GetalVeld {
-    const char* Tag;
-    float R::*Veld;
-    Omzet Omzetting = Omzet::Ongerond;
-};
-template <class R, std::size_t N>
-void LeesGetallen(const Element& el, R& rec, const GetalVeld<R> (&velden)[N]) {
-    for (const GetalVeld<R>& v : velden) rec.*v.Veld = Omgezet(v.Omzetting, el, v.Tag);
+void LeesGetallen(const Element& el, R& rec, std::span<const TVeldRij> velden) {
+    LeesGetallen(el, static_cast<void*>(&rec), velden);
 }
 
 // The fifteen arable crops in the order of section AKKERBOUW (crop k at index k - 1); the

@@ -84,6 +84,30 @@ TEST(Fouten, TekstVanEenOnbekendeCode) {
     EXPECT_NO_THROW(ControleerIndex("Invoer", "bedrijfstype", 2, 1, 2));
 }
 
+// The guard puts its head before the message of a failure of its class, nested guards in the
+// order they were entered; a failure of another class passes unchanged.
+TEST(Fouten, BewaaktePlekZetKopVoorDeMelding) {
+    auto melding = [](auto&& werk) {
+        try {
+            werk();
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("(geen fout)");
+    };
+    EXPECT_EQ(melding([] { Bewaakt("Vullen van rekenobject is mislukt.\n", [] { throw EInOutFout("kapot"); }); }),
+              "Vullen van rekenobject is mislukt.\nkapot");
+    EXPECT_EQ(melding([] {
+                  Bewaakt("Fout in BEDRIJF: ", [] { Bewaakt("Fout in LeesSysteem: ", [] { throw EFout("x"); }); });
+              }),
+              "Fout in BEDRIJF: Fout in LeesSysteem: x");
+    EXPECT_EQ(melding([] { Bewaakt("kop - ", [] { throw std::out_of_range("buiten"); }); }), "kop - buiten");
+    EXPECT_THROW(Bewaakt<EFout>("kop - ", [] { throw std::out_of_range("buiten"); }), std::out_of_range);
+    EXPECT_EQ(melding([] { Bewaakt<EFout>("DbNormen: NH3_COEF - ", [] { throw EFout("geen tabel"); }); }),
+              "DbNormen: NH3_COEF - geen tabel");
+    EXPECT_NO_THROW(Bewaakt("kop", [] {}));
+}
+
 TEST(Codetabellen, WaardenVolgensDeTabellen) {
     EXPECT_EQ(BedrijfsTypeCodes[2], "JV");
     EXPECT_EQ(ZuurCodes[0], "GEEN");

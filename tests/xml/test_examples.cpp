@@ -218,7 +218,7 @@ TEST(Voorbeelden, RekenbaarEnBewaarbaar) {
         ASSERT_EQ(v.Plannen.size(), 1u);
         const TSchermInvoer& s = v.Plannen[0]->Invoer;
         auto ri = std::make_unique<TRekenInvoer>();
-        ASSERT_TRUE(VulRekenObject(s, *ri, Normen()));
+        ASSERT_NO_THROW(VulRekenObject(s, *ri, Normen()));
         EXPECT_EQ(BevindingenInvoer(s, *ri, Normen()), "");
 
         const std::string bestand = (map / (std::string(naam) + ".tvn")).string();
