@@ -16,8 +16,8 @@ std::int32_t TInvoerBestandNormen::VoerNrVanCode(TvoerCat categorie, const std::
 void TInvoerBestandNormen::VoltooiNaLezen(TSchermInvoer& invoer) const { tolvane::VoltooiNaLezen(invoer, normen_); }
 
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, TNormen& normen, TRelease release,
-                       TProgramma programma) {
-    LeesInvoerBestand(naam, plannen, TInvoerBestandNormen(normen), release, programma);
+                       TProgramma programma, TMeldingen* meldingen) {
+    LeesInvoerBestand(naam, plannen, TInvoerBestandNormen(normen), release, programma, meldingen);
 }
 
 }  // namespace tolvane

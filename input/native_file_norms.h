@@ -25,6 +25,6 @@ private:
 
 // LeesInvoerBestand with the store's conversions and completion.
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, TNormen& normen, TRelease release,
-                       TProgramma programma);
+                       TProgramma programma, TMeldingen* meldingen = nullptr);
 
 }  // namespace tolvane

@@ -1160,7 +1160,7 @@ std::vector<std::string> PlanRegels(const TSchermInvoer& invoer) {
 }
 
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvoerBestandNormen& normen,
-                       TRelease release, TProgramma programma) {
+                       TRelease release, TProgramma programma, TMeldingen* meldingen) {
     std::error_code ec;
     if (std::filesystem::is_directory(naam, ec))
         throw EInOutFout("Kan bestand \"" + naam + "\" niet openen: " + Systeemfout(EISDIR));
@@ -1184,7 +1184,7 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
             TLeesStroom s(lezer, normen);
             PlanKop(s, r);
             if (r.Bestand_Versie < VersieOudsteLeesbaar) {
-                ToonMelding(WeigerTekst(naam, r.Bestand_Versie), mtError, mbOK, 0);
+                MeldingMetLijst(meldingen, WeigerTekst(naam, r.Bestand_Versie), mtError, mbOK, 0);
                 return;
             }
             s.versie = r.Bestand_Versie;
@@ -1200,7 +1200,7 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
             std::string tekst = "Uitlezen tvn-bestand: " + naam + "\n";
             for (const std::string& regel : onbekend) tekst += "\n" + regel;
             tekst += "\n\nDeze partijen hebben geen voersoort.";
-            ToonMelding(tekst, mtWarning, mbOK, 0);
+            MeldingMetLijst(meldingen, tekst, mtWarning, mbOK, 0);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/enums.h"
+#include "model/messages.h"
 #include "model/screen_input.h"
 #include "model/version.h"
 
@@ -58,8 +59,9 @@ void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen);
 //   completion) raises EFout "Uitlezen tvn-bestand: <naam>\n\n<reason>"; plans appended
 //   before it stay in the list, the partly read plan is dropped;
 // - a file that cannot be opened raises EInOutFout before anything is read.
+// Its messages go through MeldingMetLijst: inside a library they land in `meldingen`.
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvoerBestandNormen& normen,
-                       TRelease release, TProgramma programma);
+                       TRelease release, TProgramma programma, TMeldingen* meldingen = nullptr);
 
 // The values of one plan in the layout of version `indeling`, which is also stored as the
 // plan's version. The program always writes the newest layout; older layouts serve to

@@ -818,6 +818,24 @@ TEST_F(TvnBestand, VoercodesWordenOmgezetEnOnbekendeKrijgenMinEen) {
                   "\n\nDeze partijen hebben geen voersoort.");
 }
 
+TEST_F(TvnBestand, InEenBibliotheekKomtDeWaarschuwingInDeLijstVanDeAanroeper) {
+    auto plan = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*plan);
+    plan->Bestand_Versie = VersieProgramma;
+    plan->VrdAanlegMp[2].Voercod = "GEEN_MP";
+    TPlanLijst uit, in;
+    NieuwPlan(uit).Invoer = *plan;
+    SchrijfInvoerBestand(Pad("plan.tvn"), uit);
+    TMeldingen lijst;
+    ZetModus(modus_bibliotheek);
+    LeesInvoerBestand(Pad("plan.tvn"), in, normen, qf_standaard, prog_qf, &lijst);
+    ZetModus(modus_interactief);
+    EXPECT_TRUE(venster.meldingen.empty());
+    EXPECT_EQ(lijst, TMeldingen{"Uitlezen tvn-bestand: " + Pad("plan.tvn") +
+                                "\n\nVrdAanlegMp[2]: Onbekende voercode voor voer_mp: GEEN_MP"
+                                "\n\nDeze partijen hebben geen voersoort."});
+}
+
 // --- older layouts -----------------------------------------------------------------------------------
 
 TEST_F(TvnBestand, OudereIndelingenWordenGelezenZoalsBeschreven) {

@@ -224,9 +224,11 @@ TEST(Voorbeelden, RekenbaarEnBewaarbaar) {
         const std::string bestand = (map / (std::string(naam) + ".tvn")).string();
         SchrijfInvoerBestand(bestand, v.Plannen);
         TPlanLijst terug;
+        TMeldingen meldingen;
         ZetModus(modus_bibliotheek);
-        LeesInvoerBestand(bestand, terug, Normen(), s.Release, s.Programma);
+        LeesInvoerBestand(bestand, terug, Normen(), s.Release, s.Programma, &meldingen);
         ZetModus(modus_interactief);
+        EXPECT_EQ(meldingen, TMeldingen{});
         ASSERT_EQ(terug.size(), 1u);
         // Fields the native file does not store, or stores as the header of the running program;
         // numbers in batch texts come back with the process's decimal separator.
