@@ -1,0 +1,176 @@
+#include "calc/driver.h"
+
+#include "calc/bea.h"
+#include "calc/bec.h"
+#include "calc/ben.h"
+#include "calc/bep.h"
+#include "calc/mst.h"
+#include "calc/publish.h"
+#include "calc/zuz.h"
+#include "model/error.h"
+#include "model/process_state.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::int32_t kLaatsteNormjaar = 2026;
+
+constexpr TVeldRij kProvincie = TOLVANE_UITVOER(Provincie);
+constexpr TVeldRij kWeerzone = TOLVANE_UITVOER(Weerzone);
+
+bool Altijd(const TRekenInvoer&) { return true; }
+bool Kringloop(const TRekenInvoer& in) { return in.jnRekenKringloop; }
+bool MetMeetvoer(const TRekenInvoer& in) {
+    return in.jnRekenKringloop && !in.isMestCheck && !in.isHistorie && !in.jnRekenMarvic;
+}
+bool KringloopOfStandaard(const TRekenInvoer& in) { return in.jnRekenKringloop || in.Release == qf_standaard; }
+
+}  // namespace
+
+// One row per step of a run after the modules have their run: when it runs and what it does.
+// A manure-check run stops after the main pass: nothing further is computed or written.
+struct TReken::TStap {
+    const char* Naam;
+    bool (*Wanneer)(const TRekenInvoer&);
+    void (TReken::*Doe)();
+    bool StopBijMestCheck;
+};
+
+const TReken::TStap TReken::kStappen[] = {
+    {"referentiegroep", Altijd, &TReken::Referentiegroep, false},
+    {"meetvoerronde", MetMeetvoer, &TReken::MeetvoerRonde, false},
+    {"hoofdronde", Altijd, &TReken::Hoofdronde, true},
+    {"overige modules", Altijd, &TReken::OverigeModules, false},
+    {"regio", Altijd, &TReken::RegioVelden, false},
+    {"uitvoer modules", Altijd, &TReken::VulModules, false},
+    {"excretietotalen", Altijd, &TReken::ExcretieTotalen, false},
+    {"kringloopresultaten", Kringloop, &TReken::KringloopResultaten, false},
+    {"ammoniak en TAN", KringloopOfStandaard, &TReken::AmmoniakTabellen, false},
+    {"kringlopen en controles", Kringloop, &TReken::KringloopBalansen, false},
+    {"afronden", Altijd, &TReken::Afronden, false},
+};
+
+TReken::TReken()
+    : zuz_(std::make_unique<TReken_ZUZ>(*this)),
+      mst_(std::make_unique<TReken_MST>(*this)),
+      bep_(std::make_unique<TReken_BEP>(*this)),
+      bea_(std::make_unique<TReken_BEA>(*this)),
+      ben_(std::make_unique<TReken_BEN>(*this)),
+      bec_(std::make_unique<TReken_BEC>(*this)) {}
+
+TReken::~TReken() = default;
+
+TRekenContext& TReken::Ctx() {
+    if (!ctx_) throw EFout("Reken_VUM: geen berekening actief");
+    return *ctx_;
+}
+
+void TReken::Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam) {
+    if (waarnemer_) waarnemer_(module.Naam(), naam);
+    (module.*operatie)();
+}
+
+void TReken::Bereken(std::initializer_list<TRekenModule*> modules) {
+    for (TRekenModule* m : modules) Roep(*m, &TRekenModule::BerekenModule, "BerekenModule");
+}
+
+void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
+                            TMeldingen* meldingen) {
+    // A run that fails never looks complete, whatever the caller handed over.
+    uitvoer.UitvoerCompleet = false;
+    if (!meldingen) {
+        eigenMeldingen_.clear();
+        meldingen = &eigenMeldingen_;
+    }
+    ctx_.emplace(TRekenContext{invoer, uitvoer, normen, *meldingen, Decimaalteken(), gepubliceerd_});
+    ZetEvaluatieVoorBerekening(invoer);
+    JaarWaarschuwing();
+    for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
+                            static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
+                            static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())}) {
+        if (waarnemer_) waarnemer_(m->Naam(), "SetRekenObject");
+        m->SetRekenObject(*ctx_);
+    }
+    try {
+        for (const TStap& stap : kStappen) {
+            if (stap.Wanneer(invoer)) (this->*stap.Doe)();
+            if (stap.StopBijMestCheck && invoer.isMestCheck) break;
+        }
+    } catch (...) {
+        uitvoer.RekenDatumTijd = RekenDatumTijdTekst(Nu());
+        throw;
+    }
+    uitvoer.RekenDatumTijd = RekenDatumTijdTekst(Nu());
+}
+
+void TReken::JaarWaarschuwing() {
+    const TRekenInvoer& in = Ctx().Invoer;
+    if (in.Jaartal <= kLaatsteNormjaar) return;
+    const std::string jaar = IntNaarTekst(in.Jaartal), norm = IntNaarTekst(kLaatsteNormjaar);
+    std::string tekst;
+    if (in.LandCode == "NW")
+        tekst = "For " + jaar + " foreligger det så langt ikke noen normer.\nDet blir regnet med normer fra " + norm + ".";
+    else if (in.LandCode == "EU")
+        tekst = "Unknown application standards for the year " + jaar + ".\nThe tool has used application standard of " +
+                norm + ".";
+    else
+        tekst = "Voor " + jaar + " zijn nog geen gebruiksnormen ingebouwd.\nEr wordt gerekend met de gebruiksnormen van " +
+                norm + ".";
+    MeldingMetLijst(&Ctx().Meldingen, tekst, mtInformation, mbOK, 0);
+}
+
+void TReken::Referentiegroep() {
+    const TRekenInvoer& in = Ctx().Invoer;
+    referentie_ = in.jnRekenKringloop && !in.isHistorie && !in.isMestCheck;
+    // The reference group and its description are determined here once they are built.
+}
+
+void TReken::MeetvoerRonde() {
+    zuz_->SetTypeVoerverbruik("METING");
+    Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
+    // The measured-feed results go into the confrontation record here once it is built.
+    zuz_->SetTypeVoerverbruik("ZUZ");
+}
+
+void TReken::Hoofdronde() { Bereken({zuz_.get(), bep_.get(), mst_.get()}); }
+
+void TReken::OverigeModules() { Bereken({bea_.get(), ben_.get(), bec_.get()}); }
+
+void TReken::RegioVelden() {
+    TRekenContext& ctx = Ctx();
+    TPublicatie p(ctx);
+    const std::string& land = ctx.Invoer.LandCode;
+    p.ZetTekst(kProvincie, {}, land != "NL" ? land : ctx.Normen.NormenPC4_Div().Provcode);
+    p.ZetTekst(kWeerzone, {}, "zone" + IntNaarTekst(ctx.Normen.NormenPC4_Met().WeerzoneID));
+}
+
+void TReken::VulModules() {
+    for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(bep_.get()),
+                            static_cast<TRekenModule*>(mst_.get()), static_cast<TRekenModule*>(bea_.get()),
+                            static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})
+        Roep(*m, &TRekenModule::VulRekenUitvoer, "VulRekenUitvoer");
+}
+
+// The driver's own results follow the modules' in this order; each fills its step as its
+// results are built.
+void TReken::ExcretieTotalen() {}
+void TReken::KringloopResultaten() {}
+void TReken::AmmoniakTabellen() {}
+void TReken::KringloopBalansen() {}
+
+void TReken::Afronden() { Ctx().Uitvoer.UitvoerCompleet = true; }
+
+std::string RekenDatumTijdTekst(std::chrono::local_seconds tijd) {
+    static constexpr const char* kMaanden[] = {"januari", "februari", "maart",     "april",   "mei",      "juni",
+                                               "juli",    "augustus", "september", "oktober", "november", "december"};
+    const auto dag = std::chrono::floor<std::chrono::days>(tijd);
+    const std::chrono::year_month_day d{dag};
+    const std::chrono::hh_mm_ss t{tijd - dag};
+    const auto twee = [](long long n) { return (n < 10 ? "0" : "") + IntNaarTekst(n); };
+    return IntNaarTekst(static_cast<unsigned>(d.day())) + " " + kMaanden[static_cast<unsigned>(d.month()) - 1] + " " +
+           IntNaarTekst(static_cast<int>(d.year())) + " - " + twee(t.hours().count()) + ":" +
+           twee(t.minutes().count()) + ":" + twee(t.seconds().count());
+}
+
+}  // namespace tolvane

@@ -1,0 +1,106 @@
+#pragma once
+// The calculation driver: turns one farm-year's calculation input into its results with the
+// norm store. It owns the six modules, hands them one run context, runs them in their fixed
+// order, adds its own results and marks a full run complete. One driver serves many runs, one
+// at a time; nothing of a run survives into the next but what the input carries.
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/run_context.h"
+
+namespace tolvane {
+
+class TRekenModule;
+class TReken_ZUZ;
+class TReken_MST;
+class TReken_BEP;
+class TReken_BEA;
+class TReken_BEN;
+class TReken_BEC;
+
+class TReken {
+public:
+    TReken();
+    ~TReken();
+    TReken(const TReken&) = delete;
+    TReken& operator=(const TReken&) = delete;
+
+    // One full calculation of the farm-year in `invoer` into `uitvoer`, which the caller hands
+    // over freshly reset. Messages of the run go to `meldingen`; without a list they go to the
+    // driver's own (Meldingen()). Failures leave as exceptions after `RekenDatumTijd` is set;
+    // `UitvoerCompleet` is then false.
+    void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
+                        TMeldingen* meldingen = nullptr);
+
+    // The messages of the last run made without a list of the caller's.
+    const TMeldingen& Meldingen() const { return eigenMeldingen_; }
+    // The farm's reference-group code of the last run that determined one.
+    const std::string& GetNormen_Code() const { return normenCode_; }
+
+    TReken_ZUZ& ZUZ() const { return *zuz_; }
+    TReken_MST& MST() const { return *mst_; }
+    TReken_BEP& BEP() const { return *bep_; }
+    TReken_BEA& BEA() const { return *bea_; }
+    TReken_BEN& BEN() const { return *ben_; }
+    TReken_BEC& BEC() const { return *bec_; }
+
+    // --- animal weights and body contents (driver_weights.cpp)
+
+
+    // Every number a module publishes in the following runs is also kept here (for tests and
+    // inspection); nullptr stops it.
+    void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }
+    // Called with the module's name and the operation before every call of a module's
+    // operation ("Reken_ZUZ", "BerekenModule"); shows the order of a run, and a hook that
+    // raises stands for a module that fails.
+    using TWaarnemer = std::function<void(const char* module, const char* operatie)>;
+    void ZetWaarnemer(TWaarnemer waarnemer) { waarnemer_ = std::move(waarnemer); }
+
+private:
+    struct TStap;
+    static const TStap kStappen[];
+
+    // The context of the current run; raises outside a run.
+    TRekenContext& Ctx();
+    void Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam);
+    void Bereken(std::initializer_list<TRekenModule*> modules);
+
+    void JaarWaarschuwing();
+    void Referentiegroep();
+    void MeetvoerRonde();
+    void Hoofdronde();
+    void OverigeModules();
+    void RegioVelden();
+    void VulModules();
+    void ExcretieTotalen();
+    void KringloopResultaten();
+    void AmmoniakTabellen();
+    void KringloopBalansen();
+    void Afronden();
+
+    std::unique_ptr<TReken_ZUZ> zuz_;
+    std::unique_ptr<TReken_MST> mst_;
+    std::unique_ptr<TReken_BEP> bep_;
+    std::unique_ptr<TReken_BEA> bea_;
+    std::unique_ptr<TReken_BEN> ben_;
+    std::unique_ptr<TReken_BEC> bec_;
+
+    std::optional<TRekenContext> ctx_;
+    TMeldingen eigenMeldingen_;
+    std::string normenCode_;
+    bool referentie_ = false;  // this run determines the reference group
+    std::vector<TGepubliceerd>* gepubliceerd_ = nullptr;
+    TWaarnemer waarnemer_;
+};
+
+// The date and time as the driver stamps a run: "d mmmm yyyy - hh:mm:ss" with the Dutch name
+// of the month in full ("7 maart 2026 - 09:05:03").
+std::string RekenDatumTijdTekst(std::chrono::local_seconds tijd);
+
+}  // namespace tolvane

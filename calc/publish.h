@@ -1,0 +1,41 @@
+#pragma once
+// Publishing results into the output. A module computes numbers; where a result is written as
+// text, it names the output member by its row (model/field_table.h, with the pattern the
+// result is written with) and hands the number over. The row table of a module reads against
+// its description line by line, the texts all come from one place, and a number that is not
+// finite never reaches the output: it fails the run naming the field.
+
+#include <initializer_list>
+#include <string>
+
+#include "calc/run_context.h"
+#include "model/field_table.h"
+
+namespace tolvane {
+
+// A row of a member of the output, with the pattern its number is written with.
+#define TOLVANE_UITVOER(lid, ...) TOLVANE_VELD(::tolvane::TRekenUitvoer, lid __VA_OPT__(, ) __VA_ARGS__)
+
+class TPublicatie {
+public:
+    explicit TPublicatie(TRekenContext& ctx) : ctx_(ctx) {}
+
+    // The number as text with the row's pattern, into a text member or, through its indices,
+    // into an element of a text array.
+    void Zet(const TVeldRij& rij, extended waarde) { Zet(rij, {}, waarde); }
+    void Zet(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
+    // The same, but 0 becomes the empty text.
+    void ZetNietNul(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
+    // A text as it is (a label, or a text another result already holds).
+    void ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst);
+    // A number member (single) of the output.
+    void ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
+
+private:
+    void* Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort, std::string& naam) const;
+    std::string Tekst(const TVeldRij& rij, const std::string& naam, extended waarde, bool nietNul) const;
+
+    TRekenContext& ctx_;
+};
+
+}  // namespace tolvane

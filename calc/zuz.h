@@ -1,0 +1,88 @@
+#pragma once
+// The farm-specific excretion module: distributes the farm's feed over the other grazers and
+// the dairy groups, works out the gross excretion of the herd and splits it over slurry, solid
+// manure and pasture; the other modules and the driver read its intake totals, shares and
+// factors. Messages begin with "Reken_ZUZ - ".
+
+#include <string>
+
+#include "calc/module.h"
+#include "model/fixed_array.h"
+#include "model/records.h"
+
+namespace tolvane {
+
+// Yearly feed intake of one dairy group (kg dry matter; concentrates and milk products in kg
+// product), in double precision.
+struct RecOpname {
+    double Vg_Kgds = 0, Gk_Kgds = 0, Sm_Kgds = 0, Nt_Kgds = 0, Kv_Kg = 0, Mp_Kg = 0, Tot_Kgds = 0;
+    bool operator==(const RecOpname&) const = default;
+};
+using arrNP2 = Arr<float, 0, 1>;         // 0 nitrogen, 1 phosphate (P2O5)
+using arr0nOvgraas = Arr<float, 0, 17>;  // 0 all other grazers, 1..17 their categories
+using arr1nOvgraas = Arr<float, 1, 17>;
+
+// The module's intermediate results of one pass; reset at the start of every run.
+struct TZUZVelden {
+    std::string TypeVoerverbruik;  // "ZUZ" or "METING"
+    arr1nOvgraas OvGraaskVemVg_Act, OvGraaskVemGk_Act, OvGraaskVemSm_Act, OvGraaskVemNt_Act, OvGraaskVemKv_Act,
+        OvGraaskVemMp_Act;
+    RecOpname Opname_Mk, Opname_Pi, Opname_Ka;
+    float POpnameVg = 0, POpnameTot = 0, NOpnameVg = 0, NOpnameTot = 0, VOpnameVg = 0, HOpnameVg = 0;
+    float Rantsoen_RE = 0;
+    float ExcretieBruto_Melkvee_N = 0, ExcretieBruto_Melkvee_P = 0;
+    float ExcretieBruto_OvGraas_N = 0, ExcretieBruto_OvGraas_P = 0;
+    arrNP2 ExcretieBruto_Mk_NP2, ExcretieBruto_Pi_NP2, ExcretieBruto_Ka_NP2;
+    arrNP2 ExcretieBruto_Dm_NP2, ExcretieBruto_Vm_NP2, ExcretieBruto_Wm_NP2;
+    arr03 pcUren_Stal_Melkvee, pcUren_Weid_Melkvee;
+    arr0nOvgraas pcUren_Stal_OvGraas, pcUren_Weid_OvGraas;
+    arr03 frExcretieDrijf_Melkvee, frExcretieVast_Melkvee, frExcretieWeid_Melkvee;
+    arr0nOvgraas frExcretieDrijf_OvGraas, frExcretieVast_OvGraas, frExcretieWeid_OvGraas;
+    float AandeelNatuur_Vg_Zstv = 0, AandeelNatuur_Vg_Hoev = 0, AandeelNatuur_Vg_N = 0, AandeelNatuur_Vg_P = 0,
+          AandeelNatuur_Vg_Vem = 0;
+    float AandeelNatuur_Gk_Hoev = 0, AandeelNatuur_Gk_N = 0, AandeelNatuur_Gk_P = 0, AandeelNatuur_Gk_Vem = 0;
+    float AandeelZstv_Vg = 0, AandeelRv_Nt = 0, AandeelBp_Nt = 0, AandeelBp_Kv = 0;
+    float Factor_ZUZopnP_Versgras = 0, Factor_ZUZopnP_Ruwvoer = 0, Factor_ZUZopnN_Versgras = 0,
+          Factor_ZUZopnN_Ruwvoer = 0, Factor_ZUZopnV_Versgras = 0, Factor_ZUZopnV_Ruwvoer = 0,
+          Factor_ZUZopnH_Versgras = 0, Factor_ZUZopnH_Ruwvoer = 0;
+    float AandeelOpnMlk_Vg = 0, AandeelOpnMlk_Gk = 0, AandeelOpnMlk_Sm = 0, AandeelOpnMlk_Nt = 0,
+          AandeelOpnMlk_Kv = 0, AandeelOpnMlk_Mp = 0;
+    float AandeelMlk_SmNtKv = 0;
+    bool operator==(const TZUZVelden&) const = default;
+};
+
+class TReken_ZUZ : public TRekenModule {
+public:
+    explicit TReken_ZUZ(TReken& reken) : TRekenModule(reken, "Reken_ZUZ") {}
+
+    // Stores the run, resets the fields, sets the feed-use type to "ZUZ" and edits the input
+    // by farm type: a dairy farm ("MK") gets young-stock ages 0 and 25 months, a young-stock
+    // farm ("JV") no cows and no milk. Every later reader of the input sees the edit.
+    void SetRekenObject(TRekenContext& ctx) override;
+    // "ZUZ" (the main pass) or "METING" (the measured-feed pass), compared exactly.
+    void SetTypeVoerverbruik(const std::string& type);
+    void BerekenModule() override;
+    void VulRekenUitvoer() override;
+
+    // The intermediate results of the last pass, read by the driver and the sibling modules.
+    const TZUZVelden& Velden() const { return v_; }
+    const std::string& TypeVoerverbruik() const { return v_.TypeVoerverbruik; }
+
+    // --- feed stocks, net use, whole milk and milk per hectare (zuz_stocks.cpp)
+
+
+    // --- feed contents (zuz_contents.cpp)
+
+
+    // --- energy requirement of cows, heifers and calves (zuz_energy.cpp)
+
+
+private:
+    // Splits the dairy gross excretion over the groups and the manure kinds, and in the main
+    // pass checks that the groups add up to the whole.
+    void VerdeelBrutoExcretie();
+
+    TZUZVelden v_;
+};
+
+}  // namespace tolvane

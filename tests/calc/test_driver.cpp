@@ -1,0 +1,140 @@
+// The driver's run: the order of the modules for every kind of run, the year warning, the
+// stamp and the completeness of a run that stops or fails, the region fields.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "calc/zuz.h"
+#include "calc_fixture.h"
+#include "test_support.h"
+
+using namespace tolvane;
+using namespace std::chrono;
+
+namespace {
+
+using Rekenen = test::RekenTest;
+
+struct VasteKlok {
+    VasteKlok() { ZetKlok([] { return local_days{year{2026} / March / 7} + hours{9} + minutes{5} + seconds{3}; }); }
+    ~VasteKlok() { ZetKlok({}); }
+};
+
+std::vector<std::string> Volgorde(TReken& reken, TRekenInvoer& in, TRekenUitvoer& uit) {
+    std::vector<std::string> stappen;
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(operatie) != "SetRekenObject") stappen.push_back(std::string(module).substr(6) + "." + operatie);
+    });
+    reken.BerekenUitvoer(in, uit, test::GeleverdeNormen());
+    return stappen;
+}
+
+TEST_F(Rekenen, VolgordeVanDeModulesPerSoortBerekening) {
+    const std::vector<std::string> vul = {"ZUZ.VulRekenUitvoer", "BEP.VulRekenUitvoer", "MST.VulRekenUitvoer",
+                                          "BEA.VulRekenUitvoer", "BEN.VulRekenUitvoer", "BEC.VulRekenUitvoer"};
+    const std::vector<std::string> meetvoer = {"ZUZ.BerekenModule", "BEP.BerekenModule", "MST.BerekenModule",
+                                               "BEA.BerekenModule"};
+    const std::vector<std::string> hoofd = {"ZUZ.BerekenModule", "BEP.BerekenModule", "MST.BerekenModule"};
+    const std::vector<std::string> overig = {"BEA.BerekenModule", "BEN.BerekenModule", "BEC.BerekenModule"};
+    const auto samen = [](std::initializer_list<std::vector<std::string>> delen) {
+        std::vector<std::string> s;
+        for (const auto& d : delen) s.insert(s.end(), d.begin(), d.end());
+        return s;
+    };
+    struct Geval {
+        const char* soort;
+        bool kringloop, marvic, historie, mestcheck;
+        std::vector<std::string> verwacht;
+        bool compleet;
+    } gevallen[] = {
+        {"full cycle", true, false, false, false, samen({meetvoer, hoofd, overig, vul}), true},
+        {"full cycle, Marvic", true, true, false, false, samen({hoofd, overig, vul}), true},
+        {"full cycle, history year", true, false, true, false, samen({hoofd, overig, vul}), true},
+        {"excretion only", false, false, false, false, samen({hoofd, overig, vul}), true},
+        {"manure check", false, false, false, true, hoofd, false},
+        {"manure check of a full cycle", true, false, false, true, hoofd, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.soort);
+        in->jnRekenKringloop = g.kringloop;
+        in->jnRekenMarvic = g.marvic;
+        in->isHistorie = g.historie;
+        in->isMestCheck = g.mestcheck;
+        uit = std::make_unique<TRekenUitvoer>();
+        EXPECT_EQ(Volgorde(reken, *in, *uit), g.verwacht);
+        EXPECT_EQ(uit->UitvoerCompleet, g.compleet);
+        // After a full-cycle run the excretion module holds the main pass.
+        EXPECT_EQ(reken.ZUZ().TypeVoerverbruik(), "ZUZ");
+    }
+}
+
+TEST_F(Rekenen, JaarWaarschuwingInDeTaalVanHetLand) {
+    test::InBibliotheek bibliotheek;
+    struct Geval {
+        std::int32_t jaar;
+        const char* land;
+        TMeldingen verwacht;
+    } gevallen[] = {
+        {2026, "EU", {}},
+        {2027, "EU",
+         {"Unknown application standards for the year 2027.\nThe tool has used application standard of 2026."}},
+        {2030, "NW", {"For 2030 foreligger det så langt ikke noen normer.\nDet blir regnet med normer fra 2026."}},
+        {2027, "NL",
+         {"Voor 2027 zijn nog geen gebruiksnormen ingebouwd.\nEr wordt gerekend met de gebruiksnormen van 2026."}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.jaar);
+        in->Jaartal = g.jaar;
+        in->LandCode = g.land;
+        TMeldingen lijst;
+        reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &lijst);
+        EXPECT_EQ(lijst, g.verwacht);
+        EXPECT_TRUE(uit->UitvoerCompleet);
+    }
+    // Without a list of the caller's the driver keeps the messages itself.
+    reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen());
+    EXPECT_EQ(reken.Meldingen().size(), 1u);
+}
+
+TEST_F(Rekenen, GestrandeBerekeningIsNooitCompleetEnKrijgtZijnTijdstempel) {
+    VasteKlok klok;
+    // The caller handed over an output that still says complete: a run that stops or fails
+    // must not leave it so.
+    uit->UitvoerCompleet = true;
+    in->isMestCheck = true;
+    Bereken();
+    EXPECT_FALSE(uit->UitvoerCompleet);
+    EXPECT_EQ(uit->RekenDatumTijd, "7 maart 2026 - 09:05:03");
+
+    in->isMestCheck = false;
+    uit = std::make_unique<TRekenUitvoer>();
+    uit->UitvoerCompleet = true;
+    reken.ZetWaarnemer([](const char* module, const char* operatie) {
+        if (std::string(module) == "Reken_BEA" && std::string(operatie) == "BerekenModule")
+            throw EFout("Reken_BEA - onmogelijk");
+    });
+    EXPECT_EQ(test::Fout([&] { Bereken(); }), "Reken_BEA - onmogelijk");
+    EXPECT_FALSE(uit->UitvoerCompleet);
+    EXPECT_EQ(uit->RekenDatumTijd, "7 maart 2026 - 09:05:03");
+}
+
+TEST(RekenDatumTijd, VolledigeMaandnaam) {
+    EXPECT_EQ(RekenDatumTijdTekst(local_days{year{2025} / December / 31} + hours{23} + minutes{59} + seconds{59}),
+              "31 december 2025 - 23:59:59");
+    EXPECT_EQ(RekenDatumTijdTekst(local_days{year{2024} / January / 1}), "1 januari 2024 - 00:00:00");
+}
+
+TEST_F(Rekenen, RegioVelden) {
+    in->LandCode = "EU";
+    Bereken();
+    EXPECT_EQ(uit->Provincie, "EU");
+    EXPECT_EQ(uit->Weerzone, "zone" + IntNaarTekst(test::GeleverdeNormen().NormenPC4_Met().WeerzoneID));
+    in->LandCode = "NL";
+    Bereken();
+    EXPECT_EQ(uit->Provincie, test::GeleverdeNormen().NormenPC4_Div().Provcode);
+}
+
+}  // namespace
