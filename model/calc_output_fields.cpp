@@ -200,7 +200,7 @@ const TVeldRij* UitvoerVeld(std::string_view naam) {
 
 TVeldLijst VeldenVan(const TRekenUitvoer& uitvoer) {
     TVeldLijst lijst;
-    lijst.reserve(8000);
+    lijst.reserve(3200);  // about 3,100 fields
     DoorloopVelden(VeldTabel<TRekenUitvoer>().Rijen, &uitvoer, "",
                    [&lijst](const std::string& naam, const TVeldRij& rij, const void* adres) {
                        lijst.push_back({naam, VeldTekst(rij, adres)});
