@@ -159,7 +159,14 @@ void TReken::KringloopResultaten() {}
 void TReken::AmmoniakTabellen() {}
 void TReken::KringloopBalansen() {}
 
-void TReken::Afronden() { Ctx().Uitvoer.UitvoerCompleet = true; }
+void TReken::Afronden() {
+    // Numbers written straight into the output pass no publication check: the whole output is
+    // looked over once before it is called complete.
+    const std::string veld = EersteOneindigeUitkomst(Ctx().Uitvoer);
+    if (!veld.empty())
+        throw EFout("Uitkomst " + veld + " is geen eindig getal; controleer de invoer op te grote of onmogelijke waarden.");
+    Ctx().Uitvoer.UitvoerCompleet = true;
+}
 
 std::string RekenDatumTijdTekst(std::chrono::local_seconds tijd) {
     static constexpr const char* kMaanden[] = {"januari", "februari", "maart",     "april",   "mei",      "juni",

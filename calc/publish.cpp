@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/calc_output_fields.h"
 #include "model/error.h"
 
 namespace tolvane {
@@ -66,6 +67,17 @@ void TPublicatie::ZetGetal(const TVeldRij& rij, std::initializer_list<int> index
     if (!std::isfinite(w)) GeenEindigGetal(naam, w);
     if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({naam, waarde});
     *doel = w;
+}
+
+std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer) {
+    std::string eerste;
+    DoorloopVelden(VeldTabel<TRekenUitvoer>().Rijen, &uitvoer, "",
+                   [&](const std::string& naam, const TVeldRij& rij, const void* adres) {
+                       if (eerste.empty() && rij.Soort == TVeldSoort::Single &&
+                           !std::isfinite(*static_cast<const float*>(adres)))
+                           eerste = naam;
+                   });
+    return eerste;
 }
 
 }  // namespace tolvane

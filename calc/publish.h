@@ -38,4 +38,8 @@ private:
     TRekenContext& ctx_;
 };
 
+// The first number member of the output that is not finite ("Broeikasgassen.CO2_Pens"); empty
+// when every one is.
+std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer);
+
 }  // namespace tolvane

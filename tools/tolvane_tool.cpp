@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "calc/driver.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "model/calc_output_fields.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/native_file.h"
 #include "input/native_file_norms.h"
@@ -29,6 +34,8 @@ int Info() {
     std::printf("                       de plannen van een invoerdocument als veld=waarde\n");
     std::printf("  tvn BESTAND [--navigator] [--schrijf UIT]\n");
     std::printf("                       de plannen van een tvn-bestand, en terugschrijven\n");
+    std::printf("  reken BESTAND...     rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
+    std::printf("                       en geeft de hele rekenuitvoer als veld=waarde\n");
     return 0;
 }
 
@@ -126,6 +133,66 @@ int Plannen(int argc, char** argv) {
     return plannen.empty() ? 1 : 0;
 }
 
+
+// reken BESTAND...: every plan of input documents or native files is read, completed against
+// the norms file, converted, checked and calculated; the whole calculation output follows as
+// "name=value" lines. A plan that fails its checks or its calculation is reported on standard
+// error, with exit code 1.
+int Reken(int argc, char** argv) {
+    if (argc < 1) {
+        std::fprintf(stderr, "Gebruik: reken BESTAND...\n");
+        return 2;
+    }
+    int resultaat = 0;
+    try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        tolvane::TReken reken;
+        for (int f = 0; f < argc; ++f) {
+            const std::string bestand = argv[f];
+            tolvane::TPlanLijst plannen;
+            try {
+                if (tolvane::KleineLetters(bestand).ends_with(".tvn")) {
+                    tolvane::LeesInvoerBestand(bestand, plannen, *normen, tolvane::vum_extern, tolvane::prog_vum);
+                } else {
+                    tolvane::TRapportage rapportage;
+                    tolvane::TMeldingen meldingen;
+                    tolvane::xml::Document doc;
+                    doc.LaadBestand(bestand);
+                    tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+                }
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+                resultaat = 1;
+                continue;
+            }
+            for (const auto& plan : plannen) {
+                std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
+                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
+                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+                try {
+                    tolvane::VulRekenObject(plan->Invoer, *invoer, *normen);
+                    const std::string bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *invoer, *normen);
+                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
+                    tolvane::TMeldingen meldingen;
+                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
+                    for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                    resultaat = 1;
+                    continue;
+                }
+                for (const tolvane::TVeld& v : tolvane::VeldenVan(*uitvoer))
+                    std::printf("%s=%s\n", v.Naam.c_str(), v.Waarde.c_str());
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return resultaat;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +201,7 @@ int main(int argc, char** argv) {
     if (opdracht == "getal") return Getal(argc - 2, argv + 2);
     if (opdracht == "tvn") return Tvn(argc - 2, argv + 2);
     if (opdracht == "plannen") return Plannen(argc - 2, argv + 2);
+    if (opdracht == "reken") return Reken(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "calc/zuz.h"
+#include "model/calc_output_fields.h"
 #include "calc_fixture.h"
 #include "test_support.h"
 
@@ -119,6 +121,52 @@ TEST_F(Rekenen, GestrandeBerekeningIsNooitCompleetEnKrijgtZijnTijdstempel) {
     EXPECT_EQ(test::Fout([&] { Bereken(); }), "Reken_BEA - onmogelijk");
     EXPECT_FALSE(uit->UitvoerCompleet);
     EXPECT_EQ(uit->RekenDatumTijd, "7 maart 2026 - 09:05:03");
+}
+
+TEST_F(Rekenen, OneindigGetalInDeUitvoerMaaktDeBerekeningNietCompleet) {
+    // A module that writes a number straight into the output, past the publication.
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(module) == "Reken_BEC" && std::string(operatie) == "VulRekenUitvoer")
+            uit->AandeelNatuur_Vg = std::numeric_limits<float>::infinity();
+    });
+    EXPECT_EQ(test::Fout([&] { Bereken(); }),
+              "Uitkomst AandeelNatuur_Vg is geen eindig getal; controleer de invoer op te grote of onmogelijke waarden.");
+    EXPECT_FALSE(uit->UitvoerCompleet);
+}
+
+// Nothing of one farm survives into the next run of the same driver.
+TEST_F(Rekenen, TweedeBedrijfAlsOpEenNieuweDriver) {
+    VasteKlok klok;
+    const auto boerA = [](TRekenInvoer& a) {
+        a.TypeZUZ = "MK";
+        a.nKoe = 120;
+        a.nPink = 40;
+        a.nKalf = 35;
+        a.Melk_LevFabriek.KgMelk = 1100000;
+        a.Jaartal = 2027;
+    };
+    const auto boerB = [](TRekenInvoer& b) {
+        b.TypeZUZ = "JV";
+        b.nPink = 150;
+        b.nKalf = 90;
+        b.LftJvAan = 1;
+        b.LftJvAfv = 24;
+    };
+    auto b = std::make_unique<TRekenInvoer>(*in);
+    boerA(*in);
+    boerB(*b);
+    auto bNaA = std::make_unique<TRekenInvoer>(*b);
+    Bereken();
+    auto uitB = std::make_unique<TRekenUitvoer>();
+    reken.BerekenUitvoer(*bNaA, *uitB, test::GeleverdeNormen());
+
+    TReken vers;
+    auto uitVers = std::make_unique<TRekenUitvoer>();
+    vers.BerekenUitvoer(*b, *uitVers, test::GeleverdeNormen());
+    EXPECT_EQ(VeldenVan(*uitB), VeldenVan(*uitVers));
+    EXPECT_TRUE(reken.ZUZ().Velden() == vers.ZUZ().Velden());
+    EXPECT_TRUE(*bNaA == *b);
+    EXPECT_EQ(reken.Meldingen(), vers.Meldingen());
 }
 
 TEST(RekenDatumTijd, VolledigeMaandnaam) {
