@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "model/fixed_array.h"
 
@@ -205,3 +206,34 @@ void DoorloopVelden(std::span<const TVeldRij> rijen, const void* record, const s
 // A row of member `lid` of record R under another name (a column, a tag).
 #define TOLVANE_KOLOM(naam, R, lid, ...) \
     ::tolvane::MaakRij<decltype(R::lid)>(naam, offsetof(R, lid) __VA_OPT__(, ) __VA_ARGS__)
+
+// Defines the table of record type Rec from its rows (inside a source file of namespace
+// tolvane; the rows may use `R` for the record).
+#define TOLVANE_DEFINIEER_VELDTABEL(Rec, ...)                                        \
+    namespace {                                                                   \
+    struct Rijen_##Rec {                                                          \
+        using R = Rec;                                                            \
+        static constexpr TVeldRij rijen[] = {__VA_ARGS__};                        \
+    };                                                                            \
+    constexpr TVeldTabel kTabel_##Rec = MaakTabel<Rec>(#Rec, Rijen_##Rec::rijen); \
+    }                                                                             \
+    template <>                                                                   \
+    const TVeldTabel& VeldTabel<Rec>() {                                          \
+        return kTabel_##Rec;                                                      \
+    }
+
+namespace tolvane {
+
+// The rows of a table by name, sorted once: lookups by name stay cheap on every run.
+class TVeldIndex {
+public:
+    explicit TVeldIndex(const TVeldTabel& tabel);
+    // The row named `naam`; nullptr when there is none.
+    const TVeldRij* Zoek(std::string_view naam) const;
+
+private:
+    std::vector<const TVeldRij*> opNaam_;
+};
+
+}  // namespace tolvane
+

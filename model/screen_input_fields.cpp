@@ -10,18 +10,7 @@
 namespace tolvane {
 
 // One table per record type: its rows in the record's declaration order, named after the members.
-#define TABEL(Rec, ...)                                                           \
-    namespace {                                                                   \
-    struct Rijen_##Rec {                                                          \
-        using R = Rec;                                                            \
-        static constexpr TVeldRij rijen[] = {__VA_ARGS__};                        \
-    };                                                                            \
-    constexpr TVeldTabel kTabel_##Rec = MaakTabel<Rec>(#Rec, Rijen_##Rec::rijen); \
-    }                                                                             \
-    template <>                                                                   \
-    const TVeldTabel& VeldTabel<Rec>() {                                          \
-        return kTabel_##Rec;                                                      \
-    }
+#define TABEL TOLVANE_DEFINIEER_VELDTABEL
 #define V(lid) TOLVANE_VELD(R, lid)
 
 TABEL(RecMelk,
@@ -211,17 +200,8 @@ TABEL(TPlan, V(PlanNaam), V(DmpNaam), V(PdfMaken), V(FactorenSetID), V(FactorenR
 #undef TABEL
 
 const TVeldRij* SchermInvoerVeld(std::string_view naam) {
-    // Sorted once by name: the conversion looks its fields up on every run.
-    static const std::vector<const TVeldRij*> opNaam = [] {
-        std::vector<const TVeldRij*> v;
-        for (const TVeldRij& r : VeldTabel<TSchermInvoer>().Rijen) v.push_back(&r);
-        std::sort(v.begin(), v.end(),
-                  [](const TVeldRij* a, const TVeldRij* b) { return std::strcmp(a->Naam, b->Naam) < 0; });
-        return v;
-    }();
-    auto it = std::lower_bound(opNaam.begin(), opNaam.end(), naam,
-                               [](const TVeldRij* r, std::string_view n) { return std::string_view(r->Naam) < n; });
-    return it != opNaam.end() && (*it)->Naam == naam ? *it : nullptr;
+    static const TVeldIndex index(VeldTabel<TSchermInvoer>());
+    return index.Zoek(naam);
 }
 
 std::string VeldTekst(const TVeldRij& rij, const void* adres) {
