@@ -51,7 +51,14 @@ public:
     TReken_BEC& BEC() const { return *bec_; }
 
     // --- animal weights and body contents (driver_weights.cpp)
-
+    // Live weight (kg) of a dairy animal at an age in months, whole kilograms before the
+    // plan's weight parameter.
+    float GewichtDier(float aLft) const;
+    // Weight (kg) of the foetus a heifer carries when she leaves the farm.
+    float GewichtVruchtPink() const;
+    // Grams of N or P per kg live weight at an age in months.
+    float GehalteDier_N(float aLft) const;
+    float GehalteDier_P(float aLft) const;
 
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.

@@ -75,7 +75,58 @@ public:
 
 
     // --- energy requirement of cows, heifers and calves (zuz_energy.cpp)
+    // Requirements in VEM per animal per year, those named kVem in kVEM. Nothing is kept:
+    // each is worked out from the input when asked.
 
+    // Breed type 1..3 of the herd; 0 for a breed code the input does not know, which counts as
+    // the standard type (weight factor 1).
+    std::int32_t RasType() const;
+    // The plan's weight parameter (Param_Gewicht.Factor) when it is given, else 1; a given
+    // factor must be above 0.
+    float FactorParamGewicht() const;
+    float FactorMetabGewicht() const;
+    // Mature cow, end of the heifer period, end of the calf period, birth (kg).
+    float GewichtVolwassen() const;
+    float GewichtAfkalven() const;
+    float GewichtJaarling() const;
+    float GewichtGeboorte() const;
+
+    // A cow in lactation and in her dry period.
+    float kVemMelk() const;
+    float kVemOnderhoudLac() const;
+    float kVemToeslagLac1() const;
+    float kVemToeslagLac2() const;
+    float kVemOnderhoudDrg() const;
+    float kVemToeslagDrg() const;
+    float kVemBeweiding() const;
+    float kVemBehoefteKoeLac() const;
+    float kVemBehoefteKoeDrg() const;
+
+    // Heifers and calves: fixed values on a dairy farm, the monthly tables over the ages of
+    // arrival and departure on a young-stock farm.
+    float VemBehoeftePinkBasis() const;
+    float VemBehoeftePinkWeide() const;
+    float VemBehoeftePinkDracht() const;
+    float VemBehoefteKalfBasis() const;
+    float VemBehoefteKalfWeide() const;
+    float VemBehoeftePinkBasisDag() const;
+    float VemBehoeftePinkDrachtDag() const;
+    float VemBehoefteKalfBasisDag() const;
+    float VemBehoeftePinkWeideDag() const;  // per grazing day
+    float VemBehoefteKalfWeideDag() const;  // per grazing day
+    float kVemBehoeftePink() const;
+    float kVemBehoefteKalf() const;
+    // Days of pregnancy of the heifers when they leave the farm.
+    float AantalDagenPiDracht() const;
+    // The whole herd in kVEM per year, with the requirement percentage of each kind.
+    float kVemBehoefteMelkvee() const;
+
+    // Yearly average of the monthly base (or grazing) table of heifers, from 12 months on, and
+    // of calves, up to 12 months, between arrival and departure age in months.
+    static float JaargemiddeldePink(bool weide, float lftAan, float lftAfv);
+    static float JaargemiddeldeKalf(bool weide, float lftAan, float lftAfv);
+    // Requirement of a pregnancy up to the given day, summed over the months of pregnancy.
+    static float DrachtCumulatief(std::int32_t dagen);
 
 private:
     // Splits the dairy gross excretion over the groups and the manure kinds, and in the main
