@@ -72,9 +72,20 @@ struct GrasGehalteRij {
 constexpr GrasGehalteRij kGrasGehalten[] = {
     {"VEM", &StandaardGras::VEM}, {"RE", &StandaardGras::RE}, {"N", &StandaardGras::N}, {"P", &StandaardGras::P}};
 
-// The kinds a content per VEM exists for; "VEM" itself is 1.
-bool IsGehaltePerVem(const std::string& soort) {
-    return soort == "N" || soort == "RE" || soort == "VRE" || soort == "P";
+// The kinds a content per VEM exists for ("VEM" itself is 1), with their field of the basis
+// grass-silage analysis.
+struct PerVemRij {
+    std::string_view Soort;
+    single RecVoorraadTotaal::*Veld;
+};
+constexpr PerVemRij kPerVemSoorten[] = {
+    {"N", &RecVoorraadTotaal::N}, {"P", &RecVoorraadTotaal::P}, {"RE", &RecVoorraadTotaal::RE},
+    {"VRE", &RecVoorraadTotaal::VRE}};
+
+const PerVemRij* ZoekPerVem(const std::string& soort) {
+    for (const PerVemRij& r : kPerVemSoorten)
+        if (r.Soort == soort) return &r;
+    return nullptr;
 }
 
 }  // namespace
@@ -165,18 +176,14 @@ float TReken_ZUZ::Geh_standaard_gras(const std::string& voer, const std::string&
 
 float TReken_ZUZ::Geh_per_VEM_graskuil(const std::string& soort) const {
     const RecVoorraadTotaal& basis = Invoer().VoorraadBasisGkp;
-    const float RecVoorraadTotaal::*veld = soort == "N"     ? &RecVoorraadTotaal::N
-                                           : soort == "P"   ? &RecVoorraadTotaal::P
-                                           : soort == "RE"  ? &RecVoorraadTotaal::RE
-                                           : soort == "VRE" ? &RecVoorraadTotaal::VRE
-                                                            : nullptr;
-    if (!veld) throw EFout("Reken_ZUZ - Geh_per_VEM_graskuil productie, onbekende soort: " + soort);
-    return static_cast<single>(VeiligDelen(basis.*veld, basis.VEM));
+    const PerVemRij* r = ZoekPerVem(soort);
+    if (!r) throw EFout("Reken_ZUZ - Geh_per_VEM_graskuil productie, onbekende soort: " + soort);
+    return static_cast<single>(VeiligDelen(basis.*(r->Veld), basis.VEM));
 }
 
 float TReken_ZUZ::Geh_per_VEM_zstvgras(const std::string& soort) const {
     if (soort == "VEM") return 1;
-    if (!IsGehaltePerVem(soort))
+    if (!ZoekPerVem(soort))
         throw EFout("Reken_ZUZ - Geh_per_VEM_zstvgras: Deze functie niet aanroepen met: " + soort);
     if (!(Invoer().VoorraadBasisGkp.VEM > 0))
         return static_cast<single>(VeiligDelen(Geh_standaard_gras("VGP", soort), Geh_standaard_gras("VGP", "VEM")));
@@ -186,7 +193,7 @@ float TReken_ZUZ::Geh_per_VEM_zstvgras(const std::string& soort) const {
 
 float TReken_ZUZ::Geh_per_VEM_weidgras(const std::string& soort) const {
     if (soort == "VEM") return 1;
-    if (!IsGehaltePerVem(soort))
+    if (!ZoekPerVem(soort))
         throw EFout("Reken_ZUZ - Geh_per_VEM_weidgras: Deze functie niet aanroepen met: " + soort);
     const TRekenInvoer& in = Invoer();
     if (!in.jnWeideSeizoen()) return Geh_per_VEM_zstvgras(soort);

@@ -218,10 +218,9 @@ float TReken_ZUZ::VemVoorraadGraas(const std::string& voer, int groep) const {
         if (r.Code == voer) g = &r;
     const TRekenInvoer& in = Invoer();
     const extended natuur = extended{in.WeidOvg_Vgn} / 100;
-    const extended deel = !g                                ? 0
-                          : g->Deel == GrasDeel::Natuur    ? natuur
-                          : g->Deel == GrasDeel::Productie ? 1 - natuur
-                                                           : 1;
+    extended deel = 1;
+    if (g && g->Deel == GrasDeel::Natuur) deel = natuur;
+    if (g && g->Deel == GrasDeel::Productie) deel = 1 - natuur;
     extended som = 0;
     const int van = groep == 0 ? 1 : groep, tot = groep == 0 ? 17 : groep;
     for (int i = van; i <= tot; ++i) {

@@ -326,6 +326,14 @@ TEST_F(Voorraden, GehalteNaCorrectieIsNulAlsHetMelkveeNietsOverhoudt) {
     velden().OvGraaskVemGk_Act[1] = 3400;  // the sheep eat it all
     EXPECT_FLOAT_EQ(zuz().GehalteVoer("GK", "N"), 30);
     EXPECT_EQ(zuz().GehalteVoer_NaCor("GK", "N"), 0);
+    // A quarter of a kilogram left rounds to nothing; three quarters to one kilogram.
+    in->OvGraas[1].nDieren = 1000;
+    velden().OvGraaskVemGk_Act[1] = 339.9997875f;
+    EXPECT_NEAR(zuz().VoorraadMelkvee("GK", "HOEV"), 0.25, 0.1);
+    EXPECT_EQ(zuz().GehalteVoer_NaCor("GK", "N"), 0);
+    velden().OvGraaskVemGk_Act[1] = 339.9993625f;
+    EXPECT_NEAR(zuz().VoorraadMelkvee("GK", "HOEV"), 0.75, 0.1);
+    EXPECT_NEAR(zuz().GehalteVoer_NaCor("GK", "N"), 30, 0.5);
     // No stock at all: nothing to divide.
     EXPECT_EQ(zuz().GehalteVoer_NaCor("SM", "N"), 0);
     // Fresh grass has no stock; its content is the one as eaten.
