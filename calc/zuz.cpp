@@ -10,6 +10,8 @@ namespace {
 constexpr single kP2O5_P = 2.29f;
 
 // Results of the module written as text, with their patterns.
+constexpr TVeldRij kMelkPerHa = TOLVANE_UITVOER(MelkPerHa, "0");
+constexpr TVeldRij kMeetmelkPerHa = TOLVANE_UITVOER(MeetmelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerKoe = TOLVANE_UITVOER(MeetmelkPerKoe, "0");
 constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
 
@@ -74,6 +76,8 @@ void TReken_ZUZ::VerdeelBrutoExcretie() {
 void TReken_ZUZ::VulRekenUitvoer() {
     TPublicatie p(Ctx());
     const TRekenInvoer& in = Invoer();
+    p.Zet(kMelkPerHa, MelkproductieHa());
+    p.Zet(kMeetmelkPerHa, extended{MelkproductieHa()} * MeetmelkFactor(in.PcVet(), in.PcEiwit()));
     p.Zet(kMeetmelkPerKoe, extended{in.KgMelkPerKoe()} * MeetmelkFactor(in.PcVet(), in.PcEiwit()));
     p.Zet(kJvPer10Mk, VeiligDelen(extended{in.nPink} + in.nKalf, in.nKoe / 10.0L));
 }

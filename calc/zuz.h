@@ -69,10 +69,43 @@ public:
     const std::string& TypeVoerverbruik() const { return v_.TypeVoerverbruik; }
 
     // --- feed stocks, net use, whole milk and milk per hectare (zuz_stocks.cpp)
+    // Feed groups "GK", "SM", "NT", "NT_RV", "NT_BP", "KV", "MP"; quantity kinds "HOEV",
+    // "KGDS", "KGPR", a content ("N", "OS", "P", "RE", "RAS", "VEM", "VRE", "VOS"), "CH4a".."c"
+    // and "CO2", "CO2b", "CO2f", "CO2l", "CO2v". An unknown code raises naming the routine.
 
+    // The net use of a feed group in the year: opening stock + laid in - closing stock - sold,
+    // each quantity times the content; "HOEV", "N", "OS" and "P" go by their first letter.
+    // Milk products include the whole milk fed to calves (not for the footprint kinds).
+    // A negative use is returned as it is.
+    float Voorraad(const std::string& voer, const std::string& soort) const;
+    // The part of the net use left for the dairy cattle after the other grazers' intake.
+    float VoorraadMelkvee(const std::string& voer, const std::string& soort) const;
+    // VEM per year the other grazers without their own feed take from a feed group ("VG",
+    // "VGN", "VGP", "GK", "SM", "NT", "KV", "MP"): all categories for groep 0, else one.
+    float VemVoorraadGraas(const std::string& voer, int groep) const;
+    // The content of a feed as the other grazers eat it: fresh grass by their share of nature
+    // grass, the standard concentrate with fixed contents, any other feed as the farm used it.
+    float GehaltevoerGraas(const std::string& voer, const std::string& soort) const;
+    // Quantity and contents of the whole milk fed to calves and of the milk put into the pit;
+    // 0 for every kind when there is none.
+    float VolleMelk_Voeren(const std::string& soort) const;
+    float VolleMelk_NaarPut(const std::string& soort) const;
+    // Milk per hectare of the farm, for a whole year.
+    float MelkproductieHa() const;
 
     // --- feed contents (zuz_contents.cpp)
-
+    // The mean content of a feed group ("GK" .. "MP") or of fresh grass ("VG", "VGN", "VGP",
+    // per kg dry matter) as the farm used it in the year; "DS" is g dry matter per kg.
+    float GehalteVoer(const std::string& voer, const std::string& soort) const;
+    // The same for the part the dairy cattle ate; 0 when their share rounds to nothing.
+    float GehalteVoer_NaCor(const std::string& voer, const std::string& soort) const;
+    // Grass contents: the standard (or the plan's) content of nature ("VGN") or production
+    // grass ("VGP") per kg dry matter, and contents per VEM ("N", "RE", "VRE", "P"; "VEM"
+    // gives 1) of the basis grass silage, of grass fed in the barn and of grazed grass.
+    float Geh_standaard_gras(const std::string& voer, const std::string& soort) const;
+    float Geh_per_VEM_graskuil(const std::string& soort) const;
+    float Geh_per_VEM_zstvgras(const std::string& soort) const;
+    float Geh_per_VEM_weidgras(const std::string& soort) const;
 
     // --- energy requirement of cows, heifers and calves (zuz_energy.cpp)
     // Requirements in VEM per animal per year, those named kVem in kVEM. Nothing is kept:
