@@ -161,6 +161,21 @@ public:
     // Requirement of a pregnancy up to the given day, summed over the months of pregnancy.
     static float DrachtCumulatief(std::int32_t dagen);
 
+    // --- grass intake per grazing system (zuz_grass.cpp)
+
+
+    // --- shares of nature grass, stall-fed grass and by-products; grass contents per VEM (zuz_shares.cpp)
+
+
+    // --- feed distribution over the other grazers and the dairy groups (zuz_distribution.cpp)
+
+
+    // --- feed intake and use by animal group (zuz_intake.cpp)
+
+
+    // --- fixation in animals and milk (zuz_fixation.cpp)
+
+
 private:
     // Splits the dairy gross excretion over the groups and the manure kinds, and in the main
     // pass checks that the groups add up to the whole.
