@@ -217,7 +217,7 @@ TEST_F(Kunstmest, AmmoniakFactorNaarStikstofvorm) {
         // 0.1 % nitrate is not above 0.1: the ammonium factor, not the combined one.
         {"ammonium", Product("KM_NB", "20", "0.1", ""), false, (20 * 5 + 0.1f * 0.5f) / 20.1f},
         {"combi", Product("KM_NB", "13.5", "13.5", ""), false, 2.3f},
-        {"ureum korrel", Product("KM_NB", "", "", "46"), false, 0.6f * 15 + 0.4f * 6},
+        {"ureum korrel", Product("KM_NB", "", "", "46"), false, 0.6f * 14.3f + 0.4f * 5.9f},
         {"ureum vloeibaar", Product("KM_NB", "", "", "30"), true, 0.5f * 10 + 0.3f * 4 + 0.2f * 2},
         {"geen N", Product("KM_NB", "", "", "", "20"), false, 0},
     };
