@@ -158,7 +158,7 @@ public:
     int Remove(const Element& item) const { return items_.Remove(item); }
 
 private:
-    struct Items_ : LijstBasis {
+    struct ItemLijst : LijstBasis {
         using LijstBasis::LijstBasis;
         using LijstBasis::VoegIn;
         using LijstBasis::VoegToe;
