@@ -18,6 +18,7 @@
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
 #include "model/version.h"
+#include "xml/binding.h"
 #include "xml/import.h"
 #include "norms/norm_store.h"
 
@@ -36,6 +37,7 @@ int Info() {
     std::printf("                       de plannen van een tvn-bestand, en terugschrijven\n");
     std::printf("  reken BESTAND...     rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
     std::printf("                       en geeft de hele rekenuitvoer als veld=waarde\n");
+    std::printf("  beschrijving NAAM    de elementboom van een documentversie (naam of wortel)\n");
     return 0;
 }
 
@@ -193,6 +195,20 @@ int Reken(int argc, char** argv) {
     return resultaat;
 }
 
+// beschrijving NAAM: the element tree of one document version, by description name or root tag.
+int Beschrijving(int argc, char** argv) {
+    const tolvane::xml::DocumentInfo* info = argc == 1 ? tolvane::xml::ZoekBeschrijving(argv[0]) : nullptr;
+    if (!info) {
+        std::fprintf(stderr, "Gebruik: beschrijving NAAM, met NAAM een van:");
+        for (const tolvane::xml::DocumentInfo* d : tolvane::xml::AlleBeschrijvingen())
+            std::fprintf(stderr, " %s (%s)", d->Naam, d->Wortel);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    std::fputs(tolvane::xml::ElementBoom(*info).c_str(), stdout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +218,7 @@ int main(int argc, char** argv) {
     if (opdracht == "tvn") return Tvn(argc - 2, argv + 2);
     if (opdracht == "plannen") return Plannen(argc - 2, argv + 2);
     if (opdracht == "reken") return Reken(argc - 2, argv + 2);
+    if (opdracht == "beschrijving") return Beschrijving(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -33,9 +33,24 @@ std::string TekstVan(pugi::xml_node el) {
     throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
 }
 
+// Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
+// not even as references; texts from input may hold them.
+std::string ZonderStuurtekens(std::string_view waarde) {
+    std::string t(waarde);
+    for (char& c : t) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
+    }
+    return t;
+}
+
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
     while (pugi::xml_node k = el.first_child()) el.remove_child(k);
-    el.append_child(pugi::node_pcdata).set_value(std::string(waarde).c_str());
+    el.append_child(pugi::node_pcdata).set_value(ZonderStuurtekens(waarde).c_str());
+}
+
+bool IsNaamBegin(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
 
 bool IsItem(const pugi::xml_node& k, const char* tag) {
@@ -149,9 +164,33 @@ void Element::ZetBoolean(const char* tag, bool waarde) const {
     ZetTekstVan(N(Kind(tag)), waarde ? "true" : "false");
 }
 
-RuweKnoop WortelElement(Document& doc, const char* tag) {
+bool IsElementNaam(std::string_view naam) {
+    if (naam.empty() || !IsNaamBegin(static_cast<unsigned char>(naam[0]))) return false;
+    for (char c : naam) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (!IsNaamBegin(u) && !(u >= '0' && u <= '9') && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+namespace {
+
+std::string GeldigeNaam(std::string_view naam) {
+    if (!IsElementNaam(naam)) throw EXmlFout("Ongeldige elementnaam: \"" + std::string(naam) + "\"");
+    return std::string(naam);
+}
+
+}  // namespace
+
+void OpenElement::ZetKindWaarde(std::string_view naam, std::string_view waarde) const {
+    ZetTekst(GeldigeNaam(naam).c_str(), waarde);
+}
+
+std::string OpenElement::KindWaarde(std::string_view naam) const { return LeesTekst(GeldigeNaam(naam).c_str()); }
+
+RuweKnoop WortelElement(Document& doc, const char* tag, bool declaratie) {
     RuweKnoop wortel = doc.Wortel();
-    if (!wortel) return doc.MaakWortel(tag);
+    if (!wortel) return doc.MaakWortel(tag, declaratie);
     if (std::strcmp(N(wortel).name(), tag) != 0) throw EXmlFout("Interface not supported");
     return wortel;
 }
@@ -203,6 +242,7 @@ int LijstBasis::Remove(const Element& item) const {
 
 RuweKnoop LijstBasis::VoegToe() const {
     pugi::xml_node ouder = N(ouder_);
+    if (toevoegen_ == Toevoegen::AchterAan) return ouder.append_child(tag_).internal_object();
     pugi::xml_node laatste;
     for (pugi::xml_node k = ouder.first_child(); k; k = k.next_sibling())
         if (IsItem(k, tag_)) laatste = k;
@@ -215,6 +255,18 @@ RuweKnoop LijstBasis::VoegIn(int index) const {
     if (index < 0 || index > n) GooiLijstIndexFout(index);
     if (index == n) return VoegToe();
     return N(ouder_).insert_child_before(tag_, N(Item(index))).internal_object();
+}
+
+Element TekstLijst::Add(std::string_view tekst) const {
+    pugi::xml_node item(items_.VoegToe());
+    ZetTekstVan(item, tekst);
+    return Element(item.internal_object());
+}
+
+Element TekstLijst::Insert(int index, std::string_view tekst) const {
+    pugi::xml_node item(items_.VoegIn(index));
+    ZetTekstVan(item, tekst);
+    return Element(item.internal_object());
 }
 
 const TypeInfo* DocumentInfo::Zoek(std::string_view naam) const {

@@ -8,7 +8,11 @@
 //   an element with anything but one text node fails;
 // - an empty text is the null value: Integer and Boolean conversions of it fail; a failing
 //   Integer getter names the element and its text;
-// - a list is a live view of the parent's children with the item tag, in document order.
+// - a list is a live view of the parent's children with the item tag, in document order; a
+//   new item of an input document follows the last item, one of an output document goes
+//   behind everything the parent holds, so a document's order is the order of writing;
+// - a text that is set loses the control characters XML 1.0 cannot carry (each becomes a
+//   blank), so every written document reads back.
 // Every failure is an EXmlFout (an EFout), so the readers' section rule catches it.
 
 #include <cstdint>
@@ -83,14 +87,32 @@ private:
     RuweKnoop knoop_ = nullptr;
 };
 
-// The root element of a document with this tag; a document without root gets one. A root of
-// another name fails with "Interface not supported".
-RuweKnoop WortelElement(Document& doc, const char* tag);
+// An element whose children are named by its writer (the dump columns): setting a name that
+// is present replaces its text, a new name is appended. A name that is not an XML name fails
+// with "Ongeldige elementnaam: " and the name in double quotes.
+class OpenElement : public Element {
+public:
+    using Element::Element;
+    void ZetKindWaarde(std::string_view naam, std::string_view waarde) const;
+    std::string KindWaarde(std::string_view naam) const;  // created empty when missing
+};
+
+// Whether `naam` may name an element (XML 1.0; any character above ASCII counts as a letter).
+bool IsElementNaam(std::string_view naam);
+
+// The root element of a document with this tag; a document without root gets one, with an XML
+// declaration when asked. A root of another name fails with "Interface not supported".
+RuweKnoop WortelElement(Document& doc, const char* tag, bool declaratie = false);
+
+// Where a list puts a new item: after its last item (input documents) or behind everything the
+// parent holds (output documents).
+enum class Toevoegen : std::uint8_t { NaLaatsteItem, AchterAan };
 
 // Live view of the children of one parent that carry the item tag.
 class LijstBasis {
 public:
-    LijstBasis(RuweKnoop ouder, const char* tag) : ouder_(ouder), tag_(tag) {}
+    LijstBasis(RuweKnoop ouder, const char* tag, Toevoegen toevoegen = Toevoegen::NaLaatsteItem)
+        : ouder_(ouder), tag_(tag), toevoegen_(toevoegen) {}
 
     int Count() const;
     Element Nodes(int index) const;  // untyped item
@@ -100,13 +122,14 @@ public:
     int Remove(const Element& item) const;
 
 protected:
-    RuweKnoop VoegToe() const;          // new item after the last item (at the end when none)
+    RuweKnoop VoegToe() const;          // new item where the list adds (at the end when none)
     RuweKnoop VoegIn(int index) const;  // new item before item `index`; Count appends
     RuweKnoop Item(int index) const;
 
 private:
     RuweKnoop ouder_;
     const char* tag_;
+    Toevoegen toevoegen_;
 };
 
 template <class T>
@@ -119,6 +142,29 @@ public:
     T operator[](int index) const { return T(Item(index)); }
 };
 
+// An element that holds a list of texts, one item element each (MESSAGES of Message items).
+class TekstLijst : public Element {
+public:
+    TekstLijst(RuweKnoop knoop, const char* itemTag, Toevoegen toevoegen)
+        : Element(knoop), items_(knoop, itemTag, toevoegen) {}
+
+    int Count() const { return items_.Count(); }
+    std::string Items(int index) const { return items_.Nodes(index).Text(); }
+    Element Add(std::string_view tekst) const;
+    Element Insert(int index, std::string_view tekst) const;
+    Element Nodes(int index) const { return items_.Nodes(index); }
+    void Clear() const { items_.Clear(); }
+    void Delete(int index) const { items_.Delete(index); }
+    int Remove(const Element& item) const { return items_.Remove(item); }
+
+private:
+    struct ItemLijst : LijstBasis {
+        using LijstBasis::LijstBasis;
+        using LijstBasis::VoegIn;
+        using LijstBasis::VoegToe;
+    } items_;
+};
+
 // What a description file said about a document version; the generator emits one per version.
 enum class Soort : std::uint8_t { Tekst, Integer, Boolean, Kind, Herhaald };
 
@@ -128,16 +174,32 @@ struct ElementInfo {
     const char* Type;  // element type of a complex or repeated child, else nullptr
 };
 
+// Elementen: typed children; Teksten: a text list of Item elements; Open: children by name.
+enum class TypeVorm : std::uint8_t { Elementen, Teksten, Open };
+
 struct TypeInfo {
     const char* Naam;
     std::span<const ElementInfo> Elementen;
+    TypeVorm Vorm = TypeVorm::Elementen;
+    const char* Item = nullptr;  // item tag of a text list
+    bool Ordeloos = false;       // children in any order (the schema does not check order)
 };
 
 struct DocumentInfo {
     const char* Wortel;  // root tag, whose element type has the same name
-    const char* Kop;     // header element that names the family
+    const char* Kop;     // header element that names the family; nullptr when there is none
     std::span<const TypeInfo> Typen;
+    const char* Naam = nullptr;  // name of the description (zr013_input)
+    bool Uitvoer = false;        // a document the system writes
     const TypeInfo* Zoek(std::string_view naam) const;
 };
+
+// The descriptions of all document versions, and one by its name or root tag (nullptr when
+// unknown).
+std::span<const DocumentInfo* const> AlleBeschrijvingen();
+const DocumentInfo* ZoekBeschrijving(std::string_view naam);
+// The element tree of a version for review: one line per element, two blanks per level, a
+// type's children shown where the type first occurs.
+std::string ElementBoom(const DocumentInfo& info);
 
 }  // namespace tolvane::xml

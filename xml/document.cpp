@@ -234,6 +234,13 @@ std::string Document::Tekst(bool ingesprongen) const {
 
 RuweKnoop Document::Wortel() const { return doc_->document_element().internal_object(); }
 
-RuweKnoop Document::MaakWortel(const char* tag) { return doc_->append_child(tag).internal_object(); }
+RuweKnoop Document::MaakWortel(const char* tag, bool declaratie) {
+    if (declaratie) {
+        pugi::xml_node d = doc_->prepend_child(pugi::node_declaration);
+        d.append_attribute("version") = "1.0";
+        d.append_attribute("encoding") = "UTF-8";
+    }
+    return doc_->append_child(tag).internal_object();
+}
 
 }  // namespace tolvane::xml

@@ -37,12 +37,14 @@ public:
     // Text that is already UTF-8 (a string handed over by a caller); a declared encoding is ignored.
     void LaadTekst(std::string_view utf8, std::size_t maxGrootte = kMaxDocumentGrootte);
 
-    // The document as UTF-8 text, with its declaration (encoding UTF-8) when it had one.
+    // The document as UTF-8 text, with its declaration (encoding UTF-8) when it had one;
+    // indented by two blanks unless asked otherwise.
     std::string Tekst(bool ingesprongen = true) const;
 
-    // The root element, null when the document has none; MaakWortel adds one.
+    // The root element, null when the document has none; MaakWortel adds one, and before it
+    // the declaration of version 1.0 in UTF-8 when asked (documents the system writes).
     RuweKnoop Wortel() const;
-    RuweKnoop MaakWortel(const char* tag);
+    RuweKnoop MaakWortel(const char* tag, bool declaratie = false);
     // The node tree itself, for the few places that walk it.
     pugi::xml_document& Pugi() { return *doc_; }
     const pugi::xml_document& Pugi() const { return *doc_; }

@@ -9,13 +9,24 @@ Description format, one statement per line, '#' starts a comment:
 
     document ROOT              root tag; the type of the same name is the root's type
     namespace NAME             C++ namespace inside tolvane::xml
-    header TAG                 header element that names the document's family
+    header TAG                 (optional) header element that names the document's family
+    output                     a document the system writes: list items are added behind
+                               everything the parent holds, and a new document gets an XML
+                               declaration (input documents add an item after the last item)
+    unordered                  every type of the document is order-free
     include FILE               lines of another description (relative to this file)
-    type NAME [like OTHER]     an element type; 'like' starts it with OTHER's children
+    type NAME [like OTHER] [unordered]
+                               an element type; 'like' starts it with OTHER's children;
+                               'unordered' lets the children stand in any order and number
+                               (an unbounded choice in the XSD)
       TAG... : KIND            children in schema order; KIND is text, int, bool, a type
                                name (complex child) or a type name with [] (repeated child)
+    type NAME texts ITEM       a text collection: the element holds only ITEM elements
+                               with a text each
+    type NAME open             an element without typed children: children are set by name
 
-A TAG may hold ranges: bas{1..5} stands for bas1 .. bas5.
+A TAG may hold ranges: bas{1..5} stands for bas1 .. bas5. Only types reachable from the root
+are generated, so an included file may declare blocks that one document does not use.
 Standard library only.
 """
 
@@ -61,6 +72,9 @@ class ElementType:
         self.where = where
         self.own = []             # children written under the type itself
         self.children = []        # resolved, 'like' children first
+        self.form = "elements"    # elements, texts (text collection) or open
+        self.item = None          # item tag of a text collection
+        self.unordered = False
 
 
 class Description:
@@ -68,6 +82,8 @@ class Description:
         self.root = None
         self.namespace = None
         self.header = None
+        self.output = False
+        self.unordered = False
         self.types = {}
         self.order = []           # type names in the order they were declared
 
@@ -108,26 +124,46 @@ def parse(path, desc=None, seen=None):
                     raise DescriptionError(f"{where}: {head} given twice")
                 setattr(desc, "root" if head == "document" else head, words[1])
                 current = None
+            elif head in ("output", "unordered"):
+                if len(words) != 1:
+                    raise DescriptionError(f"{where}: expected '{head}' alone")
+                setattr(desc, head, True)
+                current = None
             elif head == "include":
                 if len(words) != 2:
                     raise DescriptionError(f"{where}: expected 'include FILE'")
                 parse(os.path.join(os.path.dirname(path), words[1]), desc, seen)
                 current = None
             elif head == "type":
-                if not (len(words) == 2 or (len(words) == 4 and words[2] == "like")):
-                    raise DescriptionError(f"{where}: expected 'type NAME' or 'type NAME like OTHER'")
+                if len(words) < 2 or not IDENT.match(words[1]):
+                    raise DescriptionError(f"{where}: expected 'type NAME ...'")
                 name = words[1]
-                if not IDENT.match(name):
-                    raise DescriptionError(f"{where}: invalid type name {name}")
                 if name in desc.types:
                     raise DescriptionError(f"{where}: type {name} declared twice "
                                            f"(first at {desc.types[name].where})")
-                current = ElementType(name, words[3] if len(words) == 4 else None, where)
+                rest = words[2:]
+                unordered = bool(rest) and rest[-1] == "unordered"
+                if unordered:
+                    rest = rest[:-1]
+                like, form, item = None, "elements", None
+                if len(rest) == 2 and rest[0] == "like" and IDENT.match(rest[1]):
+                    like = rest[1]
+                elif len(rest) == 2 and rest[0] == "texts" and IDENT.match(rest[1]) and not unordered:
+                    form, item = "texts", rest[1]
+                elif rest == ["open"] and not unordered:
+                    form = "open"
+                elif rest:
+                    raise DescriptionError(f"{where}: expected 'type NAME [like OTHER] [unordered]', "
+                                           f"'type NAME texts ITEM' or 'type NAME open'")
+                current = ElementType(name, like, where)
+                current.form, current.item, current.unordered = form, item, unordered
                 desc.types[name] = current
                 desc.order.append(name)
             else:
                 if current is None:
                     raise DescriptionError(f"{where}: element line outside a type")
+                if current.form != "elements":
+                    raise DescriptionError(f"{where}: a {current.form} type has no element lines")
                 if ":" not in line:
                     raise DescriptionError(f"{where}: expected 'TAG... : KIND'")
                 tags_part, kind = (s.strip() for s in line.rsplit(":", 1))
@@ -151,7 +187,7 @@ def parse(path, desc=None, seen=None):
 
 
 def resolve(desc):
-    for what in ("root", "namespace", "header"):
+    for what in ("root", "namespace"):
         if getattr(desc, what) is None:
             raise DescriptionError(f"description without '{'document' if what == 'root' else what}'")
     if desc.root not in desc.types:
@@ -180,6 +216,9 @@ def resolve(desc):
             tags[c.tag] = c
             if c.type_name is not None and c.type_name not in desc.types:
                 raise DescriptionError(f"{c.where}: unknown type {c.type_name}")
+        if t.like and desc.types.get(t.like) and desc.types[t.like].form != "elements":
+            raise DescriptionError(f"{t.where}: 'like' needs a type with element lines")
+        t.unordered = t.unordered or desc.unordered
 
 
 def emit_order(desc):
@@ -202,8 +241,6 @@ def emit_order(desc):
         order.append(name)
 
     visit(desc.root, [])
-    for name in desc.order:
-        visit(name, [])
     return order
 
 
@@ -235,10 +272,18 @@ def header_text(desc, order, source):
            f"namespace tolvane::xml::{desc.namespace} {{",
            ""]
     lists = repeated_types(desc)
+    adding = "Toevoegen::AchterAan" if desc.output else "Toevoegen::NaLaatsteItem"
     for name in order:
         t = desc.types[name]
         c = cls(name)
-        if t.like and not t.own:
+        if t.form == "texts":
+            out += [f"class {c} : public TekstLijst {{",
+                    "public:",
+                    f'    explicit {c}(RuweKnoop knoop = nullptr) : TekstLijst(knoop, "{t.item}", {adding}) {{}}',
+                    "};"]
+        elif t.form == "open":
+            out += [f"class {c} : public OpenElement {{", "public:", "    using OpenElement::OpenElement;", "};"]
+        elif t.like and not t.own:
             base = cls(t.like)
             out += [f"class {c} : public {base} {{",
                     "public:",
@@ -259,7 +304,7 @@ def header_text(desc, order, source):
                     out.append(f'    {k} {m}() const {{ return {k}(Kind("{tag}")); }}')
                 else:
                     k = cls(ch.type_name) + "List"
-                    out.append(f'    {k} {m}() const {{ return {k}(Knoop(), "{tag}"); }}')
+                    out.append(f'    {k} {m}() const {{ return {k}(Knoop(), "{tag}", {adding}); }}')
             for ch in t.children:
                 tag = ch.tag
                 if ch.kind == "Tekst":
@@ -273,9 +318,10 @@ def header_text(desc, order, source):
         if name in lists:
             out += [f"using {c}List = Lijst<{c}>;", f"using I{c[1:]}List = {c}List;"]
         out.append("")
+    declaration = ", true" if desc.output else ""
     out += [f"// The typed root; a root element of another name fails with \"Interface not supported\".",
             f"inline {cls(desc.root)} Get{desc.root}(Document& doc) {{",
-            f'    return {cls(desc.root)}(WortelElement(doc, "{desc.root}"));',
+            f'    return {cls(desc.root)}(WortelElement(doc, "{desc.root}"{declaration}));',
             "}",
             "",
             "// The description itself: types, children in order, kinds.",
@@ -286,7 +332,11 @@ def header_text(desc, order, source):
     return "\n".join(out)
 
 
-def source_text(desc, order, header_name, source):
+def cpp_text(text):
+    return f'"{text}"' if text is not None else "nullptr"
+
+
+def source_text(desc, order, header_name, name, source):
     out = [f"// Generated from {source} by xml/generate_binding.py; do not edit.",
            "",
            f'#include "xml/{header_name}"',
@@ -295,27 +345,30 @@ def source_text(desc, order, header_name, source):
            "",
            "namespace {",
            ""]
-    names = sorted(desc.types)
-    for i, name in enumerate(names):
-        t = desc.types[name]
+    names = sorted(order)
+    for i, type_name in enumerate(names):
+        t = desc.types[type_name]
         if not t.children:
             continue
         out.append(f"constexpr ElementInfo kType{i}[] = {{")
         for ch in t.children:
-            type_text = f'"{ch.type_name}"' if ch.type_name else "nullptr"
-            out.append(f'    {{"{ch.tag}", Soort::{ch.kind}, {type_text}}},')
+            out.append(f'    {{"{ch.tag}", Soort::{ch.kind}, {cpp_text(ch.type_name)}}},')
         out.append("};")
     out.append("")
     out.append("constexpr TypeInfo kTypen[] = {")
-    for i, name in enumerate(names):
-        span = f"kType{i}" if desc.types[name].children else "{}"
-        out.append(f'    {{"{name}", {span}}},')
+    for i, type_name in enumerate(names):
+        t = desc.types[type_name]
+        span = f"kType{i}" if t.children else "{}"
+        vorm = {"elements": "Elementen", "texts": "Teksten", "open": "Open"}[t.form]
+        out.append(f'    {{"{type_name}", {span}, TypeVorm::{vorm}, {cpp_text(t.item)}, '
+                   f'{"true" if t.unordered else "false"}}},')
     out += ["};",
             "",
             "}  // namespace",
             "",
             "const DocumentInfo& Beschrijving() {",
-            f'    static constexpr DocumentInfo info{{"{desc.root}", "{desc.header}", kTypen}};',
+            f'    static constexpr DocumentInfo info{{"{desc.root}", {cpp_text(desc.header)}, kTypen, "{name}", '
+            f'{"true" if desc.output else "false"}}};',
             "    return info;",
             "}",
             "",
@@ -337,15 +390,28 @@ def xsd_text(desc, order, source):
            '    </xs:restriction>',
            '  </xs:simpleType>']
     for name in order:
+        t = desc.types[name]
         out.append(f'  <xs:complexType name="{name}Type">')
-        out.append("    <xs:sequence>")
-        for ch in desc.types[name].children:
-            if ch.kind in xs_type:
-                out.append(f'      <xs:element name="{ch.tag}" type="{xs_type[ch.kind]}" minOccurs="0"/>')
-            else:
-                many = ' maxOccurs="unbounded"' if ch.kind == "Herhaald" else ""
-                out.append(f'      <xs:element name="{ch.tag}" type="{ch.type_name}Type" minOccurs="0"{many}/>')
-        out.append("    </xs:sequence>")
+        if t.form == "texts":
+            out += ["    <xs:sequence>",
+                    f'      <xs:element name="{t.item}" type="xs:string" minOccurs="0" maxOccurs="unbounded"/>',
+                    "    </xs:sequence>"]
+        elif t.form == "open":
+            # Children named by the writer (dump columns), each holding a text.
+            out += ["    <xs:sequence>",
+                    '      <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>',
+                    "    </xs:sequence>"]
+        else:
+            # An order-free type: any of its children, in any order and number.
+            out.append('    <xs:choice minOccurs="0" maxOccurs="unbounded">' if t.unordered else "    <xs:sequence>")
+            least = "" if t.unordered else ' minOccurs="0"'
+            for ch in t.children:
+                if ch.kind in xs_type:
+                    out.append(f'      <xs:element name="{ch.tag}" type="{xs_type[ch.kind]}"{least}/>')
+                else:
+                    many = ' maxOccurs="unbounded"' if ch.kind == "Herhaald" and not t.unordered else ""
+                    out.append(f'      <xs:element name="{ch.tag}" type="{ch.type_name}Type"{least}{many}/>')
+            out.append("    </xs:choice>" if t.unordered else "    </xs:sequence>")
         out.append("  </xs:complexType>")
     out.append("</xs:schema>")
     out.append("")
@@ -375,7 +441,7 @@ def main():
         return 1
     os.makedirs(args.out_dir, exist_ok=True)
     write(os.path.join(args.out_dir, name + ".h"), header_text(desc, order, source))
-    write(os.path.join(args.out_dir, name + ".cpp"), source_text(desc, order, name + ".h", source))
+    write(os.path.join(args.out_dir, name + ".cpp"), source_text(desc, order, name + ".h", name, source))
     write(os.path.join(args.out_dir, name + ".xsd"), xsd_text(desc, order, source))
     return 0
 

@@ -1,0 +1,382 @@
+// The generated bindings of the output documents: elements stand where the writer first
+// touches them, lists add behind everything, text lists and open elements, the element trees
+// of the three documents, texts that always read back, and the written form of a document.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "xml/document.h"
+#include "xml/qf_output.h"
+#include "xml/zr_output.h"
+#include "xml/zuz_output.h"
+
+using namespace tolvane;
+using namespace tolvane::xml;
+
+namespace {
+
+// The document without declaration and indentation: the order of its elements at a glance.
+std::string Kaal(const Document& d) {
+    std::string t = d.Tekst(false);
+    const std::string decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    EXPECT_EQ(t.rfind(decl, 0), 0u) << t;
+    return t.substr(decl.size());
+}
+
+std::string Fout(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const EXmlFout& e) {
+        return e.what();
+    }
+    return "(geen fout)";
+}
+
+struct Geval {
+    const char* naam;
+    std::function<std::string(Document&)> doe;  // gives the document or a value read back
+    std::string verwacht;
+};
+
+TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
+    using namespace zrout;
+    const Geval gevallen[] = {
+        {"een nieuw document heeft alleen de wortel",
+         [](Document& d) { GetZR_Output(d); return Kaal(d); }, "<ZR_Output/>"},
+        {"van twee items is item Count-1 het tweede",
+         [](Document& d) {
+             auto plannen = GetZR_Output(d).PLAN();
+             plannen.Add().ALGEMEEN().Set_plannaam("eerste");
+             plannen.Add().ALGEMEEN().Set_plannaam("tweede");
+             return plannen[plannen.Count() - 1].ALGEMEEN().plannaam() + "|" + Kaal(d);
+         },
+         "tweede|<ZR_Output><PLAN><ALGEMEEN><plannaam>eerste</plannaam></ALGEMEEN></PLAN>"
+         "<PLAN><ALGEMEEN><plannaam>tweede</plannaam></ALGEMEEN></PLAN></ZR_Output>"},
+        {"blad A, een item, dan B; A opnieuw verandert op zijn plaats",
+         [](Document& d) {
+             auto wortel = GetZR_Output(d);
+             wortel.Set_ResultVal(1);
+             wortel.PLAN().Add();
+             wortel.LOGGEN().Add("regel");
+             wortel.Set_ResultVal(2);
+             return Kaal(d);
+         },
+         "<ZR_Output><ResultVal>2</ResultVal><PLAN/><LOGGEN><Log>regel</Log></LOGGEN></ZR_Output>"},
+        {"volgorde van schrijven, niet die van het schema",
+         [](Document& d) {
+             auto w = GetZR_Output(d).PLAN().Add().DUURZAAMHEID().CO2_AddVeen3();
+             w.Set_bed_waarde2("2");
+             w.Set_bed_waarde0("0");
+             return Kaal(d);
+         },
+         "<ZR_Output><PLAN><DUURZAAMHEID><CO2_AddVeen3><bed_waarde2>2</bed_waarde2><bed_waarde0>0</bed_waarde0>"
+         "</CO2_AddVeen3></DUURZAAMHEID></PLAN></ZR_Output>"},
+        {"een lege tekst leest terug als lege tekst",
+         [](Document& d) {
+             auto alg = GetZR_Output(d).PLAN().Add().ALGEMEEN();
+             alg.Set_versie("");
+             Document terug;
+             terug.LaadTekst(d.Tekst());
+             return "[" + GetZR_Output(terug).PLAN()[0].ALGEMEEN().versie() + "]";
+         },
+         "[]"},
+        {"-5 staat er als \"-5\" en leest terug",
+         [](Document& d) {
+             auto sgn = GetZR_Output(d).PLAN().Add().SIGNALERINGEN().SgnRes().Add();
+             sgn.Set_itemnr(-5);
+             return std::to_string(sgn.itemnr()) + "|" + sgn.LeesTekst("itemnr");
+         },
+         "-5|-5"},
+        {"een leeg integer-blad lezen faalt",
+         [](Document& d) { return Fout([&] { GetZR_Output(d).ResultVal(); }); },
+         "Could not convert variant of type (Null) into type (Integer): element \"ZR_Output/ResultVal\", tekst \"\""},
+        {"een kindwaarde tweemaal geschreven geeft een kind",
+         [](Document& d) {
+             auto dmp = GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
+             dmp.ZetKindWaarde("a", "1");
+             dmp.ZetKindWaarde("b", "2");
+             dmp.ZetKindWaarde("a", "3");
+             return dmp.KindWaarde("a") + "|" + Kaal(d);
+         },
+         "3|<ZR_Output><PLAN><DUMPFILES_JAAR0><Dmp1><a>3</a><b>2</b></Dmp1></DUMPFILES_JAAR0></PLAN></ZR_Output>"},
+        {"een ongeschreven blad lezen voegt het toe",
+         [](Document& d) {
+             auto alg = GetZR_Output(d).PLAN().Add().ALGEMEEN();
+             const std::string gelezen = "[" + alg.plannaam() + "]";
+             return gelezen + Kaal(d);
+         },
+         "[]<ZR_Output><PLAN><ALGEMEEN><plannaam></plannaam></ALGEMEEN></PLAN></ZR_Output>"},
+    };
+    for (const Geval& g : gevallen) {
+        Document d;
+        EXPECT_EQ(g.doe(d), g.verwacht) << g.naam;
+    }
+}
+
+TEST(OutputBinding, VolgordeOverAanroepenHeen) {
+    {
+        // A plan, then ResultVal 99 for a plan that did not complete, then that plan.
+        Document d;
+        auto wortel = zrout::GetZR_Output(d);
+        wortel.PLAN().Add();
+        wortel.Set_ResultVal(99);
+        wortel.PLAN().Add();
+        EXPECT_EQ(Kaal(d), "<ZR_Output><PLAN/><ResultVal>99</ResultVal><PLAN/></ZR_Output>");
+        EXPECT_EQ(wortel.PLAN().Count(), 2);
+    }
+    {
+        // A library call after its writer: ResultVal behind the plan, then the log.
+        Document d;
+        auto wortel = zuzout::GetZUZ_Output(d);
+        wortel.PLAN().Add();
+        wortel.Set_ResultVal(0);
+        wortel.LOGGEN().Add("start");
+        wortel.LOGGEN().Add("klaar");
+        EXPECT_EQ(Kaal(d), "<ZUZ_Output><PLAN/><ResultVal>0</ResultVal>"
+                           "<LOGGEN><Log>start</Log><Log>klaar</Log></LOGGEN></ZUZ_Output>");
+    }
+}
+
+TEST(OutputBinding, TekstLijst) {
+    Document d;
+    auto berichten = qfout::GetQF_Output(d).MESSAGES();
+    berichten.Add("b");
+    berichten.Insert(0, "a");
+    berichten.Add("c");
+    ASSERT_EQ(berichten.Count(), 3);
+    EXPECT_EQ(berichten.Items(0) + berichten.Items(1) + berichten.Items(2), "abc");
+    EXPECT_EQ(Fout([&] { berichten.Items(3); }), "List index out of bounds (3)");
+    berichten.Delete(1);
+    EXPECT_EQ(Kaal(d), "<QF_Output><MESSAGES><Message>a</Message><Message>c</Message></MESSAGES></QF_Output>");
+    berichten.Clear();
+    EXPECT_EQ(berichten.Count(), 0);
+}
+
+TEST(OutputBinding, TekstenLezenAltijdTerug) {
+    Document d;
+    auto plan = zuzout::GetZUZ_Output(d).PLAN().Add();
+    plan.ALGEMEEN().Set_plannaam("\x01&<\xC3\xAB");
+    plan.MESSAGES().Add("x\x1Fy\tz");
+    plan.DUMPFILES().Dmp1().ZetKindWaarde("kolom", "a\x0B");
+    Document terug;
+    terug.LaadTekst(d.Tekst());
+    auto p = zuzout::GetZUZ_Output(terug).PLAN()[0];
+    EXPECT_EQ(p.ALGEMEEN().plannaam(), " &<\xC3\xAB");
+    EXPECT_EQ(p.MESSAGES().Items(0), "x y\tz");
+    EXPECT_EQ(p.DUMPFILES().Dmp1().KindWaarde("kolom"), "a ");
+}
+
+TEST(OutputBinding, OngeldigeElementnaam) {
+    Document d;
+    auto dmp = zuzout::GetZUZ_Output(d).PLAN().Add().DUMPFILES().Dmp2();
+    for (const char* naam : {"", "1a", "a b", "a<b", "-a"})
+        EXPECT_EQ(Fout([&] { dmp.ZetKindWaarde(naam, "1"); }), "Ongeldige elementnaam: \"" + std::string(naam) + "\"");
+    for (const char* naam : {"a", "_a.b-1", "Veen\xC3\xABn"}) EXPECT_EQ(Fout([&] { dmp.ZetKindWaarde(naam, "1"); }), "(geen fout)");
+    EXPECT_EQ(Kaal(d), "<ZUZ_Output><PLAN><DUMPFILES><Dmp2><a>1</a><_a.b-1>1</_a.b-1><Veen\xC3\xABn>1</Veen\xC3\xABn>"
+                       "</Dmp2></DUMPFILES></PLAN></ZUZ_Output>");
+}
+
+TEST(OutputBinding, WortelVanEenAnderDocument) {
+    Document d;
+    zuzout::GetZUZ_Output(d);
+    EXPECT_EQ(Fout([&] { zrout::GetZR_Output(d); }), "Interface not supported");
+}
+
+// --- element trees ------------------------------------------------------------------
+
+struct Aantal {
+    const DocumentInfo& info;
+    const char* type;
+    std::size_t aantal;
+};
+
+TEST(OutputBinding, AantallenElementenPerType) {
+    const DocumentInfo& zr = zrout::Beschrijving();
+    const DocumentInfo& zuz = zuzout::Beschrijving();
+    const DocumentInfo& qf = qfout::Beschrijving();
+    const Aantal gevallen[] = {
+        {zr, "ZR_Output", 3},     {zr, "PLAN", 12},        {zr, "ALGEMEEN", 6},          {zr, "MESTCHECK", 4},
+        {zr, "Meststromen", 15},  {zr, "Meststroom", 3},   {zr, "MeststroomDetail", 16}, {zr, "Mestscheiden", 4},
+        {zr, "MestscheidenDetail", 5}, {zr, "DUURZAAMHEID", 79}, {zr, "DUURZAAMHEIDDetail", 5},
+        {zr, "PORTRET", 5},       {zr, "PORTRETDetail", 6}, {zr, "KENGETALLEN", 11},     {zr, "KENGETALLENDetail", 7},
+        {zr, "VOEDING", 5},       {zr, "VOEDINGDetail", 7}, {zr, "Sgn", 10},             {zr, "Screen", 7},
+        {zr, "DUMPFILES", 6},     {zuz, "ZUZ_Output", 3},  {zuz, "PLAN", 4},            {zuz, "ALGEMEEN", 6},
+        {zuz, "Sgn", 10},         {qf, "QF_Output", 6},    {qf, "PLAN", 5},             {qf, "MESTCHECK", 3},
+        {qf, "NAVIGATOR", 4},     {qf, "Hoofdmeter", 10},  {qf, "Submeter", 17},        {qf, "Meststromen", 15},
+    };
+    for (const Aantal& g : gevallen) {
+        const TypeInfo* t = g.info.Zoek(g.type);
+        ASSERT_NE(t, nullptr) << g.info.Wortel << " " << g.type;
+        EXPECT_EQ(t->Elementen.size(), g.aantal) << g.info.Wortel << " " << g.type;
+    }
+    const TypeInfo* duurzaam = zr.Zoek("DUURZAAMHEID");
+    EXPECT_STREQ(duurzaam->Elementen.front().Tag, "mIsBerekend");
+    EXPECT_STREQ(duurzaam->Elementen.back().Tag, "CO2_AddVeen3");
+    EXPECT_STREQ(zr.Zoek("MESTCHECK")->Elementen.back().Tag, "MestscheidenDigest");
+    for (const ElementInfo& e : qf.Zoek("MESTCHECK")->Elementen) EXPECT_STRNE(e.Tag, "MestscheidenDigest");
+    // A block that ZUZ does not use is not generated for it; the roots are order-free.
+    EXPECT_EQ(zuz.Zoek("Meststromen"), nullptr);
+    EXPECT_EQ(zuz.Kop, nullptr);
+    for (const DocumentInfo* info : {&zr, &zuz, &qf}) {
+        EXPECT_TRUE(info->Uitvoer);
+        EXPECT_TRUE(info->Zoek(info->Wortel)->Ordeloos) << info->Wortel;
+        EXPECT_FALSE(info->Zoek("PLAN")->Ordeloos) << info->Wortel;
+        EXPECT_EQ(info->Zoek("MESSAGES")->Vorm, TypeVorm::Teksten);
+        EXPECT_STREQ(info->Zoek("LOGGEN")->Item, "Log");
+    }
+}
+
+TEST(OutputBinding, ElementBoom) {
+    ASSERT_EQ(ZoekBeschrijving("zuz_output"), &zuzout::Beschrijving());
+    ASSERT_EQ(ZoekBeschrijving("QF_Output"), &qfout::Beschrijving());
+    EXPECT_EQ(ZoekBeschrijving("ZUZ"), nullptr);
+    const std::string boom = ElementBoom(zuzout::Beschrijving());
+    EXPECT_EQ(boom.substr(0, boom.find("\n    DUMPFILES")),
+              "ZUZ_Output (volgorde vrij)\n"
+              "  ResultVal : integer\n"
+              "  PLAN : PLAN[]\n"
+              "    ALGEMEEN : ALGEMEEN\n"
+              "      versie : tekst\n"
+              "      plannaam : tekst\n"
+              "      ref_groepnaam : tekst\n"
+              "      ref_groepomschr : tekst\n"
+              "      ref_grondsoort : tekst\n"
+              "      ref_intensiteit : tekst");
+    EXPECT_NE(boom.find("      Dmp2 : Dmp (open)\n"), std::string::npos) << boom;
+    EXPECT_NE(boom.find("      SgnRes : Sgn[] (als boven)\n"), std::string::npos) << boom;
+    EXPECT_NE(boom.find("    MESSAGES : MESSAGES (teksten Message)\n  LOGGEN : LOGGEN (teksten Log)\n"),
+              std::string::npos)
+        << boom;
+}
+
+// --- written documents --------------------------------------------------------------
+// Each family's small document, written through the binding in the writers' order, is the
+// fixture that the XSD checks (in CTest): so the written form and the schema order agree.
+
+std::string LeesFixture(const char* naam) {
+    std::ifstream f(std::filesystem::path(TOLVANE_XML_FIXTURES) / naam, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void VulSignalen(zrout::TXMLSIGNALERINGENType sig) {
+    auto inv = sig.SgnInv().Add();
+    inv.Set_itemnr(1);
+    for (auto zet : {&zrout::TXMLSgnType::Set_sign_num, &zrout::TXMLSgnType::Set_sign_cod,
+                      &zrout::TXMLSgnType::Set_categorie, &zrout::TXMLSgnType::Set_onderwerp,
+                      &zrout::TXMLSgnType::Set_soort, &zrout::TXMLSgnType::Set_kengetal,
+                      &zrout::TXMLSgnType::Set_waarde, &zrout::TXMLSgnType::Set_kenmerk,
+                      &zrout::TXMLSgnType::Set_actie})
+        (inv.*zet)("x");
+    sig.SgnRes().Add().Set_sign_num("7");
+}
+
+TEST(OutputBinding, KleinOmbriskDocument) {
+    using namespace zrout;
+    Document d;
+    auto plan = GetZR_Output(d).PLAN().Add();
+    auto stromen = plan.MESTCHECK().Meststromen();
+    stromen.wmgraas().Volume().Set_vrdeind("1");
+    stromen.wmgraas().Volume().Set_vrdbegin("2");
+    stromen.wmgraas().Volume().Set_toedgraspr("3");
+    stromen.Set_nverl1("");
+    stromen.Set_nverl2("4");
+    stromen.Set_nverl3("");
+    stromen.overig().Fosfaat().Set_productie("5");
+    auto stikstof = plan.MESTCHECK().MestscheidenDigest().Stikstof();
+    stikstof.Set_ingaand("1.00");
+    stikstof.Set_emissie("0.50");
+    stikstof.Set_rendement("50.00% ");
+    auto alg = plan.ALGEMEEN();
+    alg.Set_versie("Tolvane 1.0");
+    alg.Set_plannaam("Plan \xC3\xA9\xC3\xA9n");
+    auto gewas = plan.PORTRET().Gewassen().Add();
+    gewas.Set_itemnr(1);
+    gewas.Set_omschr("Grond en gewassen - Areaal gewassen totaal (ha)");
+    gewas.Set_bed_waarde0("40");
+    gewas.Set_ref_waarde("45");
+    auto indicator = plan.DUURZAAMHEID().mIsBerekend();
+    for (auto zet : {&TXMLDUURZAAMHEIDDetailType::Set_bed_waarde0, &TXMLDUURZAAMHEIDDetailType::Set_gem_waarde,
+                      &TXMLDUURZAAMHEIDDetailType::Set_ref_waarde, &TXMLDUURZAAMHEIDDetailType::Set_bed_waarde1,
+                      &TXMLDUURZAAMHEIDDetailType::Set_bed_waarde2})
+        (indicator.*zet)("Ja");
+    plan.DUURZAAMHEID().CO2_AddVeen3().Set_bed_waarde0("1.5");
+    auto over = plan.KENGETALLEN().OverBedrijf().Add();
+    over.Set_itemnr(1);
+    over.Set_ref_waarde("100");
+    over.Set_gem_waarde("90");
+    plan.KENGETALLEN().BkgEmissieNIR().Add().Set_itemnr(1);
+    plan.VOEDING().VoerMelkEff().Add().Set_gem_waarde("1.20");
+    plan.DUMPFILES_JAAR0().Dmp1().ZetKindWaarde("PlanNaam", "Plan");
+    plan.DUMPFILES_JAAR1().Dmp2().ZetKindWaarde("Jaar", "2023");
+    VulSignalen(plan.SIGNALERINGEN());
+    auto scr = plan.SCREENING().ScreenRes().Add();
+    scr.Set_itemnr(1);
+    scr.Set_result("goed");
+    plan.MESSAGES().Add("Berekening gereed");
+    auto wortel = GetZR_Output(d);
+    wortel.Set_ResultVal(0);
+    wortel.LOGGEN().Add("klaar");
+    EXPECT_EQ(d.Tekst(), LeesFixture("zr_output_klein.xml"));
+}
+
+TEST(OutputBinding, KleinZuzDocument) {
+    using namespace zuzout;
+    Document d;
+    auto wortel = GetZUZ_Output(d);
+    wortel.Set_ResultVal(99);
+    auto plan = wortel.PLAN().Add();
+    plan.ALGEMEEN().Set_versie("Tolvane 1.0");
+    plan.ALGEMEEN().Set_plannaam("Plan");
+    plan.DUMPFILES().Dmp1().ZetKindWaarde("PlanNaam", "Plan");
+    plan.DUMPFILES().Dmp2().ZetKindWaarde("NEx", "");
+    auto sgn = plan.SIGNALERINGEN().SgnInv().Add();
+    sgn.Set_itemnr(1);
+    sgn.Set_actie("Controleer");
+    plan.SIGNALERINGEN().SgnRes().Add().Set_sign_num("3");
+    plan.MESSAGES().Add("Regel 1");
+    plan.MESSAGES().Add("");
+    EXPECT_EQ(d.Tekst(), LeesFixture("zuz_output_klein.xml"));
+}
+
+TEST(OutputBinding, KleinNavigatorDocument) {
+    using namespace qfout;
+    Document d;
+    auto wortel = GetQF_Output(d);
+    for (bool prognose : {false, true}) {
+        auto plan = wortel.PLAN().Add();
+        plan.Set_versie("Tolvane 1.0");
+        plan.Set_plannaam("Plan");
+        plan.Set_isprognose(prognose);
+        if (prognose) {
+            plan.DUMPFILES().Dmp1().ZetKindWaarde("PlanNaam", "Plan");
+            continue;
+        }
+        auto stromen = plan.MESTCHECK().Meststromen();
+        stromen.wmgraas().Stikstof().Set_vrdeind("10");
+        stromen.Set_nverl1("1");
+        stromen.dmgraas().Stikstof().Set_vrdeind("20");
+        plan.MESTCHECK().MestscheidenStal().Volume().Set_fracdik("3.00");
+    }
+    auto nav = wortel.NAVIGATOR();
+    nav.Set_Jaartal(2024);
+    nav.Set_Dagnummer(365);
+    nav.Hoofdmeters().Set_mestafzet_n("12");
+    nav.Hoofdmeters().Set_fosfaat_prod("8");
+    nav.Submeters().Set_rantsoen_re("160");
+    nav.Submeters().Set_ch4_pensferm("120");
+    auto sgn = wortel.SIGNALERINGEN().SgnRes().Add();
+    sgn.Set_itemnr(1);
+    wortel.MESSAGES().Add("Navigator");
+    wortel.Set_ResultVal(0);
+    wortel.LOGGEN().Add("klaar");
+    EXPECT_EQ(d.Tekst(), LeesFixture("qf_output_klein.xml"));
+}
+
+}  // namespace
