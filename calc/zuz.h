@@ -162,7 +162,33 @@ public:
     static float DrachtCumulatief(std::int32_t dagen);
 
     // --- grass intake per grazing system (zuz_grass.cpp)
+    // Kilograms of dry matter of fresh grass per year for the whole group, from the days and
+    // hours of each grazing or summer-stall feeding system; a system a group has no term for
+    // raises naming the formula.
 
+    // Lactating cows, for any system from sys_totaal to sys_combimk_zo; 0 off a dairy farm.
+    float Formule_OpnameDsGras_Mlk(Tsysteem aSys) const;
+    // Dry cows: only the plan's own grass intake counts; the system is not looked at.
+    float Formule_OpnameDsGras_Drg(Tsysteem aSys) const;
+    // Heifers and calves, from their energy requirement on a grazing day; 0 for the
+    // summer-stall systems and for a group without grazing days.
+    float Formule_OpnameDsGras_Pi(Tsysteem aSys) const;
+    float Formule_OpnameDsGras_Ka(Tsysteem aSys) const;
+    // The four groups together.
+    float Formule_OpnameDsGrasZUZ(Tsysteem aSys) const;
+    // Kilograms of dry matter a cow eats at most per grazing day: 99 (no limit), or, when the
+    // plan gives the share of the grassland at home, a limit that falls with the stocking
+    // density of the lactating cows on it.
+    float MaxGrasopnameDag() const;
+    // Share of a grazing day's requirement heifers and calves take from grass at the given
+    // hours per day: below one on a young-stock farm only, and for calves at most 0.9.
+    float FactorUrenPink(float uren) const;
+    float FactorUrenKalf(float uren) const;
+    // VEM per kilogram dry matter of the fresh grass each kind of animal eats.
+    float VemVersgras_Mk() const;
+    float VemVersgras_Drg() const;
+    float VemVersgras_Pi() const;
+    float VemVersgras_Ka() const;
 
     // --- shares of nature grass, stall-fed grass and by-products; grass contents per VEM (zuz_shares.cpp)
 
