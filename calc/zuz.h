@@ -153,6 +153,7 @@ public:
     float AantalDagenPiDracht() const;
     // The whole herd in kVEM per year, with the requirement percentage of each kind.
     float kVemBehoefteMelkvee() const;
+    float kVemBehoefteRest() const;  // the part roughage must cover; not below 0
 
     // Yearly average of the monthly base (or grazing) table of heifers, from 12 months on, and
     // of calves, up to 12 months, between arrival and departure age in months.
@@ -162,10 +163,55 @@ public:
     static float DrachtCumulatief(std::int32_t dagen);
 
     // --- grass intake per grazing system (zuz_grass.cpp)
+    // Kilograms of dry matter of fresh grass per year for the whole group, from the days and
+    // hours of each grazing or summer-stall feeding system; a system a group has no term for
+    // raises naming the formula.
 
+    // Lactating cows, for any system from sys_totaal to sys_combimk_zo; 0 off a dairy farm.
+    float Formule_OpnameDsGras_Mlk(Tsysteem aSys) const;
+    // Dry cows: only the plan's own grass intake counts; the system is not looked at.
+    float Formule_OpnameDsGras_Drg(Tsysteem aSys) const;
+    // Heifers and calves, from their energy requirement on a grazing day; 0 for the
+    // summer-stall systems and for a group without grazing days.
+    float Formule_OpnameDsGras_Pi(Tsysteem aSys) const;
+    float Formule_OpnameDsGras_Ka(Tsysteem aSys) const;
+    // The four groups together.
+    float Formule_OpnameDsGrasZUZ(Tsysteem aSys) const;
+    // Kilograms of dry matter a cow eats at most per grazing day: 99 (no limit), or, when the
+    // plan gives the share of the grassland at home, a limit that falls with the stocking
+    // density of the lactating cows on it.
+    float MaxGrasopnameDag() const;
+    // Share of a grazing day's requirement heifers and calves take from grass at the given
+    // hours per day: below one on a young-stock farm only, and for calves at most 0.9.
+    float FactorUrenPink(float uren) const;
+    float FactorUrenKalf(float uren) const;
+    // VEM per kilogram dry matter of the fresh grass each kind of animal eats.
+    float VemVersgras_Mk() const;
+    float VemVersgras_Drg() const;
+    float VemVersgras_Pi() const;
+    float VemVersgras_Ka() const;
 
     // --- shares of nature grass, stall-fed grass and by-products; grass contents per VEM (zuz_shares.cpp)
+    // Worked out from the input and the module's intake records when asked; a pass stores them
+    // in the share fields.
 
+    // Nature grass in the grass the dairy herd eats, by the percentage of each system.
+    float AandeelNatuur_Vg_Melkvee() const;
+    // Nature grass in all fresh grass eaten, dairy herd and other grazers: "HOEV" as dry
+    // matter, any content kind as that content.
+    float GetAandeelNatuur_Vg(const std::string& soort) const;
+    // Nature grass silage in the home-grown grass silage, by the first letter of the kind:
+    // "H" quantity, "N", "P", "V" (VEM). Never below 0; not limited to 1.
+    float GetAandeelNatuur_Gk(const std::string& soort) const;
+    // Nature grass in the grass the cows are fed in the barn in summer.
+    float GetAandeelNatuur_Vg_Zstv() const;
+    // Stall-fed grass in the fresh grass of the dairy herd.
+    float GetAandeelZstv_Vg() const;
+    // Roughage-like by-products in the by-products used, and the rest of them.
+    float GetAandeelRv_Nt() const;
+    float GetAandeelBp_Nt() const;
+    // By-products in the concentrates used.
+    float GetAandeelBp_Kv() const;
 
     // --- feed distribution over the other grazers and the dairy groups (zuz_distribution.cpp)
 
