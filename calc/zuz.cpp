@@ -37,8 +37,11 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 }
 
 void TReken_ZUZ::BerekenModule() {
-    // The feed distribution, the gross excretion and the hours in housing and at pasture come
-    // before the split; until they are built their fields stay 0.
+    VerdeelVoer_OvGraas();
+    // Here the dairy ration's intake per feed group is checked for negative values.
+    VerdeelVoer_Melkvee();
+    // The gross excretion and the hours in housing and at pasture come before the split; until
+    // they are built their fields stay 0.
     VerdeelBrutoExcretie();
 }
 
