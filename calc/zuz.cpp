@@ -38,7 +38,7 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 
 void TReken_ZUZ::BerekenModule() {
     VerdeelVoer_OvGraas();
-    // Here the dairy ration's intake per feed group is checked for negative values.
+    // The check that no feed group of the dairy ration has a negative intake comes here.
     VerdeelVoer_Melkvee();
     // The gross excretion and the hours in housing and at pasture come before the split; until
     // they are built their fields stay 0.

@@ -212,9 +212,6 @@ public:
     float kVemOpname_Vg() const;
     float kVemOpname_Gk() const;
     float kVemOpname_Sm() const;
-    // The herd requirement in kVEM left for fresh grass, grass silage and maize silage once
-    // the other feed of the dairy cattle is counted; never negative.
-    float kVemBehoefteRest() const;
     // The farm used grass silage from its stock.
     bool jnGraskuilVoorraad() const;
     float OpnameMelkvee(const std::string& voer) const;

@@ -82,18 +82,6 @@ bool GrasGegeven(const TRekenInvoer& in) { return in.Param_Gras.jnOpg && !in.Par
 
 }  // namespace
 
-float TReken_ZUZ::kVemBehoefteRest() const {
-    const TRekenInvoer& in = Invoer();
-    if (in.Param_VemBeh.jnOpg && !in.Param_VemBeh.VEMgat) return 0;
-    const extended n = extended{VoorraadMelkvee("NT", "VEM")} / 1000 * RestFr_Voeren("NT");
-    const extended k = extended{VoorraadMelkvee("KV", "VEM")} / 1000 * RestFr_Voeren("KV");
-    const extended m = extended{VoorraadMelkvee("MP", "VEM")} / 1000 * RestFr_Voeren("KV");
-    extended rest = kVemBehoefteMelkvee();
-    if (GrasGegeven(in)) rest -= VemVersgrasMelkvee(*this) / 1000;
-    rest -= n + k + m;
-    return rest < 0 ? 0 : static_cast<single>(rest);
-}
-
 float TReken_ZUZ::kVemOpname_Vg() const {
     const TRekenInvoer& in = Invoer();
     const extended e = VemVersgrasMelkvee(*this);
