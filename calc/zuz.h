@@ -153,6 +153,7 @@ public:
     float AantalDagenPiDracht() const;
     // The whole herd in kVEM per year, with the requirement percentage of each kind.
     float kVemBehoefteMelkvee() const;
+    float kVemBehoefteRest() const;  // the part roughage must cover; not below 0
 
     // Yearly average of the monthly base (or grazing) table of heifers, from 12 months on, and
     // of calves, up to 12 months, between arrival and departure age in months.
@@ -191,7 +192,26 @@ public:
     float VemVersgras_Ka() const;
 
     // --- shares of nature grass, stall-fed grass and by-products; grass contents per VEM (zuz_shares.cpp)
+    // Worked out from the input and the module's intake records when asked; a pass stores them
+    // in the share fields.
 
+    // Nature grass in the grass the dairy herd eats, by the percentage of each system.
+    float AandeelNatuur_Vg_Melkvee() const;
+    // Nature grass in all fresh grass eaten, dairy herd and other grazers: "HOEV" as dry
+    // matter, any content kind as that content.
+    float GetAandeelNatuur_Vg(const std::string& soort) const;
+    // Nature grass silage in the home-grown grass silage, by the first letter of the kind:
+    // "H" quantity, "N", "P", "V" (VEM). Never below 0; not limited to 1.
+    float GetAandeelNatuur_Gk(const std::string& soort) const;
+    // Nature grass in the grass the cows are fed in the barn in summer.
+    float GetAandeelNatuur_Vg_Zstv() const;
+    // Stall-fed grass in the fresh grass of the dairy herd.
+    float GetAandeelZstv_Vg() const;
+    // Roughage-like by-products in the by-products used, and the rest of them.
+    float GetAandeelRv_Nt() const;
+    float GetAandeelBp_Nt() const;
+    // By-products in the concentrates used.
+    float GetAandeelBp_Kv() const;
 
     // --- feed distribution over the other grazers and the dairy groups (zuz_distribution.cpp)
     // The kVEM per animal each other-grazer category takes from each feed group: the norm

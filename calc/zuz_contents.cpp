@@ -94,9 +94,8 @@ float TReken_ZUZ::GehalteVoer(const std::string& voer, const std::string& soort)
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     if (voer == "VG") {
-        // The share of nature grass in the grass the herd eats, as the pass stored it; none
-        // without nature grassland.
-        const extended m = in.OppNatuur() > 0 ? extended{v_.AandeelNatuur_Vg_Hoev} : 0;
+        // The share of nature grass in the grass the herd eats; none without nature grassland.
+        const extended m = AandeelNatuur_Vg_Melkvee();
         return static_cast<single>(GehalteVoer("VGN", soort) * m + GehalteVoer("VGP", soort) * (1 - m));
     }
     if (voer == "VGN" || voer == "VGP") {
@@ -200,7 +199,7 @@ float TReken_ZUZ::Geh_per_VEM_weidgras(const std::string& soort) const {
     if (!(in.VoorraadBasisGkp.VEM > 0))
         return static_cast<single>(VeiligDelen(Geh_standaard_gras("VGP", soort), Geh_standaard_gras("VGP", "VEM")));
     // Grazed grass, with the part of the fresh grass that was fed in the barn.
-    const extended z = v_.AandeelZstv_Vg;
+    const extended z = GetAandeelZstv_Vg();
     const extended k = Geh_per_VEM_graskuil(soort);
     const bool p = soort == "P";
     const extended weid = p ? FactorP_Weidgras() : FactorN_Weidgras();

@@ -417,4 +417,235 @@ TEST_F(Gras, VemVanHetGrasVanHetJongvee) {
     EXPECT_EQ(zuz().VemVersgras_Ka(), 950);
 }
 
+// --- shares ----------------------------------------------------------------------------------
+
+// A stock, purchase or sale record with its quantity and three contents.
+template <class R>
+R Partij(float hoev, float n, float p, float vem) {
+    R r;
+    r.Hoev = hoev, r.N = n, r.P = p, r.VEM = vem;
+    return r;
+}
+
+using Aandelen = Gras;
+
+TEST_F(Aandelen, NatuurgrasVanHetMelkvee) {
+    Koeien(10);
+    in->nPink = 5;
+    in->OppGrasprH = 30;
+    in->OppNatuurH = 10;
+    in->WeidMk_O = {100, 20, 40};  // 1550 kg a cow, 40 % from nature grassland
+    in->ZstvMk_O = {50, 0, 0};     // 674.25 kg, none
+    in->WeidPi_O = {100, 24, 100}; // heifers on nature grassland only
+    const double koeO = 10 * kLactatie * 1550, koeZ = 10 * kLactatie * 674.25;
+    const double pink = ((2563000 + 187460) / 365.0 + 799.68) * 100 / 837 * 5;
+    Bijna(zuz().AandeelNatuur_Vg_Melkvee(), (0.4 * koeO + pink) / (koeO + koeZ + pink));
+
+    // The plan's grass intake: the dry cows' percentage counts for their part of the year.
+    in->nPink = 0;
+    in->WeidMk_O.Vgn = 0;
+    in->WeidDk_O = {60, 0, 100};
+    in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
+    Bijna(zuz().AandeelNatuur_Vg_Melkvee(), kDroog);
+    in->Param_Gras = {};
+
+    // No grass eaten, or no nature grassland: none, whatever the percentages say.
+    in->WeidMk_O = {0, 0, 40};
+    in->ZstvMk_O = {};
+    EXPECT_EQ(zuz().AandeelNatuur_Vg_Melkvee(), 0);
+    in->WeidMk_O = {100, 20, 40};
+    in->OppNatuurH = 0;
+    EXPECT_EQ(zuz().AandeelNatuur_Vg_Melkvee(), 0);
+}
+
+TEST_F(Aandelen, NatuurgrasInAlHetVersGras) {
+    Koeien(10);
+    in->OppGrasprH = 30;
+    in->OppNatuurH = 10;
+    in->WeidMk_O = {100, 20, 40};  // the herd's grass is 40 % nature grass
+    // The herd ate 80 t DS of fresh grass; ten sheep 900 kVEM each of grass that is half nature
+    // grass (890 VEM): 10112 kg DS.
+    velden().Opname_Mk.Vg_Kgds = 60000;
+    velden().Opname_Pi.Vg_Kgds = 15000;
+    velden().Opname_Ka.Vg_Kgds = 5000;
+    in->OvGraas[1].nDieren = 10;
+    velden().OvGraaskVemVg_Act[1] = 900;
+    in->WeidOvg_Vgn = 50;
+    // Grazers that bring their own feed, or a category without animals, count for nothing.
+    in->OvGraas[2] = {5, 0, 0, 0, 0, true};
+    velden().OvGraaskVemVg_Act[2] = 900;
+    velden().OvGraaskVemVg_Act[3] = 900;
+    const double o = 9000000 / 890.0, m = 80000;
+    const double hoev = (0.4 * m + 0.5 * o) / (m + o);
+    struct Geval {
+        const char* soort;
+        double aandeel;
+    } gevallen[] = {
+        {"HOEV", hoev},
+        {"VEM", hoev * 837 / (0.4 * 837 + 0.6 * 943)},
+        {"N", hoev * 30.24 / (0.4 * 30.24 + 0.6 * 34.08)},
+        {"P", hoev * 4.0 / (0.4 * 4.0 + 0.6 * 4.4)},
+    };
+    for (const Geval& g : gevallen) Bijna(zuz().GetAandeelNatuur_Vg(g.soort), g.aandeel, g.soort);
+    EXPECT_GT(zuz().GetAandeelNatuur_Vg("HOEV"), 0.4);
+    EXPECT_LT(zuz().GetAandeelNatuur_Vg("HOEV"), 0.5);
+    EXPECT_EQ(test::Fout([&] { zuz().GetAandeelNatuur_Vg("DSX"); }), "Reken_ZUZ - GehalteVoer: Onbekende soort: DSX");
+
+    // No fresh grass eaten at all: none.
+    velden().Opname_Mk = velden().Opname_Pi = velden().Opname_Ka = {};
+    in->OvGraas[1].nDieren = 0;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Vg("HOEV"), 0);
+    // No nature grassland: none, and the kind is not looked at.
+    in->OppNatuurH = 0;
+    velden().Opname_Mk.Vg_Kgds = 60000;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Vg("DSX"), 0);
+}
+
+TEST_F(Aandelen, NatuurgrasInDeGraskuil) {
+    in->OppNatuurH = 10;
+    // Nature grass silage: 30 t DS laid in, 3 t of it sold off the field in categories 3 and 4;
+    // a sale in category 1 does not count.
+    in->VoorraadAanlegGkn = Partij<RecVoorraadTotaal>(30000, 30, 4, 850);
+    in->Afvoer_Gkn[1] = Partij<RecVerkoop>(5000, 30, 4, 850);
+    in->Afvoer_Gkn[3] = Partij<RecVerkoop>(2000, 28, 3.8f, 820);
+    in->Afvoer_Gkn[4] = Partij<RecVerkoop>(1000, 29, 3.9f, 830);
+    // All grass silage: 130 t laid in, 20 t of it bought; 4 t of production silage sold.
+    in->VoorraadAanlegGk = Partij<RecVoorraadTotaal>(130000, 32, 4.2f, 900);
+    in->AankoopAanlegGk = Partij<RecAankoopTotaal>(20000, 35, 4.5f, 920);
+    in->Afvoer_Gkp[3] = Partij<RecVerkoop>(4000, 33, 4.1f, 910);
+    struct Geval {
+        const char* soort;
+        double aandeel;
+    } gevallen[] = {
+        {"H", 33000.0 / 117000},
+        {"HOEV", 33000.0 / 117000},
+        {"N", 985000.0 / 3677000},
+        {"P", 131500.0 / 483900},
+        {"V", 27.97e6 / 104.71e6},
+        {"VEM", 27.97e6 / 104.71e6},
+    };
+    for (const Geval& g : gevallen) Bijna(zuz().GetAandeelNatuur_Gk(g.soort), g.aandeel, g.soort);
+    for (const char* soort : {"X", "RE", ""})
+        EXPECT_EQ(test::Fout([&] { zuz().GetAandeelNatuur_Gk(soort); }),
+                  std::string("Reken_ZUZ - AandeelNatuur_Gk: Onbekend soort: ") + soort);
+
+    // Not limited to 1: bought silage counts against all silage only.
+    in->VoorraadAanlegGk = Partij<RecVoorraadTotaal>(30000, 30, 4, 850);
+    in->AankoopAanlegGk = Partij<RecAankoopTotaal>(10000, 35, 4.5f, 920);
+    in->Afvoer_Gkp[3] = {};
+    Bijna(zuz().GetAandeelNatuur_Gk("H"), 33000.0 / 23000);
+    // Never below 0.
+    in->AankoopAanlegGk.Hoev = 40000;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Gk("H"), 0);
+    // No nature grassland: none, and the kind is not looked at.
+    in->OppNatuurH = 0;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Gk("X"), 0);
+}
+
+TEST_F(Aandelen, ZomerstalgrasEnZijnNatuurgras) {
+    Koeien(10);
+    in->nPink = 5;
+    in->WeidMk_O = {100, 20, 0};    // 1550 kg a cow
+    in->ZstvMk_O = {50, 0, 100};    // 674.25 kg, all nature grass
+    in->CombiMk_B = {40, 6, 50};    // 200 kg grazed, 176.61 kg in the barn, half nature grass
+    in->WeidPi_O = {100, 24, 0};
+    const double zstv = 10 * kLactatie * (674.25 + 176.61);
+    const double weid = 10 * kLactatie * (1550 + 200);
+    const double pink = ((2563000 + 187460) / 365.0 + 799.68) * 100 / 943 * 5;
+    Bijna(zuz().GetAandeelNatuur_Vg_Zstv(), (674.25 + 0.5 * 176.61) / (674.25 + 176.61), "natuur in zomerstalgras");
+    Bijna(zuz().GetAandeelZstv_Vg(), zstv / (zstv + weid + pink), "zomerstalgras");
+    // Percentages above 100 give no more than all.
+    in->ZstvMk_O.Vgn = 150;
+    in->CombiMk_B.Vgn = 150;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Vg_Zstv(), 1);
+    // Barn feeding without lactating cows: nothing to share, no division by 0.
+    in->nKoe = 0;
+    EXPECT_EQ(zuz().GetAandeelNatuur_Vg_Zstv(), 0);
+    EXPECT_EQ(zuz().GetAandeelZstv_Vg(), 0);
+    // No barn feeding in summer: none.
+    Koeien(10);
+    in->ZstvMk_O = {};
+    in->CombiMk_B = {};
+    EXPECT_EQ(zuz().GetAandeelNatuur_Vg_Zstv(), 0);
+    EXPECT_EQ(zuz().GetAandeelZstv_Vg(), 0);
+}
+
+TEST_F(Aandelen, BijproductenInOverigVoerEnKrachtvoer) {
+    struct Geval {
+        const char* naam;
+        float rvBegin, rvVerkoop, rvAanleg, rvEind, ntAanleg, ntEind;
+        double rv;
+    } gevallen[] = {
+        {"een kwart ruwvoerachtig", 100, 10, 500, 50, 2400, 400, 0.25},
+        {"geen ruwvoerachtige", 0, 0, 0, 0, 2400, 400, 0},
+        {"helemaal geen bijproducten", 0, 0, 0, 0, 0, 0, 0},
+        {"negatief gebruik telt als 0", 0, 0, 100, 300, 2400, 400, 0},
+        {"meer dan alle bijproducten", 0, 0, 3000, 0, 2400, 400, 1},
+    };
+    for (const Geval& g : gevallen) {
+        in->VoorraadBeginNtRv.Hoev = g.rvBegin;
+        in->VerkoopBeginNtRv.Hoev = g.rvVerkoop;
+        in->VoorraadAanlegNtRv.Hoev = g.rvAanleg;
+        in->VerkoopAanlegNtRv.Hoev = 40;
+        in->VoorraadEindNtRv.Hoev = g.rvEind;
+        in->VoorraadAanlegNt.Hoev = g.ntAanleg;
+        in->VoorraadEindNt.Hoev = g.ntEind;
+        Bijna(zuz().GetAandeelRv_Nt(), g.rv, g.naam);
+        Bijna(zuz().GetAandeelBp_Nt(), 1 - g.rv, g.naam);
+    }
+
+    // Concentrates: 1 t opening stock, 20 t bought of which 1 t sold on, 2 t closing stock, with
+    // 10, 20 and 30 % by-products.
+    in->VoorraadBeginKv.Hoev = 1000;
+    in->VoorraadAanlegKv.Hoev = 20000;
+    in->VerkoopAanlegKv.Hoev = 1000;
+    in->VoorraadEindKv.Hoev = 2000;
+    in->AandeelBpBeginKv = 0.1f;
+    in->AandeelBpAanlegKv = 0.2f;
+    in->AandeelBpEindKv = 0.3f;
+    Bijna(zuz().GetAandeelBp_Kv(), (100 + 3800 - 600) / 18000.0);
+    // The closing stock's share only counts against the use: a use of nothing gives none.
+    in->VoorraadEindKv.Hoev = 20000;
+    EXPECT_EQ(zuz().GetAandeelBp_Kv(), 0);
+    // A share that would pass 1 is all.
+    in->VoorraadEindKv.Hoev = 2000;
+    in->AandeelBpAanlegKv = 1.5f;
+    EXPECT_EQ(zuz().GetAandeelBp_Kv(), 1);
+}
+
+// --- the requirement left for roughage -------------------------------------------------------
+
+TEST_F(Aandelen, BehoefteDieRuwvoerMoetDekken) {
+    Koeien(100);
+    in->nPink = 35;
+    in->WeidMk_O = {120, 20, 0};
+    // 50 t of by-products at 900 VEM and 200 t of concentrates at 940 VEM, less feeding losses
+    // of 3 and 2 %.
+    in->VoorraadAanlegNt = Partij<RecVoorraadTotaal>(50000, 0, 0, 900);
+    in->VoorraadAanlegKv = Partij<RecVoorraadTotaal>(200000, 0, 0, 940);
+    const double kudde = zuz().kVemBehoefteMelkvee();
+    const double voer = 45000 * 0.97 + 188000 * 0.98;
+    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+    // A herd of 100 cows and 35 heifers leaves some 6,000 kVEM a cow for roughage.
+    EXPECT_GT(zuz().kVemBehoefteRest() / 100, 5000);
+    EXPECT_LT(zuz().kVemBehoefteRest() / 100, 7500);
+
+    // With the plan's own grass intake the grazed grass is known: 4000 kg DS a cow at 950 VEM.
+    in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
+    Bijna(zuz().kVemBehoefteRest(), kudde - voer - 100 * 4000 * 0.95);
+    // ... unless the plan leaves the energy gap to the grass.
+    in->Param_Gras.VEMgat = true;
+    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+
+    // The plan's own requirement without a gap leaves nothing to derive; with it, it is used.
+    in->Param_VemBeh = {true, 1.0f, false};
+    EXPECT_EQ(zuz().kVemBehoefteRest(), 0);
+    in->Param_VemBeh.VEMgat = true;
+    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+
+    // More concentrates than the herd needs: not below 0.
+    in->VoorraadAanlegKv.Hoev = 2000000;
+    EXPECT_EQ(zuz().kVemBehoefteRest(), 0);
+}
+
 }  // namespace

@@ -468,14 +468,17 @@ TEST_F(Voorraden, GehalteVanVersGrasUitDeStandaard) {
 }
 
 TEST_F(Voorraden, GehalteVanGeweidGrasUitDeBasisanalyseVanGraskuil) {
-    // Basis silage at 900 VEM: 0.03 g N and 0.004 g P per VEM. A quarter of the fresh grass is
-    // fed in the barn.
+    // Basis silage at 900 VEM: 0.03 g N and 0.004 g P per VEM. The cows graze 150 days at 6.5 kg
+    // DS and are fed 100 days in the barn at 13.485 kg DS.
     in->VoorraadBasisGkp = Aanleg(0, 900, 27, 3.6f);
     in->Dagnummer = 365;
+    in->nKoe = 10;
     in->WeidMk_B = {150, 8, 0};
-    velden().AandeelZstv_Vg = 0.25f;
-    const double nPerVem = 0.03 * (0.75 * 1.112 + 0.25 * 1.056);
-    const double pPerVem = 0.004 * (0.75 * 0.968 + 0.25 * 0.984);
+    in->ZstvMk_O = {100, 0, 0};
+    const double z = 1348.5 / (975 + 1348.5);
+    EXPECT_NEAR(zuz().GetAandeelZstv_Vg(), z, 1e-6);
+    const double nPerVem = 0.03 * ((1 - z) * 1.112 + z * 1.056);
+    const double pPerVem = 0.004 * ((1 - z) * 0.968 + z * 0.984);
     EXPECT_NEAR(zuz().Geh_per_VEM_weidgras("N"), nPerVem, 1e-7);
     EXPECT_NEAR(zuz().GehalteVoer("VGP", "N"), 943 * nPerVem, 1e-3);
     EXPECT_NEAR(zuz().GehalteVoer("VGP", "P"), 943 * pPerVem, 1e-4);
@@ -483,6 +486,7 @@ TEST_F(Voorraden, GehalteVanGeweidGrasUitDeBasisanalyseVanGraskuil) {
     EXPECT_NEAR(zuz().GehaltevoerGraas("VGP", "N"), 943 * nPerVem, 1e-3);
     // Without any grazing season grazed grass has the contents of grass fed in the barn.
     in->WeidMk_B = {};
+    in->ZstvMk_O = {};
     EXPECT_NEAR(zuz().GehalteVoer("VGP", "N"), 943 * 0.03 * 1.056, 1e-3);
     EXPECT_FLOAT_EQ(zuz().Geh_per_VEM_weidgras("P"), zuz().Geh_per_VEM_zstvgras("P"));
 }
