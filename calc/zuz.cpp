@@ -37,8 +37,11 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 }
 
 void TReken_ZUZ::BerekenModule() {
-    // The feed distribution, the gross excretion and the hours in housing and at pasture come
-    // before the split; until they are built their fields stay 0.
+    VerdeelVoer_OvGraas();
+    // The check that no feed group of the dairy ration has a negative intake comes here.
+    VerdeelVoer_Melkvee();
+    // The gross excretion and the hours in housing and at pasture come before the split; until
+    // they are built their fields stay 0.
     VerdeelBrutoExcretie();
 }
 

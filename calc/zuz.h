@@ -214,12 +214,53 @@ public:
     float GetAandeelBp_Kv() const;
 
     // --- feed distribution over the other grazers and the dairy groups (zuz_distribution.cpp)
+    // The kVEM per animal each other-grazer category takes from each feed group: the norm
+    // values by default, and for the categories fed from the farm what the stocks and the
+    // grassland can give, pass by pass. A shortage raises naming the feed group.
+    void VerdeelVoer_OvGraas();
+    // The dairy ration in kVEM handed to calves, heifers and cows by the requirement of each
+    // group scaled to what was eaten; writes BehVem_Mk, BehVem_Pi and BehVem_Ka.
+    void VerdeelVoer_Melkvee();
 
 
     // --- feed intake and use by animal group (zuz_intake.cpp)
+    // Feed groups "VG", "GK", "SM", "NT", "KV", "MP" ("NT_RV", "NT_BP" for the dairy intake and
+    // use); quantities in kg dry matter, concentrates and milk products in kg product. Use is
+    // intake plus the feeding losses of the group (none for fresh grass).
+
+    // kVEM the dairy cattle take from fresh grass, grass silage and maize silage.
+    float kVemOpname_Vg() const;
+    float kVemOpname_Gk() const;
+    float kVemOpname_Sm() const;
+    // The farm used grass silage from its stock.
+    bool jnGraskuilVoorraad() const;
+    float OpnameMelkvee(const std::string& voer) const;
+    float VerbruikMelkvee(const std::string& voer) const;
+    // Other-grazer category 1..17, or all categories with animals.
+    float OpnameOvGraasGroep(const std::string& voer, int groep) const;
+    float VerbruikOvGraasGroep(const std::string& voer, int groep) const;
+    float OpnameOvGraas(const std::string& voer) const;
+    float VerbruikOvGraas(const std::string& voer) const;
+    // The yearly intake of a dairy group ("MK", "PI", "KA") or of a category as a quantity
+    // ("HOEV", "DS") or an amount of a content (kg; "VEM" in kVEM; "P2O5" from P; "VN"
+    // digestible N); "TOT" sums the six feed groups.
+    float VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer, const std::string& soort) const;
+    float VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const;
+    float VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const;
+    float VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const;
 
 
     // --- fixation in animals and milk (zuz_fixation.cpp)
+    // kg N or P2O5 fixed in the year in milk ("MELK") and in the growth of cows ("MK"),
+    // heifers ("PI", with their foetus) and calves ("KA"); 0 for any other group.
+    float VastleggingMelkveeGroep(const std::string& groep, Tmineraal mineraal) const;
+    // Milk, cows, heifers and calves; on a young-stock farm heifers and calves only.
+    float VastleggingMelkvee(Tmineraal mineraal) const;
+    // Intake minus norm gross excretion of a category 1..17, or of all with animals.
+    float VastleggingOvGraasGroep(int groep, Tmineraal mineraal) const;
+    float VastleggingOvGraas(Tmineraal mineraal) const;
+    // Percent of the dairy intake that is fixed: 1 for N, 2 for P2O5, 0 for any other code.
+    float VoerEfficientie(int mineraal) const;
 
 
 private:

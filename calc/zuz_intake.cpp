@@ -1,3 +1,254 @@
-#include "calc/zuz.h"
+// Feed intake and feed use of the dairy groups and the other grazers after the distribution,
+// as quantities or as amounts of a content; the roughage energy of the dairy cattle split over
+// fresh grass, grass silage and maize silage.
 
-namespace tolvane {}  // namespace tolvane
+#include <string>
+#include <string_view>
+
+#include "calc/zuz.h"
+#include "model/error.h"
+#include "norms/parameters.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr extended kP2O5_P = 2.29L;
+// Grass silage without a stock of its own counts at this VEM per kg dry matter.
+constexpr extended kVemGraskuilZonderVoorraad = 826;
+// Dry matter of the other grazers' standard concentrate, per kg product.
+constexpr extended kDsStdKvGraas = 0.876L;
+
+constexpr const char* kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+
+constexpr std::string_view kSoortenMelkvee[] = {"HOEV", "DS",  "VEM",  "N",    "P",    "P2O5", "VN",   "OS",  "VOS",
+                                                "RAS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
+constexpr std::string_view kSoortenOvGraas[] = {"DS",  "N",   "VN",   "VEM",  "RE",   "P",   "P2O5",
+                                                "OS",  "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
+
+template <std::size_t N>
+bool Bevat(const std::string_view (&lijst)[N], const std::string& code) {
+    for (std::string_view c : lijst)
+        if (c == code) return true;
+    return false;
+}
+
+// The fraction of a feed group left after the feeding losses, chosen by its first letter.
+extended RestFractie(const std::string& voer, const char* plaats) {
+    if (voer.empty()) GooiOnbekende(plaats, "voersoort", voer);
+    switch (voer[0]) {
+        case 'V': return 1;
+        case 'K':
+        case 'M': return RestFr_Voeren("KV");
+        case 'N': return RestFr_Voeren("NT");
+        default: return RestFr_Voeren("RV");
+    }
+}
+
+// The content key of a kind: phosphorus for P2O5, digestible protein for digestible N.
+std::string SleutelVan(const std::string& soort) {
+    if (soort == "P2O5") return "P";
+    if (soort == "VN") return "VRE";
+    return soort;
+}
+
+// P2O5 from P, digestible N from digestible protein.
+extended NaarSoort(extended w, const std::string& voer, const std::string& soort) {
+    if (soort == "P2O5") return w * kP2O5_P;
+    if (soort == "VN") return w / (voer == "MP" ? 6.38L : 6.25L);
+    return w;
+}
+
+// VEM of the grass the dairy cattle graze, by the intake formulas.
+extended VemVersgrasMelkvee(const TReken_ZUZ& zuz) {
+    return extended{zuz.VemVersgras_Mk()} * zuz.Formule_OpnameDsGras_Mlk(sys_totaal) +
+           extended{zuz.VemVersgras_Drg()} * zuz.Formule_OpnameDsGras_Drg(sys_totaal) +
+           extended{zuz.VemVersgras_Pi()} * zuz.Formule_OpnameDsGras_Pi(sys_totaal) +
+           extended{zuz.VemVersgras_Ka()} * zuz.Formule_OpnameDsGras_Ka(sys_totaal);
+}
+
+}  // namespace
+
+// --- roughage energy of the dairy cattle -----------------------------------------------------
+
+namespace {
+
+// Without a given requirement (or with its gap option) the roughage requirement is split over
+// grass and silage; otherwise the stocks say what was eaten, and so they do in the measured pass.
+bool Splitsen(const TRekenInvoer& in, const std::string& type) {
+    return type != "METING" && (!in.Param_VemBeh.jnOpg || in.Param_VemBeh.VEMgat);
+}
+bool GrasGegeven(const TRekenInvoer& in) { return in.Param_Gras.jnOpg && !in.Param_Gras.VEMgat; }
+
+}  // namespace
+
+float TReken_ZUZ::kVemOpname_Vg() const {
+    const TRekenInvoer& in = Invoer();
+    const extended e = VemVersgrasMelkvee(*this);
+    if (!Splitsen(in, v_.TypeVoerverbruik)) {
+        if (!(in.DgnWeideSeizMk() > 0) && !(in.WeidDk_Dgn() > 0) && !(in.WeidPi_Dgn() > 0) &&
+            !(in.WeidKa_Dgn() > 0))
+            return 0;
+        return static_cast<single>(e / 1000);
+    }
+    const extended g = kVemBehoefteRest();
+    if (!(g > 0)) return 0;
+    if (GrasGegeven(in)) return static_cast<single>(e / 1000);
+    const extended rv = RestFr_Voeren("RV");
+    const extended c = rv * VoorraadMelkvee("GK", "VEM"), s = rv * VoorraadMelkvee("SM", "VEM");
+    return static_cast<single>(VeiligDelen(g * e, e + c + s));
+}
+
+namespace {
+
+// Grass silage or maize silage in the split: its own stock plus the sensitivity share of the
+// other silage, over grass and silage, or over the silages alone when the grass is given.
+extended KuilDeel(const TRekenInvoer& in, extended g, extended e, extended eigen, extended ander, extended extra) {
+    if (!(g > 0)) return 0;
+    const extended f = GrasGegeven(in) ? eigen + ander : e + eigen + ander;
+    return VeiligDelen(g * (eigen + extra * ander), f);
+}
+
+}  // namespace
+
+float TReken_ZUZ::kVemOpname_Gk() const {
+    const TRekenInvoer& in = Invoer();
+    const extended rv = RestFr_Voeren("RV");
+    if (!Splitsen(in, v_.TypeVoerverbruik)) return static_cast<single>(extended{VoorraadMelkvee("GK", "VEM")} / 1000 * rv);
+    const extended g = kVemBehoefteRest();
+    if (!(g > 0)) return 0;
+    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(*this), rv * VoorraadMelkvee("GK", "VEM"),
+                                        rv * VoorraadMelkvee("SM", "VEM"), AandeelExtraGk()));
+}
+
+float TReken_ZUZ::kVemOpname_Sm() const {
+    const TRekenInvoer& in = Invoer();
+    const extended rv = RestFr_Voeren("RV");
+    if (!Splitsen(in, v_.TypeVoerverbruik)) return static_cast<single>(extended{VoorraadMelkvee("SM", "VEM")} / 1000 * rv);
+    const extended g = kVemBehoefteRest();
+    if (!(g > 0)) return 0;
+    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(*this), rv * VoorraadMelkvee("SM", "VEM"),
+                                        rv * VoorraadMelkvee("GK", "VEM"), AandeelExtraSm()));
+}
+
+bool TReken_ZUZ::jnGraskuilVoorraad() const { return Voorraad("GK", "HOEV") > 0; }
+
+// --- intake and use by feed group ------------------------------------------------------------
+
+float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
+    if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
+    if (voer == "GK") {
+        const extended vem = jnGraskuilVoorraad() ? extended{GehalteVoer("GK", "VEM")} : kVemGraskuilZonderVoorraad;
+        return static_cast<single>(VeiligDelen(extended{kVemOpname_Gk()} * 1000, vem));
+    }
+    if (voer == "SM") return static_cast<single>(VeiligDelen(extended{kVemOpname_Sm()} * 1000, GehalteVoer("SM", "VEM")));
+    if (voer == "NT" || voer == "NT_RV" || voer == "NT_BP" || voer == "KV" || voer == "MP")
+        return static_cast<single>(extended{RestFr_Voeren(voer)} * VoorraadMelkvee(voer, "HOEV"));
+    throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + voer);
+}
+
+float TReken_ZUZ::VerbruikMelkvee(const std::string& voer) const {
+    return static_cast<single>(VeiligDelen(OpnameMelkvee(voer), RestFractie(voer, "Reken_ZUZ - Verbruik melkvee")));
+}
+
+float TReken_ZUZ::VerbruikOvGraasGroep(const std::string& voer, int groep) const {
+    ControleerIndex("Reken_ZUZ - VerbruikOvGraasGroep", "diergroep", groep, 1, 17);
+    return static_cast<single>(VeiligDelen(VemVoorraadGraas(voer, groep), GehaltevoerGraas(voer, "VEM")));
+}
+
+float TReken_ZUZ::OpnameOvGraasGroep(const std::string& voer, int groep) const {
+    ControleerIndex("Reken_ZUZ - OpnameOvGraasGroep", "diergroep", groep, 1, 17);
+    return static_cast<single>(extended{VerbruikOvGraasGroep(voer, groep)} *
+                               RestFractie(voer, "Reken_ZUZ - OpnameOvGraasGroep"));
+}
+
+float TReken_ZUZ::OpnameOvGraas(const std::string& voer) const {
+    extended som = 0;
+    for (int i = 1; i <= 17; ++i)
+        if (Invoer().OvGraas[i].nDieren > 0) som += OpnameOvGraasGroep(voer, i);
+    return static_cast<single>(som);
+}
+
+float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
+    extended som = 0;
+    for (int i = 1; i <= 17; ++i)
+        if (Invoer().OvGraas[i].nDieren > 0) som += VerbruikOvGraasGroep(voer, i);
+    return static_cast<single>(som);
+}
+
+// --- yearly intake as quantity or content ----------------------------------------------------
+
+float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
+                                         const std::string& soort) const {
+    if (voer == "TOT") {
+        extended som = 0;
+        for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
+        return static_cast<single>(som);
+    }
+    const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
+                                                                                                       : nullptr;
+    if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
+    double RecOpname::*veld = nullptr;
+    if (voer == "VG") veld = &RecOpname::Vg_Kgds;
+    if (voer == "GK") veld = &RecOpname::Gk_Kgds;
+    if (voer == "SM") veld = &RecOpname::Sm_Kgds;
+    if (voer == "NT") veld = &RecOpname::Nt_Kgds;
+    if (voer == "KV") veld = &RecOpname::Kv_Kg;
+    if (voer == "MP") veld = &RecOpname::Mp_Kg;
+    if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
+    if (!Bevat(kSoortenMelkvee, soort)) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+
+    const extended q = o->*veld;
+    const bool product = voer == "KV" || voer == "MP";
+    if (soort == "HOEV") return static_cast<single>(q);
+    if (soort == "DS") return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
+    extended w;
+    if (voer == "VG" && soort == "VN")
+        w = q * GehalteVoer("VG", "VRE") / 1000;
+    else if (soort == "OS" || soort == "VOS" || soort == "RAS")
+        w = q * GehalteVoer(voer, soort) / 1000;
+    else
+        w = q * GehalteVoer_NaCor(voer, SleutelVan(soort)) / 1000;
+    return static_cast<single>(NaarSoort(w, voer, soort));
+}
+
+float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const {
+    extended som = 0;
+    if (voer == "TOT") {
+        for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+    } else {
+        for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
+    }
+    return static_cast<single>(som);
+}
+
+float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const {
+    ControleerIndex("Reken_ZUZ - Voeropname ov graasdieren", "diergroep", groep, 1, 17);
+    if (!(Invoer().OvGraas[groep].nDieren > 0)) return 0;
+    if (!Bevat(kSoortenOvGraas, soort)) GooiOnbekende("Reken_ZUZ - Voeropname ov graasdieren", "gehalte voer", soort);
+    if (voer == "TOT") {
+        extended som = 0;
+        for (const char* g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
+        return static_cast<single>(som);
+    }
+    const extended q = OpnameOvGraasGroep(voer, groep);
+    extended b;
+    if (soort != "DS")
+        b = extended{GehaltevoerGraas(voer, SleutelVan(soort))} / 1000;
+    else if (voer == "KV")
+        b = kDsStdKvGraas;
+    else if (voer == "MP")
+        b = extended{GehalteVoer("MP", "DS")} / 1000;
+    else
+        b = 1;
+    return static_cast<single>(NaarSoort(q * b, voer, soort));
+}
+
+float TReken_ZUZ::VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const {
+    extended som = 0;
+    for (int i = 1; i <= 17; ++i)
+        if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
+    return static_cast<single>(som);
+}
+
+}  // namespace tolvane

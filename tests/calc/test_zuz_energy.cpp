@@ -110,8 +110,9 @@ TEST_F(Energie, GewichtParameterMoetGroterDanNulZijn) {
     in->nKoe = 10;
     for (float factor : {0.0f, -0.5f}) {
         in->Param_Gewicht = {true, factor};
-        Bereken();
         const std::string verwacht = "Reken_ZUZ - Param_Gewicht.Factor moet groter dan 0 zijn: " + FormatGetal(factor);
+        // The feed distribution asks for the herd's requirement, so the run stops with it.
+        EXPECT_EQ(test::Fout([&] { Bereken(); }), verwacht);
         EXPECT_EQ(test::Fout([&] { Zuz().FactorMetabGewicht(); }), verwacht);
         EXPECT_EQ(test::Fout([&] { Zuz().kVemBehoefteKoeLac(); }), verwacht);
         EXPECT_EQ(test::Fout([&] { Zuz().GewichtAfkalven(); }), verwacht);

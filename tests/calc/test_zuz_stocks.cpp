@@ -256,6 +256,8 @@ TEST_F(Voorraden, VemDieOverigeGraasdierenOpnemen) {
     in->OvGraas[2] = {50, 0, 0, 0, 0, true};  // feeds itself: not counted
     in->OvGraas[3].nDieren = 10;
     in->WeidOvg_Vgn = 20;
+    // Only the amounts set here: the run's distribution left the norm values in the others.
+    velden() = TZUZVelden{};
     velden().OvGraaskVemVg_Act[1] = 500;
     velden().OvGraaskVemVg_Act[2] = 1000;
     velden().OvGraaskVemVg_Act[3] = 1500;
