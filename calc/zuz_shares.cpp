@@ -50,10 +50,8 @@ float TReken_ZUZ::GetAandeelNatuur_Vg(const std::string& soort) const {
     const TRekenInvoer& in = Invoer();
     if (!(in.OppNatuur() > 0)) return 0;
     // Dry matter of fresh grass the dairy groups and the other grazers took in over the year.
-    const extended m = v_.Opname_Mk.Vg_Kgds + v_.Opname_Pi.Vg_Kgds + v_.Opname_Ka.Vg_Kgds;
-    extended o = 0;
-    for (int i = 1; i <= 17; ++i)
-        if (in.OvGraas[i].nDieren > 0) o += VeiligDelen(VemVoorraadGraas("VG", i), GehaltevoerGraas("VG", "VEM"));
+    const extended m = VoeropnameMelkvee_Jaar("VG", "DS");
+    const extended o = VoeropnameOvGraas_Jaar("VG", "DS");
     const extended s = AandeelNatuur_Vg_Melkvee();
     extended gN = 1, gV = 1;
     if (soort != "HOEV") {
