@@ -60,6 +60,9 @@ public:
     float GehalteDier_N(float aLft) const;
     float GehalteDier_P(float aLft) const;
 
+    // --- accessors for excretion, grazing manure, ration and feeding losses (driver_accessors.cpp)
+
+
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.
     void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }

@@ -250,6 +250,15 @@ public:
     float VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const;
 
 
+    // --- farm-specific and fixed excretion, advantage and manure disposal (zuz_excretion.cpp)
+
+
+    // --- hours in housing and at grazing; excretion over slurry, solid manure and pasture (zuz_hours.cpp)
+
+
+    // --- ration composition and stock-to-intake ratios (zuz_ration.cpp)
+
+
     // --- fixation in animals and milk (zuz_fixation.cpp)
     // kg N or P2O5 fixed in the year in milk ("MELK") and in the growth of cows ("MK"),
     // heifers ("PI", with their foetus) and calves ("KA"); 0 for any other group.

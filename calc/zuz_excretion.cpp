@@ -1,0 +1,3 @@
+#include "calc/zuz.h"
+
+namespace tolvane {}  // namespace tolvane
