@@ -78,6 +78,18 @@ void TReken_ZUZ::VerdeelBrutoExcretie() {
 
 void TReken_ZUZ::VulRekenUitvoer() {
     TPublicatie p(Ctx());
+    VulExcretieUitvoer(p);
+    VulVoederwaardeUitvoer(p);
+    VulMelkUitvoer(p);
+    VulRuwvoerUitvoer(p);
+    VulExcretiePerMelkUitvoer(p);
+    // The production efficiency comes from the driver's feed key figures once they are built.
+    VulRantsoenUitvoer(p);
+    VulGetallenUitvoer(p);
+    VulExcretieDetailUitvoer(p);
+}
+
+void TReken_ZUZ::VulMelkUitvoer(TPublicatie& p) {
     const TRekenInvoer& in = Invoer();
     p.Zet(kMelkPerHa, MelkproductieHa());
     p.Zet(kMeetmelkPerHa, extended{MelkproductieHa()} * MeetmelkFactor(in.PcVet(), in.PcEiwit()));

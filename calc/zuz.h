@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/module.h"
+#include "calc/publish.h"
 #include "model/fixed_array.h"
 #include "model/records.h"
 
@@ -273,6 +274,17 @@ public:
 
 
 private:
+    // The module's results, in the order they are written (the excretion parts in
+    // zuz_excretion.cpp, the ration parts in zuz_ration.cpp).
+    void VulExcretieUitvoer(TPublicatie& p);        // excretion, disposal, feed efficiency; fixation
+    void VulVoederwaardeUitvoer(TPublicatie& p);    // feed value of the ration
+    void VulMelkUitvoer(TPublicatie& p);            // milk and herd figures
+    void VulRuwvoerUitvoer(TPublicatie& p);         // roughage and concentrates per farm and per 100 kg milk
+    void VulExcretiePerMelkUitvoer(TPublicatie& p); // excretion per tonne of milk, advantage, maximum milk
+    void VulRantsoenUitvoer(TPublicatie& p);        // dairy ration and the other grazers' ration
+    void VulGetallenUitvoer(TPublicatie& p);        // ratios, fixation and intake as numbers
+    void VulExcretieDetailUitvoer(TPublicatie& p);  // gross and net excretion by manure kind and group
+
     // Splits the dairy gross excretion over the groups and the manure kinds, and in the main
     // pass checks that the groups add up to the whole.
     void VerdeelBrutoExcretie();

@@ -1,3 +1,9 @@
 #include "calc/zuz.h"
 
-namespace tolvane {}  // namespace tolvane
+namespace tolvane {
+
+void TReken_ZUZ::VulExcretieUitvoer(TPublicatie&) {}
+void TReken_ZUZ::VulExcretiePerMelkUitvoer(TPublicatie&) {}
+void TReken_ZUZ::VulExcretieDetailUitvoer(TPublicatie&) {}
+
+}  // namespace tolvane

@@ -1,3 +1,10 @@
 #include "calc/zuz.h"
 
-namespace tolvane {}  // namespace tolvane
+namespace tolvane {
+
+void TReken_ZUZ::VulVoederwaardeUitvoer(TPublicatie&) {}
+void TReken_ZUZ::VulRuwvoerUitvoer(TPublicatie&) {}
+void TReken_ZUZ::VulRantsoenUitvoer(TPublicatie&) {}
+void TReken_ZUZ::VulGetallenUitvoer(TPublicatie&) {}
+
+}  // namespace tolvane
