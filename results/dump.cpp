@@ -269,9 +269,8 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int fout = errno;
-            if (::ftruncate(f.fd, oud) != 0) {
-                // Nothing more to do: the error below names the file.
-            }
+            // Back to the rows before; the write's own error is the one to report.
+            if (::ftruncate(f.fd, oud) != 0) BestandFout(naam, "schrijven", fout);
             BestandFout(naam, "schrijven", fout);
         }
         geschreven += static_cast<std::size_t>(n);

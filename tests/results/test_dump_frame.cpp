@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <array>
 
@@ -91,6 +94,17 @@ TEST_F(DumpFrame, OtherNamesRowIsRefusedAndFileKept) {
     EXPECT_EQ(venster.Teksten(), std::vector<std::string>{"Error: dumpfile format niet gelijk"});
 }
 
+TEST_F(DumpFrame, NamesRowComparedWithCase) {
+    Schrijf(DumpNaam());
+    std::string t = LeesBestand(Tabel(1));
+    t.replace(t.find("nkoe"), 4, "nKoe");
+    std::ofstream(Tabel(1), std::ios::binary) << t;
+    scherm->Bestand_Naam = "Ander.tvn";
+    Schrijf(DumpNaam());
+    EXPECT_EQ(LeesBestand(Tabel(1)), t);
+    EXPECT_EQ(venster.Teksten(), std::vector<std::string>{"Error: dumpfile format niet gelijk"});
+}
+
 TEST_F(DumpFrame, ClashQuestion) {
     struct Geval {
         const char* naam;
@@ -116,13 +130,17 @@ TEST_F(DumpFrame, ClashQuestion) {
         Schrijf(DumpNaam());
         Boer("/x/Farm2.tvn", "tweede");
         Schrijf(DumpNaam());
+        // A second row of the same farm, added by a batch: the question is still asked once.
+        instelling.BatchActief = true;
+        Boer("/x/Farm1.tvn", "batch");
+        Schrijf(DumpNaam());
         Boer("/x/Farm1.tvn", "nogmaals");
         instelling.BatchActief = g.batch;
         instelling.Variant = g.variant;
         venster.antwoord = g.antwoord;
         Schrijf(DumpNaam());
         if (g.gevraagd) {
-            ASSERT_EQ(venster.vragen.size(), 1u);
+            ASSERT_EQ(venster.vragen.size(), g.antwoord == mrNone ? 2u : 1u);
             EXPECT_EQ(venster.vragen[0].Tekst,
                       "Dumpfile: Bedrijven.dmp1 bevat al een bestand met de naam: FARM1\n"
                       "Wilt u dit bestand toch (nogmaals) exporteren naar dumpfile?");
@@ -131,7 +149,7 @@ TEST_F(DumpFrame, ClashQuestion) {
         } else {
             EXPECT_TRUE(venster.vragen.empty());
         }
-        EXPECT_EQ(Regels(Tabel(1)).size(), g.toegevoegd ? 4u : 3u);
+        EXPECT_EQ(Regels(Tabel(1)).size(), g.toegevoegd ? 5u : 4u);
     }
 }
 
@@ -161,6 +179,24 @@ TEST_F(DumpFrame, FileWithoutLastLineEndGetsOneFirst) {
     const std::string na = LeesBestand(Tabel(1));
     EXPECT_EQ(na.substr(0, t.size() + 2), t + "\r\n");
     EXPECT_EQ(Regels(Tabel(1)).size(), 3u);
+}
+
+TEST_F(DumpFrame, FailedAppendIsCutBack) {
+    Schrijf(DumpNaam());
+    const std::string voor = LeesBestand(Tabel(1));
+    // A file size limit a few bytes past the end makes the write stop halfway.
+    rlimit oud{};
+    ::getrlimit(RLIMIT_FSIZE, &oud);
+    const auto signaal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit krap = oud;
+    krap.rlim_cur = voor.size() + 5;
+    ::setrlimit(RLIMIT_FSIZE, &krap);
+    Boer("/x/Farm2.tvn", "tweede");
+    const std::string fout = Fout([&] { Schrijf(DumpNaam()); });
+    ::setrlimit(RLIMIT_FSIZE, &oud);
+    std::signal(SIGXFSZ, signaal);
+    EXPECT_EQ(fout.rfind("Kan bestand \"" + Tabel(1) + "\" niet schrijven: ", 0), 0u) << fout;
+    EXPECT_EQ(LeesBestand(Tabel(1)), voor);
 }
 
 TEST_F(DumpFrame, FolderInPlaceOfTableFile) {
