@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
 #include <filesystem>
 
 #include "model/error.h"
@@ -23,9 +24,12 @@ namespace {
 
 std::string Systeemfout(int fout) { return std::strerror(fout); }
 
+namespace {
+
 // Writes under a temporary name in the target's folder, flushes it to disk and renames it
-// over the target: the previous file stays whole until the new one is complete.
-void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes) {
+// over the target: the previous file stays whole until the new one is complete. With `nieuw`
+// an existing target is kept and false returned.
+bool Schrijf(const std::string& naam, std::span<const std::uint8_t> bytes, bool nieuw) {
     namespace fs = std::filesystem;
     static std::atomic<unsigned> teller{0};
     const fs::path doel(naam);
@@ -52,7 +56,18 @@ void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes)
     }
     if (fout == 0 && ::fsync(fd) != 0) fout = errno;
     if (::close(fd) != 0 && fout == 0) fout = errno;
-    if (fout == 0 && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) fout = errno;
+    if (fout == 0 && nieuw) {
+        if (::renameat2(AT_FDCWD, tijdelijk.c_str(), AT_FDCWD, naam.c_str(), RENAME_NOREPLACE) == 0) {
+            tijdelijk.clear();
+        } else if (errno == EEXIST) {
+            ::unlink(tijdelijk.c_str());
+            return false;
+        } else if (errno != EINVAL && errno != ENOSYS) {
+            fout = errno;
+        }
+        // A file system without the exclusive rename gets the plain one below.
+    }
+    if (fout == 0 && !tijdelijk.empty() && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) fout = errno;
     if (fout != 0) {
         ::unlink(tijdelijk.c_str());
         SchrijfFout(naam, fout);
@@ -63,10 +78,19 @@ void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes)
         ::fsync(mapFd);
         ::close(mapFd);
     }
+    return true;
 }
 
+}  // namespace
+
+void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes) { Schrijf(naam, bytes, false); }
+
 void SchrijfVeilig(const std::string& naam, std::string_view bytes) {
-    SchrijfVeilig(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), false);
+}
+
+bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes) {
+    return Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), true);
 }
 
 }  // namespace tolvane

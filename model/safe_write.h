@@ -15,6 +15,10 @@ namespace tolvane {
 void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes);
 void SchrijfVeilig(const std::string& naam, std::string_view bytes);
 
+// The same for a file that must not exist yet: false, and nothing written, when another
+// writer created it first (the caller then appends to it instead).
+bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes);
+
 // The system's text for an errno value.
 std::string Systeemfout(int fout);
 

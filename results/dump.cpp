@@ -187,10 +187,9 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
     const std::string namen = Utf8NaarCp1252(rij.Namen), waarden = Utf8NaarCp1252(rij.Waarden);
     std::error_code ec;
     const fs::file_status status = fs::status(naam, ec);
-    if (status.type() == fs::file_type::not_found) {
-        SchrijfVeilig(naam, namen + "\r\n" + waarden + "\r\n");
+    // A new table is written whole; one that another batch created meanwhile gets the row appended.
+    if (status.type() == fs::file_type::not_found && SchrijfVeiligNieuw(naam, namen + "\r\n" + waarden + "\r\n"))
         return;
-    }
     if (status.type() == fs::file_type::directory) BestandFout(naam, "openen", EISDIR);
 
     TOpenBestand f;
@@ -269,8 +268,8 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int fout = errno;
-            // Back to the rows before; the write's own error is the one to report.
-            if (::ftruncate(f.fd, oud) != 0) BestandFout(naam, "schrijven", fout);
+            // Back to the rows before; the write's own error is the one reported either way.
+            [[maybe_unused]] const int terug = ::ftruncate(f.fd, oud);
             BestandFout(naam, "schrijven", fout);
         }
         geschreven += static_cast<std::size_t>(n);

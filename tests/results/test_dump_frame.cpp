@@ -12,6 +12,7 @@
 
 #include "dump_fixture.h"
 #include "model/encoding.h"
+#include "model/safe_write.h"
 #include "results/dump_columns.h"
 #include "test_support.h"
 #include "model/screen_input_fields.h"
@@ -197,6 +198,14 @@ TEST_F(DumpFrame, FailedAppendIsCutBack) {
     std::signal(SIGXFSZ, signaal);
     EXPECT_EQ(fout.rfind("Kan bestand \"" + Tabel(1) + "\" niet schrijven: ", 0), 0u) << fout;
     EXPECT_EQ(LeesBestand(Tabel(1)), voor);
+}
+
+TEST_F(DumpFrame, NewTableNeverReplacesOneCreatedMeanwhile) {
+    const std::string naam = (map / "x.dmp1").string();
+    EXPECT_TRUE(SchrijfVeiligNieuw(naam, "eerste\r\n"));
+    EXPECT_FALSE(SchrijfVeiligNieuw(naam, "tweede\r\n"));
+    EXPECT_EQ(LeesBestand(naam), "eerste\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), std::filesystem::directory_iterator()), 1);
 }
 
 TEST_F(DumpFrame, FolderInPlaceOfTableFile) {
