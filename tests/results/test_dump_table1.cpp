@@ -147,8 +147,11 @@ TEST_F(DumpTabel1, ValuesWithRules) {
 
     scherm->ScreeningAan = true;
     scherm->IsVersieZuzJv = true;
+    scherm->UbnNummer[2] = scherm->UbnNummer[4] = "";
+    scherm->UbnNummer[1] = "11";
     w = Waarden();
     EXPECT_EQ(w["screening"], "0");
+    EXPECT_EQ(w["ubn_nummer"], "11");
     EXPECT_EQ(w["vgnweidkab"], "1.3");
     EXPECT_EQ(w.count("vgnweidb"), 0u);
     EXPECT_EQ(w.count("dgnweidpi"), 0u);
