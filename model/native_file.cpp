@@ -22,6 +22,7 @@
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/safe_write.h"
 #include "model/screen_input_fields.h"
 #include "model/value_stream.h"
 
@@ -1072,54 +1073,6 @@ void SchrijfPlan(TWaardeSchrijver& w, const TSchermInvoer& invoer, std::int32_t 
 }
 
 // --- files --------------------------------------------------------------------------------------
-
-std::string Systeemfout(int fout) { return std::strerror(fout); }
-
-[[noreturn]] void SchrijfFout(const std::string& naam, int fout) {
-    throw EInOutFout("Kan bestand \"" + naam + "\" niet schrijven: " + Systeemfout(fout));
-}
-
-// Writes under a temporary name in the target's folder, flushes it to disk and renames it
-// over the target: the previous file stays whole until the new one is complete.
-void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes) {
-    namespace fs = std::filesystem;
-    static std::atomic<unsigned> teller{0};
-    const fs::path doel(naam);
-    const fs::path map = doel.has_parent_path() ? doel.parent_path() : fs::path(".");
-    std::string tijdelijk;
-    int fd = -1;
-    for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-        tijdelijk = (map / (".tvn~" + std::to_string(::getpid()) + "_" + std::to_string(teller++))).string();
-        fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) SchrijfFout(naam, errno);
-
-    int fout = 0;
-    struct stat oud{};
-    if (::stat(naam.c_str(), &oud) == 0 && S_ISREG(oud.st_mode)) ::fchmod(fd, oud.st_mode & 07777);
-    std::size_t klaar = 0;
-    while (klaar < bytes.size() && fout == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
-        if (n < 0 && errno != EINTR)
-            fout = errno;
-        else if (n > 0)
-            klaar += static_cast<std::size_t>(n);
-    }
-    if (fout == 0 && ::fsync(fd) != 0) fout = errno;
-    if (::close(fd) != 0 && fout == 0) fout = errno;
-    if (fout == 0 && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) fout = errno;
-    if (fout != 0) {
-        ::unlink(tijdelijk.c_str());
-        SchrijfFout(naam, fout);
-    }
-    // The rename itself reaches the disk with the folder.
-    const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mapFd >= 0) {
-        ::fsync(mapFd);
-        ::close(mapFd);
-    }
-}
 
 std::string WeigerTekst(const std::string& naam, std::int32_t versie) {
     return naam + "\n\nDit bestand is afkomstig uit een oude versie van het programma, namelijk versie: " +

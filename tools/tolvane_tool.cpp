@@ -1,9 +1,13 @@
 // Command-line tool for inspecting and checking the system's data from a shell.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/driver.h"
 #include "input/convert.h"
@@ -21,6 +25,7 @@
 #include "xml/binding.h"
 #include "xml/import.h"
 #include "norms/norm_store.h"
+#include "results/dump.h"
 
 namespace {
 
@@ -38,6 +43,8 @@ int Info() {
     std::printf("  reken BESTAND...     rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
     std::printf("                       en geeft de hele rekenuitvoer als veld=waarde\n");
     std::printf("  beschrijving NAAM    de elementboom van een documentversie (naam of wortel)\n");
+    std::printf("  dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]\n");
+    std::printf("                       rekent elk plan door en schrijft het als batch naar MAP/Bedrijven.dmp<i>\n");
     return 0;
 }
 
@@ -209,6 +216,114 @@ int Beschrijving(int argc, char** argv) {
     return 0;
 }
 
+// dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]: every plan of the input documents
+// is read, converted, checked and calculated, and dumped as a batch run does into
+// MAP/Bedrijven.dmp<i>; each plan's input file name is the document's folder, the plan name and
+// ".tvn", as when the desktop reads a document. Afterwards each table file is shown with its
+// columns and rows; --lijst prints each plan's name=value list as well.
+int Dump(int argc, char** argv) {
+    std::vector<std::string> documenten;
+    std::string map = ".";
+    bool metLijst = false;
+    std::optional<tolvane::TRelease> editie;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--map" || a == "--editie") && i + 1 < argc) {
+            const std::string w = argv[++i];
+            if (a == "--map") {
+                map = w;
+            } else {
+                tolvane::TRelease r{};
+                if (!tolvane::LidUitNaam(w, r)) {
+                    std::fprintf(stderr, "Onbekende editie: %s\n", w.c_str());
+                    return 2;
+                }
+                editie = r;
+            }
+        } else if (a == "--lijst") {
+            metLijst = true;
+        } else if (a.starts_with("--")) {
+            documenten.clear();
+            break;
+        } else {
+            documenten.push_back(a);
+        }
+    }
+    if (documenten.empty()) {
+        std::fprintf(stderr, "Gebruik: dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]\n");
+        return 2;
+    }
+    int resultaat = 0;
+    try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        tolvane::TReken reken;
+        const std::string dumpNaam = tolvane::BestandInMap(map, "Bedrijven.dmp");
+        const std::string versie = std::string("Tolvane ") + TOLVANE_VERSIE;
+        tolvane::TDumpInstelling instelling;
+        instelling.Programma = tolvane::prog_vum;
+        instelling.BatchActief = true;
+        for (const std::string& bestand : documenten) {
+            tolvane::TPlanLijst plannen;
+            try {
+                tolvane::TRapportage rapportage;
+                tolvane::TMeldingen meldingen;
+                tolvane::xml::Document doc;
+                doc.LaadBestand(bestand);
+                tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+                resultaat = 1;
+                continue;
+            }
+            const auto slash = bestand.find_last_of('/');
+            const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
+            for (const auto& plan : plannen) {
+                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
+                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+                try {
+                    tolvane::TSchermInvoer& scherm = plan->Invoer;
+                    if (editie) scherm.Release = *editie;
+                    scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
+                    tolvane::VulRekenObject(scherm, *invoer, *normen);
+                    const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, *normen);
+                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
+                    tolvane::TMeldingen meldingen;
+                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
+                    tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, scherm, *invoer,
+                                             *uitvoer, &meldingen, instelling);
+                    if (metLijst) {
+                        std::vector<std::string> lijst;
+                        tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, versie, scherm, *invoer,
+                                                 *uitvoer, &meldingen, instelling);
+                        std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
+                        for (const std::string& regel : lijst) std::printf("%s\n", regel.c_str());
+                    }
+                    for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                    resultaat = 1;
+                }
+            }
+        }
+        for (int nr = 1; nr <= 6; ++nr) {
+            const std::string tabel = tolvane::DumpTabelBestand(dumpNaam, nr);
+            std::ifstream in(tabel, std::ios::binary);
+            if (!in) continue;
+            std::string regel;
+            std::size_t kolommen = 0, rijen = 0;
+            if (std::getline(in, regel)) kolommen = static_cast<std::size_t>(std::count(regel.begin(), regel.end(), '@'));
+            while (std::getline(in, regel))
+                if (!regel.empty() && regel != "\r") ++rijen;
+            std::printf("%s: %zu kolommen, %zu rijen\n", tabel.c_str(), kolommen, rijen);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return resultaat;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +334,7 @@ int main(int argc, char** argv) {
     if (opdracht == "plannen") return Plannen(argc - 2, argv + 2);
     if (opdracht == "reken") return Reken(argc - 2, argv + 2);
     if (opdracht == "beschrijving") return Beschrijving(argc - 2, argv + 2);
+    if (opdracht == "dump") return Dump(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

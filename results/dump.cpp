@@ -1,0 +1,409 @@
+#include "results/dump.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/paths.h"
+#include "model/safe_write.h"
+#include "model/screen_input_fields.h"
+
+namespace tolvane {
+
+// --- columns ------------------------------------------------------------------------------------
+
+TVeldPlek ZoekVeldPad(const TVeldTabel& tabel, std::string_view pad) {
+    const TVeldTabel* t = &tabel;
+    const TVeldRij* rij = nullptr;
+    std::size_t plek = 0, i = 0;
+    auto fout = [&] { return EFout("Dumpkolom: onbekend veld \"" + std::string(pad) + "\""); };
+    while (i < pad.size()) {
+        if (!t) throw fout();
+        const std::size_t eind = pad.find_first_of(".[", i);
+        const std::string_view naam = pad.substr(i, eind == std::string_view::npos ? pad.npos : eind - i);
+        rij = nullptr;
+        for (const TVeldRij& r : t->Rijen)
+            if (naam == r.Naam) {
+                rij = &r;
+                break;
+            }
+        if (!rij) throw fout();
+        plek += rij->Plek;
+        i = eind == std::string_view::npos ? pad.size() : eind;
+        while (i < pad.size() && pad[i] == '[') {
+            const std::size_t sluit = pad.find(']', i);
+            if (rij->Soort != TVeldSoort::Reeks || sluit == std::string_view::npos) throw fout();
+            const int index = std::stoi(std::string(pad.substr(i + 1, sluit - i - 1)));
+            if (index < rij->Laag || index > rij->Hoog) throw fout();
+            plek += static_cast<std::size_t>(index - rij->Laag) * rij->Element->Grootte;
+            rij = rij->Element;
+            i = sluit + 1;
+        }
+        t = nullptr;
+        if (i < pad.size()) {
+            if (pad[i] != '.' || rij->Soort != TVeldSoort::Record) throw fout();
+            t = &rij->Sub();
+            ++i;
+        }
+    }
+    if (!rij || rij->Soort == TVeldSoort::Record || rij->Soort == TVeldSoort::Reeks) throw fout();
+    return {plek, rij};
+}
+
+TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron) {
+    if (kolom.Functie) return kolom.Functie(bron);
+    const void* record = kolom.Bron == 'S' ? static_cast<const void*>(&bron.Scherm)
+                                           : static_cast<const void*>(&bron.Uitvoer);
+    TVeldRij rij = *kolom.Rij;
+    rij.Plek = kolom.Plek;
+    switch (rij.Soort) {
+        case TVeldSoort::Single: return {Lid<float>(record, rij), {}};
+        case TVeldSoort::Geheel: return {static_cast<extended>(Lid<std::int32_t>(record, rij)), {}};
+        case TVeldSoort::Boolean: return {Lid<bool>(record, rij) ? 1.0L : 0.0L, {}};
+        case TVeldSoort::Tekst: return {0, Lid<std::string>(record, rij)};
+        case TVeldSoort::Opsomming: return {static_cast<extended>(Lid<std::uint8_t>(record, rij)), {}};
+        default: break;
+    }
+    throw EFout("Dumpkolom " + kolom.Naam + ": geen enkelvoudig veld");
+}
+
+std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
+    TDumpWaarde w = KolomWaarde(kolom, bron);
+    switch (kolom.Formaat) {
+        case TDumpFormaat::Tekst: return std::move(w.Tekst);
+        case TDumpFormaat::Geheel: return IntNaarTekst(static_cast<long long>(w.Getal));
+        case TDumpFormaat::Patroon: return FormatFloat(kolom.Patroon, w.Getal);
+        case TDumpFormaat::PatroonNietNul: return FormatNietNul(kolom.Patroon, w.Getal);
+        case TDumpFormaat::JaNee: return JaNee(w.Getal != 0);
+        case TDumpFormaat::Teken: return FormatTekenGetal(w.Getal);
+        case TDumpFormaat::Opzoek: {
+            const extended code = w.Getal;
+            if (code >= 1 && code <= static_cast<extended>(kolom.Opzoek.size()) && code == std::floor(code))
+                return kolom.Opzoek[static_cast<std::size_t>(code) - 1];
+            return {};
+        }
+    }
+    return {};
+}
+
+bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron) {
+    const TRelease r = bron.Invoer.Release;
+    switch (kolom.Voorwaarde) {
+        case TDumpVoorwaarde::Altijd: return true;
+        case TDumpVoorwaarde::Intern: return bron.Scherm.IsVersieIntern;
+        case TDumpVoorwaarde::FactorId:
+            return bron.Scherm.IsVersieIntern && bron.Instelling.Variant == TDumpVariant::Programma;
+        case TDumpVoorwaarde::ZuzJv: return bron.Scherm.IsVersieZuzJv;
+        case TDumpVoorwaarde::NietZuzJv: return !bron.Scherm.IsVersieZuzJv;
+        case TDumpVoorwaarde::VumPlusOfIntern: return r == vum_intern || r == vum_plus;
+        case TDumpVoorwaarde::VumIntern: return r == vum_intern;
+    }
+    return false;
+}
+
+std::string FormatTekenGetal(extended getal) {
+    const std::string absoluut = FormatFloat("0", std::fabs(getal));
+    if (getal > 0) return "+" + absoluut;
+    if (getal < 0) return "-" + absoluut;
+    return absoluut;
+}
+
+std::string NaamInvoer(std::string_view bestandNaam) {
+    const auto map = bestandNaam.find_last_of("/\\");
+    std::string_view naam = map == std::string_view::npos ? bestandNaam : bestandNaam.substr(map + 1);
+    const auto punt = naam.rfind('.');
+    if (punt != std::string_view::npos) naam = naam.substr(0, punt);
+    return HoofdLetters(naam);
+}
+
+std::string DumpTabelBestand(std::string_view dumpNaam, int nr) {
+    const auto map = dumpNaam.find_last_of("/\\");
+    const auto punt = dumpNaam.rfind('.');
+    std::string basis(punt != std::string_view::npos && (map == std::string_view::npos || punt > map)
+                          ? dumpNaam.substr(0, punt)
+                          : dumpNaam);
+    return basis + ".dmp" + std::to_string(nr);
+}
+
+// --- the table files ----------------------------------------------------------------------------
+
+namespace {
+
+// What the text and list targets write for a value: one line, no field separators.
+std::string SchoneWaarde(std::string_view waarde) {
+    std::string s(waarde);
+    for (char& c : s)
+        if (c == '|' || c == '@')
+            c = '-';
+        else if (c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
+[[noreturn]] void BestandFout(const std::string& naam, const char* wat, int fout) {
+    throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": " + Systeemfout(fout));
+}
+
+struct TOpenBestand {
+    int fd = -1;
+    ~TOpenBestand() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Reads at most `n` bytes at `plek`; fewer only at the end of the file.
+std::string LeesStuk(int fd, const std::string& naam, off_t plek, std::size_t n) {
+    std::string buf(n, '\0');
+    std::size_t klaar = 0;
+    while (klaar < n) {
+        const ssize_t r = ::pread(fd, buf.data() + klaar, n - klaar, plek + static_cast<off_t>(klaar));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) BestandFout(naam, "lezen", errno);
+        if (r == 0) break;
+        klaar += static_cast<std::size_t>(r);
+    }
+    buf.resize(klaar);
+    return buf;
+}
+
+struct TTabelRij {
+    std::string Namen, Waarden;  // fields each followed by "@", UTF-8
+    std::string NaamInv;         // the row key as written
+};
+
+// Merges one row into the table file `naam`: a new file gets the names row and the row whole;
+// an existing one with the same names row gets the row appended, once the clash question (when
+// it may be asked) allows it.
+void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVragen, TMeldingen* meldingen) {
+    namespace fs = std::filesystem;
+    const std::string namen = Utf8NaarCp1252(rij.Namen), waarden = Utf8NaarCp1252(rij.Waarden);
+    std::error_code ec;
+    const fs::file_status status = fs::status(naam, ec);
+    // A new table is written whole; one that another batch created meanwhile gets the row appended.
+    if (status.type() == fs::file_type::not_found && SchrijfVeiligNieuw(naam, namen + "\r\n" + waarden + "\r\n"))
+        return;
+    if (status.type() == fs::file_type::directory) BestandFout(naam, "openen", EISDIR);
+
+    TOpenBestand f;
+    f.fd = ::open(naam.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
+    if (f.fd < 0) BestandFout(naam, "openen", errno);
+    // Appends of other processes (a second batch on the same folder) wait for this one.
+    while (::flock(f.fd, LOCK_EX) != 0)
+        if (errno != EINTR) BestandFout(naam, "vergrendelen", errno);
+
+    // The names row: the first line, compared whole.
+    std::string kop;
+    off_t plek = 0;
+    for (;;) {
+        const std::string stuk = LeesStuk(f.fd, naam, plek, 65536);
+        const auto eind = stuk.find('\n');
+        kop += stuk.substr(0, eind);
+        plek += static_cast<off_t>(stuk.size());
+        if (eind != std::string::npos || stuk.size() < 65536) break;
+    }
+    if (!kop.empty() && kop.back() == '\r') kop.pop_back();
+    if (kop != namen) {
+        MeldingMetLijst(meldingen, "Error: dumpfile format niet gelijk");
+        return;
+    }
+
+    if (magVragen) {
+        const std::string sleutel = Utf8NaarCp1252(rij.NaamInv) + "@";
+        std::string rest;
+        off_t lees = 0;
+        bool eersteRegel = true, klaar = false;
+        while (!klaar) {
+            const std::string stuk = LeesStuk(f.fd, naam, lees, 1 << 20);
+            lees += static_cast<off_t>(stuk.size());
+            rest += stuk;
+            const bool einde = stuk.size() < (1u << 20);
+            std::size_t begin = 0;
+            for (;;) {
+                auto eind = rest.find('\n', begin);
+                if (eind == std::string::npos && !einde) break;
+                const std::string_view regel(rest.data() + begin,
+                                             (eind == std::string::npos ? rest.size() : eind) - begin);
+                if (!eersteRegel && regel.starts_with(sleutel)) {
+                    const std::uint16_t antwoord = MeldingMetLijst(
+                        meldingen,
+                        "Dumpfile: " + AlleenBestandsnaam(naam) + " bevat al een bestand met de naam: " + rij.NaamInv +
+                            "\nWilt u dit bestand toch (nogmaals) exporteren naar dumpfile?",
+                        mtConfirmation, mbYesNo);
+                    if (antwoord == mrNo || antwoord == mrCancel) return;
+                    if (antwoord == mrYes) {
+                        klaar = true;
+                        break;
+                    }
+                }
+                eersteRegel = false;
+                if (eind == std::string::npos) {
+                    klaar = true;
+                    break;
+                }
+                begin = eind + 1;
+            }
+            rest.erase(0, begin);
+            if (einde) klaar = true;
+        }
+    }
+
+    // One write of the finished row; a file that lost its last line end gets one first.
+    struct stat st{};
+    if (::fstat(f.fd, &st) != 0) BestandFout(naam, "lezen", errno);
+    const off_t oud = st.st_size;
+    std::string uit;
+    if (oud > 0 && (oud < 2 || LeesStuk(f.fd, naam, oud - 2, 2) != "\r\n")) uit = "\r\n";
+    uit += waarden + "\r\n";
+    std::size_t geschreven = 0;
+    while (geschreven < uit.size()) {
+        const ssize_t n = ::write(f.fd, uit.data() + geschreven, uit.size() - geschreven);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int fout = errno;
+            // Back to the rows before; the write's own error is the one reported either way.
+            [[maybe_unused]] const int terug = ::ftruncate(f.fd, oud);
+            BestandFout(naam, "schrijven", fout);
+        }
+        geschreven += static_cast<std::size_t>(n);
+    }
+}
+
+// --- the engine ---------------------------------------------------------------------------------
+
+const char* const kDumpFiles[] = {"DUMPFILES_JAAR0", "DUMPFILES_JAAR1", "DUMPFILES_JAAR2"};
+
+// The Dmp element of a table in the document family of this run, created on first touch; null
+// (after one message) when the table or history year has none.
+xml::RuweKnoop DmpElement(int tabel, xml::RuweKnoop planZuz, xml::RuweKnoop planVum, xml::RuweKnoop planQf,
+                          const TSchermInvoer& scherm, const TDumpInstelling& inst, TMeldingen* meldingen) {
+    xml::RuweKnoop plan = nullptr;
+    bool zuz = false, vum = false;
+    switch (inst.Variant) {
+        case TDumpVariant::Programma:
+            zuz = inst.Programma == prog_zuz;
+            vum = inst.Programma == prog_vum;
+            plan = zuz ? planZuz : vum ? planVum : inst.Programma == prog_qf ? planQf : nullptr;
+            break;
+        case TDumpVariant::Drelmo:
+            vum = true;
+            if (scherm.IsBestKringloop || scherm.OptieNr == 1) plan = planVum;
+            break;
+        case TDumpVariant::Saltek:
+            zuz = true;
+            if (!scherm.IsBestKringloop && !scherm.IsBestNavigator) plan = planZuz;
+            break;
+        case TDumpVariant::Fenrow: break;
+    }
+    if (!plan) return nullptr;
+    const char* dumpfiles = "DUMPFILES";
+    if (vum) {
+        if (scherm.HistorieNr < 0 || scherm.HistorieNr > 2) {
+            MeldingMetLijst(meldingen, "Error Proc. WRITEDMP: onbekende DUMPFILE: " + IntNaarTekst(scherm.HistorieNr));
+            return nullptr;
+        }
+        dumpfiles = kDumpFiles[scherm.HistorieNr];
+    }
+    if (tabel < 1 || tabel > (zuz ? 2 : 6)) {
+        MeldingMetLijst(meldingen, "Error Proc. WRITEDMP: onbekende dmpnr: " + IntNaarTekst(tabel));
+        return nullptr;
+    }
+    const xml::Element files(xml::Element(plan).Kind(dumpfiles));
+    return files.Kind(("Dmp" + std::to_string(tabel)).c_str());
+}
+
+// The list-only check entries that follow a table's columns in a full-cycle run.
+void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, std::vector<std::string>& lijst) {
+    auto zet = [&](const char* naam, const char* patroon, extended waarde) {
+        lijst.push_back(std::string(naam) + "=" + SchoneWaarde(FormatFloat(patroon, waarde)));
+    };
+    zet("verh_vet_eiwit", "0.000", VeiligDelen(ri.PcVet(), ri.PcEiwit()));
+    zet("vervperc", "0.000", VeiligDelen(ri.nKoeAfv(), ri.nKoe) * 100);
+    extended kalveren = static_cast<extended>(ri.nKalfAfv()) + ri.nKalf + ri.nNukaAfv();
+    for (int k : {3, 6, 7, 8}) kalveren += ri.OvGraas[k].nIntern;
+    zet("kalvercheck", "0.00", kalveren);
+    const RecMestA TRekenInvoer::* const begin[] = {
+        &TRekenInvoer::DmGraasVrd_Begin, &TRekenInvoer::VmGraasVrd_Begin, &TRekenInvoer::DmStalVrd_Begin,
+        &TRekenInvoer::VmStalVrd_Begin,  &TRekenInvoer::CompostVrd_Begin, &TRekenInvoer::FracDunVrd_Begin,
+        &TRekenInvoer::FracDikVrd_Begin, &TRekenInvoer::RenuWatVrd_Begin, &TRekenInvoer::DigestVrd_Begin,
+        &TRekenInvoer::MinConcVrd_Begin, &TRekenInvoer::OverigVrd_Begin};
+    const RecMestA TRekenInvoer::* const eind[] = {
+        &TRekenInvoer::DmGraasVrd_Eind, &TRekenInvoer::VmGraasVrd_Eind, &TRekenInvoer::DmStalVrd_Eind,
+        &TRekenInvoer::VmStalVrd_Eind,  &TRekenInvoer::CompostVrd_Eind, &TRekenInvoer::FracDunVrd_Eind,
+        &TRekenInvoer::FracDikVrd_Eind, &TRekenInvoer::RenuWatVrd_Eind, &TRekenInvoer::DigestVrd_Eind,
+        &TRekenInvoer::MinConcVrd_Eind, &TRekenInvoer::OverigVrd_Eind};
+    extended tb = 0, te = 0;
+    for (auto m : begin) tb += (ri.*m).Ton;
+    for (auto m : eind) te += (ri.*m).Ton;
+    zet("omvrdbegin_ton", "0", tb);
+    zet("omvrdeind_ton", "0", te);
+    const bool weinigGras = ri.OppGras() < 0.01f;
+    zet("pceigen_n_check", "0", weinigGras || PercentageNaarGetal(ro.Voedervoorziening[1]) > 0.1f ? 1 : 0);
+    zet("pceigen_p_check", "0", weinigGras || PercentageNaarGetal(ro.Voedervoorziening[2]) > 0.1f ? 1 : 0);
+    zet("pceigen_vem_check", "0", weinigGras || PercentageNaarGetal(ro.Voedervoorziening[3]) > 0.1f ? 1 : 0);
+    zet("nvastleg_ovg_mlk", "0.00",
+        VeiligDelen(TekstNaarGetal(ro.VastleggingOvg_Min[1]), TekstNaarGetal(ro.VastleggingMlk_Min[1])) * 100);
+}
+
+}  // namespace
+
+void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string& dumpNaam, xml::RuweKnoop planZuz,
+                         xml::RuweKnoop planVum, xml::RuweKnoop planQf, std::vector<std::string>* lijst,
+                         const std::string& versie, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
+                         const TRekenUitvoer& uitvoer, TMeldingen* meldingen, const TDumpInstelling& instelling) {
+    const bool tekstDoel = !dumpNaam.empty();
+    const bool documentDoel = planZuz || planVum || planQf;
+    const bool lijstDoel = !tekstDoel && !documentDoel && lijst;
+    if (!tekstDoel && !documentDoel && !lijstDoel) return;
+    const bool magVragen = instelling.Variant == TDumpVariant::Programma && !instelling.BatchActief;
+    const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
+    const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
+
+    for (const TDumpTabel& tabel : tabellen) {
+        const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
+                           (tabel.Nr >= 3 && invoer.jnRekenKringloop);
+        if (!geldt || !tabel.Kolommen) continue;
+        xml::RuweKnoop dmp =
+            documentDoel ? DmpElement(tabel.Nr, planZuz, planVum, planQf, scherm, instelling, meldingen) : nullptr;
+        TTabelRij rij;
+        rij.NaamInv = SchoneWaarde(naamInv);
+        auto schrijf = [&](const std::string& naam, const std::string& waarde) {
+            if (tekstDoel) {
+                rij.Namen += naam;
+                rij.Namen += '@';
+                rij.Waarden += SchoneWaarde(waarde);
+                rij.Waarden += '@';
+            }
+            if (dmp) xml::Element(dmp).ZetTekst(naam.c_str(), tekstDoel ? SchoneWaarde(waarde) : waarde);
+            if (lijstDoel) lijst->push_back(KleineLetters(naam) + "=" + SchoneWaarde(waarde));
+        };
+        schrijf("naaminv", naamInv);
+        for (const TDumpKolom& kolom : *tabel.Kolommen)
+            if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, KolomTekst(kolom, bron));
+        if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
+        if (tekstDoel) VoegToeAanTabel(DumpTabelBestand(dumpNaam, tabel.Nr), rij, magVragen, meldingen);
+    }
+}
+
+void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,
+                     xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
+                     const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
+                     TMeldingen* meldingen, const TDumpInstelling& instelling) {
+    std::array<TDumpTabel, 6> tabellen;
+    for (int i = 1; i <= 6; ++i) {
+        const TDumpKolommen& k = DumpKolommen(i);
+        // A table whose columns are not built yet is left out whole.
+        tabellen[static_cast<std::size_t>(i - 1)] = {i, k.empty() ? nullptr : &k};
+    }
+    SchrijfDumpTabellen(tabellen, dumpNaam, planZuz, planVum, planQf, lijst, versie, scherm, invoer, uitvoer,
+                        meldingen, instelling);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,140 @@
+#pragma once
+// The dump writer: every named figure of one calculated farm-year as one row of the dump
+// tables. The same columns feed three kinds of target: the table files (one row appended per
+// call), the dump elements of an output document's PLAN element, and a name=value list.
+//
+// Columns are descriptors (name, source, format, condition) in one table per dump table; one
+// engine walks a table and hands each column to every active target, so the names row, the
+// values row, the document elements and the list entries can never drift apart.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+#include "model/enums.h"
+#include "model/field_table.h"
+#include "model/messages.h"
+#include "model/numbers.h"
+#include "model/screen_input.h"
+#include "xml/binding.h"
+
+namespace tolvane {
+
+// Which build of the writer runs: the desktop program, or one of the calculation libraries
+// (no factor-set column, never the clash question, each with its own document branch).
+enum class TDumpVariant : std::uint8_t { Programma, Drelmo, Saltek, Fenrow };
+
+// Run-time settings of the writer.
+struct TDumpInstelling {
+    TDumpVariant Variant = TDumpVariant::Programma;
+    TProgramma Programma = prog_ontw;  // the edition's program: chooses the document family
+    bool BatchActief = false;          // the batch dialog is processing: no clash question
+    bool HeeftFactorSets = false;      // the factor-set dialog holds factor sets
+    std::string ActieveFactorenSetID;  // the active set's ID, written under factorid
+};
+
+// What a column reads: the three records of the farm-year and the call's own texts.
+struct TDumpBron {
+    const TSchermInvoer& Scherm;
+    const TRekenInvoer& Invoer;
+    const TRekenUitvoer& Uitvoer;
+    const std::string& Versie;
+    const TDumpInstelling& Instelling;
+};
+
+// A column's value before formatting: a number, or a text for the text formats.
+struct TDumpWaarde {
+    extended Getal = 0;
+    std::string Tekst;
+};
+
+enum class TDumpFormaat : std::uint8_t {
+    Tekst,           // a text as it stands
+    Geheel,          // an integer
+    Patroon,         // the number under the column's pattern
+    PatroonNietNul,  // the same, empty at exactly 0
+    JaNee,           // "Ja" / "Nee"
+    Teken,           // FormatTekenGetal
+    Opzoek,          // the text of a code 1..n; empty outside the list
+};
+
+// When a column is written at all (in every target alike).
+enum class TDumpVoorwaarde : std::uint8_t {
+    Altijd,
+    Intern,           // TSchermInvoer.IsVersieIntern
+    FactorId,         // IsVersieIntern, and only in the desktop program
+    ZuzJv,            // TSchermInvoer.IsVersieZuzJv
+    NietZuzJv,        // not IsVersieZuzJv
+    VumPlusOfIntern,  // TRekenInvoer.Release vum_intern or vum_plus
+    VumIntern,        // TRekenInvoer.Release vum_intern
+};
+
+struct TDumpKolom {
+    std::string Naam;
+    TDumpFormaat Formaat = TDumpFormaat::Tekst;
+    std::string Patroon;
+    TDumpVoorwaarde Voorwaarde = TDumpVoorwaarde::Altijd;
+    // The source: a member of the screen input ('S') or of the output ('U') found by its path
+    // ("WeidKa_B.Dgn", "ExcretieSpec_Bedrijf[1]") through the records' field tables, or a
+    // computed value (Bron 0).
+    char Bron = 0;
+    std::size_t Plek = 0;
+    const TVeldRij* Rij = nullptr;
+    std::function<TDumpWaarde(const TDumpBron&)> Functie;
+    std::span<const char* const> Opzoek;  // Opzoek: the texts of the codes 1..n
+};
+using TDumpKolommen = std::vector<TDumpKolom>;
+
+// A dump table: its number (1..6) and its columns after naaminv.
+struct TDumpTabel {
+    int Nr = 0;
+    const TDumpKolommen* Kolommen = nullptr;
+};
+
+// The member a path names inside a record of the table; raises EFout naming the path when it
+// names none or names a sub-record or array as a whole.
+struct TVeldPlek {
+    std::size_t Plek = 0;
+    const TVeldRij* Rij = nullptr;
+};
+TVeldPlek ZoekVeldPad(const TVeldTabel& tabel, std::string_view pad);
+
+// The value and text of one column for a farm-year, under its format.
+TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron);
+std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron);
+bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron);
+
+// "+" before a positive number, "-" before a negative one, none for zero, then the absolute
+// value under "0": -0.4 gives "-0", 12.6 gives "+13".
+std::string FormatTekenGetal(extended getal);
+
+// The row key: the input file's name without folder (either slash) and extension, in capitals.
+std::string NaamInvoer(std::string_view bestandNaam);
+
+// The columns of the dump tables that exist so far (table 1; the others are empty).
+const TDumpKolommen& DumpKolommen(int tabelNr);
+
+// Writes the farm-year to every active target: the table files of `dumpNaam` (its extension
+// becomes ".dmp" and the table digit follows), the PLAN element of the edition's document
+// family, or, without both, the list `lijst`. The screen input is not changed. Messages go
+// through MeldingMetLijst with `meldingen`; a table file that cannot be read or written
+// raises EInOutFout naming it, leaving the tables before it written.
+void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,
+                     xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
+                     const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
+                     TMeldingen* meldingen, const TDumpInstelling& instelling = {});
+
+// The same over the given tables (the writer itself passes the tables of DumpKolommen).
+void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string& dumpNaam, xml::RuweKnoop planZuz,
+                         xml::RuweKnoop planVum, xml::RuweKnoop planQf, std::vector<std::string>* lijst,
+                         const std::string& versie, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
+                         const TRekenUitvoer& uitvoer, TMeldingen* meldingen, const TDumpInstelling& instelling);
+
+// The table file of table `nr` for a dump file name ("Bedrijven.xml", 1: "Bedrijven.dmp1").
+std::string DumpTabelBestand(std::string_view dumpNaam, int nr);
+
+}  // namespace tolvane
