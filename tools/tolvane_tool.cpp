@@ -40,8 +40,10 @@ int Info() {
     std::printf("                       de plannen van een invoerdocument als veld=waarde\n");
     std::printf("  tvn BESTAND [--navigator] [--schrijf UIT]\n");
     std::printf("                       de plannen van een tvn-bestand, en terugschrijven\n");
-    std::printf("  reken BESTAND...     rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
-    std::printf("                       en geeft de hele rekenuitvoer als veld=waarde\n");
+    std::printf("  reken BESTAND... [--samenvatting]\n");
+    std::printf("                       rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
+    std::printf("                       en geeft de hele rekenuitvoer als veld=waarde; met --samenvatting\n");
+    std::printf("                       de uitscheiding per diergroep en per dier in het kort\n");
     std::printf("  beschrijving NAAM    de elementboom van een documentversie (naam of wortel)\n");
     std::printf("  dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]\n");
     std::printf("                       rekent elk plan door en schrijft het als batch naar MAP/Bedrijven.dmp<i>\n");
@@ -143,13 +145,52 @@ int Plannen(int argc, char** argv) {
 }
 
 
+// The excretion of a calculated farm at a glance: N and P2O5 per group and per animal, the
+// farm-specific figure against the fixed one, and the advantage.
+void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer& uit) {
+    using tolvane::FormatFloat;
+    using tolvane::TekstNaarGetal;
+    const auto regel = [](const char* wat, const std::string& n, const std::string& p) {
+        std::printf("  %-34s %10s %10s\n", wat, n.c_str(), p.c_str());
+    };
+    const auto perDier = [](const std::string& tekst, float aantal) {
+        return aantal > 0 ? FormatFloat("0", TekstNaarGetal(tekst) / aantal) : std::string("-");
+    };
+    std::printf("  %-34s %10s %10s\n", "uitscheiding (kg per jaar)", "N", "P2O5");
+    regel("melkvee bedrijfsspecifiek", uit.ExcretieSpec_Melkvee[1], uit.ExcretieSpec_Melkvee[2]);
+    regel("melkvee forfaitair", uit.ExcretieForf_Melkvee[1], uit.ExcretieForf_Melkvee[2]);
+    regel("overige graasdieren bedrijfsspecifiek", uit.ExcretieSpec_OvGraas[1], uit.ExcretieSpec_OvGraas[2]);
+    regel("bedrijf bedrijfsspecifiek", uit.ExcretieSpec_Bedrijf[1], uit.ExcretieSpec_Bedrijf[2]);
+    regel("bedrijf forfaitair", uit.ExcretieForf_Bedrijf[1], uit.ExcretieForf_Bedrijf[2]);
+    regel("voordeel", uit.ExcretieVoor_Bedrijf[1], uit.ExcretieVoor_Bedrijf[2]);
+    regel("bruto koeien", uit.ExcretieBrutoMlk_Mk[1], uit.ExcretieBrutoMlk_Mk[2]);
+    regel("bruto pinken", uit.ExcretieBrutoMlk_Pi[1], uit.ExcretieBrutoMlk_Pi[2]);
+    regel("bruto kalveren", uit.ExcretieBrutoMlk_Ka[1], uit.ExcretieBrutoMlk_Ka[2]);
+    regel("bruto per koe", perDier(uit.ExcretieBrutoMlk_Mk[1], in.nKoe), perDier(uit.ExcretieBrutoMlk_Mk[2], in.nKoe));
+    regel("bruto per pink", perDier(uit.ExcretieBrutoMlk_Pi[1], in.nPink),
+          perDier(uit.ExcretieBrutoMlk_Pi[2], in.nPink));
+    regel("bruto per kalf", perDier(uit.ExcretieBrutoMlk_Ka[1], in.nKalf),
+          perDier(uit.ExcretieBrutoMlk_Ka[2], in.nKalf));
+    regel("per ton melk", uit.Excretie_Melk[1], uit.Excretie_Melk[2]);
+    std::printf("  %-34s %10s\n", "melk per ha (kg)", uit.MelkPerHa.c_str());
+    std::printf("  %-34s %10s\n", "meetmelk per koe (kg)", uit.MeetmelkPerKoe.c_str());
+}
+
 // reken BESTAND...: every plan of input documents or native files is read, completed against
 // the norms file, converted, checked and calculated; the whole calculation output follows as
 // "name=value" lines. A plan that fails its checks or its calculation is reported on standard
 // error, with exit code 1.
 int Reken(int argc, char** argv) {
-    if (argc < 1) {
-        std::fprintf(stderr, "Gebruik: reken BESTAND...\n");
+    std::vector<std::string> bestanden;
+    bool samenvatting = false;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--samenvatting") == 0)
+            samenvatting = true;
+        else
+            bestanden.push_back(argv[i]);
+    }
+    if (bestanden.empty()) {
+        std::fprintf(stderr, "Gebruik: reken BESTAND... [--samenvatting]\n");
         return 2;
     }
     int resultaat = 0;
@@ -157,8 +198,7 @@ int Reken(int argc, char** argv) {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TReken reken;
-        for (int f = 0; f < argc; ++f) {
-            const std::string bestand = argv[f];
+        for (const std::string& bestand : bestanden) {
             tolvane::TPlanLijst plannen;
             try {
                 if (tolvane::KleineLetters(bestand).ends_with(".tvn")) {
@@ -189,6 +229,10 @@ int Reken(int argc, char** argv) {
                 } catch (const std::exception& e) {
                     std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
                     resultaat = 1;
+                    continue;
+                }
+                if (samenvatting) {
+                    Samenvatting(*invoer, *uitvoer);
                     continue;
                 }
                 for (const tolvane::TVeld& v : tolvane::VeldenVan(*uitvoer))
