@@ -2,11 +2,11 @@
 // excretion ends up: slurry, solid manure or the pasture.
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "calc/zuz.h"
 #include "model/error.h"
-#include "norms/norm_store.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
@@ -37,8 +37,9 @@ float TReken_ZUZ::PcUren_Koeien(char SW) const {
     const TRekenInvoer& in = Invoer();
     const extended dagen = static_cast<extended>(DagenLactatie()) + DagenDroogstand();
     const extended lac = VeiligDelen(DagenLactatie(), dagen), drg = VeiligDelen(DagenDroogstand(), dagen);
-    const extended weidUren = extended{in.WeidMk_B.Dgn} * in.WeidMk_B.Uur + extended{in.WeidMk_O.Dgn} * in.WeidMk_O.Uur +
-                              extended{in.CombiMk_B.Dgn} * in.CombiMk_B.Uur + extended{in.CombiMk_O.Dgn} * in.CombiMk_O.Uur;
+    extended weidUren = 0;
+    for (const RecSysteem* s : {&in.WeidMk_B, &in.WeidMk_O, &in.CombiMk_B, &in.CombiMk_O})
+        weidUren += extended{s->Dgn} * s->Uur;
     // Dry cows at grass are out all day.
     const extended weide = extended{in.nKoe} * drg * in.WeidDk_O.Dgn * 24 + weidUren * in.nKoe * lac;
     return PcUren(SW, extended{in.nKoe} * kUrenJaar, weide, "PcUren_Koeien");
@@ -100,8 +101,8 @@ float TReken_ZUZ::PcUren_Melkvee(char SW) const {
 float TReken_ZUZ::VerdelingMestExcretieDVW(TdvwSoort type, const std::string& dier) const {
     if (dier == "VEE") {
         if (type == dvw_tot) return 1;
-        return static_cast<single>(extended{VerdelingMestExcretieDVW(type, "MK")} + VerdelingMestExcretieDVW(type, "PI") +
-                                   VerdelingMestExcretieDVW(type, "KA"));
+        return static_cast<single>(extended{VerdelingMestExcretieDVW(type, "MK")} +
+                                   VerdelingMestExcretieDVW(type, "PI") + VerdelingMestExcretieDVW(type, "KA"));
     }
     if (type == dvw_tot)
         return static_cast<single>(extended{VerdelingMestExcretieDVW(dvw_drijf, dier)} +
@@ -163,7 +164,8 @@ void TReken_ZUZ::VerdeelUrenEnExcretie() {
     v_.pcUren_Stal_Melkvee[0] = BinnenHonderd(PcUren_Melkvee('S'));
     v_.pcUren_Weid_Melkvee[0] = BinnenHonderd(PcUren_Melkvee('W'));
     using PcUrenGroep = float (TReken_ZUZ::*)(char) const;
-    const PcUrenGroep groepen[] = {&TReken_ZUZ::PcUren_Koeien, &TReken_ZUZ::PcUren_Pinken, &TReken_ZUZ::PcUren_Kalveren};
+    const PcUrenGroep groepen[] = {&TReken_ZUZ::PcUren_Koeien, &TReken_ZUZ::PcUren_Pinken,
+                                   &TReken_ZUZ::PcUren_Kalveren};
     for (int i = 1; i <= 3; ++i) {
         v_.pcUren_Stal_Melkvee[i] = BinnenHonderd((this->*groepen[i - 1])('S'));
         v_.pcUren_Weid_Melkvee[i] = BinnenHonderd((this->*groepen[i - 1])('W'));
