@@ -40,8 +40,8 @@ void TReken_ZUZ::BerekenModule() {
     VerdeelVoer_OvGraas();
     // The check that no feed group of the dairy ration has a negative intake comes here.
     VerdeelVoer_Melkvee();
-    // The gross excretion and the hours in housing and at pasture come before the split; until
-    // they are built their fields stay 0.
+    BerekenBrutoExcretie();
+    VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
 }
 
