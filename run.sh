@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Set-up and the main job: dependencies, a Release build, then every shipped example farm
 # read, completed, converted and checked against the norms file, each plan saved as a native
-# input file in build/release/uitvoer.
+# input file in build/release/uitvoer; then every example calculated, with its excretion in short.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVANE_TESTS=OFF >/dev/null
 cmake --build build/release -j"$(nproc)"
-exec build/release/tools/tolvane-check --tvn build/release/uitvoer examples/*.xml
+build/release/tools/tolvane-check --tvn build/release/uitvoer examples/*.xml
+echo
+exec build/release/tools/tolvane-tool reken --samenvatting examples/*.xml
