@@ -63,6 +63,9 @@ public:
     // --- accessors for excretion, grazing manure, ration and feeding losses (driver_accessors.cpp)
 
 
+    // --- allocation of land to the dairy herd (driver_alloc.cpp)
+
+
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.
     void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }

@@ -1,0 +1,3 @@
+#include "calc/bep.h"
+
+namespace tolvane {}  // namespace tolvane
