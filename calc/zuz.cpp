@@ -24,16 +24,22 @@ constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
 
 // The feed groups of the dairy ration and their names in the negative-intake message.
 constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
-    {"VG", "vers gras"},   {"GK", "graskuil"},   {"SM", "snijmais"},
+    {"VG", "vers gras"}, {"GK", "graskuil"}, {"SM", "snijmais"},
     {"NT", "overig ruwvoer en bijproducten"}, {"KV", "krachtvoer"}, {"MP", "melkpoeder"}};
 
 // Intake of dairy cattle and other grazers together, the shares of nature grass, stall-fed
 // grass and by-products, the intake factors against what stocks and grassland supplied, and
 // the dairy cattle's share of each feed group.
 void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in) {
-    const auto mlk = [&](const char* voer, const char* soort) { return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)}; };
-    const auto ovg = [&](const char* voer, const char* soort) { return extended{zuz.VoeropnameOvGraas_Jaar(voer, soort)}; };
-    const auto beide = [&](const char* voer, const char* soort) { return static_cast<single>(mlk(voer, soort) + ovg(voer, soort)); };
+    const auto mlk = [&](const char* voer, const char* soort) {
+        return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)};
+    };
+    const auto ovg = [&](const char* voer, const char* soort) {
+        return extended{zuz.VoeropnameOvGraas_Jaar(voer, soort)};
+    };
+    const auto beide = [&](const char* voer, const char* soort) {
+        return static_cast<single>(mlk(voer, soort) + ovg(voer, soort));
+    };
     v.POpnameVg = beide("VG", "P");
     v.NOpnameVg = beide("VG", "N");
     v.POpnameTot = beide("TOT", "P");
@@ -60,7 +66,9 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in)
     // of (nearly) nothing takes the silage factor.
     const extended rest = RestFr_Voeren("RV");
     const extended gras = zuz.Formule_OpnameDsGrasZUZ(sys_totaal);
-    const auto kuil = [&](const char* soort) { return mlk("GK", soort) + ovg("GK", soort) + mlk("SM", soort) + ovg("SM", soort); };
+    const auto kuil = [&](const char* soort) {
+        return mlk("GK", soort) + ovg("GK", soort) + mlk("SM", soort) + ovg("SM", soort);
+    };
     const auto versgras = [](extended w, single ruwvoer) { return w > 0.001L ? static_cast<single>(w) : ruwvoer; };
     const struct {
         const char* Soort;
@@ -137,7 +145,8 @@ void TReken_ZUZ::BerekenModule() {
     VerdeelVoer_OvGraas();
     // The stocks may leave the dairy cattle less than nothing of a feed group.
     for (const auto& [voer, naam] : kNegatieveOpname)
-        if (Round(Voeding_Opname_Ds(voer)) < 0) throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
+        if (Round(Voeding_Opname_Ds(voer)) < 0)
+            throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
     VerdeelVoer_Melkvee();
     // The gross excretion and the hours in housing and at pasture come before the split; until
     // they are built their fields stay 0.

@@ -224,7 +224,8 @@ float TReken_ZUZ::Verhouding_VrdZuz(const std::string& soort) const {
         if (in.Param_VemBeh.jnOpg && !in.Param_VemBeh.VEMgat) return 1;
         const extended q = extended{kVemBehoefteRest()} * 1000;
         const extended s = rv * U("GK", "VEM") + rv * U("SM", "VEM");
-        if (!in.Param_Gras.jnOpg || in.Param_Gras.VEMgat) return static_cast<single>(VeiligDelen(VemVersgrasMelkvee(*this) + s, q));
+        if (!in.Param_Gras.jnOpg || in.Param_Gras.VEMgat)
+            return static_cast<single>(VeiligDelen(VemVersgrasMelkvee(*this) + s, q));
         return static_cast<single>(VeiligDelen(s, q));
     }
 

@@ -185,9 +185,10 @@ TEST_F(Rantsoen, ZonderOpnameIsAllesNul) {
     Bereken();
     TReken_ZUZ& z = zuz();
     using Gehalte = float (TReken_ZUZ::*)(const std::string&) const;
-    for (Gehalte f : {&TReken_ZUZ::Voeding_Gehalte_DS, &TReken_ZUZ::Voeding_Gehalte_VEM, &TReken_ZUZ::Voeding_Gehalte_RE,
-                    &TReken_ZUZ::Voeding_Gehalte_P, &TReken_ZUZ::Voeding_Gehalte_CH4b, &TReken_ZUZ::Voeding_Opname_PercDS,
-                    &TReken_ZUZ::Voeding_Opname_PercRE, &TReken_ZUZ::Voeding_Verh_RE_KVEM})
+    for (Gehalte f : {&TReken_ZUZ::Voeding_Gehalte_DS, &TReken_ZUZ::Voeding_Gehalte_VEM,
+                      &TReken_ZUZ::Voeding_Gehalte_RE, &TReken_ZUZ::Voeding_Gehalte_P,
+                      &TReken_ZUZ::Voeding_Gehalte_CH4b, &TReken_ZUZ::Voeding_Opname_PercDS,
+                      &TReken_ZUZ::Voeding_Opname_PercRE, &TReken_ZUZ::Voeding_Verh_RE_KVEM})
         EXPECT_EQ((z.*f)("TOT"), 0);
     EXPECT_EQ(z.Voeding_Opname_PercDS("GK"), 0);
     EXPECT_EQ(z.VoederwaardeRantsoen("VEM"), 0);
@@ -251,7 +252,8 @@ TEST_F(Rantsoen, NegatieveOpnameNoemtDeVoergroep) {
         UitVoorraad();
         // More left at the end of the year than there ever was.
         (*in).*g.eind = Partij(400000, 900, 150, 4, 350000);
-        EXPECT_EQ(Melding([&] { Bereken(); }), std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + g.groep);
+        EXPECT_EQ(Melding([&] { Bereken(); }),
+                  std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + g.groep);
         (*in).*g.eind = {};
     }
 }
