@@ -148,8 +148,8 @@ void TReken_ZUZ::BerekenModule() {
         if (Round(Voeding_Opname_Ds(voer)) < 0)
             throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
     VerdeelVoer_Melkvee();
-    // The gross excretion and the hours in housing and at pasture come before the split; until
-    // they are built their fields stay 0.
+    BerekenBrutoExcretie();
+    VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
     // Intake totals, shares and intake factors are only needed by the full-cycle calculations.
     if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer());

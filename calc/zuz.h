@@ -252,9 +252,71 @@ public:
 
 
     // --- farm-specific and fixed excretion, advantage and manure disposal (zuz_excretion.cpp)
+    // kg N or P2O5 per year for the whole farm, worked out when asked; divisions by 0 give 0.
+    // Other-grazer categories 1..17, 0 for all; a category counts only with animals.
+
+    // Stores the gross excretion of the dairy herd and of the other grazers (kg N, kg P) in the
+    // pass's fields.
+    void BerekenBrutoExcretie();
+    // Dairy cattle: the intake at their contents minus what milk and growth fix; not limited at 0.
+    float ExcretieBruto_Melkvee(Tmineraal aMin) const;
+    // The norm gross excretion of other grazers, organic or conventional, without year factor.
+    float ExcretieBruto_OvGraasNorm(int aGrpNr, Tmineraal aMin) const;
+    float ExcretieBruto_OvGraas(Tmineraal aMin) const;
+    // kg N lost from the manure in housing and storage, as the ammonia and manure-flow modules
+    // report it.
+    float EmissieMest_Ntot_Melkvee() const;
+    float EmissieMest_Ntot_OvGraas() const;
+    // The farm-specific figure: the dairy herd's gross excretion less the N losses; other
+    // grazers with their fixed figure times the year factor, losses not taken off.
+    float Excretie_Melkvee_Zuz(Tmineraal aMin) const;
+    float ExcretieZUZ_OvGraas_Grp(int aGrpNr, Tmineraal aMin) const;
+    float Excretie_OvGraas_Zuz(Tmineraal aMin) const;
+    float Excretie_Bedrijf_Zuz(Tmineraal aMin) const;
+    // The dairy herd's gross figure with the other grazers' norm gross excretion.
+    float Excretie_Bruto_Zuz(Tmineraal aMin) const;
+    // Fixed excretion of one animal, times the year factor: 1 cow, 2 heifer, 3 calf, 4 the
+    // average other grazer; 0 for any other kind.
+    float Excretie_Dier_Forf(int aDier, Tmineraal aMin) const;
+    float Excretie_Melkvee_Forf(Tmineraal aMin) const;
+    float Excretie_OvGraas_Forf(Tmineraal aMin) const;
+    float Excretie_Bedrijf_Forf(Tmineraal aMin) const;
+    // Fixed minus farm-specific excretion, in kg and in percent of the fixed figure, as signed
+    // whole numbers ("+12", "-3", "0").
+    std::string Excretie_Bedrijf_Voordeel(Tmineraal aMin) const;
+    std::string Excretie_Bedrijf_Voordeel_Perc(Tmineraal aMin) const;
+    // Application standard for animal manure and for all fertilisers (P2O5 has one standard).
+    float GebruiksNormDiermest(Tmineraal aMin) const;
+    float GebruiksNormMeststoffen(Tmineraal aMin) const;
+    // Excretion beyond the standard for animal manure; never below 0.
+    float Mestafzet_Forf(Tmineraal aMin) const;
+    float Mestafzet_Zuz(Tmineraal aMin) const;
+    // What the farm-specific figure saves in disposal, in kg and in tonnes of grazing-cattle
+    // slurry, as signed whole numbers.
+    std::string Mestafzet_Voordeel_Min(Tmineraal aMin) const;
+    std::string Mestafzet_Voordeel_Ton(Tmineraal aMin) const;
+    // Milk per hectare at which the farm-specific excretion just fills the standard.
+    float MaxMelkproductieHa(Tmineraal aMin) const;
 
 
     // --- hours in housing and at grazing; excretion over slurry, solid manure and pasture (zuz_hours.cpp)
+    // Fills the pcUren_ and frExcretie fields of the pass; hour percentages limited to 0..100.
+    void VerdeelUrenEnExcretie();
+    // Percent of a group's hours in housing ('S') or at grazing ('W'); 0 without animals.
+    float PcUren_Koeien(char SW) const;
+    float PcUren_Pinken(char SW) const;
+    float PcUren_Kalveren(char SW) const;
+    // The same for other-grazer category 1..17 by the kVEM each takes from grass and from the
+    // rest of its ration ('T' both); category 0 weighs the categories by their norm gross P2O5.
+    float PcUren_Graas(char SW, int g) const;
+    // The dairy groups' percentages weighed by their share of the herd's N excretion.
+    float PcUren_Melkvee(char SW) const;
+    // Fraction of the dairy herd's N excretion a group ("MK", "PI", "KA"; "VEE" the herd)
+    // leaves in slurry, solid manure or at pasture; dvw_tot its share of the whole.
+    float VerdelingMestExcretieDVW(TdvwSoort type, const std::string& dier) const;
+    // Fraction of all other grazers' norm gross N excretion a category (0 all) leaves in
+    // slurry, solid manure or at pasture; limited to 0..1.
+    float VerdelingMestExcretieOvGraasDVW(TdvwSoort type, int g) const;
 
 
     // --- ration composition and stock-to-intake ratios (zuz_ration.cpp)

@@ -114,11 +114,8 @@ float TReken_ZUZ::VastleggingOvGraasGroep(int groep, Tmineraal mineraal) const {
     const TRekenInvoer& in = Invoer();
     const RecOvGraas& dier = in.OvGraas[groep];
     if (!(dier.nDieren > 0)) return 0;
-    const bool n = mineraal == min_N;
-    // The norm gross excretion, organic or conventional; it has no year factor.
-    const RecNormenOvgVoed& norm = in.BioBedrijf ? Normen().Normen_OvGraas()[groep].Bio : Normen().Normen_OvGraas()[groep].Gb;
-    const extended excretie = extended{dier.nDieren} * (n ? norm.Excr1_Bruto : norm.Excr2_Bruto);
-    return static_cast<single>(extended{VoeropnameOvGraasGroep(groep, "TOT", n ? "N" : "P2O5")} - excretie);
+    return static_cast<single>(extended{VoeropnameOvGraasGroep(groep, "TOT", mineraal == min_N ? "N" : "P2O5")} -
+                               ExcretieBruto_OvGraasNorm(groep, mineraal));
 }
 
 float TReken_ZUZ::VastleggingOvGraas(Tmineraal mineraal) const {

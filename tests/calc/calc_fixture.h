@@ -24,6 +24,21 @@ protected:
         in->Jaartal = 2025;
     }
     void Bereken() { reken.BerekenUitvoer(*in, *uit, GeleverdeNormen()); }
+    // A year's grass silage, maize silage and concentrates for some `koeien` cows with their
+    // young stock. A herd that eats nothing excretes less than its milk and growth fix, which
+    // the split of its excretion over the groups refuses.
+    void Voer(float koeien = 100) {
+        const float deel = koeien / 50;
+        const auto partij = [](float hoev, float vem, float re, float p, float kgds) {
+            RecVoorraadTotaal r;
+            r.Hoev = hoev, r.VEM = vem, r.RE = re, r.N = re / 6.25f, r.P = p, r.VRE = re * 0.7f;
+            r.KgDs = kgds, r.KgPr = kgds > 0 ? hoev : 0;
+            return r;
+        };
+        in->VoorraadAanlegGk = partij(300000 * deel, 850, 160, 4, 0);
+        in->VoorraadAanlegSm = partij(200000 * deel, 950, 70, 2, 0);
+        in->VoorraadAanlegKv = partij(100000 * deel, 1000, 180, 4.5f, 88000 * deel);
+    }
 
     TReken reken;
     std::unique_ptr<TRekenInvoer> in = std::make_unique<TRekenInvoer>();

@@ -152,6 +152,7 @@ TEST_F(Rekenen, TweedeBedrijfAlsOpEenNieuweDriver) {
         b.LftJvAan = 1;
         b.LftJvAfv = 24;
     };
+    Voer();
     auto b = std::make_unique<TRekenInvoer>(*in);
     boerA(*in);
     boerB(*b);

@@ -28,6 +28,7 @@ TEST_F(Excretie, InvoerNaarBedrijfstype) {
 
     in->TypeZUZ = "MK";
     in->nKoe = 80;
+    Voer();
     Bereken();
     EXPECT_EQ(in->nKoe, 80);
     EXPECT_EQ(in->LftJvAan, 0);
@@ -49,6 +50,7 @@ TEST_F(Excretie, JongveeEnMeetmelkPerKoe) {
     in->nKoe = 100;
     in->nPink = 35;
     in->nKalf = 30;
+    Voer();
     std::vector<TGepubliceerd> getallen;
     reken.ZetGepubliceerd(&getallen);
     Bereken();
@@ -66,8 +68,8 @@ TEST_F(Excretie, UitkomstDieGeenEindigGetalIsStoptDeBerekening) {
     in->nPink = 3e38f;
     in->nKalf = 3e38f;
     EXPECT_EQ(test::Fout([&] { Bereken(); }),
-              "Uitkomst JvPer10Mk is geen eindig getal (oneindig); controleer de invoer op te grote of onmogelijke "
-              "waarden.");
+              "Uitkomst ExcretieForf_Melkvee[1] is geen eindig getal (oneindig); controleer de invoer op te grote of "
+              "onmogelijke waarden.");
     EXPECT_FALSE(uit->UitvoerCompleet);
 }
 

@@ -35,6 +35,7 @@ protected:
         in->Melk_LevFabriek.PcEiwit = 3.5f;
         in->WeidMk_O.Dgn = 120;
         in->WeidDk_O.Dgn = 60;
+        Voer();
         Bereken();
     }
     // A young-stock farm; the ages are set after the run, as the module leaves them.
@@ -145,6 +146,7 @@ TEST_F(Energie, BehoefteMelkkoeInLactatieEnDroogstand) {
 TEST_F(Energie, MelkveebedrijfZonderKoeienHoudtJongveeBehoefte) {
     in->WeidMk_O.Dgn = 120;
     in->nPink = 30;
+    Voer();
     Bereken();
     EXPECT_EQ(Zuz().kVemBehoefteKoeLac(), 0);
     EXPECT_EQ(Zuz().kVemBehoefteKoeDrg(), 0);

@@ -238,6 +238,8 @@ TEST_F(Gras, KoeienAlleenOpEenMelkveebedrijf) {
     in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
     for (const char* type : {"JV", ""}) {
         in->TypeZUZ = type;
+        // The cows left from the first pass eat.
+        if (in->nKoe > 0) Voer();
         Bereken();
         in->nKoe = 50;
         EXPECT_EQ(zuz().Formule_OpnameDsGras_Mlk(sys_totaal), 0) << type;

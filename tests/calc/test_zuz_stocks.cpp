@@ -214,6 +214,7 @@ TEST_F(Voorraden, MelkPerHectareVanEenMelkveebedrijf) {
     in->Melk_Overig.KgMelk = 8200;
     in->OppGrasprN = 48;
     in->OppMaisN = 15;
+    Voer();
     std::vector<TGepubliceerd> getallen;
     reken.ZetGepubliceerd(&getallen);
     Bereken();
