@@ -371,6 +371,27 @@ TEST_F(Rantsoen, ExcretieAccessorsKennenAlleenNEnP) {
     }
 }
 
+TEST_F(Rantsoen, BrutoExcretieEnWeidemest) {
+    Bedrijf();
+    in->WeidMk_O = {150, 20, 0};
+    Bereken();
+    const TZUZVelden& v = velden();
+    EXPECT_EQ(reken.BrutoExcretieMlk('N'), v.ExcretieBruto_Melkvee_N);
+    EXPECT_EQ(reken.BrutoExcretieMlk('P'), v.ExcretieBruto_Melkvee_P);
+    EXPECT_EQ(reken.BrutoExcretieOvg('N'), 0);
+    // Part of the herd's excretion lands at pasture, the rest in the barn.
+    const float weide = reken.WeidemestMlk('N');
+    Bijna(weide, reken.BrutoExcretieMlk('N') * v.frExcretieWeid_Melkvee[0]);
+    EXPECT_GT(weide, 0.1 * reken.BrutoExcretieMlk('N'));
+    EXPECT_LT(weide, 0.5 * reken.BrutoExcretieMlk('N'));
+    Bijna(reken.WeidemestTot('P'), reken.WeidemestMlk('P') + reken.WeidemestOvg('P'));
+    // An adviser's herd: 120 to 220 kg N a cow with her young stock, P about a sixth of it.
+    EXPECT_GT(reken.BrutoExcretieMlk('N') / 50, 120);
+    EXPECT_LT(reken.BrutoExcretieMlk('N') / 50, 220);
+    EXPECT_GT(reken.BrutoExcretieMlk('P') / reken.BrutoExcretieMlk('N'), 0.1);
+    EXPECT_LT(reken.BrutoExcretieMlk('P') / reken.BrutoExcretieMlk('N'), 0.25);
+}
+
 TEST_F(Rantsoen, RantsoenOnbekendeCodes) {
     Bedrijf();
     in->jnRekenKringloop = true;
