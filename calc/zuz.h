@@ -191,6 +191,8 @@ public:
     float VemVersgras_Drg() const;
     float VemVersgras_Pi() const;
     float VemVersgras_Ka() const;
+    // VEM of the fresh grass the whole dairy herd eats in a year, by the intake formulas.
+    extended VemVersgrasMelkvee() const;
 
     // --- shares of nature grass, stall-fed grass and by-products; grass contents per VEM (zuz_shares.cpp)
     // Worked out from the input and the module's intake records when asked; a pass stores them

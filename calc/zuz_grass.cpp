@@ -243,4 +243,11 @@ float TReken_ZUZ::VemVersgras_Ka() const {
     return static_cast<single>(VeiligDelen(som, Formule_OpnameDsGras_Ka(sys_totaal)));
 }
 
+extended TReken_ZUZ::VemVersgrasMelkvee() const {
+    return extended{VemVersgras_Mk()} * Formule_OpnameDsGras_Mlk(sys_totaal) +
+           extended{VemVersgras_Drg()} * Formule_OpnameDsGras_Drg(sys_totaal) +
+           extended{VemVersgras_Pi()} * Formule_OpnameDsGras_Pi(sys_totaal) +
+           extended{VemVersgras_Ka()} * Formule_OpnameDsGras_Ka(sys_totaal);
+}
+
 }  // namespace tolvane

@@ -59,14 +59,6 @@ extended NaarSoort(extended w, const std::string& voer, const std::string& soort
     return w;
 }
 
-// VEM of the grass the dairy cattle graze, by the intake formulas.
-extended VemVersgrasMelkvee(const TReken_ZUZ& zuz) {
-    return extended{zuz.VemVersgras_Mk()} * zuz.Formule_OpnameDsGras_Mlk(sys_totaal) +
-           extended{zuz.VemVersgras_Drg()} * zuz.Formule_OpnameDsGras_Drg(sys_totaal) +
-           extended{zuz.VemVersgras_Pi()} * zuz.Formule_OpnameDsGras_Pi(sys_totaal) +
-           extended{zuz.VemVersgras_Ka()} * zuz.Formule_OpnameDsGras_Ka(sys_totaal);
-}
-
 }  // namespace
 
 // --- roughage energy of the dairy cattle -----------------------------------------------------
@@ -84,7 +76,7 @@ bool GrasGegeven(const TRekenInvoer& in) { return in.Param_Gras.jnOpg && !in.Par
 
 float TReken_ZUZ::kVemOpname_Vg() const {
     const TRekenInvoer& in = Invoer();
-    const extended e = VemVersgrasMelkvee(*this);
+    const extended e = VemVersgrasMelkvee();
     if (!Splitsen(in, v_.TypeVoerverbruik)) {
         if (!(in.DgnWeideSeizMk() > 0) && !(in.WeidDk_Dgn() > 0) && !(in.WeidPi_Dgn() > 0) &&
             !(in.WeidKa_Dgn() > 0))
@@ -117,7 +109,7 @@ float TReken_ZUZ::kVemOpname_Gk() const {
     if (!Splitsen(in, v_.TypeVoerverbruik)) return static_cast<single>(extended{VoorraadMelkvee("GK", "VEM")} / 1000 * rv);
     const extended g = kVemBehoefteRest();
     if (!(g > 0)) return 0;
-    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(*this), rv * VoorraadMelkvee("GK", "VEM"),
+    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(), rv * VoorraadMelkvee("GK", "VEM"),
                                         rv * VoorraadMelkvee("SM", "VEM"), AandeelExtraGk()));
 }
 
@@ -127,7 +119,7 @@ float TReken_ZUZ::kVemOpname_Sm() const {
     if (!Splitsen(in, v_.TypeVoerverbruik)) return static_cast<single>(extended{VoorraadMelkvee("SM", "VEM")} / 1000 * rv);
     const extended g = kVemBehoefteRest();
     if (!(g > 0)) return 0;
-    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(*this), rv * VoorraadMelkvee("SM", "VEM"),
+    return static_cast<single>(KuilDeel(in, g, VemVersgrasMelkvee(), rv * VoorraadMelkvee("SM", "VEM"),
                                         rv * VoorraadMelkvee("GK", "VEM"), AandeelExtraSm()));
 }
 

@@ -33,13 +33,6 @@ single GehalteRantsoen(const TReken_ZUZ& zuz, const std::string& voer, const std
 }
 
 // VEM of the grass the dairy cattle graze, by the intake formulas.
-extended VemVersgrasMelkvee(const TReken_ZUZ& zuz) {
-    return extended{zuz.VemVersgras_Mk()} * zuz.Formule_OpnameDsGras_Mlk(sys_totaal) +
-           extended{zuz.VemVersgras_Drg()} * zuz.Formule_OpnameDsGras_Drg(sys_totaal) +
-           extended{zuz.VemVersgras_Pi()} * zuz.Formule_OpnameDsGras_Pi(sys_totaal) +
-           extended{zuz.VemVersgras_Ka()} * zuz.Formule_OpnameDsGras_Ka(sys_totaal);
-}
-
 // --- results written as text -----------------------------------------------------------------
 
 constexpr TVeldRij kVoederwaarde[] = {
@@ -225,7 +218,7 @@ float TReken_ZUZ::Verhouding_VrdZuz(const std::string& soort) const {
         const extended q = extended{kVemBehoefteRest()} * 1000;
         const extended s = rv * U("GK", "VEM") + rv * U("SM", "VEM");
         if (!in.Param_Gras.jnOpg || in.Param_Gras.VEMgat)
-            return static_cast<single>(VeiligDelen(VemVersgrasMelkvee(*this) + s, q));
+            return static_cast<single>(VeiligDelen(VemVersgrasMelkvee() + s, q));
         return static_cast<single>(VeiligDelen(s, q));
     }
 
