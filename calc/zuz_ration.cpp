@@ -32,7 +32,6 @@ single GehalteRantsoen(const TReken_ZUZ& zuz, const std::string& voer, const std
     return static_cast<single>(VeiligDelen(som, zuz.Voeding_Opname_Ds("TOT")));
 }
 
-// VEM of the grass the dairy cattle graze, by the intake formulas.
 // --- results written as text -----------------------------------------------------------------
 
 constexpr TVeldRij kVoederwaarde[] = {
