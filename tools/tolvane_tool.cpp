@@ -396,6 +396,7 @@ int InvoerXml(int argc, char** argv) {
     }
     int resultaat = 0;
     try {
+        std::filesystem::create_directories(map);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         for (const std::string& bestand : bestanden) {
