@@ -1,6 +1,8 @@
 // The frame of the schema-13 writer: area totals, the header ZRALG and ALGEMEEN, the order of
 // the sections with their labels, and the one message a failure gives.
 
+#include <memory>
+
 #include "xml/write_zr013_sections.h"
 
 namespace tolvane {
@@ -146,6 +148,8 @@ bool InvoerXmlTekst(const std::string& aName, TMeldingen* aList, const TSchermIn
 
 namespace tolvane {
 
+using zr013schrijver::S;
+
 std::span<const TBewaardVerschil> BewaardeVerschillen() {
     static constexpr TBewaardVerschil kBewaard[] = {
         {"VEMex", "de oude energiewaarde (vem, gehv) wordt niet geschreven; VEM draagt de waarde"},
@@ -168,8 +172,57 @@ bool IsBewaard(const std::string& naam) {
 
 }  // namespace
 
+namespace {
+
+// Packs a row list as the writer does: the rows that are written move up in order (`verplaats`
+// moves what belongs to a row elsewhere in the plan), and the slots left over take what the
+// re-read plan holds there, since the document says nothing about them.
+template <class A, class Leeg, class Verplaats>
+void PakRijen(A& rijen, const A& terug, Leeg leeg, Verplaats verplaats) {
+    int doel = 1;
+    for (int i = 1; i <= static_cast<int>(A::Aantal); ++i) {
+        if (leeg(rijen[i])) continue;
+        if (i != doel) {
+            rijen[doel] = rijen[i];
+            verplaats(i, doel);
+        }
+        ++doel;
+    }
+    for (int i = doel; i <= static_cast<int>(A::Aantal); ++i) {
+        rijen[i] = terug[i];
+        verplaats(-1, i);
+    }
+}
+
+// Plan a as its document carries it: slots without description or stall code are not written,
+// so the rows after them come back one slot up.
+void PakZoalsGeschreven(TSchermInvoer& a, const TSchermInvoer& b) {
+    auto geen = [](int, int) {};
+    auto zonderNaam = [](const auto& rij) { return rij.Omschr.empty(); };
+    PakRijen(a.Stallen, b.Stallen, [](const RecStal& s) { return s.StalCod.empty(); }, geen);
+    for (auto lijst : {&S::VrdBeginGk, &S::VrdAanlegGk, &S::VrdEindGk}) PakRijen(a.*lijst, b.*lijst, zonderNaam, geen);
+    for (auto lijst : {&S::VrdBeginSm, &S::VrdAanlegSm, &S::VrdEindSm}) PakRijen(a.*lijst, b.*lijst, zonderNaam, geen);
+    for (auto lijst : {&S::VrdBeginNt, &S::VrdAanlegNt, &S::VrdEindNt}) PakRijen(a.*lijst, b.*lijst, zonderNaam, geen);
+    for (auto lijst : {&S::VrdBeginKv, &S::VrdAanlegKv, &S::VrdEindKv}) PakRijen(a.*lijst, b.*lijst, zonderNaam, geen);
+    for (auto lijst : {&S::VrdBeginMp, &S::VrdAanlegMp, &S::VrdEindMp}) PakRijen(a.*lijst, b.*lijst, zonderNaam, geen);
+    PakRijen(a.Strooisels, b.Strooisels, zonderNaam, geen);
+    // The application of a fertiliser batch goes with its row.
+    static constexpr arr40 TSchermInvoer::*kToed[] = {&S::KmToedNatuur,    &S::KmToedMais,     &S::KmToedMaisVang,
+                                                      &S::KmToedAkkerVang, &S::KmToedGrasVolg, &S::KmToedMaisVolg,
+                                                      &S::KmToedAkkerVolg};
+    PakRijen(a.Kunstmesten, b.Kunstmesten, zonderNaam, [&](int van, int naar) {
+        for (auto toed : kToed) (a.*toed)[naar] = van < 0 ? (b.*toed)[naar] : (a.*toed)[van];
+        for (int c = 1; c <= 15; ++c) a.KmToedAkker[c][naar] = van < 0 ? b.KmToedAkker[c][naar] : a.KmToedAkker[c][van];
+    });
+}
+
+}  // namespace
+
 std::vector<TVeldVerschil> TerugleesVerschillen(const TSchermInvoer& a, const TSchermInvoer& b) {
-    std::vector<TVeldVerschil> verschillen = VerschillendeVelden(a, b);
+    // The plans are large: the packed copy lives on the heap.
+    auto gepakt = std::make_unique<TSchermInvoer>(a);
+    PakZoalsGeschreven(*gepakt, b);
+    std::vector<TVeldVerschil> verschillen = VerschillendeVelden(*gepakt, b);
     std::erase_if(verschillen, [](const TVeldVerschil& v) { return IsBewaard(v.Naam); });
     return verschillen;
 }

@@ -45,8 +45,9 @@ struct TBewaardVerschil {
 };
 std::span<const TBewaardVerschil> BewaardeVerschillen();
 
-// The fields of plan b that differ from plan a, leaving out those the document does not carry
-// (BewaardeVerschillen).
+// The fields of plan b (a's document read back) that differ from plan a, leaving out what the
+// document does not carry: the fields of BewaardeVerschillen, and the row slots without
+// description or stall code, which are not written (a's rows are compared packed, as written).
 std::vector<TVeldVerschil> TerugleesVerschillen(const TSchermInvoer& a, const TSchermInvoer& b);
 
 }  // namespace tolvane

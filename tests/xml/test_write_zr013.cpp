@@ -46,12 +46,27 @@ TPlanLijst LeesTekst(const std::string& tekst, TMeldingen* meldingen = nullptr) 
     return plannen;
 }
 
-std::unique_ptr<TPlan> LeesVoorbeeld(const std::string& naam) {
+std::unique_ptr<TPlan> LeesDocument(const std::string& pad) {
     xml::Document d;
-    d.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    d.LaadBestand(pad);
     TPlanLijst plannen = LeesTekst(d.Tekst());
-    EXPECT_EQ(plannen.size(), 1u) << naam;
+    EXPECT_EQ(plannen.size(), 1u) << pad;
     return plannen.empty() ? nullptr : std::move(plannen.front());
+}
+
+std::unique_ptr<TPlan> LeesVoorbeeld(const std::string& naam) {
+    return LeesDocument(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+}
+
+// The farm documents that read: the examples and the fixtures of the writer (the binding's
+// fixture of two plans is no farm and does not read).
+std::vector<std::string> Documenten() {
+    std::vector<std::string> paden;
+    for (const char* naam : kVoorbeelden) paden.push_back(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    for (const char* naam : {"zr013_schapen_buiten_kringloop.xml", "zr013_jongvee_leeftijden.xml",
+                             "zr013_rund122_intern.xml", "zr013_vruchtwisseling_zonder_koolstof.xml"})
+        paden.push_back(std::string(TOLVANE_XML_FIXTURES) + "/" + naam);
+    return paden;
 }
 
 // The written document of a plan; "" when the writer did not complete.
@@ -91,9 +106,9 @@ protected:
 
 class Zr013Terugleest : public SeparatorTest {};
 
-TEST_P(Zr013Terugleest, VoorbeeldenKomenGelijkTerug) {
-    for (const char* naam : kVoorbeelden) {
-        const auto plan = LeesVoorbeeld(naam);
+TEST_P(Zr013Terugleest, DocumentenKomenGelijkTerug) {
+    for (const std::string& naam : Documenten()) {
+        const auto plan = LeesDocument(naam);
         ASSERT_TRUE(plan) << naam;
         const std::string tekst = Schrijf(plan->Invoer);
         ASSERT_NE(tekst, "") << naam;
@@ -105,58 +120,64 @@ TEST_P(Zr013Terugleest, VoorbeeldenKomenGelijkTerug) {
     }
 }
 
-// Each case failed before the writer carried what the reader asks for.
+// Rows after a slot without description or stall code come back one slot up, with what goes
+// with them; the comparison takes the plan's rows packed as written.
+TEST_P(Zr013Terugleest, RijenMetGatenKomenAaneengeslotenTerug) {
+    auto plan = LeesVoorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    ASSERT_TRUE(plan);
+    TSchermInvoer& inv = plan->Invoer;
+    const RecKunstmestPartij partij = inv.Kunstmesten[1];
+    ASSERT_FALSE(partij.Omschr.empty());
+    for (int k = 1; k <= 40; ++k) inv.Kunstmesten[k] = {};
+    for (int k : {1, 4, 9}) {
+        inv.Kunstmesten[k] = partij;
+        inv.Kunstmesten[k].Omschr = "km" + std::to_string(k);
+    }
+    inv.OppMaisH = 2;
+    inv.KmToedMais[4] = 77;
+    inv.Stallen[5] = inv.Stallen[1];
+    inv.Stallen[1] = {};
+    const TPlanLijst terug = LeesTekst(Schrijf(inv));
+    ASSERT_EQ(terug.size(), 1u);
+    const TSchermInvoer& t = terug.front()->Invoer;
+    EXPECT_EQ(t.Kunstmesten[2].Omschr, "km4");
+    EXPECT_EQ(t.KmToedMais[2], 77);
+    EXPECT_EQ(t.Stallen[1].StalCod, inv.Stallen[2].StalCod);
+    for (const TVeldVerschil& v : TerugleesVerschillen(inv, t))
+        ADD_FAILURE() << v.Naam << " " << v.WaardeA << " -> " << v.WaardeB;
+}
+
+// One fixture per place where writer and reader disagreed; each failed before the writer
+// carried what the reader asks for.
 TEST_P(Zr013Terugleest, HerstelteFouten) {
     struct Geval {
-        const char* Naam;
-        const char* Voorbeeld;
-        void (*Zet)(TSchermInvoer&);
+        const char* Fixture;
         bool (*Klopt)(const TSchermInvoer&);
     };
     static const Geval kGevallen[] = {
-        {"schapen buiten de kringloop", "veenhoeve_jongvee_veen_schapen.xml",
-         [](TSchermInvoer& i) {
-             i.OptieNr = 1;
-             i.jnOvGraas = true;
-             i.OvGraas[7].nDieren = 20;
-             i.OvGraas[7].jnEigenVoer = true;
-         },
+        {"zr013_schapen_buiten_kringloop.xml",
          [](const TSchermInvoer& i) { return i.OvGraas[7].nDieren == 20 && i.OvGraas[7].jnEigenVoer; }},
-        {"leeftijd jongvee", "veenhoeve_jongvee_veen_schapen.xml", [](TSchermInvoer& i) { i.LftJvAan = 24; },
-         [](const TSchermInvoer& i) { return i.LftJvAan == 24; }},
-        {"intern rund122", "zandhoeve_melkvee_zand_beweiden.xml",
-         [](TSchermInvoer& i) {
-             i.jnOvGraas = true;
-             i.OvGraas[6].nDieren = 10;
-             i.OvGraas[6].nIntern = 3;
-         },
-         [](const TSchermInvoer& i) { return i.OvGraas[6].nIntern == 3; }},
-        {"vruchtwisseling zonder koolstof", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
-         [](TSchermInvoer& i) {
-             i.Perc_Vruchtw = true;
-             i.Perc_Koolstof = false;
-             i.Teeltw_Graspr.OppContinu = 4.25f;
-             i.OppContinuB = i.OppWisselB1 = 0;  // not read under the rotation flag
-         },
+        {"zr013_jongvee_leeftijden.xml", [](const TSchermInvoer& i) { return i.LftJvAan == 24 && i.LftJvAfv == 20; }},
+        {"zr013_rund122_intern.xml", [](const TSchermInvoer& i) { return i.OvGraas[6].nIntern == 3; }},
+        {"zr013_vruchtwisseling_zonder_koolstof.xml",
          [](const TSchermInvoer& i) { return i.Teeltw_Graspr.OppContinu == 4.25f; }},
     };
     for (const Geval& g : kGevallen) {
-        auto plan = LeesVoorbeeld(g.Voorbeeld);
-        ASSERT_TRUE(plan) << g.Naam;
-        g.Zet(plan->Invoer);
-        TMeldingen meldingen;
+        SCOPED_TRACE(g.Fixture);
+        const auto plan = LeesDocument(std::string(TOLVANE_XML_FIXTURES) + "/" + g.Fixture);
+        ASSERT_TRUE(plan);
+        ASSERT_TRUE(g.Klopt(plan->Invoer));
         TPlanLijst terug;
         try {
-            terug = LeesTekst(Schrijf(plan->Invoer), &meldingen);
+            terug = LeesTekst(Schrijf(plan->Invoer));
         } catch (const std::exception& e) {
-            ADD_FAILURE() << g.Naam << ": " << e.what();
+            ADD_FAILURE() << e.what();
             continue;
         }
-        ASSERT_EQ(terug.size(), 1u) << g.Naam;
-        EXPECT_TRUE(g.Klopt(terug.front()->Invoer)) << g.Naam;
-        if (plan->Invoer.OptieNr == 2)
-            for (const TVeldVerschil& v : TerugleesVerschillen(plan->Invoer, terug.front()->Invoer))
-                ADD_FAILURE() << g.Naam << ": " << v.Naam << " " << v.WaardeA << " -> " << v.WaardeB;
+        ASSERT_EQ(terug.size(), 1u);
+        EXPECT_TRUE(g.Klopt(terug.front()->Invoer));
+        for (const TVeldVerschil& v : TerugleesVerschillen(plan->Invoer, terug.front()->Invoer))
+            ADD_FAILURE() << v.Naam << " " << v.WaardeA << " -> " << v.WaardeB;
     }
 }
 
