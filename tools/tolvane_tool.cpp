@@ -413,8 +413,10 @@ int InvoerXml(int argc, char** argv) {
                 const std::string uit = (std::filesystem::path(map) / (naam + "_inp.xml")).string();
                 std::string tekst;
                 // A plan that was not written whole is not saved: an earlier file stays as it was.
+                const std::size_t vooraf = meldingen.size();
                 if (!tolvane::InvoerXmlTekst(naam, &meldingen, plannen[p]->Invoer, normen.get(), tekst)) {
-                    for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+                    // Shown already outside a library; the list only holds it inside one.
+                    for (std::size_t m = vooraf; m < meldingen.size(); ++m) std::fprintf(stderr, "%s\n", meldingen[m].c_str());
                     resultaat = 1;
                     continue;
                 }
