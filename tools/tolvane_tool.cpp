@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@
 #include "model/version.h"
 #include "xml/binding.h"
 #include "xml/import.h"
+#include "xml/write_zr013.h"
+#include "model/safe_write.h"
 #include "norms/norm_store.h"
 #include "results/dump.h"
 
@@ -47,6 +50,8 @@ int Info() {
     std::printf("  beschrijving NAAM    de elementboom van een documentversie (naam of wortel)\n");
     std::printf("  dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]\n");
     std::printf("                       rekent elk plan door en schrijft het als batch naar MAP/Bedrijven.dmp<i>\n");
+    std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
+    std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
 }
 
@@ -368,6 +373,78 @@ int Dump(int argc, char** argv) {
     return resultaat;
 }
 
+// invoerxml BESTAND... [--uit MAP] [--vergelijk]: every plan of each input document written as
+// an input document of schema 13, MAP/<file>_inp.xml (_<n> from the second plan on); with
+// --vergelijk each is read back and the fields that differ from the plan are printed.
+int InvoerXml(int argc, char** argv) {
+    std::vector<std::string> bestanden;
+    std::string map = ".";
+    bool vergelijk = false;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--uit") == 0 && i + 1 < argc)
+            map = argv[++i];
+        else if (std::strcmp(argv[i], "--vergelijk") == 0)
+            vergelijk = true;
+        else if (argv[i][0] == '-')
+            bestanden.clear(), i = argc;  // an unknown option: only the usage
+        else
+            bestanden.emplace_back(argv[i]);
+    }
+    if (bestanden.empty()) {
+        std::fprintf(stderr, "Gebruik: invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
+        return 2;
+    }
+    int resultaat = 0;
+    try {
+        std::filesystem::create_directories(map);
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        for (const std::string& bestand : bestanden) {
+            tolvane::TPlanLijst plannen;
+            tolvane::TRapportage rapportage;
+            tolvane::TMeldingen meldingen;
+            tolvane::xml::Document doc;
+            doc.LaadBestand(bestand);
+            tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+            if (plannen.empty()) resultaat = 1;
+            const std::string stam = std::filesystem::path(bestand).stem().string();
+            for (std::size_t p = 0; p < plannen.size(); ++p) {
+                const std::string naam = p == 0 ? stam : stam + "_" + std::to_string(p + 1);
+                const std::string uit = (std::filesystem::path(map) / (naam + "_inp.xml")).string();
+                std::string tekst;
+                // A plan that was not written whole is not saved: an earlier file stays as it was.
+                const std::size_t vooraf = meldingen.size();
+                if (!tolvane::InvoerXmlTekst(naam, &meldingen, plannen[p]->Invoer, normen.get(), tekst)) {
+                    // Shown already outside a library; the list only holds it inside one.
+                    for (std::size_t m = vooraf; m < meldingen.size(); ++m) std::fprintf(stderr, "%s\n", meldingen[m].c_str());
+                    resultaat = 1;
+                    continue;
+                }
+                tolvane::SchrijfVeilig(uit, tekst);
+                std::printf("%s\n", uit.c_str());
+                if (!vergelijk) continue;
+                tolvane::TPlanLijst terug;
+                tolvane::xml::Document terugDoc;
+                terugDoc.LaadTekst(tekst);
+                tolvane::UitlezenXML(true, terug, terugDoc, normen.get(), &rapportage, &meldingen);
+                if (terug.size() != 1) {
+                    std::fprintf(stderr, "%s: niet terug te lezen\n", uit.c_str());
+                    resultaat = 1;
+                    continue;
+                }
+                for (const auto& v : tolvane::TerugleesVerschillen(plannen[p]->Invoer, terug.front()->Invoer)) {
+                    std::printf("  %s: %s -> %s\n", v.Naam.c_str(), v.WaardeA.c_str(), v.WaardeB.c_str());
+                    resultaat = 1;
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return resultaat;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -379,6 +456,7 @@ int main(int argc, char** argv) {
     if (opdracht == "reken") return Reken(argc - 2, argv + 2);
     if (opdracht == "beschrijving") return Beschrijving(argc - 2, argv + 2);
     if (opdracht == "dump") return Dump(argc - 2, argv + 2);
+    if (opdracht == "invoerxml") return InvoerXml(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -1,0 +1,246 @@
+// Sections BODEMGEWAS (soils, organic and mineral soils, hydrology, crop plan, catch and follow
+// crops, clover, geese) and OOGSTOVERIG (feed sold, fresh grass, follow-crop harvests) of the
+// schema-13 writer.
+
+#include "xml/write_zr013_sections.h"
+
+namespace tolvane::zr013schrijver {
+
+namespace {
+
+// --- BODEMGEWAS ----------------------------------------------------------------------------
+
+struct TeeltRegel {
+    const char* Tag;
+    RecTeeltWijze TSchermInvoer::*Teelt;
+    float RecTeeltWijze::*Veld;
+};
+constexpr TeeltRegel kTeeltwijze[] = {
+    {"graspr_oppcon", &S::Teeltw_Graspr, &RecTeeltWijze::OppContinu},
+    {"graspr_oppwis1", &S::Teeltw_Graspr, &RecTeeltWijze::OppWissel1},
+    {"graspr_pcgras", &S::Teeltw_Graspr, &RecTeeltWijze::PcGrasfase},
+    {"mais_oppcon", &S::Teeltw_Mais, &RecTeeltWijze::OppContinu},
+    {"mais_oppwis1", &S::Teeltw_Mais, &RecTeeltWijze::OppWissel1},
+    {"mais_pcgras", &S::Teeltw_Mais, &RecTeeltWijze::PcGrasfase},
+    {"akker_oppcon", &S::Teeltw_Akker, &RecTeeltWijze::OppContinu},
+    {"akker_oppwis1", &S::Teeltw_Akker, &RecTeeltWijze::OppWissel1},
+    {"akker_pcgras", &S::Teeltw_Akker, &RecTeeltWijze::PcGrasfase},
+};
+
+struct VolgRegel {
+    const char* Tag;
+    const RecVolgAreaal& (*Opp)(const TVolgGewas&);
+    float RecVolgAreaal::*Veld;
+};
+const RecVolgAreaal& Gras(const TVolgGewas& v) { return v.Grasland.Opp; }
+const RecVolgAreaal& Mais(const TVolgGewas& v) { return v.Maisland.Opp; }
+const RecVolgAreaal& Akker(const TVolgGewas& v) { return v.Akkerland.Opp; }
+const VolgRegel kVangVolg[] = {
+    {"vang_mais_gbniet", Mais, &RecVolgAreaal::VangNiet},
+    {"vang_mais_gbwel", Mais, &RecVolgAreaal::VangWel},
+    {"vang_akker_gbniet", Akker, &RecVolgAreaal::VangNiet},
+    {"vang_akker_gbwel", Akker, &RecVolgAreaal::VangWel},
+    {"volg_gras_maisteelt", Gras, &RecVolgAreaal::TeeltMais},
+    {"volg_mais_grasteelt", Mais, &RecVolgAreaal::TeeltGras},
+    {"volg_akker_grasteelt", Akker, &RecVolgAreaal::TeeltGras},
+    {"volg_akker_maisteelt", Akker, &RecVolgAreaal::TeeltMais},
+};
+
+constexpr TVeldRij kBodemOrgan[] = {
+    TOLVANE_KOLOM("cfmoerig", RecBodemOrgan, cfMoerig),
+    TOLVANE_KOLOM("pckust", RecBodemOrgan, pcKust),
+    TOLVANE_KOLOM("pcperceel", RecBodemOrgan, pcPerceel),
+};
+
+constexpr TVeldRij kBodemMiner[] = {
+    TOLVANE_KOLOM("regio_os", RecBodemMiner, Regio_OS),      TOLVANE_KOLOM("regio_soc", RecBodemMiner, Regio_SOC),
+    TOLVANE_KOLOM("regio_lutum", RecBodemMiner, Regio_Lutum), TOLVANE_KOLOM("regio_cn", RecBodemMiner, Regio_CN),
+    TOLVANE_KOLOM("monst_os", RecBodemMiner, Monst_OS),      TOLVANE_KOLOM("monst_soc", RecBodemMiner, Monst_SOC),
+    TOLVANE_KOLOM("monst_lutum", RecBodemMiner, Monst_Lutum), TOLVANE_KOLOM("monst_cn", RecBodemMiner, Monst_CN),
+    TOLVANE_KOLOM("pcdek_os", RecBodemMiner, pcMonst_OS),    TOLVANE_KOLOM("pcdek_lutum", RecBodemMiner, pcMonst_LUT),
+    TOLVANE_KOLOM("pcdek_cn", RecBodemMiner, pcMonst_CN),    TOLVANE_KOLOM("pchandm", RecBodemMiner, pcHandm),
+};
+
+void SchrijfHydroKust(const RecHydroKust& rec, const Element& el) {
+    struct Regel {
+        const char* Tag;
+        std::string RecHydroKust::*Veld;
+    };
+    static constexpr Regel kRegels[] = {
+        {"grond_dom", &RecHydroKust::grond_dom},     {"grond_dek", &RecHydroKust::grond_dek},
+        {"profiel_dom", &RecHydroKust::profiel_dom}, {"profiel_dek", &RecHydroKust::profiel_dek},
+        {"arche_dom", &RecHydroKust::arche_dom},     {"arche_dek", &RecHydroKust::arche_dek},
+        {"slootafst", &RecHydroKust::slootafs},      {"maaiveld", &RecHydroKust::maaiveld},
+        {"zomerpeil", &RecHydroKust::zompeil},       {"winterpeil", &RecHydroKust::winpeil},
+        {"maatregel", &RecHydroKust::maatreg},       {"drainondw", &RecHydroKust::drainondw},
+        {"draindruk", &RecHydroKust::draindruk},     {"co2", &RecHydroKust::co2},
+    };
+    for (const Regel& r : kRegels) el.ZetTekst(r.Tag, rec.*r.Veld);
+}
+
+void SchrijfHydroHoog(const RecHydroHoog& rec, const Element& el) {
+    el.ZetTekst("grond_dom", rec.grond_dom);
+    el.ZetTekst("grond_dek", rec.grond_dek);
+    el.ZetTekst("ontwat_dom", rec.ontwat_dom);
+    el.ZetTekst("ontwat_dek", rec.ontwat_dek);
+    el.ZetTekst("co2", rec.co2);
+}
+
+}  // namespace
+
+void SchrijfBODEMGEWAS(TPlanSchrijving& s) {
+    const TSchermInvoer& inv = s.Invoer;
+    const zr::TXMLBODEMGEWASType sectie = s.El.BODEMGEWAS();
+
+    const zr::TXMLGrondsoortType grondsoort = sectie.Grondsoort();
+    struct BodemRegel {
+        const char* Voorvoegsel;
+        arr6 TSchermInvoer::*Veld;
+    };
+    static constexpr BodemRegel kBodem[] = {{"bodem_natuur", &S::PcBodemNatuur},
+                                            {"bodem_graspr", &S::PcBodemGraspr},
+                                            {"bodem_mais", &S::PcBodemMais},
+                                            {"bodem_akker", &S::PcBodemAkker}};
+    for (const BodemRegel& r : kBodem)
+        for (int k = 1; k <= 6; ++k) ZetGetal(grondsoort, (r.Voorvoegsel + std::to_string(k)).c_str(), (inv.*r.Veld)[k]);
+
+    struct GebruikRegel {
+        const char* Tag;
+        const void* (*Rec)(const TSchermInvoer&);
+    };
+    const zr::TXMLBodemOrganType organ = sectie.BodemOrgan();
+    static constexpr GebruikRegel kOrgan[] = {
+        {"Natuur", [](const S& i) -> const void* { return &i.Organ_Natuur; }},
+        {"Graspr", [](const S& i) -> const void* { return &i.Organ_Graspr; }},
+        {"Mais", [](const S& i) -> const void* { return &i.Organ_Mais; }},
+        {"Akker", [](const S& i) -> const void* { return &i.Organ_Akker; }},
+    };
+    for (const GebruikRegel& r : kOrgan)
+        Bewaakt(FoutIn("SchrijfBodemOrgan"), [&] { SchrijfGetallen(Kind(organ, r.Tag), r.Rec(inv), kBodemOrgan); });
+
+    Bewaakt(FoutIn("SchrijfHydroKust"), [&] { SchrijfHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
+    Bewaakt(FoutIn("SchrijfHydroHoog"), [&] { SchrijfHydroHoog(inv.Organ_Hydro.Hoog, sectie.OrganHoog()); });
+
+    const zr::TXMLBodemMinerType miner = sectie.BodemMiner();
+    static constexpr GebruikRegel kMiner[] = {
+        {"Natuur", [](const S& i) -> const void* { return &i.Miner_Natuur; }},
+        {"GrasCon", [](const S& i) -> const void* { return &i.Miner_GrasCon; }},
+        {"GrasWis", [](const S& i) -> const void* { return &i.Miner_GrasWis; }},
+        {"BouwCon", [](const S& i) -> const void* { return &i.Miner_BouwCon; }},
+        {"BouwWis", [](const S& i) -> const void* { return &i.Miner_BouwWis; }},
+    };
+    for (const GebruikRegel& r : kMiner)
+        Bewaakt(FoutIn("SchrijfBodemMiner"), [&] { SchrijfGetallen(Kind(miner, r.Tag), r.Rec(inv), kBodemMiner); });
+
+    const zr::TXMLBouwplanType bouwplan = sectie.Bouwplan();
+    ZetGetal(bouwplan, "opp_blijgras", inv.OppBlijGras);
+    ZetGetal(bouwplan, "opp_nietlandb", inv.OppRvoNatuur);
+    ZetGetal(bouwplan, "opp_zaaigras", inv.OppZaaiGras);
+    // The flag the reader, the screens and the conversion go by for the rotation values.
+    if (inv.Perc_Vruchtw) {
+        for (const TeeltRegel& r : kTeeltwijze) ZetGetal(bouwplan, r.Tag, (inv.*r.Teelt).*r.Veld);
+    } else {
+        ZetGetal(bouwplan, "opp_continub", inv.OppContinuB);
+        ZetGetal(bouwplan, "opp_wisselb1", inv.OppWisselB1);
+    }
+
+    const zr::TXMLVangVolggewasType vangVolg = sectie.VangVolggewas();
+    for (const VolgRegel& r : kVangVolg) ZetGetal(vangVolg, r.Tag, r.Opp(inv.VolgGewas).*r.Veld);
+
+    ZetGetal(sectie.Klaver(), "oppervlakte", inv.OppKlaver);
+    ZetGetal(sectie.Klaver(), "bezetting", inv.PcKlaver);
+
+    if (IsPositief(s.Opp.Natuur)) {
+        ZetGetal(sectie.Ganzen(), "natuur_oppschade", inv.Ganzen_Natuur.Opp);
+        ZetGetal(sectie.Ganzen(), "natuur_vraatschade", inv.Ganzen_Natuur.Schade);
+    }
+    if (IsPositief(s.Opp.Graspr)) {
+        ZetGetal(sectie.Ganzen(), "prgras_oppschade", inv.Ganzen_Graspr.Opp);
+        ZetGetal(sectie.Ganzen(), "prgras_vraatschade", inv.Ganzen_Graspr.Schade);
+    }
+}
+
+// --- OOGSTOVERIG ---------------------------------------------------------------------------
+
+namespace {
+
+// VEM goes to gehv2; the old energy value (gehv) is not written.
+constexpr TVeldRij kAfvoerVoer[] = {
+    TOLVANE_KOLOM("hoev", RecVerkoop, Hoev),
+    TOLVANE_KOLOM("gehn", RecVerkoop, N),
+    TOLVANE_KOLOM("gehp", RecVerkoop, P),
+    TOLVANE_KOLOM("gehv2", RecVerkoop, VEM),
+};
+constexpr TVeldRij kOogstVoer[] = {
+    TOLVANE_KOLOM("hoev", RecVolgOogst, Hoev),
+    TOLVANE_KOLOM("gehn", RecVolgOogst, N),
+    TOLVANE_KOLOM("gehp", RecVolgOogst, P),
+    TOLVANE_KOLOM("gehv2", RecVolgOogst, VEM),
+};
+
+}  // namespace
+
+void SchrijfOOGSTOVERIG(TPlanSchrijving& s) {
+    const TSchermInvoer& inv = s.Invoer;
+    const zr::TXMLOOGSTOVERIGType sectie = s.El.OOGSTOVERIG();
+
+    struct AfvoerRegel {
+        const char* Kuil;
+        const char* Vers;
+        ArrVerkoop4 TSchermInvoer::*Veld;
+        single TOppTotalen::*Opp;
+    };
+    static constexpr AfvoerRegel kAfvoer[] = {
+        {"afv_gkn_nbkuil", "afv_gkn_nbvers", &S::Afvoer_Gkn, &TOppTotalen::Natuur},
+        {"afv_gkp_nbkuil", "afv_gkp_nbvers", &S::Afvoer_Gkp, &TOppTotalen::Graspr},
+        {"afv_sm_nbkuil", "afv_sm_nbvers", &S::Afvoer_Sm, &TOppTotalen::Mais},
+    };
+    for (const AfvoerRegel& r : kAfvoer) {
+        if (!IsPositief(s.Opp.*r.Opp)) continue;
+        const Element afvoer = sectie.AfvoerVoer();
+        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Kuil), &(inv.*r.Veld)[3], kAfvoerVoer); });
+        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Vers), &(inv.*r.Veld)[4], kAfvoerVoer); });
+    }
+
+    if (IsPositief(s.Opp.Natuur)) ZetGetal(sectie.AanAfvGras(), "afv_grasn_hoev", inv.Afvoer_Vgn.Hoev);
+    if (IsPositief(s.Opp.Graspr)) {
+        ZetGetal(sectie.AanAfvGras(), "aan_gras_hoev", inv.Aanvoer_Vg.Hoev);
+        ZetGetal(sectie.AanAfvGras(), "afv_grasp_hoev", inv.Afvoer_Vgp.Hoev);
+    }
+
+    const zr::TXMLOogstVolggewasType oogst = sectie.OogstVolggewas();
+    const TVolgGewas& volg = inv.VolgGewas;
+    struct OogstRegel {
+        const char* Tag;
+        const RecVolgOogst& (*Oogst)(const TVolgGewas&);
+    };
+    struct Groep {
+        const char* Vlag;
+        bool TVolgGewas::*Opgeven;
+        OogstRegel Oogsten[2];
+    };
+    using V = const TVolgGewas&;
+    using O = const RecVolgOogst&;
+    static constexpr Groep kGroepen[] = {
+        {"jnopgevengras",
+         &TVolgGewas::OogstGrasOpgeven,
+         {{"mais_volggras", [](V v) -> O { return v.Maisland.OogstGras; }},
+          {"akker_volggras", [](V v) -> O { return v.Akkerland.OogstGras; }}}},
+        {"jnopgevenmais",
+         &TVolgGewas::OogstMaisOpgeven,
+         {{"gras_volgmais", [](V v) -> O { return v.Grasland.OogstMais; }},
+          {"akker_volgmais", [](V v) -> O { return v.Akkerland.OogstMais; }}}},
+        {"jnopgevenakker",
+         &TVolgGewas::OogstAkkerOpgeven,
+         {{"gras_volgakker", [](V v) -> O { return v.Grasland.OogstAkker; }},
+          {"mais_volgakker", [](V v) -> O { return v.Maisland.OogstAkker; }}}},
+    };
+    for (const Groep& g : kGroepen) {
+        oogst.ZetBoolean(g.Vlag, volg.*g.Opgeven);
+        if (!(volg.*g.Opgeven)) continue;
+        for (const OogstRegel& r : g.Oogsten)
+            Bewaakt(FoutIn("SchrijfOogstVoer"), [&] { SchrijfGetallen(Kind(oogst, r.Tag), &r.Oogst(volg), kOogstVoer); });
+    }
+}
+
+}  // namespace tolvane::zr013schrijver

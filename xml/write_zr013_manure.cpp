@@ -1,0 +1,234 @@
+// Sections MESTBEWERK (digestion, separation, stripping), ORGMEST (organic manure) and
+// KUNSTMEST (mineral fertiliser) of the schema-13 writer, with the application element that
+// ORGMEST and KUNSTMEST share.
+
+#include "xml/write_zr013_sections.h"
+
+namespace tolvane::zr013schrijver {
+
+// --- application per land use and crop ------------------------------------------------------
+
+void SchrijfToediening(const TPlanSchrijving& s, const Element& toed, const TToedBronnen& b) {
+    const TSchermInvoer& inv = s.Invoer;
+    const TVolgGewas& v = inv.VolgGewas;
+    auto zet = [&](const char* tag, single opp, single waarde) {
+        if (IsPositief(opp)) ZetGetal(toed, tag, waarde);
+    };
+    zet("natuur", s.Opp.Natuur, b.Natuur);
+    zet("mais", s.Opp.Mais, b.Mais);
+    for (int c = 1; c <= 15; ++c) zet(kGewasTags[c - 1], inv.Akkerbouw.Gewassen[c].Opp_Akker, b.Akker[c - 1]);
+    zet("mais_vang", v.Maisland.Opp.VangNiet + v.Maisland.Opp.VangWel, b.MaisVang);
+    zet("akker_vang", v.Akkerland.Opp.VangNiet + v.Akkerland.Opp.VangWel, b.AkkerVang);
+    zet("gras_volg", v.Grasland.Opp.TeeltMais + v.Grasland.Opp.TeeltAkker, b.GrasVolg);
+    zet("mais_volg", v.Maisland.Opp.TeeltGras + v.Maisland.Opp.TeeltAkker, b.MaisVolg);
+    zet("akker_volg", v.Akkerland.Opp.TeeltGras + v.Akkerland.Opp.TeeltMais, b.AkkerVolg);
+}
+
+// --- MESTBEWERK --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr TVeldRij kSubstraat[] = {
+    TOLVANE_KOLOM("ton", RecSubstr, Ton),
+    TOLVANE_KOLOM("kgn", RecSubstr, kgN),
+    TOLVANE_KOLOM("kgp", RecSubstr, kgP),
+};
+
+enum class Stroom : std::uint8_t { Graas, Stal, Digest };
+
+void SchrijfScheiden(const RecScheiden& rec, const Element& el, Stroom stroom) {
+    el.ZetBoolean("jnscheiden", rec.jnScheiden);
+    if (!rec.jnScheiden) return;
+    el.ZetBoolean("methodedik", rec.MethodeDik);
+    if (stroom == Stroom::Digest) {
+        // The digestate is always given as a share, never with the contents put in.
+        el.ZetBoolean("methodevol", false);
+        ZetGetal(el, "drijfin_pc", rec.HoevInPerc);
+        if (rec.MethodeDik) el.ZetBoolean("drijfin_opg", false);
+    } else {
+        el.ZetBoolean("methodevol", rec.MethodeVol);
+        if (rec.MethodeVol)
+            ZetGetal(el, "drijfin_ton", rec.HoevInTon);
+        else
+            ZetGetal(el, "drijfin_pc", rec.HoevInPerc);
+        if (rec.MethodeDik) {
+            el.ZetBoolean("drijfin_opg", rec.DmInOpg);
+            if (rec.DmInOpg) {
+                ZetGetal(el, "drijfin_gehn", rec.DmInGh1);
+                ZetGetal(el, "drijfin_gehp2o5", rec.DmInGh2);
+            }
+        }
+    }
+    if (rec.MethodeDik) {
+        ZetGetal(el, "dik_ton", rec.DikTon);
+        ZetGetal(el, "dik_gehn", rec.DikGh1);
+        ZetGetal(el, "dik_gehp2o5", rec.DikGh2);
+    } else {
+        if (stroom != Stroom::Graas) ZetGetal(el, "drijfin_pc", rec.HoevInPerc);
+        ZetGetal(el, "rendement", rec.Rendement);
+        ZetGetal(el, "dik_gehds", rec.DikGh0);
+    }
+}
+
+}  // namespace
+
+void SchrijfMESTBEWERK(TPlanSchrijving& s) {
+    const TSchermInvoer& inv = s.Invoer;
+    const zr::TXMLMESTBEWERKType sectie = s.El.MESTBEWERK();
+
+    const zr::TXMLMestVergistType vergist = sectie.MestVergist();
+    vergist.ZetBoolean("aanwezig", inv.jnMestVergisting);
+    if (inv.jnMestVergisting) {
+        ZetGetal(vergist.bedrijf(), "hoeveelheid", inv.MestVergisting_Bed.Hoev_Ton);
+        ZetGetal(vergist.extern_(), "hoeveelheid", inv.MestVergisting_Ext.Hoev_Ton);
+        const zr::TXMLSubstraatType substraat = vergist.bedrijf().substraat();
+        const RecSubstraat& b = inv.MestVergisting_Bed.Substraat;
+        const std::pair<Element, const RecSubstr*> delen[] = {
+            {substraat.Aanvoer(), &b.Aanvoer}, {substraat.Afvoer(), &b.Afvoer},
+            {substraat.VrdBegin(), &b.Vrd_Begin}, {substraat.VrdEind(), &b.Vrd_Eind}};
+        for (const auto& [el, rec] : delen)
+            Bewaakt(FoutIn("SchrijfSubstraat"), [&] { SchrijfGetallen(el, rec, kSubstraat); });
+    }
+    SchrijfScheiden(inv.ScheidenDmGraas, sectie.MestscheidenGraas(), Stroom::Graas);
+    if (inv.jnIntensief) SchrijfScheiden(inv.ScheidenDmStal, sectie.MestscheidenStal(), Stroom::Stal);
+    if (inv.jnMestVergisting) SchrijfScheiden(inv.ScheidenDigest, sectie.MestscheidenDigest(), Stroom::Digest);
+
+    const zr::TXMLMeststrippenType strippen = sectie.Meststrippen();
+    strippen.ZetBoolean("jnstrippen", inv.jnMestStrippen);
+    if (inv.jnMestStrippen) {
+        ZetGetal(strippen, "renure_kgn", inv.MestStrippen.Renure_kgN);
+        strippen.ZetInteger("gebrzuurnr", inv.MestStrippen.GebrZuurNr);
+    }
+}
+
+// --- ORGMEST -----------------------------------------------------------------------------------
+
+namespace {
+
+// The eleven manure kinds in document order (kind number k at index k - 1).
+struct MestSoort {
+    const char* Tag;
+    bool TSchermInvoer::*Aanwezig;  // none for the two kinds of the grazing livestock
+    RecMestA TSchermInvoer::*Aan;
+    RecMestA TSchermInvoer::*Afv;
+    RecMestVrd TSchermInvoer::*Begin;
+    RecMestVrd TSchermInvoer::*Eind;
+};
+constexpr MestSoort kMest[11] = {
+    {"DmGraas", nullptr, &S::DmGraasAan, &S::DmGraasAfv, &S::DmGraasVrd_Begin, &S::DmGraasVrd_Eind},
+    {"VmGraas", nullptr, &S::VmGraasAan, &S::VmGraasAfv, &S::VmGraasVrd_Begin, &S::VmGraasVrd_Eind},
+    {"DmStal", &S::jnDmStal, &S::DmStalAan, &S::DmStalAfv, &S::DmStalVrd_Begin, &S::DmStalVrd_Eind},
+    {"VmStal", &S::jnVmStal, &S::VmStalAan, &S::VmStalAfv, &S::VmStalVrd_Begin, &S::VmStalVrd_Eind},
+    {"Compost", &S::jnCompost, &S::CompostAan, &S::CompostAfv, &S::CompostVrd_Begin, &S::CompostVrd_Eind},
+    {"FracDun", &S::jnFracDun, &S::FracDunAan, &S::FracDunAfv, &S::FracDunVrd_Begin, &S::FracDunVrd_Eind},
+    {"FracDik", &S::jnFracDik, &S::FracDikAan, &S::FracDikAfv, &S::FracDikVrd_Begin, &S::FracDikVrd_Eind},
+    {"SpuiWat", &S::jnRenuWat, &S::RenuWatAan, &S::RenuWatAfv, &S::RenuWatVrd_Begin, &S::RenuWatVrd_Eind},
+    {"MinConc", &S::jnMinConc, &S::MinConcAan, &S::MinConcAfv, &S::MinConcVrd_Begin, &S::MinConcVrd_Eind},
+    {"Digest", &S::jnDigest, &S::DigestAan, &S::DigestAfv, &S::DigestVrd_Begin, &S::DigestVrd_Eind},
+    {"Overig", &S::jnOverig, &S::OverigAan, &S::OverigAfv, &S::OverigVrd_Begin, &S::OverigVrd_Eind},
+};
+
+bool IsAanwezig(const TSchermInvoer& inv, const MestSoort& m) { return !m.Aanwezig || inv.*m.Aanwezig; }
+
+constexpr TVeldRij kAanAfv[] = {
+    TOLVANE_KOLOM("tonmest", RecMestA, Ton),
+    TOLVANE_KOLOM("kgn", RecMestA, kgN),
+    TOLVANE_KOLOM("kgp2o5", RecMestA, kgP2O5),
+};
+constexpr TVeldRij kVoorraad[] = {
+    TOLVANE_KOLOM("tonmest", RecMestVrd, ton),
+    TOLVANE_KOLOM("gehn", RecMestVrd, ghN),
+    TOLVANE_KOLOM("gehp2o5", RecMestVrd, ghP2O5),
+};
+
+void SchrijfMethoden(const Element& el, const arr6& gras, const arr5& bouw) {
+    for (int m = 1; m <= 6; ++m) ZetGetal(el, ("pcmeth_gras" + std::to_string(m)).c_str(), gras[m]);
+    for (int m = 1; m <= 5; ++m) ZetGetal(el, ("pcmeth_bouw" + std::to_string(m)).c_str(), bouw[m]);
+}
+
+}  // namespace
+
+void SchrijfORGMEST(TPlanSchrijving& s) {
+    const TSchermInvoer& inv = s.Invoer;
+    const zr::TXMLORGMESTType sectie = s.El.ORGMEST();
+    auto om = [&](int k) { return Kind(sectie, kMest[k - 1].Tag); };
+
+    for (int k = 1; k <= 11; ++k) om(k).ZetBoolean("Aanwezig", IsAanwezig(inv, kMest[k - 1]));
+    if (inv.jnDigest) ZetGetal(om(10), "AandeelTan", inv.DigestPcTAN);
+    if (inv.jnOverig) ZetGetal(om(11), "AandeelTan", inv.OverigPcTAN);
+
+    for (int k = 1; k <= 11; ++k)
+        if (IsAanwezig(inv, kMest[k - 1]))
+            Bewaakt(FoutIn("SchrijfOmAanAfv"), [&] {
+                SchrijfGetallen(Kind(om(k), "Aanvoer"), &(inv.*kMest[k - 1].Aan), kAanAfv);
+                SchrijfGetallen(Kind(om(k), "Afvoer"), &(inv.*kMest[k - 1].Afv), kAanAfv);
+            });
+    for (int k = 1; k <= 11; ++k)
+        if (IsAanwezig(inv, kMest[k - 1]))
+            Bewaakt(FoutIn("SchrijfOmVoorraad"), [&] {
+                SchrijfGetallen(Kind(om(k), "VrdBegin"), &(inv.*kMest[k - 1].Begin), kVoorraad);
+                SchrijfGetallen(Kind(om(k), "VrdEind"), &(inv.*kMest[k - 1].Eind), kVoorraad);
+            });
+
+    const zr::TXMLVizuraType vizura = sectie.Vizura();
+    ZetGetal(vizura, "begin_ltr", inv.VizuraVrdBegin);
+    ZetGetal(vizura, "aanv_ltr", inv.VizuraAanvoer);
+    ZetGetal(vizura, "eind_ltr", inv.VizuraVrdEind);
+
+    for (int k = 1; k <= 11; ++k) {
+        if (!IsAanwezig(inv, kMest[k - 1])) continue;
+        TToedBronnen b{inv.OmToedNatuur[k],    inv.OmToedMais[k],     {},
+                       inv.OmToedMaisVang[k],  inv.OmToedAkkerVang[k], inv.OmToedGrasVolg[k],
+                       inv.OmToedMaisVolg[k],  inv.OmToedAkkerVolg[k]};
+        for (int c = 1; c <= 15; ++c) b.Akker[c - 1] = inv.OmToedAkker[c][k];
+        Bewaakt(FoutIn("SchrijfOmToediening"), [&] { SchrijfToediening(s, Kind(om(k), "Toediening"), b); });
+    }
+
+    SchrijfMethoden(sectie.MethodeDm(), inv.PcMethodeDmGras, inv.PcMethodeDmBouw);
+    if (inv.jnMinConc) SchrijfMethoden(sectie.MethodeMc(), inv.PcMethodeMcGras, inv.PcMethodeMcBouw);
+}
+
+// --- KUNSTMEST ---------------------------------------------------------------------------------
+
+void SchrijfKUNSTMEST(TPlanSchrijving& s) {
+    const TSchermInvoer& inv = s.Invoer;
+    const zr::TXMLKUNSTMESTType sectie = s.El.KUNSTMEST();
+    using K = RecKunstmestPartij;
+    struct Tekst {
+        const char* Tag;
+        std::string K::*Veld;
+    };
+    static constexpr Tekst kHoeveelheden[] = {
+        {"Aanvoer", &K::Aanvoer}, {"Afvoer", &K::Afvoer}, {"VrdBegin", &K::VrdBegin}, {"VrdEind", &K::VrdEind}};
+    static constexpr Tekst kMineralen[] = {
+        {"pcnamm", &K::Namm}, {"pcnnit", &K::Nnit},   {"pcnure", &K::Nure},   {"pcfosf", &K::Fosf},
+        {"pckali", &K::Kali}, {"pccaco3", &K::CaCO3}, {"pcmgco3", &K::MgCO3},
+    };
+    for (int i = 1; i <= static_cast<int>(ArrKunstmesten::Aantal); ++i) {
+        const K& km = inv.Kunstmesten[i];
+        if (km.Omschr.empty()) continue;
+        const Element rij = NieuwItem(sectie, "Km");
+        const Element soort = Kind(rij, "Soort");
+        soort.ZetTekst("omschr", km.Omschr);
+        soort.ZetTekst("kmcod", km.KmCode);
+        soort.ZetBoolean("vormvlb", km.VormVlb);
+        for (const Tekst& t : kHoeveelheden) rij.ZetTekst(t.Tag, km.*t.Veld);
+        const Element mineralen = Kind(rij, "Mineralen");
+        for (const Tekst& t : kMineralen) mineralen.ZetTekst(t.Tag, km.*t.Veld);
+        // The application of the batch's own index, not of the row.
+        TToedBronnen b{inv.KmToedNatuur[i],   inv.KmToedMais[i],      {},
+                       inv.KmToedMaisVang[i], inv.KmToedAkkerVang[i], inv.KmToedGrasVolg[i],
+                       inv.KmToedMaisVolg[i], inv.KmToedAkkerVolg[i]};
+        for (int c = 1; c <= 15; ++c) b.Akker[c - 1] = inv.KmToedAkker[c][i];
+        SchrijfToediening(s, Kind(rij, "Toediening"), b);
+    }
+    const Element kor = sectie.MethodeUreKor();
+    ZetGetal(kor, "pcmeth_zonzuur", inv.PcMethodeUreKor[1]);
+    ZetGetal(kor, "pcmeth_metzuur", inv.PcMethodeUreKor[2]);
+    const Element vlb = sectie.MethodeUreVlb();
+    ZetGetal(vlb, "pcmeth_zonzuur", inv.PcMethodeUreVlb[1]);
+    ZetGetal(vlb, "pcmeth_metzuur", inv.PcMethodeUreVlb[2]);
+    ZetGetal(vlb, "pcmeth_inject", inv.PcMethodeUreVlb[3]);
+}
+
+}  // namespace tolvane::zr013schrijver
