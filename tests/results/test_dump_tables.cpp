@@ -314,6 +314,70 @@ TEST_F(DumpTabellen, ParlourSoilAndLandUse) {
     EXPECT_EQ(Waarden(5).at("iorgan_mais_kust"), "35");
 }
 
+// Columns read from multi-dimensional output tables take the element their name stands for.
+TEST_F(DumpTabellen, IndexedSources) {
+    invoer->Release = vum_intern;
+    uitvoer->OverschotGraspr[2] = "ovg2";
+    uitvoer->AanvoerAkker[6][1] = "aak61";
+    uitvoer->VerliesNH3Mais[5] = "vm5";
+    uitvoer->OverschotBedrijf_Ha[3][1] = "ob31";
+    uitvoer->KringBedrijfAan[10][1] = "kba101";
+    uitvoer->KringBedrijfAfv[0][2] = "kbf02";
+    uitvoer->KringBedrijfVerl[3] = "kbv3";
+    uitvoer->KringBodCheck[2] = "kbc2";
+    uitvoer->Broeikasgassen.Totaal[6][2][4] = "t624";
+    uitvoer->Broeikasgassen.Totaal[5][1][0] = "t510";
+    uitvoer->Broeikasgassen.Aanvoer[7][2][0] = "a720";
+    uitvoer->Broeikasgassen.ProdVlees[4] = 12.6f;
+    uitvoer->Broeikasgassen.CO2_Pens_Mk = 3.25f;
+    uitvoer->BEC_Miner_Bodem[5][3] = "mb53";
+    uitvoer->BEC_Organ_Afbraak[2][4] = "oa24";
+    uitvoer->BEC_Koolstof_Melk[2][2] = "km22";
+    uitvoer->BemestingNatuur[2][0] = "bn20";
+    uitvoer->BemestingGraspr[4][2] = "bg42";
+    uitvoer->PortretGebouwen[6][1] = "pg61";
+    uitvoer->ScoreOpbAkker[5][1] = "sa51";
+    uitvoer->DzhBedrijf_Energie[6][1] = "de61";
+    uitvoer->CheckMest.Mest[om_vmgraas].Productie[0] = 1.5f;
+    uitvoer->CheckMest.Mest[om_dmgraas].Productie[2] = 7;
+    uitvoer->Confrontatie.Metingen.ProdMais[2] = "pm2";
+    invoer->Organ_Hydro.Hoog.ontwat_dek = "hod";
+    Schrijf();
+    std::map<std::string, std::string> w;
+    for (int nr = 3; nr <= 6; ++nr) {
+        const auto [n, v] = Rij(nr);
+        for (std::size_t i = 0; i < n.size(); ++i) w.emplace(n[i], v[i]);
+    }
+    const std::pair<const char*, const char*> verwacht[] = {
+        {"bodbal2_graspr_overschot", "ovg2"},
+        {"bodbal1_akker_aandep", "aak61"},
+        {"bodbal1_mais_gwrnh3", "vm5"},
+        {"bodbal1_bedr_overn2o", "ob31"},
+        {"kring1_bedbal_aanmin", "kba101"},
+        {"kring2_bedbal_afvtot", "kbf02"},
+        {"kring1_bedbal_vrln2o", "kbv3"},
+        {"kringbod_check2", "kbc2"},
+        {"bkg_totaal_v2", "t624"},
+        {"bkg_aanv1", "t510"},
+        {"bkg_aanv_ove2", "a720"},
+        {"bkg_prod_vleesnu", "13"},
+        {"co2_pens_mk", "3.3"},
+        {"cminer_akker_vrd", "mb53"},
+        {"corgan_bedr_emi", "oa24"},
+        {"cgrond_melk_emi_vox", "km22"},
+        {"natuur_dmst_m3", "bn20"},
+        {"graspr_wmst_kgp2o5", "bg42"},
+        {"mestopslag_mnd", "pg61"},
+        {"opb_akker_p2o5", "sa51"},
+        {"dzh_ene_prod", "de61"},
+        {"vm_productie_kg", "1500"},
+        {"dm_productie_kgp2", "7"},
+        {"opbrmais_met_netto", "pm2"},
+        {"corgan_hoog_ontw_dek", "hod"},
+    };
+    for (const auto& [naam, waarde] : verwacht) EXPECT_EQ(w[naam], waarde) << naam;
+}
+
 TEST_F(DumpTabellen, ListHasChecksAfterEachTable) {
     uitvoer->EmissieNH3_TotaalInc[1] = "1";
     scherm->DmGraasAfv.Ton = 7;
