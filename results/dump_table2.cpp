@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/calc_input.h"
+#include "model/encoding.h"
 #include "results/dump.h"
 #include "results/dump_columns.h"
 
@@ -43,9 +44,8 @@ void StallenEnMest(TKolomBouwer& b) {
         .U("rednh3_drijfka", "EmissieNH3_redDrijfKa", Tekst());
 
     for (const TMestSoort& m : kMestSoorten)
-        for (const char* richting : {"afv", "aan"}) {
-            const std::string naam = std::string(m.Naam) + richting,
-                              veld = std::string(m.Stam) + static_cast<char>(richting[0] - 32) + (richting + 1);
+        for (const auto& [richting, deel] : {std::pair{"afv", "Afv"}, {"aan", "Aan"}}) {
+            const std::string naam = std::string(m.Naam) + richting, veld = std::string(m.Stam) + deel;
             b.S(naam + "_ton", veld + ".Ton", P("0"))
                 .S(naam + "_n", veld + ".kgN", P("0"))
                 .S(naam + "_p2o5", veld + ".kgP2O5", P("0"));
@@ -126,7 +126,7 @@ void AmmoniakEnStikstof(TKolomBouwer& b) {
     b.F("tan_excr_bedr", P("0"), [](const TDumpBron& d) { return TDumpWaarde{TanExcretieBedrijf(d.Uitvoer), {}}; });
     b.U("tan_prod_bedr", "ProductieTAN_Bedrijf[1]", Tekst());
     for (const char* land : {"Natuur", "Graspr", "Mais", "Akker"}) {
-        const std::string naam = std::string("omtoed_") + static_cast<char>(land[0] + 32) + (land + 1);
+        const std::string naam = "omtoed_" + KleineLetters(land);
         b.U(naam + "_n", std::string("OmToed_") + land + "_N", P("0"))
             .U(naam + "_tan", std::string("OmToed_") + land + "_TAN", P("0"));
     }

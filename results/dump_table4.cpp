@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "input/calc_input.h"
+#include "model/encoding.h"
 #include "model/screen_input.h"
 #include "results/dump.h"
 #include "results/dump_columns.h"
@@ -100,8 +101,7 @@ void Bodembalansen(TKolomBouwer& b) {
         for (int n = 1; n <= 2; ++n)
             for (const TPost& p : posten) {
                 if (p.AlleenN && n == 2) continue;
-                const std::string naam =
-                    "bodbal" + std::to_string(n) + "_" + static_cast<char>(land[0] + 32) + (land + 1) + "_" + p.Naam;
+                const std::string naam = "bodbal" + std::to_string(n) + "_" + KleineLetters(land) + "_" + p.Naam;
                 const std::string nr = "[" + std::to_string(n) + "]";
                 std::string pad;
                 switch (p.Rij) {

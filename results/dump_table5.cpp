@@ -146,19 +146,19 @@ void PortretEnBemesting(TKolomBouwer& b) {
     using TOpp = float (TRekenInvoer::*)() const;
     struct TGebruik {
         const char* Naam;
+        const char* Veld;
         ars4_02 TRekenUitvoer::*Bemesting;
         TOpp Opp;
         bool MetWm;
     };
     static constexpr TGebruik gebruiken[] = {
-        {"natuur", &TRekenUitvoer::BemestingNatuur, &TRekenInvoer::OppNatuur, true},
-        {"graspr", &TRekenUitvoer::BemestingGraspr, &TRekenInvoer::OppGraspr, true},
-        {"mais", &TRekenUitvoer::BemestingMais, &TRekenInvoer::OppMais, false},
-        {"akker", &TRekenUitvoer::BemestingAkker, &TRekenInvoer::OppAkker, false}};
+        {"natuur", "BemestingNatuur", &TRekenUitvoer::BemestingNatuur, &TRekenInvoer::OppNatuur, true},
+        {"graspr", "BemestingGraspr", &TRekenUitvoer::BemestingGraspr, &TRekenInvoer::OppGraspr, true},
+        {"mais", "BemestingMais", &TRekenUitvoer::BemestingMais, &TRekenInvoer::OppMais, false},
+        {"akker", "BemestingAkker", &TRekenUitvoer::BemestingAkker, &TRekenInvoer::OppAkker, false}};
     static const char* const stoffen[] = {"_kgn", "_kgp2o5"};
     for (const TGebruik& g : gebruiken) {
-        const std::string l = g.Naam,
-                          veld = "Bemesting" + std::string(1, static_cast<char>(g.Naam[0] - 32)) + (g.Naam + 1);
+        const std::string l = g.Naam, veld = g.Veld;
         b.U(l + "_dmst_m3", veld + "[2][0]", Tekst());
         for (int n = 1; n <= 2; ++n) {
             const auto bem = g.Bemesting;
@@ -212,7 +212,7 @@ void RantsoenEnKengetallen(TKolomBouwer& b) {
            {"verl_nh3stal_mlk", "verl_nh3weid_mlk", "verl_nh3bem_mlk", "verl_nh3veld_mlk", "verl_n2ostal_mlk",
             "verl_n2obod_mlk", "verl_novstal_mlk", "verl_novcons_mlk"});
     for (const char* land : {"Natuur", "Graspr", "Gras", "Mais"}) {
-        const std::string l = std::string(1, static_cast<char>(land[0] + 32)) + (land + 1);
+        const std::string l = KleineLetters(land);
         int i = 1;
         for (const char* post : {"_bruto", "_ds", "_kvem2", "_n", "_p2o5"})
             b.U("opb_" + l + post, std::string("ScoreOpb") + land + "[" + std::to_string(i++) + "][1]", Tekst());
@@ -386,8 +386,7 @@ void Bodemkoolstof(TKolomBouwer& b) {
     });
 
     for (const char* x : {"Natuur", "Graspr", "Mais", "Akker"}) {
-        const std::string naam = "iorgan_" + std::string(1, static_cast<char>(x[0] + 32)) + (x + 1),
-                          rec = std::string("Organ_") + x + ".";
+        const std::string naam = "iorgan_" + KleineLetters(x), rec = std::string("Organ_") + x + ".";
         b.S(naam + "_moer", rec + "cfMoerig", PNietNul("0.00"))
             .S(naam + "_kust", rec + "pcKust", PNietNul("0"))
             .S(naam + "_regio", rec + "pcRegio", PNietNul("0"));
