@@ -1,12 +1,15 @@
 // The dump writer runs once per farm of a batch, appending to table files that grow to many
-// thousands of rows. This prints the median time to dump one calculated example farm (into a
-// new table file, and as a list), and the median time of one append to a table of 1,000 and of
-// 10,000 rows in batch mode, which should not grow with the table.
+// thousands of rows. This prints the median time to dump one calculated example farm into all
+// six tables (six new table files, each written safely, and as a list), and the median time of
+// one farm-year appended to tables of 1,000 and of 10,000 rows in batch mode, which should stay
+// under 5 ms and not grow with the tables. A farm that does not fill all six tables is an error:
+// the figures would not cover them.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,8 +73,19 @@ int main(int argc, char** argv) {
             tolvane::SchrijfDumpfile(naam, nullptr, nullptr, nullptr, nullptr, "Tolvane", scherm, *invoer, *uitvoer,
                                      &meldingen, batch);
         };
-        std::printf("nieuwe tabel          mediaan %8.1f us\n",
-                    Mediaan(201, [&] { dump(nieuw); }, [&] { fs::remove(map / "Nieuw.dmp1"); }));
+        auto wisNieuw = [&] {
+            for (int nr = 1; nr <= 6; ++nr) fs::remove(tolvane::DumpTabelBestand(nieuw, nr));
+        };
+        wisNieuw();
+        dump(nieuw);
+        for (int nr = 1; nr <= 6; ++nr) {
+            const std::string tabel = tolvane::DumpTabelBestand(nieuw, nr);
+            std::ifstream in(tabel, std::ios::binary);
+            std::string namen;
+            if (!std::getline(in, namen)) throw tolvane::EFout("tabel " + std::to_string(nr) + " niet geschreven");
+            std::printf("tabel %d: %zu kolommen\n", nr, static_cast<std::size_t>(std::count(namen.begin(), namen.end(), '@')));
+        }
+        std::printf("nieuwe tabellen 1-6   mediaan %8.1f us\n", Mediaan(201, [&] { dump(nieuw); }, wisNieuw));
         std::printf("lijst                 mediaan %8.1f us\n", Mediaan(201, [&] {
                         std::vector<std::string> lijst;
                         tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, "Tolvane", scherm, *invoer,

@@ -105,6 +105,9 @@ bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron) {
         case TDumpVoorwaarde::NietZuzJv: return !bron.Scherm.IsVersieZuzJv;
         case TDumpVoorwaarde::VumPlusOfIntern: return r == vum_intern || r == vum_plus;
         case TDumpVoorwaarde::VumIntern: return r == vum_intern;
+        case TDumpVoorwaarde::VumPlus: return r == vum_plus;
+        case TDumpVoorwaarde::Maatregelen: return bron.Invoer.jnRekenMarvic || r == vum_veenweid;
+        case TDumpVoorwaarde::Navigator: return (bron.Invoer.jnRekenMarvic || r == vum_veenweid) && r == qf_navigator;
     }
     return false;
 }

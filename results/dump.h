@@ -71,6 +71,9 @@ enum class TDumpVoorwaarde : std::uint8_t {
     NietZuzJv,        // not IsVersieZuzJv
     VumPlusOfIntern,  // TRekenInvoer.Release vum_intern or vum_plus
     VumIntern,        // TRekenInvoer.Release vum_intern
+    VumPlus,          // TRekenInvoer.Release vum_plus
+    Maatregelen,      // jnRekenMarvic, or Release vum_veenweid
+    Navigator,        // Maatregelen and Release qf_navigator
 };
 
 struct TDumpKolom {
@@ -115,7 +118,7 @@ std::string FormatTekenGetal(extended getal);
 // The row key: the input file's name without folder (either slash) and extension, in capitals.
 std::string NaamInvoer(std::string_view bestandNaam);
 
-// The columns of the dump tables that exist so far (table 1; the others are empty).
+// The columns of dump table 1..6 (empty for any other number).
 const TDumpKolommen& DumpKolommen(int tabelNr);
 
 // Writes the farm-year to every active target: the table files of `dumpNaam` (its extension

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <cstdint>
 #include <string>
 
 #include "results/dump.h"
@@ -54,6 +55,33 @@ private:
     TDumpVoorwaarde voorwaarde_ = TDumpVoorwaarde::Altijd;
 };
 
+// --- helpers of the columns of tables 2 to 6 ---
+
+// The text with its first "Code: " removed (case-sensitive; a later one stays).
+std::string ZonderEersteCode(std::string naam);
+
+// The four columns of stable i (1..4) of the calculation input, all empty when it holds no
+// animals.
+void StalKolommen(TKolomBouwer& b, int i);
+
+// The text of a parlour code in its table: a code below 1 counts as 1, one above the table
+// gives the empty text.
+std::string MelkstalTekst(std::int32_t code, std::span<const char* const> teksten);
+// The eight columns of milking parlour p (1, 2) of the screen input.
+void MelkstalKolommen(TKolomBouwer& b, int p);
+
+// The sum of application rows 2..4 of nutrient n (1, 2) of a land use's result table, empty
+// when the land use has no area.
+std::string TotaalMestTekst(const ars4_02& bemesting, int n, extended opp);
+
+// The ammoniacal nitrogen excreted in the housing and on pasture, added before formatting.
+extended TanExcretieBedrijf(const TRekenUitvoer& u);
+
 TDumpKolommen DumpKolommenTabel1();
+TDumpKolommen DumpKolommenTabel2();
+TDumpKolommen DumpKolommenTabel3();
+TDumpKolommen DumpKolommenTabel4();
+TDumpKolommen DumpKolommenTabel5();
+TDumpKolommen DumpKolommenTabel6();
 
 }  // namespace tolvane
