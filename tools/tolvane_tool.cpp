@@ -304,6 +304,10 @@ int Dump(int argc, char** argv) {
     }
     int resultaat = 0;
     try {
+        // The folder of the tables is made when it is not there yet, as a batch's output folder.
+        std::error_code mapFout;
+        std::filesystem::create_directories(map, mapFout);
+        if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TReken reken;
