@@ -61,6 +61,34 @@ public:
     float GehalteDier_P(float aLft) const;
 
     // --- accessors for excretion, grazing manure, ration and feeding losses (driver_accessors.cpp)
+    // Kilograms of N or P per year of the run's farm; 'N' and 'P' are the nutrients, any other
+    // character gives 0. Valid once the excretion module has calculated.
+
+    // Intensive livestock as its housing balance gives it.
+    float NettoExcretieInt(char aNP);
+    // Gross excretion of the dairy herd and of the other grazers.
+    float BrutoExcretieMlk(char aNP);
+    float BrutoExcretieOvg(char aNP);
+    // What the herd and the other grazers drop at pasture.
+    float WeidemestMlk(char aNP);
+    float WeidemestOvg(char aNP);
+    float WeidemestTot(char aNP);
+    // The supply of a feed group to all grazing animals, by first letters: nutrient "N", "P" or
+    // "V" (VEM); group "V" fresh grass, "G", "S", "N", "K", "M"; basis "N" net (eaten), "B"
+    // gross (with the feeding losses) or "V" the losses. An unknown code raises naming it.
+    float Rantsoen(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV);
+    // Feeding losses of each group in N or P.
+    float VoerVerliesVg(char aNP);
+    float VoerVerliesGk(char aNP);
+    float VoerVerliesSm(char aNP);
+    float VoerVerliesNt(char aNP);
+    float VoerVerliesKv(char aNP);
+    float VoerVerliesMp(char aNP);
+    // The feeding losses that end up in manure: 'N' or 'P' in kg, 'H' as kilograms of feed.
+    float VoerverliesMest(char aHNP);
+    // Percent of the grass grazed that is lost, weighted over the grazing systems; 0 outside a
+    // grazing season.
+    float PcBeweidVerlies();
 
 
     // --- allocation of land to the dairy herd (driver_alloc.cpp)

@@ -1,19 +1,124 @@
 #include "calc/zuz.h"
 
+#include <string>
+#include <utility>
+
 #include "calc/publish.h"
 #include "model/error.h"
+#include "model/process_state.h"
+#include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
 
 constexpr single kP2O5_P = 2.29f;
+// The sensitivity run that sets every intake factor to 1.
+constexpr std::int32_t kEvaluatieOpnameAlsVoorraad = 69;
 
 // Results of the module written as text, with their patterns.
 constexpr TVeldRij kMelkPerHa = TOLVANE_UITVOER(MelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerHa = TOLVANE_UITVOER(MeetmelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerKoe = TOLVANE_UITVOER(MeetmelkPerKoe, "0");
 constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
+
+// The feed groups of the dairy ration and their names in the negative-intake message.
+constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
+    {"VG", "vers gras"}, {"GK", "graskuil"}, {"SM", "snijmais"},
+    {"NT", "overig ruwvoer en bijproducten"}, {"KV", "krachtvoer"}, {"MP", "melkpoeder"}};
+
+// Intake of dairy cattle and other grazers together, the shares of nature grass, stall-fed
+// grass and by-products, the intake factors against what stocks and grassland supplied, and
+// the dairy cattle's share of each feed group.
+void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in) {
+    const auto mlk = [&](const char* voer, const char* soort) {
+        return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)};
+    };
+    const auto ovg = [&](const char* voer, const char* soort) {
+        return extended{zuz.VoeropnameOvGraas_Jaar(voer, soort)};
+    };
+    const auto beide = [&](const char* voer, const char* soort) {
+        return static_cast<single>(mlk(voer, soort) + ovg(voer, soort));
+    };
+    v.POpnameVg = beide("VG", "P");
+    v.NOpnameVg = beide("VG", "N");
+    v.POpnameTot = beide("TOT", "P");
+    v.NOpnameTot = beide("TOT", "N");
+    v.VOpnameVg = beide("VG", "VEM");
+    v.HOpnameVg = beide("VG", "DS");
+    v.Rantsoen_RE = zuz.VoederwaardeRantsoen("RE");
+
+    v.AandeelNatuur_Vg_Hoev = zuz.GetAandeelNatuur_Vg("HOEV");
+    v.AandeelNatuur_Vg_N = zuz.GetAandeelNatuur_Vg("N");
+    v.AandeelNatuur_Vg_P = zuz.GetAandeelNatuur_Vg("P");
+    v.AandeelNatuur_Vg_Vem = zuz.GetAandeelNatuur_Vg("VEM");
+    v.AandeelNatuur_Gk_Hoev = zuz.GetAandeelNatuur_Gk("HOEV");
+    v.AandeelNatuur_Gk_N = zuz.GetAandeelNatuur_Gk("N");
+    v.AandeelNatuur_Gk_P = zuz.GetAandeelNatuur_Gk("P");
+    v.AandeelNatuur_Gk_Vem = zuz.GetAandeelNatuur_Gk("VEM");
+    v.AandeelNatuur_Vg_Zstv = zuz.GetAandeelNatuur_Vg_Zstv();
+    v.AandeelZstv_Vg = zuz.GetAandeelZstv_Vg();
+    v.AandeelRv_Nt = zuz.GetAandeelRv_Nt();
+    v.AandeelBp_Nt = zuz.GetAandeelBp_Nt();
+    v.AandeelBp_Kv = zuz.GetAandeelBp_Kv();
+
+    // What was eaten over what the silage stocks and the grass grown held; a fresh-grass factor
+    // of (nearly) nothing takes the silage factor.
+    const extended rest = RestFr_Voeren("RV");
+    const extended gras = zuz.Formule_OpnameDsGrasZUZ(sys_totaal);
+    const auto kuil = [&](const char* soort) {
+        return mlk("GK", soort) + ovg("GK", soort) + mlk("SM", soort) + ovg("SM", soort);
+    };
+    const auto versgras = [](extended w, single ruwvoer) { return w > 0.001L ? static_cast<single>(w) : ruwvoer; };
+    const struct {
+        const char* Soort;
+        float TZUZVelden::*Ruwvoer;
+        float TZUZVelden::*Versgras;
+    } kFactoren[] = {{"P", &TZUZVelden::Factor_ZUZopnP_Ruwvoer, &TZUZVelden::Factor_ZUZopnP_Versgras},
+                     {"N", &TZUZVelden::Factor_ZUZopnN_Ruwvoer, &TZUZVelden::Factor_ZUZopnN_Versgras},
+                     {"VEM", &TZUZVelden::Factor_ZUZopnV_Ruwvoer, &TZUZVelden::Factor_ZUZopnV_Versgras}};
+    for (const auto& f : kFactoren) {
+        v.*f.Ruwvoer = static_cast<single>(VeiligDelen(
+            kuil(f.Soort), rest * zuz.Voorraad("GK", f.Soort) / 1000 + rest * zuz.Voorraad("SM", f.Soort) / 1000));
+        v.*f.Versgras = versgras(VeiligDelen(mlk("VG", f.Soort) + ovg("VG", f.Soort),
+                                             ovg("VG", f.Soort) + gras * zuz.GehalteVoer("VG", f.Soort) / 1000),
+                                 v.*f.Ruwvoer);
+    }
+    v.Factor_ZUZopnH_Ruwvoer = static_cast<single>(
+        VeiligDelen(kuil("DS"), rest * zuz.Voorraad("GK", "HOEV") + rest * zuz.Voorraad("SM", "HOEV")));
+    v.Factor_ZUZopnH_Versgras = versgras(VeiligDelen(mlk("VG", "DS") + ovg("VG", "DS"), ovg("VG", "DS") + gras),
+                                         v.Factor_ZUZopnH_Ruwvoer);
+    // Evaluation run 69 takes the intakes as the stocks gave them; the libraries have no
+    // evaluation runs.
+    if (ActiefEvaluatieNr() == kEvaluatieOpnameAlsVoorraad && Verwerkingsmodus() != modus_bibliotheek)
+        for (float TZUZVelden::*f : {&TZUZVelden::Factor_ZUZopnP_Versgras, &TZUZVelden::Factor_ZUZopnP_Ruwvoer,
+                                     &TZUZVelden::Factor_ZUZopnN_Versgras, &TZUZVelden::Factor_ZUZopnN_Ruwvoer,
+                                     &TZUZVelden::Factor_ZUZopnV_Versgras, &TZUZVelden::Factor_ZUZopnV_Ruwvoer,
+                                     &TZUZVelden::Factor_ZUZopnH_Versgras, &TZUZVelden::Factor_ZUZopnH_Ruwvoer})
+            v.*f = 1;
+
+    // Shares of the dairy cattle where other grazers eat from the same feed.
+    v.AandeelOpnMlk_Vg = v.AandeelOpnMlk_Gk = v.AandeelOpnMlk_Sm = v.AandeelOpnMlk_Nt = v.AandeelOpnMlk_Kv =
+        v.AandeelOpnMlk_Mp = v.AandeelMlk_SmNtKv = 1;
+    if (!(in.nOvGraasTot() > 0)) return;
+    const std::pair<const char*, float TZUZVelden::*> kAandelen[] = {
+        {"VG", &TZUZVelden::AandeelOpnMlk_Vg}, {"GK", &TZUZVelden::AandeelOpnMlk_Gk},
+        {"SM", &TZUZVelden::AandeelOpnMlk_Sm}, {"NT", &TZUZVelden::AandeelOpnMlk_Nt},
+        {"KV", &TZUZVelden::AandeelOpnMlk_Kv}, {"MP", &TZUZVelden::AandeelOpnMlk_Mp}};
+    for (const auto& [voer, veld] : kAandelen) {
+        const extended o = ovg(voer, "DS");
+        if (o > 0) v.*veld = static_cast<single>(mlk(voer, "DS") / (mlk(voer, "DS") + o));
+    }
+    // Home-grown energy of maize silage, by-products and concentrates.
+    const std::pair<const char*, extended> kEigen[] = {
+        {"SM", in.FracEigenVEM_AanlegSm()}, {"NT", in.FracEigenVEM_AanlegNt()}, {"KV", in.FracEigenVEM_AanlegKv()}};
+    extended m = 0, o = 0;
+    for (const auto& [voer, eigen] : kEigen) {
+        m += mlk(voer, "VEM") * eigen;
+        o += ovg(voer, "VEM") * eigen;
+    }
+    if (o > 0) v.AandeelMlk_SmNtKv = static_cast<single>(m / (m + o));
+}
 
 }  // namespace
 
@@ -38,11 +143,16 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 
 void TReken_ZUZ::BerekenModule() {
     VerdeelVoer_OvGraas();
-    // The check that no feed group of the dairy ration has a negative intake comes here.
+    // The stocks may leave the dairy cattle less than nothing of a feed group.
+    for (const auto& [voer, naam] : kNegatieveOpname)
+        if (Round(Voeding_Opname_Ds(voer)) < 0)
+            throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
     VerdeelVoer_Melkvee();
     BerekenBrutoExcretie();
     VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
+    // Intake totals, shares and intake factors are only needed by the full-cycle calculations.
+    if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer());
 }
 
 void TReken_ZUZ::VerdeelBrutoExcretie() {

@@ -320,6 +320,39 @@ public:
 
 
     // --- ration composition and stock-to-intake ratios (zuz_ration.cpp)
+    // Feed groups "VG", "GK", "SM", "NT", "NT_RV", "NT_BP", "KV", "MP"; a code beginning with
+    // "T" is the whole ration. Contents of a group are per kg dry matter, of concentrates and
+    // milk products per kg product; a content of the whole ration is per kg dry matter.
+
+    // Kilograms of dry matter the dairy cattle take in; concentrates ("K") and milk products
+    // ("M") from their product by their dry matter.
+    float Voeding_Opname_Ds(const std::string& voer) const;
+    // Percent of the ration's dry matter and of its crude protein.
+    float Voeding_Opname_PercDS(const std::string& voer) const;
+    float Voeding_Opname_PercRE(const std::string& voer) const;
+    // Grams of dry matter per kg of the group as the farm used it, or of the ration as fed.
+    float Voeding_Gehalte_DS(const std::string& voer) const;
+    // The dairy cattle's content of a group, or the intake-weighted content of the ration.
+    float Voeding_Gehalte_VEM(const std::string& voer) const;
+    float Voeding_Gehalte_RE(const std::string& voer) const;
+    float Voeding_Gehalte_N(const std::string& voer) const;
+    float Voeding_Gehalte_VRE(const std::string& voer) const;
+    float Voeding_Gehalte_P(const std::string& voer) const;
+    float Voeding_Gehalte_CH4a(const std::string& voer) const;
+    float Voeding_Gehalte_CH4b(const std::string& voer) const;
+    float Voeding_Gehalte_CH4c(const std::string& voer) const;
+    // Crude protein and phosphorus per kVEM.
+    float Voeding_Verh_RE_KVEM(const std::string& voer) const;
+    float Voeding_Verh_P_KVEM(const std::string& voer) const;
+    // Dry matter of a group (the other grazers' concentrate at 876 g/kg) or of their ration.
+    float VoedingOvg_Gehalte_DS(const std::string& voer) const;
+    // Mean content ("VEM", "RE", "N", "P") per kg dry matter of the dairy ration.
+    float VoederwaardeRantsoen(const std::string& soort) const;
+    // Feed use from the stocks over the intake the calculation needs, by the first letter of
+    // the kind: "D" dry matter, "N", "P", "V" energy, "R" roughage energy.
+    float Verhouding_VrdZuz(const std::string& soort) const;
+    // The methane factor at a maize percentage, between the factors at 0, 40 and 80 %.
+    static float InterpoleerCH4(std::int32_t pcMais, float ch4a, float ch4b, float ch4c);
 
 
     // --- fixation in animals and milk (zuz_fixation.cpp)

@@ -71,26 +71,6 @@ constexpr const char* kNaamVerdeling[kVoeren] = {"vers gras",   "graskuil",   "s
                                                  "overig voer", "krachtvoer", "melkpoeder"};
 using Reeks = std::array<extended, kVoeren>;
 
-// The dairy ration as the ration table gives it: kg dry matter (concentrates and milk products
-// kg product times their dry matter), and the content per kg dry matter or product of a group.
-single RantsoenOpnameDs(const TReken_ZUZ& zuz, Voer x) {
-    const extended opname = zuz.OpnameMelkvee(kVoerCode[x]);
-    if (x == x_kv || x == x_mp) return static_cast<single>(extended{zuz.GehalteVoer(kVoerCode[x], "DS")} / 1000 * opname);
-    return static_cast<single>(opname);
-}
-single RantsoenOpnameDsTot(const TReken_ZUZ& zuz) {
-    extended som = 0;
-    for (Voer x : {x_vg, x_gk, x_sm, x_nt, x_mp, x_kv}) som += RantsoenOpnameDs(zuz, x);
-    return static_cast<single>(som);
-}
-single RantsoenVem(const TReken_ZUZ& zuz, Voer x) { return zuz.GehalteVoer_NaCor(kVoerCode[x], "VEM"); }
-single RantsoenVemTot(const TReken_ZUZ& zuz) {
-    extended som = 0;
-    for (Voer x : {x_vg, x_gk, x_sm, x_nt, x_mp, x_kv})
-        som += extended{zuz.OpnameMelkvee(kVoerCode[x])} * RantsoenVem(zuz, x);
-    return static_cast<single>(VeiligDelen(som, RantsoenOpnameDsTot(zuz)));
-}
-
 [[noreturn]] void FoutMelkvee(const std::string& tekst) { throw EFout("Reken_ZUZ - VerdeelVoer_Melkvee: " + tekst); }
 
 // Hands a portion to the group being served from the listed feed groups in order; what the
@@ -204,15 +184,15 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     Reeks c{}, d{}, E{};
     for (int x = 0; x < kVoeren; ++x) {
         const Voer v = static_cast<Voer>(x);
-        c[x] = extended{RantsoenVem(*this, v)} / 1000;
-        d[x] = RantsoenOpnameDs(*this, v);
+        c[x] = extended{Voeding_Gehalte_VEM(kVoerCode[x])} / 1000;
+        d[x] = Voeding_Opname_Ds(kVoerCode[x]);
         if (v == x_kv || v == x_mp) d[x] = VeiligDelen(d[x], extended{GehalteVoer(kVoerCode[x], "DS")} / 1000);
         E[x] = d[x] * c[x];
         if (Round(E[x]) < 0) FoutMelkvee(std::string("Opname kVEM uit ") + kNaamNegatief[x] + " is negatief");
     }
 
     // The requirements scaled so that together they are what the herd ate.
-    const extended k = VeiligDelen(extended{RantsoenOpnameDsTot(*this)} * RantsoenVemTot(*this) / 1000,
+    const extended k = VeiligDelen(extended{Voeding_Opname_Ds("TOT")} * Voeding_Gehalte_VEM("TOT") / 1000,
                                    kVemBehoefteMelkvee());
     const auto pc = [&](std::int32_t soort) { return extended{VemBehoefte_Pc(in.Param_VemBeh, soort)} / 100; };
     const extended bMk = (extended{kVemBehoefteKoeLac()} * in.nKoe * pc(1)) * k +
