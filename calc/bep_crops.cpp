@@ -53,8 +53,8 @@ float TReken_BEP::TeeltGewas(const std::string& aHNPV, const std::string& aVGSO,
 
     if (aVGSO == "VGN" || aVGSO == "VGP") return GrasEigen(aVGSO, aHNPV, aRNBV);
     if (aVGSO == "VG")
-        return static_cast<float>(static_cast<extended>(GrasEigen("VGN", aHNPV, aRNBV)) +
-                                  GrasEigen("VGP", aHNPV, aRNBV));
+        return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "VGN", aRNBV)) +
+                                  TeeltGewas(aHNPV, "VGP", aRNBV));
     if (aVGSO == "GKN" || aVGSO == "GKP" || aVGSO == "SM") return RuwvoerEigen(aVGSO, aHNPV, aRNBV);
     if (aVGSO == "GK")
         return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "GKN", aRNBV)) +

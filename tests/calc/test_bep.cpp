@@ -70,6 +70,8 @@ TEST_F(Fosfaat, VersGrasKrijgtVasteGehalten) {
 TEST_F(Fosfaat, BrutoIsNettoMetVeldverlies) {
     Bedrijf();
     in->jnRekenMarvic = true;
+    // Nature grass sold by a farm without nature grassland counts nowhere.
+    in->Afvoer_Vgn.Hoev = 3000;
     Bereken();
     for (const char* soort : {"HOEV", "N", "P", "VEM"}) {
         SCOPED_TRACE(soort);
@@ -86,8 +88,36 @@ TEST_F(Fosfaat, BrutoIsNettoMetVeldverlies) {
         // Without nature grassland production grass carries everything.
         EXPECT_EQ(bep().TeeltGewas(soort, "VGN", "NETTO"), 0);
         EXPECT_EQ(bep().TeeltGewas(soort, "GKP", "NETTO"), bep().TeeltGewas(soort, "GK", "NETTO"));
+        EXPECT_EQ(bep().TeeltGewas(soort, "VGP", "BRUTO"), bep().TeeltGewas(soort, "VG", "BRUTO"));
     }
     ExpectRel(bep().TeeltGewas("P", "GK", "NETTO"), bep().TeeltGewas("P", "GK", "RANTSOEN") / RestFr_ConsP("GK"));
+}
+
+TEST_F(Fosfaat, FosfaatbalansEnEigenTeelt) {
+    Bedrijf();
+    in->jnRekenKringloop = true;
+    in->Aanvoer_Vg.Hoev = 10000;
+    Bereken();
+    const TZUZVelden& z = reken.ZUZ().Velden();
+    // Bought fresh grass at its fixed 4.4 g P, as far as the herd's intake factor takes it.
+    ExpectRel(bep().BEPaanvoerVoer("VG"), z.Factor_ZUZopnP_Versgras * 10000 * 4.4 / 1000);
+    const double kv = reken.ZUZ().VoeropnameMelkvee_Jaar("KV", "P") + reken.ZUZ().VoeropnameOvGraas_Jaar("KV", "P");
+    EXPECT_GT(kv, 0);
+    ExpectRel(bep().BEPaanvoerVoer("KV"), kv);
+    // The herd's intake less what was bought is what the farm grew itself.
+    ExpectRel(bep().Velden().PnormEigen, static_cast<double>(bep().BEPafvoerVoer()) + z.POpnameTot - bep().BEPaanNtKvMp() -
+                                             bep().BEPaanVgGkSm() - bep().BEPvrdmutGkSm());
+    EXPECT_EQ(uit->PaanNtKvMp, FormatFloat("0", bep().BEPaanNtKvMp()));
+    EXPECT_EQ(uit->Pafvoer,
+              FormatFloat("0", reken.ZUZ().VastleggingMelkvee(min_P2O5) / 2.29 + bep().BEPafvoerVoer()));
+    // Per ha of grassland and maize land, the norms share what grew there.
+    const double gras = bep().GetBepAfgeleideNormGras() * 40 / 2.29, mais = bep().GetBepAfgeleideNormMais() * 15 / 2.29;
+    EXPECT_GT(gras, 0);
+    EXPECT_GT(mais, 0);
+    EXPECT_NEAR(gras + mais, bep().Velden().PnormEigen, bep().Velden().PnormEigen * 1e-4);
+    // Without maize land its norm is 0.
+    in->OppMaisH = 0;
+    EXPECT_EQ(bep().GetBepAfgeleideNormMais(), 0);
 }
 
 TEST_F(Fosfaat, MarvicVultAlleenStikstof) {
