@@ -247,6 +247,44 @@ TEST(FosfaatAkkerbouw, OogstverliesGeeftBruto) {
     std::filesystem::remove_all(map);
 }
 
+TEST_F(Fosfaat, VolggewassenVerhuizenTussenLanden) {
+    Bedrijf();
+    in->jnRekenKringloop = true;
+    // Grass after maize on 3 ha with its harvest entered, maize on 2 ha of grassland without.
+    RecVolgMaisland& m = in->Volggewas.Maisland;
+    m.Opp.TeeltGras = 3;
+    m.OogstGras = {2000, 30, 4, 900, 0};
+    in->Volggewas.Grasland.Opp.TeeltMais = 2;
+    Bereken();
+    const TBEPVelden& v = bep().Velden();
+    const TZUZVelden& z = reken.ZUZ().Velden();
+    // The entered harvest through the intake factor, below the land's share of the grass.
+    ExpectRel(bep().VolgMais_OogstGras("N", "NETTO"), 3 * 2000 * z.Factor_ZUZopnN_Ruwvoer * 30 / 1000.0);
+    EXPECT_LT(bep().VolgMais_OogstGras("HOEV", "NETTO"), v.TeeltGewas_Vg_Netto[0] + v.TeeltGewas_Gk_Netto[0]);
+    // Maize on grassland: its area's share of the net maize production.
+    ExpectRel(bep().VolgGras_OogstMais("P", "NETTO"), v.TeeltGewas_Sm_Netto[2] * 2 / 17);
+    ExpectRel(bep().VolgGras_OogstMais("P", "BRUTO"), v.TeeltGewas_Sm_Netto[2] * 2 / 17 / 0.98);
+    for (const char* basis : {"NETTO", "BRUTO"})
+        for (const char* soort : {"HOEV", "N", "P", "VEM"}) {
+            SCOPED_TRACE(std::string(basis) + " " + soort);
+            const double a = bep().VolgGras_OogstMais(soort, basis), b = bep().VolgMais_OogstGras(soort, basis);
+            EXPECT_GT(a, 0);
+            EXPECT_GT(b, 0);
+            // With follow crops grassland carries the maize grown on it and gives up its grass
+            // grown on maize land; without, only the grass grown elsewhere leaves it.
+            const double gras = static_cast<double>(bep().TeeltGewas(soort, "VG", basis)) + bep().TeeltGewas(soort, "GK", basis);
+            ExpectRel(bep().TeeltGrond(soort, "GR", basis, true), gras + a - b);
+            ExpectRel(bep().TeeltGrond(soort, "GR", basis, false), gras - b);
+            ExpectRel(bep().TeeltGrond(soort, "SM", basis, true), bep().TeeltGewas(soort, "SM", basis) + b - a);
+            // Nothing is lost or made between the lands.
+            double landen = static_cast<double>(bep().TeeltGrond(soort, "GR", basis, true)) +
+                            bep().TeeltGrond(soort, "SM", basis, true) + bep().TeeltGrond(soort, "OV", basis, true);
+            ExpectRel(landen, gras + bep().TeeltGewas(soort, "SM", basis) + bep().TeeltGewas(soort, "OV", basis));
+        }
+    ExpectRel(bep().TeeltGrond("N", "GR", "VERLW", true),
+              static_cast<double>(bep().TeeltGrond("N", "GR", "BRUTO", true)) - bep().TeeltGrond("N", "GR", "NETTO", true));
+}
+
 // --- the land allotted to the dairy herd ----------------------------------------------------
 
 TEST_F(Fosfaat, ToedelingAanMelkvee) {
