@@ -181,7 +181,7 @@ void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer&
     const tolvane::TBEPVelden& v = bep.Velden();
     std::printf("  %-34s %10s\n", "fosfaat (kg P per jaar)", "P");
     std::printf("  %-34s %10s\n", "aanvoer bijproducten, krachtvoer", uit.PaanNtKvMp.c_str());
-    std::printf("  %-34s %10s\n", "aanvoer gras, graskuil, maïs", uit.PaanVgGkSm.c_str());
+    std::printf("  %-34s %10s\n", "aanvoer gras, graskuil, mais", uit.PaanVgGkSm.c_str());
     std::printf("  %-34s %10s\n", "afvoer melk, dieren, voer", uit.Pafvoer.c_str());
     std::printf("  %-34s %10s\n", "eigen teelt", FormatFloat("0", v.PnormEigen).c_str());
     std::printf("  %-34s %10s %10s\n", "afgeleide norm (kg P2O5/ha)", "gras", "mais");
@@ -194,7 +194,7 @@ void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer&
     };
     teelt("vers gras", v.TeeltGewas_Vg_Netto, v.TeeltGewas_Vg_Bruto);
     teelt("graskuil", v.TeeltGewas_Gk_Netto, v.TeeltGewas_Gk_Bruto);
-    teelt("snijmaïs", v.TeeltGewas_Sm_Netto, v.TeeltGewas_Sm_Bruto);
+    teelt("snijmais", v.TeeltGewas_Sm_Netto, v.TeeltGewas_Sm_Bruto);
     teelt("akkerbouw", v.TeeltGewas_Ov_Netto, v.TeeltGewas_Ov_Bruto);
     const auto perHa = [](float w, float opp) { return opp > 0 ? FormatFloat("0", w / opp) : std::string("-"); };
     std::printf("  %-34s %10s %10s %10s\n", "per ha grond (kg ds, kg P2O5)", "netto", "bruto", "P2O5");
@@ -203,7 +203,7 @@ void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer&
                     perHa(netto[2] * 2.29f, opp).c_str());
     };
     grond("grasland", v.TeeltGrond_Gr_Netto, v.TeeltGrond_Gr_Bruto, in.OppGras());
-    grond("maïsland", v.TeeltGrond_Sm_Netto, v.TeeltGrond_Sm_Bruto, in.OppMais());
+    grond("maisland", v.TeeltGrond_Sm_Netto, v.TeeltGrond_Sm_Bruto, in.OppMais());
 }
 
 // reken BESTAND...: every plan of input documents or native files is read, completed against
