@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "calc/bep.h"
 #include "calc/zuz.h"
 #include "calc_fixture.h"
@@ -205,7 +207,8 @@ TEST_F(Fosfaat, AkkerbouwVolggewasWeegtGewas2En3VoorEenKwart) {
 
 TEST(FosfaatAkkerbouw, OogstverliesGeeftBruto) {
     // The shipped norms with 20 percent harvest loss for the first arable crop.
-    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_bep_oogstverlies";
+    const std::filesystem::path map = std::filesystem::temp_directory_path() /
+                                      ("tolvane_bep_oogstverlies_" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);
     {
         std::ifstream f(kBron / "data" / "norms" / "Akkerbouw.csv");
