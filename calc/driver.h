@@ -92,6 +92,22 @@ public:
 
 
     // --- allocation of land to the dairy herd (driver_alloc.cpp)
+    // Shares of each land use whose produce serves the dairy herd, worked out when asked after
+    // the modules have run; every division by 0 gives 0.
+
+    // Gross quantity (kg dry matter) of the own grass product sold in category 4.
+    float TeeltGvk_Hoev_Bruto();
+    // Areas (ha) whose produce stays on the farm: grassland and maize land by the part of the
+    // gross harvest not sold (all of it without harvest), arable crop 1..15 or 0 for all by
+    // the part fed at home and used as dairy bedding; any other crop number gives 0.
+    float OppGrasEigen();
+    float OppMaisEigen();
+    float OppAkkerEigen(int aAkkNr);
+    float AllocMelkveeGrasland();
+    float AllocMelkveeMaisland();
+    float AllocMelkveeAkkerland();
+    // One arable crop 1..15; any other number raises.
+    float AllocMelkveeAkkerGroep(int aAkkNr);
 
 
     // Every number a module publishes in the following runs is also kept here (for tests and

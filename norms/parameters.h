@@ -51,5 +51,10 @@ float RestFr_ConsN(std::string_view gewas);
 float RestFr_ConsP(std::string_view gewas);
 float RestFr_ConsVEM(std::string_view gewas);
 float RestFr_ConsDS(std::string_view gewas);
+// Field losses in percent between gross and net harvest of grass products and maize silage, and
+// the loss of fresh grass cut for barn feeding or for sale; no run varies them.
+inline constexpr float VeldverliesPc_Gk = 5.0f;
+inline constexpr float VeldverliesPc_Sm = 2.0f;
+inline constexpr float MaaiverliesPc_Vg = 7.0f;
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/bep.h"
 #include "calc/driver.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
@@ -152,7 +153,7 @@ int Plannen(int argc, char** argv) {
 
 // The excretion of a calculated farm at a glance: N and P2O5 per group and per animal, the
 // farm-specific figure against the fixed one, and the advantage.
-void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer& uit) {
+void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer& uit, const tolvane::TReken& reken) {
     using tolvane::FormatFloat;
     using tolvane::TekstNaarGetal;
     const auto regel = [](const char* wat, const std::string& n, const std::string& p) {
@@ -179,6 +180,35 @@ void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer&
     regel("per ton melk", uit.Excretie_Melk[1], uit.Excretie_Melk[2]);
     std::printf("  %-34s %10s\n", "melk per ha (kg)", uit.MelkPerHa.c_str());
     std::printf("  %-34s %10s\n", "meetmelk per koe (kg)", uit.MeetmelkPerKoe.c_str());
+    // Phosphate balance and crop production; the module fills them in full-cycle runs only.
+    if (!in.jnRekenKringloop) return;
+    const tolvane::TReken_BEP& bep = reken.BEP();
+    const tolvane::TBEPVelden& v = bep.Velden();
+    std::printf("  %-34s %10s\n", "fosfaat (kg P per jaar)", "P");
+    std::printf("  %-34s %10s\n", "aanvoer bijproducten, krachtvoer", uit.PaanNtKvMp.c_str());
+    std::printf("  %-34s %10s\n", "aanvoer gras, graskuil, mais", uit.PaanVgGkSm.c_str());
+    std::printf("  %-34s %10s\n", "afvoer melk, dieren, voer", uit.Pafvoer.c_str());
+    std::printf("  %-34s %10s\n", "eigen teelt", FormatFloat("0", v.PnormEigen).c_str());
+    std::printf("  %-34s %10s %10s\n", "afgeleide norm (kg P2O5/ha)", "gras", "mais");
+    std::printf("  %-34s %10s %10s\n", "", FormatFloat("0", bep.GetBepAfgeleideNormGras()).c_str(),
+                FormatFloat("0", bep.GetBepAfgeleideNormMais()).c_str());
+    std::printf("  %-34s %10s %10s %10s\n", "gewasopbrengst (kg ds, kg P)", "netto", "bruto", "P netto");
+    const auto teelt = [](const char* wat, const tolvane::arr03& netto, const tolvane::arr03& bruto) {
+        std::printf("  %-34s %10s %10s %10s\n", wat, FormatFloat("0", netto[0]).c_str(),
+                    FormatFloat("0", bruto[0]).c_str(), FormatFloat("0", netto[2]).c_str());
+    };
+    teelt("vers gras", v.TeeltGewas_Vg_Netto, v.TeeltGewas_Vg_Bruto);
+    teelt("graskuil", v.TeeltGewas_Gk_Netto, v.TeeltGewas_Gk_Bruto);
+    teelt("snijmais", v.TeeltGewas_Sm_Netto, v.TeeltGewas_Sm_Bruto);
+    teelt("akkerbouw", v.TeeltGewas_Ov_Netto, v.TeeltGewas_Ov_Bruto);
+    const auto perHa = [](float w, float opp) { return opp > 0 ? FormatFloat("0", w / opp) : std::string("-"); };
+    std::printf("  %-34s %10s %10s %10s\n", "per ha grond (kg ds, kg P2O5)", "netto", "bruto", "P2O5");
+    const auto grond = [&](const char* wat, const tolvane::arr03& netto, const tolvane::arr03& bruto, float opp) {
+        std::printf("  %-34s %10s %10s %10s\n", wat, perHa(netto[0], opp).c_str(), perHa(bruto[0], opp).c_str(),
+                    perHa(netto[2] * 2.29f, opp).c_str());
+    };
+    grond("grasland", v.TeeltGrond_Gr_Netto, v.TeeltGrond_Gr_Bruto, in.OppGras());
+    grond("maisland", v.TeeltGrond_Sm_Netto, v.TeeltGrond_Sm_Bruto, in.OppMais());
 }
 
 // reken BESTAND...: every plan of input documents or native files is read, completed against
@@ -237,7 +267,7 @@ int Reken(int argc, char** argv) {
                     continue;
                 }
                 if (samenvatting) {
-                    Samenvatting(*invoer, *uitvoer);
+                    Samenvatting(*invoer, *uitvoer, reken);
                     continue;
                 }
                 for (const tolvane::TVeld& v : tolvane::VeldenVan(*uitvoer))
