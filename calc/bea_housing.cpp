@@ -1,0 +1,3 @@
+#include "calc/bea.h"
+
+namespace tolvane {}  // namespace tolvane
