@@ -71,6 +71,8 @@ TEST_F(Controlebestand, IndelingEnBestandNaastDeInvoer) {
     // A failed write keeps the file as it was.
     std::filesystem::create_directory(map / "bedrijf2.aid");
     EXPECT_THROW(SchrijfAidfile((map / "bedrijf2.tvn").string(), aid, *invoer, *uitvoer), EInOutFout);
+    EXPECT_EQ(venster.vragen.size(), 1u);  // no confirmation after a failure
+    EXPECT_TRUE(std::filesystem::is_directory(map / "bedrijf2.aid"));
 }
 
 TEST_F(Controlebestand, VoorradenEnRantsoen) {
