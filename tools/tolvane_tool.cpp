@@ -29,7 +29,10 @@
 #include "xml/write_zr013.h"
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
+#include "results/control_file.h"
 #include "results/dump.h"
+#include "results/screening.h"
+#include "results/study_group.h"
 
 namespace {
 
@@ -51,6 +54,12 @@ int Info() {
     std::printf("  beschrijving NAAM    de elementboom van een documentversie (naam of wortel)\n");
     std::printf("  dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]\n");
     std::printf("                       rekent elk plan door en schrijft het als batch naar MAP/Bedrijven.dmp<i>\n");
+    std::printf("  screening DOCUMENT...\n");
+    std::printf("                       rekent elk plan door en toont de uitslag en bevindingen van de screening\n");
+    std::printf("  studiegroep DOCUMENT... --stg BESTAND\n");
+    std::printf("                       rekent elk plan door en voegt het als kolom toe aan het studiegroepbestand\n");
+    std::printf("  controle DOCUMENT --map MAP\n");
+    std::printf("                       rekent elk plan door en schrijft MAP/<plan>.aid\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -479,6 +488,163 @@ int InvoerXml(int argc, char** argv) {
     return resultaat;
 }
 
+// Every plan of the input documents read, converted, checked and calculated as the dump command
+// does; `werk` gets each calculated plan with its input file name (the document's folder, the
+// plan name and ".tvn"). A document or plan that fails is reported and counts as an error.
+template <typename F>
+int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk) {
+    int resultaat = 0;
+    tolvane::TReken reken;
+    for (const std::string& bestand : documenten) {
+        tolvane::TPlanLijst plannen;
+        try {
+            tolvane::TRapportage rapportage;
+            tolvane::TMeldingen meldingen;
+            tolvane::xml::Document doc;
+            doc.LaadBestand(bestand);
+            tolvane::UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+            resultaat = 1;
+            continue;
+        }
+        const auto slash = bestand.find_last_of('/');
+        const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
+        for (const auto& plan : plannen) {
+            auto invoer = std::make_unique<tolvane::TRekenInvoer>();
+            auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+            try {
+                tolvane::TSchermInvoer& scherm = plan->Invoer;
+                scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
+                tolvane::VulRekenObject(scherm, *invoer, normen);
+                const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, normen);
+                if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
+                tolvane::TMeldingen meldingen;
+                reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
+                if (!werk(bestand, *plan, *invoer, *uitvoer, meldingen)) resultaat = 1;
+                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                resultaat = 1;
+            }
+        }
+    }
+    return resultaat;
+}
+
+// The documents and the value of one option (`optie` VALUE) from the arguments; false when an
+// argument is unknown or the option is missing while required.
+bool LeesDocumentenEnOptie(int argc, char** argv, const char* optie, std::vector<std::string>& documenten,
+                           std::string* waarde) {
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (waarde && a == optie && i + 1 < argc) {
+            *waarde = argv[++i];
+        } else if (a.starts_with("--")) {
+            return false;
+        } else {
+            documenten.push_back(a);
+        }
+    }
+    return !documenten.empty() && (!waarde || !waarde->empty());
+}
+
+// screening DOCUMENT...: per plan the number of findings (UitslagScreening) and the findings,
+// their six texts separated by tabs. Plans without screening chosen say so.
+int Screening(int argc, char** argv) {
+    std::vector<std::string> documenten;
+    if (!LeesDocumentenEnOptie(argc, argv, "", documenten, nullptr)) {
+        std::fprintf(stderr, "Gebruik: screening DOCUMENT...\n");
+        return 2;
+    }
+    try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        const std::string versie = std::string("Tolvane ") + TOLVANE_VERSIE;
+        return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
+                                                            const tolvane::TRekenInvoer& invoer,
+                                                            tolvane::TRekenUitvoer& uitvoer,
+                                                            tolvane::TMeldingen& meldingen) {
+            tolvane::TScreeningLijst lijst;
+            const bool gelukt =
+                tolvane::VulScreening(lijst, plan.Invoer, invoer, uitvoer, *normen, versie, &meldingen);
+            std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
+            if (!gelukt) {
+                std::printf("geen screening\n");
+                return plan.Invoer.HistorieNr != 0 || !plan.Invoer.ScreeningAan || invoer.isMestCheck ||
+                       !invoer.jnRekenKringloop;
+            }
+            std::printf("UitslagScreening=%d\n", uitvoer.UitslagScreening);
+            for (const tolvane::TScreening& s : lijst)
+                std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", s.FScreen_oms.c_str(), s.FScreen_eenh.c_str(),
+                            s.FScreen_min.c_str(), s.FScreen_max.c_str(), s.FScreen_val.c_str(),
+                            s.FScreen_res.c_str());
+            return true;
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+// studiegroep DOCUMENT... --stg FILE: every calculated plan added as a column to the study-group
+// file, titled with its input file name and farmer's name.
+int Studiegroep(int argc, char** argv) {
+    std::vector<std::string> documenten;
+    std::string stg;
+    if (!LeesDocumentenEnOptie(argc, argv, "--stg", documenten, &stg)) {
+        std::fprintf(stderr, "Gebruik: studiegroep DOCUMENT... --stg BESTAND\n");
+        return 2;
+    }
+    try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        const int resultaat = VoorElkBerekendPlan(
+            documenten, *normen,
+            [&](const std::string&, const tolvane::TPlan& plan, const tolvane::TRekenInvoer&,
+                tolvane::TRekenUitvoer& uitvoer, tolvane::TMeldingen&) {
+                const tolvane::TStudiegroepInvoer venster{plan.Invoer.Bestand_Naam, plan.Invoer.Veehouder};
+                const bool gelukt = tolvane::SchrijfStudiegroep(stg, venster, uitvoer);
+                if (gelukt)
+                    std::printf("%s: kolom %s\n", tolvane::StudiegroepBestand(stg).c_str(),
+                                tolvane::StudiegroepKolomTitel(venster).c_str());
+                return gelukt;
+            });
+        return resultaat;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
+// controle DOCUMENT --map MAP: the control file of every calculated plan, MAP/<plan>.aid, with
+// the window texts as the input sheets show the plan.
+int Controle(int argc, char** argv) {
+    std::vector<std::string> documenten;
+    std::string map;
+    if (!LeesDocumentenEnOptie(argc, argv, "--map", documenten, &map) || documenten.size() != 1) {
+        std::fprintf(stderr, "Gebruik: controle DOCUMENT --map MAP\n");
+        return 2;
+    }
+    try {
+        std::error_code mapFout;
+        std::filesystem::create_directories(map, mapFout);
+        if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        return VoorElkBerekendPlan(documenten, *normen, [&](const std::string&, const tolvane::TPlan& plan,
+                                                            const tolvane::TRekenInvoer& invoer,
+                                                            tolvane::TRekenUitvoer& uitvoer, tolvane::TMeldingen&) {
+            const tolvane::TAidVenster venster = tolvane::AidVensterUitPlan(plan.Invoer, *normen);
+            tolvane::SchrijfAidfile(tolvane::BestandInMap(map, plan.PlanNaam + ".tvn"), venster, invoer, uitvoer);
+            return true;
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -491,6 +657,9 @@ int main(int argc, char** argv) {
     if (opdracht == "beschrijving") return Beschrijving(argc - 2, argv + 2);
     if (opdracht == "dump") return Dump(argc - 2, argv + 2);
     if (opdracht == "invoerxml") return InvoerXml(argc - 2, argv + 2);
+    if (opdracht == "screening") return Screening(argc - 2, argv + 2);
+    if (opdracht == "studiegroep") return Studiegroep(argc - 2, argv + 2);
+    if (opdracht == "controle") return Controle(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -1,0 +1,99 @@
+#include "results/screening.h"
+
+#include <exception>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/encoding.h"
+#include "model/numbers.h"
+#include "results/dump.h"
+
+namespace tolvane {
+
+namespace {
+
+bool IsCheck(std::string_view eenheid) { return KleineLetters(eenheid) == "check"; }
+
+std::string WaardePatroon(std::int32_t nDec) {
+    switch (nDec) {
+        case 3: return "0.###";
+        case 2: return "0.##";
+        case 1: return "0.#";
+        default: return "0";
+    }
+}
+
+// Appends a finding when the value lies outside the limits that are given; a value on a limit
+// is inside.
+void VoegScreeningToe(TScreeningLijst& lijst, const RecScreening& rij, single waarde) {
+    const single laag = GetalUitTekst(rij.LLim);
+    const single hoog = GetalUitTekst(rij.HLim);
+    const bool teLaag = !rij.LLim.empty() && waarde < laag;
+    const bool teHoog = !rij.HLim.empty() && waarde > hoog;
+    if (!teLaag && !teHoog) return;
+    TScreening s;
+    s.FScreen_oms = rij.Crit;
+    s.FScreen_eenh = rij.Unity;
+    s.FScreen_min = rij.LLim;
+    s.FScreen_max = rij.HLim;
+    s.FScreen_val = FormatFloat(WaardePatroon(rij.NDec), waarde);
+    s.FScreen_res = IsCheck(rij.Unity) ? "Afwezig" : teLaag ? "Laag" : "Hoog";
+    lijst.push_back(std::move(s));
+}
+
+}  // namespace
+
+TScreeningLijst ScreenWaarden(const ArrScreening& rijen, const std::vector<std::string>& waarden,
+                              TMeldingen* meldingen) {
+    // The first entry of a name counts.
+    std::unordered_map<std::string, std::string_view> perNaam;
+    for (const std::string& regel : waarden) {
+        const auto is = regel.find('=');
+        if (is == std::string::npos) continue;
+        perNaam.try_emplace(regel.substr(0, is), std::string_view(regel).substr(is + 1));
+    }
+    TScreeningLijst lijst;
+    for (int i = 1; i <= 150; ++i) {
+        const RecScreening& rij = rijen[i];
+        if (rij.VarName.empty()) continue;
+        if (!rij.Remarks.empty() && rij.Remarks != "VEM2022") continue;
+        const auto gevonden = perNaam.find(KleineLetters(rij.VarName));
+        if (gevonden == perNaam.end()) {
+            MeldingMetLijst(meldingen, "Error - onbekende screeningsvariabele: " + rij.VarName, mtError, mbOK);
+            continue;
+        }
+        if (gevonden->second.empty()) continue;
+        VoegScreeningToe(lijst, rij, PercentageNaarGetal(gevonden->second));
+    }
+    return lijst;
+}
+
+bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
+                  TRekenUitvoer& uitvoer, const TNormen& normen, const TScreeningBron& bron, TMeldingen* meldingen) {
+    // Cleared on every call: findings of an earlier farm never stand beside a count of 0.
+    lijst.clear();
+    uitvoer.UitslagScreening = 0;
+    if (scherm.HistorieNr != 0 || !scherm.ScreeningAan || invoer.isMestCheck || !invoer.jnRekenKringloop) return false;
+    try {
+        TScreeningLijst nieuw = ScreenWaarden(normen.Normen_Screening(), bron(), meldingen);
+        lijst = std::move(nieuw);
+    } catch (const std::exception& e) {
+        lijst.clear();
+        MeldingMetLijst(meldingen, std::string("Error - screening mislukt: ") + e.what(), mtError, mbOK);
+        return false;
+    }
+    uitvoer.UitslagScreening = static_cast<std::int32_t>(lijst.size());
+    return true;
+}
+
+bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
+                  TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen) {
+    const TScreeningBron uitDump = [&] {
+        std::vector<std::string> waarden;
+        SchrijfDumpfile("", nullptr, nullptr, nullptr, &waarden, versie, scherm, invoer, uitvoer, meldingen);
+        return waarden;
+    };
+    return VulScreening(lijst, scherm, invoer, uitvoer, normen, uitDump, meldingen);
+}
+
+}  // namespace tolvane
