@@ -67,9 +67,10 @@ void TestPartij(const TPartijContext& c) {
         Regel(c, 2, "RE", "RE", "0", G(p.RE), mm.RE_min, mm.RE_max, inhoud, "B3");
         Regel(c, 3, "P", "P", "0.00", G(p.P), mm.P_min, mm.P_max, inhoud, "B3");
         Regel(c, 4, "RAS", "RAS", "0", G(p.RAS), mm.RAS_min, mm.RAS_max, inhoud, "B3");
+        // NDF and starch share their numbers with the first two methane rows; nothing keys a
+        // signal on its number alone.
         if (c.Groep <= 2 && G(p.NDF) > 0)
             Regel(c, 5, "NDF", "NDF", "0", G(p.NDF), mm.NDF_min, mm.NDF_max, inhoud, "B3");
-        // Shares units digit 6 with the first methane row: both are kept.
         if (c.Groep == 2 && G(p.ZET) > 0)
             Regel(c, 6, "ZETM", "Zetmeel", "0", G(p.ZET), mm.ZET_min, mm.ZET_max, inhoud, "B3");
     }
