@@ -33,6 +33,7 @@
 #include "results/dump.h"
 #include "results/screening.h"
 #include "results/study_group.h"
+#include "results/signals.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int Info() {
     std::printf("                       rekent elk plan door en voegt het als kolom toe aan het studiegroepbestand\n");
     std::printf("  controle DOCUMENT --map MAP\n");
     std::printf("                       rekent elk plan door en schrijft MAP/<plan>.aid\n");
+    std::printf("  signalen DOCUMENT... rekent elk plan door en geeft zijn invoersignaleringen, velden met tabs\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -309,6 +311,64 @@ int Beschrijving(int argc, char** argv) {
 // MAP/Bedrijven.dmp<i>; each plan's input file name is the document's folder, the plan name and
 // ".tvn", as when the desktop reads a document. Afterwards each table file is shown with its
 // columns and rows; --lijst prints each plan's name=value list as well.
+// signalen DOCUMENT...: every plan is read, converted, checked and calculated, and its input
+// signals follow, one per line as the nine texts of the signal joined by tabs. A plan that fails
+// (reading, checks, calculation or evaluation) is reported on standard error, exit code 1.
+int Signalen(int argc, char** argv) {
+    if (argc < 1) {
+        std::fprintf(stderr, "Gebruik: signalen DOCUMENT...\n");
+        return 2;
+    }
+    int resultaat = 0;
+    try {
+        auto normen = std::make_unique<tolvane::TNormen>();
+        normen->VulNormen();
+        tolvane::TReken reken;
+        for (int a = 0; a < argc; ++a) {
+            const std::string bestand = argv[a];
+            tolvane::TPlanLijst plannen;
+            try {
+                tolvane::TRapportage rapportage;
+                tolvane::TMeldingen meldingen;
+                tolvane::xml::Document doc;
+                doc.LaadBestand(bestand);
+                tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+                resultaat = 1;
+                continue;
+            }
+            for (const auto& plan : plannen) {
+                std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
+                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
+                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+                tolvane::TSignaleringen signalen, resultaten;
+                tolvane::TMeldingen meldingen;
+                try {
+                    tolvane::VulRekenObject(plan->Invoer, *invoer, *normen);
+                    const std::string bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *invoer, *normen);
+                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
+                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
+                    tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan->Invoer, *invoer,
+                                                *uitvoer, *normen, nullptr, &meldingen);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                    resultaat = 1;
+                }
+                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+                for (const auto& s : signalen)
+                    std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", s.Sign_num.c_str(), s.Sign_cod.c_str(),
+                                s.Categorie.c_str(), s.Onderwerp.c_str(), s.Soort.c_str(), s.Kengetal.c_str(),
+                                s.Waarde.c_str(), s.Kenmerk.c_str(), s.Actie.c_str());
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return resultaat;
+}
+
 int Dump(int argc, char** argv) {
     std::vector<std::string> documenten;
     std::string map = ".";
@@ -660,6 +720,7 @@ int main(int argc, char** argv) {
     if (opdracht == "screening") return Screening(argc - 2, argv + 2);
     if (opdracht == "studiegroep") return Studiegroep(argc - 2, argv + 2);
     if (opdracht == "controle") return Controle(argc - 2, argv + 2);
+    if (opdracht == "signalen") return Signalen(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }
