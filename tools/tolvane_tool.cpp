@@ -162,6 +162,59 @@ int Plannen(int argc, char** argv) {
 }
 
 
+// Every plan of the input documents (XML documents or native .tvn files) read, converted,
+// checked and calculated; `werk` gets each calculated plan. A plan read from a document gets the
+// input file name the desktop gives it (the document's folder, the plan name and ".tvn"); with
+// `editie` every plan is calculated as that edition. A document or plan that fails is reported
+// on standard error and counts as an error, as does a plan whose `werk` returns false.
+template <typename F>
+int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk,
+                        std::optional<tolvane::TRelease> editie = std::nullopt) {
+    int resultaat = 0;
+    tolvane::TReken reken;
+    for (const std::string& bestand : documenten) {
+        tolvane::TPlanLijst plannen;
+        const bool tvn = tolvane::KleineLetters(bestand).ends_with(".tvn");
+        try {
+            if (tvn) {
+                tolvane::LeesInvoerBestand(bestand, plannen, normen, tolvane::vum_extern, tolvane::prog_vum);
+            } else {
+                tolvane::TRapportage rapportage;
+                tolvane::TMeldingen meldingen;
+                tolvane::xml::Document doc;
+                doc.LaadBestand(bestand);
+                tolvane::UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+            resultaat = 1;
+            continue;
+        }
+        const auto slash = bestand.find_last_of('/');
+        const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
+        for (const auto& plan : plannen) {
+            auto invoer = std::make_unique<tolvane::TRekenInvoer>();
+            auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+            try {
+                tolvane::TSchermInvoer& scherm = plan->Invoer;
+                if (!tvn) scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
+                if (editie) scherm.Release = *editie;
+                tolvane::VulRekenObject(scherm, *invoer, normen);
+                const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, normen);
+                if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
+                tolvane::TMeldingen meldingen;
+                reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
+                if (!werk(bestand, *plan, *invoer, *uitvoer, reken, meldingen)) resultaat = 1;
+                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                resultaat = 1;
+            }
+        }
+    }
+    return resultaat;
+}
+
 // The excretion of a calculated farm at a glance: N and P2O5 per group and per animal, the
 // farm-specific figure against the fixed one, and the advantage.
 void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer& uit, const tolvane::TReken& reken) {
@@ -239,57 +292,26 @@ int Reken(int argc, char** argv) {
         std::fprintf(stderr, "Gebruik: reken BESTAND... [--samenvatting]\n");
         return 2;
     }
-    int resultaat = 0;
     try {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
-        tolvane::TReken reken;
-        for (const std::string& bestand : bestanden) {
-            tolvane::TPlanLijst plannen;
-            try {
-                if (tolvane::KleineLetters(bestand).ends_with(".tvn")) {
-                    tolvane::LeesInvoerBestand(bestand, plannen, *normen, tolvane::vum_extern, tolvane::prog_vum);
-                } else {
-                    tolvane::TRapportage rapportage;
-                    tolvane::TMeldingen meldingen;
-                    tolvane::xml::Document doc;
-                    doc.LaadBestand(bestand);
-                    tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
-                }
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
-                resultaat = 1;
-                continue;
+        return VoorElkBerekendPlan(bestanden, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
+                                                           const tolvane::TRekenInvoer& invoer,
+                                                           tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken& reken,
+                                                           tolvane::TMeldingen&) {
+            std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
+            if (samenvatting) {
+                Samenvatting(invoer, uitvoer, reken);
+                return true;
             }
-            for (const auto& plan : plannen) {
-                std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
-                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
-                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
-                try {
-                    tolvane::VulRekenObject(plan->Invoer, *invoer, *normen);
-                    const std::string bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *invoer, *normen);
-                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
-                    tolvane::TMeldingen meldingen;
-                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
-                    for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
-                    resultaat = 1;
-                    continue;
-                }
-                if (samenvatting) {
-                    Samenvatting(*invoer, *uitvoer, reken);
-                    continue;
-                }
-                for (const tolvane::TVeld& v : tolvane::VeldenVan(*uitvoer))
-                    std::printf("%s=%s\n", v.Naam.c_str(), v.Waarde.c_str());
-            }
-        }
+            for (const tolvane::TVeld& v : tolvane::VeldenVan(uitvoer))
+                std::printf("%s=%s\n", v.Naam.c_str(), v.Waarde.c_str());
+            return true;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return resultaat;
 }
 
 // beschrijving NAAM: the element tree of one document version, by description name or root tag.
@@ -306,11 +328,6 @@ int Beschrijving(int argc, char** argv) {
     return 0;
 }
 
-// dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]: every plan of the input documents
-// is read, converted, checked and calculated, and dumped as a batch run does into
-// MAP/Bedrijven.dmp<i>; each plan's input file name is the document's folder, the plan name and
-// ".tvn", as when the desktop reads a document. Afterwards each table file is shown with its
-// columns and rows; --lijst prints each plan's name=value list as well.
 // signalen DOCUMENT...: every plan is read, converted, checked and calculated, and its input
 // signals follow, one per line as the nine texts of the signal joined by tabs. A plan that fails
 // (reading, checks, calculation or evaluation) is reported on standard error, exit code 1.
@@ -319,56 +336,42 @@ int Signalen(int argc, char** argv) {
         std::fprintf(stderr, "Gebruik: signalen DOCUMENT...\n");
         return 2;
     }
-    int resultaat = 0;
     try {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
-        tolvane::TReken reken;
-        for (int a = 0; a < argc; ++a) {
-            const std::string bestand = argv[a];
-            tolvane::TPlanLijst plannen;
+        const std::vector<std::string> documenten(argv, argv + argc);
+        return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
+                                                            const tolvane::TRekenInvoer& invoer,
+                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&,
+                                                            tolvane::TMeldingen& meldingen) {
+            std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
+            tolvane::TSignaleringen signalen, resultaten;
+            bool gelukt = true;
             try {
-                tolvane::TRapportage rapportage;
-                tolvane::TMeldingen meldingen;
-                tolvane::xml::Document doc;
-                doc.LaadBestand(bestand);
-                tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+                tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan.Invoer, invoer, uitvoer,
+                                            *normen, nullptr, &meldingen);
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
-                resultaat = 1;
-                continue;
+                // The signals found before the failure are still shown.
+                std::fprintf(stderr, "%s: %s\n", plan.PlanNaam.c_str(), e.what());
+                gelukt = false;
             }
-            for (const auto& plan : plannen) {
-                std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
-                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
-                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
-                tolvane::TSignaleringen signalen, resultaten;
-                tolvane::TMeldingen meldingen;
-                try {
-                    tolvane::VulRekenObject(plan->Invoer, *invoer, *normen);
-                    const std::string bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *invoer, *normen);
-                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
-                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
-                    tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan->Invoer, *invoer,
-                                                *uitvoer, *normen, nullptr, &meldingen);
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
-                    resultaat = 1;
-                }
-                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
-                for (const auto& s : signalen)
-                    std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", s.Sign_num.c_str(), s.Sign_cod.c_str(),
-                                s.Categorie.c_str(), s.Onderwerp.c_str(), s.Soort.c_str(), s.Kengetal.c_str(),
-                                s.Waarde.c_str(), s.Kenmerk.c_str(), s.Actie.c_str());
-            }
-        }
+            for (const auto& sg : signalen)
+                std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(), sg.Sign_cod.c_str(),
+                            sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(), sg.Kengetal.c_str(),
+                            sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
+            return gelukt;
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return resultaat;
 }
 
+// dump DOCUMENT... [--map MAP] [--editie RELEASE] [--lijst]: every plan of the input documents
+// is read, converted, checked and calculated, and dumped as a batch run does into
+// MAP/Bedrijven.dmp<i>; each plan's input file name is the document's folder, the plan name and
+// ".tvn", as when the desktop reads a document. Afterwards each table file is shown with its
+// columns and rows; --lijst prints each plan's name=value list as well.
 int Dump(int argc, char** argv) {
     std::vector<std::string> documenten;
     std::string map = ".";
@@ -409,55 +412,27 @@ int Dump(int argc, char** argv) {
         if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
-        tolvane::TReken reken;
         const std::string dumpNaam = tolvane::BestandInMap(map, "Bedrijven.dmp");
         const std::string versie = std::string("Tolvane ") + TOLVANE_VERSIE;
         tolvane::TDumpInstelling instelling;
         instelling.Programma = tolvane::prog_vum;
         instelling.BatchActief = true;
-        for (const std::string& bestand : documenten) {
-            tolvane::TPlanLijst plannen;
-            try {
-                tolvane::TRapportage rapportage;
-                tolvane::TMeldingen meldingen;
-                tolvane::xml::Document doc;
-                doc.LaadBestand(bestand);
-                tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
-                resultaat = 1;
-                continue;
-            }
-            const auto slash = bestand.find_last_of('/');
-            const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
-            for (const auto& plan : plannen) {
-                auto invoer = std::make_unique<tolvane::TRekenInvoer>();
-                auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
-                try {
-                    tolvane::TSchermInvoer& scherm = plan->Invoer;
-                    if (editie) scherm.Release = *editie;
-                    scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
-                    tolvane::VulRekenObject(scherm, *invoer, *normen);
-                    const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, *normen);
-                    if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
-                    tolvane::TMeldingen meldingen;
-                    reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
-                    tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, scherm, *invoer,
-                                             *uitvoer, &meldingen, instelling);
-                    if (metLijst) {
-                        std::vector<std::string> lijst;
-                        tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, versie, scherm, *invoer,
-                                                 *uitvoer, &meldingen, instelling);
-                        std::printf("# %s: %s\n", bestand.c_str(), plan->PlanNaam.c_str());
-                        for (const std::string& regel : lijst) std::printf("%s\n", regel.c_str());
-                    }
-                    for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
-                    resultaat = 1;
+        resultaat = VoorElkBerekendPlan(
+            documenten, *normen,
+            [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
+                tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer, invoer,
+                                         uitvoer, &meldingen, instelling);
+                if (metLijst) {
+                    std::vector<std::string> lijst;
+                    tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, versie, plan.Invoer, invoer,
+                                             uitvoer, &meldingen, instelling);
+                    std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
+                    for (const std::string& regel : lijst) std::printf("%s\n", regel.c_str());
                 }
-            }
-        }
+                return true;
+            },
+            editie);
         for (int nr = 1; nr <= 6; ++nr) {
             const std::string tabel = tolvane::DumpTabelBestand(dumpNaam, nr);
             std::ifstream in(tabel, std::ios::binary);
@@ -548,50 +523,6 @@ int InvoerXml(int argc, char** argv) {
     return resultaat;
 }
 
-// Every plan of the input documents read, converted, checked and calculated as the dump command
-// does; `werk` gets each calculated plan with its input file name (the document's folder, the
-// plan name and ".tvn"). A document or plan that fails is reported and counts as an error.
-template <typename F>
-int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk) {
-    int resultaat = 0;
-    tolvane::TReken reken;
-    for (const std::string& bestand : documenten) {
-        tolvane::TPlanLijst plannen;
-        try {
-            tolvane::TRapportage rapportage;
-            tolvane::TMeldingen meldingen;
-            tolvane::xml::Document doc;
-            doc.LaadBestand(bestand);
-            tolvane::UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
-            resultaat = 1;
-            continue;
-        }
-        const auto slash = bestand.find_last_of('/');
-        const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
-        for (const auto& plan : plannen) {
-            auto invoer = std::make_unique<tolvane::TRekenInvoer>();
-            auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
-            try {
-                tolvane::TSchermInvoer& scherm = plan->Invoer;
-                scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
-                tolvane::VulRekenObject(scherm, *invoer, normen);
-                const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, normen);
-                if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
-                tolvane::TMeldingen meldingen;
-                reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
-                if (!werk(bestand, *plan, *invoer, *uitvoer, meldingen)) resultaat = 1;
-                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
-                resultaat = 1;
-            }
-        }
-    }
-    return resultaat;
-}
-
 // The documents and the value of one option (`optie` VALUE) from the arguments; false when an
 // argument is unknown or the option is missing while required.
 bool LeesDocumentenEnOptie(int argc, char** argv, const char* optie, std::vector<std::string>& documenten,
@@ -624,7 +555,7 @@ int Screening(int argc, char** argv) {
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer,
-                                                            tolvane::TMeldingen& meldingen) {
+                                                            const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
             tolvane::TScreeningLijst lijst;
             const bool gelukt =
                 tolvane::VulScreening(lijst, plan.Invoer, invoer, uitvoer, *normen, versie, &meldingen);
@@ -662,7 +593,7 @@ int Studiegroep(int argc, char** argv) {
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string&, const tolvane::TPlan& plan, const tolvane::TRekenInvoer&,
-                tolvane::TRekenUitvoer& uitvoer, tolvane::TMeldingen&) {
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&) {
                 const tolvane::TStudiegroepInvoer venster{plan.Invoer.Bestand_Naam, plan.Invoer.Veehouder};
                 const bool gelukt = tolvane::SchrijfStudiegroep(stg, venster, uitvoer);
                 if (gelukt)
@@ -694,7 +625,7 @@ int Controle(int argc, char** argv) {
         normen->VulNormen();
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string&, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
-                                                            tolvane::TRekenUitvoer& uitvoer, tolvane::TMeldingen&) {
+                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&) {
             const tolvane::TAidVenster venster = tolvane::AidVensterUitPlan(plan.Invoer, *normen);
             tolvane::SchrijfAidfile(tolvane::BestandInMap(map, plan.PlanNaam + ".tvn"), venster, invoer, uitvoer);
             return true;
