@@ -1,3 +1,7 @@
 #include "calc/bea.h"
 
-namespace tolvane {}  // namespace tolvane
+namespace tolvane {
+
+void TReken_BEA::VulRekenUitvoer() {}
+
+}  // namespace tolvane
