@@ -231,6 +231,35 @@ TEST_F(Ammoniak, AmmoniakPerCategorieEnToedeling) {
     EXPECT_EQ(bea().AmmoniakEmissie_Alloc(emnh3_stalmlk, true), bea().AmmoniakEmissie(emnh3_stalmlk));
 }
 
+// --- results ------------------------------------------------------------------------------------
+
+TEST_F(Ammoniak, UitkomstenInDeUitvoer) {
+    Melkveebedrijf();
+    in->OppGrasprH = 40;
+    // Without a full-cycle or Marvic run nothing is written.
+    Bereken();
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[5], "");
+    EXPECT_EQ(uit->N_Excretie_Melkvee, 0);
+    in->jnRekenKringloop = true;
+    Bereken();
+    const single t = bea().AmmoniakEmissie(emnh3_totaal), stalint = bea().AmmoniakEmissie(emnh3_stalint);
+    ASSERT_GT(t, 0);
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[1], FormatFloat("0", t));
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[2], FormatFloat("0.0", extended{t} / in->OppBedrijf()));
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[3], FormatFloat("0.00", extended{t} / in->TonMelkTotaal()));
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[5], "100");
+    EXPECT_EQ(uit->EmissieNH3_TotaalExc[5], FormatFloat("0", 100 - 100.0L * stalint / t));
+    EXPECT_EQ(uit->EmissieNH3_StalMlk[5], FormatFloat("0.0", 100.0L * bea().AmmoniakEmissie(emnh3_stalmlk) / t));
+    EXPECT_EQ(uit->EmissieNH3_redDrijfMk, "0");
+    EXPECT_NEAR(uit->N_Excretie_Melkvee, reken.ZUZ().VoeropnameMelkvee_Jaar("TOT", "N") -
+                                             reken.ZUZ().VastleggingMelkvee(min_N), 1);
+    EXPECT_GT(uit->TAN_Productie_Stal, 0);
+    // No milk: 0 per tonne of milk.
+    in->Melk_LevFabriek = {};
+    Bereken();
+    EXPECT_EQ(uit->EmissieNH3_TotaalInc[3], "0.00");
+}
+
 // --- the example farms --------------------------------------------------------------------------
 
 const std::filesystem::path kVoorbeelden = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
