@@ -111,6 +111,12 @@ TEST_F(Ammoniak, StalfactorNaarEmissiearmeStallen) {
     in->Stallen[1].StalCod = "HA1_6", in->Stallen[1].nKoe = 50;
     const double rel = 6.0 / 13.0;
     EXPECT_NEAR(bea().EmissieFactor_Stal("MK", emi_stal), 0.5 + 0.5 * rel, 1e-6);
+    // Half of the slurry cows in housings of 8 and 5 against 13, on average half the reference.
+    in->Stallen[1].StalCod = "HA1_7", in->Stallen[1].nKoe = 25;
+    in->Stallen[2].StalCod = "HA1_9", in->Stallen[2].nKoe = 25;
+    EXPECT_NEAR(bea().EmissieFactor_Stal("MK", emi_stal), 0.75, 1e-6);
+    in->Stallen[1].StalCod = "HA1_6", in->Stallen[1].nKoe = 50;
+    in->Stallen[2] = {};
     // Half of the cows on slurry, all of them in that housing: the capped share is 1.
     in->PcDrijfMk = 50;
     EXPECT_NEAR(bea().EmissieFactor_Stal("MK", emi_stal), rel, 1e-6);
@@ -165,6 +171,14 @@ TEST_F(Ammoniak, StalmaatregelenEnHunCombinaties) {
                       "Reken_BEA - De volgende combinatie van maatregelen is niet mogelijk: " + g.tekst);
         }
     }
+    // Separated manure in the cubicles: a kilogram of ammonia per cow on slurry, as N.
+    in->MaatregelStal = {};
+    in->PcDrijfMk = 100;
+    bea().SetAmmoniakEmissies();
+    const single zonder = bea().Velden().AmmoniakN_stalmlk;
+    in->MaatregelStal[6] = true;
+    bea().SetAmmoniakEmissies();
+    EXPECT_NEAR(bea().Velden().AmmoniakN_stalmlk - zonder, 100 * 14.0 / 17.0, 1e-2);
     // The whole calculation stops with it.
     in->MaatregelStal = {};
     in->MaatregelStal[1] = in->MaatregelStal[2] = true;
