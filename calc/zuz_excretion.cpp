@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "calc/bea.h"
+#include "calc/driver.h"
 #include "calc/publish.h"
 #include "calc/zuz.h"
 #include "model/error.h"
@@ -25,16 +27,21 @@ std::string TekenGetal(single d) {
     return d > 0 ? "+" + tekst : tekst;
 }
 
-// N lost in housing and storage by the ammonia module's housing and storage terms and the
-// manure-flow module's scrubber water. Neither module calculates yet, so every term is 0.
-extended NVerliesStalOpslag_ZonderAmmoniakEnMest(bool melkvee) {
-    const extended ammoniakN_stal = 0, ammoniakN_mopex = 0, overigN_stal = 0;
+// N lost in housing and storage: the ammonia module's stored housing and storage terms and the
+// manure-flow module's scrubber water, which stays 0 while that module calculates nothing.
+extended NVerliesStalOpslag_ZonderAmmoniakEnMest(const TReken_BEA& bea, bool melkvee) {
+    const TBEAVelden& v = bea.Velden();
+    const extended ammoniakN_stal = melkvee ? v.AmmoniakN_stalmlk : v.AmmoniakN_stalovg;
+    const extended ammoniakN_mopex = melkvee ? v.AmmoniakN_mopexmlk : v.AmmoniakN_mopexovg;
+    const extended overigN_stal = melkvee ? v.OverigN_stalmlk : v.OverigN_stalovg;
     const extended spuiwaterDmGraasN = 0;
     return ammoniakN_stal + ammoniakN_mopex + overigN_stal + (melkvee ? spuiwaterDmGraasN : 0);
 }
-// The ammonia module's N lost in the dairy housing from slurry and from solid manure; 0 while
-// that module does not calculate.
-extended NVerliesStalMelkvee_ZonderAmmoniak(TdvwSoort) { return 0; }
+// The ammonia module's N lost in the dairy housing and outside storage from slurry and from
+// solid manure.
+extended NVerliesStalMelkvee_ZonderAmmoniak(const TReken_BEA& bea, TdvwSoort soort) {
+    return soort == dvw_drijf ? bea.Velden().EmissieN_stop_mlk_dm : bea.Velden().EmissieN_stop_mlk_vm;
+}
 
 // --- results ---------------------------------------------------------------------------------
 
@@ -116,11 +123,11 @@ float TReken_ZUZ::ExcretieBruto_OvGraasNorm(int aGrpNr, Tmineraal aMin) const {
 float TReken_ZUZ::ExcretieBruto_OvGraas(Tmineraal aMin) const { return ExcretieBruto_OvGraasNorm(0, aMin); }
 
 float TReken_ZUZ::EmissieMest_Ntot_Melkvee() const {
-    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(true));
+    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(Reken().BEA(), true));
 }
 
 float TReken_ZUZ::EmissieMest_Ntot_OvGraas() const {
-    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(false));
+    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(Reken().BEA(), false));
 }
 
 // --- farm-specific excretion -----------------------------------------------------------------
@@ -290,8 +297,8 @@ void TReken_ZUZ::VulExcretieDetailUitvoer(TPublicatie& p) {
     const TRekenUitvoer& uit = Uitvoer();
     for (int n = 1; n <= 2; ++n) {
         const int i = n - 1;
-        const extended sDm = n == 1 ? NVerliesStalMelkvee_ZonderAmmoniak(dvw_drijf) : 0;
-        const extended sVm = n == 1 ? NVerliesStalMelkvee_ZonderAmmoniak(dvw_vast) : 0;
+        const extended sDm = n == 1 ? NVerliesStalMelkvee_ZonderAmmoniak(Reken().BEA(), dvw_drijf) : 0;
+        const extended sVm = n == 1 ? NVerliesStalMelkvee_ZonderAmmoniak(Reken().BEA(), dvw_vast) : 0;
         p.ZetTekst(kExcretieZuzBruto_Tot, {n}, uit.ExcretieBrut_Bedrijf[n]);
         p.ZetNietNul(kExcretieZuzBruto_Dm, {n}, v_.ExcretieBruto_Dm_NP2[i]);
         p.ZetNietNul(kExcretieZuzBruto_Vm, {n}, v_.ExcretieBruto_Vm_NP2[i]);

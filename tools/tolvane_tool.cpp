@@ -273,6 +273,19 @@ void Samenvatting(const tolvane::TRekenInvoer& in, const tolvane::TRekenUitvoer&
     };
     grond("grasland", v.TeeltGrond_Gr_Netto, v.TeeltGrond_Gr_Bruto, in.OppGras());
     grond("maisland", v.TeeltGrond_Sm_Netto, v.TeeltGrond_Sm_Bruto, in.OppMais());
+    // Ammonia by source: a year, per tonne of milk, per hectare.
+    std::printf("  %-34s %10s %10s %10s\n", "ammoniak (kg NH3)", "per jaar", "per ton", "per ha");
+    const auto nh3 = [](const char* wat, const tolvane::ars5& r) {
+        std::printf("  %-34s %10s %10s %10s\n", wat, r[1].c_str(), r[3].c_str(), r[2].c_str());
+    };
+    nh3("stal en opslag", uit.EmissieNH3_Stal);
+    nh3("beweiden", uit.EmissieNH3_Beweid);
+    nh3("mest op grasland", uit.EmissieNH3_OmGras);
+    nh3("mest op bouwland", uit.EmissieNH3_OmBouw);
+    nh3("kunstmest op grasland", uit.EmissieNH3_KmGras);
+    nh3("kunstmest op bouwland", uit.EmissieNH3_KmBouw);
+    nh3("gewas", uit.EmissieNH3_Gewas);
+    nh3("totaal", uit.EmissieNH3_TotaalInc);
 }
 
 // reken BESTAND...: every plan of input documents or native files is read, completed against

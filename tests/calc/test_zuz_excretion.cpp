@@ -100,7 +100,7 @@ TEST_F(Mestexcretie, VoordeelTekstMetTeken) {
         EXPECT_GE(zuz().Mestafzet_Forf(min_N), 0);
     }
     // The farm-specific figure above the fixed one reads without a "+".
-    in->nKoe = 40;  // fewer fixed cows, the same feed
+    in->nKoe = 20;  // fewer fixed cows, the same feed (and the housing losses taken off)
     EXPECT_EQ(zuz().Excretie_Bedrijf_Voordeel(min_N).front(), '-');
     // The standard for animal manure for N, one standard for P2O5.
     in->GebrRuimte_Dm1 = 170, in->GebrRuimte_Tot1 = 250, in->GebrRuimte_Tot2 = 90;
