@@ -110,6 +110,9 @@ public:
     float AllocMelkveeAkkerGroep(int aAkkNr);
 
 
+    // --- accessors for fertilisation, bedding, geese and manure stocks (driver_stocks.cpp)
+
+
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.
     void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }

@@ -1,0 +1,3 @@
+#include "calc/ben.h"
+
+namespace tolvane {}  // namespace tolvane
