@@ -5,6 +5,7 @@
 
 #include "calc/bep.h"
 #include "calc/driver.h"
+#include "calc/mst.h"
 #include "calc/zuz.h"
 #include "input/calc_input.h"
 #include "model/numbers.h"
@@ -61,8 +62,12 @@ float TReken_BEA::MstGehalte_N(TomSoort) const { return 0; }
 float TReken_BEA::MstGehalte_pcTAN(TomSoort) const { return 0; }
 float TReken_BEA::MstEmissieStrippen_NH3() const { return 0; }
 float TReken_BEA::MstEmissieBewerking(TomSoort, bool, TemGasN) const { return 0; }
-float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort) const { return 0; }
-float TReken_BEA::MstVerdelingMestExcretieOvGraasDV(TdvSoort) const { return 0; }
+float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort aDV) const {
+    return Reken().MST().VerdelingMestExcretieMelkveeDV(aDV);
+}
+float TReken_BEA::MstVerdelingMestExcretieOvGraasDV(TdvSoort aDV) const {
+    return Reken().MST().VerdelingMestExcretieOvGraasDV(aDV);
+}
 float TReken_BEA::MstBemestingHa(const std::string&, const std::string&) const { return 0; }
 float TReken_BEA::BenNGewasrest_Akker(int) const { return 0; }
 
