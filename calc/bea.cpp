@@ -68,7 +68,13 @@ float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort aDV) const {
 float TReken_BEA::MstVerdelingMestExcretieOvGraasDV(TdvSoort aDV) const {
     return Reken().MST().VerdelingMestExcretieOvGraasDV(aDV);
 }
-float TReken_BEA::MstBemestingHa(const std::string&, const std::string&) const { return 0; }
+float TReken_BEA::MstBemestingHa(const std::string& land, const std::string& soort) const {
+    const TReken_MST& mst = Reken().MST();
+    if (land == "Natuur") return mst.GetBemestNatuurHa(soort, bem_om);
+    if (land == "Graspr") return mst.GetBemestGrasprHa(soort, bem_om);
+    if (land == "Mais") return mst.GetBemestMaisHa(soort, bem_om);
+    return mst.GetBemestAkkerHa(soort, bem_om);
+}
 float TReken_BEA::BenNGewasrest_Akker(int) const { return 0; }
 
 float TReken_BEA::PcNH3_Gras(float ghN) {

@@ -63,6 +63,13 @@ public:
     float VerdelingMestExcretieMelkveeDV(TdvSoort aDV) const;
     float VerdelingMestExcretieOvGraasDV(TdvSoort aDV) const;
 
+    // Fertilisation per hectare of a land use: "HOEV" (tonnes), "N", "TAN", "P2O5" or "P" from
+    // organic manure, mineral fertiliser, grazing or all; a land use without area gives 0.
+    float GetBemestNatuurHa(const std::string& aHNPx, Tbemesten aMest) const;
+    float GetBemestGrasprHa(const std::string& aHNPx, Tbemesten aMest) const;
+    float GetBemestMaisHa(const std::string& aHNPx, Tbemesten aMest) const;
+    float GetBemestAkkerHa(const std::string& aHNPx, Tbemesten aMest) const;
+
     // Cleaning water of the milking parlours into the manure, litres per day.
     float HoevWarmWater() const;
 
@@ -72,6 +79,11 @@ private:
     void BerekenMeststromen() {}
     // The driver's gross mineral fertiliser; zero until the driver's fertilisation accessor exists.
     float DriverBemestingKmBruto(const char* aHNPx) const;
+
+    // Land 0 nature, 1 productive grassland, 2 maize, 3 arable.
+    float BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const;
+    // The geese droppings on nature land or productive grassland; zero until the driver has them.
+    float DriverGanzenExcretie(bool natuur, char aNP) const;
 
     TMSTVelden v_;
 };

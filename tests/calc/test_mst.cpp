@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calc/mst.h"
 #include "calc_fixture.h"
 #include "model/error.h"
@@ -69,6 +71,41 @@ TEST_F(Mestmodule, VerdelingExcretieOverDrijfEnVasteMest) {
     // Without air scrubbers the dairy housing keeps no nitrogen out of the air.
     EXPECT_EQ(mst().SpuiwaterDmGraasN(), 0);
     EXPECT_EQ(mst().SpuiwaterDmStalN(), 0);
+}
+
+TEST_F(Mestmodule, BemestingPerHectareNaarGrondgebruik) {
+    Melkveebedrijf();
+    in->OppGrasprH = 40, in->OppNatuurH = 10, in->OppAkkerH = 5;
+    in->Dagnummer = 365, in->WeidMk_B.Dgn = 150, in->WeidMk_B.Uur = 8;
+    in->DmGraasGrasprHa = 30, in->DigestGrasprHa = 5, in->OverigGrasprHa = 2;
+    Bereken();
+    // Grazing N and P per hectare times the area over both grasslands is the grazing manure.
+    const extended n = extended{mst().GetBemestGrasprHa("N", bem_wm)} * 40 + extended{mst().GetBemestNatuurHa("N", bem_wm)} * 10;
+    ASSERT_GT(reken.WeidemestTot('N'), 0);
+    EXPECT_NEAR(n, reken.WeidemestTot('N'), 1e-3 * n);
+    const extended p = extended{mst().GetBemestGrasprHa("P2O5", bem_wm)} * 40 + extended{mst().GetBemestNatuurHa("P2O5", bem_wm)} * 10;
+    EXPECT_NEAR(p, reken.WeidemestTot('P') * 2.29L, 1e-3 * p);
+    EXPECT_NEAR(mst().GetBemestGrasprHa("P", bem_wm), mst().GetBemestGrasprHa("P2O5", bem_wm) / 2.29, 1e-4);
+    EXPECT_EQ(mst().GetBemestGrasprHa("HOEV", bem_om), 37);
+    // Arable land gets no grazing manure; mineral fertiliser without any is 0.
+    EXPECT_EQ(mst().GetBemestAkkerHa("N", bem_wm), 0);
+    EXPECT_EQ(mst().GetBemestAkkerHa("N", bem_km), 0);
+
+    // No maize land: nothing, and no fault whatever the selectors.
+    EXPECT_EQ(mst().GetBemestMaisHa("X", bem_tot), 0);
+    EXPECT_EQ(mst().GetBemestMaisHa("TAN", bem_km), 0);
+    const struct {
+        std::function<float()> roep;
+        const char* fout;
+    } fouten[] = {
+        {[&] { return mst().GetBemestGrasprHa("TAN", bem_tot); }, "Reken_MST - GetBemestGrasprHa: Onbekende HNPx: TAN"},
+        {[&] { return mst().GetBemestAkkerHa("TAN", bem_tot); }, "Reken_MST - GetBemestAkkerHa: Onbekende HNPx: TAN"},
+        {[&] { return mst().GetBemestGrasprHa("HOEV", bem_tot); }, "Reken_MST - GetBemestGrasHa: Onbekende mestsoort: bem_km"},
+        {[&] { return mst().GetBemestNatuurHa("HOEV", bem_wm); }, "Reken_MST - GetBemestNatuurHa: Onbekende mestsoort: bem_wm"},
+        {[&] { return mst().GetBemestGrasprHa("K2O", bem_om); }, "Reken_MST - GetBemestGrasHa: Onbekende HNPx: K2O"},
+        {[&] { return mst().GetBemestNatuurHa("", bem_om); }, "Reken_MST - GetBemestNatuurHa: Onbekende HNPx: "},
+    };
+    for (const auto& f : fouten) EXPECT_EQ(test::Fout([&] { f.roep(); }), f.fout);
 }
 
 struct Melkstal {
