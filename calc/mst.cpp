@@ -16,7 +16,9 @@ void TReken_MST::BerekenModule() {
     if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) BerekenMeststromen();
 }
 
-float TReken_MST::DriverBemestingKmBruto(const char*) const { return 0; }
+float TReken_MST::DriverBemestingKmBruto(const char* aHNPx) const {
+    return Reken().Bemesting(aHNPx, bem_km, "BRUTO");
+}
 
 // The manure-check figures of the manure balance: animal manure against its standard, the
 // effective nitrogen and phosphate of all fertilisers and the room left under the standards.

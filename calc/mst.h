@@ -77,12 +77,12 @@ private:
     void BerekenSpuiwaterN();
     // The manure flows are not computed yet; they leave their quantities at zero.
     void BerekenMeststromen() {}
-    // The driver's gross mineral fertiliser; zero until the driver's fertilisation accessor exists.
+    // The driver's gross mineral fertiliser.
     float DriverBemestingKmBruto(const char* aHNPx) const;
 
     // Land 0 nature, 1 productive grassland, 2 maize, 3 arable.
     float BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const;
-    // The geese droppings on nature land or productive grassland; zero until the driver has them.
+    // The driver's geese droppings on nature land or productive grassland.
     float DriverGanzenExcretie(bool natuur, char aNP) const;
 
     TMSTVelden v_;

@@ -143,6 +143,8 @@ float TReken_MST::GetBemestGrasprHa(const std::string& aHNPx, Tbemesten aMest) c
 float TReken_MST::GetBemestMaisHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(2, aHNPx, aMest); }
 float TReken_MST::GetBemestAkkerHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(3, aHNPx, aMest); }
 
-float TReken_MST::DriverGanzenExcretie(bool, char) const { return 0; }
+float TReken_MST::DriverGanzenExcretie(bool natuur, char aNP) const {
+    return natuur ? Reken().GanzenExcretieNatuur(aNP) : Reken().GanzenExcretieGraspr(aNP);
+}
 
 }  // namespace tolvane

@@ -108,6 +108,56 @@ TEST_F(Mestmodule, BemestingPerHectareNaarGrondgebruik) {
     for (const auto& f : fouten) EXPECT_EQ(test::Fout([&] { f.roep(); }), f.fout);
 }
 
+// The driver's accessors for fertilisation, bedding, geese and stocks.
+TEST_F(Mestmodule, BemestingStrooiselGanzenEnVoorraad) {
+    Melkveebedrijf();
+    in->OppGrasprH = 40, in->OppNatuurH = 10;
+    in->Dagnummer = 365, in->WeidMk_B.Dgn = 150, in->WeidMk_B.Uur = 8;
+    in->Ganzen_Natuur.Schade = 2000, in->Ganzen_Graspr.Schade = 5000;
+    in->Strooisel_Stro = {{1000, 5, 1}, {50, 30, 20}};
+    in->Strooisel_Zaag = {{400, 2, 0.5f}, {100, 0, 0}};
+    in->Strooisel_Kalk = {{300, 0, 0}, {0, 0, 100}};
+    in->Strooisel_Over = {{100, 1, 0}, {0, 0, 100}};
+    in->CompostVrd_Begin = {10, 50, 22.9f}, in->DigestVrd_Begin = {5, 20, 0};
+    Bereken();
+
+    // Grazing manure with the geese droppings on both grasslands.
+    const extended gans = extended{reken.GanzenExcretieNatuur('N')} + reken.GanzenExcretieGraspr('N');
+    ASSERT_GT(gans, 0);
+    EXPECT_NEAR(gans, reken.GanzenOpnameVg('N') * 0.84L * 0.75L, 1e-3);
+    const extended n = extended{mst().GetBemestGrasprHa("N", bem_wm)} * 40 + extended{mst().GetBemestNatuurHa("N", bem_wm)} * 10;
+    EXPECT_NEAR(n, reken.WeidemestTot('N') + gans, 1e-4 * n);
+    EXPECT_NEAR(reken.Bemesting("N", bem_wm, "BRUTO"), n, 1e-4 * n);
+    EXPECT_EQ(reken.Bemesting("P", bem_km, "VERLIES"), 0);
+    EXPECT_EQ(reken.GanzenOpnameVgn('H'), 2000);
+
+    EXPECT_FLOAT_EQ(reken.StrooiselVerbruik("P2O5", "STRO", "MLK"), 1 * 2.29f * 50 / 100);
+    EXPECT_FLOAT_EQ(reken.StrooiselVerbruik("KG", "TOTAAL", "STAL"), 1000 * 0.2f + 300 + 100);
+    EXPECT_FLOAT_EQ(reken.StrooiselVerbruik("KG", "TOT", "GRAAS"), 1000 * 0.8f + 400);
+
+    EXPECT_FLOAT_EQ(reken.MeststofVoorraad("P", 0, "BEGIN"), 22.9f / 2.29f);
+    EXPECT_FLOAT_EQ(reken.MeststofVoorraad("N", 0, "BEGIN"), 70);
+    EXPECT_EQ(reken.MeststofVoorraad("N", 0, "EIND"), 0);
+
+    const struct {
+        std::function<float()> roep;
+        const char* fout;
+    } fouten[] = {
+        {[&] { return reken.StrooiselVerbruik("KG", "ZAAG", "X"); },
+         "Reken_VUM - StrooiselVerbruik: Onbekende combi van soort en toedeling strooisel: ZAAG-X"},
+        {[&] { return reken.StrooiselVerbruik("K", "ZAAG", "MLK"); }, "Reken_VUM - StrooiselVerbruik: Onbekende HNPx: K"},
+        {[&] { return reken.Bemesting("HOEV", bem_om, "BRUTO"); }, "Reken_VUM - Bemesting: Onbekende NPx: HOEV"},
+        {[&] { return reken.Bemesting("X", bem_om, "BRUTO"); }, "Reken_MST - GetBemestGrasHa: Onbekende HNPx: X"},
+        {[&] { return reken.Bemesting("N", bem_km, "Q"); }, "Reken_VUM - Bemesting: Onbekende BNV: Q"},
+        {[&] { return reken.GanzenOpnameVgn('Q'); }, "Reken_VUM - GanzenOpnameVgn: Onbekende HNPV: Q"},
+        {[&] { return reken.GanzenExcretieGraspr('K'); }, "Reken_VUM - GanzenExcretieGraspr: Onbekende NP: K"},
+    };
+    for (const auto& f : fouten) EXPECT_EQ(test::Fout([&] { f.roep(); }), f.fout);
+    // Without geese damage an unknown code gives 0 without a fault.
+    in->Ganzen_Natuur.Schade = 0;
+    EXPECT_EQ(reken.GanzenOpnameVgn('Q'), 0);
+}
+
 struct Melkstal {
     std::int32_t systeem, afvoer, rein, stellen, ams;
     bool ruim;
