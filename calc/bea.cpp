@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "calc/ben.h"
 #include "calc/bep.h"
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -75,7 +76,7 @@ float TReken_BEA::MstBemestingHa(const std::string& land, const std::string& soo
     if (land == "Mais") return mst.GetBemestMaisHa(soort, bem_om);
     return mst.GetBemestAkkerHa(soort, bem_om);
 }
-float TReken_BEA::BenNGewasrest_Akker(int) const { return 0; }
+float TReken_BEA::BenNGewasrest_Akker(int aAkkNr) const { return Reken().BEN().NGewasrest_Akker(aAkkNr, 'B'); }
 
 float TReken_BEA::PcNH3_Gras(float ghN) {
     const extended e = 0.41L * ghN - 5.42L;
