@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "calc/ben.h"
 #include "calc/bep.h"
 #include "calc/driver.h"
+#include "calc/mst.h"
 #include "calc/zuz.h"
 #include "input/calc_input.h"
 #include "model/numbers.h"
@@ -61,10 +63,20 @@ float TReken_BEA::MstGehalte_N(TomSoort) const { return 0; }
 float TReken_BEA::MstGehalte_pcTAN(TomSoort) const { return 0; }
 float TReken_BEA::MstEmissieStrippen_NH3() const { return 0; }
 float TReken_BEA::MstEmissieBewerking(TomSoort, bool, TemGasN) const { return 0; }
-float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort) const { return 0; }
-float TReken_BEA::MstVerdelingMestExcretieOvGraasDV(TdvSoort) const { return 0; }
-float TReken_BEA::MstBemestingHa(const std::string&, const std::string&) const { return 0; }
-float TReken_BEA::BenNGewasrest_Akker(int) const { return 0; }
+float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort aDV) const {
+    return Reken().MST().VerdelingMestExcretieMelkveeDV(aDV);
+}
+float TReken_BEA::MstVerdelingMestExcretieOvGraasDV(TdvSoort aDV) const {
+    return Reken().MST().VerdelingMestExcretieOvGraasDV(aDV);
+}
+float TReken_BEA::MstBemestingHa(const std::string& land, const std::string& soort) const {
+    const TReken_MST& mst = Reken().MST();
+    if (land == "Natuur") return mst.GetBemestNatuurHa(soort, bem_om);
+    if (land == "Graspr") return mst.GetBemestGrasprHa(soort, bem_om);
+    if (land == "Mais") return mst.GetBemestMaisHa(soort, bem_om);
+    return mst.GetBemestAkkerHa(soort, bem_om);
+}
+float TReken_BEA::BenNGewasrest_Akker(int aAkkNr) const { return Reken().BEN().NGewasrest_Akker(aAkkNr, 'B'); }
 
 float TReken_BEA::PcNH3_Gras(float ghN) {
     const extended e = 0.41L * ghN - 5.42L;

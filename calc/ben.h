@@ -1,12 +1,14 @@
 #pragma once
-// The nitrogen soil balance module. Its calculation lands step by step; until then it computes nothing and
-// writes nothing, and the driver calls it in its place in the run.
+// The nitrogen soil balance module: supply and removal of nitrogen per hectare of a land use
+// and rotation, the soil surplus, its leaching and the nitrate in the upper groundwater. It
+// keeps no results: every figure is computed when asked, from the input and the siblings.
 
 #include "calc/module.h"
+#include "model/enums.h"
 
 namespace tolvane {
 
-// The module's intermediate results of one pass; reset at the start of every run.
+// The module keeps nothing between the questions it answers.
 struct TBENVelden {
     bool operator==(const TBENVelden&) const = default;
 };
@@ -21,7 +23,35 @@ public:
 
     const TBENVelden& Velden() const { return v_; }
 
+    // Land 'G' grassland, 'M' maize, 'A' arable, 'B' maize and arable, 'T' all; rotation 'C'
+    // continuous, 'W' rotation, 'T' both. kg N per ha of the land asked for.
+    float Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const;
+    float Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const;
+    float OverschotBodem(char aGrond, char aTeeltw) const;
+    float OverschotBasis(char aGrond) const { return OverschotBodem(aGrond, 'T'); }
+    float VoorraadMutatie(char aGrond) const;
+    float Uitspoeling_N(char aGrond) const;
+    // mg N, respectively mg NO3, per litre of the upper groundwater.
+    float Concentratie_N(char aGrond) const;
+    float Concentratie_NO3(char aGrond) const;
+    float Vanggewassen_pHa() const;
+    // Nitrogen in the residues of arable crop 1..15 (0: all), kg N: 'B' above ground, 'O' below,
+    // 'T' total.
+    float NGewasrest_Akker(int aAkkNr, char aGwrst) const;
+
 private:
+    float Norm_Neerslagoverschot(char aGrond, int cat) const;
+    float Norm_UitspoelingFractie(char aGrond, int cat) const;
+    float Neerslagoverschot(char aGrond) const;
+    float VangMais_pHa() const;
+    float VangAkker_pHa() const;
+    float PcBodem(char aGrond, int cat) const;
+    // The farm balance's clover nitrogen and the carbon module's mineral-soil balance of a land
+    // use; zero until those modules give them.
+    float BalansKlaverN() const;
+    float BecBalansMiner(char aGrond) const;
+    float BecBodParam4(char aGrond) const;
+
     TBENVelden v_;
 };
 

@@ -170,26 +170,10 @@ float TReken_BEP::GetBepAfgeleideNormMais() const {
 // --- geese ----------------------------------------------------------------------------------
 
 float TReken_BEP::GanzenOpname(bool natuur, char aHNPV) const {
-    const float s = natuur ? Invoer().Ganzen_Natuur.Schade : Invoer().Ganzen_Graspr.Schade;
-    if (s <= 0) return 0;
-    const char* voer = natuur ? "VGN" : "VGP";
-    const char* soort = nullptr;
-    switch (aHNPV) {
-        case 'H': return s;
-        case 'N': soort = "N"; break;
-        case 'P': soort = "P"; break;
-        case 'V': soort = "VEM"; break;
-        default:
-            GooiOnbekende(natuur ? "Reken_VUM - GanzenOpnameVgn" : "Reken_VUM - GanzenOpnameVgp", "HNPV",
-                          std::string(1, aHNPV));
-    }
-    return static_cast<float>(static_cast<extended>(s) * Reken().ZUZ().GehalteVoer(voer, soort) / 1000);
+    return natuur ? Reken().GanzenOpnameVgn(aHNPV) : Reken().GanzenOpnameVgp(aHNPV);
 }
 
-float TReken_BEP::GanzenExcretieGras(char aNP) const {
-    const extended f = aNP == 'N' ? 0.84L * 0.75L : 0.8L * 0.75L;
-    return static_cast<float>(GanzenOpname(true, aNP) * f + GanzenOpname(false, aNP) * f);
-}
+float TReken_BEP::GanzenExcretieGras(char aNP) const { return Reken().GanzenExcretieGras(aNP); }
 
 // --- the pass and its results ---------------------------------------------------------------
 

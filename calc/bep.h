@@ -88,8 +88,7 @@ private:
     float GrasEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const;
     float RuwvoerEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const;
     // Fresh grass eaten by geese on nature land ('N' is natuur) and on production grassland,
-    // and their phosphate left on the grass; the driver's geese accessors take their place
-    // once they exist.
+    // and their phosphate left on the grass, as the driver gives them.
     float GanzenOpname(bool natuur, char aHNPV) const;
     float GanzenOpnameVg(char aHNPV) const { return GanzenOpname(true, aHNPV) + GanzenOpname(false, aHNPV); }
     float GanzenExcretieGras(char aNP) const;

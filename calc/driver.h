@@ -111,6 +111,23 @@ public:
 
 
     // --- accessors for fertilisation, bedding, geese and manure stocks (driver_stocks.cpp)
+    // Fertilisation of the whole farm in kg: nutrient "N", "P2O5" or "P"; source; basis by first
+    // letter "B" gross, "N" net (gross less the ammonia lost) or "V" that loss.
+    float Bemesting(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV);
+    // Bedding use: "KG", "N", "P" or "P2O5"; kind "STRO", "ZAAG", "KALK", "OVER" or "TOT"; group
+    // "MLK", "OVG", "INT", "GRAAS", "STAL" or "TOT" (decided on first letters).
+    float StrooiselVerbruik(const std::string& aHNPx, const std::string& aSoort, const std::string& aGroep);
+    // Fresh grass eaten by geese on nature land and on productive grassland: 'H' dry matter,
+    // 'N', 'P' or 'V' (VEM); and what they leave behind, 'N' or 'P'.
+    float GanzenOpnameVgn(char aHNPV);
+    float GanzenOpnameVgp(char aHNPV);
+    float GanzenOpnameVg(char aHNPV);
+    float GanzenExcretieNatuur(char aNP);
+    float GanzenExcretieGraspr(char aNP);
+    float GanzenExcretieGras(char aNP);
+    // Stock of organic manure (0) or mineral fertiliser (1) at "BEGIN" or the end of the year,
+    // "N", "P2O5" or "P"; for the farm balance.
+    float MeststofVoorraad(const std::string& aNPx, int aSoort, const std::string& aMoment);
 
 
     // Every number a module publishes in the following runs is also kept here (for tests and
@@ -130,6 +147,9 @@ private:
     TRekenContext& Ctx();
     void Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam);
     void Bereken(std::initializer_list<TRekenModule*> modules);
+
+    // The farm balance's ammonia loss per hectare; zero until the farm balance is there.
+    float BalansMinBalansVerl(Temverl aVerl);
 
     void JaarWaarschuwing();
     void Referentiegroep();

@@ -78,11 +78,7 @@ float TReken::OppAkkerEigen(int aAkkNr) {
     if (aAkkNr < 0 || aAkkNr > 15) return 0;
     const TRekenInvoer& in = Ctx().Invoer;
     // The dairy herd's share of the straw used as bedding.
-    const RecStrSoort& stro = in.Strooisel_Stro;
-    const RecStrooiBest& best = stro.Bestemming;
-    const extended k = VeiligDelen(static_cast<extended>(stro.Verbruik.kg) * best.Melkvee / 100,
-                                   static_cast<extended>(stro.Verbruik.kg) *
-                                       (static_cast<extended>(best.Melkvee) + best.OvGraas + best.Intensief) / 100);
+    const extended k = VeiligDelen(StrooiselVerbruik("KG", "STRO", "MLK"), StrooiselVerbruik("KG", "STRO", "TOT"));
     extended som = 0;
     for (int nr = aAkkNr == 0 ? 1 : aAkkNr; nr <= (aAkkNr == 0 ? 15 : aAkkNr); ++nr) {
         const RecAkkerbouwGewas& g = in.Akkerbouw.Gewassen[nr];

@@ -1,3 +1,150 @@
-#include "calc/mst.h"
+// Fertilisation of one land use per hectare: organic manure, mineral fertiliser and grazing,
+// as tonnes of manure or kg of N, TAN, P2O5 or P. Computed on demand; no state.
 
-namespace tolvane {}  // namespace tolvane
+#include <array>
+#include <string>
+
+#include "calc/driver.h"
+#include "calc/mst.h"
+#include "calc/zuz.h"
+#include "input/calc_input.h"
+#include "model/error.h"
+
+namespace tolvane {
+
+namespace {
+
+enum class Land { natuur, graspr, mais, akker };
+
+struct TLand {
+    const char* mestsoortFout;
+    const char* tanFout;
+    const char* hnpxFout;
+};
+
+constexpr TLand kLanden[] = {
+    {"Reken_MST - GetBemestNatuurHa: Onbekende mestsoort: ", "Reken_MST - GetBemestNatuurHa: Onbekende HNPx: ",
+     "Reken_MST - GetBemestNatuurHa: Onbekende HNPx: "},
+    {"Reken_MST - GetBemestGrasHa: Onbekende mestsoort: ", "Reken_MST - GetBemestGrasprHa: Onbekende HNPx: ",
+     "Reken_MST - GetBemestGrasHa: Onbekende HNPx: "},
+    {"Reken_MST - GetBemestMaisHa: Onbekende mestsoort: ", "Reken_MST - GetBemestMaisHa: Onbekende HNPx: ",
+     "Reken_MST - GetBemestMaisHa: Onbekende HNPx: "},
+    {"Reken_MST - GetBemestAkkerHa: Onbekende mestsoort: ", "Reken_MST - GetBemestAkkerHa: Onbekende HNPx: ",
+     "Reken_MST - GetBemestAkkerHa: Onbekende HNPx: "},
+};
+
+// Tonnes per hectare of the eleven applied kinds on one land use, in the order of the contents.
+std::array<single, 11> TonPerHa(const TRekenInvoer& in, Land l) {
+    switch (l) {
+        case Land::natuur:
+            return {in.DmGraasNatuurHa, in.VmGraasNatuurHa, in.DmStalNatuurHa, in.VmStalNatuurHa,
+                    in.CompostNatuurHa, in.FracDunNatuurHa, in.FracDikNatuurHa, in.RenuWatNatuurHa,
+                    in.MinConcNatuurHa, in.DigestNatuurHa, in.OverigNatuurHa};
+        case Land::graspr:
+            return {in.DmGraasGrasprHa, in.VmGraasGrasprHa, in.DmStalGrasprHa, in.VmStalGrasprHa,
+                    in.CompostGrasprHa, in.FracDunGrasprHa, in.FracDikGrasprHa, in.RenuWatGrasprHa,
+                    in.MinConcGrasprHa, in.DigestGrasprHa, in.OverigGrasprHa};
+        case Land::mais:
+            return {in.DmGraasMaisHa, in.VmGraasMaisHa, in.DmStalMaisHa, in.VmStalMaisHa, in.CompostMaisHa,
+                    in.FracDunMaisHa, in.FracDikMaisHa, in.RenuWatMaisHa, in.MinConcMaisHa, in.DigestMaisHa,
+                    in.OverigMaisHa};
+        case Land::akker:
+            return {in.DmGraasAkkerHa, in.VmGraasAkkerHa, in.DmStalAkkerHa, in.VmStalAkkerHa, in.CompostAkkerHa,
+                    in.FracDunAkkerHa, in.FracDikAkkerHa, in.RenuWatAkkerHa, in.MinConcAkkerHa, in.DigestAkkerHa,
+                    in.OverigAkkerHa};
+    }
+    return {};
+}
+
+}  // namespace
+
+float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
+    const Land l = static_cast<Land>(aLand);
+    const TLand& t = kLanden[aLand];
+    const TRekenInvoer& in = Invoer();
+    const extended opp = l == Land::natuur ? in.OppNatuur()
+                         : l == Land::graspr ? in.OppGraspr()
+                         : l == Land::mais   ? in.OppMais()
+                                             : in.OppAkker();
+    if (!(opp > 0)) return 0;
+    const bool grasland = l == Land::natuur || l == Land::graspr;
+    if (aMest == bem_tot) {
+        extended s = extended{BemestHa(aLand, aHNPx, bem_om)} + BemestHa(aLand, aHNPx, bem_km);
+        if (grasland) s += BemestHa(aLand, aHNPx, bem_wm);
+        return static_cast<single>(s);
+    }
+    const TMSTVelden& v = v_;
+    const RecMestGehalte* gehalte[] = {&v.FGehalteDmGraas, &v.FGehalteVmGraas, &v.FGehalteDmStal, &v.FGehalteVmStal,
+                                       &v.FGehalteCompost, &v.FGehalteFracDun, &v.FGehalteFracDik, &v.FGehalteRenuWat,
+                                       &v.FGehalteMinConc, &v.FGehalteDigest, &v.FGehalteOverig};
+    const std::array<single, 11> ton = TonPerHa(in, l);
+    const auto organisch = [&](auto deel) {
+        extended s = 0;
+        for (std::size_t i = 0; i < ton.size(); ++i) s += extended{ton[i]} * deel(*gehalte[i]);
+        return s;
+    };
+    // Mineral fertiliser of the land's categories, kg per farm.
+    const auto kunstmest = [&](TkmSoort soort) {
+        switch (l) {
+            case Land::natuur: return extended{in.Km.Toediening(grond_gn, 0, soort)};
+            case Land::graspr:
+                return extended{in.Km.Toediening(grond_gp, 0, soort)} + in.Km.Toediening(grond_g_vt, 0, soort);
+            case Land::mais: return extended{in.Km.Toediening(grond_tm, 0, soort)};
+            case Land::akker: return extended{in.Km.Toediening(grond_ta, 0, soort)};
+        }
+        return extended{0};
+    };
+    // Grazing manure of all animals split by the nature share of fresh grass, plus the geese.
+    const auto beweiding = [&](char np) {
+        const extended natuur = Reken().ZUZ().Velden().AandeelNatuur_Vg_Hoev;
+        switch (l) {
+            case Land::natuur: return extended{Reken().WeidemestTot(np)} * natuur + DriverGanzenExcretie(true, np);
+            case Land::graspr:
+                return extended{Reken().WeidemestTot(np)} * (1 - natuur) + DriverGanzenExcretie(false, np);
+            default: return extended{0};
+        }
+    };
+
+    if (aHNPx == "HOEV") {
+        if (aMest != bem_om) throw EFout(t.mestsoortFout + NaamVan(aMest));
+        extended s = 0;
+        for (single x : ton) s += x;
+        return static_cast<single>(s);
+    }
+    if (aHNPx == "N") {
+        switch (aMest) {
+            case bem_om: return static_cast<single>(organisch([](const RecMestGehalte& g) { return g.ghN; }));
+            case bem_km: return static_cast<single>(VeiligDelen(kunstmest(km_stik), opp));
+            case bem_wm: return static_cast<single>(VeiligDelen(beweiding('N'), opp));
+            default: return 0;
+        }
+    }
+    if (aHNPx == "TAN") {
+        if (aMest != bem_om) throw EFout(t.tanFout + aHNPx);
+        return static_cast<single>(
+            organisch([](const RecMestGehalte& g) { return extended{g.ghN} * g.pcTAN / 100; }));
+    }
+    if (aHNPx == "P2O5" || aHNPx == "P") {
+        extended r = 0;
+        switch (aMest) {
+            case bem_om: r = organisch([](const RecMestGehalte& g) { return g.ghP2O5; }); break;
+            case bem_km: r = VeiligDelen(kunstmest(km_fosf), opp); break;
+            case bem_wm: r = VeiligDelen(beweiding('P') * 2.29L, opp); break;
+            default: break;
+        }
+        if (aHNPx == "P") r /= 2.29L;
+        return static_cast<single>(r);
+    }
+    throw EFout(t.hnpxFout + aHNPx);
+}
+
+float TReken_MST::GetBemestNatuurHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(0, aHNPx, aMest); }
+float TReken_MST::GetBemestGrasprHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(1, aHNPx, aMest); }
+float TReken_MST::GetBemestMaisHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(2, aHNPx, aMest); }
+float TReken_MST::GetBemestAkkerHa(const std::string& aHNPx, Tbemesten aMest) const { return BemestHa(3, aHNPx, aMest); }
+
+float TReken_MST::DriverGanzenExcretie(bool natuur, char aNP) const {
+    return natuur ? Reken().GanzenExcretieNatuur(aNP) : Reken().GanzenExcretieGraspr(aNP);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,127 @@
+// The nitrogen soil balance: supply and removal per land use, surplus, leaching and
+// nitrate, and a band on the example farms.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "calc/ben.h"
+#include "calc/mst.h"
+#include "calc/zuz.h"
+#include "calc_fixture.h"
+#include "input/convert.h"
+#include "model/error.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "norms/norm_store.h"
+#include "test_support.h"
+#include "xml/import.h"
+
+namespace tolvane {
+namespace {
+
+class Bodembalans : public test::RekenTest {
+protected:
+    void Bedrijf() {
+        in->VeerasCode = "G";
+        in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
+        in->Melk_LevFabriek = {950000, 4.4f, 3.5f, 99, 22};
+        in->PcDrijfMk = 100, in->PcDrijfPi = 60;
+        in->OppGrasprH = 40, in->OppMaisH = 10;
+        in->Teeltw_Graspr.OppContinu = 40, in->Teeltw_Mais.OppContinu = 10;
+        in->PcBodemGraspr[3] = 100, in->PcBodemMais[4] = 100;
+        in->jnRekenKringloop = true;
+        Voer();
+    }
+    TReken_BEN& ben() { return reken.BEN(); }
+};
+
+TEST_F(Bodembalans, AanvoerEnAfvoerPerGrondgebruik) {
+    Bedrijf();
+    Bereken();
+    ASSERT_GT(in->OppContinuG(), 0);
+    // Crop residues and spring mineral N: 75 + 30 on grassland, 25 + 30 on maize land.
+    EXPECT_EQ(ben().Aanvoer('G', 'C', aan_gwrst), 75);
+    EXPECT_EQ(ben().Aanvoer('G', 'C', aan_nminvj), 30);
+    EXPECT_EQ(ben().Aanvoer('M', 'C', aan_gwrst), 25);
+    // Harvest losses and residues stand on both sides and leave the surplus alone.
+    for (char l : {'G', 'M'}) {
+        EXPECT_EQ(ben().Aanvoer(l, 'C', aan_verlo), ben().Afvoer(l, 'C', afv_verlo));
+        EXPECT_EQ(ben().Aanvoer(l, 'C', aan_gwrst), ben().Afvoer(l, 'C', afv_gwrst));
+        extended a = 0, f = 0;
+        for (int i = aan_nminvj; i <= aan_minveen; ++i)
+            if (i != aan_verlo && i != aan_gwrst) a += ben().Aanvoer(l, 'C', static_cast<Taanvoer>(i));
+        for (int i = afv_nminvj; i <= afv_vang; ++i)
+            if (i != afv_verlo && i != afv_gwrst) f += ben().Afvoer(l, 'C', static_cast<Tafvoer>(i));
+        EXPECT_NEAR(ben().OverschotBodem(l, 'C'), a - f, 1e-3);
+    }
+    // Grazing and mineral N on grassland is the manure module's, per hectare of all grassland.
+    EXPECT_FLOAT_EQ(ben().Aanvoer('G', 'C', aan_wmest), reken.MST().GetBemestGrasprHa("N", bem_wm));
+    // Arable land without area gives nothing, whatever the item.
+    EXPECT_EQ(ben().Aanvoer('A', 'C', aan_totaal), 0);
+    EXPECT_EQ(ben().Afvoer('A', 'W', afv_totaal), 0);
+    EXPECT_EQ(ben().Uitspoeling_N('A'), 0);
+
+    EXPECT_EQ(test::Fout([&] { ben().Aanvoer('X', 'C', aan_depos); }), "Reken_BEN - Aanvoer: Onbekende grondcat: XC");
+    EXPECT_EQ(test::Fout([&] { ben().Afvoer('G', 'Q', afv_vang); }), "Reken_BEN - Afvoer: Onbekende grondcat: GQ");
+    EXPECT_EQ(test::Fout([&] { ben().OverschotBodem('X', 'T'); }), "Reken_BEN - Aanvoer: Onbekende grondcat: XT");
+    EXPECT_EQ(test::Fout([&] { ben().VoorraadMutatie('Q'); }), "Reken_BEN - VoorraadMutatie: Onbekende grondcat: Q");
+}
+
+TEST_F(Bodembalans, UitspoelingEnNitraatVolgenHetOverschot) {
+    Bedrijf();
+    Bereken();
+    const single s = ben().OverschotBasis('G');
+    const RecNormenUitspoel& n = test::GeleverdeNormen().Normen_Uitspoel();
+    const single u = ben().Uitspoeling_N('G');
+    if (s > 0) {
+        EXPECT_NEAR(u, s * n.Grasland.UitspoelFractie[3], 1e-3);
+        EXPECT_NEAR(ben().Concentratie_N('G'), u / n.Grasland.NeerslOverschot[3] * 100, 1e-3);
+    } else {
+        EXPECT_EQ(u, 0);
+        EXPECT_EQ(ben().Concentratie_N('G'), 0);
+    }
+    EXPECT_NEAR(ben().Concentratie_NO3('G'), ben().Concentratie_N('G') * 62 / 14.0, 1e-4);
+}
+
+const std::filesystem::path kVoorbeelden = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
+
+TEST(BodembalansVoorbeelden, OverschotEnNitraatBinnenEenBand) {
+    const auto normen = std::make_unique<TNormen>();
+    normen->VulNormen();
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(kVoorbeelden)) {
+        if (e.path().extension() != ".xml") continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++n;
+        TPlanLijst plannen;
+        TRapportage rapportage;
+        TMeldingen meldingen;
+        xml::Document doc;
+        doc.LaadBestand(e.path().string());
+        ZetModus(modus_bibliotheek);
+        UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+        ZetModus(modus_interactief);
+        ASSERT_EQ(plannen.size(), 1u);
+        auto in = std::make_unique<TRekenInvoer>();
+        auto uit = std::make_unique<TRekenUitvoer>();
+        VulRekenObject(plannen[0]->Invoer, *in, *normen);
+        TReken reken;
+        ASSERT_NO_THROW(reken.BerekenUitvoer(*in, *uit, *normen));
+        const TReken_BEN& ben = reken.BEN();
+        // Without the manure flows the organic manure is missing from the supply, so the
+        // band is wide on the low side; nitrate stays below a few hundred mg per litre.
+        for (char l : {'T', 'G', 'B'}) {
+            const single s = ben.OverschotBasis(l), no3 = ben.Concentratie_NO3(l == 'T' ? 'T' : l);
+            EXPECT_TRUE(std::isfinite(s) && s > -400 && s < 400) << l << ": " << s;
+            EXPECT_TRUE(std::isfinite(no3) && no3 >= 0 && no3 < 300) << l << ": " << no3;
+        }
+    }
+    EXPECT_EQ(n, 3u);
+}
+
+}  // namespace
+}  // namespace tolvane
