@@ -16,6 +16,7 @@
 
 #include "calc/bep.h"
 #include "calc/zuz.h"
+#include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"
 #include "model/process_state.h"
@@ -322,27 +323,15 @@ TEST_F(Fosfaat, ToedelingAanMelkvee) {
 // --- the example farms ----------------------------------------------------------------------
 
 TEST(FosfaatVoorbeelden, LandenEnVoergroepenSluitenEnOpbrengstenKloppen) {
-    const auto normen = std::make_unique<TNormen>();
-    normen->VulNormen();
     std::size_t n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(kBron / "examples")) {
-        if (e.path().extension() != ".xml") continue;
-        SCOPED_TRACE(e.path().filename().string());
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
         ++n;
-        TPlanLijst plannen;
-        TRapportage rapportage;
-        TMeldingen meldingen;
-        xml::Document doc;
-        doc.LaadBestand(e.path().string());
-        ZetModus(modus_bibliotheek);
-        UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
-        ZetModus(modus_interactief);
-        ASSERT_EQ(plannen.size(), 1u);
-        auto in = std::make_unique<TRekenInvoer>();
-        auto uit = std::make_unique<TRekenUitvoer>();
-        VulRekenObject(plannen[0]->Invoer, *in, *normen);
-        TReken reken;
-        ASSERT_NO_THROW(reken.BerekenUitvoer(*in, *uit, *normen));
+        ASSERT_EQ(vb.Fout, "");
+        [[maybe_unused]] const std::unique_ptr<TRekenInvoer>& in = vb.In;
+        [[maybe_unused]] const std::unique_ptr<TRekenUitvoer>& uit = vb.Uit;
+        [[maybe_unused]] const std::unique_ptr<TNormen>& normen = vb.Normen;
+        TReken& reken = *vb.Reken;
         ASSERT_TRUE(in->jnRekenKringloop);
         const TReken_BEP& bep = reken.BEP();
         // What the lands carry, follow crops moved included, is what the feed groups grew.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/zuz.h"
+#include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
@@ -266,30 +267,16 @@ TEST_F(Mestexcretie, UitkomstenInDeUitvoer) {
 
 // --- the example farms -----------------------------------------------------------------------
 
-const std::filesystem::path kVoorbeelden = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "examples";
-
 TEST(ExcretieVoorbeelden, PerKoeBinnenWatEenAdviseurVerwacht) {
-    const auto normen = std::make_unique<TNormen>();
-    normen->VulNormen();
     std::size_t n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(kVoorbeelden)) {
-        if (e.path().extension() != ".xml") continue;
-        SCOPED_TRACE(e.path().filename().string());
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
         ++n;
-        TPlanLijst plannen;
-        TRapportage rapportage;
-        TMeldingen meldingen;
-        xml::Document doc;
-        doc.LaadBestand(e.path().string());
-        ZetModus(modus_bibliotheek);
-        UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
-        ZetModus(modus_interactief);
-        ASSERT_EQ(plannen.size(), 1u);
-        auto in = std::make_unique<TRekenInvoer>();
-        auto uit = std::make_unique<TRekenUitvoer>();
-        VulRekenObject(plannen[0]->Invoer, *in, *normen);
-        TReken reken;
-        ASSERT_NO_THROW(reken.BerekenUitvoer(*in, *uit, *normen));
+        ASSERT_EQ(vb.Fout, "");
+        [[maybe_unused]] const std::unique_ptr<TRekenInvoer>& in = vb.In;
+        [[maybe_unused]] const std::unique_ptr<TRekenUitvoer>& uit = vb.Uit;
+        [[maybe_unused]] const std::unique_ptr<TNormen>& normen = vb.Normen;
+        TReken& reken = *vb.Reken;
         const TZUZVelden& v = reken.ZUZ().Velden();
         const TReken_ZUZ& zuz = reken.ZUZ();
         // The herd's nitrogen all ends up somewhere.

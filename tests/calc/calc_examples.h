@@ -1,0 +1,29 @@
+#pragma once
+// The example farms of examples/, each read, converted, checked and calculated once per test
+// program, with a norm store and a driver of its own, so the tests that hold a farm's figures
+// against what an adviser expects read one calculation.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/driver.h"
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+#include "norms/norm_store.h"
+
+namespace tolvane::test {
+
+struct TBerekendVoorbeeld {
+    std::string Naam;
+    std::unique_ptr<TNormen> Normen;
+    std::unique_ptr<TRekenInvoer> In;
+    std::unique_ptr<TRekenUitvoer> Uit;
+    std::unique_ptr<TReken> Reken;
+    std::string Fout;  // why reading, the checks or the calculation failed; empty when it ran
+};
+
+// Sorted by file name.
+const std::vector<TBerekendVoorbeeld>& BerekendeVoorbeelden();
+
+}  // namespace tolvane::test
