@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "xml/read_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013lezer {
 
@@ -104,18 +105,9 @@ void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
     inv.PcDrijfKa = Getal(mest, "pcdrijf_ka");
 }
 
-// The four land uses with their fields for the phosphate classes high .. poor.
-struct GrondRegel {
-    const char* Tag;
-    float TSchermInvoer::*Klasse[5];
-};
-constexpr GrondRegel kGrond[] = {
-    {"opp_natuur", {&S::OppNatuurH, &S::OppNatuurR, &S::OppNatuurN, &S::OppNatuurL, &S::OppNatuurA}},
-    {"opp_prgras", {&S::OppGrasprH, &S::OppGrasprR, &S::OppGrasprN, &S::OppGrasprL, &S::OppGrasprA}},
-    {"opp_mais", {&S::OppMaisH, &S::OppMaisR, &S::OppMaisN, &S::OppMaisL, &S::OppMaisA}},
-    {"opp_akker", {&S::OppAkkerH, &S::OppAkkerR, &S::OppAkkerN, &S::OppAkkerL, &S::OppAkkerA}},
-};
-constexpr const char* kKlasseTags[5] = {"hoog", "ruim", "neutraal", "laag", "arm"};
+using zr013::GrondRegel;
+using zr013::kGrond;
+using zr013::kKlasseTags;
 
 single Som(const TSchermInvoer& inv, const GrondRegel& r) {
     single som = 0;

@@ -5,6 +5,7 @@
 
 #include "model/error.h"
 #include "xml/read_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013lezer {
 
@@ -94,15 +95,7 @@ void LeesHUISVESTING(TPlanLezing& l) {
         p.P = xml::DocFormatTekst2(el, "fosfor");
     }
 
-    struct Gebruik {
-        const char* Tag;
-        RecStrooiBest TSchermInvoer::*Veld;
-    };
-    static constexpr Gebruik kGebruik[] = {{"GebruikStro", &TSchermInvoer::StrooiBest_Stro},
-                                           {"GebruikZaagsel", &TSchermInvoer::StrooiBest_Zaag},
-                                           {"GebruikKalk", &TSchermInvoer::StrooiBest_Kalk},
-                                           {"GebruikOverig", &TSchermInvoer::StrooiBest_Over}};
-    for (const Gebruik& g : kGebruik)
+    for (const zr013::StrooiselGebruik& g : zr013::kStrooiselGebruik)
         Bewaakt(FoutIn("LeesStrooiselGebruik"), [&] {
             LeesStrooiselGebruik(inv.*g.Veld, Kind(strooisel, g.Tag), inv.jnOvGraas, inv.jnIntensief);
         });

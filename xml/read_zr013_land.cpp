@@ -3,6 +3,7 @@
 
 #include "model/numbers.h"
 #include "xml/read_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013lezer {
 
@@ -83,20 +84,7 @@ void LeesBodemMiner(RecBodemMiner& rec, const Element& el) {
 }
 
 void LeesHydroKust(RecHydroKust& rec, const Element& el) {
-    struct Regel {
-        const char* Tag;
-        std::string RecHydroKust::*Veld;
-    };
-    static constexpr Regel kRegels[] = {
-        {"grond_dom", &RecHydroKust::grond_dom},     {"grond_dek", &RecHydroKust::grond_dek},
-        {"profiel_dom", &RecHydroKust::profiel_dom}, {"profiel_dek", &RecHydroKust::profiel_dek},
-        {"arche_dom", &RecHydroKust::arche_dom},     {"arche_dek", &RecHydroKust::arche_dek},
-        {"slootafst", &RecHydroKust::slootafs},      {"maaiveld", &RecHydroKust::maaiveld},
-        {"zomerpeil", &RecHydroKust::zompeil},       {"winterpeil", &RecHydroKust::winpeil},
-        {"maatregel", &RecHydroKust::maatreg},       {"drainondw", &RecHydroKust::drainondw},
-        {"draindruk", &RecHydroKust::draindruk},     {"co2", &RecHydroKust::co2},
-    };
-    for (const Regel& r : kRegels) rec.*r.Veld = el.LeesTekst(r.Tag);
+    for (const zr013::HydroKustRegel& r : zr013::kHydroKust) rec.*r.Veld = el.LeesTekst(r.Tag);
 }
 
 void LeesHydroHoog(RecHydroHoog& rec, const Element& el) {

@@ -6,6 +6,7 @@
 
 #include "model/error.h"
 #include "xml/read_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013lezer {
 
@@ -110,30 +111,9 @@ void LeesMESTBEWERK(TPlanLezing& l) {
 
 namespace {
 
-// The eleven manure kinds in document order (kind number k at index k - 1).
-struct MestSoort {
-    const char* Tag;
-    bool TSchermInvoer::*Aanwezig;  // none for the two kinds of the grazing livestock
-    RecMestA TSchermInvoer::*Aan;
-    RecMestA TSchermInvoer::*Afv;
-    RecMestVrd TSchermInvoer::*Begin;
-    RecMestVrd TSchermInvoer::*Eind;
-};
-constexpr MestSoort kMest[11] = {
-    {"DmGraas", nullptr, &S::DmGraasAan, &S::DmGraasAfv, &S::DmGraasVrd_Begin, &S::DmGraasVrd_Eind},
-    {"VmGraas", nullptr, &S::VmGraasAan, &S::VmGraasAfv, &S::VmGraasVrd_Begin, &S::VmGraasVrd_Eind},
-    {"DmStal", &S::jnDmStal, &S::DmStalAan, &S::DmStalAfv, &S::DmStalVrd_Begin, &S::DmStalVrd_Eind},
-    {"VmStal", &S::jnVmStal, &S::VmStalAan, &S::VmStalAfv, &S::VmStalVrd_Begin, &S::VmStalVrd_Eind},
-    {"Compost", &S::jnCompost, &S::CompostAan, &S::CompostAfv, &S::CompostVrd_Begin, &S::CompostVrd_Eind},
-    {"FracDun", &S::jnFracDun, &S::FracDunAan, &S::FracDunAfv, &S::FracDunVrd_Begin, &S::FracDunVrd_Eind},
-    {"FracDik", &S::jnFracDik, &S::FracDikAan, &S::FracDikAfv, &S::FracDikVrd_Begin, &S::FracDikVrd_Eind},
-    {"SpuiWat", &S::jnRenuWat, &S::RenuWatAan, &S::RenuWatAfv, &S::RenuWatVrd_Begin, &S::RenuWatVrd_Eind},
-    {"MinConc", &S::jnMinConc, &S::MinConcAan, &S::MinConcAfv, &S::MinConcVrd_Begin, &S::MinConcVrd_Eind},
-    {"Digest", &S::jnDigest, &S::DigestAan, &S::DigestAfv, &S::DigestVrd_Begin, &S::DigestVrd_Eind},
-    {"Overig", &S::jnOverig, &S::OverigAan, &S::OverigAfv, &S::OverigVrd_Begin, &S::OverigVrd_Eind},
-};
-
-bool IsAanwezig(const TSchermInvoer& inv, const MestSoort& m) { return !m.Aanwezig || inv.*m.Aanwezig; }
+using zr013::IsAanwezig;
+using zr013::kMest;
+using zr013::MestSoort;
 
 void LeesOmAanAfv(RecMestA& aan, RecMestA& afv, const zr::TXMLOmType& el) {
     auto lees = [](RecMestA& rec, const Element& e) {

@@ -3,6 +3,7 @@
 
 #include "norms/norm_store.h"
 #include "xml/write_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013schrijver {
 
@@ -54,17 +55,9 @@ void SchrijfMelkRec(const Element& el, const RecMelk& rec, bool alles) {
     ZetGetal(el, "ghureum", rec.GhUreum);
 }
 
-struct GrondRegel {
-    const char* Tag;
-    float TSchermInvoer::*Klasse[5];
-};
-constexpr GrondRegel kGrond[] = {
-    {"opp_natuur", {&S::OppNatuurH, &S::OppNatuurR, &S::OppNatuurN, &S::OppNatuurL, &S::OppNatuurA}},
-    {"opp_prgras", {&S::OppGrasprH, &S::OppGrasprR, &S::OppGrasprN, &S::OppGrasprL, &S::OppGrasprA}},
-    {"opp_mais", {&S::OppMaisH, &S::OppMaisR, &S::OppMaisN, &S::OppMaisL, &S::OppMaisA}},
-    {"opp_akker", {&S::OppAkkerH, &S::OppAkkerR, &S::OppAkkerN, &S::OppAkkerL, &S::OppAkkerA}},
-};
-constexpr const char* kKlasseTags[5] = {"hoog", "ruim", "neutraal", "laag", "arm"};
+using zr013::GrondRegel;
+using zr013::kGrond;
+using zr013::kKlasseTags;
 
 struct SysteemRegel {
     const char* Tag;

@@ -2,6 +2,7 @@
 // schema-13 writer.
 
 #include "xml/write_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013schrijver {
 
@@ -68,15 +69,7 @@ void SchrijfHUISVESTING(TPlanSchrijving& s) {
         for (const Tekst& t : kPartij) rij.ZetTekst(t.Tag, p.*t.Veld);
     }
 
-    struct Gebruik {
-        const char* Tag;
-        RecStrooiBest TSchermInvoer::*Veld;
-    };
-    static constexpr Gebruik kGebruik[] = {{"GebruikStro", &S::StrooiBest_Stro},
-                                           {"GebruikZaagsel", &S::StrooiBest_Zaag},
-                                           {"GebruikKalk", &S::StrooiBest_Kalk},
-                                           {"GebruikOverig", &S::StrooiBest_Over}};
-    for (const Gebruik& g : kGebruik)
+    for (const zr013::StrooiselGebruik& g : zr013::kStrooiselGebruik)
         Bewaakt(FoutIn("SchrijfStrooiselGebruik"), [&] {
             SchrijfStrooiselGebruik(inv.*g.Veld, Kind(strooisel, g.Tag), inv.jnOvGraas, inv.jnIntensief);
         });

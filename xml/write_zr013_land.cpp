@@ -3,6 +3,7 @@
 // schema-13 writer.
 
 #include "xml/write_zr013_sections.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013schrijver {
 
@@ -62,20 +63,7 @@ constexpr TVeldRij kBodemMiner[] = {
 };
 
 void SchrijfHydroKust(const RecHydroKust& rec, const Element& el) {
-    struct Regel {
-        const char* Tag;
-        std::string RecHydroKust::*Veld;
-    };
-    static constexpr Regel kRegels[] = {
-        {"grond_dom", &RecHydroKust::grond_dom},     {"grond_dek", &RecHydroKust::grond_dek},
-        {"profiel_dom", &RecHydroKust::profiel_dom}, {"profiel_dek", &RecHydroKust::profiel_dek},
-        {"arche_dom", &RecHydroKust::arche_dom},     {"arche_dek", &RecHydroKust::arche_dek},
-        {"slootafst", &RecHydroKust::slootafs},      {"maaiveld", &RecHydroKust::maaiveld},
-        {"zomerpeil", &RecHydroKust::zompeil},       {"winterpeil", &RecHydroKust::winpeil},
-        {"maatregel", &RecHydroKust::maatreg},       {"drainondw", &RecHydroKust::drainondw},
-        {"draindruk", &RecHydroKust::draindruk},     {"co2", &RecHydroKust::co2},
-    };
-    for (const Regel& r : kRegels) el.ZetTekst(r.Tag, rec.*r.Veld);
+    for (const zr013::HydroKustRegel& r : zr013::kHydroKust) el.ZetTekst(r.Tag, rec.*r.Veld);
 }
 
 void SchrijfHydroHoog(const RecHydroHoog& rec, const Element& el) {
