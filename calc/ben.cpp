@@ -47,6 +47,18 @@ extended OppLand(const TRekenInvoer& in, char l) {
 
 bool IsPaar(char l, char t) { return (l == 'G' || l == 'M' || l == 'A') && (t == 'C' || t == 'W'); }
 
+// The farm's figure: the figure of every land and rotation pair weighted by its area.
+template <class F>
+single GewogenOverParen(const TRekenInvoer& in, F&& perPaar) {
+    extended s = 0, o = 0;
+    for (char t : {'C', 'W'})
+        for (char l : kLanden) {
+            const extended a = OppPaar(in, l, t);
+            s += a * perPaar(l, t), o += a;
+        }
+    return static_cast<single>(VeiligDelen(s, o));
+}
+
 }  // namespace
 
 float TReken_BEN::PcBodem(char aGrond, int cat) const {
@@ -57,15 +69,8 @@ float TReken_BEN::PcBodem(char aGrond, int cat) const {
 
 float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
     const TRekenInvoer& in = Invoer();
-    if (aGrond == 'T' && aTeeltw == 'T') {
-        extended s = 0, o = 0;
-        for (char t : {'C', 'W'})
-            for (char l : kLanden) {
-                const extended a = OppPaar(in, l, t);
-                s += a * Aanvoer(l, t, aAan), o += a;
-            }
-        return static_cast<single>(VeiligDelen(s, o));
-    }
+    if (aGrond == 'T' && aTeeltw == 'T')
+        return GewogenOverParen(in, [&](char l, char t) { return Aanvoer(l, t, aAan); });
     if (!IsPaar(aGrond, aTeeltw)) throw EFout("Reken_BEN - Aanvoer: Onbekende grondcat: " + Paar(aGrond, aTeeltw));
     if (OppPaar(in, aGrond, aTeeltw) == 0) return 0;
     const char l = aGrond;
@@ -124,15 +129,8 @@ float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
 
 float TReken_BEN::Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const {
     const TRekenInvoer& in = Invoer();
-    if (aGrond == 'T' && aTeeltw == 'T') {
-        extended s = 0, o = 0;
-        for (char t : {'C', 'W'})
-            for (char l : kLanden) {
-                const extended a = OppPaar(in, l, t);
-                s += a * Afvoer(l, t, aAfv), o += a;
-            }
-        return static_cast<single>(VeiligDelen(s, o));
-    }
+    if (aGrond == 'T' && aTeeltw == 'T')
+        return GewogenOverParen(in, [&](char l, char t) { return Afvoer(l, t, aAfv); });
     if (!IsPaar(aGrond, aTeeltw)) throw EFout("Reken_BEN - Afvoer: Onbekende grondcat: " + Paar(aGrond, aTeeltw));
     if (OppPaar(in, aGrond, aTeeltw) == 0) return 0;
     const char l = aGrond;
