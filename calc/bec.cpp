@@ -2,6 +2,10 @@
 
 namespace tolvane {
 
+TReken_BEC::TReken_BEC(TReken& reken) : TRekenModule(reken, "Reken_BEC") {}
+
+TReken_BEC::~TReken_BEC() = default;
+
 void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};

@@ -1,25 +1,122 @@
 #pragma once
-// The greenhouse gas and carbon module. Its calculation lands step by step; until then it computes nothing and
-// writes nothing, and the driver calls it in its place in the run.
+// The greenhouse gas and carbon module. Once per calculation it computes what needs a
+// simulation (soil carbon, methane oxidation of slurry storage) and keeps it in its fields;
+// every other figure is a getter that recomputes from the input, the norms and the sibling
+// modules when asked, so nothing of an earlier run can go stale. Its calculation lands step by
+// step; a getter not built yet gives 0.
+
+#include <string>
 
 #include "calc/module.h"
+#include "model/enums.h"
+#include "model/fixed_array.h"
+#include "model/numbers.h"
 
 namespace tolvane {
 
-// The module's intermediate results of one pass; reset at the start of every run.
+// The carbon result of the mineral soils under one land use.
+struct RecC_Miner {
+    Arr<single, 1, 4> BodParam{};  // organic matter %, carbon %, clay %, C/N ratio
+    single Voorraad = 0;           // initial carbon stock, t C/ha
+    Arr<single, 1, 2> Aanvoer{};   // carbon input: [1] crops and residues, [2] manure and compost
+    single Afvoer = 0;             // carbon lost as CO2, t C/ha per year
+    single Balans = 0;             // change of the carbon stock, t C/ha per year
+    bool operator==(const RecC_Miner&) const = default;
+};
+
+// The carbon loss of the organic soils under one land use.
+struct RecC_Organ {
+    single Afvoer = 0, Balans = 0;
+    bool operator==(const RecC_Organ&) const = default;
+};
+
+// The module's fields of one calculation; reset at the start of every run.
 struct TBECVelden {
+    RecC_Miner FResC_Miner_Gras, FResC_Miner_Mais, FResC_Miner_Akker;
+    RecC_Organ FResC_Organ_Gras, FResC_Organ_Mais, FResC_Organ_Akker;
+    single FResC_Miner_VrdMutN_ConM = 0, FResC_Miner_VrdMutN_ConA = 0, FResC_Miner_VrdMutN_WisG = 0,
+           FResC_Miner_VrdMutN_WisM = 0, FResC_Miner_VrdMutN_WisA = 0;
+    // Organic matter per nitrogen of the twelve kinds of applied manure, in manure-kind order.
+    single FToediening_WmGraas_OSN = 0, FToediening_DmGraas_OSN = 0, FToediening_VmGraas_OSN = 0,
+           FToediening_DmStal_OSN = 0, FToediening_VmStal_OSN = 0, FToediening_Compost_OSN = 0,
+           FToediening_FracDun_OSN = 0, FToediening_FracDik_OSN = 0, FToediening_RenuWat_OSN = 0,
+           FToediening_Minconc_OSN = 0, FToediening_Digest_OSN = 0, FToediening_Overig_OSN = 0;
+    single FCH4stop_PcGeoxideerd = 0, FCH4dmonb_PcGeoxideerd = 0;
     bool operator==(const TBECVelden&) const = default;
 };
 
 class TReken_BEC : public TRekenModule {
 public:
-    explicit TReken_BEC(TReken& reken) : TRekenModule(reken, "Reken_BEC") {}
+    explicit TReken_BEC(TReken& reken);
+    ~TReken_BEC() override;
 
     void SetRekenObject(TRekenContext& ctx) override;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
     const TBECVelden& Velden() const { return v_; }
+
+    // --- milk, meat and their allocation (bec_milk.cpp)
+    float ProductieCMelk() const;
+    float ProductieVlees(const std::string& aCat) const;
+    float EnergieMelk() const;
+    float EnergieVlees_pKg(float aLft) const;
+    float EnergieVlees(const std::string& aCat) const;
+    float AllocatieFactorCMelk() const;
+    float AllocatieFactorVlees() const;
+
+    // --- enteric methane and feed additives (bec_enteric.cpp)
+    float CH4_ReductieSil(float aOpnDS) const;
+    float CH4_ReductieBov(float aOpnDS) const;
+    float CH4_Pens(Tch4pens aCH4em) const;
+    float CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const;
+
+    // --- manure organic matter, storage and pasture methane (bec_manure.cpp)
+    float OS_Mest_Melkvee(TdvwSoort aDVW) const;
+    float OS_Vorest_Melkvee(TdvwSoort aDVW) const;
+    float OS_Strooi_Melkvee(TdvwSoort aDVW) const;
+    float OS_Mest_Ovgraas(TdvwSoort aDVW) const;
+    float OS_Vorest_Ovgraas(TdvwSoort aDVW) const;
+    float OS_Strooi_Ovgraas(TdvwSoort aDVW) const;
+    float CH4_Stop(Tch4stop aCH4em) const;
+    float CO2_Stop_Alloc(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CH4_Weid(Tch4weid aCH4em) const;
+
+    // --- peat, mineral-soil and field emissions (bec_soil.cpp)
+    float CH4_Veen(Tch4veen aCH4em) const;
+    float CO2_Veen(Tco2veen aCO2em) const;
+    float CO2_Miner(Tco2miner aCO2em) const;
+    float CO2_Veld_Alloc(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Veld(Tco2veld aCO2em) const;
+
+    // --- energy use and its emissions (bec_energy.cpp)
+    float CO2_Ene_Alloc(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Ene(Tco2ene aCO2em, bool regis) const;
+
+    // --- purchased inputs (bec_purchase.cpp)
+    float CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Aan(Tco2aan aCO2em) const;
+    float ZuurLuchtwasser() const;
+    float ZuurStrippen_Zwavel() const;
+    float ZuurStrippen_Salpeter() const;
+    float LoogStrippen() const;
+
+    // --- field-work quantities and norms (bec_fieldwork.cpp)
+    float NormVerbruikDies_Cat(bool alloc, char aBron) const;
+    float NormVerbruikElek(bool alloc) const;
+    float NormEmissieMech(bool alloc) const;
+
+    // --- organic-matter supply, effective organic matter and footprint totals (bec_totals.cpp)
+    float EOS_Saldo(char aGrond, char aTeeltw) const;
+    float CFP_Tot_OnFarm() const;
+    float CFP_Tot_OffFarm() const;
+    // kg organic matter per ha per year of a source on a land use and cultivation; effective
+    // organic matter when asked.
+    float AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effectief) const;
+
+    // --- soil carbon per land use and its accessors (bec_carbon.cpp)
+
+    // --- greenhouse-gas results written to the output (bec_results.cpp)
 
 private:
     TBECVelden v_;

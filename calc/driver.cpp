@@ -120,12 +120,6 @@ void TReken::JaarWaarschuwing() {
     MeldingMetLijst(&Ctx().Meldingen, tekst, mtInformation, mbOK, 0);
 }
 
-void TReken::Referentiegroep() {
-    const TRekenInvoer& in = Ctx().Invoer;
-    referentie_ = in.jnRekenKringloop && !in.isHistorie && !in.isMestCheck;
-    // The reference group and its description are determined here once they are built.
-}
-
 void TReken::MeetvoerRonde() {
     zuz_->SetTypeVoerverbruik("METING");
     Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
@@ -154,10 +148,7 @@ void TReken::VulModules() {
 
 // The driver's own results follow the modules' in this order; each fills its step as its
 // results are built.
-void TReken::ExcretieTotalen() {}
 void TReken::KringloopResultaten() {}
-void TReken::AmmoniakTabellen() {}
-void TReken::KringloopBalansen() {}
 
 void TReken::Afronden() {
     // Numbers written straight into the output pass no publication check: the whole output is

@@ -130,6 +130,18 @@ public:
     float MeststofVoorraad(const std::string& aNPx, int aSoort, const std::string& aMoment);
 
 
+    // --- farm mineral balance (driver_balance.cpp), cycle balances with their utilisation
+    //     (driver_cycles.cpp), soil balances per land use (driver_soilbal.cpp)
+
+    // --- land-use balances, farm and soil cycles, yields, production ratios, manure key
+    //     figures, C/N of the feed (driver_landuse.cpp); ration, fresh-grass and cycle closure
+    //     checks (driver_checks.cpp)
+
+    // --- reference group (driver_reference.cpp); excretion totals and indicator tables
+    //     (driver_indicators.cpp); farm portrait (driver_portrait.cpp); ration and feed
+    //     efficiency (driver_ration.cpp); dashboards (driver_dashboard.cpp); scores
+    //     (driver_scores.cpp); ammonia and TAN key figures (driver_ammonia.cpp)
+
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.
     void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }

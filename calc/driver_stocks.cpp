@@ -20,8 +20,6 @@ char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 
 }  // namespace
 
-float TReken::BalansMinBalansVerl(Temverl) { return 0; }
-
 float TReken::Bemesting(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV) {
     if (aMest == bem_tot)
         return static_cast<float>(extended{Bemesting(aNPx, bem_om, aBNV)} + Bemesting(aNPx, bem_km, aBNV) +

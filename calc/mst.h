@@ -1,13 +1,13 @@
 #pragma once
 // The manure flow module: the scrubber-water nitrogen, the split of grazing-animal excretion,
-// fertilisation per hectare by land use, the milking-parlour water and the manure-check
-// figures of the manure balance. The manure flows themselves are not computed yet: their
-// quantities and contents stay zero.
+// fertilisation per hectare by land use, the milking-parlour water, the twelve manure streams
+// from production through processing and stock to the land, and the manure-check figures.
 
 #include <string>
 
 #include "calc/module.h"
 #include "model/enums.h"
+#include "model/fixed_array.h"
 #include "model/numbers.h"
 #include "model/records.h"
 
@@ -21,6 +21,41 @@ struct RecMestToed {
 struct RecEmissieN {
     single kgN_NH3 = 0, kgN_N2O = 0, kgN_NOx = 0, kgN_N2 = 0;
     bool operator==(const RecEmissieN&) const = default;
+};
+
+// The working records of one manure-flow calculation, shared by the production and balance of
+// the streams and the processing steps (primary separation, digestion, mechanical separation,
+// stripping) in that order; fresh for every calculation.
+struct TMestWerk {
+    // Filled before processing: manure of one animal in a year (tonnes) and its urine part, for
+    // cow, heifer and calf (1..3).
+    Arr<single, 1, 3> MestDier{}, UrineDier{};
+    // Housing slurry of dairy cattle: tonnes and its urine tonnes.
+    single DmStalMelkvee_Ton = 0, DmStalMelkvee_UrineTon = 0;
+    // Gross N and P2O5 excretion of dairy cattle; housing NH3, other N gases and storage
+    // emissions of dairy slurry (kg N).
+    single BrutoMelkvee_N = 0, BrutoMelkvee_P2O5 = 0;
+    single EmissieDmMelkvee_NH3 = 0, EmissieDmMelkvee_Nov = 0, EmissieDmMelkvee_Mopex = 0;
+    // Organic matter of the dairy cattle's slurry (kg) and the DS of their housing slurry (kg).
+    single OSDmMelkvee = 0, DSDmStalMelkvee = 0;
+
+    // The slurries being processed: of grazing livestock (starts as FAanwDmGraas) and of housed
+    // livestock (starts as FAanwDmStal).
+    RecMestToed DmGraas, DmStal;
+    // The two parts of primary separation and their TAN percentages.
+    RecMestToed PrimDrijf, PrimDun;
+    single PrimDrijf_pcTAN = 0, PrimDun_pcTAN = 0;
+    // The digestate produced and its TAN percentage.
+    RecMestToed Digestaat;
+    single Digestaat_pcTAN = 0;
+    // Thin fractions of mechanical separation: total, of the two slurries, of digestate; the
+    // thick-fraction total; their TAN percentages and DS per tonne.
+    RecMestToed FracDunTot, FracDunDm, FracDunDig, FracDikTot;
+    single FracDun_pcTAN = 0, FracDik_pcTAN = 0, FracDun_DsTon = 0, FracDik_DsTon = 0;
+    // Scrubber water and strip water; N stripped from the slurry of grazing livestock, from the
+    // thin fractions and from the digestate.
+    RecMestToed Spuiwater, Stripwater;
+    single GestriptDmGraas_N = 0, GestriptDun_N = 0, GestriptDigest_N = 0;
 };
 
 // The module's intermediate results of one pass; reset at the start of every run.
@@ -75,8 +110,20 @@ public:
 
 private:
     void BerekenSpuiwaterN();
-    // The manure flows are not computed yet; they leave their quantities at zero.
-    void BerekenMeststromen() {}
+
+    // --- the manure streams, stock correction, shortage, spreading and manure checks
+    //     (mst_flows.cpp, mst_spreading.cpp, mst_checks.cpp)
+    void BerekenMeststromen();
+
+    // --- processing of the streams: primary separation, digestion, mechanical separation,
+    //     stripping and scrubber water (mst_processing.cpp); each reads and changes the working
+    //     records in the order of the flow calculation.
+    void Uitvoeren_PrimairScheiden(TMestWerk& w);
+    void Uitvoeren_MestVergisten(TMestWerk& w);
+    void Uitvoeren_MestScheiden(TMestWerk& w);
+    void Uitvoeren_MestStrippen(TMestWerk& w);
+
+
     // The driver's gross mineral fertiliser.
     float DriverBemestingKmBruto(const char* aHNPx) const;
 

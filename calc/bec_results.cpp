@@ -1,0 +1,3 @@
+#include "calc/bec.h"
+
+namespace tolvane {}  // namespace tolvane

@@ -1,0 +1,7 @@
+#include "calc/driver.h"
+
+namespace tolvane {
+
+void TReken::ExcretieTotalen() {}
+
+}  // namespace tolvane

@@ -1,0 +1,3 @@
+#include "calc/driver.h"
+
+namespace tolvane {}  // namespace tolvane

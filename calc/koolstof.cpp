@@ -1,0 +1,3 @@
+#include "calc/koolstof.h"
+
+namespace tolvane {}  // namespace tolvane

@@ -1,0 +1,3 @@
+#include "calc/methane_oxidation.h"
+
+namespace tolvane {}  // namespace tolvane

@@ -1,0 +1,3 @@
+#include "calc/mst.h"
+
+namespace tolvane {}  // namespace tolvane

@@ -1,0 +1,7 @@
+#include "calc/mst.h"
+
+namespace tolvane {
+
+void TReken_MST::BerekenMeststromen() {}
+
+}  // namespace tolvane

@@ -1,0 +1,3 @@
+#include "results/signal_file.h"
+
+namespace tolvane {}  // namespace tolvane

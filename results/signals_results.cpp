@@ -1,0 +1,3 @@
+#include "results/signals.h"
+
+namespace tolvane {}  // namespace tolvane

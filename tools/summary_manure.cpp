@@ -1,0 +1,7 @@
+#include "tools/summary.h"
+
+namespace tolvane::tool {
+
+void SamenvattingMest(const TRekenInvoer&, const TRekenUitvoer&, const TReken&) {}
+
+}  // namespace tolvane::tool
