@@ -11,8 +11,11 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     v_ = TBECVelden{};
 }
 
-void TReken_BEC::BerekenModule() {}
+void TReken_BEC::BerekenModule() {
+    BerekenKoolstof();
+    BerekenMethaanOxidatie();
+}
 
-void TReken_BEC::VulRekenUitvoer() {}
+void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 }  // namespace tolvane

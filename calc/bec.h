@@ -119,6 +119,13 @@ public:
     // --- greenhouse-gas results written to the output (bec_results.cpp)
 
 private:
+    // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage
+    // (bec_carbon.cpp).
+    void BerekenKoolstof();
+    void BerekenMethaanOxidatie();
+    // The module's results into the run's output (bec_results.cpp).
+    void SchrijfResultaten();
+
     TBECVelden v_;
 };
 

@@ -1,3 +1,8 @@
 #include "calc/bec.h"
 
-namespace tolvane {}  // namespace tolvane
+namespace tolvane {
+
+void TReken_BEC::BerekenKoolstof() {}
+void TReken_BEC::BerekenMethaanOxidatie() {}
+
+}  // namespace tolvane

@@ -1,3 +1,7 @@
 #include "calc/bec.h"
 
-namespace tolvane {}  // namespace tolvane
+namespace tolvane {
+
+void TReken_BEC::SchrijfResultaten() {}
+
+}  // namespace tolvane
