@@ -62,6 +62,7 @@ TReken::TReken()
 TReken::~TReken() = default;
 
 TRekenContext& TReken::Ctx() {
+    if (actief_) return *actief_;
     if (!ctx_) throw EFout("Reken_VUM: geen berekening actief");
     return *ctx_;
 }
@@ -120,13 +121,6 @@ void TReken::JaarWaarschuwing() {
     MeldingMetLijst(&Ctx().Meldingen, tekst, mtInformation, mbOK, 0);
 }
 
-void TReken::MeetvoerRonde() {
-    zuz_->SetTypeVoerverbruik("METING");
-    Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
-    // The measured-feed results go into the confrontation record here once it is built.
-    zuz_->SetTypeVoerverbruik("ZUZ");
-}
-
 void TReken::Hoofdronde() { Bereken({zuz_.get(), bep_.get(), mst_.get()}); }
 
 void TReken::OverigeModules() { Bereken({bea_.get(), ben_.get(), bec_.get()}); }
@@ -148,7 +142,7 @@ void TReken::VulModules() {
 
 // The driver's own results follow the modules' in this order; each fills its step as its
 // results are built.
-void TReken::KringloopResultaten() {}
+void TReken::KringloopResultaten() { ConfrontatieKringloop(); }
 
 void TReken::Afronden() {
     // Numbers written straight into the output pass no publication check: the whole output is

@@ -165,7 +165,10 @@ private:
 
     void JaarWaarschuwing();
     void Referentiegroep();
+    // The measured-feed pass and the confrontation record (driver_confrontation.cpp).
     void MeetvoerRonde();
+    void ConfrontatieMetingen(TConfrontatie& c);
+    void ConfrontatieKringloop();
     void Hoofdronde();
     void OverigeModules();
     void RegioVelden();
@@ -184,6 +187,7 @@ private:
     std::unique_ptr<TReken_BEC> bec_;
 
     std::optional<TRekenContext> ctx_;
+    TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
     std::string normenCode_;
     bool referentie_ = false;  // this run determines the reference group

@@ -35,6 +35,11 @@ protected:
     const TNormen& Normen() const { return Ctx().Normen; }
 
 private:
+    friend class TReken;
+    // Points the module at another context without resetting it: the driver runs a side pass
+    // on copies and then points the modules back.
+    void WisselContext(TRekenContext& ctx) { ctx_ = &ctx; }
+
     TReken& reken_;
     const char* naam_;
     TRekenContext* ctx_ = nullptr;

@@ -299,6 +299,7 @@ public:
 
     // --- feed sales
     RecVerkoop GetVerkoop_VersGras() const;
+    RecVerkoop Afvoer_Vg() const { return GetVerkoop_VersGras(); }
     RecVerkoop GetAfvoer_Gk(std::uint8_t cat) const;  // 1..4
 
     // --- purchased protein (fraction of the protein of a stock that was bought) and own energy
