@@ -17,6 +17,7 @@ TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
     TBerekendVoorbeeld v;
     v.Naam = pad.filename().string();
     v.Normen = std::make_unique<TNormen>();
+    v.Scherm = std::make_unique<TSchermInvoer>();
     v.In = std::make_unique<TRekenInvoer>();
     v.Uit = std::make_unique<TRekenUitvoer>();
     v.Reken = std::make_unique<TReken>();
@@ -31,6 +32,7 @@ TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
         UitlezenXML(true, plannen, doc, v.Normen.get(), &rapportage, &meldingen);
         ZetModus(modus_interactief);
         if (plannen.size() != 1) throw EFout("verwacht één plan, gelezen: " + std::to_string(plannen.size()));
+        *v.Scherm = plannen[0]->Invoer;
         VulRekenObject(plannen[0]->Invoer, *v.In, *v.Normen);
         const std::string bevindingen = BevindingenInvoer(plannen[0]->Invoer, *v.In, *v.Normen);
         if (!bevindingen.empty()) throw EFout(bevindingen);

@@ -10,6 +10,7 @@
 #include "calc/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
+#include "model/screen_input.h"
 #include "norms/norm_store.h"
 
 namespace tolvane::test {
@@ -17,6 +18,7 @@ namespace tolvane::test {
 struct TBerekendVoorbeeld {
     std::string Naam;
     std::unique_ptr<TNormen> Normen;
+    std::unique_ptr<TSchermInvoer> Scherm;  // the plan as read
     std::unique_ptr<TRekenInvoer> In;
     std::unique_ptr<TRekenUitvoer> Uit;
     std::unique_ptr<TReken> Reken;

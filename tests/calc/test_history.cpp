@@ -1,0 +1,90 @@
+// The history years: which screen inputs count, what is kept, and that a failing year leaves
+// its reason in the message list while the object reports it missing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "calc_examples.h"
+#include "model/calc_output_fields.h"
+
+using namespace tolvane;
+
+namespace {
+
+const test::TBerekendVoorbeeld& KringloopVoorbeeld() {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden())
+        if (vb.Fout.empty() && vb.In->jnRekenKringloop) return vb;
+    throw std::runtime_error("geen kringloopvoorbeeld");
+}
+
+TEST(Historie, AlleenGeldigeKringloopbestandenVanJaar1Of2) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    TReken reken;
+    THistorie h;
+    struct Geval {
+        const char* wat;
+        int jaar;
+        bool valid, kringloop, verwacht;
+    } gevallen[] = {
+        {"year 1", 1, true, true, true},     {"year 2", 2, true, true, true},
+        {"year 3", 3, true, true, false},    {"year 0", 0, true, true, false},
+        {"not valid", 1, false, true, false}, {"no full cycle", 2, true, false, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        h.InitHistorie(1);
+        h.InitHistorie(2);
+        TSchermInvoer s = *vb.Scherm;
+        s.IsBestValidTvn = g.valid;
+        s.IsBestKringloop = g.kringloop;
+        EXPECT_EQ(h.BerekenHistorie(g.jaar, s, reken, *vb.Normen), g.verwacht);
+        EXPECT_EQ(h.jnHistorie1(), g.verwacht && g.jaar == 1);
+        EXPECT_EQ(h.jnHistorie2(), g.verwacht && g.jaar == 2);
+        if (g.verwacht) {
+            const TSchermInvoer& kept = g.jaar == 1 ? h.FSchermInvoer1 : h.FSchermInvoer2;
+            EXPECT_EQ(kept.HistorieNr, g.jaar);
+        } else {
+            EXPECT_EQ(h.FSchermInvoer1.HistorieNr, 0);
+            EXPECT_EQ(h.FSchermInvoer2.HistorieNr, 0);
+        }
+    }
+}
+
+TEST(Historie, JaarZonderBerekeningGeeftZijnRedenDoor) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    TReken reken;
+    reken.ZetWaarnemer([](const char* module, const char*) {
+        if (std::string(module) == "Reken_BEP") throw std::runtime_error("fosfaat kapot");
+    });
+    THistorie h;
+    TSchermInvoer s = *vb.Scherm;
+    s.Bestand_Naam = "boer.tvn";
+    TMeldingen meldingen;
+    EXPECT_FALSE(h.BerekenHistorie(2, s, reken, *vb.Normen, &meldingen));
+    EXPECT_FALSE(h.jnHistorie2());
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_NE(meldingen[0].find("boer.tvn"), std::string::npos);
+    EXPECT_NE(meldingen[0].find("fosfaat kapot"), std::string::npos);
+}
+
+TEST(Historie, ElkJaarAlsOpEenNieuweDriver) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    TReken gedeeld;
+    THistorie h;
+    TSchermInvoer s1 = *vb.Scherm, s2 = *vb.Scherm;
+    s2.nKoe = s1.nKoe * 0.8f;
+    ASSERT_TRUE(h.BerekenHistorie(1, s1, gedeeld, *vb.Normen));
+    ASSERT_TRUE(h.BerekenHistorie(2, s2, gedeeld, *vb.Normen));
+    TReken vers;
+    THistorie apart;
+    ASSERT_TRUE(apart.BerekenHistorie(2, s2, vers, *vb.Normen));
+    h.FRekenUitvoer2->RekenDatumTijd = apart.FRekenUitvoer2->RekenDatumTijd = "";
+    EXPECT_EQ(VeldenVan(*h.FRekenUitvoer2), VeldenVan(*apart.FRekenUitvoer2));
+}
+
+}  // namespace
