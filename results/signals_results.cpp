@@ -25,28 +25,29 @@ struct TMestSoort {
 };
 
 // In the order of the rules; tens 7 is shared by two kinds, as the numbers have always been.
+using U = TRekenUitvoer;
 const TMestSoort kMestSoorten[] = {
-    {"Drijfmest graasdieren", 0, &TRekenUitvoer::BeschikbaarDmGraas, &TRekenUitvoer::ToedDmGraasKorting,
-     &TRekenUitvoer::VrdDmGraasAangepast, "AANP_VRD_DMGRAAS", "TEK_VRD_DMGRAAS", "NUL_VRD_DMGRAAS", "TEK_TOED_DMGRAAS", ""},
-    {"Vaste mest graasdieren", 1, &TRekenUitvoer::BeschikbaarVmGraas, &TRekenUitvoer::ToedVmGraasKorting,
-     &TRekenUitvoer::VrdVmGraasAangepast, "AANP_VRD_VMGRAAS", "TEK_VRD_VMGRAAS", "NUL_VRD_VMGRAAS", "TEK_TOED_VMGRAAS", ""},
-    {"Drijfmest staldieren", 2, &TRekenUitvoer::BeschikbaarDmStal, &TRekenUitvoer::ToedDmStalKorting,
-     &TRekenUitvoer::VrdDmStalAangepast, "AANP_VRD_DMSTAL", "TEK_VRD_DMSTAL", "NUL_VRD_DMSTAL", "TEK_TOED_DMSTAL", ""},
-    {"Vaste mest staldieren", 3, &TRekenUitvoer::BeschikbaarVmStal, &TRekenUitvoer::ToedVmStalKorting,
-     &TRekenUitvoer::VrdVmStalAangepast, "AANP_VRD_VMSTAL", "TEK_VRD_VMSTAL", "NUL_VRD_VMSTAL", "TEK_TOED_VMSTAL", ""},
-    {"Compost,champost", 4, &TRekenUitvoer::BeschikbaarCompost, &TRekenUitvoer::ToedCompostKorting, nullptr, "",
+    {"Drijfmest graasdieren", 0, &U::BeschikbaarDmGraas, &U::ToedDmGraasKorting,
+     &U::VrdDmGraasAangepast, "AANP_VRD_DMGRAAS", "TEK_VRD_DMGRAAS", "NUL_VRD_DMGRAAS", "TEK_TOED_DMGRAAS", ""},
+    {"Vaste mest graasdieren", 1, &U::BeschikbaarVmGraas, &U::ToedVmGraasKorting,
+     &U::VrdVmGraasAangepast, "AANP_VRD_VMGRAAS", "TEK_VRD_VMGRAAS", "NUL_VRD_VMGRAAS", "TEK_TOED_VMGRAAS", ""},
+    {"Drijfmest staldieren", 2, &U::BeschikbaarDmStal, &U::ToedDmStalKorting,
+     &U::VrdDmStalAangepast, "AANP_VRD_DMSTAL", "TEK_VRD_DMSTAL", "NUL_VRD_DMSTAL", "TEK_TOED_DMSTAL", ""},
+    {"Vaste mest staldieren", 3, &U::BeschikbaarVmStal, &U::ToedVmStalKorting,
+     &U::VrdVmStalAangepast, "AANP_VRD_VMSTAL", "TEK_VRD_VMSTAL", "NUL_VRD_VMSTAL", "TEK_TOED_VMSTAL", ""},
+    {"Compost,champost", 4, &U::BeschikbaarCompost, &U::ToedCompostKorting, nullptr, "",
      "TEK_VRD_COMPOST", "NUL_VRD_COMPOST", "TEK_TOED_COMPOST", ""},
-    {"Dunne fractie", 5, &TRekenUitvoer::BeschikbaarFracDun, &TRekenUitvoer::ToedFracDunKorting,
-     &TRekenUitvoer::VrdFracDunAangepast, "AANP_VRD_FRACDUN", "TEK_VRD_FRACDUN", "NUL_VRD_FRACDUN", "TEK_TOED_FRACDUN", ""},
-    {"Dikke fractie", 6, &TRekenUitvoer::BeschikbaarFracDik, &TRekenUitvoer::ToedFracDikKorting,
-     &TRekenUitvoer::VrdFracDikAangepast, "AANP_VRD_FRACDIK", "TEK_VRD_FRACDIK", "NUL_VRD_FRACDIK", "TEK_TOED_FRACDIK", ""},
-    {"Spuiwater,stripwater", 7, &TRekenUitvoer::BeschikbaarRenuWat, &TRekenUitvoer::toedRenuWatKorting, nullptr, "",
+    {"Dunne fractie", 5, &U::BeschikbaarFracDun, &U::ToedFracDunKorting,
+     &U::VrdFracDunAangepast, "AANP_VRD_FRACDUN", "TEK_VRD_FRACDUN", "NUL_VRD_FRACDUN", "TEK_TOED_FRACDUN", ""},
+    {"Dikke fractie", 6, &U::BeschikbaarFracDik, &U::ToedFracDikKorting,
+     &U::VrdFracDikAangepast, "AANP_VRD_FRACDIK", "TEK_VRD_FRACDIK", "NUL_VRD_FRACDIK", "TEK_TOED_FRACDIK", ""},
+    {"Spuiwater,stripwater", 7, &U::BeschikbaarRenuWat, &U::toedRenuWatKorting, nullptr, "",
      "TEK_VRD_SPUIWAT", "NUL_VRD_SPUIWAT", "TEK_TOED_SPUIWAT", "Spuiwater"},
-    {"Mineralenconcentraat", 7, &TRekenUitvoer::BeschikbaarMinConc, &TRekenUitvoer::ToedMinConcKorting, nullptr, "",
+    {"Mineralenconcentraat", 7, &U::BeschikbaarMinConc, &U::ToedMinConcKorting, nullptr, "",
      "TEK_VRD_MINCONC", "NUL_VRD_MINCONC", "TEK_TOED_MINCONC", ""},
-    {"Digestaat", 8, &TRekenUitvoer::BeschikbaarDigest, &TRekenUitvoer::ToedDigestKorting, nullptr, "",
+    {"Digestaat", 8, &U::BeschikbaarDigest, &U::ToedDigestKorting, nullptr, "",
      "TEK_VRD_DIGEST", "NUL_VRD_DIGEST", "TEK_TOED_DIGEST", ""},
-    {"Overig", 9, &TRekenUitvoer::BeschikbaarOverig, &TRekenUitvoer::ToedOverigKorting, nullptr, "", "TEK_VRD_OVERIG",
+    {"Overig", 9, &U::BeschikbaarOverig, &U::ToedOverigKorting, nullptr, "", "TEK_VRD_OVERIG",
      "NUL_VRD_OVERIG", "TEK_TOED_OVERIG", ""},
 };
 
@@ -125,8 +126,9 @@ constexpr std::string_view kVoeropname = "Voeropname ";
 void LoopResultaatRegels(const std::vector<TResultaatRegel>& regels, const TSignaalBron& b) {
     for (const TResultaatRegel& r : regels) {
         if (r.Voorwaarde && !r.Voorwaarde(b)) continue;
-        const std::string onderwerp =
-            r.Onderwerp == kVoeropname ? std::string(kVoeropname) + std::string(b.RantsoenWoord) : std::string(r.Onderwerp);
+        const std::string onderwerp = r.Onderwerp == kVoeropname
+                                          ? std::string(kVoeropname) + std::string(b.RantsoenWoord)
+                                          : std::string(r.Onderwerp);
         VoegSignaalToeRegel(b.Lijst, 'R', r.Waarde(b), r.Onder, r.Boven, b.Categorie, r.Sub, r.Tien, r.Een, r.Code,
                             onderwerp, r.Soort, r.Kengetal, r.Formaat, SignaalAdvies(r.Advies), b.Meldingen);
     }
@@ -340,7 +342,6 @@ const std::vector<TResultaatRegel>& RegelsMestControle() {
 
 const std::vector<TResultaatRegel>& RegelsMeststromen() {
     using I = TRekenInvoer;
-    using U = TRekenUitvoer;
     using R = RecCheckScheiden;
     static const std::vector<TResultaatRegel> r = {
         {4, 1, 1, "DMG_TOED-IN1", "Scheiden dm graas", "Resterende/ingaande drijfmest", "Kg N per ton", "0.00", 0.5F, 2,
@@ -393,11 +394,11 @@ struct TBalansRegel {
     std::int32_t Min;
 };
 const TBalansRegel kBalansen[] = {
-    {1, 1, "BALBED1", "Bedrijfsbalans", "Onverklaard overschot in balans", "Kg N per ha", &TRekenUitvoer::KringBedCheck, 1},
-    {1, 2, "BALBED2", "Bedrijfsbalans", "Onverklaard overschot in balans", "Kg P2O5 per ha", &TRekenUitvoer::KringBedCheck, 2},
-    {2, 1, "BALBOD1", "Bodembalans", "Overschot BEN en bodemoverschot", "Kg N per ha", &TRekenUitvoer::KringBodCheck, 1},
+    {1, 1, "BALBED1", "Bedrijfsbalans", "Onverklaard overschot in balans", "Kg N per ha", &U::KringBedCheck, 1},
+    {1, 2, "BALBED2", "Bedrijfsbalans", "Onverklaard overschot in balans", "Kg P2O5 per ha", &U::KringBedCheck, 2},
+    {2, 1, "BALBOD1", "Bodembalans", "Overschot BEN en bodemoverschot", "Kg N per ha", &U::KringBodCheck, 1},
     {2, 2, "BALBOD2", "Bodembalans", "Overschot bodembalans en mineralenbalans bodem", "Kg P2O5 per ha",
-     &TRekenUitvoer::KringBodCheck, 2},
+     &U::KringBodCheck, 2},
 };
 
 void Diversen(const TSignaalBron& b, std::span<const THistorieJaar> historie) {
