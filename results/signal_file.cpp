@@ -1,3 +1,101 @@
 #include "results/signal_file.h"
 
-namespace tolvane {}  // namespace tolvane
+#include <cerrno>
+#include <filesystem>
+
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/messages.h"
+#include "model/safe_write.h"
+
+namespace tolvane {
+
+namespace {
+
+// A field never splits its line: tab, CR and LF (feed descriptions reach "kind") become a blank.
+std::string Schoon(std::string_view tekst) {
+    std::string t(tekst);
+    for (char& c : t)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return t;
+}
+
+std::string Regel(std::string_view familie, const TSignalering& s) {
+    std::string r = "\t";
+    r += familie;
+    for (const std::string* veld : {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort, &s.Kengetal,
+                                    &s.Waarde, &s.Kenmerk, &s.Actie}) {
+        r += '\t';
+        r += Schoon(*veld);
+    }
+    return Utf8NaarCp1252(r) + "\r\n";
+}
+
+[[noreturn]] void NietTeMaken(const std::string& naam, int fout) {
+    throw EInOutFout("Kan bestand \"" + naam + "\" niet schrijven: " + Systeemfout(fout));
+}
+
+void ControleerOpen(bool open) {
+    if (!open) throw EInOutFout("Het signaleringenbestand is niet geopend");
+}
+
+}  // namespace
+
+void TSignaalBestand::Open(const std::string& naam) {
+    namespace fs = std::filesystem;
+    // Told at once, not after the last farm: the folder must exist and the name must not be one.
+    std::error_code fout;
+    const fs::path pad(naam);
+    if (naam.empty()) NietTeMaken(naam, ENOENT);
+    if (fs::is_directory(pad, fout)) NietTeMaken(naam, EISDIR);
+    if (!fs::is_directory(pad.has_parent_path() ? pad.parent_path() : fs::path("."), fout)) NietTeMaken(naam, ENOENT);
+    naam_ = naam;
+    inhoud_.clear();
+    open_ = true;
+}
+
+void TSignaalBestand::SchrijfRegel(std::string_view tekst) {
+    ControleerOpen(open_);
+    inhoud_ += Utf8NaarCp1252(Schoon(tekst));
+    inhoud_ += "\r\n";
+}
+
+void TSignaalBestand::SchrijfBytes(std::string_view bytes) {
+    ControleerOpen(open_);
+    inhoud_ += bytes;
+}
+
+void TSignaalBestand::Sluit() {
+    ControleerOpen(open_);
+    open_ = false;
+    const std::string inhoud = std::move(inhoud_);
+    inhoud_.clear();
+    SchrijfVeilig(naam_, inhoud);
+}
+
+std::string SignaleringRegelsTekst(const TSignaleringen& invoer, const TSignaleringen& resultaat) {
+    std::string t;
+    for (const TSignalering& s : invoer) t += Regel("Invoer", s);
+    for (const TSignalering& s : resultaat) t += Regel("Result", s);
+    return t + "\r\n";
+}
+
+void SchrijfSignaleringRegels(TSignaalBestand& bestand, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
+    bestand.SchrijfBytes(SignaleringRegelsTekst(invoer, resultaat));
+}
+
+bool SchrijfSignaleringen(const std::string& naam, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
+    if (naam.empty()) {
+        ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
+        return false;
+    }
+    TSignaalBestand bestand;
+    bestand.Open(naam);
+    bestand.SchrijfRegel(std::filesystem::path(naam).replace_extension().string());
+    SchrijfSignaleringRegels(bestand, invoer, resultaat);
+    bestand.Sluit();
+    ToonMelding("Signaleringen zijn opgeslagen in: " + naam, mtInformation, mbOK);
+    return true;
+}
+
+}  // namespace tolvane

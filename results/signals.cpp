@@ -72,6 +72,32 @@ const std::vector<std::pair<std::string_view, std::string>>& AdviesTabel() {
         {"C16", "Toegediende hoeveelheid kunstmest ligt buiten grenswaarden, controleer kunstmestgift"},
         {"C17", "Geregistreerd energieverbruik lijkt XXXX, controleer de energieregistraties"},
         {"C18", "Energieproductie uit biomassa wijkt sterk af van normatieve productie bij vergisten, controleer aandeel herkomst biomassa"},
+        {"D1", "Voorraad mest is aangepast in berekening, controleer de hoeveelheden en gehalten van de mestvoorraden"},
+        {"D2", "Tekort aan mest, controleer de hoeveelheden en/of gehalten van de mestvoorraden, mestaanvoer en mestafvoer"},
+        {"D3", "Voorraad mest is nul, maar voorraad mineralen is positief, controleer de hoeveelheden van de mestvoorraden, mestaanvoer en mestafvoer"},
+        {"D4", "Toegediende hoeveelheid mest aangepast in berekening, controleer de toegediende hoeveelheden mest"},
+        {"D5", "Opgegeven hoeveelheid te scheiden drijfmest is niet aanwezig, controleer de invoer bij mestscheiden"},
+        {"D6", "Benutting van de bodem valt buiten de grenswaarden, controleer bemesting en aanleg voer"},
+        {"D7", "Benutting van het voer valt buiten de grenswaarden, controleer melkproductie, aanleg voer en voorraden voer"},
+        {"D8", "De beginvoorraad is onvoldoende om de dieren de eerste 3 maanden te voeren, controleer de beginvoorraad"},
+        {"D9", "Gehalte van totaal Ombrisk rantsoen valt buiten grenswaarden, controleer aanleg en voorraden voer"},
+        {"D10", "Opname van totaal Ombrisk rantsoen valt buiten grenswaarden, controleer aanleg en voorraden krachtvoer"},
+        {"D11", "De opname uit \"gemeten\" voorraden is XXXXX dan de berekende opname in ZUZ, controleer aanleg en voorraden voer"},
+        {"D12", "De opname uit \"gemeten\" voorraden ruwvoer is XXXXX dan de berekende opname in ZUZ (vem-gat), controleer aanleg en voorraden voer"},
+        {"D13", "De \"gemeten\" gewasopbrengst is XXXXX dan de berekende gewasopbrengst in BEP, controleer aanleg (+vinkjes)"},
+        {"D14", "De \"gemeten\" gewasopbrengst natuurland is XXXXX dan de berekende gewasopbrengst in BEP, controleer aanleg (+vinkjes)"},
+        {"D15", "De berekende gewasopbrengst in de BEP ligt buiten de grenswaarden, controleer aanleg (+vinkjes) en afvoer"},
+        {"D16", "De gebruiksnorm uit dierlijke mest is overschreden, pas afvoer dierlijke mest of mestvoorraden aan"},
+        {"D17", "De gebruiksnorm totaal is overschreden, pas afvoer dierlijke mest, aanvoer kunstmest of mestvoorraden aan"},
+        {"D18", "De ingevulde mestafvoer is groter dan de som van de productie en de beginvoorraad. Controleer de ingeschatte beginvoorraad"},
+        {"D19", "Zie ook controle meststromen. Controleer het gehalte van de beginvoorraad en wel/geen spoelwater in de mest"},
+        {"D20", "Zie ook controle meststromen. Controleer het gehalte van de ingeschatte eindvoorraad"},
+        {"D21", "Groot verschil tussen ingaande en overgebeleven drijfmest. Controleer het gehalte van de opgegeven ingaande drijfmest naar de scheider"},
+        {"D22", "Berekend scheidingsrendement is onwaarschijnlijk, controleer de invoergegevens mestscheiden"},
+        {"D23", "De opgegeven hoeveelheid N-RENURE past niet bij berekening, de hoeveelheid is verlaagd"},
+        {"D24", "De eindvoorraad van graasdieren mest is onwaarschijnlijk, controleer de invoergegevens van de eindvoorraad"},
+        {"D25", "Er is een onverklaard overschot in de balans, controleer de invoer nogmaals op onjuistheden"},
+        {"D26", "Er is een onverklaard overschot in de balans, mogelijk geeft de historische uitvoer onjuiste resultaten"},
     };
     return t;
 }
@@ -104,6 +130,17 @@ std::string Kenmerk(char type, std::int32_t cat, std::int32_t sub, std::int32_t 
 }
 
 }  // namespace
+
+TSignaalInstelling SignaalInstellingBibliotheek(TProgramma programma) {
+    TSignaalInstelling i;
+    i.Bibliotheek = true;
+    i.ZonderHistorieBalans = programma != prog_vum;
+    return i;
+}
+
+std::string_view SignaalRantsoenWoord(const TRekenInvoer& invoer) {
+    return invoer.TypeZUZ == "JV" ? "jongvee" : "melkvee";
+}
 
 const std::string& SignaalAdvies(std::string_view id) {
     for (const auto& [sleutel, tekst] : AdviesTabel())
@@ -214,14 +251,25 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
     if (type != sign_inv && type != sign_res) return;
     // The rules read a private copy of the screen input (large: on the heap).
     const auto kopie = std::make_unique<TSchermInvoer>(scherm);
+    const std::string_view woord = SignaalRantsoenWoord(invoer);
     if (type == sign_res) {
-        // The result rules are not built yet: the list is emptied as the evaluation would.
         resultaatLijst.clear();
+        // The history object is not built yet: its earlier years reach the rules as a list,
+        // empty while callers pass none.
+        (void)historie;
+        const std::span<const THistorieJaar> jaren;
+        for (std::int32_t categorie = 1; categorie <= 9; ++categorie) {
+            if (categorie > 1 && !uitvoer.UitvoerCompleet) break;
+            const TSignaalBron bron{*kopie,    invoer,         uitvoer,   normen, historie, meldingen,
+                                    instelling, resultaatLijst, categorie, woord};
+            SignalenResultaat(bron, jaren);
+        }
         return;
     }
     invoerLijst.clear();
     for (std::int32_t categorie = 1; categorie <= 9; ++categorie) {
-        const TSignaalBron bron{*kopie, invoer, uitvoer, normen, historie, meldingen, instelling, invoerLijst, categorie};
+        const TSignaalBron bron{*kopie,     invoer,      uitvoer,   normen, historie, meldingen,
+                                instelling, invoerLijst, categorie, woord};
         switch (categorie) {
             case 1: SignalenKengetallen(bron); break;
             case 2: SignalenVoorraden(bron); break;

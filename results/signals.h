@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,23 @@ TOLVANE_ENUM(Tsigntype, sign_inv, sign_res)
 // that need it are skipped.
 class THistorie;
 
+// One earlier year of the farm as the result rules read it: its year and its closure checks.
+struct THistorieJaar {
+    const TRekenInvoer* Invoer = nullptr;
+    const TRekenUitvoer* Uitvoer = nullptr;
+};
+
 // Run-time settings of the evaluation.
 struct TSignaalInstelling {
     // The calculation libraries lack the begin-stock rules against last year ("BV_") and the
     // end-stock entries without origin ("EV_BVAV_").
     bool Bibliotheek = false;
+    // Two of the libraries calculate no earlier years: no balance rules of history years.
+    bool ZonderHistorieBalans = false;
 };
+// The setting of the library of a program family: the Ombrisk library keeps the history-year
+// rules, the Marvic and ZUZ libraries do not.
+TSignaalInstelling SignaalInstellingBibliotheek(TProgramma programma);
 
 // Label tables shared by the rules (feed groups 0..5, stocks 1..3, manure labels 0..2).
 extern const Arr<std::string_view, 1, 3> SignVoorraadNaam, SignVoorraadCode;
@@ -60,7 +72,7 @@ struct TMestGrens {
 };
 extern const Arr<TMestGrens, 1, 4> SignMestGrenzen;
 
-// The advice texts by id ("A1" .. "C18"); raises EFout for an id that names none.
+// The advice texts by id ("A1" .. "C18", "D1" .. "D26"); raises EFout for an id that names none.
 const std::string& SignaalAdvies(std::string_view id);
 // Every id of the advice table, in table order.
 std::vector<std::string_view> SignaalAdviesIds();
@@ -104,7 +116,11 @@ struct TSignaalBron {
     const TSignaalInstelling& Instelling;
     TSignaleringen& Lijst;
     std::int32_t Categorie;  // the running category
+    std::string_view RantsoenWoord = "melkvee";  // of the ration subjects: "melkvee" or "jongvee"
 };
+
+// "jongvee" for a young-stock run (TypeZUZ "JV"), else "melkvee".
+std::string_view SignaalRantsoenWoord(const TRekenInvoer& invoer);
 
 using TSignaalGetal = std::function<single(const TSignaalBron&)>;
 
@@ -130,6 +146,11 @@ void SignalenTeeltTotEnergie(const TSignaalBron& bron, std::int32_t categorie); 
 
 // Begin stocks against last year's end stocks (the history object's first year).
 void SignalenBeginVoorraad(const TSignaalBron& bron, const TRekenInvoer& vorigJaar);
+
+// The result rules of the running category (1..9); `historie` holds the earlier years in
+// order (empty without a history object). Category 1 runs whenever its run flags say so, the
+// others only for a completed output, which the caller checks.
+void SignalenResultaat(const TSignaalBron& bron, std::span<const THistorieJaar> historie);
 
 // Rule tables, for tests that check them.
 const std::vector<TSignaalRegel>& RegelsKengetallen();

@@ -32,6 +32,7 @@
 #include "results/control_file.h"
 #include "results/dump.h"
 #include "results/screening.h"
+#include "results/signal_file.h"
 #include "results/study_group.h"
 #include "results/signals.h"
 #include "tools/summary.h"
@@ -62,7 +63,9 @@ int Info() {
     std::printf("                       rekent elk plan door en voegt het als kolom toe aan het studiegroepbestand\n");
     std::printf("  controle DOCUMENT --map MAP\n");
     std::printf("                       rekent elk plan door en schrijft MAP/<plan>.aid\n");
-    std::printf("  signalen DOCUMENT... rekent elk plan door en geeft zijn invoersignaleringen, velden met tabs\n");
+    std::printf("  signalen DOCUMENT... [--sgn BESTAND]\n");
+    std::printf("                       rekent elk plan door en geeft zijn invoer- en resultaatsignaleringen,\n");
+    std::printf("                       velden met tabs; --sgn schrijft ze als batch in een signaleringenbestand\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -269,39 +272,67 @@ int Beschrijving(int argc, char** argv) {
     return 0;
 }
 
-// signalen DOCUMENT...: every plan is read, converted, checked and calculated, and its input
-// signals follow, one per line as the nine texts of the signal joined by tabs. A plan that fails
-// (reading, checks, calculation or evaluation) is reported on standard error, exit code 1.
+// signalen DOCUMENT... [--sgn FILE]: every plan is read, converted, checked and calculated, and
+// its input signals and then its result signals follow, one per line as the nine texts of the
+// signal joined by tabs. With --sgn the signals of all plans go into one signal list file (its
+// extension made ".sgn") as a batch writes it, each block headed by the plan's input file name;
+// the file is written once the last plan is done. A plan that fails (reading, checks,
+// calculation or evaluation) is reported on standard error, exit code 1.
 int Signalen(int argc, char** argv) {
-    if (argc < 1) {
-        std::fprintf(stderr, "Gebruik: signalen DOCUMENT...\n");
+    std::vector<std::string> documenten;
+    std::string sgn;
+    bool goed = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--sgn" && i + 1 < argc && sgn.empty())
+            sgn = argv[++i];
+        else if (a.starts_with("--"))
+            goed = false;
+        else
+            documenten.push_back(a);
+    }
+    if (!goed || documenten.empty()) {
+        std::fprintf(stderr, "Gebruik: signalen DOCUMENT... [--sgn BESTAND]\n");
         return 2;
     }
     try {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
-        const std::vector<std::string> documenten(argv, argv + argc);
-        return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
-                                                            const tolvane::TRekenInvoer& invoer,
-                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&,
-                                                            tolvane::TMeldingen& meldingen) {
-            std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
-            tolvane::TSignaleringen signalen, resultaten;
-            bool gelukt = true;
-            try {
-                tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan.Invoer, invoer, uitvoer,
-                                            *normen, nullptr, &meldingen);
-            } catch (const std::exception& e) {
-                // The signals found before the failure are still shown.
-                std::fprintf(stderr, "%s: %s\n", plan.PlanNaam.c_str(), e.what());
-                gelukt = false;
-            }
-            for (const auto& sg : signalen)
-                std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(), sg.Sign_cod.c_str(),
-                            sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(), sg.Kengetal.c_str(),
-                            sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
-            return gelukt;
-        });
+        tolvane::TSignaalBestand bestand;
+        if (!sgn.empty()) bestand.Open(std::filesystem::path(sgn).replace_extension(".sgn").string());
+        const int resultaat = VoorElkBerekendPlan(
+            documenten, *normen,
+            [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
+                std::printf("# %s: %s\n", document.c_str(), plan.PlanNaam.c_str());
+                tolvane::TSignaleringen signalen, resultaten;
+                bool gelukt = true;
+                try {
+                    tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan.Invoer, invoer, uitvoer,
+                                                *normen, nullptr, &meldingen);
+                    tolvane::CheckSignaleringen(tolvane::sign_res, signalen, resultaten, plan.Invoer, invoer, uitvoer,
+                                                *normen, nullptr, &meldingen);
+                } catch (const std::exception& e) {
+                    // The signals found before the failure are still shown and written.
+                    std::fprintf(stderr, "%s: %s\n", plan.PlanNaam.c_str(), e.what());
+                    gelukt = false;
+                }
+                for (const tolvane::TSignaleringen* lijst : {&signalen, &resultaten})
+                    for (const auto& sg : *lijst)
+                        std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(),
+                                    sg.Sign_cod.c_str(), sg.Categorie.c_str(), sg.Onderwerp.c_str(), sg.Soort.c_str(),
+                                    sg.Kengetal.c_str(), sg.Waarde.c_str(), sg.Kenmerk.c_str(), sg.Actie.c_str());
+                if (bestand.IsOpen()) {
+                    bestand.SchrijfRegel(plan.Invoer.Bestand_Naam);
+                    tolvane::SchrijfSignaleringRegels(bestand, signalen, resultaten);
+                }
+                return gelukt;
+            });
+        if (bestand.IsOpen()) {
+            bestand.Sluit();
+            std::printf("Signaleringen zijn opgeslagen in: %s\n", bestand.Naam().c_str());
+        }
+        return resultaat;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
