@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "calc/history.h"
 #include "model/error.h"
 
 namespace tolvane {
@@ -254,10 +255,12 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
     const std::string_view woord = SignaalRantsoenWoord(invoer);
     if (type == sign_res) {
         resultaatLijst.clear();
-        // The history object is not built yet: its earlier years reach the rules as a list,
-        // empty while callers pass none.
-        (void)historie;
-        const std::span<const THistorieJaar> jaren;
+        // The earlier years, whether or not they were calculated: a year that was not holds a
+        // reset output, whose residual texts read as 0.
+        std::vector<THistorieJaar> jaren;
+        if (historie)
+            jaren = {{historie->FRekenInvoer1.get(), historie->FRekenUitvoer1.get()},
+                     {historie->FRekenInvoer2.get(), historie->FRekenUitvoer2.get()}};
         for (std::int32_t categorie = 1; categorie <= 9; ++categorie) {
             if (categorie > 1 && !uitvoer.UitvoerCompleet) break;
             const TSignaalBron bron{*kopie,    invoer,         uitvoer,   normen, historie, meldingen,

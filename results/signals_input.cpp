@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/encoding.h"
+#include "calc/history.h"
 #include "results/signals.h"
 
 namespace tolvane {
@@ -300,9 +301,9 @@ void SignalenKengetallen(const TSignaalBron& bron) {
 }
 
 void SignalenVoorraden(const TSignaalBron& b) {
-    // Last year's end stocks come from the history object, which is not available yet: callers
-    // pass none, so the comparison runs only through SignalenBeginVoorraad directly.
-    (void)b.Historie;
+    // Begin stocks against last year's end stocks; the libraries have no such rules.
+    if (!b.Instelling.Bibliotheek && b.Scherm.IsVersieKring && !b.Scherm.FileHistorie1.empty() && b.Historie)
+        SignalenBeginVoorraad(b, *b.Historie->FRekenInvoer1);
     Verbruik(b);
     if (!b.Instelling.Bibliotheek) {
         ZonderHerkomst(b, 1, b.Scherm.VrdBeginGk, b.Scherm.VrdAanlegGk, b.Scherm.VrdEindGk);

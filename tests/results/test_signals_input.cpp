@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/history.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -182,6 +184,25 @@ TEST_F(InvoerSignalen, BeginStockAgainstLastYear) {
     EXPECT_EQ(lijst[0].Waarde, "0.10");
     EXPECT_EQ(lijst[0].Kenmerk, "ONGELIJK");
     EXPECT_EQ(lijst[0].Soort, "Krachtvoeders - totaal");
+}
+
+TEST_F(InvoerSignalen, BeginStockRulesNeedTheHistoryObjectAndItsFileName) {
+    THistorie historie;
+    invoer->VoorraadBeginKv = Totaal(1000, 1000, 0, 5);
+    historie.FRekenInvoer1->VoorraadEindKv = Totaal(900, 1000, 0, 5);
+    scherm->IsVersieKring = true;
+    const auto heeft = [&](const THistorie* h) {
+        invoer->ObjNorm = normen;
+        TSignaleringen inv, res;
+        CheckSignaleringen(sign_inv, inv, res, *scherm, *invoer, *uitvoer, *normen, h, nullptr, instelling);
+        return Zoek(inv, "I2_BV_KV_HOEV").has_value();
+    };
+    EXPECT_FALSE(heeft(&historie));  // no file name of last year
+    scherm->FileHistorie1 = "vorigjaar.tvn";
+    EXPECT_FALSE(heeft(nullptr));
+    EXPECT_TRUE(heeft(&historie));
+    instelling.Bibliotheek = true;
+    EXPECT_FALSE(heeft(&historie));
 }
 
 TEST_F(InvoerSignalen, OtherGrazerSupply) {
