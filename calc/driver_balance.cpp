@@ -63,12 +63,12 @@ using TMestLijst = std::array<const RecMestA*, 11>;
 
 // The eleven kinds of manure supplied and removed, in one order.
 TMestLijst AangevoerdeMest(const TRekenInvoer& in) {
-    return {&in.DmGraasAan, &in.DmStalAan, &in.VmGraasAan, &in.VmStalAan, &in.CompostAan, &in.FracDunAan,
+    return {&in.DmGraasAan, &in.DmStalAan,  &in.VmGraasAan, &in.VmStalAan, &in.CompostAan, &in.FracDunAan,
             &in.FracDikAan, &in.RenuWatAan, &in.MinConcAan, &in.DigestAan, &in.OverigAan};
 }
 
 TMestLijst AfgevoerdeMest(const TRekenInvoer& in) {
-    return {&in.DmGraasAfv, &in.DmStalAfv, &in.VmGraasAfv, &in.VmStalAfv, &in.CompostAfv, &in.FracDunAfv,
+    return {&in.DmGraasAfv, &in.DmStalAfv,  &in.VmGraasAfv, &in.VmStalAfv, &in.CompostAfv, &in.FracDunAfv,
             &in.FracDikAfv, &in.RenuWatAfv, &in.MinConcAfv, &in.DigestAfv, &in.OverigAfv};
 }
 
@@ -113,8 +113,8 @@ float TReken::DierenBalans(bool aanvoer, char aNP) {
         s += dier(in.nKoeAan, in.LftKoeAan) + dier(in.nPinkAan, in.LftPinkAan) + dier(in.nKalfAan, in.LftKalfAan) +
              dier(in.nNukaAan, 0.5f);
     } else {
-        s += dier(in.nKoeAfv(), in.LftKoeAfv) + dier(in.nPinkAfv(), in.LftPinkAfv) + dier(in.nKalfAfv(), in.LftKalfAfv) +
-             dier(in.nNukaAfv(), 0.5f);
+        s += dier(in.nKoeAfv(), in.LftKoeAfv) + dier(in.nPinkAfv(), in.LftPinkAfv) +
+             dier(in.nKalfAfv(), in.LftKalfAfv) + dier(in.nNukaAfv(), 0.5f);
     }
     // The calf a heifer carries leaves or comes with her.
     s += extended{GewichtVruchtPink()} * nPink * gehalte(0) / 1000 * 0.91L;
@@ -203,7 +203,8 @@ float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
         case 'K':
             switch (Letter(aSoort, 1)) {
                 case 'M':
-                    t = c == 'N' ? extended{in.Km.Aanvoer().kgStik} - in.Km.Afvoer().kgStik + MST().Velden().FZuurStripwater_kgN
+                    t = c == 'N' ? extended{in.Km.Aanvoer().kgStik} - in.Km.Afvoer().kgStik +
+                                       MST().Velden().FZuurStripwater_kgN
                                  : (extended{in.Km.Aanvoer().kgFosf} - in.Km.Afvoer().kgFosf) / kP2O5_P;
                     break;
                 case 'V': t = Inhoud(in.AankoopAanlegKv, c) + Inhoud(in.AankoopAanlegMp, c); break;
@@ -212,8 +213,8 @@ float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
             }
             break;
         case 'R':
-            t = Inhoud(in.Aanvoer_Vg, c) * fV + Inhoud(in.AankoopAanlegGk, c) * fR + Inhoud(in.AankoopAanlegSm, c) * fR +
-                Inhoud(in.AankoopAanlegNt, c);
+            t = Inhoud(in.Aanvoer_Vg, c) * fV + Inhoud(in.AankoopAanlegGk, c) * fR +
+                Inhoud(in.AankoopAanlegSm, c) * fR + Inhoud(in.AankoopAanlegNt, c);
             break;
         case 'G': t = c == 'N' ? VlinderbloemigenN(LandVanCode(aSoort)) : 0; break;
         case 'D': t = c == 'N' ? extended{in.OppBedrijf()} * Ctx().Normen.NormenPC4_Div().Depositie_N : 0; break;
@@ -248,9 +249,7 @@ float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
             break;
         }
         case 'V': t = DierenBalans(false, c); break;
-        case 'O':
-            t = MestSom(AfgevoerdeMest(in), c) + Substraat(in.MestVergisting_Bed.Substraat.Afvoer, c);
-            break;
+        case 'O': t = MestSom(AfgevoerdeMest(in), c) + Substraat(in.MestVergisting_Bed.Substraat.Afvoer, c); break;
         case 'S': t = c == 'N' ? in.StrAfvoer.kgN : in.StrAfvoer.kgP; break;
         case 'R':
             for (std::uint8_t k = 1; k <= 4; ++k) t += Inhoud(in.GetAfvoer_Gk(k), c) * fR;
@@ -290,8 +289,8 @@ float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
             break;
         case 'O': {
             const RecSubstraat& s = in.MestVergisting_Bed.Substraat;
-            t = extended{MeststofVoorraad(cs, 0, "EIND")} - MeststofVoorraad(cs, 0, "BEGIN") + Substraat(s.Vrd_Eind, c) -
-                Substraat(s.Vrd_Begin, c);
+            t = extended{MeststofVoorraad(cs, 0, "EIND")} - MeststofVoorraad(cs, 0, "BEGIN") +
+                Substraat(s.Vrd_Eind, c) - Substraat(s.Vrd_Begin, c);
             break;
         }
         case 'R':
@@ -299,7 +298,10 @@ float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
                 fR * (Inhoud(in.VoorraadEindSm, c) - Inhoud(in.VoorraadBeginSm, c)) +
                 (Inhoud(in.VoorraadEindNt, c) - Inhoud(in.VoorraadBeginNt, c));
             break;
-        case 'S': t = c == 'N' ? extended{in.StrVrdEind.kgN} - in.StrVrdBegin.kgN : extended{in.StrVrdEind.kgP} - in.StrVrdBegin.kgP; break;
+        case 'S':
+            t = c == 'N' ? extended{in.StrVrdEind.kgN} - in.StrVrdBegin.kgN
+                         : extended{in.StrVrdEind.kgP} - in.StrVrdBegin.kgP;
+            break;
         case 'V': {
             // What the animals' bodies keep (fixation less the milk), plus animals bought less sold.
             const TReken_ZUZ& zuz = ZUZ();

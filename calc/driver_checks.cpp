@@ -55,9 +55,14 @@ void TReken::Controles() {
 }
 
 void TReken::ControleerRantsoen(const TRekenUitvoer& uit) {
-    static constexpr const char* kCategorie[] = {"totaal",           "vers gras",          "gras producten",
-                                                 "snijmais producten", "overig ruwvoer",    "natte bijproducten",
-                                                 "krachtvoeders en mineralen", "melkproducten"};
+    static constexpr const char* kCategorie[] = {"totaal",
+                                                 "vers gras",
+                                                 "gras producten",
+                                                 "snijmais producten",
+                                                 "overig ruwvoer",
+                                                 "natte bijproducten",
+                                                 "krachtvoeders en mineralen",
+                                                 "melkproducten"};
     struct TWaarde {
         ars07 TRekenUitvoer::*Veld;
         const char* Achtervoegsel;
@@ -90,8 +95,10 @@ void TReken::ControleerVersGras(const TVersGras& vg) {
     single m = 0;
     for (extended r : ratios) {
         const single s = static_cast<single>(r);
-        if (std::isnan(s) || std::isnan(m)) m = std::nanf("");
-        else if (s > m) m = s;
+        if (std::isnan(s) || std::isnan(m))
+            m = std::nanf("");
+        else if (s > m)
+            m = s;
     }
     if (m <= 1) return;
     std::string advies;

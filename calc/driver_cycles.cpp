@@ -55,11 +55,16 @@ float TReken::MinKringAfv(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = Nut(aNPx);
     extended w = 0;
     if (Eerste(aSoort) == 'E') {
-        if (aSoort == "EMBOD") w = MinBalansBodem(c);
-        else if (aSoort == "EMNH3") w = MinBalansVerl(c, emverl_nh3tot);
-        else if (aSoort == "EMN2O") w = MinBalansVerl(c, emverl_n2otot);
-        else if (aSoort == "EMNOV") w = MinBalansVerl(c, emverl_novtot);
-        else throw EFout("Reken_VUM - MinKringAfv: Onbekende soort verlies: " + aSoort);
+        if (aSoort == "EMBOD")
+            w = MinBalansBodem(c);
+        else if (aSoort == "EMNH3")
+            w = MinBalansVerl(c, emverl_nh3tot);
+        else if (aSoort == "EMN2O")
+            w = MinBalansVerl(c, emverl_n2otot);
+        else if (aSoort == "EMNOV")
+            w = MinBalansVerl(c, emverl_novtot);
+        else
+            throw EFout("Reken_VUM - MinKringAfv: Onbekende soort verlies: " + aSoort);
     } else if (Eerste(aSoort) == 'V') {
         w = extended{MinBalansAfv(c, "MLK")} - MinBalansAan(c, "VEE") + MinBalansAfv(c, "VEE") + MinBalansMut(c, "VEE");
     } else {
@@ -177,10 +182,14 @@ float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     const extended kudde = ZUZ().VastleggingMelkvee(m);
     const extended M = MinBalansMut(n ? "N" : "P2O5", "VEE");
     extended w = 0;
-    if (aSoort == "MLK") w = melk;
-    else if (aSoort == "VEE") w = (kudde - melk) - A * M;
-    else if (aSoort == "MUT") w = A * M;
-    else throw EFout("Reken_VUM - VeeBalansAfv: Onbekende soort: " + aSoort);
+    if (aSoort == "MLK")
+        w = melk;
+    else if (aSoort == "VEE")
+        w = (kudde - melk) - A * M;
+    else if (aSoort == "MUT")
+        w = A * M;
+    else
+        throw EFout("Reken_VUM - VeeBalansAfv: Onbekende soort: " + aSoort);
     if (aNPx == "P") w /= kP2O5_P;
     return static_cast<single>(VeiligDelen(w, A));
 }

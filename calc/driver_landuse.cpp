@@ -7,11 +7,11 @@
 #include <string>
 
 #include "calc/ben.h"
+#include "calc/bep.h"
 #include "calc/driver.h"
 #include "calc/mst.h"
 #include "calc/publish.h"
 #include "calc/zuz.h"
-#include "calc/bep.h"
 #include "input/calc_input.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
@@ -30,11 +30,11 @@ struct TLandRijen {
     TVeldRij Bemesting, Aanvoer, Afvoer, Overschot, VerliesNH3;
 };
 
-#define TOLVANE_LAND(code, X, gras)                                                                            \
-    TLandRijen {                                                                                                \
-        code, &TRekenInvoer::Opp##X, &TReken_MST::GetBemest##X##Ha, gras, TOLVANE_UITVOER(Bemesting##X, "0"),   \
+#define TOLVANE_LAND(code, X, gras)                                                                                \
+    TLandRijen {                                                                                                   \
+        code, &TRekenInvoer::Opp##X, &TReken_MST::GetBemest##X##Ha, gras, TOLVANE_UITVOER(Bemesting##X, "0"),      \
             TOLVANE_UITVOER(Aanvoer##X, "0"), TOLVANE_UITVOER(Afvoer##X, "0"), TOLVANE_UITVOER(Overschot##X, "0"), \
-            TOLVANE_UITVOER(VerliesNH3##X, "0.0")                                                               \
+            TOLVANE_UITVOER(VerliesNH3##X, "0.0")                                                                  \
     }
 
 const TLandRijen kLanden[] = {
@@ -225,8 +225,8 @@ void TReken::Kringlopen() {
         p.Zet(kKringBedrijfOvr, {1, k}, MinBalansBodem(nut));
 
         if (ref) {
-            static constexpr const char* kRefAan[] = {"_bedbal_aantot", "_bedbal_aankv",  "_bedbal_aanrv",
-                                                      "_bedbal_aankm",  "_bedbal_aanom",  "_bedbal_aanint",
+            static constexpr const char* kRefAan[] = {"_bedbal_aantot", "_bedbal_aankv", "_bedbal_aanrv",
+                                                      "_bedbal_aankm",  "_bedbal_aanom", "_bedbal_aanint",
                                                       "_bedbal_aanstr", "_bedbal_aanvee"};
             static constexpr const char* kRefAfv[] = {"_bedbal_afvtot", "_bedbal_afvmlk", "_bedbal_afvvee",
                                                       "_bedbal_afvvoe", "_bedbal_afvmst"};
@@ -346,9 +346,9 @@ void TReken::Opbrengsten() {
     const extended m = VeiligDelen(v.TeeltGrond_Sm_Netto[0], in.OppMais());
     p.ZetNietNul(kKringOpbGras, {}, g);
     p.ZetNietNul(kKringOpbMais, {}, m);
-    p.ZetNietNul(kKringOpbGrond, {},
-                 VeiligDelen(extended{in.OppGras()} * g + extended{in.OppMais()} * m,
-                             extended{in.OppGras()} + in.OppMais()));
+    p.ZetNietNul(
+        kKringOpbGrond, {},
+        VeiligDelen(extended{in.OppGras()} * g + extended{in.OppMais()} * m, extended{in.OppGras()} + in.OppMais()));
 }
 
 void TReken::ProductieVerhoudingen() {
@@ -363,8 +363,8 @@ void TReken::ProductieVerhoudingen() {
         const RecVerkoop vg = AfvoerVg(in);
         // Net production per hectare implied by the feed balance: laid in and grazed, less bought,
         // plus sold and eaten by geese.
-        const auto verhouding = [&](extended aanleg, extended aankoop, extended weide, extended versAan, extended uitGk3,
-                                    extended uitVg, extended uitGk4, extended ganzen, extended opp,
+        const auto verhouding = [&](extended aanleg, extended aankoop, extended weide, extended versAan,
+                                    extended uitGk3, extended uitVg, extended uitGk4, extended ganzen, extended opp,
                                     const std::string& score) {
             const extended binnen = VeiligDelen(aanleg, rc) + weide;
             const extended gekocht = VeiligDelen(aankoop, rc) + versAan;
@@ -379,13 +379,14 @@ void TReken::ProductieVerhoudingen() {
         if (in.OppNatuur() > 0)
             p.ZetGetal(kVerhouding_VrdBep_Grn, {},
                        verhouding(in.VoorraadAanlegGkn.Hoev, in.AankoopAanlegGkn.Hoev, G * a, in.Aanvoer_Vg.Hoev * a,
-                                  in.Afvoer_Gkn[3].Hoev, in.Afvoer_Vgn.Hoev, in.Afvoer_Gkn[4].Hoev, GanzenOpnameVgn('H'),
-                                  in.OppNatuur(), uit.ScoreOpbNatuur[2][1]));
+                                  in.Afvoer_Gkn[3].Hoev, in.Afvoer_Vgn.Hoev, in.Afvoer_Gkn[4].Hoev,
+                                  GanzenOpnameVgn('H'), in.OppNatuur(), uit.ScoreOpbNatuur[2][1]));
         if (in.OppGraspr() > 0)
-            p.ZetGetal(kVerhouding_VrdBep_Grp, {},
-                       verhouding(in.VoorraadAanlegGkp.Hoev, in.AankoopAanlegGkp.Hoev, G * (1 - a),
-                                  in.Aanvoer_Vg.Hoev * (1 - a), in.Afvoer_Gkp[3].Hoev, in.Afvoer_Vgp.Hoev,
-                                  in.Afvoer_Gkp[4].Hoev, GanzenOpnameVgp('H'), in.OppGraspr(), uit.ScoreOpbGraspr[2][1]));
+            p.ZetGetal(
+                kVerhouding_VrdBep_Grp, {},
+                verhouding(in.VoorraadAanlegGkp.Hoev, in.AankoopAanlegGkp.Hoev, G * (1 - a),
+                           in.Aanvoer_Vg.Hoev * (1 - a), in.Afvoer_Gkp[3].Hoev, in.Afvoer_Vgp.Hoev,
+                           in.Afvoer_Gkp[4].Hoev, GanzenOpnameVgp('H'), in.OppGraspr(), uit.ScoreOpbGraspr[2][1]));
     }
     if (in.OppMais() > 0) {
         const extended rc = RestFr_ConsDS("SM");

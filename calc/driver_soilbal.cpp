@@ -75,16 +75,22 @@ float TReken::BodBalansAan(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = aNPx == "N" ? "N" : "P";
     const extended A = Ctx().Invoer.OppBedrijf();
     extended t = 0;
-    if (aSoort == "WM") t = Bemesting(c, bem_wm, "NET");
-    else if (aSoort == "OM") t = Bemesting(c, bem_om, "NET");
-    else if (aSoort == "KM") t = Bemesting(c, bem_km, "NET");
-    else if (aSoort == "KLV") t = A * MinBalansAan(c, "KLV");
-    else if (aSoort == "DEP") t = A * MinBalansAan(c, "DEP");
+    if (aSoort == "WM")
+        t = Bemesting(c, bem_wm, "NET");
+    else if (aSoort == "OM")
+        t = Bemesting(c, bem_om, "NET");
+    else if (aSoort == "KM")
+        t = Bemesting(c, bem_km, "NET");
+    else if (aSoort == "KLV")
+        t = A * MinBalansAan(c, "KLV");
+    else if (aSoort == "DEP")
+        t = A * MinBalansAan(c, "DEP");
     else if (aSoort == "MIN")
         t = A * (extended{MinBalansAan(c, "MIN_GRAS")} + MinBalansAan(c, "MIN_MAIS") + MinBalansAan(c, "MIN_AKKER"));
     else if (aSoort == "GBV")
         t = A * (extended{MinBalansAan(c, "GBV_GRAS")} + MinBalansAan(c, "GBV_MAIS") + MinBalansAan(c, "GBV_AKKER"));
-    else throw EFout("Reken_VUM - BodBalansAan: Onbekende soort: " + aSoort);
+    else
+        throw EFout("Reken_VUM - BodBalansAan: Onbekende soort: " + aSoort);
     if (aNPx == "P2O5") t *= kP2O5_P;
     return static_cast<single>(VeiligDelen(t, A));
 }
@@ -100,24 +106,35 @@ float TReken::BodBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     extended t = 0;
     if (aNPx == "N") {
         const auto nh3 = [&](TemNH3 b) { return kN_NH3 * BEA().AmmoniakEmissie(b); };
-        if (aSoort == "VG") t = v.TeeltGewas_Vg_Netto[1] + nh3(emnh3_verlwg);
-        else if (aSoort == "GK") t = v.TeeltGewas_Gk_Netto[1] + nh3(emnh3_verlog) + nh3(emnh3_verlsg);
-        else if (aSoort == "SM") t = v.TeeltGewas_Sm_Netto[1] + nh3(emnh3_verlom);
-        else if (aSoort == "OV") t = v.TeeltGewas_Ov_Netto[1] + nh3(emnh3_verloa);
-        else throw EFout("Reken_VUM - BodBalansAfv N: Onbekende soort: " + aSoort);
+        if (aSoort == "VG")
+            t = v.TeeltGewas_Vg_Netto[1] + nh3(emnh3_verlwg);
+        else if (aSoort == "GK")
+            t = v.TeeltGewas_Gk_Netto[1] + nh3(emnh3_verlog) + nh3(emnh3_verlsg);
+        else if (aSoort == "SM")
+            t = v.TeeltGewas_Sm_Netto[1] + nh3(emnh3_verlom);
+        else if (aSoort == "OV")
+            t = v.TeeltGewas_Ov_Netto[1] + nh3(emnh3_verloa);
+        else
+            throw EFout("Reken_VUM - BodBalansAfv N: Onbekende soort: " + aSoort);
     } else {
-        if (aSoort == "VG") t = v.TeeltGewas_Vg_Netto[2];
-        else if (aSoort == "GK") t = v.TeeltGewas_Gk_Netto[2];
-        else if (aSoort == "SM") t = v.TeeltGewas_Sm_Netto[2];
-        else if (aSoort == "OV") t = v.TeeltGewas_Ov_Netto[2];
-        else throw EFout("Reken_VUM - BodBalansAfv P: Onbekende soort: " + aSoort);
+        if (aSoort == "VG")
+            t = v.TeeltGewas_Vg_Netto[2];
+        else if (aSoort == "GK")
+            t = v.TeeltGewas_Gk_Netto[2];
+        else if (aSoort == "SM")
+            t = v.TeeltGewas_Sm_Netto[2];
+        else if (aSoort == "OV")
+            t = v.TeeltGewas_Ov_Netto[2];
+        else
+            throw EFout("Reken_VUM - BodBalansAfv P: Onbekende soort: " + aSoort);
         if (aNPx == "P2O5") t *= kP2O5_P;
     }
     return static_cast<single>(VeiligDelen(t, A));
 }
 
 float TReken::BodBalansOvr(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T') return static_cast<single>(extended{BodBalansAan(aNPx, "TOT")} - BodBalansAfv(aNPx, "TOT"));
+    if (Eerste(aSoort) == 'T')
+        return static_cast<single>(extended{BodBalansAan(aNPx, "TOT")} - BodBalansAfv(aNPx, "TOT"));
     if (aSoort == "N2O") return static_cast<single>(VeiligDelen(VerliesN2OBodem(aNPx), Ctx().Invoer.OppBedrijf()));
     if (aSoort == "OVE") return static_cast<single>(extended{BodBalansOvr(aNPx, "TOT")} - BodBalansOvr(aNPx, "N2O"));
     throw EFout("Reken_VUM - BodBalansOvr: Onbekende soort: " + aSoort);
@@ -145,8 +162,8 @@ float TReken::GrondBalansAan_N(const std::string& aGewas, const std::string& aSo
     if (aSoort == "DEP") return BodBalansAan("N", "DEP");
     if (aSoort == "VLB") {
         if (IsGras(l))
-            return static_cast<single>(
-                VeiligDelen(extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'), in.OppGras()));
+            return static_cast<single>(VeiligDelen(
+                extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'), in.OppGras()));
         return static_cast<single>(VeiligDelen(VlinderbloemigenN(LandLetter(l)), OppLand(in, l)));
     }
     if (aSoort == "TOT") {
@@ -212,8 +229,7 @@ float TReken::GrondBalansOver_N(const std::string& aGewas, const std::string& aS
     if (aSoort == "VRD") return BEN().VoorraadMutatie(LandLetter(l));
     if (aSoort == "N2O") {
         const extended opp = IsGras(l) ? extended{in.OppGras()} : OppLand(in, l);
-        return static_cast<single>(
-            VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2O, opp));
+        return static_cast<single>(VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2O, opp));
     }
     if (aSoort == "REST")
         return static_cast<single>(extended{GrondBalansOver_N(aGewas, "TOT")} - GrondBalansOver_N(aGewas, "VRD") -
@@ -266,9 +282,11 @@ float TReken::GrondVerliesNH3_N(const std::string& aGewas, const std::string& aS
                               bea.AmmoniakEmissie(emnh3_verlsg);
         switch (l) {
             case TLand::Natuur:
-                return static_cast<single>(VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
+                return static_cast<single>(
+                    VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
             case TLand::Graspr:
-                return static_cast<single>(VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
+                return static_cast<single>(
+                    VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
             case TLand::Mais: return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verlom), opp));
             default: return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verloa), opp));
         }
@@ -283,7 +301,8 @@ float TReken::CNverhVoer(const std::string& aEA) {
     extended koolstof = 0, stikstof = 0;
     if (aEA == "EIGEN") {
         const TBEPVelden& v = BEP().Velden();
-        koolstof = (extended{v.TeeltGewas_Vg_Netto[0]} + v.TeeltGewas_Gk_Netto[0] + v.TeeltGewas_Sm_Netto[0]) * 440 / 1000;
+        koolstof =
+            (extended{v.TeeltGewas_Vg_Netto[0]} + v.TeeltGewas_Gk_Netto[0] + v.TeeltGewas_Sm_Netto[0]) * 440 / 1000;
         stikstof = extended{v.TeeltGewas_Vg_Netto[1]} + v.TeeltGewas_Gk_Netto[1] + v.TeeltGewas_Sm_Netto[1];
     } else if (aEA == "AANVOER") {
         // Roughage, fresh grass and wet by-products are entered as dry matter; concentrates and
@@ -292,7 +311,8 @@ float TReken::CNverhVoer(const std::string& aEA) {
                           in.AankoopAanlegNt.Hoev) +
                    440 * extended{in.AankoopAanlegKv.Hoev} * in.AankoopAanlegKv.DS / 1000 +
                    440 * extended{in.AankoopAanlegMp.Hoev} * in.AankoopAanlegMp.DS / 1000;
-        stikstof = extended{in.Aanvoer_Vg.Hoev} * in.Aanvoer_Vg.N + extended{in.AankoopAanlegGk.Hoev} * in.AankoopAanlegGk.N +
+        stikstof = extended{in.Aanvoer_Vg.Hoev} * in.Aanvoer_Vg.N +
+                   extended{in.AankoopAanlegGk.Hoev} * in.AankoopAanlegGk.N +
                    extended{in.AankoopAanlegSm.Hoev} * in.AankoopAanlegSm.N +
                    extended{in.AankoopAanlegNt.Hoev} * in.AankoopAanlegNt.N +
                    extended{in.AankoopAanlegKv.Hoev} * in.AankoopAanlegKv.N +

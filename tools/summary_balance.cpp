@@ -17,10 +17,17 @@ void SamenvattingBalansen(const TRekenInvoer&, const TRekenUitvoer& uit, const T
     };
     const auto rij = [&](const char* wat, const ars2& a) { regel(wat, a[1], a[2]); };
     std::printf("  %-34s %10s %10s\n", "bedrijfsbalans (kg per ha)", "N", "P2O5");
-    static constexpr const char* kAan[] = {"aanvoer totaal", "krachtvoer, melkproducten", "ruwvoer, bijproducten",
-                                           "kunstmest",      "organische mest",         "intensieve veehouderij",
-                                           "strooisel",      "vee",                     "klaver en vlinderbloemigen",
-                                           "depositie",      "mineralisatie veen"};
+    static constexpr const char* kAan[] = {"aanvoer totaal",
+                                           "krachtvoer, melkproducten",
+                                           "ruwvoer, bijproducten",
+                                           "kunstmest",
+                                           "organische mest",
+                                           "intensieve veehouderij",
+                                           "strooisel",
+                                           "vee",
+                                           "klaver en vlinderbloemigen",
+                                           "depositie",
+                                           "mineralisatie veen"};
     for (int r = 0; r <= 10; ++r) rij(kAan[r], uit.KringBedrijfAan[r]);
     static constexpr const char* kAfv[] = {"afvoer totaal", "melk", "vee", "voer en gewassen", "mest en strooisel"};
     for (int r = 0; r <= 4; ++r) rij(kAfv[r], uit.KringBedrijfAfv[r]);

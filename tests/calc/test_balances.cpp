@@ -55,7 +55,8 @@ TEST_F(Balansen, FosfaatIsFosforMaal229VoorElkePost) {
     in->StrAanvoer = {1000, 6, 1.5f}, in->DmStalAan = {200, 1000, 400}, in->DmStalAfv = {50, 250, 100};
     in->AankoopAanlegKv.P = 5, in->VoorraadEindKv = in->VoorraadAanlegKv;
     BerekenMetGetallen();
-    const std::string aan[] = {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "GBV_MAIS", "DEP", "MIN", "TOT"};
+    const std::string aan[] = {"VEE", "OM",  "STR",      "INT", "KM",  "KV", "RV",
+                               "KLV", "GBV", "GBV_MAIS", "DEP", "MIN", "TOT"};
     const std::string afv[] = {"MLK", "VEE", "OM", "STR", "RV", "TOT"};
     const std::string mut[] = {"VEE", "OM", "STR", "RV", "KV", "KM", "TOT"};
     const auto gelijk = [](float p2o5, float p) { EXPECT_NEAR(p2o5, p * 2.29f, 1e-3f * (1 + std::fabs(p2o5))); };
@@ -87,7 +88,8 @@ TEST_F(Balansen, FosfaatIsFosforMaal229VoorElkePost) {
     for (int v = 0; v < AantalLeden<Temverl>(); ++v) EXPECT_EQ(reken.MinBalansVerl("P", static_cast<Temverl>(v)), 0);
     // The published farm-gate figures are these.
     EXPECT_NEAR(getal["KringBedrijfAan[0][1]"], reken.MinBalansAan("N", "TOT"), 1e-3);
-    EXPECT_NEAR(getal["KringBedrijfAan[8][2]"], reken.MinBalansAan("P2O5", "KLV") + reken.MinBalansAan("P2O5", "GBV"), 1e-3);
+    EXPECT_NEAR(getal["KringBedrijfAan[8][2]"], reken.MinBalansAan("P2O5", "KLV") + reken.MinBalansAan("P2O5", "GBV"),
+                1e-3);
     EXPECT_NEAR(getal["KringBedrijfOvr[0][2]"], reken.MinBalansOver("P2O5"), 1e-3);
 }
 
@@ -122,6 +124,28 @@ TEST_F(Balansen, VlinderbloemigenEnVanggewassen) {
     EXPECT_EQ(reken.MinBalansAan("N", "KLV"), 0);
 }
 
+TEST_F(Balansen, DierenPerSoortBedrijf) {
+    // Animals bought: a young-stock farm counts heifers and calves at its own age and knows no
+    // cows or young calves; a dairy farm counts each group at its age.
+    for (const char* type : {"MK", "JV"}) {
+        SCOPED_TRACE(type);
+        Bedrijf();
+        in->TypeZUZ = type;
+        in->nKoeAan = 5, in->LftKoeAan = 40, in->nPinkAan = 10, in->LftPinkAan = 22, in->nKalfAan = 20,
+        in->LftKalfAan = 3, in->nNukaAan = 3, in->LftJvAan = 2;
+        Bereken();
+        const auto dier = [&](float n, float lft) {
+            return n * reken.GewichtDier(lft) * reken.GehalteDier_N(lft) / 1000;
+        };
+        const float vrucht = reken.GewichtVruchtPink() * 10 * reken.GehalteDier_N(0) / 1000 * 0.91f;
+        const float verwacht = std::string(type) == "JV"
+                                   ? dier(10, 2) + dier(20, 2) + vrucht
+                                   : dier(5, 40) + dier(10, 22) + dier(20, 3) + dier(3, 0.5f) + vrucht;
+        EXPECT_NEAR(reken.MinBalansAan("N", "VEE") * in->OppBedrijf(), verwacht, 1e-3f * verwacht);
+        uit = std::make_unique<TRekenUitvoer>();
+    }
+}
+
 TEST_F(Balansen, ZonderOppervlakteIsElkePostPerHectareNul) {
     in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
     in->Melk_LevFabriek = {950000, 4.4f, 3.5f, 99, 22};
@@ -133,7 +157,8 @@ TEST_F(Balansen, ZonderOppervlakteIsElkePostPerHectareNul) {
         for (const char* c : {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "DEP", "MIN", "TOT"})
             EXPECT_EQ(reken.MinBalansAan(nut, c), 0) << nut << " " << c;
         for (const char* c : {"MLK", "VEE", "OM", "STR", "RV", "TOT"}) EXPECT_EQ(reken.MinBalansAfv(nut, c), 0) << c;
-        for (const char* c : {"VEE", "OM", "STR", "RV", "KV", "KM", "TOT"}) EXPECT_EQ(reken.MinBalansMut(nut, c), 0) << c;
+        for (const char* c : {"VEE", "OM", "STR", "RV", "KV", "KM", "TOT"})
+            EXPECT_EQ(reken.MinBalansMut(nut, c), 0) << c;
         EXPECT_EQ(reken.MinBalansOver(nut), 0);
         EXPECT_EQ(reken.MinBalansBodem(nut), 0);
     }
@@ -150,7 +175,8 @@ TEST_F(Balansen, KringloopVeeNaarMestIsDeBrutoExcretie) {
     EXPECT_NEAR(getal["KringMinerVeeMst[1]"], reken.BrutoExcretieTot('N') / A, 1e-3);
     EXPECT_NEAR(getal["KringMinerVeeMst[2]"], reken.BrutoExcretieTot('P') * 2.29 / A, 1e-3);
     // The herd's utilisation is written twice, once with its label.
-    EXPECT_EQ(uit->KringVeeBalans[1], "(benutting = " + uit->KringBenutVee[1].substr(0, uit->KringBenutVee[1].size() - 2) + " %)");
+    EXPECT_EQ(uit->KringVeeBalans[1],
+              "(benutting = " + uit->KringBenutVee[1].substr(0, uit->KringBenutVee[1].size() - 2) + " %)");
     EXPECT_EQ(uit->KringBenutTot[1].substr(uit->KringBenutTot[1].size() - 2), " %");
     // The farm's utilisation never exceeds 100 %.
     EXPECT_LE(getal["KringBenutTot[1]"], 100);
@@ -317,8 +343,8 @@ TEST(BalansVoorbeelden, VierKringlopenSluiten) {
         TReken reken;
         EXPECT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
         EXPECT_TRUE(uit->UitvoerCompleet);
-        for (const std::string& rest : {uit->KringBedCheck[1], uit->KringBedCheck[2], uit->KringBodCheck[1],
-                                        uit->KringBodCheck[2]})
+        for (const std::string& rest :
+             {uit->KringBedCheck[1], uit->KringBedCheck[2], uit->KringBodCheck[1], uit->KringBodCheck[2]})
             EXPECT_LE(std::fabs(TekstNaarGetal(rest)), 0.5f) << rest;
     }
 }
