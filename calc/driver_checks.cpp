@@ -84,7 +84,8 @@ void TReken::ControleerRantsoen(const TRekenUitvoer& uit) {
 
 void TReken::ControleerVersGras(const TVersGras& vg) {
     const extended aan = vg.Aanvoer.Hoev, af = vg.Afvoer.Hoev;
-    if (!(aan + af > 0)) return;
+    // Quantities that cannot be told go through the check, which they cannot pass.
+    if (aan + af <= 0) return;
     const extended ratios[] = {
         VeiligDelen(aan * vg.FactorH, af * vg.FactorH + vg.OpnameH),
         VeiligDelen(aan * vg.FactorN * vg.Aanvoer.N, af * vg.FactorN * vg.Afvoer.N + extended{vg.OpnameN} * 1000),

@@ -151,7 +151,7 @@ float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
     }
     extended u = VeiligDelen(uit, in);
     // A negative or undecided utilisation counts as none.
-    if (!(u > 0)) u = 0;
+    if (!(u > 0) || !std::isfinite(u)) u = 0;
     single pc = static_cast<single>(Round(u * 100));
     if (soort == 'T' && (pc > 100 || pc < 0.1f)) pc = 100;
     return pc;

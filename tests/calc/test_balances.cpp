@@ -268,9 +268,12 @@ TEST(VersGrasControle, AdviesNaarDeGrootsteVerhouding) {
     EXPECT_EQ(fout(), "(geen fout)");
     vg.FactorN = 1, vg.Aanvoer.N = 30, vg.Afvoer.N = 30, vg.OpnameN = 60;  // 150 / (30 + 60)
     EXPECT_NE(fout().find("naar: 3000 kg ds"), std::string::npos);
-    // An undecided ratio does not pass.
+    // An undecided ratio or quantity does not pass.
     vg.FactorN = 0, vg.OpnameV = std::nanf(""), vg.FactorV = 1, vg.Aanvoer.VEM = 900;
     EXPECT_NE(fout(), "(geen fout)");
+    vg = TReken::TVersGras{};
+    vg.Aanvoer.Hoev = std::nanf(""), vg.FactorH = 1, vg.OpnameH = 3000;
+    EXPECT_EQ(fout().rfind("De aanvoer van vers gras is groter", 0), 0u);
 }
 
 TEST(KringloopControle, SluitverschilBinnenEenHalveKilo) {
