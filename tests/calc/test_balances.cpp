@@ -185,6 +185,27 @@ TEST_F(Balansen, KringloopVeeNaarMestIsDeBrutoExcretie) {
     EXPECT_NE(uit->KringMinerVeeBod[1].find('+'), std::string::npos);
 }
 
+TEST_F(Balansen, BenuttingInDeTaalVanHetLand) {
+    const struct {
+        const char* land;
+        const char* voor;
+    } gevallen[] = {
+        {"NL", "(benutting = "}, {"EU", "(utilisation = "}, {"NW", "(utnyttelse = "}, {"BE", "(benutting = "}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        Bedrijf();
+        in->LandCode = g.land;
+        uit = std::make_unique<TRekenUitvoer>();
+        Bereken();
+        for (int k = 1; k <= 2; ++k) {
+            const std::string benut = uit->KringBenutVee[k].substr(0, uit->KringBenutVee[k].size() - 2);
+            EXPECT_EQ(uit->KringVeeBalans[k], g.voor + benut + " %)");
+            EXPECT_EQ(uit->KringBodBalans[k],
+                      g.voor + uit->KringBenutBod[k].substr(0, uit->KringBenutBod[k].size() - 2) + " %)");
+        }
+    }
+}
+
 TEST_F(Balansen, MestKengetallenVanKunstmestEnOrganischeMest) {
     Bedrijf();
     in->Release = vum_plus;
