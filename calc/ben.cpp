@@ -29,7 +29,7 @@ void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
 
 void TReken_BEN::BerekenModule() {}
 
-float TReken_BEN::BalansKlaverN() const { return 0; }
+float TReken_BEN::BalansKlaverN() const { return Reken().MinBalansAan("N", "KLV"); }
 float TReken_BEN::BecBalansMiner(char) const { return 0; }
 float TReken_BEN::BecBodParam4(char) const { return 0; }
 

@@ -46,9 +46,9 @@ private:
     float VangMais_pHa() const;
     float VangAkker_pHa() const;
     float PcBodem(char aGrond, int cat) const;
-    // The farm balance's clover nitrogen and the carbon module's mineral-soil balance of a land
-    // use; zero until those modules give them.
+    // The farm balance's clover nitrogen per hectare of farm area.
     float BalansKlaverN() const;
+    // The carbon module's mineral-soil balance of a land use; zero until that module gives it.
     float BecBalansMiner(char aGrond) const;
     float BecBodParam4(char aGrond) const;
 

@@ -142,7 +142,11 @@ void TReken::VulModules() {
 
 // The driver's own results follow the modules' in this order; each fills its step as its
 // results are built.
-void TReken::KringloopResultaten() { ConfrontatieKringloop(); }
+void TReken::KringloopResultaten() {
+    ConfrontatieKringloop();
+    // The land-use balances and the farm's surplus follow the portrait.
+    LandgebruikBalansen();
+}
 
 void TReken::Afronden() {
     // Numbers written straight into the output pass no publication check: the whole output is

@@ -133,9 +133,45 @@ public:
     // --- farm mineral balance (driver_balance.cpp), cycle balances with their utilisation
     //     (driver_cycles.cpp), soil balances per land use (driver_soilbal.cpp)
 
+    // Gross excretion of intensive livestock (net excretion plus what housing and storage lose
+    // as gases and the scrubber water added) and of all livestock; 'N' or 'P' in kg, any other
+    // character 0.
+    float BrutoExcretieInt(char aNP);
+    float BrutoExcretieTot(char aNP);
+
+    // The farm-gate balance per hectare of farm area. Nutrient "N", "P" or "P2O5" (P x 2.29);
+    // any other nutrient gives 0 without looking at the code. Items by their first letter (a
+    // "K" code by its second): supply VEE, OM, STR, INT, KM, KV, RV, KLV, GBV, DEP, MIN and
+    // TOT (GBV_ and MIN_ with _GRAS, _MAIS or _AKKER for one land use); removal MLK, VEE, OM,
+    // STR, RV and TOT; stock change VEE, OM, STR, RV, KV, KM and TOT. An unknown code raises.
+    float MinBalansAan(const std::string& aNPx, const std::string& aSoort);
+    float MinBalansAfv(const std::string& aNPx, const std::string& aSoort);
+    float MinBalansMut(const std::string& aNPx, const std::string& aSoort);
+    // Supply less removal less stock change.
+    float MinBalansOver(const std::string& aNPx);
+    // What the soil keeps of the surplus; with the soil's own nitrous oxide added back.
+    float MinBalansBodem(const std::string& aNPx);
+    float MinBalansBodemOver(const std::string& aNPx);
+    // Gaseous nitrogen losses per hectare; every loss is 0 for another nutrient than "N".
+    float MinBalansVerl(const std::string& aNPx, Temverl aEmVerl);
+
     // --- land-use balances, farm and soil cycles, yields, production ratios, manure key
     //     figures, C/N of the feed (driver_landuse.cpp); ration, fresh-grass and cycle closure
     //     checks (driver_checks.cpp)
+
+    // Fresh grass bought and sold against what the herd eats, for the fresh-grass check.
+    struct TVersGras {
+        RecVerkoop Aanvoer, Afvoer;    // bought and sold: kg DS, and N, P, VEM per kg DS
+        float FactorH = 0, FactorN = 0, FactorP = 0, FactorV = 0;
+        float OpnameH = 0, OpnameN = 0, OpnameP = 0, OpnameV = 0;  // kg DS; N, P, VEM in thousands
+    };
+    // The checks that refuse a run's results; each raises with the text the user reads. The
+    // ration: a minus sign in any feed value of the dairy ration. Fresh grass: more bought than
+    // eaten plus sold, with the advice. The four closure residuals of the farm and soil cycles,
+    // read back from their texts under either separator; a residual that is not a number fails.
+    static void ControleerRantsoen(const TRekenUitvoer& uit);
+    static void ControleerVersGras(const TVersGras& vg);
+    static void ControleerKringlopen(const TRekenUitvoer& uit);
 
     // --- reference group (driver_reference.cpp); excretion totals and indicator tables
     //     (driver_indicators.cpp); farm portrait (driver_portrait.cpp); ration and feed
@@ -160,8 +196,72 @@ private:
     void Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam);
     void Bereken(std::initializer_list<TRekenModule*> modules);
 
-    // The farm balance's ammonia loss per hectare; zero until the farm balance is there.
+    // The farm balance's ammonia loss per hectare, as the fertilisation reads it.
     float BalansMinBalansVerl(Temverl aVerl);
+
+    // --- farm mineral balance, cycles and soil balances (driver_balance.cpp,
+    //     driver_cycles.cpp, driver_soilbal.cpp)
+    // Animals bought (aanvoer) or sold and dead, kg N ('N') or P ('P') for the farm.
+    float DierenBalans(bool aanvoer, char aNP);
+    // Nitrogen fixed by clover in grassland, kg N for the farm.
+    float NBindingKlaver();
+    // Legumes and catch crops ("GBV") and peat mineralisation ("MIN") of one land use 'G', 'M'
+    // or 'A', kg N for the farm.
+    float VlinderbloemigenN(char aLand);
+    float VeenMineralisatieN(char aLand);
+    // Fresh grass sold, natural and productive grassland together: quantities summed, contents
+    // weighted by quantity.
+    static RecVerkoop AfvoerVg(const TRekenInvoer& in);
+    // The nitrogen module's nitrous oxide of soil and housing and the other nitrogen gases of
+    // housing; zero until that module gives them.
+    float BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem);
+    float BenN2O_Bodem(Tn2obod aN2Oem);
+    float BenN2O_Stal(Tn2omop aN2Oem);
+    float BenNOXN2_Stal(Tnoxmop aNOXem);
+    // Direct soil nitrous oxide as kg N for the farm; 0 unless "N".
+    float VerliesN2OBodem(const std::string& aNPx);
+
+    // The cycle of herd, manure, soil and crop per hectare: supply from outside into a
+    // compartment ("VEE", "GEW", "BOD", "MST"), output to outside ("V..." the herd, "EMBOD",
+    // "EMNH3", "EMN2O", "EMNOV"), internal flows ("BG", "GV", "GB", "VM", "VB", "VB1", "VB2",
+    // "MB") and the utilisation of a compartment or the farm ("TOT") in whole percent.
+    float MinKringAan(const std::string& aNPx, const std::string& aSoort);
+    float MinKringAfv(const std::string& aNPx, const std::string& aSoort);
+    float MinKringInt(const std::string& aNPx, const std::string& aSoort);
+    float MinBenutting(const std::string& aNPx, const std::string& aSoort);
+    // The herd's balance per hectare: intake by feed group ("VG", "GK", "SM", "NT", "KV", "MP",
+    // "TOT"), output ("MLK", "VEE", "MUT", "TOT") and the excretion it leaves.
+    float VeeBalansAan(const std::string& aNPx, const std::string& aSoort);
+    float VeeBalansAfv(const std::string& aNPx, const std::string& aSoort);
+    float VeeBalansExc(const std::string& aNPx);
+
+    // The soil balance of the farm per hectare of farm area: supply "OM", "WM", "KM", "KLV",
+    // "GBV", "DEP", "MIN", "TOT"; removal "VG", "GK", "SM", "OV", "TOT"; surplus "TOT", "N2O",
+    // "OVE".
+    float BodBalansAan(const std::string& aNPx, const std::string& aSoort);
+    float BodBalansAfv(const std::string& aNPx, const std::string& aSoort);
+    float BodBalansOvr(const std::string& aNPx, const std::string& aSoort);
+    // The soil balance per hectare of one land use ("NATUUR", "GRASPR", "MAIS", "AKKER"); 0 for
+    // another land or a land without area, before the item is looked at.
+    float GrondBalansAan_N(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAan_P2O5(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAfv_N(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAfv_P2O5(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansOver_N(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansOver_P2O5(const std::string& aGewas, const std::string& aSoort);
+    float GrondVerliesNH3_N(const std::string& aGewas, const std::string& aSoort);
+    // Carbon to nitrogen of the home-grown ("EIGEN") or purchased ("AANVOER") feed.
+    float CNverhVoer(const std::string& aEA);
+
+    // --- the driver's results of the land uses and the cycles (driver_landuse.cpp)
+    void LandgebruikBalansen();
+    void Kringlopen();
+    void Opbrengsten();
+    void ProductieVerhoudingen();
+    void MestKengetallen();
+    void CNVerhoudingen();
+    // The three checks of a full-cycle run, in their order (driver_checks.cpp).
+    void Controles();
 
     void JaarWaarschuwing();
     void Referentiegroep();

@@ -1,8 +1,408 @@
+// The farm-gate balance of nitrogen and phosphate per hectare of farm area: supply, removal,
+// stock change, the surplus, what of it the soil keeps and the gaseous nitrogen losses. Nothing
+// is kept: every figure is worked out from the input and the modules when asked.
+
+#include <array>
+#include <string>
+
+#include "calc/bea.h"
+#include "calc/ben.h"
+#include "calc/bep.h"
 #include "calc/driver.h"
+#include "calc/mst.h"
+#include "calc/zuz.h"
+#include "input/calc_input.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "norms/norm_store.h"
+#include "norms/parameters.h"
 
 namespace tolvane {
 
-// The farm balance's ammonia loss per hectare; zero until the farm balance is built.
-float TReken::BalansMinBalansVerl(Temverl) { return 0; }
+namespace {
+
+constexpr extended kP2O5_P = 2.29L;
+constexpr extended kN_NH3 = 14.0L / 17.0L;
+constexpr extended kN_N2O = 28.0L / 44.0L;
+
+// The nutrient of a balance question: nitrogen, phosphorus, or phosphorus written as P2O5.
+enum class TNut { N, P, P2O5, Geen };
+
+TNut Nutrient(const std::string& aNPx) {
+    if (aNPx == "N") return TNut::N;
+    if (aNPx == "P") return TNut::P;
+    if (aNPx == "P2O5") return TNut::P2O5;
+    return TNut::Geen;
+}
+
+char Letter(const std::string& s, std::size_t i) { return s.size() > i ? s[i] : '\0'; }
+
+bool Bevat(const std::string& tekst, const char* deel) { return tekst.find(deel) != std::string::npos; }
+
+// A farm total in kg N or kg P as kg per hectare of the nutrient asked for.
+single PerHa(extended totaal, TNut nut, const TRekenInvoer& in) {
+    if (nut == TNut::P2O5) totaal *= kP2O5_P;
+    return static_cast<single>(VeiligDelen(totaal, in.OppBedrijf()));
+}
+
+// The land use a "GBV_" or "MIN_" code asks for; 'T' the three together.
+char LandVanCode(const std::string& code) {
+    if (Bevat(code, "_GRAS")) return 'G';
+    if (Bevat(code, "_MAIS")) return 'M';
+    if (Bevat(code, "_AKKER")) return 'A';
+    return 'T';
+}
+
+// A stock or sale in kg of its nutrient: quantity (kg) times content (g per kg).
+template <class R>
+extended Inhoud(const R& r, char aNP) {
+    return extended{r.Hoev} * (aNP == 'N' ? r.N : r.P) / 1000;
+}
+
+using TMestLijst = std::array<const RecMestA*, 11>;
+
+// The eleven kinds of manure supplied and removed, in one order.
+TMestLijst AangevoerdeMest(const TRekenInvoer& in) {
+    return {&in.DmGraasAan, &in.DmStalAan,  &in.VmGraasAan, &in.VmStalAan, &in.CompostAan, &in.FracDunAan,
+            &in.FracDikAan, &in.RenuWatAan, &in.MinConcAan, &in.DigestAan, &in.OverigAan};
+}
+
+TMestLijst AfgevoerdeMest(const TRekenInvoer& in) {
+    return {&in.DmGraasAfv, &in.DmStalAfv,  &in.VmGraasAfv, &in.VmStalAfv, &in.CompostAfv, &in.FracDunAfv,
+            &in.FracDikAfv, &in.RenuWatAfv, &in.MinConcAfv, &in.DigestAfv, &in.OverigAfv};
+}
+
+// The manure records in kg N, or in kg P from their P2O5.
+extended MestSom(const TMestLijst& mest, char aNP) {
+    extended s = 0;
+    for (const RecMestA* r : mest) s += aNP == 'N' ? extended{r->kgN} : extended{r->kgP2O5};
+    return aNP == 'N' ? s : s / kP2O5_P;
+}
+
+extended Substraat(const RecSubstr& r, char aNP) { return aNP == 'N' ? r.kgN : r.kgP; }
+
+}  // namespace
+
+// --- excretion of intensive livestock and of all livestock ------------------------------------
+
+float TReken::BrutoExcretieInt(char aNP) {
+    if (aNP == 'N')
+        return static_cast<single>(extended{NettoExcretieInt('N')} + MST().SpuiwaterDmStalN() +
+                                   BEA().EmissieN_Stal_Intensief(emgasN_tot, dv_tot) +
+                                   BEA().EmissieN_Mopex_Intensief(emgasN_tot, dv_tot));
+    if (aNP == 'P') return NettoExcretieInt('P');
+    return 0;
+}
+
+float TReken::BrutoExcretieTot(char aNP) {
+    return static_cast<single>(extended{BrutoExcretieMlk(aNP)} + BrutoExcretieOvg(aNP) + BrutoExcretieInt(aNP));
+}
+
+// --- animals and clover ----------------------------------------------------------------------
+
+float TReken::DierenBalans(bool aanvoer, char aNP) {
+    const TRekenInvoer& in = Ctx().Invoer;
+    const auto gehalte = [&](float lft) { return aNP == 'N' ? GehalteDier_N(lft) : GehalteDier_P(lft); };
+    const auto dier = [&](float n, float lft) { return extended{n} * GewichtDier(lft) * gehalte(lft) / 1000; };
+    extended s = 0;
+    const float nPink = aanvoer ? in.nPinkAan : in.nPinkAfv();
+    if (in.TypeZUZ == "JV") {
+        const float lft = aanvoer ? in.LftJvAan : in.LftJvAfv;
+        s += dier(nPink, lft) + dier(aanvoer ? in.nKalfAan : in.nKalfAfv(), lft);
+    } else if (aanvoer) {
+        s += dier(in.nKoeAan, in.LftKoeAan) + dier(in.nPinkAan, in.LftPinkAan) + dier(in.nKalfAan, in.LftKalfAan) +
+             dier(in.nNukaAan, 0.5f);
+    } else {
+        s += dier(in.nKoeAfv(), in.LftKoeAfv) + dier(in.nPinkAfv(), in.LftPinkAfv) +
+             dier(in.nKalfAfv(), in.LftKalfAfv) + dier(in.nNukaAfv(), 0.5f);
+    }
+    // The calf a heifer carries leaves or comes with her.
+    s += extended{GewichtVruchtPink()} * nPink * gehalte(0) / 1000 * 0.91L;
+    const ArrNormenOvGraas& normen = Ctx().Normen.Normen_OvGraas();
+    for (int i = 1; i <= 17; ++i) {
+        const RecNormenOvGraas& r = normen[i];
+        const float per = aanvoer ? (aNP == 'N' ? r.DierAan_N : r.DierAan_P) : (aNP == 'N' ? r.DierAfv_N : r.DierAfv_P);
+        s += extended{aanvoer ? in.OvGraas[i].nAankoop : in.OvGraas[i].nVerkoop} * per;
+    }
+    return static_cast<single>(s);
+}
+
+float TReken::NBindingKlaver() {
+    const TRekenInvoer& in = Ctx().Invoer;
+    if (!(in.OppKlaver > 0)) return 0;
+    const TBEPVelden& v = BEP().Velden();
+    // Grass harvested as a follow crop after maize or arable crops grows without clover.
+    const extended oogst = extended{v.TeeltGewas_Vg_Bruto[0]} + v.TeeltGewas_Gk_Bruto[0] -
+                           BEP().VolgMais_OogstGras("H", "B") - BEP().VolgAkker_OogstGras("H", "B");
+    extended y = VeiligDelen(oogst, in.OppGras());
+    if (y < 0) y = 0;
+    return static_cast<single>(extended{in.OppKlaver} * in.PcKlaver / 100 * y * 0.045L * 0.82L);
+}
+
+float TReken::VlinderbloemigenN(char aLand) {
+    const TRekenInvoer& in = Ctx().Invoer;
+    if (aLand == 'T')
+        return static_cast<single>(extended{VlinderbloemigenN('G')} + VlinderbloemigenN('M') + VlinderbloemigenN('A'));
+    // Lucerne and red clover fix a year's worth on arable land, a quarter of it elsewhere.
+    const extended vl = aLand == 'A' ? 300 : 300.0L / 4;
+    extended n = vl * in.OppLuzerne(aLand) + vl * in.OppRodeKlaver(aLand) + extended{in.OppPeulvrucht(aLand)} * 100;
+    if (aLand == 'M') n += extended{in.Volggewas.Maisland.Opp.VangWel} * 40;
+    if (aLand == 'A') n += extended{in.Volggewas.Akkerland.Opp.VangWel} * 60;
+    return static_cast<single>(n);
+}
+
+float TReken::VeenMineralisatieN(char aLand) {
+    const TRekenInvoer& in = Ctx().Invoer;
+    switch (aLand) {
+        case 'G': return static_cast<single>(extended{in.NVeenMin_ha()} * in.GetPcBodemGras(1) / 100 * in.OppGras());
+        case 'M': return static_cast<single>(extended{in.NVeenMin_ha()} * in.PcBodemMais[1] / 100 * in.OppMais());
+        case 'A': return static_cast<single>(extended{in.NVeenMin_ha()} * in.PcBodemAkker[1] / 100 * in.OppAkker());
+        default:
+            return static_cast<single>(extended{VeenMineralisatieN('G')} + VeenMineralisatieN('M') +
+                                       VeenMineralisatieN('A'));
+    }
+}
+
+RecVerkoop TReken::AfvoerVg(const TRekenInvoer& in) {
+    const RecVerkoop &n = in.Afvoer_Vgn, &p = in.Afvoer_Vgp;
+    RecVerkoop r;
+    const extended hoev = extended{n.Hoev} + p.Hoev;
+    r.Hoev = static_cast<single>(hoev);
+    const auto gemiddeld = [&](float a, float b) {
+        return static_cast<single>(VeiligDelen(extended{n.Hoev} * a + extended{p.Hoev} * b, hoev));
+    };
+    r.N = gemiddeld(n.N, p.N), r.P = gemiddeld(n.P, p.P), r.VEM = gemiddeld(n.VEM, p.VEM);
+    return r;
+}
+
+// --- supply, removal, stock change -----------------------------------------------------------
+
+float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
+    if (nut == TNut::Geen) return 0;
+    const char c = nut == TNut::N ? 'N' : 'P';
+    const TRekenInvoer& in = Ctx().Invoer;
+    const TZUZVelden& z = ZUZ().Velden();
+    const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
+    const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
+    extended t = 0;
+    switch (Letter(aSoort, 0)) {
+        case 'T': {
+            extended s = 0;
+            for (const char* item : {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "DEP", "MIN"})
+                s += MinBalansAan(aNPx, item);
+            return static_cast<single>(s);
+        }
+        case 'V': t = DierenBalans(true, c); break;
+        case 'O':
+            t = extended{GanzenExcretieGras(c)} + MestSom(AangevoerdeMest(in), c) +
+                Substraat(in.MestVergisting_Bed.Substraat.Aanvoer, c);
+            break;
+        case 'S': t = c == 'N' ? in.StrAanvoer.kgN : in.StrAanvoer.kgP; break;
+        case 'I': t = BrutoExcretieInt(c); break;
+        case 'K':
+            switch (Letter(aSoort, 1)) {
+                case 'M':
+                    t = c == 'N' ? extended{in.Km.Aanvoer().kgStik} - in.Km.Afvoer().kgStik +
+                                       MST().Velden().FZuurStripwater_kgN
+                                 : (extended{in.Km.Aanvoer().kgFosf} - in.Km.Afvoer().kgFosf) / kP2O5_P;
+                    break;
+                case 'V': t = Inhoud(in.AankoopAanlegKv, c) + Inhoud(in.AankoopAanlegMp, c); break;
+                case 'L': t = c == 'N' ? NBindingKlaver() : 0; break;
+                default: throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
+            }
+            break;
+        case 'R':
+            t = Inhoud(in.Aanvoer_Vg, c) * fV + Inhoud(in.AankoopAanlegGk, c) * fR +
+                Inhoud(in.AankoopAanlegSm, c) * fR + Inhoud(in.AankoopAanlegNt, c);
+            break;
+        case 'G': t = c == 'N' ? VlinderbloemigenN(LandVanCode(aSoort)) : 0; break;
+        case 'D': t = c == 'N' ? extended{in.OppBedrijf()} * Ctx().Normen.NormenPC4_Div().Depositie_N : 0; break;
+        case 'M': t = c == 'N' ? VeenMineralisatieN(LandVanCode(aSoort)) : 0; break;
+        default: throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
+    }
+    return PerHa(t, nut, in);
+}
+
+float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
+    if (nut == TNut::Geen) return 0;
+    const char c = nut == TNut::N ? 'N' : 'P';
+    const std::string cs(1, c);
+    const TRekenInvoer& in = Ctx().Invoer;
+    const TZUZVelden& z = ZUZ().Velden();
+    const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
+    const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
+    extended t = 0;
+    switch (Letter(aSoort, 0)) {
+        case 'T': {
+            extended s = 0;
+            for (const char* item : {"MLK", "VEE", "OM", "STR", "RV"}) s += MinBalansAfv(aNPx, item);
+            return static_cast<single>(s);
+        }
+        case 'M': {
+            const TReken_ZUZ& zuz = ZUZ();
+            const extended melk = c == 'N' ? extended{zuz.VastleggingMelkveeGroep("MELK", min_N)}
+                                           : zuz.VastleggingMelkveeGroep("MELK", min_P2O5) / kP2O5_P;
+            // Whole milk fed to calves or put into the pit never leaves the farm.
+            t = melk - extended{zuz.VolleMelk_Voeren(cs)} / 1000 - extended{zuz.VolleMelk_NaarPut(cs)} / 1000;
+            break;
+        }
+        case 'V': t = DierenBalans(false, c); break;
+        case 'O': t = MestSom(AfgevoerdeMest(in), c) + Substraat(in.MestVergisting_Bed.Substraat.Afvoer, c); break;
+        case 'S': t = c == 'N' ? in.StrAfvoer.kgN : in.StrAfvoer.kgP; break;
+        case 'R':
+            for (std::uint8_t k = 1; k <= 4; ++k) t += Inhoud(in.GetAfvoer_Gk(k), c) * fR;
+            t += Inhoud(AfvoerVg(in), c) * fV;
+            for (int k = 1; k <= 4; ++k) t += Inhoud(in.Afvoer_Sm[k], c) * fR;
+            t += Inhoud(in.Afvoer_Ov[1], c) + Inhoud(in.Afvoer_Ov[2], c);
+            t += extended{BEP().AkkerbouwOogstAfvoer(cs, "R", 0)} + GanzenOpnameVg(c);
+            break;
+        default: throw EFout("Reken_VUM - MinBalansAfv: Onbekende soort: " + aSoort);
+    }
+    return PerHa(t, nut, in);
+}
+
+float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
+    if (nut == TNut::Geen) return 0;
+    const char c = nut == TNut::N ? 'N' : 'P';
+    const std::string cs(1, c);
+    const TRekenInvoer& in = Ctx().Invoer;
+    const float fR = c == 'N' ? ZUZ().Velden().Factor_ZUZopnN_Ruwvoer : ZUZ().Velden().Factor_ZUZopnP_Ruwvoer;
+    extended t = 0;
+    switch (Letter(aSoort, 0)) {
+        case 'T': {
+            extended s = 0;
+            for (const char* item : {"VEE", "OM", "STR", "RV", "KV", "KM"}) s += MinBalansMut(aNPx, item);
+            return static_cast<single>(s);
+        }
+        case 'K':
+            switch (Letter(aSoort, 1)) {
+                case 'M': t = extended{MeststofVoorraad(cs, 1, "EIND")} - MeststofVoorraad(cs, 1, "BEGIN"); break;
+                case 'V':
+                    t = Inhoud(in.VoorraadEindKv, c) - Inhoud(in.VoorraadBeginKv, c) + Inhoud(in.VoorraadEindMp, c) -
+                        Inhoud(in.VoorraadBeginMp, c);
+                    break;
+                default: throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
+            }
+            break;
+        case 'O': {
+            const RecSubstraat& s = in.MestVergisting_Bed.Substraat;
+            t = extended{MeststofVoorraad(cs, 0, "EIND")} - MeststofVoorraad(cs, 0, "BEGIN") +
+                Substraat(s.Vrd_Eind, c) - Substraat(s.Vrd_Begin, c);
+            break;
+        }
+        case 'R':
+            t = (Inhoud(in.VoorraadEindGk, c) - Inhoud(in.VoorraadBeginGk, c)) * fR +
+                fR * (Inhoud(in.VoorraadEindSm, c) - Inhoud(in.VoorraadBeginSm, c)) +
+                (Inhoud(in.VoorraadEindNt, c) - Inhoud(in.VoorraadBeginNt, c));
+            break;
+        case 'S':
+            t = c == 'N' ? extended{in.StrVrdEind.kgN} - in.StrVrdBegin.kgN
+                         : extended{in.StrVrdEind.kgP} - in.StrVrdBegin.kgP;
+            break;
+        case 'V': {
+            // What the animals' bodies keep (fixation less the milk), plus animals bought less sold.
+            const TReken_ZUZ& zuz = ZUZ();
+            const Tmineraal m = c == 'N' ? min_N : min_P2O5;
+            extended vast = extended{zuz.VastleggingOvGraas(m)} + zuz.VastleggingMelkvee(m) -
+                            zuz.VastleggingMelkveeGroep("MELK", m);
+            if (c == 'P') vast /= kP2O5_P;
+            t = vast + (extended{MinBalansAan(cs, "VEE")} - MinBalansAfv(cs, "VEE")) * in.OppBedrijf();
+            break;
+        }
+        default: throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
+    }
+    return PerHa(t, nut, in);
+}
+
+float TReken::MinBalansOver(const std::string& aNPx) {
+    return static_cast<single>(extended{MinBalansAan(aNPx, "TOT")} - MinBalansAfv(aNPx, "TOT") -
+                               MinBalansMut(aNPx, "TOT"));
+}
+
+float TReken::MinBalansBodem(const std::string& aNPx) {
+    const TNut nut = Nutrient(aNPx);
+    if (nut == TNut::Geen) return 0;
+    const std::string c = nut == TNut::N ? "N" : "P";
+    const TRekenInvoer& in = Ctx().Invoer;
+    const TBEPVelden& v = BEP().Velden();
+    const int e = nut == TNut::N ? 1 : 2;
+    extended t = extended{in.OppBedrijf()} * (extended{MinBalansAan(c, "KLV")} + MinBalansAan(c, "GBV") +
+                                              MinBalansAan(c, "MIN") + MinBalansAan(c, "DEP")) +
+                 Bemesting(c, bem_tot, "NETTO") -
+                 (extended{v.TeeltGewas_Vg_Netto[e]} + v.TeeltGewas_Gk_Netto[e] + v.TeeltGewas_Sm_Netto[e] +
+                  v.TeeltGewas_Ov_Netto[e]);
+    if (nut == TNut::N) {
+        const TReken_BEA& bea = BEA();
+        t -= (extended{bea.AmmoniakEmissie(emnh3_verlwg)} + bea.AmmoniakEmissie(emnh3_verlot) +
+              bea.AmmoniakEmissie(emnh3_verlsg)) *
+             kN_NH3;
+        t -= VerliesN2OBodem("N");
+    }
+    return PerHa(t, nut, in);
+}
+
+float TReken::MinBalansBodemOver(const std::string& aNPx) {
+    if (aNPx != "N") return MinBalansBodem(aNPx);
+    return static_cast<single>(extended{MinBalansBodem(aNPx)} +
+                               VeiligDelen(VerliesN2OBodem(aNPx), Ctx().Invoer.OppBedrijf()));
+}
+
+// --- gaseous losses --------------------------------------------------------------------------
+
+float TReken::MinBalansVerl(const std::string& aNPx, Temverl aEmVerl) {
+    if (aNPx != "N") return 0;
+    const TRekenInvoer& in = Ctx().Invoer;
+    const auto som = [&](std::initializer_list<Temverl> delen) {
+        extended s = 0;
+        for (Temverl d : delen) s += MinBalansVerl(aNPx, d);
+        return static_cast<single>(s);
+    };
+    const auto nh3 = [&](std::initializer_list<TemNH3> bronnen) {
+        extended s = 0;
+        for (TemNH3 b : bronnen) s += BEA().AmmoniakEmissie(b);
+        return PerHa(s * kN_NH3, TNut::N, in);
+    };
+    switch (aEmVerl) {
+        case emverl_nh3tot: return som({emverl_nh3mest, emverl_nh3weiden, emverl_nh3oogsten, emverl_nh3scheuren});
+        case emverl_n2otot: return som({emverl_n2ostop, emverl_n2obodem});
+        case emverl_novtot: return som({emverl_ovestop, emverl_ovecons});
+        case emverl_nh3mest: return som({emverl_nh3stalmop, emverl_nh3omest, emverl_nh3kmest, emverl_nh3wmest});
+        case emverl_nh3stalmop: return nh3({emnh3_stalmlk, emnh3_stalovg, emnh3_stalint});
+        case emverl_nh3omest: return nh3({emnh3_omest});
+        case emverl_nh3kmest: return nh3({emnh3_kmest});
+        case emverl_nh3wmest: return nh3({emnh3_wmest});
+        case emverl_nh3weiden: return nh3({emnh3_verlwg});
+        case emverl_nh3oogsten: return nh3({emnh3_verlog, emnh3_verlom, emnh3_verloa});
+        case emverl_nh3scheuren: return nh3({emnh3_verlsg});
+        case emverl_n2ostop: return PerHa(extended{BenN2O_Stal(n2omop_dir)} * kN_N2O, TNut::N, in);
+        case emverl_n2obodem: return PerHa(extended{BenN2O_Bodem(n2obod_dir)} * kN_N2O, TNut::N, in);
+        case emverl_ovecons: {
+            const TBEPVelden& v = BEP().Velden();
+            const extended s = extended{VerliesPc_ConsN("GK")} * v.TeeltGewas_Gk_Netto[1] / 100 +
+                               extended{VerliesPc_ConsN("SM")} * v.TeeltGewas_Sm_Netto[1] / 100 +
+                               extended{VerliesPc_ConsN("OV")} * v.TeeltGewas_Ov_Netto[1] / 100;
+            return PerHa(s, TNut::N, in);
+        }
+        case emverl_ovestop: return PerHa(BenNOXN2_Stal(noxmop_totaal), TNut::N, in);
+    }
+    throw EFout("Reken_VUM - MinBalansVerl: Onbekende soort em-verlies: " + NaamVan(aEmVerl));
+}
+
+float TReken::BalansMinBalansVerl(Temverl aVerl) { return MinBalansVerl("N", aVerl); }
+
+float TReken::VerliesN2OBodem(const std::string& aNPx) {
+    if (aNPx != "N") return 0;
+    return static_cast<single>(extended{BenN2O_Bodem(n2obod_dir)} * kN_N2O);
+}
+
+// --- the nitrogen module's gases, until it gives them ----------------------------------------
+
+float TReken::BenN2O_Bodem_Gewas(char, Tn2obod) { return 0; }
+float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return BenN2O_Bodem_Gewas('T', aN2Oem); }
+float TReken::BenN2O_Stal(Tn2omop) { return 0; }
+float TReken::BenNOXN2_Stal(Tnoxmop) { return 0; }
 
 }  // namespace tolvane

@@ -1,3 +1,201 @@
-#include "calc/driver.h"
+// The nutrient cycle of the farm in four compartments, herd, manure, soil and crop: what enters
+// each from outside, what leaves the farm from each, the flows between them, the herd's own
+// balance and the utilisation of each compartment and of the farm, per hectare of farm area.
 
-namespace tolvane {}  // namespace tolvane
+#include <cmath>
+#include <string>
+
+#include "calc/bep.h"
+#include "calc/driver.h"
+#include "calc/zuz.h"
+#include "input/calc_input.h"
+#include "model/error.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr extended kP2O5_P = 2.29L;
+
+char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
+
+// The nutrient every part of a cycle figure is asked in: "N", or "P" for "P" and "P2O5".
+std::string Nut(const std::string& aNPx) { return aNPx == "N" ? "N" : "P"; }
+
+single AlsP2O5(extended waarde, const std::string& aNPx) {
+    return static_cast<single>(aNPx == "P2O5" ? waarde * kP2O5_P : waarde);
+}
+
+// Element c of the four crops' arrays: 1 nitrogen, 2 phosphorus.
+template <class A>
+extended Vier(const A& vg, const A& gk, const A& sm, const A& ov, int e) {
+    return extended{vg[e]} + gk[e] + sm[e] + ov[e];
+}
+
+}  // namespace
+
+float TReken::MinKringAan(const std::string& aNPx, const std::string& aSoort) {
+    const std::string c = Nut(aNPx);
+    const auto aan = [&](const char* i) { return extended{MinBalansAan(c, i)}; };
+    const auto afv = [&](const char* i) { return extended{MinBalansAfv(c, i)}; };
+    const auto mut = [&](const char* i) { return extended{MinBalansMut(c, i)}; };
+    extended w = 0;
+    switch (Eerste(aSoort)) {
+        case 'B': w = aan("KM") - mut("KM") + aan("DEP") + aan("MIN") + aan("KLV") + aan("GBV"); break;
+        case 'G': w = aan("RV") - afv("RV") - mut("RV"); break;
+        case 'M': w = aan("OM") - afv("OM") - mut("OM") + aan("INT") + aan("STR") - afv("STR") - mut("STR"); break;
+        case 'V': w = aan("KV") - mut("KV"); break;
+        default: throw EFout("Reken_VUM - MinKringAan: Onbekende soort: " + aSoort);
+    }
+    return AlsP2O5(w, aNPx);
+}
+
+float TReken::MinKringAfv(const std::string& aNPx, const std::string& aSoort) {
+    const std::string c = Nut(aNPx);
+    extended w = 0;
+    if (Eerste(aSoort) == 'E') {
+        if (aSoort == "EMBOD")
+            w = MinBalansBodem(c);
+        else if (aSoort == "EMNH3")
+            w = MinBalansVerl(c, emverl_nh3tot);
+        else if (aSoort == "EMN2O")
+            w = MinBalansVerl(c, emverl_n2otot);
+        else if (aSoort == "EMNOV")
+            w = MinBalansVerl(c, emverl_novtot);
+        else
+            throw EFout("Reken_VUM - MinKringAfv: Onbekende soort verlies: " + aSoort);
+    } else if (Eerste(aSoort) == 'V') {
+        w = extended{MinBalansAfv(c, "MLK")} - MinBalansAan(c, "VEE") + MinBalansAfv(c, "VEE") + MinBalansMut(c, "VEE");
+    } else {
+        throw EFout("Reken_VUM - MinKringAfv: Onbekende soort: " + aSoort);
+    }
+    return AlsP2O5(w, aNPx);
+}
+
+float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
+    const std::string c = Nut(aNPx);
+    const char np = c[0];
+    const int e = np == 'N' ? 1 : 2;
+    const extended A = Ctx().Invoer.OppBedrijf();
+    const TBEPVelden& v = BEP().Velden();
+    const auto verlies = [&](const char* code) { return extended{Rantsoen(c, code, "VERL")}; };
+    extended t = 0;
+    if (aSoort == "BG") {
+        t = Vier(v.TeeltGewas_Vg_Bruto, v.TeeltGewas_Gk_Bruto, v.TeeltGewas_Sm_Bruto, v.TeeltGewas_Ov_Bruto, e);
+    } else if (aSoort == "GV") {
+        for (const char* g : {"VG", "GK", "SM", "NT", "KV", "MP"}) t += Rantsoen(c, g, "B");
+        t += -A * MinBalansAan(c, "KV") + A * MinBalansMut(c, "KV");
+    } else if (aSoort == "GB") {
+        t = Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
+            A * MinBalansVerl(c, emverl_nh3weiden) - A * MinBalansVerl(c, emverl_nh3oogsten) -
+            A * MinBalansVerl(c, emverl_nh3scheuren);
+    } else if (aSoort == "VM") {
+        const extended weide = WeidemestTot(np);
+        t = (extended{BrutoExcretieTot(np)} - weide) + weide;
+    } else if (aSoort == "VB" || aSoort == "VB1") {
+        for (const char* g : {"GK", "SM", "NT", "KV", "MP"}) t += verlies(g);
+        if (aSoort == "VB") t += StrooiselVerbruik(c, "TOT", "TOT");
+    } else if (aSoort == "VB2") {
+        t = StrooiselVerbruik(c, "TOT", "TOT");
+    } else if (aSoort == "MB") {
+        t = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - A * MinKringInt(c, "VB");
+    } else {
+        throw EFout("Reken_VUM - MinKringInt: Onbekende soort: " + aSoort);
+    }
+    if (aNPx == "P2O5") t *= kP2O5_P;
+    return static_cast<single>(VeiligDelen(t, A));
+}
+
+float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
+    const std::string c = Nut(aNPx);
+    const char np = c[0];
+    const int e = np == 'N' ? 1 : 2;
+    const extended A = Ctx().Invoer.OppBedrijf();
+    const TBEPVelden& v = BEP().Velden();
+    const auto aan = [&](const char* i) { return extended{MinBalansAan(c, i)}; };
+    const auto afv = [&](const char* i) { return extended{MinBalansAfv(c, i)}; };
+    const auto mut = [&](const char* i) { return extended{MinBalansMut(c, i)}; };
+    const extended bruto =
+        Vier(v.TeeltGewas_Vg_Bruto, v.TeeltGewas_Gk_Bruto, v.TeeltGewas_Sm_Bruto, v.TeeltGewas_Ov_Bruto, e);
+    extended uit = 0, in = 0;
+    const char soort = Eerste(aSoort);
+    switch (soort) {
+        case 'B':
+            uit = bruto;
+            in = A * aan("DEP") + Bemesting(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") + A * aan("GBV") +
+                 Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
+                 A * (extended{MinBalansVerl(c, emverl_nh3weiden)} + MinBalansVerl(c, emverl_nh3oogsten) +
+                      MinBalansVerl(c, emverl_nh3scheuren));
+            break;
+        case 'G':
+            for (const char* g : {"VG", "GK", "SM", "NT"}) uit += Rantsoen(c, g, "NETTO");
+            in = A * (aan("RV") - afv("RV") - mut("RV")) + bruto;
+            break;
+        case 'M':
+            uit = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - VoerverliesMest(np) -
+                  StrooiselVerbruik(c, "TOT", "TOT");
+            in = extended{BrutoExcretieTot(np)} + A * (aan("OM") - afv("OM") - mut("OM"));
+            break;
+        case 'T':
+            uit = afv("MLK") + afv("VEE") - aan("VEE") + mut("VEE");
+            in = aan("DEP") + aan("MIN") + aan("KLV") + aan("GBV") + (aan("KM") - mut("KM")) + (aan("KV") - mut("KV")) +
+                 (aan("OM") - mut("OM") - afv("OM")) + (aan("STR") - mut("STR") - afv("STR")) + aan("INT") +
+                 (aan("RV") - mut("RV") - afv("RV"));
+            break;
+        case 'V':
+            uit = A * afv("MLK") + A * (afv("VEE") - aan("VEE") + mut("VEE"));
+            in = extended{ZUZ().VoeropnameMelkvee_Jaar("TOT", c)} + ZUZ().VoeropnameOvGraas_Jaar("TOT", c);
+            break;
+        default: throw EFout("Reken_VUM - MinBenutting: Onbekende soort: " + aSoort);
+    }
+    extended u = VeiligDelen(uit, in);
+    // A negative or undecided utilisation counts as none.
+    if (!(u > 0) || !std::isfinite(u)) u = 0;
+    single pc = static_cast<single>(Round(u * 100));
+    if (soort == 'T' && (pc > 100 || pc < 0.1f)) pc = 100;
+    return pc;
+}
+
+float TReken::VeeBalansAan(const std::string& aNPx, const std::string& aSoort) {
+    if (Eerste(aSoort) == 'T') {
+        extended s = 0;
+        for (const char* g : {"VG", "GK", "SM", "NT", "KV", "MP"}) s += VeeBalansAan(aNPx, g);
+        return static_cast<single>(s);
+    }
+    if (aNPx != "N" && aNPx != "P" && aNPx != "P2O5") return 0;
+    const std::string c = Nut(aNPx);
+    const extended opname = extended{ZUZ().VoeropnameMelkvee_Jaar(aSoort, c)} + ZUZ().VoeropnameOvGraas_Jaar(aSoort, c);
+    return static_cast<single>(VeiligDelen(aNPx == "P2O5" ? opname * kP2O5_P : opname, Ctx().Invoer.OppBedrijf()));
+}
+
+float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
+    if (Eerste(aSoort) == 'T') {
+        extended s = 0;
+        for (const char* g : {"MLK", "VEE", "MUT"}) s += VeeBalansAfv(aNPx, g);
+        return static_cast<single>(s);
+    }
+    const bool n = aNPx == "N";
+    const Tmineraal m = n ? min_N : min_P2O5;
+    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended melk = ZUZ().VastleggingMelkveeGroep("MELK", m);
+    const extended kudde = ZUZ().VastleggingMelkvee(m);
+    const extended M = MinBalansMut(n ? "N" : "P2O5", "VEE");
+    extended w = 0;
+    if (aSoort == "MLK")
+        w = melk;
+    else if (aSoort == "VEE")
+        w = (kudde - melk) - A * M;
+    else if (aSoort == "MUT")
+        w = A * M;
+    else
+        throw EFout("Reken_VUM - VeeBalansAfv: Onbekende soort: " + aSoort);
+    if (aNPx == "P") w /= kP2O5_P;
+    return static_cast<single>(VeiligDelen(w, A));
+}
+
+float TReken::VeeBalansExc(const std::string& aNPx) {
+    return static_cast<single>(extended{VeeBalansAan(aNPx, "TOT")} - VeeBalansAfv(aNPx, "TOT"));
+}
+
+}  // namespace tolvane

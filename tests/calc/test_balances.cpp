@@ -1,1 +1,377 @@
-// Filled as the module lands.
+// The farm-gate balance, the cycle of herd, manure, soil and crop, the soil balances, and the
+// checks that refuse a run: a negative ration, too much fresh grass bought, cycles that do not
+// close.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/driver.h"
+#include "calc_examples.h"
+#include "calc_fixture.h"
+#include "model/numbers.h"
+#include "model/screen_input.h"
+#include "test_support.h"
+
+namespace tolvane {
+namespace {
+
+// A dairy farm on sand with grassland, maize and arable land, calculated as a full cycle; an
+// internal run, so the figures can be looked at whether its cycles close or not.
+class Balansen : public test::RekenTest {
+protected:
+    void Bedrijf() {
+        in->VeerasCode = "G";
+        in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
+        in->nKoeAan = 2, in->LftKoeAan = 40, in->nPinkAfvLev = 5, in->LftPinkAfv = 20;
+        in->Melk_LevFabriek = {950000, 4.4f, 3.5f, 99, 22};
+        in->PcDrijfMk = 100, in->PcDrijfPi = 60;
+        in->OppGrasprH = 40, in->OppMaisH = 10, in->OppAkkerH = 5;
+        in->Teeltw_Graspr.OppContinu = 40, in->Teeltw_Mais.OppContinu = 10, in->Teeltw_Akker.OppContinu = 5;
+        in->PcBodemGraspr[3] = 100, in->PcBodemMais[4] = 100, in->PcBodemAkker[4] = 100;
+        in->jnRekenKringloop = true, in->jnRekenIntern = true;
+        Voer();
+    }
+    // Every published number of the run by its field ("KringMinerVeeMst[1]").
+    void BerekenMetGetallen() {
+        reken.ZetGepubliceerd(&gepubliceerd);
+        Bereken();
+        reken.ZetGepubliceerd(nullptr);
+        for (const TGepubliceerd& g : gepubliceerd) getal[g.Veld] = g.Waarde;
+    }
+    std::vector<TGepubliceerd> gepubliceerd;
+    std::map<std::string, extended> getal;
+};
+
+// --- the farm-gate balance ---------------------------------------------------------------------
+
+TEST_F(Balansen, FosfaatIsFosforMaal229VoorElkePost) {
+    Bedrijf();
+    in->StrAanvoer = {1000, 6, 1.5f}, in->DmStalAan = {200, 1000, 400}, in->DmStalAfv = {50, 250, 100};
+    in->AankoopAanlegKv.P = 5, in->VoorraadEindKv = in->VoorraadAanlegKv;
+    BerekenMetGetallen();
+    const std::string aan[] = {"VEE", "OM",  "STR",      "INT", "KM",  "KV", "RV",
+                               "KLV", "GBV", "GBV_MAIS", "DEP", "MIN", "TOT"};
+    const std::string afv[] = {"MLK", "VEE", "OM", "STR", "RV", "TOT"};
+    const std::string mut[] = {"VEE", "OM", "STR", "RV", "KV", "KM", "TOT"};
+    const auto gelijk = [](float p2o5, float p) { EXPECT_NEAR(p2o5, p * 2.29f, 1e-3f * (1 + std::fabs(p2o5))); };
+    for (const std::string& c : aan) {
+        SCOPED_TRACE(c);
+        gelijk(reken.MinBalansAan("P2O5", c), reken.MinBalansAan("P", c));
+    }
+    for (const std::string& c : afv) {
+        SCOPED_TRACE(c);
+        gelijk(reken.MinBalansAfv("P2O5", c), reken.MinBalansAfv("P", c));
+    }
+    for (const std::string& c : mut) {
+        SCOPED_TRACE(c);
+        gelijk(reken.MinBalansMut("P2O5", c), reken.MinBalansMut("P", c));
+    }
+    gelijk(reken.MinBalansOver("P2O5"), reken.MinBalansOver("P"));
+    gelijk(reken.MinBalansBodem("P2O5"), reken.MinBalansBodem("P"));
+    // The manure records hold P2O5: turned into P first.
+    EXPECT_NEAR(reken.MinBalansAan("P", "OM") * in->OppBedrijf(), 400 / 2.29f, 1e-2f);
+    EXPECT_NEAR(reken.MinBalansAan("N", "OM") * in->OppBedrijf(), 1000, 1e-2f);
+    EXPECT_NEAR(reken.MinBalansAan("P", "STR") * in->OppBedrijf(), 1.5f, 1e-4f);
+    // The totals are the sums of their items.
+    float s = 0;
+    for (const char* c : {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "DEP", "MIN"})
+        s += reken.MinBalansAan("N", c);
+    EXPECT_NEAR(reken.MinBalansAan("N", "TOT"), s, 1e-3f);
+    // Nothing but N, P and P2O5 is a nutrient; nitrogen alone has gaseous losses.
+    EXPECT_EQ(reken.MinBalansAan("K", "XYZ"), 0);
+    for (int v = 0; v < AantalLeden<Temverl>(); ++v) EXPECT_EQ(reken.MinBalansVerl("P", static_cast<Temverl>(v)), 0);
+    // The published farm-gate figures are these.
+    EXPECT_NEAR(getal["KringBedrijfAan[0][1]"], reken.MinBalansAan("N", "TOT"), 1e-3);
+    EXPECT_NEAR(getal["KringBedrijfAan[8][2]"], reken.MinBalansAan("P2O5", "KLV") + reken.MinBalansAan("P2O5", "GBV"),
+                1e-3);
+    EXPECT_NEAR(getal["KringBedrijfOvr[0][2]"], reken.MinBalansOver("P2O5"), 1e-3);
+}
+
+TEST_F(Balansen, OnbekendePostNoemtDeCode) {
+    Bedrijf();
+    Bereken();
+    const struct {
+        std::function<void()> vraag;
+        const char* fout;
+    } gevallen[] = {
+        {[&] { reken.MinBalansAan("N", "KX"); }, "Reken_VUM - MinBalansAan: Onbekende soort: KX"},
+        {[&] { reken.MinBalansAan("P", "Q"); }, "Reken_VUM - MinBalansAan: Onbekende soort: Q"},
+        {[&] { reken.MinBalansAfv("N", "KM"); }, "Reken_VUM - MinBalansAfv: Onbekende soort: KM"},
+        {[&] { reken.MinBalansMut("P2O5", "KL"); }, "Reken_VUM - MinBalansMut: Onbekende soort: KL"},
+        {[&] { reken.MinBalansMut("N", "DEP"); }, "Reken_VUM - MinBalansMut: Onbekende soort: DEP"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(test::Fout(g.vraag), g.fout);
+}
+
+TEST_F(Balansen, VlinderbloemigenEnVanggewassen) {
+    Bedrijf();
+    in->Volggewas.Maisland.Opp.VangWel = 5, in->Volggewas.Akkerland.Opp.VangWel = 3;
+    Bereken();
+    const float A = in->OppBedrijf();
+    // 40 kg N per ha of catch crop on maize land, 60 on arable land, grassland none here.
+    EXPECT_NEAR(reken.MinBalansAan("N", "GBV_MAIS") * A, 5 * 40, 1e-3f);
+    EXPECT_NEAR(reken.MinBalansAan("N", "GBV_AKKER") * A, 3 * 60, 1e-3f);
+    EXPECT_EQ(reken.MinBalansAan("N", "GBV_GRAS"), 0);
+    EXPECT_NEAR(reken.MinBalansAan("N", "GBV") * A, 380, 1e-2f);
+    EXPECT_EQ(reken.MinBalansAan("P", "GBV"), 0);
+    // No clover: no fixation, whatever the grass yields.
+    EXPECT_EQ(reken.MinBalansAan("N", "KLV"), 0);
+}
+
+TEST_F(Balansen, DierenPerSoortBedrijf) {
+    // Animals bought: a young-stock farm counts heifers and calves at its own age and knows no
+    // cows or young calves; a dairy farm counts each group at its age.
+    for (const char* type : {"MK", "JV"}) {
+        SCOPED_TRACE(type);
+        Bedrijf();
+        in->TypeZUZ = type;
+        in->nKoeAan = 5, in->LftKoeAan = 40, in->nPinkAan = 10, in->LftPinkAan = 22, in->nKalfAan = 20,
+        in->LftKalfAan = 3, in->nNukaAan = 3, in->LftJvAan = 2;
+        Bereken();
+        const auto dier = [&](float n, float lft) {
+            return n * reken.GewichtDier(lft) * reken.GehalteDier_N(lft) / 1000;
+        };
+        const float vrucht = reken.GewichtVruchtPink() * 10 * reken.GehalteDier_N(0) / 1000 * 0.91f;
+        const float verwacht = std::string(type) == "JV"
+                                   ? dier(10, 2) + dier(20, 2) + vrucht
+                                   : dier(5, 40) + dier(10, 22) + dier(20, 3) + dier(3, 0.5f) + vrucht;
+        EXPECT_NEAR(reken.MinBalansAan("N", "VEE") * in->OppBedrijf(), verwacht, 1e-3f * verwacht);
+        uit = std::make_unique<TRekenUitvoer>();
+    }
+}
+
+TEST_F(Balansen, ZonderOppervlakteIsElkePostPerHectareNul) {
+    in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
+    in->Melk_LevFabriek = {950000, 4.4f, 3.5f, 99, 22};
+    in->DmStalAfv = {2000, 9000, 3500};
+    Voer();
+    Bereken();
+    ASSERT_EQ(in->OppBedrijf(), 0);
+    for (const char* nut : {"N", "P", "P2O5"}) {
+        for (const char* c : {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "DEP", "MIN", "TOT"})
+            EXPECT_EQ(reken.MinBalansAan(nut, c), 0) << nut << " " << c;
+        for (const char* c : {"MLK", "VEE", "OM", "STR", "RV", "TOT"}) EXPECT_EQ(reken.MinBalansAfv(nut, c), 0) << c;
+        for (const char* c : {"VEE", "OM", "STR", "RV", "KV", "KM", "TOT"})
+            EXPECT_EQ(reken.MinBalansMut(nut, c), 0) << c;
+        EXPECT_EQ(reken.MinBalansOver(nut), 0);
+        EXPECT_EQ(reken.MinBalansBodem(nut), 0);
+    }
+}
+
+// --- the cycle, the soil balances, the key figures ---------------------------------------------
+
+TEST_F(Balansen, KringloopVeeNaarMestIsDeBrutoExcretie) {
+    Bedrijf();
+    in->WeidMk_B.Dgn = 150, in->WeidMk_B.Uur = 8;
+    BerekenMetGetallen();
+    const float A = in->OppBedrijf();
+    ASSERT_GT(reken.BrutoExcretieTot('N'), 0);
+    EXPECT_NEAR(getal["KringMinerVeeMst[1]"], reken.BrutoExcretieTot('N') / A, 1e-3);
+    EXPECT_NEAR(getal["KringMinerVeeMst[2]"], reken.BrutoExcretieTot('P') * 2.29 / A, 1e-3);
+    // The herd's utilisation is written twice, once with its label.
+    EXPECT_EQ(uit->KringVeeBalans[1],
+              "(benutting = " + uit->KringBenutVee[1].substr(0, uit->KringBenutVee[1].size() - 2) + " %)");
+    EXPECT_EQ(uit->KringBenutTot[1].substr(uit->KringBenutTot[1].size() - 2), " %");
+    // The farm's utilisation never exceeds 100 %.
+    EXPECT_LE(getal["KringBenutTot[1]"], 100);
+    EXPECT_GT(getal["KringBenutTot[1]"], 0);
+    // Feed losses and bedding, each its own figure.
+    EXPECT_NE(uit->KringMinerVeeBod[1].find('+'), std::string::npos);
+}
+
+TEST_F(Balansen, BenuttingInDeTaalVanHetLand) {
+    const struct {
+        const char* land;
+        const char* voor;
+    } gevallen[] = {
+        {"NL", "(benutting = "}, {"EU", "(utilisation = "}, {"NW", "(utnyttelse = "}, {"BE", "(benutting = "}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        Bedrijf();
+        in->LandCode = g.land;
+        uit = std::make_unique<TRekenUitvoer>();
+        Bereken();
+        for (int k = 1; k <= 2; ++k) {
+            const std::string benut = uit->KringBenutVee[k].substr(0, uit->KringBenutVee[k].size() - 2);
+            EXPECT_EQ(uit->KringVeeBalans[k], g.voor + benut + " %)");
+            EXPECT_EQ(uit->KringBodBalans[k],
+                      g.voor + uit->KringBenutBod[k].substr(0, uit->KringBenutBod[k].size() - 2) + " %)");
+        }
+    }
+}
+
+TEST_F(Balansen, MestKengetallenVanKunstmestEnOrganischeMest) {
+    Bedrijf();
+    in->Release = vum_plus;
+    // 60 kg N per ha from mineral fertiliser and 140 from organic manure on 55 ha.
+    auto scherm = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*scherm);
+    scherm->OppGrasprH = 40, scherm->OppMaisH = 10;
+    scherm->Kunstmesten[1].Omschr = "KAS";
+    scherm->Kunstmesten[1].Aanvoer = "11000";
+    scherm->Kunstmesten[1].Namm = "15", scherm->Kunstmesten[1].Nnit = "15";
+    in->Km.Init(*scherm);
+    in->DmStalAan = {700, 140 * 55, 2000};
+    BerekenMetGetallen();
+    ASSERT_NEAR(reken.MinBalansAan("N", "KM"), 60, 1e-3f);
+    ASSERT_NEAR(reken.MinBalansAan("N", "OM"), 140, 1e-3f);
+    EXPECT_NEAR(uit->KPI_NaanvMest_frKmAan, 0.3f, 1e-6f);
+    EXPECT_NEAR(uit->KPI_NaanvMest_frOmAan, 0.7f, 1e-6f);
+}
+
+TEST_F(Balansen, ZonderMestIsHetAandeelKunstmestNul) {
+    Bedrijf();
+    in->Release = vum_plus;
+    Bereken();
+    EXPECT_EQ(uit->KPI_NaanvMest_frKmAan, 0);
+    EXPECT_EQ(uit->KPI_NaanvMest_frOmAan, 1);
+}
+
+TEST_F(Balansen, GrondgebruikZonderOppervlakteBlijftLeeg) {
+    Bedrijf();
+    in->OppAkkerH = 0, in->Teeltw_Akker.OppContinu = 0, in->PcBodemAkker[4] = 0;
+    BerekenMetGetallen();
+    EXPECT_EQ(uit->BemestingAkker[1][1], "");
+    EXPECT_EQ(uit->AanvoerAkker[1][1], "");
+    EXPECT_EQ(uit->OverschotAkker[1], "");
+    EXPECT_EQ(uit->VerliesNH3Akker[1], "");
+    EXPECT_NE(uit->AanvoerMais[1][1], "");
+    // Grazing manure is grassland's; removal rows 2 and 3 are never written.
+    EXPECT_EQ(uit->AanvoerMais[4][1], "");
+    EXPECT_EQ(uit->AfvoerGraspr[2][1], "");
+    // The farm's surplus per hectare is the area-weighted soil surplus of the land uses.
+    const extended verwacht = (getal["OverschotGraspr[1]"] * 40 + getal["OverschotMais[1]"] * 10) / 50;
+    EXPECT_NEAR(getal["OverschotBedrijf_Ha[1][1]"], verwacht, 1e-3);
+    // The soil cycle's rest reads the farm's table.
+    EXPECT_EQ(uit->KringBodOvrRst[1], uit->OverschotBedrijf_Ha[4][1]);
+    // The residuals are written with two decimals.
+    EXPECT_NE(uit->KringBedCheck[1].find('.'), std::string::npos);
+    EXPECT_EQ(uit->KringBedCheck[1].size() - uit->KringBedCheck[1].find('.'), 3u);
+}
+
+// --- the checks --------------------------------------------------------------------------------
+
+TEST(RantsoenControle, NegatieveVoederwaardenPerCategorie) {
+    auto uit = std::make_unique<TRekenUitvoer>();
+    EXPECT_EQ(test::Fout([&] { TReken::ControleerRantsoen(*uit); }), "(geen fout)");
+    uit->Voeding_Vem[1] = "-12";
+    uit->Voeding_N[0] = "-0";  // a small negative value written as zero
+    EXPECT_EQ(test::Fout([&] { TReken::ControleerRantsoen(*uit); }),
+              "Voederwaarde rantsoen is negatief:\n- totaal : N-gehalte\n- vers gras : VEM-gehalte\n\n"
+              "Met de opgegeven voervoorraden kan niet gerekend worden: pas eerst de invoer aan.");
+}
+
+TEST(VersGrasControle, AdviesNaarDeGrootsteVerhouding) {
+    TReken::TVersGras vg;
+    const auto fout = [&] { return test::Fout([&] { TReken::ControleerVersGras(vg); }); };
+    // Nothing bought or sold: no check.
+    vg.OpnameH = -1;
+    EXPECT_EQ(fout(), "(geen fout)");
+    // Bought, nothing sold and nothing eaten: every ratio is 0.
+    vg.OpnameH = 0, vg.Aanvoer.Hoev = 5000, vg.FactorH = 1;
+    EXPECT_EQ(fout(), "(geen fout)");
+    // 5000 bought, 1000 sold, 3000 eaten: 1.25.
+    vg.Afvoer.Hoev = 1000, vg.OpnameH = 3000;
+    EXPECT_EQ(fout(),
+              "De aanvoer van vers gras is groter dan de opname plus afvoer van vers gras.\n"
+              "De set kan daardoor niet verder doorgerekend worden: pas eerst de invoer aan.\n\n"
+              "Mogelijke oplossing:\n"
+              "- verlaag de aanvoer van vers gras naar: 4000 kg ds\n"
+              "- verlaag de afvoer van vers gras naar: 800 kg ds\n");
+    // Exactly what is eaten and sold passes; the nitrogen ratio alone can fail it.
+    vg.OpnameH = 4000;
+    EXPECT_EQ(fout(), "(geen fout)");
+    vg.FactorN = 1, vg.Aanvoer.N = 30, vg.Afvoer.N = 30, vg.OpnameN = 60;  // 150 / (30 + 60)
+    EXPECT_NE(fout().find("naar: 3000 kg ds"), std::string::npos);
+    // An undecided ratio or quantity does not pass.
+    vg.FactorN = 0, vg.OpnameV = std::nanf(""), vg.FactorV = 1, vg.Aanvoer.VEM = 900;
+    EXPECT_NE(fout(), "(geen fout)");
+    vg = TReken::TVersGras{};
+    vg.Aanvoer.Hoev = std::nanf(""), vg.FactorH = 1, vg.OpnameH = 3000;
+    EXPECT_EQ(fout().rfind("De aanvoer van vers gras is groter", 0), 0u);
+}
+
+TEST(KringloopControle, SluitverschilBinnenEenHalveKilo) {
+    const struct {
+        const char* naam;
+        std::string bedN, bedP, bodN, bodP;
+        const char* fout;
+    } gevallen[] = {
+        {"alles sluit", "0.00", "-0.12", "0.30", "0.00", "(geen fout)"},
+        {"0,50 met komma", "0,50", "-0,50", "0,50", "0,50", "(geen fout)"},
+        {"0.50 met punt", "0.50", "-0.50", "0.50", "-0.50", "(geen fout)"},
+        {"0.51 bedrijf N", "0.51", "0.00", "0.00", "0.00",
+         "De N-kringloop bedrijf is niet sluitend: pas eerst de invoer aan."},
+        {"-0,51 bedrijf P", "0,00", "-0,51", "0,00", "0,00",
+         "De P-kringloop bedrijf is niet sluitend: pas eerst de invoer aan."},
+        {"bodem N", "0.00", "0.00", "12.40", "9.00", "De N-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
+        {"bodem P", "0.00", "0.00", "0.00", "0,51", "De P-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
+        {"geen getal", "NaN", "0.00", "0.00", "0.00",
+         "De N-kringloop bedrijf is niet sluitend: pas eerst de invoer aan."},
+        {"niet geschreven", "0.00", "0.00", "", "0.00",
+         "De N-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
+    };
+    auto uit = std::make_unique<TRekenUitvoer>();
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        uit->KringBedCheck[1] = g.bedN, uit->KringBedCheck[2] = g.bedP;
+        uit->KringBodCheck[1] = g.bodN, uit->KringBodCheck[2] = g.bodP;
+        EXPECT_EQ(test::Fout([&] { TReken::ControleerKringlopen(*uit); }), g.fout);
+    }
+}
+
+TEST_F(Balansen, EenGewijzigdeMeststroomSluitDeKringloopNiet) {
+    Bedrijf();
+    Bereken();
+    const single rest = TekstNaarGetal(uit->KringBedCheck[1]);
+    // One manure stream changed after the manure-flow module ran: the farm's N no longer closes
+    // by 2000 kg over 55 ha.
+    uit = std::make_unique<TRekenUitvoer>();
+    in->jnRekenIntern = false;
+    bool gewijzigd = false;
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (!gewijzigd && std::string(module) == "Reken_MST" && std::string(operatie) == "VulRekenUitvoer")
+            in->DmStalAfv.kgN += 2000, gewijzigd = true;
+    });
+    const std::string fout = test::Fout([&] { Bereken(); });
+    reken.ZetWaarnemer({});
+    EXPECT_NEAR(TekstNaarGetal(uit->KringBedCheck[1]), rest - 2000 / 55.0f, 0.02f);
+    EXPECT_EQ(fout, "De N-kringloop bedrijf is niet sluitend: pas eerst de invoer aan.");
+    EXPECT_FALSE(uit->UitvoerCompleet);
+    EXPECT_NE(uit->RekenDatumTijd, "");
+}
+
+TEST_F(Balansen, InterneBerekeningSlaatDeSluitingOver) {
+    Bedrijf();
+    in->DmStalAfv.kgN = 50000;
+    Bereken();
+    EXPECT_TRUE(uit->UitvoerCompleet);
+    EXPECT_GT(std::fabs(TekstNaarGetal(uit->KringBedCheck[1])), 0.5f);
+}
+
+// Every example farm, as a full cycle without the internal flag, closes its four cycles.
+TEST(BalansVoorbeelden, VierKringlopenSluiten) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        ASSERT_TRUE(vb.In->jnRekenKringloop);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        in->jnRekenIntern = false;
+        TReken reken;
+        EXPECT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
+        EXPECT_TRUE(uit->UitvoerCompleet);
+        for (const std::string& rest :
+             {uit->KringBedCheck[1], uit->KringBedCheck[2], uit->KringBodCheck[1], uit->KringBodCheck[2]})
+            EXPECT_LE(std::fabs(TekstNaarGetal(rest)), 0.5f) << rest;
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
