@@ -17,7 +17,6 @@
 #include "model/code_tables.h"
 #include "model/error.h"
 #include "model/numbers.h"
-#include "norms/norm_store.h"
 
 namespace tolvane {
 
