@@ -39,6 +39,29 @@ public:
     // 'T' total.
     float NGewasrest_Akker(int aAkkNr, char aGwrst) const;
 
+    // --- nitrous oxide and nitrogen oxides of soil and housing (ben_n2o.cpp)
+    // Soil: land 'G', 'M', 'A' or 'T' (all three); any other land gives 0. Totals over the land
+    // asked for: N2O in kg N2O, NOx in kg N.
+    float N2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) const;
+    float N2O_Bodem(Tn2obod aN2Oem) const { return N2O_Bodem_Gewas('T', aN2Oem); }
+    float NOX_Bodem_Gewas(char aGrond, Tnoxbod aNOXem) const;
+    float NOX_Bodem(Tnoxbod aNOXem) const { return NOX_Bodem_Gewas('T', aNOXem); }
+    // Housing, storage and processing: N2O in kg N2O; NOx and N2 in kg N, never negative.
+    float N2O_Stal(Tn2omop aN2Oem) const;
+    float NOXN2_Stal(Tnoxmop aNOXem) const;
+    // N2O-N as a fraction of the N applied on land 'G', 'M' or 'A' as mineral fertiliser
+    // (bem_km), organic manure (bem_om) or grazing manure (bem_wm, grassland only), by the
+    // peat share and the share of surface spreading; 0 for anything else.
+    float EmissiefactorN2O(char aGrond, Tbemesten aMest) const;
+    // kg N per ha: ploughed grassland in continuous grassland, and the change of the soil's
+    // nitrogen stock of the other land and rotation pairs (the carbon module's).
+    float GrasScheurenCon_pHa() const;
+    float VrdMutatieMaisCon_pHa() const;
+    float VrdMutatieAkkerCon_pHa() const;
+    float VrdMutatieGrasWis_pHa() const;
+    float VrdMutatieMaisWis_pHa() const;
+    float VrdMutatieAkkerWis_pHa() const;
+
 private:
     float Norm_Neerslagoverschot(char aGrond, int cat) const;
     float Norm_UitspoelingFractie(char aGrond, int cat) const;

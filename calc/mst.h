@@ -64,6 +64,17 @@ struct TMSTVelden {
     RecMestToed FProductieWmGraas, FProductieDmGraas, FProductieVmGraas, FProductieSpuiwat, FProductieStripwat;
     RecMestToed FAanwDmGraas, FAanwVmGraas, FAanwDmStal, FAanwVmStal;
     single FSpuiwaterDmGraasN = 0, FSpuiwaterDmStalN = 0;
+    // Dry matter, kg per tonne: slurry of intensive livestock as produced, the working slurries
+    // of grazing and of housed livestock, digestate.
+    single FDsGehalteDmIntensief = 0, FDsGehalteDmGraas = 0, FDsGehalteDmStal = 0, FDsGehalteDigest = 0;
+    // Organic-matter losses: fractions of the streams, except FVerlOS_WmGraas (kg OS).
+    single FVerlOS_WmGraas = 0, FVerlOS_DmGraas = 0, FVerlOS_VmGraas = 0, FVerlOS_DmGraas_Scheiden = 0,
+           FVerlOS_DmGraas_Vergisten = 0, FVerlOS_Bewerk_Vergisten = 0, FVerlOS_FracDun_NaOpslag = 0,
+           FVerlOS_FracDik_NaOpslag = 0, FVerlOS_Digest_NaOpslag = 0, FVerlOS_DigDun_NaOpslag = 0,
+           FVerlOS_DigDik_NaOpslag = 0;
+    // kg organic matter per kg N.
+    single FOSN_VmGraas_Toed = 0, FOSN_DmGraas_Toed = 0, FOSN_DmGraas_Scheiden = 0, FOSN_DmGraas_Vergisten = 0,
+           FOSN_Digest_NaVergist = 0;
     RecMestGehalte FGehalteWmGraas, FGehalteDmGraas, FGehalteVmGraas, FGehalteDmStal, FGehalteVmStal,
         FGehalteCompost, FGehalteFracDun, FGehalteFracDik, FGehalteRenuWat, FGehalteMinConc, FGehalteDigest,
         FGehalteOverig;
@@ -118,12 +129,24 @@ private:
     // --- processing of the streams: primary separation, digestion, mechanical separation,
     //     stripping and scrubber water (mst_processing.cpp); each reads and changes the working
     //     records in the order of the flow calculation.
+public:
+    // Public so that a step can run on working records of its own after a run has set the
+    // module's context. Each first clears what it computes, so a step may run again.
+    // The slurry of dairy housing with primary separation splits into a slurry part and a thin
+    // part by the urine and faeces that each keeps.
     void Uitvoeren_PrimairScheiden(TMestWerk& w);
+    // Slurry of grazing livestock and co-substrate into the digester; the digestate, its
+    // ammonia loss and the table Mestvergisten.
     void Uitvoeren_MestVergisten(TMestWerk& w);
+    // Mechanical separation of the two slurries and the digestate into thin and thick fractions
+    // with their losses, check records and the table Mestscheiden; impossible efficiencies stop
+    // the calculation outside a manure check.
     void Uitvoeren_MestScheiden(TMestWerk& w);
+    // Ammonia stripped from thin fractions, digestate and slurry into acid strip water, up to
+    // the N of the stripping product; the table Meststrippen.
     void Uitvoeren_MestStrippen(TMestWerk& w);
 
-
+private:
     // The driver's gross mineral fertiliser.
     float DriverBemestingKmBruto(const char* aHNPx) const;
 

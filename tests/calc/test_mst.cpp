@@ -3,11 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
 
 #include "calc/mst.h"
 #include "calc_fixture.h"
 #include "model/error.h"
+#include "norms/norm_store.h"
+#include "norms/norms_builder.h"
 #include "test_support.h"
 
 namespace tolvane {
@@ -156,6 +165,46 @@ TEST_F(Mestmodule, BemestingStrooiselGanzenEnVoorraad) {
     // Without geese damage an unknown code gives 0 without a fault.
     in->Ganzen_Natuur.Schade = 0;
     EXPECT_EQ(reken.GanzenOpnameVgn('Q'), 0);
+}
+
+// An intensive category whose norms name no standard housing: the scrubber water of a housing
+// with an air scrubber cannot be measured against it, and the run says where.
+TEST(MestmoduleNormen, LuchtwasserZonderStandaardstal) {
+    const std::filesystem::path bron = std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+    const std::filesystem::path map =
+        std::filesystem::temp_directory_path() / ("tolvane_mst_standaardstal_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(map);
+    {
+        std::ifstream f(bron / "data" / "norms" / "IntensiefStal.csv");
+        std::stringstream s;
+        s << f.rdbuf();
+        std::string t = s.str();
+        const auto pos = t.find("ZEUGKRAAM,1,HD1_2_100,");
+        ASSERT_NE(pos, std::string::npos);
+        t.replace(pos, 22, "ZEUGKRAAM,1,HD1_2_0,");
+        std::ofstream(map / "IntensiefStal.csv") << t;
+    }
+    TNormenBouw bouw;
+    bouw.Schema = (bron / "data" / "norms" / "schema.sql").string();
+    bouw.CsvMappen = {(bron / "data" / "norms").string(), map.string()};
+    bouw.Doel = (map / "normen.db").string();
+    BouwNormenDb(bouw);
+    auto normen = std::make_unique<TNormen>(bouw.Doel);
+    normen->VulNormen();
+    ASSERT_EQ(normen->Normen_Intensief()[1].CatCod, "ZEUGKRAAM");
+    ASSERT_EQ(normen->Normen_Intensief()[1].Stal_Stand, 0);
+
+    auto in = std::make_unique<TRekenInvoer>();
+    auto uit = std::make_unique<TRekenUitvoer>();
+    in->NulStellingRekenInvoer();
+    in->ObjNorm = normen.get();
+    in->LandCode = "NL", in->TypeZUZ = "JV", in->Jaartal = 2025;
+    in->Intensief.Categorie[1] = {100, 100, "HD1_2_3"};
+    in->Intensief.StalBalans = {500, 1000, 400};
+    TReken reken;
+    EXPECT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *normen); }),
+              "Reken_MST - BerekenSpuiwaterN: Onbekende standaardstal voor categorie: 1");
+    std::filesystem::remove_all(map);
 }
 
 struct Melkstal {
