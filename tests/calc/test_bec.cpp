@@ -25,7 +25,7 @@ namespace {
 
 class Broeikas : public test::RekenTest {
 protected:
-    void Bedrijf(bool metMais = true) {
+    void Bedrijf() {
         in->VeerasCode = "G";
         in->Dagnummer = 365;
         in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
@@ -39,7 +39,6 @@ protected:
         in->VoorraadAanlegKv.CH4 = {16, 15, 14};
         for (RecVoorraadTotaal* r : {&in->VoorraadAanlegGk, &in->VoorraadAanlegSm, &in->VoorraadAanlegKv})
             r->OS = 900, r->VOS = 700;
-        if (!metMais) in->VoorraadAanlegSm = {};
     }
     const TReken_BEC& bec() { return reken.BEC(); }
     // The manure flows' figures the module reads, for the cases the farm cannot produce itself.
@@ -272,26 +271,35 @@ TEST_F(Broeikas, PensmethaanPerCategorie) {
 }
 
 TEST_F(Broeikas, MaisaandeelKiestDeMethaanfactor) {
-    // Without maize silage only the first factor counts; with maize silage alone only the third.
+    // The feeds' three factors hold at 0, 40 and 80 % maize silage in the roughage: without
+    // maize only the first counts, with maize alone only the third, at 20 % the first two half.
     const struct {
-        bool mais, gras;
-        int telt;  // 1..3: the factor that counts
-    } gevallen[] = {{false, true, 1}, {true, false, 3}};
+        const char* naam;
+        float mais, gras;  // stock laid in, kg dry matter
+        double deel[3];    // the share of each factor in the herd's methane
+    } gevallen[] = {
+        {"0 %", 0, 600000, {1, 0, 0}},
+        {"20 %", 150000, 600000, {0.5, 0.5, 0}},
+        {"100 %", 400000, 0, {0, 0, 1}},
+    };
+    const auto verschuif = [&](int k, float d) {
+        for (RecVoorraadTotaal* r : {&in->VoorraadAanlegGk, &in->VoorraadAanlegSm, &in->VoorraadAanlegKv})
+            r->CH4[k] += d;
+    };
     for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.telt);
-        Bedrijf(g.mais);
-        if (!g.gras) in->VoorraadAanlegGk = {};
+        SCOPED_TRACE(g.naam);
+        Bedrijf();
+        in->VoorraadAanlegSm.Hoev = g.mais, in->VoorraadAanlegGk.Hoev = g.gras;
         Bereken();
-        const float voor = bec().CH4_Pens(ch4pens_melkvee);
+        const double voor = bec().CH4_Pens(ch4pens_melkvee);
+        for (int k = 1; k <= 3; ++k) verschuif(k, 5);
+        const double alle = bec().CH4_Pens(ch4pens_melkvee) - voor;  // the same for every share
+        for (int k = 1; k <= 3; ++k) verschuif(k, -5);
+        ASSERT_GT(alle, 100);
         for (int k = 1; k <= 3; ++k) {
-            for (RecVoorraadTotaal* r : {&in->VoorraadAanlegGk, &in->VoorraadAanlegSm, &in->VoorraadAanlegKv})
-                r->CH4[k] += 5;
-            if (k == g.telt)
-                EXPECT_GT(bec().CH4_Pens(ch4pens_melkvee), voor * 1.1f) << k;
-            else
-                EXPECT_EQ(bec().CH4_Pens(ch4pens_melkvee), voor) << k;
-            for (RecVoorraadTotaal* r : {&in->VoorraadAanlegGk, &in->VoorraadAanlegSm, &in->VoorraadAanlegKv})
-                r->CH4[k] -= 5;
+            verschuif(k, 5);
+            EXPECT_NEAR(bec().CH4_Pens(ch4pens_melkvee) - voor, g.deel[k - 1] * alle, 0.05) << k;
+            verschuif(k, -5);
         }
     }
 }
@@ -395,6 +403,18 @@ TEST_F(Broeikas, OpslagInCO2EquivalentenEnWeidemethaan) {
     ASSERT_GT(w, 0);
     EXPECT_NEAR(bec().CH4_Weid(ch4weid_melkvee), w * 0.1474 / 100, 1e-3);
     EXPECT_FLOAT_EQ(bec().CH4_Weid(ch4weid_totaal), bec().CH4_Weid(ch4weid_melkvee));
+}
+
+TEST_F(Broeikas, GeenGetalStoptDeBerekening) {
+    Bedrijf();
+    Bereken();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    in->Melk_LevFabriek.KgMelk = inf;
+    EXPECT_EQ(test::Fout([&] { bec().ProductieCMelk(); }), "Reken_BEC - ProductieCMelk: meetmelk is geen eindig getal");
+    auto& z = const_cast<TZUZVelden&>(reken.ZUZ().Velden());
+    z.frExcretieDrijf_Melkvee[0] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(test::Fout([&] { bec().CH4_Stop(ch4stop_melkvee); }),
+              "Reken_BEC - OS_Mest_Melkvee: dvw_drijf is geen eindig getal");
 }
 
 // --- the example farms ----------------------------------------------------------------------------
