@@ -1,8 +1,9 @@
+#include "calc/bec.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "calc/bec.h"
 #include "calc/driver.h"
 #include "calc/zuz.h"
 #include "input/calc_input.h"
@@ -64,7 +65,8 @@ float TReken_BEC::CH4_ReductieSil(float aOpnDS) const {
     const TRekenInvoer& in = Invoer();
     if (!(in.VerbruikSilvNO3_Kg > 0)) return 0;
     // Nitrate eaten in g per kg dry matter and the cows' daily intake in kg dry matter.
-    const single c = static_cast<single>(VeiligDelen(extended{RestFr_Voeren("KV")} * in.VerbruikSilvNO3_Kg * 1000, aOpnDS));
+    const single c =
+        static_cast<single>(VeiligDelen(extended{RestFr_Voeren("KV")} * in.VerbruikSilvNO3_Kg * 1000, aOpnDS));
     const single d = static_cast<single>(VeiligDelen(extended{aOpnDS} / in.Dagnummer, in.nKoe));
     extended f = -20.4L - 0.911L * (c - 16.7L) + 0.691L * (d - 11.1L);
     if (f > 0) f = 0;

@@ -1,9 +1,10 @@
+#include "calc/bec.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "calc/bea.h"
-#include "calc/bec.h"
 #include "calc/driver.h"
 #include "calc/mst.h"
 #include "calc/zuz.h"
@@ -50,8 +51,8 @@ float TReken_BEC::OS_Mest_Melkvee(TdvwSoort aDVW) const {
     if (!IsGeldigLid<TdvwSoort>(aDVW)) GooiOnbekende("Reken_BEC - OS_Mest_Melkvee", "dvw-cat", NaamVan(aDVW));
     // The undigested organic matter eaten, plus the urea of the ammoniacal nitrogen excreted.
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    const single onverteerd = std::max(
-        0.0f, static_cast<single>(extended{zuz.VoeropnameMelkvee_Jaar("TOT", "OS")} - zuz.VoeropnameMelkvee_Jaar("TOT", "VOS")));
+    const extended os = zuz.VoeropnameMelkvee_Jaar("TOT", "OS"), vos = zuz.VoeropnameMelkvee_Jaar("TOT", "VOS");
+    const single onverteerd = std::max(0.0f, static_cast<single>(os - vos));
     const single b = static_cast<single>(onverteerd + Reken().BEA().Excretie_TAN_Melkvee('T') * 60.0L / 28);
     const TZUZVelden& z = zuz.Velden();
     const single fr = aDVW == dvw_drijf ? z.frExcretieDrijf_Melkvee[0]

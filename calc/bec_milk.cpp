@@ -1,8 +1,9 @@
+#include "calc/bec.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "calc/bec.h"
 #include "calc/driver.h"
 #include "input/calc_input.h"
 #include "model/error.h"
@@ -61,7 +62,8 @@ float TReken_BEC::EnergieVlees_pKg(float aLft) const {
         x[i] = static_cast<std::int32_t>(Round(extended{kVleesEnergie[i].Lft} * 10));
         y[i] = static_cast<std::int32_t>(Round(extended{kVleesEnergie[i].Type[type - 1]} * 100));
     }
-    const std::int32_t l = static_cast<std::int32_t>(Round(extended{Eindig("EnergieVlees_pKg", "leeftijd", aLft)} * 10));
+    const extended lft = Eindig("EnergieVlees_pKg", "leeftijd", aLft);
+    const std::int32_t l = static_cast<std::int32_t>(Round(lft * 10));
     return static_cast<single>(InterpoleerTabel(x, y, l) / 100.0L);
 }
 
@@ -77,7 +79,9 @@ float TReken_BEC::Vlees(const std::string& aCat, bool energie, const char* routi
         return static_cast<single>(s);
     }
     const bool groep = aCat == "MK" || aCat == "PI" || aCat == "KA" || aCat == "NU";
-    if (groep) return static_cast<single>(extended{Vlees(aCat + "_A", energie, routine)} + Vlees(aCat + "_I", energie, routine));
+    if (groep)
+        return static_cast<single>(extended{Vlees(aCat + "_A", energie, routine)} +
+                                   Vlees(aCat + "_I", energie, routine));
 
     const bool afvoer = aCat == "MK_A" || aCat == "PI_A" || aCat == "KA_A" || aCat == "NU_A";
     const bool intern = aCat == "MK_I" || aCat == "PI_I" || aCat == "KA_I" || aCat == "NU_I";

@@ -325,7 +325,8 @@ TEST_F(Broeikas, OrganischeStofVanDeMest) {
         std::function<void()> vraag;
     } fouten[] = {
         {"Reken_BEC - OS_Vorest_Melkvee: Onbekende mest-cat: dvw_weid", [&] { bec().OS_Vorest_Melkvee(dvw_weid); }},
-        {"Reken_BEC - OS_Mest_Melkvee: Onbekende dvw-cat: 9", [&] { bec().OS_Mest_Melkvee(static_cast<TdvwSoort>(9)); }},
+        {"Reken_BEC - OS_Mest_Melkvee: Onbekende dvw-cat: 9",
+         [&] { bec().OS_Mest_Melkvee(static_cast<TdvwSoort>(9)); }},
         {"Reken_BEC - OS_Strooi_Melkvee: Onbekende mest-cat: 9",
          [&] { bec().OS_Strooi_Melkvee(static_cast<TdvwSoort>(9)); }},
         {"Reken_BEC - CH4_Stop: Onbekende ch4em-cat: 9", [&] { bec().CH4_Stop(static_cast<Tch4stop>(9)); }},
@@ -390,7 +391,8 @@ TEST_F(Broeikas, OpslagInCO2EquivalentenEnWeidemethaan) {
     EXPECT_NEAR(co2(co2stop_ch4, co2_bio, true), a * ghg.Gwp_CH4bio, 0.5);
     EXPECT_EQ(co2(co2stop_ch4, co2_fos, false), 0);
     EXPECT_EQ(co2(co2stop_n2o, co2_bio, false), 0);
-    EXPECT_FLOAT_EQ(co2(co2stop_totaal, co2_tot, false), co2(co2stop_ch4, co2_tot, false) + co2(co2stop_n2o, co2_tot, false));
+    EXPECT_FLOAT_EQ(co2(co2stop_totaal, co2_tot, false),
+                    co2(co2stop_ch4, co2_tot, false) + co2(co2stop_n2o, co2_tot, false));
     for (Tco2cat k : {co2_vox, co2_luc}) {
         EXPECT_EQ(co2(co2stop_totaal, k, false), 0);
         EXPECT_EQ(co2(static_cast<Tco2stop>(9), k, false), 0);
@@ -437,7 +439,8 @@ TEST(BroeikasVoorbeelden, MethaanMelkEnMestBinnenRedelijkeGrenzen) {
         for (float f : {bec.CH4_Stop(ch4stop_ovgraas), bec.CH4_Weid(ch4weid_totaal), bec.OS_Mest_Ovgraas(dvw_tot),
                         bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, false)})
             EXPECT_TRUE(std::isfinite(f) && f >= 0) << f;
-        EXPECT_GE(bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, false), bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, true));
+        EXPECT_GE(bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, false),
+                  bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, true));
 
         if (in.TypeZUZ == "MK") {
             // A cow emits about 130 kg CH4 a year from her rumen.
