@@ -1,6 +1,28 @@
 #include "calc/bec.h"
 
+#include <cmath>
+#include <string>
+
+#include "calc/driver.h"
+#include "calc/mst.h"
+#include "model/error.h"
+#include "norms/norm_store.h"
+
 namespace tolvane {
+
+namespace {
+
+// Organic matter per nitrogen of a manure whose contents the manure flows worked out. A ratio
+// that is not a number counts as above its cap and below its floor, so it ends on the cap (on
+// the floor without a cap, plafond 0).
+single OSPerN(const RecMestGehalte& g, single ondergrens, single plafond = 0) {
+    single r = static_cast<single>(VeiligDelen(g.ghOS, g.ghN));
+    if (plafond > 0 && !(r <= plafond)) r = plafond;
+    if (!(r >= ondergrens)) r = ondergrens;
+    return r;
+}
+
+}  // namespace
 
 TReken_BEC::TReken_BEC(TReken& reken) : TRekenModule(reken, "Reken_BEC") {}
 
@@ -12,10 +34,40 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
 }
 
 void TReken_BEC::BerekenModule() {
+    // Organic matter per nitrogen of the applied manures: the farm's own grazing manures and
+    // separation fractions from their worked-out contents, the others from the norms.
+    const TMSTVelden& m = Reken().MST().Velden();
+    const TNormen& n = Normen();
+    v_.FToediening_WmGraas_OSN = OSPerN(m.FGehalteWmGraas, 5);
+    v_.FToediening_DmGraas_OSN = OSPerN(m.FGehalteDmGraas, 5);
+    v_.FToediening_VmGraas_OSN = OSPerN(m.FGehalteVmGraas, 10);
+    v_.FToediening_FracDun_OSN = OSPerN(m.FGehalteFracDun, 1, 20);
+    v_.FToediening_FracDik_OSN = OSPerN(m.FGehalteFracDik, 10, 50);
+    v_.FToediening_DmStal_OSN = n.Norm_Mest(om_dmstal, val_OSN);
+    v_.FToediening_VmStal_OSN = n.Norm_Mest(om_vmstal, val_OSN);
+    v_.FToediening_Compost_OSN = n.Norm_Mest(om_compost, val_OSN);
+    v_.FToediening_RenuWat_OSN = n.Norm_Mest(om_renuwat, val_OSN);
+    v_.FToediening_Minconc_OSN = n.Norm_Mest(om_minconc, val_OSN);
+    v_.FToediening_Digest_OSN = n.Norm_Mest(om_digest, val_OSN);
+    v_.FToediening_Overig_OSN = n.Norm_Mest(om_overig, val_OSN);
+
+    // The soil-carbon results start from nothing in every run, also when they are not computed.
+    v_.FResC_Miner_Gras = v_.FResC_Miner_Mais = v_.FResC_Miner_Akker = RecC_Miner{};
+    v_.FResC_Organ_Gras = v_.FResC_Organ_Mais = v_.FResC_Organ_Akker = RecC_Organ{};
+    v_.FResC_Miner_VrdMutN_ConM = v_.FResC_Miner_VrdMutN_ConA = v_.FResC_Miner_VrdMutN_WisG =
+        v_.FResC_Miner_VrdMutN_WisM = v_.FResC_Miner_VrdMutN_WisA = 0;
+
     BerekenKoolstof();
     BerekenMethaanOxidatie();
 }
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
+
+single TReken_BEC::Eindig(const char* routine, const char* grootheid, extended waarde) {
+    const single w = static_cast<single>(waarde);
+    if (!std::isfinite(w))
+        throw EFout(std::string("Reken_BEC - ") + routine + ": " + grootheid + " is geen eindig getal");
+    return w;
+}
 
 }  // namespace tolvane

@@ -64,6 +64,9 @@ public:
     float EnergieVlees(const std::string& aCat) const;
     float AllocatieFactorCMelk() const;
     float AllocatieFactorVlees() const;
+    // kg CO2-equivalents of the emission kind for carrying `aKg` over `aKm` by road; the energy
+    // and purchase figures build on it.
+    float CO2_Trasport(Tco2cat co2cat, float aKg, float aKm) const;
 
     // --- enteric methane and feed additives (bec_enteric.cpp)
     float CH4_ReductieSil(float aOpnDS) const;
@@ -125,6 +128,23 @@ private:
     void BerekenMethaanOxidatie();
     // The module's results into the run's output (bec_results.cpp).
     void SchrijfResultaten();
+
+    // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
+    float Vlees(const std::string& aCat, bool energie, const char* routine) const;
+
+    // Manure methane (bec_manure.cpp). Digestion shares and methane conversion factors of the
+    // grazers' slurry, fresh for every question.
+    struct TVergisting {
+        extended fv = 0, fb = 0, fe = 0;  // digested: all, in the own digester, off the farm
+        extended ms = 0, md = 0;          // MCF (%) of all slurry and of the digested part
+    };
+    TVergisting Vergisting() const;
+    // Nitrous oxide of housing and storage from the nitrogen module; 0 until that module gives it.
+    float BenN2O_Stal(Tn2omop aN2Oem) const;
+
+    // A figure of this module that is not a finite number stops the run, naming the routine
+    // and the quantity.
+    static single Eindig(const char* routine, const char* grootheid, extended waarde);
 
     TBECVelden v_;
 };
