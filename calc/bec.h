@@ -139,7 +139,7 @@ private:
         extended ms = 0, md = 0;          // MCF (%) of all slurry and of the digested part
     };
     TVergisting Vergisting() const;
-    // Nitrous oxide of housing and storage from the nitrogen module; 0 until that module gives it.
+    // Nitrous oxide of housing and storage from the nitrogen module.
     float BenN2O_Stal(Tn2omop aN2Oem) const;
 
     // A figure of this module that is not a finite number stops the run, naming the routine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/bea.h"
+#include "calc/ben.h"
 #include "calc/driver.h"
 #include "calc/mst.h"
 #include "calc/zuz.h"
@@ -42,7 +43,7 @@ extended OSVoerresten(Opname&& opname) {
 
 }  // namespace
 
-float TReken_BEC::BenN2O_Stal(Tn2omop) const { return 0; }
+float TReken_BEC::BenN2O_Stal(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 
 float TReken_BEC::OS_Mest_Melkvee(TdvwSoort aDVW) const {
     if (aDVW == dvw_tot)

@@ -213,7 +213,7 @@ private:
     // weighted by quantity.
     static RecVerkoop AfvoerVg(const TRekenInvoer& in);
     // The nitrogen module's nitrous oxide of soil and housing and the other nitrogen gases of
-    // housing; zero until that module gives them.
+    // housing.
     float BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem);
     float BenN2O_Bodem(Tn2obod aN2Oem);
     float BenN2O_Stal(Tn2omop aN2Oem);

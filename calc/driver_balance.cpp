@@ -398,11 +398,11 @@ float TReken::VerliesN2OBodem(const std::string& aNPx) {
     return static_cast<single>(extended{BenN2O_Bodem(n2obod_dir)} * kN_N2O);
 }
 
-// --- the nitrogen module's gases, until it gives them ----------------------------------------
+// --- the nitrogen module's gases -------------------------------------------------------------
 
-float TReken::BenN2O_Bodem_Gewas(char, Tn2obod) { return 0; }
-float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return BenN2O_Bodem_Gewas('T', aN2Oem); }
-float TReken::BenN2O_Stal(Tn2omop) { return 0; }
-float TReken::BenNOXN2_Stal(Tnoxmop) { return 0; }
+float TReken::BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) { return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem); }
+float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return ben_->N2O_Bodem(aN2Oem); }
+float TReken::BenN2O_Stal(Tn2omop aN2Oem) { return ben_->N2O_Stal(aN2Oem); }
+float TReken::BenNOXN2_Stal(Tnoxmop aNOXem) { return ben_->NOXN2_Stal(aNOXem); }
 
 }  // namespace tolvane
