@@ -2,7 +2,9 @@
 
 namespace tolvane {
 
-TReken_BEC::TReken_BEC(TReken& reken) : TRekenModule(reken, "Reken_BEC") {}
+TReken_BEC::TReken_BEC(TReken& reken)
+    : TRekenModule(reken, "Reken_BEC"), FKoolstof(std::make_unique<TKoolstof>()),
+      FMethaanOxidatie(std::make_unique<TMethaanOxidatie>()) {}
 
 TReken_BEC::~TReken_BEC() = default;
 
