@@ -149,6 +149,20 @@ private:
 
 public:
     // --- greenhouse-gas results written to the output (bec_results.cpp)
+    // Keeps the input's soil shares of the four land uses and puts them back when it ends, also
+    // when a getter raises while they are changed.
+    class TBodemAandelenTerug {
+    public:
+        explicit TBodemAandelenTerug(TRekenInvoer& in);
+        ~TBodemAandelenTerug() { Zet(); }
+        TBodemAandelenTerug(const TBodemAandelenTerug&) = delete;
+        TBodemAandelenTerug& operator=(const TBodemAandelenTerug&) = delete;
+        void Zet();
+
+    private:
+        TRekenInvoer& in_;
+        Arr<single, 1, 6> bewaard_[4];
+    };
 
 private:
     // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage

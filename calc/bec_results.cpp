@@ -139,27 +139,6 @@ const std::pair<TVeldRij, Tco2aan> kAan[] = {
 };
 constexpr int kAanKv = 5, kAanMp = 6;  // places in kAan
 
-// Puts the soil shares of the four land uses back however the footprint passes end.
-class TBodemAandelenTerug {
-public:
-    explicit TBodemAandelenTerug(TRekenInvoer& in)
-        : in_(in), bewaard_{in.PcBodemNatuur, in.PcBodemGraspr, in.PcBodemMais, in.PcBodemAkker} {}
-    ~TBodemAandelenTerug() { Zet(); }
-    TBodemAandelenTerug(const TBodemAandelenTerug&) = delete;
-    TBodemAandelenTerug& operator=(const TBodemAandelenTerug&) = delete;
-
-    void Zet() {
-        in_.PcBodemNatuur = bewaard_[0];
-        in_.PcBodemGraspr = bewaard_[1];
-        in_.PcBodemMais = bewaard_[2];
-        in_.PcBodemAkker = bewaard_[3];
-    }
-
-private:
-    TRekenInvoer& in_;
-    arr6 bewaard_[4];
-};
-
 // Peat counted as mineral soil: its share spread evenly over the five mineral soils.
 void VeenAlsMineraal(arr6& s) {
     const single veen = s[1];
@@ -168,6 +147,16 @@ void VeenAlsMineraal(arr6& s) {
 }
 
 }  // namespace
+
+TReken_BEC::TBodemAandelenTerug::TBodemAandelenTerug(TRekenInvoer& in)
+    : in_(in), bewaard_{in.PcBodemNatuur, in.PcBodemGraspr, in.PcBodemMais, in.PcBodemAkker} {}
+
+void TReken_BEC::TBodemAandelenTerug::Zet() {
+    in_.PcBodemNatuur = bewaard_[0];
+    in_.PcBodemGraspr = bewaard_[1];
+    in_.PcBodemMais = bewaard_[2];
+    in_.PcBodemAkker = bewaard_[3];
+}
 
 void TReken_BEC::SchrijfResultaten() {
     TRekenInvoer& in = Invoer();
@@ -282,7 +271,7 @@ void TReken_BEC::SchrijfResultaten() {
     } gwp{Normen().Normen_GHG().Gwp_CH4bio, Normen().Normen_GHG().Gwp_N2O};
     extended T[3] = {}, V[3] = {}, G[3] = {};
     {
-        TBodemAandelenTerug terug(in);
+        TReken_BEC::TBodemAandelenTerug terug(in);
         for (int pass = 1; pass <= 2; ++pass) {
             if (pass == 1) {
                 VeenAlsMineraal(in.PcBodemNatuur);
