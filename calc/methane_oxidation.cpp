@@ -190,7 +190,7 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
             if (i >= 121 && i <= 243)
                 b = 0;  // a small bag stands empty in the grazing season
             else if (i == 1)
-                b = V > A2 ? rz : Vmax(1);
+                b = V > A2 ? std::min(rz, std::max(0.0f, S[1])) : Vmax(1);  // never more than is stored
             else if (i <= 120 || i == 244)
                 b = V > A2 ? Bz[i - 1] : std::max(std::min(Bz[i - 1] + A2, zak), Bz[i - 1]);
             else
@@ -204,9 +204,10 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
         d.AandeelZak[i] = Veilig(b, S[i]);
     }
 
+    // A value that rounds below 0 (half to even: -0.5 still rounds to 0).
     const auto controleer = [&](const TOxidatieDagen::Dagen& a, const char* tekst) {
         for (int i = 1; i <= 365; ++i)
-            if (Round(a[i]) < 0)
+            if (a[i] < -0.5f)
                 throw EFout(std::string(kKop) + tekst + IntNaarTekst(i) + ": " + FormatFloat("0.0", a[i]));
     };
     controleer(S, "Opslag_m3 is negatief voor dag ");
@@ -216,10 +217,14 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
     controleer(Pm, "StalMop_m3 is negatief voor dag");
 
     // Methane follows the stock, weighted by an Arrhenius factor relative to 35 degrees.
+    single maandFactor[12];
+    for (int m = 0; m < 12; ++m) {
+        const extended Tk = extended{kTemperatuur[m]} + 273.15L;
+        maandFactor[m] = static_cast<single>(std::exp((Tk - 308.16L) * 19347 / (Tk * 308.16L * 1.987L)));
+    }
     extended somW = 0;
     for (int j = 1; j <= 365; ++j) {
-        const extended Tk = extended{kTemperatuur[DagNaarMaand(j) - 1]} + 273.15L;
-        d.TempFactor[j] = static_cast<single>(std::exp((Tk - 308.16L) * 19347 / (Tk * 308.16L * 1.987L)));
+        d.TempFactor[j] = maandFactor[DagNaarMaand(j) - 1];
         somW += extended{d.TempFactor[j]} * S[j];
     }
     extended geoxideerd = 0;

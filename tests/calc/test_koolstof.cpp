@@ -289,12 +289,37 @@ TEST_F(Opslag, AfvoerInEvenwichtGeenCorrectieGeenExtraDag) {
     EXPECT_FLOAT_EQ(ox.Dagen().Afvoer[121], 380);
 }
 
-// A store nearly empty on 1 January leaves the bag no room rather than a negative one.
+// A store nearly empty on 1 January leaves the bag no room rather than a negative one, and a
+// small bag no more than the store holds.
 TEST_F(Opslag, BijnaLegeOpslagGeeftLegeZak) {
     in.DmGraasVrd_Begin.Ton = 0;
     in.CapMestopslag = 5000;
     EXPECT_NO_THROW(Bereken());
     EXPECT_EQ(ox.Dagen().Mestzak_m3[1], 0);
+    in.CapMestopslag = 1000, in.MethOxi_Opslag = 300;
+    EXPECT_NO_THROW(Bereken());
+    EXPECT_EQ(ox.Dagen().StalMop_m3[1], 0);
+}
+
+// A store smaller than its bag leaves negative stocks, named by day.
+TEST_F(Opslag, NegatieveVoorraadNoemtDag) {
+    const struct {
+        float zak;
+        const char* tekst;
+    } gevallen[] = {
+        {300, "TMethaanOxidatie.BerekenOxidatie - Opslag_m3 is negatief voor dag 121: -4.1"},
+        {500, "TMethaanOxidatie.BerekenOxidatie - StalMop_m3 is negatief voor dag1: -25.0"},
+    };
+    in.CapMestopslag = 0, in.DmGraasVrd_Begin.Ton = 0;
+    for (const auto& g : gevallen) {
+        in.MethOxi_Opslag = g.zak;
+        try {
+            Bereken();
+            ADD_FAILURE() << "geen fout: " << g.tekst;
+        } catch (const EFout& e) {
+            EXPECT_EQ(std::string(e.what()), g.tekst);
+        }
+    }
 }
 
 TEST_F(Opslag, ZonderApparaatOfZonderVoorraadNiets) {
