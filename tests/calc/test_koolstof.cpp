@@ -393,6 +393,24 @@ TEST_F(BodemKoolstof, BodemVoorraadEnStikstofPerGrondgebruik) {
     EXPECT_EQ(bec().Velden(), eerst);
 }
 
+// Fallow alone: bare all year without inputs, its nitrogen to continuous arable land.
+TEST_F(BodemKoolstof, BraakZonderGewassen) {
+    Bedrijf();
+    in->OppAkkerH = 5, in->Akkerbouw.OppBraak = 5, in->Teeltw_Akker.OppContinu = 5;
+    in->PcBodemAkker[4] = 100;
+    Bereken();
+    const RecC_Miner& a = bec().Velden().FResC_Miner_Akker;
+    TKoolstof k;
+    k.InitWeer(0, bec().Koolstof().Weerdata());
+    k.BerekenBalans_Miner("BRAAK", 0, 0, 4, 2, 30, Bedekt(false), {}, false, Factor(1), {});
+    EXPECT_FLOAT_EQ(a.Voorraad, k.SOC_Ini());
+    EXPECT_FLOAT_EQ(a.Balans, k.SOC_Balans());
+    EXPECT_EQ(a.Aanvoer[1] + a.Aanvoer[2], 0);
+    ASSERT_LT(a.Balans, 0);
+    EXPECT_NEAR(bec().Velden().FResC_Miner_VrdMutN_ConA, a.Balans / 10 * 5, 1e-5);
+    EXPECT_EQ(bec().Velden().FResC_Miner_VrdMutN_WisA, 0);
+}
+
 TEST_F(BodemKoolstof, ZonderKringloopGeenKoolstofMaarWelOxidatie) {
     Bedrijf();
     in->jnRekenKringloop = false;
@@ -518,6 +536,13 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
         rijen(b.Energie, 6, "Energie");
         rijen(b.Aanvoer, 7, "Aanvoer");
         rijen(b.Totaal, 6, "Totaal");
+        // Land uses without mineral or organic soil leave their columns empty.
+        const char landen[] = {'G', 'M', 'A', 'T'};
+        for (int L = 1; L <= 4; ++L) {
+            const TReken_BEC& bec = vb.Reken->BEC();
+            EXPECT_EQ(vb.Uit->BEC_Miner_Bodem[5][L] == "", !(bec.GetMiner_Areaal(landen[L - 1]) > 0)) << vb.Naam << L;
+            EXPECT_EQ(vb.Uit->BEC_Organ_Areaal[1][L] == "", !(bec.GetOrgan_Areaal(landen[L - 1]) > 0)) << vb.Naam << L;
+        }
         for (int v = 1; v <= 2; ++v) {
             EXPECT_EQ(TekstNaarGetal(b.Totaal[7][v][0]),
                       TekstNaarGetal(b.Totaal[6][v][0]) - TekstNaarGetal(b.Totaal[6][v][4]))
