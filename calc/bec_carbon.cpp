@@ -55,7 +55,7 @@ TBodem WisselBodem(const TWisselBlok& blok, const RecBodemMiner& r) {
 using TPerSoort = Arr<extended, 1, 11>;
 
 TPerSoort OSPerTon(const TMSTVelden& m, const TBECVelden& v) {
-    const RecMestGehalte* gh[] = {&m.FGehalteDmGraas, &m.FGehalteVmGraas, &m.FGehalteDmStal, &m.FGehalteVmStal,
+    const RecMestGehalte* gh[] = {&m.FGehalteDmGraas, &m.FGehalteVmGraas, &m.FGehalteDmStal,  &m.FGehalteVmStal,
                                   &m.FGehalteCompost, &m.FGehalteFracDun, &m.FGehalteFracDik, &m.FGehalteRenuWat,
                                   &m.FGehalteMinConc, &m.FGehalteDigest,  &m.FGehalteOverig};
     const single osn[] = {v.FToediening_DmGraas_OSN, v.FToediening_VmGraas_OSN, v.FToediening_DmStal_OSN,
@@ -113,11 +113,12 @@ void Draai(TKoolstof& k, const TSubtype& s, bool wissel, const TWisselBlok& blok
     const arr6& S = *s.aandelen;
     k.BerekenBalans_Miner(s.code, Veilig(S[2], 100 - extended{S[1]}), Veilig(S[6], 100 - extended{S[1]}), s.bodem.OS,
                           s.bodem.SOC, s.bodem.Lutum, s.bedek, s.os, wissel, blok.fac, blok.os);
-    const single waarden[] = {s.bodem.OS,       s.bodem.SOC,      s.bodem.Lutum,   s.bodem.CN,   k.SOC_Ini(),
+    const single waarden[] = {s.bodem.OS,       s.bodem.SOC,      s.bodem.Lutum,  s.bodem.CN,    k.SOC_Ini(),
                               k.SOC_Aanvoer(1), k.SOC_Aanvoer(2), k.SOC_Afvoer(), k.SOC_Balans()};
     for (int i = 1; i <= 9; ++i) som.v[i] += s.gewicht * waarden[i - 1];
     som.w += s.gewicht;
-    if (k.SOC_Balans() < 0 && s.vrdMutN) *s.vrdMutN += static_cast<single>(VeiligDelen(k.SOC_Balans(), s.bodem.CN) * s.gewicht);
+    if (k.SOC_Balans() < 0 && s.vrdMutN)
+        *s.vrdMutN += static_cast<single>(VeiligDelen(k.SOC_Balans(), s.bodem.CN) * s.gewicht);
 }
 
 // The farm's compost share of the organic matter of all manure applied.
@@ -319,8 +320,7 @@ void TReken_BEC::BerekenMiner_Gras() {
                 s.gewicht = grasprMiner * in.OppJr1Graspr() / oppPr;
                 s.vrdMutN = &v_.FResC_Miner_VrdMutN_WisG;
                 break;
-            default:
-                throw EFout("Reken_BEC - BerekenAfbraakMiner GRAS: Onbekende index");
+            default: throw EFout("Reken_BEC - BerekenAfbraakMiner GRAS: Onbekende index");
         }
         s.os.Vorest = vorest;
         s.os.Vang = AanvoerOS('G', k == 2 ? 'W' : 'C', os_vang, false);
@@ -339,9 +339,8 @@ void TReken_BEC::BerekenMiner_Mais() {
     const extended B = AanvoerOS('M', 'T', os_omest, false);
     extended Xm = 0;
     if (in.CompostMaisHa > 0)
-        Xm = std::clamp<extended>(VeiligDelen(extended{in.OppMais()} * in.CompostMaisHa * mv.FGehalteCompost.ghOS,
-                                              in.OppMais() * B),
-                                  0, 1);
+        Xm = std::clamp<extended>(
+            VeiligDelen(extended{in.OppMais()} * in.CompostMaisHa * mv.FGehalteCompost.ghOS, in.OppMais() * B), 0, 1);
     RecOS_Aanvoer os;
     os.Compost = static_cast<single>(Xm * B);
     os.OvMest = static_cast<single>((1 - Xm) * B);
@@ -437,7 +436,8 @@ void TReken_BEC::BerekenMiner_Akker() {
             s.os.OvMest = Veilig(perGewas[i].Overig, opp_i);
             s.os.Vorest = vorest;
             s.os.Gewas = in.IsGeoogstAkkerBP(i) ? a.OS_HP : a.OS_HP + a.OS_BP;
-            if (vang) s.os.Vang = a.Gewas_GrpVang == 1 ? 4000 : (a.Gewas_GrpVang == 2 || a.Gewas_GrpVang == 3) ? 2200 : 0;
+            if (vang)
+                s.os.Vang = a.Gewas_GrpVang == 1 ? 4000 : (a.Gewas_GrpVang == 2 || a.Gewas_GrpVang == 3) ? 2200 : 0;
             const extended vi = metVang ? VeiligDelen(vangOpp, opp_i) : 0;
             s.gewicht = akkerMiner * oppTeelt * opp_i * (vang ? vi : 1 - vi) / oppAkker / oppAkker;
             s.vrdMutN = rotatie ? &v_.FResC_Miner_VrdMutN_WisA : &v_.FResC_Miner_VrdMutN_ConA;
@@ -560,7 +560,9 @@ float TReken_BEC::GetMiner_Bodem(char aGrond, int aIndex) const {
     if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_Bodem", aGrond);
     if (aIndex < 1 || aIndex > 5) OnbekendeIndex("GetMiner_Bodem", aIndex);
     if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_Bodem(g, aIndex); });
-    const RecC_Miner& r = aGrond == 'G' ? v_.FResC_Miner_Gras : aGrond == 'M' ? v_.FResC_Miner_Mais : v_.FResC_Miner_Akker;
+    const RecC_Miner& r = aGrond == 'G'   ? v_.FResC_Miner_Gras
+                          : aGrond == 'M' ? v_.FResC_Miner_Mais
+                                          : v_.FResC_Miner_Akker;
     return aIndex <= 4 ? r.BodParam[aIndex] : r.Voorraad;
 }
 
@@ -568,7 +570,9 @@ float TReken_BEC::GetMiner_AanAfv(char aGrond, int aIndex) const {
     if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_AanAfv", aGrond);
     if (aIndex < 1 || aIndex > 4) OnbekendeIndex("GetMiner_AanAfv", aIndex);
     if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_AanAfv(g, aIndex); });
-    const RecC_Miner& r = aGrond == 'G' ? v_.FResC_Miner_Gras : aGrond == 'M' ? v_.FResC_Miner_Mais : v_.FResC_Miner_Akker;
+    const RecC_Miner& r = aGrond == 'G'   ? v_.FResC_Miner_Gras
+                          : aGrond == 'M' ? v_.FResC_Miner_Mais
+                                          : v_.FResC_Miner_Akker;
     switch (aIndex) {
         case 1: return r.Aanvoer[1] + r.Aanvoer[2];
         case 2: return r.Aanvoer[1];
@@ -582,7 +586,7 @@ float TReken_BEC::GetMiner_Balans(char aGrond, int aIndex) const {
     if (aIndex < 1 || aIndex > 2) OnbekendeIndex("GetMiner_Balans", aIndex);
     if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_Balans(g, aIndex); });
     if (aIndex == 1)
-        return aGrond == 'G' ? v_.FResC_Miner_Gras.Balans
+        return aGrond == 'G'   ? v_.FResC_Miner_Gras.Balans
                : aGrond == 'M' ? v_.FResC_Miner_Mais.Balans
                                : v_.FResC_Miner_Akker.Balans;
     const Tco2miner cat = aGrond == 'G' ? co2miner_gras : aGrond == 'M' ? co2miner_mais : co2miner_akker;
@@ -666,7 +670,9 @@ std::string TReken_BEC::GetOrgan_Bodem(char aGrond, int aIndex) const {
     const auto grond = [](const std::string& dom, const std::string& dek) {
         return BeginHoofdletter(VervangAlle(KleineLetters(dom), " met ", ", ")) + " (" + dek + "%)";
     };
-    const auto getal = [](const char* patroon, const std::string& t) { return FormatFloat(patroon, TekstNaarGetal(t)); };
+    const auto getal = [](const char* patroon, const std::string& t) {
+        return FormatFloat(patroon, TekstNaarGetal(t));
+    };
     if (aGrond == 'K') {
         const RecHydroKust& k = h.Kust;
         switch (aIndex) {
@@ -699,11 +705,16 @@ float TReken_BEC::GetKoolstof_Sam(char aGrond, int aIndex) const {
     }
     const TRekenInvoer& in = Invoer();
     if (aGrond == 'T')
-        return Veilig(extended{in.OppGras()} * GetKoolstof_Sam('G', 3) + extended{in.OppMais()} * GetKoolstof_Sam('M', 3) +
+        return Veilig(extended{in.OppGras()} * GetKoolstof_Sam('G', 3) +
+                          extended{in.OppMais()} * GetKoolstof_Sam('M', 3) +
                           extended{in.OppAkker()} * GetKoolstof_Sam('A', 3),
                       in.OppBedrijf());
-    const RecC_Miner& m = aGrond == 'G' ? v_.FResC_Miner_Gras : aGrond == 'M' ? v_.FResC_Miner_Mais : v_.FResC_Miner_Akker;
-    const RecC_Organ& o = aGrond == 'G' ? v_.FResC_Organ_Gras : aGrond == 'M' ? v_.FResC_Organ_Mais : v_.FResC_Organ_Akker;
+    const RecC_Miner& m = aGrond == 'G'   ? v_.FResC_Miner_Gras
+                          : aGrond == 'M' ? v_.FResC_Miner_Mais
+                                          : v_.FResC_Miner_Akker;
+    const RecC_Organ& o = aGrond == 'G'   ? v_.FResC_Organ_Gras
+                          : aGrond == 'M' ? v_.FResC_Organ_Mais
+                                          : v_.FResC_Organ_Akker;
     const extended opp = aGrond == 'G' ? in.OppGras() : aGrond == 'M' ? in.OppMais() : in.OppAkker();
     return static_cast<single>(
         VeiligDelen(-extended{GetMiner_Areaal(aGrond)} * m.Balans + extended{GetOrgan_Areaal(aGrond)} * o.Afvoer, opp) *

@@ -20,9 +20,9 @@ namespace tolvane {
 namespace {
 
 // A row of a member of a record inside the output, with its pattern.
-#define TOLVANE_UITVOER_IN(rec, R, lid, ...)                                                                         \
-    ::tolvane::MaakRij<decltype(R::lid)>(#rec "." #lid, offsetof(::tolvane::TRekenUitvoer, rec) + offsetof(R, lid) \
-                                                                __VA_OPT__(, ) __VA_ARGS__)
+#define TOLVANE_UITVOER_IN(rec, R, lid, ...) \
+    ::tolvane::MaakRij<decltype(R::lid)>(    \
+        #rec "." #lid, offsetof(::tolvane::TRekenUitvoer, rec) + offsetof(R, lid) __VA_OPT__(, ) __VA_ARGS__)
 #define TOLVANE_BKG(lid, ...) TOLVANE_UITVOER_IN(Broeikasgassen, ::tolvane::RecBkg, lid __VA_OPT__(, ) __VA_ARGS__)
 
 #define TOLVANE_GETAL(lid) constexpr TVeldRij k##lid = TOLVANE_UITVOER(lid)
@@ -113,12 +113,12 @@ TOLVANE_B(Totaal);
 
 // The field emissions of the footprint, in the order of their fields.
 const std::pair<TVeldRij, Tco2veld> kVeld[] = {
-    {TOLVANE_BKG(CO2_Veld_CH4_Wm), co2veld_ch4_wm},     {TOLVANE_BKG(CO2_Veld_N2O_Lea), co2veld_n2o_lea},
-    {TOLVANE_BKG(CO2_Veld_N2O_Vol), co2veld_n2o_vol},   {TOLVANE_BKG(CO2_Veld_N2O_Wm), co2veld_n2o_wm},
-    {TOLVANE_BKG(CO2_Veld_N2O_Km), co2veld_n2o_km},     {TOLVANE_BKG(CO2_Veld_N2O_Om), co2veld_n2o_om},
-    {TOLVANE_BKG(CO2_Veld_N2O_Rd), co2veld_n2o_red},    {TOLVANE_BKG(CO2_Veld_N2O_Gr), co2veld_n2o_gr},
-    {TOLVANE_BKG(CO2_Veld_N2O_Ve), co2veld_n2o_veen},   {TOLVANE_BKG(CO2_Veld_CH4_Ve), co2veld_ch4_veen},
-    {TOLVANE_BKG(CO2_Veld_CO2_Ve), co2veld_co2_veen},   {TOLVANE_BKG(CO2_Veld_CO2_Kal), co2veld_co2_kalk},
+    {TOLVANE_BKG(CO2_Veld_CH4_Wm), co2veld_ch4_wm},    {TOLVANE_BKG(CO2_Veld_N2O_Lea), co2veld_n2o_lea},
+    {TOLVANE_BKG(CO2_Veld_N2O_Vol), co2veld_n2o_vol},  {TOLVANE_BKG(CO2_Veld_N2O_Wm), co2veld_n2o_wm},
+    {TOLVANE_BKG(CO2_Veld_N2O_Km), co2veld_n2o_km},    {TOLVANE_BKG(CO2_Veld_N2O_Om), co2veld_n2o_om},
+    {TOLVANE_BKG(CO2_Veld_N2O_Rd), co2veld_n2o_red},   {TOLVANE_BKG(CO2_Veld_N2O_Gr), co2veld_n2o_gr},
+    {TOLVANE_BKG(CO2_Veld_N2O_Ve), co2veld_n2o_veen},  {TOLVANE_BKG(CO2_Veld_CH4_Ve), co2veld_ch4_veen},
+    {TOLVANE_BKG(CO2_Veld_CO2_Ve), co2veld_co2_veen},  {TOLVANE_BKG(CO2_Veld_CO2_Kal), co2veld_co2_kalk},
     {TOLVANE_BKG(CO2_Veld_CO2_Ure), co2veld_co2_urea},
 };
 // Energy: the first six make up CO2_Ene.
@@ -266,9 +266,7 @@ void TReken_BEC::SchrijfResultaten() {
 
     // 11. The footprint twice: peat counted as mineral soil, then as it is. Per pass the total,
     // its peat emissions and the peat oxidation of purchased grass are kept.
-    const struct {
-        extended CH4bio, N2O;
-    } gwp{Normen().Normen_GHG().Gwp_CH4bio, Normen().Normen_GHG().Gwp_N2O};
+    const struct { extended CH4bio, N2O; } gwp{Normen().Normen_GHG().Gwp_CH4bio, Normen().Normen_GHG().Gwp_N2O};
     extended T[3] = {}, V[3] = {}, G[3] = {};
     {
         TReken_BEC::TBodemAandelenTerug terug(in);

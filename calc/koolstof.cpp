@@ -34,9 +34,8 @@ TSnelheid Snelheid(const RecWeerdata& w, single L, const arr12& c) {
         const single tekort = w.Neerslagsom[m] - 1.25f * w.Verdampsom[m];
         D = std::min(0.0f, std::max(dmax, D + tekort));
         // A largest deficit of 0 (an impossible clay content) leaves no room: the safe quotient.
-        const single b = D > 0.444f * dmax
-                             ? 1
-                             : 0.2f + 0.8f * static_cast<single>(VeiligDelen(dmax - D, dmax - 0.444f * dmax));
+        const single b =
+            D > 0.444f * dmax ? 1 : 0.2f + 0.8f * static_cast<single>(VeiligDelen(dmax - D, dmax - 0.444f * dmax));
         s.r[m] = a * b * c[m];
         som += s.r[m];
     }
@@ -118,8 +117,8 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
         for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
             const TSnelheid s = Snelheid(FWeerdata[Y], L, wBodembedekFac);
             ControleerR(s.R, aCropCode, Y);
-            wisselPools[Y] = Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc,
-                                       s.R, SOC);
+            wisselPools[Y] =
+                Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc, s.R, SOC);
         }
     }
 

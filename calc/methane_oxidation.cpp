@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kKop = "TMethaanOxidatie.BerekenOxidatie - ";
 
 // Mean temperature of the stored slurry per month, degrees Celsius.
-constexpr single kTemperatuur[12] = {7.8867f,  8.03625f,  9.40775f, 11.3432f, 13.703f, 15.7176f,
-                                     17.33145f, 17.01725f, 14.61885f, 12.03675f, 9.687f, 8.1876f};
+constexpr single kTemperatuur[12] = {7.8867f,   8.03625f,  9.40775f,  11.3432f,  13.703f, 15.7176f,
+                                     17.33145f, 17.01725f, 14.61885f, 12.03675f, 9.687f,  8.1876f};
 
 // The regular disposal days; day 60 empties down to the bag and the rest of the store.
 bool IsAfvoerdag(int j) { return j == 121 || j == 152 || j == 244; }
@@ -54,8 +54,8 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
     if (!aInvoer.MethOxi_Aanwezig) return;
 
     const single SG = aNormen.Norm_Mest(om_dmgraas, val_SG);
-    const int D[4] = {0, static_cast<int>(Round(aInvoer.DgnWeidegangMk())), static_cast<int>(Round(aInvoer.WeidPi_Dgn())),
-                      static_cast<int>(Round(aInvoer.WeidKa_Dgn()))};
+    const int D[4] = {0, static_cast<int>(Round(aInvoer.DgnWeidegangMk())),
+                      static_cast<int>(Round(aInvoer.WeidPi_Dgn())), static_cast<int>(Round(aInvoer.WeidKa_Dgn()))};
     const single H = aInvoer.UrenWeidegangMk();
     const single B = Veilig(aInvoer.DmGraasVrd_Begin.Ton, SG);
     const single E = Veilig(aInvoer.DmGraasVrd_Eind.Ton, SG);
@@ -65,8 +65,8 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
 
     const single zak = aInvoer.MethOxi_Opslag;
     const bool groot = zak > 350;
-    const single rz = 0.05f * zak;                                // rest left in the bag
-    const single ro = 0.05f * (aInvoer.CapMestopslag - zak);      // rest left in the other storage
+    const single rz = 0.05f * zak;                            // rest left in the bag
+    const single ro = 0.05f * (aInvoer.CapMestopslag - zak);  // rest left in the other storage
 
     TOxidatieDagen& d = dagen_;
     d = TOxidatieDagen{};

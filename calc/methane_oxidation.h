@@ -17,7 +17,7 @@ class TRekenInvoer;
 
 // The days of the last simulation, kept for inspection; fixed arrays, nothing allocated.
 struct TOxidatieDagen {
-    using Dagen = Arr<single, 0, 365>;  // day 0 is the start of the year
+    using Dagen = Arr<single, 0, 365>;   // day 0 is the start of the year
     Arr<Arr<char, 1, 365>, 1, 3> Weide;  // per group 'S' stable day or 'W' grazing day
     Dagen Productie;                     // all three groups, m3
     Dagen Opslag_m3, Afvoer, StalMop_m3, Mestzak_m3, uitStalMop, uitMestzak;

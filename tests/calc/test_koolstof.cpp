@@ -65,8 +65,9 @@ TEST(Koolstof, KleigehaltePerGrondsoort) {
         const char* naam;
         float klei, loss, lutum, L;
     } gevallen[] = {
-        {"zand houdt 30 op 10", 0, 0, 30, 10}, {"klei houdt 30", 1, 0, 30, 30},  {"loss houdt 30 op 20", 0, 1, 30, 20},
-        {"klei minstens 10", 1, 0, 5, 10},     {"loss minstens 10", 0, 1, 5, 10}, {"zand houdt 5", 0, 0, 5, 5},
+        {"zand houdt 30 op 10", 0, 0, 30, 10},     {"klei houdt 30", 1, 0, 30, 30},
+        {"loss houdt 30 op 20", 0, 1, 30, 20},     {"klei minstens 10", 1, 0, 5, 10},
+        {"loss minstens 10", 0, 1, 5, 10},         {"zand houdt 5", 0, 0, 5, 5},
         {"half klei, half zand", 0.5f, 0, 30, 20},
     };
     for (const auto& g : gevallen) EXPECT_FLOAT_EQ(TKoolstof::Kleigehalte(g.klei, g.loss, g.lutum), g.L) << g.naam;
@@ -278,7 +279,7 @@ TEST_F(Opslag, SoortInAndereLettersOnbekend) {
 
 // Without production the start stock goes out on days 60 and 121 exactly to the end stock.
 TEST_F(Opslag, AfvoerInEvenwichtGeenCorrectieGeenExtraDag) {
-    in.MethOxi_Opslag = 400, in.CapMestopslag = 2400;  // rests 20 in the bag, 100 in the store
+    in.MethOxi_Opslag = 400, in.CapMestopslag = 2400;                // rests 20 in the bag, 100 in the store
     in.DmGraasVrd_Begin.Ton = 606, in.DmGraasVrd_Eind.Ton = 121.2f;  // 600 and 120 m3
     prod = {};
     Bereken();
@@ -447,7 +448,8 @@ TEST_F(BodemKoolstof, Toegangen) {
     Bedrijf();
     in->PcBodemGraspr[1] = 25, in->PcBodemGraspr[3] = 75;
     in->Organ_Graspr.pcKust = in->Organ_Graspr.pcHoog = 50, in->Organ_Graspr.pcRegio = 30;
-    in->Organ_Hydro.Kust = {"VEEN MET KLEIDEK", "80", "", "", "", "", "120", "", "-0.6", "-0.45", "2.5", "", "", "3500"};
+    in->Organ_Hydro.Kust = {
+        "VEEN MET KLEIDEK", "80", "", "", "", "", "120", "", "-0.6", "-0.45", "2.5", "", "", "3500"};
     in->Organ_Hydro.Hoog = {"VEENGROND MET MOERIGE BOVENGROND", "60", "Ontwaterd diep", "70", "2000"};
     in->Miner_GrasCon.pcMonst_OS = in->Miner_GrasCon.pcMonst_LUT = in->Miner_GrasCon.pcMonst_CN = 100;
     in->Miner_GrasCon.pcRegio_OS = in->Miner_GrasCon.pcRegio_LUT = in->Miner_GrasCon.pcRegio_CN = 0;
