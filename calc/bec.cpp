@@ -24,7 +24,9 @@ single OSPerN(const RecMestGehalte& g, single ondergrens, single plafond = 0) {
 
 }  // namespace
 
-TReken_BEC::TReken_BEC(TReken& reken) : TRekenModule(reken, "Reken_BEC") {}
+TReken_BEC::TReken_BEC(TReken& reken)
+    : TRekenModule(reken, "Reken_BEC"), FKoolstof(std::make_unique<TKoolstof>()),
+      FMethaanOxidatie(std::make_unique<TMethaanOxidatie>()) {}
 
 TReken_BEC::~TReken_BEC() = default;
 

@@ -5,8 +5,11 @@
 // modules when asked, so nothing of an earlier run can go stale. Its calculation lands step by
 // step; a getter not built yet gives 0.
 
+#include <memory>
 #include <string>
 
+#include "calc/koolstof.h"
+#include "calc/methane_oxidation.h"
 #include "calc/module.h"
 #include "model/enums.h"
 #include "model/fixed_array.h"
@@ -118,8 +121,51 @@ public:
     float AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effectief) const;
 
     // --- soil carbon per land use and its accessors (bec_carbon.cpp)
+    // The soil-carbon model and the storage simulation the module owns, with their last results.
+    const TKoolstof& Koolstof() const { return *FKoolstof; }
+    const TMethaanOxidatie& MethaanOxidatie() const { return *FMethaanOxidatie; }
+    // The soil-carbon results as the output tables show them, by land-use code 'G' grassland,
+    // 'M' maize, 'A' arable land, 'T' farm (organic soils also 'K' coastal, 'H' high); an
+    // unknown code or index raises naming the accessor.
+    float GetMiner_Areaal(char aGrond) const;
+    std::string GetMiner_Dekking(char aGrond, int aIndex) const;  // 1 regional, 2 sampled, 3 by hand
+    float GetMiner_Bodem(char aGrond, int aIndex) const;          // OS %, C %, clay %, C/N, stock
+    float GetMiner_AanAfv(char aGrond, int aIndex) const;         // input, of crops, of manure, loss
+    float GetMiner_Balans(char aGrond, int aIndex) const;         // t C/ha, kg CO2/ha
+    float GetOrgan_Areaal(char aGrond) const;
+    float GetOrgan_Kustvl(char aGrond) const;
+    std::string GetOrgan_Dekking(char aGrond) const;
+    float GetVeen_Koolstof(char aGrond) const;
+    float GetVeen_Emissie(char aGrond) const;
+    std::string GetOrgan_Bodem(char aGrond, int aIndex) const;  // description of 'K' or 'H', 1..6
+    float GetKoolstof_Sam(char aGrond, int aIndex) const;       // area, effective OS, CO2 per ha
+    float GetKoolstof_Melk(char aPost, int aVariant) const;     // 'L' mineral, 'V' peat, 'T' both
 
+private:
+    // The mineral soils of one land use through the soil-carbon model, sub-type by sub-type.
+    void BerekenMiner_Gras();
+    void BerekenMiner_Mais();
+    void BerekenMiner_Akker();
+
+    std::unique_ptr<TKoolstof> FKoolstof;
+    std::unique_ptr<TMethaanOxidatie> FMethaanOxidatie;
+
+public:
     // --- greenhouse-gas results written to the output (bec_results.cpp)
+    // Keeps the input's soil shares of the four land uses and puts them back when it ends, also
+    // when a getter raises while they are changed.
+    class TBodemAandelenTerug {
+    public:
+        explicit TBodemAandelenTerug(TRekenInvoer& in);
+        ~TBodemAandelenTerug() { Zet(); }
+        TBodemAandelenTerug(const TBodemAandelenTerug&) = delete;
+        TBodemAandelenTerug& operator=(const TBodemAandelenTerug&) = delete;
+        void Zet();
+
+    private:
+        TRekenInvoer& in_;
+        Arr<single, 1, 6> bewaard_[4];
+    };
 
 private:
     // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage

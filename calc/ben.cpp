@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calc/bea.h"
+#include "calc/bec.h"
 #include "calc/bep.h"
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -30,8 +31,16 @@ void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
 void TReken_BEN::BerekenModule() {}
 
 float TReken_BEN::BalansKlaverN() const { return Reken().MinBalansAan("N", "KLV"); }
-float TReken_BEN::BecBalansMiner(char) const { return 0; }
-float TReken_BEN::BecBodParam4(char) const { return 0; }
+float TReken_BEN::BecBalansMiner(char aGrond) const {
+    const TBECVelden& c = Reken().BEC().Velden();
+    return aGrond == 'G' ? c.FResC_Miner_Gras.Balans : aGrond == 'M' ? c.FResC_Miner_Mais.Balans : c.FResC_Miner_Akker.Balans;
+}
+float TReken_BEN::BecBodParam4(char aGrond) const {
+    const TBECVelden& c = Reken().BEC().Velden();
+    return aGrond == 'G'   ? c.FResC_Miner_Gras.BodParam[4]
+           : aGrond == 'M' ? c.FResC_Miner_Mais.BodParam[4]
+                           : c.FResC_Miner_Akker.BodParam[4];
+}
 
 namespace {
 

@@ -71,7 +71,7 @@ private:
     float PcBodem(char aGrond, int cat) const;
     // The farm balance's clover nitrogen per hectare of farm area.
     float BalansKlaverN() const;
-    // The carbon module's mineral-soil balance of a land use; zero until that module gives it.
+    // The carbon module's mineral-soil balance of a land use (t C per ha) and the soil's C/N ratio.
     float BecBalansMiner(char aGrond) const;
     float BecBodParam4(char aGrond) const;
 
