@@ -21,7 +21,12 @@ protected:
         in->ObjNorm = &GeleverdeNormen();
         in->LandCode = "NL";
         in->TypeZUZ = "MK";
+        in->VeerasCode = "G";
         in->Jaartal = 2025;
+        // The small farms of these tests do not keep every flow of a real one (nothing of their
+        // feed is bought, for one): they run as internal runs, which skip the cycle closure
+        // checks. Those checks are held by tests of their own and by the example farms.
+        in->jnRekenIntern = true;
     }
     void Bereken() { reken.BerekenUitvoer(*in, *uit, GeleverdeNormen()); }
     // A year's grass silage, maize silage and concentrates for some `koeien` cows with their
