@@ -148,7 +148,10 @@ void TReken::VulModules() {
 
 // The driver's own results follow the modules' in this order; each fills its step as its
 // results are built.
-void TReken::KringloopResultaten() {}
+void TReken::KringloopResultaten() {
+    PortretTabellen();
+    IndicatorTabellen();
+}
 
 void TReken::Afronden() {
     // Numbers written straight into the output pass no publication check: the whole output is
