@@ -194,6 +194,31 @@ TEST_F(Referentie, MelkstalInHetPortretEnOnbekendeNummers) {
     EXPECT_EQ(reken.GetPortretGebouwen('B', 6), "0.0");
 }
 
+// Grass silage: an own opening stock and a bought stock laid in. From 2021 the opening stock
+// counts with its own (nothing bought) fraction, before with the fraction of what was laid in.
+TEST_F(Referentie, EigenEiwitVanGraskuilPerJaar) {
+    Voer();
+    in->nKoe = 100;
+    in->jnRekenKringloop = true;
+    in->VoorraadBeginGk = in->VoorraadAanlegGk;
+    in->VoorraadBeginGk.Hoev = 100000;
+    in->VoorraadBeginGk.N = 25;
+    in->AankoopAanlegGk.Hoev = in->VoorraadAanlegGk.Hoev;
+    in->AankoopAanlegGk.RE = in->VoorraadAanlegGk.RE;
+    in->AankoopAanlegGk.N = in->VoorraadAanlegGk.N;
+    Bereken();
+    ASSERT_TRUE(uit->UitvoerCompleet);
+    const double eigen = 100000.0 * 25, gekocht = double{in->VoorraadAanlegGk.Hoev} * in->VoorraadAanlegGk.N;
+    in->Jaartal = 2021;
+    EXPECT_FLOAT_EQ(reken.GetRantsoenEigenEiw('B', 2), std::round(eigen / (eigen + gekocht) * 100));
+    in->Jaartal = 2020;
+    EXPECT_FLOAT_EQ(reken.GetRantsoenEigenEiw('B', 2), 0);
+    // Nothing of the maize silage was bought; no by-products were used at all.
+    EXPECT_FLOAT_EQ(reken.GetRantsoenEigenEiw('B', 3), 100);
+    EXPECT_FLOAT_EQ(reken.GetRantsoenEigenEiw('B', 4), 0);
+    EXPECT_FLOAT_EQ(reken.GetRantsoenEigenEiw('X', 3), 0);
+}
+
 TEST(Voordeel, TekstVanHetPercentage) {
     const struct {
         float pc;
