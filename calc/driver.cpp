@@ -144,8 +144,10 @@ void TReken::VulModules() {
 // results are built.
 void TReken::KringloopResultaten() {
     ConfrontatieKringloop();
+    PortretTabellen();
     // The land-use balances and the farm's surplus follow the portrait.
     LandgebruikBalansen();
+    IndicatorTabellen();
 }
 
 void TReken::Afronden() {

@@ -178,6 +178,108 @@ public:
     //     efficiency (driver_ration.cpp); dashboards (driver_dashboard.cpp); scores
     //     (driver_scores.cpp); ammonia and TAN key figures (driver_ammonia.cpp)
 
+    // Farm-and-reference getters: 'B' the farm of the run, 'R' its reference group (read from
+    // the norm store by the run's group code); any other character and any row not listed give
+    // 0 or the empty text. Valid after the modules have calculated.
+
+    // Soil code of the reference group from the areas (ha) on peat, clay, wet sand and the
+    // other sands with loess, and the farm's area: the largest, earlier codes winning ties in
+    // the order ZD, ZN, KL, VE; "OV" when it covers less than three quarters of the farm.
+    static std::string ReferentieGrondsoort(float aVeen, float aKlei, float aZandNat, float aZandDroog,
+                                            float aOppBedrijf);
+    // Milk class 1..7 of a milk production in kg per ha; a bound falls in the next class.
+    static int ReferentieMelkklasse(float aMelkHa);
+    // The reference-group code of the run's input ("QMR2325BIO", "QMR2325KL3").
+    std::string BepaalNormen_Code();
+
+    // Portrait texts, rows as the output records have them.
+    std::string GetPortretGewassen(char aBedrijf, int aIndex);
+    std::string GetPortretVeestapel(char aBedrijf, int aIndex);
+    std::string GetPortretMelkprod(char aBedrijf, int aIndex);
+    std::string GetPortretBeweiding(char aBedrijf, int aIndex);
+    std::string GetPortretGebouwen(char aBedrijf, int aIndex);
+    // Slurry of the whole herd in m3 per year.
+    float DrijfmestVolume();
+
+    // Ration and feed: farm and reference, then the farm-only figures.
+    float GetVoerMelkEff(char aBedrijf, int aIndex);
+    float GetRantsoenKenmerk(char aBedrijf, int aIndex);
+    float GetRantsoenSamenstDs(char aBedrijf, int aIndex);
+    float GetRantsoenSamenstRe(char aBedrijf, int aIndex);
+    float GetRantsoenEigenEiw(char aBedrijf, int aIndex);
+    float GetVoedervoorziening(int aIndex);
+    float GetVoeraankoop(int aIndex);
+    float GetEiwitEigen_Teelt(int aIndex);
+    float GetEiwitEigen_Verbr(int aIndex);
+    float GetBedrijf_EiwTeelt(int aIndex);
+
+    // Dashboards of the dairy herd (on its share of the land) and of the whole farm.
+    float GetDzhMelkvee_OvrBodem(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_Ammoniak(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_EiwRants(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_BlijGras(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_KlimaatE(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_KlimaatI(char aBedrijf, int aIndex);
+    float GetDzhMelkvee_Energie(char aBedrijf, int aIndex);
+    float GetDzhBedrijf_OvrBodem(char aBedrijf, int aIndex);
+    float GetDzhBedrijf_Ammoniak(char aBedrijf, int aIndex);
+    float GetDzhBedrijf_BlijGras(char aBedrijf, int aIndex);
+    float GetDzhBedrijf_Energie(char aBedrijf, int aIndex);
+
+    // Scores.
+    float GetScoreOverHa(char aBedrijf, int aIndex);
+    float GetScoreOverMelk(char aBedrijf, int aIndex);
+    float GetScoreVerlHa(char aBedrijf, int aIndex);
+    float GetScoreVerlMelk(char aBedrijf, int aIndex);
+    float GetScoreOpbNatuur(char aBedrijf, int aIndex);
+    float GetScoreOpbGraspr(char aBedrijf, int aIndex);
+    float GetScoreOpbGras(char aBedrijf, int aIndex);
+    float GetScoreOpbMais(char aBedrijf, int aIndex);
+    float GetScoreOpbAkker(char aBedrijf, int aIndex);
+    float GetScoreOpbVoorNa(char aBedrijf, int aIndex);
+    float GetScoreOpbGrMa(char aBedrijf, int aIndex);
+    float GetScoreExcretie(char aBedrijf, int aIndex);
+    std::string GetScoreZuz(char aBedrijf, int aIndex);
+    float GetScoreBenutN(char aBedrijf, int aIndex);
+    float GetScoreBenutP(char aBedrijf, int aIndex);
+    float GetScoreAmmoniak(char aBedrijf, int aIndex);
+    float GetScoreBkgMelk(char aBedrijf, int aIndex);
+    float GetScoreBkgGve(char aBedrijf, int aIndex);
+    float GetScoreBkgNIR(char aBedrijf, int aIndex);
+    float GetScoreGrondwater(char aBedrijf, int aIndex);
+    float GetScoreOrgStof(char aBedrijf, int aIndex);
+    // An advantage in percent as the score shows it: whole, ties to even, "+" above 0 ("+12%").
+    static std::string VoordeelTekst(float aPc);
+
+    // Ammonia and TAN key figures.
+    float GetAmmoniak_Bedrijf(char aBedrijf, int aIndex);
+    float GetAmmoniak_VoedStal(char aBedrijf, int aIndex);
+    float GetProductieTAN(char aBedrijf, int aIndex);
+    std::string GetAmmoniak_DmToed(char aBedrijf, int aIndex);
+
+private:
+    // A reference value of the run's group.
+    float RefR(const char* aVeld);
+    std::string RefS(const char* aVeld);
+    // Own-protein bookkeeping of a feed group (1 fresh grass, 2 grass silage, 3 maize silage,
+    // 4 roughage-like by-products, 5 other by-products, 6 wet by-products together, 7
+    // concentrates, 8 milk products): N used and N bought, kg.
+    void EiwitGroep(int aGroep, extended& aGebruikt, extended& aGekocht);
+    // The dairy land L (ha) of the allocation.
+    float OppMelkvee();
+    // The farm's greenhouse-gas quantity of score row 1..6, not divided.
+    float BkgBedrijf(int aIndex);
+    void PortretTabellen();
+    void IndicatorTabellen();
+    // The farm balance, the cycles and the soil balances as the indicator tables read them.
+    float BalansMinBalansOver(const std::string& aMin);
+    float BalansMinBalansBodemOver(const std::string& aMin);
+    float KringMinBenutting(const std::string& aMin, const std::string& aDeel);
+    float BodemGrondBalansAan_N(const std::string& aGrond, const std::string& aSoort);
+    float BodemGrondBalansAfv_N(const std::string& aGrond);
+
+public:
+
     // Every number a module publishes in the following runs is also kept here (for tests and
     // inspection); nullptr stops it.
     void ZetGepubliceerd(std::vector<TGepubliceerd>* lijst) { gepubliceerd_ = lijst; }

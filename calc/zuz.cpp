@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/driver.h"
 #include "calc/publish.h"
 #include "model/error.h"
 #include "model/process_state.h"
@@ -18,6 +19,7 @@ constexpr std::int32_t kEvaluatieOpnameAlsVoorraad = 69;
 
 // Results of the module written as text, with their patterns.
 constexpr TVeldRij kMelkPerHa = TOLVANE_UITVOER(MelkPerHa, "0");
+constexpr TVeldRij kEfficientie_Prod = TOLVANE_UITVOER(Efficientie_Prod, "0.00");
 constexpr TVeldRij kMeetmelkPerHa = TOLVANE_UITVOER(MeetmelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerKoe = TOLVANE_UITVOER(MeetmelkPerKoe, "0");
 constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
@@ -193,7 +195,8 @@ void TReken_ZUZ::VulRekenUitvoer() {
     VulMelkUitvoer(p);
     VulRuwvoerUitvoer(p);
     VulExcretiePerMelkUitvoer(p);
-    // The production efficiency comes from the driver's feed key figures once they are built.
+    // The production efficiency is the driver's: corrected milk per kg of dry matter eaten.
+    p.Zet(kEfficientie_Prod, Reken().GetVoerMelkEff('B', 2));
     VulRantsoenUitvoer(p);
     VulGetallenUitvoer(p);
     VulExcretieDetailUitvoer(p);

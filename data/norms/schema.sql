@@ -79,7 +79,7 @@ CREATE TABLE Normen (
     kring2_bedbal_mutmst REAL, kring2_bedbal_mutvee REAL, kring2_bedbal_ovrtot REAL,
     kring2_bedbal_ovrbod REAL, kring1_bedbal_aanklv REAL, kring1_bedbal_aandep REAL,
     kring1_bedbal_aanmin REAL, kring1_bedbal_ovrbodi REAL, kring1_bedbal_vrlnh3 REAL,
-    kring1_bedbal_vrlnov REAL, kring1_bedbal_vrln2o REAL
+    kring1_bedbal_vrlnov REAL, kring1_bedbal_vrln2o REAL, excrbr_mlk_N REAL, excrbr_ovg_N REAL
 ) STRICT;
 CREATE UNIQUE INDEX Normen_groep_id ON Normen (groep_id);
 

@@ -61,7 +61,7 @@ std::unique_ptr<Gevuld> GedeeldeNormen::n;
 TEST_F(GedeeldeNormen, ReferentiegroepenHoudenAlleKolommenOpPositie) {
     EXPECT_EQ(n->codes[1], "QMR2325BIO");
     EXPECT_EQ(n->namen[2], "Referentiegroep veen, < 10.000 kg melk per ha");
-    ASSERT_EQ(n->velden.size(), 238u);
+    ASSERT_EQ(n->velden.size(), 240u);
     EXPECT_EQ(n->velden[0], "groep_id");
     for (int g = 1; g <= 36; ++g) {
         EXPECT_FALSE(n->codes[g].empty()) << g;

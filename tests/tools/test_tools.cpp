@@ -222,3 +222,19 @@ TEST(TolvaneTool, TvnRewriteKeepsNavigatorData) {
 }
 
 }  // namespace
+
+namespace {
+
+// The summary sets the farm's portrait and key figures beside its reference group.
+TEST(TolvaneTool, SummaryShowsThePortraitBesideTheReferenceGroup) {
+    const Uitvoer u = Voer(kTool + " reken " TOLVANE_EXAMPLES "/kleihoeve_melkvee_klei_zonder_beweiden.xml --samenvatting");
+    ASSERT_EQ(u.Code, 0) << u.Tekst;
+    for (const char* regel : {
+             "  referentiegroep                        QMR2325KL3 Referentiegroep klei, 12.500 - 15.000 kg melk per ha\n",
+             "    koeien                                            212               93\n",
+             "    melksysteem                              AMS-multibox                 \n",
+         })
+        EXPECT_NE(u.Tekst.find(regel), std::string::npos) << regel << u.Tekst;
+}
+
+}  // namespace
