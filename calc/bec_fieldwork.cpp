@@ -14,6 +14,7 @@
 #include "input/calc_input.h"
 #include "model/error.h"
 #include "model/messages.h"
+#include "model/process_state.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
@@ -101,7 +102,7 @@ TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
     q.DrogenGras = G * in.AandeelEigen_AdGk * (extended{in.AandeelVgDrg_Baal} + in.AandeelVgDrg_Brok) / drogen;
     q.DrogenKuil = G * in.AandeelEigen_AdGk * (extended{in.AandeelGkDrg_Baal} + in.AandeelGkDrg_Brok) / drogen;
     // Slurry in m3 by the density of each kind. A density norm of 0 would make the volume
-    // infinite: that kind is left out and the run's list says which norm it is.
+    // infinite: that kind is left out and the run's list says once which norm it is.
     const struct {
         TomSoort soort;
         float TRekenInvoer::*graspr;
@@ -119,11 +120,15 @@ TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
     for (const auto& k : kDrijf) {
         const extended sg = normen.Norm_Mest(k.soort, val_SG);
         if (sg == 0) {
-            if (in.*k.graspr != 0 || in.*k.natuur != 0)
-                MeldingMetLijst(&Ctx().Meldingen,
-                                std::string("Reken_BEC - Veldwerk: dichtheid van ") + NaamVan(k.soort) +
-                                    " (Norm_Mest val_SG) is 0; die mest telt niet mee voor het uitrijden",
-                                mtWarning);
+            if (in.*k.graspr != 0 || in.*k.natuur != 0) {
+                const std::string melding = "Reken_BEC - Veldwerk: dichtheid van " + NaamVan(k.soort) +
+                                            " (Norm_Mest val_SG) is 0; die mest telt niet mee voor het uitrijden";
+                const auto gemeld = [&](const TMeldingen* lijst) {
+                    return lijst && std::find(lijst->begin(), lijst->end(), melding) != lijst->end();
+                };
+                if (!gemeld(&Ctx().Meldingen) && !gemeld(Meldingenlijst()))
+                    MeldingMetLijst(&Ctx().Meldingen, melding, mtWarning);
+            }
             continue;
         }
         graspr += in.*k.graspr / sg;

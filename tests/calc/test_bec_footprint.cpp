@@ -144,10 +144,12 @@ TEST(BroeikasVeldwerk, DichtheidNulGeeftMeldingGeenOneindig) {
     const float met = reken.BEC().NormVerbruikDies_Cat(false, 'G');
     EXPECT_TRUE(std::isfinite(met));
     EXPECT_EQ(met, zonder);
-    EXPECT_NE(std::find(reken.Meldingen().begin(), reken.Meldingen().end(),
-                        "Reken_BEC - Veldwerk: dichtheid van om_dmstal (Norm_Mest val_SG) is 0; die mest telt niet "
-                        "mee voor het uitrijden"),
-              reken.Meldingen().end());
+    // Said once, however often the norm is asked for.
+    reken.BEC().NormVerbruikElek(false);
+    EXPECT_EQ(std::count(reken.Meldingen().begin(), reken.Meldingen().end(),
+                         "Reken_BEC - Veldwerk: dichtheid van om_dmstal (Norm_Mest val_SG) is 0; die mest telt niet "
+                         "mee voor het uitrijden"),
+              1);
     std::filesystem::remove_all(map);
 }
 
@@ -222,6 +224,17 @@ TEST_F(Broeikas, NormElektriciteitVanDeMelkstal) {
     EXPECT_EQ(bec().ElekVerbruik(false), bec().ElekInkoop(false));
     EXPECT_EQ(bec().NormGas(false), 0);
     EXPECT_GT(bec().CO2_Ene(co2ene_elek, false), 0);
+
+    // Two parlours of different systems each milk with their own electricity: 10 units on 60 %
+    // of the cows (hot water 56 + 140 + 60 + 45) and an AMS1 with two robots cleaned by
+    // circulation on 40 % (2 x 227.5 units of hot water, 10950 kWh per robot).
+    in->Melkstallen[1].PcAandeel = 60;
+    in->Melkstallen[2] = in->Melkstallen[1];
+    RecMelkstal& ams = in->Melkstallen[2];
+    ams.PcAandeel = 40, ams.MelkSysteemNr = 3, ams.nAmsSystemen = 2, ams.nMelkstellen = 0;
+    const double twee = (301 + 455) * 29.9644 + in->TonMelkTotaal() * 13 + 0.6 * 5000 + 0.4 * 2 * 10950 + 16.3 * 100 + 1924;
+    EXPECT_NEAR(bec().NormElek(false) - bec().NormVerbruikElek(false), twee, 0.05);
+    in->Melkstallen[1].PcAandeel = 100, in->Melkstallen[2] = {};
 
     // Gas heats the water instead: the same units at 5.7631 m3.
     in->Melkstallen[1].EnergieBronNr = 2;
