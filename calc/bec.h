@@ -6,13 +6,11 @@
 // step; a getter not built yet gives 0.
 
 #include <string>
-#include <string_view>
 
 #include "calc/module.h"
 #include "model/enums.h"
 #include "model/fixed_array.h"
 #include "model/numbers.h"
-#include "model/records.h"
 
 namespace tolvane {
 
@@ -147,13 +145,6 @@ public:
     // --- greenhouse-gas results written to the output (bec_results.cpp)
 
 private:
-    // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage
-    // (bec_carbon.cpp).
-    void BerekenKoolstof();
-    void BerekenMethaanOxidatie();
-    // The module's results into the run's output (bec_results.cpp).
-    void SchrijfResultaten();
-
     // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
     // electricity in kWh, machines in kg CO2-eq.
     enum class TWerkNorm { diesel, elektriciteit, machines };
@@ -162,17 +153,13 @@ private:
     };
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
     // Norm of one field operation in a norm kind.
-    extended EenheidNorm(TWerkNorm soort, std::string_view aMechCod, std::string_view aSpecCod) const;
+    extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;
     std::string CodReinSys(int aNr) const;
     int CodeEnergieBron(int aNr) const;
     extended HoevWarmWater(int aNr) const;
-    // Farm share of a registered carrier and the dairy herd's share of a farm total `T`
-    // between the dairy and the whole farm's norm.
-    static extended AandeelBedrijf(const RecEneRegis& r);
-    static extended AandeelMelkvee(extended N1, extended N0, extended T);
 
     // kg CO2-eq of carrying an amount (kg) over a distance (km) by road. Stands in with 0
     // until the module's transport getter is there (bec_energy.cpp).
@@ -184,7 +171,14 @@ private:
 
     // A figure of this module that is not a finite number raises, naming routine and
     // quantity, so no NaN or infinity reaches the output (bec_totals.cpp).
-    static single EindigGetal(extended waarde, const char* routine, std::string_view grootheid);
+    static single EindigGetal(extended waarde, const char* routine, const std::string& grootheid);
+
+    // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage
+    // (bec_carbon.cpp).
+    void BerekenKoolstof();
+    void BerekenMethaanOxidatie();
+    // The module's results into the run's output (bec_results.cpp).
+    void SchrijfResultaten();
 
     TBECVelden v_;
 };

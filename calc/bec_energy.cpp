@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calc/bec.h"
 #include "calc/driver.h"
@@ -14,6 +15,7 @@
 #include "model/code_tables.h"
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/records.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
@@ -36,6 +38,15 @@ std::string_view SysteemCode(const TRekenInvoer& in, const RecMelkstal& p) {
     if (MelkSysteemCodes.InBereik(p.MelkSysteemNr)) return MelkSysteemCodes[p.MelkSysteemNr];
     if (in.TypeZUZ != "MK") return {};
     throw EFout("Reken_BEC - NormElek: Onbekend nummer voor melksysteem: " + std::to_string(p.MelkSysteemNr));
+}
+
+// Farm share of a registered carrier.
+extended AandeelBedrijf(const RecEneRegis& r) { return VeiligDelen(r.Bedrijf, extended{r.Bedrijf} + r.Overig); }
+
+// The dairy herd's share of a farm total T, between its share of the norm use (N1 of N0) and
+// the total less the norm use of the rest of the farm.
+extended AandeelMelkvee(extended N1, extended N0, extended T) {
+    return std::min<extended>(1, std::max(VeiligDelen(N1, N0), VeiligDelen(T - (N0 - N1), T)));
 }
 
 }  // namespace
@@ -153,14 +164,6 @@ float TReken_BEC::NormOlie() const {
             r += HoevWarmWater(nr) * (p.WarmeTerug ? kWarmWaterMetTerug[kOlie] : kWarmWaterZonderTerug[kOlie]);
     }
     return EindigGetal(r, "NormOlie", "olie");
-}
-
-extended TReken_BEC::AandeelBedrijf(const RecEneRegis& r) {
-    return VeiligDelen(r.Bedrijf, extended{r.Bedrijf} + r.Overig);
-}
-
-extended TReken_BEC::AandeelMelkvee(extended N1, extended N0, extended T) {
-    return std::min<extended>(1, std::max(VeiligDelen(N1, N0), VeiligDelen(T - (N0 - N1), T)));
 }
 
 // Electricity: the farm share of the registration, the own production used on the farm and

@@ -50,7 +50,7 @@ struct TGrasWerk {
 
 }  // namespace
 
-extended TReken_BEC::EenheidNorm(TWerkNorm soort, std::string_view aMechCod, std::string_view aSpecCod) const {
+extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
     const RecEneAmo n = Normen().GetMechEneAmo(aMechCod, aSpecCod);
     switch (soort) {
         case TWerkNorm::diesel: return n.DirDies;

@@ -25,10 +25,10 @@ constexpr extended kOS_Vang1 = 4000, kOS_Vang23 = 2200;
 
 }  // namespace
 
-single TReken_BEC::EindigGetal(extended waarde, const char* routine, std::string_view grootheid) {
+single TReken_BEC::EindigGetal(extended waarde, const char* routine, const std::string& grootheid) {
     const single r = static_cast<single>(waarde);
     if (!std::isfinite(r))
-        throw EFout(std::string("Reken_BEC - ") + routine + ": geen eindige waarde voor " + std::string(grootheid));
+        throw EFout(std::string("Reken_BEC - ") + routine + ": geen eindige waarde voor " + grootheid);
     return r;
 }
 
