@@ -299,6 +299,11 @@ TEST_F(Broeikas, HernieuwbareDieselMetEigenMassaEnFactor) {
     // Contract work in euros goes through the litres per euro.
     in->EneVerbruikRegis.Lw_in_Ltr = false, in->EneVerbruikRegis.LwEur.Bedrijf = 2000;
     EXPECT_NEAR(bec().DiesVerbruik(false), 1000 + 2000 * ghg().Lw_EurToLtr, 1e-3);
+    // A registration that is no number stops the run, naming the quantity.
+    in->EneVerbruikRegis.Dies.Bedrijf = std::nanf("");
+    EXPECT_EQ(test::Fout([&] { bec().CO2_Ene(co2ene_totaal, true); }),
+              "Reken_BEC - DiesVerbruik: geen eindige waarde voor diesel");
+    in->EneVerbruikRegis.Dies.Bedrijf = 1000;
     // The dairy share of registered diesel follows the norms' share.
     EXPECT_NEAR(bec().DiesVerbruik(true),
                 bec().DiesVerbruik(false) * bec().NormVerbruikDies_Cat(true, 'T') / bec().NormVerbruikDies_Cat(false, 'T'),
@@ -497,15 +502,15 @@ TEST(BroeikasVoorbeelden, SommenSoortenEnVoetafdruk) {
             }
         }
         // Plausible sizes: electricity is used on every farm, purchases cost something, the
-        // footprint on and off the farm is positive and no more than 5 t CO2-eq per hectare off
-        // the farm.
+        // footprint on and off the farm is positive, off the farm a few tonnes CO2-eq per hectare
+        // at most.
         EXPECT_GT(bec.CO2_Ene(co2ene_elek, in.jnEneRegis_Elek), 0);
         EXPECT_GT(bec.NormElek(false), 1924);
         EXPECT_GT(bec.CO2_Aan(co2aan_totaal), 0);
         const double op = bec.CFP_Tot_OnFarm(), buiten = bec.CFP_Tot_OffFarm();
         EXPECT_GT(op, 0);
         EXPECT_GT(buiten, 0);
-        EXPECT_LT(buiten / in.OppBedrijf(), 5000 * 4);
+        EXPECT_LT(buiten / in.OppBedrijf(), 6000);
         EXPECT_TRUE(std::isfinite(bec.EOS_Saldo('T', 'T')));
         EXPECT_GE(bec.EOS_Saldo('T', 'T'), 0);
         EXPECT_LT(bec.EOS_Saldo('T', 'T'), 10000);
