@@ -31,7 +31,7 @@ namespace {
 
 const std::filesystem::path kBron = std::filesystem::path(__FILE__).parent_path() / ".." / "..";
 
-class Broeikas : public test::RekenTest {
+class Voetafdruk : public test::RekenTest {
 protected:
     // 100 cows with young stock on 40 ha of grassland and 10 ha of maize on sand, one
     // conventional parlour of 10 units milking twice, heated by electricity.
@@ -58,7 +58,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Field work by norm
 
-TEST_F(Broeikas, VeldwerkDieselPerBron) {
+TEST_F(Voetafdruk, VeldwerkDieselPerBron) {
     Bedrijf();
     in->Akkerbouw.Gewassen[5].Opp_Akker = 3, in->OppAkkerH = 3, in->PcBodemAkker[4] = 100;
     in->Teeltw_Akker.OppContinu = 3;
@@ -95,7 +95,7 @@ TEST_F(Broeikas, VeldwerkDieselPerBron) {
     EXPECT_TRUE(in->Param_Gras.jnOpg);
 }
 
-TEST_F(Broeikas, ZonderGraslandGeenGraslandwerk) {
+TEST_F(Voetafdruk, ZonderGraslandGeenGraslandwerk) {
     Bedrijf();
     Bereken();
     // Manure entered per hectare of grassland does not make grassland work without grassland.
@@ -105,7 +105,7 @@ TEST_F(Broeikas, ZonderGraslandGeenGraslandwerk) {
     EXPECT_GT(bec().NormVerbruikDies_Cat(false, 'M'), 0);
 }
 
-TEST(BroeikasVeldwerk, DichtheidNulGeeftMeldingGeenOneindig) {
+TEST(VoetafdrukVeldwerk, DichtheidNulGeeftMeldingGeenOneindig) {
     test::InBibliotheek bibliotheek;
     // The shipped norms with a density of 0 for other slurry.
     const std::filesystem::path map =
@@ -156,7 +156,7 @@ TEST(BroeikasVeldwerk, DichtheidNulGeeftMeldingGeenOneindig) {
 // ---------------------------------------------------------------------------------------------
 // Peat, mineral soil and field emissions
 
-TEST_F(Broeikas, VeenMethaanEnVeldtermen) {
+TEST_F(Voetafdruk, VeenMethaanEnVeldtermen) {
     Bedrijf();
     in->OppGrasprH = 1, in->Teeltw_Graspr.OppContinu = 1;
     in->PcBodemGraspr[1] = 100, in->PcBodemGraspr[3] = 0;
@@ -184,7 +184,7 @@ TEST_F(Broeikas, VeenMethaanEnVeldtermen) {
     EXPECT_EQ(bec().CO2_Veld_Alloc(co2veld_co2_miner, co2_tot, false), 0);
 }
 
-TEST_F(Broeikas, OnbekendeCategorieenVanLandEnEnergie) {
+TEST_F(Voetafdruk, OnbekendeCategorieenVanLandEnEnergie) {
     Bedrijf();
     Bereken();
     EXPECT_EQ(test::Fout([&] { bec().CH4_Veen(static_cast<Tch4veen>(9)); }),
@@ -210,7 +210,7 @@ TEST_F(Broeikas, OnbekendeCategorieenVanLandEnEnergie) {
 // ---------------------------------------------------------------------------------------------
 // Energy
 
-TEST_F(Broeikas, NormElektriciteitVanDeMelkstal) {
+TEST_F(Voetafdruk, NormElektriciteitVanDeMelkstal) {
     Bedrijf();
     Bereken();
     // Hot water: (5 x 10 + 20) x 0.8 + 2 x 70 + 100 cows without heat recovery + (75 + 45) / 2
@@ -242,7 +242,7 @@ TEST_F(Broeikas, NormElektriciteitVanDeMelkstal) {
     EXPECT_NEAR(bec().NormElek(false) - bec().NormVerbruikElek(false), melkstal - 356 * 29.9644, 0.05);
 }
 
-TEST_F(Broeikas, MelkstalcodesBuitenDeTabel) {
+TEST_F(Voetafdruk, MelkstalcodesBuitenDeTabel) {
     Bedrijf();
     Bereken();
     const struct {
@@ -273,7 +273,7 @@ TEST_F(Broeikas, MelkstalcodesBuitenDeTabel) {
     EXPECT_EQ(test::Fout([&] { bec().NormElek(false); }), "(geen fout)");
 }
 
-TEST_F(Broeikas, HernieuwbareDieselMetEigenMassaEnFactor) {
+TEST_F(Voetafdruk, HernieuwbareDieselMetEigenMassaEnFactor) {
     Bedrijf();
     in->jnEneAanw_Dies = true, in->jnEneRegis_Dies = true;
     in->EneVerbruikRegis.Dies.Bedrijf = 1000;
@@ -310,7 +310,7 @@ TEST_F(Broeikas, HernieuwbareDieselMetEigenMassaEnFactor) {
                 1e-2);
 }
 
-TEST_F(Broeikas, ElektriciteitGeregistreerdEnGroen) {
+TEST_F(Voetafdruk, ElektriciteitGeregistreerdEnGroen) {
     Bedrijf();
     in->jnEneRegis_Elek = true;
     in->EneVerbruikRegis.Elek = {100000, 20000, 80000};
@@ -334,7 +334,7 @@ TEST_F(Broeikas, ElektriciteitGeregistreerdEnGroen) {
 // ---------------------------------------------------------------------------------------------
 // Purchased inputs
 
-TEST(BroeikasAanvoer, StrippenPH) {
+TEST(VoetafdrukAanvoer, StrippenPH) {
     const struct {
         float efficiency, pH;
     } kGevallen[] = {{0.60f, 9.5f}, {0.673f, 9.5f}, {0.792f, 10.0f}, {0.838f, 10.5f}, {0.86f, 11.5f}, {0.95f, 11.5f}};
@@ -346,7 +346,7 @@ TEST(BroeikasAanvoer, StrippenPH) {
     EXPECT_FLOAT_EQ(TReken_BEC::StripPH(0.846f), 10.8f);
 }
 
-TEST_F(Broeikas, ZuurEnLoogVanStrippenNaarZuursoort) {
+TEST_F(Voetafdruk, ZuurEnLoogVanStrippenNaarZuursoort) {
     Bedrijf();
     Bereken();
     const float kgN = reken.MST().Velden().FProductieStripwat.kgN;
@@ -361,7 +361,7 @@ TEST_F(Broeikas, ZuurEnLoogVanStrippenNaarZuursoort) {
     EXPECT_GE(bec().LoogStrippen(), 0);
 }
 
-TEST_F(Broeikas, AangekochteMestNaarAandeelVanHetToegediende) {
+TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
     Bedrijf();
     in->CompostAan = {400, 2800, 1400};
     in->CompostGrasprHa = 10;
@@ -382,7 +382,7 @@ TEST_F(Broeikas, AangekochteMestNaarAandeelVanHetToegediende) {
     EXPECT_NEAR(mest(100), geen, 1e-3 * std::abs(geen) + 1e-3);
 }
 
-TEST_F(Broeikas, AanvoerOverigeGraasdierenEnBiologisch) {
+TEST_F(Voetafdruk, AanvoerOverigeGraasdierenEnBiologisch) {
     Bedrijf();
     in->OvGraas[1].nDieren = 20;
     Bereken();
@@ -402,7 +402,7 @@ TEST_F(Broeikas, AanvoerOverigeGraasdierenEnBiologisch) {
 // ---------------------------------------------------------------------------------------------
 // Organic-matter supply and effective organic matter
 
-TEST_F(Broeikas, OrganischeStofPerBronEnGrond) {
+TEST_F(Voetafdruk, OrganischeStofPerBronEnGrond) {
     Bedrijf();
     in->Teeltw_Graspr.OppContinu = 30, in->Teeltw_Graspr.OppWissel = 10;
     Bereken();
@@ -426,7 +426,7 @@ TEST_F(Broeikas, OrganischeStofPerBronEnGrond) {
     EXPECT_NEAR(bec().AanvoerOS('G', 'W', os_totaal, true), som, 1e-3);
 }
 
-TEST_F(Broeikas, EffectieveOrganischeStofNaarOppervlakte) {
+TEST_F(Voetafdruk, EffectieveOrganischeStofNaarOppervlakte) {
     Bedrijf();
     in->Teeltw_Graspr.OppContinu = 30, in->Teeltw_Graspr.OppWissel = 10;
     Bereken();
@@ -445,7 +445,7 @@ TEST_F(Broeikas, EffectieveOrganischeStofNaarOppervlakte) {
     EXPECT_EQ(E('T', 'T'), 0);
 }
 
-TEST_F(Broeikas, MestsoortenMoetenSamenHonderdProcentZijn) {
+TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
     Bedrijf();
     in->OppNatuurH = 10;
     Bereken();
@@ -464,7 +464,7 @@ TEST_F(Broeikas, MestsoortenMoetenSamenHonderdProcentZijn) {
 // ---------------------------------------------------------------------------------------------
 // The example farms
 
-TEST(BroeikasVoorbeelden, SommenSoortenEnVoetafdruk) {
+TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
     int n = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
