@@ -511,6 +511,15 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
         EXPECT_GT(op, 0);
         EXPECT_GT(buiten, 0);
         EXPECT_LT(buiten / in.OppBedrijf(), 6000);
+        // Mineral soils: CO2 of the carbon the soil loses (negative when it stores carbon),
+        // 44/12 kg CO2 per kg C.
+        const TBECVelden& v = bec.Velden();
+        const auto miner = [](double opp, const RecC_Miner& c) { return -opp * c.Balans * 44 / 12 * 1000; };
+        EXPECT_PRED2(dicht, bec.CO2_Miner(co2miner_gras), miner(in.OppGrasMiner(), v.FResC_Miner_Gras));
+        EXPECT_PRED2(dicht, bec.CO2_Miner(co2miner_mais), miner(in.OppMaisMiner(), v.FResC_Miner_Mais));
+        EXPECT_PRED2(dicht, bec.CO2_Miner(co2miner_totaal),
+                     miner(in.OppGrasMiner(), v.FResC_Miner_Gras) + miner(in.OppMaisMiner(), v.FResC_Miner_Mais) +
+                         miner(in.OppAkkerMiner(), v.FResC_Miner_Akker));
         EXPECT_TRUE(std::isfinite(bec.EOS_Saldo('T', 'T')));
         EXPECT_GE(bec.EOS_Saldo('T', 'T'), 0);
         EXPECT_LT(bec.EOS_Saldo('T', 'T'), 10000);
