@@ -98,16 +98,42 @@ public:
     // --- energy use and its emissions (bec_energy.cpp)
     float CO2_Ene_Alloc(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const;
     float CO2_Ene(Tco2ene aCO2em, bool regis) const;
+    // Norm use of the parlours, the herd, field work, manure processing and (alloc false) the
+    // other grazers: electricity kWh, gas m3; propane and oil for hot water, litres.
+    float NormElek(bool alloc) const;
+    float NormGas(bool alloc) const;
+    float NormProp() const;
+    float NormOlie() const;
+    // Use per carrier, registered where the farm registers it and by norm otherwise: own
+    // production used on the farm, bought, their sum (kWh, m3); propane, oil and diesel with
+    // contract work in litres. With alloc the dairy herd's share.
+    float ElekEigenProductie(bool alloc) const;
+    float ElekInkoop(bool alloc) const;
+    float ElekVerbruik(bool alloc) const;
+    float GasEigenProductie(bool alloc) const;
+    float GasInkoop(bool alloc) const;
+    float GasVerbruik(bool alloc) const;
+    float PropVerbruik(bool alloc) const;
+    float OlieVerbruik(bool alloc) const;
+    float DiesVerbruik(bool alloc) const;
 
     // --- purchased inputs (bec_purchase.cpp)
     float CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const;
     float CO2_Aan(Tco2aan aCO2em) const;
+    // kg of sulphuric acid of the air scrubber and of stripping, of nitric acid of stripping,
+    // and of lye to raise the stripped slurry to the pH its efficiency needs.
     float ZuurLuchtwasser() const;
     float ZuurStrippen_Zwavel() const;
     float ZuurStrippen_Salpeter() const;
     float LoogStrippen() const;
+    // pH the stripping reaches at an efficiency (fraction): 9.5 up to 67.3 %, 11.5 from 86 %,
+    // between them by a table of efficiencies, in tenths.
+    static single StripPH(single aEfficiency);
 
     // --- field-work quantities and norms (bec_fieldwork.cpp)
+    // Norm diesel in litres of 'G' grassland work, 'M' maize, 'A' arable crops, 'V' feeding,
+    // 'O' slurry separation or 'T' all; norm electricity (kWh) and the emissions of making the
+    // machines (kg CO2-eq) of all field work and feeding. With alloc the dairy herd's share.
     float NormVerbruikDies_Cat(bool alloc, char aBron) const;
     float NormVerbruikElek(bool alloc) const;
     float NormEmissieMech(bool alloc) const;
@@ -168,6 +194,34 @@ public:
     };
 
 private:
+    // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
+    // electricity in kWh, machines in kg CO2-eq.
+    enum class TWerkNorm { diesel, elektriciteit, machines };
+    struct TVeldwerk {
+        extended Gras = 0, Mais = 0, Akker = 0, Voeren = 0;
+    };
+    TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
+    // Norm of one field operation in a norm kind.
+    extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
+
+    // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
+    single nxMelken(int aNr) const;
+    std::string CodReinSys(int aNr) const;
+    int CodeEnergieBron(int aNr) const;
+    extended HoevWarmWater(int aNr) const;
+
+    // kg CO2-eq of carrying an amount (kg) over a distance (km) by road. Stands in with 0
+    // until the module's transport getter is there (bec_energy.cpp).
+    extended Vervoer(Tco2cat co2cat, extended aKg, extended aKm) const;
+    // The nitrogen module's nitrous oxide of housing and storage and of the soil per land use
+    // (kg N2O per year). Stand in with 0 until that module gives them (bec_soil.cpp).
+    extended N2O_Stal_BEN(Tn2omop aN2Oem) const;
+    extended N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const;
+
+    // A figure of this module that is not a finite number raises, naming routine and
+    // quantity, so no NaN or infinity reaches the output (bec_totals.cpp).
+    static single EindigGetal(extended waarde, const char* routine, const std::string& grootheid);
+
     // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage
     // (bec_carbon.cpp).
     void BerekenKoolstof();

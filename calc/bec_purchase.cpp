@@ -1,12 +1,339 @@
+// Emissions that arose off the farm in making and carrying what the farm buys: machines, drying
+// and processing of feed, water, purchased feed, fertiliser, purchased manure, slurry additive,
+// acids and lye of manure treatment, bedding, animals, silage plastic and crop protection.
+// Every leaf is its emission plus its road transport.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
 #include "calc/bec.h"
+#include "calc/bep.h"
+#include "calc/driver.h"
+#include "calc/mst.h"
+#include "calc/zuz.h"
+#include "input/calc_input.h"
+#include "model/error.h"
+#include "norms/feed_formulas.h"
+#include "norms/norm_store.h"
+#include "norms/parameters.h"
 
 namespace tolvane {
 
-float TReken_BEC::CO2_Aan_Alloc(Tco2aan, Tco2cat, bool) const { return 0; }
-float TReken_BEC::CO2_Aan(Tco2aan) const { return 0; }
-float TReken_BEC::ZuurLuchtwasser() const { return 0; }
-float TReken_BEC::ZuurStrippen_Zwavel() const { return 0; }
-float TReken_BEC::ZuurStrippen_Salpeter() const { return 0; }
-float TReken_BEC::LoogStrippen() const { return 0; }
+namespace {
+
+// Acid per kg N caught: sulphuric acid 3.6575 kg per kg N, nitric acid 4.7025 kg per 2 kg N.
+constexpr extended kZwavelzuurPerN = 3.6575L, kSalpeterzuurPerN = 4.7025L;
+
+// Stripping pH (x 10) by stripping efficiency (per mille).
+constexpr std::int32_t kStripEfficiency[] = {673, 792, 838, 854, 860};
+constexpr std::int32_t kStripPH[] = {95, 100, 105, 110, 115};
+
+}  // namespace
+
+float TReken_BEC::ZuurLuchtwasser() const {
+    return EindigGetal(Reken().MST().Velden().FProductieSpuiwat.kgN * kZwavelzuurPerN, "ZuurLuchtwasser",
+                       "zwavelzuur");
+}
+
+float TReken_BEC::ZuurStrippen_Zwavel() const {
+    if (Invoer().CodeStripZuur() != "ZWAV") return 0;
+    return EindigGetal(Reken().MST().Velden().FProductieStripwat.kgN * kZwavelzuurPerN, "ZuurStrippen_Zwavel",
+                       "zwavelzuur");
+}
+
+float TReken_BEC::ZuurStrippen_Salpeter() const {
+    if (Invoer().CodeStripZuur() != "SALP") return 0;
+    return EindigGetal(Reken().MST().Velden().FProductieStripwat.kgN / 2 * kSalpeterzuurPerN,
+                       "ZuurStrippen_Salpeter", "salpeterzuur");
+}
+
+single TReken_BEC::StripPH(single aEfficiency) {
+    const auto promille = static_cast<std::int32_t>(RondAf(extended{aEfficiency} * 100 * 10, 0));
+    return static_cast<single>(InterpoleerTabel(kStripEfficiency, kStripPH, promille) / 10.0L);
+}
+
+float TReken_BEC::LoogStrippen() const {
+    const TMSTVelden& mst = Reken().MST().Velden();
+    const extended pH = StripPH(mst.FEfficiencyStrippen);
+    // Digestate starts at pH 7.5, other slurry at pH 7.
+    const extended digestaat = extended{mst.FGestriptDun_Dig.Ton} + mst.FGestriptDigest.Ton;
+    const extended drijfmest = extended{mst.FGestriptDun_Dm.Ton} + mst.FGestriptDun_Prim.Ton + mst.FGestriptDmGraas.Ton;
+    return EindigGetal((pH - 7.5L) * 0.04L * digestaat * 40 * 1.31L + (pH - 7) * 0.04L * drijfmest * 40 * 1.31L,
+                       "LoogStrippen", "natronloog");
+}
+
+float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
+
+float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
+    if (!IsGeldigLid<Tco2aan>(aCO2em))
+        throw EFout(OnbekendeTekst("Reken_BEC - CO2_Aan", "co2em-cat", NaamVan(aCO2em)));
+    if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;
+    const TRekenInvoer& in = Invoer();
+    const TNormen& normen = Normen();
+    const TNormen_GHG& ghg = normen.Normen_GHG();
+    TReken& reken = Reken();
+    const TZUZVelden& z = reken.ZUZ().Velden();
+    const TMSTVelden& mst = reken.MST().Velden();
+    const int c = Co2Opslagpositie(co2cat);
+    const auto aan = [&](const char* cod1, const char* cod2) -> extended { return ghg.GetNormGHG_Aan(cod1, cod2).EF_CO2[c]; };
+    const auto ene = [&](const char* cod1, const char* cod2) -> extended { return ghg.GetNormGHG_Ene(cod1, cod2).EF_CO2[c]; };
+    const auto vervoer = [&](extended kg, extended km) { return Vervoer(co2cat, kg, km); };
+    const auto deel = [&](float aandeel) -> extended { return alloc ? extended{aandeel} : 1; };
+    const extended sVg = deel(z.AandeelOpnMlk_Vg), sGk = deel(z.AandeelOpnMlk_Gk), sSm = deel(z.AandeelOpnMlk_Sm),
+                   sNt = deel(z.AandeelOpnMlk_Nt), sKv = deel(z.AandeelOpnMlk_Kv), sMp = deel(z.AandeelOpnMlk_Mp);
+    const auto wg = [&] { return alloc ? extended{reken.AllocMelkveeGrasland()} : 1; };
+    const auto wm = [&] { return alloc ? extended{reken.AllocMelkveeMaisland()} : 1; };
+    const auto wa = [&] { return alloc ? extended{reken.AllocMelkveeAkkerland()} : 1; };
+    const auto wk = [&](int k) { return alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1; };
+    const auto som = [&](std::initializer_list<Tco2aan> delen) {
+        extended s = 0;
+        for (Tco2aan d : delen) s += CO2_Aan_Alloc(d, co2cat, alloc);
+        return s;
+    };
+    // Bought minus sold again minus what was sold out of the opening stock, by a quantity factor.
+    const auto voer = [&](const RecAankoopTotaal& a, const RecVoorraadTotaal& vb, extended f, extended s) {
+        return extended{a.Hoev} * f * a.CO2[c] / 1000 * s - extended{a.Hoev_Vk} * f * a.CO2_Vk[c] / 1000 * s -
+               s * vb.Hoev * f * vb.CO2[c] / 1000;
+    };
+    const extended r_f = z.Factor_ZUZopnH_Ruwvoer, v_f = z.Factor_ZUZopnH_Versgras;
+
+    extended r = 0;
+    switch (aCO2em) {
+        case co2aan_totaal: r = som({co2aan_ene, co2aan_voer, co2aan_mest, co2aan_ove}); break;
+        case co2aan_ene: r = som({co2aan_mech, co2aan_bewerk}); break;
+        case co2aan_voer: r = som({co2aan_gras, co2aan_mais, co2aan_rvbp, co2aan_kv, co2aan_mp}); break;
+        case co2aan_ove: r = som({co2aan_water, co2aan_stro, co2aan_vee, co2aan_afdek, co2aan_gwbm}); break;
+        case co2aan_kvmp: r = som({co2aan_kv, co2aan_mp}); break;
+
+        case co2aan_mech:
+            r = co2cat == co2_tot || co2cat == co2_fos ? extended{NormEmissieMech(alloc)} : 0;
+            break;
+
+        case co2aan_bewerk: {
+            // Own roughage dried off the farm, in tonnes of dry matter, and the fresh product
+            // carried to the dryer (20, 45, 35.5 and 30 % dry matter) and back (92 and 91 %).
+            const TBEPVelden& bep = reken.BEP().Velden();
+            const extended G = bep.TeeltGewas_Gk_Netto[0] / 1000.0L, a = in.AandeelEigen_AdGk;
+            const extended g1 = G * a * in.AandeelVgDrg_Baal, g2 = G * a * in.AandeelVgDrg_Brok;
+            const extended g3 = G * a * in.AandeelGkDrg_Baal, g4 = G * a * in.AandeelGkDrg_Brok;
+            const extended m = bep.TeeltGewas_Sm_Netto[0] / 1000.0L * in.AandeelEigen_AdSm;
+            const extended n = std::max<extended>(0, extended{in.VoorraadAanlegNt.KgDs} - in.AankoopAanlegNt.KgDs) /
+                               1000 * in.AandeelEigen_AdNt;
+            r = g1 / 0.2L * ene("DROGEN", "GRASBAAL") * sGk + g2 / 0.2L * ene("DROGEN", "GRASBROK") * sGk +
+                g3 / 0.45L * ene("DROGEN", "KUILBAAL") * sGk + g4 / 0.45L * ene("DROGEN", "KUILBROK") * sGk +
+                m / 0.355L * ene("DROGEN", "SNIJMAIS") * sSm + n / 0.3L * ene("DROGEN", "OVERIGRV") * sNt;
+            r += vervoer(((g1 + g2) / 0.2L + (g3 + g4) / 0.45L + m / 0.355L + n / 0.3L) * 1000, ghg.Afstand_Drog);
+            r += vervoer(((g1 + g2 + g3 + g4) / 0.92L + (m + n) / 0.91L) * 1000, ghg.Afstand_Drog);
+            const extended gvk = reken.TeeltGvk_Hoev_Bruto();
+            if (gvk > 0) {
+                const extended q = gvk * (1 - 0.05L);
+                r += ene("PROCES", "GRASSA") * q / 1000;
+                r += vervoer(q / 0.16L, ghg.Afstand_Gvk) + vervoer(q * 0.75L / 0.321L, ghg.Afstand_Gvk);
+            }
+            // Concentrates processed off the farm, carried there and back.
+            const struct {
+                const char* bewerking;
+                float TRekenInvoer::*hoev;
+            } kKv[] = {{"DROGEN", &TRekenInvoer::KvHoev_ExtDrogen},   {"MALEN", &TRekenInvoer::KvHoev_ExtMalen},
+                       {"ONTSLUIT", &TRekenInvoer::KvHoev_ExtOntsl},  {"PELLEN", &TRekenInvoer::KvHoev_ExtPellen},
+                       {"PLETTEN", &TRekenInvoer::KvHoev_ExtPletten}, {"TOASTEN", &TRekenInvoer::KvHoev_ExtToasten},
+                       {"ZEVEN", &TRekenInvoer::KvHoev_ExtZeven}};
+            extended kv = 0;
+            for (const auto& b : kKv) kv += ene("KV", b.bewerking) * (in.*b.hoev) / 1000;
+            r += kv * sKv + vervoer(in.KvHoev_ExtBewerk, 2 * extended{ghg.Afstand_Kv});
+            break;
+        }
+
+        case co2aan_water: {
+            extended V = extended{in.TonMelkTotaal()} * ghg.Water_M3;
+            if (!alloc)
+                for (int i = 1; i <= 17; ++i) V += extended{in.OvGraas[i].nDieren} * normen.Normen_OvGraas()[i].Water_M3;
+            r = aan("WATER", "-") * V / 1000;
+            break;
+        }
+
+        case co2aan_gras: {
+            const TVoerNummers& nr = normen.Normen_Voer().Nummers;
+            const auto factoren = [&](bool gras) {
+                TVoerCO2 f;
+                const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
+                const TVoer* v = gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
+                const float ds = v ? v->DS : 0;
+                (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, in.frVeenKust_Gras(), in.frVeenHoog_Gras(),
+                                         in.frMoerKust_Gras(), in.frMoerHoog_Gras(), f);
+                return extended{f[c]};
+            };
+            r = extended{in.Aanvoer_Vg.Hoev} * v_f * factoren(true) / 1000 * sVg +
+                extended{in.AankoopAanlegGk.Hoev} * r_f * in.AankoopAanlegGk.CO2[c] / 1000 * sGk -
+                extended{in.AankoopAanlegGk.Hoev_Vk} * r_f * in.AankoopAanlegGk.CO2_Vk[c] / 1000 * sGk;
+            // The purchased grass product that went into the farm's own dried grass.
+            if (in.AandeelEigen_Gvk > 0)
+                r = std::max<extended>(
+                    0, r - extended{in.GkAankoop_Gvk_kgDS} * r_f * in.AandeelEigen_Gvk * factoren(false) / 1000);
+            r -= sGk * in.VerkoopBeginGk.Hoev * r_f * in.VerkoopBeginGk.CO2[c] / 1000;
+            break;
+        }
+        case co2aan_mais: r = voer(in.AankoopAanlegSm, in.VerkoopBeginSm, r_f, sSm); break;
+        case co2aan_rvbp: r = voer(in.AankoopAanlegNt, in.VerkoopBeginNt, 1, sNt); break;
+        case co2aan_kv: r = voer(in.AankoopAanlegKv, in.VerkoopBeginKv, 1, sKv); break;
+        case co2aan_mp: r = voer(in.AankoopAanlegMp, in.VerkoopBeginMp, 1, sMp); break;
+
+        case co2aan_mest: {
+            const extended g = wg(), m = wm(), a = wa();
+            // Fertiliser, by land category with its weight.
+            const auto km = [&](TgrondCat grond, int gewas = 0) {
+                return extended{in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat)};
+            };
+            r = (km(grond_gp) + km(grond_gn) + km(grond_g_vt)) * g + (km(grond_m) + km(grond_m_vt)) * m +
+                km(grond_a_vt) * a;
+            for (int k = 1; k <= 15; ++k) r += km(grond_a, k) * wk(k);
+            r += vervoer(in.Km.Verbruik().kgProd, ghg.Afstand_Km);
+            // Purchased manure: the bought share of what was applied of each kind, at most all.
+            const struct {
+                const RecMestA TRekenInvoer::*aankoop;
+                float TMSTVelden::*toegediend;
+                float TRekenInvoer::*natuur, TRekenInvoer::*graspr, TRekenInvoer::*mais, TRekenInvoer::*akker;
+                const char* code;  // none for the manure of animals
+            } kMest[] = {
+                {&TRekenInvoer::DmGraasAan, &TMSTVelden::FToedTonDmGraas, &TRekenInvoer::DmGraasNatuurHa,
+                 &TRekenInvoer::DmGraasGrasprHa, &TRekenInvoer::DmGraasMaisHa, &TRekenInvoer::DmGraasAkkerHa, nullptr},
+                {&TRekenInvoer::VmGraasAan, &TMSTVelden::FToedTonVmGraas, &TRekenInvoer::VmGraasNatuurHa,
+                 &TRekenInvoer::VmGraasGrasprHa, &TRekenInvoer::VmGraasMaisHa, &TRekenInvoer::VmGraasAkkerHa, nullptr},
+                {&TRekenInvoer::DmStalAan, &TMSTVelden::FToedTonDmStal, &TRekenInvoer::DmStalNatuurHa,
+                 &TRekenInvoer::DmStalGrasprHa, &TRekenInvoer::DmStalMaisHa, &TRekenInvoer::DmStalAkkerHa, nullptr},
+                {&TRekenInvoer::VmStalAan, &TMSTVelden::FToedTonVmStal, &TRekenInvoer::VmStalNatuurHa,
+                 &TRekenInvoer::VmStalGrasprHa, &TRekenInvoer::VmStalMaisHa, &TRekenInvoer::VmStalAkkerHa, nullptr},
+                {&TRekenInvoer::CompostAan, &TMSTVelden::FToedTonCompost, &TRekenInvoer::CompostNatuurHa,
+                 &TRekenInvoer::CompostGrasprHa, &TRekenInvoer::CompostMaisHa, &TRekenInvoer::CompostAkkerHa,
+                 "COMPOST"},
+                {&TRekenInvoer::FracDunAan, &TMSTVelden::FToedTonFracDun, &TRekenInvoer::FracDunNatuurHa,
+                 &TRekenInvoer::FracDunGrasprHa, &TRekenInvoer::FracDunMaisHa, &TRekenInvoer::FracDunAkkerHa,
+                 "FRACDUN"},
+                {&TRekenInvoer::FracDikAan, &TMSTVelden::FToedTonFracDik, &TRekenInvoer::FracDikNatuurHa,
+                 &TRekenInvoer::FracDikGrasprHa, &TRekenInvoer::FracDikMaisHa, &TRekenInvoer::FracDikAkkerHa,
+                 "FRACDIK"},
+                {&TRekenInvoer::RenuWatAan, &TMSTVelden::FToedTonRenuWat, &TRekenInvoer::RenuWatNatuurHa,
+                 &TRekenInvoer::RenuWatGrasprHa, &TRekenInvoer::RenuWatMaisHa, &TRekenInvoer::RenuWatAkkerHa,
+                 "SPUIWAT"},
+                {&TRekenInvoer::MinConcAan, &TMSTVelden::FToedTonMinConc, &TRekenInvoer::MinConcNatuurHa,
+                 &TRekenInvoer::MinConcGrasprHa, &TRekenInvoer::MinConcMaisHa, &TRekenInvoer::MinConcAkkerHa,
+                 "MINCONC"},
+                {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, &TRekenInvoer::DigestNatuurHa,
+                 &TRekenInvoer::DigestGrasprHa, &TRekenInvoer::DigestMaisHa, &TRekenInvoer::DigestAkkerHa, "DIGEST"},
+                {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, &TRekenInvoer::OverigNatuurHa,
+                 &TRekenInvoer::OverigGrasprHa, &TRekenInvoer::OverigMaisHa, &TRekenInvoer::OverigAkkerHa, "OVERIG"},
+            };
+            extended gekocht = 0;
+            for (const auto& k : kMest) {
+                const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
+                const extended A = extended{in.OppNatuur()} * (in.*k.natuur) * g +
+                                   extended{in.OppGraspr()} * (in.*k.graspr) * g +
+                                   extended{in.OppMais()} * (in.*k.mais) * m + extended{in.OppAkker()} * (in.*k.akker) * a;
+                if (k.code) r += J * A * aan("OM", k.code);
+                gekocht += J * A * 1000;
+            }
+            r += vervoer(gekocht, ghg.Afstand_Om);
+            // Slurry additive, litres.
+            const extended L = extended{in.VizuraVerbruikG_ltr()} * g + extended{in.VizuraVerbruikM_ltr()} * m +
+                               extended{in.VizuraVerbruikA_ltr()} * a;
+            r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
+            // Acids and lye, charged by where the mineral-concentrate water went.
+            if (mst.FToedTonRenuWat > 0) {
+                const extended tg = extended{in.OppNatuur()} * in.RenuWatNatuurHa + extended{in.OppGraspr()} * in.RenuWatGrasprHa;
+                const extended tm = extended{in.OppMais()} * in.RenuWatMaisHa;
+                const extended ta = extended{in.OppAkker()} * in.RenuWatAkkerHa;
+                const extended T = tg + tm + ta;
+                const extended f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
+                if (mst.FProductieSpuiwat.Ton > 0) {
+                    const extended zuur = ZuurLuchtwasser() * f;
+                    r += aan("OM", "ZWAVELZUUR") * zuur / 1000 + vervoer(zuur / 0.65L, ghg.Afstand_Km);
+                }
+                if (mst.FProductieStripwat.Ton > 0) {
+                    if (in.CodeStripZuur() != "ZWAV") {
+                        const extended zuur = ZuurStrippen_Salpeter() * f;
+                        r += aan("OM", "SALPETERZUUR") * zuur / 1000 + vervoer(zuur / 0.6L, ghg.Afstand_Km);
+                    } else {
+                        const extended zuur = ZuurStrippen_Zwavel() * f;
+                        r += aan("OM", "ZWAVELZUUR") * zuur / 1000 + vervoer(zuur / 0.65L, ghg.Afstand_Km);
+                    }
+                    const extended loog = LoogStrippen() * f;
+                    r += aan("OM", "NATRONLOOG") * loog / 1000 + vervoer(loog / 0.32L, ghg.Afstand_Km);
+                }
+            }
+            break;
+        }
+
+        case co2aan_stro: {
+            const std::string groep = alloc ? "MLK" : "TOT";
+            const struct {
+                const char* soort;
+                const char* code;
+            } kStro[] = {{"STRO", "STRO"}, {"ZAAG", "ZAAGSEL"}, {"KALK", "KALK"}, {"OVER", "OVERIG"}};
+            for (const auto& s : kStro) r += extended{reken.StrooiselVerbruik("KG", s.soort, groep)} * aan("STR", s.code) / 1000;
+            r += vervoer(reken.StrooiselVerbruik("KG", "TOTAAL", groep), ghg.Afstand_Str);
+            break;
+        }
+
+        case co2aan_vee: {
+            // Live weight of the animals bought; a young-stock farm buys no cows and no newborn
+            // calves.
+            const bool jongvee = in.TypeZUZ == "JV";
+            const extended koe = jongvee ? 0 : extended{reken.GewichtDier(in.LftKoeAan)} * in.nKoeAan;
+            const extended pink = extended{reken.GewichtDier(in.LftPinkAan)} * in.nPinkAan;
+            const extended kalf = extended{reken.GewichtDier(in.LftKalfAan)} * in.nKalfAan;
+            const extended nuka = jongvee ? 0 : extended{reken.GewichtDier(0.5f)} * in.nNukaAan;
+            const extended vlees = aan("VEE", "VLEES");
+            r = (extended{EnergieVlees_pKg(in.LftKoeAan)} * koe + extended{EnergieVlees_pKg(in.LftPinkAan)} * pink +
+                 extended{EnergieVlees_pKg(in.LftKalfAan)} * kalf + extended{EnergieVlees_pKg(0.5f)} * nuka) *
+                vlees / 1000;
+            extended gewicht = koe + pink + kalf + nuka;
+            if (!alloc)
+                for (int i = 1; i <= 17; ++i) {
+                    const extended n = in.OvGraas[i].nAankoop;
+                    if (!(n > 0)) continue;
+                    const RecNormenOvGraas& o = normen.Normen_OvGraas()[i];
+                    if (o.DierAan_MV)
+                        r += extended{EnergieVlees_pKg(o.DierAan_Mnd)} * reken.GewichtDier(o.DierAan_Mnd) * n * vlees / 1000;
+                    else
+                        r += n * o.DierAan_CO2[c];
+                    gewicht += n * o.DierAan_Kg;
+                }
+            r += vervoer(gewicht, ghg.Afstand_Vee);
+            break;
+        }
+
+        case co2aan_afdek: {
+            const extended P = extended{in.VoorraadAanlegGk.Hoev} * VeiligDelen(r_f / 1000, RestFr_ConsDS("GK")) * ghg.AfdGras_Kg * wg() +
+                               extended{in.VoorraadAanlegSm.Hoev} * VeiligDelen(r_f / 1000, RestFr_ConsDS("SM")) * ghg.AfdMais_Kg * wm();
+            r = aan("AFDEK", "PLASTIC") * P / 1000 + vervoer(P, ghg.Afstand_Afd);
+            break;
+        }
+
+        case co2aan_gwbm: {
+            if (in.BioBedrijf) break;
+            const extended g = wg(), m = wm();
+            const char* const kSoort[] = {"NEMA", "HERB", "FUNG", "OVAS"};
+            extended stof = 0;  // kg active substance carried
+            for (int j = 1; j <= 4; ++j) {
+                r += (extended{in.OppGrasGewas()} * ghg.GbmGras_KgAs[j] * g + extended{in.OppMaisGewas()} * ghg.GbmBouw_KgAs[j] * m) *
+                     aan("GBM", kSoort[j - 1]) / 1000;
+                stof += (extended{in.OppNatuur()} + in.OppGraspr()) * ghg.GbmGras_KgAs[j] * g +
+                        extended{in.OppMais()} * ghg.GbmBouw_KgAs[j] * m;
+            }
+            for (int k = 1; k <= 15; ++k) {
+                const RecAkkerbouwGewas& gw = in.Akkerbouw.Gewassen[k];
+                const extended opp = extended{gw.Opp_Akker} + gw.Opp_Gras + gw.Opp_Mais;
+                if (!(opp > 0)) continue;
+                const extended ai = opp * wk(k) * normen.Normen_Akkerbouw()[k].Gbm_Ai;
+                r += aan("GBM", "OVAS") * ai / 1000;
+                stof += ai;
+            }
+            r += vervoer(stof, ghg.Afstand_Gbm);
+            break;
+        }
+    }
+    return EindigGetal(r, "CO2_Aan_Alloc", NaamVan(aCO2em));
+}
 
 }  // namespace tolvane

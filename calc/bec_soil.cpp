@@ -1,11 +1,182 @@
+// Emissions of the farm's land: methane of peat ditches, CO2 of decomposing organic soils and of
+// the carbon change of mineral soils, and the field emissions in CO2-equivalents by term and by
+// land use, each with the dairy herd's share of the land when allocated.
+
+#include <string>
+
 #include "calc/bec.h"
+#include "calc/driver.h"
+#include "calc/zuz.h"
+#include "input/calc_input.h"
+#include "model/error.h"
+#include "norms/norm_store.h"
 
 namespace tolvane {
 
-float TReken_BEC::CH4_Veen(Tch4veen) const { return 0; }
-float TReken_BEC::CO2_Veen(Tco2veen) const { return 0; }
-float TReken_BEC::CO2_Miner(Tco2miner) const { return 0; }
-float TReken_BEC::CO2_Veld_Alloc(Tco2veld, Tco2cat, bool) const { return 0; }
-float TReken_BEC::CO2_Veld(Tco2veld) const { return 0; }
+namespace {
+
+// Methane of the ditches of peat land: the land is 95 % of the peat area, the ditches 5 %,
+// 518 kg CH4 per ha of ditch.
+extended SlotenCH4(extended oppVeen) { return oppVeen / 0.95L * 0.05L * 518; }
+
+constexpr extended kCO2_C = 44.0L / 12.0L;
+
+}  // namespace
+
+extended TReken_BEC::N2O_Stal_BEN(Tn2omop) const { return 0; }
+extended TReken_BEC::N2O_Bodem_BEN(char, Tn2obod) const { return 0; }
+
+float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
+    const TRekenInvoer& in = Invoer();
+    switch (aCH4em) {
+        case ch4veen_totaal:
+            return EindigGetal(extended{CH4_Veen(ch4veen_gras)} + CH4_Veen(ch4veen_mais) + CH4_Veen(ch4veen_akker),
+                               "CH4_Veen", NaamVan(aCH4em));
+        case ch4veen_gras: return EindigGetal(SlotenCH4(in.OppGrasVeen()), "CH4_Veen", NaamVan(aCH4em));
+        case ch4veen_mais: return EindigGetal(SlotenCH4(in.OppMaisVeen()), "CH4_Veen", NaamVan(aCH4em));
+        case ch4veen_akker: return EindigGetal(SlotenCH4(in.OppAkkerVeen()), "CH4_Veen", NaamVan(aCH4em));
+    }
+    throw EFout(OnbekendeTekst("Reken_BEC - CH4_Veen", "ch4em-cat", NaamVan(aCH4em)));
+}
+
+float TReken_BEC::CO2_Veen(Tco2veen aCO2em) const {
+    const TRekenInvoer& in = Invoer();
+    extended r = 0;
+    switch (aCO2em) {
+        case co2veen_totaal: r = extended{CO2_Veen(co2veen_gras)} + CO2_Veen(co2veen_mais) + CO2_Veen(co2veen_akker); break;
+        case co2veen_gras:
+            r = extended{in.OppNatuurOrgan()} * in.Organ_haCO2_Natuur() +
+                extended{in.OppGrasprOrgan()} * in.Organ_haCO2_Graspr();
+            break;
+        case co2veen_mais: r = extended{in.OppMaisOrgan()} * in.Organ_haCO2_Mais(); break;
+        case co2veen_akker: r = extended{in.OppAkkerOrgan()} * in.Organ_haCO2_Akker(); break;
+        default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Veen", "co2em-cat", NaamVan(aCO2em)));
+    }
+    return EindigGetal(r, "CO2_Veen", NaamVan(aCO2em));
+}
+
+float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
+    const TRekenInvoer& in = Invoer();
+    // A stock that rises stores carbon: negative CO2.
+    const auto co2 = [](extended opp, const RecC_Miner& c) { return -(opp * c.Balans * kCO2_C * 1000); };
+    extended r = 0;
+    switch (aCO2em) {
+        case co2miner_totaal:
+            r = extended{CO2_Miner(co2miner_gras)} + CO2_Miner(co2miner_mais) + CO2_Miner(co2miner_akker);
+            break;
+        case co2miner_gras: r = co2(in.OppGrasMiner(), v_.FResC_Miner_Gras); break;
+        case co2miner_mais: r = co2(in.OppMaisMiner(), v_.FResC_Miner_Mais); break;
+        case co2miner_akker: r = co2(in.OppAkkerMiner(), v_.FResC_Miner_Akker); break;
+        default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Miner", "co2em-cat", NaamVan(aCO2em)));
+    }
+    return EindigGetal(r, "CO2_Miner", NaamVan(aCO2em));
+}
+
+float TReken_BEC::CO2_Veld(Tco2veld aCO2em) const { return CO2_Veld_Alloc(aCO2em, co2_tot, false); }
+
+float TReken_BEC::CO2_Veld_Alloc(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const {
+    // Land-use change has no field term.
+    if (co2cat != co2_tot && co2cat != co2_bio && co2cat != co2_fos && co2cat != co2_vox) return 0;
+    if (!IsGeldigLid<Tco2veld>(aCO2em))
+        throw EFout(OnbekendeTekst("Reken_BEC - CO2_Gewas", "co2em-cat", NaamVan(aCO2em)));
+    const TRekenInvoer& in = Invoer();
+    const TNormen& normen = Normen();
+    const TNormen_GHG& ghg = normen.Normen_GHG();
+    TReken& reken = Reken();
+    // Each term counts only in its own kinds: nitrous oxide, lime and urea are fossil, the peat
+    // terms peat oxidation, pasture methane biogenic.
+    const bool fossiel = co2cat == co2_tot || co2cat == co2_fos;
+    const bool veen = co2cat == co2_tot || co2cat == co2_vox;
+    const bool bio = co2cat == co2_tot || co2cat == co2_bio;
+    const extended wg = alloc ? extended{reken.AllocMelkveeGrasland()} : 1;
+    const extended wm = alloc ? extended{reken.AllocMelkveeMaisland()} : 1;
+    const extended wa = alloc ? extended{reken.AllocMelkveeAkkerland()} : 1;
+    const auto wk = [&](int k) { return alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1; };
+    const auto N = [&](char L, Tn2obod t) { return N2O_Bodem_BEN(L, t) * ghg.Gwp_N2O; };
+    const auto S = [&](Tn2obod t) { return N('G', t) * wg + N('M', t) * wm + N('A', t) * wa; };
+    const extended aandeelVg = alloc ? extended{reken.ZUZ().Velden().AandeelOpnMlk_Vg} : 1;
+
+    // Lime or urea applied per land use, each category with its land weight.
+    using TKmCO2 = float (TRekenInvoer_Km::*)(const TNormen&, TgrondCat, std::int32_t, Tco2cat) const;
+    const auto km = [&](TKmCO2 f, TgrondCat g, int gewas = 0) { return extended{(in.Km.*f)(normen, g, gewas, co2cat)}; };
+    const auto kmGras = [&](TKmCO2 f) { return (km(f, grond_gp) + km(f, grond_gn) + km(f, grond_g_vt)) * wg; };
+    const auto kmMais = [&](TKmCO2 f) { return (km(f, grond_m) + km(f, grond_m_vt)) * wm; };
+    const auto kmAkker = [&](TKmCO2 f) {
+        extended s = km(f, grond_a_vt) * wa;
+        for (int k = 1; k <= 15; ++k) s += km(f, grond_a, k) * wk(k);
+        return s;
+    };
+    const TKmCO2 kalk = &TRekenInvoer_Km::ToedKalk_CO2, ureum = &TRekenInvoer_Km::ToedUreum_CO2;
+
+    const auto weidCH4 = [&]() -> extended {
+        if (!bio) return 0;
+        extended m = extended{CH4_Weid(ch4weid_melkvee)} * ghg.Gwp_CH4bio;
+        if (!alloc) m += extended{CH4_Weid(ch4weid_ovgraas)} * ghg.Gwp_CH4bio;
+        return m;
+    };
+    // The peat terms of one land use with its weight.
+    const auto veenTermen = [&](char L, Tch4veen ch4, Tco2veen co2, extended w) -> extended {
+        if (!veen) return 0;
+        return (N(L, n2obod_pt) + extended{CH4_Veen(ch4)} * ghg.Gwp_CH4fos + CO2_Veen(co2)) * w;
+    };
+    const auto veld = [&](Tco2veld c) { return extended{CO2_Veld_Alloc(c, co2cat, alloc)}; };
+
+    extended r = 0;
+    switch (aCO2em) {
+        case co2veld_totaal: r = veld(co2veld_n2o) + veld(co2veld_ch4) + veld(co2veld_co2); break;
+        case co2veld_n2o:
+            for (Tco2veld c : {co2veld_n2o_lea, co2veld_n2o_vol, co2veld_n2o_wm, co2veld_n2o_km, co2veld_n2o_om,
+                               co2veld_n2o_red, co2veld_n2o_gr, co2veld_n2o_veen})
+                r += veld(c);
+            break;
+        case co2veld_ch4: r = veld(co2veld_ch4_wm) + veld(co2veld_ch4_veen); break;
+        case co2veld_co2:
+            r = veld(co2veld_co2_kalk) + veld(co2veld_co2_urea) + veld(co2veld_co2_miner) + veld(co2veld_co2_veen);
+            break;
+        case co2veld_ch4_wm: r = weidCH4(); break;
+        case co2veld_n2o_lea: r = fossiel ? S(n2obod_lea) : 0; break;
+        case co2veld_n2o_vol: r = fossiel ? S(n2obod_vol) : 0; break;
+        case co2veld_n2o_wm: r = fossiel ? N('G', n2obod_an) * aandeelVg : 0; break;
+        case co2veld_n2o_km: r = fossiel ? S(n2obod_cf) : 0; break;
+        case co2veld_n2o_om: r = fossiel ? S(n2obod_of) : 0; break;
+        case co2veld_n2o_red: r = fossiel ? S(n2obod_red) : 0; break;
+        case co2veld_n2o_gr: r = fossiel ? S(n2obod_cr) + S(n2obod_pl) : 0; break;
+        case co2veld_n2o_veen: r = veen ? S(n2obod_pt) : 0; break;
+        case co2veld_ch4_veen:
+            r = veen ? (extended{CH4_Veen(ch4veen_gras)} * wg + extended{CH4_Veen(ch4veen_mais)} * wm +
+                        extended{CH4_Veen(ch4veen_akker)} * wa) *
+                           ghg.Gwp_CH4fos
+                     : 0;
+            break;
+        case co2veld_co2_veen:
+            r = veen ? extended{CO2_Veen(co2veen_gras)} * wg + extended{CO2_Veen(co2veen_mais)} * wm +
+                           extended{CO2_Veen(co2veen_akker)} * wa
+                     : 0;
+            break;
+        // The carbon change of mineral soils is reported by CO2_Miner alone.
+        case co2veld_co2_miner: r = 0; break;
+        case co2veld_co2_kalk: r = fossiel ? kmGras(kalk) + kmMais(kalk) + kmAkker(kalk) : 0; break;
+        case co2veld_co2_urea: r = fossiel ? kmGras(ureum) + kmMais(ureum) + kmAkker(ureum) : 0; break;
+        case co2veld_prodg_i:
+        case co2veld_prodg_e:
+            r = weidCH4();
+            if (fossiel)
+                r += N('G', n2obod_an) * aandeelVg + (N('G', n2obod_tot) - N('G', n2obod_an) - N('G', n2obod_pt)) * wg +
+                     kmGras(kalk) + kmGras(ureum);
+            if (aCO2em == co2veld_prodg_i) r += veenTermen('G', ch4veen_gras, co2veen_gras, wg);
+            break;
+        case co2veld_prodm_i:
+        case co2veld_prodm_e:
+            if (fossiel) r = (N('M', n2obod_tot) - N('M', n2obod_pt)) * wm + kmMais(kalk) + kmMais(ureum);
+            if (aCO2em == co2veld_prodm_i) r += veenTermen('M', ch4veen_mais, co2veen_mais, wm);
+            break;
+        case co2veld_proda_i:
+        case co2veld_proda_e:
+            if (fossiel) r = (N('A', n2obod_tot) - N('A', n2obod_pt)) * wa + kmAkker(kalk) + kmAkker(ureum);
+            if (aCO2em == co2veld_proda_i) r += veenTermen('A', ch4veen_akker, co2veen_akker, wa);
+            break;
+    }
+    return EindigGetal(r, "CO2_Veld_Alloc", NaamVan(aCO2em));
+}
 
 }  // namespace tolvane
