@@ -210,11 +210,10 @@ private:
     int CodeEnergieBron(int aNr) const;
     extended HoevWarmWater(int aNr) const;
 
-    // kg CO2-eq of carrying an amount (kg) over a distance (km) by road. Stands in with 0
-    // until the module's transport getter is there (bec_energy.cpp).
+    // kg CO2-eq of carrying an amount (kg) over a distance (km) by road (bec_energy.cpp).
     extended Vervoer(Tco2cat co2cat, extended aKg, extended aKm) const;
     // The nitrogen module's nitrous oxide of housing and storage and of the soil per land use
-    // (kg N2O per year). Stand in with 0 until that module gives them (bec_soil.cpp).
+    // (kg N2O per year; bec_soil.cpp).
     extended N2O_Stal_BEN(Tn2omop aN2Oem) const;
     extended N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const;
 

@@ -51,7 +51,9 @@ extended AandeelMelkvee(extended N1, extended N0, extended T) {
 
 }  // namespace
 
-extended TReken_BEC::Vervoer(Tco2cat, extended, extended) const { return 0; }
+extended TReken_BEC::Vervoer(Tco2cat co2cat, extended kg, extended km) const {
+    return CO2_Trasport(co2cat, static_cast<float>(kg), static_cast<float>(km));
+}
 
 single TReken_BEC::nxMelken(int aNr) const {
     const std::int32_t f = Invoer().Melkstallen[aNr].nMelkmalenNr;

@@ -66,7 +66,14 @@ constexpr TVeldRij kBov0 = TOLVANE_UITVOER(Voeding_Bov, "0");
 constexpr TVeldRij kBov1 = TOLVANE_UITVOER(Voeding_Bov, "0.0");
 constexpr TVeldRij kAdd0 = TOLVANE_UITVOER(Voeding_Add, "0");
 constexpr TVeldRij kAdd1 = TOLVANE_UITVOER(Voeding_Add, "0.0");
-constexpr TVeldRij kDies_ltr = TOLVANE_UITVOER_IN(EneVerbruikNorm, ::tolvane::RecEneVerbruik, Dies_ltr);
+#define TOLVANE_ENE(rec, lid) TOLVANE_UITVOER_IN(rec, ::tolvane::RecEneVerbruik, lid)
+constexpr TVeldRij kEneReken[] = {TOLVANE_ENE(EneVerbruikReken, Elek_kwh), TOLVANE_ENE(EneVerbruikReken, Gas_m3),
+                                  TOLVANE_ENE(EneVerbruikReken, Prop_ltr), TOLVANE_ENE(EneVerbruikReken, Olie_ltr),
+                                  TOLVANE_ENE(EneVerbruikReken, Dies_ltr)};
+constexpr TVeldRij kEneNorm[] = {TOLVANE_ENE(EneVerbruikNorm, Elek_kwh), TOLVANE_ENE(EneVerbruikNorm, Gas_m3),
+                                 TOLVANE_ENE(EneVerbruikNorm, Prop_ltr), TOLVANE_ENE(EneVerbruikNorm, Olie_ltr),
+                                 TOLVANE_ENE(EneVerbruikNorm, Dies_ltr)};
+#undef TOLVANE_ENE
 
 #define TOLVANE_B(lid) constexpr TVeldRij kB_##lid = TOLVANE_BKG(lid)
 TOLVANE_B(CO2_Pens);
@@ -395,8 +402,14 @@ void TReken_BEC::SchrijfResultaten() {
         for (int k = 1; k <= 3; ++k) p.ZetTekst(kB_Totaal, {7, v, k}, bkg.Totaal[6][v][k]);
     }
 
-    // 14. Energy use by norm: the diesel of all field work.
-    p.ZetGetal(kDies_ltr, {}, NormVerbruikDies_Cat(true, 'T'));
+    // 14. Energy use of the dairy herd's share, computed and by norm.
+    const float gerekend[] = {ElekVerbruik(true), GasVerbruik(true), PropVerbruik(true), OlieVerbruik(true),
+                              DiesVerbruik(true)};
+    const float norm[] = {NormElek(true), NormGas(true), NormProp(), NormOlie(), NormVerbruikDies_Cat(true, 'T')};
+    for (int i = 0; i < 5; ++i) {
+        p.ZetGetal(kEneReken[i], {}, gerekend[i]);
+        p.ZetGetal(kEneNorm[i], {}, norm[i]);
+    }
 }
 
 }  // namespace tolvane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/bec.h"
+#include "calc/ben.h"
 #include "calc/driver.h"
 #include "calc/zuz.h"
 #include "input/calc_input.h"
@@ -23,8 +24,10 @@ constexpr extended kCO2_C = 44.0L / 12.0L;
 
 }  // namespace
 
-extended TReken_BEC::N2O_Stal_BEN(Tn2omop) const { return 0; }
-extended TReken_BEC::N2O_Bodem_BEN(char, Tn2obod) const { return 0; }
+extended TReken_BEC::N2O_Stal_BEN(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
+extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
+    return Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem);
+}
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
     const TRekenInvoer& in = Invoer();
