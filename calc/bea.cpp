@@ -59,8 +59,8 @@ float TReken_BEA::FactorZodenbemester() const {
 
 // --- what the manure-flow and nitrogen modules give; nothing while they calculate nothing -----
 
-float TReken_BEA::MstGehalte_N(TomSoort) const { return 0; }
-float TReken_BEA::MstGehalte_pcTAN(TomSoort) const { return 0; }
+float TReken_BEA::MstGehalte_N(TomSoort om) const { return Reken().MST().Gehalte(om).ghN; }
+float TReken_BEA::MstGehalte_pcTAN(TomSoort om) const { return Reken().MST().Gehalte(om).pcTAN; }
 float TReken_BEA::MstEmissieStrippen_NH3() const { return 0; }
 float TReken_BEA::MstEmissieBewerking(TomSoort, bool, TemGasN) const { return 0; }
 float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort aDV) const {
