@@ -107,6 +107,10 @@ struct TMSTVelden {
     // input its own rates back.
     TMestInvoerStand Toediening;
     bool ToedieningVerdeeld = false;
+    // The input's rates as the run found them: every pass limits and spreads from these, so the
+    // main pass does not take the measured-feed pass's spread rates for planned ones.
+    TMestInvoerStand Gegeven;
+    bool GegevenBewaard = false;
     bool operator==(const TMSTVelden&) const = default;
 };
 

@@ -78,9 +78,11 @@ void TReken_MST::ControleerToedGehalte(const std::string& label, RecMestGehalte&
 void TReken_MST::ControleerToediening() {
     TRekenInvoer& in = Invoer();
     TRekenUitvoer& uit = Uitvoer();
+    // The user hears of a cut once, from the main pass.
     const TKortingTekst* taal = nullptr;
-    for (const TKortingTekst& t : kKorting)
-        if (in.LandCode == t.Land) taal = &t;
+    if (Reken().ZUZ().TypeVoerverbruik() == "ZUZ")
+        for (const TKortingTekst& t : kKorting)
+            if (in.LandCode == t.Land) taal = &t;
     const E mais = in.OppMais(), akker = in.OppAkker(), natuur = in.OppNatuur();
     Arr<single, 1, 11> factor;
     for (int k = 1; k <= 11; ++k) factor[k] = 1;
@@ -89,12 +91,13 @@ void TReken_MST::ControleerToediening() {
         float &m = in.*s.MaisHa, &a = in.*s.AkkerHa, &n = in.*s.NatuurHa;
         const E gepland = mais * m + akker * a + natuur * n;
         const E beschikbaar = (v_.*s.Toed).Ton;
-        if (!(Round(beschikbaar) < Round(gepland))) continue;
+        // Nothing planned is nothing to cut, however little is available.
+        if (!(gepland > 0) || !(Round(beschikbaar) < Round(gepland))) continue;
         // Less than nothing available cuts to nothing, never below.
         const E f = std::max(E{0}, VeiligDelen(beschikbaar, gepland));
         factor[k] = static_cast<single>(f);
         m = static_cast<single>(m * f), a = static_cast<single>(a * f), n = static_cast<single>(n * f);
-        const E korting = VeiligDelen(gepland - beschikbaar, gepland) * 100;
+        const E korting = (1 - f) * 100;
         uit.*s.Korting = static_cast<single>(korting);
         if (!taal) continue;
         std::string pct = FormatFloat("0.0", korting);

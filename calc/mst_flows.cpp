@@ -244,14 +244,23 @@ TMestInvoerStand MestInvoerStand(const TRekenInvoer& in) {
     return s;
 }
 
-void ZetMestInvoer(TRekenInvoer& in, const TMestInvoerStand& s) {
+namespace {
+
+// The rates and the arable shares only, not the stocks.
+void ZetMestToediening(TRekenInvoer& in, const TMestInvoerStand& s) {
     for (int i = 1; i <= 11; ++i) {
         const TMestStroom& m = kStromen[static_cast<std::size_t>(i - 1)];
-        in.*m.VrdBegin = s.VrdBegin[i];
         in.*m.MaisHa = s.ToedHa[4 * i - 3], in.*m.AkkerHa = s.ToedHa[4 * i - 2];
         in.*m.NatuurHa = s.ToedHa[4 * i - 1], in.*m.GrasprHa = s.ToedHa[4 * i];
     }
     in.OmToedAkker = s.OmToedAkker, in.OmToedAkkerVang = s.OmToedAkkerVang, in.OmToedAkkerVolg = s.OmToedAkkerVolg;
+}
+
+}  // namespace
+
+void ZetMestInvoer(TRekenInvoer& in, const TMestInvoerStand& s) {
+    for (int i = 1; i <= 11; ++i) in.*kStromen[static_cast<std::size_t>(i - 1)].VrdBegin = s.VrdBegin[i];
+    ZetMestToediening(in, s);
 }
 
 void TReken_MST::BerekenMeststromen() {
@@ -275,6 +284,12 @@ void TReken_MST::BerekenMeststromen() {
                            &v.FEmissieDigest_DmGraas, &v.FEmissieDigest_DmStal, &v.FEmissieStrippen_Mest})
         *r = {};
     v.FZuurStripwater_kgN = 0;
+    if (v.GegevenBewaard) {
+        ZetMestToediening(in, v.Gegeven);
+    } else {
+        v.Gegeven = MestInvoerStand(in);
+        v.GegevenBewaard = true;
+    }
     TMestWerk w{};
     w.Digestaat_pcTAN = nrm.Norm_Mest(om_digest, val_TAN);
     w.FracDun_pcTAN = nrm.Norm_Mest(om_fracdun, val_TAN);
