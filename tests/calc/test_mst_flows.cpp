@@ -319,6 +319,31 @@ TEST_F(Meststromen, VerspreidingOverHetGrondgebruik) {
     EXPECT_NEAR(r.ToedGrasPr[2], 2 * r.ToedGrasPr[0], 1e-3);
 }
 
+// The nitrogen the air scrubbers of the housing catch becomes scrubber water at 45 kg N per tonne.
+TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
+    // Farrowing sows in a housing with a chemical scrubber: 8.3 - 2.49 kg NH3 kept per place.
+    in->Intensief.Categorie[1] = {static_cast<float>(450 / ((8.3L - 2.49L) * 14 / 17)), 100, "HD1_2_3"};
+    in->Intensief.StalBalans = {1000, 5000, 3000};
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    ASSERT_NEAR(v().FSpuiwaterDmStalN, 450, 1e-3);
+    EXPECT_NEAR(v().FProductieSpuiwat.Ton, 10, 1e-5);
+    EXPECT_NEAR(rij(om_renuwat).Productie[0], 10, 1e-5);
+    EXPECT_NEAR(rij(om_renuwat).Beschikbaar[1], extended{v().FSpuiwaterDmStalN} + v().FSpuiwaterDmGraasN, 1e-3);
+    EXPECT_EQ(uit->BeschikbaarRenuWat[0], 10);
+    EXPECT_NEAR(v().FToedTonRenuWat, 10, 1e-5);
+    const ars4_5& t = uit->Luchtwassen;
+    EXPECT_EQ(t[1][2], "-");
+    EXPECT_EQ(t[2][2], "450");
+    EXPECT_EQ(t[4][2], "100%");
+    EXPECT_EQ(t[1][4], "10");
+    EXPECT_EQ(t[2][4], "");
+    EXPECT_EQ(t[1][5], "10");
+    EXPECT_EQ(t[2][5], "450");
+    EXPECT_EQ(t[3][5], "45.0");
+    EXPECT_EQ(t[4][5], "100%");
+}
+
 // On every example farm each manure-check row balances: what is available is production plus
 // supply less disposal plus the stock change plus what processing gives less what it takes; and
 // all that is available goes on the land.
