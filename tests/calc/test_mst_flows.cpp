@@ -151,6 +151,10 @@ TEST_F(Meststromen, HistorieCorrigeertAllesEnMestcheckNooit) {
     EXPECT_EQ(uit->BeschikbaarDmStal[0], -5);
     EXPECT_EQ(rij(om_dmstal).Beschikbaar[0], -5);
     EXPECT_EQ(rij(om_dmstal).VrdBegin[0], 200);
+    // The manure-check rows are its result: no contents, cuts or manure-flow totals.
+    EXPECT_GT(rij(om_dmgraas).Beschikbaar[0], 0);
+    EXPECT_EQ(uit->GehalteDmGraas, RecMestGehalte{});
+    EXPECT_EQ(uit->Meststromen, TMeststromen{});
 }
 
 // An opening stock without N cannot make up an N shortage: the correction gives up after its
