@@ -68,7 +68,8 @@ void TReken_MST::ControleerToedGehalte(const std::string& label, RecMestGehalte&
         return Decimaalteken() != Ctx().Decimaalteken ? WisselDecimaalteken(t) : t;
     };
     std::string melding;
-    if (gehalte.ghN < -0.01f || gehalte.ghN > 1000) melding += "\n" + label + ": N-gehalte = " + getal(gehalte.ghN) + " kg/ton";
+    if (gehalte.ghN < -0.01f || gehalte.ghN > 1000)
+        melding += "\n" + label + ": N-gehalte = " + getal(gehalte.ghN) + " kg/ton";
     if (gehalte.ghP2O5 < -0.01f || gehalte.ghP2O5 > 1000)
         melding += "\n" + label + ": P2O5-gehalte = " + getal(gehalte.ghP2O5) + " kg/ton";
     if (!melding.empty() && Reken().ZUZ().TypeVoerverbruik() == "ZUZ")

@@ -427,7 +427,8 @@ void TReken_MST::BerekenMeststromen() {
                               static_cast<single>(melkN),
                               static_cast<single>(E{zuz.VolleMelk_NaarPut("P")} / 1000 * 2.29L),
                               static_cast<single>(melkN),
-                              static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_drijf)} + bec.OS_Vorest_Ovgraas(dvw_drijf)),
+                              static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_drijf)} +
+                                                  bec.OS_Vorest_Ovgraas(dvw_drijf)),
                               zuz.VolleMelk_NaarPut("KGDS")};
     RecMestToed zaagGraas = strooisel("ZAAG", "KALK", "GRAAS");
     zaagGraas.kgOS = static_cast<single>(E{bec.OS_Strooi_Melkvee(dvw_drijf)} + bec.OS_Strooi_Ovgraas(dvw_drijf));
@@ -463,7 +464,9 @@ void TReken_MST::BerekenMeststromen() {
     uit.Mestprod_VmGraas_OS = e.VmGraas.kgOS;
 
     // 8. The own manure's TAN share, OS per N and DS per tonne, at which sale and stock count.
-    const auto pcTAN = [](E tan, E n, E norm) { return static_cast<single>(tan > 0 ? VeiligDelen(tan, n) * 100 : norm); };
+    const auto pcTAN = [](E tan, E n, E norm) {
+        return static_cast<single>(tan > 0 ? VeiligDelen(tan, n) * 100 : norm);
+    };
     const E tanDmGraas = E{dm.kgN} * bea.PcTAN_UitrijdenEigenDm() / 100 + melkPut.kgTAN;
     const E tanVmGraas = E{v.FProductieVmGraas.kgN} * bea.PcTAN_UitrijdenEigenVm() / 100;
     const E tanDmStal = E{in.Intensief.DmStal.kgN} * pcTanDmStal / 100;
@@ -502,8 +505,9 @@ void TReken_MST::BerekenMeststromen() {
     };
     v.FAanwDmGraas = aanwezig(om_dmgraas, e.DmGraas, e.PcTAN_DmGraas);
     v.FAanwDmGraas.kgOS = osGraas(om_dmgraas, e.DmGraas, e.OSN_DmGraas);
-    v.FAanwDmGraas.kgDS = static_cast<single>(E{e.DmGraas.kgDS} + 95 * (E{in.DmGraasAan.Ton} - in.DmGraasAfv.Ton) +
-                                              E{e.DsTon_DmGraas} * (E{in.DmGraasVrd_Begin.Ton} - in.DmGraasVrd_Eind.Ton));
+    v.FAanwDmGraas.kgDS =
+        static_cast<single>(E{e.DmGraas.kgDS} + 95 * (E{in.DmGraasAan.Ton} - in.DmGraasAfv.Ton) +
+                            E{e.DsTon_DmGraas} * (E{in.DmGraasVrd_Begin.Ton} - in.DmGraasVrd_Eind.Ton));
     v.FAanwVmGraas = aanwezig(om_vmgraas, e.VmGraas, e.PcTAN_VmGraas);
     v.FAanwVmGraas.kgOS = osGraas(om_vmgraas, e.VmGraas, e.OSN_VmGraas);
     v.FAanwVmGraas.kgDS = 0;
