@@ -286,6 +286,41 @@ TEST_F(Meststromen, ToedieningGekortTotWatBeschikbaarIs) {
     ZetMeldingVenster(nullptr);
 }
 
+// The cut is told in the language of the land code; other land codes hear nothing.
+TEST_F(Meststromen, ToedieningGekortPerTaal) {
+    Venster venster;
+    ZetMeldingVenster(&venster);
+    in->OppAkkerH = 10;
+    in->OverigAan = {80, 400, 160};
+    in->DmStalAan = {80, 400, 160};
+    const struct {
+        const char* land;
+        std::vector<std::string> teksten;
+    } gevallen[] = {
+        {"EU",
+         {"SLURRY OF NON-RUMINANTS:\nThe specified applied amount of manure is not available.\nThe amounts on arable "
+          "land and low-production grassland are reduced with 20.0%",
+          "OTHER\nThe specified applied amount of manure is not available.\nThe amounts on arable land and "
+          "low-production grassland are reduced with 20.0%"}},
+        {"NW",
+         {"BLAUT HUSDYRGJØDSEL FRA GRIS/HØNS/KYLLING\nOppgitt spredd mengde er ifølge beregninger ikke på lager.\n"
+          "Mengder gitt på åkerareal og grasareal med restriksjoner er redusert med 20.0%",
+          "ANDRE:\nOppgitt spredd mengde er ifølge beregninger ikke på lager.\nMengder gitt på åkerareal og grasareal "
+          "med restriksjoner er redusert med 20.0%"}},
+        {"XX", {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        in->LandCode = g.land;
+        in->OverigMaisHa = in->OverigAkkerHa = in->DmStalMaisHa = in->DmStalAkkerHa = 5;
+        venster.teksten.clear();
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        EXPECT_EQ(venster.teksten, g.teksten);
+        EXPECT_NEAR(uit->ToedDmStalKorting, 20, 1e-4);
+    }
+    ZetMeldingVenster(nullptr);
+}
+
 // All that is available goes on the land: the first land use with area in the order grassland,
 // nature, maize, arable takes what the rates of the others leave; rates on land without area
 // are cleared except on arable land.
