@@ -59,10 +59,32 @@ float TReken_BEA::FactorZodenbemester() const {
 
 // --- what the manure-flow and nitrogen modules give; nothing while they calculate nothing -----
 
-float TReken_BEA::MstGehalte_N(TomSoort) const { return 0; }
-float TReken_BEA::MstGehalte_pcTAN(TomSoort) const { return 0; }
-float TReken_BEA::MstEmissieStrippen_NH3() const { return 0; }
-float TReken_BEA::MstEmissieBewerking(TomSoort, bool, TemGasN) const { return 0; }
+float TReken_BEA::MstGehalte_N(TomSoort om) const { return Reken().MST().Gehalte(om).ghN; }
+float TReken_BEA::MstGehalte_pcTAN(TomSoort om) const { return Reken().MST().Gehalte(om).pcTAN; }
+float TReken_BEA::MstEmissieStrippen_NH3() const { return Reken().MST().Velden().FEmissieStrippen_Mest.kgN_NH3; }
+float TReken_BEA::MstEmissieBewerking(TomSoort om, bool graasdier, TemGasN gas) const {
+    const TMSTVelden& m = Reken().MST().Velden();
+    const auto x = [gas](const RecEmissieN& r) {
+        switch (gas) {
+            case emgasN_nh3: return extended{r.kgN_NH3};
+            case emgasN_nox: return extended{r.kgN_NOx};
+            case emgasN_n2o: return extended{r.kgN_N2O};
+            case emgasN_n2: return extended{r.kgN_N2};
+            default: return extended{0};
+        }
+    };
+    // The digestate's fractions by the share of the digested slurry each kind of livestock gave.
+    const extended a = VeiligDelen(graasdier ? m.FVergistDmGraas.Ton : m.FVergistDmStal.Ton,
+                                   extended{m.FVergistDmStal.Ton} + m.FVergistDmGraas.Ton);
+    const RecEmissieN& dun = graasdier ? m.FEmissieFracDun_DmGraas : m.FEmissieFracDun_DmStal;
+    const RecEmissieN& dik = graasdier ? m.FEmissieFracDik_DmGraas : m.FEmissieFracDik_DmStal;
+    switch (om) {
+        case om_fracdun: return static_cast<single>(a * x(m.FEmissieFracDun_Digest) + x(dun));
+        case om_fracdik: return static_cast<single>(a * x(m.FEmissieFracDik_Digest) + x(dik));
+        case om_digest: return static_cast<single>(x(graasdier ? m.FEmissieDigest_DmGraas : m.FEmissieDigest_DmStal));
+        default: return 0;
+    }
+}
 float TReken_BEA::MstVerdelingMestExcretieMelkveeDV(TdvSoort aDV) const {
     return Reken().MST().VerdelingMestExcretieMelkveeDV(aDV);
 }

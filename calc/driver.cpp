@@ -84,6 +84,13 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         eigenMeldingen_.clear();
         meldingen = &eigenMeldingen_;
     }
+    // The manure flows raise opening stocks and limit and spread application rates for this run
+    // alone: when the run ends, however it ends, the caller's input has them back as given.
+    struct TMestTeruggave {
+        TRekenInvoer& invoer;
+        const TMestInvoerStand stand;
+        ~TMestTeruggave() { ZetMestInvoer(invoer, stand); }
+    } mestTeruggave{invoer, MestInvoerStand(invoer)};
     ctx_.emplace(TRekenContext{invoer, uitvoer, normen, *meldingen, Decimaalteken(), gepubliceerd_});
     ZetEvaluatieVoorBerekening(invoer);
     JaarWaarschuwing();

@@ -34,7 +34,8 @@ public:
     // One full calculation of the farm-year in `invoer` into `uitvoer`, which the caller hands
     // over freshly reset. Messages of the run go to `meldingen`; without a list they go to the
     // driver's own (Meldingen()). Failures leave as exceptions after `RekenDatumTijd` is set;
-    // `UitvoerCompleet` is then false.
+    // `UitvoerCompleet` is then false. The manure flows' raised stocks and limited and spread
+    // application rates hold during the run only; `invoer` gets back the values it came with.
     void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
                         TMeldingen* meldingen = nullptr);
 

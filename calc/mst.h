@@ -58,6 +58,19 @@ struct TMestWerk {
     single GestriptDmGraas_N = 0, GestriptDun_N = 0, GestriptDigest_N = 0;
 };
 
+// The input fields a run's manure flows change: the raised opening stocks, the limited and
+// spread application rates and the arable application per crop. The driver hands the caller's
+// input back with these as the caller gave them.
+struct TMestInvoerStand {
+    Arr<RecMestA, 1, 11> VrdBegin;
+    Arr<float, 1, 44> ToedHa;  // maize, arable, nature, grassland of each kind in turn
+    ArrOmToedAkker OmToedAkker;
+    arr11 OmToedAkkerVang, OmToedAkkerVolg;
+    bool operator==(const TMestInvoerStand&) const = default;
+};
+TMestInvoerStand MestInvoerStand(const TRekenInvoer& in);
+void ZetMestInvoer(TRekenInvoer& in, const TMestInvoerStand& stand);
+
 // The module's intermediate results of one pass; reset at the start of every run.
 struct TMSTVelden {
     single FDmGraasNaarOpslag_Ton = 0;
@@ -89,8 +102,19 @@ struct TMSTVelden {
     single FZuurStripwater_kgN = 0, FEfficiencyStrippen = 0;
     RecMestToed toedDmGraas, toedVmGraas, toedDmStal, toedVmStal, toedCompost, toedFracDun, toedFracDik, toedRenuWat,
         toedMinConc, toedDigest, toedOverig;
+    // The application rates as the manure flows limited and spread them; the fertilisation per
+    // hectare reads these once the flows have run, also after the run has given the caller's
+    // input its own rates back.
+    TMestInvoerStand Toediening;
+    bool ToedieningVerdeeld = false;
+    // The input's rates as the run found them: every pass limits and spreads from these, so the
+    // main pass does not take the measured-feed pass's spread rates for planned ones.
+    TMestInvoerStand Gegeven;
+    bool GegevenBewaard = false;
     bool operator==(const TMSTVelden&) const = default;
 };
+
+struct TMestEigen;
 
 class TReken_MST : public TRekenModule {
 public:
@@ -119,12 +143,29 @@ public:
     // Cleaning water of the milking parlours into the manure, litres per day.
     float HoevWarmWater() const;
 
+    // Contents of a manure kind as applied, om_wmgraas .. om_overig; any other kind raises.
+    const RecMestGehalte& Gehalte(TomSoort aOm) const;
+
 private:
     void BerekenSpuiwaterN();
 
     // --- the manure streams, stock correction, shortage, spreading and manure checks
     //     (mst_flows.cpp, mst_spreading.cpp, mst_checks.cpp)
     void BerekenMeststromen();
+    // Scrubber water from the nitrogen the air scrubbers of the housing catch, with its table.
+    void Uitvoeren_Luchtwassen(TMestWerk& w);
+    // Streams with less than nothing left: the message, then the stop beyond the tolerance.
+    void MeldMestTekort();
+    // Every stream's tonnes go on the land: the land use first in the order grassland,
+    // nature, maize, arable takes what the rates of the others leave; then the manure-check
+    // rows of application per land use.
+    void VerdeelMestOverGrondgebruik();
+    // The manure-flow totals of the full-cycle results.
+    void VulMeststromenTotalen(const TMestEigen& eigen);
+    // Contents of one stream as applied; an unrealistic N or P2O5 content stops the main pass.
+    void ControleerToedGehalte(const std::string& label, RecMestGehalte& gehalte, const RecMestToed& hoev);
+    // Rates on maize, arable and nature land cut back to what is available, with a message.
+    void ControleerToediening();
 
     // --- processing of the streams: primary separation, digestion, mechanical separation,
     //     stripping and scrubber water (mst_processing.cpp); each reads and changes the working

@@ -1,5 +1,6 @@
 // Fertilisation of one land use per hectare: organic manure, mineral fertiliser and grazing,
-// as tonnes of manure or kg of N, TAN, P2O5 or P. Computed on demand; no state.
+// as tonnes of manure or kg of N, TAN, P2O5 or P. Computed on demand; the organic manure at the
+// rates the manure flows left once they have run, else at the rates of the input.
 
 #include <array>
 #include <string>
@@ -56,6 +57,14 @@ std::array<single, 11> TonPerHa(const TRekenInvoer& in, Land l) {
     return {};
 }
 
+// The same from the rates the manure flows left.
+std::array<single, 11> TonPerHa(const TMestInvoerStand& s, Land l) {
+    const int plaats = l == Land::mais ? 0 : l == Land::akker ? 1 : l == Land::natuur ? 2 : 3;
+    std::array<single, 11> ton{};
+    for (int k = 1; k <= 11; ++k) ton[static_cast<std::size_t>(k - 1)] = s.ToedHa[4 * k - 3 + plaats];
+    return ton;
+}
+
 }  // namespace
 
 float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
@@ -77,7 +86,7 @@ float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest)
     const RecMestGehalte* gehalte[] = {&v.FGehalteDmGraas, &v.FGehalteVmGraas, &v.FGehalteDmStal, &v.FGehalteVmStal,
                                        &v.FGehalteCompost, &v.FGehalteFracDun, &v.FGehalteFracDik, &v.FGehalteRenuWat,
                                        &v.FGehalteMinConc, &v.FGehalteDigest, &v.FGehalteOverig};
-    const std::array<single, 11> ton = TonPerHa(in, l);
+    const std::array<single, 11> ton = v.ToedieningVerdeeld ? TonPerHa(v.Toediening, l) : TonPerHa(in, l);
     const auto organisch = [&](auto deel) {
         extended s = 0;
         for (std::size_t i = 0; i < ton.size(); ++i) s += extended{ton[i]} * deel(*gehalte[i]);

@@ -1,1 +1,421 @@
-// Filled as the module lands.
+// The manure flows: production per animal, the stock correction, the shortage report and its
+// tolerance, the checks of applied manure, the spreading over the land uses and the
+// manure-check records of the example farms.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/mst.h"
+#include "calc/zuz.h"
+#include "calc_examples.h"
+#include "calc_fixture.h"
+#include "model/messages.h"
+#include "norms/norm_store.h"
+#include "test_support.h"
+
+namespace tolvane {
+namespace {
+
+constexpr const char* kTekort = "Onvoldoende mest aanwezig: pas eerst de invoer aan.";
+
+// Catches the messages the desktop program would show.
+struct Venster : IMeldingVenster {
+    std::vector<std::string> teksten;
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+        teksten.push_back(tekst);
+        return 0;
+    }
+    void ToonBericht(const std::string& tekst) override { teksten.push_back(tekst); }
+};
+
+class Meststromen : public test::RekenTest {
+protected:
+    Meststromen() {
+        in->VeerasCode = "G";
+        in->nKoe = 100, in->nPink = 35, in->nKalf = 30;
+        in->Melk_LevFabriek = {950000, 4.4f, 3.5f, 99, 22};
+        in->PcDrijfMk = 100, in->PcDrijfPi = 60, in->PcDrijfKa = 0;
+        in->OppGrasprH = 40, in->OppMaisH = 10;
+        in->jnRekenKringloop = true;
+        Voer();
+    }
+    const TMSTVelden& v() { return reken.MST().Velden(); }
+    const RecCheckMest& rij(TomSoort om) { return uit->CheckMest.Mest[om]; }
+    // A fresh output and the run; the failure's text, or "(geen fout)".
+    std::string Opnieuw() {
+        *uit = TRekenUitvoer{};
+        return test::Fout([&] { Bereken(); });
+    }
+    // Closing stock that exceeds the own supply of the stream with the opening stock by
+    // `overschot` (a share of the own supply) in tonnes, N and P2O5 alike.
+    void Overschot(RecMestA& begin, RecMestA& eind, const arr02& eigen, extended overschot) {
+        begin = {200, 800, 300};
+        eind = {static_cast<single>(begin.Ton + eigen[0] * (1 + overschot)),
+                static_cast<single>(begin.kgN + eigen[1] * (1 + overschot)),
+                static_cast<single>(begin.kgP2O5 + eigen[2] * (1 + overschot))};
+    }
+};
+
+// A cow's manure follows her milk between 6,000 and 10,000 kg only: with grass silage alone
+// (w = 1) and no grazing, 100 cows in the house all year make 100 x 8,760 h x C(m) kg slurry.
+TEST_F(Meststromen, MestPerKoeBinnenZesEnTienDuizendKgMelk) {
+    in->nPink = 0, in->nKalf = 0;
+    in->VoorraadAanlegSm = {};
+    const struct {
+        float melk;
+        extended m;
+    } gevallen[] = {{5000, 6}, {8000, 8}, {12000, 10}};
+    const extended sg = test::GeleverdeNormen().Norm_Mest(om_dmgraas, val_SG);
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.melk);
+        in->Melk_LevFabriek.KgMelk = 100 * g.melk;
+        ASSERT_EQ(Opnieuw(), "(geen fout)");
+        ASSERT_EQ(reken.ZUZ().Velden().Opname_Mk.Sm_Kgds, 0);
+        ASSERT_GT(reken.ZUZ().Velden().Opname_Mk.Gk_Kgds, 0);
+        const extended m = g.m;
+        const extended c = 0.05479L * m + 1.14155L + 0.01142L * m * m + 0.71689L - 0.0137L * m;
+        EXPECT_NEAR(v().FProductieDmGraas.Ton, 100 * sg * 24 * 365 * c / 1000, 1e-3);
+        EXPECT_EQ(v().FProductieWmGraas.Ton, 0);
+    }
+}
+
+// A closing stock above what the year leaves is absorbed by raising the opening stock when the
+// excess is within 2 % (grazing livestock) or 1 % (housed livestock) of the own supply, at the
+// opening stock's own contents; the caller's input keeps its stock, and a second run gives the
+// same results.
+TEST_F(Meststromen, VoorraadcorrectieBinnenDeMarge) {
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    in->VmGraasAan = {500, 3000, 1500};  // the grazing group stays positive as a whole
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    const arr02 eigenGraas = rij(om_dmgraas).Productie, eigenStal = rij(om_dmstal).Productie;
+    ASSERT_GT(eigenGraas[0], 1000);
+    ASSERT_EQ(eigenStal[0], 1000);
+    const struct {
+        TomSoort om;
+        extended overschot;
+        bool opgevangen;
+    } gevallen[] = {
+        {om_dmgraas, 0.015L, true}, {om_dmgraas, 0.03L, false}, {om_dmstal, 0.005L, true}, {om_dmstal, 0.015L, false}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << NaamVan(g.om) << " " << g.overschot);
+        const bool graas = g.om == om_dmgraas;
+        in->DmGraasVrd_Begin = in->DmGraasVrd_Eind = in->DmStalVrd_Begin = in->DmStalVrd_Eind = {};
+        RecMestA& begin = graas ? in->DmGraasVrd_Begin : in->DmStalVrd_Begin;
+        RecMestA& eind = graas ? in->DmGraasVrd_Eind : in->DmStalVrd_Eind;
+        Overschot(begin, eind, graas ? eigenGraas : eigenStal, g.overschot);
+        const RecMestA gegeven = begin;
+        const ari02& beschikbaar = graas ? uit->BeschikbaarDmGraas : uit->BeschikbaarDmStal;
+        const bool& aangepast = graas ? uit->VrdDmGraasAangepast : uit->VrdDmStalAangepast;
+        EXPECT_EQ(Opnieuw(), g.opgevangen ? "(geen fout)" : kTekort);
+        EXPECT_EQ(aangepast, g.opgevangen);
+        EXPECT_EQ(begin, gegeven);
+        const RecCheckMest& r = rij(g.om);
+        if (g.opgevangen) {
+            for (int k = 0; k <= 2; ++k) EXPECT_GE(beschikbaar[k], 0) << k;
+            // Raised at the opening stock's own N and P2O5 per tonne.
+            ASSERT_GT(r.VrdBegin[0], begin.Ton);
+            EXPECT_NEAR(r.VrdBegin[1] / r.VrdBegin[0], 4, 1e-4);
+            EXPECT_NEAR(r.VrdBegin[2] / r.VrdBegin[0], 1.5, 1e-4);
+            const TCheckMest eerste = uit->CheckMest;
+            EXPECT_EQ(Opnieuw(), "(geen fout)");
+            EXPECT_EQ(uit->CheckMest, eerste);
+            EXPECT_TRUE(aangepast);
+        } else {
+            EXPECT_LT(beschikbaar[0], 0);
+            EXPECT_EQ(r.VrdBegin[0], begin.Ton);
+        }
+    }
+}
+
+// A history year corrects whatever the size of the shortage; a manure check never raises a stock
+// and stops for no shortage.
+TEST_F(Meststromen, HistorieCorrigeertAllesEnMestcheckNooit) {
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    arr02 eigen;
+    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
+    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.2L);
+    in->isHistorie = true;
+    EXPECT_EQ(Opnieuw(), "(geen fout)");
+    EXPECT_TRUE(uit->VrdDmStalAangepast);
+    for (int k = 0; k <= 2; ++k) EXPECT_GE(uit->BeschikbaarDmStal[k], 0) << k;
+
+    in->isHistorie = false;
+    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+    in->isMestCheck = true;
+    EXPECT_EQ(Opnieuw(), "(geen fout)");
+    EXPECT_FALSE(uit->VrdDmStalAangepast);
+    EXPECT_FALSE(uit->UitvoerCompleet);
+    EXPECT_EQ(uit->BeschikbaarDmStal[0], -5);
+    EXPECT_EQ(rij(om_dmstal).Beschikbaar[0], -5);
+    EXPECT_EQ(rij(om_dmstal).VrdBegin[0], 200);
+    // The manure-check rows are its result: no contents, cuts or manure-flow totals.
+    EXPECT_GT(rij(om_dmgraas).Beschikbaar[0], 0);
+    EXPECT_EQ(uit->GehalteDmGraas, RecMestGehalte{});
+    EXPECT_EQ(uit->Meststromen, TMeststromen{});
+}
+
+// An opening stock without N cannot make up an N shortage: the correction gives up after its
+// steps, the shortage is reported and, beyond 5 kg, stops the calculation.
+TEST_F(Meststromen, TekortZonderStikstofInDeVoorraad) {
+    test::InBibliotheek bibliotheek;
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    for (const auto& [tekort, fout] : {std::pair{3.0f, "(geen fout)"}, std::pair{6.0f, kTekort}}) {
+        SCOPED_TRACE(tekort);
+        in->DmStalVrd_Begin = {100, 0, 300};
+        in->DmStalVrd_Eind = {500, 5000 + tekort, 3200};  // 600 t left, so the content check passes
+        EXPECT_EQ(Opnieuw(), fout);
+        EXPECT_TRUE(uit->VrdDmStalAangepast);
+        EXPECT_EQ(rij(om_dmstal).VrdBegin[0], 100);
+        EXPECT_EQ(uit->BeschikbaarDmStal[1], -static_cast<int>(tekort));
+        ASSERT_EQ(reken.Meldingen().size(), 1u);
+        EXPECT_EQ(reken.Meldingen()[0],
+                  "DRIJFMEST STALDIEREN:\n\nBeschikbare mest voor toediening is negatief of nul "
+                  "(productie+aankoop-verkoop-voorraadmutatie).\n\nADVIES:\nControleer de onderstaande invoergegevens "
+                  "en pas 1 of meerdere gegevens aan.\n- verhoog de beginvoorraad van deze mestsoort\n- verlaag de "
+                  "eindvoorraad van deze mestsoort\n- verhoog de aanvoer van deze mestsoort\n- verlaag de afvoer van "
+                  "deze mestsoort\n- kies meer drijfmest als soort mest bij intensieve veeteelt");
+    }
+}
+
+// Every stream that falls short is in the one message, in stream order, in the language of the
+// land code; the desktop program heads it with the farm's year.
+TEST_F(Meststromen, TekortmeldingPerTaal) {
+    Venster venster;
+    ZetMeldingVenster(&venster);
+    in->CompostAfv = {0, 2, 0};
+    in->OverigAfv = {0, 3, 0};
+    const std::string nl = std::string("\n\nBeschikbare mest voor toediening is negatief of nul");
+    const struct {
+        const char* land;
+        std::string begin, midden;
+    } gevallen[] = {
+        {"NL", "BEDRIJF 2025\n\nCOMPOST,CHAMPOST:" + nl, "\n\nOVERIG:" + nl},
+        {"EU", "BEDRIJF 2025\n\nCOMPOST,CHAMPOST:" + nl, "\n\nOVERIG:" + nl},
+        {"NW", "BEDRIFT 2025\n\nDet er brukt mer kompost enn det som i følge beregninger er på lager "
+               "(tilført-bortført-endringer i balans).",
+         "\n\nDet er brukt mer andre organisk gjødsel enn det som i følge bereningen er på lager "
+         "(produsert+tilført-bortført-endringer i balans."},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        in->LandCode = g.land;
+        venster.teksten.clear();
+        EXPECT_EQ(Opnieuw(), "(geen fout)");  // 2 and 3 kg N short are tolerated
+        ASSERT_EQ(venster.teksten.size(), 1u);
+        const std::string& t = venster.teksten[0];
+        EXPECT_EQ(t.rfind(g.begin, 0), 0u) << t;
+        EXPECT_NE(t.find(g.midden), std::string::npos) << t;
+    }
+    in->LandCode = "XX";
+    venster.teksten.clear();
+    EXPECT_EQ(Opnieuw(), "(geen fout)");
+    EXPECT_TRUE(venster.teksten.empty());
+    ZetMeldingVenster(nullptr);
+}
+
+// Contents as applied: an impossible N or P2O5 content stops the main pass, N first; a stream of
+// less than 0.1 tonne gets no contents at all.
+TEST_F(Meststromen, OnrealistischGehalte) {
+    const struct {
+        RecMestA aanvoer;
+        const char* fout;
+    } gevallen[] = {
+        {{5, 6000, 10}, "Onrealistisch gehalte in toegediende mest: pas eerst de invoer aan\noverige mest: N-gehalte = "
+                        "1200.00 kg/ton"},
+        {{5, 6000, 6000}, "Onrealistisch gehalte in toegediende mest: pas eerst de invoer aan\noverige mest: N-gehalte = "
+                          "1200.00 kg/ton\noverige mest: P2O5-gehalte = 1200.00 kg/ton"},
+        {{5, 20, 10}, "(geen fout)"},
+    };
+    for (const auto& g : gevallen) {
+        in->OverigAan = g.aanvoer;
+        EXPECT_EQ(Opnieuw(), g.fout);
+    }
+    EXPECT_FLOAT_EQ(v().FGehalteOverig.ghN, 4);
+    EXPECT_FLOAT_EQ(v().FGehalteOverig.ghP2O5, 2);
+    EXPECT_EQ(uit->GehalteOverig, v().FGehalteOverig);
+    in->OverigAan = {0.05f, 4, 1};  // 80 kg N per tonne, but too little to count
+    EXPECT_EQ(Opnieuw(), "(geen fout)");
+    EXPECT_EQ(v().FGehalteOverig, RecMestGehalte{});
+}
+
+// Planned application on maize, arable and nature land beyond what is available is cut back with
+// the arable share of every crop; grassland takes the rest. The rates hold during the run only.
+TEST_F(Meststromen, ToedieningGekortTotWatBeschikbaarIs) {
+    Venster venster;
+    ZetMeldingVenster(&venster);
+    in->OppAkkerH = 10;
+    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    in->OmToedAkker[3][om_overig] = 5, in->OmToedAkkerVang[om_overig] = 2;
+    float maisHa = 0, akkerHa = 0, grasHa = -1, gewas3 = 0, vang = 0;
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(module) != "Reken_BEA" || std::string(operatie) != "BerekenModule") return;
+        maisHa = in->OverigMaisHa, akkerHa = in->OverigAkkerHa, grasHa = in->OverigGrasprHa;
+        gewas3 = in->OmToedAkker[3][om_overig], vang = in->OmToedAkkerVang[om_overig];
+    });
+    const struct {
+        RecMestA aanvoer;
+        single factor;
+    } gevallen[] = {{{80, 400, 160}, 0.8f}, {{100.2f, 500, 200}, 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.aanvoer.Ton);
+        in->OverigAan = g.aanvoer;
+        in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+        if (g.factor == 1) in->OverigMaisHa = 5.02f, in->OverigAkkerHa = 5.02f;  // 100.4 planned
+        const float gepland = in->OverigMaisHa;
+        venster.teksten.clear();
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        EXPECT_NEAR(maisHa, gepland * g.factor, 1e-5);
+        EXPECT_NEAR(akkerHa, gepland * g.factor, 1e-5);
+        EXPECT_NEAR(gewas3, 5 * g.factor, 1e-5);
+        EXPECT_NEAR(vang, 2 * g.factor, 1e-5);
+        EXPECT_NEAR(grasHa, (g.aanvoer.Ton - 20 * gepland * g.factor) / 40, 1e-4);
+        EXPECT_NEAR(uit->ToedOverigKorting, g.factor == 1 ? 0 : 20, 1e-4);
+        EXPECT_EQ(in->OverigMaisHa, gepland);
+        EXPECT_EQ(in->OmToedAkker[3][om_overig], 5);
+        if (g.factor == 1) {
+            EXPECT_TRUE(venster.teksten.empty());
+        } else {
+            ASSERT_EQ(venster.teksten.size(), 1u);
+            EXPECT_EQ(venster.teksten[0], "OVERIG:\nDe opgegeven toegediende hoeveelheid is niet beschikbaar.\nDe "
+                                          "hoeveelheden op bouwland en/of natuurgrasland zijn gekort met 20.0%");
+        }
+    }
+    ZetMeldingVenster(nullptr);
+}
+
+// The cut is told in the language of the land code; other land codes hear nothing.
+TEST_F(Meststromen, ToedieningGekortPerTaal) {
+    Venster venster;
+    ZetMeldingVenster(&venster);
+    in->OppAkkerH = 10;
+    in->OverigAan = {80, 400, 160};
+    in->DmStalAan = {80, 400, 160};
+    const struct {
+        const char* land;
+        std::vector<std::string> teksten;
+    } gevallen[] = {
+        {"EU",
+         {"SLURRY OF NON-RUMINANTS:\nThe specified applied amount of manure is not available.\nThe amounts on arable "
+          "land and low-production grassland are reduced with 20.0%",
+          "OTHER\nThe specified applied amount of manure is not available.\nThe amounts on arable land and "
+          "low-production grassland are reduced with 20.0%"}},
+        {"NW",
+         {"BLAUT HUSDYRGJØDSEL FRA GRIS/HØNS/KYLLING\nOppgitt spredd mengde er ifølge beregninger ikke på lager.\n"
+          "Mengder gitt på åkerareal og grasareal med restriksjoner er redusert med 20.0%",
+          "ANDRE:\nOppgitt spredd mengde er ifølge beregninger ikke på lager.\nMengder gitt på åkerareal og grasareal "
+          "med restriksjoner er redusert med 20.0%"}},
+        {"XX", {}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.land);
+        in->LandCode = g.land;
+        in->OverigMaisHa = in->OverigAkkerHa = in->DmStalMaisHa = in->DmStalAkkerHa = 5;
+        venster.teksten.clear();
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        EXPECT_EQ(venster.teksten, g.teksten);
+        EXPECT_NEAR(uit->ToedDmStalKorting, 20, 1e-4);
+    }
+    ZetMeldingVenster(nullptr);
+}
+
+// All that is available goes on the land: the first land use with area in the order grassland,
+// nature, maize, arable takes what the rates of the others leave; rates on land without area
+// are cleared except on arable land.
+TEST_F(Meststromen, VerspreidingOverHetGrondgebruik) {
+    in->OverigAan = {100, 500, 200};
+    float ha[4] = {};  // grassland, nature, maize, arable during the run
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(module) != "Reken_BEA" || std::string(operatie) != "BerekenModule") return;
+        ha[0] = in->OverigGrasprHa, ha[1] = in->OverigNatuurHa, ha[2] = in->OverigMaisHa, ha[3] = in->OverigAkkerHa;
+    });
+    const struct {
+        float gras, natuur, mais, akker;
+        float verwacht[4];
+    } gevallen[] = {
+        {40, 10, 10, 10, {1, 3, 2, 1}},   // grassland: (100 - 20 - 10 - 30) / 40
+        {0, 10, 10, 10, {0, 7, 2, 1}},    // nature: (100 - 20 - 10) / 10
+        {0, 0, 10, 10, {0, 0, 9, 1}},     // maize: (100 - 10) / 10
+        {0, 0, 0, 10, {0, 0, 0, 10}},     // arable alone
+        {40, 0, 0, 0, {2.5f, 0, 0, 1}},   // the arable rate stays without arable land
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.gras << "/" << g.natuur << "/" << g.mais << "/" << g.akker);
+        in->OppGrasprH = g.gras, in->OppNatuurH = g.natuur, in->OppMaisH = g.mais, in->OppAkkerH = g.akker;
+        in->OverigGrasprHa = 9, in->OverigNatuurHa = 3, in->OverigMaisHa = 2, in->OverigAkkerHa = 1;
+        ASSERT_EQ(Opnieuw(), "(geen fout)");
+        for (int l = 0; l < 4; ++l) EXPECT_NEAR(ha[l], g.verwacht[l], 1e-5) << l;
+        EXPECT_EQ(v().FToedTonOverig, 100);
+        const RecCheckMest& r = rij(om_overig);
+        EXPECT_NEAR(extended{r.ToedGrasPr[0]} + r.ToedNatuur[0] + r.ToedMais[0] + r.ToedAkker[0], 100, 1e-3);
+        EXPECT_EQ(in->OverigGrasprHa, 9);
+    }
+    // N and P2O5 per land use at the stream's contents: 5 kg N and 2 kg P2O5 per tonne.
+    const RecCheckMest& r = rij(om_overig);
+    EXPECT_NEAR(r.ToedGrasPr[1], 5 * r.ToedGrasPr[0], 1e-3);
+    EXPECT_NEAR(r.ToedGrasPr[2], 2 * r.ToedGrasPr[0], 1e-3);
+}
+
+// The nitrogen the air scrubbers of the housing catch becomes scrubber water at 45 kg N per tonne.
+TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
+    // Farrowing sows in a housing with a chemical scrubber: 8.3 - 2.49 kg NH3 kept per place.
+    in->Intensief.Categorie[1] = {static_cast<float>(450 / ((8.3L - 2.49L) * 14 / 17)), 100, "HD1_2_3"};
+    in->Intensief.StalBalans = {1000, 5000, 3000};
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    ASSERT_NEAR(v().FSpuiwaterDmStalN, 450, 1e-3);
+    EXPECT_NEAR(v().FProductieSpuiwat.Ton, 10, 1e-5);
+    EXPECT_NEAR(rij(om_renuwat).Productie[0], 10, 1e-5);
+    EXPECT_NEAR(rij(om_renuwat).Beschikbaar[1], extended{v().FSpuiwaterDmStalN} + v().FSpuiwaterDmGraasN, 1e-3);
+    EXPECT_EQ(uit->BeschikbaarRenuWat[0], 10);
+    EXPECT_NEAR(v().FToedTonRenuWat, 10, 1e-5);
+    const ars4_5& t = uit->Luchtwassen;
+    EXPECT_EQ(t[1][2], "-");
+    EXPECT_EQ(t[2][2], "450");
+    EXPECT_EQ(t[4][2], "100%");
+    EXPECT_EQ(t[1][4], "10");
+    EXPECT_EQ(t[2][4], "");
+    EXPECT_EQ(t[1][5], "10");
+    EXPECT_EQ(t[2][5], "450");
+    EXPECT_EQ(t[3][5], "45.0");
+    EXPECT_EQ(t[4][5], "100%");
+}
+
+// On every example farm each manure-check row balances: what is available is production plus
+// supply less disposal plus the stock change plus what processing gives less what it takes; and
+// all that is available goes on the land.
+TEST(MeststromenVoorbeelden, CheckMestSluitEnAllesGaatOpHetLand) {
+    std::size_t n = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        ++n;
+        const TCheckMest& c = vb.Uit->CheckMest;
+        ASSERT_GT(c.Mest[om_dmgraas].Beschikbaar[0], 0);
+        extended toediening[3] = {};
+        for (int om = om_wmgraas; om <= om_overig; ++om) {
+            SCOPED_TRACE(om);
+            const RecCheckMest& r = c.Mest[static_cast<TomSoort>(om)];
+            for (int k = 0; k <= 2; ++k) {
+                const extended som = extended{r.Productie[k]} + r.Aanvoer[k] - r.Afvoer[k] + r.VrdBegin[k] -
+                                     r.VrdEind[k] + r.BewerkUit1[k] + r.BewerkUit2[k] + r.BewerkUit3[k] -
+                                     r.BewerkIng1[k] - r.BewerkIng2[k] - r.BewerkIng3[k];
+                EXPECT_NEAR(r.Beschikbaar[k], som, 1e-5 * std::fabs(som) + 0.01) << k;
+                const extended op = extended{r.ToedMais[k]} + r.ToedAkker[k] + r.ToedNatuur[k] + r.ToedGrasPr[k];
+                if (k == 0 || om == om_wmgraas) {
+                    EXPECT_NEAR(op, r.Beschikbaar[k], 1e-5 * r.Beschikbaar[k] + 0.01) << k;
+                }
+                if (om != om_wmgraas && om != om_renuwat && om != om_minconc) toediening[k] += r.Beschikbaar[k];
+            }
+        }
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_NEAR(vb.Uit->Meststromen.OmToediening[k], toediening[k], 1e-5 * toediening[k] + 0.01) << k;
+        EXPECT_NEAR(vb.Uit->Meststromen.OmWeidemest[1], c.Mest[om_wmgraas].Productie[1], 1e-3);
+    }
+    EXPECT_EQ(n, 3u);
+}
+
+}  // namespace
+}  // namespace tolvane
