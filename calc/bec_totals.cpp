@@ -135,9 +135,10 @@ float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effe
             extended n[11], totaal = 0;
             for (int i = 0; i < 11; ++i) {
                 const auto& s = kSoorten[i];
-                const extended ton = aGrond == 'G' ? extended{in.*s.graspr} + in.*s.natuur
-                                     : aGrond == 'M' ? extended{in.*s.mais}
-                                                     : extended{in.*s.akker};
+                // The rates the manure flows spread, as the nitrogen module reads them.
+                const TReken_MST& m = Reken().MST();
+                const extended ton = aGrond == 'G' ? extended{m.ToedieningHa(i + 1, 'G')} + m.ToedieningHa(i + 1, 'N')
+                                                   : extended{m.ToedieningHa(i + 1, aGrond)};
                 n[i] = ton * (mst.*s.gehalte).ghN;
                 totaal += n[i];
             }

@@ -140,6 +140,12 @@ public:
     float GetBemestMaisHa(const std::string& aHNPx, Tbemesten aMest) const;
     float GetBemestAkkerHa(const std::string& aHNPx, Tbemesten aMest) const;
 
+    // Tonnes per hectare of stored manure kind 1..11 (slurry of grazing livestock .. other
+    // manure) on land 'M' maize, 'A' arable, 'N' nature or 'G' productive grassland: as the
+    // manure flows limited and spread them once they ran (also after the run has given the
+    // caller's input its own rates back), else as the input holds them.
+    float ToedieningHa(int aSoort, char aLand) const;
+
     // Cleaning water of the milking parlours into the manure, litres per day.
     float HoevWarmWater() const;
 

@@ -67,6 +67,15 @@ std::array<single, 11> TonPerHa(const TMestInvoerStand& s, Land l) {
 
 }  // namespace
 
+float TReken_MST::ToedieningHa(int aSoort, char aLand) const {
+    const Land l = aLand == 'M' ? Land::mais : aLand == 'A' ? Land::akker : aLand == 'N' ? Land::natuur : Land::graspr;
+    if (aSoort < 1 || aSoort > 11 || (aLand != 'M' && aLand != 'A' && aLand != 'N' && aLand != 'G'))
+        throw EFout("Reken_MST - ToedieningHa: Onbekende mestsoort of grond: " + std::to_string(aSoort) + " " +
+                    std::string(1, aLand));
+    const std::array<single, 11> ton = v_.ToedieningVerdeeld ? TonPerHa(v_.Toediening, l) : TonPerHa(Invoer(), l);
+    return ton[static_cast<std::size_t>(aSoort - 1)];
+}
+
 float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
     const Land l = static_cast<Land>(aLand);
     const TLand& t = kLanden[aLand];

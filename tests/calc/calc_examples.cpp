@@ -36,10 +36,6 @@ TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
         VulRekenObject(plannen[0]->Invoer, *v.In, *v.Normen);
         const std::string bevindingen = BevindingenInvoer(plannen[0]->Invoer, *v.In, *v.Normen);
         if (!bevindingen.empty()) throw EFout(bevindingen);
-        // An internal run: a farm whose cycles do not close still gives its figures to the tests
-        // of the modules; the closure is held by a test of its own that runs the farms again
-        // without the flag.
-        v.In->jnRekenIntern = true;
         v.Reken->BerekenUitvoer(*v.In, *v.Uit, *v.Normen);
     } catch (const std::exception& e) {
         ZetModus(modus_interactief);

@@ -349,8 +349,12 @@ TEST_F(Balansen, EenGewijzigdeMeststroomSluitDeKringloopNiet) {
 
 TEST_F(Balansen, InterneBerekeningSlaatDeSluitingOver) {
     Bedrijf();
-    in->DmStalAfv.kgN = 50000;
+    // A manure stream changed after the manure-flow module ran, so the cycles cannot close.
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(module) == "Reken_MST" && std::string(operatie) == "VulRekenUitvoer") in->DmStalAfv.kgN += 50000;
+    });
     Bereken();
+    reken.ZetWaarnemer({});
     EXPECT_TRUE(uit->UitvoerCompleet);
     EXPECT_GT(std::fabs(TekstNaarGetal(uit->KringBedCheck[1])), 0.5f);
 }

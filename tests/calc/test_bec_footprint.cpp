@@ -450,8 +450,13 @@ TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
     in->OppNatuurH = 10;
     Bereken();
     // Organic-manure nitrogen on the grassland while the kinds add up to nothing there: the
-    // production grassland gets what the nature grassland gives back.
-    in->DmStalGrasprHa = 10, in->DmStalNatuurHa = -10, in->VmStalGrasprHa = 0;
+    // production grassland gets what the nature grassland gives back. The module reads the rates
+    // the manure flows spread, so they are set there.
+    auto& mst = const_cast<TMSTVelden&>(reken.MST().Velden());
+    ASSERT_TRUE(mst.ToedieningVerdeeld);
+    // Kind k on nature grassland is place 4k - 1, on productive grassland 4k.
+    for (int k = 1; k <= 11; ++k) mst.Toediening.ToedHa[4 * k - 1] = mst.Toediening.ToedHa[4 * k] = 0;
+    mst.Toediening.ToedHa[4 * 1] = 10, mst.Toediening.ToedHa[4 * 1 - 1] = -10;
     if (!(reken.BEN().Aanvoer('G', 'C', aan_omest) > 0)) GTEST_SKIP() << "the manure flows give no contents yet";
     EXPECT_EQ(test::Fout([&] { bec().AanvoerOS('G', 'C', os_omest, false); }),
               "Reken_BEC - AanvoerOS: Aandeel totaal van mestsoorten <> 100%");

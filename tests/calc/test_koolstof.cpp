@@ -529,7 +529,10 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
                 for (int v = 1; v <= 2; ++v) {
                     double som = 0;
                     for (int k = 1; k <= 4; ++k) som += TekstNaarGetal(tabel[r][v][k]);
-                    EXPECT_EQ(TekstNaarGetal(tabel[r][v][0]), som) << vb.Naam << " " << naam << r << "/" << v;
+                    // The texts hold single-precision numbers in full: the total agrees with the
+                    // sum of its parts to single precision.
+                    EXPECT_NEAR(TekstNaarGetal(tabel[r][v][0]), som, 1e-6 * std::abs(som) + 1e-3)
+                        << vb.Naam << " " << naam << r << "/" << v;
                 }
         };
         rijen(b.Pens, 6, "Pens");

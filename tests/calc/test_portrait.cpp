@@ -57,6 +57,11 @@ TEST_F(Referentie, CodeEnTekstenVanDeGroepUitDeNormen) {
     in->OppGrasprH = 10;
     in->PcBodemGraspr[1] = 40;
     in->PcBodemGraspr[2] = 60;
+    // Mineral soil has an organic-matter content; the regional values stand for all land.
+    RecBodemMiner regio;
+    regio.Regio_OS = 5, regio.Regio_SOC = 2.5f, regio.Regio_Lutum = 25, regio.Regio_CN = 12;
+    regio.pcRegio_OS = regio.pcRegio_LUT = regio.pcRegio_CN = 100;
+    in->Miner_Natuur = in->Miner_GrasCon = in->Miner_GrasWis = in->Miner_BouwCon = in->Miner_BouwWis = regio;
     Bereken();
     ASSERT_TRUE(uit->UitvoerCompleet);
     EXPECT_EQ(reken.GetNormen_Code(), "QMR2325OV1");
