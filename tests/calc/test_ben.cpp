@@ -94,16 +94,12 @@ TEST(BodembalansVoorbeelden, OverschotEnNitraatBinnenEenBand) {
         SCOPED_TRACE(vb.Naam);
         ++n;
         ASSERT_EQ(vb.Fout, "");
-        [[maybe_unused]] const std::unique_ptr<TRekenInvoer>& in = vb.In;
-        [[maybe_unused]] const std::unique_ptr<TRekenUitvoer>& uit = vb.Uit;
-        [[maybe_unused]] const std::unique_ptr<TNormen>& normen = vb.Normen;
-        TReken& reken = *vb.Reken;
-        const TReken_BEN& ben = reken.BEN();
-        // Without the manure flows the organic manure is missing from the supply, so the
-        // band is wide on the low side; nitrate stays below a few hundred mg per litre.
+        const TReken_BEN& ben = vb.Reken->BEN();
+        // A dairy or young-stock farm's soil surplus lies between a slight deficit and a few
+        // hundred kg N per ha; nitrate in the upper groundwater below a few hundred mg per litre.
         for (char l : {'T', 'G', 'B'}) {
-            const single s = ben.OverschotBasis(l), no3 = ben.Concentratie_NO3(l == 'T' ? 'T' : l);
-            EXPECT_TRUE(std::isfinite(s) && s > -400 && s < 400) << l << ": " << s;
+            const single s = ben.OverschotBasis(l), no3 = ben.Concentratie_NO3(l);
+            EXPECT_TRUE(std::isfinite(s) && s > -50 && s < 300) << l << ": " << s;
             EXPECT_TRUE(std::isfinite(no3) && no3 >= 0 && no3 < 300) << l << ": " << no3;
         }
     }
