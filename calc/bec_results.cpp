@@ -110,13 +110,16 @@ TOLVANE_B(ProdCMelk);
 TOLVANE_B(ProdVlees);
 TOLVANE_B(AllocCMelk);
 TOLVANE_B(AllocVlees);
-TOLVANE_B(Pens);
-TOLVANE_B(Stop);
-TOLVANE_B(Veld);
-TOLVANE_B(Energie);
-TOLVANE_B(Aanvoer);
-TOLVANE_B(Totaal);
 #undef TOLVANE_B
+// The text tables are whole kilograms of CO2-eq a year.
+#define TOLVANE_T(lid) constexpr TVeldRij kB_##lid = TOLVANE_BKG(lid, "0")
+TOLVANE_T(Pens);
+TOLVANE_T(Stop);
+TOLVANE_T(Veld);
+TOLVANE_T(Energie);
+TOLVANE_T(Aanvoer);
+TOLVANE_T(Totaal);
+#undef TOLVANE_T
 
 // The field emissions of the footprint, in the order of their fields.
 const std::pair<TVeldRij, Tco2veld> kVeld[] = {

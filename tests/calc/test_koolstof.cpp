@@ -2,8 +2,6 @@
 // slurry storage, and the greenhouse-gas results in the output.
 
 #include <gtest/gtest.h>
-
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -529,10 +527,8 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
                 for (int v = 1; v <= 2; ++v) {
                     double som = 0;
                     for (int k = 1; k <= 4; ++k) som += TekstNaarGetal(tabel[r][v][k]);
-                    // The texts hold single-precision numbers in full: the total agrees with the
-                    // sum of its parts to single precision.
-                    EXPECT_NEAR(TekstNaarGetal(tabel[r][v][0]), som, 1e-6 * std::abs(som) + 1e-3)
-                        << vb.Naam << " " << naam << r << "/" << v;
+                    EXPECT_EQ(TekstNaarGetal(tabel[r][v][0]), som) << vb.Naam << " " << naam << r << "/" << v;
+                    EXPECT_EQ(tabel[r][v][1].find_first_of(".,"), std::string::npos) << "whole kilograms";
                 }
         };
         rijen(b.Pens, 6, "Pens");
