@@ -2,6 +2,7 @@
 // slurry storage, and the greenhouse-gas results in the output.
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
