@@ -368,6 +368,8 @@ private:
 
     void JaarWaarschuwing();
     void Referentiegroep();
+    // The navigator edition's indicator records (driver_navigator.cpp).
+    void VulNavigator();
     // The measured-feed pass and the confrontation record (driver_confrontation.cpp).
     void MeetvoerRonde();
     void ConfrontatieMetingen(TConfrontatie& c);

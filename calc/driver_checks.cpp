@@ -36,6 +36,7 @@ void TReken::KringloopBalansen() {
     if (in.Release == vum_plus) MestKengetallen();
     Controles();
     CNVerhoudingen();
+    if (in.Release == qf_navigator) VulNavigator();
 }
 
 void TReken::Controles() {

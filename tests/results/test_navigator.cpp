@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,51 @@ TEST(Navigator, ActueleSetAlsPrognoseGemarkeerdTeltNiet) {
         EXPECT_TRUE(s->NavigatorRes_Hfd == RecNavigator_Hfd{});
         EXPECT_TRUE(s->NavigatorRes_Sub == RecNavigator_Sub{});
     }
+}
+
+TEST(Navigator, HoofdindicatorenVanDePrognoseMetDeDagVanHetActueleJaar) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    TReken reken;
+    TNavigator nav;
+    TSchermInvoer act = NavigatorSet(vb), prog = NavigatorSet(vb);
+    act.Dagnummer = 180;
+    nav.SetSchermInvoerAct(act);
+    nav.SetSchermInvoerProg(prog);
+    TMeldingen meldingen;
+    TSignaleringen invoer, resultaat;
+    ASSERT_TRUE(nav.BerekenNavigator(reken, *vb.Normen, meldingen, invoer, resultaat));
+    const RecNavigator_Hfd& hfd = nav.FRekenUitvoerProg->Navigator_Hfd;
+    EXPECT_EQ(hfd.Dagnummer, 365);
+    EXPECT_GT(hfd.Fosfaat_Prod, 0);
+    EXPECT_GT(hfd.Ammoniak_Ha, 0);
+    EXPECT_GE(hfd.Mestafzet_Kg1, 0);
+    // The actual year writes no main record, only its sub-indicators.
+    EXPECT_TRUE(nav.FRekenUitvoerAct->Navigator_Hfd == RecNavigator_Hfd{});
+    EXPECT_EQ(nav.FRekenUitvoerAct->Navigator_Sub.Dagnummer, 180);
+    for (const TSchermInvoer* s : {&nav.FSchermInvoerAct, &nav.FSchermInvoerProg}) {
+        EXPECT_EQ(s->NavigatorRes_Hfd.Fosfaat_Prod, hfd.Fosfaat_Prod);
+        EXPECT_EQ(s->NavigatorRes_Hfd.CO2_Melk_Tot, hfd.CO2_Melk_Tot);
+        EXPECT_EQ(s->NavigatorRes_Hfd.Dagnummer, 180);
+        EXPECT_TRUE(s->NavigatorRes_Sub == nav.FRekenUitvoerAct->Navigator_Sub);
+    }
+    const RecNavigator_Sub& sub = nav.FRekenUitvoerAct->Navigator_Sub;
+    EXPECT_GT(sub.MelkProdKoe, 5000);
+    EXPECT_GT(sub.CH4_Pensferm, 0);
+    EXPECT_GT(sub.TAN_Productie, 0);
+    EXPECT_GT(sub.VoerMelkEff, 0);
+}
+
+TEST(Navigator, ZonderKringloopGeenIndicatoren) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    auto in = std::make_unique<TRekenInvoer>(*vb.In);
+    auto uit = std::make_unique<TRekenUitvoer>();
+    in->Release = qf_navigator;
+    in->IsJaarPrognose = true;
+    in->jnRekenKringloop = false;
+    TReken reken;
+    reken.BerekenUitvoer(*in, *uit, *vb.Normen);
+    EXPECT_TRUE(uit->Navigator_Hfd == RecNavigator_Hfd{});
+    EXPECT_TRUE(uit->Navigator_Sub == RecNavigator_Sub{});
 }
 
 TEST(Navigator, SetsNemenElkaarsDoelenOverEnResultatenGaanNaarBeide) {
