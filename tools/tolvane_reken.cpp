@@ -144,6 +144,12 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
         Meldingenlijst()->clear();
         getoond = 0;
         TSchermInvoer scherm = plan->Invoer;
+        if (opties.Programma == prog_zuz) {
+            // The ZUZ program calculates the excretion only, in its own edition.
+            scherm.Programma = prog_zuz;
+            scherm.Release = scherm.TypeBedrijfNr == 2 ? zuz_jongvee : zuz_melkvee;
+            scherm.IsBestKringloop = false;
+        }
         Meld("BEDRIJF " + IntNaarTekst(scherm.Jaartal));
         auto invoer = std::make_unique<TRekenInvoer>();
         auto uitvoer = std::make_unique<TRekenUitvoer>();
