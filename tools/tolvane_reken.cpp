@@ -137,8 +137,10 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
     TBestandUitslag uitslag;
     TDumpInstelling dump;
     dump.BatchActief = true;
+    bool heeftJaar = false;
     for (const auto& plan : plannen) {
         if (plan->Invoer.HistorieNr != 0) continue;
+        heeftJaar = true;
         // Each plan's document part carries the messages of its own year.
         ToonNieuweMeldingen(getoond);
         Meldingenlijst()->clear();
@@ -201,6 +203,12 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         if (!gevuld) break;
+    }
+    if (!heeftJaar) {
+        // Only history years: nothing to calculate, and no document that would say so.
+        Meld(bestand + ": geen plan van het actuele jaar");
+        ToonNieuweMeldingen(getoond);
+        uitslag = {false, false};
     }
     return uitslag;
 }
