@@ -2,6 +2,8 @@
 // 37 indicators of the dairy branch and the same 37 of the whole farm from seven result tables
 // (one table of rows), and the four peat figures.
 
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "model/numbers.h"

@@ -3,6 +3,8 @@
 // one loop; the descriptions are tables of block titles and row texts.
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,8 +67,11 @@ struct TOmschrijvingen {
     std::span<const TRegelTekst> Regels;
 };
 
+// Rows that are not in the table may be made by `gegenereerd` (an empty result: none).
+using TGegenereerdeRegel = std::string_view (*)(std::int32_t blok, std::int32_t regel, std::string& tekst);
+
 std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
-                         TMeldingen* meldingen, std::string_view (*gegenereerd)(std::int32_t, std::int32_t, std::string&)) {
+                         TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
     std::string titel, tekst;
     if (blok < 1 || blok > static_cast<std::int32_t>(tabel.Titels.size())) {
         MeldingMetLijst(meldingen, tabel.BlokMelding + IntNaarTekst(blok));
