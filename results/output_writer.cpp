@@ -1,0 +1,93 @@
+// The manure-check block that the Ombrisk and navigator documents share: twelve flows of three
+// nutrients and sixteen figures, then the separations switched on in the input. Tables of tags
+// walked by one loop; the element order is the order of the tables.
+
+#include <cstddef>
+#include <iterator>
+
+#include "model/numbers.h"
+#include "results/output_writer.h"
+
+namespace tolvane {
+
+namespace {
+
+// The flows in element order, the manure kinds om_wmgraas .. om_overig.
+constexpr const char* kStromen[] = {"wmgraas", "dmgraas", "vmgraas", "dmstal",  "vmstal", "compost",
+                                    "fracdun", "fracdik", "spuiwat", "minconc", "digest", "overig"};
+static_assert(std::size(kStromen) == static_cast<std::size_t>(om_overig - om_wmgraas + 1));
+// Volume, nitrogen and phosphate are the indices 0, 1, 2 of a flow's triples.
+constexpr const char* kNutrienten[] = {"Volume", "Stikstof", "Fosfaat"};
+
+struct TMestVeld {
+    const char* Tag;
+    arr02 RecCheckMest::* Veld;
+};
+// The closing stock first and the opening stock fifth, as the document has them.
+constexpr TMestVeld kMestVelden[] = {
+    {"vrdeind", &RecCheckMest::VrdEind},         {"productie", &RecCheckMest::Productie},
+    {"aanvoer", &RecCheckMest::Aanvoer},         {"afvoer", &RecCheckMest::Afvoer},
+    {"vrdbegin", &RecCheckMest::VrdBegin},       {"bewerk_ing1", &RecCheckMest::BewerkIng1},
+    {"bewerk_uit1", &RecCheckMest::BewerkUit1},  {"bewerk_ing2", &RecCheckMest::BewerkIng2},
+    {"bewerk_uit2", &RecCheckMest::BewerkUit2},  {"bewerk_ing3", &RecCheckMest::BewerkIng3},
+    {"bewerk_uit3", &RecCheckMest::BewerkUit3},  {"beschikbaar", &RecCheckMest::Beschikbaar},
+    {"toedmais", &RecCheckMest::ToedMais},       {"toedakker", &RecCheckMest::ToedAkker},
+    {"toedbeheer", &RecCheckMest::ToedNatuur},   {"toedgraspr", &RecCheckMest::ToedGrasPr},
+};
+static_assert(std::size(kMestVelden) == 16);
+
+struct TScheiding {
+    const char* Tag;
+    RecScheiden TRekenInvoer::* Invoer;
+    TCheckScheiden TRekenUitvoer::* Check;
+};
+constexpr TScheiding kScheidingen[] = {
+    {"MestscheidenGraas", &TRekenInvoer::ScheidenDmGraas, &TRekenUitvoer::CheckScheidenDmGraas},
+    {"MestscheidenStal", &TRekenInvoer::ScheidenDmStal, &TRekenUitvoer::CheckScheidenDmStal},
+    {"MestscheidenDigest", &TRekenInvoer::ScheidenDigest, &TRekenUitvoer::CheckScheidenDigest},
+};
+
+struct TScheidGrootheid {
+    const char* Tag;
+    float RecCheckScheiden::* Veld;
+};
+constexpr TScheidGrootheid kScheidGrootheden[] = {{"Volume", &RecCheckScheiden::Volume},
+                                                  {"Drogestof", &RecCheckScheiden::Drogestof},
+                                                  {"Stikstof", &RecCheckScheiden::Stikstof},
+                                                  {"Fosfaat", &RecCheckScheiden::Fosfaat}};
+
+}  // namespace
+
+void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
+                      bool metDigestaat) {
+    const xml::Element stromen(mestcheck.Kind("Meststromen"));
+    const TCheckMest& check = uitvoer.CheckMest;
+    for (std::size_t s = 0; s < std::size(kStromen); ++s) {
+        const RecCheckMest& mest = check.Mest[static_cast<TomSoort>(om_wmgraas + s)];
+        const xml::Element stroom(stromen.Kind(kStromen[s]));
+        for (int z = 0; z < 3; ++z) {
+            const xml::Element nutrient(stroom.Kind(kNutrienten[z]));
+            for (const TMestVeld& v : kMestVelden) nutrient.ZetTekst(v.Tag, FormatFloat("0", (mest.*v.Veld)[z]));
+        }
+        // Set after every flow: in the document they follow the first one.
+        stromen.ZetTekst("nverl1", FormatNietNul("0", check.Nverl[1]));
+        stromen.ZetTekst("nverl2", FormatNietNul("0", check.Nverl[2]));
+        stromen.ZetTekst("nverl3", FormatNietNul("0", check.Nverl[3]));
+    }
+    for (const TScheiding& sch : kScheidingen) {
+        if (!metDigestaat && sch.Invoer == &TRekenInvoer::ScheidenDigest) continue;
+        if (!(invoer.*sch.Invoer).jnScheiden) continue;
+        const TCheckScheiden& c = uitvoer.*sch.Check;
+        const xml::Element groep(mestcheck.Kind(sch.Tag));
+        for (const TScheidGrootheid& g : kScheidGrootheden) {
+            const xml::Element rij(groep.Kind(g.Tag));
+            rij.ZetTekst("ingaand", FormatFloat("0.00", c.Ingaand.*g.Veld));
+            rij.ZetTekst("fracdun", FormatFloat("0.00", c.FracDun.*g.Veld));
+            rij.ZetTekst("fracdik", FormatFloat("0.00", c.FracDik.*g.Veld));
+            if (g.Veld == &RecCheckScheiden::Stikstof) rij.ZetTekst("emissie", FormatFloat("0.00", c.Nemissie));
+            rij.ZetTekst("rendement", FormatFloat("0.00", c.Rendement.*g.Veld) + "% ");
+        }
+    }
+}
+
+}  // namespace tolvane

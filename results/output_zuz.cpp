@@ -1,0 +1,43 @@
+// The ZUZ writer: one PLAN of a ZUZ_Output document with the general data and dumps of a
+// complete calculation, the signals and the messages.
+
+#include "model/numbers.h"
+#include "results/output_frame.h"
+#include "results/output_writer.h"
+#include "xml/zuz_output.h"
+
+namespace tolvane {
+
+bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std::string& aDmpNaam,
+                    const std::string& aVersie, TMeldingen* aListMsg, const TSchermInvoer& aSchermInvoer,
+                    const TRekenInvoer& aRekenInvoer, const TRekenUitvoer& aRekenUitvoer,
+                    const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes, xml::Document& aDoc,
+                    TDumpInstelling aDump) {
+    using namespace xml::zuzout;
+    if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_zuz;
+    bool compleet = false;
+    const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+        const IXMLZUZ_OutputType wortel = GetZUZ_Output(aDoc);
+        if (aPlanNr < 0) {
+            MeldingMetLijst(aListMsg, "Vullen XML: Onbekend plannummer " + IntNaarTekst(aPlanNr));
+            return;
+        }
+        if (!aRekenUitvoer.UitvoerCompleet) wortel.Set_ResultVal(99);
+        const IXMLPLANTypeList plannen = wortel.PLAN();
+        plannen.Add();
+        const IXMLPLANType plan = plannen[plannen.Count() - 1];
+        if (aRekenUitvoer.UitvoerCompleet) {
+            plan.ALGEMEEN().Set_versie(aVersie);
+            plan.ALGEMEEN().Set_plannaam(aPlanNaam);
+            SchrijfDumpfile(aDmpNaam, plan.Knoop(), nullptr, nullptr, nullptr, aVersie, aSchermInvoer, aRekenInvoer,
+                            aRekenUitvoer, aListMsg, aDump);
+        }
+        // The ZUZ result rows carry no row number.
+        uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes, false);
+        uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg, false);
+        compleet = true;
+    });
+    return gevuld && compleet;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,22 @@
+"""Writes an example farm document with history year 1: as a second plan of the document or,
+with --bestand NAAM, as a document NAAM beside it that the plan names under historie1.
+
+Usage: met_historie.py EXAMPLE OUT [--bestand NAAM]
+"""
+import os
+import re
+import sys
+
+tekst = open(sys.argv[1], encoding="utf-8").read()
+uit = sys.argv[2]
+begin, eind = tekst.index("  <PLAN>"), tekst.index("</PLAN>") + len("</PLAN>\n")
+plan = tekst[begin:eind]
+vorig = re.sub(r"<jaartal>(\d+)</jaartal>", lambda m: "<jaartal>%d</jaartal>" % (int(m.group(1)) - 1), plan, 1)
+vorig = re.sub(r"<plannaam>([^<]*)</plannaam>", r"<plannaam>\1 historie</plannaam>", vorig, 1)
+if len(sys.argv) > 4 and sys.argv[3] == "--bestand":
+    naam = sys.argv[4]
+    open(os.path.join(os.path.dirname(uit), naam), "w", encoding="utf-8").write(tekst[:begin] + vorig + tekst[eind:])
+    open(uit, "w", encoding="utf-8").write(tekst.replace("<historie1/>", "<historie1>C:\\oud\\%s</historie1>" % naam, 1))
+else:
+    vorig = vorig.replace("<historie_nr>0</historie_nr>", "<historie_nr>1</historie_nr>")
+    open(uit, "w", encoding="utf-8").write(tekst[:eind] + vorig + tekst[eind:])

@@ -1,0 +1,76 @@
+// Documents of the three writers as files, for the schema checks under CTest: a ZUZ document
+// with signals, navigator documents with dumps and with the manure check, and an Ombrisk
+// document with a complete history year and separations.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/safe_write.h"
+#include "output_fixture.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+void Bewaar(const xml::Document& doc, const std::string& naam) {
+    std::filesystem::create_directories(TOLVANE_UITVOER_DOCUMENTEN);
+    SchrijfVeilig((std::filesystem::path(TOLVANE_UITVOER_DOCUMENTEN) / naam).string(), doc.Tekst());
+}
+
+TEST(UitvoerDocumenten, Zuz) {
+    UitvoerOmgeving omgeving;
+    const TBerekendVoorbeeld& vb = Voorbeeld("JV");
+    for (const bool compleet : {true, false}) {
+        Jaar j = compleet ? Jaar(vb) : Jaar::Leeg(vb);
+        j.In->jnRekenKringloop = false;
+        xml::Document doc;
+        TMeldingen meldingen = {"BEDRIJF 2025"};
+        ASSERT_TRUE(MaakXML_ZUZout(0, "Plan Z", "", "Tolvane 1", &meldingen, *j.Scherm, *j.In, *j.Uit,
+                                   {Signaal("1"), Signaal("2")}, {Signaal("3")}, doc));
+        Bewaar(doc, compleet ? "zuz_volledig.xml" : "zuz_onvolledig.xml");
+    }
+}
+
+TEST(UitvoerDocumenten, Navigator) {
+    UitvoerOmgeving omgeving;
+    const TBerekendVoorbeeld& vb = Voorbeeld("MK");
+    for (const bool mestcheck : {false, true}) {
+        Jaar act(vb), prog(vb);
+        prog.Scherm->IsJaarPrognose = true;
+        for (Jaar* j : {&act, &prog}) {
+            j->In->isMestCheck = mestcheck;
+            j->In->ScheidenDmGraas.jnScheiden = true;
+            j->In->ScheidenDmStal.jnScheiden = true;
+        }
+        xml::Document doc;
+        TMeldingen meldingen = {"melding"};
+        ASSERT_TRUE(MaakXML_QFout("Nav", "", "Tolvane 1", &meldingen, *act.Scherm, *act.In, *act.Uit, *prog.Scherm,
+                                  *prog.In, *prog.Uit, {Signaal("1")}, {Signaal("2")}, doc));
+        Bewaar(doc, mestcheck ? "qf_mestcheck.xml" : "qf_dumps.xml");
+    }
+}
+
+TEST(UitvoerDocumenten, OmbriskMetHistorie) {
+    UitvoerOmgeving omgeving;
+    const TBerekendVoorbeeld& vb = Voorbeeld("MK");
+    Jaar j(vb);
+    j.In->ScheidenDmGraas.jnScheiden = true;
+    j.In->ScheidenDigest.jnScheiden = true;
+    THistorie historie;
+    historie.FSchermInvoer1 = *vb.Scherm;
+    historie.FSchermInvoer1.HistorieNr = 1;
+    *historie.FRekenInvoer1 = *vb.In;
+    *historie.FRekenUitvoer1 = *vb.Uit;
+    xml::Document doc;
+    TMeldingen meldingen = {"BEDRIJF 2025", "melding"};
+    ASSERT_TRUE(MaakXML_ZRout(0, "Plan A", "", "Tolvane 1", &meldingen, *j.Scherm, *j.In, *j.Uit, &historie,
+                              {Signaal("1")}, {Signaal("2")}, {Bevinding("a")}, doc));
+    const Jaar leeg = Jaar::Leeg(vb);
+    ASSERT_TRUE(MaakXML_ZRout(0, "Plan B", "", "Tolvane 1", &meldingen, *leeg.Scherm, *leeg.In, *leeg.Uit, nullptr,
+                              {}, {}, {}, doc));
+    Bewaar(doc, "zr_historie.xml");
+}
+
+}  // namespace

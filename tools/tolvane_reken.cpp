@@ -1,0 +1,327 @@
+// tolvane-reken: the main job. Every input file (an input document or a native .tvn file) is
+// run as a batch started from the command line runs it: every current-year plan is converted,
+// checked and calculated with its history years, its signals are evaluated and it is screened,
+// and the file's output document MAP/<file>_out.xml gets one PLAN per plan. A file whose
+// document could not be filled whole gets no document (an earlier one stays as it was).
+//
+//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] FILE...
+//
+// Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
+// wrong use.
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "model/safe_write.h"
+#include "model/version.h"
+#include "results/navigator.h"
+#include "results/output_writer.h"
+#include "results/screening.h"
+#include "results/signals.h"
+#include "summary.h"
+#include "xml/document.h"
+#include "xml/import.h"
+
+namespace fs = std::filesystem;
+using namespace tolvane;
+
+namespace {
+
+struct TOpties {
+    std::string Map = ".";
+    std::string Dump;
+    TProgramma Programma = prog_vum;
+    std::vector<std::string> Bestanden;
+};
+
+int Gebruik() {
+    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] BESTAND...\n");
+    return 2;
+}
+
+const std::string kVersie = std::string("Tolvane ") + TOLVANE_VERSIE;
+
+// The process-wide message list: what is new since `vanaf` is also shown on the terminal.
+void ToonNieuweMeldingen(std::size_t& vanaf) {
+    const TMeldingen* lijst = Meldingenlijst();
+    for (; lijst && vanaf < lijst->size(); ++vanaf) std::fprintf(stderr, "%s\n", (*lijst)[vanaf].c_str());
+}
+
+void Meld(const std::string& tekst) { MeldingMetLijst(Meldingenlijst(), tekst); }
+
+// The plans of one input file, read as the desktop reads them.
+TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma) {
+    TPlanLijst plannen;
+    const bool tvn = KleineLetters(bestand).ends_with(".tvn");
+    if (tvn) {
+        const TRelease release = programma == prog_qf ? qf_navigator : programma == prog_zuz ? zuz_melkvee : vum_extern;
+        LeesInvoerBestand(bestand, plannen, normen, release, programma);
+        return plannen;
+    }
+    TRapportage rapportage;
+    TMeldingen meldingen;
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+    for (const std::string& m : meldingen) Meld(m);
+    // The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
+    const std::string map = fs::path(bestand).parent_path().string();
+    for (const auto& plan : plannen)
+        plan->Invoer.Bestand_Naam = (map.empty() ? "" : map + "/") + plan->PlanNaam + ".tvn";
+    return plannen;
+}
+
+// One calculated year: converted, checked and calculated; false when it did not complete.
+bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvoer, TReken& reken, TNormen& normen,
+               bool& omgezet) {
+    omgezet = false;
+    try {
+        VulRekenObject(scherm, invoer, normen);
+        omgezet = true;
+        if (!ControleerInvoer(scherm, invoer, normen, Meldingenlijst())) return false;
+        TMeldingen meldingen;
+        try {
+            reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
+        } catch (...) {
+            for (const std::string& m : meldingen) Meld(m);
+            throw;
+        }
+        for (const std::string& m : meldingen) Meld(m);
+    } catch (const std::exception& e) {
+        Meld(e.what());
+    }
+    return uitvoer.UitvoerCompleet;
+}
+
+// The screen input of history year `jaar` of a current-year plan: the document's plan of that
+// year, else the first plan of the file it names (its name only, looked up beside the input
+// file); nullptr when there is none.
+std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TPlanLijst& plannen,
+                                              const std::string& bestand, TNormen& normen, TProgramma programma) {
+    for (const auto& plan : plannen)
+        if (plan->Invoer.HistorieNr == jaar) return std::make_unique<TSchermInvoer>(plan->Invoer);
+    const std::string& naam = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
+    if (naam.empty()) return nullptr;
+    // A name from a document never becomes a path of its own.
+    std::string kaal = naam.substr(naam.find_last_of("/\\") == std::string::npos ? 0 : naam.find_last_of("/\\") + 1);
+    const fs::path pad = fs::path(bestand).parent_path() / kaal;
+    if (kaal.empty() || !fs::is_regular_file(pad)) return nullptr;
+    TPlanLijst historie = LeesPlannen(pad.string(), normen, programma);
+    if (historie.empty()) return nullptr;
+    return std::make_unique<TSchermInvoer>(historie.front()->Invoer);
+}
+
+struct TBestandUitslag {
+    bool AlleCompleet = true;
+    bool Gevuld = true;
+};
+
+// The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
+TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
+                             const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
+                             std::size_t& getoond) {
+    TBestandUitslag uitslag;
+    TDumpInstelling dump;
+    dump.BatchActief = true;
+    bool heeftJaar = false;
+    for (const auto& plan : plannen) {
+        if (plan->Invoer.HistorieNr != 0) continue;
+        heeftJaar = true;
+        // Each plan's document part carries the messages of its own year.
+        ToonNieuweMeldingen(getoond);
+        Meldingenlijst()->clear();
+        getoond = 0;
+        TSchermInvoer scherm = plan->Invoer;
+        if (opties.Programma == prog_zuz) {
+            // The ZUZ program calculates the excretion only, in its own edition.
+            scherm.Programma = prog_zuz;
+            scherm.Release = scherm.TypeBedrijfNr == 2 ? zuz_jongvee : zuz_melkvee;
+            scherm.IsBestKringloop = false;
+        }
+        Meld("BEDRIJF " + IntNaarTekst(scherm.Jaartal));
+        auto invoer = std::make_unique<TRekenInvoer>();
+        auto uitvoer = std::make_unique<TRekenUitvoer>();
+        bool omgezet = false;
+        const bool compleet = RekenJaar(scherm, *invoer, *uitvoer, reken, normen, omgezet);
+
+        THistorie historie;
+        const bool metHistorie = opties.Programma == prog_vum && compleet && invoer->jnRekenKringloop;
+        for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
+            try {
+                if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, opties.Programma)) {
+                    Meld("BEDRIJF " + IntNaarTekst(h->Jaartal));
+                    TMeldingen meldingen;
+                    historie.BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+                    for (const std::string& m : meldingen) Meld(m);
+                }
+            } catch (const std::exception& e) {
+                historie.InitHistorie(jaar);
+                Meld("Historie" + IntNaarTekst(jaar) + " - " + e.what());
+            }
+        }
+
+        TSignaleringen signInv, signRes;
+        TScreeningLijst screening;
+        if (omgezet && !scherm.IsMestCheck) {
+            try {
+                TMeldingen meldingen;
+                CheckSignaleringen(sign_inv, signInv, signRes, scherm, *invoer, *uitvoer, normen,
+                                   metHistorie ? &historie : nullptr, &meldingen);
+                CheckSignaleringen(sign_res, signInv, signRes, scherm, *invoer, *uitvoer, normen,
+                                   metHistorie ? &historie : nullptr, &meldingen);
+                for (const std::string& m : meldingen) Meld(m);
+                if (compleet && opties.Programma == prog_vum)
+                    VulScreening(screening, scherm, *invoer, *uitvoer, normen, kVersie, Meldingenlijst());
+            } catch (const std::exception& e) {
+                Meld(e.what());
+            }
+        }
+
+        const bool gevuld =
+            opties.Programma == prog_zuz
+                ? MaakXML_ZUZout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
+                                 signInv, signRes, doc, dump)
+                : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
+                                &historie, signInv, signRes, screening, doc, dump);
+        ToonNieuweMeldingen(getoond);
+        std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
+        if (compleet) tool::Samenvatting(*invoer, *uitvoer, reken);
+        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
+        uitslag.Gevuld = uitslag.Gevuld && gevuld;
+        if (!gevuld) break;
+    }
+    if (!heeftJaar) {
+        // Only history years: nothing to calculate, and no document that would say so.
+        Meld(bestand + ": geen plan van het actuele jaar");
+        ToonNieuweMeldingen(getoond);
+        uitslag = {false, false};
+    }
+    return uitslag;
+}
+
+// A navigator file: its actual set and its prognosis through the navigator, one document.
+TBestandUitslag RekenNavigator(const TPlanLijst& plannen, TNormen& normen, TReken& reken, const std::string& dumpNaam,
+                               const std::string& planNaam, xml::Document& doc, std::size_t& getoond) {
+    TBestandUitslag uitslag;
+    TNavigator nav;
+    TSignaleringen signInv, signRes;
+    ToonNieuweMeldingen(getoond);
+    Meldingenlijst()->clear();
+    getoond = 0;
+    bool compleet = false;
+    try {
+        const TPlan* act = nullptr;
+        const TPlan* prog = nullptr;
+        for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
+        if (act) nav.SetSchermInvoerAct(act->Invoer);
+        if (prog) nav.SetSchermInvoerProg(prog->Invoer);
+        compleet = nav.BerekenNavigator(reken, normen, *Meldingenlijst(), signInv, signRes);
+    } catch (const std::exception& e) {
+        Meld(e.what());
+    }
+    TDumpInstelling dump;
+    dump.BatchActief = true;
+    uitslag.Gevuld = MaakXML_QFout(planNaam, dumpNaam, kVersie, Meldingenlijst(), nav.FSchermInvoerAct,
+                                   *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
+                                   *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, signInv, signRes, doc, dump);
+    ToonNieuweMeldingen(getoond);
+    std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
+    uitslag.AlleCompleet = compleet;
+    return uitslag;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TOpties opties;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--uit" && i + 1 < argc) {
+            opties.Map = argv[++i];
+        } else if (a == "--dump" && i + 1 < argc) {
+            opties.Dump = argv[++i];
+        } else if (a == "--programma" && i + 1 < argc) {
+            const std::string p = argv[++i];
+            if (p == "vum")
+                opties.Programma = prog_vum;
+            else if (p == "zuz")
+                opties.Programma = prog_zuz;
+            else if (p == "qf")
+                opties.Programma = prog_qf;
+            else
+                return Gebruik();
+        } else if (a.rfind("--", 0) == 0) {
+            return Gebruik();
+        } else {
+            opties.Bestanden.push_back(a);
+        }
+    }
+    if (opties.Bestanden.empty()) return Gebruik();
+    // The dump name is a file name inside MAP, never a path of its own.
+    if (opties.Dump.find_first_of("/\\") != std::string::npos) return Gebruik();
+
+    ZetModus(modus_batchstart);
+    MaakMeldingenlijst();
+    int resultaat = 0;
+    try {
+        fs::create_directories(opties.Map);
+        OpenLogbestand((fs::path(opties.Map) / "tolvane-reken.log").string());
+        auto normen = std::make_unique<TNormen>();
+        normen->VulNormen();
+        TReken reken;
+        const std::string dumpNaam = opties.Dump.empty() ? "" : (fs::path(opties.Map) / opties.Dump).string();
+        for (const std::string& bestand : opties.Bestanden) {
+            const std::string stam = fs::path(bestand).stem().string();
+            std::printf("# %s\n", bestand.c_str());
+            std::size_t getoond = 0;
+            Meldingenlijst()->clear();
+            TPlanLijst plannen;
+            try {
+                plannen = LeesPlannen(bestand, *normen, opties.Programma);
+            } catch (const std::exception& e) {
+                Meld(bestand + ": " + e.what());
+                ToonNieuweMeldingen(getoond);
+                resultaat = 1;
+                continue;
+            }
+            xml::Document doc;
+            const TBestandUitslag uitslag =
+                opties.Programma == prog_qf
+                    ? RekenNavigator(plannen, *normen, reken, dumpNaam, stam, doc, getoond)
+                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, getoond);
+            if (!uitslag.AlleCompleet) resultaat = 1;
+            if (!uitslag.Gevuld) {
+                std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+                resultaat = 1;
+                continue;
+            }
+            const std::string uit = (fs::path(opties.Map) / (stam + "_out.xml")).string();
+            try {
+                SchrijfVeilig(uit, doc.Tekst());
+                std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "Uitvoer naar XML: %s\n", e.what());
+                resultaat = 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        resultaat = 1;
+    }
+    SluitLogbestand();
+    return resultaat;
+}
