@@ -25,6 +25,22 @@ void Samenvatting(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken
     SamenvattingPortret(in, uit, reken);
 }
 
+void Kopcijfers(const TRekenInvoer& in, const TRekenUitvoer& uit) {
+    const auto of = [](const std::string& t) { return t.empty() ? std::string("-") : t; };
+    std::printf("  %-44s %10s %10s\n", "uitscheiding bedrijf (kg N, kg P2O5)", of(uit.ExcretieSpec_Bedrijf[1]).c_str(),
+                of(uit.ExcretieSpec_Bedrijf[2]).c_str());
+    std::printf("  %-44s %10s %10s\n", "ammoniak (kg NH3, kg NH3 per ha)", of(uit.EmissieNH3_TotaalInc[1]).c_str(),
+                of(uit.EmissieNH3_TotaalInc[2]).c_str());
+    if (!in.jnRekenKringloop) return;
+    std::printf("  %-44s %10s %10s\n", "bodemoverschot (kg N, kg P2O5 per ha)", of(uit.OverschotBedrijf_Ha[1][1]).c_str(),
+                of(uit.OverschotBedrijf_Ha[1][2]).c_str());
+    std::printf("  %-44s %10s %10s\n", "sluitverschil bedrijfskringloop (N, P2O5)", of(uit.KringBedCheck[1]).c_str(),
+                of(uit.KringBedCheck[2]).c_str());
+    std::printf("  %-44s %10s %10s\n", "sluitverschil bodemkringloop (N, P2O5)", of(uit.KringBodCheck[1]).c_str(),
+                of(uit.KringBodCheck[2]).c_str());
+    std::printf("  %-44s %10s\n", "broeikasgassen (g CO2-eq per kg meetmelk)", of(uit.ScoreBkgMelk[6][1]).c_str());
+}
+
 // The excretion of a calculated farm at a glance: N and P2O5 per group and per animal, the
 // farm-specific figure against the fixed one, and the advantage.
 void SamenvattingUitscheiding(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken&) {

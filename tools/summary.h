@@ -12,6 +12,10 @@ namespace tolvane::tool {
 
 void Samenvatting(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken& reken);
 
+// The headline figures of a calculated year from its output alone (so also of a history year
+// whose driver has moved on): excretion, ammonia, soil surplus, the four closure residuals and
+// the greenhouse gases per kg of corrected milk (summary.cpp).
+void Kopcijfers(const TRekenInvoer& in, const TRekenUitvoer& uit);
 // Excretion per group and animal; phosphate, crop production and ammonia (summary.cpp).
 void SamenvattingUitscheiding(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken& reken);
 void SamenvattingFosfaatAmmoniak(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken& reken);

@@ -45,11 +45,12 @@ struct TOpties {
     std::string Map = ".";
     std::string Dump;
     TProgramma Programma = prog_vum;
+    bool Samenvatting = false;
     std::vector<std::string> Bestanden;
 };
 
 int Gebruik() {
-    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] BESTAND...\n");
+    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] BESTAND...\n");
     return 2;
 }
 
@@ -157,6 +158,15 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
         auto uitvoer = std::make_unique<TRekenUitvoer>();
         bool omgezet = false;
         const bool compleet = RekenJaar(scherm, *invoer, *uitvoer, reken, normen, omgezet);
+        // The verdict and figures of the year before its history years run on the same driver.
+        ToonNieuweMeldingen(getoond);
+        std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
+        if (compleet) {
+            if (opties.Samenvatting)
+                tool::Samenvatting(*invoer, *uitvoer, reken);
+            else
+                tool::Kopcijfers(*invoer, *uitvoer);
+        }
 
         THistorie historie;
         const bool metHistorie = opties.Programma == prog_vum && compleet && invoer->jnRekenKringloop;
@@ -165,8 +175,13 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
                 if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, opties.Programma)) {
                     Meld("BEDRIJF " + IntNaarTekst(h->Jaartal));
                     TMeldingen meldingen;
-                    historie.BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+                    const bool gelukt = historie.BerekenHistorie(jaar, *h, reken, normen, &meldingen);
                     for (const std::string& m : meldingen) Meld(m);
+                    ToonNieuweMeldingen(getoond);
+                    std::printf("  historie %d (%d): %s\n", jaar, h->Jaartal, gelukt ? "compleet" : "niet compleet");
+                    if (gelukt)
+                        tool::Kopcijfers(jaar == 1 ? *historie.FRekenInvoer1 : *historie.FRekenInvoer2,
+                                         jaar == 1 ? *historie.FRekenUitvoer1 : *historie.FRekenUitvoer2);
                 }
             } catch (const std::exception& e) {
                 historie.InitHistorie(jaar);
@@ -198,8 +213,6 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                 &historie, signInv, signRes, screening, doc, dump);
         ToonNieuweMeldingen(getoond);
-        std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
-        if (compleet) tool::Samenvatting(*invoer, *uitvoer, reken);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         if (!gevuld) break;
@@ -252,6 +265,8 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--uit" && i + 1 < argc) {
             opties.Map = argv[++i];
+        } else if (a == "--samenvatting") {
+            opties.Samenvatting = true;
         } else if (a == "--dump" && i + 1 < argc) {
             opties.Dump = argv[++i];
         } else if (a == "--programma" && i + 1 < argc) {
