@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up and the main job: dependencies, a Release build, then every shipped example farm
 # read, completed, converted and checked against the norms file, each plan saved as a native
-# input file in build/release/uitvoer; then every example calculated, with its excretion in short.
+# input file in build/release/uitvoer; then the main job: every example calculated, its verdict and
+# headline figures printed and its output document written to build/release/uitvoer.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -9,4 +10,4 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVANE_TESTS=OFF >/dev
 cmake --build build/release -j"$(nproc)"
 build/release/tools/tolvane-check --tvn build/release/uitvoer examples/*.xml
 echo
-exec build/release/tools/tolvane-tool reken --samenvatting examples/*.xml
+exec build/release/tools/tolvane-reken --uit build/release/uitvoer examples/*.xml

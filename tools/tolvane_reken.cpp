@@ -4,7 +4,7 @@
 // and the file's output document MAP/<file>_out.xml gets one PLAN per plan. A file whose
 // document could not be filled whole gets no document (an earlier one stays as it was).
 //
-//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] FILE...
+//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] FILE...
 //
 // Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
 // wrong use.
