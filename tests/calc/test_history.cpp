@@ -9,6 +9,7 @@
 
 #include "calc/driver.h"
 #include "calc/history.h"
+#include "input/convert.h"
 #include "calc_examples.h"
 #include "model/calc_output_fields.h"
 
@@ -85,6 +86,30 @@ TEST(Historie, ElkJaarAlsOpEenNieuweDriver) {
     ASSERT_TRUE(apart.BerekenHistorie(2, s2, vers, *vb.Normen));
     h.FRekenUitvoer2->RekenDatumTijd = apart.FRekenUitvoer2->RekenDatumTijd = "";
     EXPECT_EQ(VeldenVan(*h.FRekenUitvoer2), VeldenVan(*apart.FRekenUitvoer2));
+}
+
+}  // namespace
+
+namespace {
+
+// One driver serves plan after plan: a farm calculated after another, or twice, gives the
+// output a fresh driver gives it, field for field.
+TEST(EenDriverVeleBedrijven, ZelfdeUitvoerNaEenAnderBedrijfEnTweemaal) {
+    const auto& vbs = test::BerekendeVoorbeelden();
+    TReken gedeeld;
+    for (int ronde = 0; ronde < 2; ++ronde)
+        for (const test::TBerekendVoorbeeld& vb : vbs) {
+            SCOPED_TRACE(vb.Naam);
+            ASSERT_EQ(vb.Fout, "");
+            auto in = std::make_unique<TRekenInvoer>();
+            auto uit = std::make_unique<TRekenUitvoer>();
+            VulRekenObject(*vb.Scherm, *in, *vb.Normen);
+            gedeeld.BerekenUitvoer(*in, *uit, *vb.Normen);
+            ASSERT_TRUE(uit->UitvoerCompleet);
+            auto verwacht = std::make_unique<TRekenUitvoer>(*vb.Uit);
+            uit->RekenDatumTijd = verwacht->RekenDatumTijd = "";
+            EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
+        }
 }
 
 }  // namespace
