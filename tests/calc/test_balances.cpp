@@ -365,6 +365,8 @@ TEST(BalansVoorbeelden, VierKringlopenSluiten) {
         SCOPED_TRACE(vb.Naam);
         ASSERT_EQ(vb.Fout, "");
         ASSERT_TRUE(vb.In->jnRekenKringloop);
+        // The example's own run, read from its document, was already a checked one.
+        EXPECT_FALSE(vb.In->jnRekenIntern);
         auto in = std::make_unique<TRekenInvoer>(*vb.In);
         auto uit = std::make_unique<TRekenUitvoer>();
         in->jnRekenIntern = false;
@@ -374,6 +376,43 @@ TEST(BalansVoorbeelden, VierKringlopenSluiten) {
         for (const std::string& rest :
              {uit->KringBedCheck[1], uit->KringBedCheck[2], uit->KringBodCheck[1], uit->KringBodCheck[2]})
             EXPECT_LE(std::fabs(TekstNaarGetal(rest)), 0.5f) << rest;
+        EXPECT_EQ(uit->KringBedCheck, vb.Uit->KringBedCheck);
+        EXPECT_EQ(uit->KringBodCheck, vb.Uit->KringBodCheck);
+    }
+}
+
+// Every example farm in the edition with the manure key figures: the herd's flow to manure is
+// its gross excretion, and mineral fertiliser and organic manure share the nitrogen supplied.
+TEST(BalansVoorbeelden, VeeNaarMestEnMestKengetallen) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        in->Release = vum_plus;
+        TReken reken;
+        std::vector<TGepubliceerd> gepubliceerd;
+        reken.ZetGepubliceerd(&gepubliceerd);
+        ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
+        reken.ZetGepubliceerd(nullptr);
+        std::map<std::string, extended> getal;
+        for (const TGepubliceerd& g : gepubliceerd) getal[g.Veld] = g.Waarde;
+
+        const extended A = in->OppBedrijf();
+        ASSERT_GT(A, 0);
+        ASSERT_GT(reken.BrutoExcretieTot('N'), 0);
+        EXPECT_NEAR(getal.at("KringMinerVeeMst[1]"), reken.BrutoExcretieTot('N') / A, 1e-3);
+        EXPECT_NEAR(getal.at("KringMinerVeeMst[2]"), reken.BrutoExcretieTot('P') * 2.29 / A, 1e-3);
+
+        const float km = reken.MinBalansAan("N", "KM"), om = reken.MinBalansAan("N", "OM");
+        ASSERT_GT(km + om, 0);
+        EXPECT_FLOAT_EQ(uit->KPI_NaanvMest_frKmAan + uit->KPI_NaanvMest_frOmAan, 1);
+        EXPECT_NEAR(uit->KPI_NaanvMest_frKmAan, km / (km + om), 1e-6);
+        EXPECT_GE(uit->KPI_NaanvMest_frKmAan, 0);
+        EXPECT_LE(uit->KPI_NaanvMest_frKmAan, 1);
+        // The applied shares divide the same supply by all nitrogen applied, own manure included.
+        EXPECT_GT(uit->KPI_NtoedMest_frKmAan, 0);
+        EXPECT_LT(uit->KPI_NtoedMest_frKmAan + uit->KPI_NtoedMest_frOmAan, 1);
     }
 }
 
