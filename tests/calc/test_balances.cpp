@@ -474,6 +474,13 @@ TEST(BalansVoorbeelden, ReferentieOpbrengstenEnCNVerhouding) {
             EXPECT_GE(TekstNaarGetal(*cn), 10) << *cn;
             EXPECT_LE(TekstNaarGetal(*cn), 25) << *cn;
         }
+        // A rest surplus under 5 kg N per ha is shown as such, per ha and per ton of milk alike.
+        const std::string rest = uit.OverschotBedrijf_Ha[4][1];
+        EXPECT_EQ(uit.KringBodOvrRst[1], rest);
+        EXPECT_EQ(uit.OverschotBedrijf_Melk[4][1] == "<1", rest == "<5") << rest;
+        if (rest != "<5") {
+            EXPECT_GE(TekstNaarGetal(rest), 5) << rest;
+        }
         // Without nature land all grassland is production grassland.
         if (!(in.OppNatuur() > 0)) {
             EXPECT_EQ(uit.Verhouding_VrdBep_Gr, uit.Verhouding_VrdBep_Grp);
