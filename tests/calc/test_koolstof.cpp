@@ -560,7 +560,9 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
                     double som = 0;
                     for (int k = 1; k <= 4; ++k) som += TekstNaarGetal(tabel[r][v][k]);
                     EXPECT_EQ(TekstNaarGetal(tabel[r][v][0]), som) << vb.Naam << " " << naam << r << "/" << v;
-                    EXPECT_EQ(tabel[r][v][1].find_first_of(".,"), std::string::npos) << "whole kilograms";
+                    for (int k = 0; k <= 4; ++k)
+                        EXPECT_EQ(tabel[r][v][k].find_first_of(".,"), std::string::npos)
+                            << vb.Naam << " " << naam << r << "/" << v << "/" << k << ": " << tabel[r][v][k];
                 }
         };
         rijen(b.Pens, 6, "Pens");
