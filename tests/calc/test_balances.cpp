@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/bep.h"
 #include "calc/driver.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
@@ -365,6 +366,8 @@ TEST(BalansVoorbeelden, VierKringlopenSluiten) {
         SCOPED_TRACE(vb.Naam);
         ASSERT_EQ(vb.Fout, "");
         ASSERT_TRUE(vb.In->jnRekenKringloop);
+        // The example's own run, read from its document, was already a checked one.
+        EXPECT_FALSE(vb.In->jnRekenIntern);
         auto in = std::make_unique<TRekenInvoer>(*vb.In);
         auto uit = std::make_unique<TRekenUitvoer>();
         in->jnRekenIntern = false;
@@ -374,6 +377,114 @@ TEST(BalansVoorbeelden, VierKringlopenSluiten) {
         for (const std::string& rest :
              {uit->KringBedCheck[1], uit->KringBedCheck[2], uit->KringBodCheck[1], uit->KringBodCheck[2]})
             EXPECT_LE(std::fabs(TekstNaarGetal(rest)), 0.5f) << rest;
+        EXPECT_EQ(uit->KringBedCheck, vb.Uit->KringBedCheck);
+        EXPECT_EQ(uit->KringBodCheck, vb.Uit->KringBodCheck);
+    }
+}
+
+// Every example farm in the edition with the manure key figures: the herd's flow to manure is
+// its gross excretion, and mineral fertiliser and organic manure share the nitrogen supplied.
+TEST(BalansVoorbeelden, VeeNaarMestEnMestKengetallen) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        in->Release = vum_plus;
+        TReken reken;
+        std::vector<TGepubliceerd> gepubliceerd;
+        reken.ZetGepubliceerd(&gepubliceerd);
+        ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
+        reken.ZetGepubliceerd(nullptr);
+        std::map<std::string, extended> getal;
+        for (const TGepubliceerd& g : gepubliceerd) getal[g.Veld] = g.Waarde;
+
+        const extended A = in->OppBedrijf();
+        ASSERT_GT(A, 0);
+        ASSERT_GT(reken.BrutoExcretieTot('N'), 0);
+        EXPECT_NEAR(getal.at("KringMinerVeeMst[1]"), reken.BrutoExcretieTot('N') / A, 1e-3);
+        EXPECT_NEAR(getal.at("KringMinerVeeMst[2]"), reken.BrutoExcretieTot('P') * 2.29 / A, 1e-3);
+
+        const float km = reken.MinBalansAan("N", "KM"), om = reken.MinBalansAan("N", "OM");
+        ASSERT_GT(km + om, 0);
+        EXPECT_FLOAT_EQ(uit->KPI_NaanvMest_frKmAan + uit->KPI_NaanvMest_frOmAan, 1);
+        EXPECT_NEAR(uit->KPI_NaanvMest_frKmAan, km / (km + om), 1e-6);
+        EXPECT_GE(uit->KPI_NaanvMest_frKmAan, 0);
+        EXPECT_LE(uit->KPI_NaanvMest_frKmAan, 1);
+        // The applied shares divide the same supply by all nitrogen applied, own manure included.
+        EXPECT_GT(uit->KPI_NtoedMest_frKmAan, 0);
+        EXPECT_LT(uit->KPI_NtoedMest_frKmAan + uit->KPI_NtoedMest_frOmAan, 1);
+    }
+}
+
+// Every example farm's cycle page beside its reference group: the reference items are the
+// group's own fields, the yields the net production per hectare, the C/N ratios within what feed
+// holds.
+TEST(BalansVoorbeelden, ReferentieOpbrengstenEnCNVerhouding) {
+    struct TRef {
+        const char* tabel;
+        const ars2* (*rij)(const TRekenUitvoer&, int);
+        int rijen;
+        std::vector<const char*> velden;
+    };
+    const TRef tabellen[] = {
+        {"Aan", [](const TRekenUitvoer& u, int r) { return &u.RefBedrijfAan[r]; }, 8,
+         {"aantot", "aankv", "aanrv", "aankm", "aanom", "aanint", "aanstr", "aanvee"}},
+        {"Afv", [](const TRekenUitvoer& u, int r) { return &u.RefBedrijfAfv[r]; }, 5,
+         {"afvtot", "afvmlk", "afvvee", "afvvoe", "afvmst"}},
+        {"Mut", [](const TRekenUitvoer& u, int r) { return &u.RefBedrijfMut[r]; }, 6,
+         {"muttot", "mutkv", "mutrv", "mutkm", "mutmst", "mutvee"}},
+        {"Ovr", [](const TRekenUitvoer& u, int r) { return &u.RefBedrijfOvr[r]; }, 2, {"ovrtot", "ovrbod"}},
+    };
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        const TRekenUitvoer& uit = *vb.Uit;
+        const TRekenInvoer& in = *vb.In;
+        const std::string code = uit.Normen_GroepCode;
+        ASSERT_NE(code, "");
+        const auto ref = [&](int k, const std::string& veld) {
+            return FormatFloat("0", vb.Normen->GetNormR(code, "kring" + std::to_string(k) + "_bedbal_" + veld));
+        };
+        for (const TRef& t : tabellen)
+            for (int r = 0; r < t.rijen; ++r)
+                for (int k = 1; k <= 2; ++k)
+                    EXPECT_EQ((*t.rij(uit, r))[k], ref(k, t.velden[r])) << t.tabel << r << "/" << k;
+        const char* const stikstof[] = {"aanklv", "aandep", "aanmin"};
+        for (int r = 8; r <= 10; ++r) {
+            EXPECT_EQ(uit.RefBedrijfAan[r][1], ref(1, stikstof[r - 8])) << r;
+            EXPECT_EQ(uit.RefBedrijfAan[r][2], "") << r;
+        }
+        EXPECT_EQ(uit.RefBedrijfOvr[2][1], ref(1, "ovrbodi"));
+        EXPECT_EQ(uit.RefBedrijfOvr[2][2], ref(2, "ovrbod"));
+        const char* const verlies[] = {"vrlnh3", "vrlnov", "vrln2o"};
+        for (int e = 1; e <= 3; ++e) EXPECT_EQ(uit.RefBedrijfVerl[e], ref(1, verlies[e - 1])) << e;
+
+        // Net yields per hectare, empty where nothing grows.
+        const TBEPVelden& bep = vb.Reken->BEP().Velden();
+        const double g = in.OppGras() > 0 ? bep.TeeltGrond_Gr_Netto[0] / in.OppGras() : 0;
+        const double m = in.OppMais() > 0 ? bep.TeeltGrond_Sm_Netto[0] / in.OppMais() : 0;
+        EXPECT_EQ(uit.KringOpbGras, FormatNietNul("0", g));
+        EXPECT_EQ(uit.KringOpbMais, FormatNietNul("0", m));
+        EXPECT_EQ(uit.KringOpbGrond,
+                  FormatNietNul("0", (in.OppGras() * g + in.OppMais() * m) / (in.OppGras() + in.OppMais())));
+        EXPECT_GT(g, 5000) << "grass under 5 t dry matter per ha";
+        // Grass, silage and maize hold some 2 to 3.5 % N in their dry matter, bought feed more.
+        for (const std::string* cn : {&uit.CNverhVoerEigen, &uit.CNverhVoerAanv}) {
+            EXPECT_GE(TekstNaarGetal(*cn), 10) << *cn;
+            EXPECT_LE(TekstNaarGetal(*cn), 25) << *cn;
+        }
+        // A rest surplus under 5 kg N per ha is shown as such, per ha and per ton of milk alike.
+        const std::string rest = uit.OverschotBedrijf_Ha[4][1];
+        EXPECT_EQ(uit.KringBodOvrRst[1], rest);
+        EXPECT_EQ(uit.OverschotBedrijf_Melk[4][1] == "<1", rest == "<5") << rest;
+        if (rest != "<5") {
+            EXPECT_GE(TekstNaarGetal(rest), 5) << rest;
+        }
+        // Without nature land all grassland is production grassland.
+        if (!(in.OppNatuur() > 0)) {
+            EXPECT_EQ(uit.Verhouding_VrdBep_Gr, uit.Verhouding_VrdBep_Grp);
+        }
     }
 }
 

@@ -443,6 +443,37 @@ TEST_F(BodemKoolstof, OxidatieOvergeslagenBijWeinigDrijfmest) {
     EXPECT_EQ(bec().Velden().FCH4dmonb_PcGeoxideerd, 0);
 }
 
+// A flare on the slurry store: the module runs the simulation on the farm's own slurry, the
+// oxidised share lowers the storage emission, and a filter bag keeps 0.6 where a flare keeps 0.95
+// of the same methane.
+TEST_F(BodemKoolstof, OxidatieInDeModuleVerlaagtDeOpslag) {
+    Bedrijf();
+    in->CapMestopslag = 3000;
+    in->DmGraasVrd_Begin.Ton = 900, in->DmGraasVrd_Eind.Ton = 1100;
+    Bereken();
+    const single opslagZonder = TekstNaarGetal(uit->Broeikasgassen.Totaal[2][1][0]);
+    ASSERT_EQ(bec().Velden().FCH4stop_PcGeoxideerd, 0);
+
+    in->MethOxi_Aanwezig = true, in->MethOxi_SoortCod = "FAKKEL", in->MethOxi_Opslag = 600;
+    uit = std::make_unique<TRekenUitvoer>();
+    Bereken();
+    const TBECVelden& v = bec().Velden();
+    const single fakkel = v.FCH4dmonb_PcGeoxideerd;
+    EXPECT_GT(fakkel, 0);
+    EXPECT_LE(fakkel, 95);
+    // Nothing digested or separated: the untreated slurry's methane is all slurry methane.
+    const double dm = bec().CH4_Stop(ch4stop_mvee_dm), vm = bec().CH4_Stop(ch4stop_mvee_vm);
+    ASSERT_GT(dm, 0);
+    EXPECT_NEAR(v.FCH4stop_PcGeoxideerd, fakkel * dm / (dm + vm), 1e-3);
+    EXPECT_EQ(uit->CH4oxi_pcMesttot, v.FCH4stop_PcGeoxideerd);
+    EXPECT_LT(TekstNaarGetal(uit->Broeikasgassen.Totaal[2][1][0]), opslagZonder);
+
+    in->MethOxi_SoortCod = "FILTER";
+    uit = std::make_unique<TRekenUitvoer>();
+    Bereken();
+    EXPECT_NEAR(bec().Velden().FCH4dmonb_PcGeoxideerd / fakkel, 0.6 / 0.95, 1e-4);
+}
+
 TEST_F(BodemKoolstof, Toegangen) {
     Bedrijf();
     in->PcBodemGraspr[1] = 25, in->PcBodemGraspr[3] = 75;
@@ -529,7 +560,9 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
                     double som = 0;
                     for (int k = 1; k <= 4; ++k) som += TekstNaarGetal(tabel[r][v][k]);
                     EXPECT_EQ(TekstNaarGetal(tabel[r][v][0]), som) << vb.Naam << " " << naam << r << "/" << v;
-                    EXPECT_EQ(tabel[r][v][1].find_first_of(".,"), std::string::npos) << "whole kilograms";
+                    for (int k = 0; k <= 4; ++k)
+                        EXPECT_EQ(tabel[r][v][k].find_first_of(".,"), std::string::npos)
+                            << vb.Naam << " " << naam << r << "/" << v << "/" << k << ": " << tabel[r][v][k];
                 }
         };
         rijen(b.Pens, 6, "Pens");

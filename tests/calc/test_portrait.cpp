@@ -381,6 +381,19 @@ TEST(Voorbeelden, ReferentiegroepEnVolledigPortret) {
         } else {
             EXPECT_EQ(uit.ScoreOpbAkker[4][1], "");
         }
+        // Dashboards, scores, ration and ammonia tables: every cell of both columns written; the
+        // yield scores and the inventory categories have rules of their own, checked above.
+        const char* const vol[] = {"Dzh",          "ScoreBenut",      "ScoreOver",       "ScoreVerl",
+                                   "ScoreExcretie", "ScoreZuz",       "ScoreAmmoniak",   "ScoreBkgMelk",
+                                   "ScoreBkgGve",  "ScoreGrondwater", "ScoreOrgStof",    "Ammoniak_",
+                                   "VoerMelkEff",  "RantsoenKenmerk", "RantsoenEigenEiw", "Voedervoorziening",
+                                   "Voeraankoop",  "EiwitEigen_",     "Bedrijf_EiwTeelt", "ProductieTAN_"};
+        std::vector<std::string> leeg;
+        for (const TVeld& veld : VeldenVan(uit))
+            for (const char* p : vol)
+                if (veld.Naam.rfind(p, 0) == 0 && veld.Waarde.empty() && veld.Naam.find("[0]") == std::string::npos)
+                    leeg.push_back(veld.Naam);
+        EXPECT_EQ(leeg, std::vector<std::string>{});
         EXPECT_EQ(uit.ScoreOpbGrMa[1][2], "");
         EXPECT_EQ(uit.ScoreBkgNIR[1][2], "");
         EXPECT_EQ(uit.Efficientie_Prod, uit.VoerMelkEff[2][1]);

@@ -237,4 +237,24 @@ TEST(TolvaneTool, SummaryShowsThePortraitBesideTheReferenceGroup) {
         EXPECT_NE(u.Tekst.find(regel), std::string::npos) << regel << u.Tekst;
 }
 
+// The summary prints the farm-gate balance, the cycle, the soil balance and the closure
+// residuals of a full-cycle run; the example farms close.
+TEST(TolvaneTool, SummaryShowsTheBalancesAndTheirClosure) {
+    const Uitvoer u = Voer(kTool + " reken " TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml --samenvatting");
+    ASSERT_EQ(u.Code, 0) << u.Tekst;
+    const auto na = [&](const std::string& kop) { return u.Tekst.find(kop); };
+    const std::size_t bedrijf = na("  bedrijfsbalans (kg per ha)                  N       P2O5\n");
+    const std::size_t kring = na("  kringloop (kg per ha)                       N       P2O5\n");
+    const std::size_t bodem = na("  bodembalans (kg per ha)                     N       P2O5\n");
+    const std::size_t sluit = na("  sluitverschil kringloop                     N          P\n"
+                                 "  bedrijf                                  0.00       0.00\n"
+                                 "  bodem                                    0.00       0.00\n");
+    ASSERT_NE(sluit, std::string::npos) << u.Tekst;
+    EXPECT_LT(bedrijf, kring);
+    EXPECT_LT(kring, bodem);
+    EXPECT_LT(bodem, sluit);
+    for (const char* regel : {"  overschot naar de bodem ", "  benutting bedrijf ", "  vee naar mest "})
+        EXPECT_NE(u.Tekst.find(regel, bedrijf), std::string::npos) << regel;
+}
+
 }  // namespace
