@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "calc/bec.h"
@@ -18,6 +19,7 @@
 #include "model/error.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
+#include "norms_fixture.h"
 #include "test_support.h"
 
 namespace tolvane {
@@ -171,6 +173,34 @@ TEST_F(Broeikas, VervoerOverDeWeg) {
     EXPECT_EQ(bec().CO2_Trasport(co2_bio, 10000, 50), 0);
     EXPECT_EQ(test::Fout([&] { bec().CO2_Trasport(static_cast<Tco2cat>(7), 1, 1); }),
               "Reken_BEC - CO2_Trasport: Onbekende co2-cat: 7");
+}
+
+// The road norm is read from the store, column by emission kind: a norms database whose road
+// row has 100 g fossil and 20 g peat-oxidation CO2-eq per t-km gives 50 and 10 kg for 10 t over
+// 50 km, and their sum in the total.
+TEST(BroeikasVervoer, NormUitDeOpslagPerSoort) {
+    std::string coef = test::DataCsv("GHG_COEF");
+    const std::string rij = "TRA,EURO5,-,0,95,0,0,";
+    const auto pos = coef.find(rij);
+    ASSERT_NE(pos, std::string::npos);
+    coef.replace(pos, rij.size(), "TRA,EURO5,-,0,100,0,20,");
+    const test::FixtureDb db({{"GHG_COEF", coef}}, {test::DataMap}, false);
+    TNormen normen(db.Pad());
+    normen.VulNormen();
+    auto in = std::make_unique<TRekenInvoer>();
+    auto uit = std::make_unique<TRekenUitvoer>();
+    in->NulStellingRekenInvoer();
+    in->ObjNorm = &normen;
+    in->LandCode = "NL", in->TypeZUZ = "JV", in->Jaartal = 2025, in->jnRekenIntern = true;
+    TReken reken;
+    reken.BerekenUitvoer(*in, *uit, normen);
+    const TReken_BEC& bec = reken.BEC();
+    const struct {
+        Tco2cat soort;
+        float kg;
+    } gevallen[] = {{co2_fos, 50}, {co2_vox, 10}, {co2_tot, 60}, {co2_bio, 0}, {co2_luc, 0}};
+    for (const auto& g : gevallen) EXPECT_FLOAT_EQ(bec.CO2_Trasport(g.soort, 10000, 50), g.kg) << NaamVan(g.soort);
+    EXPECT_EQ(bec.CO2_Trasport(co2_fos, 0, 50), 0);
 }
 
 // --- enteric methane ----------------------------------------------------------------------------

@@ -184,6 +184,39 @@ TEST_F(Voetafdruk, VeenMethaanEnVeldtermen) {
     EXPECT_EQ(bec().CO2_Veld_Alloc(co2veld_co2_miner, co2_tot, false), 0);
 }
 
+// Mineral soil that stores carbon takes CO2 up: +0.1 t C per ha on 10 ha of grassland is
+// -3666.67 kg CO2; losing carbon on maize land gives off CO2; peat has no part in it. The
+// carbon stays out of the field emissions and so out of the footprint.
+TEST_F(Voetafdruk, MineraleBodemKoolstofNaarCO2) {
+    Bedrijf();
+    in->OppGrasprH = 10, in->Teeltw_Graspr.OppContinu = 10;
+    Bereken();
+    ASSERT_FLOAT_EQ(in->OppGrasMiner(), 10);
+    ASSERT_FLOAT_EQ(in->OppMaisMiner(), 10);
+    auto& v = const_cast<TBECVelden&>(bec().Velden());
+    const float veldVoor = bec().CO2_Veld(co2veld_totaal), opVoor = bec().CFP_Tot_OnFarm();
+    const struct {
+        float gras, mais;
+        float co2Gras, co2Mais;
+    } gevallen[] = {{0.1f, 0, -3666.67f, 0}, {0, -0.05f, 0, 1833.33f}, {0.1f, -0.05f, -3666.67f, 1833.33f}, {0, 0, 0, 0}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.gras << " " << g.mais);
+        v.FResC_Miner_Gras.Balans = g.gras, v.FResC_Miner_Mais.Balans = g.mais, v.FResC_Miner_Akker.Balans = 0;
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_gras), g.co2Gras, 0.01);
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_mais), g.co2Mais, 0.01);
+        EXPECT_EQ(bec().CO2_Miner(co2miner_akker), 0);
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_totaal), g.co2Gras + g.co2Mais, 0.01);
+        for (bool alloc : {false, true}) EXPECT_EQ(bec().CO2_Veld_Alloc(co2veld_co2_miner, co2_tot, alloc), 0);
+        EXPECT_EQ(bec().CO2_Veld(co2veld_totaal), veldVoor);
+        EXPECT_EQ(bec().CFP_Tot_OnFarm(), opVoor);
+    }
+    // Peat grassland has no mineral-soil area: its carbon balance counts for nothing here.
+    in->PcBodemGraspr[1] = 100, in->PcBodemGraspr[3] = 0;
+    ASSERT_EQ(in->OppGrasMiner(), 0);
+    v.FResC_Miner_Gras.Balans = 0.1f;
+    EXPECT_EQ(bec().CO2_Miner(co2miner_gras), 0);
+}
+
 TEST_F(Voetafdruk, OnbekendeCategorieenVanLandEnEnergie) {
     Bedrijf();
     Bereken();
