@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/bec.h"
 #include "calc/mst.h"
@@ -487,6 +488,47 @@ TEST(BroeikasVoorbeelden, MethaanMelkEnMestBinnenRedelijkeGrenzen) {
         }
     }
     EXPECT_GE(n, 3);
+}
+
+// A driver that calculated another farm first gives each example farm the figures of its own
+// calculation: the module's carbon fields are reset, the manure flows start afresh, and the
+// getters asked after the run read that run.
+TEST(BroeikasVoorbeelden, TweedeBedrijfOpDezelfdeDriver) {
+    const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
+    ASSERT_EQ(vbn.size(), 3u);
+    for (std::size_t i = 0; i < vbn.size(); ++i) {
+        const test::TBerekendVoorbeeld& eerst = vbn[(i + 1) % vbn.size()];
+        const test::TBerekendVoorbeeld& vb = vbn[i];
+        SCOPED_TRACE(eerst.Naam + " dan " + vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        TReken reken;
+        auto inA = std::make_unique<TRekenInvoer>(*eerst.In);
+        auto uitA = std::make_unique<TRekenUitvoer>();
+        reken.BerekenUitvoer(*inA, *uitA, *eerst.Normen);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        reken.BerekenUitvoer(*in, *uit, *vb.Normen);
+        const TReken_BEC &bec = reken.BEC(), &vers = vb.Reken->BEC();
+        EXPECT_TRUE(bec.Velden() == vers.Velden());
+        EXPECT_TRUE(reken.MST().Velden() == vb.Reken->MST().Velden());
+        EXPECT_EQ(uit->Broeikasgassen, vb.Uit->Broeikasgassen);
+        EXPECT_EQ(uit->CheckMest, vb.Uit->CheckMest);
+        const struct {
+            const char* naam;
+            std::function<float(const TReken_BEC&)> getter;
+        } getters[] = {
+            {"CFP_Tot_OnFarm", [](const TReken_BEC& b) { return b.CFP_Tot_OnFarm(); }},
+            {"CFP_Tot_OffFarm", [](const TReken_BEC& b) { return b.CFP_Tot_OffFarm(); }},
+            {"CO2_Miner", [](const TReken_BEC& b) { return b.CO2_Miner(co2miner_totaal); }},
+            {"CO2_Veld", [](const TReken_BEC& b) { return b.CO2_Veld(co2veld_totaal); }},
+            {"CO2_Ene", [](const TReken_BEC& b) { return b.CO2_Ene_Alloc(co2ene_totaal, co2_tot, true); }},
+            {"CO2_Aan", [](const TReken_BEC& b) { return b.CO2_Aan_Alloc(co2aan_totaal, co2_tot, true); }},
+            {"CH4_Pens", [](const TReken_BEC& b) { return b.CH4_Pens(ch4pens_totaal); }},
+            {"CH4_Stop", [](const TReken_BEC& b) { return b.CH4_Stop(ch4stop_melkvee); }},
+            {"EOS_Saldo", [](const TReken_BEC& b) { return b.EOS_Saldo('T', 'T'); }},
+        };
+        for (const auto& g : getters) EXPECT_EQ(g.getter(bec), g.getter(vers)) << g.naam;
+    }
 }
 
 }  // namespace

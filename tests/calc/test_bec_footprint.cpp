@@ -400,7 +400,7 @@ TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
     in->CompostGrasprHa = 10;
     Bereken();
     const float toegediend = reken.MST().Velden().FToedTonCompost;
-    if (!(toegediend > 0)) GTEST_SKIP() << "the manure flows give no applied tonnes yet";
+    ASSERT_NEAR(toegediend, 400, 1e-3);
     const auto mest = [&](float gekocht) {
         in->CompostAan.Ton = gekocht;
         return double{bec().CO2_Aan_Alloc(co2aan_mest, co2_fos, false)};
@@ -410,9 +410,15 @@ TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
     EXPECT_NEAR(alles - geen, 2 * (half - geen), 1e-3 * (alles - geen));
     EXPECT_NEAR(meer, alles, 1e-3 * alles);
     EXPECT_GE(alles - geen, 400 * 15 * 0.999);  // 400 t of compost at 15 kg CO2-eq per tonne
-    // Compost bought but never applied gives nothing.
+    // The rates are those of the run: a rate changed in the input afterwards changes nothing.
     in->CompostGrasprHa = 0;
-    EXPECT_NEAR(mest(100), geen, 1e-3 * std::abs(geen) + 1e-3);
+    EXPECT_EQ(mest(toegediend), alles);
+    in->CompostGrasprHa = 10;
+    // Compost bought and sold again is never applied: nothing to charge.
+    in->CompostAan = {400, 2800, 1400}, in->CompostAfv = {400, 2800, 1400};
+    Bereken();
+    ASSERT_EQ(reken.MST().Velden().FToedTonCompost, 0);
+    EXPECT_NEAR(mest(100), mest(0), 1e-3 * std::abs(geen) + 1e-3);
 }
 
 TEST_F(Voetafdruk, AanvoerOverigeGraasdierenEnBiologisch) {
@@ -490,7 +496,7 @@ TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
     // Kind k on nature grassland is place 4k - 1, on productive grassland 4k.
     for (int k = 1; k <= 11; ++k) mst.Toediening.ToedHa[4 * k - 1] = mst.Toediening.ToedHa[4 * k] = 0;
     mst.Toediening.ToedHa[4 * 1] = 10, mst.Toediening.ToedHa[4 * 1 - 1] = -10;
-    if (!(reken.BEN().Aanvoer('G', 'C', aan_omest) > 0)) GTEST_SKIP() << "the manure flows give no contents yet";
+    ASSERT_GT(reken.BEN().Aanvoer('G', 'C', aan_omest), 0);
     EXPECT_EQ(test::Fout([&] { bec().AanvoerOS('G', 'C', os_omest, false); }),
               "Reken_BEC - AanvoerOS: Aandeel totaal van mestsoorten <> 100%");
     EXPECT_EQ(test::Fout([&] { bec().EOS_Saldo('T', 'T'); }),
@@ -503,7 +509,7 @@ TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
 // The example farms
 
 TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
-    int n = 0;
+    int n = 0, melkveebedrijven = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
         ++n;
@@ -573,9 +579,15 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
             const double perKg = melkvee * bec.AllocatieFactorCMelk() / bec.ProductieCMelk();
             EXPECT_GT(perKg, 0.6);
             EXPECT_LT(perKg, 2.0);
+            // The footprint the output carries, in g per kg corrected milk, tells the same.
+            const RecBkg& b = vb.Uit->Broeikasgassen;
+            const double uitvoer = (extended{b.CO2_Pens} + b.CO2_Stal + b.CO2_Veld + b.CO2_Ene + b.CO2_Aan) / 1000;
+            EXPECT_NEAR(uitvoer, perKg, 1e-4 * perKg);
+            ++melkveebedrijven;
         }
     }
     EXPECT_EQ(n, 3);
+    EXPECT_EQ(melkveebedrijven, 2);
 }
 
 }  // namespace

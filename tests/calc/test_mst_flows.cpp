@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "calc/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
+#include "model/calc_output_fields.h"
 #include "model/messages.h"
 #include "norms/norm_store.h"
 #include "test_support.h"
@@ -413,6 +416,75 @@ TEST(MeststromenVoorbeelden, CheckMestSluitEnAllesGaatOpHetLand) {
         for (int k = 0; k <= 2; ++k)
             EXPECT_NEAR(vb.Uit->Meststromen.OmToediening[k], toediening[k], 1e-5 * toediening[k] + 0.01) << k;
         EXPECT_NEAR(vb.Uit->Meststromen.OmWeidemest[1], c.Mest[om_wmgraas].Productie[1], 1e-3);
+    }
+    EXPECT_EQ(n, 3u);
+}
+
+// A manure check of each example farm whose closing slurry stock lies 0.5 % of its production
+// above what the year leaves: a full run raises the opening stock, the check does not. The
+// check gives its records and what the excretion, phosphate and manure modules write as they
+// run, nothing of the later modules or of the driver, and leaves the input as it was.
+TEST(MeststromenVoorbeelden, MestcheckAlleenControlesEnGeenHogereVoorraad) {
+    const auto toegestaan = [](const std::string& naam) {
+        for (const char* begin : {"CheckMest", "CheckScheiden", "Beschikbaar", "Mestprod_", "BehVem_", "Mestvergisten",
+                                  "Mestscheiden", "Meststrippen", "Luchtwassen", "RekenDatumTijd"})
+            if (naam.rfind(begin, 0) == 0) return true;
+        return naam.rfind("Vrd", 0) == 0 && naam.find("Aangepast") != std::string::npos;
+    };
+    std::size_t n = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        ++n;
+        const RecCheckMest& vol = vb.Uit->CheckMest.Mest[om_dmgraas];
+        ASSERT_GT(vol.Productie[0], 0);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        RecMestA& eind = in->DmGraasVrd_Eind;
+        eind.Ton += vol.Beschikbaar[0] + 0.005f * vol.Productie[0];
+        eind.kgN += vol.Beschikbaar[1] + 0.005f * vol.Productie[1];
+        eind.kgP2O5 += vol.Beschikbaar[2] + 0.005f * vol.Productie[2];
+        {
+            auto kopie = std::make_unique<TRekenInvoer>(*in);
+            auto uit = std::make_unique<TRekenUitvoer>();
+            TReken reken;
+            test::InBibliotheek bibliotheek;
+            ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*kopie, *uit, *vb.Normen); }), "(geen fout)");
+            ASSERT_TRUE(uit->VrdDmGraasAangepast);
+            ASSERT_GT(uit->CheckMest.Mest[om_dmgraas].VrdBegin[0], in->DmGraasVrd_Begin.Ton);
+        }
+        in->isMestCheck = true;
+        const auto gegeven = std::make_unique<TRekenInvoer>(*in);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        const auto leeg = std::make_unique<TRekenUitvoer>();
+        TReken reken;
+        ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
+        EXPECT_TRUE(*in == *gegeven);
+        EXPECT_FALSE(uit->UitvoerCompleet);
+        for (bool vlag : {uit->VrdDmGraasAangepast, uit->VrdVmGraasAangepast, uit->VrdFracDunAangepast,
+                          uit->VrdFracDikAangepast, uit->VrdDmStalAangepast, uit->VrdVmStalAangepast})
+            EXPECT_FALSE(vlag);
+        const RecCheckMest& r = uit->CheckMest.Mest[om_dmgraas];
+        EXPECT_EQ(r.VrdBegin[0], in->DmGraasVrd_Begin.Ton);
+        EXPECT_EQ(r.VrdEind[0], eind.Ton);
+        EXPECT_NEAR(r.Beschikbaar[0], -0.005 * vol.Productie[0], 0.01);
+        EXPECT_LT(uit->BeschikbaarDmGraas[0], 0);
+        // The other streams as in the full run.
+        for (int i = om_wmgraas; i <= om_overig; ++i) {
+            const auto om = static_cast<TomSoort>(i);
+            if (om != om_dmgraas) {
+                EXPECT_EQ(uit->CheckMest.Mest[om], vb.Uit->CheckMest.Mest[om]) << NaamVan(om);
+            }
+        }
+        // Only what the three modules write as they run.
+        const TVeldLijst voor = VeldenVan(*leeg), na = VeldenVan(*uit);
+        ASSERT_EQ(voor.size(), na.size());
+        bool checkMest = false;
+        for (std::size_t i = 0; i < voor.size(); ++i) {
+            if (voor[i].Waarde == na[i].Waarde) continue;
+            EXPECT_TRUE(toegestaan(na[i].Naam)) << na[i].Naam << "=" << na[i].Waarde;
+            checkMest = checkMest || na[i].Naam.rfind("CheckMest", 0) == 0;
+        }
+        EXPECT_TRUE(checkMest);
     }
     EXPECT_EQ(n, 3u);
 }
