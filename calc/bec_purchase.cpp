@@ -215,8 +215,9 @@ float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) cons
             for (int kind = 1; kind <= 11; ++kind) {
                 const auto& k = kMest[kind - 1];
                 const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
-                const extended A = extended{in.OppNatuur()} * ha(kind, 'N') * g + extended{in.OppGraspr()} * ha(kind, 'G') * g +
-                                   extended{in.OppMais()} * ha(kind, 'M') * m + extended{in.OppAkker()} * ha(kind, 'A') * a;
+                const extended A =
+                    extended{in.OppNatuur()} * ha(kind, 'N') * g + extended{in.OppGraspr()} * ha(kind, 'G') * g +
+                    extended{in.OppMais()} * ha(kind, 'M') * m + extended{in.OppAkker()} * ha(kind, 'A') * a;
                 if (k.code) r += J * A * aan("OM", k.code);
                 gekocht += J * A * 1000;
             }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -217,6 +218,56 @@ TEST_F(Meststromen, TekortmeldingPerTaal) {
     EXPECT_EQ(Opnieuw(), "(geen fout)");
     EXPECT_TRUE(venster.teksten.empty());
     ZetMeldingVenster(nullptr);
+}
+
+// Nine streams the farm does not produce, each sold 2 kg N it does not have: every one is named
+// in stream order, each in its own words (typos included), and 2 kg N short is tolerated. The
+// calculation libraries give no farm heading in Dutch.
+TEST_F(Meststromen, TekortmeldingAlleStromenInVolgorde) {
+    test::InBibliotheek bibliotheek;
+    const std::string nl =
+        "\n\nBeschikbare mest voor toediening is negatief of nul (productie+aankoop-verkoop-voorraadmutatie).\n\n"
+        "ADVIES:\nControleer de onderstaande invoergegevens en pas 1 of meerdere gegevens aan.\n- verhoog de "
+        "beginvoorraad van deze mestsoort\n- verlaag de eindvoorraad van deze mestsoort\n- verhoog de aanvoer van "
+        "deze mestsoort\n- verlaag de afvoer van deze mestsoort\n";
+    const std::string husdyr = "Det er brukt mer husdyrgjødsel enn det som i følge beregninger er på lager "
+                               "(produsert+tilført-bortført-endringer i balans).";
+    const std::string kunst = "Det er brukt mer kunstgjødselerstatning enn det som i følge bereningen er på lager "
+                              "(produsert+tilført-bortført-endringer i balans.";
+    const auto noors = [](const char* wat) {
+        return std::string("Det er brukt mer ") + wat +
+               " enn det som i følge bereningen er på lager (produsert+tilført-bortført-endringer i balans.";
+    };
+    const struct {
+        RecMestA TRekenInvoer::*afvoer;
+        std::string nl, nw;
+    } stromen[] = {
+        {&TRekenInvoer::DmStalAfv,
+         "DRIJFMEST STALDIEREN:" + nl + "- kies meer drijfmest als soort mest bij intensieve veeteelt", husdyr},
+        {&TRekenInvoer::VmStalAfv,
+         "VASTE MEST STALDIEREN:" + nl + "- kies meer vaste mest als soort mest bij intensieve veeteelt", husdyr},
+        {&TRekenInvoer::CompostAfv, "COMPOST,CHAMPOST:" + nl,
+         "Det er brukt mer kompost enn det som i følge beregninger er på lager "
+         "(tilført-bortført-endringer i balans)."},
+        {&TRekenInvoer::FracDunAfv, "GESCHEIDEN DUNNE FRACTIE:" + nl, noors("tynne delen")},
+        {&TRekenInvoer::FracDikAfv, "GESCHEIDEN DIKKE FRACTIE:" + nl, noors("tykke delen")},
+        {&TRekenInvoer::RenuWatAfv, "SPUIWATER, STRIPWATER:" + nl, kunst},
+        {&TRekenInvoer::MinConcAfv, "MINERALENCONCENTRAAT:" + nl, kunst},
+        {&TRekenInvoer::DigestAfv, "DIGESTAAT:" + nl, noors("restprodukt biogassannlage")},
+        {&TRekenInvoer::OverigAfv, "OVERIG:" + nl, noors("andre organisk gjødsel")},
+    };
+    for (const auto& s : stromen) (*in).*s.afvoer = {0, 2, 0};
+    for (const char* land : {"NL", "EU", "NW"}) {
+        SCOPED_TRACE(land);
+        in->LandCode = land;
+        const bool nw = std::string(land) == "NW";
+        std::string verwacht = nw ? "BEDRIFT 2025\n\n" : "";
+        for (std::size_t i = 0; i < std::size(stromen); ++i)
+            verwacht += (i ? "\n\n" : "") + (nw ? stromen[i].nw : stromen[i].nl);
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        ASSERT_EQ(reken.Meldingen().size(), 1u);
+        EXPECT_EQ(reken.Meldingen()[0], verwacht);
+    }
 }
 
 // Contents as applied: an impossible N or P2O5 content stops the main pass, N first; a stream of
