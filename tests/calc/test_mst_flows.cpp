@@ -437,6 +437,52 @@ TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
     EXPECT_EQ(t[4][5], "100%");
 }
 
+// A farm with every processing step: primary separation in one housing, digestion with
+// co-substrate, mechanical separation of slurry and digestate, stripping and an air scrubber.
+// Every manure-check row balances in tonnes, N and P2O5, and all tonnes available go on the land.
+TEST_F(Meststromen, CheckMestSluitMetAlleBewerkingen) {
+    in->Stallen[1] = {"HA1_9", "", 0, 0, 1, false};  // a housing with primary separation
+    in->Stallen[2] = {"HA1_36", "", 100, 35, 0, true};
+    in->Intensief.Categorie[1] = {300, 100, "HD1_2_3"};
+    in->Intensief.StalBalans = {1000, 5000, 3000};
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    in->jnMestVergisting = true;
+    in->MestVergisting_Bed = {};
+    in->MestVergisting_Bed.Hoev_Ton = 600;
+    in->MestVergisting_Bed.Substraat.Aanvoer = {20, 100, 10};
+    for (RecScheiden* r : {&in->ScheidenDmGraas, &in->ScheidenDmStal, &in->ScheidenDigest})
+        r->jnScheiden = true, r->HoevInPerc = 40, r->Rendement = 60, r->DikGh0 = 250;
+    in->jnMestStrippen = true;
+    in->MestStrippen = {300, 1};
+    in->OppAkkerH = 10;
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    const TCheckMest& c = uit->CheckMest;
+    // Each step ran.
+    EXPECT_GT(v().FPrimScheidenDm.Ton, 0);
+    EXPECT_GT(v().FVergistDmGraas.Ton, 0);
+    EXPECT_GT(v().FGescheidDmGraas.Ton, 0);
+    EXPECT_GT(v().FGescheidDmStal.Ton, 0);
+    EXPECT_GT(v().FGescheidDigest.Ton, 0);
+    EXPECT_GT(v().FProductieStripwat.Ton, 0);
+    EXPECT_GT(v().FProductieSpuiwat.Ton, 0);
+    for (int i = om_wmgraas; i <= om_overig; ++i) {
+        const auto om = static_cast<TomSoort>(i);
+        SCOPED_TRACE(NaamVan(om));
+        const RecCheckMest& r = c.Mest[om];
+        for (int k = 0; k <= 2; ++k) {
+            const extended som = extended{r.Productie[k]} + r.Aanvoer[k] - r.Afvoer[k] + r.VrdBegin[k] - r.VrdEind[k] +
+                                 r.BewerkUit1[k] + r.BewerkUit2[k] + r.BewerkUit3[k] - r.BewerkIng1[k] -
+                                 r.BewerkIng2[k] - r.BewerkIng3[k];
+            EXPECT_NEAR(r.Beschikbaar[k], som, 1e-5 * std::fabs(som) + 0.01) << k;
+            EXPECT_GE(r.Beschikbaar[k], -0.01) << k;
+        }
+        const extended op = extended{r.ToedMais[0]} + r.ToedAkker[0] + r.ToedNatuur[0] + r.ToedGrasPr[0];
+        EXPECT_NEAR(op, r.Beschikbaar[0], 1e-5 * r.Beschikbaar[0] + 0.01);
+    }
+    for (TomSoort om : {om_fracdun, om_fracdik, om_renuwat, om_digest})
+        EXPECT_GT(c.Mest[om].Beschikbaar[0], 0) << NaamVan(om);
+}
+
 // On every example farm each manure-check row balances: what is available is production plus
 // supply less disposal plus the stock change plus what processing gives less what it takes; and
 // all that is available goes on the land.
