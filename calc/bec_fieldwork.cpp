@@ -103,24 +103,20 @@ TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
     q.DrogenKuil = G * in.AandeelEigen_AdGk * (extended{in.AandeelGkDrg_Baal} + in.AandeelGkDrg_Brok) / drogen;
     // Slurry in m3 by the density of each kind. A density norm of 0 would make the volume
     // infinite: that kind is left out and the run's list says once which norm it is.
+    // The rates the manure flows spread (kind 1..11 in manure-kind order), as the nitrogen
+    // module reads them: a getter asked after the run sees the run's rates, not the given ones.
+    const TReken_MST& mst = reken.MST();
+    const auto ha = [&](int kind, char land) { return extended{mst.ToedieningHa(kind, land)}; };
     const struct {
         TomSoort soort;
-        float TRekenInvoer::*graspr;
-        float TRekenInvoer::*natuur;
-    } kDrijf[] = {
-        {om_dmgraas, &TRekenInvoer::DmGraasGrasprHa, &TRekenInvoer::DmGraasNatuurHa},
-        {om_dmstal, &TRekenInvoer::DmStalGrasprHa, &TRekenInvoer::DmStalNatuurHa},
-        {om_fracdun, &TRekenInvoer::FracDunGrasprHa, &TRekenInvoer::FracDunNatuurHa},
-        {om_renuwat, &TRekenInvoer::RenuWatGrasprHa, &TRekenInvoer::RenuWatNatuurHa},
-        {om_minconc, &TRekenInvoer::MinConcGrasprHa, &TRekenInvoer::MinConcNatuurHa},
-        {om_digest, &TRekenInvoer::DigestGrasprHa, &TRekenInvoer::DigestNatuurHa},
-        {om_overig, &TRekenInvoer::OverigGrasprHa, &TRekenInvoer::OverigNatuurHa},
-    };
+        int kind;
+    } kDrijf[] = {{om_dmgraas, 1}, {om_dmstal, 3}, {om_fracdun, 6}, {om_renuwat, 8},
+                  {om_minconc, 9}, {om_digest, 10}, {om_overig, 11}};
     extended graspr = 0, natuur = 0;
     for (const auto& k : kDrijf) {
         const extended sg = normen.Norm_Mest(k.soort, val_SG);
         if (sg == 0) {
-            if (in.*k.graspr != 0 || in.*k.natuur != 0) {
+            if (ha(k.kind, 'G') != 0 || ha(k.kind, 'N') != 0) {
                 const std::string melding = "Reken_BEC - Veldwerk: dichtheid van " + NaamVan(k.soort) +
                                             " (Norm_Mest val_SG) is 0; die mest telt niet mee voor het uitrijden";
                 const auto gemeld = [&](const TMeldingen* lijst) {
@@ -131,14 +127,14 @@ TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
             }
             continue;
         }
-        graspr += in.*k.graspr / sg;
-        natuur += in.*k.natuur / sg;
+        graspr += ha(k.kind, 'G') / sg;
+        natuur += ha(k.kind, 'N') / sg;
     }
     q.Drijfmest = graspr * in.OppGraspr() + natuur * in.OppNatuur();
-    q.VasteMest = (extended{in.VmGraasGrasprHa} + in.VmStalGrasprHa + in.CompostGrasprHa + in.FracDikGrasprHa) *
-                      in.OppGraspr() +
-                  (extended{in.VmGraasNatuurHa} + in.VmStalNatuurHa + in.CompostNatuurHa + in.FracDikNatuurHa) *
-                      in.OppNatuur();
+    // Solid manure, compost and thick fraction.
+    extended vastGraspr = 0, vastNatuur = 0;
+    for (int kind : {2, 4, 5, 7}) vastGraspr += ha(kind, 'G'), vastNatuur += ha(kind, 'N');
+    q.VasteMest = vastGraspr * in.OppGraspr() + vastNatuur * in.OppNatuur();
     q.Herinzaai = in.Teeltw_Graspr.OppWissel1;
 
     if (in.OppGras() > 0) {

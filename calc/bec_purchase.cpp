@@ -190,46 +190,34 @@ float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) cons
             for (int k = 1; k <= 15; ++k) r += km(grond_a, k) * wk(k);
             r += vervoer(in.Km.Verbruik().kgProd, ghg.Afstand_Km);
             // Purchased manure: the bought share of what was applied of each kind, at most all.
+            // Purchased manure: the bought share of what was applied of each kind, at most all;
+            // the rates are those the manure flows spread (kind 1..11 in manure-kind order).
+            const TReken_MST& mstm = Reken().MST();
+            const auto ha = [&](int kind, char land) { return extended{mstm.ToedieningHa(kind, land)}; };
             const struct {
                 const RecMestA TRekenInvoer::*aankoop;
                 float TMSTVelden::*toegediend;
-                float TRekenInvoer::*natuur, TRekenInvoer::*graspr, TRekenInvoer::*mais, TRekenInvoer::*akker;
                 const char* code;  // none for the manure of animals
             } kMest[] = {
-                {&TRekenInvoer::DmGraasAan, &TMSTVelden::FToedTonDmGraas, &TRekenInvoer::DmGraasNatuurHa,
-                 &TRekenInvoer::DmGraasGrasprHa, &TRekenInvoer::DmGraasMaisHa, &TRekenInvoer::DmGraasAkkerHa, nullptr},
-                {&TRekenInvoer::VmGraasAan, &TMSTVelden::FToedTonVmGraas, &TRekenInvoer::VmGraasNatuurHa,
-                 &TRekenInvoer::VmGraasGrasprHa, &TRekenInvoer::VmGraasMaisHa, &TRekenInvoer::VmGraasAkkerHa, nullptr},
-                {&TRekenInvoer::DmStalAan, &TMSTVelden::FToedTonDmStal, &TRekenInvoer::DmStalNatuurHa,
-                 &TRekenInvoer::DmStalGrasprHa, &TRekenInvoer::DmStalMaisHa, &TRekenInvoer::DmStalAkkerHa, nullptr},
-                {&TRekenInvoer::VmStalAan, &TMSTVelden::FToedTonVmStal, &TRekenInvoer::VmStalNatuurHa,
-                 &TRekenInvoer::VmStalGrasprHa, &TRekenInvoer::VmStalMaisHa, &TRekenInvoer::VmStalAkkerHa, nullptr},
-                {&TRekenInvoer::CompostAan, &TMSTVelden::FToedTonCompost, &TRekenInvoer::CompostNatuurHa,
-                 &TRekenInvoer::CompostGrasprHa, &TRekenInvoer::CompostMaisHa, &TRekenInvoer::CompostAkkerHa,
-                 "COMPOST"},
-                {&TRekenInvoer::FracDunAan, &TMSTVelden::FToedTonFracDun, &TRekenInvoer::FracDunNatuurHa,
-                 &TRekenInvoer::FracDunGrasprHa, &TRekenInvoer::FracDunMaisHa, &TRekenInvoer::FracDunAkkerHa,
-                 "FRACDUN"},
-                {&TRekenInvoer::FracDikAan, &TMSTVelden::FToedTonFracDik, &TRekenInvoer::FracDikNatuurHa,
-                 &TRekenInvoer::FracDikGrasprHa, &TRekenInvoer::FracDikMaisHa, &TRekenInvoer::FracDikAkkerHa,
-                 "FRACDIK"},
-                {&TRekenInvoer::RenuWatAan, &TMSTVelden::FToedTonRenuWat, &TRekenInvoer::RenuWatNatuurHa,
-                 &TRekenInvoer::RenuWatGrasprHa, &TRekenInvoer::RenuWatMaisHa, &TRekenInvoer::RenuWatAkkerHa,
-                 "SPUIWAT"},
-                {&TRekenInvoer::MinConcAan, &TMSTVelden::FToedTonMinConc, &TRekenInvoer::MinConcNatuurHa,
-                 &TRekenInvoer::MinConcGrasprHa, &TRekenInvoer::MinConcMaisHa, &TRekenInvoer::MinConcAkkerHa,
-                 "MINCONC"},
-                {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, &TRekenInvoer::DigestNatuurHa,
-                 &TRekenInvoer::DigestGrasprHa, &TRekenInvoer::DigestMaisHa, &TRekenInvoer::DigestAkkerHa, "DIGEST"},
-                {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, &TRekenInvoer::OverigNatuurHa,
-                 &TRekenInvoer::OverigGrasprHa, &TRekenInvoer::OverigMaisHa, &TRekenInvoer::OverigAkkerHa, "OVERIG"},
+                {&TRekenInvoer::DmGraasAan, &TMSTVelden::FToedTonDmGraas, nullptr},
+                {&TRekenInvoer::VmGraasAan, &TMSTVelden::FToedTonVmGraas, nullptr},
+                {&TRekenInvoer::DmStalAan, &TMSTVelden::FToedTonDmStal, nullptr},
+                {&TRekenInvoer::VmStalAan, &TMSTVelden::FToedTonVmStal, nullptr},
+                {&TRekenInvoer::CompostAan, &TMSTVelden::FToedTonCompost, "COMPOST"},
+                {&TRekenInvoer::FracDunAan, &TMSTVelden::FToedTonFracDun, "FRACDUN"},
+                {&TRekenInvoer::FracDikAan, &TMSTVelden::FToedTonFracDik, "FRACDIK"},
+                {&TRekenInvoer::RenuWatAan, &TMSTVelden::FToedTonRenuWat, "SPUIWAT"},
+                {&TRekenInvoer::MinConcAan, &TMSTVelden::FToedTonMinConc, "MINCONC"},
+                {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, "DIGEST"},
+                {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, "OVERIG"},
             };
             extended gekocht = 0;
-            for (const auto& k : kMest) {
+            for (int kind = 1; kind <= 11; ++kind) {
+                const auto& k = kMest[kind - 1];
                 const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
-                const extended A = extended{in.OppNatuur()} * (in.*k.natuur) * g +
-                                   extended{in.OppGraspr()} * (in.*k.graspr) * g +
-                                   extended{in.OppMais()} * (in.*k.mais) * m + extended{in.OppAkker()} * (in.*k.akker) * a;
+                const extended A =
+                    extended{in.OppNatuur()} * ha(kind, 'N') * g + extended{in.OppGraspr()} * ha(kind, 'G') * g +
+                    extended{in.OppMais()} * ha(kind, 'M') * m + extended{in.OppAkker()} * ha(kind, 'A') * a;
                 if (k.code) r += J * A * aan("OM", k.code);
                 gekocht += J * A * 1000;
             }
@@ -240,9 +228,9 @@ float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) cons
             r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
             // Acids and lye, charged by where the mineral-concentrate water went.
             if (mst.FToedTonRenuWat > 0) {
-                const extended tg = extended{in.OppNatuur()} * in.RenuWatNatuurHa + extended{in.OppGraspr()} * in.RenuWatGrasprHa;
-                const extended tm = extended{in.OppMais()} * in.RenuWatMaisHa;
-                const extended ta = extended{in.OppAkker()} * in.RenuWatAkkerHa;
+                const extended tg = extended{in.OppNatuur()} * ha(8, 'N') + extended{in.OppGraspr()} * ha(8, 'G');
+                const extended tm = extended{in.OppMais()} * ha(8, 'M');
+                const extended ta = extended{in.OppAkker()} * ha(8, 'A');
                 const extended T = tg + tm + ta;
                 const extended f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
                 if (mst.FProductieSpuiwat.Ton > 0) {

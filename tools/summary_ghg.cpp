@@ -15,7 +15,7 @@
 
 namespace tolvane::tool {
 
-void SamenvattingBroeikas(const TRekenInvoer& in, const TRekenUitvoer&, const TReken& reken) {
+void SamenvattingBroeikas(const TRekenInvoer& in, const TRekenUitvoer& uit, const TReken& reken) {
     if (!in.ObjNorm) return;
     const TReken_BEC& bec = reken.BEC();
     const TNormen_GHG& ghg = in.ObjNorm->Normen_GHG();
@@ -59,21 +59,18 @@ void SamenvattingBroeikas(const TRekenInvoer& in, const TRekenUitvoer&, const TR
     std::printf("  %-34s %10s %10s %10s\n", "gassen op het bedrijf (kg/jaar)", "CH4", "N2O", "CO2");
     std::printf("  %-34s %10s %10s %10s\n", "", getal(ch4).c_str(), getal(n2o).c_str(), getal(co2).c_str());
 
-    // Footprint: the farm's total, and the dairy herd's part allocated to milk per kg.
+    // Footprint: the farm's total, and the dairy herd's part allocated to milk per kg as the
+    // output carries it (g per kg corrected milk; manure processing is not part of it).
     const extended opBedrijf = bec.CFP_Tot_OnFarm(), buiten = bec.CFP_Tot_OffFarm();
-    extended melkvee = 0;
-    melkvee += bec.CO2_Pens_Alloc(co2pens_totaal, co2_tot, true);
-    melkvee += bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, true);
-    melkvee += bec.CO2_Veld_Alloc(co2veld_totaal, co2_tot, true);
-    melkvee += bec.CO2_Ene_Alloc(co2ene_totaal, co2_tot, true);
-    melkvee += bec.CO2_Aan_Alloc(co2aan_totaal, co2_tot, true);
+    const RecBkg& b = uit.Broeikasgassen;
+    const extended perKg = (extended{b.CO2_Pens} + b.CO2_Stal + b.CO2_Veld + b.CO2_Ene + b.CO2_Aan) / 1000;
     const extended cmelk = bec.ProductieCMelk();
     std::printf("  %-34s %10s\n", "voetafdruk op het bedrijf (kg)", getal(opBedrijf).c_str());
     std::printf("  %-34s %10s\n", "voetafdruk buiten het bedrijf (kg)", getal(buiten).c_str());
     std::printf("  %-34s %10s\n", "meetmelk (kg FPCM)", getal(cmelk).c_str());
     std::printf("  %-34s %10s\n", "allocatie melk", getal(bec.AllocatieFactorCMelk(), "0.000").c_str());
     std::printf("  %-34s %10s\n", "kg CO2-eq per kg meetmelk",
-                cmelk > 0 ? getal(melkvee * bec.AllocatieFactorCMelk() / cmelk, "0.00").c_str() : "-");
+                cmelk > 0 ? getal(perKg, "0.00").c_str() : "-");
 }
 
 }  // namespace tolvane::tool

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/bec.h"
 #include "calc/mst.h"
@@ -18,6 +20,7 @@
 #include "model/error.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
+#include "norms_fixture.h"
 #include "test_support.h"
 
 namespace tolvane {
@@ -171,6 +174,34 @@ TEST_F(Broeikas, VervoerOverDeWeg) {
     EXPECT_EQ(bec().CO2_Trasport(co2_bio, 10000, 50), 0);
     EXPECT_EQ(test::Fout([&] { bec().CO2_Trasport(static_cast<Tco2cat>(7), 1, 1); }),
               "Reken_BEC - CO2_Trasport: Onbekende co2-cat: 7");
+}
+
+// The road norm is read from the store, column by emission kind: a norms database whose road
+// row has 100 g fossil and 20 g peat-oxidation CO2-eq per t-km gives 50 and 10 kg for 10 t over
+// 50 km, and their sum in the total.
+TEST(BroeikasVervoer, NormUitDeOpslagPerSoort) {
+    std::string coef = test::DataCsv("GHG_COEF");
+    const std::string rij = "TRA,EURO5,-,0,95,0,0,";
+    const auto pos = coef.find(rij);
+    ASSERT_NE(pos, std::string::npos);
+    coef.replace(pos, rij.size(), "TRA,EURO5,-,0,100,0,20,");
+    const test::FixtureDb db({{"GHG_COEF", coef}}, {test::DataMap}, false);
+    TNormen normen(db.Pad());
+    normen.VulNormen();
+    auto in = std::make_unique<TRekenInvoer>();
+    auto uit = std::make_unique<TRekenUitvoer>();
+    in->NulStellingRekenInvoer();
+    in->ObjNorm = &normen;
+    in->LandCode = "NL", in->TypeZUZ = "JV", in->Jaartal = 2025, in->jnRekenIntern = true;
+    TReken reken;
+    reken.BerekenUitvoer(*in, *uit, normen);
+    const TReken_BEC& bec = reken.BEC();
+    const struct {
+        Tco2cat soort;
+        float kg;
+    } gevallen[] = {{co2_fos, 50}, {co2_vox, 10}, {co2_tot, 60}, {co2_bio, 0}, {co2_luc, 0}};
+    for (const auto& g : gevallen) EXPECT_FLOAT_EQ(bec.CO2_Trasport(g.soort, 10000, 50), g.kg) << NaamVan(g.soort);
+    EXPECT_EQ(bec.CO2_Trasport(co2_fos, 0, 50), 0);
 }
 
 // --- enteric methane ----------------------------------------------------------------------------
@@ -457,6 +488,47 @@ TEST(BroeikasVoorbeelden, MethaanMelkEnMestBinnenRedelijkeGrenzen) {
         }
     }
     EXPECT_GE(n, 3);
+}
+
+// A driver that calculated another farm first gives each example farm the figures of its own
+// calculation: the module's carbon fields are reset, the manure flows start afresh, and the
+// getters asked after the run read that run.
+TEST(BroeikasVoorbeelden, TweedeBedrijfOpDezelfdeDriver) {
+    const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
+    ASSERT_EQ(vbn.size(), 3u);
+    for (std::size_t i = 0; i < vbn.size(); ++i) {
+        const test::TBerekendVoorbeeld& eerst = vbn[(i + 1) % vbn.size()];
+        const test::TBerekendVoorbeeld& vb = vbn[i];
+        SCOPED_TRACE(eerst.Naam + " dan " + vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        TReken reken;
+        auto inA = std::make_unique<TRekenInvoer>(*eerst.In);
+        auto uitA = std::make_unique<TRekenUitvoer>();
+        reken.BerekenUitvoer(*inA, *uitA, *eerst.Normen);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        reken.BerekenUitvoer(*in, *uit, *vb.Normen);
+        const TReken_BEC &bec = reken.BEC(), &vers = vb.Reken->BEC();
+        EXPECT_TRUE(bec.Velden() == vers.Velden());
+        EXPECT_TRUE(reken.MST().Velden() == vb.Reken->MST().Velden());
+        EXPECT_EQ(uit->Broeikasgassen, vb.Uit->Broeikasgassen);
+        EXPECT_EQ(uit->CheckMest, vb.Uit->CheckMest);
+        const struct {
+            const char* naam;
+            std::function<float(const TReken_BEC&)> getter;
+        } getters[] = {
+            {"CFP_Tot_OnFarm", [](const TReken_BEC& b) { return b.CFP_Tot_OnFarm(); }},
+            {"CFP_Tot_OffFarm", [](const TReken_BEC& b) { return b.CFP_Tot_OffFarm(); }},
+            {"CO2_Miner", [](const TReken_BEC& b) { return b.CO2_Miner(co2miner_totaal); }},
+            {"CO2_Veld", [](const TReken_BEC& b) { return b.CO2_Veld(co2veld_totaal); }},
+            {"CO2_Ene", [](const TReken_BEC& b) { return b.CO2_Ene_Alloc(co2ene_totaal, co2_tot, true); }},
+            {"CO2_Aan", [](const TReken_BEC& b) { return b.CO2_Aan_Alloc(co2aan_totaal, co2_tot, true); }},
+            {"CH4_Pens", [](const TReken_BEC& b) { return b.CH4_Pens(ch4pens_totaal); }},
+            {"CH4_Stop", [](const TReken_BEC& b) { return b.CH4_Stop(ch4stop_melkvee); }},
+            {"EOS_Saldo", [](const TReken_BEC& b) { return b.EOS_Saldo('T', 'T'); }},
+        };
+        for (const auto& g : getters) EXPECT_EQ(g.getter(bec), g.getter(vers)) << g.naam;
+    }
 }
 
 }  // namespace

@@ -184,6 +184,39 @@ TEST_F(Voetafdruk, VeenMethaanEnVeldtermen) {
     EXPECT_EQ(bec().CO2_Veld_Alloc(co2veld_co2_miner, co2_tot, false), 0);
 }
 
+// Mineral soil that stores carbon takes CO2 up: +0.1 t C per ha on 10 ha of grassland is
+// -3666.67 kg CO2; losing carbon on maize land gives off CO2; peat has no part in it. The
+// carbon stays out of the field emissions and so out of the footprint.
+TEST_F(Voetafdruk, MineraleBodemKoolstofNaarCO2) {
+    Bedrijf();
+    in->OppGrasprH = 10, in->Teeltw_Graspr.OppContinu = 10;
+    Bereken();
+    ASSERT_FLOAT_EQ(in->OppGrasMiner(), 10);
+    ASSERT_FLOAT_EQ(in->OppMaisMiner(), 10);
+    auto& v = const_cast<TBECVelden&>(bec().Velden());
+    const float veldVoor = bec().CO2_Veld(co2veld_totaal), opVoor = bec().CFP_Tot_OnFarm();
+    const struct {
+        float gras, mais;
+        float co2Gras, co2Mais;
+    } gevallen[] = {{0.1f, 0, -3666.67f, 0}, {0, -0.05f, 0, 1833.33f}, {0.1f, -0.05f, -3666.67f, 1833.33f}, {0, 0, 0, 0}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.gras << " " << g.mais);
+        v.FResC_Miner_Gras.Balans = g.gras, v.FResC_Miner_Mais.Balans = g.mais, v.FResC_Miner_Akker.Balans = 0;
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_gras), g.co2Gras, 0.01);
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_mais), g.co2Mais, 0.01);
+        EXPECT_EQ(bec().CO2_Miner(co2miner_akker), 0);
+        EXPECT_NEAR(bec().CO2_Miner(co2miner_totaal), g.co2Gras + g.co2Mais, 0.01);
+        for (bool alloc : {false, true}) EXPECT_EQ(bec().CO2_Veld_Alloc(co2veld_co2_miner, co2_tot, alloc), 0);
+        EXPECT_EQ(bec().CO2_Veld(co2veld_totaal), veldVoor);
+        EXPECT_EQ(bec().CFP_Tot_OnFarm(), opVoor);
+    }
+    // Peat grassland has no mineral-soil area: its carbon balance counts for nothing here.
+    in->PcBodemGraspr[1] = 100, in->PcBodemGraspr[3] = 0;
+    ASSERT_EQ(in->OppGrasMiner(), 0);
+    v.FResC_Miner_Gras.Balans = 0.1f;
+    EXPECT_EQ(bec().CO2_Miner(co2miner_gras), 0);
+}
+
 TEST_F(Voetafdruk, OnbekendeCategorieenVanLandEnEnergie) {
     Bedrijf();
     Bereken();
@@ -367,7 +400,7 @@ TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
     in->CompostGrasprHa = 10;
     Bereken();
     const float toegediend = reken.MST().Velden().FToedTonCompost;
-    if (!(toegediend > 0)) GTEST_SKIP() << "the manure flows give no applied tonnes yet";
+    ASSERT_NEAR(toegediend, 400, 1e-3);
     const auto mest = [&](float gekocht) {
         in->CompostAan.Ton = gekocht;
         return double{bec().CO2_Aan_Alloc(co2aan_mest, co2_fos, false)};
@@ -377,9 +410,15 @@ TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
     EXPECT_NEAR(alles - geen, 2 * (half - geen), 1e-3 * (alles - geen));
     EXPECT_NEAR(meer, alles, 1e-3 * alles);
     EXPECT_GE(alles - geen, 400 * 15 * 0.999);  // 400 t of compost at 15 kg CO2-eq per tonne
-    // Compost bought but never applied gives nothing.
+    // The rates are those of the run: a rate changed in the input afterwards changes nothing.
     in->CompostGrasprHa = 0;
-    EXPECT_NEAR(mest(100), geen, 1e-3 * std::abs(geen) + 1e-3);
+    EXPECT_EQ(mest(toegediend), alles);
+    in->CompostGrasprHa = 10;
+    // Compost bought and sold again is never applied: nothing to charge.
+    in->CompostAan = {400, 2800, 1400}, in->CompostAfv = {400, 2800, 1400};
+    Bereken();
+    ASSERT_EQ(reken.MST().Velden().FToedTonCompost, 0);
+    EXPECT_NEAR(mest(100), mest(0), 1e-3 * std::abs(geen) + 1e-3);
 }
 
 TEST_F(Voetafdruk, AanvoerOverigeGraasdierenEnBiologisch) {
@@ -457,7 +496,7 @@ TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
     // Kind k on nature grassland is place 4k - 1, on productive grassland 4k.
     for (int k = 1; k <= 11; ++k) mst.Toediening.ToedHa[4 * k - 1] = mst.Toediening.ToedHa[4 * k] = 0;
     mst.Toediening.ToedHa[4 * 1] = 10, mst.Toediening.ToedHa[4 * 1 - 1] = -10;
-    if (!(reken.BEN().Aanvoer('G', 'C', aan_omest) > 0)) GTEST_SKIP() << "the manure flows give no contents yet";
+    ASSERT_GT(reken.BEN().Aanvoer('G', 'C', aan_omest), 0);
     EXPECT_EQ(test::Fout([&] { bec().AanvoerOS('G', 'C', os_omest, false); }),
               "Reken_BEC - AanvoerOS: Aandeel totaal van mestsoorten <> 100%");
     EXPECT_EQ(test::Fout([&] { bec().EOS_Saldo('T', 'T'); }),
@@ -470,7 +509,7 @@ TEST_F(Voetafdruk, MestsoortenMoetenSamenHonderdProcentZijn) {
 // The example farms
 
 TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
-    int n = 0;
+    int n = 0, melkveebedrijven = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
         ++n;
@@ -540,9 +579,15 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
             const double perKg = melkvee * bec.AllocatieFactorCMelk() / bec.ProductieCMelk();
             EXPECT_GT(perKg, 0.6);
             EXPECT_LT(perKg, 2.0);
+            // The footprint the output carries, in g per kg corrected milk, tells the same.
+            const RecBkg& b = vb.Uit->Broeikasgassen;
+            const double uitvoer = (extended{b.CO2_Pens} + b.CO2_Stal + b.CO2_Veld + b.CO2_Ene + b.CO2_Aan) / 1000;
+            EXPECT_NEAR(uitvoer, perKg, 1e-4 * perKg);
+            ++melkveebedrijven;
         }
     }
     EXPECT_EQ(n, 3);
+    EXPECT_EQ(melkveebedrijven, 2);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "calc/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
+#include "model/calc_output_fields.h"
 #include "model/messages.h"
 #include "norms/norm_store.h"
 #include "test_support.h"
@@ -216,6 +220,56 @@ TEST_F(Meststromen, TekortmeldingPerTaal) {
     ZetMeldingVenster(nullptr);
 }
 
+// Nine streams the farm does not produce, each sold 2 kg N it does not have: every one is named
+// in stream order, each in its own words (typos included), and 2 kg N short is tolerated. The
+// calculation libraries give no farm heading in Dutch.
+TEST_F(Meststromen, TekortmeldingAlleStromenInVolgorde) {
+    test::InBibliotheek bibliotheek;
+    const std::string nl =
+        "\n\nBeschikbare mest voor toediening is negatief of nul (productie+aankoop-verkoop-voorraadmutatie).\n\n"
+        "ADVIES:\nControleer de onderstaande invoergegevens en pas 1 of meerdere gegevens aan.\n- verhoog de "
+        "beginvoorraad van deze mestsoort\n- verlaag de eindvoorraad van deze mestsoort\n- verhoog de aanvoer van "
+        "deze mestsoort\n- verlaag de afvoer van deze mestsoort\n";
+    const std::string husdyr = "Det er brukt mer husdyrgjødsel enn det som i følge beregninger er på lager "
+                               "(produsert+tilført-bortført-endringer i balans).";
+    const std::string kunst = "Det er brukt mer kunstgjødselerstatning enn det som i følge bereningen er på lager "
+                              "(produsert+tilført-bortført-endringer i balans.";
+    const auto noors = [](const char* wat) {
+        return std::string("Det er brukt mer ") + wat +
+               " enn det som i følge bereningen er på lager (produsert+tilført-bortført-endringer i balans.";
+    };
+    const struct {
+        RecMestA TRekenInvoer::*afvoer;
+        std::string nl, nw;
+    } stromen[] = {
+        {&TRekenInvoer::DmStalAfv,
+         "DRIJFMEST STALDIEREN:" + nl + "- kies meer drijfmest als soort mest bij intensieve veeteelt", husdyr},
+        {&TRekenInvoer::VmStalAfv,
+         "VASTE MEST STALDIEREN:" + nl + "- kies meer vaste mest als soort mest bij intensieve veeteelt", husdyr},
+        {&TRekenInvoer::CompostAfv, "COMPOST,CHAMPOST:" + nl,
+         "Det er brukt mer kompost enn det som i følge beregninger er på lager "
+         "(tilført-bortført-endringer i balans)."},
+        {&TRekenInvoer::FracDunAfv, "GESCHEIDEN DUNNE FRACTIE:" + nl, noors("tynne delen")},
+        {&TRekenInvoer::FracDikAfv, "GESCHEIDEN DIKKE FRACTIE:" + nl, noors("tykke delen")},
+        {&TRekenInvoer::RenuWatAfv, "SPUIWATER, STRIPWATER:" + nl, kunst},
+        {&TRekenInvoer::MinConcAfv, "MINERALENCONCENTRAAT:" + nl, kunst},
+        {&TRekenInvoer::DigestAfv, "DIGESTAAT:" + nl, noors("restprodukt biogassannlage")},
+        {&TRekenInvoer::OverigAfv, "OVERIG:" + nl, noors("andre organisk gjødsel")},
+    };
+    for (const auto& s : stromen) (*in).*s.afvoer = {0, 2, 0};
+    for (const char* land : {"NL", "EU", "NW"}) {
+        SCOPED_TRACE(land);
+        in->LandCode = land;
+        const bool nw = std::string(land) == "NW";
+        std::string verwacht = nw ? "BEDRIFT 2025\n\n" : "";
+        for (std::size_t i = 0; i < std::size(stromen); ++i)
+            verwacht += (i ? "\n\n" : "") + (nw ? stromen[i].nw : stromen[i].nl);
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        ASSERT_EQ(reken.Meldingen().size(), 1u);
+        EXPECT_EQ(reken.Meldingen()[0], verwacht);
+    }
+}
+
 // Contents as applied: an impossible N or P2O5 content stops the main pass, N first; a stream of
 // less than 0.1 tonne gets no contents at all.
 TEST_F(Meststromen, OnrealistischGehalte) {
@@ -383,6 +437,52 @@ TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
     EXPECT_EQ(t[4][5], "100%");
 }
 
+// A farm with every processing step: primary separation in one housing, digestion with
+// co-substrate, mechanical separation of slurry and digestate, stripping and an air scrubber.
+// Every manure-check row balances in tonnes, N and P2O5, and all tonnes available go on the land.
+TEST_F(Meststromen, CheckMestSluitMetAlleBewerkingen) {
+    in->Stallen[1] = {"HA1_9", "", 0, 0, 1, false};  // a housing with primary separation
+    in->Stallen[2] = {"HA1_36", "", 100, 35, 0, true};
+    in->Intensief.Categorie[1] = {300, 100, "HD1_2_3"};
+    in->Intensief.StalBalans = {1000, 5000, 3000};
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    in->jnMestVergisting = true;
+    in->MestVergisting_Bed = {};
+    in->MestVergisting_Bed.Hoev_Ton = 600;
+    in->MestVergisting_Bed.Substraat.Aanvoer = {20, 100, 10};
+    for (RecScheiden* r : {&in->ScheidenDmGraas, &in->ScheidenDmStal, &in->ScheidenDigest})
+        r->jnScheiden = true, r->HoevInPerc = 40, r->Rendement = 60, r->DikGh0 = 250;
+    in->jnMestStrippen = true;
+    in->MestStrippen = {300, 1};
+    in->OppAkkerH = 10;
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    const TCheckMest& c = uit->CheckMest;
+    // Each step ran.
+    EXPECT_GT(v().FPrimScheidenDm.Ton, 0);
+    EXPECT_GT(v().FVergistDmGraas.Ton, 0);
+    EXPECT_GT(v().FGescheidDmGraas.Ton, 0);
+    EXPECT_GT(v().FGescheidDmStal.Ton, 0);
+    EXPECT_GT(v().FGescheidDigest.Ton, 0);
+    EXPECT_GT(v().FProductieStripwat.Ton, 0);
+    EXPECT_GT(v().FProductieSpuiwat.Ton, 0);
+    for (int i = om_wmgraas; i <= om_overig; ++i) {
+        const auto om = static_cast<TomSoort>(i);
+        SCOPED_TRACE(NaamVan(om));
+        const RecCheckMest& r = c.Mest[om];
+        for (int k = 0; k <= 2; ++k) {
+            const extended som = extended{r.Productie[k]} + r.Aanvoer[k] - r.Afvoer[k] + r.VrdBegin[k] - r.VrdEind[k] +
+                                 r.BewerkUit1[k] + r.BewerkUit2[k] + r.BewerkUit3[k] - r.BewerkIng1[k] -
+                                 r.BewerkIng2[k] - r.BewerkIng3[k];
+            EXPECT_NEAR(r.Beschikbaar[k], som, 1e-5 * std::fabs(som) + 0.01) << k;
+            EXPECT_GE(r.Beschikbaar[k], -0.01) << k;
+        }
+        const extended op = extended{r.ToedMais[0]} + r.ToedAkker[0] + r.ToedNatuur[0] + r.ToedGrasPr[0];
+        EXPECT_NEAR(op, r.Beschikbaar[0], 1e-5 * r.Beschikbaar[0] + 0.01);
+    }
+    for (TomSoort om : {om_fracdun, om_fracdik, om_renuwat, om_digest})
+        EXPECT_GT(c.Mest[om].Beschikbaar[0], 0) << NaamVan(om);
+}
+
 // On every example farm each manure-check row balances: what is available is production plus
 // supply less disposal plus the stock change plus what processing gives less what it takes; and
 // all that is available goes on the land.
@@ -413,6 +513,75 @@ TEST(MeststromenVoorbeelden, CheckMestSluitEnAllesGaatOpHetLand) {
         for (int k = 0; k <= 2; ++k)
             EXPECT_NEAR(vb.Uit->Meststromen.OmToediening[k], toediening[k], 1e-5 * toediening[k] + 0.01) << k;
         EXPECT_NEAR(vb.Uit->Meststromen.OmWeidemest[1], c.Mest[om_wmgraas].Productie[1], 1e-3);
+    }
+    EXPECT_EQ(n, 3u);
+}
+
+// A manure check of each example farm whose closing slurry stock lies 0.5 % of its production
+// above what the year leaves: a full run raises the opening stock, the check does not. The
+// check gives its records and what the excretion, phosphate and manure modules write as they
+// run, nothing of the later modules or of the driver, and leaves the input as it was.
+TEST(MeststromenVoorbeelden, MestcheckAlleenControlesEnGeenHogereVoorraad) {
+    const auto toegestaan = [](const std::string& naam) {
+        for (const char* begin : {"CheckMest", "CheckScheiden", "Beschikbaar", "Mestprod_", "BehVem_", "Mestvergisten",
+                                  "Mestscheiden", "Meststrippen", "Luchtwassen", "RekenDatumTijd"})
+            if (naam.rfind(begin, 0) == 0) return true;
+        return naam.rfind("Vrd", 0) == 0 && naam.find("Aangepast") != std::string::npos;
+    };
+    std::size_t n = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        ++n;
+        const RecCheckMest& vol = vb.Uit->CheckMest.Mest[om_dmgraas];
+        ASSERT_GT(vol.Productie[0], 0);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        RecMestA& eind = in->DmGraasVrd_Eind;
+        eind.Ton += vol.Beschikbaar[0] + 0.005f * vol.Productie[0];
+        eind.kgN += vol.Beschikbaar[1] + 0.005f * vol.Productie[1];
+        eind.kgP2O5 += vol.Beschikbaar[2] + 0.005f * vol.Productie[2];
+        {
+            auto kopie = std::make_unique<TRekenInvoer>(*in);
+            auto uit = std::make_unique<TRekenUitvoer>();
+            TReken reken;
+            test::InBibliotheek bibliotheek;
+            ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*kopie, *uit, *vb.Normen); }), "(geen fout)");
+            ASSERT_TRUE(uit->VrdDmGraasAangepast);
+            ASSERT_GT(uit->CheckMest.Mest[om_dmgraas].VrdBegin[0], in->DmGraasVrd_Begin.Ton);
+        }
+        in->isMestCheck = true;
+        const auto gegeven = std::make_unique<TRekenInvoer>(*in);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        const auto leeg = std::make_unique<TRekenUitvoer>();
+        TReken reken;
+        ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
+        EXPECT_TRUE(*in == *gegeven);
+        EXPECT_FALSE(uit->UitvoerCompleet);
+        for (bool vlag : {uit->VrdDmGraasAangepast, uit->VrdVmGraasAangepast, uit->VrdFracDunAangepast,
+                          uit->VrdFracDikAangepast, uit->VrdDmStalAangepast, uit->VrdVmStalAangepast})
+            EXPECT_FALSE(vlag);
+        const RecCheckMest& r = uit->CheckMest.Mest[om_dmgraas];
+        EXPECT_EQ(r.VrdBegin[0], in->DmGraasVrd_Begin.Ton);
+        EXPECT_EQ(r.VrdEind[0], eind.Ton);
+        EXPECT_NEAR(r.Beschikbaar[0], -0.005 * vol.Productie[0], 0.01);
+        EXPECT_LT(uit->BeschikbaarDmGraas[0], 0);
+        // The other streams as in the full run.
+        for (int i = om_wmgraas; i <= om_overig; ++i) {
+            const auto om = static_cast<TomSoort>(i);
+            if (om != om_dmgraas) {
+                EXPECT_EQ(uit->CheckMest.Mest[om], vb.Uit->CheckMest.Mest[om]) << NaamVan(om);
+            }
+        }
+        // Only what the three modules write as they run.
+        const TVeldLijst voor = VeldenVan(*leeg), na = VeldenVan(*uit);
+        ASSERT_EQ(voor.size(), na.size());
+        bool checkMest = false;
+        for (std::size_t i = 0; i < voor.size(); ++i) {
+            if (voor[i].Waarde == na[i].Waarde) continue;
+            EXPECT_TRUE(toegestaan(na[i].Naam)) << na[i].Naam << "=" << na[i].Waarde;
+            checkMest = checkMest || na[i].Naam.rfind("CheckMest", 0) == 0;
+        }
+        EXPECT_TRUE(checkMest);
     }
     EXPECT_EQ(n, 3u);
 }

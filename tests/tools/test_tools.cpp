@@ -257,4 +257,46 @@ TEST(TolvaneTool, SummaryShowsTheBalancesAndTheirClosure) {
         EXPECT_NE(u.Tekst.find(regel, bedrijf), std::string::npos) << regel;
 }
 
+// The manure-flow table of the summary: each kind in tonnes, N and P2O5, and all that is
+// available spread; the greenhouse-gas block ends with the dairy footprint per kg corrected
+// milk, in a wide band around published farm figures.
+TEST(TolvaneTool, SummaryShowsManureFlowsAndFootprint) {
+    const Uitvoer u = Voer(kTool + " reken " TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml --samenvatting");
+    ASSERT_EQ(u.Code, 0) << u.Tekst;
+    std::istringstream regels(u.Tekst);
+    std::string regel;
+    int tabellen = 0, rijen = 0;
+    double perKg = -1;
+    bool inTabel = false;
+    while (std::getline(regels, regel)) {
+        if (regel.rfind("  mest (", 0) == 0) {
+            EXPECT_NE(regel.find("productie    aanvoer     afvoer   beginvrd    eindvrd  bewerk in bewerk uit   beschikb "
+                                 "uitgereden"),
+                      std::string::npos)
+                << regel;
+            ++tabellen, inTabel = true;
+            continue;
+        }
+        if (inTabel && regel.size() > 26 && regel[2] != ' ' && regel.rfind("  N-verlies", 0) != 0 &&
+            regel.rfind("  mest", 0) != 0) {
+            // Nine numbers after the kind; the last two are available and spread.
+            std::istringstream getallen(regel.substr(26));
+            double g[9];
+            for (double& x : g) ASSERT_TRUE(getallen >> x) << regel;
+            EXPECT_EQ(g[7], g[8]) << regel;
+            ++rijen;
+        } else {
+            inTabel = false;
+        }
+        const std::string kop = "  kg CO2-eq per kg meetmelk";
+        if (regel.rfind(kop, 0) == 0) perKg = std::stod(regel.substr(kop.size()));
+    }
+    EXPECT_EQ(tabellen, 3);
+    EXPECT_EQ(rijen, 36);
+    EXPECT_GT(perKg, 0.6);
+    EXPECT_LT(perKg, 2.0);
+    EXPECT_NE(u.Tekst.find("  broeikasgassen (kg CO2-eq/jaar)        totaal    biogeen    fossiel       veen  landgebr.\n"),
+              std::string::npos);
+}
+
 }  // namespace
