@@ -199,7 +199,7 @@ TEST(Voorbeelden, HoudenHunBedrijf) {
     EXPECT_EQ(v.OvGraas[7].nDieren, 42);
     EXPECT_EQ(v.StrooiBest_Stro, (RecStrooiBest{75, 25, 0}));
     EXPECT_EQ(v.Organ_Graspr.pcKust, 100);
-    EXPECT_EQ(v.Organ_Hydro.Kust.co2, "24");
+    EXPECT_EQ(v.Organ_Hydro.Kust.co2, "24000");
     EXPECT_EQ(v.PcBodemGraspr[1], 70);
     EXPECT_EQ(v.Melkstallen[1], RecMelkstal{});
     EXPECT_TRUE(veen.Rapportage.AlleRapporten());
