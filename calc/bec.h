@@ -2,8 +2,7 @@
 // The greenhouse gas and carbon module. Once per calculation it computes what needs a
 // simulation (soil carbon, methane oxidation of slurry storage) and keeps it in its fields;
 // every other figure is a getter that recomputes from the input, the norms and the sibling
-// modules when asked, so nothing of an earlier run can go stale. Its calculation lands step by
-// step; a getter not built yet gives 0.
+// modules when asked, so nothing of an earlier run can go stale.
 
 #include <memory>
 #include <string>

@@ -36,8 +36,8 @@ using TSignaleringen = std::vector<TSignalering>;
 
 TOLVANE_ENUM(Tsigntype, sign_inv, sign_res)
 
-// The two earlier years of a farm. Not available yet: callers pass nullptr, and the rules
-// that need it are skipped.
+// The two earlier years of a farm (calc/history.h); without it the rules that need it are
+// skipped.
 class THistorie;
 
 // One earlier year of the farm as the result rules read it: its year and its closure checks.
