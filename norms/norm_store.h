@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "model/code_tables.h"
@@ -167,6 +168,18 @@ private:
     ars_groep FRef_GroepCodes, FRef_GroepNamen;
     std::vector<std::string> FRef_FieldNames;
     arl_groep FRef_Fieldvalues;
+    // The first position of each ASCII field name, found without regard to case: the driver asks
+    // for hundreds of reference values per run.
+    struct TAsciiZonderHoofdletters {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
+    // The positions of each ASCII machine code in the energy norms, in order: the field-work
+    // norms ask for them thousands of times per run.
+    std::unordered_map<std::string, std::vector<std::int32_t>, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters>
+        FMechEneIndex;
     RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
     ArrNormenMest FNormen_Mest;
     ArrNormenStallen FNormen_Stallen;
