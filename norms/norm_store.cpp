@@ -121,7 +121,11 @@ bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::stri
 
 void TNormen::VulReferentiewaarden() {
     FRef_VeldIndex.clear();
+    FRef_GroepIndex.clear();
     FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Fieldvalues);
+    // A free slot has no code and is never a group.
+    for (int g = 1; g <= ars_groep::Hoog; ++g)
+        if (!FRef_GroepCodes[g].empty() && Ascii(FRef_GroepCodes[g])) FRef_GroepIndex.emplace(FRef_GroepCodes[g], g);
     // A name above ASCII never equals an ASCII one without regard to case: those stay out and
     // are looked for one by one.
     for (std::size_t i = 0; i < FRef_FieldNames.size(); ++i)
@@ -167,8 +171,10 @@ void TNormen::VulNormenGHG() {
     FNormen_GHG.Meldingen = &FMeldingen;
     FMechEneIndex.clear();
     FDataNormen->VulNormenGHG(FNormen_GHG, FNormen_MechEne);
-    for (std::int32_t i = ArrMechEne::Laag; i <= ArrMechEne::Hoog; ++i)
-        if (Ascii(FNormen_MechEne[i].MechCod)) FMechEneIndex[FNormen_MechEne[i].MechCod].push_back(i);
+    for (std::int32_t i = ArrMechEne::Laag; i <= ArrMechEne::Hoog; ++i) {
+        const RecMechEne& m = FNormen_MechEne[i];
+        if (Ascii(m.MechCod) && Ascii(m.SpecCod)) FMechEneIndex.emplace(std::pair{m.MechCod, m.SpecCod}, i);
+    }
 }
 
 void TNormen::VulNormenScreening() { FDataNormen->VulNormenScreening(FNormen_Screening); }
@@ -230,6 +236,8 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
 
 std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     int groep = 0;
+    if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end())
+        groep = gevonden->second;
     // A free slot has no code and is never a group, also not for an empty code.
     for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
         if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;
@@ -404,11 +412,10 @@ std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
 }
 
 RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
-    // An ASCII code matches only the ASCII codes of the index; any other code is looked for one
-    // by one, and so is the message of a code not found.
-    if (const auto gevonden = FMechEneIndex.find(aMechCod); gevonden != FMechEneIndex.end())
-        for (std::int32_t i : gevonden->second)
-            if (GelijkZonderHoofdletters(FNormen_MechEne[i].SpecCod, aSpecCod)) return FNormen_MechEne[i].EneAmo;
+    // ASCII codes match only ASCII codes, all in the index; any other pair is looked for one by
+    // one, and so is the message of a pair not found.
+    if (const auto gevonden = FMechEneIndex.find(std::pair{aMechCod, aSpecCod}); gevonden != FMechEneIndex.end())
+        return FNormen_MechEne[gevonden->second].EneAmo;
     for (const auto& m : FNormen_MechEne)
         if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
             return m.EneAmo;
