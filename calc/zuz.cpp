@@ -192,6 +192,14 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VoeropnamePlek(std::string_view groep, std::s
     return g < 0 || v < 0 || s < 0 ? nullptr : &t->Voeropname[g][v][s];
 }
 
+TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_view dier) const {
+    static constexpr std::string_view kDieren[] = {"VEE", "MK", "PI", "KA"};
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int s = static_cast<int>(type), d = IndexIn(kDieren, dier);
+    return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
+}
+
 TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
     TZUZGeheugen::TTabel* t = Geheugen();
     return t ? &t->AandeelNatuur_Vg_Melkvee : nullptr;

@@ -56,9 +56,10 @@ struct TZUZVelden {
 
 // Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
 // VemVoorraadGraas, GehaltevoerGraas, GehalteVoer, GehalteVoer_NaCor, OpnameMelkvee,
-// VoeropnameMelkveeGroep, AandeelNatuur_Vg_Melkvee). With what they call they read the norm
-// store, the process-wide factor set, the feed stock, milk, herd, grazing and grass records of
-// the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act arrays,
+// VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
+// AandeelNatuur_Vg_Melkvee). With what they call they read the norm store, the process-wide
+// factor set, the feed stock, milk, herd, grazing, housing and grass records of the input and,
+// of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act arrays,
 // Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the module's own
 // pass (which empties the tables around each change) and by SetTypeVoerverbruik; the other
 // modules edit manure records and soil shares that no kept getter reads; the driver's side pass
@@ -80,6 +81,8 @@ struct TZUZGeheugen {
         TWaarde VemVoorraadGraas[nVoer][18];
         TWaarde Voeropname[nGroep][nVoer][nSoort];
         TWaarde OpnameMelkvee[nVoer];
+        TVoerSoort VoeropnameMelkvee_Jaar;
+        TWaarde VerdelingMestExcretieDVW[4][4];  // by TdvwSoort and "VEE", "MK", "PI", "KA"
         TWaarde AandeelNatuur_Vg_Melkvee;
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
@@ -458,6 +461,7 @@ private:
     TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
     TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
+    TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
     // The kept figure at a place, or the one worked out and kept there.
     template <class F>
     float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {

@@ -209,13 +209,15 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
 }
 
 float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const {
-    extended som = 0;
-    if (voer == "TOT") {
-        for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
-    } else {
-        for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
-    }
-    return static_cast<single>(som);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, voer, soort), [&]() -> float {
+        extended som = 0;
+        if (voer == "TOT") {
+            for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+        } else {
+            for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
+        }
+        return static_cast<single>(som);
+    });
 }
 
 float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const {
