@@ -100,6 +100,7 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         if (waarnemer_) waarnemer_(m->Naam(), "SetRekenObject");
         m->SetRekenObject(*ctx_);
     }
+    const TReken_ZUZ::TOnthoudRonde onthoudRonde(*zuz_);  // the feed getters keep their figures for this run
     try {
         for (const TStap& stap : kStappen) {
             if (stap.Wanneer(invoer)) (this->*stap.Doe)();

@@ -28,6 +28,10 @@ public:
     const char* Naam() const { return naam_; }  // "Reken_ZUZ", as the module's messages begin
 
 protected:
+    // Called when the driver points the module at another context; a module that keeps figures
+    // read from the context drops them here.
+    virtual void ContextGewisseld() {}
+
     // The context of the current run; raises when no run has set it.
     TRekenContext& Ctx() const;
     TRekenInvoer& Invoer() const { return Ctx().Invoer; }
@@ -38,7 +42,10 @@ private:
     friend class TReken;
     // Points the module at another context without resetting it: the driver runs a side pass
     // on copies and then points the modules back.
-    void WisselContext(TRekenContext& ctx) { ctx_ = &ctx; }
+    void WisselContext(TRekenContext& ctx) {
+        ctx_ = &ctx;
+        ContextGewisseld();
+    }
 
     TReken& reken_;
     const char* naam_;

@@ -32,7 +32,7 @@ constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
 // Intake of dairy cattle and other grazers together, the shares of nature grass, stall-fed
 // grass and by-products, the intake factors against what stocks and grassland supplied, and
 // the dairy cattle's share of each feed group.
-void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in) {
+void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in, TZUZGeheugen& geheugen) {
     const auto mlk = [&](const char* voer, const char* soort) {
         return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)};
     };
@@ -60,6 +60,7 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in)
     v.AandeelNatuur_Gk_Vem = zuz.GetAandeelNatuur_Gk("VEM");
     v.AandeelNatuur_Vg_Zstv = zuz.GetAandeelNatuur_Vg_Zstv();
     v.AandeelZstv_Vg = zuz.GetAandeelZstv_Vg();
+    geheugen.Wis();  // the methane content of fresh grass reads this share
     v.AandeelRv_Nt = zuz.GetAandeelRv_Nt();
     v.AandeelBp_Nt = zuz.GetAandeelBp_Nt();
     v.AandeelBp_Kv = zuz.GetAandeelBp_Kv();
@@ -124,8 +125,91 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in)
 
 }  // namespace
 
+// --- figures kept during a run ------------------------------------------------------------
+
+void TZUZGeheugen::Wis() {
+    if (++Gen != 0) return;
+    // After four thousand million clearings the numbers come round: empty the tables for real.
+    for (TTabel& t : Tabel) t = TTabel{};
+    Gen = 1;
+}
+
+namespace {
+
+template <std::size_t N>
+int IndexIn(const std::string_view (&codes)[N], std::string_view code) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (codes[i] == code) return static_cast<int>(i);
+    return -1;
+}
+
+constexpr std::string_view kGeheugenVoeren[TZUZGeheugen::nVoer] = {"VG", "VGN",   "VGP", "GK", "SM", "NT",
+                                                                    "NT_RV", "NT_BP", "KV", "MP", "TOT"};
+constexpr std::string_view kGeheugenSoorten[TZUZGeheugen::nSoort] = {
+    "HOEV", "DS",   "KGDS", "KGPR", "N",   "OS",   "P",    "RE",   "RAS",  "VEM",  "VRE",
+    "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
+constexpr std::string_view kGeheugenGroepen[TZUZGeheugen::nGroep] = {"MK", "PI", "KA"};
+
+}  // namespace
+
+int TZUZGeheugen::VoerIndex(std::string_view voer) { return IndexIn(kGeheugenVoeren, voer); }
+int TZUZGeheugen::SoortIndex(std::string_view soort) { return IndexIn(kGeheugenSoorten, soort); }
+int TZUZGeheugen::GroepIndex(std::string_view groep) { return IndexIn(kGeheugenGroepen, groep); }
+
+TZUZGeheugen::TTabel* TReken_ZUZ::Geheugen() const {
+    if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
+    return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
+                                        std::string_view soort) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+    return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int v = TZUZGeheugen::VoerIndex(voer);
+    return v < 0 || groep < 0 || groep > 17 ? nullptr : &t->VemVoorraadGraas[v][groep];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(std::string_view voer) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int v = TZUZGeheugen::VoerIndex(voer);
+    return v < 0 ? nullptr : &t->OpnameMelkvee[v];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::VoeropnamePlek(std::string_view groep, std::string_view voer,
+                                                  std::string_view soort) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
+              s = TZUZGeheugen::SoortIndex(soort);
+    return g < 0 || v < 0 || s < 0 ? nullptr : &t->Voeropname[g][v][s];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_view dier) const {
+    static constexpr std::string_view kDieren[] = {"VEE", "MK", "PI", "KA"};
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int s = static_cast<int>(type), d = IndexIn(kDieren, dier);
+    return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    return t ? &t->AandeelNatuur_Vg_Melkvee : nullptr;
+}
+
+// --- the module's contract ---------------------------------------------------------------
+
 void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
+    geheugen_.Wis();
     v_ = TZUZVelden{};
     v_.TypeVoerverbruik = "ZUZ";
     TRekenInvoer& in = Invoer();
@@ -141,20 +225,39 @@ void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
 void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
     if (type != "ZUZ" && type != "METING") throw EFout("Reken_ZUZ - Onbkende type TypeVoerverbruik: " + type);
     v_.TypeVoerverbruik = type;
+    geheugen_.Wis();
 }
 
 void TReken_ZUZ::BerekenModule() {
-    VerdeelVoer_OvGraas();
-    // The stocks may leave the dairy cattle less than nothing of a feed group.
-    for (const auto& [voer, naam] : kNegatieveOpname)
-        if (Round(Voeding_Opname_Ds(voer)) < 0)
-            throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
-    VerdeelVoer_Melkvee();
+    // Nothing kept before the pass holds after it.
+    struct TWisNaAfloop {
+        TZUZGeheugen& g;
+        ~TWisNaAfloop() { g.Wis(); }
+    } wisNaAfloop{geheugen_};
+    geheugen_.Wis();
+    {
+        // The distributions fill the fields the getters read: nothing is kept while they run.
+        struct TPauze {
+            TZUZGeheugen& g;
+            explicit TPauze(TZUZGeheugen& geheugen) : g(geheugen) { g.Pauze = true; }
+            ~TPauze() {
+                g.Pauze = false;
+                g.Wis();
+            }
+        } pauze(geheugen_);
+        VerdeelVoer_OvGraas();
+        // The stocks may leave the dairy cattle less than nothing of a feed group.
+        for (const auto& [voer, naam] : kNegatieveOpname)
+            if (Round(Voeding_Opname_Ds(voer)) < 0)
+                throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
+        VerdeelVoer_Melkvee();
+    }
+    // These fill only excretion, hour and share fields, which no kept getter reads.
     BerekenBrutoExcretie();
     VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
     // Intake totals, shares and intake factors are only needed by the full-cycle calculations.
-    if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer());
+    if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer(), geheugen_);
 }
 
 void TReken_ZUZ::VerdeelBrutoExcretie() {

@@ -4,7 +4,9 @@
 // manure and pasture; the other modules and the driver read its intake totals, shares and
 // factors. Messages begin with "Reken_ZUZ - ".
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/module.h"
 #include "calc/publish.h"
@@ -52,9 +54,72 @@ struct TZUZVelden {
     bool operator==(const TZUZVelden&) const = default;
 };
 
+// Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
+// VemVoorraadGraas, GehaltevoerGraas, GehalteVoer, GehalteVoer_NaCor, OpnameMelkvee,
+// VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
+// AandeelNatuur_Vg_Melkvee). With what they call they read the norm store, the process-wide
+// factor set, the feed stock, milk, herd, grazing, housing and grass records of the input and,
+// of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act arrays,
+// Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the module's own
+// pass (which empties the tables around each change) and by SetTypeVoerverbruik; the other
+// modules edit manure records and soil shares that no kept getter reads; the driver's side pass
+// points the module at copies (ContextGewisseld); the grass-intake formulas switch the plan's
+// own grass intake off for a while, so there is one table per state of that switch. A getter
+// that comes to read more must empty the tables where that changes. A generation number
+// empties the tables at once.
+struct TZUZGeheugen {
+    static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
+    static constexpr int nSoort = 22;  // the content and quantity codes of the getters
+    static constexpr int nGroep = 3;   // MK PI KA
+    struct TWaarde {
+        float W = 0;
+        std::uint32_t Gen = 0;
+    };
+    using TVoerSoort = TWaarde[nVoer][nSoort];
+    struct TTabel {
+        TVoerSoort Voorraad, VoorraadMelkvee, GehalteVoer, GehalteVoer_NaCor, GehaltevoerGraas;
+        TWaarde VemVoorraadGraas[nVoer][18];
+        TWaarde Voeropname[nGroep][nVoer][nSoort];
+        TWaarde OpnameMelkvee[nVoer];
+        TVoerSoort VoeropnameMelkvee_Jaar;
+        TWaarde VerdelingMestExcretieDVW[4][4];  // by TdvwSoort and "VEE", "MK", "PI", "KA"
+        TWaarde AandeelNatuur_Vg_Melkvee;
+    };
+    TTabel Tabel[2];  // by the plan's own grass intake switch
+    std::uint32_t Gen = 1;
+    int Rondes = 0;     // driver runs under way
+    bool Pauze = false; // the module's own pass is filling its fields
+
+    void Wis();
+    // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
+    static int VoerIndex(std::string_view voer);
+    static int SoortIndex(std::string_view soort);
+    static int GroepIndex(std::string_view groep);
+};
+
 class TReken_ZUZ : public TRekenModule {
 public:
     explicit TReken_ZUZ(TReken& reken) : TRekenModule(reken, "Reken_ZUZ") {}
+
+    // Lets the feed getters keep their figures while it lives; the driver makes one for each run
+    // once every module has its run context, so getters asked outside a run (or by a test after
+    // it) always read the input as it is then.
+    class TOnthoudRonde {
+    public:
+        explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz) {
+            zuz_.geheugen_.Wis();
+            ++zuz_.geheugen_.Rondes;
+        }
+        ~TOnthoudRonde() {
+            --zuz_.geheugen_.Rondes;
+            zuz_.geheugen_.Wis();
+        }
+        TOnthoudRonde(const TOnthoudRonde&) = delete;
+        TOnthoudRonde& operator=(const TOnthoudRonde&) = delete;
+
+    private:
+        TReken_ZUZ& zuz_;
+    };
 
     // Stores the run, resets the fields, sets the feed-use type to "ZUZ" and edits the input
     // by farm type: a dairy farm ("MK") gets young-stock ages 0 and 25 months, a young-stock
@@ -386,7 +451,30 @@ private:
     // pass checks that the groups add up to the whole.
     void VerdeelBrutoExcretie();
 
+    void ContextGewisseld() override { geheugen_.Wis(); }
+    // The table of the current state, or nullptr when figures are not kept now.
+    TZUZGeheugen::TTabel* Geheugen() const;
+    // The place of a feed and kind in one of the tables, or nullptr.
+    TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
+                                std::string_view soort) const;
+    TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
+    TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
+    TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
+    TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
+    TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
+    // The kept figure at a place, or the one worked out and kept there.
+    template <class F>
+    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {
+        if (!plek) return bereken();
+        const std::uint32_t gen = geheugen_.Gen;
+        if (plek->Gen == gen) return plek->W;
+        const float w = bereken();
+        if (geheugen_.Gen == gen) *plek = {w, gen};
+        return w;
+    }
+
     TZUZVelden v_;
+    mutable TZUZGeheugen geheugen_;  // never part of the fields record
 };
 
 }  // namespace tolvane

@@ -91,68 +91,72 @@ const PerVemRij* ZoekPerVem(const std::string& soort) {
 }  // namespace
 
 float TReken_ZUZ::GehalteVoer(const std::string& voer, const std::string& soort) const {
-    const TRekenInvoer& in = Invoer();
-    const TNormen& normen = Normen();
-    if (voer == "VG") {
-        // The share of nature grass in the grass the herd eats; none without nature grassland.
-        const extended m = AandeelNatuur_Vg_Melkvee();
-        return static_cast<single>(GehalteVoer("VGN", soort) * m + GehalteVoer("VGP", soort) * (1 - m));
-    }
-    if (voer == "VGN" || voer == "VGP") {
-        const GrasSoort s = ZoekGrasSoort(soort);
-        const TVoerNummers& nr = normen.Normen_Voer().Nummers;
-        const TVoer& weiden = StandaardVoer(normen, voer_vg, &TVoerNummers::VoerNr_Weiden);
-        const RecParam_Gras& gras = in.Param_Gras;
-        // The plan's grass contents hold for both kinds of grass.
-        const bool natuur = voer == "VGN";
-        switch (s) {
-            case GrasSoort::DS: return weiden.DS;
-            case GrasSoort::RAS: return weiden.RAS;
-            case GrasSoort::OS: return 1000 - weiden.RAS;
-            case GrasSoort::VOS: return static_cast<single>((1000 - extended{weiden.RAS}) * weiden.VCOS);
-            case GrasSoort::VEM:
-                return gras.jnOpg ? gras.GehVEM : natuur ? Geh_standaard_gras("VGN", "VEM") : Vg_Vem("VGP");
-            case GrasSoort::RE:
-                return gras.jnOpg ? gras.GehRE
-                       : natuur   ? Geh_standaard_gras("VGN", "RE")
-                                  : RE_VgP(Geh_per_VEM_weidgras("N"));
-            case GrasSoort::N:
-            case GrasSoort::P:
-                if (gras.jnOpg) return s == GrasSoort::N ? static_cast<single>(gras.GehRE / 6.25L) : gras.GehP;
-                if (natuur) return Geh_standaard_gras("VGN", soort);
-                return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
-            case GrasSoort::VRE:
-                return VRE_Vg(normen, 1,
-                              gras.jnOpg ? gras.GehRE
-                              : natuur   ? Geh_standaard_gras("VGN", "RE")
-                                         : GehalteVoer("VGP", "RE"));
-            case GrasSoort::CH4: {
-                if (gras.jnOpg) return gras.GehCH4;
-                // Grass fed in the barn in summer has its own methane factor.
-                const extended z = v_.AandeelZstv_Vg;
-                return static_cast<single>(CH4_Vg(normen, nr.VoerNr_Zomerstal, 1) * z +
-                                           CH4_Vg(normen, nr.VoerNr_Weiden, 1) * (1 - z));
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, voer, soort), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        const TNormen& normen = Normen();
+        if (voer == "VG") {
+            // The share of nature grass in the grass the herd eats; none without nature grassland.
+            const extended m = AandeelNatuur_Vg_Melkvee();
+            return static_cast<single>(GehalteVoer("VGN", soort) * m + GehalteVoer("VGP", soort) * (1 - m));
+        }
+        if (voer == "VGN" || voer == "VGP") {
+            const GrasSoort s = ZoekGrasSoort(soort);
+            const TVoerNummers& nr = normen.Normen_Voer().Nummers;
+            const TVoer& weiden = StandaardVoer(normen, voer_vg, &TVoerNummers::VoerNr_Weiden);
+            const RecParam_Gras& gras = in.Param_Gras;
+            // The plan's grass contents hold for both kinds of grass.
+            const bool natuur = voer == "VGN";
+            switch (s) {
+                case GrasSoort::DS: return weiden.DS;
+                case GrasSoort::RAS: return weiden.RAS;
+                case GrasSoort::OS: return 1000 - weiden.RAS;
+                case GrasSoort::VOS: return static_cast<single>((1000 - extended{weiden.RAS}) * weiden.VCOS);
+                case GrasSoort::VEM:
+                    return gras.jnOpg ? gras.GehVEM : natuur ? Geh_standaard_gras("VGN", "VEM") : Vg_Vem("VGP");
+                case GrasSoort::RE:
+                    return gras.jnOpg ? gras.GehRE
+                           : natuur   ? Geh_standaard_gras("VGN", "RE")
+                                      : RE_VgP(Geh_per_VEM_weidgras("N"));
+                case GrasSoort::N:
+                case GrasSoort::P:
+                    if (gras.jnOpg) return s == GrasSoort::N ? static_cast<single>(gras.GehRE / 6.25L) : gras.GehP;
+                    if (natuur) return Geh_standaard_gras("VGN", soort);
+                    return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
+                case GrasSoort::VRE:
+                    return VRE_Vg(normen, 1,
+                                  gras.jnOpg ? gras.GehRE
+                                  : natuur   ? Geh_standaard_gras("VGN", "RE")
+                                             : GehalteVoer("VGP", "RE"));
+                case GrasSoort::CH4: {
+                    if (gras.jnOpg) return gras.GehCH4;
+                    // Grass fed in the barn in summer has its own methane factor.
+                    const extended z = v_.AandeelZstv_Vg;
+                    return static_cast<single>(CH4_Vg(normen, nr.VoerNr_Zomerstal, 1) * z +
+                                               CH4_Vg(normen, nr.VoerNr_Weiden, 1) * (1 - z));
+                }
             }
         }
-    }
 
-    // A stock group: the content of its net use.
-    if (soort != "DS") return static_cast<single>(VeiligDelen(Voorraad(voer, soort), Voorraad(voer, "HOEV")));
-    const extended kgds = std::max<extended>(Voorraad(voer, "KGDS"), 0);
-    const extended kgpr = std::max<extended>(Voorraad(voer, "KGPR"), 0);
-    if (kgds > 0 && kgpr > 0) return static_cast<single>(1000 * kgds / kgpr);
-    for (const StandaardDs& r : kStandaardDs)
-        if (r.Code == voer) return StandaardVoer(normen, r.Cat, r.Nr).DS;
-    return kDsZonderStandaard;
+        // A stock group: the content of its net use.
+        if (soort != "DS") return static_cast<single>(VeiligDelen(Voorraad(voer, soort), Voorraad(voer, "HOEV")));
+        const extended kgds = std::max<extended>(Voorraad(voer, "KGDS"), 0);
+        const extended kgpr = std::max<extended>(Voorraad(voer, "KGPR"), 0);
+        if (kgds > 0 && kgpr > 0) return static_cast<single>(1000 * kgds / kgpr);
+        for (const StandaardDs& r : kStandaardDs)
+            if (r.Code == voer) return StandaardVoer(normen, r.Cat, r.Nr).DS;
+        return kDsZonderStandaard;
+    });
 }
 
 float TReken_ZUZ::GehalteVoer_NaCor(const std::string& voer, const std::string& soort) const {
-    if (voer == "VG") return GehalteVoer("VG", soort);
-    const extended m = VoorraadMelkvee(voer, soort);
-    const extended h = VoorraadMelkvee(voer, "HOEV");
-    // What rounds to no kilogram gives no content.
-    if (Round(m) == 0 || Round(h) == 0) return 0;
-    return static_cast<single>(m / h);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, voer, soort), [&]() -> float {
+        if (voer == "VG") return GehalteVoer("VG", soort);
+        const extended m = VoorraadMelkvee(voer, soort);
+        const extended h = VoorraadMelkvee(voer, "HOEV");
+        // What rounds to no kilogram gives no content.
+        if (Round(m) == 0 || Round(h) == 0) return 0;
+        return static_cast<single>(m / h);
+    });
 }
 
 float TReken_ZUZ::Geh_standaard_gras(const std::string& voer, const std::string& soort) const {

@@ -99,41 +99,43 @@ float TReken_ZUZ::PcUren_Melkvee(char SW) const {
 }
 
 float TReken_ZUZ::VerdelingMestExcretieDVW(TdvwSoort type, const std::string& dier) const {
-    if (dier == "VEE") {
-        if (type == dvw_tot) return 1;
-        return static_cast<single>(extended{VerdelingMestExcretieDVW(type, "MK")} +
-                                   VerdelingMestExcretieDVW(type, "PI") + VerdelingMestExcretieDVW(type, "KA"));
-    }
-    if (type == dvw_tot)
-        return static_cast<single>(extended{VerdelingMestExcretieDVW(dvw_drijf, dier)} +
-                                   VerdelingMestExcretieDVW(dvw_vast, dier) + VerdelingMestExcretieDVW(dvw_weid, dier));
+    return Onthoud(VerdelingPlek(type, dier), [&]() -> float {
+        if (dier == "VEE") {
+            if (type == dvw_tot) return 1;
+            return static_cast<single>(extended{VerdelingMestExcretieDVW(type, "MK")} +
+                                       VerdelingMestExcretieDVW(type, "PI") + VerdelingMestExcretieDVW(type, "KA"));
+        }
+        if (type == dvw_tot)
+            return static_cast<single>(extended{VerdelingMestExcretieDVW(dvw_drijf, dier)} +
+                                       VerdelingMestExcretieDVW(dvw_vast, dier) + VerdelingMestExcretieDVW(dvw_weid, dier));
 
-    const TRekenInvoer& in = Invoer();
-    const char soort = dier.empty() ? '\0' : dier[0];
-    if (soort != 'M' && soort != 'P' && soort != 'K')
-        throw EFout("Reken_ZUZ - VerdelingMestExcretieDVW: Onbekende diersoort stalmest: " + dier);
-    // What each group excretes: its N intake less what it fixes (the cows with their milk).
-    const auto excretie = [&](const char* groep, extended vastgelegd) {
-        const extended e = extended{VoeropnameMelkveeGroep(groep, "TOT", "N")} - vastgelegd;
-        return e < 0 ? 0 : e;
-    };
-    const extended eMk =
-        excretie("MK", extended{VastleggingMelkveeGroep("MK", min_N)} + VastleggingMelkveeGroep("MELK", min_N));
-    const extended ePi = excretie("PI", VastleggingMelkveeGroep("PI", min_N));
-    const extended eKa = excretie("KA", VastleggingMelkveeGroep("KA", min_N));
-    const extended som = eMk + ePi + eKa;
+        const TRekenInvoer& in = Invoer();
+        const char soort = dier.empty() ? '\0' : dier[0];
+        if (soort != 'M' && soort != 'P' && soort != 'K')
+            throw EFout("Reken_ZUZ - VerdelingMestExcretieDVW: Onbekende diersoort stalmest: " + dier);
+        // What each group excretes: its N intake less what it fixes (the cows with their milk).
+        const auto excretie = [&](const char* groep, extended vastgelegd) {
+            const extended e = extended{VoeropnameMelkveeGroep(groep, "TOT", "N")} - vastgelegd;
+            return e < 0 ? 0 : e;
+        };
+        const extended eMk =
+            excretie("MK", extended{VastleggingMelkveeGroep("MK", min_N)} + VastleggingMelkveeGroep("MELK", min_N));
+        const extended ePi = excretie("PI", VastleggingMelkveeGroep("PI", min_N));
+        const extended eKa = excretie("KA", VastleggingMelkveeGroep("KA", min_N));
+        const extended som = eMk + ePi + eKa;
 
-    extended aandeel = 0, weide = 0, drijf = 0;
-    switch (soort) {
-        case 'M': aandeel = VeiligDelen(eMk, som), weide = PcUren_Koeien('W') / 100.0L, drijf = in.PcDrijfMk; break;
-        case 'P': aandeel = VeiligDelen(ePi, som), weide = PcUren_Pinken('W') / 100.0L, drijf = in.PcDrijfPi; break;
-        default: aandeel = VeiligDelen(eKa, som), weide = PcUren_Kalveren('W') / 100.0L, drijf = in.PcDrijfKa; break;
-    }
-    switch (type) {
-        case dvw_drijf: return static_cast<single>(drijf * aandeel * (1 - weide) / 100);
-        case dvw_vast: return static_cast<single>((1 - drijf / 100) * aandeel * (1 - weide));
-        default: return static_cast<single>(aandeel * weide);
-    }
+        extended aandeel = 0, weide = 0, drijf = 0;
+        switch (soort) {
+            case 'M': aandeel = VeiligDelen(eMk, som), weide = PcUren_Koeien('W') / 100.0L, drijf = in.PcDrijfMk; break;
+            case 'P': aandeel = VeiligDelen(ePi, som), weide = PcUren_Pinken('W') / 100.0L, drijf = in.PcDrijfPi; break;
+            default: aandeel = VeiligDelen(eKa, som), weide = PcUren_Kalveren('W') / 100.0L, drijf = in.PcDrijfKa; break;
+        }
+        switch (type) {
+            case dvw_drijf: return static_cast<single>(drijf * aandeel * (1 - weide) / 100);
+            case dvw_vast: return static_cast<single>((1 - drijf / 100) * aandeel * (1 - weide));
+            default: return static_cast<single>(aandeel * weide);
+        }
+    });
 }
 
 float TReken_ZUZ::VerdelingMestExcretieOvGraasDVW(TdvwSoort type, int g) const {

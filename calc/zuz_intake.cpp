@@ -128,15 +128,17 @@ bool TReken_ZUZ::jnGraskuilVoorraad() const { return Voorraad("GK", "HOEV") > 0;
 // --- intake and use by feed group ------------------------------------------------------------
 
 float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
-    if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
-    if (voer == "GK") {
-        const extended vem = jnGraskuilVoorraad() ? extended{GehalteVoer("GK", "VEM")} : kVemGraskuilZonderVoorraad;
-        return static_cast<single>(VeiligDelen(extended{kVemOpname_Gk()} * 1000, vem));
-    }
-    if (voer == "SM") return static_cast<single>(VeiligDelen(extended{kVemOpname_Sm()} * 1000, GehalteVoer("SM", "VEM")));
-    if (voer == "NT" || voer == "NT_RV" || voer == "NT_BP" || voer == "KV" || voer == "MP")
-        return static_cast<single>(extended{RestFr_Voeren(voer)} * VoorraadMelkvee(voer, "HOEV"));
-    throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + voer);
+    return Onthoud(OpnameMelkveePlek(voer), [&]() -> float {
+        if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
+        if (voer == "GK") {
+            const extended vem = jnGraskuilVoorraad() ? extended{GehalteVoer("GK", "VEM")} : kVemGraskuilZonderVoorraad;
+            return static_cast<single>(VeiligDelen(extended{kVemOpname_Gk()} * 1000, vem));
+        }
+        if (voer == "SM") return static_cast<single>(VeiligDelen(extended{kVemOpname_Sm()} * 1000, GehalteVoer("SM", "VEM")));
+        if (voer == "NT" || voer == "NT_RV" || voer == "NT_BP" || voer == "KV" || voer == "MP")
+            return static_cast<single>(extended{RestFr_Voeren(voer)} * VoorraadMelkvee(voer, "HOEV"));
+        throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + voer);
+    });
 }
 
 float TReken_ZUZ::VerbruikMelkvee(const std::string& voer) const {
@@ -172,46 +174,50 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 
 float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
                                          const std::string& soort) const {
-    if (voer == "TOT") {
-        extended som = 0;
-        for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
-        return static_cast<single>(som);
-    }
-    const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
-                                                                                                       : nullptr;
-    if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
-    double RecOpname::*veld = nullptr;
-    if (voer == "VG") veld = &RecOpname::Vg_Kgds;
-    if (voer == "GK") veld = &RecOpname::Gk_Kgds;
-    if (voer == "SM") veld = &RecOpname::Sm_Kgds;
-    if (voer == "NT") veld = &RecOpname::Nt_Kgds;
-    if (voer == "KV") veld = &RecOpname::Kv_Kg;
-    if (voer == "MP") veld = &RecOpname::Mp_Kg;
-    if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
-    if (!Bevat(kSoortenMelkvee, soort)) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+    return Onthoud(VoeropnamePlek(groep, voer, soort), [&]() -> float {
+        if (voer == "TOT") {
+            extended som = 0;
+            for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
+            return static_cast<single>(som);
+        }
+        const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
+                                                                                                           : nullptr;
+        if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
+        double RecOpname::*veld = nullptr;
+        if (voer == "VG") veld = &RecOpname::Vg_Kgds;
+        if (voer == "GK") veld = &RecOpname::Gk_Kgds;
+        if (voer == "SM") veld = &RecOpname::Sm_Kgds;
+        if (voer == "NT") veld = &RecOpname::Nt_Kgds;
+        if (voer == "KV") veld = &RecOpname::Kv_Kg;
+        if (voer == "MP") veld = &RecOpname::Mp_Kg;
+        if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
+        if (!Bevat(kSoortenMelkvee, soort)) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
 
-    const extended q = o->*veld;
-    const bool product = voer == "KV" || voer == "MP";
-    if (soort == "HOEV") return static_cast<single>(q);
-    if (soort == "DS") return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
-    extended w;
-    if (voer == "VG" && soort == "VN")
-        w = q * GehalteVoer("VG", "VRE") / 1000;
-    else if (soort == "OS" || soort == "VOS" || soort == "RAS")
-        w = q * GehalteVoer(voer, soort) / 1000;
-    else
-        w = q * GehalteVoer_NaCor(voer, SleutelVan(soort)) / 1000;
-    return static_cast<single>(NaarSoort(w, voer, soort));
+        const extended q = o->*veld;
+        const bool product = voer == "KV" || voer == "MP";
+        if (soort == "HOEV") return static_cast<single>(q);
+        if (soort == "DS") return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
+        extended w;
+        if (voer == "VG" && soort == "VN")
+            w = q * GehalteVoer("VG", "VRE") / 1000;
+        else if (soort == "OS" || soort == "VOS" || soort == "RAS")
+            w = q * GehalteVoer(voer, soort) / 1000;
+        else
+            w = q * GehalteVoer_NaCor(voer, SleutelVan(soort)) / 1000;
+        return static_cast<single>(NaarSoort(w, voer, soort));
+    });
 }
 
 float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const {
-    extended som = 0;
-    if (voer == "TOT") {
-        for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
-    } else {
-        for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
-    }
-    return static_cast<single>(som);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, voer, soort), [&]() -> float {
+        extended som = 0;
+        if (voer == "TOT") {
+            for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+        } else {
+            for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
+        }
+        return static_cast<single>(som);
+    });
 }
 
 float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const {

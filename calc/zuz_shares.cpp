@@ -27,23 +27,25 @@ extended NettoGebruik(const RecVoorraadTotaal& begin, const RecVoorraadTotaal& v
 }  // namespace
 
 float TReken_ZUZ::AandeelNatuur_Vg_Melkvee() const {
-    const TRekenInvoer& in = Invoer();
-    if (!(in.OppNatuur() > 0)) return 0;
-    const struct {
-        Tsysteem Sys;
-        const RecSysteem& Systeem;
-    } koe[] = {{sys_weidmk_b, in.WeidMk_B}, {sys_weidmk_o, in.WeidMk_O},   {sys_zstvmk_b, in.ZstvMk_B},
-               {sys_zstvmk_o, in.ZstvMk_O}, {sys_combimk_b, in.CombiMk_B}, {sys_combimk_o, in.CombiMk_O}};
-    extended natuur = 0;
-    for (const auto& k : koe) natuur += Formule_OpnameDsGras_Mlk(k.Sys) * Natuur(k.Systeem);
-    natuur += Formule_OpnameDsGras_Drg(sys_totaal) * Natuur(in.WeidDk_O);
-    natuur += Formule_OpnameDsGras_Pi(sys_weidpi_b) * Natuur(in.WeidPi_B);
-    natuur += Formule_OpnameDsGras_Pi(sys_weidpi_o) * Natuur(in.WeidPi_O);
-    natuur += Formule_OpnameDsGras_Ka(sys_weidka_b) * Natuur(in.WeidKa_B);
-    natuur += Formule_OpnameDsGras_Ka(sys_weidka_o) * Natuur(in.WeidKa_O);
-    const extended totaal = extended{Formule_OpnameDsGras_Mlk(sys_totaal)} + Formule_OpnameDsGras_Drg(sys_totaal) +
-                            Formule_OpnameDsGras_Pi(sys_totaal) + Formule_OpnameDsGras_Ka(sys_totaal);
-    return static_cast<single>(VeiligDelen(natuur, totaal));
+    return Onthoud(AandeelNatuurPlek(), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (!(in.OppNatuur() > 0)) return 0;
+        const struct {
+            Tsysteem Sys;
+            const RecSysteem& Systeem;
+        } koe[] = {{sys_weidmk_b, in.WeidMk_B}, {sys_weidmk_o, in.WeidMk_O},   {sys_zstvmk_b, in.ZstvMk_B},
+                   {sys_zstvmk_o, in.ZstvMk_O}, {sys_combimk_b, in.CombiMk_B}, {sys_combimk_o, in.CombiMk_O}};
+        extended natuur = 0;
+        for (const auto& k : koe) natuur += Formule_OpnameDsGras_Mlk(k.Sys) * Natuur(k.Systeem);
+        natuur += Formule_OpnameDsGras_Drg(sys_totaal) * Natuur(in.WeidDk_O);
+        natuur += Formule_OpnameDsGras_Pi(sys_weidpi_b) * Natuur(in.WeidPi_B);
+        natuur += Formule_OpnameDsGras_Pi(sys_weidpi_o) * Natuur(in.WeidPi_O);
+        natuur += Formule_OpnameDsGras_Ka(sys_weidka_b) * Natuur(in.WeidKa_B);
+        natuur += Formule_OpnameDsGras_Ka(sys_weidka_o) * Natuur(in.WeidKa_O);
+        const extended totaal = extended{Formule_OpnameDsGras_Mlk(sys_totaal)} + Formule_OpnameDsGras_Drg(sys_totaal) +
+                                Formule_OpnameDsGras_Pi(sys_totaal) + Formule_OpnameDsGras_Ka(sys_totaal);
+        return static_cast<single>(VeiligDelen(natuur, totaal));
+    });
 }
 
 float TReken_ZUZ::GetAandeelNatuur_Vg(const std::string& soort) const {

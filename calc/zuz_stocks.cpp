@@ -181,101 +181,109 @@ single MelkWaarde(const MelkSoort (&soorten)[N], const VolleMelk& melk, const st
 }  // namespace
 
 float TReken_ZUZ::Voorraad(const std::string& voer, const std::string& soort) const {
-    const VoorraadGroep* groep = nullptr;
-    for (const VoorraadGroep& g : kVoorraadGroepen)
-        if (g.Code == voer) groep = &g;
-    if (!groep) GooiOnbekende("Reken_ZUZ - Voorraad", "voersoort", voer);
-    const VoorraadSoort* s = nullptr;
-    for (const VoorraadSoort& k : kVoorraadSoorten)
-        if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) s = &k;
-    if (!s) GooiOnbekende("Reken_ZUZ - Voorraad", "soort", soort);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::Voorraad, voer, soort), [&]() -> float {
+        const VoorraadGroep* groep = nullptr;
+        for (const VoorraadGroep& g : kVoorraadGroepen)
+            if (g.Code == voer) groep = &g;
+        if (!groep) GooiOnbekende("Reken_ZUZ - Voorraad", "voersoort", voer);
+        const VoorraadSoort* s = nullptr;
+        for (const VoorraadSoort& k : kVoorraadSoorten)
+            if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) s = &k;
+        if (!s) GooiOnbekende("Reken_ZUZ - Voorraad", "soort", soort);
 
-    const TRekenInvoer& in = Invoer();
-    extended som = s->Term(in.*groep->Begin) + s->Term(in.*groep->Aanleg) - s->Term(in.*groep->Eind) -
-                   s->Term(in.*groep->VerkoopBegin) - s->Term(in.*groep->VerkoopAanleg);
-    // Milk products include the whole milk fed to calves, which has no footprint of its own.
-    if (voer == "MP" && soort.find("CO2") == std::string::npos) som += VolleMelk_Voeren(soort);
-    return static_cast<single>(som);
+        const TRekenInvoer& in = Invoer();
+        extended som = s->Term(in.*groep->Begin) + s->Term(in.*groep->Aanleg) - s->Term(in.*groep->Eind) -
+                       s->Term(in.*groep->VerkoopBegin) - s->Term(in.*groep->VerkoopAanleg);
+        // Milk products include the whole milk fed to calves, which has no footprint of its own.
+        if (voer == "MP" && soort.find("CO2") == std::string::npos) som += VolleMelk_Voeren(soort);
+        return static_cast<single>(som);
+    });
 }
 
 float TReken_ZUZ::VoorraadMelkvee(const std::string& voer, const std::string& soort) const {
-    // Roughage and by-products of the NT group are fed to other grazers as NT, each by its
-    // share of the group's net use.
-    const bool deelNt = voer == "NT_RV" || voer == "NT_BP";
-    const std::string basis = deelNt ? "NT" : voer;
-    const extended gebruik = Voorraad(voer, soort);
-    const extended deel = deelNt ? VeiligDelen(gebruik, Voorraad("NT", soort)) : 1;
-    // The quantity the other grazers eat of it.
-    const extended ovg = VeiligDelen(VemVoorraadGraas(basis, 0), GehaltevoerGraas(basis, "VEM")) * deel;
-    if (soort == "HOEV") return static_cast<single>(gebruik - ovg);
-    return static_cast<single>(gebruik - extended{GehaltevoerGraas(basis, soort)} * ovg);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoorraadMelkvee, voer, soort), [&]() -> float {
+        // Roughage and by-products of the NT group are fed to other grazers as NT, each by its
+        // share of the group's net use.
+        const bool deelNt = voer == "NT_RV" || voer == "NT_BP";
+        const std::string basis = deelNt ? "NT" : voer;
+        const extended gebruik = Voorraad(voer, soort);
+        const extended deel = deelNt ? VeiligDelen(gebruik, Voorraad("NT", soort)) : 1;
+        // The quantity the other grazers eat of it.
+        const extended ovg = VeiligDelen(VemVoorraadGraas(basis, 0), GehaltevoerGraas(basis, "VEM")) * deel;
+        if (soort == "HOEV") return static_cast<single>(gebruik - ovg);
+        return static_cast<single>(gebruik - extended{GehaltevoerGraas(basis, soort)} * ovg);
+    });
 }
 
 float TReken_ZUZ::VemVoorraadGraas(const std::string& voer, int groep) const {
     ControleerIndex("Reken_ZUZ - VemVoorraadGraas", "diergroep", groep, 0, 17);
-    const GraasGroep* g = nullptr;
-    for (const GraasGroep& r : kGraasGroepen)
-        if (r.Code == voer) g = &r;
-    const TRekenInvoer& in = Invoer();
-    const extended natuur = extended{in.WeidOvg_Vgn} / 100;
-    extended deel = 1;
-    if (g && g->Deel == GrasDeel::Natuur) deel = natuur;
-    if (g && g->Deel == GrasDeel::Productie) deel = 1 - natuur;
-    extended som = 0;
-    const int van = groep == 0 ? 1 : groep, tot = groep == 0 ? 17 : groep;
-    for (int i = van; i <= tot; ++i) {
-        const RecOvGraas& dier = in.OvGraas[i];
-        if (dier.jnEigenVoer) continue;
-        if (!g) GooiOnbekende("Reken_ZUZ - VemVoorraadGraas", "voersoort", voer);
-        som += extended{dier.nDieren} * (deel * (v_.*(g->kVem))[i]) * 1000;
-    }
-    return static_cast<single>(som);
+    return Onthoud(VemVoorraadGraasPlek(voer, groep), [&]() -> float {
+        const GraasGroep* g = nullptr;
+        for (const GraasGroep& r : kGraasGroepen)
+            if (r.Code == voer) g = &r;
+        const TRekenInvoer& in = Invoer();
+        const extended natuur = extended{in.WeidOvg_Vgn} / 100;
+        extended deel = 1;
+        if (g && g->Deel == GrasDeel::Natuur) deel = natuur;
+        if (g && g->Deel == GrasDeel::Productie) deel = 1 - natuur;
+        extended som = 0;
+        const int van = groep == 0 ? 1 : groep, tot = groep == 0 ? 17 : groep;
+        for (int i = van; i <= tot; ++i) {
+            const RecOvGraas& dier = in.OvGraas[i];
+            if (dier.jnEigenVoer) continue;
+            if (!g) GooiOnbekende("Reken_ZUZ - VemVoorraadGraas", "voersoort", voer);
+            som += extended{dier.nDieren} * (deel * (v_.*(g->kVem))[i]) * 1000;
+        }
+        return static_cast<single>(som);
+    });
 }
 
 float TReken_ZUZ::GehaltevoerGraas(const std::string& voer, const std::string& soort) const {
-    const TRekenInvoer& in = Invoer();
-    if (voer == "VG") {
-        const extended w = extended{in.WeidOvg_Vgn} / 100;
-        return static_cast<single>(GehaltevoerGraas("VGN", soort) * w + GehaltevoerGraas("VGP", soort) * (1 - w));
-    }
-    if (voer == "VGN") return GehalteVoer("VGN", soort);
-    if (voer == "VGP" && in.Param_Gras.jnOpg) {
-        const RecParam_Gras& gras = in.Param_Gras;
-        switch (ZoekGraasSoort(soort)) {
-            case GraasSoort::CH4: return gras.GehCH4;
-            case GraasSoort::N: return static_cast<single>(gras.GehRE / 6.25L);
-            case GraasSoort::OS: return GehalteVoer("VGP", "OS");
-            case GraasSoort::P: return gras.GehP;
-            case GraasSoort::RE: return gras.GehRE;
-            case GraasSoort::VEM: return gras.GehVEM;
-            case GraasSoort::VRE: return VRE_Vg(Normen(), 1, gras.GehRE);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehaltevoerGraas, voer, soort), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (voer == "VG") {
+            const extended w = extended{in.WeidOvg_Vgn} / 100;
+            return static_cast<single>(GehaltevoerGraas("VGN", soort) * w + GehaltevoerGraas("VGP", soort) * (1 - w));
         }
-    }
-    if (voer == "VGP") {
-        switch (ZoekGraasSoort(soort)) {
-            case GraasSoort::CH4: return GehalteVoer("VGP", soort);
-            case GraasSoort::N:
-            case GraasSoort::P:
-            case GraasSoort::RE: return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
-            case GraasSoort::OS: return GehalteVoer("VGP", "OS");
-            case GraasSoort::VEM: return Vg_Vem("VGP");
-            case GraasSoort::VRE: return VRE_Vg(Normen(), 1, GehaltevoerGraas("VGP", "RE"));
+        if (voer == "VGN") return GehalteVoer("VGN", soort);
+        if (voer == "VGP" && in.Param_Gras.jnOpg) {
+            const RecParam_Gras& gras = in.Param_Gras;
+            switch (ZoekGraasSoort(soort)) {
+                case GraasSoort::CH4: return gras.GehCH4;
+                case GraasSoort::N: return static_cast<single>(gras.GehRE / 6.25L);
+                case GraasSoort::OS: return GehalteVoer("VGP", "OS");
+                case GraasSoort::P: return gras.GehP;
+                case GraasSoort::RE: return gras.GehRE;
+                case GraasSoort::VEM: return gras.GehVEM;
+                case GraasSoort::VRE: return VRE_Vg(Normen(), 1, gras.GehRE);
+            }
         }
-    }
-    if (voer == "KV") {
-        switch (ZoekGraasSoort(soort)) {
-            case GraasSoort::CH4: return GehalteVoer("KV", soort);
-            case GraasSoort::N: return static_cast<single>(kStdKv_N);
-            case GraasSoort::OS: return GehalteVoer("KV", "OS");
-            case GraasSoort::P: return static_cast<single>(kStdKv_P);
-            case GraasSoort::RE: return static_cast<single>(kStdKv_RE);
-            case GraasSoort::VEM: return static_cast<single>(kStdKv_VEM);
-            case GraasSoort::VRE:
-                return VRE_Kv(Normen(), Normen().Normen_Voer().Nummers.VoerNr_Mengvoer, kStdKv_DS,
-                              static_cast<single>(kStdKv_RE));
+        if (voer == "VGP") {
+            switch (ZoekGraasSoort(soort)) {
+                case GraasSoort::CH4: return GehalteVoer("VGP", soort);
+                case GraasSoort::N:
+                case GraasSoort::P:
+                case GraasSoort::RE: return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
+                case GraasSoort::OS: return GehalteVoer("VGP", "OS");
+                case GraasSoort::VEM: return Vg_Vem("VGP");
+                case GraasSoort::VRE: return VRE_Vg(Normen(), 1, GehaltevoerGraas("VGP", "RE"));
+            }
         }
-    }
-    return GehalteVoer(voer, soort);
+        if (voer == "KV") {
+            switch (ZoekGraasSoort(soort)) {
+                case GraasSoort::CH4: return GehalteVoer("KV", soort);
+                case GraasSoort::N: return static_cast<single>(kStdKv_N);
+                case GraasSoort::OS: return GehalteVoer("KV", "OS");
+                case GraasSoort::P: return static_cast<single>(kStdKv_P);
+                case GraasSoort::RE: return static_cast<single>(kStdKv_RE);
+                case GraasSoort::VEM: return static_cast<single>(kStdKv_VEM);
+                case GraasSoort::VRE:
+                    return VRE_Kv(Normen(), Normen().Normen_Voer().Nummers.VoerNr_Mengvoer, kStdKv_DS,
+                                  static_cast<single>(kStdKv_RE));
+            }
+        }
+        return GehalteVoer(voer, soort);
+    });
 }
 
 float TReken_ZUZ::VolleMelk_Voeren(const std::string& soort) const {

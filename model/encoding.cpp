@@ -158,7 +158,16 @@ std::string KleineLetters(std::string_view s) {
 }
 
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    if (a.size() == b.size()) {
+    // Norm and code look-ups compare many ASCII names of other lengths. A character above ASCII
+    // never folds to ASCII, so a pure ASCII text only equals one of its own length.
+    if (a.size() != b.size()) {
+        const auto ascii = [](std::string_view s) {
+            for (char ch : s)
+                if (static_cast<unsigned char>(ch) >= 0x80) return false;
+            return true;
+        };
+        if (ascii(a) || ascii(b)) return false;
+    } else {
         bool ascii = true;
         for (std::size_t i = 0; i < a.size(); ++i) {
             unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);

@@ -94,8 +94,42 @@ void TNormen::VulNormen() {
     }
 }
 
+namespace {
+
+bool Ascii(std::string_view s) {
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
+char KleineAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
+
+}  // namespace
+
+std::size_t TNormen::TAsciiZonderHoofdletters::operator()(std::string_view s) const {
+    std::size_t h = 14695981039346656037ull;
+    for (char ch : s) h = (h ^ static_cast<unsigned char>(KleineAscii(ch))) * 1099511628211ull;
+    return h;
+}
+
+bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (KleineAscii(a[i]) != KleineAscii(b[i])) return false;
+    return true;
+}
+
 void TNormen::VulReferentiewaarden() {
+    FRef_VeldIndex.clear();
+    FRef_GroepIndex.clear();
     FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Fieldvalues);
+    // A free slot has no code and is never a group.
+    for (int g = 1; g <= ars_groep::Hoog; ++g)
+        if (!FRef_GroepCodes[g].empty() && Ascii(FRef_GroepCodes[g])) FRef_GroepIndex.emplace(FRef_GroepCodes[g], g);
+    // A name above ASCII never equals an ASCII one without regard to case: those stay out and
+    // are looked for one by one.
+    for (std::size_t i = 0; i < FRef_FieldNames.size(); ++i)
+        if (Ascii(FRef_FieldNames[i])) FRef_VeldIndex.emplace(FRef_FieldNames[i], i);
 }
 
 void TNormen::VulNormenMelkvee() {
@@ -135,7 +169,12 @@ void TNormen::VulNormenGHG() {
     // The reader appends behind the empty first row of each list.
     FNormen_GHG = TNormen_GHG{};
     FNormen_GHG.Meldingen = &FMeldingen;
+    FMechEneIndex.clear();
     FDataNormen->VulNormenGHG(FNormen_GHG, FNormen_MechEne);
+    for (std::int32_t i = ArrMechEne::Laag; i <= ArrMechEne::Hoog; ++i) {
+        const RecMechEne& m = FNormen_MechEne[i];
+        if (Ascii(m.MechCod) && Ascii(m.SpecCod)) FMechEneIndex.emplace(std::pair{m.MechCod, m.SpecCod}, i);
+    }
 }
 
 void TNormen::VulNormenScreening() { FDataNormen->VulNormenScreening(FNormen_Screening); }
@@ -197,16 +236,23 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
 
 std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     int groep = 0;
+    if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end())
+        groep = gevonden->second;
     // A free slot has no code and is never a group, also not for an empty code.
     for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
         if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;
     if (groep == 0) throw EFout("Normen: groepnaam niet gevonden: " + std::string(aGroepCode));
     const auto& namen = FRef_FieldNames;
-    auto p = std::find_if(namen.begin(), namen.end(),
-                          [&](const std::string& n) { return GelijkZonderHoofdletters(n, aVeldNaam); });
-    if (p == namen.end()) throw EFout("Normen: veldnaam niet gevonden: " + std::string(aVeldNaam));
+    std::size_t i;
+    if (const auto gevonden = FRef_VeldIndex.find(aVeldNaam); gevonden != FRef_VeldIndex.end()) {
+        i = gevonden->second;
+    } else {
+        auto p = std::find_if(namen.begin(), namen.end(),
+                              [&](const std::string& n) { return GelijkZonderHoofdletters(n, aVeldNaam); });
+        if (p == namen.end()) throw EFout("Normen: veldnaam niet gevonden: " + std::string(aVeldNaam));
+        i = static_cast<std::size_t>(p - namen.begin());
+    }
     const auto& waarden = FRef_Fieldvalues[groep];
-    auto i = static_cast<std::size_t>(p - namen.begin());
     return i < waarden.size() ? waarden[i] : std::string();
 }
 
@@ -366,6 +412,10 @@ std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
 }
 
 RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
+    // ASCII codes match only ASCII codes, all in the index; any other pair is looked for one by
+    // one, and so is the message of a pair not found.
+    if (const auto gevonden = FMechEneIndex.find(std::pair{aMechCod, aSpecCod}); gevonden != FMechEneIndex.end())
+        return FNormen_MechEne[gevonden->second].EneAmo;
     for (const auto& m : FNormen_MechEne)
         if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
             return m.EneAmo;

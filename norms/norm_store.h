@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "model/code_tables.h"
@@ -167,6 +169,34 @@ private:
     ars_groep FRef_GroepCodes, FRef_GroepNamen;
     std::vector<std::string> FRef_FieldNames;
     arl_groep FRef_Fieldvalues;
+    // The first position of each ASCII field name, found without regard to case: the driver asks
+    // for hundreds of reference values per run.
+    struct TAsciiZonderHoofdletters {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
+    // The first position of each ASCII reference group code and of each pair of ASCII machine and
+    // specification codes of the energy norms: the driver and the field-work norms ask for them
+    // thousands of times per run.
+    std::unordered_map<std::string, std::int32_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_GroepIndex;
+    struct TCodePaarZonderHoofdletters {
+        using is_transparent = void;
+        template <class P>
+        std::size_t operator()(const P& p) const {
+            const TAsciiZonderHoofdletters h;
+            return h(p.first) * 31 + h(p.second);
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const TAsciiZonderHoofdletters gelijk;
+            return gelijk(a.first, b.first) && gelijk(a.second, b.second);
+        }
+    };
+    std::unordered_map<std::pair<std::string, std::string>, std::int32_t, TCodePaarZonderHoofdletters,
+                       TCodePaarZonderHoofdletters>
+        FMechEneIndex;
     RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
     ArrNormenMest FNormen_Mest;
     ArrNormenStallen FNormen_Stallen;
