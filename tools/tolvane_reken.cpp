@@ -260,6 +260,8 @@ TBestandUitslag RekenNavigator(const TPlanLijst& plannen, TNormen& normen, TReke
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Verdicts on standard output and messages on standard error stay in order in a log.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     TOpties opties;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
