@@ -65,6 +65,16 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
+TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
+    bec_.FCO2Memo.clear();
+    ++bec_.FCO2MemoDiepte;
+}
+
+TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
+    bec_.FCO2Memo.clear();
+    --bec_.FCO2MemoDiepte;
+}
+
 single TReken_BEC::Eindig(const char* routine, const char* grootheid, extended waarde) {
     const single w = static_cast<single>(waarde);
     if (!std::isfinite(w))

@@ -66,6 +66,10 @@ float TReken_BEC::LoogStrippen() const {
 float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(5, aCO2em, co2cat, alloc, [&] { return CO2_Aan_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
     if (!IsGeldigLid<Tco2aan>(aCO2em))
         throw EFout(OnbekendeTekst("Reken_BEC - CO2_Aan", "co2em-cat", NaamVan(aCO2em)));
     if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;
