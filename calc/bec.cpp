@@ -65,13 +65,20 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
+void TReken_BEC::MemoLeeg() const {
+    FCO2Memo.clear();
+    FCO2MemoExt.clear();
+    for (auto& soort : FVeldwerkMemo)
+        for (auto& w : soort) w.reset();
+}
+
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
-    bec_.FCO2Memo.clear();
+    bec_.MemoLeeg();
     ++bec_.FCO2MemoDiepte;
 }
 
 TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
-    bec_.FCO2Memo.clear();
+    bec_.MemoLeeg();
     --bec_.FCO2MemoDiepte;
 }
 

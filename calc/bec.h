@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "calc/koolstof.h"
 #include "calc/methane_oxidation.h"
@@ -203,7 +205,7 @@ public:
         ~TCO2Onthouden();
         TCO2Onthouden(const TCO2Onthouden&) = delete;
         TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
-        void Vergeet() const { bec_.FCO2Memo.clear(); }
+        void Vergeet() const { bec_.MemoLeeg(); }
 
     private:
         const TReken_BEC& bec_;
@@ -213,18 +215,25 @@ private:
     // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
     // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
     mutable std::unordered_map<std::uint64_t, float> FCO2Memo;
+    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // the nitrogen module's soil N2O
     mutable int FCO2MemoDiepte = 0;
-    template <class F>
-    float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
-        if (FCO2MemoDiepte == 0) return reken();
+    void MemoLeeg() const;
+    template <class T, class F>
+    static T Onthoud(std::unordered_map<std::uint64_t, T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
+                     F&& reken) {
+        if (!aan) return reken();
         const std::uint64_t sleutel = (static_cast<std::uint64_t>(getter) << 48) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) |
                                       (alloc ? 1u : 0u);
-        if (const auto it = FCO2Memo.find(sleutel); it != FCO2Memo.end()) return it->second;
-        const float w = reken();
-        FCO2Memo.emplace(sleutel, w);
+        if (const auto it = memo.find(sleutel); it != memo.end()) return it->second;
+        const T w = reken();
+        memo.emplace(sleutel, w);
         return w;
+    }
+    template <class F>
+    float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
+        return Onthoud(FCO2Memo, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
     }
     // The footprint getters themselves, without keeping.
     float CO2_Pens_AllocVers(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const;
@@ -242,6 +251,9 @@ private:
         extended Gras = 0, Mais = 0, Akker = 0, Voeren = 0;
     };
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
+    TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
+    // Field work per norm kind and allocation, kept like the footprint figures.
+    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2];
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
 

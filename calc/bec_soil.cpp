@@ -26,7 +26,8 @@ constexpr extended kCO2_C = 44.0L / 12.0L;
 
 extended TReken_BEC::N2O_Stal_BEN(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
-    return Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 1, aGrond, aN2Oem, false,
+                   [&] { return extended{Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem)}; });
 }
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
