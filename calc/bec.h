@@ -215,7 +215,7 @@ private:
     // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
     // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
     mutable std::unordered_map<std::uint64_t, float> FCO2Memo;
-    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // the nitrogen module's soil N2O
+    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // soil N2O, fertiliser CO2 per land
     mutable int FCO2MemoDiepte = 0;
     void MemoLeeg() const;
     template <class T, class F>
