@@ -65,6 +65,23 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
+void TReken_BEC::MemoLeeg() const {
+    FCO2Memo.clear();
+    FCO2MemoExt.clear();
+    for (auto& soort : FVeldwerkMemo)
+        for (auto& w : soort) w.reset();
+}
+
+TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
+    bec_.MemoLeeg();
+    ++bec_.FCO2MemoDiepte;
+}
+
+TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
+    bec_.MemoLeeg();
+    --bec_.FCO2MemoDiepte;
+}
+
 single TReken_BEC::Eindig(const char* routine, const char* grootheid, extended waarde) {
     const single w = static_cast<single>(waarde);
     if (!std::isfinite(w))

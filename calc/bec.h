@@ -4,8 +4,12 @@
 // every other figure is a getter that recomputes from the input, the norms and the sibling
 // modules when asked, so nothing of an earlier run can go stale.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "calc/koolstof.h"
 #include "calc/methane_oxidation.h"
@@ -192,7 +196,54 @@ public:
         Arr<single, 1, 6> bewaard_[4];
     };
 
+    // While one lives, the footprint getters keep each figure they work out, so a total and its
+    // parts are worked out once. Only for a stretch in which nothing they read changes (input,
+    // norms, the modules' fields); Vergeet after such a change. Emptied when it starts and ends.
+    class TCO2Onthouden {
+    public:
+        explicit TCO2Onthouden(const TReken_BEC& bec);
+        ~TCO2Onthouden();
+        TCO2Onthouden(const TCO2Onthouden&) = delete;
+        TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
+        void Vergeet() const { bec_.MemoLeeg(); }
+
+    private:
+        const TReken_BEC& bec_;
+    };
+
 private:
+    // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
+    // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
+    mutable std::unordered_map<std::uint64_t, float> FCO2Memo;
+    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // soil N2O, fertiliser CO2 per land
+    mutable int FCO2MemoDiepte = 0;
+    void MemoLeeg() const;
+    template <class T, class F>
+    static T Onthoud(std::unordered_map<std::uint64_t, T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
+                     F&& reken) {
+        if (!aan) return reken();
+        const std::uint64_t sleutel = (static_cast<std::uint64_t>(getter) << 48) |
+                                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
+                                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) |
+                                      (alloc ? 1u : 0u);
+        if (const auto it = memo.find(sleutel); it != memo.end()) return it->second;
+        const T w = reken();
+        memo.emplace(sleutel, w);
+        return w;
+    }
+    template <class F>
+    float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
+        return Onthoud(FCO2Memo, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
+    }
+    // The footprint getters themselves, without keeping.
+    float CO2_Pens_AllocVers(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Stop_AllocVers(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const;
+    float CFP_Tot_OnFarmVers() const;
+    float CFP_Tot_OffFarmVers() const;
+
     // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
     // electricity in kWh, machines in kg CO2-eq.
     enum class TWerkNorm { diesel, elektriciteit, machines };
@@ -200,6 +251,9 @@ private:
         extended Gras = 0, Mais = 0, Akker = 0, Voeren = 0;
     };
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
+    TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
+    // Field work per norm kind and allocation, kept like the footprint figures.
+    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2];
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
 

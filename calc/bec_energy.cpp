@@ -267,6 +267,10 @@ float TReken_BEC::DiesVerbruik(bool alloc) const {
 float TReken_BEC::CO2_Ene(Tco2ene aCO2em, bool) const { return CO2_Ene_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Ene_Alloc(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(4, aCO2em, co2cat, alloc, [&] { return CO2_Ene_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const {
     if (!IsGeldigLid<Tco2ene>(aCO2em))
         throw EFout(OnbekendeTekst("Reken_BEC - CO2_Ene", "co2em-cat", NaamVan(aCO2em)));
     if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;

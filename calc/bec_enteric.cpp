@@ -142,6 +142,10 @@ float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(1, aCO2em, co2cat, alloc, [&] { return CO2_Pens_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Pens_AllocVers(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {
     // Enteric methane is biogenic only.
     if (co2cat != co2_tot && co2cat != co2_bio) return 0;
     if (aCO2em == co2pens_totaal)

@@ -69,6 +69,13 @@ extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, c
 }
 
 TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
+    if (FCO2MemoDiepte == 0) return VeldwerkVers(soort, alloc);
+    std::optional<TVeldwerk>& w = FVeldwerkMemo[static_cast<int>(soort)][alloc ? 1 : 0];
+    if (!w) w = VeldwerkVers(soort, alloc);
+    return *w;
+}
+
+TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) const {
     TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     TReken& reken = Reken();

@@ -207,6 +207,10 @@ float TReken_BEC::CH4_Stop(Tch4stop aCH4em) const {
 }
 
 float TReken_BEC::CO2_Stop_Alloc(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(2, aCO2em, co2cat, alloc, [&] { return CO2_Stop_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Stop_AllocVers(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const {
     if (co2cat != co2_tot && co2cat != co2_bio && co2cat != co2_fos) return 0;
     const TNormen_GHG& ghg = Normen().Normen_GHG();
     switch (aCO2em) {

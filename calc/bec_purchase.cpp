@@ -66,6 +66,10 @@ float TReken_BEC::LoogStrippen() const {
 float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(5, aCO2em, co2cat, alloc, [&] { return CO2_Aan_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
     if (!IsGeldigLid<Tco2aan>(aCO2em))
         throw EFout(OnbekendeTekst("Reken_BEC - CO2_Aan", "co2em-cat", NaamVan(aCO2em)));
     if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;
@@ -182,8 +186,10 @@ float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) cons
         case co2aan_mest: {
             const extended g = wg(), m = wm(), a = wa();
             // Fertiliser, by land category with its weight.
+            // The same with and without allocation: kept once per kind of CO2.
             const auto km = [&](TgrondCat grond, int gewas = 0) {
-                return extended{in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat)};
+                return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 2, static_cast<int>(grond) * 100 + gewas, co2cat, false,
+                               [&] { return extended{in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat)}; });
             };
             r = (km(grond_gp) + km(grond_gn) + km(grond_g_vt)) * g + (km(grond_m) + km(grond_m_vt)) * m +
                 km(grond_a_vt) * a;

@@ -173,6 +173,8 @@ void TReken_BEC::SchrijfResultaten() {
     if (!in.jnRekenKringloop) return;
     TPublicatie p(Ctx());
     TRekenUitvoer& uit = Uitvoer();
+    // Nothing the footprint getters read changes here but the soil shares of the two passes.
+    const TCO2Onthouden onthouden(*this);
 
     // 1 and 2. Oxidation of storage methane; organic matter per nitrogen of applied manure.
     p.ZetGetal(kCH4oxi_pcMesttot, {}, v_.FCH4stop_PcGeoxideerd);
@@ -289,6 +291,7 @@ void TReken_BEC::SchrijfResultaten() {
             } else {
                 terug.Zet();
             }
+            onthouden.Vergeet();
             // Each field as written (single), so the sums add what the output holds.
             const auto zet = [&](const TVeldRij& rij, extended waarde) {
                 p.ZetGetal(rij, {}, waarde);
@@ -331,6 +334,7 @@ void TReken_BEC::SchrijfResultaten() {
             G[pass] = extended{CO2_Aan_Alloc(co2aan_gras, co2_vox, true)} * C;
         }
     }
+    onthouden.Vergeet();
 
     // 12. Peat oxidation of purchased feed, the peat addition and the field emissions by crop.
     const auto vox = [&](Tco2aan cat) { return extended{CO2_Aan_Alloc(cat, co2_vox, true)} * C; };

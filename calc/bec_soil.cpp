@@ -26,7 +26,8 @@ constexpr extended kCO2_C = 44.0L / 12.0L;
 
 extended TReken_BEC::N2O_Stal_BEN(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
-    return Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 1, aGrond, aN2Oem, false,
+                   [&] { return extended{Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem)}; });
 }
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
@@ -78,6 +79,10 @@ float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
 float TReken_BEC::CO2_Veld(Tco2veld aCO2em) const { return CO2_Veld_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Veld_Alloc(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const {
+    return Onthoud(3, aCO2em, co2cat, alloc, [&] { return CO2_Veld_AllocVers(aCO2em, co2cat, alloc); });
+}
+
+float TReken_BEC::CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const {
     // Land-use change has no field term.
     if (co2cat != co2_tot && co2cat != co2_bio && co2cat != co2_fos && co2cat != co2_vox) return 0;
     if (!IsGeldigLid<Tco2veld>(aCO2em))

@@ -259,6 +259,10 @@ float TReken_BEC::EOS_Saldo(char aGrond, char aTeeltw) const {
 }
 
 float TReken_BEC::CFP_Tot_OnFarm() const {
+    return Onthoud(6, 0, 0, false, [&] { return CFP_Tot_OnFarmVers(); });
+}
+
+float TReken_BEC::CFP_Tot_OnFarmVers() const {
     const TRekenInvoer& in = Invoer();
     const TNormen_GHG& ghg = Normen().Normen_GHG();
     const extended ch4 =
@@ -275,6 +279,10 @@ float TReken_BEC::CFP_Tot_OnFarm() const {
 }
 
 float TReken_BEC::CFP_Tot_OffFarm() const {
+    return Onthoud(7, 0, 0, false, [&] { return CFP_Tot_OffFarmVers(); });
+}
+
+float TReken_BEC::CFP_Tot_OffFarmVers() const {
     const TRekenInvoer& in = Invoer();
     const extended r = (extended{CO2_Ene(co2ene_elek, in.jnEneRegis_Elek)} + CO2_Aan(co2aan_totaal) +
                         CO2_Ene(co2ene_ngasa, in.jnEneRegis_Gas) + CO2_Ene(co2ene_diesa, in.jnEneRegis_Dies) +

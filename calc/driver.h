@@ -270,6 +270,7 @@ private:
     float OppMelkvee();
     // The farm's greenhouse-gas quantity of score row 1..6, not divided.
     float BkgBedrijf(int aIndex);
+    float BkgBedrijfVers(int aIndex);
     void PortretTabellen();
     void IndicatorTabellen();
     // The farm balance, the cycles and the soil balances as the indicator tables read them.
@@ -396,6 +397,10 @@ private:
     TMeldingen eigenMeldingen_;
     std::string normenCode_;
     bool referentie_ = false;  // this run determines the reference group
+    // BkgBedrijf per row, kept only while the indicator tables are filled (bkgAan_): they ask
+    // the same rows per unit and change nothing it reads. Emptied when that starts and ends.
+    std::optional<float> bkgMemo_[7];
+    bool bkgAan_ = false;
     std::vector<TGepubliceerd>* gepubliceerd_ = nullptr;
     TWaarnemer waarnemer_;
 };

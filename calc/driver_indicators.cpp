@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "calc/bec.h"
 #include "calc/driver.h"
 #include "calc/publish.h"
 #include "model/numbers.h"
@@ -167,6 +168,17 @@ void TReken::IndicatorTabellen() {
     TRekenUitvoer& uit = ctx.Uitvoer;
     TPublicatie p(ctx);
     const int kolommen = referentie_ ? 2 : 1;
+    // The tables ask the footprint for every index; nothing here changes what it is made of.
+    const TReken_BEC::TCO2Onthouden onthouden(BEC());
+    struct TBkgOnthouden {
+        TReken& r;
+        explicit TBkgOnthouden(TReken& reken) : r(reken) { Aan(true); }
+        ~TBkgOnthouden() { Aan(false); }
+        void Aan(bool aan) {
+            for (auto& w : r.bkgMemo_) w.reset();
+            r.bkgAan_ = aan;
+        }
+    } bkgOnthouden(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)
         for (const TGetalTabel& t : kRantsoen) Schrijf(p, t, *this, kolom);

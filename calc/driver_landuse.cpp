@@ -221,8 +221,10 @@ void TReken::Kringlopen() {
         for (int r = 0; r <= 3; ++r) p.Zet(kKringBedrijfMut, {r, k}, mut(kMut[r]));
         p.Zet(kKringBedrijfMut, {4, k}, mut("OM") + mut("STR"));
         p.Zet(kKringBedrijfMut, {5, k}, mut("VEE"));
-        p.Zet(kKringBedrijfOvr, {0, k}, MinBalansOver(nut));
-        p.Zet(kKringBedrijfOvr, {1, k}, MinBalansBodem(nut));
+        // Asked again for the checks below; nothing they read changes while the rows are written.
+        const float over = MinBalansOver(nut), bodem = MinBalansBodem(nut);
+        p.Zet(kKringBedrijfOvr, {0, k}, over);
+        p.Zet(kKringBedrijfOvr, {1, k}, bodem);
 
         if (ref) {
             static constexpr const char* kRefAan[] = {"_bedbal_aantot", "_bedbal_aankv", "_bedbal_aanrv",
@@ -241,13 +243,13 @@ void TReken::Kringlopen() {
 
         if (k == 1) {
             const auto V = [&](Temverl v) { return extended{MinBalansVerl("N", v)}; };
-            p.Zet(kKringBedrijfVerl, {1}, V(emverl_nh3tot));
-            p.Zet(kKringBedrijfVerl, {2}, V(emverl_novtot) + V(emverl_n2ostop));
-            p.Zet(kKringBedrijfVerl, {3}, V(emverl_n2otot) - V(emverl_n2ostop));
-            p.Zet(kKringBedrijfOvr, {2, 1}, MinBalansBodem("N") + V(emverl_n2otot) - V(emverl_n2ostop));
-            p.Zet(kKringBedCheck, {1},
-                  extended{MinBalansOver("N")} - MinBalansBodem("N") - V(emverl_nh3tot) - V(emverl_n2otot) -
-                      V(emverl_novtot));
+            const extended nh3 = V(emverl_nh3tot), nov = V(emverl_novtot), n2o = V(emverl_n2otot),
+                           n2ostop = V(emverl_n2ostop);
+            p.Zet(kKringBedrijfVerl, {1}, nh3);
+            p.Zet(kKringBedrijfVerl, {2}, nov + n2ostop);
+            p.Zet(kKringBedrijfVerl, {3}, n2o - n2ostop);
+            p.Zet(kKringBedrijfOvr, {2, 1}, bodem + n2o - n2ostop);
+            p.Zet(kKringBedCheck, {1}, extended{over} - bodem - nh3 - n2o - nov);
             if (ref) {
                 refWaarde(kRefBedrijfAan, {8, 1}, 1, "_bedbal_aanklv");
                 refWaarde(kRefBedrijfAan, {9, 1}, 1, "_bedbal_aandep");
@@ -259,7 +261,7 @@ void TReken::Kringlopen() {
             }
         } else {
             p.ZetTekst(kKringBedrijfOvr, {2, 2}, uit.KringBedrijfOvr[1][2]);
-            p.Zet(kKringBedCheck, {2}, extended{MinBalansOver("P2O5")} - MinBalansBodem("P2O5"));
+            p.Zet(kKringBedCheck, {2}, extended{over} - bodem);
             if (ref) refWaarde(kRefBedrijfOvr, {2, 2}, 2, "_bedbal_ovrbod");
         }
 
@@ -323,14 +325,15 @@ void TReken::Kringlopen() {
         p.Zet(kKringBodAfvSm, {k}, BodBalansAfv(nut, "SM"));
         p.Zet(kKringBodAfvOv, {k}, BodBalansAfv(nut, "OV"));
         p.Zet(kKringBodAfvTot, {k}, BodBalansAfv(nut, "TOT"));
-        p.Zet(kKringBodOvrTot, {k}, BodBalansOvr(nut, "TOT"));
+        const float bodOvr = BodBalansOvr(nut, "TOT");
+        p.Zet(kKringBodOvrTot, {k}, bodOvr);
         if (k == 1) {
             p.ZetTekst(kKringBodOvrVrd, {1}, uit.OverschotBedrijf_Ha[2][1]);
             p.ZetTekst(kKringBodOvrN2O, {1}, uit.OverschotBedrijf_Ha[3][1]);
             p.ZetTekst(kKringBodOvrRst, {1}, uit.OverschotBedrijf_Ha[4][1]);
-            p.Zet(kKringBodCheck, {1}, extended{BodBalansOvr("N", "TOT")} - BEN().OverschotBodem('T', 'T'));
+            p.Zet(kKringBodCheck, {1}, extended{bodOvr} - BEN().OverschotBodem('T', 'T'));
         } else {
-            p.Zet(kKringBodCheck, {2}, extended{BodBalansOvr("P2O5", "TOT")} - MinBalansBodem("P2O5"));
+            p.Zet(kKringBodCheck, {2}, extended{bodOvr} - bodem);
         }
     }
 }
