@@ -177,8 +177,8 @@ private:
         bool operator()(std::string_view a, std::string_view b) const;
     };
     std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
-    // The first position of each ASCII reference group code and of each pair of ASCII machine and
-    // specification codes of the energy norms: the driver and the field-work norms ask for them
+    // The first position of each ASCII reference group code and of each pair of ASCII machine code
+    // and its sub-code (`SpecCod`) of the energy norms: the driver and the field-work norms ask for them
     // thousands of times per run.
     std::unordered_map<std::string, std::int32_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_GroepIndex;
     struct TCodePaarZonderHoofdletters {
