@@ -313,9 +313,6 @@ private:
     // or 'A', kg N for the farm.
     float VlinderbloemigenN(char aLand);
     float VeenMineralisatieN(char aLand);
-    // Fresh grass sold, natural and productive grassland together: quantities summed, contents
-    // weighted by quantity.
-    static RecVerkoop AfvoerVg(const TRekenInvoer& in);
     // The nitrogen module's nitrous oxide of soil and housing and the other nitrogen gases of
     // housing.
     float BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem);

@@ -163,18 +163,6 @@ float TReken::VeenMineralisatieN(char aLand) {
     }
 }
 
-RecVerkoop TReken::AfvoerVg(const TRekenInvoer& in) {
-    const RecVerkoop &n = in.Afvoer_Vgn, &p = in.Afvoer_Vgp;
-    RecVerkoop r;
-    const extended hoev = extended{n.Hoev} + p.Hoev;
-    r.Hoev = static_cast<single>(hoev);
-    const auto gemiddeld = [&](float a, float b) {
-        return static_cast<single>(VeiligDelen(extended{n.Hoev} * a + extended{p.Hoev} * b, hoev));
-    };
-    r.N = gemiddeld(n.N, p.N), r.P = gemiddeld(n.P, p.P), r.VEM = gemiddeld(n.VEM, p.VEM);
-    return r;
-}
-
 // --- supply, removal, stock change -----------------------------------------------------------
 
 float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
@@ -253,7 +241,7 @@ float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
         case 'S': t = c == 'N' ? in.StrAfvoer.kgN : in.StrAfvoer.kgP; break;
         case 'R':
             for (std::uint8_t k = 1; k <= 4; ++k) t += Inhoud(in.GetAfvoer_Gk(k), c) * fR;
-            t += Inhoud(AfvoerVg(in), c) * fV;
+            t += Inhoud(in.Afvoer_Vg(), c) * fV;
             for (int k = 1; k <= 4; ++k) t += Inhoud(in.Afvoer_Sm[k], c) * fR;
             t += Inhoud(in.Afvoer_Ov[1], c) + Inhoud(in.Afvoer_Ov[2], c);
             t += extended{BEP().AkkerbouwOogstAfvoer(cs, "R", 0)} + GanzenOpnameVg(c);

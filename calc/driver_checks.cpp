@@ -46,7 +46,7 @@ void TReken::Controles() {
     const TZUZVelden& z = ZUZ().Velden();
     TVersGras vg;
     vg.Aanvoer = in.Aanvoer_Vg;
-    vg.Afvoer = AfvoerVg(in);
+    vg.Afvoer = in.Afvoer_Vg();
     vg.FactorH = z.Factor_ZUZopnH_Versgras, vg.FactorN = z.Factor_ZUZopnN_Versgras;
     vg.FactorP = z.Factor_ZUZopnP_Versgras, vg.FactorV = z.Factor_ZUZopnV_Versgras;
     vg.OpnameH = z.HOpnameVg, vg.OpnameN = z.NOpnameVg, vg.OpnameP = z.POpnameVg, vg.OpnameV = z.VOpnameVg;

@@ -363,7 +363,7 @@ void TReken::ProductieVerhoudingen() {
     if (in.OppGras() > 0) {
         const extended rc = RestFr_ConsDS("GK");
         const extended G = ZUZ().Formule_OpnameDsGrasZUZ(sys_totaal);
-        const RecVerkoop vg = AfvoerVg(in);
+        const RecVerkoop vg = in.Afvoer_Vg();
         // Net production per hectare implied by the feed balance: laid in and grazed, less bought,
         // plus sold and eaten by geese.
         const auto verhouding = [&](extended aanleg, extended aankoop, extended weide, extended versAan,
