@@ -195,7 +195,6 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 km(grond_a_vt) * a;
             for (int k = 1; k <= 15; ++k) r += km(grond_a, k) * wk(k);
             r += vervoer(in.Km.Verbruik().kgProd, ghg.Afstand_Km);
-            // Purchased manure: the bought share of what was applied of each kind, at most all.
             // Purchased manure: the bought share of what was applied of each kind, at most all;
             // the rates are those the manure flows spread (kind 1..11 in manure-kind order).
             const TReken_MST& mstm = Reken().MST();

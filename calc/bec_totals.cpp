@@ -92,51 +92,28 @@ float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effe
             if (!(N > 0)) break;
             const TMSTVelden& mst = reken.MST().Velden();
             const struct {
-                float TRekenInvoer::*graspr, TRekenInvoer::*natuur, TRekenInvoer::*mais, TRekenInvoer::*akker;
                 RecMestGehalte TMSTVelden::*gehalte;
                 single TBECVelden::*osn;
                 TomSoort soort;
             } kSoorten[] = {
-                {&TRekenInvoer::DmGraasGrasprHa, &TRekenInvoer::DmGraasNatuurHa, &TRekenInvoer::DmGraasMaisHa,
-                 &TRekenInvoer::DmGraasAkkerHa, &TMSTVelden::FGehalteDmGraas, &TBECVelden::FToediening_DmGraas_OSN,
-                 om_dmgraas},
-                {&TRekenInvoer::VmGraasGrasprHa, &TRekenInvoer::VmGraasNatuurHa, &TRekenInvoer::VmGraasMaisHa,
-                 &TRekenInvoer::VmGraasAkkerHa, &TMSTVelden::FGehalteVmGraas, &TBECVelden::FToediening_VmGraas_OSN,
-                 om_vmgraas},
-                {&TRekenInvoer::DmStalGrasprHa, &TRekenInvoer::DmStalNatuurHa, &TRekenInvoer::DmStalMaisHa,
-                 &TRekenInvoer::DmStalAkkerHa, &TMSTVelden::FGehalteDmStal, &TBECVelden::FToediening_DmStal_OSN,
-                 om_dmstal},
-                {&TRekenInvoer::VmStalGrasprHa, &TRekenInvoer::VmStalNatuurHa, &TRekenInvoer::VmStalMaisHa,
-                 &TRekenInvoer::VmStalAkkerHa, &TMSTVelden::FGehalteVmStal, &TBECVelden::FToediening_VmStal_OSN,
-                 om_vmstal},
-                {&TRekenInvoer::CompostGrasprHa, &TRekenInvoer::CompostNatuurHa, &TRekenInvoer::CompostMaisHa,
-                 &TRekenInvoer::CompostAkkerHa, &TMSTVelden::FGehalteCompost, &TBECVelden::FToediening_Compost_OSN,
-                 om_compost},
-                {&TRekenInvoer::FracDunGrasprHa, &TRekenInvoer::FracDunNatuurHa, &TRekenInvoer::FracDunMaisHa,
-                 &TRekenInvoer::FracDunAkkerHa, &TMSTVelden::FGehalteFracDun, &TBECVelden::FToediening_FracDun_OSN,
-                 om_fracdun},
-                {&TRekenInvoer::FracDikGrasprHa, &TRekenInvoer::FracDikNatuurHa, &TRekenInvoer::FracDikMaisHa,
-                 &TRekenInvoer::FracDikAkkerHa, &TMSTVelden::FGehalteFracDik, &TBECVelden::FToediening_FracDik_OSN,
-                 om_fracdik},
-                {&TRekenInvoer::RenuWatGrasprHa, &TRekenInvoer::RenuWatNatuurHa, &TRekenInvoer::RenuWatMaisHa,
-                 &TRekenInvoer::RenuWatAkkerHa, &TMSTVelden::FGehalteRenuWat, &TBECVelden::FToediening_RenuWat_OSN,
-                 om_renuwat},
-                {&TRekenInvoer::MinConcGrasprHa, &TRekenInvoer::MinConcNatuurHa, &TRekenInvoer::MinConcMaisHa,
-                 &TRekenInvoer::MinConcAkkerHa, &TMSTVelden::FGehalteMinConc, &TBECVelden::FToediening_Minconc_OSN,
-                 om_minconc},
-                {&TRekenInvoer::DigestGrasprHa, &TRekenInvoer::DigestNatuurHa, &TRekenInvoer::DigestMaisHa,
-                 &TRekenInvoer::DigestAkkerHa, &TMSTVelden::FGehalteDigest, &TBECVelden::FToediening_Digest_OSN,
-                 om_digest},
-                {&TRekenInvoer::OverigGrasprHa, &TRekenInvoer::OverigNatuurHa, &TRekenInvoer::OverigMaisHa,
-                 &TRekenInvoer::OverigAkkerHa, &TMSTVelden::FGehalteOverig, &TBECVelden::FToediening_Overig_OSN,
-                 om_overig},
+                {&TMSTVelden::FGehalteDmGraas, &TBECVelden::FToediening_DmGraas_OSN, om_dmgraas},
+                {&TMSTVelden::FGehalteVmGraas, &TBECVelden::FToediening_VmGraas_OSN, om_vmgraas},
+                {&TMSTVelden::FGehalteDmStal, &TBECVelden::FToediening_DmStal_OSN, om_dmstal},
+                {&TMSTVelden::FGehalteVmStal, &TBECVelden::FToediening_VmStal_OSN, om_vmstal},
+                {&TMSTVelden::FGehalteCompost, &TBECVelden::FToediening_Compost_OSN, om_compost},
+                {&TMSTVelden::FGehalteFracDun, &TBECVelden::FToediening_FracDun_OSN, om_fracdun},
+                {&TMSTVelden::FGehalteFracDik, &TBECVelden::FToediening_FracDik_OSN, om_fracdik},
+                {&TMSTVelden::FGehalteRenuWat, &TBECVelden::FToediening_RenuWat_OSN, om_renuwat},
+                {&TMSTVelden::FGehalteMinConc, &TBECVelden::FToediening_Minconc_OSN, om_minconc},
+                {&TMSTVelden::FGehalteDigest, &TBECVelden::FToediening_Digest_OSN, om_digest},
+                {&TMSTVelden::FGehalteOverig, &TBECVelden::FToediening_Overig_OSN, om_overig},
             };
-            // Nitrogen of each kind on this land use; grassland adds nature to production.
+            // Nitrogen of each kind on this land use; grassland adds nature to production. The
+            // rates are those the manure flows spread, as the nitrogen module reads them.
+            const TReken_MST& m = reken.MST();
             extended n[11], totaal = 0;
             for (int i = 0; i < 11; ++i) {
                 const auto& s = kSoorten[i];
-                // The rates the manure flows spread, as the nitrogen module reads them.
-                const TReken_MST& m = Reken().MST();
                 const extended ton = aGrond == 'G' ? extended{m.ToedieningHa(i + 1, 'G')} + m.ToedieningHa(i + 1, 'N')
                                                    : extended{m.ToedieningHa(i + 1, aGrond)};
                 n[i] = ton * (mst.*s.gehalte).ghN;
