@@ -253,7 +253,10 @@ std::int32_t GeheelGetalUitTekst(std::string_view t) {
 
 std::int64_t Round(extended waarde) {
     if (std::isnan(waarde)) return 0;
-    extended r = std::nearbyint(waarde);  // default rounding mode: nearest, ties to even
+    // Nearly every figure passes here; llrint rounds in one instruction where nearbyint saves and
+    // restores the floating-point environment. Both round to nearest, ties to even.
+    if (std::fabs(waarde) < 4.0e18L) return std::llrint(waarde);
+    extended r = std::nearbyint(waarde);
     if (r >= 9223372036854775807.0L) return INT64_MAX;
     if (r <= -9223372036854775808.0L) return INT64_MIN;
     return static_cast<std::int64_t>(r);
