@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -68,8 +69,34 @@ void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 void TReken_BEC::MemoLeeg() const {
     FCO2Memo.clear();
     FCO2MemoExt.clear();
-    for (auto& soort : FVeldwerkMemo)
-        for (auto& w : soort) w.reset();
+    FCO2MemoOpzij.clear();
+    FCO2MemoVast.clear();
+    FEenheidMemo.clear();
+    FCO2MemoExtOpzij.clear();
+    for (auto* memo : {&FVeldwerkMemo, &FVeldwerkOpzij})
+        for (auto& soort : *memo)
+            for (auto& w : soort) w.reset();
+    FGrasWerkMemo.reset();
+    FGrasWerkOpzij.reset();
+}
+
+void TReken_BEC::MemoWissel() const {
+    FCO2Memo.swap(FCO2MemoOpzij);
+    FCO2MemoExt.swap(FCO2MemoExtOpzij);
+    std::swap(FVeldwerkMemo, FVeldwerkOpzij);
+    std::swap(FGrasWerkMemo, FGrasWerkOpzij);
+}
+
+float TReken_BEC::AllocLand(char aLand, int aGroep) const {
+    return Onthoud(og_alloc, aLand, aGroep, false, [&] {
+        TReken& r = Reken();
+        switch (aLand) {
+            case 'G': return r.AllocMelkveeGrasland();
+            case 'M': return r.AllocMelkveeMaisland();
+            case 'A': return r.AllocMelkveeAkkerland();
+            default: return r.AllocMelkveeAkkerGroep(aGroep);
+        }
+    });
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {

@@ -93,6 +93,10 @@ float TReken_BEC::CH4_ReductieBov(float aOpnDS) const {
 }
 
 float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
+    return Onthoud(og_ch4Pens, aCH4em, 0, false, [&] { return CH4_PensVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_PensVers(Tch4pens aCH4em) const {
     const TRekenInvoer& in = Invoer();
     switch (aCH4em) {
         case ch4pens_totaal:
@@ -121,7 +125,7 @@ float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
             const TPensMelkvee p = PensMelkvee(in, Reken().ZUZ());
             extended w = aCH4em == ch4pens_koeien ? p.Wk : aCH4em == ch4pens_jongvee ? p.Wp + p.Wc : p.Wk + p.Wp + p.Wc;
             if (in.Param_Pens.jnSelectie) w *= in.Param_Pens.Correctie;
-            return Eindig("CH4_Pens", NaamVan(aCH4em).c_str(), w);
+            return Eindig("CH4_Pens", aCH4em, w);
         }
         case ch4pens_vg:
         case ch4pens_gk:
@@ -135,7 +139,7 @@ float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
             const TPensMelkvee p = PensMelkvee(in, Reken().ZUZ());
             const extended eg = MethaanBijMais(Reken().ZUZ(), kGroep[aCH4em - ch4pens_vg], p.m);
             const extended w = extended{CH4_Pens(ch4pens_melkvee)} + CH4_Pens(ch4pens_reductie);
-            return Eindig("CH4_Pens", NaamVan(aCH4em).c_str(), VeiligDelen(eg, p.E) * w);
+            return Eindig("CH4_Pens", aCH4em, VeiligDelen(eg, p.E) * w);
         }
     }
     GooiOnbekende(kRoutinePens, "ch4em-cat", NaamVan(aCH4em));

@@ -173,7 +173,8 @@ void TReken_BEC::SchrijfResultaten() {
     if (!in.jnRekenKringloop) return;
     TPublicatie p(Ctx());
     TRekenUitvoer& uit = Uitvoer();
-    // Nothing the footprint getters read changes here but the soil shares of the two passes.
+    // Nothing the footprint getters read changes here but the soil shares of the two passes,
+    // which keep their figures apart.
     const TCO2Onthouden onthouden(*this);
 
     // 1 and 2. Oxidation of storage methane; organic matter per nitrogen of applied manure.
@@ -291,7 +292,8 @@ void TReken_BEC::SchrijfResultaten() {
             } else {
                 terug.Zet();
             }
-            onthouden.Vergeet();
+            // Pass 1 puts the figures of the shares as given aside, pass 2 takes them back.
+            onthouden.Wissel();
             // Each field as written (single), so the sums add what the output holds.
             const auto zet = [&](const TVeldRij& rij, extended waarde) {
                 p.ZetGetal(rij, {}, waarde);
@@ -334,7 +336,7 @@ void TReken_BEC::SchrijfResultaten() {
             G[pass] = extended{CO2_Aan_Alloc(co2aan_gras, co2_vox, true)} * C;
         }
     }
-    onthouden.Vergeet();
+    // The shares are as given again: the figures kept are those of pass 2.
 
     // 12. Peat oxidation of purchased feed, the peat addition and the field emissions by crop.
     const auto vox = [&](Tco2aan cat) { return extended{CO2_Aan_Alloc(cat, co2_vox, true)} * C; };

@@ -31,19 +31,27 @@ extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
 }
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
+    return Onthoud(og_ch4Veen, aCH4em, 0, false, [&] { return CH4_VeenVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_VeenVers(Tch4veen aCH4em) const {
     const TRekenInvoer& in = Invoer();
     switch (aCH4em) {
         case ch4veen_totaal:
             return EindigGetal(extended{CH4_Veen(ch4veen_gras)} + CH4_Veen(ch4veen_mais) + CH4_Veen(ch4veen_akker),
-                               "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_gras: return EindigGetal(SlotenCH4(in.OppGrasVeen()), "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_mais: return EindigGetal(SlotenCH4(in.OppMaisVeen()), "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_akker: return EindigGetal(SlotenCH4(in.OppAkkerVeen()), "CH4_Veen", NaamVan(aCH4em));
+                               "CH4_Veen", aCH4em);
+        case ch4veen_gras: return EindigGetal(SlotenCH4(in.OppGrasVeen()), "CH4_Veen", aCH4em);
+        case ch4veen_mais: return EindigGetal(SlotenCH4(in.OppMaisVeen()), "CH4_Veen", aCH4em);
+        case ch4veen_akker: return EindigGetal(SlotenCH4(in.OppAkkerVeen()), "CH4_Veen", aCH4em);
     }
     throw EFout(OnbekendeTekst("Reken_BEC - CH4_Veen", "ch4em-cat", NaamVan(aCH4em)));
 }
 
 float TReken_BEC::CO2_Veen(Tco2veen aCO2em) const {
+    return Onthoud(og_co2Veen, aCO2em, 0, false, [&] { return CO2_VeenVers(aCO2em); });
+}
+
+float TReken_BEC::CO2_VeenVers(Tco2veen aCO2em) const {
     const TRekenInvoer& in = Invoer();
     extended r = 0;
     switch (aCO2em) {
@@ -56,10 +64,14 @@ float TReken_BEC::CO2_Veen(Tco2veen aCO2em) const {
         case co2veen_akker: r = extended{in.OppAkkerOrgan()} * in.Organ_haCO2_Akker(); break;
         default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Veen", "co2em-cat", NaamVan(aCO2em)));
     }
-    return EindigGetal(r, "CO2_Veen", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Veen", aCO2em);
 }
 
 float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
+    return Onthoud(og_co2Miner, aCO2em, 0, false, [&] { return CO2_MinerVers(aCO2em); });
+}
+
+float TReken_BEC::CO2_MinerVers(Tco2miner aCO2em) const {
     const TRekenInvoer& in = Invoer();
     // A stock that rises stores carbon: negative CO2.
     const auto co2 = [](extended opp, const RecC_Miner& c) { return -(opp * c.Balans * kCO2_C * 1000); };
@@ -73,7 +85,7 @@ float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
         case co2miner_akker: r = co2(in.OppAkkerMiner(), v_.FResC_Miner_Akker); break;
         default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Miner", "co2em-cat", NaamVan(aCO2em)));
     }
-    return EindigGetal(r, "CO2_Miner", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Miner", aCO2em);
 }
 
 float TReken_BEC::CO2_Veld(Tco2veld aCO2em) const { return CO2_Veld_Alloc(aCO2em, co2_tot, false); }
@@ -96,17 +108,21 @@ float TReken_BEC::CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc
     const bool fossiel = co2cat == co2_tot || co2cat == co2_fos;
     const bool veen = co2cat == co2_tot || co2cat == co2_vox;
     const bool bio = co2cat == co2_tot || co2cat == co2_bio;
-    const extended wg = alloc ? extended{reken.AllocMelkveeGrasland()} : 1;
-    const extended wm = alloc ? extended{reken.AllocMelkveeMaisland()} : 1;
-    const extended wa = alloc ? extended{reken.AllocMelkveeAkkerland()} : 1;
-    const auto wk = [&](int k) { return alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1; };
+    const extended wg = alloc ? extended{AllocLand('G')} : 1;
+    const extended wm = alloc ? extended{AllocLand('M')} : 1;
+    const extended wa = alloc ? extended{AllocLand('A')} : 1;
+    const auto wk = [&](int k) { return alloc ? extended{AllocLand('K', k)} : 1; };
     const auto N = [&](char L, Tn2obod t) { return N2O_Bodem_BEN(L, t) * ghg.Gwp_N2O; };
     const auto S = [&](Tn2obod t) { return N('G', t) * wg + N('M', t) * wm + N('A', t) * wa; };
     const extended aandeelVg = alloc ? extended{reken.ZUZ().Velden().AandeelOpnMlk_Vg} : 1;
 
     // Lime or urea applied per land use, each category with its land weight.
     using TKmCO2 = float (TRekenInvoer_Km::*)(const TNormen&, TgrondCat, std::int32_t, Tco2cat) const;
-    const auto km = [&](TKmCO2 f, TgrondCat g, int gewas = 0) { return extended{(in.Km.*f)(normen, g, gewas, co2cat)}; };
+    // The same with and without allocation: kept per term, land category and kind of CO2.
+    const auto km = [&](TKmCO2 f, TgrondCat g, int gewas = 0) {
+        const int lid = (f == &TRekenInvoer_Km::ToedKalk_CO2 ? 0 : 10000) + static_cast<int>(g) * 100 + gewas;
+        return extended{OnthoudVast(og_veldKm, lid, co2cat, [&] { return (in.Km.*f)(normen, g, gewas, co2cat); })};
+    };
     const auto kmGras = [&](TKmCO2 f) { return (km(f, grond_gp) + km(f, grond_gn) + km(f, grond_g_vt)) * wg; };
     const auto kmMais = [&](TKmCO2 f) { return (km(f, grond_m) + km(f, grond_m_vt)) * wm; };
     const auto kmAkker = [&](TKmCO2 f) {
@@ -184,7 +200,7 @@ float TReken_BEC::CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc
             if (aCO2em == co2veld_proda_i) r += veenTermen('A', ch4veen_akker, co2veen_akker, wa);
             break;
     }
-    return EindigGetal(r, "CO2_Veld_Alloc", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Veld_Alloc", aCO2em);
 }
 
 }  // namespace tolvane
