@@ -78,6 +78,8 @@ void TReken_BEC::MemoLeeg() const {
             for (auto& w : soort) w.reset();
     FGrasWerkMemo.reset();
     FGrasWerkOpzij.reset();
+    FPensMemo.reset();
+    FPensOpzij.reset();
 }
 
 void TReken_BEC::MemoWissel() const {
@@ -85,6 +87,7 @@ void TReken_BEC::MemoWissel() const {
     FCO2MemoExt.swap(FCO2MemoExtOpzij);
     std::swap(FVeldwerkMemo, FVeldwerkOpzij);
     std::swap(FGrasWerkMemo, FGrasWerkOpzij);
+    std::swap(FPensMemo, FPensOpzij);
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {

@@ -195,6 +195,8 @@ public:
         TBodemAandelenTerug(const TBodemAandelenTerug&) = delete;
         TBodemAandelenTerug& operator=(const TBodemAandelenTerug&) = delete;
         void Zet();
+        // Whether a share differs, to the bit, from the one kept.
+        bool Gewijzigd() const;
 
     private:
         TRekenInvoer& in_;
@@ -367,6 +369,19 @@ private:
     void BerekenMethaanOxidatie();
     // The module's results into the run's output (bec_results.cpp).
     void SchrijfResultaten();
+
+    // Enteric methane of the dairy groups before the plan's correction, kg CH4 per year
+    // (bec_enteric.cpp); kept like field work.
+public:
+    struct TPensMelkvee {
+        std::int32_t m = 0;  // maize silage in the roughage, whole percent
+        extended E = 0;      // herd methane from the feeds' factors
+        extended Wk = 0, Wp = 0, Wc = 0;
+    };
+
+private:
+    TPensMelkvee Pens() const;
+    mutable std::optional<TPensMelkvee> FPensMemo, FPensOpzij;
 
     // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
     float Vlees(const std::string& aCat, bool energie, const char* routine) const;

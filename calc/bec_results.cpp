@@ -3,6 +3,8 @@
 // footprint per kg of corrected milk (once with peat counted as mineral soil, once as it is) and
 // the emission tables per kind of CO2.
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -161,6 +163,14 @@ void VeenAlsMineraal(arr6& s) {
 TReken_BEC::TBodemAandelenTerug::TBodemAandelenTerug(TRekenInvoer& in)
     : in_(in), bewaard_{in.PcBodemNatuur, in.PcBodemGraspr, in.PcBodemMais, in.PcBodemAkker} {}
 
+bool TReken_BEC::TBodemAandelenTerug::Gewijzigd() const {
+    const arr6* nu[] = {&in_.PcBodemNatuur, &in_.PcBodemGraspr, &in_.PcBodemMais, &in_.PcBodemAkker};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 1; c <= 6; ++c)
+            if (std::bit_cast<std::uint32_t>((*nu[i])[c]) != std::bit_cast<std::uint32_t>(bewaard_[i][c])) return true;
+    return false;
+}
+
 void TReken_BEC::TBodemAandelenTerug::Zet() {
     in_.PcBodemNatuur = bewaard_[0];
     in_.PcBodemGraspr = bewaard_[1];
@@ -283,17 +293,20 @@ void TReken_BEC::SchrijfResultaten() {
     extended T[3] = {}, V[3] = {}, G[3] = {};
     {
         TReken_BEC::TBodemAandelenTerug terug(in);
+        bool veen = true;
         for (int pass = 1; pass <= 2; ++pass) {
             if (pass == 1) {
                 VeenAlsMineraal(in.PcBodemNatuur);
                 VeenAlsMineraal(in.PcBodemGraspr);
                 VeenAlsMineraal(in.PcBodemMais);
                 VeenAlsMineraal(in.PcBodemAkker);
+                // Without peat the shares stay as they are, and so do the figures.
+                veen = terug.Gewijzigd();
             } else {
                 terug.Zet();
             }
             // Pass 1 puts the figures of the shares as given aside, pass 2 takes them back.
-            onthouden.Wissel();
+            if (veen) onthouden.Wissel();
             // Each field as written (single), so the sums add what the output holds.
             const auto zet = [&](const TVeldRij& rij, extended waarde) {
                 p.ZetGetal(rij, {}, waarde);

@@ -2,6 +2,7 @@
 // the carbon change of mineral soils, and the field emissions in CO2-equivalents by term and by
 // land use, each with the dairy herd's share of the land when allocated.
 
+#include <initializer_list>
 #include <string>
 
 #include "calc/bec.h"
@@ -26,8 +27,23 @@ constexpr extended kCO2_C = 44.0L / 12.0L;
 
 extended TReken_BEC::N2O_Stal_BEN(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
-    return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 1, aGrond, aN2Oem, false,
-                   [&] { return extended{Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem)}; });
+    // While kept, the sums are made of the kept terms, added as the nitrogen module adds them.
+    const auto som = [&](std::initializer_list<Tn2obod> delen) {
+        extended s = 0;
+        for (Tn2obod d : delen) s += N2O_Bodem_BEN(aGrond, d);
+        return extended{static_cast<single>(s)};
+    };
+    const TReken_BEN& ben = Reken().BEN();
+    if (FCO2MemoDiepte == 0) return ben.N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Onthoud(FCO2MemoExt, true, 1, aGrond, aN2Oem, false, [&] {
+        switch (aN2Oem) {
+            case n2obod_tot: return som({n2obod_dir, n2obod_ind});
+            case n2obod_ind: return som({n2obod_vol, n2obod_lea});
+            case n2obod_dir:
+                return som({n2obod_cf, n2obod_of, n2obod_red, n2obod_an, n2obod_cr, n2obod_pl, n2obod_pt});
+            default: return extended{ben.N2O_Bodem_Gewas(aGrond, aN2Oem)};
+        }
+    });
 }
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
