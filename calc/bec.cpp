@@ -67,12 +67,13 @@ void TReken_BEC::BerekenModule() {
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 void TReken_BEC::MemoLeeg() const {
-    FCO2Memo.clear();
-    FCO2MemoExt.clear();
-    FCO2MemoOpzij.clear();
-    FCO2MemoVast.clear();
+    FCO2Memo.Leeg();
+    FCO2MemoExt.Leeg();
+    FCO2MemoOpzij.Leeg();
+    FCO2MemoVast.Leeg();
     FEenheidMemo.clear();
-    FCO2MemoExtOpzij.clear();
+    FActMemo.Leeg();
+    FCO2MemoExtOpzij.Leeg();
     for (auto* memo : {&FVeldwerkMemo, &FVeldwerkOpzij})
         for (auto& soort : *memo)
             for (auto& w : soort) w.reset();

@@ -4,6 +4,7 @@
 // every other figure is a getter that recomputes from the input, the norms and the sibling
 // modules when asked, so nothing of an earlier run can go stale.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "calc/koolstof.h"
 #include "calc/methane_oxidation.h"
@@ -24,6 +26,54 @@
 namespace tolvane {
 
 struct RecEneAmo;
+
+// Figures kept by a 64-bit key that is never 0: open addressing, so a look-up is a multiply and
+// a probe or two.
+template <class T>
+class TSleutelGeheugen {
+public:
+    const T* Zoek(std::uint64_t sleutel) const {
+        if (plekken_.empty()) return nullptr;
+        for (std::size_t i = Plek(sleutel);; i = (i + 1) & (plekken_.size() - 1)) {
+            if (plekken_[i].sleutel == sleutel) return &plekken_[i].waarde;
+            if (plekken_[i].sleutel == 0) return nullptr;
+        }
+    }
+    void Zet(std::uint64_t sleutel, T waarde) {
+        if (2 * (aantal_ + 1) > plekken_.size()) Groei();
+        std::size_t i = Plek(sleutel);
+        while (plekken_[i].sleutel != 0 && plekken_[i].sleutel != sleutel) i = (i + 1) & (plekken_.size() - 1);
+        if (plekken_[i].sleutel == 0) ++aantal_;
+        plekken_[i] = {sleutel, waarde};
+    }
+    void Leeg() {
+        if (aantal_ == 0) return;
+        std::fill(plekken_.begin(), plekken_.end(), TPlek{});
+        aantal_ = 0;
+    }
+    void swap(TSleutelGeheugen& ander) noexcept {
+        plekken_.swap(ander.plekken_);
+        std::swap(aantal_, ander.aantal_);
+    }
+
+private:
+    struct TPlek {
+        std::uint64_t sleutel = 0;
+        T waarde{};
+    };
+    std::size_t Plek(std::uint64_t sleutel) const {
+        return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> 32) & (plekken_.size() - 1);
+    }
+    void Groei() {
+        std::vector<TPlek> oud(plekken_.empty() ? 256 : 2 * plekken_.size());
+        oud.swap(plekken_);
+        aantal_ = 0;
+        for (const TPlek& p : oud)
+            if (p.sleutel != 0) Zet(p.sleutel, p.waarde);
+    }
+    std::vector<TPlek> plekken_;
+    std::size_t aantal_ = 0;
+};
 
 // The carbon result of the mineral soils under one land use.
 struct RecC_Miner {
@@ -225,19 +275,19 @@ public:
 private:
     // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
     // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
-    mutable std::unordered_map<std::uint64_t, float> FCO2Memo;
-    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // soil N2O
+    mutable TSleutelGeheugen<float> FCO2Memo;
+    mutable TSleutelGeheugen<extended> FCO2MemoExt;  // soil N2O
     mutable int FCO2MemoDiepte = 0;
     // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
     // through it.
-    mutable std::unordered_map<std::uint64_t, float> FCO2MemoVast;
+    mutable TSleutelGeheugen<float> FCO2MemoVast;
     template <class F>
     float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
         return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
     }
     // The figures of the other state, put aside by TCO2Onthouden::Wissel.
-    mutable std::unordered_map<std::uint64_t, float> FCO2MemoOpzij;
-    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExtOpzij;
+    mutable TSleutelGeheugen<float> FCO2MemoOpzij;
+    mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
     void MemoLeeg() const;
     void MemoWissel() const;
     // Getters kept the same way besides the footprint getters (1..7 of FCO2Memo); the driver's
@@ -246,7 +296,7 @@ private:
         og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
         og_ch4Weid, og_ch4Veen, og_co2Veen, og_co2Miner, og_osMest, og_osStrooi, og_osVorest, og_n2oStal,
         og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
-        og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras, og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis,
+        og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras, og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
     };
     // Kept under the bit pattern of a float argument.
     template <class F>
@@ -289,16 +339,16 @@ private:
     // group 1..15 ('K'), as the driver gives it, kept.
     float AllocLand(char aLand, int aGroep = 0) const;
     template <class T, class F>
-    static T Onthoud(std::unordered_map<std::uint64_t, T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
+    static T Onthoud(TSleutelGeheugen<T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
                      F&& reken) {
         if (!aan) return reken();
         const std::uint64_t sleutel = (static_cast<std::uint64_t>(getter) << 48) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) |
                                       (alloc ? 1u : 0u);
-        if (const auto it = memo.find(sleutel); it != memo.end()) return it->second;
+        if (const T* w = memo.Zoek(sleutel)) return *w;
         const T w = reken();
-        memo.emplace(sleutel, w);
+        memo.Zet(sleutel, w);
         return w;
     }
     template <class F>
@@ -338,6 +388,7 @@ private:
     extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
     mutable std::unordered_map<std::string, extended> FEenheidMemo;
+    mutable TSleutelGeheugen<extended> FActMemo;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;

@@ -515,11 +515,16 @@ std::string TReken_BEC::GetMiner_Dekking(char aGrond, int aIndex) const {
         const RecBodemMiner& r;
         extended opp;
     };
-    const TPaar gras[] = {{in.Miner_Natuur, in.OppNatuurMiner()},
-                          {in.Miner_GrasCon, in.OppGrasprMinerC()},
-                          {in.Miner_GrasWis, in.OppGrasprMinerW()}};
-    const TPaar mais[] = {{in.Miner_BouwCon, in.OppMaisMinerC()}, {in.Miner_BouwWis, in.OppMaisMinerW()}};
-    const TPaar akker[] = {{in.Miner_BouwCon, in.OppAkkerMinerC()}, {in.Miner_BouwWis, in.OppAkkerMinerW()}};
+    // The mineral areas of the seven parts, the same for every land use and index: kept.
+    using TOpp = float (TRekenInvoer::*)() const;
+    const auto deel = [&](int i, TOpp opp) -> extended { return Onthoud(og_oppMiner, i, 0, false, [&] { return (in.*opp)(); }); };
+    const TPaar gras[] = {{in.Miner_Natuur, deel(0, &TRekenInvoer::OppNatuurMiner)},
+                          {in.Miner_GrasCon, deel(1, &TRekenInvoer::OppGrasprMinerC)},
+                          {in.Miner_GrasWis, deel(2, &TRekenInvoer::OppGrasprMinerW)}};
+    const TPaar mais[] = {{in.Miner_BouwCon, deel(3, &TRekenInvoer::OppMaisMinerC)},
+                          {in.Miner_BouwWis, deel(4, &TRekenInvoer::OppMaisMinerW)}};
+    const TPaar akker[] = {{in.Miner_BouwCon, deel(5, &TRekenInvoer::OppAkkerMinerC)},
+                           {in.Miner_BouwWis, deel(6, &TRekenInvoer::OppAkkerMinerW)}};
     extended d = 0, e = 0, f = 0, hand = 0, os = 0;
     const auto tel = [&](const auto& paren) {
         for (const TPaar& p : paren) {

@@ -4,6 +4,7 @@
 // the field operations it takes, in diesel, electricity or the emissions of making the machines.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -167,7 +168,16 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    const auto u = [&](const char* spec) { return EenheidNorm(soort, "Act", spec); };
+    // The field operations by their literal codes, so kept by where each code lies.
+    const auto u = [&](const char* spec) {
+        if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, "Act", spec);
+        const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(spec) << 2 | static_cast<unsigned>(soort)) + 1;
+        if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
+        const RecEneAmo n = normen.GetMechEneAmo("Act", spec);
+        const extended w = EenheidNormVan(soort, n);
+        if (!(n == RecEneAmo{})) FActMemo.Zet(sleutel, w);
+        return w;
+    };
     TVeldwerk w;
 
     // --- grassland

@@ -159,15 +159,20 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
 
         case co2aan_gras: {
             const TVoerNummers& nr = normen.Normen_Voer().Nummers;
-            // The same with and without allocation: kept per product and kind of CO2.
+            // The grassland's peat and moor shares, and the factors, the same with and without
+            // allocation: kept, the factors per product and kind of CO2.
+            const auto fr = [&](int i, float (TRekenInvoer::*deel)() const) {
+                return Onthoud(og_frGras, 10 + i, 0, false, [&] { return (in.*deel)(); });
+            };
             const auto factoren = [&](bool gras) {
                 return extended{Onthoud(og_frGras, gras, co2cat, false, [&] {
                     TVoerCO2 f;
                     const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
                     const TVoer* v = gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
                     const float ds = v ? v->DS : 0;
-                    (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, in.frVeenKust_Gras(), in.frVeenHoog_Gras(),
-                                             in.frMoerKust_Gras(), in.frMoerHoog_Gras(), f);
+                    (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, fr(0, &TRekenInvoer::frVeenKust_Gras),
+                                             fr(1, &TRekenInvoer::frVeenHoog_Gras), fr(2, &TRekenInvoer::frMoerKust_Gras),
+                                             fr(3, &TRekenInvoer::frMoerHoog_Gras), f);
                     return f[c];
                 })};
             };
@@ -231,8 +236,12 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             }
             r += vervoer(gekocht, ghg.Afstand_Om);
             // Slurry additive, litres.
-            const extended L = extended{in.VizuraVerbruikG_ltr()} * g + extended{in.VizuraVerbruikM_ltr()} * m +
-                               extended{in.VizuraVerbruikA_ltr()} * a;
+            const auto vizura = [&](int i, float (TRekenInvoer::*ltr)() const) {
+                return extended{Onthoud(og_vizura, i, 0, false, [&] { return (in.*ltr)(); })};
+            };
+            const extended L = vizura(0, &TRekenInvoer::VizuraVerbruikG_ltr) * g +
+                               vizura(1, &TRekenInvoer::VizuraVerbruikM_ltr) * m +
+                               vizura(2, &TRekenInvoer::VizuraVerbruikA_ltr) * a;
             r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
             // Acids and lye, charged by where the mineral-concentrate water went.
             if (mst.FToedTonRenuWat > 0) {
