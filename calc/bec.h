@@ -27,38 +27,46 @@ namespace tolvane {
 
 struct RecEneAmo;
 
-// Figures kept by a 64-bit key that is never 0: open addressing, so a look-up is a multiply and
-// a probe or two.
+// Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
+// a probe or two. Emptying moves to a new generation instead of clearing every place.
 template <class T>
 class TSleutelGeheugen {
 public:
     const T* Zoek(std::uint64_t sleutel) const {
         if (plekken_.empty()) return nullptr;
         for (std::size_t i = Plek(sleutel);; i = (i + 1) & (plekken_.size() - 1)) {
-            if (plekken_[i].sleutel == sleutel) return &plekken_[i].waarde;
-            if (plekken_[i].sleutel == 0) return nullptr;
+            const TPlek& p = plekken_[i];
+            if (p.generatie != generatie_) return nullptr;
+            if (p.sleutel == sleutel) return &p.waarde;
         }
     }
     void Zet(std::uint64_t sleutel, T waarde) {
         if (2 * (aantal_ + 1) > plekken_.size()) Groei();
         std::size_t i = Plek(sleutel);
-        while (plekken_[i].sleutel != 0 && plekken_[i].sleutel != sleutel) i = (i + 1) & (plekken_.size() - 1);
-        if (plekken_[i].sleutel == 0) ++aantal_;
-        plekken_[i] = {sleutel, waarde};
+        while (plekken_[i].generatie == generatie_ && plekken_[i].sleutel != sleutel)
+            i = (i + 1) & (plekken_.size() - 1);
+        if (plekken_[i].generatie != generatie_) ++aantal_;
+        plekken_[i] = {sleutel, generatie_, waarde};
     }
     void Leeg() {
         if (aantal_ == 0) return;
-        std::fill(plekken_.begin(), plekken_.end(), TPlek{});
         aantal_ = 0;
+        // After 2^32 generations the places are cleared once, so no old place looks current.
+        if (++generatie_ == 0) {
+            std::fill(plekken_.begin(), plekken_.end(), TPlek{});
+            generatie_ = 1;
+        }
     }
     void swap(TSleutelGeheugen& ander) noexcept {
         plekken_.swap(ander.plekken_);
         std::swap(aantal_, ander.aantal_);
+        std::swap(generatie_, ander.generatie_);
     }
 
 private:
     struct TPlek {
         std::uint64_t sleutel = 0;
+        std::uint32_t generatie = 0;  // current when equal to the table's
         T waarde{};
     };
     std::size_t Plek(std::uint64_t sleutel) const {
@@ -67,12 +75,15 @@ private:
     void Groei() {
         std::vector<TPlek> oud(plekken_.empty() ? 256 : 2 * plekken_.size());
         oud.swap(plekken_);
+        const std::uint32_t was = generatie_;
+        generatie_ = 1;
         aantal_ = 0;
         for (const TPlek& p : oud)
-            if (p.sleutel != 0) Zet(p.sleutel, p.waarde);
+            if (p.generatie == was) Zet(p.sleutel, p.waarde);
     }
     std::vector<TPlek> plekken_;
     std::size_t aantal_ = 0;
+    std::uint32_t generatie_ = 1;
 };
 
 // The carbon result of the mineral soils under one land use.

@@ -214,9 +214,13 @@ void TReken_BEC::BerekenKoolstof() {
 
     const RecNormenPC4_Met& met = Normen().NormenPC4_Met();
     FKoolstof->InitWeer(met.WeerzoneID, met.Weerdata);
-    if (in.OppGrasMiner() > 0) BerekenMiner_Gras();
-    if (in.OppMaisMiner() > 0) BerekenMiner_Mais();
-    if (in.OppAkkerMiner() > 0) BerekenMiner_Akker();
+    {
+        // The organic-matter supply the land uses ask reads nothing of the carbon results.
+        const TCO2Onthouden onthouden(*this);
+        if (in.OppGrasMiner() > 0) BerekenMiner_Gras();
+        if (in.OppMaisMiner() > 0) BerekenMiner_Mais();
+        if (in.OppAkkerMiner() > 0) BerekenMiner_Akker();
+    }
 
     const auto organ = [&](single emissie, RecC_Organ& r) {
         FKoolstof->BerekenAfbraak_Organ(emissie);
