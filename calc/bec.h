@@ -2,12 +2,13 @@
 // The greenhouse gas and carbon module. Once per calculation it computes what needs a
 // simulation (soil carbon, methane oxidation of slurry storage) and keeps it in its fields;
 // every other figure is a getter that recomputes from the input, the norms and the sibling
-// modules when asked, so nothing of an earlier run can go stale.
+// modules when asked, so nothing of an earlier run can go stale. Only while a TCO2Onthouden
+// lives do the getters keep what they worked out.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -307,14 +308,13 @@ private:
         og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
         og_ch4Weid, og_ch4Veen, og_co2Veen, og_co2Miner, og_osMest, og_osStrooi, og_osVorest, og_n2oStal,
         og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
-        og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras, og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
+        og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras,
+        og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
     };
     // Kept under the bit pattern of a float argument.
     template <class F>
     float OnthoudBijGetal(int getter, float x, F&& reken) const {
-        std::uint32_t b;
-        static_assert(sizeof b == sizeof x);
-        std::memcpy(&b, &x, sizeof b);
+        const auto b = std::bit_cast<std::uint32_t>(x);
         return Onthoud(getter, static_cast<int>(b >> 16), static_cast<int>(b & 0xFFFFu), false,
                        std::forward<F>(reken));
     }
@@ -398,6 +398,8 @@ private:
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
+    // Norms only, so kept through a Wissel; a pair the norms lack is not kept. By norm kind and
+    // both codes, and for the "Act" operations by where their literal code lies.
     mutable std::unordered_map<std::string, extended> FEenheidMemo;
     mutable TSleutelGeheugen<extended> FActMemo;
 

@@ -48,7 +48,6 @@ private:
 
 extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
     if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, aMechCod, aSpecCod);
-    // Norms only: kept through a Wissel, by norm kind and both codes.
     std::string sleutel;
     sleutel.reserve(aMechCod.size() + aSpecCod.size() + 2);
     sleutel += static_cast<char>('0' + static_cast<int>(soort));
