@@ -521,7 +521,9 @@ std::string TReken_BEC::GetMiner_Dekking(char aGrond, int aIndex) const {
     };
     // The mineral areas of the seven parts, the same for every land use and index: kept.
     using TOpp = float (TRekenInvoer::*)() const;
-    const auto deel = [&](int i, TOpp opp) -> extended { return Onthoud(og_oppMiner, i, 0, false, [&] { return (in.*opp)(); }); };
+    const auto deel = [&](int i, TOpp opp) -> extended {
+        return Onthoud(og_oppMiner, i, 0, false, [&] { return (in.*opp)(); });
+    };
     const TPaar gras[] = {{in.Miner_Natuur, deel(0, &TRekenInvoer::OppNatuurMiner)},
                           {in.Miner_GrasCon, deel(1, &TRekenInvoer::OppGrasprMinerC)},
                           {in.Miner_GrasWis, deel(2, &TRekenInvoer::OppGrasprMinerW)}};

@@ -168,10 +168,12 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 return extended{Onthoud(og_frGras, gras, co2cat, false, [&] {
                     TVoerCO2 f;
                     const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
-                    const TVoer* v = gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
+                    const TVoer* v =
+                        gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
                     const float ds = v ? v->DS : 0;
                     (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, fr(0, &TRekenInvoer::frVeenKust_Gras),
-                                             fr(1, &TRekenInvoer::frVeenHoog_Gras), fr(2, &TRekenInvoer::frMoerKust_Gras),
+                                             fr(1, &TRekenInvoer::frVeenHoog_Gras),
+                                             fr(2, &TRekenInvoer::frMoerKust_Gras),
                                              fr(3, &TRekenInvoer::frMoerHoog_Gras), f);
                     return f[c];
                 })};
@@ -224,13 +226,13 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, "DIGEST"},
                 {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, "OVERIG"},
             };
+            const extended oppN = in.OppNatuur(), oppG = in.OppGraspr(), oppM = in.OppMais(), oppA = in.OppAkker();
             extended gekocht = 0;
             for (int kind = 1; kind <= 11; ++kind) {
                 const auto& k = kMest[kind - 1];
                 const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
-                const extended A =
-                    extended{in.OppNatuur()} * ha(kind, 'N') * g + extended{in.OppGraspr()} * ha(kind, 'G') * g +
-                    extended{in.OppMais()} * ha(kind, 'M') * m + extended{in.OppAkker()} * ha(kind, 'A') * a;
+                const extended A = oppN * ha(kind, 'N') * g + oppG * ha(kind, 'G') * g + oppM * ha(kind, 'M') * m +
+                                   oppA * ha(kind, 'A') * a;
                 if (k.code) r += J * A * aan("OM", k.code);
                 gekocht += J * A * 1000;
             }
@@ -245,9 +247,9 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
             // Acids and lye, charged by where the mineral-concentrate water went.
             if (mst.FToedTonRenuWat > 0) {
-                const extended tg = extended{in.OppNatuur()} * ha(8, 'N') + extended{in.OppGraspr()} * ha(8, 'G');
-                const extended tm = extended{in.OppMais()} * ha(8, 'M');
-                const extended ta = extended{in.OppAkker()} * ha(8, 'A');
+                const extended tg = oppN * ha(8, 'N') + oppG * ha(8, 'G');
+                const extended tm = oppM * ha(8, 'M');
+                const extended ta = oppA * ha(8, 'A');
                 const extended T = tg + tm + ta;
                 const extended f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
                 if (mst.FProductieSpuiwat.Ton > 0) {

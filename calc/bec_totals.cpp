@@ -58,7 +58,8 @@ float TReken_BEC::AanvoerOSVers(char aGrond, char aTeeltw, Torgstof aBron, bool 
     const auto k = [&](extended hc) { return effectief ? hc : 1; };
     const auto eindig = [&](extended r) {
         const single w = static_cast<single>(r);
-        return std::isfinite(w) ? w : EindigGetal(r, "AanvoerOS", std::string(1, aGrond) + aTeeltw + " " + NaamVan(aBron));
+        if (std::isfinite(w)) return w;
+        return EindigGetal(r, "AanvoerOS", std::string(1, aGrond) + aTeeltw + " " + NaamVan(aBron));
     };
 
     if (aTeeltw == 'T') {

@@ -611,11 +611,16 @@ TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
             {
                 for (bool a : {false, true}) {
                     for (Tco2cat k : {co2_tot, co2_bio, co2_fos, co2_vox, co2_luc}) {
-                        for (int i = 0; i < AantalLeden<Tco2pens>(); ++i) zet(bec.CO2_Pens_Alloc(static_cast<Tco2pens>(i), k, a));
-                        for (int i = 0; i < AantalLeden<Tco2stop>(); ++i) zet(bec.CO2_Stop_Alloc(static_cast<Tco2stop>(i), k, a));
-                        for (int i = 0; i < AantalLeden<Tco2veld>(); ++i) zet(bec.CO2_Veld_Alloc(static_cast<Tco2veld>(i), k, a));
-                        for (int i = 0; i < AantalLeden<Tco2ene>(); ++i) zet(bec.CO2_Ene_Alloc(static_cast<Tco2ene>(i), k, a));
-                        for (int i = 0; i < AantalLeden<Tco2aan>(); ++i) zet(bec.CO2_Aan_Alloc(static_cast<Tco2aan>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2pens>(); ++i)
+                            zet(bec.CO2_Pens_Alloc(static_cast<Tco2pens>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2stop>(); ++i)
+                            zet(bec.CO2_Stop_Alloc(static_cast<Tco2stop>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2veld>(); ++i)
+                            zet(bec.CO2_Veld_Alloc(static_cast<Tco2veld>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2ene>(); ++i)
+                            zet(bec.CO2_Ene_Alloc(static_cast<Tco2ene>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2aan>(); ++i)
+                            zet(bec.CO2_Aan_Alloc(static_cast<Tco2aan>(i), k, a));
                     }
                     for (float x : {bec.NormElek(a), bec.NormGas(a), bec.ElekEigenProductie(a), bec.ElekInkoop(a),
                                     bec.ElekVerbruik(a), bec.GasEigenProductie(a), bec.GasInkoop(a), bec.GasVerbruik(a),
