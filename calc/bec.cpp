@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -66,10 +67,40 @@ void TReken_BEC::BerekenModule() {
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 void TReken_BEC::MemoLeeg() const {
-    FCO2Memo.clear();
-    FCO2MemoExt.clear();
-    for (auto& soort : FVeldwerkMemo)
-        for (auto& w : soort) w.reset();
+    FCO2Memo.Leeg();
+    FCO2MemoExt.Leeg();
+    FCO2MemoOpzij.Leeg();
+    FCO2MemoVast.Leeg();
+    FEenheidMemo.clear();
+    FActMemo.Leeg();
+    FCO2MemoExtOpzij.Leeg();
+    for (auto* memo : {&FVeldwerkMemo, &FVeldwerkOpzij})
+        for (auto& soort : *memo)
+            for (auto& w : soort) w.reset();
+    FGrasWerkMemo.reset();
+    FGrasWerkOpzij.reset();
+    FPensMemo.reset();
+    FPensOpzij.reset();
+}
+
+void TReken_BEC::MemoWissel() const {
+    FCO2Memo.swap(FCO2MemoOpzij);
+    FCO2MemoExt.swap(FCO2MemoExtOpzij);
+    std::swap(FVeldwerkMemo, FVeldwerkOpzij);
+    std::swap(FGrasWerkMemo, FGrasWerkOpzij);
+    std::swap(FPensMemo, FPensOpzij);
+}
+
+float TReken_BEC::AllocLand(char aLand, int aGroep) const {
+    return Onthoud(og_alloc, aLand, aGroep, false, [&] {
+        TReken& r = Reken();
+        switch (aLand) {
+            case 'G': return r.AllocMelkveeGrasland();
+            case 'M': return r.AllocMelkveeMaisland();
+            case 'A': return r.AllocMelkveeAkkerland();
+            default: return r.AllocMelkveeAkkerGroep(aGroep);
+        }
+    });
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {

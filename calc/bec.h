@@ -2,14 +2,20 @@
 // The greenhouse gas and carbon module. Once per calculation it computes what needs a
 // simulation (soil carbon, methane oxidation of slurry storage) and keeps it in its fields;
 // every other figure is a getter that recomputes from the input, the norms and the sibling
-// modules when asked, so nothing of an earlier run can go stale.
+// modules when asked, so nothing of an earlier run can go stale. Only while a TCO2Onthouden
+// lives do the getters keep what they worked out.
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "calc/koolstof.h"
 #include "calc/methane_oxidation.h"
@@ -19,6 +25,67 @@
 #include "model/numbers.h"
 
 namespace tolvane {
+
+struct RecEneAmo;
+
+// Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
+// a probe or two. Emptying moves to a new generation instead of clearing every place.
+template <class T>
+class TSleutelGeheugen {
+public:
+    const T* Zoek(std::uint64_t sleutel) const {
+        if (plekken_.empty()) return nullptr;
+        for (std::size_t i = Plek(sleutel);; i = (i + 1) & (plekken_.size() - 1)) {
+            const TPlek& p = plekken_[i];
+            if (p.generatie != generatie_) return nullptr;
+            if (p.sleutel == sleutel) return &p.waarde;
+        }
+    }
+    void Zet(std::uint64_t sleutel, T waarde) {
+        if (2 * (aantal_ + 1) > plekken_.size()) Groei();
+        std::size_t i = Plek(sleutel);
+        while (plekken_[i].generatie == generatie_ && plekken_[i].sleutel != sleutel)
+            i = (i + 1) & (plekken_.size() - 1);
+        if (plekken_[i].generatie != generatie_) ++aantal_;
+        plekken_[i] = {sleutel, generatie_, waarde};
+    }
+    void Leeg() {
+        if (aantal_ == 0) return;
+        aantal_ = 0;
+        // After 2^32 generations the places are cleared once, so no old place looks current.
+        if (++generatie_ == 0) {
+            std::fill(plekken_.begin(), plekken_.end(), TPlek{});
+            generatie_ = 1;
+        }
+    }
+    void swap(TSleutelGeheugen& ander) noexcept {
+        plekken_.swap(ander.plekken_);
+        std::swap(aantal_, ander.aantal_);
+        std::swap(generatie_, ander.generatie_);
+    }
+
+private:
+    struct TPlek {
+        std::uint64_t sleutel = 0;
+        std::uint32_t generatie = 0;  // current when equal to the table's
+        T waarde{};
+    };
+    std::size_t Plek(std::uint64_t sleutel) const {
+        return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> 32) & (plekken_.size() - 1);
+    }
+    void Groei() {
+        std::vector<TPlek> oud(plekken_.empty() ? 256 : 2 * plekken_.size());
+        oud.swap(plekken_);
+        const std::uint32_t was = generatie_;
+        generatie_ = 1;
+        aantal_ = 0;
+        for (const TPlek& p : oud)
+            if (p.generatie == was) Zet(p.sleutel, p.waarde);
+    }
+    std::vector<TPlek> plekken_;
+    std::size_t aantal_ = 0;
+    std::uint32_t generatie_ = 1;
+};
 
 // The carbon result of the mineral soils under one land use.
 struct RecC_Miner {
@@ -190,6 +257,8 @@ public:
         TBodemAandelenTerug(const TBodemAandelenTerug&) = delete;
         TBodemAandelenTerug& operator=(const TBodemAandelenTerug&) = delete;
         void Zet();
+        // Whether a share differs, to the bit, from the one kept.
+        bool Gewijzigd() const;
 
     private:
         TRekenInvoer& in_;
@@ -206,6 +275,10 @@ public:
         TCO2Onthouden(const TCO2Onthouden&) = delete;
         TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
         void Vergeet() const { bec_.MemoLeeg(); }
+        // Puts the figures kept so far aside and takes back those put aside at the previous
+        // Wissel: for a stretch that goes back and forth between two states of what the
+        // getters read (the soil shares with peat counted as mineral soil, and as given).
+        void Wissel() const { bec_.MemoWissel(); }
 
     private:
         const TReken_BEC& bec_;
@@ -214,21 +287,79 @@ public:
 private:
     // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
     // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
-    mutable std::unordered_map<std::uint64_t, float> FCO2Memo;
-    mutable std::unordered_map<std::uint64_t, extended> FCO2MemoExt;  // soil N2O, fertiliser CO2 per land
+    mutable TSleutelGeheugen<float> FCO2Memo;
+    mutable TSleutelGeheugen<extended> FCO2MemoExt;  // soil N2O
     mutable int FCO2MemoDiepte = 0;
+    // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
+    // through it.
+    mutable TSleutelGeheugen<float> FCO2MemoVast;
+    template <class F>
+    float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
+        return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
+    }
+    // The figures of the other state, put aside by TCO2Onthouden::Wissel.
+    mutable TSleutelGeheugen<float> FCO2MemoOpzij;
+    mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
     void MemoLeeg() const;
+    void MemoWissel() const;
+    // Getters kept the same way besides the footprint getters (1..7 of FCO2Memo); the driver's
+    // and sibling modules' figures they ask often are kept under these too.
+    enum TOnthoudGetter : int {
+        og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
+        og_ch4Weid, og_ch4Veen, og_co2Veen, og_co2Miner, og_osMest, og_osStrooi, og_osVorest, og_n2oStal,
+        og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
+        og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras,
+        og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
+    };
+    // Kept under the bit pattern of a float argument.
+    template <class F>
+    float OnthoudBijGetal(int getter, float x, F&& reken) const {
+        const auto b = std::bit_cast<std::uint32_t>(x);
+        return Onthoud(getter, static_cast<int>(b >> 16), static_cast<int>(b & 0xFFFFu), false,
+                       std::forward<F>(reken));
+    }
+    // The getters kept so, without keeping.
+    float CH4_PensVers(Tch4pens aCH4em) const;
+    float CH4_StopVers(Tch4stop aCH4em) const;
+    float CH4_WeidVers(Tch4weid aCH4em) const;
+    float CH4_VeenVers(Tch4veen aCH4em) const;
+    float CO2_VeenVers(Tco2veen aCO2em) const;
+    float CO2_MinerVers(Tco2miner aCO2em) const;
+    float OS_Mest_MelkveeVers(TdvwSoort aDVW) const;
+    float OS_Mest_OvgraasVers(TdvwSoort aDVW) const;
+    float OS_Strooi_MelkveeVers(TdvwSoort aDVW) const;
+    float OS_Strooi_OvgraasVers(TdvwSoort aDVW) const;
+    float OS_Vorest_MelkveeVers(TdvwSoort aDVW) const;
+    float OS_Vorest_OvgraasVers(TdvwSoort aDVW) const;
+    float BenN2O_StalVers(Tn2omop aN2Oem) const;
+    float NormElekVers(bool alloc) const;
+    float NormGasVers(bool alloc) const;
+    float NormPropVers() const;
+    float NormOlieVers() const;
+    float ElekEigenProductieVers(bool alloc) const;
+    float ElekInkoopVers(bool alloc) const;
+    float GasEigenProductieVers(bool alloc) const;
+    float GasInkoopVers(bool alloc) const;
+    float PropVerbruikVers(bool alloc) const;
+    float OlieVerbruikVers(bool alloc) const;
+    float DiesVerbruikVers(bool alloc) const;
+    float NormVerbruikDies_CatVers(bool alloc, char aBron) const;
+    float AanvoerOSVers(char aGrond, char aTeeltw, Torgstof aBron, bool effectief) const;
+    float EOS_SaldoVers(char aGrond, char aTeeltw) const;
+    // The dairy herd's share of grassland 'G', maize land 'M', arable land 'A' or arable crop
+    // group 1..15 ('K'), as the driver gives it, kept.
+    float AllocLand(char aLand, int aGroep = 0) const;
     template <class T, class F>
-    static T Onthoud(std::unordered_map<std::uint64_t, T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
+    static T Onthoud(TSleutelGeheugen<T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
                      F&& reken) {
         if (!aan) return reken();
         const std::uint64_t sleutel = (static_cast<std::uint64_t>(getter) << 48) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
                                       (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) |
                                       (alloc ? 1u : 0u);
-        if (const auto it = memo.find(sleutel); it != memo.end()) return it->second;
+        if (const T* w = memo.Zoek(sleutel)) return *w;
         const T w = reken();
-        memo.emplace(sleutel, w);
+        memo.Zet(sleutel, w);
         return w;
     }
     template <class F>
@@ -250,12 +381,27 @@ private:
     struct TVeldwerk {
         extended Gras = 0, Mais = 0, Akker = 0, Voeren = 0;
     };
+    // The grazing and mowing quantities of the grassland (Q1..Q10), the same in every norm kind
+    // and allocation: kept like field work.
+    struct TGrasWerk {
+        extended Weiden = 0, Zomerstal = 0, Grassa = 0, Kuil = 0, Hooi = 0, DrogenGras = 0, DrogenKuil = 0,
+                 Drijfmest = 0, VasteMest = 0, Herinzaai = 0;
+    };
+    TGrasWerk GrasWerk() const;
+    TGrasWerk GrasWerkVers() const;
+    mutable std::optional<TGrasWerk> FGrasWerkMemo, FGrasWerkOpzij;
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
     // Field work per norm kind and allocation, kept like the footprint figures.
-    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2];
+    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2], FVeldwerkOpzij[3][2];
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
+    extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
+    extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
+    // Norms only, so kept through a Wissel; a pair the norms lack is not kept. By norm kind and
+    // both codes, and for the "Act" operations by where their literal code lies.
+    mutable std::unordered_map<std::string, extended> FEenheidMemo;
+    mutable TSleutelGeheugen<extended> FActMemo;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;
@@ -273,6 +419,13 @@ private:
     // A figure of this module that is not a finite number raises, naming routine and
     // quantity, so no NaN or infinity reaches the output (bec_totals.cpp).
     static single EindigGetal(extended waarde, const char* routine, const std::string& grootheid);
+    // The same naming a member of an enumeration, whose name is only made when it raises.
+    template <class E>
+        requires std::is_enum_v<E>
+    static single EindigGetal(extended waarde, const char* routine, E lid) {
+        const single r = static_cast<single>(waarde);
+        return std::isfinite(r) ? r : EindigGetal(waarde, routine, NaamVan(lid));
+    }
 
     // Steps of BerekenModule: the soil-carbon pass and the methane oxidation of slurry storage
     // (bec_carbon.cpp).
@@ -281,8 +434,25 @@ private:
     // The module's results into the run's output (bec_results.cpp).
     void SchrijfResultaten();
 
+    // Enteric methane of the dairy groups before the plan's correction, kg CH4 per year
+    // (bec_enteric.cpp); kept like field work.
+public:
+    struct TPensMelkvee {
+        std::int32_t m = 0;  // maize silage in the roughage, whole percent
+        extended E = 0;      // herd methane from the feeds' factors
+        extended Wk = 0, Wp = 0, Wc = 0;
+    };
+
+private:
+    TPensMelkvee Pens() const;
+    mutable std::optional<TPensMelkvee> FPensMemo, FPensOpzij;
+
     // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
     float Vlees(const std::string& aCat, bool energie, const char* routine) const;
+    float VleesVers(const std::string& aCat, bool energie, const char* routine) const;
+    float EnergieVlees_pKgVers(float aLft) const;
+    // The driver's live weight of an animal at an age (months), kept.
+    float Gewicht(float aLft) const;
 
     // Manure methane (bec_manure.cpp). Digestion shares and methane conversion factors of the
     // grazers' slurry, fresh for every question.
@@ -297,6 +467,12 @@ private:
     // A figure of this module that is not a finite number stops the run, naming the routine
     // and the quantity.
     static single Eindig(const char* routine, const char* grootheid, extended waarde);
+    template <class E>
+        requires std::is_enum_v<E>
+    static single Eindig(const char* routine, E lid, extended waarde) {
+        const single r = static_cast<single>(waarde);
+        return std::isfinite(r) ? r : Eindig(routine, NaamVan(lid).c_str(), waarde);
+    }
 
     TBECVelden v_;
 };

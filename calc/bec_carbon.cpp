@@ -214,9 +214,13 @@ void TReken_BEC::BerekenKoolstof() {
 
     const RecNormenPC4_Met& met = Normen().NormenPC4_Met();
     FKoolstof->InitWeer(met.WeerzoneID, met.Weerdata);
-    if (in.OppGrasMiner() > 0) BerekenMiner_Gras();
-    if (in.OppMaisMiner() > 0) BerekenMiner_Mais();
-    if (in.OppAkkerMiner() > 0) BerekenMiner_Akker();
+    {
+        // The organic-matter supply the land uses ask reads nothing of the carbon results.
+        const TCO2Onthouden onthouden(*this);
+        if (in.OppGrasMiner() > 0) BerekenMiner_Gras();
+        if (in.OppMaisMiner() > 0) BerekenMiner_Mais();
+        if (in.OppAkkerMiner() > 0) BerekenMiner_Akker();
+    }
 
     const auto organ = [&](single emissie, RecC_Organ& r) {
         FKoolstof->BerekenAfbraak_Organ(emissie);
@@ -496,14 +500,16 @@ void TReken_BEC::BerekenMethaanOxidatie() {
 // Accessors of the soil-carbon results
 
 float TReken_BEC::GetMiner_Areaal(char aGrond) const {
-    const TRekenInvoer& in = Invoer();
-    switch (aGrond) {
-        case 'G': return in.OppGrasMiner();
-        case 'M': return in.OppMaisMiner();
-        case 'A': return in.OppAkkerMiner();
-        case 'T': return in.OppBedrijfMiner();
-        default: OnbekendeGrond("GetMiner_Areaal", aGrond);
-    }
+    if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_Areaal", aGrond);
+    return Onthoud(og_minerAreaal, aGrond, 0, false, [&] {
+        const TRekenInvoer& in = Invoer();
+        switch (aGrond) {
+            case 'G': return in.OppGrasMiner();
+            case 'M': return in.OppMaisMiner();
+            case 'A': return in.OppAkkerMiner();
+            default: return in.OppBedrijfMiner();
+        }
+    });
 }
 
 std::string TReken_BEC::GetMiner_Dekking(char aGrond, int aIndex) const {
@@ -513,11 +519,18 @@ std::string TReken_BEC::GetMiner_Dekking(char aGrond, int aIndex) const {
         const RecBodemMiner& r;
         extended opp;
     };
-    const TPaar gras[] = {{in.Miner_Natuur, in.OppNatuurMiner()},
-                          {in.Miner_GrasCon, in.OppGrasprMinerC()},
-                          {in.Miner_GrasWis, in.OppGrasprMinerW()}};
-    const TPaar mais[] = {{in.Miner_BouwCon, in.OppMaisMinerC()}, {in.Miner_BouwWis, in.OppMaisMinerW()}};
-    const TPaar akker[] = {{in.Miner_BouwCon, in.OppAkkerMinerC()}, {in.Miner_BouwWis, in.OppAkkerMinerW()}};
+    // The mineral areas of the seven parts, the same for every land use and index: kept.
+    using TOpp = float (TRekenInvoer::*)() const;
+    const auto deel = [&](int i, TOpp opp) -> extended {
+        return Onthoud(og_oppMiner, i, 0, false, [&] { return (in.*opp)(); });
+    };
+    const TPaar gras[] = {{in.Miner_Natuur, deel(0, &TRekenInvoer::OppNatuurMiner)},
+                          {in.Miner_GrasCon, deel(1, &TRekenInvoer::OppGrasprMinerC)},
+                          {in.Miner_GrasWis, deel(2, &TRekenInvoer::OppGrasprMinerW)}};
+    const TPaar mais[] = {{in.Miner_BouwCon, deel(3, &TRekenInvoer::OppMaisMinerC)},
+                          {in.Miner_BouwWis, deel(4, &TRekenInvoer::OppMaisMinerW)}};
+    const TPaar akker[] = {{in.Miner_BouwCon, deel(5, &TRekenInvoer::OppAkkerMinerC)},
+                           {in.Miner_BouwWis, deel(6, &TRekenInvoer::OppAkkerMinerW)}};
     extended d = 0, e = 0, f = 0, hand = 0, os = 0;
     const auto tel = [&](const auto& paren) {
         for (const TPaar& p : paren) {
@@ -548,10 +561,10 @@ namespace {
 
 // The value of 'T' from the three land uses, weighted by their mineral areas.
 template <class F>
-float MinerGewogen(const TRekenInvoer& in, F waarde) {
-    return Veilig(extended{in.OppGrasMiner()} * waarde('G') + extended{in.OppMaisMiner()} * waarde('M') +
-                      extended{in.OppAkkerMiner()} * waarde('A'),
-                  in.OppBedrijfMiner());
+float MinerGewogen(const TReken_BEC& bec, F waarde) {
+    return Veilig(extended{bec.GetMiner_Areaal('G')} * waarde('G') + extended{bec.GetMiner_Areaal('M')} * waarde('M') +
+                      extended{bec.GetMiner_Areaal('A')} * waarde('A'),
+                  bec.GetMiner_Areaal('T'));
 }
 
 }  // namespace
@@ -559,7 +572,7 @@ float MinerGewogen(const TRekenInvoer& in, F waarde) {
 float TReken_BEC::GetMiner_Bodem(char aGrond, int aIndex) const {
     if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_Bodem", aGrond);
     if (aIndex < 1 || aIndex > 5) OnbekendeIndex("GetMiner_Bodem", aIndex);
-    if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_Bodem(g, aIndex); });
+    if (aGrond == 'T') return MinerGewogen(*this, [&](char g) { return GetMiner_Bodem(g, aIndex); });
     const RecC_Miner& r = aGrond == 'G'   ? v_.FResC_Miner_Gras
                           : aGrond == 'M' ? v_.FResC_Miner_Mais
                                           : v_.FResC_Miner_Akker;
@@ -569,7 +582,7 @@ float TReken_BEC::GetMiner_Bodem(char aGrond, int aIndex) const {
 float TReken_BEC::GetMiner_AanAfv(char aGrond, int aIndex) const {
     if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_AanAfv", aGrond);
     if (aIndex < 1 || aIndex > 4) OnbekendeIndex("GetMiner_AanAfv", aIndex);
-    if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_AanAfv(g, aIndex); });
+    if (aGrond == 'T') return MinerGewogen(*this, [&](char g) { return GetMiner_AanAfv(g, aIndex); });
     const RecC_Miner& r = aGrond == 'G'   ? v_.FResC_Miner_Gras
                           : aGrond == 'M' ? v_.FResC_Miner_Mais
                                           : v_.FResC_Miner_Akker;
@@ -584,7 +597,7 @@ float TReken_BEC::GetMiner_AanAfv(char aGrond, int aIndex) const {
 float TReken_BEC::GetMiner_Balans(char aGrond, int aIndex) const {
     if (!IsGMAT(aGrond)) OnbekendeGrond("GetMiner_Balans", aGrond);
     if (aIndex < 1 || aIndex > 2) OnbekendeIndex("GetMiner_Balans", aIndex);
-    if (aGrond == 'T') return MinerGewogen(Invoer(), [&](char g) { return GetMiner_Balans(g, aIndex); });
+    if (aGrond == 'T') return MinerGewogen(*this, [&](char g) { return GetMiner_Balans(g, aIndex); });
     if (aIndex == 1)
         return aGrond == 'G'   ? v_.FResC_Miner_Gras.Balans
                : aGrond == 'M' ? v_.FResC_Miner_Mais.Balans
@@ -594,16 +607,18 @@ float TReken_BEC::GetMiner_Balans(char aGrond, int aIndex) const {
 }
 
 float TReken_BEC::GetOrgan_Areaal(char aGrond) const {
-    const TRekenInvoer& in = Invoer();
-    switch (aGrond) {
-        case 'G': return in.OppGrasOrgan();
-        case 'M': return in.OppMaisOrgan();
-        case 'A': return in.OppAkkerOrgan();
-        case 'T': return in.OppBedrijfOrgan();
-        case 'K': return in.OppBedrijfOrganK();
-        case 'H': return in.OppBedrijfOrganH();
-        default: OnbekendeGrond("GetOrgan_Areaal", aGrond);
-    }
+    if (!IsGMAT(aGrond) && aGrond != 'K' && aGrond != 'H') OnbekendeGrond("GetOrgan_Areaal", aGrond);
+    return Onthoud(og_organAreaal, aGrond, 0, false, [&] {
+        const TRekenInvoer& in = Invoer();
+        switch (aGrond) {
+            case 'G': return in.OppGrasOrgan();
+            case 'M': return in.OppMaisOrgan();
+            case 'A': return in.OppAkkerOrgan();
+            case 'T': return in.OppBedrijfOrgan();
+            case 'K': return in.OppBedrijfOrganK();
+            default: return in.OppBedrijfOrganH();
+        }
+    });
 }
 
 float TReken_BEC::GetOrgan_Kustvl(char aGrond) const {
@@ -646,10 +661,10 @@ float TReken_BEC::GetVeen_Koolstof(char aGrond) const {
 float TReken_BEC::GetVeen_Emissie(char aGrond) const {
     const TRekenInvoer& in = Invoer();
     switch (aGrond) {
-        case 'G': return Veilig(CO2_Veen(co2veen_gras), in.OppGrasOrgan());
-        case 'M': return Veilig(CO2_Veen(co2veen_mais), in.OppMaisOrgan());
-        case 'A': return Veilig(CO2_Veen(co2veen_akker), in.OppAkkerOrgan());
-        case 'T': return Veilig(CO2_Veen(co2veen_totaal), in.OppBedrijfOrgan());
+        case 'G': return Veilig(CO2_Veen(co2veen_gras), GetOrgan_Areaal('G'));
+        case 'M': return Veilig(CO2_Veen(co2veen_mais), GetOrgan_Areaal('M'));
+        case 'A': return Veilig(CO2_Veen(co2veen_akker), GetOrgan_Areaal('A'));
+        case 'T': return Veilig(CO2_Veen(co2veen_totaal), GetOrgan_Areaal('T'));
         case 'K': {
             const extended opp = in.OppBedrijfOrganK();
             return Veilig(opp * TekstNaarGetal(in.Organ_Hydro.Kust.co2), opp);
@@ -724,7 +739,6 @@ float TReken_BEC::GetKoolstof_Sam(char aGrond, int aIndex) const {
 float TReken_BEC::GetKoolstof_Melk(char aPost, int aVariant) const {
     if (aPost != 'L' && aPost != 'V' && aPost != 'T')
         throw EFout(std::string("Reken_BEC - GetKoolstof_Melk: Onbekende co2-post: ") + aPost);
-    TReken& reken = Reken();
     const extended tonMelk = extended{ProductieCMelk()} / 1000;
     extended som = 0;
     for (char g : {'G', 'M', 'A'}) {
@@ -734,10 +748,7 @@ float TReken_BEC::GetKoolstof_Melk(char aPost, int aVariant) const {
         if (aVariant == 1) {
             som += VeiligDelen(post, tonMelk);
         } else {
-            const extended a = g == 'G'   ? reken.AllocMelkveeGrasland()
-                               : g == 'M' ? reken.AllocMelkveeMaisland()
-                                          : reken.AllocMelkveeAkkerland();
-            som += VeiligDelen(post * a, tonMelk) * AllocatieFactorCMelk();
+            som += VeiligDelen(post * extended{AllocLand(g)}, tonMelk) * AllocatieFactorCMelk();
         }
     }
     return static_cast<single>(som);

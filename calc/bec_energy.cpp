@@ -104,6 +104,10 @@ extended TReken_BEC::HoevWarmWater(int aNr) const {
 }
 
 float TReken_BEC::NormElek(bool alloc) const {
+    return Onthoud(og_normElek, 0, 0, alloc, [&] { return NormElekVers(alloc); });
+}
+
+float TReken_BEC::NormElekVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     const TMSTVelden& mst = Reken().MST().Velden();
     extended r = 0;
@@ -134,6 +138,10 @@ float TReken_BEC::NormElek(bool alloc) const {
 }
 
 float TReken_BEC::NormGas(bool alloc) const {
+    return Onthoud(og_normGas, 0, 0, alloc, [&] { return NormGasVers(alloc); });
+}
+
+float TReken_BEC::NormGasVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     extended r = 0;
     for (int nr = 1; nr <= 2; ++nr) {
@@ -147,6 +155,10 @@ float TReken_BEC::NormGas(bool alloc) const {
 }
 
 float TReken_BEC::NormProp() const {
+    return Onthoud(og_normProp, 0, 0, false, [&] { return NormPropVers(); });
+}
+
+float TReken_BEC::NormPropVers() const {
     const TRekenInvoer& in = Invoer();
     extended r = 0;
     for (int nr = 1; nr <= 2; ++nr) {
@@ -158,6 +170,10 @@ float TReken_BEC::NormProp() const {
 }
 
 float TReken_BEC::NormOlie() const {
+    return Onthoud(og_normOlie, 0, 0, false, [&] { return NormOlieVers(); });
+}
+
+float TReken_BEC::NormOlieVers() const {
     const TRekenInvoer& in = Invoer();
     extended r = 0;
     for (int nr = 1; nr <= 2; ++nr) {
@@ -171,6 +187,10 @@ float TReken_BEC::NormOlie() const {
 // Electricity: the farm share of the registration, the own production used on the farm and
 // what was bought, each with the dairy herd's share when allocated.
 float TReken_BEC::ElekEigenProductie(bool alloc) const {
+    return Onthoud(og_elekEigen, 0, 0, alloc, [&] { return ElekEigenProductieVers(alloc); });
+}
+
+float TReken_BEC::ElekEigenProductieVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     if (!in.EneProdEleAanw) return 0;
     const RecEneRegis& reg = in.EneVerbruikRegis.Elek;
@@ -182,6 +202,10 @@ float TReken_BEC::ElekEigenProductie(bool alloc) const {
 }
 
 float TReken_BEC::ElekInkoop(bool alloc) const {
+    return Onthoud(og_elekInkoop, 0, 0, alloc, [&] { return ElekInkoopVers(alloc); });
+}
+
+float TReken_BEC::ElekInkoopVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     const RecEneRegis& reg = in.EneVerbruikRegis.Elek;
     extended r = 0;
@@ -203,6 +227,10 @@ float TReken_BEC::ElekVerbruik(bool alloc) const {
 }
 
 float TReken_BEC::GasEigenProductie(bool alloc) const {
+    return Onthoud(og_gasEigen, 0, 0, alloc, [&] { return GasEigenProductieVers(alloc); });
+}
+
+float TReken_BEC::GasEigenProductieVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     if (!in.EneProdGasAanw) return 0;
     const RecEneRegis& reg = in.EneVerbruikRegis.Gas;
@@ -214,6 +242,10 @@ float TReken_BEC::GasEigenProductie(bool alloc) const {
 }
 
 float TReken_BEC::GasInkoop(bool alloc) const {
+    return Onthoud(og_gasInkoop, 0, 0, alloc, [&] { return GasInkoopVers(alloc); });
+}
+
+float TReken_BEC::GasInkoopVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     const RecEneRegis& reg = in.EneVerbruikRegis.Gas;
     extended r = 0;
@@ -236,6 +268,10 @@ float TReken_BEC::GasVerbruik(bool alloc) const {
 
 // Propane and oil heat only the parlours' water, which has no dairy share of its own.
 float TReken_BEC::PropVerbruik(bool alloc) const {
+    return Onthoud(og_prop, 0, 0, alloc, [&] { return PropVerbruikVers(alloc); });
+}
+
+float TReken_BEC::PropVerbruikVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     if (!in.jnEneAanw_Prop) return 0;
     if (!in.jnEneRegis_Prop) return NormProp();
@@ -244,6 +280,10 @@ float TReken_BEC::PropVerbruik(bool alloc) const {
 }
 
 float TReken_BEC::OlieVerbruik(bool alloc) const {
+    return Onthoud(og_olie, 0, 0, alloc, [&] { return OlieVerbruikVers(alloc); });
+}
+
+float TReken_BEC::OlieVerbruikVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     if (!in.jnEneAanw_Olie) return 0;
     if (!in.jnEneRegis_Olie) return NormOlie();
@@ -252,6 +292,10 @@ float TReken_BEC::OlieVerbruik(bool alloc) const {
 }
 
 float TReken_BEC::DiesVerbruik(bool alloc) const {
+    return Onthoud(og_dies, 0, 0, alloc, [&] { return DiesVerbruikVers(alloc); });
+}
+
+float TReken_BEC::DiesVerbruikVers(bool alloc) const {
     const TRekenInvoer& in = Invoer();
     if (!in.jnEneAanw_Dies) return 0;
     if (!in.jnEneRegis_Dies) return NormVerbruikDies_Cat(alloc, 'T');
@@ -375,7 +419,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
             break;
         }
     }
-    return EindigGetal(r, "CO2_Ene_Alloc", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Ene_Alloc", aCO2em);
 }
 
 }  // namespace tolvane

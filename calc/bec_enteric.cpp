@@ -28,12 +28,7 @@ extended MethaanBijMais(const TReken_ZUZ& zuz, const char* voer, std::int32_t m)
     return InterpoleerTabel(x, y, m) / 100.0L;
 }
 
-// Enteric methane of the dairy groups before the plan's correction, kg CH4 per year.
-struct TPensMelkvee {
-    std::int32_t m = 0;  // maize silage in the roughage, whole percent
-    extended E = 0;      // herd methane from the feeds' factors
-    extended Wk = 0, Wp = 0, Wc = 0;
-};
+using TPensMelkvee = TReken_BEC::TPensMelkvee;
 
 TPensMelkvee PensMelkvee(const TRekenInvoer& in, const TReken_ZUZ& zuz) {
     const RecOpname &mk = zuz.Velden().Opname_Mk, &pi = zuz.Velden().Opname_Pi, &ka = zuz.Velden().Opname_Ka;
@@ -93,6 +88,10 @@ float TReken_BEC::CH4_ReductieBov(float aOpnDS) const {
 }
 
 float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
+    return Onthoud(og_ch4Pens, aCH4em, 0, false, [&] { return CH4_PensVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_PensVers(Tch4pens aCH4em) const {
     const TRekenInvoer& in = Invoer();
     switch (aCH4em) {
         case ch4pens_totaal:
@@ -118,10 +117,10 @@ float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
         case ch4pens_melkvee:
         case ch4pens_koeien:
         case ch4pens_jongvee: {
-            const TPensMelkvee p = PensMelkvee(in, Reken().ZUZ());
+            const TPensMelkvee p = Pens();
             extended w = aCH4em == ch4pens_koeien ? p.Wk : aCH4em == ch4pens_jongvee ? p.Wp + p.Wc : p.Wk + p.Wp + p.Wc;
             if (in.Param_Pens.jnSelectie) w *= in.Param_Pens.Correctie;
-            return Eindig("CH4_Pens", NaamVan(aCH4em).c_str(), w);
+            return Eindig("CH4_Pens", aCH4em, w);
         }
         case ch4pens_vg:
         case ch4pens_gk:
@@ -132,13 +131,19 @@ float TReken_BEC::CH4_Pens(Tch4pens aCH4em) const {
             // The group's share of the feeds' methane applied to the corrected herd methane
             // and the reduction, which is corrected already through the cows.
             static constexpr const char* kGroep[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
-            const TPensMelkvee p = PensMelkvee(in, Reken().ZUZ());
+            const TPensMelkvee p = Pens();
             const extended eg = MethaanBijMais(Reken().ZUZ(), kGroep[aCH4em - ch4pens_vg], p.m);
             const extended w = extended{CH4_Pens(ch4pens_melkvee)} + CH4_Pens(ch4pens_reductie);
-            return Eindig("CH4_Pens", NaamVan(aCH4em).c_str(), VeiligDelen(eg, p.E) * w);
+            return Eindig("CH4_Pens", aCH4em, VeiligDelen(eg, p.E) * w);
         }
     }
     GooiOnbekende(kRoutinePens, "ch4em-cat", NaamVan(aCH4em));
+}
+
+TReken_BEC::TPensMelkvee TReken_BEC::Pens() const {
+    if (FCO2MemoDiepte == 0) return PensMelkvee(Invoer(), Reken().ZUZ());
+    if (!FPensMemo) FPensMemo = PensMelkvee(Invoer(), Reken().ZUZ());
+    return *FPensMemo;
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {

@@ -4,7 +4,9 @@
 // the field operations it takes, in diesel, electricity or the emissions of making the machines.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "calc/bec.h"
 #include "calc/bep.h"
@@ -42,16 +44,29 @@ private:
     bool was_;
 };
 
-// The grazing and mowing quantities of the grassland (Q1..Q10), recomputed on every call.
-struct TGrasWerk {
-    extended Weiden = 0, Zomerstal = 0, Grassa = 0, Kuil = 0, Hooi = 0, DrogenGras = 0, DrogenKuil = 0,
-             Drijfmest = 0, VasteMest = 0, Herinzaai = 0;
-};
-
 }  // namespace
 
 extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
+    if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, aMechCod, aSpecCod);
+    std::string sleutel;
+    sleutel.reserve(aMechCod.size() + aSpecCod.size() + 2);
+    sleutel += static_cast<char>('0' + static_cast<int>(soort));
+    sleutel += aMechCod;
+    sleutel += '\0';
+    sleutel += aSpecCod;
+    if (const auto it = FEenheidMemo.find(sleutel); it != FEenheidMemo.end()) return it->second;
     const RecEneAmo n = Normen().GetMechEneAmo(aMechCod, aSpecCod);
+    const extended w = EenheidNormVan(soort, n);
+    // An unknown pair is asked anew, so it is reported as often as it is asked.
+    if (!(n == RecEneAmo{})) FEenheidMemo.emplace(std::move(sleutel), w);
+    return w;
+}
+
+extended TReken_BEC::EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
+    return EenheidNormVan(soort, Normen().GetMechEneAmo(aMechCod, aSpecCod));
+}
+
+extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
     switch (soort) {
         case TWerkNorm::diesel: return n.DirDies;
         case TWerkNorm::elektriciteit: return n.DirElek;
@@ -75,16 +90,18 @@ TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
     return *w;
 }
 
-TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) const {
+TReken_BEC::TGrasWerk TReken_BEC::GrasWerk() const {
+    if (FCO2MemoDiepte == 0) return GrasWerkVers();
+    if (!FGrasWerkMemo) FGrasWerkMemo = GrasWerkVers();
+    return *FGrasWerkMemo;
+}
+
+TReken_BEC::TGrasWerk TReken_BEC::GrasWerkVers() const {
     TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     TReken& reken = Reken();
     const TReken_ZUZ& zuz = reken.ZUZ();
     const TBEPVelden& bep = reken.BEP().Velden();
-    const auto u = [&](const char* spec) { return EenheidNorm(soort, "Act", spec); };
-    TVeldwerk w;
-
-    // --- grassland
     TGrasWerk q;
     {
         const TZonderEigenGrasopname zonder(in.Param_Gras);
@@ -143,7 +160,27 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     for (int kind : {2, 4, 5, 7}) vastGraspr += ha(kind, 'G'), vastNatuur += ha(kind, 'N');
     q.VasteMest = vastGraspr * in.OppGraspr() + vastNatuur * in.OppNatuur();
     q.Herinzaai = in.Teeltw_Graspr.OppWissel1;
+    return q;
+}
 
+TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) const {
+    const TRekenInvoer& in = Invoer();
+    const TNormen& normen = Normen();
+    const TReken_ZUZ& zuz = Reken().ZUZ();
+    // The field operations by their literal codes, so kept by where each code lies.
+    const auto u = [&](const char* spec) {
+        if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, "Act", spec);
+        const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(spec) << 2 | static_cast<unsigned>(soort)) + 1;
+        if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
+        const RecEneAmo n = normen.GetMechEneAmo("Act", spec);
+        const extended w = EenheidNormVan(soort, n);
+        if (!(n == RecEneAmo{})) FActMemo.Zet(sleutel, w);
+        return w;
+    };
+    TVeldwerk w;
+
+    // --- grassland
+    const TGrasWerk q = GrasWerk();
     if (in.OppGras() > 0) {
         const extended kunstmest = u("MestKume"), maaien = u("Maaien"), schudden = u("Schudden"),
                        wiersen = u("Wiersen"), laden = u("Grasladen"), ploegen = u("Ploegen"), eggen = u("Eggen"),
@@ -161,13 +198,13 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
         g += extended{in.OppScheurenGG()} * (spuiten + onkruid + ploegen + 2 * eggen + inzaaien);
         g += extended{in.OppDoorzaaiGG()} * (spuiten + onkruid + inzaaien);
         g += q.Herinzaai * (ploegen + 2 * eggen + inzaaien);
-        w.Gras = g * (alloc ? extended{reken.AllocMelkveeGrasland()} : 1);
+        w.Gras = g * (alloc ? extended{AllocLand('G')} : 1);
     }
 
     // --- maize and arable crops
     if (in.OppMaisGewas() > 0)
         w.Mais = extended{in.OppMaisGewas()} * EenheidNorm(soort, "Bouwland", normen.Normen_GrasMais().MechCod_Snijmais) *
-                 (alloc ? extended{reken.AllocMelkveeMaisland()} : 1);
+                 (alloc ? extended{AllocLand('M')} : 1);
     if (in.OppAkkerGewas() > 0) {
         const TNormen_GHG& ghg = normen.Normen_GHG();
         for (int k = 1; k <= 15; ++k) {
@@ -179,7 +216,7 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
             if (!(a > 0) && soort != TWerkNorm::elektriciteit) continue;
             const extended norm = EenheidNorm(soort, "Bouwland", n.MechCod);
             if (!(a > 0)) continue;
-            w.Akker += a * norm * (alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1);
+            w.Akker += a * norm * (alloc ? extended{AllocLand('K', k)} : 1);
             // Drying and storing the main product kept, used otherwise and (whole farm) sold.
             const extended opslag = extended{g.HpHoev[2]} + g.HpHoev[5] + (alloc ? 0 : extended{g.HpHoev[4]});
             if (soort == TWerkNorm::diesel) w.Akker += VeiligDelen(opslag * n.Opslag_Dies, ghg.DiesReg_MJpKg);
@@ -207,6 +244,10 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
 }
 
 float TReken_BEC::NormVerbruikDies_Cat(bool alloc, char aBron) const {
+    return Onthoud(og_normDies, aBron, 0, alloc, [&] { return NormVerbruikDies_CatVers(alloc, aBron); });
+}
+
+float TReken_BEC::NormVerbruikDies_CatVers(bool alloc, char aBron) const {
     if (aBron != 'G' && aBron != 'M' && aBron != 'A' && aBron != 'V' && aBron != 'O' && aBron != 'T')
         throw EFout(std::string("Reken_BEC - NormVerbruikDies_Cat: ") + aBron);
     const extended overig = kDieselScheiden * Reken().MST().Velden().FGescheidDmStal.Ton;

@@ -43,26 +43,41 @@ extended OSVoerresten(Opname&& opname) {
 
 }  // namespace
 
-float TReken_BEC::BenN2O_Stal(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
+float TReken_BEC::BenN2O_Stal(Tn2omop aN2Oem) const {
+    return Onthoud(og_n2oStal, aN2Oem, 0, false, [&] { return BenN2O_StalVers(aN2Oem); });
+}
+
+float TReken_BEC::BenN2O_StalVers(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 
 float TReken_BEC::OS_Mest_Melkvee(TdvwSoort aDVW) const {
+    return Onthoud(og_osMest, aDVW, 0, false, [&] { return OS_Mest_MelkveeVers(aDVW); });
+}
+
+float TReken_BEC::OS_Mest_MelkveeVers(TdvwSoort aDVW) const {
     if (aDVW == dvw_tot)
         return static_cast<single>(extended{OS_Mest_Melkvee(dvw_drijf)} + OS_Mest_Melkvee(dvw_vast) +
                                    OS_Mest_Melkvee(dvw_weid));
     if (!IsGeldigLid<TdvwSoort>(aDVW)) GooiOnbekende("Reken_BEC - OS_Mest_Melkvee", "dvw-cat", NaamVan(aDVW));
     // The undigested organic matter eaten, plus the urea of the ammoniacal nitrogen excreted.
+    // The same for every kind of manure: kept.
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    const extended os = zuz.VoeropnameMelkvee_Jaar("TOT", "OS"), vos = zuz.VoeropnameMelkvee_Jaar("TOT", "VOS");
-    const single onverteerd = std::max(0.0f, static_cast<single>(os - vos));
-    const single b = static_cast<single>(onverteerd + Reken().BEA().Excretie_TAN_Melkvee('T') * 60.0L / 28);
+    const single b = Onthoud(og_osMestBasis, 0, 0, false, [&] {
+        const extended os = zuz.VoeropnameMelkvee_Jaar("TOT", "OS"), vos = zuz.VoeropnameMelkvee_Jaar("TOT", "VOS");
+        const single onverteerd = std::max(0.0f, static_cast<single>(os - vos));
+        return static_cast<single>(onverteerd + Reken().BEA().Excretie_TAN_Melkvee('T') * 60.0L / 28);
+    });
     const TZUZVelden& z = zuz.Velden();
     const single fr = aDVW == dvw_drijf ? z.frExcretieDrijf_Melkvee[0]
                       : aDVW == dvw_vast ? z.frExcretieVast_Melkvee[0]
                                          : z.frExcretieWeid_Melkvee[0];
-    return Eindig("OS_Mest_Melkvee", NaamVan(aDVW).c_str(), extended{b} * fr);
+    return Eindig("OS_Mest_Melkvee", aDVW, extended{b} * fr);
 }
 
 float TReken_BEC::OS_Vorest_Melkvee(TdvwSoort aDVW) const {
+    return Onthoud(og_osVorest, aDVW, 0, false, [&] { return OS_Vorest_MelkveeVers(aDVW); });
+}
+
+float TReken_BEC::OS_Vorest_MelkveeVers(TdvwSoort aDVW) const {
     switch (aDVW) {
         case dvw_tot:
             return static_cast<single>(extended{OS_Vorest_Melkvee(dvw_drijf)} + OS_Vorest_Melkvee(dvw_vast));
@@ -92,6 +107,10 @@ extended OSStrooisel(TReken& reken, TdvwSoort aDVW, const char* groep) {
 }  // namespace
 
 float TReken_BEC::OS_Strooi_Melkvee(TdvwSoort aDVW) const {
+    return Onthoud(og_osStrooi, aDVW, 0, false, [&] { return OS_Strooi_MelkveeVers(aDVW); });
+}
+
+float TReken_BEC::OS_Strooi_MelkveeVers(TdvwSoort aDVW) const {
     if (aDVW == dvw_tot)
         return static_cast<single>(extended{OS_Strooi_Melkvee(dvw_drijf)} + OS_Strooi_Melkvee(dvw_vast));
     if (!IsGeldigLid<TdvwSoort>(aDVW)) GooiOnbekende("Reken_BEC - OS_Strooi_Melkvee", "mest-cat", NaamVan(aDVW));
@@ -99,6 +118,10 @@ float TReken_BEC::OS_Strooi_Melkvee(TdvwSoort aDVW) const {
 }
 
 float TReken_BEC::OS_Mest_Ovgraas(TdvwSoort aDVW) const {
+    return Onthoud(og_osMest, aDVW, 1, false, [&] { return OS_Mest_OvgraasVers(aDVW); });
+}
+
+float TReken_BEC::OS_Mest_OvgraasVers(TdvwSoort aDVW) const {
     if (!(Invoer().nOvGraasTot() > 0)) return 0;
     if (aDVW == dvw_tot)
         return static_cast<single>(extended{OS_Mest_Ovgraas(dvw_drijf)} + OS_Mest_Ovgraas(dvw_vast) +
@@ -110,10 +133,14 @@ float TReken_BEC::OS_Mest_Ovgraas(TdvwSoort aDVW) const {
     const extended w = aDVW == dvw_drijf  ? n * z.frExcretieDrijf_OvGraas[0] * 15.6L
                        : aDVW == dvw_vast ? n * z.frExcretieVast_OvGraas[0] * 25.8L
                                           : n * z.frExcretieWeid_OvGraas[0] * 15.6L;
-    return Eindig("OS_Mest_Ovgraas", NaamVan(aDVW).c_str(), w);
+    return Eindig("OS_Mest_Ovgraas", aDVW, w);
 }
 
 float TReken_BEC::OS_Vorest_Ovgraas(TdvwSoort aDVW) const {
+    return Onthoud(og_osVorest, aDVW, 1, false, [&] { return OS_Vorest_OvgraasVers(aDVW); });
+}
+
+float TReken_BEC::OS_Vorest_OvgraasVers(TdvwSoort aDVW) const {
     if (!(Invoer().nOvGraasTot() > 0)) return 0;
     switch (aDVW) {
         case dvw_tot:
@@ -130,6 +157,10 @@ float TReken_BEC::OS_Vorest_Ovgraas(TdvwSoort aDVW) const {
 }
 
 float TReken_BEC::OS_Strooi_Ovgraas(TdvwSoort aDVW) const {
+    return Onthoud(og_osStrooi, aDVW, 1, false, [&] { return OS_Strooi_OvgraasVers(aDVW); });
+}
+
+float TReken_BEC::OS_Strooi_OvgraasVers(TdvwSoort aDVW) const {
     if (!(Invoer().nOvGraasTot() > 0)) return 0;
     if (aDVW == dvw_tot)
         return static_cast<single>(extended{OS_Strooi_Ovgraas(dvw_drijf)} + OS_Strooi_Ovgraas(dvw_vast));
@@ -156,6 +187,10 @@ TReken_BEC::TVergisting TReken_BEC::Vergisting() const {
 }
 
 float TReken_BEC::CH4_Stop(Tch4stop aCH4em) const {
+    return Onthoud(og_ch4Stop, aCH4em, 0, false, [&] { return CH4_StopVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_StopVers(Tch4stop aCH4em) const {
     const TVergisting vg = Vergisting();
     const TZUZVelden& z = Reken().ZUZ().Velden();
     // The groups' shares of the herd's slurry and solid manure: they sum to 1 when the herd has
@@ -203,7 +238,7 @@ float TReken_BEC::CH4_Stop(Tch4stop aCH4em) const {
             break;
         default: GooiOnbekende("Reken_BEC - CH4_Stop", "ch4em-cat", NaamVan(aCH4em));
     }
-    return Eindig("CH4_Stop", NaamVan(aCH4em).c_str(), w);
+    return Eindig("CH4_Stop", aCH4em, w);
 }
 
 float TReken_BEC::CO2_Stop_Alloc(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const {
@@ -238,6 +273,10 @@ float TReken_BEC::CO2_Stop_AllocVers(Tco2stop aCO2em, Tco2cat co2cat, bool alloc
 }
 
 float TReken_BEC::CH4_Weid(Tch4weid aCH4em) const {
+    return Onthoud(og_ch4Weid, aCH4em, 0, false, [&] { return CH4_WeidVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_WeidVers(Tch4weid aCH4em) const {
     switch (aCH4em) {
         case ch4weid_totaal:
             return static_cast<single>(extended{CH4_Weid(ch4weid_melkvee)} + CH4_Weid(ch4weid_ovgraas));

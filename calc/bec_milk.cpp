@@ -1,6 +1,8 @@
 #include "calc/bec.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <string>
 
@@ -47,15 +49,21 @@ constexpr InternRij kIntern[] = {{1, 'P'}, {2, 'M'}, {3, 'N'}, {4, 'K'}, {5, 'N'
 }  // namespace
 
 float TReken_BEC::ProductieCMelk() const {
-    const TRekenInvoer& in = Invoer();
-    const extended f = 0.2534L + 0.1226L * in.PcVet() + 0.0776L * in.PcEiwit();
-    return Eindig("ProductieCMelk", "meetmelk",
-                  f * (extended{in.Melk_LevFabriek.KgMelk} + in.Melk_ZelfZuivel.KgMelk));
+    return Onthoud(og_productieCMelk, 0, 0, false, [&] {
+        const TRekenInvoer& in = Invoer();
+        const extended f = 0.2534L + 0.1226L * in.PcVet() + 0.0776L * in.PcEiwit();
+        return Eindig("ProductieCMelk", "meetmelk",
+                      f * (extended{in.Melk_LevFabriek.KgMelk} + in.Melk_ZelfZuivel.KgMelk));
+    });
 }
 
 float TReken_BEC::EnergieMelk() const { return static_cast<single>(ProductieCMelk() * kEnergieMelk_pKg); }
 
 float TReken_BEC::EnergieVlees_pKg(float aLft) const {
+    return OnthoudBijGetal(og_vleesPKg, aLft, [&] { return EnergieVlees_pKgVers(aLft); });
+}
+
+float TReken_BEC::EnergieVlees_pKgVers(float aLft) const {
     const std::int32_t type = Invoer().IndexType();
     std::array<std::int32_t, kVleesLeeftijden> x{}, y{};
     for (std::size_t i = 0; i < kVleesLeeftijden; ++i) {
@@ -72,6 +80,16 @@ float TReken_BEC::ProductieVlees(const std::string& aCat) const { return Vlees(a
 float TReken_BEC::EnergieVlees(const std::string& aCat) const { return Vlees(aCat, true, "EnergieVlees"); }
 
 float TReken_BEC::Vlees(const std::string& aCat, bool energie, const char* routine) const {
+    static constexpr const char* kCats[] = {"TOT",  "MK",   "PI",   "KA",   "NU",   "MK_A", "PI_A",
+                                            "KA_A", "NU_A", "MK_I", "PI_I", "KA_I", "NU_I"};
+    const auto cat = std::find(std::begin(kCats), std::end(kCats), aCat);
+    // An unknown category is never kept: it raises.
+    if (cat == std::end(kCats)) return VleesVers(aCat, energie, routine);
+    return Onthoud(og_vlees, static_cast<int>(cat - std::begin(kCats)), energie, false,
+                   [&] { return VleesVers(aCat, energie, routine); });
+}
+
+float TReken_BEC::VleesVers(const std::string& aCat, bool energie, const char* routine) const {
     const TRekenInvoer& in = Invoer();
     if (aCat == "TOT") {
         extended s = 0;
@@ -89,7 +107,7 @@ float TReken_BEC::Vlees(const std::string& aCat, bool energie, const char* routi
 
     // Live weight of `n` animals at an age, or its energy.
     const auto dieren = [&](float lft, extended n) -> extended {
-        const extended kg = extended{Reken().GewichtDier(lft)} * n;
+        const extended kg = extended{Gewicht(lft)} * n;
         return energie ? kg * EnergieVlees_pKg(lft) : kg;
     };
     extended s = 0;
@@ -116,9 +134,15 @@ float TReken_BEC::Vlees(const std::string& aCat, bool energie, const char* routi
 }
 
 float TReken_BEC::AllocatieFactorCMelk() const {
-    if (Invoer().TypeZUZ != "MK") return 0;
-    const extended melk = EnergieMelk();
-    return static_cast<single>(VeiligDelen(melk, melk + EnergieVlees("TOT")));
+    return Onthoud(og_allocCMelk, 0, 0, false, [&] {
+        if (Invoer().TypeZUZ != "MK") return 0.0f;
+        const extended melk = EnergieMelk();
+        return static_cast<single>(VeiligDelen(melk, melk + EnergieVlees("TOT")));
+    });
+}
+
+float TReken_BEC::Gewicht(float aLft) const {
+    return OnthoudBijGetal(og_gewicht, aLft, [&] { return Reken().GewichtDier(aLft); });
 }
 
 float TReken_BEC::AllocatieFactorVlees() const { return static_cast<single>(1.0L - AllocatieFactorCMelk()); }

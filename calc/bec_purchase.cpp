@@ -86,10 +86,10 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
     const auto deel = [&](float aandeel) -> extended { return alloc ? extended{aandeel} : 1; };
     const extended sVg = deel(z.AandeelOpnMlk_Vg), sGk = deel(z.AandeelOpnMlk_Gk), sSm = deel(z.AandeelOpnMlk_Sm),
                    sNt = deel(z.AandeelOpnMlk_Nt), sKv = deel(z.AandeelOpnMlk_Kv), sMp = deel(z.AandeelOpnMlk_Mp);
-    const auto wg = [&] { return alloc ? extended{reken.AllocMelkveeGrasland()} : 1; };
-    const auto wm = [&] { return alloc ? extended{reken.AllocMelkveeMaisland()} : 1; };
-    const auto wa = [&] { return alloc ? extended{reken.AllocMelkveeAkkerland()} : 1; };
-    const auto wk = [&](int k) { return alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1; };
+    const auto wg = [&] { return alloc ? extended{AllocLand('G')} : 1; };
+    const auto wm = [&] { return alloc ? extended{AllocLand('M')} : 1; };
+    const auto wa = [&] { return alloc ? extended{AllocLand('A')} : 1; };
+    const auto wk = [&](int k) { return alloc ? extended{AllocLand('K', k)} : 1; };
     const auto som = [&](std::initializer_list<Tco2aan> delen) {
         extended s = 0;
         for (Tco2aan d : delen) s += CO2_Aan_Alloc(d, co2cat, alloc);
@@ -159,14 +159,24 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
 
         case co2aan_gras: {
             const TVoerNummers& nr = normen.Normen_Voer().Nummers;
+            // The grassland's peat and moor shares, and the factors, the same with and without
+            // allocation: kept, the factors per product and kind of CO2.
+            const auto fr = [&](int i, float (TRekenInvoer::*deel)() const) {
+                return Onthoud(og_frGras, 10 + i, 0, false, [&] { return (in.*deel)(); });
+            };
             const auto factoren = [&](bool gras) {
-                TVoerCO2 f;
-                const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
-                const TVoer* v = gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
-                const float ds = v ? v->DS : 0;
-                (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, in.frVeenKust_Gras(), in.frVeenHoog_Gras(),
-                                         in.frMoerKust_Gras(), in.frMoerHoog_Gras(), f);
-                return extended{f[c]};
+                return extended{Onthoud(og_frGras, gras, co2cat, false, [&] {
+                    TVoerCO2 f;
+                    const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
+                    const TVoer* v =
+                        gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
+                    const float ds = v ? v->DS : 0;
+                    (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, fr(0, &TRekenInvoer::frVeenKust_Gras),
+                                             fr(1, &TRekenInvoer::frVeenHoog_Gras),
+                                             fr(2, &TRekenInvoer::frMoerKust_Gras),
+                                             fr(3, &TRekenInvoer::frMoerHoog_Gras), f);
+                    return f[c];
+                })};
             };
             r = extended{in.Aanvoer_Vg.Hoev} * v_f * factoren(true) / 1000 * sVg +
                 extended{in.AankoopAanlegGk.Hoev} * r_f * in.AankoopAanlegGk.CO2[c] / 1000 * sGk -
@@ -188,8 +198,8 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             // Fertiliser, by land category with its weight.
             // The same with and without allocation: kept once per kind of CO2.
             const auto km = [&](TgrondCat grond, int gewas = 0) {
-                return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 2, static_cast<int>(grond) * 100 + gewas, co2cat, false,
-                               [&] { return extended{in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat)}; });
+                return extended{OnthoudVast(og_aanKm, static_cast<int>(grond) * 100 + gewas, co2cat,
+                                            [&] { return in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat); })};
             };
             r = (km(grond_gp) + km(grond_gn) + km(grond_g_vt)) * g + (km(grond_m) + km(grond_m_vt)) * m +
                 km(grond_a_vt) * a;
@@ -216,26 +226,30 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, "DIGEST"},
                 {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, "OVERIG"},
             };
+            const extended oppN = in.OppNatuur(), oppG = in.OppGraspr(), oppM = in.OppMais(), oppA = in.OppAkker();
             extended gekocht = 0;
             for (int kind = 1; kind <= 11; ++kind) {
                 const auto& k = kMest[kind - 1];
                 const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
-                const extended A =
-                    extended{in.OppNatuur()} * ha(kind, 'N') * g + extended{in.OppGraspr()} * ha(kind, 'G') * g +
-                    extended{in.OppMais()} * ha(kind, 'M') * m + extended{in.OppAkker()} * ha(kind, 'A') * a;
+                const extended A = oppN * ha(kind, 'N') * g + oppG * ha(kind, 'G') * g + oppM * ha(kind, 'M') * m +
+                                   oppA * ha(kind, 'A') * a;
                 if (k.code) r += J * A * aan("OM", k.code);
                 gekocht += J * A * 1000;
             }
             r += vervoer(gekocht, ghg.Afstand_Om);
             // Slurry additive, litres.
-            const extended L = extended{in.VizuraVerbruikG_ltr()} * g + extended{in.VizuraVerbruikM_ltr()} * m +
-                               extended{in.VizuraVerbruikA_ltr()} * a;
+            const auto vizura = [&](int i, float (TRekenInvoer::*ltr)() const) {
+                return extended{Onthoud(og_vizura, i, 0, false, [&] { return (in.*ltr)(); })};
+            };
+            const extended L = vizura(0, &TRekenInvoer::VizuraVerbruikG_ltr) * g +
+                               vizura(1, &TRekenInvoer::VizuraVerbruikM_ltr) * m +
+                               vizura(2, &TRekenInvoer::VizuraVerbruikA_ltr) * a;
             r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
             // Acids and lye, charged by where the mineral-concentrate water went.
             if (mst.FToedTonRenuWat > 0) {
-                const extended tg = extended{in.OppNatuur()} * ha(8, 'N') + extended{in.OppGraspr()} * ha(8, 'G');
-                const extended tm = extended{in.OppMais()} * ha(8, 'M');
-                const extended ta = extended{in.OppAkker()} * ha(8, 'A');
+                const extended tg = oppN * ha(8, 'N') + oppG * ha(8, 'G');
+                const extended tm = oppM * ha(8, 'M');
+                const extended ta = oppA * ha(8, 'A');
                 const extended T = tg + tm + ta;
                 const extended f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
                 if (mst.FProductieSpuiwat.Ton > 0) {
@@ -263,8 +277,13 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 const char* soort;
                 const char* code;
             } kStro[] = {{"STRO", "STRO"}, {"ZAAG", "ZAAGSEL"}, {"KALK", "KALK"}, {"OVER", "OVERIG"}};
-            for (const auto& s : kStro) r += extended{reken.StrooiselVerbruik("KG", s.soort, groep)} * aan("STR", s.code) / 1000;
-            r += vervoer(reken.StrooiselVerbruik("KG", "TOTAAL", groep), ghg.Afstand_Str);
+            // The same in every kind of CO2: kept per kind of bedding and group.
+            const auto kg = [&](int i, const char* soort) {
+                return Onthoud(og_strooisel, i, alloc, false,
+                               [&] { return reken.StrooiselVerbruik("KG", soort, groep); });
+            };
+            for (int i = 0; i < 4; ++i) r += extended{kg(i, kStro[i].soort)} * aan("STR", kStro[i].code) / 1000;
+            r += vervoer(kg(4, "TOTAAL"), ghg.Afstand_Str);
             break;
         }
 
@@ -272,10 +291,10 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             // Live weight of the animals bought; a young-stock farm buys no cows and no newborn
             // calves.
             const bool jongvee = in.TypeZUZ == "JV";
-            const extended koe = jongvee ? 0 : extended{reken.GewichtDier(in.LftKoeAan)} * in.nKoeAan;
-            const extended pink = extended{reken.GewichtDier(in.LftPinkAan)} * in.nPinkAan;
-            const extended kalf = extended{reken.GewichtDier(in.LftKalfAan)} * in.nKalfAan;
-            const extended nuka = jongvee ? 0 : extended{reken.GewichtDier(0.5f)} * in.nNukaAan;
+            const extended koe = jongvee ? 0 : extended{Gewicht(in.LftKoeAan)} * in.nKoeAan;
+            const extended pink = extended{Gewicht(in.LftPinkAan)} * in.nPinkAan;
+            const extended kalf = extended{Gewicht(in.LftKalfAan)} * in.nKalfAan;
+            const extended nuka = jongvee ? 0 : extended{Gewicht(0.5f)} * in.nNukaAan;
             const extended vlees = aan("VEE", "VLEES");
             r = (extended{EnergieVlees_pKg(in.LftKoeAan)} * koe + extended{EnergieVlees_pKg(in.LftPinkAan)} * pink +
                  extended{EnergieVlees_pKg(in.LftKalfAan)} * kalf + extended{EnergieVlees_pKg(0.5f)} * nuka) *
@@ -287,7 +306,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                     if (!(n > 0)) continue;
                     const RecNormenOvGraas& o = normen.Normen_OvGraas()[i];
                     if (o.DierAan_MV)
-                        r += extended{EnergieVlees_pKg(o.DierAan_Mnd)} * reken.GewichtDier(o.DierAan_Mnd) * n * vlees / 1000;
+                        r += extended{EnergieVlees_pKg(o.DierAan_Mnd)} * Gewicht(o.DierAan_Mnd) * n * vlees / 1000;
                     else
                         r += n * o.DierAan_CO2[c];
                     gewicht += n * o.DierAan_Kg;
@@ -326,7 +345,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             break;
         }
     }
-    return EindigGetal(r, "CO2_Aan_Alloc", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Aan_Alloc", aCO2em);
 }
 
 }  // namespace tolvane

@@ -3,6 +3,8 @@
 // footprint per kg of corrected milk (once with peat counted as mineral soil, once as it is) and
 // the emission tables per kind of CO2.
 
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -161,6 +163,14 @@ void VeenAlsMineraal(arr6& s) {
 TReken_BEC::TBodemAandelenTerug::TBodemAandelenTerug(TRekenInvoer& in)
     : in_(in), bewaard_{in.PcBodemNatuur, in.PcBodemGraspr, in.PcBodemMais, in.PcBodemAkker} {}
 
+bool TReken_BEC::TBodemAandelenTerug::Gewijzigd() const {
+    const arr6* nu[] = {&in_.PcBodemNatuur, &in_.PcBodemGraspr, &in_.PcBodemMais, &in_.PcBodemAkker};
+    for (int i = 0; i < 4; ++i)
+        for (int c = 1; c <= 6; ++c)
+            if (std::bit_cast<std::uint32_t>((*nu[i])[c]) != std::bit_cast<std::uint32_t>(bewaard_[i][c])) return true;
+    return false;
+}
+
 void TReken_BEC::TBodemAandelenTerug::Zet() {
     in_.PcBodemNatuur = bewaard_[0];
     in_.PcBodemGraspr = bewaard_[1];
@@ -173,7 +183,8 @@ void TReken_BEC::SchrijfResultaten() {
     if (!in.jnRekenKringloop) return;
     TPublicatie p(Ctx());
     TRekenUitvoer& uit = Uitvoer();
-    // Nothing the footprint getters read changes here but the soil shares of the two passes.
+    // Nothing the footprint getters read changes here but the soil shares of the two passes,
+    // which keep their figures apart.
     const TCO2Onthouden onthouden(*this);
 
     // 1 and 2. Oxidation of storage methane; organic matter per nitrogen of applied manure.
@@ -282,16 +293,20 @@ void TReken_BEC::SchrijfResultaten() {
     extended T[3] = {}, V[3] = {}, G[3] = {};
     {
         TReken_BEC::TBodemAandelenTerug terug(in);
+        bool veen = true;
         for (int pass = 1; pass <= 2; ++pass) {
             if (pass == 1) {
                 VeenAlsMineraal(in.PcBodemNatuur);
                 VeenAlsMineraal(in.PcBodemGraspr);
                 VeenAlsMineraal(in.PcBodemMais);
                 VeenAlsMineraal(in.PcBodemAkker);
+                // Without peat the shares stay as they are, and so do the figures.
+                veen = terug.Gewijzigd();
             } else {
                 terug.Zet();
             }
-            onthouden.Vergeet();
+            // Pass 1 puts the figures of the shares as given aside, pass 2 takes them back.
+            if (veen) onthouden.Wissel();
             // Each field as written (single), so the sums add what the output holds.
             const auto zet = [&](const TVeldRij& rij, extended waarde) {
                 p.ZetGetal(rij, {}, waarde);
@@ -334,7 +349,7 @@ void TReken_BEC::SchrijfResultaten() {
             G[pass] = extended{CO2_Aan_Alloc(co2aan_gras, co2_vox, true)} * C;
         }
     }
-    onthouden.Vergeet();
+    // The shares are as given again: the figures kept are those of pass 2.
 
     // 12. Peat oxidation of purchased feed, the peat addition and the field emissions by crop.
     const auto vox = [&](Tco2aan cat) { return extended{CO2_Aan_Alloc(cat, co2_vox, true)} * C; };

@@ -2,6 +2,7 @@
 // the carbon change of mineral soils, and the field emissions in CO2-equivalents by term and by
 // land use, each with the dairy herd's share of the land when allocated.
 
+#include <initializer_list>
 #include <string>
 
 #include "calc/bec.h"
@@ -26,24 +27,47 @@ constexpr extended kCO2_C = 44.0L / 12.0L;
 
 extended TReken_BEC::N2O_Stal_BEN(Tn2omop aN2Oem) const { return Reken().BEN().N2O_Stal(aN2Oem); }
 extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
-    return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, 1, aGrond, aN2Oem, false,
-                   [&] { return extended{Reken().BEN().N2O_Bodem_Gewas(aGrond, aN2Oem)}; });
+    // While kept, the sums are made of the kept terms, added as the nitrogen module adds them.
+    const auto som = [&](std::initializer_list<Tn2obod> delen) {
+        extended s = 0;
+        for (Tn2obod d : delen) s += N2O_Bodem_BEN(aGrond, d);
+        return extended{static_cast<single>(s)};
+    };
+    const TReken_BEN& ben = Reken().BEN();
+    if (FCO2MemoDiepte == 0) return ben.N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Onthoud(FCO2MemoExt, true, 1, aGrond, aN2Oem, false, [&] {
+        switch (aN2Oem) {
+            case n2obod_tot: return som({n2obod_dir, n2obod_ind});
+            case n2obod_ind: return som({n2obod_vol, n2obod_lea});
+            case n2obod_dir:
+                return som({n2obod_cf, n2obod_of, n2obod_red, n2obod_an, n2obod_cr, n2obod_pl, n2obod_pt});
+            default: return extended{ben.N2O_Bodem_Gewas(aGrond, aN2Oem)};
+        }
+    });
 }
 
 float TReken_BEC::CH4_Veen(Tch4veen aCH4em) const {
+    return Onthoud(og_ch4Veen, aCH4em, 0, false, [&] { return CH4_VeenVers(aCH4em); });
+}
+
+float TReken_BEC::CH4_VeenVers(Tch4veen aCH4em) const {
     const TRekenInvoer& in = Invoer();
     switch (aCH4em) {
         case ch4veen_totaal:
             return EindigGetal(extended{CH4_Veen(ch4veen_gras)} + CH4_Veen(ch4veen_mais) + CH4_Veen(ch4veen_akker),
-                               "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_gras: return EindigGetal(SlotenCH4(in.OppGrasVeen()), "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_mais: return EindigGetal(SlotenCH4(in.OppMaisVeen()), "CH4_Veen", NaamVan(aCH4em));
-        case ch4veen_akker: return EindigGetal(SlotenCH4(in.OppAkkerVeen()), "CH4_Veen", NaamVan(aCH4em));
+                               "CH4_Veen", aCH4em);
+        case ch4veen_gras: return EindigGetal(SlotenCH4(in.OppGrasVeen()), "CH4_Veen", aCH4em);
+        case ch4veen_mais: return EindigGetal(SlotenCH4(in.OppMaisVeen()), "CH4_Veen", aCH4em);
+        case ch4veen_akker: return EindigGetal(SlotenCH4(in.OppAkkerVeen()), "CH4_Veen", aCH4em);
     }
     throw EFout(OnbekendeTekst("Reken_BEC - CH4_Veen", "ch4em-cat", NaamVan(aCH4em)));
 }
 
 float TReken_BEC::CO2_Veen(Tco2veen aCO2em) const {
+    return Onthoud(og_co2Veen, aCO2em, 0, false, [&] { return CO2_VeenVers(aCO2em); });
+}
+
+float TReken_BEC::CO2_VeenVers(Tco2veen aCO2em) const {
     const TRekenInvoer& in = Invoer();
     extended r = 0;
     switch (aCO2em) {
@@ -56,10 +80,14 @@ float TReken_BEC::CO2_Veen(Tco2veen aCO2em) const {
         case co2veen_akker: r = extended{in.OppAkkerOrgan()} * in.Organ_haCO2_Akker(); break;
         default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Veen", "co2em-cat", NaamVan(aCO2em)));
     }
-    return EindigGetal(r, "CO2_Veen", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Veen", aCO2em);
 }
 
 float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
+    return Onthoud(og_co2Miner, aCO2em, 0, false, [&] { return CO2_MinerVers(aCO2em); });
+}
+
+float TReken_BEC::CO2_MinerVers(Tco2miner aCO2em) const {
     const TRekenInvoer& in = Invoer();
     // A stock that rises stores carbon: negative CO2.
     const auto co2 = [](extended opp, const RecC_Miner& c) { return -(opp * c.Balans * kCO2_C * 1000); };
@@ -73,7 +101,7 @@ float TReken_BEC::CO2_Miner(Tco2miner aCO2em) const {
         case co2miner_akker: r = co2(in.OppAkkerMiner(), v_.FResC_Miner_Akker); break;
         default: throw EFout(OnbekendeTekst("Reken_BEC - CO2_Miner", "co2em-cat", NaamVan(aCO2em)));
     }
-    return EindigGetal(r, "CO2_Miner", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Miner", aCO2em);
 }
 
 float TReken_BEC::CO2_Veld(Tco2veld aCO2em) const { return CO2_Veld_Alloc(aCO2em, co2_tot, false); }
@@ -96,17 +124,21 @@ float TReken_BEC::CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc
     const bool fossiel = co2cat == co2_tot || co2cat == co2_fos;
     const bool veen = co2cat == co2_tot || co2cat == co2_vox;
     const bool bio = co2cat == co2_tot || co2cat == co2_bio;
-    const extended wg = alloc ? extended{reken.AllocMelkveeGrasland()} : 1;
-    const extended wm = alloc ? extended{reken.AllocMelkveeMaisland()} : 1;
-    const extended wa = alloc ? extended{reken.AllocMelkveeAkkerland()} : 1;
-    const auto wk = [&](int k) { return alloc ? extended{reken.AllocMelkveeAkkerGroep(k)} : 1; };
+    const extended wg = alloc ? extended{AllocLand('G')} : 1;
+    const extended wm = alloc ? extended{AllocLand('M')} : 1;
+    const extended wa = alloc ? extended{AllocLand('A')} : 1;
+    const auto wk = [&](int k) { return alloc ? extended{AllocLand('K', k)} : 1; };
     const auto N = [&](char L, Tn2obod t) { return N2O_Bodem_BEN(L, t) * ghg.Gwp_N2O; };
     const auto S = [&](Tn2obod t) { return N('G', t) * wg + N('M', t) * wm + N('A', t) * wa; };
     const extended aandeelVg = alloc ? extended{reken.ZUZ().Velden().AandeelOpnMlk_Vg} : 1;
 
     // Lime or urea applied per land use, each category with its land weight.
     using TKmCO2 = float (TRekenInvoer_Km::*)(const TNormen&, TgrondCat, std::int32_t, Tco2cat) const;
-    const auto km = [&](TKmCO2 f, TgrondCat g, int gewas = 0) { return extended{(in.Km.*f)(normen, g, gewas, co2cat)}; };
+    // The same with and without allocation: kept per term, land category and kind of CO2.
+    const auto km = [&](TKmCO2 f, TgrondCat g, int gewas = 0) {
+        const int lid = (f == &TRekenInvoer_Km::ToedKalk_CO2 ? 0 : 10000) + static_cast<int>(g) * 100 + gewas;
+        return extended{OnthoudVast(og_veldKm, lid, co2cat, [&] { return (in.Km.*f)(normen, g, gewas, co2cat); })};
+    };
     const auto kmGras = [&](TKmCO2 f) { return (km(f, grond_gp) + km(f, grond_gn) + km(f, grond_g_vt)) * wg; };
     const auto kmMais = [&](TKmCO2 f) { return (km(f, grond_m) + km(f, grond_m_vt)) * wm; };
     const auto kmAkker = [&](TKmCO2 f) {
@@ -184,7 +216,7 @@ float TReken_BEC::CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc
             if (aCO2em == co2veld_proda_i) r += veenTermen('A', ch4veen_akker, co2veen_akker, wa);
             break;
     }
-    return EindigGetal(r, "CO2_Veld_Alloc", NaamVan(aCO2em));
+    return EindigGetal(r, "CO2_Veld_Alloc", aCO2em);
 }
 
 }  // namespace tolvane

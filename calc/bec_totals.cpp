@@ -33,6 +33,11 @@ single TReken_BEC::EindigGetal(extended waarde, const char* routine, const std::
 }
 
 float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effectief) const {
+    return Onthoud(og_aanvoerOS, (aGrond & 0x7F) << 7 | (aTeeltw & 0x7F), aBron, effectief,
+                   [&] { return AanvoerOSVers(aGrond, aTeeltw, aBron, effectief); });
+}
+
+float TReken_BEC::AanvoerOSVers(char aGrond, char aTeeltw, Torgstof aBron, bool effectief) const {
     static constexpr const char* kRoutine = "Reken_BEC - AanvoerOS";
     if (!IsGeldigLid<Torgstof>(aBron)) throw EFout(OnbekendeTekst(kRoutine, "aanvoercat", NaamVan(aBron)));
     if (aGrond != 'G' && aGrond != 'M' && aGrond != 'A')
@@ -52,6 +57,8 @@ float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effe
     };
     const auto k = [&](extended hc) { return effectief ? hc : 1; };
     const auto eindig = [&](extended r) {
+        const single w = static_cast<single>(r);
+        if (std::isfinite(w)) return w;
         return EindigGetal(r, "AanvoerOS", std::string(1, aGrond) + aTeeltw + " " + NaamVan(aBron));
     };
 
@@ -67,11 +74,14 @@ float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effe
     // The nitrogen of organic manure on this land and cultivation, and the part of the farm's
     // organic-manure nitrogen that comes from feed residues.
     const auto omestN = [&]() -> extended { return ben.Aanvoer(aGrond, aTeeltw, aan_omest); };
+    // The same for every land use and source: kept.
     const auto aandeelVoerrest = [&]() {
-        extended nBedrijf = 0;
-        for (char l : {'G', 'M', 'A'})
-            for (char t : {'C', 'W'}) nBedrijf += extended{ben.Aanvoer(l, t, aan_omest)} * opp(l, t);
-        return VeiligDelen(reken.VoerverliesMest('N'), nBedrijf);
+        return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, og_voerrest, 0, 0, false, [&] {
+            extended nBedrijf = 0;
+            for (char l : {'G', 'M', 'A'})
+                for (char t : {'C', 'W'}) nBedrijf += extended{ben.Aanvoer(l, t, aan_omest)} * opp(l, t);
+            return VeiligDelen(reken.VoerverliesMest('N'), nBedrijf);
+        });
     };
 
     extended r = 0;
@@ -203,6 +213,11 @@ float TReken_BEC::AanvoerOS(char aGrond, char aTeeltw, Torgstof aBron, bool effe
 }
 
 float TReken_BEC::EOS_Saldo(char aGrond, char aTeeltw) const {
+    return Onthoud(og_eosSaldo, (aGrond & 0x7F) << 7 | (aTeeltw & 0x7F), 0, false,
+                   [&] { return EOS_SaldoVers(aGrond, aTeeltw); });
+}
+
+float TReken_BEC::EOS_SaldoVers(char aGrond, char aTeeltw) const {
     const TRekenInvoer& in = Invoer();
     const auto opp = [&](char l, char t) -> extended {
         switch (l) {

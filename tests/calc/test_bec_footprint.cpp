@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -588,6 +592,114 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
     }
     EXPECT_EQ(n, 3);
     EXPECT_EQ(melkveebedrijven, 2);
+}
+
+
+// While the footprint is kept every getter gives, to the bit, what it gives worked out afresh,
+// also when the soil shares change between two states and back: no two figures share a place.
+TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        const TReken_BEC& bec = vb.Reken->BEC();
+        TRekenInvoer& in = *vb.In;
+        // The figures as their bits, and the texts.
+        using TCijfers = std::pair<std::vector<std::uint32_t>, std::vector<std::string>>;
+        const auto cijfers = [&] {
+            TCijfers c;
+            const auto zet = [&](float x) { c.first.push_back(std::bit_cast<std::uint32_t>(x)); };
+            {
+                for (bool a : {false, true}) {
+                    for (Tco2cat k : {co2_tot, co2_bio, co2_fos, co2_vox, co2_luc}) {
+                        for (int i = 0; i < AantalLeden<Tco2pens>(); ++i)
+                            zet(bec.CO2_Pens_Alloc(static_cast<Tco2pens>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2stop>(); ++i)
+                            zet(bec.CO2_Stop_Alloc(static_cast<Tco2stop>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2veld>(); ++i)
+                            zet(bec.CO2_Veld_Alloc(static_cast<Tco2veld>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2ene>(); ++i)
+                            zet(bec.CO2_Ene_Alloc(static_cast<Tco2ene>(i), k, a));
+                        for (int i = 0; i < AantalLeden<Tco2aan>(); ++i)
+                            zet(bec.CO2_Aan_Alloc(static_cast<Tco2aan>(i), k, a));
+                    }
+                    for (float x : {bec.NormElek(a), bec.NormGas(a), bec.ElekEigenProductie(a), bec.ElekInkoop(a),
+                                    bec.ElekVerbruik(a), bec.GasEigenProductie(a), bec.GasInkoop(a), bec.GasVerbruik(a),
+                                    bec.PropVerbruik(a), bec.OlieVerbruik(a), bec.DiesVerbruik(a),
+                                    bec.NormVerbruikElek(a), bec.NormEmissieMech(a)})
+                        zet(x);
+                    for (char b : {'G', 'M', 'A', 'V', 'O', 'T'}) zet(bec.NormVerbruikDies_Cat(a, b));
+                }
+                for (int i = 0; i < AantalLeden<Tch4pens>(); ++i) zet(bec.CH4_Pens(static_cast<Tch4pens>(i)));
+                for (int i = 0; i < AantalLeden<Tch4stop>(); ++i) zet(bec.CH4_Stop(static_cast<Tch4stop>(i)));
+                for (int i = 0; i < AantalLeden<Tch4weid>(); ++i) zet(bec.CH4_Weid(static_cast<Tch4weid>(i)));
+                for (int i = 0; i < AantalLeden<Tch4veen>(); ++i) zet(bec.CH4_Veen(static_cast<Tch4veen>(i)));
+                for (int i = 0; i < AantalLeden<Tco2veen>(); ++i) zet(bec.CO2_Veen(static_cast<Tco2veen>(i)));
+                for (int i = 0; i < AantalLeden<Tco2miner>(); ++i) zet(bec.CO2_Miner(static_cast<Tco2miner>(i)));
+                for (TdvwSoort d : {dvw_tot, dvw_drijf, dvw_vast, dvw_weid}) {
+                    zet(bec.OS_Mest_Melkvee(d)), zet(bec.OS_Mest_Ovgraas(d));
+                    zet(bec.OS_Strooi_Melkvee(d)), zet(bec.OS_Strooi_Ovgraas(d));
+                    if (d != dvw_weid) zet(bec.OS_Vorest_Melkvee(d)), zet(bec.OS_Vorest_Ovgraas(d));
+                }
+                for (float x : {bec.NormProp(), bec.NormOlie(), bec.ProductieCMelk(), bec.EnergieMelk(),
+                                bec.AllocatieFactorCMelk(), bec.AllocatieFactorVlees(), bec.CFP_Tot_OnFarm(),
+                                bec.CFP_Tot_OffFarm(), bec.EnergieVlees_pKg(0.5f), bec.EnergieVlees_pKg(24)})
+                    zet(x);
+                for (const char* c : {"TOT", "MK", "PI", "KA", "NU", "MK_A", "PI_A", "KA_A", "NU_A", "MK_I", "PI_I"})
+                    zet(bec.ProductieVlees(c)), zet(bec.EnergieVlees(c));
+                for (char g : {'G', 'M', 'A'})
+                    for (char t : {'C', 'W', 'T'}) {
+                        for (int i = 0; i < AantalLeden<Torgstof>(); ++i)
+                            for (bool e : {false, true}) zet(bec.AanvoerOS(g, t, static_cast<Torgstof>(i), e));
+                    }
+                for (char g : {'G', 'M', 'A', 'T'}) {
+                    for (char t : {'C', 'W', 'T'}) zet(bec.EOS_Saldo(g, t));
+                    zet(bec.GetMiner_Areaal(g));
+                    for (int i = 1; i <= 5; ++i) zet(bec.GetMiner_Bodem(g, i));
+                    for (int i = 1; i <= 4; ++i) zet(bec.GetMiner_AanAfv(g, i));
+                    for (int i = 1; i <= 2; ++i) zet(bec.GetMiner_Balans(g, i));
+                    for (int i = 1; i <= 3; ++i) zet(bec.GetKoolstof_Sam(g, i));
+                    for (int i = 1; i <= 3; ++i) c.second.push_back(bec.GetMiner_Dekking(g, i));
+                }
+                for (char g : {'G', 'M', 'A', 'T', 'K', 'H'}) zet(bec.GetOrgan_Areaal(g)), zet(bec.GetVeen_Emissie(g));
+                for (char p : {'L', 'V', 'T'})
+                    for (int v = 1; v <= 2; ++v) zet(bec.GetKoolstof_Melk(p, v));
+            }
+            return c;
+        };
+        // Peat counted as clay, on every land use.
+        const auto veenAlsKlei = [&] {
+            for (arr6* s : {&in.PcBodemNatuur, &in.PcBodemGraspr, &in.PcBodemMais, &in.PcBodemAkker}) {
+                (*s)[2] += (*s)[1];
+                (*s)[1] = 0;
+            }
+        };
+        TReken_BEC::TBodemAandelenTerug terug(in);
+        const TCijfers vers = cijfers();
+        veenAlsKlei();
+        const TCijfers klei = cijfers();
+        terug.Zet();
+        if (in.OppBedrijfOrgan() > 0) {
+            EXPECT_NE(klei, vers);
+        }
+        {
+            const TReken_BEC::TCO2Onthouden onthouden(bec);
+            EXPECT_EQ(cijfers(), vers);
+            EXPECT_EQ(cijfers(), vers);
+            veenAlsKlei();
+            onthouden.Wissel();
+            EXPECT_EQ(cijfers(), klei);
+            terug.Zet();
+            onthouden.Wissel();
+            EXPECT_EQ(cijfers(), vers);
+            veenAlsKlei();
+            onthouden.Wissel();
+            EXPECT_EQ(cijfers(), klei);
+            terug.Zet();
+            onthouden.Vergeet();
+            EXPECT_EQ(cijfers(), vers);
+        }
+        EXPECT_EQ(cijfers(), vers);
+    }
 }
 
 }  // namespace
