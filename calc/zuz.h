@@ -4,9 +4,12 @@
 // manure and pasture; the other modules and the driver read its intake totals, shares and
 // factors. Messages begin with "Reken_ZUZ - ".
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "calc/module.h"
 #include "calc/publish.h"
@@ -54,14 +57,46 @@ struct TZUZVelden {
     bool operator==(const TZUZVelden&) const = default;
 };
 
+namespace detail {
+
+// A code of up to seven letters as one number with its length, so that finding it is one
+// switch; 0 for any other code.
+constexpr std::uint64_t Gepakt(std::string_view code) {
+    if (code.empty() || code.size() > 7) return 0;
+    std::uint64_t r = std::uint64_t{code.size()} << 56;
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+        for (std::size_t i = 0; i < code.size(); ++i)
+            r |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
+        return r;
+    }
+    // The same number by whole loads: the letters in memory order are the bytes from the lowest.
+    std::uint64_t b = 0;
+    switch (code.size()) {
+        case 1: std::memcpy(&b, code.data(), 1); break;
+        case 2: std::memcpy(&b, code.data(), 2); break;
+        case 3: std::memcpy(&b, code.data(), 3); break;
+        case 4: std::memcpy(&b, code.data(), 4); break;
+        case 5: std::memcpy(&b, code.data(), 5); break;
+        case 6: std::memcpy(&b, code.data(), 6); break;
+        default: std::memcpy(&b, code.data(), 7); break;
+    }
+    return r | b;
+}
+
+}  // namespace detail
+
 // Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
 // VemVoorraadGraas, GehaltevoerGraas, GehalteVoer, GehalteVoer_NaCor, OpnameMelkvee,
 // VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
-// AandeelNatuur_Vg_Melkvee). With what they call they read the norm store, the process-wide
-// factor set, the feed stock, milk, herd, grazing, housing and grass records of the input and,
-// of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act arrays,
-// Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the module's own
-// pass (which empties the tables around each change) and by SetTypeVoerverbruik; the other
+// AandeelNatuur_Vg_Melkvee, VastleggingMelkveeGroep, VastleggingOvGraas, VoeropnameOvGraas_Jaar,
+// Voeding_Opname_Ds, the ration's contents, ExcretieBruto_Melkvee, ExcretieBruto_OvGraasNorm of
+// all categories and the four Formule_OpnameDsGras). With what they call they read the norm
+// store, the process-wide factor set, the feed stock, milk, herd, grazing, housing and grass
+// records of the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act
+// arrays, Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the
+// module's own pass and by SetTypeVoerverbruik: the pass keeps nothing while the other grazers'
+// distribution runs, empties the intake tables wherever the intake records change and all
+// tables when the share changes; what it keeps after that holds after the pass. The other
 // modules edit manure records and soil shares that no kept getter reads; the driver's side pass
 // points the module at copies (ContextGewisseld); the grass-intake formulas switch the plan's
 // own grass intake off for a while, so there is one table per state of that switch. A getter
@@ -84,16 +119,69 @@ struct TZUZGeheugen {
         TVoerSoort VoeropnameMelkvee_Jaar;
         TWaarde VerdelingMestExcretieDVW[4][4];  // by TdvwSoort and "VEE", "MK", "PI", "KA"
         TWaarde AandeelNatuur_Vg_Melkvee;
+        TWaarde Vastlegging[4][2];  // "MELK", "MK", "PI", "KA" by Tmineraal
+        TVoerSoort VoeropnameOvGraas_Jaar;
+        TWaarde Voeding_Opname_Ds[nVoer];
+        TWaarde GehalteRantsoenTot[nSoort];  // the whole ration ("TOT")
+        TWaarde ExcretieBruto_Melkvee[2], VastleggingOvGraas[2];  // by Tmineraal
+        TWaarde ExcretieBruto_OvGraas[2];                         // all categories, by Tmineraal
+        TWaarde OpnameDsGras[4][AantalLeden<Tsysteem>()];  // cows, dry cows, heifers, calves
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
+    std::uint64_t Wissingen = 1;  // every clearing, never coming round (see OnthoudStempel)
     int Rondes = 0;     // driver runs under way
     bool Pauze = false; // the module's own pass is filling its fields
+    bool Bezig = false; // the module's pass is under way
 
     void Wis();
+    // Empties only the tables of the getters that read the dairy groups' intake records
+    // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
+    void WisOpname();
     // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
-    static int VoerIndex(std::string_view voer);
-    static int SoortIndex(std::string_view soort);
+    static constexpr int VoerIndex(std::string_view voer) {
+        switch (detail::Gepakt(voer)) {
+            case detail::Gepakt("VG"): return 0;
+            case detail::Gepakt("VGN"): return 1;
+            case detail::Gepakt("VGP"): return 2;
+            case detail::Gepakt("GK"): return 3;
+            case detail::Gepakt("SM"): return 4;
+            case detail::Gepakt("NT"): return 5;
+            case detail::Gepakt("NT_RV"): return 6;
+            case detail::Gepakt("NT_BP"): return 7;
+            case detail::Gepakt("KV"): return 8;
+            case detail::Gepakt("MP"): return 9;
+            case detail::Gepakt("TOT"): return 10;
+            default: return -1;
+        }
+    }
+    static constexpr int SoortIndex(std::string_view soort) {
+        switch (detail::Gepakt(soort)) {
+            case detail::Gepakt("HOEV"): return 0;
+            case detail::Gepakt("DS"): return 1;
+            case detail::Gepakt("KGDS"): return 2;
+            case detail::Gepakt("KGPR"): return 3;
+            case detail::Gepakt("N"): return 4;
+            case detail::Gepakt("OS"): return 5;
+            case detail::Gepakt("P"): return 6;
+            case detail::Gepakt("RE"): return 7;
+            case detail::Gepakt("RAS"): return 8;
+            case detail::Gepakt("VEM"): return 9;
+            case detail::Gepakt("VRE"): return 10;
+            case detail::Gepakt("VOS"): return 11;
+            case detail::Gepakt("CH4a"): return 12;
+            case detail::Gepakt("CH4b"): return 13;
+            case detail::Gepakt("CH4c"): return 14;
+            case detail::Gepakt("CO2"): return 15;
+            case detail::Gepakt("CO2b"): return 16;
+            case detail::Gepakt("CO2f"): return 17;
+            case detail::Gepakt("CO2l"): return 18;
+            case detail::Gepakt("CO2v"): return 19;
+            case detail::Gepakt("P2O5"): return 20;
+            case detail::Gepakt("VN"): return 21;
+            default: return -1;
+        }
+    }
     static int GroepIndex(std::string_view groep);
 };
 
@@ -127,6 +215,11 @@ public:
     void SetRekenObject(TRekenContext& ctx) override;
     // "ZUZ" (the main pass) or "METING" (the measured-feed pass), compared exactly.
     void SetTypeVoerverbruik(const std::string& type);
+    // A number that stays the same exactly as long as the kept feed figures and the module's
+    // fields hold, with one number per state of the plan's own grass intake switch; 0 while
+    // nothing is kept or the module's pass is under way. A sibling that keeps figures worked
+    // out from this module's getters and fields keeps them under this number.
+    std::uint64_t OnthoudStempel() const;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -462,6 +555,15 @@ private:
     TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
     TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
+    TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
+    TZUZGeheugen::TWaarde* OpnameDsPlek(std::string_view voer) const;
+    TZUZGeheugen::TWaarde* MineraalPlek(TZUZGeheugen::TWaarde (TZUZGeheugen::TTabel::*tabel)[2],
+                                        Tmineraal mineraal) const;
+    TZUZGeheugen::TWaarde* RantsoenTotPlek(std::string_view soort) const;
+    TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
+    // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
+    // for a code beginning with "T".
+    float GehalteRantsoen(const std::string& voer, const std::string& soort) const;
     // The kept figure at a place, or the one worked out and kept there.
     template <class F>
     float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {

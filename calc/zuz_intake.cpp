@@ -2,6 +2,7 @@
 // as quantities or as amounts of a content; the roughage energy of the dairy cattle split over
 // fresh grass, grass silage and maize silage.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,25 @@ constexpr std::string_view kSoortenMelkvee[] = {"HOEV", "DS",  "VEM",  "N",    "
                                                 "RAS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
 constexpr std::string_view kSoortenOvGraas[] = {"DS",  "N",   "VN",   "VEM",  "RE",   "P",   "P2O5",
                                                 "OS",  "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
+
+// The intake record's field of a feed group by its place in the kept tables (VG VGN VGP GK SM
+// NT NT_RV NT_BP KV MP TOT), and the place of "TOT".
+double RecOpname::*const kOpnameVeld[TZUZGeheugen::nVoer] = {
+    &RecOpname::Vg_Kgds, nullptr, nullptr, &RecOpname::Gk_Kgds, &RecOpname::Sm_Kgds, &RecOpname::Nt_Kgds,
+    nullptr,             nullptr, &RecOpname::Kv_Kg, &RecOpname::Mp_Kg, nullptr};
+constexpr int kTot = 10;
+
+// The kinds of kSoortenMelkvee marked at their place in the kept tables.
+constexpr std::array<bool, TZUZGeheugen::nSoort> SoortenMelkvee() {
+    std::array<bool, TZUZGeheugen::nSoort> r{};
+    for (std::string_view c : kSoortenMelkvee) {
+        const int s = TZUZGeheugen::SoortIndex(c);
+        if (s < 0) throw "soort buiten de tabellen";
+        r[static_cast<std::size_t>(s)] = true;
+    }
+    return r;
+}
+constexpr std::array<bool, TZUZGeheugen::nSoort> kSoortMelkvee = SoortenMelkvee();
 
 template <std::size_t N>
 bool Bevat(const std::string_view (&lijst)[N], const std::string& code) {
@@ -175,7 +195,9 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
                                          const std::string& soort) const {
     return Onthoud(VoeropnamePlek(groep, voer, soort), [&]() -> float {
-        if (voer == "TOT") {
+        // The codes by their place in the kept tables, each looked up once.
+        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+        if (v == kTot) {
             extended som = 0;
             for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
             return static_cast<single>(som);
@@ -183,15 +205,9 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
         const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
                                                                                                            : nullptr;
         if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
-        double RecOpname::*veld = nullptr;
-        if (voer == "VG") veld = &RecOpname::Vg_Kgds;
-        if (voer == "GK") veld = &RecOpname::Gk_Kgds;
-        if (voer == "SM") veld = &RecOpname::Sm_Kgds;
-        if (voer == "NT") veld = &RecOpname::Nt_Kgds;
-        if (voer == "KV") veld = &RecOpname::Kv_Kg;
-        if (voer == "MP") veld = &RecOpname::Mp_Kg;
+        double RecOpname::*const veld = v >= 0 ? kOpnameVeld[v] : nullptr;
         if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
-        if (!Bevat(kSoortenMelkvee, soort)) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+        if (s < 0 || !kSoortMelkvee[s]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
 
         const extended q = o->*veld;
         const bool product = voer == "KV" || voer == "MP";
@@ -243,10 +259,12 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
 }
 
 float TReken_ZUZ::VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const {
-    extended som = 0;
-    for (int i = 1; i <= 17; ++i)
-        if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
-    return static_cast<single>(som);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, voer, soort), [&]() -> float {
+        extended som = 0;
+        for (int i = 1; i <= 17; ++i)
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
+        return static_cast<single>(som);
+    });
 }
 
 }  // namespace tolvane
