@@ -42,9 +42,27 @@ constexpr bool kOpMest[] = {false, true, true, true, true, true, true, false, tr
 // Pairs that cannot go together, in the order they are reported.
 constexpr const char* kOnmogelijk[] = {"12", "13", "21", "23", "31", "32", "34", "43", "67", "76"};
 
+// The place of a dairy group in the kept figures, or -1.
+int GroepPlaats(const std::string& aGrp) { return aGrp == "MK" ? 0 : aGrp == "PI" ? 1 : aGrp == "KA" ? 2 : -1; }
+
 }  // namespace
 
 float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+    const int g = GroepPlaats(aGrp);
+    if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
+        return Onthoud(geheugen_.FactorStal[g][aEmiBron], [&] { return EmissieFactor_StalBerekend(aGrp, aEmiBron); });
+    return EmissieFactor_StalBerekend(aGrp, aEmiBron);
+}
+
+float TReken_BEA::Emissiefactor_Maatregel_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+    const int g = GroepPlaats(aGrp);
+    if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
+        return Onthoud(geheugen_.FactorMaatregel[g][aEmiBron],
+                       [&] { return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron); });
+    return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron);
+}
+
+float TReken_BEA::EmissieFactor_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const {
     const TRekenInvoer& in = Invoer();
     if (in.TypeZUZ != "MK") return 1;
     if (!IsMelkveeGroep(aGrp)) throw EFout("Reken_BEA - EmissieFactor_Stal: onbekende diergroep: " + aGrp);
@@ -75,7 +93,7 @@ float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron)
     return static_cast<single>((1 - d) * 1 + d * c);
 }
 
-float TReken_BEA::Emissiefactor_Maatregel_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+float TReken_BEA::Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const {
     const TRekenInvoer& in = Invoer();
     if (!in.jnRekenMarvic && in.Release != vum_veenweid) return 1;
     if (!IsMelkveeGroep(aGrp))

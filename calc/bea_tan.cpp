@@ -21,6 +21,15 @@ extended NietNegatief(extended x) { return x < 0 ? 0 : x; }
 }  // namespace
 
 float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aSW) const {
+    const int n = aN == "N" ? 0 : aN == "TAN" ? 1 : -1;
+    const int sw = aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1;
+    if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 3)
+        return Onthoud(geheugen_.Excretie[aGrp - 1][n][sw],
+                       [&] { return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW); });
+    return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW);
+}
+
+float TReken_BEA::Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN, char aSW) const {
     if (aSW == 'T') return static_cast<single>(extended{Excretie_MelkveeGroep(aGrp, aN, 'S')} +
                                                Excretie_MelkveeGroep(aGrp, aN, 'W'));
     if (aSW != 'S' && aSW != 'W')
@@ -45,6 +54,15 @@ float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aS
 }
 
 float TReken_BEA::Excretie_OvGraasGroep(int aGrp, const std::string& aN, char aSW) const {
+    const int n = aN == "N" ? 0 : aN == "TAN" ? 1 : -1;
+    const int sw = aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1;
+    if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 17)
+        return Onthoud(geheugen_.ExcretieOvg[aGrp - 1][n][sw],
+                       [&] { return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW); });
+    return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW);
+}
+
+float TReken_BEA::Excretie_OvGraasGroepBerekend(int aGrp, const std::string& aN, char aSW) const {
     ControleerIndex("Reken_BEA - Excretie_OvGraasGroep", "diergroep", aGrp, 1, 17);
     const RecOvGraas& cat = Invoer().OvGraas[aGrp];
     if (!(cat.nDieren > 0)) return 0;
@@ -104,6 +122,14 @@ extended TanInMest(bool drijf, extended s, extended t, extended n) {
 }  // namespace
 
 float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) const {
+    const int m = aMest == "DM" ? 0 : aMest == "VM" ? 1 : aMest == "WM" ? 2 : -1;
+    if (m >= 0 && aGrp >= 1 && aGrp <= 3)
+        return Onthoud(geheugen_.ProductieTAN[aGrp - 1][m],
+                       [&] { return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest); });
+    return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest);
+}
+
+float TReken_BEA::ProductieTAN_MelkveeGroepBerekend(int aGrp, const std::string& aMest) const {
     if (aMest != "DM" && aMest != "VM" && aMest != "WM")
         throw EFout("Reken_BEA - ProductieTAN_MelkveeGroep: Onbekende mestsoort: " + std::to_string(aGrp) + " " +
                     aMest);
@@ -123,6 +149,14 @@ float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) 
 }
 
 float TReken_BEA::ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const {
+    const int m = aMest == "DM" ? 0 : aMest == "VM" ? 1 : aMest == "WM" ? 2 : -1;
+    if (m >= 0 && aGrp >= 1 && aGrp <= 17)
+        return Onthoud(geheugen_.ProductieTANOvg[aGrp - 1][m],
+                       [&] { return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest); });
+    return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest);
+}
+
+float TReken_BEA::ProductieTAN_OvGraasGroepBerekend(int aGrp, const std::string& aMest) const {
     ControleerIndex("Reken_BEA - ProductieTAN_OvGraasGroep", "diergroep", aGrp, 1, 17);
     if (aMest != "DM" && aMest != "VM" && aMest != "WM")
         throw EFout("Reken_BEA - ProductieTAN_OvGraasGroep: Onbekende mestsoort: " + std::to_string(aGrp) + " " +
