@@ -188,12 +188,14 @@ namespace {
 
 // The place of a land in the kept figures, or -1.
 int LandPlaats(const std::string& aGSO) {
-    if (aGSO == "GRN") return 0;
-    if (aGSO == "GRP") return 1;
-    if (aGSO == "GR") return 2;
-    if (aGSO == "SM") return 3;
-    if (aGSO == "OV") return 4;
-    return -1;
+    switch (detail::Gepakt(aGSO)) {
+        case detail::Gepakt("GRN"): return 0;
+        case detail::Gepakt("GRP"): return 1;
+        case detail::Gepakt("GR"): return 2;
+        case detail::Gepakt("SM"): return 3;
+        case detail::Gepakt("OV"): return 4;
+        default: return -1;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ double RecOpname::*const kOpnameVeld[TZUZGeheugen::nVoer] = {
     &RecOpname::Vg_Kgds, nullptr, nullptr, &RecOpname::Gk_Kgds, &RecOpname::Sm_Kgds, &RecOpname::Nt_Kgds,
     nullptr,             nullptr, &RecOpname::Kv_Kg, &RecOpname::Mp_Kg, nullptr};
 constexpr int kTot = 10;
+constexpr int Voer(std::string_view code) { return TZUZGeheugen::VoerIndex(code); }
+constexpr int Soort(std::string_view code) { return TZUZGeheugen::SoortIndex(code); }
+// The content keys of P2O5 and digestible N, as SleutelVan gives them.
+const std::string kSleutelP = "P", kSleutelVRE = "VRE";
 
 // The kinds of kSoortenMelkvee marked at their place in the kept tables.
 constexpr std::array<bool, TZUZGeheugen::nSoort> SoortenMelkvee() {
@@ -210,17 +214,21 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
         if (s < 0 || !kSoortMelkvee[s]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
 
         const extended q = o->*veld;
-        const bool product = voer == "KV" || voer == "MP";
-        if (soort == "HOEV") return static_cast<single>(q);
-        if (soort == "DS") return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
+        const bool product = v == Voer("KV") || v == Voer("MP");
+        if (s == Soort("HOEV")) return static_cast<single>(q);
+        if (s == Soort("DS")) return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
         extended w;
-        if (voer == "VG" && soort == "VN")
+        if (v == Voer("VG") && s == Soort("VN"))
             w = q * GehalteVoer("VG", "VRE") / 1000;
-        else if (soort == "OS" || soort == "VOS" || soort == "RAS")
+        else if (s == Soort("OS") || s == Soort("VOS") || s == Soort("RAS"))
             w = q * GehalteVoer(voer, soort) / 1000;
         else
-            w = q * GehalteVoer_NaCor(voer, SleutelVan(soort)) / 1000;
-        return static_cast<single>(NaarSoort(w, voer, soort));
+            w = q * GehalteVoer_NaCor(voer, s == Soort("P2O5") ? kSleutelP : s == Soort("VN") ? kSleutelVRE : soort) /
+                1000;
+        // P2O5 from P, digestible N from digestible protein, as NaarSoort does.
+        if (s == Soort("P2O5")) return static_cast<single>(w * kP2O5_P);
+        if (s == Soort("VN")) return static_cast<single>(w / (v == Voer("MP") ? 6.38L : 6.25L));
+        return static_cast<single>(w);
     });
 }
 
