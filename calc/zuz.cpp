@@ -164,26 +164,23 @@ int IndexIn(const std::string_view (&codes)[N], std::string_view code) {
     return -1;
 }
 
-constexpr std::string_view kGeheugenVoeren[TZUZGeheugen::nVoer] = {"VG", "VGN",   "VGP", "GK", "SM", "NT",
-                                                                    "NT_RV", "NT_BP", "KV", "MP", "TOT"};
-constexpr std::string_view kGeheugenSoorten[TZUZGeheugen::nSoort] = {
-    "HOEV", "DS",   "KGDS", "KGPR", "N",   "OS",   "P",    "RE",   "RAS",  "VEM",  "VRE",
-    "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
 constexpr std::string_view kGeheugenGroepen[TZUZGeheugen::nGroep] = {"MK", "PI", "KA"};
 
 }  // namespace
 
 namespace {
 
-// The switches must follow the lists: fail the build when they do not.
+// The places must follow the lists: fail the build when they do not.
 template <std::size_t N>
 constexpr bool VolgtLijst(const std::string_view (&codes)[N], int (*plaats)(std::string_view)) {
     for (std::size_t i = 0; i < N; ++i)
         if (plaats(codes[i]) != static_cast<int>(i)) return false;
     return true;
 }
-static_assert(VolgtLijst(kGeheugenVoeren, TZUZGeheugen::VoerIndex));
-static_assert(VolgtLijst(kGeheugenSoorten, TZUZGeheugen::SoortIndex));
+static_assert(VolgtLijst(TZUZGeheugen::kVoeren, TZUZGeheugen::VoerIndex));
+static_assert(VolgtLijst(TZUZGeheugen::kSoorten, TZUZGeheugen::SoortIndex));
+static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("") == -1 &&
+              TZUZGeheugen::SoortIndex("HOEVE") == -1 && TZUZGeheugen::SoortIndex("CO2x") == -1);
 
 }  // namespace
 
@@ -192,22 +189,9 @@ int TZUZGeheugen::GroepIndex(std::string_view groep) {
     return IndexIn(kGeheugenGroepen, groep);
 }
 
-TZUZGeheugen::TTabel* TReken_ZUZ::Geheugen() const {
-    if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
-    return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
-}
-
 std::uint64_t TReken_ZUZ::OnthoudStempel() const {
     if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
     return geheugen_.Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
-}
-
-TZUZGeheugen::TWaarde* TReken_ZUZ::Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
-                                        std::string_view soort) const {
-    TZUZGeheugen::TTabel* t = Geheugen();
-    if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
-    return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {

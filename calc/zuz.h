@@ -4,6 +4,7 @@
 // manure and pasture; the other modules and the driver read its intake totals, shares and
 // factors. Messages begin with "Reken_ZUZ - ".
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -83,6 +84,32 @@ constexpr std::uint64_t Gepakt(std::string_view code) {
     return r | b;
 }
 
+// The places of up to 64 codes, each found by one multiplication of its packed number and one
+// comparison; two codes on one place fail the build.
+template <std::size_t N>
+struct TCodePlaatsen {
+    std::array<std::int8_t, 64> Plaats{};
+    std::array<std::uint64_t, N> Code{};
+
+    static constexpr unsigned Sleutel(std::uint64_t gepakt) {
+        return static_cast<unsigned>((gepakt * 0x64b2d2bc815a47c5ull) >> 58);
+    }
+    explicit constexpr TCodePlaatsen(const std::string_view (&codes)[N]) {
+        Plaats.fill(-1);
+        for (std::size_t i = 0; i < N; ++i) {
+            Code[i] = Gepakt(codes[i]);
+            if (Code[i] == 0 || Plaats[Sleutel(Code[i])] != -1) throw "twee codes op een plaats";
+            Plaats[Sleutel(Code[i])] = static_cast<std::int8_t>(i);
+        }
+    }
+    // The place of a code, or -1.
+    constexpr int Zoek(std::string_view code) const {
+        const std::uint64_t g = Gepakt(code);
+        const int i = Plaats[Sleutel(g)];
+        return i >= 0 && Code[static_cast<std::size_t>(i)] == g ? i : -1;
+    }
+};
+
 }  // namespace detail
 
 // Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
@@ -106,6 +133,14 @@ struct TZUZGeheugen {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
     static constexpr int nGroep = 3;   // MK PI KA
+    // The codes in the order of their places in the tables.
+    static constexpr std::string_view kVoeren[nVoer] = {"VG",    "VGN",   "VGP", "GK", "SM", "NT",
+                                                        "NT_RV", "NT_BP", "KV",  "MP", "TOT"};
+    static constexpr std::string_view kSoorten[nSoort] = {
+        "HOEV", "DS",   "KGDS", "KGPR", "N",   "OS",   "P",    "RE",   "RAS",  "VEM",  "VRE",
+        "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
+    static constexpr detail::TCodePlaatsen<nVoer> kVoerPlaatsen{kVoeren};
+    static constexpr detail::TCodePlaatsen<nSoort> kSoortPlaatsen{kSoorten};
     struct TWaarde {
         float W = 0;
         std::uint32_t Gen = 0;
@@ -139,49 +174,8 @@ struct TZUZGeheugen {
     // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
     void WisOpname();
     // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
-    static constexpr int VoerIndex(std::string_view voer) {
-        switch (detail::Gepakt(voer)) {
-            case detail::Gepakt("VG"): return 0;
-            case detail::Gepakt("VGN"): return 1;
-            case detail::Gepakt("VGP"): return 2;
-            case detail::Gepakt("GK"): return 3;
-            case detail::Gepakt("SM"): return 4;
-            case detail::Gepakt("NT"): return 5;
-            case detail::Gepakt("NT_RV"): return 6;
-            case detail::Gepakt("NT_BP"): return 7;
-            case detail::Gepakt("KV"): return 8;
-            case detail::Gepakt("MP"): return 9;
-            case detail::Gepakt("TOT"): return 10;
-            default: return -1;
-        }
-    }
-    static constexpr int SoortIndex(std::string_view soort) {
-        switch (detail::Gepakt(soort)) {
-            case detail::Gepakt("HOEV"): return 0;
-            case detail::Gepakt("DS"): return 1;
-            case detail::Gepakt("KGDS"): return 2;
-            case detail::Gepakt("KGPR"): return 3;
-            case detail::Gepakt("N"): return 4;
-            case detail::Gepakt("OS"): return 5;
-            case detail::Gepakt("P"): return 6;
-            case detail::Gepakt("RE"): return 7;
-            case detail::Gepakt("RAS"): return 8;
-            case detail::Gepakt("VEM"): return 9;
-            case detail::Gepakt("VRE"): return 10;
-            case detail::Gepakt("VOS"): return 11;
-            case detail::Gepakt("CH4a"): return 12;
-            case detail::Gepakt("CH4b"): return 13;
-            case detail::Gepakt("CH4c"): return 14;
-            case detail::Gepakt("CO2"): return 15;
-            case detail::Gepakt("CO2b"): return 16;
-            case detail::Gepakt("CO2f"): return 17;
-            case detail::Gepakt("CO2l"): return 18;
-            case detail::Gepakt("CO2v"): return 19;
-            case detail::Gepakt("P2O5"): return 20;
-            case detail::Gepakt("VN"): return 21;
-            default: return -1;
-        }
-    }
+    static constexpr int VoerIndex(std::string_view voer) { return kVoerPlaatsen.Zoek(voer); }
+    static constexpr int SoortIndex(std::string_view soort) { return kSoortPlaatsen.Zoek(soort); }
     static int GroepIndex(std::string_view groep);
 };
 
@@ -546,10 +540,18 @@ private:
 
     void ContextGewisseld() override { geheugen_.Wis(); }
     // The table of the current state, or nullptr when figures are not kept now.
-    TZUZGeheugen::TTabel* Geheugen() const;
+    TZUZGeheugen::TTabel* Geheugen() const {
+        if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
+        return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
+    }
     // The place of a feed and kind in one of the tables, or nullptr.
     TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
-                                std::string_view soort) const;
+                                std::string_view soort) const {
+        TZUZGeheugen::TTabel* t = Geheugen();
+        if (!t) return nullptr;
+        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+        return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
+    }
     TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
     TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
     TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;

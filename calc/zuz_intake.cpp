@@ -20,7 +20,9 @@ constexpr extended kVemGraskuilZonderVoorraad = 826;
 // Dry matter of the other grazers' standard concentrate, per kg product.
 constexpr extended kDsStdKvGraas = 0.876L;
 
-constexpr const char* kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+// As texts once, so that the loops over them build none.
+const std::string kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+const std::string kGroepen[] = {"MK", "PI", "KA"};
 
 constexpr std::string_view kSoortenMelkvee[] = {"HOEV", "DS",  "VEM",  "N",    "P",    "P2O5", "VN",   "OS",  "VOS",
                                                 "RAS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
@@ -203,7 +205,7 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
         const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
         if (v == kTot) {
             extended som = 0;
-            for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
+            for (const std::string& g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
             return static_cast<single>(som);
         }
         const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
@@ -236,9 +238,9 @@ float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::str
     return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, voer, soort), [&]() -> float {
         extended som = 0;
         if (voer == "TOT") {
-            for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+            for (const std::string& g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
         } else {
-            for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
+            for (const std::string& groep : kGroepen) som += VoeropnameMelkveeGroep(groep, voer, soort);
         }
         return static_cast<single>(som);
     });
@@ -250,7 +252,7 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     if (!Bevat(kSoortenOvGraas, soort)) GooiOnbekende("Reken_ZUZ - Voeropname ov graasdieren", "gehalte voer", soort);
     if (voer == "TOT") {
         extended som = 0;
-        for (const char* g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
+        for (const std::string& g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
         return static_cast<single>(som);
     }
     const extended q = OpnameOvGraasGroep(voer, groep);

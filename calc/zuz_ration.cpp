@@ -18,7 +18,8 @@ constexpr extended kP2O5_P = 2.29L;
 constexpr single kDsStdKvGraas = 876;
 
 // The feed groups of the whole ration, in the order they are summed.
-constexpr const char* kRantsoen[] = {"VG", "GK", "SM", "NT", "MP", "KV"};
+// As texts once, so that the loops over them build none.
+const std::string kRantsoen[] = {"VG", "GK", "SM", "NT", "MP", "KV"};
 
 bool IsTotaal(const std::string& voer) { return !voer.empty() && voer[0] == 'T'; }
 // Concentrates and milk products are fed by the kilogram of product.
@@ -129,7 +130,7 @@ float TReken_ZUZ::Voeding_Opname_Ds(const std::string& voer) const {
     return Onthoud(OpnameDsPlek(voer), [&]() -> float {
         if (IsTotaal(voer)) {
             extended som = 0;
-            for (const char* g : kRantsoen) som += Voeding_Opname_Ds(g);
+            for (const std::string& g : kRantsoen) som += Voeding_Opname_Ds(g);
             return static_cast<single>(som);
         }
         if (IsProduct(voer)) {
@@ -145,7 +146,7 @@ float TReken_ZUZ::GehalteRantsoen(const std::string& voer, const std::string& so
     // Every code beginning with "T" is the whole ration; only "TOT" itself is kept.
     return Onthoud(voer == "TOT" ? RantsoenTotPlek(soort) : nullptr, [&]() -> float {
         extended som = 0;
-        for (const char* g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteRantsoen(g, soort);
+        for (const std::string& g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteRantsoen(g, soort);
         return static_cast<single>(VeiligDelen(som, Voeding_Opname_Ds("TOT")));
     });
 }
@@ -199,7 +200,7 @@ float TReken_ZUZ::VoedingOvg_Gehalte_DS(const std::string& voer) const {
 
 float TReken_ZUZ::VoederwaardeRantsoen(const std::string& soort) const {
     extended som = 0;
-    for (const char* g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteVoer_NaCor(g, soort);
+    for (const std::string& g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteVoer_NaCor(g, soort);
     const extended ds = extended{OpnameMelkvee("VG")} + OpnameMelkvee("GK") + OpnameMelkvee("SM") +
                         OpnameMelkvee("NT") + extended{OpnameMelkvee("KV")} * GehalteVoer("KV", "DS") / 1000 +
                         extended{OpnameMelkvee("MP")} * GehalteVoer("MP", "DS") / 1000;
