@@ -130,6 +130,13 @@ private:
     float EmissieN_Mopex_Intensief_Cat(TemGasN aEmGasN, TdvSoort aDV, int aCat) const;
     float EmissieN_Stal_Intensief_Cat(TemGasN aEmGasN, TdvSoort aDV, int aCat) const;
 
+    // The dairy herd's shares of grassland, maize land and arable land, once each per question.
+    struct TAllocFactoren {
+        float Waarde[3] = {0, 0, 0};
+        bool Bekend[3] = {false, false, false};
+    };
+    float AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactoren& f) const;
+
     float FactorVerdunning() const;
     float FactorOmstandigheden() const;
     float FactorZodenbemester() const;

@@ -328,15 +328,26 @@ float TReken_BEA::EmissieN_Mopex(TdvSoort aDV) const {
 float TReken_BEA::AmmoniakEmissie(TemNH3 aEmNH3) const { return AmmoniakEmissie_Alloc(aEmNH3, false); }
 
 float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc) const {
-    const auto deel = [&](TemNH3 c) { return extended{AmmoniakEmissie_Alloc(c, alloc)}; };
+    TAllocFactoren f;
+    return AmmoniakEmissie_Alloc(aEmNH3, alloc, f);
+}
+
+float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactoren& f) const {
+    const auto deel = [&](TemNH3 c) { return extended{AmmoniakEmissie_Alloc(c, alloc, f)}; };
     const auto som = [&](std::initializer_list<TemNH3> cs) {
         extended s = 0;
         for (TemNH3 c : cs) s += deel(c);
         return static_cast<single>(s);
     };
-    const auto fG = [&] { return alloc ? extended{Reken().AllocMelkveeGrasland()} : 1; };
-    const auto fM = [&] { return alloc ? extended{Reken().AllocMelkveeMaisland()} : 1; };
-    const auto fA = [&] { return alloc ? extended{Reken().AllocMelkveeAkkerland()} : 1; };
+    // The dairy herd's share of a land use, worked out once per question.
+    const auto factor = [&](int i, float (TReken::*alloceer)()) -> extended {
+        if (!alloc) return 1;
+        if (!f.Bekend[i]) f.Waarde[i] = (Reken().*alloceer)(), f.Bekend[i] = true;
+        return extended{f.Waarde[i]};
+    };
+    const auto fG = [&] { return factor(0, &TReken::AllocMelkveeGrasland); };
+    const auto fM = [&] { return factor(1, &TReken::AllocMelkveeMaisland); };
+    const auto fA = [&] { return factor(2, &TReken::AllocMelkveeAkkerland); };
     const auto blad = [](extended f, extended n) { return static_cast<single>(f * n * kN_NH3); };
     const TBEAVelden& v = v_;
     switch (aEmNH3) {
