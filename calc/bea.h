@@ -47,6 +47,13 @@ struct TBEAGeheugen {
     TWaarde ProductieTAN[3][3]; // group 1..3, "DM" "VM" "WM"
     TWaarde Stal[AantalLeden<TemGasN>()][AantalLeden<TdvSoort>()][AantalLeden<Temibron>()];
     TWaarde FactorStal[3][AantalLeden<Temibron>()], FactorMaatregel[3][AantalLeden<Temibron>()];  // "MK" "PI" "KA"
+    // What the norm store says of the housing code of each of the input's eight housings.
+    struct TStalCode {
+        std::int32_t Index = 0, Nr = 0;
+        bool Luchtwasser = false;
+        std::uint64_t Stempel = 0;
+    };
+    TStalCode Stallen[9];
     TWaarde ExcretieOvg[17][2][3];  // category 1..17, "N" "TAN", 'S' 'W' 'T'
     TWaarde ProductieTANOvg[17][3]; // category 1..17, "DM" "VM" "WM"
 };
@@ -124,6 +131,7 @@ private:
     float ProductieTAN_OvGraasGroepBerekend(int aGrp, const std::string& aMest) const;
     float EmissieN_Stal_MelkveeBerekend(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const;
     float EmissieFactor_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
+    TBEAGeheugen::TStalCode StalCode(int i) const;
     float Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
     float ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const;
     float PcTAN_UitrijdenEigen(TdvSoort aDV) const;

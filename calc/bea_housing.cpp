@@ -73,9 +73,9 @@ float TReken_BEA::EmissieFactor_StalBerekend(const std::string& aGrp, Temibron a
         const extended n = DierenInStal(in.Stallen[i], aGrp);
         if (!(n > 0)) continue;
         const std::string& code = in.Stallen[i].StalCod;
-        const std::int32_t e = nrm.StalIndexMelkvee(code);
-        const std::int32_t nr = TNormen::StalCodeNr(code);
-        const bool lw = nrm.StalMetLuchtwasser(code);
+        const TBEAGeheugen::TStalCode sc = StalCode(i);
+        const std::int32_t e = sc.Index, nr = sc.Nr;
+        const bool lw = sc.Luchtwasser;
         if (e >= 1 && e <= 41 && nr != 100 && (aEmiBron == emi_stal || !lw)) {
             a += n;
             s += n * VeiligDelen(stallen[e].Emissie_NH3, stallen[0].Emissie_NH3);
@@ -91,6 +91,23 @@ float TReken_BEA::EmissieFactor_StalBerekend(const std::string& aGrp, Temibron a
     extended d = VeiligDelen(a, grootte * pcDrijf / 100);
     if (d > 1) d = 1;
     return static_cast<single>((1 - d) * 1 + d * c);
+}
+
+TBEAGeheugen::TStalCode TReken_BEA::StalCode(int i) const {
+    const std::uint64_t stempel = Stempel();
+    TBEAGeheugen::TStalCode& plek = geheugen_.Stallen[i];
+    if (stempel != 0 && plek.Stempel == stempel) return plek;
+    const std::string& code = Invoer().Stallen[i].StalCod;
+    const TNormen& nrm = Normen();
+    TBEAGeheugen::TStalCode sc;
+    sc.Index = nrm.StalIndexMelkvee(code);
+    sc.Nr = TNormen::StalCodeNr(code);
+    sc.Luchtwasser = nrm.StalMetLuchtwasser(code);
+    if (stempel != 0 && Stempel() == stempel) {
+        sc.Stempel = stempel;
+        plek = sc;
+    }
+    return sc;
 }
 
 float TReken_BEA::Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const {

@@ -18,11 +18,23 @@ constexpr const char* kMelkveeGroep[] = {"", "MK", "PI", "KA"};
 
 extended NietNegatief(extended x) { return x < 0 ? 0 : x; }
 
+// Places of the kept figures: "N" 0, "TAN" 1; 'S' 0, 'W' 1, 'T' 2; "DM" 0, "VM" 1, "WM" 2; -1 for
+// any other code. Asked on every call, so letter by letter.
+int NPlaats(const std::string& aN) {
+    if (aN.size() == 1 && aN[0] == 'N') return 0;
+    if (aN.size() == 3 && aN[0] == 'T' && aN[1] == 'A' && aN[2] == 'N') return 1;
+    return -1;
+}
+int SWPlaats(char aSW) { return aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1; }
+int MestPlaats(const std::string& aMest) {
+    if (aMest.size() != 2 || aMest[1] != 'M') return -1;
+    return aMest[0] == 'D' ? 0 : aMest[0] == 'V' ? 1 : aMest[0] == 'W' ? 2 : -1;
+}
+
 }  // namespace
 
 float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aSW) const {
-    const int n = aN == "N" ? 0 : aN == "TAN" ? 1 : -1;
-    const int sw = aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1;
+    const int n = NPlaats(aN), sw = SWPlaats(aSW);
     if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 3)
         return Onthoud(geheugen_.Excretie[aGrp - 1][n][sw],
                        [&] { return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW); });
@@ -54,8 +66,7 @@ float TReken_BEA::Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN,
 }
 
 float TReken_BEA::Excretie_OvGraasGroep(int aGrp, const std::string& aN, char aSW) const {
-    const int n = aN == "N" ? 0 : aN == "TAN" ? 1 : -1;
-    const int sw = aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1;
+    const int n = NPlaats(aN), sw = SWPlaats(aSW);
     if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 17)
         return Onthoud(geheugen_.ExcretieOvg[aGrp - 1][n][sw],
                        [&] { return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW); });
@@ -122,7 +133,7 @@ extended TanInMest(bool drijf, extended s, extended t, extended n) {
 }  // namespace
 
 float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) const {
-    const int m = aMest == "DM" ? 0 : aMest == "VM" ? 1 : aMest == "WM" ? 2 : -1;
+    const int m = MestPlaats(aMest);
     if (m >= 0 && aGrp >= 1 && aGrp <= 3)
         return Onthoud(geheugen_.ProductieTAN[aGrp - 1][m],
                        [&] { return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest); });
@@ -149,7 +160,7 @@ float TReken_BEA::ProductieTAN_MelkveeGroepBerekend(int aGrp, const std::string&
 }
 
 float TReken_BEA::ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const {
-    const int m = aMest == "DM" ? 0 : aMest == "VM" ? 1 : aMest == "WM" ? 2 : -1;
+    const int m = MestPlaats(aMest);
     if (m >= 0 && aGrp >= 1 && aGrp <= 17)
         return Onthoud(geheugen_.ProductieTANOvg[aGrp - 1][m],
                        [&] { return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest); });

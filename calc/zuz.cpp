@@ -157,18 +157,21 @@ void TZUZGeheugen::Wis() {
 
 namespace {
 
-template <std::size_t N>
-int IndexIn(const std::string_view (&codes)[N], std::string_view code) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (codes[i] == code) return static_cast<int>(i);
-    return -1;
+// The places of the animal groups: the dairy groups ("MK", "PI", "KA"), with the herd ("VEE")
+// or the milk ("MELK") in front where a table holds them.
+int DierPlaats(std::string_view code) {
+    switch (detail::Gepakt(code)) {
+        case detail::Gepakt("MK"): return 0;
+        case detail::Gepakt("PI"): return 1;
+        case detail::Gepakt("KA"): return 2;
+        default: return -1;
+    }
 }
-
-constexpr std::string_view kGeheugenGroepen[TZUZGeheugen::nGroep] = {"MK", "PI", "KA"};
-
-}  // namespace
-
-namespace {
+int DierPlaatsMet(std::string_view code, std::string_view voorop) {
+    if (code == voorop) return 0;
+    const int d = DierPlaats(code);
+    return d < 0 ? -1 : d + 1;
+}
 
 // The places must follow the lists: fail the build when they do not.
 template <std::size_t N>
@@ -184,10 +187,7 @@ static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("
 
 }  // namespace
 
-int TZUZGeheugen::GroepIndex(std::string_view groep) {
-    if (groep.size() != 2) return -1;
-    return IndexIn(kGeheugenGroepen, groep);
-}
+int TZUZGeheugen::GroepIndex(std::string_view groep) { return DierPlaats(groep); }
 
 std::uint64_t TReken_ZUZ::OnthoudStempel() const {
     if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
@@ -218,18 +218,16 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VoeropnamePlek(std::string_view groep, std::s
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_view dier) const {
-    static constexpr std::string_view kDieren[] = {"VEE", "MK", "PI", "KA"};
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int s = static_cast<int>(type), d = IndexIn(kDieren, dier);
+    const int s = static_cast<int>(type), d = DierPlaatsMet(dier, "VEE");
     return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmineraal mineraal) const {
-    static constexpr std::string_view kGroepen[] = {"MELK", "MK", "PI", "KA"};
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int g = IndexIn(kGroepen, groep), m = static_cast<int>(mineraal);
+    const int g = DierPlaatsMet(groep, "MELK"), m = static_cast<int>(mineraal);
     return g < 0 || m < 0 || m > 1 ? nullptr : &t->Vastlegging[g][m];
 }
 
