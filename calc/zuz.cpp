@@ -189,11 +189,6 @@ static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("
 
 int TZUZGeheugen::GroepIndex(std::string_view groep) { return DierPlaats(groep); }
 
-std::uint64_t TReken_ZUZ::OnthoudStempel() const {
-    if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
-    return geheugen_.Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
-}
-
 TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;

@@ -213,7 +213,10 @@ public:
     // fields hold, with one number per state of the plan's own grass intake switch; 0 while
     // nothing is kept or the module's pass is under way. A sibling that keeps figures worked
     // out from this module's getters and fields keeps them under this number.
-    std::uint64_t OnthoudStempel() const;
+    std::uint64_t OnthoudStempel() const {
+        if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
+        return geheugen_.Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
+    }
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
