@@ -28,7 +28,10 @@ constexpr extended kVerliesVersgras = 7.0L;
 void TReken_BEA::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBEAVelden{};
+    geheugen_ = TBEAGeheugen{};
 }
+
+std::uint64_t TReken_BEA::Stempel() const { return Reken().ZUZ().OnthoudStempel(); }
 
 void TReken_BEA::BerekenModule() { SetAmmoniakEmissies(); }
 

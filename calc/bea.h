@@ -3,6 +3,7 @@
 // processing, grazing, application and crops, in kg N per farm-year, with the TAN of excretion
 // and manure production they rest on.
 
+#include <cstdint>
 #include <string>
 
 #include "calc/module.h"
@@ -28,6 +29,33 @@ struct TBEAVelden {
     float NOx_mestbew_graas = 0, NOx_mestbew_stal = 0;
     float EmissieN_stop_mlk_dm = 0, EmissieN_stop_mlk_vm = 0, EmissieN_stop_mlk = 0;
     bool operator==(const TBEAVelden&) const = default;
+};
+
+// Figures kept during a driver run (Excretie_MelkveeGroep, ProductieTAN_MelkveeGroep,
+// EmissieN_Stal_Melkvee, EmissieFactor_Stal, Emissiefactor_Maatregel_Stal, Excretie_OvGraasGroep,
+// ProductieTAN_OvGraasGroep). They read the feed module's getters and hour fields, the norm store,
+// the process-wide factor set and the herd, housing, grazing and measure records of the input,
+// none of which a run changes outside the feed module's own pass; so each is kept under the feed
+// module's OnthoudStempel and holds as long as that number does. A figure that comes to read
+// the manure-flow or nitrogen module's results, or input a module edits, may not be kept here.
+struct TBEAGeheugen {
+    struct TWaarde {
+        float W = 0;
+        std::uint64_t Stempel = 0;
+    };
+    TWaarde Excretie[3][2][3];  // group 1..3, "N" "TAN", 'S' 'W' 'T'
+    TWaarde ProductieTAN[3][3]; // group 1..3, "DM" "VM" "WM"
+    TWaarde Stal[AantalLeden<TemGasN>()][AantalLeden<TdvSoort>()][AantalLeden<Temibron>()];
+    TWaarde FactorStal[3][AantalLeden<Temibron>()], FactorMaatregel[3][AantalLeden<Temibron>()];  // "MK" "PI" "KA"
+    // What the norm store says of the housing code of each of the input's eight housings.
+    struct TStalCode {
+        std::int32_t Index = 0, Nr = 0;
+        bool Luchtwasser = false;
+        std::uint64_t Stempel = 0;
+    };
+    TStalCode Stallen[9];
+    TWaarde ExcretieOvg[17][2][3];  // category 1..17, "N" "TAN", 'S' 'W' 'T'
+    TWaarde ProductieTANOvg[17][3]; // category 1..17, "DM" "VM" "WM"
 };
 
 class TReken_BEA : public TRekenModule {
@@ -96,10 +124,26 @@ private:
     float Excretie_N_Melkvee(char aSW) const;
     float Excretie_N_OvGraas(char aSW) const;
     float ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) const;
+    // The kept figures' own work.
+    float Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN, char aSW) const;
+    float ProductieTAN_MelkveeGroepBerekend(int aGrp, const std::string& aMest) const;
+    float Excretie_OvGraasGroepBerekend(int aGrp, const std::string& aN, char aSW) const;
+    float ProductieTAN_OvGraasGroepBerekend(int aGrp, const std::string& aMest) const;
+    float EmissieN_Stal_MelkveeBerekend(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const;
+    float EmissieFactor_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
+    TBEAGeheugen::TStalCode StalCode(int i) const;
+    float Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
     float ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const;
     float PcTAN_UitrijdenEigen(TdvSoort aDV) const;
     float EmissieN_Mopex_Intensief_Cat(TemGasN aEmGasN, TdvSoort aDV, int aCat) const;
     float EmissieN_Stal_Intensief_Cat(TemGasN aEmGasN, TdvSoort aDV, int aCat) const;
+
+    // The dairy herd's shares of grassland, maize land and arable land, once each per question.
+    struct TAllocFactoren {
+        float Waarde[3] = {0, 0, 0};
+        bool Bekend[3] = {false, false, false};
+    };
+    float AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactoren& f) const;
 
     float FactorVerdunning() const;
     float FactorOmstandigheden() const;
@@ -119,7 +163,22 @@ private:
     // module calculates nothing.
     float BenNGewasrest_Akker(int aAkkNr) const;
 
+    void ContextGewisseld() override { geheugen_ = TBEAGeheugen{}; }
+    // The kept figure at a place, or the one worked out and kept there under the feed module's
+    // current number.
+    std::uint64_t Stempel() const;
+    template <class F>
+    float Onthoud(TBEAGeheugen::TWaarde& plek, const F& bereken) const {
+        const std::uint64_t stempel = Stempel();
+        if (stempel == 0) return bereken();
+        if (plek.Stempel == stempel) return plek.W;
+        const float w = bereken();
+        if (Stempel() == stempel) plek = {w, stempel};
+        return w;
+    }
+
     TBEAVelden v_;
+    mutable TBEAGeheugen geheugen_;  // never part of the fields record
 };
 
 }  // namespace tolvane

@@ -39,6 +39,13 @@ extended PcOverigMelkvee(TemGasN gas, TdvSoort aDV) {
 // --- dairy housing ----------------------------------------------------------------------------
 
 float TReken_BEA::EmissieN_Stal_Melkvee(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const {
+    if (IsGeldigLid<TemGasN>(aEmGasN) && IsGeldigLid<TdvSoort>(aDV) && IsGeldigLid<Temibron>(aEmiBron))
+        return Onthoud(geheugen_.Stal[aEmGasN][aDV][aEmiBron],
+                       [&] { return EmissieN_Stal_MelkveeBerekend(aEmGasN, aDV, aEmiBron); });
+    return EmissieN_Stal_MelkveeBerekend(aEmGasN, aDV, aEmiBron);
+}
+
+float TReken_BEA::EmissieN_Stal_MelkveeBerekend(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const {
     switch (aEmGasN) {
         case emgasN_tot:
             return static_cast<single>(extended{EmissieN_Stal_Melkvee(emgasN_nh3, aDV, aEmiBron)} +
@@ -73,12 +80,14 @@ float TReken_BEA::EmissieN_Stal_Melkvee(TemGasN aEmGasN, TdvSoort aDV, Temibron 
         const extended urenStal = extended{in.TotaalDagen()} * 24 - uren(in.WeidMk_O) - uren(in.WeidMk_B) -
                                   uren(in.CombiMk_O) - uren(in.CombiMk_B);
         const auto fractie = [&](const RecSysteem& s) { return VeiligDelen(l * (24 - extended{s.Uur}) * s.Dgn, urenStal); };
+        // The housing percentage by grazing hours, as whole hundredths; the table is the same
+        // for every system.
+        std::array<std::int32_t, 21> x{}, y{};
+        for (int k = 0; k <= 20; ++k) {
+            x[k] = 10 * k;
+            y[k] = static_cast<std::int32_t>(Round(extended{nh3.pcNH3_stal_weid[k]} * 100));
+        }
         const auto emissieStalWeiden = [&](extended u) {
-            std::array<std::int32_t, 21> x{}, y{};
-            for (int k = 0; k <= 20; ++k) {
-                x[k] = 10 * k;
-                y[k] = static_cast<std::int32_t>(Round(extended{nh3.pcNH3_stal_weid[k]} * 100));
-            }
             return static_cast<extended>(InterpoleerTabel(x, y, static_cast<std::int32_t>(Round(u * 10)))) / 100;
         };
         const extended fO = fractie(in.WeidMk_O), fB = fractie(in.WeidMk_B), fCO = fractie(in.CombiMk_O),
@@ -319,15 +328,26 @@ float TReken_BEA::EmissieN_Mopex(TdvSoort aDV) const {
 float TReken_BEA::AmmoniakEmissie(TemNH3 aEmNH3) const { return AmmoniakEmissie_Alloc(aEmNH3, false); }
 
 float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc) const {
-    const auto deel = [&](TemNH3 c) { return extended{AmmoniakEmissie_Alloc(c, alloc)}; };
+    TAllocFactoren f;
+    return AmmoniakEmissie_Alloc(aEmNH3, alloc, f);
+}
+
+float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactoren& f) const {
+    const auto deel = [&](TemNH3 c) { return extended{AmmoniakEmissie_Alloc(c, alloc, f)}; };
     const auto som = [&](std::initializer_list<TemNH3> cs) {
         extended s = 0;
         for (TemNH3 c : cs) s += deel(c);
         return static_cast<single>(s);
     };
-    const auto fG = [&] { return alloc ? extended{Reken().AllocMelkveeGrasland()} : 1; };
-    const auto fM = [&] { return alloc ? extended{Reken().AllocMelkveeMaisland()} : 1; };
-    const auto fA = [&] { return alloc ? extended{Reken().AllocMelkveeAkkerland()} : 1; };
+    // The dairy herd's share of a land use, worked out once per question.
+    const auto factor = [&](int i, float (TReken::*alloceer)()) -> extended {
+        if (!alloc) return 1;
+        if (!f.Bekend[i]) f.Waarde[i] = (Reken().*alloceer)(), f.Bekend[i] = true;
+        return extended{f.Waarde[i]};
+    };
+    const auto fG = [&] { return factor(0, &TReken::AllocMelkveeGrasland); };
+    const auto fM = [&] { return factor(1, &TReken::AllocMelkveeMaisland); };
+    const auto fA = [&] { return factor(2, &TReken::AllocMelkveeAkkerland); };
     const auto blad = [](extended f, extended n) { return static_cast<single>(f * n * kN_NH3); };
     const TBEAVelden& v = v_;
     switch (aEmNH3) {

@@ -42,9 +42,27 @@ constexpr bool kOpMest[] = {false, true, true, true, true, true, true, false, tr
 // Pairs that cannot go together, in the order they are reported.
 constexpr const char* kOnmogelijk[] = {"12", "13", "21", "23", "31", "32", "34", "43", "67", "76"};
 
+// The place of a dairy group in the kept figures, or -1.
+int GroepPlaats(const std::string& aGrp) { return aGrp == "MK" ? 0 : aGrp == "PI" ? 1 : aGrp == "KA" ? 2 : -1; }
+
 }  // namespace
 
 float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+    const int g = GroepPlaats(aGrp);
+    if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
+        return Onthoud(geheugen_.FactorStal[g][aEmiBron], [&] { return EmissieFactor_StalBerekend(aGrp, aEmiBron); });
+    return EmissieFactor_StalBerekend(aGrp, aEmiBron);
+}
+
+float TReken_BEA::Emissiefactor_Maatregel_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+    const int g = GroepPlaats(aGrp);
+    if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
+        return Onthoud(geheugen_.FactorMaatregel[g][aEmiBron],
+                       [&] { return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron); });
+    return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron);
+}
+
+float TReken_BEA::EmissieFactor_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const {
     const TRekenInvoer& in = Invoer();
     if (in.TypeZUZ != "MK") return 1;
     if (!IsMelkveeGroep(aGrp)) throw EFout("Reken_BEA - EmissieFactor_Stal: onbekende diergroep: " + aGrp);
@@ -55,9 +73,9 @@ float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron)
         const extended n = DierenInStal(in.Stallen[i], aGrp);
         if (!(n > 0)) continue;
         const std::string& code = in.Stallen[i].StalCod;
-        const std::int32_t e = nrm.StalIndexMelkvee(code);
-        const std::int32_t nr = TNormen::StalCodeNr(code);
-        const bool lw = nrm.StalMetLuchtwasser(code);
+        const TBEAGeheugen::TStalCode sc = StalCode(i);
+        const std::int32_t e = sc.Index, nr = sc.Nr;
+        const bool lw = sc.Luchtwasser;
         if (e >= 1 && e <= 41 && nr != 100 && (aEmiBron == emi_stal || !lw)) {
             a += n;
             s += n * VeiligDelen(stallen[e].Emissie_NH3, stallen[0].Emissie_NH3);
@@ -75,7 +93,24 @@ float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron)
     return static_cast<single>((1 - d) * 1 + d * c);
 }
 
-float TReken_BEA::Emissiefactor_Maatregel_Stal(const std::string& aGrp, Temibron aEmiBron) const {
+TBEAGeheugen::TStalCode TReken_BEA::StalCode(int i) const {
+    const std::uint64_t stempel = Stempel();
+    TBEAGeheugen::TStalCode& plek = geheugen_.Stallen[i];
+    if (stempel != 0 && plek.Stempel == stempel) return plek;
+    const std::string& code = Invoer().Stallen[i].StalCod;
+    const TNormen& nrm = Normen();
+    TBEAGeheugen::TStalCode sc;
+    sc.Index = nrm.StalIndexMelkvee(code);
+    sc.Nr = TNormen::StalCodeNr(code);
+    sc.Luchtwasser = nrm.StalMetLuchtwasser(code);
+    if (stempel != 0 && Stempel() == stempel) {
+        sc.Stempel = stempel;
+        plek = sc;
+    }
+    return sc;
+}
+
+float TReken_BEA::Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const {
     const TRekenInvoer& in = Invoer();
     if (!in.jnRekenMarvic && in.Release != vum_veenweid) return 1;
     if (!IsMelkveeGroep(aGrp))

@@ -18,9 +18,30 @@ constexpr const char* kMelkveeGroep[] = {"", "MK", "PI", "KA"};
 
 extended NietNegatief(extended x) { return x < 0 ? 0 : x; }
 
+// Places of the kept figures: "N" 0, "TAN" 1; 'S' 0, 'W' 1, 'T' 2; "DM" 0, "VM" 1, "WM" 2; -1 for
+// any other code. Asked on every call, so letter by letter.
+int NPlaats(const std::string& aN) {
+    if (aN.size() == 1 && aN[0] == 'N') return 0;
+    if (aN.size() == 3 && aN[0] == 'T' && aN[1] == 'A' && aN[2] == 'N') return 1;
+    return -1;
+}
+int SWPlaats(char aSW) { return aSW == 'S' ? 0 : aSW == 'W' ? 1 : aSW == 'T' ? 2 : -1; }
+int MestPlaats(const std::string& aMest) {
+    if (aMest.size() != 2 || aMest[1] != 'M') return -1;
+    return aMest[0] == 'D' ? 0 : aMest[0] == 'V' ? 1 : aMest[0] == 'W' ? 2 : -1;
+}
+
 }  // namespace
 
 float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aSW) const {
+    const int n = NPlaats(aN), sw = SWPlaats(aSW);
+    if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 3)
+        return Onthoud(geheugen_.Excretie[aGrp - 1][n][sw],
+                       [&] { return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW); });
+    return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW);
+}
+
+float TReken_BEA::Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN, char aSW) const {
     if (aSW == 'T') return static_cast<single>(extended{Excretie_MelkveeGroep(aGrp, aN, 'S')} +
                                                Excretie_MelkveeGroep(aGrp, aN, 'W'));
     if (aSW != 'S' && aSW != 'W')
@@ -45,6 +66,14 @@ float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aS
 }
 
 float TReken_BEA::Excretie_OvGraasGroep(int aGrp, const std::string& aN, char aSW) const {
+    const int n = NPlaats(aN), sw = SWPlaats(aSW);
+    if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 17)
+        return Onthoud(geheugen_.ExcretieOvg[aGrp - 1][n][sw],
+                       [&] { return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW); });
+    return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW);
+}
+
+float TReken_BEA::Excretie_OvGraasGroepBerekend(int aGrp, const std::string& aN, char aSW) const {
     ControleerIndex("Reken_BEA - Excretie_OvGraasGroep", "diergroep", aGrp, 1, 17);
     const RecOvGraas& cat = Invoer().OvGraas[aGrp];
     if (!(cat.nDieren > 0)) return 0;
@@ -104,6 +133,14 @@ extended TanInMest(bool drijf, extended s, extended t, extended n) {
 }  // namespace
 
 float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) const {
+    const int m = MestPlaats(aMest);
+    if (m >= 0 && aGrp >= 1 && aGrp <= 3)
+        return Onthoud(geheugen_.ProductieTAN[aGrp - 1][m],
+                       [&] { return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest); });
+    return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest);
+}
+
+float TReken_BEA::ProductieTAN_MelkveeGroepBerekend(int aGrp, const std::string& aMest) const {
     if (aMest != "DM" && aMest != "VM" && aMest != "WM")
         throw EFout("Reken_BEA - ProductieTAN_MelkveeGroep: Onbekende mestsoort: " + std::to_string(aGrp) + " " +
                     aMest);
@@ -123,6 +160,14 @@ float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) 
 }
 
 float TReken_BEA::ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const {
+    const int m = MestPlaats(aMest);
+    if (m >= 0 && aGrp >= 1 && aGrp <= 17)
+        return Onthoud(geheugen_.ProductieTANOvg[aGrp - 1][m],
+                       [&] { return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest); });
+    return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest);
+}
+
+float TReken_BEA::ProductieTAN_OvGraasGroepBerekend(int aGrp, const std::string& aMest) const {
     ControleerIndex("Reken_BEA - ProductieTAN_OvGraasGroep", "diergroep", aGrp, 1, 17);
     if (aMest != "DM" && aMest != "VM" && aMest != "WM")
         throw EFout("Reken_BEA - ProductieTAN_OvGraasGroep: Onbekende mestsoort: " + std::to_string(aGrp) + " " +

@@ -24,6 +24,7 @@ extended KgP(float hoev, float p) { return static_cast<extended>(hoev) * p / 100
 void TReken_BEP::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBEPVelden{};
+    geheugen_ = TBEPGeheugen{};
     TRekenInvoer& in = Invoer();
     const TReken_ZUZ& zuz = Reken().ZUZ();
     in.Aanvoer_Vg.N = 34.08f;
@@ -223,6 +224,18 @@ void TReken_BEP::VulTeelt(int k, const char* soort) {
 void TReken_BEP::BerekenModule() {
     const TRekenInvoer& in = Invoer();
     if (!in.jnRekenKringloop && !in.jnRekenMarvic) return;
+    // Nothing is kept while the pass fills the arrays, and nothing kept before holds after it.
+    struct TPass {
+        TReken_BEP& bep;
+        explicit TPass(TReken_BEP& b) : bep(b) {
+            bep.geheugen_ = TBEPGeheugen{};
+            bep.bezig_ = true;
+        }
+        ~TPass() {
+            bep.bezig_ = false;
+            bep.geheugen_ = TBEPGeheugen{};
+        }
+    } pass(*this);
     v_.PnormEigen = BEPnormEigen();
     if (in.jnRekenKringloop) {
         static const char* const kSoorten[] = {"HOEV", "N", "P", "VEM"};

@@ -4,6 +4,7 @@
 // land, and the farm's own crop production per feed group and per land, by quantity kind and
 // basis. The driver and the sibling modules read its fields and accessors.
 
+#include <cstdint>
 #include <string>
 
 #include "calc/module.h"
@@ -26,6 +27,20 @@ struct TBEPVelden {
     arr03 TeeltGrond_Grn_Bruto, TeeltGrond_Grp_Bruto, TeeltGrond_Gr_Bruto, TeeltGrond_Sm_Bruto;
     arr3 TeeltGrond_Ov_Bruto;
     bool operator==(const TBEPVelden&) const = default;
+};
+
+// TeeltGrond kept during a driver run, outside the module's own pass. It reads the module's
+// crop arrays, the feed module's intake factors, the driver's grass figures, the norm store and
+// the follow-crop and arable records of the input, none of which a run changes outside the feed
+// module's and this module's passes; so it is kept under the feed module's OnthoudStempel, and
+// emptied when this module's pass or context changes. Kinds and bases count by their first
+// letter, as TeeltGrond reads them.
+struct TBEPGeheugen {
+    struct TWaarde {
+        float W = 0;
+        std::uint64_t Stempel = 0;
+    };
+    TWaarde TeeltGrond[4][5][2][2];  // H N P V; GRN GRP GR SM OV; netto, bruto; incVolgt
 };
 
 class TReken_BEP : public TRekenModule {
@@ -101,8 +116,25 @@ private:
     float AkkerbouwOogst(TBestemming bestemming, const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const;
     // The production of one kind in the arrays, then its land entries.
     void VulTeelt(int k, const char* soort);
+    float TeeltGrondBerekend(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
+                             bool incVolgt) const;
+    // The kept figure at a place, or the one worked out and kept there under the feed module's
+    // number (none while it is 0).
+    template <class F>
+    float Onthoud(TBEPGeheugen::TWaarde& plek, std::uint64_t stempel, const F& bereken) const {
+        if (stempel == 0) return bereken();
+        if (plek.Stempel == stempel) return plek.W;
+        const float w = bereken();
+        if (ZuzStempel() == stempel) plek = {w, stempel};
+        return w;
+    }
+    std::uint64_t ZuzStempel() const;
+
+    void ContextGewisseld() override { geheugen_ = TBEPGeheugen{}; }
 
     TBEPVelden v_;
+    mutable TBEPGeheugen geheugen_;  // never part of the fields record
+    bool bezig_ = false;             // the module's pass is filling its arrays
 };
 
 }  // namespace tolvane

@@ -4,6 +4,9 @@
 
 #include "calc/bep.h"
 
+#include <cstdint>
+#include <string>
+
 #include "calc/driver.h"
 #include "calc/zuz.h"
 #include "model/error.h"
@@ -44,22 +47,45 @@ float RestFr_Cons(int k, const char* gewas) {
 
 }  // namespace
 
+namespace {
+
+// The feed groups of TeeltGewas, found once per call.
+enum TGewas { g_vg, g_vgn, g_vgp, g_gk, g_gkn, g_gkp, g_sm, g_ov, g_onbekend };
+TGewas GewasVan(const std::string& aVGSO) {
+    switch (detail::Gepakt(aVGSO)) {
+        case detail::Gepakt("VG"): return g_vg;
+        case detail::Gepakt("VGN"): return g_vgn;
+        case detail::Gepakt("VGP"): return g_vgp;
+        case detail::Gepakt("GK"): return g_gk;
+        case detail::Gepakt("GKN"): return g_gkn;
+        case detail::Gepakt("GKP"): return g_gkp;
+        case detail::Gepakt("SM"): return g_sm;
+        case detail::Gepakt("OV"): return g_ov;
+        default: return g_onbekend;
+    }
+}
+
+}  // namespace
+
+std::uint64_t TReken_BEP::ZuzStempel() const { return Reken().ZUZ().OnthoudStempel(); }
+
 float TReken_BEP::TeeltGewas(const std::string& aHNPV, const std::string& aVGSO, const std::string& aRNBV) const {
     const TRekenInvoer& in = Invoer();
+    const TGewas g = GewasVan(aVGSO);
     // The empty cases come before any code is looked at.
-    if ((aVGSO == "VGN" || aVGSO == "GKN") && in.OppNatuur() == 0) return 0;
-    if (aVGSO == "SM" && in.OppMaisGewas() == 0) return 0;
-    if (aVGSO == "OV" && in.OppAkkerGewas() == 0) return 0;
+    if ((g == g_vgn || g == g_gkn) && in.OppNatuur() == 0) return 0;
+    if (g == g_sm && in.OppMaisGewas() == 0) return 0;
+    if (g == g_ov && in.OppAkkerGewas() == 0) return 0;
 
-    if (aVGSO == "VGN" || aVGSO == "VGP") return GrasEigen(aVGSO, aHNPV, aRNBV);
-    if (aVGSO == "VG")
+    if (g == g_vgn || g == g_vgp) return GrasEigen(aVGSO, aHNPV, aRNBV);
+    if (g == g_vg)
         return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "VGN", aRNBV)) +
                                   TeeltGewas(aHNPV, "VGP", aRNBV));
-    if (aVGSO == "GKN" || aVGSO == "GKP" || aVGSO == "SM") return RuwvoerEigen(aVGSO, aHNPV, aRNBV);
-    if (aVGSO == "GK")
+    if (g == g_gkn || g == g_gkp || g == g_sm) return RuwvoerEigen(aVGSO, aHNPV, aRNBV);
+    if (g == g_gk)
         return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "GKN", aRNBV)) +
                                   TeeltGewas(aHNPV, "GKP", aRNBV));
-    if (aVGSO == "OV") {
+    if (g == g_ov) {
         const char b = Basis(aRNBV);
         if (b == 'V')
             return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "OV", "BRUTO")) -
@@ -75,14 +101,15 @@ float TReken_BEP::TeeltGewas(const std::string& aHNPV, const std::string& aVGSO,
 }
 
 float TReken_BEP::GrasEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const {
-    const std::string plaats = ": TeeltGewas " + groep;
+    // The message's place is put together only when one is raised.
+    const auto plaats = [&] { return ": TeeltGewas " + groep; };
     const int k = SoortIndex(aHNPV);
-    if (k < 0) GooiOnbekende(plaats, "HNPV", aHNPV);
+    if (k < 0) GooiOnbekende(plaats(), "HNPV", aHNPV);
     const char b = Basis(aRNBV);
     if (b == 'V')
         return static_cast<float>(static_cast<extended>(GrasEigen(groep, aHNPV, "BRUTO")) -
                                   GrasEigen(groep, aHNPV, "NETTO"));
-    if (b != 'R' && b != 'N' && b != 'B') GooiOnbekende(plaats, "RNBV", aRNBV);
+    if (b != 'R' && b != 'N' && b != 'B') GooiOnbekende(plaats(), "RNBV", aRNBV);
 
     const TRekenInvoer& in = Invoer();
     TReken& reken = Reken();
@@ -127,14 +154,14 @@ float TReken_BEP::GrasEigen(const std::string& groep, const std::string& aHNPV, 
 
 float TReken_BEP::RuwvoerEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const {
     const bool gk = groep != "SM";
-    const std::string plaats = groep == "GKP" ? std::string(": TeeltGewas GK") : ": TeeltGewas " + groep;
+    const auto plaats = [&] { return groep == "GKP" ? std::string(": TeeltGewas GK") : ": TeeltGewas " + groep; };
     const char b = Basis(aRNBV);
-    if (b != 'R' && b != 'N' && b != 'B' && b != 'V') GooiOnbekende(plaats, "RNBV", aRNBV);
+    if (b != 'R' && b != 'N' && b != 'B' && b != 'V') GooiOnbekende(plaats(), "RNBV", aRNBV);
     if (b == 'V')
         return static_cast<float>(static_cast<extended>(RuwvoerEigen(groep, aHNPV, "BRUTO")) -
                                   RuwvoerEigen(groep, aHNPV, "NETTO"));
     const int k = SoortIndex(aHNPV);
-    if (k < 0) GooiOnbekende(plaats, groep == "GKP" && b == 'R' ? "NPV" : "HNPV", aHNPV);
+    if (k < 0) GooiOnbekende(plaats(), groep == "GKP" && b == 'R' ? "NPV" : "HNPV", aHNPV);
     const char* gewas = gk ? "GK" : "SM";
     if (b == 'B')
         return static_cast<float>(RuwvoerEigen(groep, aHNPV, "NETTO") /
@@ -157,8 +184,34 @@ float TReken_BEP::RuwvoerEigen(const std::string& groep, const std::string& aHNP
     return static_cast<float>(factor[k] * som / 1000);
 }
 
+namespace {
+
+// The place of a land in the kept figures, or -1.
+int LandPlaats(const std::string& aGSO) {
+    switch (detail::Gepakt(aGSO)) {
+        case detail::Gepakt("GRN"): return 0;
+        case detail::Gepakt("GRP"): return 1;
+        case detail::Gepakt("GR"): return 2;
+        case detail::Gepakt("SM"): return 3;
+        case detail::Gepakt("OV"): return 4;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
 float TReken_BEP::TeeltGrond(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
                              bool incVolgt) const {
+    const int k = SoortIndex(aHNPV), l = LandPlaats(aGSO);
+    const char b = Basis(aNBV);
+    // The crop arrays are being filled while the pass runs.
+    if (k < 0 || l < 0 || (b != 'N' && b != 'B')) return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt);
+    return Onthoud(geheugen_.TeeltGrond[k][l][b == 'N' ? 0 : 1][incVolgt ? 1 : 0], bezig_ ? 0 : ZuzStempel(),
+                   [&] { return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt); });
+}
+
+float TReken_BEP::TeeltGrondBerekend(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
+                                     bool incVolgt) const {
     const char b = Basis(aNBV);
     if (b == 'V')
         return static_cast<float>(static_cast<extended>(TeeltGrond(aHNPV, aGSO, "BRUTO", incVolgt)) -

@@ -2,6 +2,8 @@
 // destination: used as feed, removed from the farm, put to other use.
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "calc/bep.h"
 #include "calc/driver.h"
@@ -27,16 +29,23 @@ int SoortIndex(const std::string& soort) {
     }
 }
 
+// The place an accessor's messages name, put together only when one is raised: the accessors
+// are asked often and rarely fail.
+struct TPlaats {
+    std::string_view Voor, Naam;
+    std::string Tekst() const { return std::string(Voor) + std::string(Naam); }
+};
+
 // The basis letter B, N or R; any other raises the accessor's basis message.
-char ToetsBasis(const std::string& basis, const std::string& plaats) {
+char ToetsBasis(const std::string& basis, TPlaats plaats) {
     const char b = basis.empty() ? '\0' : basis[0];
-    if (b != 'B' && b != 'N' && b != 'R') GooiOnbekende(plaats, "RNB", basis);
+    if (b != 'B' && b != 'N' && b != 'R') GooiOnbekende(plaats.Tekst(), "RNB", basis);
     return b;
 }
 
-int ToetsSoort(const std::string& soort, const std::string& plaats, const char* lijst = "HNPV") {
+int ToetsSoort(const std::string& soort, TPlaats plaats, const char* lijst = "HNPV") {
     const int k = SoortIndex(soort);
-    if (k < 0) GooiOnbekende(plaats, lijst, soort);
+    if (k < 0) GooiOnbekende(plaats.Tekst(), lijst, soort);
     return k;
 }
 
@@ -76,14 +85,14 @@ extended Ingevuld(extended q, const RecVolgOogst& o, int k, extended factor) {
 
 float TReken_BEP::VolgGras(const std::string& aHNPV, const std::string& aRNB, bool opMais) const {
     const TVolgGewas& vg = Invoer().Volggewas;
-    const std::string naam = opMais ? "VolgMais_OogstGras" : "VolgAkker_OogstGras";
-    const char b = ToetsBasis(aRNB, "Reken_BEP." + naam);
+    const char* naam = opMais ? "VolgMais_OogstGras" : "VolgAkker_OogstGras";
+    const char b = ToetsBasis(aRNB, {"Reken_BEP.", naam});
     const RecVolgOogst& oogst = opMais ? vg.Maisland.OogstGras : vg.Akkerland.OogstGras;
     const extended a = opMais ? vg.Maisland.Opp.TeeltGras : vg.Akkerland.Opp.TeeltGras;
     const extended ander = opMais ? vg.Akkerland.Opp.TeeltGras : vg.Maisland.Opp.TeeltGras;
     const extended q = oogst.Hoev * a;
     if (q <= 0) return 0;
-    const int k = ToetsSoort(aHNPV, "Reken_BEP - " + naam);
+    const int k = ToetsSoort(aHNPV, {"Reken_BEP - ", naam});
     const TZUZVelden& z = Reken().ZUZ().Velden();
     const extended vgn = v_.TeeltGewas_Vg_Netto[k], gkn = v_.TeeltGewas_Gk_Netto[k];
     extended f = 1;
@@ -110,19 +119,19 @@ float TReken_BEP::VolgAkker_OogstGras(const std::string& aHNPV, const std::strin
 float TReken_BEP::VolgMais(const std::string& aHNPV, const std::string& aRNB, bool opGras) const {
     const TRekenInvoer& in = Invoer();
     const TVolgGewas& vg = in.Volggewas;
-    const std::string naam = opGras ? "VolgGras_OogstMais" : "VolgAkker_OogstMais";
-    const char b = ToetsBasis(aRNB, "Reken_BEP." + naam);
+    const char* naam = opGras ? "VolgGras_OogstMais" : "VolgAkker_OogstMais";
+    const char b = ToetsBasis(aRNB, {"Reken_BEP.", naam});
     const RecVolgOogst& oogst = opGras ? vg.Grasland.OogstMais : vg.Akkerland.OogstMais;
     const extended opp = opGras ? vg.Grasland.Opp.TeeltMais : vg.Akkerland.Opp.TeeltMais;
     if (vg.OogstMaisOpgeven) {
         const extended q = opp * oogst.Hoev;
         if (q <= 0) return 0;
-        const int k = ToetsSoort(aHNPV, "Reken_BEP - " + naam);
+        const int k = ToetsSoort(aHNPV, {"Reken_BEP - ", naam});
         return static_cast<float>(Factor(k, b, VeldverliesPc_Sm, "SM") *
                                   Ingevuld(q, oogst, k, OpnameFactor(Reken().ZUZ().Velden(), k)));
     }
     // Without an entered harvest: the area's share of the net maize production.
-    const int k = ToetsSoort(aHNPV, "Reken_BEP - " + naam);
+    const int k = ToetsSoort(aHNPV, {"Reken_BEP - ", naam});
     const extended s = VeiligDelen(opp, in.OppMaisGewas()) * v_.TeeltGewas_Sm_Netto[k];
     return s > 0 ? static_cast<float>(Factor(k, b, VeldverliesPc_Sm, "SM") * s) : 0;
 }
@@ -139,14 +148,14 @@ float TReken_BEP::VolgAkker_OogstMais(const std::string& aHNPV, const std::strin
 float TReken_BEP::VolgAkker(const std::string& aHNPV, const std::string& aRNB, bool opGras) const {
     const TRekenInvoer& in = Invoer();
     const TVolgGewas& vg = in.Volggewas;
-    const std::string naam = opGras ? "VolgGras_OogstAkker" : "VolgMais_OogstAkker";
-    const char b = ToetsBasis(aRNB, "Reken_BEP." + naam);
+    const char* naam = opGras ? "VolgGras_OogstAkker" : "VolgMais_OogstAkker";
+    const char b = ToetsBasis(aRNB, {"Reken_BEP.", naam});
     const extended pc = opGras ? in.PcVerliesAkkVolgG() : in.PcVerliesAkkVolgM();
     if (vg.OogstAkkerOpgeven) {
         const RecVolgOogst& oogst = opGras ? vg.Grasland.OogstAkker : vg.Maisland.OogstAkker;
         const extended q = static_cast<extended>(oogst.Hoev) * (opGras ? vg.Grasland.Opp.TeeltAkker : vg.Maisland.Opp.TeeltAkker);
         if (q <= 0) return 0;
-        const int k = ToetsSoort(aHNPV, "Reken_BEP - " + naam);
+        const int k = ToetsSoort(aHNPV, {"Reken_BEP - ", naam});
         return static_cast<float>(Factor(k, b, pc, "OV") * Ingevuld(q, oogst, k, 1));
     }
     // Without an entered harvest: each crop's net harvest by the weight of its follow-crop area;
@@ -162,7 +171,7 @@ float TReken_BEP::VolgAkker(const std::string& aHNPV, const std::string& aRNB, b
                 AkkerbouwOogstOverig(aHNPV, "NETTO", nr)) * m;
     }
     if (som <= 0) return 0;
-    const int k = ToetsSoort(aHNPV, "Reken_BEP - " + naam);
+    const int k = ToetsSoort(aHNPV, {"Reken_BEP - ", naam});
     return static_cast<float>(Factor(k, b, pc, "OV") * som);
 }
 
@@ -188,8 +197,8 @@ float TReken_BEP::AkkerbouwOogst(TBestemming bestemming, const std::string& aHNP
     for (int nr = aAkkNr == 0 ? 1 : aAkkNr; nr <= (aAkkNr == 0 ? 15 : aAkkNr); ++nr) {
         const RecAkkerbouwGewas& g = in.Akkerbouw.Gewassen[nr];
         if (static_cast<extended>(g.Opp_Akker) + g.Opp_Mais + g.Opp_Gras <= 0) continue;
-        const char b = ToetsBasis(aRNB, naam);
-        const int k = ToetsSoort(aHNPV, naam, bestemming == TBestemming::Veevoer ? "HNP" : "HNPV");
+        const char b = ToetsBasis(aRNB, {naam, ""});
+        const int k = ToetsSoort(aHNPV, {naam, ""}, bestemming == TBestemming::Veevoer ? "HNP" : "HNPV");
         const RecNormenAkkerbouw& n = normen[nr];
         const extended f = Factor(k, b, n.OogstVerlies, "OV");
         extended hp = 0, bp = 0;  // main product and by-product

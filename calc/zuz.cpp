@@ -1,6 +1,11 @@
 #include "calc/zuz.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "calc/driver.h"
@@ -59,8 +64,12 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
     v.AandeelNatuur_Gk_P = zuz.GetAandeelNatuur_Gk("P");
     v.AandeelNatuur_Gk_Vem = zuz.GetAandeelNatuur_Gk("VEM");
     v.AandeelNatuur_Vg_Zstv = zuz.GetAandeelNatuur_Vg_Zstv();
-    v.AandeelZstv_Vg = zuz.GetAandeelZstv_Vg();
-    geheugen.Wis();  // the methane content of fresh grass reads this share
+    // The methane content of fresh grass reads this share: what was kept goes when it changes.
+    const float zstv = zuz.GetAandeelZstv_Vg();
+    if (std::bit_cast<std::uint32_t>(zstv) != std::bit_cast<std::uint32_t>(v.AandeelZstv_Vg)) {
+        v.AandeelZstv_Vg = zstv;
+        geheugen.Wis();
+    }
     v.AandeelRv_Nt = zuz.GetAandeelRv_Nt();
     v.AandeelBp_Nt = zuz.GetAandeelBp_Nt();
     v.AandeelBp_Kv = zuz.GetAandeelBp_Kv();
@@ -127,7 +136,19 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
 
 // --- figures kept during a run ------------------------------------------------------------
 
+void TZUZGeheugen::WisOpname() {
+    ++Wissingen;
+    // A place of generation 0 holds nothing: the generations start at 1.
+    static_assert(std::is_trivially_copyable_v<TWaarde>);
+    for (TTabel& t : Tabel) {
+        std::memset(&t.Voeropname, 0, sizeof t.Voeropname);
+        std::memset(&t.VoeropnameMelkvee_Jaar, 0, sizeof t.VoeropnameMelkvee_Jaar);
+        std::memset(&t.VerdelingMestExcretieDVW, 0, sizeof t.VerdelingMestExcretieDVW);
+    }
+}
+
 void TZUZGeheugen::Wis() {
+    ++Wissingen;
     if (++Gen != 0) return;
     // After four thousand million clearings the numbers come round: empty the tables for real.
     for (TTabel& t : Tabel) t = TTabel{};
@@ -136,38 +157,37 @@ void TZUZGeheugen::Wis() {
 
 namespace {
 
-template <std::size_t N>
-int IndexIn(const std::string_view (&codes)[N], std::string_view code) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (codes[i] == code) return static_cast<int>(i);
-    return -1;
+// The places of the animal groups: the dairy groups ("MK", "PI", "KA"), with the herd ("VEE")
+// or the milk ("MELK") in front where a table holds them.
+int DierPlaats(std::string_view code) {
+    switch (detail::Gepakt(code)) {
+        case detail::Gepakt("MK"): return 0;
+        case detail::Gepakt("PI"): return 1;
+        case detail::Gepakt("KA"): return 2;
+        default: return -1;
+    }
+}
+int DierPlaatsMet(std::string_view code, std::string_view voorop) {
+    if (code == voorop) return 0;
+    const int d = DierPlaats(code);
+    return d < 0 ? -1 : d + 1;
 }
 
-constexpr std::string_view kGeheugenVoeren[TZUZGeheugen::nVoer] = {"VG", "VGN",   "VGP", "GK", "SM", "NT",
-                                                                    "NT_RV", "NT_BP", "KV", "MP", "TOT"};
-constexpr std::string_view kGeheugenSoorten[TZUZGeheugen::nSoort] = {
-    "HOEV", "DS",   "KGDS", "KGPR", "N",   "OS",   "P",    "RE",   "RAS",  "VEM",  "VRE",
-    "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
-constexpr std::string_view kGeheugenGroepen[TZUZGeheugen::nGroep] = {"MK", "PI", "KA"};
+// The places must follow the lists: fail the build when they do not.
+template <std::size_t N>
+constexpr bool VolgtLijst(const std::string_view (&codes)[N], int (*plaats)(std::string_view)) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (plaats(codes[i]) != static_cast<int>(i)) return false;
+    return true;
+}
+static_assert(VolgtLijst(TZUZGeheugen::kVoeren, TZUZGeheugen::VoerIndex));
+static_assert(VolgtLijst(TZUZGeheugen::kSoorten, TZUZGeheugen::SoortIndex));
+static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("") == -1 &&
+              TZUZGeheugen::SoortIndex("HOEVE") == -1 && TZUZGeheugen::SoortIndex("CO2x") == -1);
 
 }  // namespace
 
-int TZUZGeheugen::VoerIndex(std::string_view voer) { return IndexIn(kGeheugenVoeren, voer); }
-int TZUZGeheugen::SoortIndex(std::string_view soort) { return IndexIn(kGeheugenSoorten, soort); }
-int TZUZGeheugen::GroepIndex(std::string_view groep) { return IndexIn(kGeheugenGroepen, groep); }
-
-TZUZGeheugen::TTabel* TReken_ZUZ::Geheugen() const {
-    if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
-    return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
-}
-
-TZUZGeheugen::TWaarde* TReken_ZUZ::Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
-                                        std::string_view soort) const {
-    TZUZGeheugen::TTabel* t = Geheugen();
-    if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
-    return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
-}
+int TZUZGeheugen::GroepIndex(std::string_view groep) { return DierPlaats(groep); }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {
     TZUZGeheugen::TTabel* t = Geheugen();
@@ -193,11 +213,43 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VoeropnamePlek(std::string_view groep, std::s
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_view dier) const {
-    static constexpr std::string_view kDieren[] = {"VEE", "MK", "PI", "KA"};
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int s = static_cast<int>(type), d = IndexIn(kDieren, dier);
+    const int s = static_cast<int>(type), d = DierPlaatsMet(dier, "VEE");
     return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmineraal mineraal) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int g = DierPlaatsMet(groep, "MELK"), m = static_cast<int>(mineraal);
+    return g < 0 || m < 0 || m > 1 ? nullptr : &t->Vastlegging[g][m];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameDsPlek(std::string_view voer) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int v = TZUZGeheugen::VoerIndex(voer);
+    return v < 0 ? nullptr : &t->Voeding_Opname_Ds[v];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::MineraalPlek(TZUZGeheugen::TWaarde (TZUZGeheugen::TTabel::*tabel)[2],
+                                                Tmineraal mineraal) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    const int m = static_cast<int>(mineraal);
+    return !t || m < 0 || m > 1 ? nullptr : &(t->*tabel)[m];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::GrasPlek(int groep, Tsysteem aSys) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    return !t || !IsGeldigLid<Tsysteem>(aSys) ? nullptr : &t->OpnameDsGras[groep][aSys];
+}
+
+TZUZGeheugen::TWaarde* TReken_ZUZ::RantsoenTotPlek(std::string_view soort) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    if (!t) return nullptr;
+    const int s = TZUZGeheugen::SoortIndex(soort);
+    return s < 0 ? nullptr : &t->GehalteRantsoenTot[s];
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
@@ -229,14 +281,26 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 }
 
 void TReken_ZUZ::BerekenModule() {
-    // Nothing kept before the pass holds after it.
+    // Nothing kept before the pass holds in it. What the pass keeps once its distributions are
+    // done holds after it: the rest of the pass changes no field a kept getter reads. The
+    // siblings' kept figures also read the excretion and hour fields, so they get a new number;
+    // a pass that fails keeps nothing.
     struct TWisNaAfloop {
         TZUZGeheugen& g;
-        ~TWisNaAfloop() { g.Wis(); }
+        bool Klaar = false;
+        ~TWisNaAfloop() {
+            g.Bezig = false;
+            if (Klaar)
+                ++g.Wissingen;
+            else
+                g.Wis();
+        }
     } wisNaAfloop{geheugen_};
+    geheugen_.Bezig = true;
     geheugen_.Wis();
     {
-        // The distributions fill the fields the getters read: nothing is kept while they run.
+        // The other grazers' distribution fills the kVEM fields the getters read pass by pass:
+        // nothing is kept while it runs.
         struct TPauze {
             TZUZGeheugen& g;
             explicit TPauze(TZUZGeheugen& geheugen) : g(geheugen) { g.Pauze = true; }
@@ -246,18 +310,21 @@ void TReken_ZUZ::BerekenModule() {
             }
         } pauze(geheugen_);
         VerdeelVoer_OvGraas();
-        // The stocks may leave the dairy cattle less than nothing of a feed group.
-        for (const auto& [voer, naam] : kNegatieveOpname)
-            if (Round(Voeding_Opname_Ds(voer)) < 0)
-                throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
-        VerdeelVoer_Melkvee();
     }
+    // From here on the dairy distribution only changes the intake records, and empties the
+    // tables where it does.
+    // The stocks may leave the dairy cattle less than nothing of a feed group.
+    for (const auto& [voer, naam] : kNegatieveOpname)
+        if (Round(Voeding_Opname_Ds(voer)) < 0)
+            throw EFout(std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + naam);
+    VerdeelVoer_Melkvee();
     // These fill only excretion, hour and share fields, which no kept getter reads.
     BerekenBrutoExcretie();
     VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
     // Intake totals, shares and intake factors are only needed by the full-cycle calculations.
     if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer(), geheugen_);
+    wisNaAfloop.Klaar = true;
 }
 
 void TReken_ZUZ::VerdeelBrutoExcretie() {

@@ -4,9 +4,13 @@
 // manure and pasture; the other modules and the driver read its intake totals, shares and
 // factors. Messages begin with "Reken_ZUZ - ".
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "calc/module.h"
 #include "calc/publish.h"
@@ -54,14 +58,72 @@ struct TZUZVelden {
     bool operator==(const TZUZVelden&) const = default;
 };
 
+namespace detail {
+
+// A code of up to seven letters as one number with its length, so that finding it is one
+// switch; 0 for any other code.
+constexpr std::uint64_t Gepakt(std::string_view code) {
+    if (code.empty() || code.size() > 7) return 0;
+    std::uint64_t r = std::uint64_t{code.size()} << 56;
+    if (std::is_constant_evaluated() || std::endian::native != std::endian::little) {
+        for (std::size_t i = 0; i < code.size(); ++i)
+            r |= std::uint64_t{static_cast<unsigned char>(code[i])} << (8 * i);
+        return r;
+    }
+    // The same number by whole loads: the letters in memory order are the bytes from the lowest.
+    std::uint64_t b = 0;
+    switch (code.size()) {
+        case 1: std::memcpy(&b, code.data(), 1); break;
+        case 2: std::memcpy(&b, code.data(), 2); break;
+        case 3: std::memcpy(&b, code.data(), 3); break;
+        case 4: std::memcpy(&b, code.data(), 4); break;
+        case 5: std::memcpy(&b, code.data(), 5); break;
+        case 6: std::memcpy(&b, code.data(), 6); break;
+        default: std::memcpy(&b, code.data(), 7); break;
+    }
+    return r | b;
+}
+
+// The places of up to 64 codes, each found by one multiplication of its packed number and one
+// comparison; two codes on one place fail the build.
+template <std::size_t N>
+struct TCodePlaatsen {
+    std::array<std::int8_t, 64> Plaats{};
+    std::array<std::uint64_t, N> Code{};
+
+    static constexpr unsigned Sleutel(std::uint64_t gepakt) {
+        return static_cast<unsigned>((gepakt * 0x64b2d2bc815a47c5ull) >> 58);
+    }
+    explicit constexpr TCodePlaatsen(const std::string_view (&codes)[N]) {
+        Plaats.fill(-1);
+        for (std::size_t i = 0; i < N; ++i) {
+            Code[i] = Gepakt(codes[i]);
+            if (Code[i] == 0 || Plaats[Sleutel(Code[i])] != -1) throw "twee codes op een plaats";
+            Plaats[Sleutel(Code[i])] = static_cast<std::int8_t>(i);
+        }
+    }
+    // The place of a code, or -1.
+    constexpr int Zoek(std::string_view code) const {
+        const std::uint64_t g = Gepakt(code);
+        const int i = Plaats[Sleutel(g)];
+        return i >= 0 && Code[static_cast<std::size_t>(i)] == g ? i : -1;
+    }
+};
+
+}  // namespace detail
+
 // Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
 // VemVoorraadGraas, GehaltevoerGraas, GehalteVoer, GehalteVoer_NaCor, OpnameMelkvee,
 // VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
-// AandeelNatuur_Vg_Melkvee). With what they call they read the norm store, the process-wide
-// factor set, the feed stock, milk, herd, grazing, housing and grass records of the input and,
-// of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act arrays,
-// Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the module's own
-// pass (which empties the tables around each change) and by SetTypeVoerverbruik; the other
+// AandeelNatuur_Vg_Melkvee, VastleggingMelkveeGroep, VastleggingOvGraas, VoeropnameOvGraas_Jaar,
+// Voeding_Opname_Ds, the ration's contents, ExcretieBruto_Melkvee, ExcretieBruto_OvGraasNorm of
+// all categories and the four Formule_OpnameDsGras). With what they call they read the norm
+// store, the process-wide factor set, the feed stock, milk, herd, grazing, housing and grass
+// records of the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act
+// arrays, Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the
+// module's own pass and by SetTypeVoerverbruik: the pass keeps nothing while the other grazers'
+// distribution runs, empties the intake tables wherever the intake records change and all
+// tables when the share changes; what it keeps after that holds after the pass. The other
 // modules edit manure records and soil shares that no kept getter reads; the driver's side pass
 // points the module at copies (ContextGewisseld); the grass-intake formulas switch the plan's
 // own grass intake off for a while, so there is one table per state of that switch. A getter
@@ -71,6 +133,14 @@ struct TZUZGeheugen {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
     static constexpr int nGroep = 3;   // MK PI KA
+    // The codes in the order of their places in the tables.
+    static constexpr std::string_view kVoeren[nVoer] = {"VG",    "VGN",   "VGP", "GK", "SM", "NT",
+                                                        "NT_RV", "NT_BP", "KV",  "MP", "TOT"};
+    static constexpr std::string_view kSoorten[nSoort] = {
+        "HOEV", "DS",   "KGDS", "KGPR", "N",   "OS",   "P",    "RE",   "RAS",  "VEM",  "VRE",
+        "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
+    static constexpr detail::TCodePlaatsen<nVoer> kVoerPlaatsen{kVoeren};
+    static constexpr detail::TCodePlaatsen<nSoort> kSoortPlaatsen{kSoorten};
     struct TWaarde {
         float W = 0;
         std::uint32_t Gen = 0;
@@ -84,16 +154,28 @@ struct TZUZGeheugen {
         TVoerSoort VoeropnameMelkvee_Jaar;
         TWaarde VerdelingMestExcretieDVW[4][4];  // by TdvwSoort and "VEE", "MK", "PI", "KA"
         TWaarde AandeelNatuur_Vg_Melkvee;
+        TWaarde Vastlegging[4][2];  // "MELK", "MK", "PI", "KA" by Tmineraal
+        TVoerSoort VoeropnameOvGraas_Jaar;
+        TWaarde Voeding_Opname_Ds[nVoer];
+        TWaarde GehalteRantsoenTot[nSoort];  // the whole ration ("TOT")
+        TWaarde ExcretieBruto_Melkvee[2], VastleggingOvGraas[2];  // by Tmineraal
+        TWaarde ExcretieBruto_OvGraas[2];                         // all categories, by Tmineraal
+        TWaarde OpnameDsGras[4][AantalLeden<Tsysteem>()];  // cows, dry cows, heifers, calves
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
+    std::uint64_t Wissingen = 1;  // every clearing, never coming round (see OnthoudStempel)
     int Rondes = 0;     // driver runs under way
     bool Pauze = false; // the module's own pass is filling its fields
+    bool Bezig = false; // the module's pass is under way
 
     void Wis();
+    // Empties only the tables of the getters that read the dairy groups' intake records
+    // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
+    void WisOpname();
     // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
-    static int VoerIndex(std::string_view voer);
-    static int SoortIndex(std::string_view soort);
+    static constexpr int VoerIndex(std::string_view voer) { return kVoerPlaatsen.Zoek(voer); }
+    static constexpr int SoortIndex(std::string_view soort) { return kSoortPlaatsen.Zoek(soort); }
     static int GroepIndex(std::string_view groep);
 };
 
@@ -127,6 +209,14 @@ public:
     void SetRekenObject(TRekenContext& ctx) override;
     // "ZUZ" (the main pass) or "METING" (the measured-feed pass), compared exactly.
     void SetTypeVoerverbruik(const std::string& type);
+    // A number that stays the same exactly as long as the kept feed figures and the module's
+    // fields hold, with one number per state of the plan's own grass intake switch; 0 while
+    // nothing is kept or the module's pass is under way. A sibling that keeps figures worked
+    // out from this module's getters and fields keeps them under this number.
+    std::uint64_t OnthoudStempel() const {
+        if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
+        return geheugen_.Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
+    }
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -453,15 +543,32 @@ private:
 
     void ContextGewisseld() override { geheugen_.Wis(); }
     // The table of the current state, or nullptr when figures are not kept now.
-    TZUZGeheugen::TTabel* Geheugen() const;
+    TZUZGeheugen::TTabel* Geheugen() const {
+        if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
+        return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
+    }
     // The place of a feed and kind in one of the tables, or nullptr.
     TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
-                                std::string_view soort) const;
+                                std::string_view soort) const {
+        TZUZGeheugen::TTabel* t = Geheugen();
+        if (!t) return nullptr;
+        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+        return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
+    }
     TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
     TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
     TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
     TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
+    TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
+    TZUZGeheugen::TWaarde* OpnameDsPlek(std::string_view voer) const;
+    TZUZGeheugen::TWaarde* MineraalPlek(TZUZGeheugen::TWaarde (TZUZGeheugen::TTabel::*tabel)[2],
+                                        Tmineraal mineraal) const;
+    TZUZGeheugen::TWaarde* RantsoenTotPlek(std::string_view soort) const;
+    TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
+    // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
+    // for a code beginning with "T".
+    float GehalteRantsoen(const std::string& voer, const std::string& soort) const;
     // The kept figure at a place, or the one worked out and kept there.
     template <class F>
     float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {

@@ -179,6 +179,7 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
 void TReken_ZUZ::VerdeelVoer_Melkvee() {
     const TRekenInvoer& in = Invoer();
     v_.Opname_Mk = v_.Opname_Pi = v_.Opname_Ka = RecOpname{};
+    geheugen_.WisOpname();  // the intake getters read these records
 
     // kVEM per kg, intake (kg dry matter or product) and energy of each feed group.
     Reeks c{}, d{}, E{};
@@ -260,6 +261,7 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     }
     controle(bKa, a, "kalveren");
     v_.Opname_Ka = vulOpname(a);
+    geheugen_.WisOpname();
 
     a = Reeks{};
     if (in.nKoe == 0) {
@@ -278,10 +280,12 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     }
     controle(bPi, a, "pinken");
     v_.Opname_Pi = vulOpname(a);
+    geheugen_.WisOpname();
 
     alles(rest, a);
     controle(bMk, a, "koeien");
     v_.Opname_Mk = vulOpname(a);
+    geheugen_.WisOpname();
     for (int x = 0; x < kVoeren; ++x)
         if (Round(rest[x]) != 0) FoutMelkvee(std::string("Fout in verdeling ") + kNaamVerdeling[x]);
 

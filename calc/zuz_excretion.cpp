@@ -97,21 +97,24 @@ void TReken_ZUZ::BerekenBrutoExcretie() {
 }
 
 float TReken_ZUZ::ExcretieBruto_Melkvee(Tmineraal aMin) const {
-    const char* soort = aMin == min_N ? "N" : "P";
-    extended opname = 0;
-    for (const char* voer : kVoeren) opname += extended{OpnameMelkvee(voer)} * GehalteVoer_NaCor(voer, soort);
-    opname /= 1000;
-    if (aMin == min_N) return static_cast<single>(opname - VastleggingMelkvee(min_N));
-    return static_cast<single>(opname * kP2O5_P - VastleggingMelkvee(min_P2O5));
+    return Onthoud(MineraalPlek(&TZUZGeheugen::TTabel::ExcretieBruto_Melkvee, aMin), [&]() -> float {
+        const char* soort = aMin == min_N ? "N" : "P";
+        extended opname = 0;
+        for (const char* voer : kVoeren) opname += extended{OpnameMelkvee(voer)} * GehalteVoer_NaCor(voer, soort);
+        opname /= 1000;
+        if (aMin == min_N) return static_cast<single>(opname - VastleggingMelkvee(min_N));
+        return static_cast<single>(opname * kP2O5_P - VastleggingMelkvee(min_P2O5));
+    });
 }
 
 float TReken_ZUZ::ExcretieBruto_OvGraasNorm(int aGrpNr, Tmineraal aMin) const {
     ControleerIndex("Reken_ZUZ - ExcretieBruto_OvGraasNorm", "diergroep", aGrpNr, 0, 17);
-    if (aGrpNr == 0) {
-        extended som = 0;
-        for (int g = 1; g <= 17; ++g) som += ExcretieBruto_OvGraasNorm(g, aMin);
-        return static_cast<single>(som);
-    }
+    if (aGrpNr == 0)
+        return Onthoud(MineraalPlek(&TZUZGeheugen::TTabel::ExcretieBruto_OvGraas, aMin), [&]() -> float {
+            extended som = 0;
+            for (int g = 1; g <= 17; ++g) som += ExcretieBruto_OvGraasNorm(g, aMin);
+            return static_cast<single>(som);
+        });
     const TRekenInvoer& in = Invoer();
     const RecOvGraas& dier = in.OvGraas[aGrpNr];
     if (!(dier.nDieren > 0)) return 0;

@@ -51,55 +51,61 @@ single NietNegatief(extended w) { return w < 0 ? 0 : static_cast<single>(w); }
 }  // namespace
 
 float TReken_ZUZ::VastleggingMelkveeGroep(const std::string& groep, Tmineraal mineraal) const {
-    const TRekenInvoer& in = Invoer();
-    const bool n = mineraal == min_N;
-    const bool jv = in.TypeZUZ == "JV";
-    const extended w675 = GewichtVolwassen(), w572 = GewichtAfkalven(), w330 = GewichtJaarling(),
-                   w44 = GewichtGeboorte();
-    const std::span<const std::int32_t> groei = n ? std::span<const std::int32_t>(kGroeiN) : kGroeiP;
-    extended r = 0;
-    if (groep == "MELK") {
-        r = n ? extended{in.TonMelkTotaal()} * in.PcEiwit() * 10 / 6.38L : extended{in.TonMelkTotaal()} * in.GhFosfor() / 100;
-    } else if (groep == "MK") {
-        r = n ? w44 * 0.72L * 29.4L / 1000 + (w675 * 22.5L / 1000 - w572 * 23.1L / 1000) * 0.25L
-              : w44 * 0.72L * 8 / 1000 + (w675 * 7.4L / 1000 - w572 * 7.4L / 1000) * 0.25L;
-        r *= in.nKoe;
-    } else if (groep == "PI") {
-        if (!jv) {
-            r = n ? (w572 * 23.1L / 1000 - w330 * 24.1L / 1000) * 12 / 14 + w44 * 29.4L / 1000 * 0.91L
-                  : (w572 * 7.4L / 1000 - w330 * 7.4L / 1000) * 12 / 14 + w44 * 8 / 1000 * 0.91L;
-        } else if (in.LftJvAfv > 12) {
-            // Heifers count from 12 months on.
-            const std::span<const std::int32_t> pink = groei.subspan(12);
-            const extended va = in.LftJvAan <= 12 ? pink.front() : ZoekMaand(pink, 12, in.LftJvAan);
-            const extended vd = ZoekMaand(pink, 12, in.LftJvAfv);
-            r = NietNegatief(
-                VeiligDelen((vd - va) / 1000, (extended{in.LftJvAfv} - std::max(in.LftJvAan, 12.0f)) / 12));
-            const std::int32_t dracht = Rond(AantalDagenPiDracht());
-            if (dracht > 120)
-                r += static_cast<extended>(ZoekDagen(n ? std::span<const std::int32_t>(kDrachtN) : kDrachtP, 0, dracht)) / 1000 *
-                     0.91L;
+    return Onthoud(VastleggingPlek(groep, mineraal), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        const bool n = mineraal == min_N;
+        const bool jv = in.TypeZUZ == "JV";
+        const extended w675 = GewichtVolwassen(), w572 = GewichtAfkalven(), w330 = GewichtJaarling(),
+                       w44 = GewichtGeboorte();
+        const std::span<const std::int32_t> groei = n ? std::span<const std::int32_t>(kGroeiN) : kGroeiP;
+        extended r = 0;
+        if (groep == "MELK") {
+            r = n ? extended{in.TonMelkTotaal()} * in.PcEiwit() * 10 / 6.38L
+                  : extended{in.TonMelkTotaal()} * in.GhFosfor() / 100;
+        } else if (groep == "MK") {
+            r = n ? w44 * 0.72L * 29.4L / 1000 + (w675 * 22.5L / 1000 - w572 * 23.1L / 1000) * 0.25L
+                  : w44 * 0.72L * 8 / 1000 + (w675 * 7.4L / 1000 - w572 * 7.4L / 1000) * 0.25L;
+            r *= in.nKoe;
+        } else if (groep == "PI") {
+            if (!jv) {
+                r = n ? (w572 * 23.1L / 1000 - w330 * 24.1L / 1000) * 12 / 14 + w44 * 29.4L / 1000 * 0.91L
+                      : (w572 * 7.4L / 1000 - w330 * 7.4L / 1000) * 12 / 14 + w44 * 8 / 1000 * 0.91L;
+            } else if (in.LftJvAfv > 12) {
+                // Heifers count from 12 months on.
+                const std::span<const std::int32_t> pink = groei.subspan(12);
+                const extended va = in.LftJvAan <= 12 ? pink.front() : ZoekMaand(pink, 12, in.LftJvAan);
+                const extended vd = ZoekMaand(pink, 12, in.LftJvAfv);
+                r = NietNegatief(
+                    VeiligDelen((vd - va) / 1000, (extended{in.LftJvAfv} - std::max(in.LftJvAan, 12.0f)) / 12));
+                const std::int32_t dracht = Rond(AantalDagenPiDracht());
+                if (dracht > 120)
+                    r += static_cast<extended>(
+                             ZoekDagen(n ? std::span<const std::int32_t>(kDrachtN) : kDrachtP, 0, dracht)) /
+                         1000 *
+                         0.91L;
+            }
+            r *= in.nPink;
+        } else if (groep == "KA") {
+            if (!jv) {
+                r = n ? (w330 * 24.1L / 1000 - w44 * 29.4L / 1000) * 0.965L
+                      : (w330 * 7.4L / 1000 - w44 * 8 / 1000) * 0.951L;
+            } else if (in.LftJvAan < 12) {
+                // Calves count up to 12 months.
+                const std::span<const std::int32_t> kalf = groei.first(13);
+                const extended va = ZoekMaand(kalf, 0, in.LftJvAan);
+                const extended vd = in.LftJvAfv < 12 ? ZoekMaand(kalf, 0, in.LftJvAfv) : kalf.back();
+                r = NietNegatief(
+                    VeiligDelen((vd - va) / 1000, (std::min(extended{in.LftJvAfv}, 12.0L) - in.LftJvAan) / 12));
+            }
+            r *= in.nKalf;
+        } else {
+            return 0;
         }
-        r *= in.nPink;
-    } else if (groep == "KA") {
-        if (!jv) {
-            r = n ? (w330 * 24.1L / 1000 - w44 * 29.4L / 1000) * 0.965L : (w330 * 7.4L / 1000 - w44 * 8 / 1000) * 0.951L;
-        } else if (in.LftJvAan < 12) {
-            // Calves count up to 12 months.
-            const std::span<const std::int32_t> kalf = groei.first(13);
-            const extended va = ZoekMaand(kalf, 0, in.LftJvAan);
-            const extended vd = in.LftJvAfv < 12 ? ZoekMaand(kalf, 0, in.LftJvAfv) : kalf.back();
-            r = NietNegatief(
-                VeiligDelen((vd - va) / 1000, (std::min(extended{in.LftJvAfv}, 12.0L) - in.LftJvAan) / 12));
-        }
-        r *= in.nKalf;
-    } else {
-        return 0;
-    }
-    if (!n) r *= kP2O5_P;
-    // Milk is what the year delivered; the growth is a yearly rate.
-    if (groep != "MELK") r *= in.JaarFactorMonitor();
-    return static_cast<single>(r);
+        if (!n) r *= kP2O5_P;
+        // Milk is what the year delivered; the growth is a yearly rate.
+        if (groep != "MELK") r *= in.JaarFactorMonitor();
+        return static_cast<single>(r);
+    });
 }
 
 float TReken_ZUZ::VastleggingMelkvee(Tmineraal mineraal) const {
@@ -119,10 +125,12 @@ float TReken_ZUZ::VastleggingOvGraasGroep(int groep, Tmineraal mineraal) const {
 }
 
 float TReken_ZUZ::VastleggingOvGraas(Tmineraal mineraal) const {
-    extended som = 0;
-    for (int i = 1; i <= 17; ++i)
-        if (Invoer().OvGraas[i].nDieren > 0) som += VastleggingOvGraasGroep(i, mineraal);
-    return static_cast<single>(som);
+    return Onthoud(MineraalPlek(&TZUZGeheugen::TTabel::VastleggingOvGraas, mineraal), [&]() -> float {
+        extended som = 0;
+        for (int i = 1; i <= 17; ++i)
+            if (Invoer().OvGraas[i].nDieren > 0) som += VastleggingOvGraasGroep(i, mineraal);
+        return static_cast<single>(som);
+    });
 }
 
 float TReken_ZUZ::VoerEfficientie(int mineraal) const {

@@ -148,20 +148,24 @@ float TReken_ZUZ::MaxGrasopnameDag() const {
 }
 
 float TReken_ZUZ::Formule_OpnameDsGras_Mlk(Tsysteem aSys) const {
-    const TRekenInvoer& in = Invoer();
-    if (in.TypeZUZ != "MK") return 0;
-    // The plan's own grass intake holds for every system.
-    single g = 0;
-    if (in.Param_Gras.jnOpg) g = in.Param_Gras.OpnMk;
-    else if (in.jnWeideSeizMk()) g = OpnameKoe(*this, in, aSys);
-    return static_cast<single>(DagenLac() * (extended{g} * in.nKoe) / (DagenLac() + DagenDrg()));
+    return Onthoud(GrasPlek(0, aSys), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (in.TypeZUZ != "MK") return 0;
+        // The plan's own grass intake holds for every system.
+        single g = 0;
+        if (in.Param_Gras.jnOpg) g = in.Param_Gras.OpnMk;
+        else if (in.jnWeideSeizMk()) g = OpnameKoe(*this, in, aSys);
+        return static_cast<single>(DagenLac() * (extended{g} * in.nKoe) / (DagenLac() + DagenDrg()));
+    });
 }
 
-float TReken_ZUZ::Formule_OpnameDsGras_Drg(Tsysteem) const {
-    const TRekenInvoer& in = Invoer();
-    if (in.TypeZUZ != "MK") return 0;
-    const extended o = in.Param_Gras.jnOpg ? in.Param_Gras.OpnMk : 0;
-    return static_cast<single>(DagenDrg() * (o * in.nKoe) / (DagenLac() + DagenDrg()));
+float TReken_ZUZ::Formule_OpnameDsGras_Drg(Tsysteem aSys) const {
+    return Onthoud(GrasPlek(1, aSys), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (in.TypeZUZ != "MK") return 0;
+        const extended o = in.Param_Gras.jnOpg ? in.Param_Gras.OpnMk : 0;
+        return static_cast<single>(DagenDrg() * (o * in.nKoe) / (DagenLac() + DagenDrg()));
+    });
 }
 
 float TReken_ZUZ::FactorUrenPink(float uren) const {
@@ -175,31 +179,35 @@ float TReken_ZUZ::FactorUrenKalf(float uren) const {
 }
 
 float TReken_ZUZ::Formule_OpnameDsGras_Pi(Tsysteem aSys) const {
-    const TRekenInvoer& in = Invoer();
-    if (!(in.WeidPi_Dgn() > 0)) return 0;
-    const extended v = static_cast<single>((extended{VemBehoeftePinkBasisDag()} + VemBehoeftePinkDrachtDag() +
-                                            VemBehoeftePinkWeideDag()) *
-                                           VemBehoefte_Pc(in.Param_VemBeh, 3) / 100);
-    const Jongvee pink{"Reken_ZUZ - OpnameDsGras_Pi: Onbekend systeem: ", sys_weidpi_b, sys_weidpi_o,
-                       GrasPerJaar(v, in.WeidPi_B, in.Vg_Vem_Pi(sys_weidpi_b), FactorUrenPink(in.WeidPi_B.Uur)),
-                       GrasPerJaar(v, in.WeidPi_O, in.Vg_Vem_Pi(sys_weidpi_o), FactorUrenPink(in.WeidPi_O.Uur)),
-                       in.nPink};
-    return pink.Opname(aSys);
+    return Onthoud(GrasPlek(2, aSys), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (!(in.WeidPi_Dgn() > 0)) return 0;
+        const extended v = static_cast<single>((extended{VemBehoeftePinkBasisDag()} + VemBehoeftePinkDrachtDag() +
+                                                VemBehoeftePinkWeideDag()) *
+                                               VemBehoefte_Pc(in.Param_VemBeh, 3) / 100);
+        const Jongvee pink{"Reken_ZUZ - OpnameDsGras_Pi: Onbekend systeem: ", sys_weidpi_b, sys_weidpi_o,
+                           GrasPerJaar(v, in.WeidPi_B, in.Vg_Vem_Pi(sys_weidpi_b), FactorUrenPink(in.WeidPi_B.Uur)),
+                           GrasPerJaar(v, in.WeidPi_O, in.Vg_Vem_Pi(sys_weidpi_o), FactorUrenPink(in.WeidPi_O.Uur)),
+                           in.nPink};
+        return pink.Opname(aSys);
+    });
 }
 
 float TReken_ZUZ::Formule_OpnameDsGras_Ka(Tsysteem aSys) const {
-    const TRekenInvoer& in = Invoer();
-    if (!(in.WeidKa_Dgn() > 0)) return 0;
-    // On a dairy farm the calves' base requirement counts for 1243400 of its 1333000 VEM.
-    const extended basis = in.TypeZUZ == "MK" ? extended{VemBehoefteKalfBasisDag()} * 1243400 / 1333000
-                                              : extended{VemBehoefteKalfBasisDag()};
-    const extended v =
-        static_cast<single>((basis + VemBehoefteKalfWeideDag()) * VemBehoefte_Pc(in.Param_VemBeh, 4) / 100);
-    const Jongvee kalf{"Reken_ZUZ - OpnameDsGras_Ka: Onbekend systeem: ", sys_weidka_b, sys_weidka_o,
-                       GrasPerJaar(v, in.WeidKa_B, in.Vg_Vem_Ka(sys_weidka_b), FactorUrenKalf(in.WeidKa_B.Uur)),
-                       GrasPerJaar(v, in.WeidKa_O, in.Vg_Vem_Ka(sys_weidka_o), FactorUrenKalf(in.WeidKa_O.Uur)),
-                       in.nKalf};
-    return kalf.Opname(aSys);
+    return Onthoud(GrasPlek(3, aSys), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        if (!(in.WeidKa_Dgn() > 0)) return 0;
+        // On a dairy farm the calves' base requirement counts for 1243400 of its 1333000 VEM.
+        const extended basis = in.TypeZUZ == "MK" ? extended{VemBehoefteKalfBasisDag()} * 1243400 / 1333000
+                                                  : extended{VemBehoefteKalfBasisDag()};
+        const extended v =
+            static_cast<single>((basis + VemBehoefteKalfWeideDag()) * VemBehoefte_Pc(in.Param_VemBeh, 4) / 100);
+        const Jongvee kalf{"Reken_ZUZ - OpnameDsGras_Ka: Onbekend systeem: ", sys_weidka_b, sys_weidka_o,
+                           GrasPerJaar(v, in.WeidKa_B, in.Vg_Vem_Ka(sys_weidka_b), FactorUrenKalf(in.WeidKa_B.Uur)),
+                           GrasPerJaar(v, in.WeidKa_O, in.Vg_Vem_Ka(sys_weidka_o), FactorUrenKalf(in.WeidKa_O.Uur)),
+                           in.nKalf};
+        return kalf.Opname(aSys);
+    });
 }
 
 float TReken_ZUZ::Formule_OpnameDsGrasZUZ(Tsysteem aSys) const {

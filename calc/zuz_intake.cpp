@@ -2,6 +2,7 @@
 // as quantities or as amounts of a content; the roughage energy of the dairy cattle split over
 // fresh grass, grass silage and maize silage.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,37 @@ constexpr extended kVemGraskuilZonderVoorraad = 826;
 // Dry matter of the other grazers' standard concentrate, per kg product.
 constexpr extended kDsStdKvGraas = 0.876L;
 
-constexpr const char* kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+// As texts once, so that the loops over them build none.
+const std::string kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+const std::string kGroepen[] = {"MK", "PI", "KA"};
 
 constexpr std::string_view kSoortenMelkvee[] = {"HOEV", "DS",  "VEM",  "N",    "P",    "P2O5", "VN",   "OS",  "VOS",
                                                 "RAS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
 constexpr std::string_view kSoortenOvGraas[] = {"DS",  "N",   "VN",   "VEM",  "RE",   "P",   "P2O5",
                                                 "OS",  "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
+
+// The intake record's field of a feed group by its place in the kept tables (VG VGN VGP GK SM
+// NT NT_RV NT_BP KV MP TOT), and the place of "TOT".
+double RecOpname::*const kOpnameVeld[TZUZGeheugen::nVoer] = {
+    &RecOpname::Vg_Kgds, nullptr, nullptr, &RecOpname::Gk_Kgds, &RecOpname::Sm_Kgds, &RecOpname::Nt_Kgds,
+    nullptr,             nullptr, &RecOpname::Kv_Kg, &RecOpname::Mp_Kg, nullptr};
+constexpr int kTot = 10;
+constexpr int Voer(std::string_view code) { return TZUZGeheugen::VoerIndex(code); }
+constexpr int Soort(std::string_view code) { return TZUZGeheugen::SoortIndex(code); }
+// The content keys of P2O5 and digestible N, as SleutelVan gives them.
+const std::string kSleutelP = "P", kSleutelVRE = "VRE";
+
+// The kinds of kSoortenMelkvee marked at their place in the kept tables.
+constexpr std::array<bool, TZUZGeheugen::nSoort> SoortenMelkvee() {
+    std::array<bool, TZUZGeheugen::nSoort> r{};
+    for (std::string_view c : kSoortenMelkvee) {
+        const int s = TZUZGeheugen::SoortIndex(c);
+        if (s < 0) throw "soort buiten de tabellen";
+        r[static_cast<std::size_t>(s)] = true;
+    }
+    return r;
+}
+constexpr std::array<bool, TZUZGeheugen::nSoort> kSoortMelkvee = SoortenMelkvee();
 
 template <std::size_t N>
 bool Bevat(const std::string_view (&lijst)[N], const std::string& code) {
@@ -175,36 +201,36 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
                                          const std::string& soort) const {
     return Onthoud(VoeropnamePlek(groep, voer, soort), [&]() -> float {
-        if (voer == "TOT") {
+        // The codes by their place in the kept tables, each looked up once.
+        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+        if (v == kTot) {
             extended som = 0;
-            for (const char* g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
+            for (const std::string& g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
             return static_cast<single>(som);
         }
         const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
                                                                                                            : nullptr;
         if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
-        double RecOpname::*veld = nullptr;
-        if (voer == "VG") veld = &RecOpname::Vg_Kgds;
-        if (voer == "GK") veld = &RecOpname::Gk_Kgds;
-        if (voer == "SM") veld = &RecOpname::Sm_Kgds;
-        if (voer == "NT") veld = &RecOpname::Nt_Kgds;
-        if (voer == "KV") veld = &RecOpname::Kv_Kg;
-        if (voer == "MP") veld = &RecOpname::Mp_Kg;
+        double RecOpname::*const veld = v >= 0 ? kOpnameVeld[v] : nullptr;
         if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
-        if (!Bevat(kSoortenMelkvee, soort)) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+        if (s < 0 || !kSoortMelkvee[s]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
 
         const extended q = o->*veld;
-        const bool product = voer == "KV" || voer == "MP";
-        if (soort == "HOEV") return static_cast<single>(q);
-        if (soort == "DS") return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
+        const bool product = v == Voer("KV") || v == Voer("MP");
+        if (s == Soort("HOEV")) return static_cast<single>(q);
+        if (s == Soort("DS")) return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
         extended w;
-        if (voer == "VG" && soort == "VN")
+        if (v == Voer("VG") && s == Soort("VN"))
             w = q * GehalteVoer("VG", "VRE") / 1000;
-        else if (soort == "OS" || soort == "VOS" || soort == "RAS")
+        else if (s == Soort("OS") || s == Soort("VOS") || s == Soort("RAS"))
             w = q * GehalteVoer(voer, soort) / 1000;
         else
-            w = q * GehalteVoer_NaCor(voer, SleutelVan(soort)) / 1000;
-        return static_cast<single>(NaarSoort(w, voer, soort));
+            w = q * GehalteVoer_NaCor(voer, s == Soort("P2O5") ? kSleutelP : s == Soort("VN") ? kSleutelVRE : soort) /
+                1000;
+        // P2O5 from P, digestible N from digestible protein, as NaarSoort does.
+        if (s == Soort("P2O5")) return static_cast<single>(w * kP2O5_P);
+        if (s == Soort("VN")) return static_cast<single>(w / (v == Voer("MP") ? 6.38L : 6.25L));
+        return static_cast<single>(w);
     });
 }
 
@@ -212,9 +238,9 @@ float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::str
     return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, voer, soort), [&]() -> float {
         extended som = 0;
         if (voer == "TOT") {
-            for (const char* g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+            for (const std::string& g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
         } else {
-            for (const char* groep : {"MK", "PI", "KA"}) som += VoeropnameMelkveeGroep(groep, voer, soort);
+            for (const std::string& groep : kGroepen) som += VoeropnameMelkveeGroep(groep, voer, soort);
         }
         return static_cast<single>(som);
     });
@@ -226,7 +252,7 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     if (!Bevat(kSoortenOvGraas, soort)) GooiOnbekende("Reken_ZUZ - Voeropname ov graasdieren", "gehalte voer", soort);
     if (voer == "TOT") {
         extended som = 0;
-        for (const char* g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
+        for (const std::string& g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
         return static_cast<single>(som);
     }
     const extended q = OpnameOvGraasGroep(voer, groep);
@@ -243,10 +269,12 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
 }
 
 float TReken_ZUZ::VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const {
-    extended som = 0;
-    for (int i = 1; i <= 17; ++i)
-        if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
-    return static_cast<single>(som);
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, voer, soort), [&]() -> float {
+        extended som = 0;
+        for (int i = 1; i <= 17; ++i)
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
+        return static_cast<single>(som);
+    });
 }
 
 }  // namespace tolvane

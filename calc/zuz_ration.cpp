@@ -18,19 +18,12 @@ constexpr extended kP2O5_P = 2.29L;
 constexpr single kDsStdKvGraas = 876;
 
 // The feed groups of the whole ration, in the order they are summed.
-constexpr const char* kRantsoen[] = {"VG", "GK", "SM", "NT", "MP", "KV"};
+// As texts once, so that the loops over them build none.
+const std::string kRantsoen[] = {"VG", "GK", "SM", "NT", "MP", "KV"};
 
 bool IsTotaal(const std::string& voer) { return !voer.empty() && voer[0] == 'T'; }
 // Concentrates and milk products are fed by the kilogram of product.
 bool IsProduct(const std::string& voer) { return !voer.empty() && (voer[0] == 'K' || voer[0] == 'M'); }
-
-// A content of the dairy cattle's part of a group, or intake-weighted over the whole ration.
-single GehalteRantsoen(const TReken_ZUZ& zuz, const std::string& voer, const std::string& soort) {
-    if (!IsTotaal(voer)) return zuz.GehalteVoer_NaCor(voer, soort);
-    extended som = 0;
-    for (const char* g : kRantsoen) som += extended{zuz.OpnameMelkvee(g)} * GehalteRantsoen(zuz, g, soort);
-    return static_cast<single>(VeiligDelen(som, zuz.Voeding_Opname_Ds("TOT")));
-}
 
 // --- results written as text -----------------------------------------------------------------
 
@@ -134,16 +127,28 @@ constexpr TVeldRij kOpname_Tot = TOLVANE_UITVOER(Voeding_Opname_Tot);
 // --- intake ----------------------------------------------------------------------------------
 
 float TReken_ZUZ::Voeding_Opname_Ds(const std::string& voer) const {
-    if (IsTotaal(voer)) {
+    return Onthoud(OpnameDsPlek(voer), [&]() -> float {
+        if (IsTotaal(voer)) {
+            extended som = 0;
+            for (const std::string& g : kRantsoen) som += Voeding_Opname_Ds(g);
+            return static_cast<single>(som);
+        }
+        if (IsProduct(voer)) {
+            const char* groep = voer[0] == 'K' ? "KV" : "MP";
+            return static_cast<single>(extended{GehalteVoer(groep, "DS")} / 1000 * OpnameMelkvee(voer));
+        }
+        return OpnameMelkvee(voer);
+    });
+}
+
+float TReken_ZUZ::GehalteRantsoen(const std::string& voer, const std::string& soort) const {
+    if (!IsTotaal(voer)) return GehalteVoer_NaCor(voer, soort);
+    // Every code beginning with "T" is the whole ration; only "TOT" itself is kept.
+    return Onthoud(voer == "TOT" ? RantsoenTotPlek(soort) : nullptr, [&]() -> float {
         extended som = 0;
-        for (const char* g : kRantsoen) som += Voeding_Opname_Ds(g);
-        return static_cast<single>(som);
-    }
-    if (IsProduct(voer)) {
-        const char* groep = voer[0] == 'K' ? "KV" : "MP";
-        return static_cast<single>(extended{GehalteVoer(groep, "DS")} / 1000 * OpnameMelkvee(voer));
-    }
-    return OpnameMelkvee(voer);
+        for (const std::string& g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteRantsoen(g, soort);
+        return static_cast<single>(VeiligDelen(som, Voeding_Opname_Ds("TOT")));
+    });
 }
 
 float TReken_ZUZ::Voeding_Opname_PercDS(const std::string& voer) const {
@@ -168,14 +173,14 @@ float TReken_ZUZ::Voeding_Gehalte_DS(const std::string& voer) const {
     return static_cast<single>(VeiligDelen(Voeding_Opname_Ds("TOT"), ton));
 }
 
-float TReken_ZUZ::Voeding_Gehalte_VEM(const std::string& voer) const { return GehalteRantsoen(*this, voer, "VEM"); }
-float TReken_ZUZ::Voeding_Gehalte_RE(const std::string& voer) const { return GehalteRantsoen(*this, voer, "RE"); }
-float TReken_ZUZ::Voeding_Gehalte_N(const std::string& voer) const { return GehalteRantsoen(*this, voer, "N"); }
-float TReken_ZUZ::Voeding_Gehalte_VRE(const std::string& voer) const { return GehalteRantsoen(*this, voer, "VRE"); }
-float TReken_ZUZ::Voeding_Gehalte_P(const std::string& voer) const { return GehalteRantsoen(*this, voer, "P"); }
-float TReken_ZUZ::Voeding_Gehalte_CH4a(const std::string& voer) const { return GehalteRantsoen(*this, voer, "CH4a"); }
-float TReken_ZUZ::Voeding_Gehalte_CH4b(const std::string& voer) const { return GehalteRantsoen(*this, voer, "CH4b"); }
-float TReken_ZUZ::Voeding_Gehalte_CH4c(const std::string& voer) const { return GehalteRantsoen(*this, voer, "CH4c"); }
+float TReken_ZUZ::Voeding_Gehalte_VEM(const std::string& voer) const { return GehalteRantsoen(voer, "VEM"); }
+float TReken_ZUZ::Voeding_Gehalte_RE(const std::string& voer) const { return GehalteRantsoen(voer, "RE"); }
+float TReken_ZUZ::Voeding_Gehalte_N(const std::string& voer) const { return GehalteRantsoen(voer, "N"); }
+float TReken_ZUZ::Voeding_Gehalte_VRE(const std::string& voer) const { return GehalteRantsoen(voer, "VRE"); }
+float TReken_ZUZ::Voeding_Gehalte_P(const std::string& voer) const { return GehalteRantsoen(voer, "P"); }
+float TReken_ZUZ::Voeding_Gehalte_CH4a(const std::string& voer) const { return GehalteRantsoen(voer, "CH4a"); }
+float TReken_ZUZ::Voeding_Gehalte_CH4b(const std::string& voer) const { return GehalteRantsoen(voer, "CH4b"); }
+float TReken_ZUZ::Voeding_Gehalte_CH4c(const std::string& voer) const { return GehalteRantsoen(voer, "CH4c"); }
 
 float TReken_ZUZ::Voeding_Verh_RE_KVEM(const std::string& voer) const {
     return static_cast<single>(VeiligDelen(Voeding_Gehalte_RE(voer), extended{Voeding_Gehalte_VEM(voer)} / 1000));
@@ -195,7 +200,7 @@ float TReken_ZUZ::VoedingOvg_Gehalte_DS(const std::string& voer) const {
 
 float TReken_ZUZ::VoederwaardeRantsoen(const std::string& soort) const {
     extended som = 0;
-    for (const char* g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteVoer_NaCor(g, soort);
+    for (const std::string& g : kRantsoen) som += extended{OpnameMelkvee(g)} * GehalteVoer_NaCor(g, soort);
     const extended ds = extended{OpnameMelkvee("VG")} + OpnameMelkvee("GK") + OpnameMelkvee("SM") +
                         OpnameMelkvee("NT") + extended{OpnameMelkvee("KV")} * GehalteVoer("KV", "DS") / 1000 +
                         extended{OpnameMelkvee("MP")} * GehalteVoer("MP", "DS") / 1000;

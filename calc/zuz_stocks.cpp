@@ -182,13 +182,21 @@ single MelkWaarde(const MelkSoort (&soorten)[N], const VolleMelk& melk, const st
 
 float TReken_ZUZ::Voorraad(const std::string& voer, const std::string& soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::Voorraad, voer, soort), [&]() -> float {
+        // The codes of each list are unique and no whole code begins with a first-letter code,
+        // so the first that fits is the only one.
         const VoorraadGroep* groep = nullptr;
         for (const VoorraadGroep& g : kVoorraadGroepen)
-            if (g.Code == voer) groep = &g;
+            if (g.Code == voer) {
+                groep = &g;
+                break;
+            }
         if (!groep) GooiOnbekende("Reken_ZUZ - Voorraad", "voersoort", voer);
         const VoorraadSoort* s = nullptr;
         for (const VoorraadSoort& k : kVoorraadSoorten)
-            if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) s = &k;
+            if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) {
+                s = &k;
+                break;
+            }
         if (!s) GooiOnbekende("Reken_ZUZ - Voorraad", "soort", soort);
 
         const TRekenInvoer& in = Invoer();

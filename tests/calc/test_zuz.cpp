@@ -3,7 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/bea.h"
+#include "calc/bep.h"
 #include "calc/zuz.h"
+#include "calc_examples.h"
 #include "calc_fixture.h"
 #include "test_support.h"
 
@@ -71,6 +81,149 @@ TEST_F(Excretie, UitkomstDieGeenEindigGetalIsStoptDeBerekening) {
               "Uitkomst ExcretieForf_Melkvee[1] is geen eindig getal (oneindig); controleer de invoer op te grote of "
               "onmogelijke waarden.");
     EXPECT_FALSE(uit->UitvoerCompleet);
+}
+
+// The figures the feed, ammonia and crop modules keep during a run must be the figures worked
+// out afresh: each getter is asked during the run, where the kept figures answer, and again
+// after it, where nothing is kept, and the two must agree to the bit (or fail alike).
+using TUitkomsten = std::vector<std::pair<std::string, std::string>>;
+
+TUitkomsten Getters(const TReken& reken, bool metTeelt) {
+    const TReken_ZUZ& zuz = reken.ZUZ();
+    const TReken_BEA& bea = reken.BEA();
+    const TReken_BEP& bep = reken.BEP();
+    TUitkomsten r;
+    const auto vraag = [&](std::string naam, const std::function<float()>& f) {
+        std::string w;
+        try {
+            w = std::to_string(std::bit_cast<std::uint32_t>(f()));
+        } catch (const std::exception& e) {
+            w = e.what();
+        }
+        r.emplace_back(std::move(naam), std::move(w));
+    };
+    const char* voeren[] = {"VG", "VGN", "VGP", "GK", "SM", "NT", "NT_RV", "NT_BP", "KV", "MP", "TOT"};
+    const char* soorten[] = {"HOEV", "DS",  "KGDS", "KGPR", "N",    "OS",   "P",    "RE",   "RAS",  "VEM", "VRE",
+                             "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
+    for (const char* v : voeren) {
+        vraag(std::string("OpnameMelkvee ") + v, [&] { return zuz.OpnameMelkvee(v); });
+        vraag(std::string("Voeding_Opname_Ds ") + v, [&] { return zuz.Voeding_Opname_Ds(v); });
+        for (const char* s : soorten) {
+            const std::string k = std::string(v) + " " + s;
+            vraag("Voorraad " + k, [&] { return zuz.Voorraad(v, s); });
+            vraag("VoorraadMelkvee " + k, [&] { return zuz.VoorraadMelkvee(v, s); });
+            vraag("GehalteVoer " + k, [&] { return zuz.GehalteVoer(v, s); });
+            vraag("GehalteVoer_NaCor " + k, [&] { return zuz.GehalteVoer_NaCor(v, s); });
+            vraag("GehaltevoerGraas " + k, [&] { return zuz.GehaltevoerGraas(v, s); });
+            vraag("VoeropnameMelkvee_Jaar " + k, [&] { return zuz.VoeropnameMelkvee_Jaar(v, s); });
+            vraag("VoeropnameOvGraas_Jaar " + k, [&] { return zuz.VoeropnameOvGraas_Jaar(v, s); });
+            for (const char* g : {"MK", "PI", "KA"})
+                vraag(std::string("VoeropnameMelkveeGroep ") + g + " " + k,
+                      [&] { return zuz.VoeropnameMelkveeGroep(g, v, s); });
+        }
+        for (const char* s : {"VEM", "RE", "N", "P", "VRE", "CH4a"}) {
+            if (std::string(v) == "TOT")
+                vraag(std::string("Voeding_Gehalte ") + s, [&] { return zuz.VoederwaardeRantsoen(s); });
+        }
+    }
+    for (const auto& [naam, f] : std::initializer_list<std::pair<const char*, float (TReken_ZUZ::*)(const std::string&) const>>{
+             {"VEM", &TReken_ZUZ::Voeding_Gehalte_VEM}, {"RE", &TReken_ZUZ::Voeding_Gehalte_RE},
+             {"N", &TReken_ZUZ::Voeding_Gehalte_N},     {"P", &TReken_ZUZ::Voeding_Gehalte_P},
+             {"CH4b", &TReken_ZUZ::Voeding_Gehalte_CH4b}})
+        for (const char* v : {"TOT", "VG", "KV"})
+            vraag(std::string("Voeding_Gehalte_") + naam + " " + v, [&, f = f] { return (zuz.*f)(v); });
+    for (int s = 0; s < AantalLeden<Tsysteem>(); ++s) {
+        const auto sys = static_cast<Tsysteem>(s);
+        vraag("Formule_OpnameDsGras_Mlk " + NaamVan(sys), [&] { return zuz.Formule_OpnameDsGras_Mlk(sys); });
+        vraag("Formule_OpnameDsGras_Drg " + NaamVan(sys), [&] { return zuz.Formule_OpnameDsGras_Drg(sys); });
+        vraag("Formule_OpnameDsGras_Pi " + NaamVan(sys), [&] { return zuz.Formule_OpnameDsGras_Pi(sys); });
+        vraag("Formule_OpnameDsGras_Ka " + NaamVan(sys), [&] { return zuz.Formule_OpnameDsGras_Ka(sys); });
+    }
+    for (Tmineraal m : {min_N, min_P2O5}) {
+        const std::string k = NaamVan(m);
+        for (const char* g : {"MELK", "MK", "PI", "KA"})
+            vraag(std::string("VastleggingMelkveeGroep ") + g + " " + k, [&] { return zuz.VastleggingMelkveeGroep(g, m); });
+        vraag("VastleggingOvGraas " + k, [&] { return zuz.VastleggingOvGraas(m); });
+        vraag("ExcretieBruto_Melkvee " + k, [&] { return zuz.ExcretieBruto_Melkvee(m); });
+        vraag("ExcretieBruto_OvGraasNorm " + k, [&] { return zuz.ExcretieBruto_OvGraasNorm(0, m); });
+    }
+    for (TdvwSoort t : {dvw_tot, dvw_drijf, dvw_vast, dvw_weid})
+        for (const char* d : {"VEE", "MK", "PI", "KA"})
+            vraag("VerdelingMestExcretieDVW " + NaamVan(t) + " " + d, [&] { return zuz.VerdelingMestExcretieDVW(t, d); });
+    vraag("AandeelNatuur_Vg_Melkvee", [&] { return zuz.AandeelNatuur_Vg_Melkvee(); });
+
+    for (int g = 1; g <= 17; ++g)
+        for (const char* n : {"N", "TAN"}) {
+            for (char sw : {'S', 'W', 'T'}) {
+                const std::string k = std::to_string(g) + " " + n + " " + sw;
+                if (g <= 3) vraag("Excretie_MelkveeGroep " + k, [&] { return bea.Excretie_MelkveeGroep(g, n, sw); });
+                vraag("Excretie_OvGraasGroep " + k, [&] { return bea.Excretie_OvGraasGroep(g, n, sw); });
+            }
+        }
+    vraag("TAN_ProductieDm_Melkvee", [&] { return bea.TAN_ProductieDm_Melkvee(); });
+    vraag("TAN_ProductieVm_Melkvee", [&] { return bea.TAN_ProductieVm_Melkvee(); });
+    vraag("TAN_ProductieWm_Melkvee", [&] { return bea.TAN_ProductieWm_Melkvee(); });
+    vraag("TAN_ProductieDm_OvGraas", [&] { return bea.TAN_ProductieDm_OvGraas(); });
+    vraag("TAN_ProductieWm_OvGraas", [&] { return bea.TAN_ProductieWm_OvGraas(); });
+    for (int gas = 0; gas < AantalLeden<TemGasN>(); ++gas)
+        for (TdvSoort dv : {dv_tot, dv_drijf, dv_vast})
+            for (Temibron bron : {emi_stal, emi_mest}) {
+                const auto e = static_cast<TemGasN>(gas);
+                vraag("EmissieN_Stal_Melkvee " + NaamVan(e) + " " + NaamVan(dv) + " " + NaamVan(bron),
+                      [&] { return bea.EmissieN_Stal_Melkvee(e, dv, bron); });
+            }
+    for (const char* g : {"MK", "PI", "KA"})
+        for (Temibron bron : {emi_stal, emi_mest}) {
+            vraag(std::string("EmissieFactor_Stal ") + g + " " + NaamVan(bron),
+                  [&] { return bea.EmissieFactor_Stal(g, bron); });
+            vraag(std::string("Emissiefactor_Maatregel_Stal ") + g + " " + NaamVan(bron),
+                  [&] { return bea.Emissiefactor_Maatregel_Stal(g, bron); });
+        }
+
+    if (!metTeelt) return r;
+    for (const char* hnpv : {"HOEV", "N", "P", "VEM"}) {
+        for (const char* gso : {"GRN", "GRP", "GR", "SM", "OV"})
+            for (const char* nbv : {"NETTO", "BRUTO", "VERL"})
+                for (bool volg : {false, true})
+                    vraag(std::string("TeeltGrond ") + hnpv + " " + gso + " " + nbv + (volg ? " volg" : ""),
+                          [&] { return bep.TeeltGrond(hnpv, gso, nbv, volg); });
+        for (const char* vgso : {"VG", "VGN", "VGP", "GK", "GKN", "GKP", "SM", "OV"})
+            for (const char* rnbv : {"RANTSOEN", "NETTO", "BRUTO", "VERLM"})
+                vraag(std::string("TeeltGewas ") + hnpv + " " + vgso + " " + rnbv,
+                      [&] { return bep.TeeltGewas(hnpv, vgso, rnbv); });
+    }
+    return r;
+}
+
+void VergelijkUitkomsten(const TUitkomsten& tijdens, const TUitkomsten& daarna) {
+    ASSERT_EQ(tijdens.size(), daarna.size());
+    for (std::size_t i = 0; i < tijdens.size(); ++i) EXPECT_EQ(tijdens[i].second, daarna[i].second) << tijdens[i].first;
+}
+
+TEST(OnthoudenFiguren, GelijkAanOpnieuwBerekend) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        TReken reken;
+        // Once the feed module's main pass is done, and once every pass is done.
+        TUitkomsten naZuz, naAlles;
+        reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+            const std::string m = module, o = operatie;
+            if (m == "Reken_BEP" && o == "BerekenModule" && reken.ZUZ().TypeVoerverbruik() == "ZUZ")
+                naZuz = Getters(reken, false);
+            if (m == "Reken_ZUZ" && o == "VulRekenUitvoer") naAlles = Getters(reken, true);
+        });
+        reken.BerekenUitvoer(*in, *uit, *vb.Normen);
+        reken.ZetWaarnemer({});
+        ASSERT_FALSE(naZuz.empty());
+        ASSERT_FALSE(naAlles.empty());
+        // After the run nothing is kept: every getter works from the input and the fields.
+        EXPECT_EQ(reken.ZUZ().OnthoudStempel(), 0u);
+        VergelijkUitkomsten(naAlles, Getters(reken, true));
+        VergelijkUitkomsten(naZuz, Getters(reken, false));
+    }
 }
 
 }  // namespace
