@@ -97,6 +97,10 @@ float TReken::OppAkkerEigen(int aAkkNr) {
 }
 
 float TReken::AllocMelkveeGrasland() {
+    return Bewaar(bewaard_.Alloc[0], [&] { return AllocMelkveeGraslandVers(); });
+}
+
+float TReken::AllocMelkveeGraslandVers() {
     const TRekenInvoer& in = Ctx().Invoer;
     const TBEPVelden& bep = BEP().Velden();
     const TZUZVelden& z = ZUZ().Velden();
@@ -111,11 +115,19 @@ float TReken::AllocMelkveeGrasland() {
 }
 
 float TReken::AllocMelkveeMaisland() {
+    return Bewaar(bewaard_.Alloc[1], [&] { return AllocMelkveeMaislandVers(); });
+}
+
+float TReken::AllocMelkveeMaislandVers() {
     return static_cast<float>(
         VeiligDelen(static_cast<extended>(OppMaisEigen()) * ZUZ().Velden().AandeelMlk_SmNtKv, Ctx().Invoer.OppMais()));
 }
 
 float TReken::AllocMelkveeAkkerland() {
+    return Bewaar(bewaard_.Alloc[2], [&] { return AllocMelkveeAkkerlandVers(); });
+}
+
+float TReken::AllocMelkveeAkkerlandVers() {
     return static_cast<float>(VeiligDelen(static_cast<extended>(OppAkkerEigen(0)) * ZUZ().Velden().AandeelMlk_SmNtKv,
                                           Ctx().Invoer.OppAkkerGewasA()));
 }

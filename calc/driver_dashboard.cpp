@@ -231,15 +231,21 @@ float TReken::GetDzhMelkvee_KlimaatI(char aBedrijf, int aIndex) {
 }
 
 float TReken::GetDzhMelkvee_Energie(char aBedrijf, int aIndex) {
-    static const Tco2ene kDragers[] = {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie};
     if (aIndex < 1 || aIndex > 6) return 0;
     if (aBedrijf == 'R') return RefR(kDzhmEnergie[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
+    return Bewaar(bewaard_.Energie[aIndex - 1], [&] { return GetDzhMelkvee_EnergieVers(aIndex); });
+}
+
+float TReken::GetDzhMelkvee_EnergieVers(int aIndex) {
+    static const Tco2ene kDragers[] = {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie};
     const TReken_BEC& bec = BEC();
     const extended co2 = aIndex <= 5 ? extended{bec.CO2_Ene_Alloc(kDragers[aIndex - 1], co2_tot, true)}
                                      : extended{bec.CO2_Ene_Alloc(co2ene_prod, co2_tot, true)} +
                                            bec.CO2_Ene_Alloc(co2ene_mest, co2_tot, true);
-    return static_cast<float>(VeiligDelen(co2 * bec.AllocatieFactorCMelk(), bec.ProductieCMelk() / 1000.0L));
+    const float factor = Bewaar(bewaard_.AllocatieFactorCMelk, [&] { return bec.AllocatieFactorCMelk(); });
+    const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return bec.ProductieCMelk(); });
+    return static_cast<float>(VeiligDelen(co2 * factor, melk / 1000.0L));
 }
 
 float TReken::GetDzhBedrijf_Energie(char aBedrijf, int aIndex) { return GetDzhMelkvee_Energie(aBedrijf, aIndex); }

@@ -148,6 +148,20 @@ constexpr float kMinOppMelkvee = 0.01f;
 
 }  // namespace
 
+TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) {
+    if (reken_.bewaarDiepte_++ > 0) return;
+    reken_.bewaard_ = TBewaard{};
+    for (auto& w : reken_.bkgMemo_) w.reset();
+    reken_.bkgAan_ = true;
+}
+
+TReken::TBewaarVenster::~TBewaarVenster() {
+    if (--reken_.bewaarDiepte_ > 0) return;
+    reken_.bewaard_ = TBewaard{};
+    for (auto& w : reken_.bkgMemo_) w.reset();
+    reken_.bkgAan_ = false;
+}
+
 void TReken::ExcretieTotalen() {
     TPublicatie p(Ctx());
     p.Zet(kExcretieBrutoMlk_Min, {1}, BrutoExcretieMlk('N'));
@@ -157,6 +171,7 @@ void TReken::ExcretieTotalen() {
 }
 
 void TReken::PortretTabellen() {
+    const TBewaarVenster bewaar(*this);
     TPublicatie p(Ctx());
     for (int kolom = 1; kolom <= (referentie_ ? 2 : 1); ++kolom)
         for (const TTekstTabel& t : kPortret) Schrijf(p, t, *this, kolom);
@@ -170,15 +185,7 @@ void TReken::IndicatorTabellen() {
     const int kolommen = referentie_ ? 2 : 1;
     // The tables ask the footprint for every index; nothing here changes what it is made of.
     const TReken_BEC::TCO2Onthouden onthouden(BEC());
-    struct TBkgOnthouden {
-        TReken& r;
-        explicit TBkgOnthouden(TReken& reken) : r(reken) { Aan(true); }
-        ~TBkgOnthouden() { Aan(false); }
-        void Aan(bool aan) {
-            for (auto& w : r.bkgMemo_) w.reset();
-            r.bkgAan_ = aan;
-        }
-    } bkgOnthouden(*this);
+    const TBewaarVenster bewaar(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)
         for (const TGetalTabel& t : kRantsoen) Schrijf(p, t, *this, kolom);
@@ -244,6 +251,7 @@ void TReken::IndicatorTabellen() {
 }
 
 void TReken::AmmoniakTabellen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     TPublicatie p(ctx);
     for (int kolom = 1; kolom <= (referentie_ ? 2 : 1); ++kolom) {
@@ -255,10 +263,12 @@ void TReken::AmmoniakTabellen() {
 }
 
 float TReken::OppMelkvee() {
-    const TRekenInvoer& in = Ctx().Invoer;
-    return static_cast<float>(extended{AllocMelkveeGrasland()} * in.OppGras() +
-                              extended{AllocMelkveeMaisland()} * in.OppMais() +
-                              extended{AllocMelkveeAkkerland()} * in.OppAkker());
+    return Bewaar(bewaard_.OppMelkvee, [&] {
+        const TRekenInvoer& in = Ctx().Invoer;
+        return static_cast<float>(extended{AllocMelkveeGrasland()} * in.OppGras() +
+                                  extended{AllocMelkveeMaisland()} * in.OppMais() +
+                                  extended{AllocMelkveeAkkerland()} * in.OppAkker());
+    });
 }
 
 // --- stand-ins --------------------------------------------------------------------------------

@@ -138,6 +138,7 @@ std::string RefVeld(int kolom, const char* suffix) { return "kring" + IntNaarTek
 // --- fertilisation and soil balance per land use, the farm's surplus -------------------------
 
 void TReken::LandgebruikBalansen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
@@ -190,6 +191,7 @@ void TReken::LandgebruikBalansen() {
 // --- the farm and soil cycles ----------------------------------------------------------------
 
 void TReken::Kringlopen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TRekenUitvoer& uit = ctx.Uitvoer;
