@@ -403,10 +403,12 @@ private:
 
     // Kept results of the result tables
     // The result tables ask the same balances, their parts, the dairy herd's land and the
-    // footprint totals again and again. While a TBewaarVenster lives each is worked out once and
-    // kept: filling a table changes nothing they read (input, norms, the modules' fields). Emptied
-    // when the outermost window opens and when it closes, so no other run, side pass or module's
-    // own calculation ever reads them.
+    // footprint totals again and again, within a table and from one table to the next. Inside a
+    // TBewaarVenster, which only the result tables open, each is worked out once and kept: the
+    // tables change nothing they read (input, norms, the modules' fields). Emptied by
+    // VergeetBewaard when a run's own results start (ExcretieTotalen, after the modules), so a
+    // table never reads another run's; outside a window (the modules' own calculation, the
+    // measured-feed pass, a getter asked after the run) nothing kept is read.
     using TBewaarPlek = std::optional<float>;
     struct TBewaard {
         TBewaarPlek OppBedrijf;
@@ -423,11 +425,14 @@ private:
         TBewaarPlek GrondAanN[4][7], GrondAanP[4][4], GrondAfvN[4][3], GrondAfvP[4][2], GrondOverN[4][4],
             GrondOverP[4], GrondNH3[4][6];
         TBewaarPlek Alloc[3], OppMelkvee;  // grassland, maize land, arable land
+        TBewaarPlek Bemesting[2][AantalLeden<Tbemesten>()][2];  // "N" or "P", source, "NET" or "NETTO"
+        TBewaarPlek RefOpbrengst[5][5], RefBkg[2][4];  // the reference's yields and greenhouse gases
         TBewaarPlek CFPOn, CFPOff, AllocatieFactorCMelk, ProductieCMelk, Energie[6];
         std::optional<extended> Teelt[5][5], BkgNIR[3];  // yield rows by land; inventory gases
     };
     TBewaard bewaard_;
     int bewaarDiepte_ = 0;
+    void VergeetBewaard();
     class TBewaarVenster {
     public:
         explicit TBewaarVenster(TReken& reken);
@@ -453,6 +458,7 @@ private:
         return -1;
     }
     float OppBedrijfBewaard();
+    float BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV);
     float MinBalansAanVers(const std::string& aNPx, const std::string& aSoort);
     float MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
     float MinBalansMutVers(const std::string& aNPx, const std::string& aSoort);
@@ -476,6 +482,7 @@ private:
     float AllocMelkveeAkkerlandVers();
     float GetDzhMelkvee_EnergieVers(int aIndex);
     extended TeeltRij(int aLand, int aRij);
+    float RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]);
     extended BkgNIRGas(int aGas);
 };
 

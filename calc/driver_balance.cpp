@@ -360,7 +360,7 @@ float TReken::MinBalansBodemVers(const std::string& aNPx) {
     const int e = nut == TNut::N ? 1 : 2;
     extended t = extended{OppBedrijfBewaard()} * (extended{MinBalansAan(c, "KLV")} + MinBalansAan(c, "GBV") +
                                                   MinBalansAan(c, "MIN") + MinBalansAan(c, "DEP")) +
-                 Bemesting(c, bem_tot, "NETTO") -
+                 BemestingBewaard(c, bem_tot, "NETTO") -
                  (extended{v.TeeltGewas_Vg_Netto[e]} + v.TeeltGewas_Gk_Netto[e] + v.TeeltGewas_Sm_Netto[e] +
                   v.TeeltGewas_Ov_Netto[e]);
     if (nut == TNut::N) {
@@ -448,6 +448,14 @@ float TReken::BenN2O_Stal(Tn2omop aN2Oem) {
 float TReken::BenNOXN2_Stal(Tnoxmop aNOXem) {
     if (!IsGeldigLid<Tnoxmop>(aNOXem)) return ben_->NOXN2_Stal(aNOXem);
     return Bewaar(bewaard_.NOXN2Stal[aNOXem], [&] { return ben_->NOXN2_Stal(aNOXem); });
+}
+
+float TReken::BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV) {
+    static constexpr const char* kNutrienten[] = {"N", "P"};
+    static constexpr const char* kBases[] = {"NET", "NETTO"};
+    const int n = BewaarIndex(kNutrienten, aNPx), b = BewaarIndex(kBases, aBNV);
+    if (n < 0 || b < 0 || !IsGeldigLid<Tbemesten>(aMest)) return Bemesting(aNPx, aMest, aBNV);
+    return Bewaar(bewaard_.Bemesting[n][aMest][b], [&] { return Bemesting(aNPx, aMest, aBNV); });
 }
 
 float TReken::OppBedrijfBewaard() {

@@ -107,7 +107,8 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
     } else if (aSoort == "VB2") {
         t = StrooiselVerbruik(c, "TOT", "TOT");
     } else if (aSoort == "MB") {
-        t = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - A * MinKringInt(c, "VB");
+        t = extended{BemestingBewaard(c, bem_om, "NET")} + BemestingBewaard(c, bem_wm, "NET") -
+            A * MinKringInt(c, "VB");
     } else {
         throw EFout("Reken_VUM - MinKringInt: Onbekende soort: " + aSoort);
     }
@@ -139,7 +140,8 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
     switch (soort) {
         case 'B':
             uit = bruto;
-            in = A * aan("DEP") + Bemesting(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") + A * aan("GBV") +
+            in = A * aan("DEP") + BemestingBewaard(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") +
+                 A * aan("GBV") +
                  Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
                  A * (extended{MinBalansVerl(c, emverl_nh3weiden)} + MinBalansVerl(c, emverl_nh3oogsten) +
                       MinBalansVerl(c, emverl_nh3scheuren));
@@ -149,8 +151,8 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
             in = A * (aan("RV") - afv("RV") - mut("RV")) + bruto;
             break;
         case 'M':
-            uit = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - VoerverliesMest(np) -
-                  StrooiselVerbruik(c, "TOT", "TOT");
+            uit = extended{BemestingBewaard(c, bem_om, "NET")} + BemestingBewaard(c, bem_wm, "NET") -
+                  VoerverliesMest(np) - StrooiselVerbruik(c, "TOT", "TOT");
             in = extended{BrutoExcretieTot(np)} + A * (aan("OM") - afv("OM") - mut("OM"));
             break;
         case 'T':

@@ -149,20 +149,22 @@ constexpr float kMinOppMelkvee = 0.01f;
 }  // namespace
 
 TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) {
-    if (reken_.bewaarDiepte_++ > 0) return;
-    reken_.bewaard_ = TBewaard{};
-    for (auto& w : reken_.bkgMemo_) w.reset();
-    reken_.bkgAan_ = true;
+    if (reken_.bewaarDiepte_++ == 0) reken_.bkgAan_ = true;
 }
 
 TReken::TBewaarVenster::~TBewaarVenster() {
-    if (--reken_.bewaarDiepte_ > 0) return;
-    reken_.bewaard_ = TBewaard{};
-    for (auto& w : reken_.bkgMemo_) w.reset();
-    reken_.bkgAan_ = false;
+    if (--reken_.bewaarDiepte_ == 0) reken_.bkgAan_ = false;
+}
+
+void TReken::VergeetBewaard() {
+    bewaard_ = TBewaard{};
+    for (auto& w : bkgMemo_) w.reset();
 }
 
 void TReken::ExcretieTotalen() {
+    // The first of the run's own results: the modules have written theirs and what the result
+    // tables keep from here on is this run's.
+    VergeetBewaard();
     TPublicatie p(Ctx());
     p.Zet(kExcretieBrutoMlk_Min, {1}, BrutoExcretieMlk('N'));
     p.Zet(kExcretieBrutoMlk_Min, {2}, BrutoExcretieMlk('P'));

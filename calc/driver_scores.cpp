@@ -111,6 +111,11 @@ enum TOpbLand { opb_natuur, opb_graspr, opb_gras, opb_mais, opb_akker };
 
 }  // namespace
 
+// The reference's yield rows 1..5 of a land, from its fields.
+float TReken::RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]) {
+    return Bewaar(bewaard_.RefOpbrengst[aLand][aRij - 1], [&] { return RefR(aVelden[aRij - 1]); });
+}
+
 // Yield of a land use per hectare, without follow crops: rows 1..5 of the farm.
 extended TReken::TeeltRij(int aLand, int aRij) {
     return Bewaar(bewaard_.Teelt[aLand][aRij - 1], [&] {
@@ -139,9 +144,9 @@ extended TReken::TeeltRij(int aLand, int aRij) {
 #define TOLVANE_OPBRENGST(naam, land, v1, v2, v3, v4, v5)                                           \
     float TReken::naam(char aBedrijf, int aIndex) {                                                  \
         static const char* const kVelden[] = {v1, v2, v3, v4, v5};                                  \
-        if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefR(kVelden[i - 1]); }); \
-        if (aBedrijf != 'B') return 0;                                                               \
-        return Opbrengst(aIndex, [&](int i) { return TeeltRij(land, i); });                          \
+        if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefOpbrengst(land, i, kVelden); }); \
+        if (aBedrijf != 'B') return 0;                                                                        \
+        return Opbrengst(aIndex, [&](int i) { return TeeltRij(land, i); });                                   \
     }
 
 TOLVANE_OPBRENGST(GetScoreOpbGraspr, opb_graspr, "opb_graspr_bruto", "opb_graspr_ds", "opb_graspr_kvem2",
@@ -155,7 +160,7 @@ TOLVANE_OPBRENGST(GetScoreOpbMais, opb_mais, "opb_mais_bruto", "opb_mais_ds", "o
 float TReken::GetScoreOpbNatuur(char aBedrijf, int aIndex) {
     static const char* const kVelden[] = {"opb_natuur_bruto", "opb_natuur_ds", "opb_natuur_kvem2", "opb_natuur_n",
                                           "opb_natuur_p2o5"};
-    if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefR(kVelden[i - 1]); });
+    if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefOpbrengst(opb_natuur, i, kVelden); });
     if (aBedrijf != 'B') return 0;
     if (!(Ctx().Invoer.OppNatuur() > 0)) return 0;
     return Opbrengst(aIndex, [&](int i) { return TeeltRij(opb_natuur, i); });
@@ -280,9 +285,11 @@ static float BkgReferentie(const TNormen_GHG& ghg, int aIndex, float r1, float r
 
 float TReken::GetScoreBkgMelk(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
-    if (aBedrijf == 'R')
-        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, RefR("emch4_on_fpcm"), RefR("emn2o_on_fpcm"),
-                             RefR("emove_on_fpcm"), RefR("emco2_off_fpcm"));
+    if (aBedrijf == 'R') {
+        static const char* const kVelden[] = {"emch4_on_fpcm", "emn2o_on_fpcm", "emove_on_fpcm", "emco2_off_fpcm"};
+        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[0][i], [&] { return RefR(kVelden[i]); }); };
+        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
+    }
     if (aBedrijf != 'B') return 0;
     const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return BEC().ProductieCMelk(); });
     return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), melk / 1000.0L));
@@ -337,9 +344,11 @@ float TReken::BkgBedrijfVers(int aIndex) {
 
 float TReken::GetScoreBkgGve(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
-    if (aBedrijf == 'R')
-        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, RefR("emch4_on_gve"), RefR("emn2o_on_gve"),
-                             RefR("emove_on_gve"), RefR("emco2_off_gve"));
+    if (aBedrijf == 'R') {
+        static const char* const kVelden[] = {"emch4_on_gve", "emn2o_on_gve", "emove_on_gve", "emco2_off_gve"};
+        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[1][i], [&] { return RefR(kVelden[i]); }); };
+        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
+    }
     if (aBedrijf != 'B') return 0;
     const TRekenInvoer& in = Ctx().Invoer;
     return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), extended{in.AantalGVE("MLK")} + in.AantalGVE("OVG")));

@@ -95,11 +95,11 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
     const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aSoort == "WM")
-        t = Bemesting(c, bem_wm, "NET");
+        t = BemestingBewaard(c, bem_wm, "NET");
     else if (aSoort == "OM")
-        t = Bemesting(c, bem_om, "NET");
+        t = BemestingBewaard(c, bem_om, "NET");
     else if (aSoort == "KM")
-        t = Bemesting(c, bem_km, "NET");
+        t = BemestingBewaard(c, bem_km, "NET");
     else if (aSoort == "KLV")
         t = A * MinBalansAan(c, "KLV");
     else if (aSoort == "DEP")
