@@ -429,6 +429,11 @@ private:
         TBewaarPlek RefOpbrengst[5][5], RefBkg[2][4];  // the reference's yields and greenhouse gases
         TBewaarPlek CFPOn, CFPOff, AllocatieFactorCMelk, ProductieCMelk, Energie[6];
         std::optional<extended> Teelt[5][5], BkgNIR[3];  // yield rows by land; inventory gases
+        TBewaarPlek OvrBodem[2][5];                       // soil nitrogen of the herd's land, the farm's
+        struct TEiwit {
+            extended Eigen, Totaal;  // the herd's own and total protein
+        };
+        std::optional<TEiwit> Eiwit;
     };
     TBewaard bewaard_;
     int bewaarDiepte_ = 0;
@@ -484,6 +489,8 @@ private:
     extended TeeltRij(int aLand, int aRij);
     float RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]);
     extended BkgNIRGas(int aGas);
+    float DzhMelkvee_OvrBodem(int aIndex);
+    float DzhBedrijf_OvrBodem(int aIndex);
 };
 
 // The date and time as the driver stamps a run: "d mmmm yyyy - hh:mm:ss" with the Dutch name

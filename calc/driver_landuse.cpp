@@ -130,8 +130,14 @@ TOLVANE_GETAL(KPI_NtoedMest_frKmAan);
 TOLVANE_GETAL(KPI_NtoedMest_frOmAan);
 #undef TOLVANE_GETAL
 
-// The reference group's field of a farm-balance figure: "kring", the column and the suffix.
-std::string RefVeld(int kolom, const char* suffix) { return "kring" + IntNaarTekst(kolom) + suffix; }
+// The reference group's field of a farm-balance figure: "kring", the column and the suffix, in
+// a text the caller keeps for every field it asks.
+const std::string& RefVeld(std::string& veld, int kolom, const char* suffix) {
+    veld.assign("kring");
+    veld += IntNaarTekst(kolom);
+    veld += suffix;
+    return veld;
+}
 
 }  // namespace
 
@@ -198,8 +204,9 @@ void TReken::Kringlopen() {
     TPublicatie p(ctx);
     // The reference values need the group this run determined.
     const bool ref = referentie_ && !normenCode_.empty();
+    std::string veld;
     const auto refWaarde = [&](const TVeldRij& rij, std::initializer_list<int> index, int kolom, const char* suffix) {
-        p.Zet(rij, index, ctx.Normen.GetNormR(normenCode_, RefVeld(kolom, suffix)));
+        p.Zet(rij, index, ctx.Normen.GetNormR(normenCode_, RefVeld(veld, kolom, suffix)));
     };
     const std::string prefix = in.LandCode == "NW"   ? "(utnyttelse = "
                                : in.LandCode == "EU" ? "(utilisation = "
