@@ -482,6 +482,8 @@ private:
     float GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort);
     float GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
     float GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort);
+    // The grassland of OppGrasEigen with the gross grass products sold worked out by the caller.
+    float OppGrasEigen(extended aVerkochtGk);
     float AllocMelkveeGraslandVers();
     float AllocMelkveeMaislandVers();
     float AllocMelkveeAkkerlandVers();
