@@ -464,6 +464,7 @@ private:
     }
     float OppBedrijfBewaard();
     float BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV);
+    // The getters without keeping: each works its figure out afresh.
     float MinBalansAanVers(const std::string& aNPx, const std::string& aSoort);
     float MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
     float MinBalansMutVers(const std::string& aNPx, const std::string& aSoort);

@@ -148,18 +148,11 @@ constexpr float kMinOppMelkvee = 0.01f;
 
 }  // namespace
 
-TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) {
-    if (reken_.bewaarDiepte_++ == 0) reken_.bkgAan_ = true;
-}
+TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) { ++reken_.bewaarDiepte_; }
 
-TReken::TBewaarVenster::~TBewaarVenster() {
-    if (--reken_.bewaarDiepte_ == 0) reken_.bkgAan_ = false;
-}
+TReken::TBewaarVenster::~TBewaarVenster() { --reken_.bewaarDiepte_; }
 
-void TReken::VergeetBewaard() {
-    bewaard_ = TBewaard{};
-    for (auto& w : bkgMemo_) w.reset();
-}
+void TReken::VergeetBewaard() { bewaard_ = TBewaard{}; }
 
 void TReken::ExcretieTotalen() {
     // The first of the run's own results: the modules have written theirs and what the result
@@ -187,6 +180,15 @@ void TReken::IndicatorTabellen() {
     const int kolommen = referentie_ ? 2 : 1;
     // The tables ask the footprint for every index; nothing here changes what it is made of.
     const TReken_BEC::TCO2Onthouden onthouden(BEC());
+    struct TBkgOnthouden {
+        TReken& r;
+        explicit TBkgOnthouden(TReken& reken) : r(reken) { Aan(true); }
+        ~TBkgOnthouden() { Aan(false); }
+        void Aan(bool aan) {
+            for (auto& w : r.bkgMemo_) w.reset();
+            r.bkgAan_ = aan;
+        }
+    } bkgOnthouden(*this);
     const TBewaarVenster bewaar(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)
