@@ -400,6 +400,100 @@ private:
     bool bkgAan_ = false;
     std::vector<TGepubliceerd>* gepubliceerd_ = nullptr;
     TWaarnemer waarnemer_;
+
+    // Kept results of the result tables
+    // The result tables ask the same balances, their parts, the dairy herd's land and the
+    // footprint totals again and again, within a table and from one table to the next. Inside a
+    // TBewaarVenster, which only the result tables open, each is worked out once and kept: the
+    // tables change nothing they read (input, norms, the modules' fields). Emptied by
+    // VergeetBewaard when a run's own results start (ExcretieTotalen, after the modules), so a
+    // table never reads another run's; outside a window (the modules' own calculation, the
+    // measured-feed pass, a getter asked after the run) nothing kept is read.
+    using TBewaarPlek = std::optional<float>;
+    struct TBewaard {
+        TBewaarPlek OppBedrijf;
+        // By nutrient "N", "P", "P2O5" and the item lists of the balances.
+        TBewaarPlek BalansAan[3][18], BalansAfv[3][6], BalansMut[3][7], BalansBodem[3];
+        TBewaarPlek BalansVerl[AantalLeden<Temverl>()];
+        TBewaarPlek Dieren[2][2];  // bought or sold, N or P
+        // The nitrogen module's gases; soil by land 'T', 'G', 'M', 'A'.
+        TBewaarPlek N2OBodem[4][AantalLeden<Tn2obod>()], N2OStal[AantalLeden<Tn2omop>()],
+            NOXN2Stal[AantalLeden<Tnoxmop>()];
+        TBewaarPlek Benutting[2][5];  // N or P by compartment letter
+        TBewaarPlek VeeAan[3][7], VeeAfv[3][4], BodAan[3][8], BodAfv[3][5];
+        // By land "NATUUR", "GRASPR", "MAIS", "AKKER" and item.
+        TBewaarPlek GrondAanN[4][7], GrondAanP[4][4], GrondAfvN[4][3], GrondAfvP[4][2], GrondOverN[4][4],
+            GrondOverP[4], GrondNH3[4][6];
+        TBewaarPlek Alloc[3], OppMelkvee;  // grassland, maize land, arable land
+        TBewaarPlek Bemesting[2][AantalLeden<Tbemesten>()][2];  // "N" or "P", source, "NET" or "NETTO"
+        TBewaarPlek RefOpbrengst[5][5], RefBkg[2][4];  // the reference's yields and greenhouse gases
+        TBewaarPlek CFPOn, CFPOff, AllocatieFactorCMelk, ProductieCMelk, Energie[6];
+        std::optional<extended> Teelt[5][5], BkgNIR[3];  // yield rows by land; inventory gases
+        TBewaarPlek OvrBodem[2][5];                       // soil nitrogen of the herd's land, the farm's
+        struct TEiwit {
+            extended Eigen, Totaal;  // the herd's own and total protein
+        };
+        std::optional<TEiwit> Eiwit;
+    };
+    TBewaard bewaard_;
+    int bewaarDiepte_ = 0;
+    void VergeetBewaard();
+    class TBewaarVenster {
+    public:
+        explicit TBewaarVenster(TReken& reken);
+        ~TBewaarVenster();
+        TBewaarVenster(const TBewaarVenster&) = delete;
+        TBewaarVenster& operator=(const TBewaarVenster&) = delete;
+
+    private:
+        TReken& reken_;
+    };
+    template <class T, class F>
+    T Bewaar(std::optional<T>& plek, F&& reken) {
+        if (bewaarDiepte_ == 0) return reken();
+        if (!plek) plek = reken();
+        return *plek;
+    }
+    // Place of a code in a list of the codes kept; -1 for another code or outside a window.
+    template <std::size_t N>
+    int BewaarIndex(const char* const (&lijst)[N], const std::string& code) const {
+        if (bewaarDiepte_ == 0) return -1;
+        for (std::size_t i = 0; i < N; ++i)
+            if (code == lijst[i]) return static_cast<int>(i);
+        return -1;
+    }
+    float OppBedrijfBewaard();
+    float BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV);
+    // The getters without keeping: each works its figure out afresh.
+    float MinBalansAanVers(const std::string& aNPx, const std::string& aSoort);
+    float MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
+    float MinBalansMutVers(const std::string& aNPx, const std::string& aSoort);
+    float MinBalansBodemVers(const std::string& aNPx);
+    float MinBalansVerlVers(Temverl aEmVerl);
+    float DierenBalansVers(bool aanvoer, char aNP);
+    float MinBenuttingVers(const std::string& aNPx, const std::string& aSoort);
+    float VeeBalansAanVers(const std::string& aNPx, const std::string& aSoort);
+    float VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
+    float BodBalansAanVers(const std::string& aNPx, const std::string& aSoort);
+    float BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
+    float GrondBalansAan_NVers(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAan_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAfv_NVers(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansAfv_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort);
+    float GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
+    float GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort);
+    // The grassland of OppGrasEigen with the gross grass products sold worked out by the caller.
+    float OppGrasEigen(extended aVerkochtGk);
+    float AllocMelkveeGraslandVers();
+    float AllocMelkveeMaislandVers();
+    float AllocMelkveeAkkerlandVers();
+    float GetDzhMelkvee_EnergieVers(int aIndex);
+    extended TeeltRij(int aLand, int aRij);
+    float RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]);
+    extended BkgNIRGas(int aGas);
+    float DzhMelkvee_OvrBodem(int aIndex);
+    float DzhBedrijf_OvrBodem(int aIndex);
 };
 
 // The date and time as the driver stamps a run: "d mmmm yyyy - hh:mm:ss" with the Dutch name

@@ -1,8 +1,11 @@
 // The farm-gate balance of nitrogen and phosphate per hectare of farm area: supply, removal,
-// stock change, the surplus, what of it the soil keeps and the gaseous nitrogen losses. Nothing
-// is kept: every figure is worked out from the input and the modules when asked.
+// stock change, the surplus, what of it the soil keeps and the gaseous nitrogen losses. Every
+// figure is worked out from the input and the modules when asked; while a result table is filled
+// each is kept once worked out.
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "calc/bea.h"
@@ -39,11 +42,19 @@ char Letter(const std::string& s, std::size_t i) { return s.size() > i ? s[i] : 
 
 bool Bevat(const std::string& tekst, const char* deel) { return tekst.find(deel) != std::string::npos; }
 
-// A farm total in kg N or kg P as kg per hectare of the nutrient asked for.
-single PerHa(extended totaal, TNut nut, const TRekenInvoer& in) {
+// A farm total in kg N or kg P as kg per hectare (of a farm of `opp` ha) of the nutrient asked
+// for.
+single PerHa(extended totaal, TNut nut, float opp) {
     if (nut == TNut::P2O5) totaal *= kP2O5_P;
-    return static_cast<single>(VeiligDelen(totaal, in.OppBedrijf()));
+    return static_cast<single>(VeiligDelen(totaal, opp));
 }
+
+// The items of the balances as they are kept.
+constexpr const char* kAanItems[] = {"TOT",      "VEE",      "OM",        "STR",      "INT",      "KM",
+                                     "KV",       "RV",       "KLV",       "GBV",      "DEP",      "MIN",
+                                     "GBV_GRAS", "GBV_MAIS", "GBV_AKKER", "MIN_GRAS", "MIN_MAIS", "MIN_AKKER"};
+constexpr const char* kAfvItems[] = {"TOT", "MLK", "VEE", "OM", "STR", "RV"};
+constexpr const char* kMutItems[] = {"TOT", "VEE", "OM", "STR", "RV", "KV", "KM"};
 
 // The land use a "GBV_" or "MIN_" code asks for; 'T' the three together.
 char LandVanCode(const std::string& code) {
@@ -101,6 +112,11 @@ float TReken::BrutoExcretieTot(char aNP) {
 // --- animals and clover ----------------------------------------------------------------------
 
 float TReken::DierenBalans(bool aanvoer, char aNP) {
+    if (aNP != 'N' && aNP != 'P') return DierenBalansVers(aanvoer, aNP);
+    return Bewaar(bewaard_.Dieren[aanvoer ? 0 : 1][aNP == 'N' ? 0 : 1], [&] { return DierenBalansVers(aanvoer, aNP); });
+}
+
+float TReken::DierenBalansVers(bool aanvoer, char aNP) {
     const TRekenInvoer& in = Ctx().Invoer;
     const auto gehalte = [&](float lft) { return aNP == 'N' ? GehalteDier_N(lft) : GehalteDier_P(lft); };
     const auto dier = [&](float n, float lft) { return extended{n} * GewichtDier(lft) * gehalte(lft) / 1000; };
@@ -168,6 +184,13 @@ float TReken::VeenMineralisatieN(char aLand) {
 float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
+    const int i = BewaarIndex(kAanItems, aSoort);
+    if (i < 0) return MinBalansAanVers(aNPx, aSoort);
+    return Bewaar(bewaard_.BalansAan[static_cast<int>(nut)][i], [&] { return MinBalansAanVers(aNPx, aSoort); });
+}
+
+float TReken::MinBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
     const char c = nut == TNut::N ? 'N' : 'P';
     const TRekenInvoer& in = Ctx().Invoer;
     const TZUZVelden& z = ZUZ().Velden();
@@ -209,12 +232,19 @@ float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
         case 'M': t = c == 'N' ? VeenMineralisatieN(LandVanCode(aSoort)) : 0; break;
         default: throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
     }
-    return PerHa(t, nut, in);
+    return PerHa(t, nut, OppBedrijfBewaard());
 }
 
 float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
+    const int i = BewaarIndex(kAfvItems, aSoort);
+    if (i < 0) return MinBalansAfvVers(aNPx, aSoort);
+    return Bewaar(bewaard_.BalansAfv[static_cast<int>(nut)][i], [&] { return MinBalansAfvVers(aNPx, aSoort); });
+}
+
+float TReken::MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
     const char c = nut == TNut::N ? 'N' : 'P';
     const std::string cs(1, c);
     const TRekenInvoer& in = Ctx().Invoer;
@@ -248,12 +278,19 @@ float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
             break;
         default: throw EFout("Reken_VUM - MinBalansAfv: Onbekende soort: " + aSoort);
     }
-    return PerHa(t, nut, in);
+    return PerHa(t, nut, OppBedrijfBewaard());
 }
 
 float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
+    const int i = BewaarIndex(kMutItems, aSoort);
+    if (i < 0) return MinBalansMutVers(aNPx, aSoort);
+    return Bewaar(bewaard_.BalansMut[static_cast<int>(nut)][i], [&] { return MinBalansMutVers(aNPx, aSoort); });
+}
+
+float TReken::MinBalansMutVers(const std::string& aNPx, const std::string& aSoort) {
+    const TNut nut = Nutrient(aNPx);
     const char c = nut == TNut::N ? 'N' : 'P';
     const std::string cs(1, c);
     const TRekenInvoer& in = Ctx().Invoer;
@@ -302,7 +339,7 @@ float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
         }
         default: throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
     }
-    return PerHa(t, nut, in);
+    return PerHa(t, nut, OppBedrijfBewaard());
 }
 
 float TReken::MinBalansOver(const std::string& aNPx) {
@@ -313,13 +350,17 @@ float TReken::MinBalansOver(const std::string& aNPx) {
 float TReken::MinBalansBodem(const std::string& aNPx) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
+    return Bewaar(bewaard_.BalansBodem[static_cast<int>(nut)], [&] { return MinBalansBodemVers(aNPx); });
+}
+
+float TReken::MinBalansBodemVers(const std::string& aNPx) {
+    const TNut nut = Nutrient(aNPx);
     const std::string c = nut == TNut::N ? "N" : "P";
-    const TRekenInvoer& in = Ctx().Invoer;
     const TBEPVelden& v = BEP().Velden();
     const int e = nut == TNut::N ? 1 : 2;
-    extended t = extended{in.OppBedrijf()} * (extended{MinBalansAan(c, "KLV")} + MinBalansAan(c, "GBV") +
-                                              MinBalansAan(c, "MIN") + MinBalansAan(c, "DEP")) +
-                 Bemesting(c, bem_tot, "NETTO") -
+    extended t = extended{OppBedrijfBewaard()} * (extended{MinBalansAan(c, "KLV")} + MinBalansAan(c, "GBV") +
+                                                  MinBalansAan(c, "MIN") + MinBalansAan(c, "DEP")) +
+                 BemestingBewaard(c, bem_tot, "NETTO") -
                  (extended{v.TeeltGewas_Vg_Netto[e]} + v.TeeltGewas_Gk_Netto[e] + v.TeeltGewas_Sm_Netto[e] +
                   v.TeeltGewas_Ov_Netto[e]);
     if (nut == TNut::N) {
@@ -329,29 +370,33 @@ float TReken::MinBalansBodem(const std::string& aNPx) {
              kN_NH3;
         t -= VerliesN2OBodem("N");
     }
-    return PerHa(t, nut, in);
+    return PerHa(t, nut, OppBedrijfBewaard());
 }
 
 float TReken::MinBalansBodemOver(const std::string& aNPx) {
     if (aNPx != "N") return MinBalansBodem(aNPx);
     return static_cast<single>(extended{MinBalansBodem(aNPx)} +
-                               VeiligDelen(VerliesN2OBodem(aNPx), Ctx().Invoer.OppBedrijf()));
+                               VeiligDelen(VerliesN2OBodem(aNPx), OppBedrijfBewaard()));
 }
 
 // --- gaseous losses --------------------------------------------------------------------------
 
 float TReken::MinBalansVerl(const std::string& aNPx, Temverl aEmVerl) {
     if (aNPx != "N") return 0;
-    const TRekenInvoer& in = Ctx().Invoer;
+    if (!IsGeldigLid<Temverl>(aEmVerl)) return MinBalansVerlVers(aEmVerl);
+    return Bewaar(bewaard_.BalansVerl[aEmVerl], [&] { return MinBalansVerlVers(aEmVerl); });
+}
+
+float TReken::MinBalansVerlVers(Temverl aEmVerl) {
     const auto som = [&](std::initializer_list<Temverl> delen) {
         extended s = 0;
-        for (Temverl d : delen) s += MinBalansVerl(aNPx, d);
+        for (Temverl d : delen) s += MinBalansVerl("N", d);
         return static_cast<single>(s);
     };
     const auto nh3 = [&](std::initializer_list<TemNH3> bronnen) {
         extended s = 0;
         for (TemNH3 b : bronnen) s += BEA().AmmoniakEmissie(b);
-        return PerHa(s * kN_NH3, TNut::N, in);
+        return PerHa(s * kN_NH3, TNut::N, OppBedrijfBewaard());
     };
     switch (aEmVerl) {
         case emverl_nh3tot: return som({emverl_nh3mest, emverl_nh3weiden, emverl_nh3oogsten, emverl_nh3scheuren});
@@ -365,16 +410,16 @@ float TReken::MinBalansVerl(const std::string& aNPx, Temverl aEmVerl) {
         case emverl_nh3weiden: return nh3({emnh3_verlwg});
         case emverl_nh3oogsten: return nh3({emnh3_verlog, emnh3_verlom, emnh3_verloa});
         case emverl_nh3scheuren: return nh3({emnh3_verlsg});
-        case emverl_n2ostop: return PerHa(extended{BenN2O_Stal(n2omop_dir)} * kN_N2O, TNut::N, in);
-        case emverl_n2obodem: return PerHa(extended{BenN2O_Bodem(n2obod_dir)} * kN_N2O, TNut::N, in);
+        case emverl_n2ostop: return PerHa(extended{BenN2O_Stal(n2omop_dir)} * kN_N2O, TNut::N, OppBedrijfBewaard());
+        case emverl_n2obodem: return PerHa(extended{BenN2O_Bodem(n2obod_dir)} * kN_N2O, TNut::N, OppBedrijfBewaard());
         case emverl_ovecons: {
             const TBEPVelden& v = BEP().Velden();
             const extended s = extended{VerliesPc_ConsN("GK")} * v.TeeltGewas_Gk_Netto[1] / 100 +
                                extended{VerliesPc_ConsN("SM")} * v.TeeltGewas_Sm_Netto[1] / 100 +
                                extended{VerliesPc_ConsN("OV")} * v.TeeltGewas_Ov_Netto[1] / 100;
-            return PerHa(s, TNut::N, in);
+            return PerHa(s, TNut::N, OppBedrijfBewaard());
         }
-        case emverl_ovestop: return PerHa(BenNOXN2_Stal(noxmop_totaal), TNut::N, in);
+        case emverl_ovestop: return PerHa(BenNOXN2_Stal(noxmop_totaal), TNut::N, OppBedrijfBewaard());
     }
     throw EFout("Reken_VUM - MinBalansVerl: Onbekende soort em-verlies: " + NaamVan(aEmVerl));
 }
@@ -388,9 +433,33 @@ float TReken::VerliesN2OBodem(const std::string& aNPx) {
 
 // --- the nitrogen module's gases -------------------------------------------------------------
 
-float TReken::BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) { return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem); }
-float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return ben_->N2O_Bodem(aN2Oem); }
-float TReken::BenN2O_Stal(Tn2omop aN2Oem) { return ben_->N2O_Stal(aN2Oem); }
-float TReken::BenNOXN2_Stal(Tnoxmop aNOXem) { return ben_->NOXN2_Stal(aNOXem); }
+float TReken::BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) {
+    static constexpr char kGronden[] = {'T', 'G', 'M', 'A'};
+    const auto g = std::find(std::begin(kGronden), std::end(kGronden), aGrond) - std::begin(kGronden);
+    if (g == 4 || !IsGeldigLid<Tn2obod>(aN2Oem)) return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Bewaar(bewaard_.N2OBodem[g][aN2Oem], [&] { return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem); });
+}
+// The module's soil total is its crop figure for the whole farm.
+float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return BenN2O_Bodem_Gewas('T', aN2Oem); }
+float TReken::BenN2O_Stal(Tn2omop aN2Oem) {
+    if (!IsGeldigLid<Tn2omop>(aN2Oem)) return ben_->N2O_Stal(aN2Oem);
+    return Bewaar(bewaard_.N2OStal[aN2Oem], [&] { return ben_->N2O_Stal(aN2Oem); });
+}
+float TReken::BenNOXN2_Stal(Tnoxmop aNOXem) {
+    if (!IsGeldigLid<Tnoxmop>(aNOXem)) return ben_->NOXN2_Stal(aNOXem);
+    return Bewaar(bewaard_.NOXN2Stal[aNOXem], [&] { return ben_->NOXN2_Stal(aNOXem); });
+}
+
+float TReken::BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV) {
+    static constexpr const char* kNutrienten[] = {"N", "P"};
+    static constexpr const char* kBases[] = {"NET", "NETTO"};
+    const int n = BewaarIndex(kNutrienten, aNPx), b = BewaarIndex(kBases, aBNV);
+    if (n < 0 || b < 0 || !IsGeldigLid<Tbemesten>(aMest)) return Bemesting(aNPx, aMest, aBNV);
+    return Bewaar(bewaard_.Bemesting[n][aMest][b], [&] { return Bemesting(aNPx, aMest, aBNV); });
+}
+
+float TReken::OppBedrijfBewaard() {
+    return Bewaar(bewaard_.OppBedrijf, [&] { return Ctx().Invoer.OppBedrijf(); });
+}
 
 }  // namespace tolvane

@@ -2,7 +2,9 @@
 // each from outside, what leaves the farm from each, the flows between them, the herd's own
 // balance and the utilisation of each compartment and of the farm, per hectare of farm area.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calc/bep.h"
@@ -28,6 +30,12 @@ single AlsP2O5(extended waarde, const std::string& aNPx) {
 }
 
 // Element c of the four crops' arrays: 1 nitrogen, 2 phosphorus.
+// The nutrients and items of the cycle figures as they are kept.
+constexpr const char* kNutrienten[] = {"N", "P", "P2O5"};
+constexpr const char* kVeeAan[] = {"VG", "GK", "SM", "NT", "KV", "MP", "TOT"};
+constexpr const char* kVeeAfv[] = {"MLK", "VEE", "MUT", "TOT"};
+constexpr char kCompartimenten[] = {'B', 'G', 'M', 'T', 'V'};
+
 template <class A>
 extended Vier(const A& vg, const A& gk, const A& sm, const A& ov, int e) {
     return extended{vg[e]} + gk[e] + sm[e] + ov[e];
@@ -77,7 +85,7 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = Nut(aNPx);
     const char np = c[0];
     const int e = np == 'N' ? 1 : 2;
-    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended A = OppBedrijfBewaard();
     const TBEPVelden& v = BEP().Velden();
     const auto verlies = [&](const char* code) { return extended{Rantsoen(c, code, "VERL")}; };
     extended t = 0;
@@ -99,7 +107,8 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
     } else if (aSoort == "VB2") {
         t = StrooiselVerbruik(c, "TOT", "TOT");
     } else if (aSoort == "MB") {
-        t = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - A * MinKringInt(c, "VB");
+        t = extended{BemestingBewaard(c, bem_om, "NET")} + BemestingBewaard(c, bem_wm, "NET") -
+            A * MinKringInt(c, "VB");
     } else {
         throw EFout("Reken_VUM - MinKringInt: Onbekende soort: " + aSoort);
     }
@@ -108,10 +117,18 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
+    // The figure depends on the nutrient as "N" or "P" and on the compartment's letter alone.
+    const auto* const s = std::find(std::begin(kCompartimenten), std::end(kCompartimenten), Eerste(aSoort));
+    if (bewaarDiepte_ == 0 || s == std::end(kCompartimenten)) return MinBenuttingVers(aNPx, aSoort);
+    return Bewaar(bewaard_.Benutting[aNPx == "N" ? 0 : 1][s - std::begin(kCompartimenten)],
+                  [&] { return MinBenuttingVers(aNPx, aSoort); });
+}
+
+float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = Nut(aNPx);
     const char np = c[0];
     const int e = np == 'N' ? 1 : 2;
-    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended A = OppBedrijfBewaard();
     const TBEPVelden& v = BEP().Velden();
     const auto aan = [&](const char* i) { return extended{MinBalansAan(c, i)}; };
     const auto afv = [&](const char* i) { return extended{MinBalansAfv(c, i)}; };
@@ -123,7 +140,8 @@ float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
     switch (soort) {
         case 'B':
             uit = bruto;
-            in = A * aan("DEP") + Bemesting(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") + A * aan("GBV") +
+            in = A * aan("DEP") + BemestingBewaard(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") +
+                 A * aan("GBV") +
                  Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
                  A * (extended{MinBalansVerl(c, emverl_nh3weiden)} + MinBalansVerl(c, emverl_nh3oogsten) +
                       MinBalansVerl(c, emverl_nh3scheuren));
@@ -133,8 +151,8 @@ float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
             in = A * (aan("RV") - afv("RV") - mut("RV")) + bruto;
             break;
         case 'M':
-            uit = extended{Bemesting(c, bem_om, "NET")} + Bemesting(c, bem_wm, "NET") - VoerverliesMest(np) -
-                  StrooiselVerbruik(c, "TOT", "TOT");
+            uit = extended{BemestingBewaard(c, bem_om, "NET")} + BemestingBewaard(c, bem_wm, "NET") -
+                  VoerverliesMest(np) - StrooiselVerbruik(c, "TOT", "TOT");
             in = extended{BrutoExcretieTot(np)} + A * (aan("OM") - afv("OM") - mut("OM"));
             break;
         case 'T':
@@ -158,6 +176,12 @@ float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::VeeBalansAan(const std::string& aNPx, const std::string& aSoort) {
+    const int n = BewaarIndex(kNutrienten, aNPx), i = BewaarIndex(kVeeAan, aSoort);
+    if (n < 0 || i < 0) return VeeBalansAanVers(aNPx, aSoort);
+    return Bewaar(bewaard_.VeeAan[n][i], [&] { return VeeBalansAanVers(aNPx, aSoort); });
+}
+
+float TReken::VeeBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
     if (Eerste(aSoort) == 'T') {
         extended s = 0;
         for (const char* g : {"VG", "GK", "SM", "NT", "KV", "MP"}) s += VeeBalansAan(aNPx, g);
@@ -170,6 +194,12 @@ float TReken::VeeBalansAan(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
+    const int n = BewaarIndex(kNutrienten, aNPx), i = BewaarIndex(kVeeAfv, aSoort);
+    if (n < 0 || i < 0) return VeeBalansAfvVers(aNPx, aSoort);
+    return Bewaar(bewaard_.VeeAfv[n][i], [&] { return VeeBalansAfvVers(aNPx, aSoort); });
+}
+
+float TReken::VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
     if (Eerste(aSoort) == 'T') {
         extended s = 0;
         for (const char* g : {"MLK", "VEE", "MUT"}) s += VeeBalansAfv(aNPx, g);
@@ -177,7 +207,7 @@ float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     }
     const bool n = aNPx == "N";
     const Tmineraal m = n ? min_N : min_P2O5;
-    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended A = OppBedrijfBewaard();
     const extended melk = ZUZ().VastleggingMelkveeGroep("MELK", m);
     const extended kudde = ZUZ().VastleggingMelkvee(m);
     const extended M = MinBalansMut(n ? "N" : "P2O5", "VEE");

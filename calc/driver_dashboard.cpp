@@ -75,6 +75,10 @@ float TReken::GetDzhMelkvee_OvrBodem(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 5) return 0;
     if (aBedrijf == 'R') return RefR(kDzhmOvrBodem[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
+    return Bewaar(bewaard_.OvrBodem[0][aIndex - 1], [&] { return DzhMelkvee_OvrBodem(aIndex); });
+}
+
+float TReken::DzhMelkvee_OvrBodem(int aIndex) {
     const extended a = AllocMelkveeGrasland(), b = AllocMelkveeMaisland(), c = AllocMelkveeAkkerland();
     const TRekenInvoer& in = Ctx().Invoer;
     const extended l = OppMelkvee();
@@ -91,6 +95,10 @@ float TReken::GetDzhBedrijf_OvrBodem(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 5) return 0;
     if (aBedrijf == 'R') return RefR(kDzhbOvrBodem[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
+    return Bewaar(bewaard_.OvrBodem[1][aIndex - 1], [&] { return DzhBedrijf_OvrBodem(aIndex); });
+}
+
+float TReken::DzhBedrijf_OvrBodem(int aIndex) {
     const TRekenInvoer& in = Ctx().Invoer;
     const extended opp = in.OppBedrijf();
     if (aIndex == 1) {
@@ -150,16 +158,20 @@ float TReken::GetDzhMelkvee_EiwRants(char aBedrijf, int aIndex) {
         int groep;
     } kGroepen[] = {{"VG", nullptr, 1}, {"GK", "RV", 2}, {"SM", "RV", 3},
                     {"NT", "NT", 6},    {"KV", "KV", 7}, {"MP", "KV", 8}};
-    extended eigen = 0, totaal = 0;
-    for (const auto& g : kGroepen) {
-        extended opname = ZUZ().VoeropnameMelkvee_Jaar(g.voer, "N");
-        if (g.verlies) opname /= RestFr_Voeren(g.verlies);
-        extended gebruikt = 0, gekocht = 0;
-        EiwitGroep(g.groep, gebruikt, gekocht);
-        const extended f = std::clamp<extended>(VeiligDelen(gekocht, gebruikt), 0, 1);
-        eigen += opname * (1 - f);
-        totaal += opname;
-    }
+    // The same sums for every row.
+    const auto [eigen, totaal] = Bewaar(bewaard_.Eiwit, [&] {
+        TBewaard::TEiwit e{0, 0};
+        for (const auto& g : kGroepen) {
+            extended opname = ZUZ().VoeropnameMelkvee_Jaar(g.voer, "N");
+            if (g.verlies) opname /= RestFr_Voeren(g.verlies);
+            extended gebruikt = 0, gekocht = 0;
+            EiwitGroep(g.groep, gebruikt, gekocht);
+            const extended f = std::clamp<extended>(VeiligDelen(gekocht, gebruikt), 0, 1);
+            e.Eigen += opname * (1 - f);
+            e.Totaal += opname;
+        }
+        return e;
+    });
     switch (aIndex) {
         case 1: return in.OppBedrijf() > 0 ? static_cast<float>(VeiligDelen(eigen, totaal) * 100) : 0;
         case 2: return static_cast<float>(VeiligDelen(eigen, in.AantalGVE("MLK")));
@@ -231,15 +243,21 @@ float TReken::GetDzhMelkvee_KlimaatI(char aBedrijf, int aIndex) {
 }
 
 float TReken::GetDzhMelkvee_Energie(char aBedrijf, int aIndex) {
-    static const Tco2ene kDragers[] = {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie};
     if (aIndex < 1 || aIndex > 6) return 0;
     if (aBedrijf == 'R') return RefR(kDzhmEnergie[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
+    return Bewaar(bewaard_.Energie[aIndex - 1], [&] { return GetDzhMelkvee_EnergieVers(aIndex); });
+}
+
+float TReken::GetDzhMelkvee_EnergieVers(int aIndex) {
+    static const Tco2ene kDragers[] = {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie};
     const TReken_BEC& bec = BEC();
     const extended co2 = aIndex <= 5 ? extended{bec.CO2_Ene_Alloc(kDragers[aIndex - 1], co2_tot, true)}
                                      : extended{bec.CO2_Ene_Alloc(co2ene_prod, co2_tot, true)} +
                                            bec.CO2_Ene_Alloc(co2ene_mest, co2_tot, true);
-    return static_cast<float>(VeiligDelen(co2 * bec.AllocatieFactorCMelk(), bec.ProductieCMelk() / 1000.0L));
+    const float factor = Bewaar(bewaard_.AllocatieFactorCMelk, [&] { return bec.AllocatieFactorCMelk(); });
+    const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return bec.ProductieCMelk(); });
+    return static_cast<float>(VeiligDelen(co2 * factor, melk / 1000.0L));
 }
 
 float TReken::GetDzhBedrijf_Energie(char aBedrijf, int aIndex) { return GetDzhMelkvee_Energie(aBedrijf, aIndex); }

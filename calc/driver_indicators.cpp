@@ -148,7 +148,16 @@ constexpr float kMinOppMelkvee = 0.01f;
 
 }  // namespace
 
+TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) { ++reken_.bewaarDiepte_; }
+
+TReken::TBewaarVenster::~TBewaarVenster() { --reken_.bewaarDiepte_; }
+
+void TReken::VergeetBewaard() { bewaard_ = TBewaard{}; }
+
 void TReken::ExcretieTotalen() {
+    // The first of the run's own results: the modules have written theirs and what the result
+    // tables keep from here on is this run's.
+    VergeetBewaard();
     TPublicatie p(Ctx());
     p.Zet(kExcretieBrutoMlk_Min, {1}, BrutoExcretieMlk('N'));
     p.Zet(kExcretieBrutoMlk_Min, {2}, BrutoExcretieMlk('P'));
@@ -157,6 +166,7 @@ void TReken::ExcretieTotalen() {
 }
 
 void TReken::PortretTabellen() {
+    const TBewaarVenster bewaar(*this);
     TPublicatie p(Ctx());
     for (int kolom = 1; kolom <= (referentie_ ? 2 : 1); ++kolom)
         for (const TTekstTabel& t : kPortret) Schrijf(p, t, *this, kolom);
@@ -179,6 +189,7 @@ void TReken::IndicatorTabellen() {
             r.bkgAan_ = aan;
         }
     } bkgOnthouden(*this);
+    const TBewaarVenster bewaar(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)
         for (const TGetalTabel& t : kRantsoen) Schrijf(p, t, *this, kolom);
@@ -244,6 +255,7 @@ void TReken::IndicatorTabellen() {
 }
 
 void TReken::AmmoniakTabellen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     TPublicatie p(ctx);
     for (int kolom = 1; kolom <= (referentie_ ? 2 : 1); ++kolom) {
@@ -255,10 +267,12 @@ void TReken::AmmoniakTabellen() {
 }
 
 float TReken::OppMelkvee() {
-    const TRekenInvoer& in = Ctx().Invoer;
-    return static_cast<float>(extended{AllocMelkveeGrasland()} * in.OppGras() +
-                              extended{AllocMelkveeMaisland()} * in.OppMais() +
-                              extended{AllocMelkveeAkkerland()} * in.OppAkker());
+    return Bewaar(bewaard_.OppMelkvee, [&] {
+        const TRekenInvoer& in = Ctx().Invoer;
+        return static_cast<float>(extended{AllocMelkveeGrasland()} * in.OppGras() +
+                                  extended{AllocMelkveeMaisland()} * in.OppMais() +
+                                  extended{AllocMelkveeAkkerland()} * in.OppAkker());
+    });
 }
 
 // --- stand-ins --------------------------------------------------------------------------------

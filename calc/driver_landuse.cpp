@@ -130,14 +130,21 @@ TOLVANE_GETAL(KPI_NtoedMest_frKmAan);
 TOLVANE_GETAL(KPI_NtoedMest_frOmAan);
 #undef TOLVANE_GETAL
 
-// The reference group's field of a farm-balance figure: "kring", the column and the suffix.
-std::string RefVeld(int kolom, const char* suffix) { return "kring" + IntNaarTekst(kolom) + suffix; }
+// The reference group's field of a farm-balance figure: "kring", the column and the suffix, in
+// a text the caller keeps for every field it asks.
+const std::string& RefVeld(std::string& veld, int kolom, const char* suffix) {
+    veld.assign("kring");
+    veld += IntNaarTekst(kolom);
+    veld += suffix;
+    return veld;
+}
 
 }  // namespace
 
 // --- fertilisation and soil balance per land use, the farm's surplus -------------------------
 
 void TReken::LandgebruikBalansen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
@@ -190,14 +197,16 @@ void TReken::LandgebruikBalansen() {
 // --- the farm and soil cycles ----------------------------------------------------------------
 
 void TReken::Kringlopen() {
+    const TBewaarVenster bewaar(*this);
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TRekenUitvoer& uit = ctx.Uitvoer;
     TPublicatie p(ctx);
     // The reference values need the group this run determined.
     const bool ref = referentie_ && !normenCode_.empty();
+    std::string veld;
     const auto refWaarde = [&](const TVeldRij& rij, std::initializer_list<int> index, int kolom, const char* suffix) {
-        p.Zet(rij, index, ctx.Normen.GetNormR(normenCode_, RefVeld(kolom, suffix)));
+        p.Zet(rij, index, ctx.Normen.GetNormR(normenCode_, RefVeld(veld, kolom, suffix)));
     };
     const std::string prefix = in.LandCode == "NW"   ? "(utnyttelse = "
                                : in.LandCode == "EU" ? "(utilisation = "

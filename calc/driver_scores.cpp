@@ -106,47 +106,64 @@ float TReken::GetScoreVerlMelk(char aBedrijf, int aIndex) {
 
 namespace {
 
-// Yield of a land use per hectare, without follow crops: rows 1..5 of the farm.
-extended TeeltRij(const TReken_BEP& bep, const char* land, extended opp, int rij) {
-    static const struct {
-        const char* hnpv;
-        const char* basis;
-        extended factor;
-    } kRijen[] = {{"H", "BRUTO", 1}, {"H", "NETTO", 1}, {"V", "NETTO", 1}, {"N", "NETTO", 1}, {"P", "NETTO", kP2O5_P}};
-    const auto& r = kRijen[rij - 1];
-    return VeiligDelen(bep.TeeltGrond(r.hnpv, land, r.basis, false) * r.factor, opp);
-}
+// The lands of the yields: nature land, productive grassland, grassland, maize land, arable land.
+enum TOpbLand { opb_natuur, opb_graspr, opb_gras, opb_mais, opb_akker };
 
 }  // namespace
 
+// The reference's yield rows 1..5 of a land, from its fields.
+float TReken::RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]) {
+    return Bewaar(bewaard_.RefOpbrengst[aLand][aRij - 1], [&] { return RefR(aVelden[aRij - 1]); });
+}
+
+// Yield of a land use per hectare, without follow crops: rows 1..5 of the farm.
+extended TReken::TeeltRij(int aLand, int aRij) {
+    return Bewaar(bewaard_.Teelt[aLand][aRij - 1], [&] {
+        static const char* const kCodes[] = {"GRN", "GRP", "GR", "SM", "OV"};
+        static const struct {
+            const char* hnpv;
+            const char* basis;
+            extended factor;
+        } kRijen[] = {{"H", "BRUTO", 1}, {"H", "NETTO", 1}, {"V", "NETTO", 1}, {"N", "NETTO", 1}, {"P", "NETTO", kP2O5_P}};
+        const TRekenInvoer& in = Ctx().Invoer;
+        extended opp = 0;
+        switch (aLand) {
+            case opb_natuur: opp = in.OppNatuur(); break;
+            case opb_graspr: opp = extended{in.OppGras()} - in.OppNatuur(); break;
+            case opb_gras: opp = in.OppGras(); break;
+            case opb_mais: opp = in.OppMais(); break;
+            default: opp = in.OppAkker(); break;
+        }
+        const auto& r = kRijen[aRij - 1];
+        return VeiligDelen(BEP().TeeltGrond(r.hnpv, kCodes[aLand], r.basis, false) * r.factor, opp);
+    });
+}
+
 // The yields of grassland, maize and arable land by one rule: reference fields 1..5, farm
 // production of the land code over its area.
-#define TOLVANE_OPBRENGST(naam, land, opp, v1, v2, v3, v4, v5)                                      \
+#define TOLVANE_OPBRENGST(naam, land, v1, v2, v3, v4, v5)                                           \
     float TReken::naam(char aBedrijf, int aIndex) {                                                  \
         static const char* const kVelden[] = {v1, v2, v3, v4, v5};                                  \
-        if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefR(kVelden[i - 1]); }); \
-        if (aBedrijf != 'B') return 0;                                                               \
-        const TRekenInvoer& in = Ctx().Invoer;                                                       \
-        const extended o = (opp);                                                                    \
-        return Opbrengst(aIndex, [&](int i) { return TeeltRij(BEP(), land, o, i); });                \
+        if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefOpbrengst(land, i, kVelden); }); \
+        if (aBedrijf != 'B') return 0;                                                                        \
+        return Opbrengst(aIndex, [&](int i) { return TeeltRij(land, i); });                                   \
     }
 
-TOLVANE_OPBRENGST(GetScoreOpbGraspr, "GRP", extended{in.OppGras()} - in.OppNatuur(), "opb_graspr_bruto",
-                  "opb_graspr_ds", "opb_graspr_kvem2", "opb_graspr_n", "opb_graspr_p2o5")
-TOLVANE_OPBRENGST(GetScoreOpbGras, "GR", in.OppGras(), "opb_gras_bruto", "opb_gras_ds", "opb_gras_kvem2",
-                  "opb_gras_n", "opb_gras_p2o5")
-TOLVANE_OPBRENGST(GetScoreOpbMais, "SM", in.OppMais(), "opb_mais_bruto", "opb_mais_ds", "opb_mais_kvem2",
-                  "opb_mais_n", "opb_mais_p2o5")
+TOLVANE_OPBRENGST(GetScoreOpbGraspr, opb_graspr, "opb_graspr_bruto", "opb_graspr_ds", "opb_graspr_kvem2",
+                  "opb_graspr_n", "opb_graspr_p2o5")
+TOLVANE_OPBRENGST(GetScoreOpbGras, opb_gras, "opb_gras_bruto", "opb_gras_ds", "opb_gras_kvem2", "opb_gras_n",
+                  "opb_gras_p2o5")
+TOLVANE_OPBRENGST(GetScoreOpbMais, opb_mais, "opb_mais_bruto", "opb_mais_ds", "opb_mais_kvem2", "opb_mais_n",
+                  "opb_mais_p2o5")
 #undef TOLVANE_OPBRENGST
 
 float TReken::GetScoreOpbNatuur(char aBedrijf, int aIndex) {
     static const char* const kVelden[] = {"opb_natuur_bruto", "opb_natuur_ds", "opb_natuur_kvem2", "opb_natuur_n",
                                           "opb_natuur_p2o5"};
-    if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefR(kVelden[i - 1]); });
+    if (aBedrijf == 'R') return Opbrengst(aIndex, [&](int i) { return RefOpbrengst(opb_natuur, i, kVelden); });
     if (aBedrijf != 'B') return 0;
-    const extended opp = Ctx().Invoer.OppNatuur();
-    if (!(opp > 0)) return 0;
-    return Opbrengst(aIndex, [&](int i) { return TeeltRij(BEP(), "GRN", opp, i); });
+    if (!(Ctx().Invoer.OppNatuur() > 0)) return 0;
+    return Opbrengst(aIndex, [&](int i) { return TeeltRij(opb_natuur, i); });
 }
 
 float TReken::GetScoreOpbAkker(char aBedrijf, int aIndex) {
@@ -154,7 +171,7 @@ float TReken::GetScoreOpbAkker(char aBedrijf, int aIndex) {
     if (aIndex != 4 && aIndex != 5) return 0;
     if (aBedrijf == 'R') return RefR(aIndex == 4 ? "opb_akker_n" : "opb_akker_p2o5");
     if (aBedrijf != 'B') return 0;
-    return static_cast<float>(TeeltRij(BEP(), "OV", Ctx().Invoer.OppAkker(), aIndex));
+    return static_cast<float>(TeeltRij(opb_akker, aIndex));
 }
 
 float TReken::GetScoreOpbVoorNa(char aBedrijf, int aIndex) {
@@ -268,11 +285,14 @@ static float BkgReferentie(const TNormen_GHG& ghg, int aIndex, float r1, float r
 
 float TReken::GetScoreBkgMelk(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
-    if (aBedrijf == 'R')
-        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, RefR("emch4_on_fpcm"), RefR("emn2o_on_fpcm"),
-                             RefR("emove_on_fpcm"), RefR("emco2_off_fpcm"));
+    if (aBedrijf == 'R') {
+        static const char* const kVelden[] = {"emch4_on_fpcm", "emn2o_on_fpcm", "emove_on_fpcm", "emco2_off_fpcm"};
+        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[0][i], [&] { return RefR(kVelden[i]); }); };
+        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
+    }
     if (aBedrijf != 'B') return 0;
-    return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), BEC().ProductieCMelk() / 1000.0L));
+    const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return BEC().ProductieCMelk(); });
+    return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), melk / 1000.0L));
 }
 
 // The farm's quantities of the greenhouse-gas rows: methane, nitrous oxide and other CO2 on the
@@ -311,9 +331,12 @@ float TReken::BkgBedrijfVers(int aIndex) {
                 bec.CO2_Ene(co2ene_diesc, in.jnEneRegis_Dies) + bec.CO2_Ene(co2ene_propc, in.jnEneRegis_Prop) +
                 bec.CO2_Ene(co2ene_oliec, in.jnEneRegis_Olie) + bec.CO2_Ene(co2ene_prod, true);
             break;
-        case 4: w = bec.CFP_Tot_OnFarm(); break;
-        case 5: w = bec.CFP_Tot_OffFarm(); break;
-        case 6: w = extended{bec.CFP_Tot_OnFarm()} + bec.CFP_Tot_OffFarm(); break;
+        case 4: w = Bewaar(bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); }); break;
+        case 5: w = Bewaar(bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); }); break;
+        case 6:
+            w = extended{Bewaar(bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); })} +
+                Bewaar(bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); });
+            break;
         default: break;
     }
     return static_cast<float>(w);
@@ -321,9 +344,11 @@ float TReken::BkgBedrijfVers(int aIndex) {
 
 float TReken::GetScoreBkgGve(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
-    if (aBedrijf == 'R')
-        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, RefR("emch4_on_gve"), RefR("emn2o_on_gve"),
-                             RefR("emove_on_gve"), RefR("emco2_off_gve"));
+    if (aBedrijf == 'R') {
+        static const char* const kVelden[] = {"emch4_on_gve", "emn2o_on_gve", "emove_on_gve", "emco2_off_gve"};
+        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[1][i], [&] { return RefR(kVelden[i]); }); };
+        return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
+    }
     if (aBedrijf != 'B') return 0;
     const TRekenInvoer& in = Ctx().Invoer;
     return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), extended{in.AantalGVE("MLK")} + in.AantalGVE("OVG")));
@@ -331,9 +356,17 @@ float TReken::GetScoreBkgGve(char aBedrijf, int aIndex) {
 
 float TReken::GetScoreBkgNIR(char aBedrijf, int aIndex) {
     if (aBedrijf != 'B' || aIndex < 1 || aIndex > 6) return 0;
-    const TReken_BEC& bec = BEC();
     const TNormen_GHG& ghg = Ctx().Normen.Normen_GHG();
     const int gas = aIndex > 3 ? aIndex - 3 : aIndex;
+    const extended w = Bewaar(bewaard_.BkgNIR[gas - 1], [&] { return BkgNIRGas(gas); });
+    if (aIndex <= 3) return static_cast<float>(w);
+    const float gwp[] = {ghg.Gwp_CH4bio, ghg.Gwp_N2O, ghg.Gwp_CO2};
+    return static_cast<float>(w * gwp[gas - 1]);
+}
+
+// The inventory's quantity of gas 1 methane, 2 nitrous oxide, 3 CO2.
+extended TReken::BkgNIRGas(int gas) {
+    const TReken_BEC& bec = BEC();
     extended w = 0;
     if (gas == 1) {
         // The inventory counts no digester leak and no peat methane.
@@ -345,9 +378,7 @@ float TReken::GetScoreBkgNIR(char aBedrijf, int aIndex) {
     } else {
         w = extended{bec.CO2_Veld(co2veld_co2_urea)} + bec.CO2_Veld(co2veld_co2_kalk);
     }
-    if (aIndex <= 3) return static_cast<float>(w);
-    const float gwp[] = {ghg.Gwp_CH4bio, ghg.Gwp_N2O, ghg.Gwp_CO2};
-    return static_cast<float>(w * gwp[gas - 1]);
+    return w;
 }
 
 float TReken::GetScoreGrondwater(char aBedrijf, int aIndex) {

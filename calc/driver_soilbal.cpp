@@ -22,6 +22,19 @@ constexpr extended kN_N2O = 28.0L / 44.0L;
 
 char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 
+// The nutrients, lands and items of the soil balances as they are kept.
+constexpr const char* kNutrienten[] = {"N", "P", "P2O5"};
+constexpr const char* kLanden[] = {"NATUUR", "GRASPR", "MAIS", "AKKER"};
+constexpr const char* kBodAan[] = {"OM", "WM", "KM", "KLV", "GBV", "DEP", "MIN", "TOT"};
+constexpr const char* kBodAfv[] = {"GK", "VG", "SM", "OV", "TOT"};
+constexpr const char* kGrondAanN[] = {"OM", "KM", "WM", "VLB", "DEP", "MIN", "TOT"};
+constexpr const char* kGrondAanP[] = {"OM", "KM", "WM", "TOT"};
+constexpr const char* kGrondAfvN[] = {"OOGST", "GWNH3", "TOT"};
+constexpr const char* kGrondAfvP[] = {"OOGST", "TOT"};
+constexpr const char* kGrondOverN[] = {"TOT", "VRD", "N2O", "REST"};
+constexpr const char* kGrondOverP[] = {"TOT"};
+constexpr const char* kGrondNH3[] = {"VERLNH3", "BEMESTNH3", "BEMNH3_OM", "BEMNH3_KM", "BEMNH3_WM", "GWRESTNH3"};
+
 enum class TLand { Natuur, Graspr, Mais, Akker, Geen };
 
 TLand Land(const std::string& aGewas) {
@@ -67,20 +80,26 @@ float BemestHa(const TReken_MST& mst, TLand l, const std::string& aNut, Tbemeste
 // --- the farm's soil balance -----------------------------------------------------------------
 
 float TReken::BodBalansAan(const std::string& aNPx, const std::string& aSoort) {
+    const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAan, aSoort);
+    if (i < 0 || j < 0) return BodBalansAanVers(aNPx, aSoort);
+    return Bewaar(bewaard_.BodAan[i][j], [&] { return BodBalansAanVers(aNPx, aSoort); });
+}
+
+float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
     if (Eerste(aSoort) == 'T') {
         extended s = 0;
         for (const char* i : {"OM", "WM", "KM", "KLV", "GBV", "DEP", "MIN"}) s += BodBalansAan(aNPx, i);
         return static_cast<single>(s);
     }
     const std::string c = aNPx == "N" ? "N" : "P";
-    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aSoort == "WM")
-        t = Bemesting(c, bem_wm, "NET");
+        t = BemestingBewaard(c, bem_wm, "NET");
     else if (aSoort == "OM")
-        t = Bemesting(c, bem_om, "NET");
+        t = BemestingBewaard(c, bem_om, "NET");
     else if (aSoort == "KM")
-        t = Bemesting(c, bem_km, "NET");
+        t = BemestingBewaard(c, bem_km, "NET");
     else if (aSoort == "KLV")
         t = A * MinBalansAan(c, "KLV");
     else if (aSoort == "DEP")
@@ -96,13 +115,19 @@ float TReken::BodBalansAan(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::BodBalansAfv(const std::string& aNPx, const std::string& aSoort) {
+    const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAfv, aSoort);
+    if (i < 0 || j < 0) return BodBalansAfvVers(aNPx, aSoort);
+    return Bewaar(bewaard_.BodAfv[i][j], [&] { return BodBalansAfvVers(aNPx, aSoort); });
+}
+
+float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
     if (Eerste(aSoort) == 'T') {
         extended s = 0;
         for (const char* i : {"GK", "VG", "SM", "OV"}) s += BodBalansAfv(aNPx, i);
         return static_cast<single>(s);
     }
     const TBEPVelden& v = BEP().Velden();
-    const extended A = Ctx().Invoer.OppBedrijf();
+    const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aNPx == "N") {
         const auto nh3 = [&](TemNH3 b) { return kN_NH3 * BEA().AmmoniakEmissie(b); };
@@ -143,6 +168,12 @@ float TReken::BodBalansOvr(const std::string& aNPx, const std::string& aSoort) {
 // --- the soil balance of one land use --------------------------------------------------------
 
 float TReken::GrondBalansAan_N(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAanN, aSoort);
+    if (i < 0 || j < 0) return GrondBalansAan_NVers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondAanN[i][j], [&] { return GrondBalansAan_NVers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansAan_NVers(const std::string& aGewas, const std::string& aSoort) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TLand l = GeldigLand(in, aGewas);
     if (l == TLand::Geen) return 0;
@@ -175,6 +206,12 @@ float TReken::GrondBalansAan_N(const std::string& aGewas, const std::string& aSo
 }
 
 float TReken::GrondBalansAan_P2O5(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAanP, aSoort);
+    if (i < 0 || j < 0) return GrondBalansAan_P2O5Vers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondAanP[i][j], [&] { return GrondBalansAan_P2O5Vers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansAan_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
     const TLand l = GeldigLand(Ctx().Invoer, aGewas);
     if (l == TLand::Geen) return 0;
     if (aSoort == "OM") return BemestHa(MST(), l, "P2O5", bem_om);
@@ -201,6 +238,12 @@ extended OogstLand(const TBEPVelden& v, TLand l, int e) {
 }  // namespace
 
 float TReken::GrondBalansAfv_N(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAfvN, aSoort);
+    if (i < 0 || j < 0) return GrondBalansAfv_NVers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondAfvN[i][j], [&] { return GrondBalansAfv_NVers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansAfv_NVers(const std::string& aGewas, const std::string& aSoort) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TLand l = GeldigLand(in, aGewas);
     if (l == TLand::Geen) return 0;
@@ -212,6 +255,12 @@ float TReken::GrondBalansAfv_N(const std::string& aGewas, const std::string& aSo
 }
 
 float TReken::GrondBalansAfv_P2O5(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAfvP, aSoort);
+    if (i < 0 || j < 0) return GrondBalansAfv_P2O5Vers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondAfvP[i][j], [&] { return GrondBalansAfv_P2O5Vers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansAfv_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TLand l = GeldigLand(in, aGewas);
     if (l == TLand::Geen) return 0;
@@ -221,6 +270,12 @@ float TReken::GrondBalansAfv_P2O5(const std::string& aGewas, const std::string& 
 }
 
 float TReken::GrondBalansOver_N(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondOverN, aSoort);
+    if (i < 0 || j < 0) return GrondBalansOver_NVers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondOverN[i][j], [&] { return GrondBalansOver_NVers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TLand l = GeldigLand(in, aGewas);
     if (l == TLand::Geen) return 0;
@@ -238,6 +293,12 @@ float TReken::GrondBalansOver_N(const std::string& aGewas, const std::string& aS
 }
 
 float TReken::GrondBalansOver_P2O5(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondOverP, aSoort);
+    if (i < 0 || j < 0) return GrondBalansOver_P2O5Vers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondOverP[i], [&] { return GrondBalansOver_P2O5Vers(aGewas, aSoort); });
+}
+
+float TReken::GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
     if (GeldigLand(Ctx().Invoer, aGewas) == TLand::Geen) return 0;
     if (aSoort == "TOT")
         return static_cast<single>(extended{GrondBalansAan_P2O5(aGewas, "TOT")} - GrondBalansAfv_P2O5(aGewas, "TOT"));
@@ -245,6 +306,12 @@ float TReken::GrondBalansOver_P2O5(const std::string& aGewas, const std::string&
 }
 
 float TReken::GrondVerliesNH3_N(const std::string& aGewas, const std::string& aSoort) {
+    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondNH3, aSoort);
+    if (i < 0 || j < 0) return GrondVerliesNH3_NVers(aGewas, aSoort);
+    return Bewaar(bewaard_.GrondNH3[i][j], [&] { return GrondVerliesNH3_NVers(aGewas, aSoort); });
+}
+
+float TReken::GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TLand l = GeldigLand(in, aGewas);
     if (l == TLand::Geen) return 0;

@@ -15,6 +15,7 @@
 #include "calc/driver.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
+#include "model/calc_output_fields.h"
 #include "model/numbers.h"
 #include "model/screen_input.h"
 #include "test_support.h"
@@ -485,6 +486,34 @@ TEST(BalansVoorbeelden, ReferentieOpbrengstenEnCNVerhouding) {
         if (!(in.OppNatuur() > 0)) {
             EXPECT_EQ(uit.Verhouding_VrdBep_Gr, uit.Verhouding_VrdBep_Grp);
         }
+    }
+}
+
+// The result tables keep the balances they ask again and again. One driver calculating the
+// example farms one after the other, forward and back, gives each farm what a driver of its own
+// gave it; a balance asked after the run, outside the tables, is that farm's own too.
+TEST(BalansVoorbeelden, EenDriverRekentDeVoorbeeldenNaElkaar) {
+    const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
+    ASSERT_GE(vbn.size(), 2u);
+    std::vector<const test::TBerekendVoorbeeld*> volgorde;
+    for (const test::TBerekendVoorbeeld& vb : vbn) volgorde.push_back(&vb);
+    for (auto vb = vbn.rbegin(); vb != vbn.rend(); ++vb) volgorde.push_back(&*vb);
+    TReken reken;
+    for (const test::TBerekendVoorbeeld* vb : volgorde) {
+        SCOPED_TRACE(vb->Naam);
+        ASSERT_EQ(vb->Fout, "");
+        auto in = std::make_unique<TRekenInvoer>(*vb->In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb->Normen); }), "(geen fout)");
+        uit->RekenDatumTijd = vb->Uit->RekenDatumTijd;
+        EXPECT_EQ(VeldenVan(*uit), VeldenVan(*vb->Uit));
+        TReken& eigen = *vb->Reken;
+        for (const char* nut : {"N", "P2O5"}) {
+            EXPECT_EQ(reken.MinBalansOver(nut), eigen.MinBalansOver(nut)) << nut;
+            EXPECT_EQ(reken.MinBalansBodem(nut), eigen.MinBalansBodem(nut)) << nut;
+        }
+        EXPECT_EQ(reken.AllocMelkveeGrasland(), eigen.AllocMelkveeGrasland());
+        EXPECT_EQ(reken.GetScoreBkgMelk('B', 6), eigen.GetScoreBkgMelk('B', 6));
     }
 }
 
