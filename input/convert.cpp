@@ -1,6 +1,5 @@
 #include "input/convert.h"
 
-#include <memory>
 #include <span>
 #include <type_traits>
 
@@ -156,19 +155,19 @@ void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
     ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr, ri.ObjNorm->MeldLijst());  // the store is set first
 }
 
-void Melk(TSchermInvoer& si, TRekenInvoer& ri) {
+void Melk(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (ri.TypeZUZ != "MK") return;
     ri.Melk_LevFabriek = si.Melk_LevFabriek;
     ri.Melk_ZelfZuivel = si.Melk_ZelfZuivel;
+    ri.Melk_Voeren = si.Melk_Voeren;
+    ri.Melk_Overig = si.Melk_Overig;
     // Milk fed or used otherwise has the contents of the milk delivered.
-    for (RecMelk* m : {&si.Melk_Voeren, &si.Melk_Overig}) {
+    for (RecMelk* m : {&ri.Melk_Voeren, &ri.Melk_Overig}) {
         m->PcVet = ri.PcVet();
         m->PcEiwit = ri.PcEiwit();
         m->GhFosfor = ri.GhFosfor();
         m->GhUreum = ri.GhUreum();
     }
-    ri.Melk_Voeren = si.Melk_Voeren;
-    ri.Melk_Overig = si.Melk_Overig;
 }
 
 void Stallen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
@@ -258,7 +257,7 @@ void Parameters(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (si.Param_MethOxi.jnOxidatie) ri.Param_MethOxi = si.Param_MethOxi;
 }
 
-void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
+void Vullen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     ri.NulStellingRekenInvoer();                                    // 1
     ri.ObjNorm = &normen;
     Kop(si, ri);                                                   // 2
@@ -273,7 +272,7 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         VulGraslandEnVruchtwisseling(si, ri);
         VulBodemOrganMiner(si, ri, normen);
     }
-    VulVoergegevens(si, ri, normen);                                // 14
+    VulVoergegevensAlleenLezen(si, ri, normen);                     // 14
     ri.OvGraas = si.OvGraas;                                        // 15
     ri.Intensief = si.Intensief;                                    // 16
     VulIntensief(ri, normen);
@@ -294,12 +293,8 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
 }  // namespace
 
 void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
-    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] {
-        // The feed steps write computed contents into the batches: work on a private copy, on
-        // the heap since the record is large.
-        auto si = std::make_unique<TSchermInvoer>(schermInvoer);
-        Vullen(*si, rekenInvoer, normen);
-    });
+    // The screen input stays as typed: the feed step works on copies of the batches it completes.
+    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] { Vullen(schermInvoer, rekenInvoer, normen); });
 }
 
 void VulIntensief(TRekenInvoer& ri, const TNormen& normen) {
