@@ -23,7 +23,7 @@ class TNormen;
 
 class TRekenInvoer {
 public:
-    TRekenInvoer();
+    TRekenInvoer() noexcept;
     TRekenInvoer(const TRekenInvoer&);
     TRekenInvoer& operator=(const TRekenInvoer&);
     ~TRekenInvoer();
