@@ -28,7 +28,9 @@ struct TSchermInvoer;
 void VulVoergegevens(TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen);
 
 // The same, leaving `invoer` as it is: the batches that get computed contents are worked on as
-// copies of their own, so the conversion needs no copy of the whole screen input.
+// copies of their own, so the conversion needs no copy of the whole screen input. The report
+// lists of `reken` must be empty, as NulStellingRekenInvoer leaves them: they are filled, not
+// first emptied.
 void VulVoergegevensAlleenLezen(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen);
 
 }  // namespace tolvane

@@ -195,6 +195,7 @@ std::string WisselDecimaalteken(std::string_view tekst) {
 
 // Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
+    if (tekst.empty()) return 0.0f;  // most batch fields are left empty
     const char huidig = Decimaalteken();
     extended v = 0;
     const bool gelezen = LeesGetalMet(tekst, huidig, AnderDecimaalteken(huidig), v);
