@@ -616,12 +616,6 @@ std::string GemiddeldeTekst(std::string_view patroon, std::string_view t1, std::
 // ---------------------------------------------------------------------------------
 // Arithmetic
 
-single Interpoleer(single x1, single x2, single x, single y1, single y2) {
-    if (std::fabs(static_cast<extended>(x1) - x2) < 0.000001L) return static_cast<single>((static_cast<extended>(y1) + y2) / 2);
-    extended r = y1 + (static_cast<extended>(x) - x1) * (static_cast<extended>(y1) - y2) / (static_cast<extended>(x1) - x2);
-    return static_cast<single>(r);
-}
-
 std::int32_t InterpoleerTabel(std::span<const std::int32_t> X, std::span<const std::int32_t> Y, std::int32_t x) {
     std::size_t n = X.size();
     if (Y.size() != n || n < 2) return n == 0 || Y.empty() ? 0 : Y[0];

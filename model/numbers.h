@@ -66,6 +66,8 @@ std::string GemiddeldeTekst(std::string_view patroon, std::string_view t1, std::
 // --- arithmetic -------------------------------------------------------------------
 // Division that gives 0 for a zero denominator.
 extended VeiligDelen(extended teller, extended noemer);
+// Linear interpolation through (x1, y1) and (x2, y2); the mean of y1 and y2 when x1 and x2
+// (nearly) coincide.
 single Interpoleer(single x1, single x2, single x, single y1, single y2);
 std::int32_t InterpoleerTabel(std::span<const std::int32_t> X, std::span<const std::int32_t> Y, std::int32_t x);
 single MeetmelkFactor(single pcVet, single pcEiwit);
@@ -131,6 +133,13 @@ inline single RondAf(extended waarde, int decimalen) {
 inline extended VeiligDelen(extended teller, extended noemer) {
     if (noemer == 0) return 0;
     return teller / noemer;
+}
+
+inline single Interpoleer(single x1, single x2, single x, single y1, single y2) {
+    if (std::fabs(static_cast<extended>(x1) - x2) < 0.000001L) return static_cast<single>((static_cast<extended>(y1) + y2) / 2);
+    const extended r =
+        y1 + (static_cast<extended>(x) - x1) * (static_cast<extended>(y1) - y2) / (static_cast<extended>(x1) - x2);
+    return static_cast<single>(r);
 }
 
 }  // namespace tolvane
