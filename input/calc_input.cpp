@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <type_traits>
 
 #include "model/code_tables.h"
 #include "model/error.h"
@@ -31,25 +33,6 @@ E Klem01(E x) {
 float Afgetopt(E dagen, std::int32_t dagnummer) {
     if (!(dagen <= dagnummer)) dagen = dagnummer;
     return static_cast<float>(dagen);
-}
-
-const TRekenInvoer& LeegRekenInvoer() {
-    static const TRekenInvoer leeg = [] {
-        TRekenInvoer r;
-        auto leeg = [](auto& lijst) {
-            for (RecVoorraadPartijRap& p : lijst) p.SoortNr = -1;
-        };
-        leeg(r.VrdGk);
-        leeg(r.VrdSm);
-        leeg(r.VrdRv);
-        leeg(r.VrdBp);
-        leeg(r.VrdKv);
-        leeg(r.VrdMp);
-        for (RecStrSoort* s : {&r.Strooisel_Stro, &r.Strooisel_Zaag, &r.Strooisel_Kalk, &r.Strooisel_Over})
-            s->Bestemming = RecStrooiBest{100, 0, 0};
-        return r;
-    }();
-    return leeg;
 }
 
 // The fed-product values of an arable crop (from HpVoerN on), which the reset keeps.
@@ -218,7 +201,7 @@ bool BevatTekst(std::string_view tekst, std::string_view deel) { return tekst.fi
 
 // --- life cycle -----------------------------------------------------------------------------
 
-TRekenInvoer::TRekenInvoer() = default;
+TRekenInvoer::TRekenInvoer() noexcept = default;
 TRekenInvoer::TRekenInvoer(const TRekenInvoer&) = default;
 TRekenInvoer& TRekenInvoer::operator=(const TRekenInvoer&) = default;
 TRekenInvoer::~TRekenInvoer() = default;
@@ -231,8 +214,13 @@ void TRekenInvoer::NulStellingRekenInvoer() {
     for (int c = 1; c <= 15; ++c) voer[c] = LeesVoerWaarden(Akkerbouw.Gewassen[c]);
     const RecSubstraat substraatExt = MestVergisting_Ext.Substraat;
 
-    // Assigning the empty object clears every field, batch and sub-record in one go.
-    *this = LeegRekenInvoer();
+    // A new object in the same place clears every field, batch and sub-record in one go; assigning
+    // a kept empty object read and wrote the half megabyte of report batches text by text.
+    static_assert(std::is_nothrow_default_constructible_v<TRekenInvoer>);
+    std::destroy_at(this);
+    std::construct_at(this);
+    for (RecStrSoort* s : {&Strooisel_Stro, &Strooisel_Zaag, &Strooisel_Kalk, &Strooisel_Over})
+        s->Bestemming = RecStrooiBest{100, 0, 0};
 
     Km = std::move(km);
     LftJvAan = lftJvAan;

@@ -23,7 +23,7 @@ class TNormen;
 
 class TRekenInvoer {
 public:
-    TRekenInvoer();
+    TRekenInvoer() noexcept;
     TRekenInvoer(const TRekenInvoer&);
     TRekenInvoer& operator=(const TRekenInvoer&);
     ~TRekenInvoer();
@@ -349,11 +349,12 @@ public:
     float FracProdBioGas_MJ() const;
 
     // ================================================================================
-    // Land use (ha)
-    float OppNatuur() const;
-    float OppGraspr() const;
-    float OppMais() const;
-    float OppAkker() const;
+    // Land use (ha); the sums of the five soil classes are inline, as every module asks for them
+    // in its loops.
+    float OppNatuur() const { return OppSom(OppNatuurH, OppNatuurR, OppNatuurN, OppNatuurL, OppNatuurA); }
+    float OppGraspr() const { return OppSom(OppGrasprH, OppGrasprR, OppGrasprN, OppGrasprL, OppGrasprA); }
+    float OppMais() const { return OppSom(OppMaisH, OppMaisR, OppMaisN, OppMaisL, OppMaisA); }
+    float OppAkker() const { return OppSom(OppAkkerH, OppAkkerR, OppAkkerN, OppAkkerL, OppAkkerA); }
     float OppGrasH() const;
     float OppGrasR() const;
     float OppGrasN() const;
@@ -364,9 +365,9 @@ public:
     float OppBouwN() const;
     float OppBouwL() const;
     float OppBouwA() const;
-    float OppGras() const;
-    float OppBouw() const;
-    float OppBedrijf() const;
+    float OppGras() const { return OppSom(OppNatuur(), OppGraspr()); }
+    float OppBouw() const { return OppSom(OppMais(), OppAkker()); }
+    float OppBedrijf() const { return OppSom(OppGras(), OppBouw()); }
     float OppGrasGewas() const;
     float OppMaisGewas() const;
     float OppAkkerGewasAH() const;
@@ -553,6 +554,13 @@ public:
     float VizuraPcReductieA() const;
 
 private:
+    // Summed from 0 in extended precision, stored as single.
+    template <class... T>
+    static float OppSom(T... delen) {
+        long double s = 0;
+        ((s += delen), ...);
+        return static_cast<float>(s);
+    }
     // The norm store, or EFout naming the routine when none is set.
     const TNormen& Normen(std::string_view plaats) const;
     bool IsNavigator() const { return Release == qf_navigator; }

@@ -36,40 +36,45 @@ float JarenBegrensd(E jaren) {
 
 const RecNormenAkkerbouw& AkkerNorm(const TNormen& normen, int c) { return normen.Normen_Akkerbouw()[c]; }
 
-// Organic and mineral soil of one land use, every step in two decimals.
-struct TOrganDeel {
-    float veen = 0, moer = 0, organ = 0, kust = 0, hoog = 0, miner = 0, minerC = 0, minerW = 0;
+// Organic and mineral soil of one land use, every step in two decimals and from the steps
+// before it; a getter takes only the steps it reads, since the calculation asks for them often.
+struct TGrondGebruik {
+    float opp;
+    const arr6& pcBodem;
+    const RecBodemOrgan& o;
 };
 
-TOrganDeel Organ(float opp, const arr6& pcBodem, const RecBodemOrgan& o, float frWissel) {
-    TOrganDeel d;
-    d.veen = R(static_cast<E>(opp) * pcBodem[1] / 100);
-    d.moer = R((static_cast<E>(opp) - d.veen) * o.cfMoerig);
-    d.organ = R(static_cast<E>(d.moer) + d.veen);
-    d.kust = R(static_cast<E>(d.organ) * o.pcKust / 100);
-    d.hoog = R(static_cast<E>(d.organ) - d.kust);
-    d.miner = R(static_cast<E>(opp) - d.organ);
-    d.minerC = R((1 - static_cast<E>(frWissel)) * d.miner);
-    d.minerW = R(static_cast<E>(frWissel) * d.miner);
-    return d;
-}
+TGrondGebruik Natuur(const TRekenInvoer& ri) { return {ri.OppNatuur(), ri.PcBodemNatuur, ri.Organ_Natuur}; }
+TGrondGebruik Graspr(const TRekenInvoer& ri) { return {ri.OppGraspr(), ri.PcBodemGraspr, ri.Organ_Graspr}; }
+TGrondGebruik Mais(const TRekenInvoer& ri) { return {ri.OppMais(), ri.PcBodemMais, ri.Organ_Mais}; }
+TGrondGebruik Akker(const TRekenInvoer& ri) { return {ri.OppAkker(), ri.PcBodemAkker, ri.Organ_Akker}; }
 
-TOrganDeel OrganNatuur(const TRekenInvoer& ri) { return Organ(ri.OppNatuur(), ri.PcBodemNatuur, ri.Organ_Natuur, 0); }
-TOrganDeel OrganGraspr(const TRekenInvoer& ri) {
-    return Organ(ri.OppGraspr(), ri.PcBodemGraspr, ri.Organ_Graspr, ri.frWissel_Graspr());
+float Veen(const TGrondGebruik& g) { return R(static_cast<E>(g.opp) * g.pcBodem[1] / 100); }
+float Moer(const TGrondGebruik& g, float veen) { return R((static_cast<E>(g.opp) - veen) * g.o.cfMoerig); }
+float Moer(const TGrondGebruik& g) { return Moer(g, Veen(g)); }
+float Organ(const TGrondGebruik& g) {
+    const float veen = Veen(g);
+    return R(static_cast<E>(Moer(g, veen)) + veen);
 }
-TOrganDeel OrganMais(const TRekenInvoer& ri) {
-    return Organ(ri.OppMais(), ri.PcBodemMais, ri.Organ_Mais, ri.frWissel_Mais());
+float Kust(const TGrondGebruik& g, float organ) { return R(static_cast<E>(organ) * g.o.pcKust / 100); }
+float Kust(const TGrondGebruik& g) { return Kust(g, Organ(g)); }
+float Hoog(float organ, float kust) { return R(static_cast<E>(organ) - kust); }
+float Hoog(const TGrondGebruik& g) {
+    const float organ = Organ(g);
+    return Hoog(organ, Kust(g, organ));
 }
-TOrganDeel OrganAkker(const TRekenInvoer& ri) {
-    return Organ(ri.OppAkker(), ri.PcBodemAkker, ri.Organ_Akker, ri.frWissel_Akker());
-}
+float Miner(const TGrondGebruik& g) { return R(static_cast<E>(g.opp) - Organ(g)); }
+float MinerC(const TGrondGebruik& g, float frWissel) { return R((1 - static_cast<E>(frWissel)) * Miner(g)); }
+float MinerW(const TGrondGebruik& g, float frWissel) { return R(static_cast<E>(frWissel) * Miner(g)); }
 
 // CO2 per ha of organic soil from the coastal and high parts of one land use.
-float OrganCO2(const TRekenInvoer& ri, const TOrganDeel& d) {
+float OrganCO2(const TRekenInvoer& ri, const TGrondGebruik& g) {
     const E k = TekstNaarGetal(ri.Organ_Hydro.Kust.co2);
     const E h = TekstNaarGetal(ri.Organ_Hydro.Hoog.co2);
-    return static_cast<float>(VeiligDelen(d.kust * k + d.hoog * h, d.organ));
+    const float organ = Organ(g);
+    const float kust = Kust(g, organ);
+    const float hoog = Hoog(organ, kust);
+    return static_cast<float>(VeiligDelen(kust * k + hoog * h, organ));
 }
 
 // Phase durations of a rotation: grass as given, the arable phase split over maize and arable
@@ -169,10 +174,6 @@ float OppAkkerOogst(const TRekenInvoer& ri, const TNormen& normen, TOogstSoort s
 
 // --- land use -------------------------------------------------------------------------------
 
-float TRekenInvoer::OppNatuur() const { return Som({OppNatuurH, OppNatuurR, OppNatuurN, OppNatuurL, OppNatuurA}); }
-float TRekenInvoer::OppGraspr() const { return Som({OppGrasprH, OppGrasprR, OppGrasprN, OppGrasprL, OppGrasprA}); }
-float TRekenInvoer::OppMais() const { return Som({OppMaisH, OppMaisR, OppMaisN, OppMaisL, OppMaisA}); }
-float TRekenInvoer::OppAkker() const { return Som({OppAkkerH, OppAkkerR, OppAkkerN, OppAkkerL, OppAkkerA}); }
 float TRekenInvoer::OppGrasH() const { return Som({OppGrasprH, OppNatuurH}); }
 float TRekenInvoer::OppGrasR() const { return Som({OppGrasprR, OppNatuurR}); }
 float TRekenInvoer::OppGrasN() const { return Som({OppGrasprN, OppNatuurN}); }
@@ -183,9 +184,6 @@ float TRekenInvoer::OppBouwR() const { return Som({OppMaisR, OppAkkerR}); }
 float TRekenInvoer::OppBouwN() const { return Som({OppMaisN, OppAkkerN}); }
 float TRekenInvoer::OppBouwL() const { return Som({OppMaisL, OppAkkerL}); }
 float TRekenInvoer::OppBouwA() const { return Som({OppMaisA, OppAkkerA}); }
-float TRekenInvoer::OppGras() const { return Som({OppNatuur(), OppGraspr()}); }
-float TRekenInvoer::OppBouw() const { return Som({OppMais(), OppAkker()}); }
-float TRekenInvoer::OppBedrijf() const { return Som({OppGras(), OppBouw()}); }
 
 float TRekenInvoer::OppGrasGewas() const {
     return Som({OppGras(), Volggewas.Maisland.Opp.TeeltGras, Volggewas.Akkerland.Opp.TeeltGras});
@@ -246,37 +244,36 @@ float TRekenInvoer::GetPcBodemBedr(std::uint8_t cat) const {
 
 // --- organic and mineral soil ---------------------------------------------------------------
 
-float TRekenInvoer::OppNatuurVeen() const { return OrganNatuur(*this).veen; }
-float TRekenInvoer::OppNatuurZKmoer() const { return OrganNatuur(*this).moer; }
-float TRekenInvoer::OppNatuurOrgan() const { return OrganNatuur(*this).organ; }
-float TRekenInvoer::OppNatuurOrganK() const { return OrganNatuur(*this).kust; }
-float TRekenInvoer::OppNatuurOrganH() const { return OrganNatuur(*this).hoog; }
-float TRekenInvoer::OppNatuurMiner() const { return OrganNatuur(*this).miner; }
-float TRekenInvoer::OppGrasprVeen() const { return OrganGraspr(*this).veen; }
-float TRekenInvoer::OppGrasprZKmoer() const { return OrganGraspr(*this).moer; }
-float TRekenInvoer::OppGrasprOrgan() const { return OrganGraspr(*this).organ; }
-float TRekenInvoer::OppGrasprOrganK() const { return OrganGraspr(*this).kust; }
-float TRekenInvoer::OppGrasprOrganH() const { return OrganGraspr(*this).hoog; }
-float TRekenInvoer::OppGrasprMiner() const { return OrganGraspr(*this).miner; }
-float TRekenInvoer::OppGrasprMinerC() const { return OrganGraspr(*this).minerC; }
-float TRekenInvoer::OppGrasprMinerW() const { return OrganGraspr(*this).minerW; }
-float TRekenInvoer::OppMaisVeen() const { return OrganMais(*this).veen; }
-float TRekenInvoer::OppMaisZKmoer() const { return OrganMais(*this).moer; }
-float TRekenInvoer::OppMaisOrgan() const { return OrganMais(*this).organ; }
-float TRekenInvoer::OppMaisOrganK() const { return OrganMais(*this).kust; }
-float TRekenInvoer::OppMaisOrganH() const { return OrganMais(*this).hoog; }
-float TRekenInvoer::OppMaisMiner() const { return OrganMais(*this).miner; }
-float TRekenInvoer::OppMaisMinerC() const { return OrganMais(*this).minerC; }
-float TRekenInvoer::OppMaisMinerW() const { return OrganMais(*this).minerW; }
-float TRekenInvoer::OppAkkerVeen() const { return OrganAkker(*this).veen; }
-float TRekenInvoer::OppAkkerZKmoer() const { return OrganAkker(*this).moer; }
-float TRekenInvoer::OppAkkerOrgan() const { return OrganAkker(*this).organ; }
-float TRekenInvoer::OppAkkerOrganK() const { return OrganAkker(*this).kust; }
-float TRekenInvoer::OppAkkerOrganH() const { return OrganAkker(*this).hoog; }
-float TRekenInvoer::OppAkkerMiner() const { return OrganAkker(*this).miner; }
-float TRekenInvoer::OppAkkerMinerC() const { return OrganAkker(*this).minerC; }
-float TRekenInvoer::OppAkkerMinerW() const { return OrganAkker(*this).minerW; }
-
+float TRekenInvoer::OppNatuurVeen() const { return Veen(Natuur(*this)); }
+float TRekenInvoer::OppNatuurZKmoer() const { return Moer(Natuur(*this)); }
+float TRekenInvoer::OppNatuurOrgan() const { return Organ(Natuur(*this)); }
+float TRekenInvoer::OppNatuurOrganK() const { return Kust(Natuur(*this)); }
+float TRekenInvoer::OppNatuurOrganH() const { return Hoog(Natuur(*this)); }
+float TRekenInvoer::OppNatuurMiner() const { return Miner(Natuur(*this)); }
+float TRekenInvoer::OppGrasprVeen() const { return Veen(Graspr(*this)); }
+float TRekenInvoer::OppGrasprZKmoer() const { return Moer(Graspr(*this)); }
+float TRekenInvoer::OppGrasprOrgan() const { return Organ(Graspr(*this)); }
+float TRekenInvoer::OppGrasprOrganK() const { return Kust(Graspr(*this)); }
+float TRekenInvoer::OppGrasprOrganH() const { return Hoog(Graspr(*this)); }
+float TRekenInvoer::OppGrasprMiner() const { return Miner(Graspr(*this)); }
+float TRekenInvoer::OppGrasprMinerC() const { return MinerC(Graspr(*this), frWissel_Graspr()); }
+float TRekenInvoer::OppGrasprMinerW() const { return MinerW(Graspr(*this), frWissel_Graspr()); }
+float TRekenInvoer::OppMaisVeen() const { return Veen(Mais(*this)); }
+float TRekenInvoer::OppMaisZKmoer() const { return Moer(Mais(*this)); }
+float TRekenInvoer::OppMaisOrgan() const { return Organ(Mais(*this)); }
+float TRekenInvoer::OppMaisOrganK() const { return Kust(Mais(*this)); }
+float TRekenInvoer::OppMaisOrganH() const { return Hoog(Mais(*this)); }
+float TRekenInvoer::OppMaisMiner() const { return Miner(Mais(*this)); }
+float TRekenInvoer::OppMaisMinerC() const { return MinerC(Mais(*this), frWissel_Mais()); }
+float TRekenInvoer::OppMaisMinerW() const { return MinerW(Mais(*this), frWissel_Mais()); }
+float TRekenInvoer::OppAkkerVeen() const { return Veen(Akker(*this)); }
+float TRekenInvoer::OppAkkerZKmoer() const { return Moer(Akker(*this)); }
+float TRekenInvoer::OppAkkerOrgan() const { return Organ(Akker(*this)); }
+float TRekenInvoer::OppAkkerOrganK() const { return Kust(Akker(*this)); }
+float TRekenInvoer::OppAkkerOrganH() const { return Hoog(Akker(*this)); }
+float TRekenInvoer::OppAkkerMiner() const { return Miner(Akker(*this)); }
+float TRekenInvoer::OppAkkerMinerC() const { return MinerC(Akker(*this), frWissel_Akker()); }
+float TRekenInvoer::OppAkkerMinerW() const { return MinerW(Akker(*this), frWissel_Akker()); }
 float TRekenInvoer::OppGrasVeen() const { return R(static_cast<E>(OppNatuurVeen()) + OppGrasprVeen()); }
 float TRekenInvoer::OppGrasZKmoer() const { return R(static_cast<E>(OppNatuurZKmoer()) + OppGrasprZKmoer()); }
 float TRekenInvoer::OppGrasOrganK() const { return R(static_cast<E>(OppNatuurOrganK()) + OppGrasprOrganK()); }
@@ -301,10 +298,10 @@ float TRekenInvoer::OppBedrijfMiner() const { return R(static_cast<E>(OppBedrijf
 namespace {
 // The organic area of each land use times its coastal or high percentage, not rounded per use.
 float BedrijfOrganDeel(const TRekenInvoer& ri, float RecBodemOrgan::*pc) {
-    const E s = static_cast<E>(OrganNatuur(ri).organ) * (ri.Organ_Natuur.*pc) / 100 +
-                static_cast<E>(OrganGraspr(ri).organ) * (ri.Organ_Graspr.*pc) / 100 +
-                static_cast<E>(OrganMais(ri).organ) * (ri.Organ_Mais.*pc) / 100 +
-                static_cast<E>(OrganAkker(ri).organ) * (ri.Organ_Akker.*pc) / 100;
+    const E s = static_cast<E>(Organ(Natuur(ri))) * (ri.Organ_Natuur.*pc) / 100 +
+                static_cast<E>(Organ(Graspr(ri))) * (ri.Organ_Graspr.*pc) / 100 +
+                static_cast<E>(Organ(Mais(ri))) * (ri.Organ_Mais.*pc) / 100 +
+                static_cast<E>(Organ(Akker(ri))) * (ri.Organ_Akker.*pc) / 100;
     return R(s);
 }
 }  // namespace
@@ -352,10 +349,10 @@ float TRekenInvoer::frVeenHoog_Mais() const { return FrMais(*this, OppMaisVeen()
 float TRekenInvoer::frMoerKust_Mais() const { return FrMais(*this, OppMaisZKmoer(), &RecBodemOrgan::pcKust); }
 float TRekenInvoer::frMoerHoog_Mais() const { return FrMais(*this, OppMaisZKmoer(), &RecBodemOrgan::pcHoog); }
 
-float TRekenInvoer::Organ_haCO2_Natuur() const { return OrganCO2(*this, OrganNatuur(*this)); }
-float TRekenInvoer::Organ_haCO2_Graspr() const { return OrganCO2(*this, OrganGraspr(*this)); }
-float TRekenInvoer::Organ_haCO2_Mais() const { return OrganCO2(*this, OrganMais(*this)); }
-float TRekenInvoer::Organ_haCO2_Akker() const { return OrganCO2(*this, OrganAkker(*this)); }
+float TRekenInvoer::Organ_haCO2_Natuur() const { return OrganCO2(*this, Natuur(*this)); }
+float TRekenInvoer::Organ_haCO2_Graspr() const { return OrganCO2(*this, Graspr(*this)); }
+float TRekenInvoer::Organ_haCO2_Mais() const { return OrganCO2(*this, Mais(*this)); }
+float TRekenInvoer::Organ_haCO2_Akker() const { return OrganCO2(*this, Akker(*this)); }
 
 float TRekenInvoer::NVeenMin_ha() const { return Param_Veen.jnOpg ? Param_Veen.Nveenmin : 234.0f; }
 

@@ -1,7 +1,6 @@
 #include "input/convert.h"
 
-#include <memory>
-#include <span>
+#include <array>
 #include <type_traits>
 
 #include "model/code_tables.h"
@@ -32,18 +31,31 @@ constexpr TVeldRij Met(TVeldRij rij) {
 #define GELIJK(lid) Met<decltype(TRekenInvoer::lid), decltype(TSchermInvoer::lid)>(TOLVANE_VELD(TRekenInvoer, lid))
 #define VAN(S, lid) Met<S, decltype(TSchermInvoer::lid)>(TOLVANE_VELD(TRekenInvoer, lid))
 
-// The screen field of a row's name.
-template <class T>
-const T& Scherm(const TSchermInvoer& si, const TVeldRij& rij) {
-    const TVeldRij* s = SchermInvoerVeld(rij.Naam);
-    if (!s) throw EFout(std::string("VulRekenObject: geen schermveld ") + rij.Naam);
-    return Lid<T>(&si, *s);
+// The screen fields of the rows of a table, looked up by name once.
+template <const auto& Rijen>
+const auto& SchermRijen() {
+    static const auto rijen = [] {
+        std::array<const TVeldRij*, std::size(Rijen)> r{};
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            r[i] = SchermInvoerVeld(Rijen[i].Naam);
+            if (!r[i]) throw EFout(std::string("VulRekenObject: geen schermveld ") + Rijen[i].Naam);
+        }
+        return r;
+    }();
+    return rijen;
 }
 
-// Takes the fields of the rows over from the screen fields of the same names.
-void Overnemen(const TSchermInvoer& si, TRekenInvoer& ri, std::span<const TVeldRij> velden) {
-    for (const TVeldRij& rij : velden)
-        KopieerWaarde(rij, &Scherm<unsigned char>(si, rij), &Lid<unsigned char>(&ri, rij));
+// The screen field of row i of a table.
+template <class T, const auto& Rijen>
+const T& Scherm(const TSchermInvoer& si, std::size_t i) {
+    return Lid<T>(&si, *SchermRijen<Rijen>()[i]);
+}
+
+// Takes the fields of the rows (from row `vanaf` on) over from the screen fields of the same names.
+template <const auto& Rijen>
+void Overnemen(const TSchermInvoer& si, TRekenInvoer& ri, std::size_t vanaf = 0) {
+    for (std::size_t i = vanaf; i < std::size(Rijen); ++i)
+        KopieerWaarde(Rijen[i], &Scherm<unsigned char, Rijen>(si, i), &Lid<unsigned char>(&ri, Rijen[i]));
 }
 
 constexpr TVeldRij kKop[] = {
@@ -117,7 +129,7 @@ constexpr TVeldRij kStalmaatregelen[] = {
 #undef VAN
 
 void Kop(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kKop);
+    Overnemen<kKop>(si, ri);
     ri.jnRekenKringloop = si.IsBestKringloop;
     ri.jnRekenMarvic = si.Release == qf_standaard || si.Release == qf_navigator;
     ri.jnRekenIntern = ri.jnRekenKringloop && si.IsVersieIntern;
@@ -132,7 +144,7 @@ void Kop(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kVeestapel);
+    Overnemen<kVeestapel>(si, ri);
 
     ri.LftKoeAan = 30;
     ri.LftPinkAan = 18;
@@ -156,19 +168,19 @@ void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
     ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr, ri.ObjNorm->MeldLijst());  // the store is set first
 }
 
-void Melk(TSchermInvoer& si, TRekenInvoer& ri) {
+void Melk(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (ri.TypeZUZ != "MK") return;
     ri.Melk_LevFabriek = si.Melk_LevFabriek;
     ri.Melk_ZelfZuivel = si.Melk_ZelfZuivel;
+    ri.Melk_Voeren = si.Melk_Voeren;
+    ri.Melk_Overig = si.Melk_Overig;
     // Milk fed or used otherwise has the contents of the milk delivered.
-    for (RecMelk* m : {&si.Melk_Voeren, &si.Melk_Overig}) {
+    for (RecMelk* m : {&ri.Melk_Voeren, &ri.Melk_Overig}) {
         m->PcVet = ri.PcVet();
         m->PcEiwit = ri.PcEiwit();
         m->GhFosfor = ri.GhFosfor();
         m->GhUreum = ri.GhUreum();
     }
-    ri.Melk_Voeren = si.Melk_Voeren;
-    ri.Melk_Overig = si.Melk_Overig;
 }
 
 void Stallen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
@@ -179,13 +191,13 @@ void Stallen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         if (ri.TypeZUZ == "JV") stal.StalCod = "HA2_100";
         stal.StalNaam = normen.StalCodeToStalNaam(stal.StalCod.empty() ? std::string("HA1_100") : stal.StalCod);
     }
-    Overnemen(si, ri, kDrijfmestEnOppervlakten);
+    Overnemen<kDrijfmestEnOppervlakten>(si, ri);
 }
 
 void Beweiding(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (!(ri.OppGras() > 0 || si.Aanvoer_Vg.Hoev > kGrasAankoopDrempel)) return;
     const bool alleenJongvee = si.IsVersieZuzJv || (ri.TypeZUZ == "JV" && !ri.jnRekenKringloop);
-    Overnemen(si, ri, std::span(kSystemen).subspan(alleenJongvee ? std::size(kSystemen) - 4 : 0));
+    Overnemen<kSystemen>(si, ri, alleenJongvee ? std::size(kSystemen) - 4 : 0);
     if (ri.WeidPi_O.Dgn > 0) ri.WeidPi_O.Uur = 24;
     if (ri.WeidKa_O.Dgn > 0) ri.WeidKa_O.Uur = 24;
     ri.WeidOvg_Vgn = si.WeidOvg_Vgn;
@@ -196,13 +208,15 @@ void Beweiding(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Mestbewerking(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kMestbewerking);
+    Overnemen<kMestbewerking>(si, ri);
     if (ri.jnMestStrippen) ri.MestStrippen = si.MestStrippen;
-    for (const TVeldRij& m : kMestStromen)
-        if (Scherm<RecMestA>(si, m).Ton > 0) Lid<RecMestA>(&ri, m) = Scherm<RecMestA>(si, m);
-    for (const TVeldRij& m : kMestVoorraden) {
-        const RecMestVrd& v = Scherm<RecMestVrd>(si, m);
-        RecMestA& a = Lid<RecMestA>(&ri, m);
+    for (std::size_t i = 0; i < std::size(kMestStromen); ++i) {
+        const RecMestA& stroom = Scherm<RecMestA, kMestStromen>(si, i);
+        if (stroom.Ton > 0) Lid<RecMestA>(&ri, kMestStromen[i]) = stroom;
+    }
+    for (std::size_t i = 0; i < std::size(kMestVoorraden); ++i) {
+        const RecMestVrd& v = Scherm<RecMestVrd, kMestVoorraden>(si, i);
+        RecMestA& a = Lid<RecMestA>(&ri, kMestVoorraden[i]);
         a.Ton = v.ton;
         a.kgN = v.ton * v.ghN;
         a.kgP2O5 = v.ton * v.ghP2O5;
@@ -210,7 +224,7 @@ void Mestbewerking(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Melkstallen(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kMelkstallenEnOpslag);
+    Overnemen<kMelkstallenEnOpslag>(si, ri);
     if (ri.TypeZUZ == "JV") {
         ri.Melkstallen[1].PcAandeel = 100;
         ri.Melkstallen[1].EnergieBronNr = 1;
@@ -223,7 +237,7 @@ void Melkstallen(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Energie(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kEnergie);
+    Overnemen<kEnergie>(si, ri);
     if (Verwerkingsmodus() != modus_bibliotheek) return;
     // Callers of the libraries deliver no energy flags of their own: a parlour's energy source
     // marks its carrier as present, and the electricity figures are kept within bounds.
@@ -248,7 +262,7 @@ void Energie(const TSchermInvoer& si, TRekenInvoer& ri) {
 }
 
 void Parameters(const TSchermInvoer& si, TRekenInvoer& ri) {
-    Overnemen(si, ri, kStalmaatregelen);
+    Overnemen<kStalmaatregelen>(si, ri);
     if (si.Param_Gras.jnOpg) ri.Param_Gras = si.Param_Gras;
     if (si.Param_OpnVg.jnOpg) ri.Param_OpnVg = si.Param_OpnVg;
     if (si.Param_Gewicht.jnOpg) ri.Param_Gewicht = si.Param_Gewicht;
@@ -258,7 +272,7 @@ void Parameters(const TSchermInvoer& si, TRekenInvoer& ri) {
     if (si.Param_MethOxi.jnOxidatie) ri.Param_MethOxi = si.Param_MethOxi;
 }
 
-void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
+void Vullen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     ri.NulStellingRekenInvoer();                                    // 1
     ri.ObjNorm = &normen;
     Kop(si, ri);                                                   // 2
@@ -273,16 +287,16 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         VulGraslandEnVruchtwisseling(si, ri);
         VulBodemOrganMiner(si, ri, normen);
     }
-    VulVoergegevens(si, ri, normen);                                // 14
+    VulVoergegevensAlleenLezen(si, ri, normen);                     // 14
     ri.OvGraas = si.OvGraas;                                        // 15
     ri.Intensief = si.Intensief;                                    // 16
     VulIntensief(ri, normen);
     VulVolggewassen(si, ri);                                        // 17
     Mestbewerking(si, ri);                                          // 18-20
     VulMestToedieningHa(si, ri);                                    // 21
-    Overnemen(si, ri, kToedieningAkkerEnMethoden);                 // 22-23
+    Overnemen<kToedieningAkkerEnMethoden>(si, ri);                 // 22-23
     if (ri.jnRekenKringloop || ri.jnRekenMarvic) ri.Km.Init(si);   // 24
-    Overnemen(si, ri, kGebruiksruimteEnVerkoop);                    // 25-26
+    Overnemen<kGebruiksruimteEnVerkoop>(si, ri);                    // 25-26
     VulStrooisel(si, ri, normen);                                   // 27
     Melkstallen(si, ri);                                            // 28-29
     Energie(si, ri);                                                // 30
@@ -294,12 +308,8 @@ void Vullen(TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
 }  // namespace
 
 void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
-    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] {
-        // The feed steps write computed contents into the batches: work on a private copy, on
-        // the heap since the record is large.
-        auto si = std::make_unique<TSchermInvoer>(schermInvoer);
-        Vullen(*si, rekenInvoer, normen);
-    });
+    // The screen input stays as typed: the feed step works on copies of the batches it completes.
+    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] { Vullen(schermInvoer, rekenInvoer, normen); });
 }
 
 void VulIntensief(TRekenInvoer& ri, const TNormen& normen) {

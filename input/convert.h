@@ -1,7 +1,7 @@
 #pragma once
 // The conversion of a plan's screen input into its calculation input: one fixed sequence of
-// steps over the whole record, on a private copy of the screen input (the feed steps write
-// computed contents into the batches of that copy; the caller's record keeps what was typed).
+// steps over the whole record. The caller's record keeps what was typed: the feed step writes
+// the computed contents of a batch into a copy of that batch only.
 
 #include "input/calc_input.h"
 #include "model/screen_input.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "input/calc_input.h"
 #include "model/encoding.h"
@@ -216,6 +217,101 @@ TWaarden LeesWaarden(const RecVoorraadPartij& p) {
     return w;
 }
 
+// A batch as the totals read it, with its quantity and sale read once.
+struct TPartijMet {
+    const RecVoorraadPartij& p;
+    E hoev, verk;
+    const TWaarden* w;  // the numbers of a batch with a quantity or a sale above 0, else nullptr
+};
+
+// The batches of the fifteen lists as the totals read them: the screen input's own batches, or
+// in their place the copies that got their computed contents. Lees() reads the numbers of every
+// batch once the places are final; the lists are read after it.
+class TPartijen {
+public:
+    class Lijst {
+    public:
+        struct Iter {
+            const TPartijen* t;
+            std::size_t i;
+            TPartijMet operator*() const { return t->Met(i); }
+            Iter& operator++() {
+                ++i;
+                return *this;
+            }
+            bool operator!=(const Iter& o) const { return i != o.i; }
+        };
+        Iter begin() const { return {t_, begin_}; }
+        Iter end() const { return {t_, end_}; }
+
+    private:
+        friend class TPartijen;
+        const TPartijen* t_ = nullptr;
+        std::size_t begin_ = 0, end_ = 0;
+    };
+
+    // Every batch as it stands in `invoer`.
+    explicit TPartijen(const TSchermInvoer& invoer) {
+        std::size_t n = 0;
+        for (int fase = kBegin; fase <= kEind; ++fase)
+            for (std::size_t g = 0; g < std::size(kGroepen); ++g) {
+                Lijst& l = lijsten_[fase][g];
+                l.t_ = this;
+                l.begin_ = n;
+                for (const RecVoorraadPartij& p : PartijenVan(invoer, fase, kGroepen[g])) partijen_[n++] = &p;
+                l.end_ = n;
+            }
+    }
+    TPartijen(const TPartijen&) = delete;
+    TPartijen& operator=(const TPartijen&) = delete;
+
+    // Calls f(fase, groep, place) for every batch, before Lees(); the place may be pointed at a
+    // batch that outlives this object.
+    template <class F>
+    void VoorElke(F&& f) {
+        std::size_t i = 0;  // the lists lie one after the other in this order
+        for (int fase = kBegin; fase <= kEind; ++fase)
+            for (std::size_t g = 0; g < std::size(kGroepen); ++g)
+                for (; i != lijsten_[fase][g].end_; ++i) f(fase, kGroepen[g], partijen_[i]);
+    }
+
+    void Lees() {
+        std::size_t actief = 0;
+        for (std::size_t i = 0; i < kAantal; ++i) {
+            hoev_[i] = Getal(partijen_[i]->Hoev);
+            verk_[i] = Getal(partijen_[i]->Verk);
+            if (hoev_[i] > 0 || verk_[i] > 0) ++actief;
+        }
+        waarden_.reserve(actief);
+        for (std::size_t i = 0; i < kAantal; ++i) {
+            waarde_[i] = -1;
+            if (!(hoev_[i] > 0 || verk_[i] > 0)) continue;
+            waarde_[i] = static_cast<std::int16_t>(waarden_.size());
+            waarden_.push_back(LeesWaarden(*partijen_[i]));
+        }
+    }
+
+    Lijst Van(int fase, TvoerCat groep) const {
+        for (std::size_t g = 0; g < std::size(kGroepen); ++g)
+            if (kGroepen[g] == groep) return lijsten_[fase][g];
+        GooiOnbekende("VulVoergegevens", "voersoort", NaamVan(groep));
+    }
+
+private:
+    TPartijMet Met(std::size_t i) const {
+        return {*partijen_[i], hoev_[i], verk_[i], waarde_[i] < 0 ? nullptr : &waarden_[static_cast<std::size_t>(waarde_[i])]};
+    }
+
+    static constexpr std::size_t kAantal = 3 * (ArrVoorraadGk::Aantal + ArrVoorraadSm::Aantal + ArrVoorraadNt::Aantal +
+                                               ArrVoorraadKv::Aantal + ArrVoorraadMp::Aantal);
+    const RecVoorraadPartij* partijen_[kAantal]{};
+    E hoev_[kAantal]{}, verk_[kAantal]{};
+    std::int16_t waarde_[kAantal]{};
+    std::vector<TWaarden> waarden_;
+    Lijst lijsten_[3][std::size(kGroepen)];
+};
+
+
 // Kg dry matter and kg product of a quantity (kg product for concentrates and milk products,
 // kg dry matter otherwise), the derived one in whole kg.
 struct TDroogProduct {
@@ -411,7 +507,7 @@ E Aandeel(TvoerCat groep, const RecVoorraadPartij& p, const TVoer& voer) {
     }
 }
 
-void VulVoervoorraad(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen,
+void VulVoervoorraad(const TPartijen& partijen, TRekenInvoer& reken, const TNormen& normen,
                      const TVoorraadStap& stap, const TConserveringsRest& rest, TAkkerSommen& akker) {
     const TvoerCat bron = BronGroep(stap.groep);
     const bool basisGkp = stap.fase == kAanleg && stap.groep == voer_gk;
@@ -421,12 +517,13 @@ void VulVoervoorraad(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNo
     TAankoopSom aankoop;
     TBasisSom basis;
 
-    for (const RecVoorraadPartij& p : PartijenVan(invoer, stap.fase, bron)) {
-        const E hoev = Getal(p.Hoev), verk = Getal(p.Verk);
+    for (const TPartijMet m : partijen.Van(stap.fase, bron)) {
+        const RecVoorraadPartij& p = m.p;
+        const E hoev = m.hoev, verk = m.verk;
         if (!(hoev > 0) && !(verk > 0)) continue;
         const TVoer* voer = VoerVan(normen, bron, p.SoortNr);
         if (!voer) throw EFout("Onbekende voercode voor: " + p.Omschr);
-        const TWaarden w = LeesWaarden(p);
+        const TWaarden& w = *m.w;
         const E a = Aandeel(stap.groep, p, *voer);
         const bool inAankoop = p.Aankoop || bron == voer_mp;
 
@@ -543,16 +640,19 @@ void TelRapportPartij(std::size_t index, int fase, const RecVoorraadPartij& p, E
 }
 
 template <typename L>
-void VulRapportPartijen(const TSchermInvoer& invoer, const TNormen& normen, TvoerCat groep, TRapportDeel deel,
-                        L& rapport) {
-    const RecVoorraadPartijRap leeg;
-    for (RecVoorraadPartijRap& r : rapport) r = leeg;
+void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerCat groep, TRapportDeel deel,
+                        bool leegMaken, L& rapport) {
+    if (leegMaken) {
+        const RecVoorraadPartijRap leeg;
+        for (RecVoorraadPartijRap& r : rapport) r = leeg;
+    }
     const std::span<RecVoorraadPartijRap> lijst(rapport.data(), rapport.size());
     std::size_t gevuld = 0;
     for (int fase = kBegin; fase <= kEind; ++fase)
-        for (const RecVoorraadPartij& p : PartijenVan(invoer, fase, groep)) {
+        for (const TPartijMet m : partijen.Van(fase, groep)) {
+            const RecVoorraadPartij& p = m.p;
             // Quantities that come to whole kg: a batch of less than half a kg is not reported.
-            const E hoev = Heel(Getal(p.Hoev)), verk = Heel(Getal(p.Verk));
+            const E hoev = Heel(m.hoev), verk = Heel(m.verk);
             if (p.Omschr.empty() || !(hoev >= 1 || verk >= 1)) continue;
             if (deel != TRapportDeel::alles) {
                 const TVoer* voer = VoerVan(normen, voer_nt, p.SoortNr);
@@ -574,11 +674,12 @@ void VulRapportPartijen(const TSchermInvoer& invoer, const TNormen& normen, Tvoe
 // NDF, starch, additives and shares
 
 // NDF (and for maize starch) of a stock total, over the batches of the standard feed only.
-void BerekenNdfZet(std::span<const RecVoorraadPartij> partijen, std::int32_t voerNr, bool metZet,
+void BerekenNdfZet(const TPartijen::Lijst& partijen, std::int32_t voerNr, bool metZet,
                    RecVoorraadTotaal& totaal) {
     E ndf = 0, ndfHoev = 0, zet = 0, zetHoev = 0;
-    for (const RecVoorraadPartij& p : partijen) {
-        const E hoev = Getal(p.Hoev);
+    for (const TPartijMet m : partijen) {
+        const RecVoorraadPartij& p = m.p;
+        const E hoev = m.hoev;
         if (!(hoev > 0) || p.SoortNr <= 0 || p.SoortNr != voerNr) continue;
         if (const E n = Getal(p.NDF); n > 0) {
             ndf += n * hoev;
@@ -594,13 +695,14 @@ void BerekenNdfZet(std::span<const RecVoorraadPartij> partijen, std::int32_t voe
 }
 
 // Feed additives in compound feed and premix, used over the year in kg.
-void BerekenToevoegmiddelen(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
+void BerekenToevoegmiddelen(const TPartijen& partijen, TRekenInvoer& reken, const TNormen& normen) {
     const auto& vn = normen.Normen_Voer().Nummers;
     E sil = 0, bov = 0;
     for (int fase = kBegin; fase <= kEind; ++fase)
-        for (const RecVoorraadPartij& p : PartijenVan(invoer, fase, voer_kv)) {
+        for (const TPartijMet m : partijen.Van(fase, voer_kv)) {
+            const RecVoorraadPartij& p = m.p;
             if (p.Omschr.empty() || (p.SoortNr != vn.VoerNr_Mengvoer && p.SoortNr != vn.VoerNr_Premix)) continue;
-            const E gebruikt = fase == kEind ? -Getal(p.Hoev) : Getal(p.Hoev) - Getal(p.Verk);
+            const E gebruikt = fase == kEind ? -m.hoev : m.hoev - m.verk;
             sil += gebruikt * Getal(p.SIL) / 1000;
             bov += gebruikt * Getal(p.BOV) / 1000;
         }
@@ -611,14 +713,16 @@ void BerekenToevoegmiddelen(const TSchermInvoer& invoer, TRekenInvoer& reken, co
 float Deel(E teller, E noemer) { return static_cast<float>(VeiligDelen(teller, noemer)); }
 
 // Grass silage laid in: dried grass, hay and purchased nature grass.
-void BerekenAandelenGk(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
+void BerekenAandelenGk(const TSchermInvoer& invoer, const TPartijen& partijen, TRekenInvoer& reken,
+                       const TNormen& normen) {
     static constexpr std::string_view kGedroogd[] = {"GK_40800", "GK_40805", "GK_59800", "GK_59900"};
     E A = 0, B = 0, kgDS = 0, kgP = 0, T = 0, H = 0, D = 0;
     Arr<E, 1, 4> Dn{};
-    for (const RecVoorraadPartij& p : invoer.VrdAanlegGk) {
+    for (const TPartijMet m : partijen.Van(kAanleg, voer_gk)) {
+        const RecVoorraadPartij& p = m.p;
         const TVoer* voer = p.SoortNr > 0 ? VoerVan(normen, voer_gk, p.SoortNr) : nullptr;
         if (!voer) continue;
-        const E hoev = Getal(p.Hoev);
+        const E hoev = m.hoev;
         if (p.Aankoop) {
             A += hoev * Getal(p.N) / 1000;
             if (voer->IsGrassa()) {
@@ -628,7 +732,7 @@ void BerekenAandelenGk(const TSchermInvoer& invoer, TRekenInvoer& reken, const T
             }
             continue;
         }
-        const E net = hoev - Getal(p.Verk);
+        const E net = hoev - m.verk;
         T += net;
         if (voer->IsHooi()) H += net;
         if (voer->IsGedroogd()) {
@@ -659,12 +763,13 @@ void BerekenAandelenGk(const TSchermInvoer& invoer, TRekenInvoer& reken, const T
 }
 
 // Share of the own supply (net of sales) that was dried off the farm.
-float AandeelGedroogd(std::span<const RecVoorraadPartij> partijen, const TNormen& normen, TvoerCat groep) {
+float AandeelGedroogd(const TPartijen::Lijst& partijen, const TNormen& normen, TvoerCat groep) {
     E gedroogd = 0, alles = 0;
-    for (const RecVoorraadPartij& p : partijen) {
+    for (const TPartijMet m : partijen) {
+        const RecVoorraadPartij& p = m.p;
         const TVoer* voer = p.SoortNr > 0 && !p.Aankoop ? VoerVan(normen, groep, p.SoortNr) : nullptr;
         if (!voer) continue;
-        const E net = Getal(p.Hoev) - Getal(p.Verk);
+        const E net = m.hoev - m.verk;
         alles += net;
         if (voer->IsGedroogd()) gedroogd += net;
     }
@@ -673,12 +778,13 @@ float AandeelGedroogd(std::span<const RecVoorraadPartij> partijen, const TNormen
 
 // Share of single concentrates (neither compound feed nor processed off the farm); the end
 // stock counts without sales.
-float AandeelEnkelvoudig(std::span<const RecVoorraadPartij> partijen, const TNormen& normen, bool netto) {
+float AandeelEnkelvoudig(const TPartijen::Lijst& partijen, const TNormen& normen, bool netto) {
     E enkel = 0, alles = 0;
-    for (const RecVoorraadPartij& p : partijen) {
+    for (const TPartijMet m : partijen) {
+        const RecVoorraadPartij& p = m.p;
         const TVoer* voer = p.SoortNr > 0 ? VoerVan(normen, voer_kv, p.SoortNr) : nullptr;
         if (!voer) continue;
-        const E q = Getal(p.Hoev) - (netto ? Getal(p.Verk) : 0);
+        const E q = m.hoev - (netto ? m.verk : 0);
         alles += q;
         if (!voer->IsMengvoer() && !voer->IsExternal()) enkel += q;
     }
@@ -687,7 +793,7 @@ float AandeelEnkelvoudig(std::span<const RecVoorraadPartij> partijen, const TNor
 
 // Per group the purchased supply of other kinds of feed (by the markers in the feed code) and
 // the supply of the group's "other" feed.
-void BerekenOverigeSoorten(const TSchermInvoer& invoer, TRekenInvoer& reken) {
+void BerekenOverigeSoorten(const TPartijen& partijen, TRekenInvoer& reken) {
     static constexpr std::string_view kMarkers[] = {"_overig", "_coprod", "_graan", "_zaad",
                                                     "_peulvr", "_schroot", "_stro",  "_groen"};
     struct TDoel {
@@ -702,8 +808,9 @@ void BerekenOverigeSoorten(const TSchermInvoer& invoer, TRekenInvoer& reken) {
     };
     for (const TDoel& d : kDoelen) {
         E alles = 0, overig = 0, gekocht = 0, gemarkeerd = 0;
-        for (const RecVoorraadPartij& p : PartijenVan(invoer, kAanleg, d.groep)) {
-            const E hoev = Getal(p.Hoev);
+        for (const TPartijMet m : partijen.Van(kAanleg, d.groep)) {
+            const RecVoorraadPartij& p = m.p;
+            const E hoev = m.hoev;
             if (!(hoev > 0)) continue;
             alles += hoev;
             const std::string_view code = p.Voercod;
@@ -722,7 +829,7 @@ void BerekenOverigeSoorten(const TSchermInvoer& invoer, TRekenInvoer& reken) {
 }
 
 // Own concentrates laid in that were processed off the farm, per kind of processing.
-void BerekenExternBewerkt(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
+void BerekenExternBewerkt(const TPartijen& partijen, TRekenInvoer& reken, const TNormen& normen) {
     struct TBewerking {
         bool TVoer::*vlag;
         float TRekenInvoer::*hoev;
@@ -735,10 +842,11 @@ void BerekenExternBewerkt(const TSchermInvoer& invoer, TRekenInvoer& reken, cons
     };
     E bewerkt = 0;
     Arr<E, 1, 7> perSoort{};
-    for (const RecVoorraadPartij& p : invoer.VrdAanlegKv) {
+    for (const TPartijMet m : partijen.Van(kAanleg, voer_kv)) {
+        const RecVoorraadPartij& p = m.p;
         const TVoer* voer = p.SoortNr > 0 && !p.Aankoop ? VoerVan(normen, voer_kv, p.SoortNr) : nullptr;
         if (!voer) continue;
-        const E net = Getal(p.Hoev) - Getal(p.Verk);
+        const E net = m.hoev - m.verk;
         if (!(net > 0)) continue;
         bool ergens = false;
         for (int i = 1; i <= 7; ++i)
@@ -754,47 +862,85 @@ void BerekenExternBewerkt(const TSchermInvoer& invoer, TRekenInvoer& reken, cons
 
 }  // namespace
 
+namespace {
+
+// Whether the contents step writes into the batch: one with a description and a feed of its group.
+bool KrijgtWaarden(const TNormen& normen, TvoerCat groep, const RecVoorraadPartij& p) {
+    return !p.Omschr.empty() && VoerVan(normen, groep, p.SoortNr) != nullptr;
+}
+
+TVeenAandelen VeenAandelen(const TRekenInvoer& reken) {
+    return {reken.frVeenKust_Gras(), reken.frVeenHoog_Gras(), reken.frMoerKust_Gras(), reken.frMoerHoog_Gras()};
+}
+
+// Totals per group and phase, with the own arable feed of the supply, report lists and shares,
+// from the batches with their contents.
+void VulTotalen(const TSchermInvoer& invoer, const TPartijen& partijen, TRekenInvoer& reken, const TNormen& normen,
+                bool rapportLeegMaken) {
+    const TConserveringsRest rest{RestFr_ConsDS(kAkkerGewas), RestFr_ConsN(kAkkerGewas), RestFr_ConsP(kAkkerGewas),
+                                  RestFr_ConsVEM(kAkkerGewas)};
+    TAkkerSommen akker{};
+    for (const TVoorraadStap& stap : kVoorraadStappen) VulVoervoorraad(partijen, reken, normen, stap, rest, akker);
+    ZetAkkervoer(reken, akker);
+
+    VulRapportPartijen(partijen, normen, voer_gk, TRapportDeel::alles, rapportLeegMaken, reken.VrdGk);
+    VulRapportPartijen(partijen, normen, voer_sm, TRapportDeel::alles, rapportLeegMaken, reken.VrdSm);
+    VulRapportPartijen(partijen, normen, voer_nt, TRapportDeel::ruwvoer, rapportLeegMaken, reken.VrdRv);
+    VulRapportPartijen(partijen, normen, voer_nt, TRapportDeel::bijproduct, rapportLeegMaken, reken.VrdBp);
+    VulRapportPartijen(partijen, normen, voer_kv, TRapportDeel::alles, rapportLeegMaken, reken.VrdKv);
+    VulRapportPartijen(partijen, normen, voer_mp, TRapportDeel::alles, rapportLeegMaken, reken.VrdMp);
+
+    const auto& vn = normen.Normen_Voer().Nummers;
+    BerekenNdfZet(partijen.Van(kBegin, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
+    BerekenNdfZet(partijen.Van(kAanleg, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
+    BerekenNdfZet(partijen.Van(kEind, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadEindGk);
+    BerekenNdfZet(partijen.Van(kBegin, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
+    BerekenNdfZet(partijen.Van(kAanleg, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
+    BerekenNdfZet(partijen.Van(kEind, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadEindSm);
+
+    BerekenToevoegmiddelen(partijen, reken, normen);
+    BerekenAandelenGk(invoer, partijen, reken, normen);
+    reken.AandeelEigen_AdSm = AandeelGedroogd(partijen.Van(kAanleg, voer_sm), normen, voer_sm);
+    reken.AandeelEigen_AdNt = AandeelGedroogd(partijen.Van(kAanleg, voer_nt), normen, voer_nt);
+    reken.AandeelBpBeginKv = AandeelEnkelvoudig(partijen.Van(kBegin, voer_kv), normen, true);
+    reken.AandeelBpAanlegKv = AandeelEnkelvoudig(partijen.Van(kAanleg, voer_kv), normen, true);
+    reken.AandeelBpEindKv = AandeelEnkelvoudig(partijen.Van(kEind, voer_kv), normen, false);
+    BerekenOverigeSoorten(partijen, reken);
+    BerekenExternBewerkt(partijen, reken, normen);
+}
+
+}  // namespace
+
 void VulVoergegevens(TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
     // Contents of every batch with a description, phase by phase.
-    const TVeenAandelen veen{reken.frVeenKust_Gras(), reken.frVeenHoog_Gras(), reken.frMoerKust_Gras(),
-                             reken.frMoerHoog_Gras()};
+    const TVeenAandelen veen = VeenAandelen(reken);
     for (int fase = kBegin; fase <= kEind; ++fase)
         for (TvoerCat groep : kGroepen)
             for (RecVoorraadPartij& p : PartijenVan(invoer, fase, groep))
                 BerekenVoerwaardenPartij(normen, groep, fase, veen, p);
+    TPartijen partijen(invoer);
+    partijen.Lees();
+    VulTotalen(invoer, partijen, reken, normen, true);
+}
 
-    // Totals per group and phase, with the own arable feed of the supply.
-    const TSchermInvoer& klaar = invoer;  // read-only from here on
-    const TConserveringsRest rest{RestFr_ConsDS(kAkkerGewas), RestFr_ConsN(kAkkerGewas), RestFr_ConsP(kAkkerGewas),
-                                  RestFr_ConsVEM(kAkkerGewas)};
-    TAkkerSommen akker{};
-    for (const TVoorraadStap& stap : kVoorraadStappen) VulVoervoorraad(klaar, reken, normen, stap, rest, akker);
-    ZetAkkervoer(reken, akker);
-
-    VulRapportPartijen(klaar, normen, voer_gk, TRapportDeel::alles, reken.VrdGk);
-    VulRapportPartijen(klaar, normen, voer_sm, TRapportDeel::alles, reken.VrdSm);
-    VulRapportPartijen(klaar, normen, voer_nt, TRapportDeel::ruwvoer, reken.VrdRv);
-    VulRapportPartijen(klaar, normen, voer_nt, TRapportDeel::bijproduct, reken.VrdBp);
-    VulRapportPartijen(klaar, normen, voer_kv, TRapportDeel::alles, reken.VrdKv);
-    VulRapportPartijen(klaar, normen, voer_mp, TRapportDeel::alles, reken.VrdMp);
-
-    const auto& vn = normen.Normen_Voer().Nummers;
-    BerekenNdfZet(klaar.VrdBeginGk, vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
-    BerekenNdfZet(klaar.VrdAanlegGk, vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
-    BerekenNdfZet(klaar.VrdEindGk, vn.VoerNr_Gk, false, reken.VoorraadEindGk);
-    BerekenNdfZet(klaar.VrdBeginSm, vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
-    BerekenNdfZet(klaar.VrdAanlegSm, vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
-    BerekenNdfZet(klaar.VrdEindSm, vn.VoerNr_Sm, true, reken.VoorraadEindSm);
-
-    BerekenToevoegmiddelen(klaar, reken, normen);
-    BerekenAandelenGk(klaar, reken, normen);
-    reken.AandeelEigen_AdSm = AandeelGedroogd(klaar.VrdAanlegSm, normen, voer_sm);
-    reken.AandeelEigen_AdNt = AandeelGedroogd(klaar.VrdAanlegNt, normen, voer_nt);
-    reken.AandeelBpBeginKv = AandeelEnkelvoudig(klaar.VrdBeginKv, normen, true);
-    reken.AandeelBpAanlegKv = AandeelEnkelvoudig(klaar.VrdAanlegKv, normen, true);
-    reken.AandeelBpEindKv = AandeelEnkelvoudig(klaar.VrdEindKv, normen, false);
-    BerekenOverigeSoorten(klaar, reken);
-    BerekenExternBewerkt(klaar, reken, normen);
+void VulVoergegevensAlleenLezen(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen) {
+    // Only the batches that get contents are copied, in the same order as above.
+    TPartijen partijen(invoer);
+    std::size_t aantal = 0;
+    partijen.VoorElke([&](int, TvoerCat groep, const RecVoorraadPartij*& p) {
+        if (KrijgtWaarden(normen, groep, *p)) ++aantal;
+    });
+    std::vector<RecVoorraadPartij> kopieen;
+    kopieen.reserve(aantal);  // the places point into it
+    const TVeenAandelen veen = VeenAandelen(reken);
+    partijen.VoorElke([&](int fase, TvoerCat groep, const RecVoorraadPartij*& p) {
+        if (!KrijgtWaarden(normen, groep, *p)) return;
+        RecVoorraadPartij& kopie = kopieen.emplace_back(*p);
+        BerekenVoerwaardenPartij(normen, groep, fase, veen, kopie);
+        p = &kopie;
+    });
+    partijen.Lees();
+    VulTotalen(invoer, partijen, reken, normen, false);  // the lists are empty still
 }
 
 }  // namespace tolvane

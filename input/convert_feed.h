@@ -27,4 +27,10 @@ struct TSchermInvoer;
 // description and no valid feed number gets no contents; without a quantity it counts nowhere.
 void VulVoergegevens(TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen);
 
+// The same, leaving `invoer` as it is: the batches that get computed contents are worked on as
+// copies of their own, so the conversion needs no copy of the whole screen input. The report
+// lists of `reken` must be empty, as NulStellingRekenInvoer leaves them: they are filled, not
+// first emptied.
+void VulVoergegevensAlleenLezen(const TSchermInvoer& invoer, TRekenInvoer& reken, const TNormen& normen);
+
 }  // namespace tolvane

@@ -245,7 +245,7 @@ public:
 
     // Out of line: the object has thousands of members, so its copy, destruction and
     // comparison are compiled once.
-    TRekenUitvoer();
+    TRekenUitvoer() noexcept;
     TRekenUitvoer(const TRekenUitvoer&);
     TRekenUitvoer& operator=(const TRekenUitvoer&);
     ~TRekenUitvoer();

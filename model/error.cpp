@@ -17,10 +17,9 @@ void GooiOnbekende(std::string_view plaats, std::string_view soort, std::string_
     throw EFout(OnbekendeTekst(plaats, soort, waarde));
 }
 
-void ControleerIndex(std::string_view plaats, std::string_view soort, long long index, long long lo, long long hi) {
-    if (index < lo || index > hi)
-        throw EFout(std::string(plaats) + ": " + std::string(soort) + " " + std::to_string(index) +
-                    " buiten bereik " + std::to_string(lo) + ".." + std::to_string(hi));
+void GooiBuitenBereik(std::string_view plaats, std::string_view soort, long long index, long long lo, long long hi) {
+    throw EFout(std::string(plaats) + ": " + std::string(soort) + " " + std::to_string(index) + " buiten bereik " +
+                std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 void GooiIndexFout(long long index, long long lo, long long hi) {

@@ -39,7 +39,14 @@ void Bewaakt(std::string_view kop, F&& werk) {
     }
 }
 
-// Raises when an index that came from input lies outside lo..hi.
-void ControleerIndex(std::string_view plaats, std::string_view soort, long long index, long long lo, long long hi);
+[[noreturn]] void GooiBuitenBereik(std::string_view plaats, std::string_view soort, long long index, long long lo,
+                                   long long hi);
+
+// Raises when an index that came from input lies outside lo..hi; inline, since the modules
+// check every index they take from input.
+inline void ControleerIndex(std::string_view plaats, std::string_view soort, long long index, long long lo,
+                            long long hi) {
+    if (index < lo || index > hi) GooiBuitenBereik(plaats, soort, index, lo, hi);
+}
 
 }  // namespace tolvane

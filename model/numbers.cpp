@@ -1,5 +1,6 @@
 #include "model/numbers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cfloat>
 #include <charconv>
@@ -194,6 +195,7 @@ std::string WisselDecimaalteken(std::string_view tekst) {
 
 // Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
+    if (tekst.empty()) return 0.0f;  // most batch fields are left empty
     const char huidig = Decimaalteken();
     extended v = 0;
     const bool gelezen = LeesGetalMet(tekst, huidig, AnderDecimaalteken(huidig), v);
@@ -251,25 +253,16 @@ std::int32_t GeheelGetalUitTekst(std::string_view t) {
 // ---------------------------------------------------------------------------------
 // Rounding
 
-std::int64_t Round(extended waarde) {
+namespace detail {
+std::int64_t RoundBuitenBereik(extended waarde) {
     if (std::isnan(waarde)) return 0;
-    // Nearly every figure passes here; llrint rounds in one instruction where nearbyint saves and
-    // restores the floating-point environment. Both round to nearest, ties to even.
     if (std::fabs(waarde) < 4.0e18L) return std::llrint(waarde);
     extended r = std::nearbyint(waarde);
     if (r >= 9223372036854775807.0L) return INT64_MAX;
     if (r <= -9223372036854775808.0L) return INT64_MIN;
     return static_cast<std::int64_t>(r);
 }
-
-single RondAf(extended waarde, int decimalen) {
-    extended schaal = 1;
-    for (int i = 0; i < decimalen; ++i) schaal *= 10;
-    extended geschaald = waarde * schaal;
-    // Beyond 2^63 a single has no fraction left to round.
-    if (!std::isfinite(geschaald) || std::fabs(geschaald) >= 9.2e18L) return static_cast<single>(waarde);
-    return static_cast<single>(static_cast<extended>(Round(geschaald)) / schaal);
-}
+}  // namespace detail
 
 single AfgerondGetal0(std::string_view t) { return RondAf(GetalUitTekst(t), 0); }
 single AfgerondGetal1(std::string_view t) { return RondAf(GetalUitTekst(t), 1); }
@@ -623,17 +616,6 @@ std::string GemiddeldeTekst(std::string_view patroon, std::string_view t1, std::
 // ---------------------------------------------------------------------------------
 // Arithmetic
 
-extended VeiligDelen(extended teller, extended noemer) {
-    if (noemer == 0) return 0;
-    return teller / noemer;
-}
-
-single Interpoleer(single x1, single x2, single x, single y1, single y2) {
-    if (std::fabs(static_cast<extended>(x1) - x2) < 0.000001L) return static_cast<single>((static_cast<extended>(y1) + y2) / 2);
-    extended r = y1 + (static_cast<extended>(x) - x1) * (static_cast<extended>(y1) - y2) / (static_cast<extended>(x1) - x2);
-    return static_cast<single>(r);
-}
-
 std::int32_t InterpoleerTabel(std::span<const std::int32_t> X, std::span<const std::int32_t> Y, std::int32_t x) {
     std::size_t n = X.size();
     if (Y.size() != n || n < 2) return n == 0 || Y.empty() ? 0 : Y[0];
@@ -702,10 +684,8 @@ std::string DagnummerNaarDatum(int jaar, int dagnummer) {
 std::string IntNaarTekst(long long waarde) { return std::to_string(waarde); }
 
 std::string VerwijderSpaties(std::string_view tekst) {
-    std::string uit;
-    uit.reserve(tekst.size());
-    for (char c : tekst)
-        if (c != ' ') uit.push_back(c);
+    std::string uit(tekst);
+    uit.erase(std::remove(uit.begin(), uit.end(), ' '), uit.end());
     return uit;
 }
 

@@ -3,6 +3,7 @@
 // and pattern formatter, rounding with ties to even in extended precision, safe division,
 // interpolation and day-of-year routines. The C library's locale is never consulted.
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -39,6 +40,7 @@ std::int32_t GeheelGetalUitTekst(std::string_view tekst);
 
 // --- rounding ---------------------------------------------------------------------
 // Round to the nearest integer, ties to even, as the original's Round on extended values.
+// Nearly every figure of a calculation passes here, so the common case is inline.
 std::int64_t Round(extended waarde);
 // value x 10^decimals rounded (ties to even) and divided again, stored as single.
 single RondAf(extended waarde, int decimalen);
@@ -62,7 +64,10 @@ std::string GemiddeldeTekst(std::string_view patroon, std::string_view t1, std::
                             std::string_view t3);
 
 // --- arithmetic -------------------------------------------------------------------
+// Division that gives 0 for a zero denominator.
 extended VeiligDelen(extended teller, extended noemer);
+// Linear interpolation through (x1, y1) and (x2, y2); the mean of y1 and y2 when x1 and x2
+// (nearly) coincide.
 single Interpoleer(single x1, single x2, single x, single y1, single y2);
 std::int32_t InterpoleerTabel(std::span<const std::int32_t> X, std::span<const std::int32_t> Y, std::int32_t x);
 single MeetmelkFactor(single pcVet, single pcEiwit);
@@ -91,5 +96,50 @@ inline std::string KortTekst25(std::string_view t) { return KortTekst(t, 25); }
 inline std::string KortTekst50(std::string_view t) { return KortTekst(t, 50); }
 inline std::string KortTekst100(std::string_view t) { return KortTekst(t, 100); }
 inline std::string KortTekst255(std::string_view t) { return KortTekst(t, 255); }
+
+// ---------------------------------------------------------------------------------
+// Inline definitions of the rounding and division that every module calls in its loops.
+
+namespace detail {
+// NaN, infinities and magnitudes from 4e18 on.
+std::int64_t RoundBuitenBereik(extended waarde);
+}  // namespace detail
+
+inline std::int64_t Round(extended waarde) {
+    // Also false for NaN, which the out-of-line path turns into 0.
+    if (std::fabs(waarde) < 4.0e18L) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+        // What llrint does, without the call: one store in the current rounding mode (to
+        // nearest, ties to even).
+        long long r;
+        __asm__("fistpll %0" : "=m"(r) : "t"(waarde) : "st");
+        return r;
+#else
+        return std::llrint(waarde);
+#endif
+    }
+    return detail::RoundBuitenBereik(waarde);
+}
+
+inline single RondAf(extended waarde, int decimalen) {
+    extended schaal = 1;
+    for (int i = 0; i < decimalen; ++i) schaal *= 10;
+    const extended geschaald = waarde * schaal;
+    // Beyond 2^63 a single has no fraction left to round; NaN and infinities stay as they are.
+    if (!(std::fabs(geschaald) < 9.2e18L)) return static_cast<single>(waarde);
+    return static_cast<single>(static_cast<extended>(Round(geschaald)) / schaal);
+}
+
+inline extended VeiligDelen(extended teller, extended noemer) {
+    if (noemer == 0) return 0;
+    return teller / noemer;
+}
+
+inline single Interpoleer(single x1, single x2, single x, single y1, single y2) {
+    if (std::fabs(static_cast<extended>(x1) - x2) < 0.000001L) return static_cast<single>((static_cast<extended>(y1) + y2) / 2);
+    const extended r =
+        y1 + (static_cast<extended>(x) - x1) * (static_cast<extended>(y1) - y2) / (static_cast<extended>(x1) - x2);
+    return static_cast<single>(r);
+}
 
 }  // namespace tolvane

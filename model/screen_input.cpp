@@ -1,13 +1,15 @@
 #include "model/screen_input.h"
 
 #include <chrono>
+#include <memory>
+#include <type_traits>
 
 #include "model/numbers.h"
 #include "model/process_state.h"
 
 namespace tolvane {
 
-TSchermInvoer::TSchermInvoer() = default;
+TSchermInvoer::TSchermInvoer() noexcept = default;
 TSchermInvoer::TSchermInvoer(const TSchermInvoer&) = default;
 TSchermInvoer::TSchermInvoer(TSchermInvoer&&) noexcept = default;
 TSchermInvoer& TSchermInvoer::operator=(const TSchermInvoer&) = default;
@@ -16,10 +18,12 @@ TSchermInvoer::~TSchermInvoer() = default;
 bool TSchermInvoer::operator==(const TSchermInvoer&) const = default;
 
 void InitSchermInvoer(TSchermInvoer& invoer) {
-    // Copying the empty record clears every field, batch and navigator row in one go, so
-    // nothing of a previous plan stays behind.
-    static const TSchermInvoer leeg;
-    invoer = leeg;
+    // A new record in the same place clears every field, batch and navigator row in one go, so
+    // nothing of a previous plan stays behind; copying a kept empty record read and wrote half a
+    // megabyte text by text.
+    static_assert(std::is_nothrow_default_constructible_v<TSchermInvoer>);
+    std::destroy_at(&invoer);
+    std::construct_at(&invoer);
 
     invoer.Programma = prog_ontw;
     invoer.Release = rel_ontw;

@@ -195,7 +195,7 @@ struct TSchermInvoer {
 
     // Out of line: the record has thousands of members, so its copy, destruction and
     // comparison are compiled once.
-    TSchermInvoer();
+    TSchermInvoer() noexcept;
     TSchermInvoer(const TSchermInvoer&);
     TSchermInvoer(TSchermInvoer&&) noexcept;
     TSchermInvoer& operator=(const TSchermInvoer&);

@@ -501,3 +501,32 @@ TEST_F(Voerstap, OpnieuwUitvoerenGeeftHetzelfdeResultaat) {
     Vul();
     EXPECT_TRUE(ri == *eerst);
 }
+
+TEST_F(Voerstap, AlleenLezenGeeftHetzelfdeEnLaatDeInvoerZoalsGetypt) {
+    // Batches that get contents, one without a feed of its group, one without a description
+    // but with a quantity, and a sale out of the begin stock, spread over the lists.
+    si.VrdBeginGk[1] = Partij(voer_gk, "Kuil", "GK_40100", "2000", "400");
+    si.VrdBeginGk[1].Verk = "500";
+    si.VrdAanlegGk[3] = Partij(voer_gk, "Kuil", "GK_40100", "10000", "400");
+    si.VrdAanlegGk[3].PcNatuur = 25;
+    si.VrdAanlegGk[4] = Partij(voer_gk, "Perskoek", "GK_40900", "1000", "250", true);
+    si.VrdAanlegSm[2] = Partij(voer_sm, "Mais", "SM_10000", "8000", "350");
+    si.VrdAanlegSm[2].NDF = "380";
+    si.VrdAanlegSm[2].ZET = "330";
+    si.VrdAanlegKv[1] = Partij(voer_kv, "Brok", "MV_eiwit", "5000", "890", true);
+    si.VrdAanlegKv[1].CO2f = "12";
+    si.VrdAanlegKv[1].CH4.Vul("20");
+    si.VrdAanlegKv[2] = Partij(voer_kv, "Onbekend", "MV_STAND", "0", "880");
+    si.VrdAanlegKv[2].SoortNr = -1;
+    si.VrdAanlegNt[5] = Partij(voer_nt, "GPS", "RV_gps", "3000", "380");
+    si.VrdEindNt[1] = Partij(voer_nt, "", "RV_gps", "100", "380");
+    si.VrdEindMp[1] = Partij(voer_mp, "Kunstmelk", "MP_kunstmelk", "200", "960");
+    const auto getypt = std::make_unique<TSchermInvoer>(si);
+
+    VulVoergegevensAlleenLezen(si, ri, normen);
+    EXPECT_TRUE(si == *getypt);
+    const auto alleenLezen = std::make_unique<TRekenInvoer>(ri);
+    Vul();  // writes the contents into si's own batches
+    EXPECT_FALSE(si == *getypt);
+    EXPECT_TRUE(ri == *alleenLezen);
+}
