@@ -122,7 +122,9 @@ bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::stri
 void TNormen::VulReferentiewaarden() {
     FRef_VeldIndex.clear();
     FRef_GroepIndex.clear();
-    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Fieldvalues);
+    FRef_FieldvaluesGemaakt = false;
+    for (auto& g : FRef_Getallen) g.clear();
+    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Waarden);
     // A free slot has no code and is never a group.
     for (int g = 1; g <= ars_groep::Hoog; ++g)
         if (!FRef_GroepCodes[g].empty() && Ascii(FRef_GroepCodes[g])) FRef_GroepIndex.emplace(FRef_GroepCodes[g], g);
@@ -234,7 +236,7 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
         }
 }
 
-std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     int groep = 0;
     if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end())
         groep = gevonden->second;
@@ -252,13 +254,36 @@ std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVel
         if (p == namen.end()) throw EFout("Normen: veldnaam niet gevonden: " + std::string(aVeldNaam));
         i = static_cast<std::size_t>(p - namen.begin());
     }
-    const auto& waarden = FRef_Fieldvalues[groep];
-    return i < waarden.size() ? waarden[i] : std::string();
+    return {groep, i};
+}
+
+std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
+    return FRef_Waarden.Tekst(groep, i);
 }
 
 float TNormen::GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
     // Either separator: the text was rendered with the separator of the moment of filling.
-    return TekstNaarGetal(GetNormS(aGroepCode, aVeldNaam));
+    const char teken = Decimaalteken();
+    auto& getallen = FRef_Getallen[groep];
+    if (getallen.size() != FRef_Waarden.Aantal[groep]) getallen.assign(FRef_Waarden.Aantal[groep], {});
+    if (i >= getallen.size()) return TekstNaarGetal(FRef_Waarden.Tekst(groep, i));
+    TRefGetal& getal = getallen[i];
+    if (!getal.Bekend || getal.Teken != teken) getal = {TekstNaarGetal(FRef_Waarden.Tekst(groep, i)), teken, true};
+    return getal.Waarde;
+}
+
+const arl_groep& TNormen::Ref_Fieldvalues() const {
+    if (!FRef_FieldvaluesGemaakt) {
+        for (int g = 1; g <= arl_groep::Hoog; ++g) {
+            auto& lijst = FRef_Fieldvalues[g];
+            lijst.clear();
+            for (std::size_t i = 0; i < FRef_Waarden.Aantal[g]; ++i) lijst.push_back(FRef_Waarden.Tekst(g, i));
+        }
+        FRef_FieldvaluesGemaakt = true;
+    }
+    return FRef_Fieldvalues;
 }
 
 // --- housing --------------------------------------------------------------------------------

@@ -24,17 +24,52 @@ std::string Klein(std::string_view s) {
     return u;
 }
 
+char KleinTeken(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::size_t NaamHash(std::string_view s) {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(KleinTeken(c))) * 1099511628211ull;
+    return h;
+}
+
+bool GelijkeNaam(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (KleinTeken(a[i]) != KleinTeken(b[i])) return false;
+    return true;
+}
+
+// The shipped norms file never changes while it is open: SQLite need not lock it nor look for
+// changes before every statement. A URI carries that; its path escapes what a URI would read.
+std::string AlleenLezenUri(const std::string& pad) {
+    std::error_code ec;
+    std::string absoluut = std::filesystem::absolute(pad, ec).string();
+    if (ec) absoluut = pad;
+    std::string uri = "file://";
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (unsigned char c : absoluut) {
+        if (c == '%' || c == '?' || c == '#' || c <= ' ' || c >= 0x7f) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool IsWoordteken(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// A double rendered as text: up to 15 significant digits, the process's decimal separator.
-std::string DoubleAlsTekst(double v) {
+// A double rendered as text: up to 15 significant digits, the given decimal separator.
+std::string DoubleAlsTekst(double v, char decimaalteken) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string s(buf, r.ptr);
     for (char& c : s)
-        if (c == '.') c = Decimaalteken();
+        if (c == '.') c = decimaalteken;
     return s;
 }
 
@@ -104,7 +139,9 @@ std::string SqliteTekst(std::string_view s) {
 TNormenDb::TNormenDb(const std::string& pad) : pad_(pad) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(pad, ec)) throw EFout("Normen-database niet gevonden: " + pad);
-    int rc = sqlite3_open_v2(pad.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    // One thread at a time uses a store, so the connection needs no mutex of its own.
+    int rc = sqlite3_open_v2(AlleenLezenUri(pad).c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         // Double quotes name columns only: text constants are translated before a statement runs.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -158,10 +195,28 @@ TNormenQuery::TNormenQuery(TNormenDb& db, std::string_view statement) : db_(db),
     if (sqlite3_prepare_v2(db_.db_, sql.c_str(), -1, &st_, nullptr) != SQLITE_OK)
         Fout(sqlite3_errmsg(db_.db_));
     int n = sqlite3_column_count(st_);
+    namen_.reserve(static_cast<std::size_t>(n));
+    std::size_t grootte = 8;
+    while (grootte < 2 * static_cast<std::size_t>(n)) grootte *= 2;
+    index_.assign(grootte, -1);
     for (int i = 0; i < n; ++i) {
         const char* naam = sqlite3_column_name(st_, i);
         namen_.emplace_back(naam ? naam : "");
-        index_.emplace(Klein(namen_.back()), i);  // the first of equal names wins
+        for (std::size_t p = NaamHash(namen_.back()) & (grootte - 1);; p = (p + 1) & (grootte - 1)) {
+            if (index_[p] < 0) {
+                index_[p] = i;
+                break;
+            }
+            if (GelijkeNaam(namen_[static_cast<std::size_t>(index_[p])], namen_.back())) break;  // the first wins
+        }
+    }
+}
+
+int TNormenQuery::Zoek(std::string_view naam) const {
+    const std::size_t masker = index_.size() - 1;
+    for (std::size_t p = NaamHash(naam) & masker;; p = (p + 1) & masker) {
+        int k = index_[p];
+        if (k < 0 || GelijkeNaam(namen_[static_cast<std::size_t>(k)], naam)) return k;
     }
 }
 
@@ -195,10 +250,9 @@ bool TNormenQuery::Volgende() {
 }
 
 TNormenVeld TNormenQuery::Veld(std::string_view naam) const {
-    auto p = index_.find(Klein(naam));
-    if (p == index_.end())
-        throw EFout("Veld '" + std::string(naam) + "' niet gevonden in \"" + statement_ + "\"");
-    return Veld(p->second);
+    int k = Zoek(naam);
+    if (k < 0) throw EFout("Veld '" + std::string(naam) + "' niet gevonden in \"" + statement_ + "\"");
+    return Veld(k);
 }
 
 TNormenVeld TNormenQuery::Veld(int kolom) const {
@@ -219,12 +273,48 @@ void TNormenVeld::GeenWaarde(std::string_view soort) const {
     throw EFout("'" + tekst + "' is geen geldige " + std::string(soort) + " (veld " + Naam() + ")");
 }
 
+std::string CelTekst(const TNormenCel& cel, std::string_view teksten, char decimaalteken) {
+    switch (cel.Soort) {
+        case TNormenCel::TSoort::Null: return {};
+        case TNormenCel::TSoort::Geheel: return std::to_string(cel.Geheel);
+        case TNormenCel::TSoort::Getal: return DoubleAlsTekst(cel.Getal, decimaalteken);
+        case TNormenCel::TSoort::Tekst: return std::string(teksten.substr(cel.Begin, cel.Lengte));
+    }
+    return {};
+}
+
+TNormenCel TNormenVeld::Cel(std::string& teksten) const {
+    sqlite3_stmt* st = q_->st_;
+    TNormenCel cel;
+    switch (sqlite3_column_type(st, kolom_)) {
+        case SQLITE_NULL: break;
+        case SQLITE_INTEGER:
+            cel.Soort = TNormenCel::TSoort::Geheel;
+            cel.Geheel = sqlite3_column_int64(st, kolom_);
+            break;
+        case SQLITE_FLOAT:
+            cel.Soort = TNormenCel::TSoort::Getal;
+            cel.Getal = sqlite3_column_double(st, kolom_);
+            break;
+        default: {
+            // As AlsTekst: a text or blob by its bytes, a NULL pointer as the empty text.
+            const void* p = sqlite3_column_blob(st, kolom_);
+            const std::size_t n = p ? static_cast<std::size_t>(sqlite3_column_bytes(st, kolom_)) : 0;
+            cel.Soort = TNormenCel::TSoort::Tekst;
+            cel.Begin = teksten.size();
+            cel.Lengte = static_cast<std::uint32_t>(n);
+            if (n) teksten.append(static_cast<const char*>(p), n);
+        }
+    }
+    return cel;
+}
+
 std::string TNormenVeld::AlsTekst() const {
     sqlite3_stmt* st = q_->st_;
     switch (sqlite3_column_type(st, kolom_)) {
         case SQLITE_NULL: return {};
         case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(st, kolom_));
-        case SQLITE_FLOAT: return DoubleAlsTekst(sqlite3_column_double(st, kolom_));
+        case SQLITE_FLOAT: return DoubleAlsTekst(sqlite3_column_double(st, kolom_), Decimaalteken());
         default: {
             const void* p = sqlite3_column_blob(st, kolom_);
             int n = sqlite3_column_bytes(st, kolom_);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -57,6 +56,22 @@ private:
 
 class TNormenQuery;
 
+// A value as the database holds it, kept without turning numbers into text: a text's bytes sit
+// in a buffer of texts the owner keeps, the cell knows where.
+struct TNormenCel {
+    enum class TSoort : std::uint8_t { Null, Geheel, Getal, Tekst };
+    TSoort Soort = TSoort::Null;
+    std::uint32_t Lengte = 0;  // a text's bytes
+    union {
+        std::int64_t Geheel = 0;
+        double Getal;
+        std::uint64_t Begin;  // a text's position in the buffer
+    };
+};
+
+// The text TNormenVeld::AlsTekst gives for the cell, with the given decimal separator.
+std::string CelTekst(const TNormenCel& cel, std::string_view teksten, char decimaalteken);
+
 // A column of the current row. NULL reads as "", 0 and false.
 class TNormenVeld {
 public:
@@ -66,6 +81,8 @@ public:
     std::int32_t AlsInteger() const;
     bool AlsBoolean() const;
     const std::string& Naam() const;
+    // The value as stored; a text's bytes are appended to `teksten`.
+    TNormenCel Cel(std::string& teksten) const;
 
 private:
     friend class TNormenQuery;
@@ -104,7 +121,10 @@ private:
     sqlite3_stmt* st_ = nullptr;
     std::string statement_;
     std::vector<std::string> namen_;
-    std::unordered_map<std::string, int> index_;  // lower-case name -> column
+    // Open-addressed table of column positions by name without regard to ASCII case (-1: free):
+    // the readers ask for columns by name on every row.
+    std::vector<int> index_;
+    int Zoek(std::string_view naam) const;
     bool gestart_ = false, opRij_ = false;
 };
 
