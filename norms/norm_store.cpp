@@ -144,9 +144,30 @@ void TNormen::VulNormenMelkvee() {
     FNormen_GrasMais = RecNormenGrasMais{};
     FNormen_Uitspoel = RecNormenUitspoel{};
     FNormen_MechEne = ArrMechEne{};
-    FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
-                                  FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+    try {
+        FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
+                                      FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+    } catch (...) {
+        MaakMelkveeIndexen();
+        throw;
+    }
+    MaakMelkveeIndexen();
     FDataNormen->VulNormenNH3(FNormen_NH3);
+}
+
+void TNormen::MaakMelkveeIndexen() {
+    FKmCodeIndex.clear();
+    FKmNaamIndex.clear();
+    FStalIndex.clear();
+    // A field that is empty without its spaces never matches: it stays out.
+    for (std::int32_t i = decltype(FNormen_Mest.Km)::Laag; i <= decltype(FNormen_Mest.Km)::Hoog; ++i) {
+        const RecKunstMest& km = FNormen_Mest.Km[i];
+        if (std::string code = VerwijderSpaties(km.Km_Code); !code.empty()) FKmCodeIndex.emplace(std::move(code), i);
+        if (std::string naam = VerwijderSpaties(km.Naam); !naam.empty()) FKmNaamIndex.emplace(std::move(naam), i);
+    }
+    for (std::int32_t i = 1; i <= 41; ++i)
+        if (std::string code = VerwijderSpaties(FNormen_Stallen[i].Stal_Code); !code.empty())
+            FStalIndex.emplace(std::move(code), i);
 }
 
 void TNormen::VulNormenNeventakken() {
@@ -308,8 +329,7 @@ std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
     std::string gezocht = StalNaamToStalCode(code);
     // A blank code is an empty one: it must not find a slot without a system.
     if (gezocht.empty()) return 41;
-    for (int i = 1; i <= 41; ++i)
-        if (VerwijderSpaties(FNormen_Stallen[i].Stal_Code) == gezocht) return i;
+    if (const auto gevonden = FStalIndex.find(gezocht); gevonden != FStalIndex.end()) return gevonden->second;
     Melding(MeldLijst(), "StalIndexMelkvee: Onbekende stalcode: " + gezocht);
     return 41;
 }
@@ -405,33 +425,32 @@ namespace {
 // The slot of the fertiliser whose field, spaces removed, equals the argument, spaces removed
 // (case counts); nullptr for a blank argument or when there is none. Empty slots never match.
 const RecKunstMest* ZoekKunstmest(const ArrNormenMest& mest, std::string_view waarde,
-                                  std::string RecKunstMest::*veld) {
+                                  const std::unordered_map<std::string, std::int32_t>& index) {
     std::string gezocht = VerwijderSpaties(waarde);
     if (gezocht.empty()) return nullptr;
-    for (const auto& km : mest.Km)
-        if (VerwijderSpaties(km.*veld) == gezocht) return &km;
-    return nullptr;
+    const auto gevonden = index.find(gezocht);
+    return gevonden == index.end() ? nullptr : &mest.Km[gevonden->second];
 }
 
 }  // namespace
 
 RecKunstMest TNormen::Norm_Kunstmest(std::string_view aCode) const {
     if (aCode.empty()) return FNormen_Mest.Km[0];
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return *km;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return *km;
     Melding(MeldLijst(), "Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
     return FNormen_Mest.Km[0];
 }
 
 std::string TNormen::KunstmestCodeToNaam(std::string_view aCode) const {
     if (aCode.empty()) return {};
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return km->Naam;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return km->Naam;
     Melding(MeldLijst(), "KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
     return {};
 }
 
 std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
     if (aNaam.empty()) return "KM_OVERIG";
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, &RecKunstMest::Naam)) return km->Km_Code;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, FKmNaamIndex)) return km->Km_Code;
     Melding(MeldLijst(), "KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
     return "KM_OVERIG";
 }

@@ -210,6 +210,11 @@ private:
     std::unordered_map<std::pair<std::string, std::string>, std::int32_t, TCodePaarZonderHoofdletters,
                        TCodePaarZonderHoofdletters>
         FMechEneIndex;
+    // The first slot of each fertiliser code and name and of each dairy housing code, spaces
+    // removed: the calculation looks them up many times per run. Made whenever the dairy step
+    // has run, also when it failed halfway.
+    std::unordered_map<std::string, std::int32_t> FKmCodeIndex, FKmNaamIndex, FStalIndex;
+    void MaakMelkveeIndexen();
     RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
     ArrNormenMest FNormen_Mest;
     ArrNormenStallen FNormen_Stallen;
