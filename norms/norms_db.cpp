@@ -164,6 +164,8 @@ bool LeesBestandId(const std::string& pad, TBestandId& id) {
 
 // A connection keeps at most this many statement texts prepared.
 constexpr std::size_t MaxStatements = 128;
+// A statement remembers at most this many names asked for per row.
+constexpr std::size_t MaxVolgorde = 256;
 
 }  // namespace
 
@@ -335,11 +337,25 @@ TNormenQuery::TNormenQuery(TNormenDb& db, std::string_view statement) : db_(db),
         if (lijst.empty()) db_.verbinding_->Statements.erase(statement_);
     }
     stmt_->InGebruik = true;
+    stmt_->Volgend = 0;
     st_ = stmt_->St;
     namen_ = &stmt_->Namen;
 }
 
-int TNormenStatement::Zoek(std::string_view naam) const {
+int TNormenStatement::Zoek(std::string_view naam) {
+    if (Volgend < Volgorde.size() && Volgorde[Volgend].first == naam) return Volgorde[Volgend++].second;
+    const int k = ZoekInIndex(naam);
+    if (k >= 0 && Volgend < MaxVolgorde) {
+        if (Volgend < Volgorde.size())
+            Volgorde[Volgend] = {std::string(naam), k};
+        else
+            Volgorde.emplace_back(naam, k);
+        ++Volgend;
+    }
+    return k;
+}
+
+int TNormenStatement::ZoekInIndex(std::string_view naam) const {
     const std::size_t masker = Index.size() - 1;
     for (std::size_t p = NaamHash(naam) & masker;; p = (p + 1) & masker) {
         int k = Index[p];
@@ -353,7 +369,7 @@ const std::vector<int>* TNormenQuery::Posities(std::span<const TVeldRij> kolomme
     std::vector<int> posities;
     posities.reserve(kolommen.size());
     for (const TVeldRij& k : kolommen) {
-        int p = Zoek(k.Naam);
+        int p = stmt_->ZoekInIndex(k.Naam);
         if (p < 0) return nullptr;
         posities.push_back(p);
     }
@@ -389,6 +405,7 @@ bool TNormenQuery::Volgende() {
         return false;
     }
     int rc = sqlite3_step(st_);
+    stmt_->Volgend = 0;
     if (rc == SQLITE_ROW) return opRij_ = true;
     opRij_ = false;
     if (rc != SQLITE_DONE) Fout(sqlite3_errmsg(db_.db_));

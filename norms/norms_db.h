@@ -42,9 +42,15 @@ struct TNormenStatement {
     std::vector<int> Index;
     // Column positions of the readers' column tables (by the table's address): resolved once.
     std::deque<std::pair<const void*, std::vector<int>>> Kolommen;
+    // The names asked for since the row began, in order, with their positions: the readers ask
+    // for the same columns in the same order on every row, so the next one is usually the one
+    // asked for and no name need be hashed.
+    std::vector<std::pair<std::string, int>> Volgorde;
+    std::size_t Volgend = 0;
     bool InGebruik = false;
     ~TNormenStatement();
-    int Zoek(std::string_view naam) const;
+    int Zoek(std::string_view naam);
+    int ZoekInIndex(std::string_view naam) const;
 };
 
 class TNormenDb {
