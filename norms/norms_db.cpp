@@ -449,8 +449,9 @@ std::string CelTekst(const TNormenCel& cel, std::string_view teksten, char decim
     return {};
 }
 
-TNormenCel TNormenVeld::Cel(std::string& teksten) const {
-    sqlite3_value* w = Waarde();
+namespace {
+
+TNormenCel CelVan(sqlite3_value* w, std::string& teksten) {
     TNormenCel cel;
     switch (sqlite3_value_type(w)) {
         case SQLITE_NULL: break;
@@ -473,6 +474,16 @@ TNormenCel TNormenVeld::Cel(std::string& teksten) const {
         }
     }
     return cel;
+}
+
+}  // namespace
+
+TNormenCel TNormenVeld::Cel(std::string& teksten) const { return CelVan(Waarde(), teksten); }
+
+void TNormenQuery::Rij(std::vector<TNormenCel>& cellen, std::string& teksten) const {
+    if (!opRij_) throw EFout("Geen huidige rij in \"" + statement_ + "\"");
+    const int n = AantalVelden();
+    for (int i = 0; i < n; ++i) cellen.push_back(CelVan(sqlite3_column_value(st_, i), teksten));
 }
 
 std::string TNormenVeld::AlsTekst() const {

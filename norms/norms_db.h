@@ -145,6 +145,9 @@ public:
     TNormenVeld Veld(int kolom) const;
     const std::string& VeldNaam(int kolom) const { return namen_->at(static_cast<std::size_t>(kolom)); }
     const std::string& Statement() const { return statement_; }
+    // Every column of the current row as stored, appended to `cellen`; a text's bytes are
+    // appended to `teksten`.
+    void Rij(std::vector<TNormenCel>& cellen, std::string& teksten) const;
     // The positions of the columns of a readers' column table (a table with static storage,
     // known by its address), found once per statement; nullptr when one of them is missing.
     const std::vector<int>* Posities(std::span<const TVeldRij> kolommen) const;

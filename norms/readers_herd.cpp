@@ -317,10 +317,9 @@ void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef
             aRef_GroepNamen[g] = q["groep_omschr"].AlsTekst();
             aRef_Waarden.Begin[g] = static_cast<std::uint32_t>(aRef_Waarden.Cellen.size());
             if (aRef_Waarden.Cellen.empty()) aRef_Waarden.Cellen.reserve(static_cast<std::size_t>(n) * 36);
-            for (int i = 0; i < n; ++i) {
-                if (g == 1) aRef_FieldNames.push_back(q.VeldNaam(i));
-                aRef_Waarden.Cellen.push_back(q.Veld(i).Cel(aRef_Waarden.Teksten));
-            }
+            if (g == 1)
+                for (int i = 0; i < n; ++i) aRef_FieldNames.push_back(q.VeldNaam(i));
+            q.Rij(aRef_Waarden.Cellen, aRef_Waarden.Teksten);
             aRef_Waarden.Aantal[g] = static_cast<std::uint32_t>(n);
         }
     });
