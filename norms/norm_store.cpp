@@ -124,6 +124,8 @@ void TNormen::VulReferentiewaarden() {
     FRef_GroepIndex.clear();
     FRef_FieldvaluesGemaakt = false;
     for (auto& g : FRef_Getallen) g.clear();
+    FRef_LaatsteCode.clear();
+    FRef_LaatsteGroep = 0;
     FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Waarden);
     // A free slot has no code and is never a group.
     for (int g = 1; g <= ars_groep::Hoog; ++g)
@@ -259,8 +261,14 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
 
 std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     int groep = 0;
-    if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end())
+    // A run asks for the values of one group: the code asked for last comes first.
+    if (FRef_LaatsteGroep > 0 && aGroepCode == FRef_LaatsteCode) {
+        groep = FRef_LaatsteGroep;
+    } else if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end()) {
         groep = gevonden->second;
+        FRef_LaatsteCode.assign(aGroepCode);
+        FRef_LaatsteGroep = groep;
+    }
     // A free slot has no code and is never a group, also not for an empty code.
     for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
         if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;

@@ -180,6 +180,9 @@ private:
         bool Bekend = false;
     };
     mutable Arr<std::vector<TRefGetal>, 1, 36> FRef_Getallen;
+    // The group code found last through the index, exactly as asked, and its group.
+    mutable std::string FRef_LaatsteCode;
+    mutable int FRef_LaatsteGroep = 0;
     // The group and the position of a value; raises as GetNormS describes.
     std::pair<int, std::size_t> RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const;
     // The first position of each ASCII field name, found without regard to case: the driver asks
