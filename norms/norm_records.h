@@ -9,6 +9,7 @@
 
 #include "model/fixed_array.h"
 #include "model/records.h"
+#include "norms/norms_db.h"
 
 namespace tolvane {
 
@@ -17,6 +18,27 @@ using arb12 = Arr<bool, 1, 12>;
 // Reference groups 1..36: code and description per group, and all column values per group.
 using ars_groep = Arr<std::string, 1, 36>;
 using arl_groep = Arr<std::vector<std::string>, 1, 36>;
+
+// The column values of the reference groups as the database holds them: a number becomes text
+// only when asked for, with the decimal separator of the moment of reading, so every value gives
+// the text it would have had if made then. The groups' cells lie one after another.
+struct TRefWaarden {
+    std::vector<TNormenCel> Cellen;
+    Arr<std::uint32_t, 1, 36> Begin, Aantal;  // a group's cells; none for a group without a row
+    std::string Teksten;                       // the bytes of the text cells
+    char Decimaalteken = '.';
+
+    void Wis() {
+        Cellen.clear();
+        Begin.Vul(0);
+        Aantal.Vul(0);
+        Teksten.clear();
+    }
+    // The text of a group's i-th value; "" beyond its values.
+    std::string Tekst(int groep, std::size_t i) const {
+        return i < Aantal[groep] ? CelTekst(Cellen[Begin[groep] + i], Teksten, Decimaalteken) : std::string();
+    }
+};
 
 // --- excretion ------------------------------------------------------------------------------
 // Dairy tables by milk class 1..22 (and milk urea 13..41); young stock 2 = heifer ("PI"),

@@ -122,7 +122,11 @@ bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::stri
 void TNormen::VulReferentiewaarden() {
     FRef_VeldIndex.clear();
     FRef_GroepIndex.clear();
-    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Fieldvalues);
+    FRef_FieldvaluesGemaakt = false;
+    for (auto& g : FRef_Getallen) g.clear();
+    FRef_LaatsteCode.clear();
+    FRef_LaatsteGroep = 0;
+    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Waarden);
     // A free slot has no code and is never a group.
     for (int g = 1; g <= ars_groep::Hoog; ++g)
         if (!FRef_GroepCodes[g].empty() && Ascii(FRef_GroepCodes[g])) FRef_GroepIndex.emplace(FRef_GroepCodes[g], g);
@@ -142,9 +146,30 @@ void TNormen::VulNormenMelkvee() {
     FNormen_GrasMais = RecNormenGrasMais{};
     FNormen_Uitspoel = RecNormenUitspoel{};
     FNormen_MechEne = ArrMechEne{};
-    FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
-                                  FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+    try {
+        FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
+                                      FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+    } catch (...) {
+        MaakMelkveeIndexen();
+        throw;
+    }
+    MaakMelkveeIndexen();
     FDataNormen->VulNormenNH3(FNormen_NH3);
+}
+
+void TNormen::MaakMelkveeIndexen() {
+    FKmCodeIndex.clear();
+    FKmNaamIndex.clear();
+    FStalIndex.clear();
+    // A field that is empty without its spaces never matches: it stays out.
+    for (std::int32_t i = decltype(FNormen_Mest.Km)::Laag; i <= decltype(FNormen_Mest.Km)::Hoog; ++i) {
+        const RecKunstMest& km = FNormen_Mest.Km[i];
+        if (std::string code = VerwijderSpaties(km.Km_Code); !code.empty()) FKmCodeIndex.emplace(std::move(code), i);
+        if (std::string naam = VerwijderSpaties(km.Naam); !naam.empty()) FKmNaamIndex.emplace(std::move(naam), i);
+    }
+    for (std::int32_t i = 1; i <= 41; ++i)
+        if (std::string code = VerwijderSpaties(FNormen_Stallen[i].Stal_Code); !code.empty())
+            FStalIndex.emplace(std::move(code), i);
 }
 
 void TNormen::VulNormenNeventakken() {
@@ -234,10 +259,16 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
         }
 }
 
-std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     int groep = 0;
-    if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end())
+    // A run asks for the values of one group: the code asked for last comes first.
+    if (FRef_LaatsteGroep > 0 && aGroepCode == FRef_LaatsteCode) {
+        groep = FRef_LaatsteGroep;
+    } else if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end()) {
         groep = gevonden->second;
+        FRef_LaatsteCode.assign(aGroepCode);
+        FRef_LaatsteGroep = groep;
+    }
     // A free slot has no code and is never a group, also not for an empty code.
     for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
         if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;
@@ -252,13 +283,36 @@ std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVel
         if (p == namen.end()) throw EFout("Normen: veldnaam niet gevonden: " + std::string(aVeldNaam));
         i = static_cast<std::size_t>(p - namen.begin());
     }
-    const auto& waarden = FRef_Fieldvalues[groep];
-    return i < waarden.size() ? waarden[i] : std::string();
+    return {groep, i};
+}
+
+std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
+    return FRef_Waarden.Tekst(groep, i);
 }
 
 float TNormen::GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
     // Either separator: the text was rendered with the separator of the moment of filling.
-    return TekstNaarGetal(GetNormS(aGroepCode, aVeldNaam));
+    const char teken = Decimaalteken();
+    auto& getallen = FRef_Getallen[groep];
+    if (getallen.size() != FRef_Waarden.Aantal[groep]) getallen.assign(FRef_Waarden.Aantal[groep], {});
+    if (i >= getallen.size()) return TekstNaarGetal(FRef_Waarden.Tekst(groep, i));
+    TRefGetal& getal = getallen[i];
+    if (!getal.Bekend || getal.Teken != teken) getal = {TekstNaarGetal(FRef_Waarden.Tekst(groep, i)), teken, true};
+    return getal.Waarde;
+}
+
+const arl_groep& TNormen::Ref_Fieldvalues() const {
+    if (!FRef_FieldvaluesGemaakt) {
+        for (int g = 1; g <= arl_groep::Hoog; ++g) {
+            auto& lijst = FRef_Fieldvalues[g];
+            lijst.clear();
+            for (std::size_t i = 0; i < FRef_Waarden.Aantal[g]; ++i) lijst.push_back(FRef_Waarden.Tekst(g, i));
+        }
+        FRef_FieldvaluesGemaakt = true;
+    }
+    return FRef_Fieldvalues;
 }
 
 // --- housing --------------------------------------------------------------------------------
@@ -283,8 +337,7 @@ std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
     std::string gezocht = StalNaamToStalCode(code);
     // A blank code is an empty one: it must not find a slot without a system.
     if (gezocht.empty()) return 41;
-    for (int i = 1; i <= 41; ++i)
-        if (VerwijderSpaties(FNormen_Stallen[i].Stal_Code) == gezocht) return i;
+    if (const auto gevonden = FStalIndex.find(gezocht); gevonden != FStalIndex.end()) return gevonden->second;
     Melding(MeldLijst(), "StalIndexMelkvee: Onbekende stalcode: " + gezocht);
     return 41;
 }
@@ -380,33 +433,32 @@ namespace {
 // The slot of the fertiliser whose field, spaces removed, equals the argument, spaces removed
 // (case counts); nullptr for a blank argument or when there is none. Empty slots never match.
 const RecKunstMest* ZoekKunstmest(const ArrNormenMest& mest, std::string_view waarde,
-                                  std::string RecKunstMest::*veld) {
+                                  const std::unordered_map<std::string, std::int32_t>& index) {
     std::string gezocht = VerwijderSpaties(waarde);
     if (gezocht.empty()) return nullptr;
-    for (const auto& km : mest.Km)
-        if (VerwijderSpaties(km.*veld) == gezocht) return &km;
-    return nullptr;
+    const auto gevonden = index.find(gezocht);
+    return gevonden == index.end() ? nullptr : &mest.Km[gevonden->second];
 }
 
 }  // namespace
 
 RecKunstMest TNormen::Norm_Kunstmest(std::string_view aCode) const {
     if (aCode.empty()) return FNormen_Mest.Km[0];
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return *km;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return *km;
     Melding(MeldLijst(), "Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
     return FNormen_Mest.Km[0];
 }
 
 std::string TNormen::KunstmestCodeToNaam(std::string_view aCode) const {
     if (aCode.empty()) return {};
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, &RecKunstMest::Km_Code)) return km->Naam;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return km->Naam;
     Melding(MeldLijst(), "KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
     return {};
 }
 
 std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
     if (aNaam.empty()) return "KM_OVERIG";
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, &RecKunstMest::Naam)) return km->Km_Code;
+    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, FKmNaamIndex)) return km->Km_Code;
     Melding(MeldLijst(), "KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
     return "KM_OVERIG";
 }

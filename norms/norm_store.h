@@ -134,7 +134,8 @@ public:
     const ars_groep& Ref_GroepCodes() const { return FRef_GroepCodes; }
     const ars_groep& Ref_GroepNamen() const { return FRef_GroepNamen; }
     const std::vector<std::string>& Ref_FieldNames() const { return FRef_FieldNames; }
-    const arl_groep& Ref_Fieldvalues() const { return FRef_Fieldvalues; }
+    // Every value as text, made at the first call after a fill.
+    const arl_groep& Ref_Fieldvalues() const;
     const RecNormenExcretie& Normen_Excretie_2024() const { return FNormen_Excretie_2024; }
     const RecNormenExcretie& Normen_Excretie_2025() const { return FNormen_Excretie_2025; }
     const ArrNormenMest& Normen_Mest() const { return FNormen_Mest; }
@@ -168,7 +169,22 @@ private:
     std::unique_ptr<TdmdNormen> FDataNormen;
     ars_groep FRef_GroepCodes, FRef_GroepNamen;
     std::vector<std::string> FRef_FieldNames;
-    arl_groep FRef_Fieldvalues;
+    TRefWaarden FRef_Waarden;
+    mutable arl_groep FRef_Fieldvalues;
+    mutable bool FRef_FieldvaluesGemaakt = false;
+    // GetNormR's number per value, made when first asked for: the driver asks for the same values
+    // of one group in every run. It holds for the decimal separator it was read with.
+    struct TRefGetal {
+        float Waarde = 0;
+        char Teken = 0;
+        bool Bekend = false;
+    };
+    mutable Arr<std::vector<TRefGetal>, 1, 36> FRef_Getallen;
+    // The group code found last through the index, exactly as asked, and its group.
+    mutable std::string FRef_LaatsteCode;
+    mutable int FRef_LaatsteGroep = 0;
+    // The group and the position of a value; raises as GetNormS describes.
+    std::pair<int, std::size_t> RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const;
     // The first position of each ASCII field name, found without regard to case: the driver asks
     // for hundreds of reference values per run.
     struct TAsciiZonderHoofdletters {
@@ -197,6 +213,11 @@ private:
     std::unordered_map<std::pair<std::string, std::string>, std::int32_t, TCodePaarZonderHoofdletters,
                        TCodePaarZonderHoofdletters>
         FMechEneIndex;
+    // The first slot of each fertiliser code and name and of each dairy housing code, spaces
+    // removed: the calculation looks them up many times per run. Made whenever the dairy step
+    // has run, also when it failed halfway.
+    std::unordered_map<std::string, std::int32_t> FKmCodeIndex, FKmNaamIndex, FStalIndex;
+    void MaakMelkveeIndexen();
     RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
     ArrNormenMest FNormen_Mest;
     ArrNormenStallen FNormen_Stallen;

@@ -39,6 +39,10 @@ public:
     // --- reference groups, dairy, ammonia and side branches -------------------------------
     void VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
                              std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues);
+    // The same with the values kept as stored (the norm store's form): the same checks and
+    // messages, and each value's text (TRefWaarden::Tekst) is the one the form above holds.
+    void VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
+                             std::vector<std::string>& aRef_FieldNames, TRefWaarden& aRef_Waarden);
     void VulNormenMelkvee(std::vector<TStalCodEx>& aLstStalCodEx, ArrNormenMest& aNormen_Mest,
                           RecNormenExcretie& aNormen_Excr_2024, RecNormenExcretie& aNormen_Excr_2025,
                           ArrNormenStallen& aNormen_Stallen, RecNormenGrasMais& aNormen_GrasMais,

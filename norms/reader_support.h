@@ -46,8 +46,12 @@ inline void Lees(const TNormenVeld& v, bool& doel) { doel = v.AlsBoolean(); }
         else
             Lees(v, doel);
     };
-    for (const TVeldRij& k : kolommen) {
-        const TNormenVeld v = q.Veld(k.Naam);
+    // A table whose every column is there is read by position; otherwise by name, so that the
+    // missing column raises its error after the fields before it are set.
+    const std::vector<int>* posities = q.Posities(kolommen);
+    for (std::size_t i = 0; i < kolommen.size(); ++i) {
+        const TVeldRij& k = kolommen[i];
+        const TNormenVeld v = posities ? q.Veld((*posities)[i]) : q.Veld(k.Naam);
         switch (k.Soort) {
             case TVeldSoort::Single: zet(v, Lid<float>(rec, k)); break;
             case TVeldSoort::Geheel: zet(v, Lid<std::int32_t>(rec, k)); break;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/encoding.h"
+#include "model/numbers.h"
 #include "norms/norms_readers.h"
 #include "norms/reader_support.h"
 #include "norms/side_branch_codes.h"
@@ -296,14 +297,16 @@ constexpr TVeldRij AkkerbouwSlotKolommen[] = {
 // --- reference groups -----------------------------------------------------------------------
 
 void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
-                                     std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues) {
+                                     std::vector<std::string>& aRef_FieldNames, TRefWaarden& aRef_Waarden) {
     Bewaakt<EFout>("VulNormenREFgroepen: Problemen met lezen van normen-database - ", [&] {
         aRef_FieldNames.clear();
         aRef_GroepCodes.Vul({});
         aRef_GroepNamen.Vul({});
-        for (auto& l : aRef_Fieldvalues) l.clear();
+        aRef_Waarden.Wis();
+        aRef_Waarden.Decimaalteken = Decimaalteken();
         Arr<bool, 1, 36> gelezen;
         TNormenQuery q(db_, "Select * FROM Normen WHERE groep_id >= 0");
+        const int n = q.AantalVelden();
         while (q.Volgende()) {
             std::int32_t g = q["groep_id"].AlsInteger();
             if (g < 1 || g > 36) throw EFout("VulNormenREFgroepen: Onbekende Groep_ID: " + std::to_string(g));
@@ -312,14 +315,35 @@ void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef
             gelezen[g] = true;
             aRef_GroepCodes[g] = q["groep_code"].AlsTekst();
             aRef_GroepNamen[g] = q["groep_omschr"].AlsTekst();
-            auto& waarden = aRef_Fieldvalues[g];
-            waarden.reserve(static_cast<std::size_t>(q.AantalVelden()));
-            for (int i = 0; i < q.AantalVelden(); ++i) {
-                if (g == 1) aRef_FieldNames.push_back(q.VeldNaam(i));
-                waarden.push_back(q.Veld(i).AlsTekst());
-            }
+            aRef_Waarden.Begin[g] = static_cast<std::uint32_t>(aRef_Waarden.Cellen.size());
+            if (aRef_Waarden.Cellen.empty()) aRef_Waarden.Cellen.reserve(static_cast<std::size_t>(n) * 36);
+            if (g == 1)
+                for (int i = 0; i < n; ++i) aRef_FieldNames.push_back(q.VeldNaam(i));
+            q.Rij(aRef_Waarden.Cellen, aRef_Waarden.Teksten);
+            aRef_Waarden.Aantal[g] = static_cast<std::uint32_t>(n);
         }
     });
+}
+
+void TdmdNormen::VulNormenRefGroepen(ars_groep& aRef_GroepCodes, ars_groep& aRef_GroepNamen,
+                                     std::vector<std::string>& aRef_FieldNames, arl_groep& aRef_Fieldvalues) {
+    TRefWaarden waarden;
+    // What was read before a failure stays, as texts.
+    auto alsTekst = [&] {
+        for (int g = 1; g <= arl_groep::Hoog; ++g) {
+            auto& lijst = aRef_Fieldvalues[g];
+            lijst.clear();
+            lijst.reserve(waarden.Aantal[g]);
+            for (std::size_t i = 0; i < waarden.Aantal[g]; ++i) lijst.push_back(waarden.Tekst(g, i));
+        }
+    };
+    try {
+        VulNormenRefGroepen(aRef_GroepCodes, aRef_GroepNamen, aRef_FieldNames, waarden);
+    } catch (...) {
+        alsTekst();
+        throw;
+    }
+    alsTekst();
 }
 
 // --- dairy tables -------------------------------------------------------------------------

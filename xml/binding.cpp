@@ -17,11 +17,6 @@ bool IsTekstKnoop(const pugi::xml_node& k) {
     return k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata;
 }
 
-// The name after a namespace prefix, the whole name without one.
-std::string_view LokaleNaam(const char* naam) {
-    const char* dubbelepunt = std::strchr(naam, ':');
-    return dubbelepunt ? std::string_view(dubbelepunt + 1) : std::string_view(naam);
-}
 
 std::string TekstVan(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
@@ -133,9 +128,16 @@ std::optional<std::string> Element::NodeValue() const {
 
 RuweKnoop Element::Kind(const char* tag) const {
     pugi::xml_node ouder = N(knoop_);
+    // The readers ask for every child of large elements by name: the first character tells
+    // most names apart before a whole comparison.
+    const char eerste = tag[0];
     for (pugi::xml_node k = ouder.first_child(); k; k = k.next_sibling()) {
         if (k.type() != pugi::node_element) continue;
-        if (std::strcmp(k.name(), tag) == 0 || LokaleNaam(k.name()) == tag) return k.internal_object();
+        const char* naam = k.name();
+        if (naam[0] == eerste && std::strcmp(naam, tag) == 0) return k.internal_object();
+        // Or the name after a namespace prefix.
+        if (const char* dubbelepunt = std::strchr(naam, ':'); dubbelepunt && std::strcmp(dubbelepunt + 1, tag) == 0)
+            return k.internal_object();
     }
     return ouder.append_child(tag).internal_object();
 }

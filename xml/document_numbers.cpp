@@ -28,7 +28,13 @@ single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
 }
 
 single DocGetal(const Element& ouder, const char* tag) {
-    return DocGetalUitTekst(ouder.LeesTekst(tag), ElementNaam(ouder, tag));
+    // The element's name is made only for the message of a text that is no number.
+    const std::string tekst = ouder.LeesTekst(tag);
+    extended v = 0;
+    if (tekst.empty()) return 0;
+    if (LeesDocGetal(tekst, v) && std::isfinite(v) && std::fabs(v) <= static_cast<extended>(FLT_MAX))
+        return static_cast<single>(v);
+    return DocGetalUitTekst(tekst, ElementNaam(ouder, tag));
 }
 
 single DocAfgerondGetal0(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 0); }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string_view>
 #include <pugixml.hpp>
 
 #include "model/encoding.h"
@@ -51,16 +52,16 @@ std::string TekstInhoud(const pugi::xml_node& el) {
     return t;
 }
 
-bool IsKop(const pugi::xml_node& el, const char* kop) {
-    if (el.first_attribute()) return false;
-    const char* naam = el.name();
-    if (std::strlen(naam) != std::strlen(kop)) return false;
-    for (std::size_t i = 0; naam[i]; ++i) {
+// A heading: the name, lower-case letters read as capitals, and no attributes. The name and its
+// length are the caller's: every element of a document is asked.
+bool IsKop(const pugi::xml_node& el, const char* naam, std::size_t lengte, std::string_view kop) {
+    if (lengte != kop.size()) return false;
+    for (std::size_t i = 0; i < lengte; ++i) {
         char c = naam[i];
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c != kop[i]) return false;
     }
-    return true;
+    return !el.first_attribute();
 }
 
 }  // namespace
@@ -74,11 +75,13 @@ TXmlHerkenning HerkenXML(const xml::Document& doc) {
     const pugi::xml_node wortel = doc.Pugi();
     for (pugi::xml_node k = wortel.first_child(); k;) {
         if (k.type() == pugi::node_element) {
-            zuz = zuz || IsKop(k, "ZUZALG");
-            zr = zr || IsKop(k, "ZRALG");
-            qf = qf || IsKop(k, "QFALG");
-            if (!schema && std::strcmp(k.name(), "schema") == 0) schema = k;
-            if (!plannaam && std::strcmp(k.name(), "plannaam") == 0) plannaam = k;
+            const char* naam = k.name();
+            const std::size_t lengte = std::strlen(naam);
+            zuz = zuz || IsKop(k, naam, lengte, "ZUZALG");
+            zr = zr || IsKop(k, naam, lengte, "ZRALG");
+            qf = qf || IsKop(k, naam, lengte, "QFALG");
+            if (!schema && lengte == 6 && std::strcmp(naam, "schema") == 0) schema = k;
+            if (!plannaam && lengte == 8 && std::strcmp(naam, "plannaam") == 0) plannaam = k;
         }
         if (k.first_child()) {
             k = k.first_child();

@@ -240,6 +240,41 @@ TEST_F(Normen, ReferentiewaardenOpGroepEnVeldnaam) {
     EXPECT_EQ(codes.size(), 35u);
 }
 
+TEST_F(Normen, ElkeReferentiewaardeIsDeTekstVanDeDatabaseBijHetVullen) {
+    // Filled while "," is the separator: the texts keep it after the separator changes.
+    ZetDecimaalteken(',');
+    TNormen s;
+    s.VulNormen();
+    TNormenDb db(StandaardNormenPad());
+    TNormenQuery q(db, "Select * FROM Normen WHERE groep_id >= 0");
+    struct Rij {
+        std::int32_t groep;
+        std::vector<std::string> teksten;
+    };
+    std::vector<Rij> rijen;
+    while (q.Volgende()) {
+        Rij r{q["groep_id"].AlsInteger(), {}};
+        for (int i = 0; i < q.AantalVelden(); ++i) r.teksten.push_back(q.Veld(i).AlsTekst());
+        rijen.push_back(std::move(r));
+    }
+    ZetDecimaalteken('.');
+    ASSERT_EQ(rijen.size(), 36u);
+    int verschillen = 0;
+    for (const Rij& r : rijen) {
+        const std::string& code = s.Ref_GroepCodes()[r.groep];
+        ASSERT_EQ(s.Ref_Fieldvalues()[r.groep], r.teksten) << code;
+        for (int i = 0; i < q.AantalVelden(); ++i) {
+            const std::string& naam = q.VeldNaam(i);
+            if (s.GetNormS(code, naam) != r.teksten[i] ||
+                s.GetNormR(code, naam) != TekstNaarGetal(r.teksten[i]))
+                ADD_FAILURE() << code << " " << naam << ": " << s.GetNormS(code, naam) << " " << ++verschillen;
+            if (verschillen > 5) return;
+        }
+    }
+    EXPECT_EQ(s.GetNormS("QMR2325BIO", "melk_vet"), "4,45");
+    EXPECT_FLOAT_EQ(s.GetNormR("QMR2325BIO", "melk_vet"), 4.45f);
+}
+
 // --- housing --------------------------------------------------------------------------------
 
 TEST_F(Normen, MelkveestallenOpCode) {

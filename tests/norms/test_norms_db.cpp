@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <sqlite3.h>
 
@@ -162,6 +163,69 @@ TEST(NormenDb, TeltUitgevoerdeStatementsEnBindtParametersVeilig) {
     }
     TNormenQuery nietGestart(db, "Select * FROM Postcode_Lutum");
     EXPECT_EQ(db.AantalQueries(), 2);
+}
+
+TEST(NormenDb, KolommenInWisselendeVolgordeEnHoofdletters) {
+    FixtureDb f({{"Screening", "id,crit,llim\n1,a,10\n2,b,20\n3,c,30\n"}});
+    TNormenDb db(f.Pad());
+    TNormenQuery q(db, "Select * FROM Screening");
+    ASSERT_TRUE(q.Volgende());
+    EXPECT_EQ(q["crit"].AlsTekst() + q["id"].AlsTekst() + q["LLIM"].AlsTekst(), "a110");
+    ASSERT_TRUE(q.Volgende());
+    EXPECT_EQ(q["id"].AlsTekst() + q["Crit"].AlsTekst() + q["llim"].AlsTekst(), "2b20");
+    ASSERT_TRUE(q.Volgende());
+    EXPECT_EQ(q["llim"].AlsTekst() + q["crit"].AlsTekst(), "30c");
+    EXPECT_EQ(Foutmelding([&] { q["crit2"]; }), "Veld 'crit2' niet gevonden in \"Select * FROM Screening\"");
+}
+
+TEST(NormenDb, GelijkeStatementsTegelijkGevenElkHunEigenRijen) {
+    FixtureDb f({{"Depositie", "regiocode,depositie_n\nA,1\nB,2\nC,3\n"}});
+    const std::string sql = "Select * FROM Depositie";
+    TNormenDb een(f.Pad()), twee(f.Pad());
+    TNormenQuery a(een, sql);
+    ASSERT_TRUE(a.Volgende());
+    EXPECT_EQ(Kolom(een, sql, "depositie_n"), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(Kolom(twee, sql, "depositie_n"), (std::vector<std::string>{"1", "2", "3"}));
+    ASSERT_TRUE(a.Volgende());
+    EXPECT_EQ(a["regiocode"].AlsTekst(), "B");
+    // A statement run again starts at its first row, without the values bound before.
+    const std::string metSleutel = "Select * FROM Depositie WHERE regiocode = ?1";
+    {
+        TNormenQuery q(een, metSleutel);
+        q.BindTekst(1, "c");
+        ASSERT_TRUE(q.Volgende());
+        EXPECT_EQ(q["depositie_n"].AlsTekst(), "3");
+    }
+    TNormenQuery q(een, metSleutel);
+    EXPECT_FALSE(q.Volgende());
+    EXPECT_EQ(een.AantalQueries(), 4);
+    EXPECT_EQ(twee.AantalQueries(), 1);
+}
+
+TEST(NormenDb, EenGewijzigdOfVervangenBestandWordtOpnieuwGelezen) {
+    FixtureDb f({{"Depositie", "regiocode,depositie_n\nA,1\n"}});
+    const std::string sql = "Select * FROM Depositie";
+    {
+        TNormenDb db(f.Pad());
+        EXPECT_EQ(Kolom(db, sql, "depositie_n"), std::vector<std::string>{"1"});
+    }
+    // Changed in place: the same file, of the same size.
+    {
+        sqlite3* s = nullptr;
+        ASSERT_EQ(sqlite3_open(f.Pad().c_str(), &s), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(s, "UPDATE Depositie SET depositie_n = 2", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(s);
+    }
+    {
+        TNormenDb db(f.Pad());
+        EXPECT_EQ(Kolom(db, sql, "depositie_n"), std::vector<std::string>{"2"});
+    }
+    // Replaced by another file.
+    FixtureDb ander({{"Depositie", "regiocode,depositie_n\nA,3\n"}});
+    std::filesystem::copy_file(ander.Pad(), f.Pad() + ".nieuw");
+    std::filesystem::rename(f.Pad() + ".nieuw", f.Pad());
+    TNormenDb db(f.Pad());
+    EXPECT_EQ(Kolom(db, sql, "depositie_n"), std::vector<std::string>{"3"});
 }
 
 // --- builder ------------------------------------------------------------------------------
