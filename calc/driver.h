@@ -4,7 +4,9 @@
 // order, adds its own results and marks a full run complete. One driver serves many runs, one
 // at a time; nothing of a run survives into the next but what the input carries.
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -390,6 +392,17 @@ private:
     std::unique_ptr<TReken_BEC> bec_;
 
     std::optional<TRekenContext> ctx_;
+    // The weight grids in whole kilograms for the breed factor they were rounded with
+    // (driver_weights.cpp); another factor rounds them anew.
+    struct TGewichtRaster {
+        extended Ras = 0;
+        bool Gevuld = false;
+        std::array<std::int32_t, 27> A{};
+        std::array<std::int32_t, 21> B{};
+        std::array<std::int32_t, 10> Vrucht{};
+    };
+    mutable TGewichtRaster gewichtRaster_;
+    const TGewichtRaster& GewichtRaster() const;
     TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
     std::string normenCode_;
