@@ -2,6 +2,7 @@
 // farm-specific excretion implies set against the production that follows from the measured
 // feed stocks, with the excretion results of both passes.
 
+#include <memory>
 #include <string>
 
 #include "calc/bea.h"
@@ -65,8 +66,11 @@ void TReken::MeetvoerRonde() {
     // stock raises, spreading and messages stay out of the run: only the confrontation record
     // takes its results.
     TRekenContext& hoofd = *ctx_;
-    TRekenInvoer invoer = hoofd.Invoer;
-    TRekenUitvoer uitvoer = hoofd.Uitvoer;
+    // Assigned into the copies of an earlier pass, the texts reuse their storage.
+    if (!meetInvoer_) meetInvoer_ = std::make_unique<TRekenInvoer>();
+    if (!meetUitvoer_) meetUitvoer_ = std::make_unique<TRekenUitvoer>();
+    TRekenInvoer& invoer = *meetInvoer_ = hoofd.Invoer;
+    TRekenUitvoer& uitvoer = *meetUitvoer_ = hoofd.Uitvoer;
     TMeldingen meldingen;
     TRekenContext meet{invoer, uitvoer, hoofd.Normen, meldingen, hoofd.Decimaalteken, nullptr};
     TRekenModule* const modules[] = {zuz_.get(), mst_.get(), bep_.get(), bea_.get(), ben_.get(), bec_.get()};
