@@ -301,6 +301,8 @@ private:
     TRekenContext& Ctx();
     void Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam);
     void Bereken(std::initializer_list<TRekenModule*> modules);
+    // Tells every module that the run's module results stand (true) or no longer (false).
+    void ZetUitkomstenVast(bool vast);
 
     // The farm balance's ammonia loss per hectare, as the fertilisation reads it.
     float BalansMinBalansVerl(Temverl aVerl);
