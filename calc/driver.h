@@ -405,9 +405,8 @@ private:
     };
     mutable TGewichtRaster gewichtRaster_;
     const TGewichtRaster& GewichtRaster() const;
-    // The measured-feed pass's copies of the run's input and output: assigned anew in every pass,
-    // they keep only their storage between passes.
-    std::unique_ptr<TRekenInvoer> meetInvoer_;
+    // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
+    // only its storage between passes.
     std::unique_ptr<TRekenUitvoer> meetUitvoer_;
     TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
