@@ -41,23 +41,39 @@ void TReken_BEN::UitkomstenVast(bool vast) {
 }
 
 void TBENGeheugen::Wis() {
-    if (++Gen != 0) return;
-    // After a full round of generations an old figure could pass for a new one.
-    const bool aan = Aan;
-    *this = TBENGeheugen{};
-    Aan = aan;
+    for (TTabel& t : Tabel) {
+        t.Gezet = false;
+        // After a full round of generations an old figure could pass for a new one.
+        if (++t.Gen == 0) t = TTabel{};
+    }
 }
 
-template <class F>
-float TReken_BEN::Onthoud(TBENGeheugen::TWaarde* plek, const F& bereken) const {
-    if (!plek || !geheugen_.Aan) return bereken();
-    if (!geheugen_.Stand.Gelijk(Invoer())) geheugen_.Wis();
-    const std::uint32_t gen = geheugen_.Gen;
-    if (plek->Gen == gen) return plek->W;
-    const float w = bereken();
-    // A figure worked out while the temporary input was changed and back is not kept.
-    if (geheugen_.Gen == gen) *plek = {w, gen};
-    return w;
+int TBENGeheugen::TabelVoor(const TRekenInvoer& in) {
+    if (Tabel[Nu].Gezet && Tabel[Nu].Stand.Zelfde(in)) return Nu;
+    const int ander = 1 - Nu;
+    TTabel& t = Tabel[ander];
+    if (!t.Gezet || !t.Stand.Zelfde(in)) {
+        if (++t.Gen == 0) t = TTabel{};
+        t.Stand.Neem(in);
+        t.Gezet = true;
+    }
+    Nu = ander;
+    return Nu;
+}
+
+template <class P, class F>
+float TReken_BEN::Onthoud(const P& plek, const F& bereken) const {
+    if (!geheugen_.Aan) return bereken();
+    const int tabel = geheugen_.TabelVoor(Invoer());
+    TBENGeheugen::TTabel& t = geheugen_.Tabel[tabel];
+    TBENGeheugen::TWaarde* w = plek(t);
+    if (!w) return bereken();
+    const std::uint32_t gen = t.Gen;
+    if (w->Gen == gen) return w->W;
+    const float r = bereken();
+    // A figure worked out while the temporary input changed and came back is not kept.
+    if (t.Gen == gen && geheugen_.Nu == tabel) *w = {r, gen};
+    return r;
 }
 
 namespace {
@@ -85,41 +101,62 @@ TBENGeheugen::TWaarde* PaarPlek(TBENGeheugen::TWaarde (&tabel)[nLand][nTeelt][nS
     return &tabel[L == 4 ? 3 : L][T][static_cast<std::size_t>(soort)];
 }
 
+// A land G, M, A or T of the soil gases.
+int GasLandPlek(char l) {
+    const int L = LandPlek(l);
+    return L < 0 || L == 3 ? -1 : L == 4 ? 3 : L;
+}
+
+template <class E, std::size_t n>
+TBENGeheugen::TWaarde* SoortPlek(TBENGeheugen::TWaarde (&tabel)[n], E soort) {
+    return static_cast<std::size_t>(soort) < n ? &tabel[static_cast<std::size_t>(soort)] : nullptr;
+}
+
+using TBENTabel = TBENGeheugen::TTabel;
+
 }  // namespace
 
 float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
-    return Onthoud(PaarPlek(geheugen_.Aanvoer, aGrond, aTeeltw, aAan),
+    return Onthoud([&](TBENTabel& t) { return PaarPlek(t.Aanvoer, aGrond, aTeeltw, aAan); },
                    [&] { return AanvoerVers(aGrond, aTeeltw, aAan); });
 }
 
 float TReken_BEN::Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const {
-    return Onthoud(PaarPlek(geheugen_.Afvoer, aGrond, aTeeltw, aAfv),
+    return Onthoud([&](TBENTabel& t) { return PaarPlek(t.Afvoer, aGrond, aTeeltw, aAfv); },
                    [&] { return AfvoerVers(aGrond, aTeeltw, aAfv); });
 }
 
 float TReken_BEN::OverschotBodem(char aGrond, char aTeeltw) const {
     const int L = LandPlek(aGrond), T = TeeltPlek(aTeeltw);
-    return Onthoud(L < 0 || T < 0 ? nullptr : &geheugen_.Overschot[L][T],
+    return Onthoud([&](TBENTabel& t) { return L < 0 || T < 0 ? nullptr : &t.Overschot[L][T]; },
                    [&] { return OverschotBodemVers(aGrond, aTeeltw); });
 }
 
 float TReken_BEN::Uitspoeling_N(char aGrond) const {
     const int L = LandPlek(aGrond);
-    return Onthoud(L < 0 ? nullptr : &geheugen_.Uitspoeling[L], [&] { return Uitspoeling_NVers(aGrond); });
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : &t.Uitspoeling[L]; },
+                   [&] { return Uitspoeling_NVers(aGrond); });
 }
 
 float TReken_BEN::N2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) const {
-    const int L = LandPlek(aGrond);
-    const bool plek = L >= 0 && L != 3 && static_cast<int>(aN2Oem) < AantalLeden<Tn2obod>();
-    return Onthoud(plek ? &geheugen_.N2O[L == 4 ? 3 : L][aN2Oem] : nullptr,
+    const int L = GasLandPlek(aGrond);
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : SoortPlek(t.N2O[L], aN2Oem); },
                    [&] { return N2O_Bodem_GewasVers(aGrond, aN2Oem); });
 }
 
 float TReken_BEN::NOX_Bodem_Gewas(char aGrond, Tnoxbod aNOXem) const {
-    const int L = LandPlek(aGrond);
-    const bool plek = L >= 0 && L != 3 && static_cast<int>(aNOXem) < AantalLeden<Tnoxbod>();
-    return Onthoud(plek ? &geheugen_.NOX[L == 4 ? 3 : L][aNOXem] : nullptr,
+    const int L = GasLandPlek(aGrond);
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : SoortPlek(t.NOX[L], aNOXem); },
                    [&] { return NOX_Bodem_GewasVers(aGrond, aNOXem); });
+}
+
+float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
+    return Onthoud([&](TBENTabel& t) { return SoortPlek(t.N2OStal, aN2Oem); }, [&] { return N2O_StalVers(aN2Oem); });
+}
+
+float TReken_BEN::NOXN2_Stal(Tnoxmop aNOXem) const {
+    return Onthoud([&](TBENTabel& t) { return SoortPlek(t.NOXN2Stal, aNOXem); },
+                   [&] { return NOXN2_StalVers(aNOXem); });
 }
 
 void TReken_BEN::BerekenModule() {}

@@ -17,25 +17,37 @@ struct TBENVelden {
 };
 
 // The figures the getters keep while the run's module results stand: the soil balance and the
-// soil gases are asked for the same land and term thousands of times in a run. By land (G, M, A,
-// then B or T where a getter takes them), rotation (C, W, T) and term; a generation number empties
-// the tables at once.
+// gases are asked for the same land and term thousands of times in a run. By land (G, M, A,
+// then B or T where a getter takes them), rotation (C, W, T) and term; one table for each of the
+// last two states of the temporary input (the footprint's passes change the soil shares and put
+// them back). A generation number empties a table at once.
 struct TBENGeheugen {
     struct TWaarde {
         float W = 0;
         std::uint32_t Gen = 0;
     };
-    TWaarde Aanvoer[4][3][AantalLeden<Taanvoer>()];
-    TWaarde Afvoer[4][3][AantalLeden<Tafvoer>()];
-    TWaarde Overschot[5][3];
-    TWaarde Uitspoeling[5];
-    TWaarde N2O[4][AantalLeden<Tn2obod>()];
-    TWaarde NOX[4][AantalLeden<Tnoxbod>()];
-    std::uint32_t Gen = 1;
+    struct TTabel {
+        TWaarde Aanvoer[4][3][AantalLeden<Taanvoer>()];
+        TWaarde Afvoer[4][3][AantalLeden<Tafvoer>()];
+        TWaarde Overschot[5][3];
+        TWaarde Uitspoeling[5];
+        TWaarde N2O[4][AantalLeden<Tn2obod>()];
+        TWaarde NOX[4][AantalLeden<Tnoxbod>()];
+        TWaarde N2OStal[AantalLeden<Tn2omop>()];
+        TWaarde NOXN2Stal[AantalLeden<Tnoxmop>()];
+        TTijdelijkeInvoer Stand;
+        std::uint32_t Gen = 1;
+        bool Gezet = false;  // Stand holds the state its figures belong to
+    };
+    TTabel Tabel[2];
+    int Nu = 0;  // the table of the state last seen
     bool Aan = false;
-    TTijdelijkeInvoer Stand;
 
+    // Empties both tables.
     void Wis();
+    // The table of the input's temporary state: the one last used, the other one, or the other
+    // one emptied for it.
+    int TabelVoor(const TRekenInvoer& in);
 };
 
 class TReken_BEN : public TRekenModule {
@@ -92,9 +104,10 @@ protected:
     void UitkomstenVast(bool vast) override;
 
 private:
-    // The kept figure at a place, or the one worked out (and kept while the results stand).
-    template <class F>
-    float Onthoud(TBENGeheugen::TWaarde* plek, const F& bereken) const;
+    // The kept figure at the place `plek` gives in a table (nullptr: a question not kept), or the
+    // one worked out (and kept while the results stand).
+    template <class P, class F>
+    float Onthoud(const P& plek, const F& bereken) const;
     // The getters themselves, without keeping.
     float AanvoerVers(char aGrond, char aTeeltw, Taanvoer aAan) const;
     float AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const;
@@ -102,6 +115,8 @@ private:
     float Uitspoeling_NVers(char aGrond) const;
     float N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const;
     float NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const;
+    float N2O_StalVers(Tn2omop aN2Oem) const;
+    float NOXN2_StalVers(Tnoxmop aNOXem) const;
 
     float Norm_Neerslagoverschot(char aGrond, int cat) const;
     float Norm_UitspoelingFractie(char aGrond, int cat) const;

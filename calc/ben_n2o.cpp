@@ -268,7 +268,7 @@ float TReken_BEN::NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const {
     }
 }
 
-float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
+float TReken_BEN::N2O_StalVers(Tn2omop aN2Oem) const {
     const auto deel = [&](Tn2omop c) { return extended{N2O_Stal(c)}; };
     const auto som = [&](std::initializer_list<Tn2omop> cs) {
         extended s = 0;
@@ -339,7 +339,7 @@ float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
     return static_cast<single>(n * kN2O_N2O);
 }
 
-float TReken_BEN::NOXN2_Stal(Tnoxmop aNOXem) const {
+float TReken_BEN::NOXN2_StalVers(Tnoxmop aNOXem) const {
     const TReken_BEA& bea = Reken().BEA();
     // The other nitrogen gases less the N2O-N of the same source; never below 0.
     const auto rest = [&](extended q, Tn2omop n2o) {

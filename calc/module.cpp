@@ -9,18 +9,19 @@ namespace tolvane {
 
 void TRekenModule::SetRekenObject(TRekenContext& ctx) { ctx_ = &ctx; }
 
-bool TTijdelijkeInvoer::Gelijk(const TRekenInvoer& in) {
+bool TTijdelijkeInvoer::Zelfde(const TRekenInvoer& in) const {
     const auto zelfde = [](const arr6& a, const arr6& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (zelfde(PcBodemNatuur, in.PcBodemNatuur) && zelfde(PcBodemGraspr, in.PcBodemGraspr) &&
-        zelfde(PcBodemMais, in.PcBodemMais) && zelfde(PcBodemAkker, in.PcBodemAkker) &&
-        EigenGrasopname == in.Param_Gras.jnOpg)
-        return true;
+    return zelfde(PcBodemNatuur, in.PcBodemNatuur) && zelfde(PcBodemGraspr, in.PcBodemGraspr) &&
+           zelfde(PcBodemMais, in.PcBodemMais) && zelfde(PcBodemAkker, in.PcBodemAkker) &&
+           EigenGrasopname == in.Param_Gras.jnOpg;
+}
+
+void TTijdelijkeInvoer::Neem(const TRekenInvoer& in) {
     PcBodemNatuur = in.PcBodemNatuur;
     PcBodemGraspr = in.PcBodemGraspr;
     PcBodemMais = in.PcBodemMais;
     PcBodemAkker = in.PcBodemAkker;
     EigenGrasopname = in.Param_Gras.jnOpg;
-    return false;
 }
 
 TRekenContext& TRekenModule::Ctx() const {

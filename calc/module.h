@@ -18,8 +18,10 @@ struct TTijdelijkeInvoer {
     arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
     bool EigenGrasopname = false;
 
-    // Whether `in` holds these values (bit for bit); if not, takes them over and gives false.
-    bool Gelijk(const TRekenInvoer& in);
+    // Whether `in` holds these values (bit for bit).
+    bool Zelfde(const TRekenInvoer& in) const;
+    // Takes the values of `in` over.
+    void Neem(const TRekenInvoer& in);
 };
 
 class TRekenModule {
@@ -63,8 +65,10 @@ struct TTijdelijkeInvoer {
     arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
     bool EigenGrasopname = false;
 
-    // Whether `in` holds these values (bit for bit); if not, takes them over and gives false.
-    bool Gelijk(const TRekenInvoer& in);
+    // Whether `in` holds these values (bit for bit).
+    bool Zelfde(const TRekenInvoer& in) const;
+    // Takes the values of `in` over.
+    void Neem(const TRekenInvoer& in);
 };
     // Points the module at another context without resetting it: the driver runs a side pass
     // on copies and then points the modules back.

@@ -93,7 +93,10 @@ float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest)
     const int n = NutrientPlek(aHNPx);
     if (!geheugen_.Aan || n < 0 || aLand < 0 || aLand > 3 || static_cast<int>(aMest) >= AantalLeden<Tbemesten>())
         return BemestHaVers(aLand, aHNPx, aMest);
-    if (!geheugen_.Stand.Gelijk(Invoer())) geheugen_.Wis();
+    if (!geheugen_.Stand.Zelfde(Invoer())) {
+        geheugen_.Wis();
+        geheugen_.Stand.Neem(Invoer());
+    }
     TMSTGeheugen::TWaarde& plek = geheugen_.Bemest[aLand][n][aMest];
     const std::uint32_t gen = geheugen_.Gen;
     if (plek.Gen == gen) return plek.W;
