@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/module.h"
 #include "calc/run_context.h"
 
 namespace tolvane {
@@ -303,6 +304,8 @@ private:
     void Bereken(std::initializer_list<TRekenModule*> modules);
     // Tells every module that the run's module results stand (true) or no longer (false).
     void ZetUitkomstenVast(bool vast);
+    // The TAN production of the grazing livestock, kg; kept while the results stand.
+    extended TANProductieBedrijf();
 
     // The farm balance's ammonia loss per hectare, as the fertilisation reads it.
     float BalansMinBalansVerl(Temverl aVerl);
@@ -405,6 +408,14 @@ private:
     };
     mutable TGewichtRaster gewichtRaster_;
     const TGewichtRaster& GewichtRaster() const;
+    // The farm's TAN production while the run's module results stand (uitkomstenVast_), for the
+    // temporary input it was worked out with.
+    bool uitkomstenVast_ = false;
+    std::optional<extended> tanProductie_;
+    TTijdelijkeInvoer tanStand_;
+    // Bedding use by quantity ("KG", "N", "P", "P2O5"), kind (S, Z, K, O, T) and group (M, O, I,
+    // G, S, T) while the results stand: it reads the input's bedding alone, which no run changes.
+    std::array<std::optional<float>, 4 * 5 * 6> strooisel_;
     // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
     // only its storage between passes.
     std::unique_ptr<TRekenUitvoer> meetUitvoer_;
