@@ -9,6 +9,7 @@ namespace tolvane {
 void TReken_MST::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TMSTVelden{};
+    ammoniakDmStalMelkvee_ = 0;
     geheugen_.Aan = false;
     geheugen_.Wis();
 }

@@ -229,6 +229,9 @@ private:
 
     TMSTVelden v_;
     mutable TMSTGeheugen geheugen_;  // never part of the fields record
+    // The housing ammonia of the dairy cattle's slurry (kg N) as the scrubber-water nitrogen of
+    // the pass asked it; the manure flows of the same pass take it from here.
+    single ammoniakDmStalMelkvee_ = 0;
 };
 
 }  // namespace tolvane

@@ -375,7 +375,7 @@ void TReken_MST::BerekenMeststromen() {
     const E vmP = dvMk[1] * (brP - wmP) + dvOvg[1] * (brPo - wmPo);
     w.BrutoMelkvee_N = static_cast<single>(brN);
     w.BrutoMelkvee_P2O5 = static_cast<single>(brP);
-    w.EmissieDmMelkvee_NH3 = bea.EmissieN_Stal_Melkvee(emgasN_nh3, dv_drijf, emi_mest);
+    w.EmissieDmMelkvee_NH3 = ammoniakDmStalMelkvee_;
     w.EmissieDmMelkvee_Nov = bea.EmissieN_Stal_Melkvee(emgasN_nov, dv_drijf, emi_mest);
     w.EmissieDmMelkvee_Mopex = mopexMkDrijf;
 
