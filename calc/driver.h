@@ -416,6 +416,11 @@ private:
     // Bedding use by quantity ("KG", "N", "P", "P2O5"), kind (S, Z, K, O, T) and group (M, O, I,
     // G, S, T) while the results stand: it reads the input's bedding alone, which no run changes.
     std::array<std::optional<float>, 4 * 5 * 6> strooisel_;
+    // The ration supply by nutrient ("N", "P", "V..."), feed group and basis while the results
+    // stand, for the temporary input it was worked out with.
+    std::array<std::optional<float>, 3 * 6 * 3> rantsoen_;
+    TTijdelijkeInvoer rantsoenStand_;
+    float RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV);
     // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
     // only its storage between passes.
     std::unique_ptr<TRekenUitvoer> meetUitvoer_;
