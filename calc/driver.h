@@ -405,6 +405,13 @@ private:
         std::array<std::int32_t, 27> A{};
         std::array<std::int32_t, 21> B{};
         std::array<std::int32_t, 10> Vrucht{};
+        // The last weights looked up, by grid (0 A, 1 B) and age in tenths of a month: the same
+        // few ages are asked again and again.
+        struct TOpgezocht {
+            std::int32_t Leeftijd = 0, Kg = 0;
+            int Raster = -1;
+        };
+        std::array<TOpgezocht, 32> Opgezocht{};
     };
     mutable TGewichtRaster gewichtRaster_;
     const TGewichtRaster& GewichtRaster() const;

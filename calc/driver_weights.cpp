@@ -74,6 +74,7 @@ const TReken::TGewichtRaster& TReken::GewichtRaster() const {
         vul(g.A, kGewichtA);
         vul(g.B, kGewichtB);
         vul(g.Vrucht, kGewichtVrucht);
+        g.Opgezocht.fill({});
         g.Ras = ras;
         g.Gevuld = true;
     }
@@ -83,9 +84,13 @@ const TReken::TGewichtRaster& TReken::GewichtRaster() const {
 float TReken::GewichtDier(float aLft) const {
     const TGewichtRaster& g = GewichtRaster();
     const std::int32_t bij = Rond(extended{aLft} * 10);
-    const std::int32_t kg =
-        aLft <= 25 ? InterpoleerTabel(Leeftijden().A, g.A, bij) : InterpoleerTabel(Leeftijden().B, g.B, bij);
-    return static_cast<single>(kg * ParamGewicht(ZUZ()));
+    const int raster = aLft <= 25 ? 0 : 1;
+    TGewichtRaster::TOpgezocht& o =
+        gewichtRaster_.Opgezocht[(static_cast<std::uint32_t>(bij) * 2 + static_cast<std::uint32_t>(raster)) % 32];
+    if (o.Raster != raster || o.Leeftijd != bij)
+        o = {bij, raster == 0 ? InterpoleerTabel(Leeftijden().A, g.A, bij) : InterpoleerTabel(Leeftijden().B, g.B, bij),
+             raster};
+    return static_cast<single>(o.Kg * ParamGewicht(ZUZ()));
 }
 
 float TReken::GewichtVruchtPink() const {
