@@ -26,6 +26,137 @@ std::string Paar(char l, char t) { return std::string(1, l) + t; }
 void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBENVelden{};
+    geheugen_.Aan = false;
+    geheugen_.Wis();
+}
+
+void TReken_BEN::ContextGewisseld() {
+    geheugen_.Aan = false;
+    geheugen_.Wis();
+}
+
+void TReken_BEN::UitkomstenVast(bool vast) {
+    geheugen_.Aan = vast;
+    geheugen_.Wis();
+}
+
+void TBENGeheugen::Wis() {
+    for (TTabel& t : Tabel) {
+        t.Gezet = false;
+        // After a full round of generations an old figure could pass for a new one.
+        if (++t.Gen == 0) t = TTabel{};
+    }
+}
+
+int TBENGeheugen::TabelVoor(const TRekenInvoer& in) {
+    if (Tabel[Nu].Gezet && Tabel[Nu].Stand.Zelfde(in)) return Nu;
+    const int ander = 1 - Nu;
+    TTabel& t = Tabel[ander];
+    if (!t.Gezet || !t.Stand.Zelfde(in)) {
+        if (++t.Gen == 0) t = TTabel{};
+        t.Stand.Neem(in);
+        t.Gezet = true;
+    }
+    Nu = ander;
+    return Nu;
+}
+
+template <class P, class F>
+float TReken_BEN::Onthoud(const P& plek, const F& bereken) const {
+    if (!geheugen_.Aan) return bereken();
+    const int tabel = geheugen_.TabelVoor(Invoer());
+    TBENGeheugen::TTabel& t = geheugen_.Tabel[tabel];
+    TBENGeheugen::TWaarde* w = plek(t);
+    if (!w) return bereken();
+    const std::uint32_t gen = t.Gen;
+    if (w->Gen == gen) return w->W;
+    const float r = bereken();
+    // A figure worked out while the temporary input changed and came back is not kept.
+    if (t.Gen == gen && geheugen_.Nu == tabel) *w = {r, gen};
+    return r;
+}
+
+namespace {
+
+// Places in the tables: land G, M, A, then B and T; rotation C, W, T; -1 for any other.
+int LandPlek(char l) {
+    switch (l) {
+        case 'G': return 0;
+        case 'M': return 1;
+        case 'A': return 2;
+        case 'B': return 3;
+        case 'T': return 4;
+        default: return -1;
+    }
+}
+
+int TeeltPlek(char t) { return t == 'C' ? 0 : t == 'W' ? 1 : t == 'T' ? 2 : -1; }
+
+// A land and rotation pair, or both 'T': the pairs the supply and removal getters answer.
+template <class E, std::size_t nLand, std::size_t nTeelt, std::size_t nSoort>
+TBENGeheugen::TWaarde* PaarPlek(TBENGeheugen::TWaarde (&tabel)[nLand][nTeelt][nSoort], char l, char t, E soort) {
+    const int L = LandPlek(l), T = TeeltPlek(t);
+    const bool paar = L >= 0 && L <= 2 && T >= 0 && T <= 1;
+    if (!(paar || (l == 'T' && t == 'T')) || static_cast<std::size_t>(soort) >= nSoort) return nullptr;
+    return &tabel[L == 4 ? 3 : L][T][static_cast<std::size_t>(soort)];
+}
+
+// A land G, M, A or T of the soil gases.
+int GasLandPlek(char l) {
+    const int L = LandPlek(l);
+    return L < 0 || L == 3 ? -1 : L == 4 ? 3 : L;
+}
+
+template <class E, std::size_t n>
+TBENGeheugen::TWaarde* SoortPlek(TBENGeheugen::TWaarde (&tabel)[n], E soort) {
+    return static_cast<std::size_t>(soort) < n ? &tabel[static_cast<std::size_t>(soort)] : nullptr;
+}
+
+using TBENTabel = TBENGeheugen::TTabel;
+
+}  // namespace
+
+float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
+    return Onthoud([&](TBENTabel& t) { return PaarPlek(t.Aanvoer, aGrond, aTeeltw, aAan); },
+                   [&] { return AanvoerVers(aGrond, aTeeltw, aAan); });
+}
+
+float TReken_BEN::Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const {
+    return Onthoud([&](TBENTabel& t) { return PaarPlek(t.Afvoer, aGrond, aTeeltw, aAfv); },
+                   [&] { return AfvoerVers(aGrond, aTeeltw, aAfv); });
+}
+
+float TReken_BEN::OverschotBodem(char aGrond, char aTeeltw) const {
+    const int L = LandPlek(aGrond), T = TeeltPlek(aTeeltw);
+    return Onthoud([&](TBENTabel& t) { return L < 0 || T < 0 ? nullptr : &t.Overschot[L][T]; },
+                   [&] { return OverschotBodemVers(aGrond, aTeeltw); });
+}
+
+float TReken_BEN::Uitspoeling_N(char aGrond) const {
+    const int L = LandPlek(aGrond);
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : &t.Uitspoeling[L]; },
+                   [&] { return Uitspoeling_NVers(aGrond); });
+}
+
+float TReken_BEN::N2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) const {
+    const int L = GasLandPlek(aGrond);
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : SoortPlek(t.N2O[L], aN2Oem); },
+                   [&] { return N2O_Bodem_GewasVers(aGrond, aN2Oem); });
+}
+
+float TReken_BEN::NOX_Bodem_Gewas(char aGrond, Tnoxbod aNOXem) const {
+    const int L = GasLandPlek(aGrond);
+    return Onthoud([&](TBENTabel& t) { return L < 0 ? nullptr : SoortPlek(t.NOX[L], aNOXem); },
+                   [&] { return NOX_Bodem_GewasVers(aGrond, aNOXem); });
+}
+
+float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
+    return Onthoud([&](TBENTabel& t) { return SoortPlek(t.N2OStal, aN2Oem); }, [&] { return N2O_StalVers(aN2Oem); });
+}
+
+float TReken_BEN::NOXN2_Stal(Tnoxmop aNOXem) const {
+    return Onthoud([&](TBENTabel& t) { return SoortPlek(t.NOXN2Stal, aNOXem); },
+                   [&] { return NOXN2_StalVers(aNOXem); });
 }
 
 void TReken_BEN::BerekenModule() {}
@@ -76,7 +207,7 @@ float TReken_BEN::PcBodem(char aGrond, int cat) const {
     return aGrond == 'M' ? in.PcBodemMais[cat] : in.PcBodemAkker[cat];
 }
 
-float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
+float TReken_BEN::AanvoerVers(char aGrond, char aTeeltw, Taanvoer aAan) const {
     const TRekenInvoer& in = Invoer();
     if (aGrond == 'T' && aTeeltw == 'T')
         return GewogenOverParen(in, [&](char l, char t) { return Aanvoer(l, t, aAan); });
@@ -136,7 +267,7 @@ float TReken_BEN::Aanvoer(char aGrond, char aTeeltw, Taanvoer aAan) const {
     return static_cast<single>(r);
 }
 
-float TReken_BEN::Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const {
+float TReken_BEN::AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const {
     const TRekenInvoer& in = Invoer();
     if (aGrond == 'T' && aTeeltw == 'T')
         return GewogenOverParen(in, [&](char l, char t) { return Afvoer(l, t, aAfv); });
@@ -178,7 +309,7 @@ float TReken_BEN::Afvoer(char aGrond, char aTeeltw, Tafvoer aAfv) const {
     return static_cast<single>(r);
 }
 
-float TReken_BEN::OverschotBodem(char aGrond, char aTeeltw) const {
+float TReken_BEN::OverschotBodemVers(char aGrond, char aTeeltw) const {
     const TRekenInvoer& in = Invoer();
     const auto gewogen = [&](std::initializer_list<std::pair<char, char>> paren, auto opp) {
         extended s = 0, o = 0;
@@ -246,7 +377,7 @@ float TReken_BEN::Neerslagoverschot(char aGrond) const {
     return static_cast<single>(s);
 }
 
-float TReken_BEN::Uitspoeling_N(char aGrond) const {
+float TReken_BEN::Uitspoeling_NVers(char aGrond) const {
     const TRekenInvoer& in = Invoer();
     if (aGrond == 'B')
         return static_cast<single>(VeiligDelen(extended{in.OppMais()} * Uitspoeling_N('M') +

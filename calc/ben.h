@@ -1,7 +1,10 @@
 #pragma once
 // The nitrogen soil balance module: supply and removal of nitrogen per hectare of a land use
 // and rotation, the soil surplus, its leaching and the nitrate in the upper groundwater. It
-// keeps no results: every figure is computed when asked, from the input and the siblings.
+// keeps no results: every figure is computed when asked, from the input and the siblings, and
+// kept only while the run's module results stand.
+
+#include <cstdint>
 
 #include "calc/module.h"
 #include "model/enums.h"
@@ -11,6 +14,40 @@ namespace tolvane {
 // The module keeps nothing between the questions it answers.
 struct TBENVelden {
     bool operator==(const TBENVelden&) const = default;
+};
+
+// The figures the getters keep while the run's module results stand: the soil balance and the
+// gases are asked for the same land and term thousands of times in a run. By land (G, M, A,
+// then B or T where a getter takes them), rotation (C, W, T) and term; one table for each of the
+// last two states of the temporary input (the footprint's passes change the soil shares and put
+// them back). A generation number empties a table at once.
+struct TBENGeheugen {
+    struct TWaarde {
+        float W = 0;
+        std::uint32_t Gen = 0;
+    };
+    struct TTabel {
+        TWaarde Aanvoer[4][3][AantalLeden<Taanvoer>()];
+        TWaarde Afvoer[4][3][AantalLeden<Tafvoer>()];
+        TWaarde Overschot[5][3];
+        TWaarde Uitspoeling[5];
+        TWaarde N2O[4][AantalLeden<Tn2obod>()];
+        TWaarde NOX[4][AantalLeden<Tnoxbod>()];
+        TWaarde N2OStal[AantalLeden<Tn2omop>()];
+        TWaarde NOXN2Stal[AantalLeden<Tnoxmop>()];
+        TTijdelijkeInvoer Stand;
+        std::uint32_t Gen = 1;
+        bool Gezet = false;  // Stand holds the state its figures belong to
+    };
+    TTabel Tabel[2];
+    int Nu = 0;  // the table of the state last seen
+    bool Aan = false;
+
+    // Empties both tables.
+    void Wis();
+    // The table of the input's temporary state: the one last used, the other one, or the other
+    // one emptied for it.
+    int TabelVoor(const TRekenInvoer& in);
 };
 
 class TReken_BEN : public TRekenModule {
@@ -62,7 +99,25 @@ public:
     float VrdMutatieMaisWis_pHa() const;
     float VrdMutatieAkkerWis_pHa() const;
 
+protected:
+    void ContextGewisseld() override;
+    void UitkomstenVast(bool vast) override;
+
 private:
+    // The kept figure at the place `plek` gives in a table (nullptr: a question not kept), or the
+    // one worked out (and kept while the results stand).
+    template <class P, class F>
+    float Onthoud(const P& plek, const F& bereken) const;
+    // The getters themselves, without keeping.
+    float AanvoerVers(char aGrond, char aTeeltw, Taanvoer aAan) const;
+    float AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const;
+    float OverschotBodemVers(char aGrond, char aTeeltw) const;
+    float Uitspoeling_NVers(char aGrond) const;
+    float N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const;
+    float NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const;
+    float N2O_StalVers(Tn2omop aN2Oem) const;
+    float NOXN2_StalVers(Tnoxmop aNOXem) const;
+
     float Norm_Neerslagoverschot(char aGrond, int cat) const;
     float Norm_UitspoelingFractie(char aGrond, int cat) const;
     float Neerslagoverschot(char aGrond) const;
@@ -76,6 +131,7 @@ private:
     float BecBodParam4(char aGrond) const;
 
     TBENVelden v_;
+    mutable TBENGeheugen geheugen_;  // never part of the fields record
 };
 
 }  // namespace tolvane

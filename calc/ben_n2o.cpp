@@ -112,7 +112,7 @@ float TReken_BEN::VrdMutatieAkkerWis_pHa() const {
         VeiligDelen(extended{Reken().BEC().Velden().FResC_Miner_VrdMutN_WisA} * 1000, Invoer().OppWisselA()));
 }
 
-float TReken_BEN::N2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) const {
+float TReken_BEN::N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const {
     const auto deel = [&](Tn2obod c) { return extended{N2O_Bodem_Gewas(aGrond, c)}; };
     const auto som = [&](std::initializer_list<Tn2obod> cs) {
         extended s = 0;
@@ -240,7 +240,7 @@ float TReken_BEN::N2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) const {
     return static_cast<single>(n * kN2O_N2O);
 }
 
-float TReken_BEN::NOX_Bodem_Gewas(char aGrond, Tnoxbod aNOXem) const {
+float TReken_BEN::NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const {
     const TRekenInvoer& in = Invoer();
     const auto opp = [&](char l, char t) { return OppPaar(in, l, t); };
     const auto aan = [&](char l, char t, Taanvoer a) { return extended{Aanvoer(l, t, a)}; };
@@ -268,7 +268,7 @@ float TReken_BEN::NOX_Bodem_Gewas(char aGrond, Tnoxbod aNOXem) const {
     }
 }
 
-float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
+float TReken_BEN::N2O_StalVers(Tn2omop aN2Oem) const {
     const auto deel = [&](Tn2omop c) { return extended{N2O_Stal(c)}; };
     const auto som = [&](std::initializer_list<Tn2omop> cs) {
         extended s = 0;
@@ -339,7 +339,7 @@ float TReken_BEN::N2O_Stal(Tn2omop aN2Oem) const {
     return static_cast<single>(n * kN2O_N2O);
 }
 
-float TReken_BEN::NOXN2_Stal(Tnoxmop aNOXem) const {
+float TReken_BEN::NOXN2_StalVers(Tnoxmop aNOXem) const {
     const TReken_BEA& bea = Reken().BEA();
     // The other nitrogen gases less the N2O-N of the same source; never below 0.
     const auto rest = [&](extended q, Tn2omop n2o) {

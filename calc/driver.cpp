@@ -101,6 +101,11 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         m->SetRekenObject(*ctx_);
     }
     const TReken_ZUZ::TOnthoudRonde onthoudRonde(*zuz_);  // the feed getters keep their figures for this run
+    // Whatever the modules keep once their results stand goes when the run ends, however it ends.
+    struct TVastTot {
+        TReken& reken;
+        ~TVastTot() { reken.ZetUitkomstenVast(false); }
+    } vastTot{*this};
     try {
         for (const TStap& stap : kStappen) {
             if (stap.Wanneer(invoer)) (this->*stap.Doe)();
@@ -131,7 +136,22 @@ void TReken::JaarWaarschuwing() {
 
 void TReken::Hoofdronde() { Bereken({zuz_.get(), bep_.get(), mst_.get()}); }
 
-void TReken::OverigeModules() { Bereken({bea_.get(), ben_.get(), bec_.get()}); }
+void TReken::OverigeModules() {
+    Bereken({bea_.get(), ben_.get(), bec_.get()});
+    // Every module has calculated: from here on their results stand until the run ends.
+    ZetUitkomstenVast(true);
+}
+
+void TReken::ZetUitkomstenVast(bool vast) {
+    uitkomstenVast_ = vast;
+    tanProductie_.reset();
+    for (std::optional<float>& w : strooisel_) w.reset();
+    for (std::optional<float>& w : rantsoen_) w.reset();
+    for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
+                            static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
+                            static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})
+        m->UitkomstenVast(vast);
+}
 
 void TReken::RegioVelden() {
     TRekenContext& ctx = Ctx();

@@ -4,7 +4,9 @@
 // order, adds its own results and marks a full run complete. One driver serves many runs, one
 // at a time; nothing of a run survives into the next but what the input carries.
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/module.h"
 #include "calc/run_context.h"
 
 namespace tolvane {
@@ -299,6 +302,10 @@ private:
     TRekenContext& Ctx();
     void Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam);
     void Bereken(std::initializer_list<TRekenModule*> modules);
+    // Tells every module that the run's module results stand (true) or no longer (false).
+    void ZetUitkomstenVast(bool vast);
+    // The TAN production of the grazing livestock, kg; kept while the results stand.
+    extended TANProductieBedrijf();
 
     // The farm balance's ammonia loss per hectare, as the fertilisation reads it.
     float BalansMinBalansVerl(Temverl aVerl);
@@ -390,6 +397,40 @@ private:
     std::unique_ptr<TReken_BEC> bec_;
 
     std::optional<TRekenContext> ctx_;
+    // The weight grids in whole kilograms for the breed factor they were rounded with
+    // (driver_weights.cpp); another factor rounds them anew.
+    struct TGewichtRaster {
+        extended Ras = 0;
+        bool Gevuld = false;
+        std::array<std::int32_t, 27> A{};
+        std::array<std::int32_t, 21> B{};
+        std::array<std::int32_t, 10> Vrucht{};
+        // The last weights looked up, by grid (0 A, 1 B) and age in tenths of a month: the same
+        // few ages are asked again and again.
+        struct TOpgezocht {
+            std::int32_t Leeftijd = 0, Kg = 0;
+            int Raster = -1;
+        };
+        std::array<TOpgezocht, 32> Opgezocht{};
+    };
+    mutable TGewichtRaster gewichtRaster_;
+    const TGewichtRaster& GewichtRaster() const;
+    // The farm's TAN production while the run's module results stand (uitkomstenVast_), for the
+    // temporary input it was worked out with.
+    bool uitkomstenVast_ = false;
+    std::optional<extended> tanProductie_;
+    TTijdelijkeInvoer tanStand_;
+    // Bedding use by quantity ("KG", "N", "P", "P2O5"), kind (S, Z, K, O, T) and group (M, O, I,
+    // G, S, T) while the results stand: it reads the input's bedding alone, which no run changes.
+    std::array<std::optional<float>, 4 * 5 * 6> strooisel_;
+    // The ration supply by nutrient ("N", "P", "V..."), feed group and basis while the results
+    // stand, for the temporary input it was worked out with.
+    std::array<std::optional<float>, 3 * 6 * 3> rantsoen_;
+    TTijdelijkeInvoer rantsoenStand_;
+    float RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV);
+    // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
+    // only its storage between passes.
+    std::unique_ptr<TRekenUitvoer> meetUitvoer_;
     TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
     std::string normenCode_;

@@ -96,6 +96,25 @@ float TReken::WeidemestTot(char aNP) { return static_cast<single>(extended{Weide
 // --- ration supply and feeding losses --------------------------------------------------------
 
 float TReken::Rantsoen(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV) {
+    if (!uitkomstenVast_) return RantsoenVers(aNPV, aVGSNKM, aBNV);
+    // Only the nutrients the excretion module reads by one letter are kept.
+    const int n = aNPV == "N" ? 0 : aNPV == "P" ? 1 : !aNPV.empty() && aNPV[0] == 'V' ? 2 : -1;
+    int g = 0;
+    while (g < 6 && (aVGSNKM.empty() || kVoergroepen[g].Letter != aVGSNKM[0])) ++g;
+    const char b = aBNV.empty() ? '\0' : aBNV[0];
+    const int k = b == 'N' ? 0 : b == 'B' ? 1 : b == 'V' ? 2 : -1;
+    if (n < 0 || g == 6 || k < 0) return RantsoenVers(aNPV, aVGSNKM, aBNV);
+    const TRekenInvoer& in = Ctx().Invoer;
+    if (!rantsoenStand_.Zelfde(in)) {
+        for (std::optional<float>& w : rantsoen_) w.reset();
+        rantsoenStand_.Neem(in);
+    }
+    std::optional<float>& w = rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + k)];
+    if (!w) w = RantsoenVers(aNPV, aVGSNKM, aBNV);
+    return *w;
+}
+
+float TReken::RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV) {
     const Voergroep& groep = ZoekVoergroep(aVGSNKM);
     const char basis = aBNV.empty() ? '\0' : aBNV[0];
     if (basis != 'N' && basis != 'B' && basis != 'V') GooiOnbekende("Reken_VUM - Rantsoen", "BVN", aBNV);

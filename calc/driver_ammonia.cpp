@@ -31,6 +31,16 @@ std::string Methoden(std::initializer_list<extended> pc) {
 
 }  // namespace
 
+extended TReken::TANProductieBedrijf() {
+    if (!uitkomstenVast_) return TANProductie(BEA());
+    const TRekenInvoer& in = Ctx().Invoer;
+    if (!tanProductie_ || !tanStand_.Zelfde(in)) {
+        tanProductie_ = TANProductie(BEA());
+        tanStand_.Neem(in);
+    }
+    return *tanProductie_;
+}
+
 float TReken::GetAmmoniak_Bedrijf(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 10) return 0;
     if (aBedrijf == 'R') {
@@ -63,7 +73,7 @@ float TReken::GetAmmoniak_Bedrijf(char aBedrijf, int aIndex) {
         case 8:
             return static_cast<float>(extended{bea.Excretie_TAN_Melkvee('S')} + bea.Excretie_TAN_OvGraas('S') +
                                       bea.Excretie_TAN_Melkvee('W') + bea.Excretie_TAN_OvGraas('W'));
-        case 9: return static_cast<float>(TANProductie(bea));
+        case 9: return static_cast<float>(TANProductieBedrijf());
         default: {
             // TAN share of the grazing livestock's housing manure as it is applied.
             const TMSTVelden& m = MST().Velden();
@@ -97,7 +107,7 @@ float TReken::GetProductieTAN(char aBedrijf, int aIndex) {
         gve = extended{RefR("gve_melkvee")} + RefR("gve_ovgraas");
     } else if (aBedrijf == 'B') {
         const TRekenInvoer& in = Ctx().Invoer;
-        p = TANProductie(BEA());
+        p = TANProductieBedrijf();
         opp = in.OppBedrijf();
         tonMelk = in.KgMelkTotaal() / 1000.0L;
         gve = extended{in.AantalGVE("MLK")} + in.AantalGVE("OVG");

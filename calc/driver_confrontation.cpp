@@ -2,6 +2,7 @@
 // farm-specific excretion implies set against the production that follows from the measured
 // feed stocks, with the excretion results of both passes.
 
+#include <memory>
 #include <string>
 
 #include "calc/bea.h"
@@ -61,12 +62,15 @@ void VulProductie(ars4& prod, extended hoev, extended restConsDs, float veldverl
 }  // namespace
 
 void TReken::MeetvoerRonde() {
-    // The pass works on copies of the input and output and on a message list of its own, so its
-    // stock raises, spreading and messages stay out of the run: only the confrontation record
-    // takes its results.
+    // The pass works on the run's input, on a copy of the output and on a message list of its
+    // own. The manure flows are all it changes in the input (raised stocks, limited and spread
+    // rates): those go back when it ends, so its stock raises, spreading and messages stay out of
+    // the run and only the confrontation record takes its results.
     TRekenContext& hoofd = *ctx_;
-    TRekenInvoer invoer = hoofd.Invoer;
-    TRekenUitvoer uitvoer = hoofd.Uitvoer;
+    TRekenInvoer& invoer = hoofd.Invoer;
+    // Assigned into the copy of an earlier pass, the texts reuse their storage.
+    if (!meetUitvoer_) meetUitvoer_ = std::make_unique<TRekenUitvoer>();
+    TRekenUitvoer& uitvoer = *meetUitvoer_ = hoofd.Uitvoer;
     TMeldingen meldingen;
     TRekenContext meet{invoer, uitvoer, hoofd.Normen, meldingen, hoofd.Decimaalteken, nullptr};
     TRekenModule* const modules[] = {zuz_.get(), mst_.get(), bep_.get(), bea_.get(), ben_.get(), bec_.get()};
@@ -74,18 +78,23 @@ void TReken::MeetvoerRonde() {
         TReken& reken;
         TRekenContext& hoofd;
         TRekenModule* const* modules;
+        const TMestInvoerStand mest;
         ~Terug() {
+            ZetMestInvoer(hoofd.Invoer, mest);
             reken.actief_ = nullptr;
             for (int i = 0; i < 6; ++i) modules[i]->WisselContext(hoofd);
             reken.zuz_->SetTypeVoerverbruik("ZUZ");
         }
-    } terug{*this, hoofd, modules};
-    actief_ = &meet;
-    for (TRekenModule* m : modules) m->WisselContext(meet);
+    };
+    {
+        const Terug terug{*this, hoofd, modules, MestInvoerStand(invoer)};
+        actief_ = &meet;
+        for (TRekenModule* m : modules) m->WisselContext(meet);
 
-    zuz_->SetTypeVoerverbruik("METING");
-    Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
-    ConfrontatieMetingen(uitvoer.Confrontatie);
+        zuz_->SetTypeVoerverbruik("METING");
+        Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
+        ConfrontatieMetingen(uitvoer.Confrontatie);
+    }
     hoofd.Uitvoer.Confrontatie = uitvoer.Confrontatie;
 }
 

@@ -2,6 +2,7 @@
 // stocks of manure and mineral fertiliser.
 
 #include <string>
+#include <string_view>
 
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -54,28 +55,29 @@ float TReken::Bemesting(const std::string& aNPx, Tbemesten aMest, const std::str
     throw EFout("Reken_VUM - Bemesting: Onbekende NPx: " + aNPx);
 }
 
-float TReken::StrooiselVerbruik(const std::string& aHNPx, const std::string& aSoort, const std::string& aGroep) {
-    const char s = Eerste(aSoort), g = Eerste(aGroep);
+namespace {
+
+// The bedding use of a kind and group, split into its parts by the first letters as the public
+// getter does; the codes of the parts are no texts to build.
+float Strooisel(const TRekenInvoer& in, const std::string& aHNPx, std::string_view aSoort, std::string_view aGroep) {
+    const char s = aSoort.empty() ? '\0' : aSoort[0], g = aGroep.empty() ? '\0' : aGroep[0];
     if (s == 'T')
-        return static_cast<float>(extended{StrooiselVerbruik(aHNPx, "STRO", aGroep)} +
-                                  StrooiselVerbruik(aHNPx, "ZAAG", aGroep) + StrooiselVerbruik(aHNPx, "KALK", aGroep) +
-                                  StrooiselVerbruik(aHNPx, "OVER", aGroep));
+        return static_cast<float>(extended{Strooisel(in, aHNPx, "STRO", aGroep)} + Strooisel(in, aHNPx, "ZAAG", aGroep) +
+                                  Strooisel(in, aHNPx, "KALK", aGroep) + Strooisel(in, aHNPx, "OVER", aGroep));
     if (g == 'T')
-        return static_cast<float>(extended{StrooiselVerbruik(aHNPx, aSoort, "MLK")} +
-                                  StrooiselVerbruik(aHNPx, aSoort, "OVG") + StrooiselVerbruik(aHNPx, aSoort, "INT"));
+        return static_cast<float>(extended{Strooisel(in, aHNPx, aSoort, "MLK")} + Strooisel(in, aHNPx, aSoort, "OVG") +
+                                  Strooisel(in, aHNPx, aSoort, "INT"));
     if (g == 'G')
-        return static_cast<float>(extended{StrooiselVerbruik(aHNPx, aSoort, "MLK")} +
-                                  StrooiselVerbruik(aHNPx, aSoort, "OVG"));
-    if (g == 'S') return StrooiselVerbruik(aHNPx, aSoort, "INT");
-    const TRekenInvoer& in = Ctx().Invoer;
+        return static_cast<float>(extended{Strooisel(in, aHNPx, aSoort, "MLK")} + Strooisel(in, aHNPx, aSoort, "OVG"));
+    if (g == 'S') return Strooisel(in, aHNPx, aSoort, "INT");
     const RecStrSoort* r = s == 'S' ? &in.Strooisel_Stro
                            : s == 'Z' ? &in.Strooisel_Zaag
                            : s == 'K' ? &in.Strooisel_Kalk
                            : s == 'O' ? &in.Strooisel_Over
                                       : nullptr;
     if (r == nullptr || (g != 'M' && g != 'O' && g != 'I'))
-        throw EFout("Reken_VUM - StrooiselVerbruik: Onbekende combi van soort en toedeling strooisel: " + aSoort + "-" +
-                    aGroep);
+        throw EFout("Reken_VUM - StrooiselVerbruik: Onbekende combi van soort en toedeling strooisel: " +
+                    std::string(aSoort) + "-" + std::string(aGroep));
     const float pc = g == 'M' ? r->Bestemming.Melkvee : g == 'O' ? r->Bestemming.OvGraas : r->Bestemming.Intensief;
     extended q = 0;
     if (aHNPx == "KG") q = r->Verbruik.kg;
@@ -84,6 +86,30 @@ float TReken::StrooiselVerbruik(const std::string& aHNPx, const std::string& aSo
     else if (aHNPx == "P2O5") q = extended{r->Verbruik.kgP} * kP2O5_P;
     else throw EFout("Reken_VUM - StrooiselVerbruik: Onbekende HNPx: " + aHNPx);
     return static_cast<float>(q * pc / 100);
+}
+
+// The place of a question in the kept bedding figures; -1 for one they do not hold.
+int StrooiselPlek(const std::string& aHNPx, const std::string& aSoort, const std::string& aGroep) {
+    static constexpr std::string_view kHoeveel[] = {"KG", "N", "P", "P2O5"};
+    static constexpr std::string_view kSoort = "SZKOT", kGroep = "MOIGST";
+    int h = 0;
+    while (h < 4 && aHNPx != kHoeveel[h]) ++h;
+    const std::size_t s = aSoort.empty() ? std::string_view::npos : kSoort.find(aSoort[0]);
+    const std::size_t g = aGroep.empty() ? std::string_view::npos : kGroep.find(aGroep[0]);
+    if (h == 4 || s == std::string_view::npos || g == std::string_view::npos) return -1;
+    return (h * 5 + static_cast<int>(s)) * 6 + static_cast<int>(g);
+}
+
+}  // namespace
+
+float TReken::StrooiselVerbruik(const std::string& aHNPx, const std::string& aSoort, const std::string& aGroep) {
+    // Every part ends in the run's input, which is asked for first.
+    const TRekenInvoer& in = Ctx().Invoer;
+    const int plek = uitkomstenVast_ ? StrooiselPlek(aHNPx, aSoort, aGroep) : -1;
+    if (plek < 0) return Strooisel(in, aHNPx, aSoort, aGroep);
+    std::optional<float>& w = strooisel_[static_cast<std::size_t>(plek)];
+    if (!w) w = Strooisel(in, aHNPx, aSoort, aGroep);
+    return *w;
 }
 
 namespace {

@@ -30,21 +30,27 @@ constexpr std::array<std::int32_t, 4> kGehalteLeeftijd = {0, 12, 25, 52};
 constexpr std::array<std::int32_t, 4> kGehalteN = {294, 241, 231, 225};
 constexpr std::array<std::int32_t, 4> kGehalteP = {80, 74, 74, 74};
 
-constexpr std::size_t kMaxPunten = std::size(kGewichtA);
-
 std::int32_t Rond(extended w) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(Round(w), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// Integer points x[i] = round(age[i] × schaal), y[i] = round(weight[i] × factor), looked up at x.
-std::int32_t ZoekGewicht(std::span<const extended> x, std::span<const extended> y, extended factor, std::int32_t bij) {
-    std::array<std::int32_t, kMaxPunten> X{}, Y{};
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        X[i] = Rond(x[i]);
-        Y[i] = Rond(y[i] * factor);
-    }
-    return InterpoleerTabel(std::span(X.data(), x.size()), std::span(Y.data(), y.size()), bij);
+// The ages of the grids in whole tenths of a month and the foetus's days: the same in every run.
+struct TLeeftijden {
+    std::array<std::int32_t, std::size(kLeeftijdA)> A{};
+    std::array<std::int32_t, std::size(kGewichtB)> B{};
+    std::array<std::int32_t, std::size(kGewichtVrucht)> Vrucht{};
+};
+
+const TLeeftijden& Leeftijden() {
+    static const TLeeftijden l = [] {
+        TLeeftijden r;
+        for (std::size_t i = 0; i < r.A.size(); ++i) r.A[i] = Rond(kLeeftijdA[i] * 10);
+        for (std::size_t i = 0; i < r.B.size(); ++i) r.B[i] = Rond((25 + 3 * static_cast<extended>(i)) * 10);
+        for (std::size_t i = 0; i < r.Vrucht.size(); ++i) r.Vrucht[i] = Rond(static_cast<extended>(i) * 365 / 12);
+        return r;
+    }();
+    return l;
 }
 
 // The desktop program scales weights by the plan's weight parameter; the libraries do not.
@@ -54,26 +60,42 @@ extended ParamGewicht(const TReken_ZUZ& zuz) {
 
 }  // namespace
 
-float TReken::GewichtDier(float aLft) const {
-    std::array<extended, kMaxPunten> x{};
-    std::span<const extended> y;
-    if (aLft <= 25) {
-        for (std::size_t i = 0; i < std::size(kLeeftijdA); ++i) x[i] = kLeeftijdA[i] * 10;
-        y = kGewichtA;
-    } else {
-        for (std::size_t i = 0; i < std::size(kGewichtB); ++i) x[i] = (25 + 3 * static_cast<extended>(i)) * 10;
-        y = kGewichtB;
-    }
+const TReken::TGewichtRaster& TReken::GewichtRaster() const {
+    // The breed's factor holds for a whole run: its weights are rounded once, not at every call.
     const extended ras = FactorGewicht_Type(ZUZ().RasType());
-    const std::int32_t kg = ZoekGewicht(std::span(x.data(), y.size()), y, ras, Rond(extended{aLft} * 10));
-    return static_cast<single>(kg * ParamGewicht(ZUZ()));
+    TGewichtRaster& g = gewichtRaster_;
+    static_assert(std::tuple_size_v<decltype(g.A)> == std::size(kGewichtA) &&
+                  std::tuple_size_v<decltype(g.B)> == std::size(kGewichtB) &&
+                  std::tuple_size_v<decltype(g.Vrucht)> == std::size(kGewichtVrucht));
+    if (!g.Gevuld || g.Ras != ras) {
+        const auto vul = [ras](auto& doel, std::span<const extended> kg) {
+            for (std::size_t i = 0; i < doel.size(); ++i) doel[i] = Rond(kg[i] * ras);
+        };
+        vul(g.A, kGewichtA);
+        vul(g.B, kGewichtB);
+        vul(g.Vrucht, kGewichtVrucht);
+        g.Opgezocht.fill({});
+        g.Ras = ras;
+        g.Gevuld = true;
+    }
+    return g;
+}
+
+float TReken::GewichtDier(float aLft) const {
+    const TGewichtRaster& g = GewichtRaster();
+    const std::int32_t bij = Rond(extended{aLft} * 10);
+    const int raster = aLft <= 25 ? 0 : 1;
+    TGewichtRaster::TOpgezocht& o =
+        gewichtRaster_.Opgezocht[(static_cast<std::uint32_t>(bij) * 2 + static_cast<std::uint32_t>(raster)) % 32];
+    if (o.Raster != raster || o.Leeftijd != bij)
+        o = {bij, raster == 0 ? InterpoleerTabel(Leeftijden().A, g.A, bij) : InterpoleerTabel(Leeftijden().B, g.B, bij),
+             raster};
+    return static_cast<single>(o.Kg * ParamGewicht(ZUZ()));
 }
 
 float TReken::GewichtVruchtPink() const {
-    std::array<extended, std::size(kGewichtVrucht)> x{};
-    for (std::size_t i = 0; i < x.size(); ++i) x[i] = static_cast<extended>(i) * 365 / 12;
-    const extended ras = FactorGewicht_Type(ZUZ().RasType());
-    const std::int32_t kg = ZoekGewicht(x, kGewichtVrucht, ras, Rond(ZUZ().AantalDagenPiDracht()));
+    const TGewichtRaster& g = GewichtRaster();
+    const std::int32_t kg = InterpoleerTabel(Leeftijden().Vrucht, g.Vrucht, Rond(ZUZ().AantalDagenPiDracht()));
     return static_cast<single>(kg * ParamGewicht(ZUZ()));
 }
 

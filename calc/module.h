@@ -11,6 +11,19 @@ namespace tolvane {
 
 class TReken;
 
+// The input a run changes for a while after the modules have calculated: the soil shares (the
+// footprint counts peat as mineral soil in one of its passes) and the plan's own grass intake
+// (some feed figures are worked out without it). A kept figure holds only for the same values.
+struct TTijdelijkeInvoer {
+    arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
+    bool EigenGrasopname = false;
+
+    // Whether `in` holds these values (bit for bit).
+    bool Zelfde(const TRekenInvoer& in) const;
+    // Takes the values of `in` over.
+    void Neem(const TRekenInvoer& in);
+};
+
 class TRekenModule {
 public:
     TRekenModule(TReken& reken, const char* naam) : reken_(reken), naam_(naam) {}
@@ -31,6 +44,10 @@ protected:
     // Called when the driver points the module at another context; a module that keeps figures
     // read from the context drops them here.
     virtual void ContextGewisseld() {}
+    // Called with true once every module has calculated the run's main pass, and with false when
+    // the run ends, however it ends. In between no module's fields change any more, so a getter
+    // may keep the figures it works out (for the same TTijdelijkeInvoer).
+    virtual void UitkomstenVast(bool vast) { (void)vast; }
 
     // The context of the current run; raises when no run has set it.
     TRekenContext& Ctx() const;
@@ -40,6 +57,19 @@ protected:
 
 private:
     friend class TReken;
+
+// The input a run changes for a while after the modules have calculated: the soil shares (the
+// footprint counts peat as mineral soil in one of its passes) and the plan's own grass intake
+// (some feed figures are worked out without it). A kept figure holds only for the same values.
+struct TTijdelijkeInvoer {
+    arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
+    bool EigenGrasopname = false;
+
+    // Whether `in` holds these values (bit for bit).
+    bool Zelfde(const TRekenInvoer& in) const;
+    // Takes the values of `in` over.
+    void Neem(const TRekenInvoer& in);
+};
     // Points the module at another context without resetting it: the driver runs a side pass
     // on copies and then points the modules back.
     void WisselContext(TRekenContext& ctx) {

@@ -9,6 +9,27 @@ namespace tolvane {
 void TReken_MST::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TMSTVelden{};
+    ammoniakDmStalMelkvee_ = 0;
+    geheugen_.Aan = false;
+    geheugen_.Wis();
+}
+
+void TReken_MST::ContextGewisseld() {
+    geheugen_.Aan = false;
+    geheugen_.Wis();
+}
+
+void TReken_MST::UitkomstenVast(bool vast) {
+    geheugen_.Aan = vast;
+    geheugen_.Wis();
+}
+
+void TMSTGeheugen::Wis() {
+    if (++Gen != 0) return;
+    // After a full round of generations an old figure could pass for a new one.
+    const bool aan = Aan;
+    *this = TMSTGeheugen{};
+    Aan = aan;
 }
 
 void TReken_MST::BerekenModule() {

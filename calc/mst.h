@@ -3,6 +3,7 @@
 // fertilisation per hectare by land use, the milking-parlour water, the twelve manure streams
 // from production through processing and stock to the land, and the manure-check figures.
 
+#include <cstdint>
 #include <string>
 
 #include "calc/module.h"
@@ -114,6 +115,23 @@ struct TMSTVelden {
     bool operator==(const TMSTVelden&) const = default;
 };
 
+// The fertilisation per hectare the getters keep while the run's module results stand: asked
+// for the same land, nutrient and source over a thousand times in a run. By land (nature,
+// productive grassland, maize, arable), nutrient ("HOEV", "N", "TAN", "P2O5", "P") and source; a
+// generation number empties the table at once.
+struct TMSTGeheugen {
+    struct TWaarde {
+        float W = 0;
+        std::uint32_t Gen = 0;
+    };
+    TWaarde Bemest[4][5][AantalLeden<Tbemesten>()];
+    std::uint32_t Gen = 1;
+    bool Aan = false;
+    TTijdelijkeInvoer Stand;
+
+    void Wis();
+};
+
 struct TMestEigen;
 
 class TReken_MST : public TRekenModule {
@@ -125,6 +143,12 @@ public:
     void VulRekenUitvoer() override;
 
     const TMSTVelden& Velden() const { return v_; }
+
+protected:
+    void ContextGewisseld() override;
+    void UitkomstenVast(bool vast) override;
+
+public:
     single SpuiwaterDmGraasN() const { return v_.FSpuiwaterDmGraasN; }
     single SpuiwaterDmStalN() const { return v_.FSpuiwaterDmStalN; }
 
@@ -197,12 +221,17 @@ private:
     // The driver's gross mineral fertiliser.
     float DriverBemestingKmBruto(const char* aHNPx) const;
 
-    // Land 0 nature, 1 productive grassland, 2 maize, 3 arable.
+    // Land 0 nature, 1 productive grassland, 2 maize, 3 arable; kept while the results stand.
     float BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const;
+    float BemestHaVers(int aLand, const std::string& aHNPx, Tbemesten aMest) const;
     // The driver's geese droppings on nature land or productive grassland.
     float DriverGanzenExcretie(bool natuur, char aNP) const;
 
     TMSTVelden v_;
+    mutable TMSTGeheugen geheugen_;  // never part of the fields record
+    // The housing ammonia of the dairy cattle's slurry (kg N) as the scrubber-water nitrogen of
+    // the pass asked it; the manure flows of the same pass take it from here.
+    single ammoniakDmStalMelkvee_ = 0;
 };
 
 }  // namespace tolvane

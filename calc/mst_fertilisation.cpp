@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "calc/driver.h"
 #include "calc/mst.h"
@@ -76,7 +77,36 @@ float TReken_MST::ToedieningHa(int aSoort, char aLand) const {
     return ton[static_cast<std::size_t>(aSoort - 1)];
 }
 
+namespace {
+
+// Place of a nutrient code in the kept table; -1 for a code it does not hold.
+int NutrientPlek(const std::string& aHNPx) {
+    static constexpr std::string_view kCodes[] = {"HOEV", "N", "TAN", "P2O5", "P"};
+    for (int i = 0; i < 5; ++i)
+        if (aHNPx == kCodes[i]) return i;
+    return -1;
+}
+
+}  // namespace
+
 float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
+    const int n = NutrientPlek(aHNPx);
+    if (!geheugen_.Aan || n < 0 || aLand < 0 || aLand > 3 || static_cast<int>(aMest) >= AantalLeden<Tbemesten>())
+        return BemestHaVers(aLand, aHNPx, aMest);
+    if (!geheugen_.Stand.Zelfde(Invoer())) {
+        geheugen_.Wis();
+        geheugen_.Stand.Neem(Invoer());
+    }
+    TMSTGeheugen::TWaarde& plek = geheugen_.Bemest[aLand][n][aMest];
+    const std::uint32_t gen = geheugen_.Gen;
+    if (plek.Gen == gen) return plek.W;
+    const float w = BemestHaVers(aLand, aHNPx, aMest);
+    // A figure worked out while the temporary input was changed and back is not kept.
+    if (geheugen_.Gen == gen) plek = {w, gen};
+    return w;
+}
+
+float TReken_MST::BemestHaVers(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
     const Land l = static_cast<Land>(aLand);
     const TLand& t = kLanden[aLand];
     const TRekenInvoer& in = Invoer();

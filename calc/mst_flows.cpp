@@ -357,23 +357,27 @@ void TReken_MST::BerekenMeststromen() {
     const E brP = E{reken.BrutoExcretieMlk('P')} * 2.29L, wmP = E{reken.WeidemestMlk('P')} * 2.29L;
     const E brNo = reken.BrutoExcretieOvg('N'), wmNo = reken.WeidemestOvg('N');
     const E brPo = E{reken.BrutoExcretieOvg('P')} * 2.29L, wmPo = E{reken.WeidemestOvg('P')} * 2.29L;
-    const auto verliesMk = [&](TdvSoort dv) {
-        return E{bea.EmissieN_Stal_Melkvee(emgasN_tot, dv, emi_mest)} + bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv);
-    };
-    const auto verliesOvg = [&](TdvSoort dv) {
-        return E{bea.EmissieN_Stal_OvGraas(emgasN_tot, dv)} + bea.EmissieN_Mopex_OvGraas(emgasN_tot, dv);
-    };
+    // The housing and storage losses of both kinds of manure, asked once: the ammonia module
+    // works each out anew, and nothing it reads changes while the flows run.
+    const single mopexMkDrijf = bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv_drijf);
+    const E verliesMkDrijf = E{bea.EmissieN_Stal_Melkvee(emgasN_tot, dv_drijf, emi_mest)} + mopexMkDrijf;
+    const E verliesMkVast =
+        E{bea.EmissieN_Stal_Melkvee(emgasN_tot, dv_vast, emi_mest)} + bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv_vast);
+    const E verliesOvgDrijf =
+        E{bea.EmissieN_Stal_OvGraas(emgasN_tot, dv_drijf)} + bea.EmissieN_Mopex_OvGraas(emgasN_tot, dv_drijf);
+    const E verliesOvgVast =
+        E{bea.EmissieN_Stal_OvGraas(emgasN_tot, dv_vast)} + bea.EmissieN_Mopex_OvGraas(emgasN_tot, dv_vast);
     const E dvMk[] = {VerdelingMestExcretieMelkveeDV(dv_drijf), VerdelingMestExcretieMelkveeDV(dv_vast)};
     const E dvOvg[] = {VerdelingMestExcretieOvGraasDV(dv_drijf), VerdelingMestExcretieOvGraasDV(dv_vast)};
-    const E dmN = dvMk[0] * (brN - wmN) - verliesMk(dv_drijf) + dvOvg[0] * (brNo - wmNo) - verliesOvg(dv_drijf);
-    const E vmN = dvMk[1] * (brN - wmN) - verliesMk(dv_vast) + dvOvg[1] * (brNo - wmNo) - verliesOvg(dv_vast);
+    const E dmN = dvMk[0] * (brN - wmN) - verliesMkDrijf + dvOvg[0] * (brNo - wmNo) - verliesOvgDrijf;
+    const E vmN = dvMk[1] * (brN - wmN) - verliesMkVast + dvOvg[1] * (brNo - wmNo) - verliesOvgVast;
     const E dmP = dvMk[0] * (brP - wmP) + dvOvg[0] * (brPo - wmPo);
     const E vmP = dvMk[1] * (brP - wmP) + dvOvg[1] * (brPo - wmPo);
     w.BrutoMelkvee_N = static_cast<single>(brN);
     w.BrutoMelkvee_P2O5 = static_cast<single>(brP);
-    w.EmissieDmMelkvee_NH3 = bea.EmissieN_Stal_Melkvee(emgasN_nh3, dv_drijf, emi_mest);
+    w.EmissieDmMelkvee_NH3 = ammoniakDmStalMelkvee_;
     w.EmissieDmMelkvee_Nov = bea.EmissieN_Stal_Melkvee(emgasN_nov, dv_drijf, emi_mest);
-    w.EmissieDmMelkvee_Mopex = bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv_drijf);
+    w.EmissieDmMelkvee_Mopex = mopexMkDrijf;
 
     // 5. Housed livestock: DS of their slurry and the TAN share of both kinds of their manure.
     E dsTeller = 0, dsNoemer = 0, tanDm = 0, nDm = 0, tanVm = 0, nVm = 0;
@@ -405,10 +409,10 @@ void TReken_MST::BerekenMeststromen() {
                            static_cast<single>(vmP), 0,
                            static_cast<single>(E{bec.OS_Mest_Melkvee(dvw_vast)} + bec.OS_Mest_Ovgraas(dvw_vast)), 0};
     RecMestToed& dm = v.FProductieDmGraas;
-    dm = {static_cast<single>(hm * dmMk + ho * dmOvg), static_cast<single>(dmN), static_cast<single>(dmP), 0,
-          static_cast<single>(E{bec.OS_Mest_Melkvee(dvw_drijf)} + bec.OS_Mest_Ovgraas(dvw_drijf)), 0};
-    dm.kgDS = static_cast<single>(E{dm.Ton} * 95);
     w.OSDmMelkvee = bec.OS_Mest_Melkvee(dvw_drijf);
+    dm = {static_cast<single>(hm * dmMk + ho * dmOvg), static_cast<single>(dmN), static_cast<single>(dmP), 0,
+          static_cast<single>(E{w.OSDmMelkvee} + bec.OS_Mest_Ovgraas(dvw_drijf)), 0};
+    dm.kgDS = static_cast<single>(E{dm.Ton} * 95);
     w.DSDmStalMelkvee = static_cast<single>(E{w.DmStalMelkvee_Ton} * 95);
 
     // 7. What joins the manure in the housings: rinse water, milk, bedding, feed losses.
@@ -456,8 +460,7 @@ void TReken_MST::BerekenMeststromen() {
     e.VmStal = invoer(in.Intensief.VmStal) + stroStal;
     e.Toevoegingen = spoel + melkPut + zaagGraas + voerverlies + stroGraas + zaagStal + stroStal;
     e.TonGraasdieren = static_cast<single>(dmMk + vmMk + dmOvg + vmOvg);
-    e.EmissieStalGraas_N = static_cast<single>(verliesMk(dv_drijf) + verliesMk(dv_vast) + verliesOvg(dv_drijf) +
-                                               verliesOvg(dv_vast));
+    e.EmissieStalGraas_N = static_cast<single>(verliesMkDrijf + verliesMkVast + verliesOvgDrijf + verliesOvgVast);
     v.FDmGraasNaarOpslag_Ton = e.DmGraas.Ton;
     uit.Mestprod_WmGraas_OS = wm.kgOS;
     uit.Mestprod_DmGraas_OS = e.DmGraas.kgOS;

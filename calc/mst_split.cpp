@@ -29,7 +29,8 @@ single Verdeling(TdvSoort aDV, extended d, extended v, const char* routine) {
 
 void TReken_MST::BerekenSpuiwaterN() {
     const TReken_BEA& bea = Reken().BEA();
-    v_.FSpuiwaterDmGraasN = static_cast<single>(extended{bea.EmissieN_Stal_Melkvee(emgasN_nh3, dv_drijf, emi_mest)} -
+    ammoniakDmStalMelkvee_ = bea.EmissieN_Stal_Melkvee(emgasN_nh3, dv_drijf, emi_mest);
+    v_.FSpuiwaterDmGraasN = static_cast<single>(extended{ammoniakDmStalMelkvee_} -
                                                 bea.EmissieN_Stal_Melkvee(emgasN_nh3, dv_drijf, emi_stal));
     v_.FSpuiwaterDmStalN = 0;
     const TRekenInvoer& in = Invoer();

@@ -1,6 +1,8 @@
 #include "calc/publish.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "model/calc_output_fields.h"
 #include "model/error.h"
@@ -14,28 +16,46 @@ namespace {
                 "); controleer de invoer op te grote of onmogelijke waarden.");
 }
 
+// The name of a member with its indices ("ExcretieForf_Dier[2][1]"); only built when a message or
+// the list of published numbers needs it.
+std::string VeldNaam(const TVeldRij& rij, std::initializer_list<int> index) {
+    std::string naam = rij.Naam;
+    for (int i : index) naam += "[" + std::to_string(i) + "]";
+    return naam;
+}
+
 }  // namespace
 
-void* TPublicatie::Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort,
-                         std::string& naam) const {
+void* TPublicatie::Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const {
     void* adres = reinterpret_cast<unsigned char*>(&ctx_.Uitvoer) + rij.Plek;
     const TVeldRij* r = &rij;
-    naam = rij.Naam;
+    for (int i : index) {
+        if (r->Soort != TVeldSoort::Reeks || i < r->Laag || i > r->Hoog) AdresFout(rij, index, soort);
+        adres = ElementVan(adres, *r, i);
+        r = r->Element;
+    }
+    if (r->Soort != soort) AdresFout(rij, index, soort);
+    return adres;
+}
+
+void TPublicatie::AdresFout(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const {
+    const TVeldRij* r = &rij;
+    std::string naam = rij.Naam;
     for (int i : index) {
         if (r->Soort != TVeldSoort::Reeks) throw EFout("Publiceren: " + naam + " heeft geen index");
         ControleerIndex("Publiceren: " + naam, "index", i, r->Laag, r->Hoog);
-        adres = ElementVan(adres, *r, i);
         naam += "[" + std::to_string(i) + "]";
         r = r->Element;
     }
     if (r->Soort != soort) throw EFout("Publiceren: " + naam + " is geen veld van deze soort");
-    return adres;
+    throw EFout("Publiceren: " + naam);
 }
 
-std::string TPublicatie::Tekst(const TVeldRij& rij, const std::string& naam, extended waarde, bool nietNul) const {
+std::string TPublicatie::Tekst(const TVeldRij& rij, std::initializer_list<int> index, extended waarde,
+                               bool nietNul) const {
     // Results are single precision: what a single cannot hold is no result.
-    if (!std::isfinite(static_cast<float>(waarde))) GeenEindigGetal(naam, waarde);
-    if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({naam, waarde});
+    if (!std::isfinite(static_cast<float>(waarde))) GeenEindigGetal(VeldNaam(rij, index), waarde);
+    if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({VeldNaam(rij, index), waarde});
     const std::string_view patroon = rij.Patroon ? rij.Patroon : "0.####";
     std::string tekst = nietNul ? FormatNietNul(patroon, waarde) : FormatFloat(patroon, waarde);
     // The run's texts keep the separator the run started with.
@@ -44,32 +64,80 @@ std::string TPublicatie::Tekst(const TVeldRij& rij, const std::string& naam, ext
 }
 
 void TPublicatie::Zet(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
-    std::string naam;
-    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst, naam));
-    *doel = Tekst(rij, naam, waarde, false);
+    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst));
+    *doel = Tekst(rij, index, waarde, false);
 }
 
 void TPublicatie::ZetNietNul(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
-    std::string naam;
-    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst, naam));
-    *doel = Tekst(rij, naam, waarde, true);
+    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst));
+    *doel = Tekst(rij, index, waarde, true);
 }
 
 void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst) {
-    std::string naam;
-    *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst, naam)) = tekst;
+    *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)) = tekst;
 }
 
 void TPublicatie::ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
-    std::string naam;
-    auto* doel = static_cast<float*>(Adres(rij, index, TVeldSoort::Single, naam));
+    auto* doel = static_cast<float*>(Adres(rij, index, TVeldSoort::Single));
     const float w = static_cast<float>(waarde);
-    if (!std::isfinite(w)) GeenEindigGetal(naam, w);
-    if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({naam, waarde});
+    if (!std::isfinite(w)) GeenEindigGetal(VeldNaam(rij, index), w);
+    if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({VeldNaam(rij, index), waarde});
     *doel = w;
 }
 
+namespace {
+
+// Where the singles of the output lie, as runs of adjacent members (byte offset, count) in the
+// order the field walk meets them. The layout is fixed, so the list is made once.
+struct TSingles {
+    std::size_t Plek, Aantal;
+};
+
+void VerzamelSingles(const TVeldRij& rij, std::size_t plek, std::vector<TSingles>& uit) {
+    switch (rij.Soort) {
+        case TVeldSoort::Record:
+            for (const TVeldRij& sub : rij.Sub().Rijen) VerzamelSingles(sub, plek + sub.Plek, uit);
+            break;
+        case TVeldSoort::Reeks:
+            for (int i = rij.Laag; i <= rij.Hoog; ++i)
+                VerzamelSingles(*rij.Element, plek + static_cast<std::size_t>(i - rij.Laag) * rij.Element->Grootte,
+                                uit);
+            break;
+        case TVeldSoort::Single:
+            if (!uit.empty() && uit.back().Plek + uit.back().Aantal * sizeof(float) == plek)
+                ++uit.back().Aantal;
+            else
+                uit.push_back({plek, 1});
+            break;
+        default: break;
+    }
+}
+
+const std::vector<TSingles>& SinglesVanUitvoer() {
+    static const std::vector<TSingles> singles = [] {
+        std::vector<TSingles> s;
+        for (const TVeldRij& rij : VeldTabel<TRekenUitvoer>().Rijen) VerzamelSingles(rij, rij.Plek, s);
+        return s;
+    }();
+    return singles;
+}
+
+}  // namespace
+
 std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer) {
+    // Nearly always every number is finite: the quick look over the singles decides that, and only
+    // a number that is not has its name looked up by the walk over the named fields.
+    const auto* basis = reinterpret_cast<const unsigned char*>(&uitvoer);
+    bool alleEindig = true;
+    for (const TSingles& s : SinglesVanUitvoer()) {
+        for (std::size_t k = 0; k < s.Aantal && alleEindig; ++k) {
+            float w;
+            std::memcpy(&w, basis + s.Plek + k * sizeof(float), sizeof w);
+            alleEindig = std::isfinite(w);
+        }
+        if (!alleEindig) break;
+    }
+    if (alleEindig) return {};
     std::string eerste;
     DoorloopVelden(VeldTabel<TRekenUitvoer>().Rijen, &uitvoer, "",
                    [&](const std::string& naam, const TVeldRij& rij, const void* adres) {

@@ -32,8 +32,10 @@ public:
     void ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
 
 private:
-    void* Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort, std::string& naam) const;
-    std::string Tekst(const TVeldRij& rij, const std::string& naam, extended waarde, bool nietNul) const;
+    void* Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const;
+    // Raises the message of a wrong index or kind, naming the member with its indices.
+    [[noreturn]] void AdresFout(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const;
+    std::string Tekst(const TVeldRij& rij, std::initializer_list<int> index, extended waarde, bool nietNul) const;
 
     TRekenContext& ctx_;
 };

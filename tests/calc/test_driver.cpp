@@ -1,13 +1,17 @@
 // The driver's run: the order of the modules for every kind of run, the year warning, the
-// stamp and the completeness of a run that stops or fails, the region fields.
+// stamp and the completeness of a run that stops or fails, the region fields; publication into
+// the output and the look over it for numbers that are not finite.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "calc/publish.h"
 #include "calc/zuz.h"
 #include "model/calc_output_fields.h"
 #include "calc_fixture.h"
@@ -184,6 +188,77 @@ TEST_F(Rekenen, RegioVelden) {
     in->LandCode = "NL";
     Bereken();
     EXPECT_EQ(uit->Provincie, test::GeleverdeNormen().NormenPC4_Div().Provcode);
+}
+
+// --- publication into the output and the look over the whole output ---------------------------
+
+TEST(EersteOneindigeUitkomst, NoemtHetEersteNietEindigeGetal) {
+    constexpr float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    struct Geval {
+        const char* naam;
+        void (*zet)(TRekenUitvoer&);
+        const char* verwacht;
+    } gevallen[] = {
+        {"alles eindig", [](TRekenUitvoer&) {}, ""},
+        {"groot maar eindig", [](TRekenUitvoer& u) { u.AandeelNatuur_Vg = std::numeric_limits<float>::max(); }, ""},
+        {"lid van een record", [](TRekenUitvoer& u) { u.Broeikasgassen.CO2_Pens = nan; }, "Broeikasgassen.CO2_Pens"},
+        {"laatste lid van een reeks in een reeks", [](TRekenUitvoer& u) { u.CheckMest.Mest[11].ToedGrasPr[2] = -inf; },
+         "CheckMest.Mest[11].ToedGrasPr[2]"},
+        {"eerste van twee in de volgorde van de uitvoer",
+         [](TRekenUitvoer& u) {
+             u.CheckMest.Mest[0].Productie[0] = inf;
+             u.Broeikasgassen.CO2_Pens_Jv = nan;
+         },
+         "Broeikasgassen.CO2_Pens_Jv"},
+    };
+    for (const Geval& g : gevallen) {
+        auto uit = std::make_unique<TRekenUitvoer>();
+        g.zet(*uit);
+        EXPECT_EQ(EersteOneindigeUitkomst(*uit), g.verwacht) << g.naam;
+    }
+}
+
+TEST(Publicatie, NoemtHetVeldMetZijnIndices) {
+    auto in = std::make_unique<TRekenInvoer>();
+    auto uit = std::make_unique<TRekenUitvoer>();
+    TMeldingen meldingen;
+    std::vector<TGepubliceerd> lijst;
+    TRekenContext ctx{*in, *uit, test::GeleverdeNormen(), meldingen, Decimaalteken(), &lijst};
+    TPublicatie p(ctx);
+    constexpr TVeldRij kDier = TOLVANE_UITVOER(ExcretieForf_Dier, "0");
+    constexpr TVeldRij kMelk = TOLVANE_UITVOER(MelkPerHa, "0");
+    constexpr TVeldRij kAandeel = TOLVANE_UITVOER(AandeelNatuur_Vg);
+
+    p.Zet(kDier, {4, 2}, 12.4L);
+    p.ZetGetal(kAandeel, {}, 0.25L);
+    EXPECT_EQ(uit->ExcretieForf_Dier[4][2], "12");
+    EXPECT_EQ(uit->AandeelNatuur_Vg, 0.25f);
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0].Veld, "ExcretieForf_Dier[4][2]");
+    EXPECT_EQ(lijst[1].Veld, "AandeelNatuur_Vg");
+
+    const std::string geenGetal = " is geen eindig getal (NaN); controleer de invoer op te grote of onmogelijke waarden.";
+    const struct {
+        const char* naam;
+        std::function<void()> doe;
+        std::string verwacht;
+    } fouten[] = {
+        {"index buiten bereik", [&] { p.Zet(kDier, {2, 3}, 1); },
+         "Publiceren: ExcretieForf_Dier[2]: index 3 buiten bereik 1..2"},
+        {"index van een tekst", [&] { p.Zet(kMelk, {1}, 1); }, "Publiceren: MelkPerHa heeft geen index"},
+        {"te weinig indices", [&] { p.Zet(kDier, {2}, 1); },
+         "Publiceren: ExcretieForf_Dier[2] is geen veld van deze soort"},
+        {"tekst als getal", [&] { p.ZetGetal(kMelk, {}, 1); }, "Publiceren: MelkPerHa is geen veld van deze soort"},
+        {"geen getal in een tekst",
+         [&] { p.Zet(kDier, {1, 1}, std::numeric_limits<extended>::quiet_NaN()); },
+         "Uitkomst ExcretieForf_Dier[1][1]" + geenGetal},
+        {"geen getal in een getal", [&] { p.ZetGetal(kAandeel, {}, std::numeric_limits<extended>::quiet_NaN()); },
+         "Uitkomst AandeelNatuur_Vg" + geenGetal},
+    };
+    for (const auto& f : fouten) EXPECT_EQ(test::Fout(f.doe), f.verwacht) << f.naam;
+    // Nothing that failed was written or listed.
+    EXPECT_EQ(uit->ExcretieForf_Dier[1][1], "");
+    EXPECT_EQ(lijst.size(), 2u);
 }
 
 }  // namespace
