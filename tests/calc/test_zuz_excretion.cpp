@@ -80,8 +80,8 @@ TEST_F(Mestexcretie, VoordeelTekstMetTeken) {
 
     Melkveebedrijf();
     Bereken();
-    const single forf = zuz().Excretie_Bedrijf_Forf(min_N), spec = zuz().Excretie_Bedrijf_Zuz(min_N);
-    ASSERT_GT(forf, spec + 10);
+    const single forf = zuz().Excretie_Bedrijf_Forf(min_N), specifiek = zuz().Excretie_Bedrijf_Zuz(min_N);
+    ASSERT_GT(forf, specifiek + 10);
     // The disposal advantage follows the same rule: what lies above the standard for animal
     // manure, fixed minus farm-specific.
     const struct {
@@ -91,7 +91,7 @@ TEST_F(Mestexcretie, VoordeelTekstMetTeken) {
         {forf + 100, "0"},    // both below the standard: nothing to dispose of
         {forf - 0.3f, "+0"},  // a difference between 0 and 0.5 keeps its sign
         {forf - 7, "+7"},
-        {spec - 10, "+" + FormatFloat("0", extended{forf} - spec)},
+        {specifiek - 10, "+" + FormatFloat("0", extended{forf} - specifiek)},
     };
     for (const auto& g : gevallen) {
         in->GebrRuimte_Dm1 = g.norm;
@@ -307,9 +307,9 @@ TEST(ExcretieVoorbeelden, PerKoeBinnenWatEenAdviseurVerwacht) {
         }
         // The farm-specific figure stays within half of the fixed one either way.
         for (Tmineraal m : {min_N, min_P2O5}) {
-            const double forf = zuz.Excretie_Bedrijf_Forf(m), spec = zuz.Excretie_Bedrijf_Zuz(m);
-            EXPECT_GT(spec, forf * 0.5) << NaamVan(m);
-            EXPECT_LT(spec, forf * 1.5) << NaamVan(m);
+            const double forf = zuz.Excretie_Bedrijf_Forf(m), specifiek = zuz.Excretie_Bedrijf_Zuz(m);
+            EXPECT_GT(specifiek, forf * 0.5) << NaamVan(m);
+            EXPECT_LT(specifiek, forf * 1.5) << NaamVan(m);
         }
     }
     EXPECT_EQ(n, 3u);
