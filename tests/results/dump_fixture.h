@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
@@ -50,7 +52,8 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         map = std::filesystem::temp_directory_path() /
-              (std::string("tolvane_dump_") + info->test_suite_name() + "_" + info->name());
+              (std::string("tolvane_dump_") + info->test_suite_name() + "_" + info->name() + "_" +
+               std::to_string(::getpid()));
         std::filesystem::remove_all(map);
         std::filesystem::create_directories(map);
         ZetMeldingVenster(&venster);
