@@ -17,14 +17,10 @@ TSchermInvoer& TSchermInvoer::operator=(TSchermInvoer&&) noexcept = default;
 TSchermInvoer::~TSchermInvoer() = default;
 bool TSchermInvoer::operator==(const TSchermInvoer&) const = default;
 
-void InitSchermInvoer(TSchermInvoer& invoer) {
-    // A new record in the same place clears every field, batch and navigator row in one go, so
-    // nothing of a previous plan stays behind; copying a kept empty record read and wrote half a
-    // megabyte text by text.
-    static_assert(std::is_nothrow_default_constructible_v<TSchermInvoer>);
-    std::destroy_at(&invoer);
-    std::construct_at(&invoer);
+namespace {
 
+// The defaults on top of a freshly constructed record.
+void ZetStandaarden(TSchermInvoer& invoer) {
     invoer.Programma = prog_ontw;
     invoer.Release = rel_ontw;
     invoer.XML_Type = xml_nn;
@@ -44,10 +40,28 @@ void InitSchermInvoer(TSchermInvoer& invoer) {
     invoer.StrooiBest_Over = melkvee;
 }
 
+}  // namespace
+
+void InitSchermInvoer(TSchermInvoer& invoer) {
+    // A new record in the same place clears every field, batch and navigator row in one go, so
+    // nothing of a previous plan stays behind; copying a kept empty record read and wrote half a
+    // megabyte text by text.
+    static_assert(std::is_nothrow_default_constructible_v<TSchermInvoer>);
+    std::destroy_at(&invoer);
+    std::construct_at(&invoer);
+    ZetStandaarden(invoer);
+}
+
+std::unique_ptr<TPlan> MaakPlan() {
+    // Every member has its initialiser, so the plan is built once: no zeroing of the half
+    // megabyte first (value-initialisation) and no second construction of the fresh record.
+    auto plan = std::make_unique_for_overwrite<TPlan>();
+    ZetStandaarden(plan->Invoer);
+    return plan;
+}
+
 TPlan& NieuwPlan(TPlanLijst& lijst) {
-    auto plan = std::make_unique<TPlan>();
-    InitSchermInvoer(plan->Invoer);
-    lijst.push_back(std::move(plan));
+    lijst.push_back(MaakPlan());
     return *lijst.back();
 }
 

@@ -223,6 +223,9 @@ struct TPlan {
 // A plan list belongs to its creator, which owns the plans in it; readers append to it.
 using TPlanLijst = std::vector<std::unique_ptr<TPlan>>;
 
+// A new plan whose screen input holds its defaults (as after InitSchermInvoer).
+std::unique_ptr<TPlan> MaakPlan();
+
 // Appends a new plan whose screen input holds its defaults and returns it.
 TPlan& NieuwPlan(TPlanLijst& lijst);
 

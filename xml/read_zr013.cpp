@@ -231,8 +231,7 @@ void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRappor
     TRapportage zonderKeuze;
     TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;
     for (int i = 0; i < n; ++i) {
-        auto plan = std::make_unique<TPlan>();
-        InitSchermInvoer(plan->Invoer);
+        std::unique_ptr<TPlan> plan = MaakPlan();
         plan->PlanNaam = "Bedrijf " + std::to_string(i + 1);
         const TRapportage rapportageVooraf = rapportage;
         try {

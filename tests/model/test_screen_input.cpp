@@ -114,4 +114,27 @@ TEST(Plannen, LijstBezitDePlannen) {
     EXPECT_FALSE(tweede.PdfMaken);
 }
 
+TEST(Plannen, NieuwPlanHeeftDeStandaardwaardenOokOpGebruiktGeheugen) {
+    // A new plan is built without zeroing first: every member must start from its own
+    // initialiser, whatever the memory held before (a freed plan is the likely neighbour).
+    VasteKlok klok{2024y / June / 15};
+    auto schoon = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*schoon);
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        {
+            std::unique_ptr<TPlan> vuil = MaakPlan();
+            vuil->PdfMaken = true;
+            vuil->FactorenReken.Grasopname = 7;
+            vuil->Invoer.nKoe = 95;
+            vuil->Invoer.Navigator_Sub[1].CH4_Pensferm = 3.5f;
+            vuil->Invoer.KmToedAkker[15][40] = 1.5f;
+        }
+        std::unique_ptr<TPlan> plan = MaakPlan();
+        EXPECT_TRUE(plan->Invoer == *schoon) << ronde;
+        EXPECT_TRUE(plan->FactorenReken == RecFactorenReken{});
+        EXPECT_FALSE(plan->PdfMaken);
+        EXPECT_TRUE(plan->PlanNaam.empty() && plan->DmpNaam.empty() && plan->FactorenSetID.empty());
+    }
+}
+
 }  // namespace
