@@ -73,7 +73,7 @@ extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
         case TWerkNorm::machines: {
             const TNormen_GHG& ghg = Normen().Normen_GHG();
             const auto ef = [&](const char* drager) -> extended {
-                return ghg.GetNormGHG_Ene("MECH", drager).EF_CO2[Co2Opslagpositie(co2_tot)];
+                return NormGHG(ghg.LstEne, "MECH", drager).EF_CO2[Co2Opslagpositie(co2_tot)];
             };
             return (extended{n.IndElek} * ef("ELEK") + extended{n.IndNGas} * ef("NGAS") +
                     extended{n.IndKero} * ef("KERO") + extended{n.IndCoal} * ef("COAL")) /
