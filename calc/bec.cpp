@@ -36,11 +36,13 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     v_ = TBECVelden{};
     FNormGHGMemo.clear();
     FKmProductie.reset();
+    FActMemo.Leeg();
 }
 
 void TReken_BEC::ContextGewisseld() {
     FNormGHGMemo.clear();
     FKmProductie.reset();
+    FActMemo.Leeg();
 }
 
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,

@@ -167,9 +167,9 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    // The field operations by their literal codes, so kept by where each code lies.
+    // The field operations by their literal codes, so kept by where each code lies; norms only,
+    // so kept for the whole run.
     const auto u = [&](const char* spec) {
-        if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, "Act", spec);
         const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(spec) << 2 | static_cast<unsigned>(soort)) + 1;
         if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
         const RecEneAmo n = normen.GetMechEneAmo("Act", spec);
