@@ -34,6 +34,24 @@ TReken_BEC::~TReken_BEC() = default;
 void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};
+    FNormGHGMemo.clear();
+    FKmProductie.reset();
+    FActMemo.Leeg();
+}
+
+void TReken_BEC::ContextGewisseld() {
+    FNormGHGMemo.clear();
+    FKmProductie.reset();
+    FActMemo.Leeg();
+}
+
+const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
+                                      const char* aCod2) const {
+    const TNormGHGSleutel sleutel{&aLijst, aCod1, aCod2};
+    if (const auto w = FNormGHGMemo.find(sleutel); w != FNormGHGMemo.end()) return *w->second;
+    const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
+    if (!aLijst.empty() && &r != &aLijst.front()) FNormGHGMemo.emplace(sleutel, &r);
+    return r;
 }
 
 void TReken_BEC::BerekenModule() {

@@ -20,6 +20,7 @@
 #include "calc/koolstof.h"
 #include "calc/methane_oxidation.h"
 #include "calc/module.h"
+#include "input/fertiliser.h"
 #include "model/enums.h"
 #include "model/fixed_array.h"
 #include "model/numbers.h"
@@ -27,6 +28,7 @@
 namespace tolvane {
 
 struct RecEneAmo;
+struct TNorm_GHG;
 
 // Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
 // a probe or two. Emptying moves to a new generation instead of clearing every place.
@@ -124,6 +126,7 @@ public:
     ~TReken_BEC() override;
 
     void SetRekenObject(TRekenContext& ctx) override;
+    void ContextGewisseld() override;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -302,6 +305,27 @@ private:
     mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
     void MemoLeeg() const;
     void MemoWissel() const;
+    // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
+    // stay put during a run and a literal's text never changes, so list and code addresses are
+    // the key. A pair the list lacks is not kept, so its message comes every time.
+    const TNorm_GHG& NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1, const char* aCod2) const;
+    struct TNormGHGSleutel {
+        const void* lijst;
+        const char* cod1;
+        const char* cod2;
+        bool operator==(const TNormGHGSleutel&) const = default;
+    };
+    struct TNormGHGHash {
+        std::size_t operator()(const TNormGHGSleutel& k) const {
+            const auto h = [](const void* p) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p)); };
+            return (h(k.lijst) * 0x9E3779B97F4A7C15ull) ^ (h(k.cod1) * 31) ^ h(k.cod2);
+        }
+    };
+    mutable std::unordered_map<TNormGHGSleutel, const TNorm_GHG*, TNormGHGHash> FNormGHGMemo;
+    // The production factors of each fertiliser batch, worked out once per run; a batch whose
+    // norms are not all found works them out at every question, so its messages stay.
+    const std::vector<std::optional<TCo2Vector>>& KmProductie() const;
+    mutable std::optional<std::vector<std::optional<TCo2Vector>>> FKmProductie;
     // Getters kept the same way besides the footprint getters (1..7 of FCO2Memo); the driver's
     // and sibling modules' figures they ask often are kept under these too.
     enum TOnthoudGetter : int {

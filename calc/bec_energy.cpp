@@ -322,7 +322,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
     const TNormen_GHG& ghg = Normen().Normen_GHG();
     const int c = Co2Opslagpositie(co2cat);
     // g CO2-eq per MJ of an energy row.
-    const auto EF = [&](const char* cod1, const char* cod2) -> extended { return ghg.GetNormGHG_Ene(cod1, cod2).EF_CO2[c]; };
+    const auto EF = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstEne, cod1, cod2).EF_CO2[c]; };
     const auto ene = [&](Tco2ene e) { return extended{CO2_Ene_Alloc(e, co2cat, alloc)}; };
 
     extended r = 0;

@@ -73,7 +73,7 @@ extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
         case TWerkNorm::machines: {
             const TNormen_GHG& ghg = Normen().Normen_GHG();
             const auto ef = [&](const char* drager) -> extended {
-                return ghg.GetNormGHG_Ene("MECH", drager).EF_CO2[Co2Opslagpositie(co2_tot)];
+                return NormGHG(ghg.LstEne, "MECH", drager).EF_CO2[Co2Opslagpositie(co2_tot)];
             };
             return (extended{n.IndElek} * ef("ELEK") + extended{n.IndNGas} * ef("NGAS") +
                     extended{n.IndKero} * ef("KERO") + extended{n.IndCoal} * ef("COAL")) /
@@ -167,9 +167,9 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    // The field operations by their literal codes, so kept by where each code lies.
+    // The field operations by their literal codes, so kept by where each code lies; norms only,
+    // so kept for the whole run.
     const auto u = [&](const char* spec) {
-        if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, "Act", spec);
         const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(spec) << 2 | static_cast<unsigned>(soort)) + 1;
         if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
         const RecEneAmo n = normen.GetMechEneAmo("Act", spec);

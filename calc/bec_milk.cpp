@@ -149,7 +149,7 @@ float TReken_BEC::AllocatieFactorVlees() const { return static_cast<single>(1.0L
 
 float TReken_BEC::CO2_Trasport(Tco2cat co2cat, float aKg, float aKm) const {
     if (!IsGeldigLid<Tco2cat>(co2cat)) GooiOnbekende("Reken_BEC - CO2_Trasport", "co2-cat", NaamVan(co2cat));
-    const TNorm_GHG& f = Normen().Normen_GHG().GetNormGHG_Tra("EURO5", "");
+    const TNorm_GHG& f = NormGHG(Normen().Normen_GHG().LstTra, "EURO5", "");
     return static_cast<single>(extended{aKg} * aKm / 1000 * f.EF_CO2[Co2Opslagpositie(co2cat)] / 1000);
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/bec.h"
@@ -63,6 +64,17 @@ float TReken_BEC::LoogStrippen() const {
                        "LoogStrippen", "natronloog");
 }
 
+const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
+    if (!FKmProductie) {
+        const TNormen& normen = Normen();
+        std::vector<std::optional<TCo2Vector>> ef;
+        for (const TKunstmest& k : Invoer().Km.LstKunstmest())
+            ef.push_back(k.ProductieNormenBekend(normen) ? std::optional{k.EF_CO2_Productie(normen)} : std::nullopt);
+        FKmProductie = std::move(ef);
+    }
+    return *FKmProductie;
+}
+
 float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
@@ -80,8 +92,8 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
     const TZUZVelden& z = reken.ZUZ().Velden();
     const TMSTVelden& mst = reken.MST().Velden();
     const int c = Co2Opslagpositie(co2cat);
-    const auto aan = [&](const char* cod1, const char* cod2) -> extended { return ghg.GetNormGHG_Aan(cod1, cod2).EF_CO2[c]; };
-    const auto ene = [&](const char* cod1, const char* cod2) -> extended { return ghg.GetNormGHG_Ene(cod1, cod2).EF_CO2[c]; };
+    const auto aan = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstAan, cod1, cod2).EF_CO2[c]; };
+    const auto ene = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstEne, cod1, cod2).EF_CO2[c]; };
     const auto vervoer = [&](extended kg, extended km) { return Vervoer(co2cat, kg, km); };
     const auto deel = [&](float aandeel) -> extended { return alloc ? extended{aandeel} : 1; };
     const extended sVg = deel(z.AandeelOpnMlk_Vg), sGk = deel(z.AandeelOpnMlk_Gk), sSm = deel(z.AandeelOpnMlk_Sm),
@@ -199,7 +211,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             // The same with and without allocation: kept once per kind of CO2.
             const auto km = [&](TgrondCat grond, int gewas = 0) {
                 return extended{OnthoudVast(og_aanKm, static_cast<int>(grond) * 100 + gewas, co2cat,
-                                            [&] { return in.Km.Aanvoer_CO2(normen, grond, gewas, co2cat); })};
+                                            [&] { return in.Km.Aanvoer_CO2(normen, KmProductie(), grond, gewas, co2cat); })};
             };
             r = (km(grond_gp) + km(grond_gn) + km(grond_g_vt)) * g + (km(grond_m) + km(grond_m_vt)) * m +
                 km(grond_a_vt) * a;

@@ -239,6 +239,27 @@ TCo2Vector TKunstmest::EF_CO2_Productie(const TNormen& aNormen) const {
     return v;
 }
 
+bool TKunstmest::ProductieNormenBekend(const TNormen& aNormen) const {
+    if (FCode.empty()) return true;
+    if (!IsOngespecificeerd(FCode)) {
+        // Found when a slot has this very code: its index holds the code without spaces.
+        if (VerwijderSpaties(FCode).empty()) return false;
+        const auto& km = aNormen.Normen_Mest().Km;
+        for (int i = km.Laag; i <= km.Hoog; ++i)
+            if (km[i].Km_Code == FCode) return true;
+        return false;
+    }
+    const std::vector<TNorm_GHG>& lijst = aNormen.Normen_GHG().LstAan;
+    for (std::string_view vorm :
+         {"NAMM", "NNIT", "NURE", "NCOMBI_AN", "NCOMBI_UREAN", "NCOMBI_PK", "FOSF", "KALI", "LIME", "DOLO"}) {
+        bool gevonden = false;
+        for (std::size_t i = 1; i < lijst.size() && !gevonden; ++i)
+            gevonden = lijst[i].Cod1 == "KM" && lijst[i].Cod2 == vorm;
+        if (!gevonden) return false;
+    }
+    return true;
+}
+
 TCo2Vector TKunstmest::EF_CO2_ToedUreum(const TNormen& aNormen) const {
     TCo2Vector v{};
     if (!(FPcNure > kDrempel)) return v;
@@ -348,6 +369,17 @@ float TRekenInvoer_Km::Aanvoer_CO2(const TNormen& aNormen, TgrondCat aGrond, std
     ControleerCo2Cat("Km.Aanvoer_CO2", co2cat);
     const int pos = Co2Opslagpositie(co2cat);
     return PerCategorie(FLstKunstmest, aGrond, aGewasNr, "Km.Aanvoer_CO2", [&](const TKunstmest& k, float x) -> E {
+        return static_cast<E>(x) * k.EF_CO2_Productie(aNormen)[pos] / 1000;
+    });
+}
+
+float TRekenInvoer_Km::Aanvoer_CO2(const TNormen& aNormen, const std::vector<std::optional<TCo2Vector>>& aEF_Productie,
+                                   TgrondCat aGrond, std::int32_t aGewasNr, Tco2cat co2cat) const {
+    ControleerCo2Cat("Km.Aanvoer_CO2", co2cat);
+    const int pos = Co2Opslagpositie(co2cat);
+    return PerCategorie(FLstKunstmest, aGrond, aGewasNr, "Km.Aanvoer_CO2", [&](const TKunstmest& k, float x) -> E {
+        const auto nr = static_cast<std::size_t>(&k - FLstKunstmest.data());
+        if (nr < aEF_Productie.size() && aEF_Productie[nr]) return static_cast<E>(x) * (*aEF_Productie[nr])[pos] / 1000;
         return static_cast<E>(x) * k.EF_CO2_Productie(aNormen)[pos] / 1000;
     });
 }

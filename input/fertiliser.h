@@ -6,6 +6,7 @@
 // Amounts are kg product, contents percent of the product mass.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ public:
     // Ammonia emission factor, % of the batch's N.
     float EF_NH3(const TNormen& aNormen) const;
     TCo2Vector EF_CO2_Productie(const TNormen& aNormen) const;
+    // Whether EF_CO2_Productie finds every norm it looks up, so working it out gives no message.
+    bool ProductieNormenBekend(const TNormen& aNormen) const;
     TCo2Vector EF_CO2_ToedUreum(const TNormen& aNormen) const;
     TCo2Vector EF_CO2_ToedKalk(const TNormen& aNormen) const;
 
@@ -115,6 +118,10 @@ public:
     float Emissie_NH3(const TNormen& aNormen, TgrondCat aGrond) const;
     // CO2 of production, of urea and of lime applied, one part of the vector.
     float Aanvoer_CO2(const TNormen& aNormen, TgrondCat aGrond, std::int32_t aGewasNr, Tco2cat co2cat) const;
+    // The same with the production factors of the batches worked out beforehand, in list order;
+    // a batch without them works them out itself.
+    float Aanvoer_CO2(const TNormen& aNormen, const std::vector<std::optional<TCo2Vector>>& aEF_Productie,
+                      TgrondCat aGrond, std::int32_t aGewasNr, Tco2cat co2cat) const;
     float ToedUreum_CO2(const TNormen& aNormen, TgrondCat aGrond, std::int32_t aGewasNr, Tco2cat co2cat) const;
     float ToedKalk_CO2(const TNormen& aNormen, TgrondCat aGrond, std::int32_t aGewasNr, Tco2cat co2cat) const;
 

@@ -5,7 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/error.h"
 #include "input/fertiliser.h"
@@ -283,4 +285,41 @@ TEST_F(Kunstmest, CO2VanProductieUreumEnKalk) {
               "Km.EmbUreum_CO2: Onbekende co2-cat: 7");
     EXPECT_EQ(Fout([&] { km.ToedKalk_CO2(n, grond_m, 0, static_cast<Tco2cat>(5)); }),
               "Km.EmbKalk_CO2: Onbekende co2-cat: 5");
+}
+
+// Production factors worked out beforehand give the very same figures as working them out at
+// each question; a batch whose norms are not all found is not given them.
+TEST_F(Kunstmest, CO2VanProductieMetFactorenVooraf) {
+    const TNormen& n = GeleverdeNormen();
+    const struct {
+        const char* code;
+        bool bekend;
+    } gevallen[] = {{"KM_KAS27", true}, {"", true}, {"KM_NB", true}, {"KM_OVERIG", true}, {"KM_ONBEKEND", false},
+                    {"   ", false}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Partij(Product(g.code, "13.5", "13.5", "")).ProductieNormenBekend(n), g.bekend) << g.code;
+
+    si.Kunstmesten[1] = Product("KM_KAS27", "13.5", "13.5", "");
+    si.Kunstmesten[2] = Product("KM_NB", "5", "", "20");
+    si.Kunstmesten[3] = Product("KM_OVERIG", "10", "", "", "5");
+    for (int r = 1; r <= 3; ++r) {
+        si.KmToedGraspr[r] = 100.0f * static_cast<float>(r);
+        si.KmToedMais[r] = 30.7f;
+        si.KmToedAkker[4][r] = 12.3f * static_cast<float>(r);
+        si.KmToedGrasVolg[r] = 7.1f;
+    }
+    km.Init(si);
+    std::vector<std::optional<TCo2Vector>> vooraf, deels;
+    for (const TKunstmest& k : km.LstKunstmest()) vooraf.emplace_back(k.EF_CO2_Productie(n));
+    deels = vooraf;
+    deels[1].reset();
+    for (TgrondCat grond : {grond_gp, grond_m, grond_g_vt, grond_tg, grond_ta, grond_t})
+        for (Tco2cat cat : {co2_tot, co2_fos, co2_bio}) {
+            const float zelf = km.Aanvoer_CO2(n, grond, 0, cat);
+            EXPECT_EQ(km.Aanvoer_CO2(n, vooraf, grond, 0, cat), zelf) << NaamVan(grond);
+            EXPECT_EQ(km.Aanvoer_CO2(n, deels, grond, 0, cat), zelf) << NaamVan(grond);
+            EXPECT_EQ(km.Aanvoer_CO2(n, {}, grond, 0, cat), zelf) << NaamVan(grond);
+        }
+    EXPECT_EQ(km.Aanvoer_CO2(n, vooraf, grond_a, 4, co2_tot), km.Aanvoer_CO2(n, grond_a, 4, co2_tot));
+    EXPECT_GT(km.Aanvoer_CO2(n, vooraf, grond_t, 0, co2_tot), 0);
 }
