@@ -169,10 +169,10 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TReken_ZUZ& zuz = Reken().ZUZ();
     // The field operations by their literal codes, so kept by where each code lies; norms only,
     // so kept for the whole run.
-    const auto u = [&](const char* spec) {
-        const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(spec) << 2 | static_cast<unsigned>(soort)) + 1;
+    const auto u = [&](const char* specCod) {
+        const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(specCod) << 2 | static_cast<unsigned>(soort)) + 1;
         if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
-        const RecEneAmo n = normen.GetMechEneAmo("Act", spec);
+        const RecEneAmo n = normen.GetMechEneAmo("Act", specCod);
         const extended w = EenheidNormVan(soort, n);
         if (!(n == RecEneAmo{})) FActMemo.Zet(sleutel, w);
         return w;
