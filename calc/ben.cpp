@@ -26,14 +26,10 @@ std::string Paar(char l, char t) { return std::string(1, l) + t; }
 void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBENVelden{};
-    geheugen_.Aan = false;
-    geheugen_.Wis();
+    ContextGewisseld();
 }
 
-void TReken_BEN::ContextGewisseld() {
-    geheugen_.Aan = false;
-    geheugen_.Wis();
-}
+void TReken_BEN::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_BEN::UitkomstenVast(bool vast) {
     geheugen_.Aan = vast;

@@ -10,14 +10,10 @@ void TReken_MST::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TMSTVelden{};
     ammoniakDmStalMelkvee_ = 0;
-    geheugen_.Aan = false;
-    geheugen_.Wis();
+    ContextGewisseld();
 }
 
-void TReken_MST::ContextGewisseld() {
-    geheugen_.Aan = false;
-    geheugen_.Wis();
-}
+void TReken_MST::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_MST::UitkomstenVast(bool vast) {
     geheugen_.Aan = vast;
