@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -62,7 +63,10 @@ void Reken(const tolvane::TSchermInvoer& scherm, tolvane::TReken& reken, const t
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Optional: the examples folder and the number of rounds (few rounds for a run under an
+    // instruction counter, whose counts do not depend on the machine's load).
     const std::string map = argc > 1 ? argv[1] : TOLVANE_EXAMPLES;
+    const int rondes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 201;
     const char* voorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                  "veenhoeve_jongvee_veen_schapen.xml"};
     // Messages of the runs go to their lists, never to a window.
@@ -80,8 +84,8 @@ int main(int argc, char** argv) {
             const tolvane::TPlanLijst plannen = LeesPlannen(bytes, *normen);
             if (plannen.empty()) throw tolvane::EFout(std::string("geen plan in ") + naam);
             const tolvane::TSchermInvoer& scherm = plannen[0]->Invoer;
-            const double berekening = Mediaan(201, [&] { Reken(scherm, reken, *normen); });
-            const double geheel = Mediaan(51, [&] {
+            const double berekening = Mediaan(rondes, [&] { Reken(scherm, reken, *normen); });
+            const double geheel = Mediaan(std::max(1, rondes / 4), [&] {
                 auto eigen = std::make_unique<tolvane::TNormen>();
                 eigen->VulNormen();
                 const tolvane::TPlanLijst p = LeesPlannen(bytes, *eigen);
