@@ -139,9 +139,14 @@ struct TekstSchrijver : pugi::xml_writer {
 }  // namespace
 
 Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
-Document::~Document() = default;
+// The nodes of a document that goes away must not stay in an index of lookups.
+Document::~Document() { VergeetKindIndex(); }
 Document::Document(Document&&) noexcept = default;
-Document& Document::operator=(Document&&) noexcept = default;
+Document& Document::operator=(Document&& ander) noexcept {
+    VergeetKindIndex();
+    doc_ = std::move(ander.doc_);
+    return *this;
+}
 
 namespace {
 
@@ -201,18 +206,21 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
 
 // Whatever fails, the document is left empty rather than half loaded.
 void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     ControleerGrootte(bytes.size(), maxGrootte, {});
     LaadRuw(*doc_, bytes, {});
 }
 
 void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     ControleerGrootte(utf8.size(), maxGrootte, {});
     LaadUtf8(*doc_, utf8, {});
 }
 
 void Document::LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     std::string bron = pad.string();
     std::error_code ec;
@@ -235,6 +243,7 @@ std::string Document::Tekst(bool ingesprongen) const {
 RuweKnoop Document::Wortel() const { return doc_->document_element().internal_object(); }
 
 RuweKnoop Document::MaakWortel(const char* tag, bool declaratie) {
+    VergeetKindIndex();
     if (declaratie) {
         pugi::xml_node d = doc_->prepend_child(pugi::node_declaration);
         d.append_attribute("version") = "1.0";
