@@ -145,15 +145,18 @@ bool IsTekstKnoop(const pugi::xml_node& k) {
 }
 
 
-std::string TekstVan(pugi::xml_node el) {
+// The text by the text rule, as the document holds it.
+const char* TekstIn(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
     if (!eerste) {
         el.append_child(pugi::node_pcdata);
-        return {};
+        return "";
     }
     if (eerste == el.last_child() && IsTekstKnoop(eerste)) return eerste.value();
     throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
 }
+
+std::string TekstVan(pugi::xml_node el) { return TekstIn(el); }
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
 // not even as references; texts from input may hold them.
@@ -196,7 +199,11 @@ std::string TekstInMelding(std::string_view tekst) {
 }
 
 bool LeesGeheelGetal(std::string_view tekst, std::int32_t& waarde) {
-    std::string t = Trim(tekst);
+    // Blanks and control characters around are no part of the number (as Trim).
+    std::size_t b = 0, e = tekst.size();
+    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ') --e;
+    const std::string_view t = tekst.substr(b, e - b);
     std::size_t i = 0;
     bool negatief = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negatief = t[i++] == '-';
@@ -288,8 +295,13 @@ RuweKnoop Element::Kind(const char* tag) const {
 
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
+std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(N(Kind(tag))); }
+
 std::int32_t Element::LeesInteger(const char* tag) const {
-    const std::optional<std::string> waarde = Element(Kind(tag)).NodeValue();
+    const RuweKnoop kind = Kind(tag);
+    // Most texts are whole numbers, read as they stand.
+    if (std::int32_t v = 0; LeesGeheelGetal(TekstIn(N(kind)), v)) return v;
+    const std::optional<std::string> waarde = Element(kind).NodeValue();
     try {
         return NodeValueNaarInteger(waarde);
     } catch (const EXmlFout& e) {
@@ -298,7 +310,14 @@ std::int32_t Element::LeesInteger(const char* tag) const {
     }
 }
 
-bool Element::LeesBoolean(const char* tag) const { return NodeValueNaarBoolean(Element(Kind(tag)).NodeValue()); }
+bool Element::LeesBoolean(const char* tag) const {
+    const RuweKnoop kind = Kind(tag);
+    // Most texts are written as the system writes them.
+    const std::string_view tekst = TekstIn(N(kind));
+    if (tekst == "true") return true;
+    if (tekst == "false") return false;
+    return NodeValueNaarBoolean(Element(kind).NodeValue());
+}
 
 void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(N(Kind(tag)), waarde); }
 

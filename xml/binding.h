@@ -75,6 +75,8 @@ public:
     // The child element with this exact tag, created when missing.
     RuweKnoop Kind(const char* tag) const;
     std::string LeesTekst(const char* tag) const;
+    // The same text as it stands in the document, valid until the document changes.
+    std::string_view KijkTekst(const char* tag) const;
     std::int32_t LeesInteger(const char* tag) const;
     bool LeesBoolean(const char* tag) const;
     void ZetTekst(const char* tag, std::string_view waarde) const;

@@ -29,7 +29,7 @@ single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
 
 single DocGetal(const Element& ouder, const char* tag) {
     // The element's name is made only for the message of a text that is no number.
-    const std::string tekst = ouder.LeesTekst(tag);
+    const std::string_view tekst = ouder.KijkTekst(tag);
     extended v = 0;
     if (tekst.empty()) return 0;
     if (LeesDocGetal(tekst, v) && std::isfinite(v) && std::fabs(v) <= static_cast<extended>(FLT_MAX))
@@ -52,7 +52,7 @@ std::string DocFormatTekst2(const Element& ouder, const char* tag) {
 }
 
 std::int32_t DocGeheelGetal(const Element& ouder, const char* tag) {
-    const std::string tekst = ouder.LeesTekst(tag);
+    const std::string_view tekst = ouder.KijkTekst(tag);
     std::int32_t w = 0;
     if (tekst.empty()) return 0;
     if (LeesGeheelGetal(tekst, w)) return w;
