@@ -36,7 +36,13 @@ std::string RegelKolom(std::string_view tekst, std::size_t offset) {
 std::size_t OngeldigeUtf8(std::string_view s) {
     std::size_t i = 0, n = s.size();
     while (i < n) {
-        // Documents are mostly ASCII: skip eight such bytes at a time.
+        // Documents are mostly ASCII: skip such bytes 32, then eight at a time.
+        while (i + 32 <= n) {
+            std::uint64_t blok[4];
+            std::memcpy(blok, s.data() + i, 32);
+            if ((blok[0] | blok[1] | blok[2] | blok[3]) & 0x8080808080808080ULL) break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             std::uint64_t blok;
             std::memcpy(&blok, s.data() + i, 8);
