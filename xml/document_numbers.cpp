@@ -14,6 +14,17 @@ bool LeesDocGetal(std::string_view tekst, extended& waarde) {
     return LeesGetal(tekst, '.', waarde) || LeesGetal(tekst, ',', waarde);
 }
 
+// A text that FormatFloat("0") would write back as it stands: an optional minus and up to
+// seven digits (exact in a single), no leading zero, or "0" itself.
+bool StaatAlsHeelGetal(std::string_view t) {
+    if (t == "0") return true;
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() - i == 0 || t.size() - i > 7 || t[i] < '1' || t[i] > '9') return false;
+    for (++i; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
@@ -42,6 +53,8 @@ single DocAfgerondGetal1(const Element& ouder, const char* tag) { return RondAf(
 single DocAfgerondGetal2(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 2); }
 
 std::string DocFormatTekst0(const Element& ouder, const char* tag) {
+    // Most quantities of a document are whole numbers already written in this form.
+    if (const std::string_view tekst = ouder.KijkTekst(tag); StaatAlsHeelGetal(tekst)) return std::string(tekst);
     return FormatFloat("0", DocAfgerondGetal0(ouder, tag));
 }
 std::string DocFormatTekst1(const Element& ouder, const char* tag) {
