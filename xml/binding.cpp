@@ -1,6 +1,9 @@
 #include "xml/binding.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "model/encoding.h"
@@ -13,20 +16,147 @@ namespace {
 
 pugi::xml_node N(RuweKnoop k) { return pugi::xml_node(k); }
 
+// The index of a live KindIndex: per parent, at its first lookup, its element children in
+// document order with their names, kept in one array; a lookup runs over that array instead of
+// over the nodes. The arrays are kept per thread between documents, so a document pays for no
+// allocation once they have grown; a parent entry of an earlier generation counts as free.
+class KinderTabel {
+public:
+    bool actief = false;
+
+    void Begin() {
+        actief = true;
+        if (++generatie_ == 0) {  // after 2^32 documents: really empty the table once
+            std::fill(ouders_.begin(), ouders_.end(), Ouder{});
+            generatie_ = 1;
+        }
+        if (ouders_.empty()) {
+            ouders_.resize(std::size_t{1} << kBeginBits);
+            bits_ = kBeginBits;
+        }
+        kinderen_.clear();
+        gevuld_ = 0;
+        laatste_ = nullptr;
+    }
+    void Vergeet() {
+        if (actief) Begin();
+    }
+
+    // The first child of `ouder` named `tag` (or so named after a namespace prefix), nullptr
+    // when there is none.
+    RuweKnoop Zoek(RuweKnoop ouder, const char* tag) {
+        const Ouder& o = OuderVan(ouder);
+        const char eerste = tag[0];
+        const Kind* k = kinderen_.data() + o.Begin;
+        for (const Kind* eind = k + o.Aantal; k != eind; ++k)
+            if ((k->Naam[0] == eerste && std::strcmp(k->Naam, tag) == 0) ||
+                (k->Lokaal && std::strcmp(k->Lokaal, tag) == 0))
+                return k->Knoop;
+        return nullptr;
+    }
+    // A child appended as the last one of `ouder`.
+    void Toegevoegd(RuweKnoop ouder, RuweKnoop kind) {
+        Ouder& o = OuderVan(ouder);
+        if (o.Begin + o.Aantal != kinderen_.size()) {
+            // Its children move behind all others, so that the new one can follow them.
+            const std::size_t begin = kinderen_.size();
+            for (std::uint32_t i = 0; i < o.Aantal; ++i) kinderen_.push_back(kinderen_[o.Begin + i]);
+            o.Begin = static_cast<std::uint32_t>(begin);
+        }
+        kinderen_.push_back(KindVan(kind));
+        ++o.Aantal;
+    }
+
+private:
+    struct Kind {
+        const char* Naam;
+        const char* Lokaal;  // the name after a namespace prefix; nullptr without one
+        RuweKnoop Knoop;
+    };
+    struct Ouder {
+        RuweKnoop Knoop = nullptr;
+        std::uint32_t Begin = 0, Aantal = 0;  // its children in kinderen_
+        std::uint32_t Generatie = 0;
+    };
+    static constexpr int kBeginBits = 10;
+
+    static Kind KindVan(RuweKnoop k) {
+        const char* naam = pugi::xml_node(k).name();
+        const char* dubbelepunt = std::strchr(naam, ':');
+        return Kind{naam, dubbelepunt ? dubbelepunt + 1 : nullptr, k};
+    }
+    std::size_t Plek(RuweKnoop ouder) const {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(ouder) * 0x9E3779B97F4A7C15ULL) >>
+                                        (64 - bits_));
+    }
+    // The parent's entry, made (its children listed) when it has none.
+    Ouder& OuderVan(RuweKnoop ouder) {
+        if (laatste_ && laatste_->Knoop == ouder) return *laatste_;
+        const std::size_t masker = ouders_.size() - 1;
+        std::size_t i = Plek(ouder);
+        for (;; i = (i + 1) & masker) {
+            Ouder& o = ouders_[i];
+            if (o.Generatie != generatie_) break;
+            if (o.Knoop == ouder) return *(laatste_ = &o);
+        }
+        if ((gevuld_ + 1) * 2 > ouders_.size()) {
+            Groei();
+            return OuderVan(ouder);
+        }
+        Ouder& o = ouders_[i];
+        o = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), 0, generatie_};
+        ++gevuld_;
+        for (pugi::xml_node k = pugi::xml_node(ouder).first_child(); k; k = k.next_sibling())
+            if (k.type() == pugi::node_element) {
+                kinderen_.push_back(KindVan(k.internal_object()));
+                ++o.Aantal;
+            }
+        return *(laatste_ = &o);
+    }
+    void Groei() {
+        std::vector<Ouder> oud(ouders_.size() * 2);
+        oud.swap(ouders_);
+        ++bits_;
+        laatste_ = nullptr;
+        const std::size_t masker = ouders_.size() - 1;
+        for (const Ouder& o : oud) {
+            if (o.Generatie != generatie_) continue;
+            std::size_t i = Plek(o.Knoop);
+            while (ouders_[i].Generatie == generatie_) i = (i + 1) & masker;
+            ouders_[i] = o;
+        }
+    }
+
+    std::vector<Ouder> ouders_;  // open addressing by the parent's address
+    std::vector<Kind> kinderen_;
+    std::size_t gevuld_ = 0;
+    int bits_ = 0;
+    std::uint32_t generatie_ = 0;
+    Ouder* laatste_ = nullptr;  // the parent asked last
+};
+
+thread_local KinderTabel tKinderen;
+
+// A change to the children of some element other than Kind's own addition.
+void KinderGewijzigd() { tKinderen.Vergeet(); }
+
 bool IsTekstKnoop(const pugi::xml_node& k) {
     return k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata;
 }
 
 
-std::string TekstVan(pugi::xml_node el) {
+// The text by the text rule, as the document holds it.
+const char* TekstIn(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
     if (!eerste) {
         el.append_child(pugi::node_pcdata);
-        return {};
+        return "";
     }
     if (eerste == el.last_child() && IsTekstKnoop(eerste)) return eerste.value();
     throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
 }
+
+std::string TekstVan(pugi::xml_node el) { return TekstIn(el); }
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
 // not even as references; texts from input may hold them.
@@ -40,6 +170,7 @@ std::string ZonderStuurtekens(std::string_view waarde) {
 }
 
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
+    KinderGewijzigd();
     while (pugi::xml_node k = el.first_child()) el.remove_child(k);
     el.append_child(pugi::node_pcdata).set_value(ZonderStuurtekens(waarde).c_str());
 }
@@ -68,7 +199,11 @@ std::string TekstInMelding(std::string_view tekst) {
 }
 
 bool LeesGeheelGetal(std::string_view tekst, std::int32_t& waarde) {
-    std::string t = Trim(tekst);
+    // Blanks and control characters around are no part of the number (as Trim).
+    std::size_t b = 0, e = tekst.size();
+    while (b < e && static_cast<unsigned char>(tekst[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(tekst[e - 1]) <= ' ') --e;
+    const std::string_view t = tekst.substr(b, e - b);
     std::size_t i = 0;
     bool negatief = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negatief = t[i++] == '-';
@@ -126,8 +261,24 @@ std::optional<std::string> Element::NodeValue() const {
     return t;
 }
 
+KindIndex::KindIndex() : eigen_(!tKinderen.actief) {
+    if (eigen_) tKinderen.Begin();
+}
+
+KindIndex::~KindIndex() {
+    if (eigen_) tKinderen.actief = false;
+}
+
+void VergeetKindIndex() { KinderGewijzigd(); }
+
 RuweKnoop Element::Kind(const char* tag) const {
     pugi::xml_node ouder = N(knoop_);
+    if (tKinderen.actief && knoop_) {
+        if (RuweKnoop k = tKinderen.Zoek(knoop_, tag)) return k;
+        const RuweKnoop nieuw = ouder.append_child(tag).internal_object();
+        if (nieuw) tKinderen.Toegevoegd(knoop_, nieuw);
+        return nieuw;
+    }
     // The readers ask for every child of large elements by name: the first character tells
     // most names apart before a whole comparison.
     const char eerste = tag[0];
@@ -144,8 +295,13 @@ RuweKnoop Element::Kind(const char* tag) const {
 
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
+std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(N(Kind(tag))); }
+
 std::int32_t Element::LeesInteger(const char* tag) const {
-    const std::optional<std::string> waarde = Element(Kind(tag)).NodeValue();
+    const RuweKnoop kind = Kind(tag);
+    // Most texts are whole numbers, read as they stand.
+    if (std::int32_t v = 0; LeesGeheelGetal(TekstIn(N(kind)), v)) return v;
+    const std::optional<std::string> waarde = Element(kind).NodeValue();
     try {
         return NodeValueNaarInteger(waarde);
     } catch (const EXmlFout& e) {
@@ -154,7 +310,14 @@ std::int32_t Element::LeesInteger(const char* tag) const {
     }
 }
 
-bool Element::LeesBoolean(const char* tag) const { return NodeValueNaarBoolean(Element(Kind(tag)).NodeValue()); }
+bool Element::LeesBoolean(const char* tag) const {
+    const RuweKnoop kind = Kind(tag);
+    // Most texts are written as the system writes them.
+    const std::string_view tekst = TekstIn(N(kind));
+    if (tekst == "true") return true;
+    if (tekst == "false") return false;
+    return NodeValueNaarBoolean(Element(kind).NodeValue());
+}
 
 void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(N(Kind(tag)), waarde); }
 
@@ -218,6 +381,7 @@ RuweKnoop LijstBasis::Item(int index) const {
 Element LijstBasis::Nodes(int index) const { return Element(Item(index)); }
 
 void LijstBasis::Clear() const {
+    KinderGewijzigd();
     pugi::xml_node ouder = N(ouder_);
     pugi::xml_node k = ouder.first_child();
     while (k) {
@@ -227,13 +391,17 @@ void LijstBasis::Clear() const {
     }
 }
 
-void LijstBasis::Delete(int index) const { N(ouder_).remove_child(N(Item(index))); }
+void LijstBasis::Delete(int index) const {
+    KinderGewijzigd();
+    N(ouder_).remove_child(N(Item(index)));
+}
 
 int LijstBasis::Remove(const Element& item) const {
     int i = 0;
     for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling()) {
         if (!IsItem(k, tag_)) continue;
         if (k.internal_object() == item.Knoop()) {
+            KinderGewijzigd();
             N(ouder_).remove_child(k);
             return i;
         }
@@ -243,6 +411,7 @@ int LijstBasis::Remove(const Element& item) const {
 }
 
 RuweKnoop LijstBasis::VoegToe() const {
+    KinderGewijzigd();
     pugi::xml_node ouder = N(ouder_);
     if (toevoegen_ == Toevoegen::AchterAan) return ouder.append_child(tag_).internal_object();
     pugi::xml_node laatste;
@@ -256,6 +425,7 @@ RuweKnoop LijstBasis::VoegIn(int index) const {
     int n = Count();
     if (index < 0 || index > n) GooiLijstIndexFout(index);
     if (index == n) return VoegToe();
+    KinderGewijzigd();
     return N(ouder_).insert_child_before(tag_, N(Item(index))).internal_object();
 }
 

@@ -75,6 +75,8 @@ public:
     // The child element with this exact tag, created when missing.
     RuweKnoop Kind(const char* tag) const;
     std::string LeesTekst(const char* tag) const;
+    // The same text as it stands in the document, valid until the document changes.
+    std::string_view KijkTekst(const char* tag) const;
     std::int32_t LeesInteger(const char* tag) const;
     bool LeesBoolean(const char* tag) const;
     void ZetTekst(const char* tag, std::string_view waarde) const;
@@ -86,6 +88,25 @@ public:
 private:
     RuweKnoop knoop_ = nullptr;
 };
+
+// While one lives on a thread, Element::Kind on that thread finds a child through an index per
+// parent, made by one walk over the parent's children at its first lookup, instead of walking
+// the children at every lookup; the answer is the same (the first child in document order with
+// the tag, or with it after a namespace prefix). For reading a whole document: the document must
+// outlive it and change only through these views meanwhile (a change other than a missing child
+// being added empties the index). Within another one it does nothing.
+class KindIndex {
+public:
+    KindIndex();
+    ~KindIndex();
+    KindIndex(const KindIndex&) = delete;
+    KindIndex& operator=(const KindIndex&) = delete;
+
+private:
+    bool eigen_;
+};
+// Empties the live index of this thread, for a change to a document outside these views.
+void VergeetKindIndex();
 
 // An element whose children are named by its writer (the dump columns): setting a name that
 // is present replaces its text, a new name is appended. A name that is not an XML name fails

@@ -36,7 +36,13 @@ std::string RegelKolom(std::string_view tekst, std::size_t offset) {
 std::size_t OngeldigeUtf8(std::string_view s) {
     std::size_t i = 0, n = s.size();
     while (i < n) {
-        // Documents are mostly ASCII: skip eight such bytes at a time.
+        // Documents are mostly ASCII: skip such bytes 32, then eight at a time.
+        while (i + 32 <= n) {
+            std::uint64_t blok[4];
+            std::memcpy(blok, s.data() + i, 32);
+            if ((blok[0] | blok[1] | blok[2] | blok[3]) & 0x8080808080808080ULL) break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             std::uint64_t blok;
             std::memcpy(&blok, s.data() + i, 8);
@@ -139,9 +145,14 @@ struct TekstSchrijver : pugi::xml_writer {
 }  // namespace
 
 Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
-Document::~Document() = default;
+// The nodes of a document that goes away must not stay in an index of lookups.
+Document::~Document() { VergeetKindIndex(); }
 Document::Document(Document&&) noexcept = default;
-Document& Document::operator=(Document&&) noexcept = default;
+Document& Document::operator=(Document&& ander) noexcept {
+    VergeetKindIndex();
+    doc_ = std::move(ander.doc_);
+    return *this;
+}
 
 namespace {
 
@@ -201,18 +212,21 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
 
 // Whatever fails, the document is left empty rather than half loaded.
 void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     ControleerGrootte(bytes.size(), maxGrootte, {});
     LaadRuw(*doc_, bytes, {});
 }
 
 void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     ControleerGrootte(utf8.size(), maxGrootte, {});
     LaadUtf8(*doc_, utf8, {});
 }
 
 void Document::LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte) {
+    VergeetKindIndex();
     doc_->reset();
     std::string bron = pad.string();
     std::error_code ec;
@@ -235,6 +249,7 @@ std::string Document::Tekst(bool ingesprongen) const {
 RuweKnoop Document::Wortel() const { return doc_->document_element().internal_object(); }
 
 RuweKnoop Document::MaakWortel(const char* tag, bool declaratie) {
+    VergeetKindIndex();
     if (declaratie) {
         pugi::xml_node d = doc_->prepend_child(pugi::node_declaration);
         d.append_attribute("version") = "1.0";

@@ -14,6 +14,17 @@ bool LeesDocGetal(std::string_view tekst, extended& waarde) {
     return LeesGetal(tekst, '.', waarde) || LeesGetal(tekst, ',', waarde);
 }
 
+// A text that FormatFloat("0") would write back as it stands: an optional minus and up to
+// seven digits (exact in a single), no leading zero, or "0" itself.
+bool StaatAlsHeelGetal(std::string_view t) {
+    if (t == "0") return true;
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() - i == 0 || t.size() - i > 7 || t[i] < '1' || t[i] > '9') return false;
+    for (++i; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
@@ -29,7 +40,7 @@ single DocGetalUitTekst(std::string_view tekst, std::string_view naam) {
 
 single DocGetal(const Element& ouder, const char* tag) {
     // The element's name is made only for the message of a text that is no number.
-    const std::string tekst = ouder.LeesTekst(tag);
+    const std::string_view tekst = ouder.KijkTekst(tag);
     extended v = 0;
     if (tekst.empty()) return 0;
     if (LeesDocGetal(tekst, v) && std::isfinite(v) && std::fabs(v) <= static_cast<extended>(FLT_MAX))
@@ -42,6 +53,8 @@ single DocAfgerondGetal1(const Element& ouder, const char* tag) { return RondAf(
 single DocAfgerondGetal2(const Element& ouder, const char* tag) { return RondAf(DocGetal(ouder, tag), 2); }
 
 std::string DocFormatTekst0(const Element& ouder, const char* tag) {
+    // Most quantities of a document are whole numbers already written in this form.
+    if (const std::string_view tekst = ouder.KijkTekst(tag); StaatAlsHeelGetal(tekst)) return std::string(tekst);
     return FormatFloat("0", DocAfgerondGetal0(ouder, tag));
 }
 std::string DocFormatTekst1(const Element& ouder, const char* tag) {
@@ -52,7 +65,7 @@ std::string DocFormatTekst2(const Element& ouder, const char* tag) {
 }
 
 std::int32_t DocGeheelGetal(const Element& ouder, const char* tag) {
-    const std::string tekst = ouder.LeesTekst(tag);
+    const std::string_view tekst = ouder.KijkTekst(tag);
     std::int32_t w = 0;
     if (tekst.empty()) return 0;
     if (LeesGeheelGetal(tekst, w)) return w;

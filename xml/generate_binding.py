@@ -49,7 +49,7 @@ sizeof static static_assert static_cast struct switch template this thread_local
 typedef typeid typename union unsigned using virtual void volatile wchar_t while xor xor_eq
 """.split())
 # Members of the runtime's Element, which a generated accessor must not hide.
-RUNTIME_NAMES = {"Element", "Knoop", "IsNul", "NodeName", "Text", "NodeValue", "Kind", "LeesTekst",
+RUNTIME_NAMES = {"Element", "Knoop", "IsNul", "NodeName", "Text", "NodeValue", "Kind", "LeesTekst", "KijkTekst",
                  "LeesInteger", "LeesBoolean", "ZetTekst", "ZetInteger", "ZetBoolean"}
 
 

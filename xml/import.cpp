@@ -68,29 +68,40 @@ bool IsKop(const pugi::xml_node& el, const char* naam, std::size_t lengte, std::
 
 std::span<const TXmlLezerRegel> XmlLezers() { return kLezers; }
 
-TXmlHerkenning HerkenXML(const xml::Document& doc) {
+namespace {
+
+// Looks at every node of a document in document order. The walk runs inside the parser's
+// library; for most nodes one look at the first character of the name settles that they are
+// none of the elements sought.
+struct HerkenningsWandelaar final : pugi::xml_tree_walker {
     bool zuz = false, zr = false, qf = false;
     pugi::xml_node schema, plannaam;
-    // Every element in document order, without recursion (documents may nest deeply).
-    const pugi::xml_node wortel = doc.Pugi();
-    for (pugi::xml_node k = wortel.first_child(); k;) {
-        if (k.type() == pugi::node_element) {
-            const char* naam = k.name();
-            const std::size_t lengte = std::strlen(naam);
-            zuz = zuz || IsKop(k, naam, lengte, "ZUZALG");
-            zr = zr || IsKop(k, naam, lengte, "ZRALG");
-            qf = qf || IsKop(k, naam, lengte, "QFALG");
-            if (!schema && lengte == 6 && std::strcmp(naam, "schema") == 0) schema = k;
-            if (!plannaam && lengte == 8 && std::strcmp(naam, "plannaam") == 0) plannaam = k;
+
+    bool for_each(pugi::xml_node& k) override {
+        const char* naam = k.name();  // "" for text nodes
+        switch (naam[0]) {
+            case 'Z': case 'z': case 'Q': case 'q': case 's': case 'p': break;
+            default: return true;
         }
-        if (k.first_child()) {
-            k = k.first_child();
-            continue;
-        }
-        while (k && !k.next_sibling()) k = k.parent();
-        if (!k) break;
-        k = k.next_sibling();
+        if (k.type() != pugi::node_element) return true;
+        const std::size_t lengte = std::strlen(naam);
+        zuz = zuz || IsKop(k, naam, lengte, "ZUZALG");
+        zr = zr || IsKop(k, naam, lengte, "ZRALG");
+        qf = qf || IsKop(k, naam, lengte, "QFALG");
+        if (!schema && lengte == 6 && std::strcmp(naam, "schema") == 0) schema = k;
+        if (!plannaam && lengte == 8 && std::strcmp(naam, "plannaam") == 0) plannaam = k;
+        return true;
     }
+};
+
+}  // namespace
+
+TXmlHerkenning HerkenXML(const xml::Document& doc) {
+    HerkenningsWandelaar w;
+    pugi::xml_node wortel = doc.Pugi();  // the walk only reads
+    wortel.traverse(w);
+    const bool zuz = w.zuz, zr = w.zr, qf = w.qf;
+    const pugi::xml_node schema = w.schema, plannaam = w.plannaam;
     TXmlHerkenning h;
     // The later family wins: a document with both ZRALG and QFALG is a navigator document.
     if (zuz) h.Familie = xml_zuz;

@@ -218,6 +218,8 @@ TZR013Opties StandaardZR013Opties() {
 void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
                    TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
     using namespace zr013lezer;
+    // Every section asks its elements for their children one by one.
+    const xml::KindIndex kinderen;
     const zr::TXMLZR013_InputType wortel = zr::GetZR013_Input(Doc);
     int n = wortel.PLAN().Count();
     if (Opties.Bibliotheek)

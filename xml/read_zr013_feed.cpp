@@ -114,21 +114,36 @@ std::uint8_t DeelMasker(TVoorraadDeel deel) {
     return 0;
 }
 
-bool Vraag(const std::function<bool(TNormen*, const std::string&)>& vraag, TNormen* normen, const std::string& code) {
-    return vraag && vraag(normen, code);
-}
+// The questions about one lot's feed code, each asked of the norms once: several elements
+// depend on the same answer, and the code is read before any of them.
+class VoerVragen {
+public:
+    VoerVragen(const TPlanLezing& l, const P& p) : l_(l), p_(p) {}
+    bool SpecAdd() { return Antwoord(add_, l_.Opties.Normvragen.IsVoer_SpecAdd); }
+    bool SpecCH4() { return Antwoord(ch4_, l_.Opties.Normvragen.IsVoer_SpecCH4); }
+    bool SpecCFP() { return Antwoord(cfp_, l_.Opties.Normvragen.IsVoer_SpecCFP); }
 
-bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soort, std::uint8_t deel, const P& p) {
+private:
+    bool Antwoord(std::int8_t& onthouden, const std::function<bool(TNormen*, const std::string&)>& vraag) {
+        if (onthouden < 0) onthouden = vraag && vraag(l_.Normen, p_.Voercod);
+        return onthouden != 0;
+    }
+    const TPlanLezing& l_;
+    const P& p_;
+    std::int8_t add_ = -1, ch4_ = -1, cfp_ = -1;  // -1: not asked yet
+};
+
+bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soort, std::uint8_t deel, const P& p,
+                     VoerVragen& vragen) {
     const bool kring = l.Invoer.IsVersieKring;
-    const TZR013Normvragen& nv = l.Opties.Normvragen;
     switch (r.Voorwaarde) {
         case Vw::Altijd: return true;
         case Vw::Kring: return kring;
-        case Vw::KringAdd: return kring && Vraag(nv.IsVoer_SpecAdd, l.Normen, p.Voercod);
-        case Vw::KringCH4: return kring && Vraag(nv.IsVoer_SpecCH4, l.Normen, p.Voercod);
-        case Vw::KringCFP: return kring && Vraag(nv.IsVoer_SpecCFP, l.Normen, p.Voercod);
+        case Vw::KringAdd: return kring && vragen.SpecAdd();
+        case Vw::KringCH4: return kring && vragen.SpecCH4();
+        case Vw::KringCFP: return kring && vragen.SpecCFP();
         case Vw::KringCFPZonderCO2ex:
-            if (!kring || !Vraag(nv.IsVoer_SpecCFP, l.Normen, p.Voercod)) return false;
+            if (!kring || !vragen.SpecCFP()) return false;
             return soort != Kv || deel == Aanleg || p.CO2ex.empty() || p.CO2ex == "0";
         case Vw::Schema1050: return l.Invoer.XML_Schema == 1050;
         case Vw::NatuurPositief: return IsPositief(l.Opp.Natuur);
@@ -137,8 +152,9 @@ bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soor
 }
 
 void LeesPartij(const TPlanLezing& l, const Element& el, P& p, std::uint8_t soort, std::uint8_t deel) {
+    VoerVragen vragen(l, p);
     for (const VoerRegel& r : kRegels) {
-        if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, p)) continue;
+        if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, p, vragen)) continue;
         switch (r.Omzetting) {
             case Om::Tekst: r.Tekst(p) = el.LeesTekst(r.Tag); break;
             case Om::F0: r.Tekst(p) = xml::DocFormatTekst0(el, r.Tag); break;

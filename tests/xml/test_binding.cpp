@@ -224,6 +224,92 @@ TEST(Binding, LijstIndexBuitenBereik) {
     EXPECT_EQ(Lijst<Element>(Wortel(d).Kind("geen"), "r").Count(), 0);
 }
 
+// Lookups through a KindIndex find the same children, and leave the same document, as lookups
+// without one: repeated and prefixed names, asks out of document order, children created on
+// the way and asked again, and the children changed in between.
+TEST(Binding, KindIndexVindtWatZoekenVindt) {
+    struct Geval {
+        const char* wat;
+        const char* document;
+        std::function<void(Document&, Element, std::string&)> stappen;
+    };
+    // The text of child `tag` of `ouder`, added to the trace.
+    auto vraag = [](Element ouder, const char* tag, std::string& spoor) {
+        spoor += std::string(tag) + "=" + ouder.LeesTekst(tag) + " ";
+    };
+    const Geval gevallen[] = {
+        {"herhaald en door elkaar", "<d><i>7</i><j>1</j><i>8</i><k>2</k></d>",
+         [&](Document&, Element w, std::string& s) {
+             for (const char* tag : {"k", "i", "j", "i", "k"}) vraag(w, tag, s);
+         }},
+        {"voorvoegsel eerst", "<d><p:i>9</p:i><i>5</i><q:j>3</q:j></d>",
+         [&](Document&, Element w, std::string& s) {
+             for (const char* tag : {"i", "j", "p:i", "q:j", "q"}) vraag(w, tag, s);
+         }},
+        {"voorvoegsel later", "<d><i>5</i><p:i>9</p:i></d>",
+         [&](Document&, Element w, std::string& s) { vraag(w, "i", s); }},
+        {"ontbrekend en opnieuw gevraagd", "<d><a>1</a></d>",
+         [&](Document&, Element w, std::string& s) {
+             for (const char* tag : {"x", "a", "x", "p:y", "y", "p:y"}) vraag(w, tag, s);
+             w.ZetTekst("x", "2");
+             vraag(w, "x", s);
+         }},
+        {"ouders naast elkaar, genest", "<d><s><a>1</a></s><t><a>2</a><b>3</b></t></d>",
+         [&](Document&, Element w, std::string& s) {
+             vraag(Element(w.Kind("t")), "a", s);
+             {
+                 const KindIndex binnen;
+                 vraag(Element(w.Kind("s")), "a", s);
+                 vraag(Element(w.Kind("u")), "a", s);
+             }
+             vraag(Element(w.Kind("t")), "b", s);
+             vraag(Element(w.Kind("u")), "b", s);
+             vraag(Element(w.Kind("s")), "b", s);
+         }},
+        {"kinderen vervangen", "<d><s><a>1</a></s><a>4</a></d>",
+         [&](Document&, Element w, std::string& s) {
+             const Element sectie(w.Kind("s"));
+             vraag(sectie, "a", s);
+             w.ZetTekst("s", "x");  // the children of s go
+             vraag(sectie, "a", s);
+             vraag(w, "a", s);
+         }},
+        {"lijst gewijzigd", "<d><i>1</i><k>2</k><i>3</i></d>",
+         [&](Document&, Element w, std::string& s) {
+             const Lijst<Element> lijst(w.Knoop(), "i");
+             vraag(w, "i", s);
+             lijst.Delete(0);
+             vraag(w, "i", s);
+             lijst.Clear();
+             vraag(w, "k", s);
+             lijst.Insert(0).ZetTekst("n", "5");
+             vraag(Element(w.Kind("i")), "n", s);
+             const Lijst<Element> ander(w.Knoop(), "m");
+             ander.Add();
+             vraag(w, "m", s);
+         }},
+        {"document opnieuw geladen", "<d><a>1</a></d>",
+         [&](Document& d, Element w, std::string& s) {
+             vraag(w, "a", s);
+             d.LaadTekst("<d><b>2</b><a>3</a></d>");
+             vraag(Wortel(d), "a", s);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        std::string zonder, met;
+        Document d1 = Laad(g.document);
+        g.stappen(d1, Wortel(d1), zonder);
+        zonder += d1.Tekst(false);
+        Document d2 = Laad(g.document);
+        {
+            const KindIndex index;
+            g.stappen(d2, Wortel(d2), met);
+        }
+        met += d2.Tekst(false);
+        EXPECT_EQ(met, zonder) << g.wat;
+    }
+}
+
 TEST(Binding, WortelVanAndereNaamOfGeenWortel) {
     Document d = Laad("<Foo/>");
     try {

@@ -158,6 +158,18 @@ TEST(Document, GetallenMetBeideDecimaaltekens) {
     ZetDecimaaltekenUitOmgeving();
 }
 
+// Whole numbers in the form "0" writes are taken over as they stand: every text gives what
+// rounding and formatting the number gives.
+TEST(Document, FormatTekst0AlsAfgerondGetal) {
+    for (const char* tekst : {"0", "7", "-7", "1234567", "-1234567", "12345678", "16777217", "-0", "007", "+5",
+                              " 5", "5 ", "2,5", "3.5", "-0.4", "1e3", "", "99999999"}) {
+        Document d;
+        d.LaadTekst(std::string("<d><n>") + tekst + "</n></d>");
+        const Element w(d.Wortel());
+        EXPECT_EQ(DocFormatTekst0(w, "n"), FormatFloat("0", RondAf(DocGetalUitTekst(tekst, "n"), 0))) << tekst;
+    }
+}
+
 // An empty or missing element reads as 0; a text that is no finite single is refused by the
 // name of its element, never read as 0.
 TEST(Document, GetalDatGeenGetalIsWordtGeweigerd) {
