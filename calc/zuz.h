@@ -555,9 +555,19 @@ private:
         const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
         return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
     }
+    // The same by the places of the codes (both valid).
+    TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
+        TZUZGeheugen::TTabel* t = Geheugen();
+        return t ? &(t->*tabel)[v][s] : nullptr;
+    }
+    // The getters by the places of their codes in the tables (all valid), so that the loops
+    // within the intake figures look no code up: the same figures, kept at the same places.
+    float GehalteVoerOp(int v, int s) const;
+    float GehalteVoer_NaCorOp(int v, int s) const;
+    float VoeropnameGroepOp(int g, int v, int s) const;
+    float VoeropnameJaarOp(int v, int s) const;
     TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
     TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
-    TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
     TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
     TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
