@@ -153,7 +153,7 @@ bool TReken_ZUZ::jnGraskuilVoorraad() const { return Voorraad("GK", "HOEV") > 0;
 
 // --- intake and use by feed group ------------------------------------------------------------
 
-float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
+float TReken_ZUZ::OpnameMelkvee(std::string_view voer) const {
     return Onthoud(OpnameMelkveePlek(voer), [&]() -> float {
         if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
         if (voer == "GK") {
@@ -163,7 +163,7 @@ float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
         if (voer == "SM") return static_cast<single>(VeiligDelen(extended{kVemOpname_Sm()} * 1000, GehalteVoer("SM", "VEM")));
         if (voer == "NT" || voer == "NT_RV" || voer == "NT_BP" || voer == "KV" || voer == "MP")
             return static_cast<single>(extended{RestFr_Voeren(voer)} * VoorraadMelkvee(voer, "HOEV"));
-        throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + voer);
+        throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + std::string(voer));
     });
 }
 
@@ -198,8 +198,7 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 
 // --- yearly intake as quantity or content ----------------------------------------------------
 
-float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
-                                         const std::string& soort) const {
+float TReken_ZUZ::VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const {
     // The codes by their place in the kept tables, each looked up once; the loops within go by
     // those places.
     const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
@@ -218,12 +217,12 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
 
 float TReken_ZUZ::GehalteVoerOp(int v, int s) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, v, s),
-                   [&] { return GehalteVoer(std::string(TZUZGeheugen::kVoeren[v]), std::string(TZUZGeheugen::kSoorten[s])); });
+                   [&] { return GehalteVoer(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]); });
 }
 
 float TReken_ZUZ::GehalteVoer_NaCorOp(int v, int s) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, v, s), [&] {
-        return GehalteVoer_NaCor(std::string(TZUZGeheugen::kVoeren[v]), std::string(TZUZGeheugen::kSoorten[s]));
+        return GehalteVoer_NaCor(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]);
     });
 }
 
@@ -259,7 +258,7 @@ float TReken_ZUZ::VoeropnameGroepOp(int g, int v, int s) const {
     });
 }
 
-float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const {
     const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
     if (v >= 0 && s >= 0) return VoeropnameJaarOp(v, s);
     // A code the tables do not hold: nothing is kept and the group figures name it.
@@ -306,11 +305,12 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     return static_cast<single>(NaarSoort(q * b, voer, soort));
 }
 
-float TReken_ZUZ::VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, voer, soort), [&]() -> float {
+        const std::string v(voer), s(soort);
         extended som = 0;
         for (int i = 1; i <= 17; ++i)
-            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
         return static_cast<single>(som);
     });
 }
