@@ -483,7 +483,7 @@ public:
 
     // Kilograms of dry matter the dairy cattle take in; concentrates ("K") and milk products
     // ("M") from their product by their dry matter.
-    float Voeding_Opname_Ds(const std::string& voer) const;
+    float Voeding_Opname_Ds(std::string_view voer) const;
     // Percent of the ration's dry matter and of its crude protein.
     float Voeding_Opname_PercDS(const std::string& voer) const;
     float Voeding_Opname_PercRE(const std::string& voer) const;
@@ -515,7 +515,7 @@ public:
     // --- fixation in animals and milk (zuz_fixation.cpp)
     // kg N or P2O5 fixed in the year in milk ("MELK") and in the growth of cows ("MK"),
     // heifers ("PI", with their foetus) and calves ("KA"); 0 for any other group.
-    float VastleggingMelkveeGroep(const std::string& groep, Tmineraal mineraal) const;
+    float VastleggingMelkveeGroep(std::string_view groep, Tmineraal mineraal) const;
     // Milk, cows, heifers and calves; on a young-stock farm heifers and calves only.
     float VastleggingMelkvee(Tmineraal mineraal) const;
     // Intake minus norm gross excretion of a category 1..17, or of all with animals.
@@ -578,7 +578,7 @@ private:
     TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
-    float GehalteRantsoen(const std::string& voer, const std::string& soort) const;
+    float GehalteRantsoen(std::string_view voer, std::string_view soort) const;
     // The kept figure at a place, or the one worked out and kept there.
     template <class F>
     float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {
