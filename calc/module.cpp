@@ -9,13 +9,6 @@ namespace tolvane {
 
 void TRekenModule::SetRekenObject(TRekenContext& ctx) { ctx_ = &ctx; }
 
-bool TTijdelijkeInvoer::Zelfde(const TRekenInvoer& in) const {
-    const auto zelfde = [](const arr6& a, const arr6& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    return zelfde(PcBodemNatuur, in.PcBodemNatuur) && zelfde(PcBodemGraspr, in.PcBodemGraspr) &&
-           zelfde(PcBodemMais, in.PcBodemMais) && zelfde(PcBodemAkker, in.PcBodemAkker) &&
-           EigenGrasopname == in.Param_Gras.jnOpg;
-}
-
 void TTijdelijkeInvoer::Neem(const TRekenInvoer& in) {
     PcBodemNatuur = in.PcBodemNatuur;
     PcBodemGraspr = in.PcBodemGraspr;
@@ -24,9 +17,6 @@ void TTijdelijkeInvoer::Neem(const TRekenInvoer& in) {
     EigenGrasopname = in.Param_Gras.jnOpg;
 }
 
-TRekenContext& TRekenModule::Ctx() const {
-    if (!ctx_) throw EFout(std::string(naam_) + ": geen rekenobject gezet");
-    return *ctx_;
-}
+void TRekenModule::GeenRekenobject() const { throw EFout(std::string(naam_) + ": geen rekenobject gezet"); }
 
 }  // namespace tolvane

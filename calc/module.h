@@ -5,6 +5,8 @@
 // accessors are reached through it) and keeps its intermediate results in one plain record
 // that SetRekenObject resets, so nothing of an earlier farm survives into a run.
 
+#include <cstring>
+
 #include "calc/run_context.h"
 
 namespace tolvane {
@@ -18,8 +20,13 @@ struct TTijdelijkeInvoer {
     arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
     bool EigenGrasopname = false;
 
-    // Whether `in` holds these values (bit for bit).
-    bool Zelfde(const TRekenInvoer& in) const;
+    // Whether `in` holds these values (bit for bit). Inline: kept getters ask it on every call.
+    bool Zelfde(const TRekenInvoer& in) const {
+        const auto zelfde = [](const arr6& a, const arr6& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        return zelfde(PcBodemNatuur, in.PcBodemNatuur) && zelfde(PcBodemGraspr, in.PcBodemGraspr) &&
+               zelfde(PcBodemMais, in.PcBodemMais) && zelfde(PcBodemAkker, in.PcBodemAkker) &&
+               EigenGrasopname == in.Param_Gras.jnOpg;
+    }
     // Takes the values of `in` over.
     void Neem(const TRekenInvoer& in);
 };
@@ -49,8 +56,13 @@ protected:
     // may keep the figures it works out (for the same TTijdelijkeInvoer).
     virtual void UitkomstenVast(bool vast) { (void)vast; }
 
-    // The context of the current run; raises when no run has set it.
-    TRekenContext& Ctx() const;
+    // The context of the current run; raises when no run has set it. Inline: the getters ask
+    // for it on every call.
+    TRekenContext& Ctx() const {
+        if (!ctx_) [[unlikely]]
+            GeenRekenobject();
+        return *ctx_;
+    }
     TRekenInvoer& Invoer() const { return Ctx().Invoer; }
     TRekenUitvoer& Uitvoer() const { return Ctx().Uitvoer; }
     const TNormen& Normen() const { return Ctx().Normen; }
@@ -58,18 +70,8 @@ protected:
 private:
     friend class TReken;
 
-// The input a run changes for a while after the modules have calculated: the soil shares (the
-// footprint counts peat as mineral soil in one of its passes) and the plan's own grass intake
-// (some feed figures are worked out without it). A kept figure holds only for the same values.
-struct TTijdelijkeInvoer {
-    arr6 PcBodemNatuur, PcBodemGraspr, PcBodemMais, PcBodemAkker;
-    bool EigenGrasopname = false;
+    [[noreturn]] void GeenRekenobject() const;
 
-    // Whether `in` holds these values (bit for bit).
-    bool Zelfde(const TRekenInvoer& in) const;
-    // Takes the values of `in` over.
-    void Neem(const TRekenInvoer& in);
-};
     // Points the module at another context without resetting it: the driver runs a side pass
     // on copies and then points the modules back.
     void WisselContext(TRekenContext& ctx) {

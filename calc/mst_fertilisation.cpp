@@ -59,8 +59,11 @@ std::array<single, 11> TonPerHa(const TRekenInvoer& in, Land l) {
 }
 
 // The same from the rates the manure flows left.
+// The place of a land within each kind's four spread rates.
+int LandPlaats(Land l) { return l == Land::mais ? 0 : l == Land::akker ? 1 : l == Land::natuur ? 2 : 3; }
+
 std::array<single, 11> TonPerHa(const TMestInvoerStand& s, Land l) {
-    const int plaats = l == Land::mais ? 0 : l == Land::akker ? 1 : l == Land::natuur ? 2 : 3;
+    const int plaats = LandPlaats(l);
     std::array<single, 11> ton{};
     for (int k = 1; k <= 11; ++k) ton[static_cast<std::size_t>(k - 1)] = s.ToedHa[4 * k - 3 + plaats];
     return ton;
@@ -73,8 +76,9 @@ float TReken_MST::ToedieningHa(int aSoort, char aLand) const {
     if (aSoort < 1 || aSoort > 11 || (aLand != 'M' && aLand != 'A' && aLand != 'N' && aLand != 'G'))
         throw EFout("Reken_MST - ToedieningHa: Onbekende mestsoort of grond: " + std::to_string(aSoort) + " " +
                     std::string(1, aLand));
-    const std::array<single, 11> ton = v_.ToedieningVerdeeld ? TonPerHa(v_.Toediening, l) : TonPerHa(Invoer(), l);
-    return ton[static_cast<std::size_t>(aSoort - 1)];
+    // Once spread, the one kind's figure is read straight from the spread rates.
+    if (v_.ToedieningVerdeeld) return v_.Toediening.ToedHa[4 * aSoort - 3 + LandPlaats(l)];
+    return TonPerHa(Invoer(), l)[static_cast<std::size_t>(aSoort - 1)];
 }
 
 namespace {

@@ -203,15 +203,6 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(std::string_view voer) cons
     return v < 0 ? nullptr : &t->OpnameMelkvee[v];
 }
 
-TZUZGeheugen::TWaarde* TReken_ZUZ::VoeropnamePlek(std::string_view groep, std::string_view voer,
-                                                  std::string_view soort) const {
-    TZUZGeheugen::TTabel* t = Geheugen();
-    if (!t) return nullptr;
-    const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
-              s = TZUZGeheugen::SoortIndex(soort);
-    return g < 0 || v < 0 || s < 0 ? nullptr : &t->Voeropname[g][v][s];
-}
-
 TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_view dier) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;

@@ -233,15 +233,15 @@ public:
     // each quantity times the content; "HOEV", "N", "OS" and "P" go by their first letter.
     // Milk products include the whole milk fed to calves (not for the footprint kinds).
     // A negative use is returned as it is.
-    float Voorraad(const std::string& voer, const std::string& soort) const;
+    float Voorraad(std::string_view voer, std::string_view soort) const;
     // The part of the net use left for the dairy cattle after the other grazers' intake.
-    float VoorraadMelkvee(const std::string& voer, const std::string& soort) const;
+    float VoorraadMelkvee(std::string_view voer, std::string_view soort) const;
     // VEM per year the other grazers without their own feed take from a feed group ("VG",
     // "VGN", "VGP", "GK", "SM", "NT", "KV", "MP"): all categories for groep 0, else one.
-    float VemVoorraadGraas(const std::string& voer, int groep) const;
+    float VemVoorraadGraas(std::string_view voer, int groep) const;
     // The content of a feed as the other grazers eat it: fresh grass by their share of nature
     // grass, the standard concentrate with fixed contents, any other feed as the farm used it.
-    float GehaltevoerGraas(const std::string& voer, const std::string& soort) const;
+    float GehaltevoerGraas(std::string_view voer, std::string_view soort) const;
     // Quantity and contents of the whole milk fed to calves and of the milk put into the pit;
     // 0 for every kind when there is none.
     float VolleMelk_Voeren(const std::string& soort) const;
@@ -252,9 +252,9 @@ public:
     // --- feed contents (zuz_contents.cpp)
     // The mean content of a feed group ("GK" .. "MP") or of fresh grass ("VG", "VGN", "VGP",
     // per kg dry matter) as the farm used it in the year; "DS" is g dry matter per kg.
-    float GehalteVoer(const std::string& voer, const std::string& soort) const;
+    float GehalteVoer(std::string_view voer, std::string_view soort) const;
     // The same for the part the dairy cattle ate; 0 when their share rounds to nothing.
-    float GehalteVoer_NaCor(const std::string& voer, const std::string& soort) const;
+    float GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const;
     // Grass contents: the standard (or the plan's) content of nature ("VGN") or production
     // grass ("VGP") per kg dry matter, and contents per VEM ("N", "RE", "VRE", "P"; "VEM"
     // gives 1) of the basis grass silage, of grass fed in the barn and of grazed grass.
@@ -392,7 +392,7 @@ public:
     float kVemOpname_Sm() const;
     // The farm used grass silage from its stock.
     bool jnGraskuilVoorraad() const;
-    float OpnameMelkvee(const std::string& voer) const;
+    float OpnameMelkvee(std::string_view voer) const;
     float VerbruikMelkvee(const std::string& voer) const;
     // Other-grazer category 1..17, or all categories with animals.
     float OpnameOvGraasGroep(const std::string& voer, int groep) const;
@@ -402,10 +402,10 @@ public:
     // The yearly intake of a dairy group ("MK", "PI", "KA") or of a category as a quantity
     // ("HOEV", "DS") or an amount of a content (kg; "VEM" in kVEM; "P2O5" from P; "VN"
     // digestible N); "TOT" sums the six feed groups.
-    float VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer, const std::string& soort) const;
-    float VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const;
+    float VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const;
+    float VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const;
     float VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const;
-    float VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const;
+    float VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const;
 
 
     // --- farm-specific and fixed excretion, advantage and manure disposal (zuz_excretion.cpp)
@@ -483,7 +483,7 @@ public:
 
     // Kilograms of dry matter the dairy cattle take in; concentrates ("K") and milk products
     // ("M") from their product by their dry matter.
-    float Voeding_Opname_Ds(const std::string& voer) const;
+    float Voeding_Opname_Ds(std::string_view voer) const;
     // Percent of the ration's dry matter and of its crude protein.
     float Voeding_Opname_PercDS(const std::string& voer) const;
     float Voeding_Opname_PercRE(const std::string& voer) const;
@@ -515,7 +515,7 @@ public:
     // --- fixation in animals and milk (zuz_fixation.cpp)
     // kg N or P2O5 fixed in the year in milk ("MELK") and in the growth of cows ("MK"),
     // heifers ("PI", with their foetus) and calves ("KA"); 0 for any other group.
-    float VastleggingMelkveeGroep(const std::string& groep, Tmineraal mineraal) const;
+    float VastleggingMelkveeGroep(std::string_view groep, Tmineraal mineraal) const;
     // Milk, cows, heifers and calves; on a young-stock farm heifers and calves only.
     float VastleggingMelkvee(Tmineraal mineraal) const;
     // Intake minus norm gross excretion of a category 1..17, or of all with animals.
@@ -555,9 +555,19 @@ private:
         const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
         return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
     }
+    // The same by the places of the codes (both valid).
+    TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
+        TZUZGeheugen::TTabel* t = Geheugen();
+        return t ? &(t->*tabel)[v][s] : nullptr;
+    }
+    // The getters by the places of their codes in the tables (all valid), so that the loops
+    // within the intake figures look no code up: the same figures, kept at the same places.
+    float GehalteVoerOp(int v, int s) const;
+    float GehalteVoer_NaCorOp(int v, int s) const;
+    float VoeropnameGroepOp(int g, int v, int s) const;
+    float VoeropnameJaarOp(int v, int s) const;
     TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
     TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
-    TZUZGeheugen::TWaarde* VoeropnamePlek(std::string_view groep, std::string_view voer, std::string_view soort) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
     TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
     TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
@@ -568,7 +578,7 @@ private:
     TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
-    float GehalteRantsoen(const std::string& voer, const std::string& soort) const;
+    float GehalteRantsoen(std::string_view voer, std::string_view soort) const;
     // The kept figure at a place, or the one worked out and kept there.
     template <class F>
     float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {

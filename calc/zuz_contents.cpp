@@ -27,7 +27,7 @@ constexpr GrasSoortRij kGrasSoorten[] = {
     {"VOS", GrasSoort::VOS}, {"CH4a", GrasSoort::CH4}, {"CH4b", GrasSoort::CH4}, {"CH4c", GrasSoort::CH4},
 };
 
-GrasSoort ZoekGrasSoort(const std::string& soort) {
+GrasSoort ZoekGrasSoort(std::string_view soort) {
     for (const GrasSoortRij& r : kGrasSoorten)
         if (r.Code == soort) return r.Soort;
     GooiOnbekende("Reken_ZUZ - GehalteVoer", "soort", soort);
@@ -90,7 +90,7 @@ const PerVemRij* ZoekPerVem(const std::string& soort) {
 
 }  // namespace
 
-float TReken_ZUZ::GehalteVoer(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::GehalteVoer(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, voer, soort), [&]() -> float {
         const TRekenInvoer& in = Invoer();
         const TNormen& normen = Normen();
@@ -120,8 +120,8 @@ float TReken_ZUZ::GehalteVoer(const std::string& voer, const std::string& soort)
                 case GrasSoort::N:
                 case GrasSoort::P:
                     if (gras.jnOpg) return s == GrasSoort::N ? static_cast<single>(gras.GehRE / 6.25L) : gras.GehP;
-                    if (natuur) return Geh_standaard_gras("VGN", soort);
-                    return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
+                    if (natuur) return Geh_standaard_gras("VGN", std::string(soort));
+                    return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(std::string(soort)));
                 case GrasSoort::VRE:
                     return VRE_Vg(normen, 1,
                                   gras.jnOpg ? gras.GehRE
@@ -148,7 +148,7 @@ float TReken_ZUZ::GehalteVoer(const std::string& voer, const std::string& soort)
     });
 }
 
-float TReken_ZUZ::GehalteVoer_NaCor(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, voer, soort), [&]() -> float {
         if (voer == "VG") return GehalteVoer("VG", soort);
         const extended m = VoorraadMelkvee(voer, soort);

@@ -50,7 +50,7 @@ single NietNegatief(extended w) { return w < 0 ? 0 : static_cast<single>(w); }
 
 }  // namespace
 
-float TReken_ZUZ::VastleggingMelkveeGroep(const std::string& groep, Tmineraal mineraal) const {
+float TReken_ZUZ::VastleggingMelkveeGroep(std::string_view groep, Tmineraal mineraal) const {
     return Onthoud(VastleggingPlek(groep, mineraal), [&]() -> float {
         const TRekenInvoer& in = Invoer();
         const bool n = mineraal == min_N;

@@ -37,8 +37,8 @@ double RecOpname::*const kOpnameVeld[TZUZGeheugen::nVoer] = {
 constexpr int kTot = 10;
 constexpr int Voer(std::string_view code) { return TZUZGeheugen::VoerIndex(code); }
 constexpr int Soort(std::string_view code) { return TZUZGeheugen::SoortIndex(code); }
-// The content keys of P2O5 and digestible N, as SleutelVan gives them.
-const std::string kSleutelP = "P", kSleutelVRE = "VRE";
+// The places of kVoeren in the kept tables.
+constexpr int kVoerenPlaats[] = {Voer("VG"), Voer("GK"), Voer("SM"), Voer("NT"), Voer("KV"), Voer("MP")};
 
 // The kinds of kSoortenMelkvee marked at their place in the kept tables.
 constexpr std::array<bool, TZUZGeheugen::nSoort> SoortenMelkvee() {
@@ -153,7 +153,7 @@ bool TReken_ZUZ::jnGraskuilVoorraad() const { return Voorraad("GK", "HOEV") > 0;
 
 // --- intake and use by feed group ------------------------------------------------------------
 
-float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
+float TReken_ZUZ::OpnameMelkvee(std::string_view voer) const {
     return Onthoud(OpnameMelkveePlek(voer), [&]() -> float {
         if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
         if (voer == "GK") {
@@ -163,7 +163,7 @@ float TReken_ZUZ::OpnameMelkvee(const std::string& voer) const {
         if (voer == "SM") return static_cast<single>(VeiligDelen(extended{kVemOpname_Sm()} * 1000, GehalteVoer("SM", "VEM")));
         if (voer == "NT" || voer == "NT_RV" || voer == "NT_BP" || voer == "KV" || voer == "MP")
             return static_cast<single>(extended{RestFr_Voeren(voer)} * VoorraadMelkvee(voer, "HOEV"));
-        throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + voer);
+        throw EFout("Reken_ZUZ - Opname melkvee: Onbekend soort voer: " + std::string(voer));
     });
 }
 
@@ -198,35 +198,59 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 
 // --- yearly intake as quantity or content ----------------------------------------------------
 
-float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::string& voer,
-                                         const std::string& soort) const {
-    return Onthoud(VoeropnamePlek(groep, voer, soort), [&]() -> float {
-        // The codes by their place in the kept tables, each looked up once.
-        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+float TReken_ZUZ::VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const {
+    // The codes by their place in the kept tables, each looked up once; the loops within go by
+    // those places.
+    const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
+              s = TZUZGeheugen::SoortIndex(soort);
+    if (g >= 0 && v >= 0 && s >= 0) return VoeropnameGroepOp(g, v, s);
+    // A code the tables do not hold: nothing is kept and the checks name it.
+    if (v == kTot) {
+        extended som = 0;
+        for (const std::string& f : kVoeren) som += VoeropnameMelkveeGroep(groep, f, soort);
+        return static_cast<single>(som);
+    }
+    if (g < 0) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
+    if (v < 0 || !kOpnameVeld[v]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
+    GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+}
+
+float TReken_ZUZ::GehalteVoerOp(int v, int s) const {
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, v, s),
+                   [&] { return GehalteVoer(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]); });
+}
+
+float TReken_ZUZ::GehalteVoer_NaCorOp(int v, int s) const {
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, v, s), [&] {
+        return GehalteVoer_NaCor(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]);
+    });
+}
+
+float TReken_ZUZ::VoeropnameGroepOp(int g, int v, int s) const {
+    TZUZGeheugen::TTabel* t = Geheugen();
+    return Onthoud(t ? &t->Voeropname[g][v][s] : nullptr, [&]() -> float {
         if (v == kTot) {
             extended som = 0;
-            for (const std::string& g : kVoeren) som += VoeropnameMelkveeGroep(groep, g, soort);
+            for (const int f : kVoerenPlaats) som += VoeropnameGroepOp(g, f, s);
             return static_cast<single>(som);
         }
-        const RecOpname* o = groep == "MK" ? &v_.Opname_Mk : groep == "PI" ? &v_.Opname_Pi : groep == "KA" ? &v_.Opname_Ka
-                                                                                                           : nullptr;
-        if (!o) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
-        double RecOpname::*const veld = v >= 0 ? kOpnameVeld[v] : nullptr;
-        if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", voer);
-        if (s < 0 || !kSoortMelkvee[s]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", soort);
+        const RecOpname* const opname[] = {&v_.Opname_Mk, &v_.Opname_Pi, &v_.Opname_Ka};
+        const RecOpname* o = opname[g];
+        double RecOpname::*const veld = kOpnameVeld[v];
+        if (!veld) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "voersoort", TZUZGeheugen::kVoeren[v]);
+        if (!kSoortMelkvee[s]) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "gehalte voer", TZUZGeheugen::kSoorten[s]);
 
         const extended q = o->*veld;
         const bool product = v == Voer("KV") || v == Voer("MP");
         if (s == Soort("HOEV")) return static_cast<single>(q);
-        if (s == Soort("DS")) return static_cast<single>(product ? q * GehalteVoer(voer, "DS") / 1000 : q);
+        if (s == Soort("DS")) return static_cast<single>(product ? q * GehalteVoerOp(v, Soort("DS")) / 1000 : q);
         extended w;
         if (v == Voer("VG") && s == Soort("VN"))
-            w = q * GehalteVoer("VG", "VRE") / 1000;
+            w = q * GehalteVoerOp(Voer("VG"), Soort("VRE")) / 1000;
         else if (s == Soort("OS") || s == Soort("VOS") || s == Soort("RAS"))
-            w = q * GehalteVoer(voer, soort) / 1000;
+            w = q * GehalteVoerOp(v, s) / 1000;
         else
-            w = q * GehalteVoer_NaCor(voer, s == Soort("P2O5") ? kSleutelP : s == Soort("VN") ? kSleutelVRE : soort) /
-                1000;
+            w = q * GehalteVoer_NaCorOp(v, s == Soort("P2O5") ? Soort("P") : s == Soort("VN") ? Soort("VRE") : s) / 1000;
         // P2O5 from P, digestible N from digestible protein, as NaarSoort does.
         if (s == Soort("P2O5")) return static_cast<single>(w * kP2O5_P);
         if (s == Soort("VN")) return static_cast<single>(w / (v == Voer("MP") ? 6.38L : 6.25L));
@@ -234,13 +258,26 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(const std::string& groep, const std::st
     });
 }
 
-float TReken_ZUZ::VoeropnameMelkvee_Jaar(const std::string& voer, const std::string& soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, voer, soort), [&]() -> float {
+float TReken_ZUZ::VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const {
+    const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+    if (v >= 0 && s >= 0) return VoeropnameJaarOp(v, s);
+    // A code the tables do not hold: nothing is kept and the group figures name it.
+    extended som = 0;
+    if (voer == "TOT") {
+        for (const std::string& f : kVoeren) som += VoeropnameMelkvee_Jaar(f, soort);
+    } else {
+        for (const std::string& groep : kGroepen) som += VoeropnameMelkveeGroep(groep, voer, soort);
+    }
+    return static_cast<single>(som);
+}
+
+float TReken_ZUZ::VoeropnameJaarOp(int v, int s) const {
+    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, v, s), [&]() -> float {
         extended som = 0;
-        if (voer == "TOT") {
-            for (const std::string& g : kVoeren) som += VoeropnameMelkvee_Jaar(g, soort);
+        if (v == kTot) {
+            for (const int f : kVoerenPlaats) som += VoeropnameJaarOp(f, s);
         } else {
-            for (const std::string& groep : kGroepen) som += VoeropnameMelkveeGroep(groep, voer, soort);
+            for (int g = 0; g < TZUZGeheugen::nGroep; ++g) som += VoeropnameGroepOp(g, v, s);
         }
         return static_cast<single>(som);
     });
@@ -268,11 +305,12 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     return static_cast<single>(NaarSoort(q * b, voer, soort));
 }
 
-float TReken_ZUZ::VoeropnameOvGraas_Jaar(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, voer, soort), [&]() -> float {
+        const std::string v(voer), s(soort);
         extended som = 0;
         for (int i = 1; i <= 17; ++i)
-            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voer, soort);
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
         return static_cast<single>(som);
     });
 }

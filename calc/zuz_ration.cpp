@@ -21,9 +21,9 @@ constexpr single kDsStdKvGraas = 876;
 // As texts once, so that the loops over them build none.
 const std::string kRantsoen[] = {"VG", "GK", "SM", "NT", "MP", "KV"};
 
-bool IsTotaal(const std::string& voer) { return !voer.empty() && voer[0] == 'T'; }
+bool IsTotaal(std::string_view voer) { return !voer.empty() && voer[0] == 'T'; }
 // Concentrates and milk products are fed by the kilogram of product.
-bool IsProduct(const std::string& voer) { return !voer.empty() && (voer[0] == 'K' || voer[0] == 'M'); }
+bool IsProduct(std::string_view voer) { return !voer.empty() && (voer[0] == 'K' || voer[0] == 'M'); }
 
 // --- results written as text -----------------------------------------------------------------
 
@@ -126,7 +126,7 @@ constexpr TVeldRij kOpname_Tot = TOLVANE_UITVOER(Voeding_Opname_Tot);
 
 // --- intake ----------------------------------------------------------------------------------
 
-float TReken_ZUZ::Voeding_Opname_Ds(const std::string& voer) const {
+float TReken_ZUZ::Voeding_Opname_Ds(std::string_view voer) const {
     return Onthoud(OpnameDsPlek(voer), [&]() -> float {
         if (IsTotaal(voer)) {
             extended som = 0;
@@ -141,7 +141,7 @@ float TReken_ZUZ::Voeding_Opname_Ds(const std::string& voer) const {
     });
 }
 
-float TReken_ZUZ::GehalteRantsoen(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::GehalteRantsoen(std::string_view voer, std::string_view soort) const {
     if (!IsTotaal(voer)) return GehalteVoer_NaCor(voer, soort);
     // Every code beginning with "T" is the whole ration; only "TOT" itself is kept.
     return Onthoud(voer == "TOT" ? RantsoenTotPlek(soort) : nullptr, [&]() -> float {

@@ -104,7 +104,7 @@ constexpr single kStdKv_DS = 876;
 // concentrate: by its first letter, "VEM" and "VRE" in full.
 enum class GraasSoort { CH4, N, OS, P, RE, VEM, VRE };
 
-GraasSoort ZoekGraasSoort(const std::string& soort) {
+GraasSoort ZoekGraasSoort(std::string_view soort) {
     switch (soort.empty() ? '\0' : soort[0]) {
         case 'C': return GraasSoort::CH4;
         case 'N': return GraasSoort::N;
@@ -180,7 +180,7 @@ single MelkWaarde(const MelkSoort (&soorten)[N], const VolleMelk& melk, const st
 
 }  // namespace
 
-float TReken_ZUZ::Voorraad(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::Voorraad(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::Voorraad, voer, soort), [&]() -> float {
         // The codes of each list are unique and no whole code begins with a first-letter code,
         // so the first that fits is the only one.
@@ -203,17 +203,17 @@ float TReken_ZUZ::Voorraad(const std::string& voer, const std::string& soort) co
         extended som = s->Term(in.*groep->Begin) + s->Term(in.*groep->Aanleg) - s->Term(in.*groep->Eind) -
                        s->Term(in.*groep->VerkoopBegin) - s->Term(in.*groep->VerkoopAanleg);
         // Milk products include the whole milk fed to calves, which has no footprint of its own.
-        if (voer == "MP" && soort.find("CO2") == std::string::npos) som += VolleMelk_Voeren(soort);
+        if (voer == "MP" && soort.find("CO2") == std::string_view::npos) som += VolleMelk_Voeren(std::string(soort));
         return static_cast<single>(som);
     });
 }
 
-float TReken_ZUZ::VoorraadMelkvee(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::VoorraadMelkvee(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::VoorraadMelkvee, voer, soort), [&]() -> float {
         // Roughage and by-products of the NT group are fed to other grazers as NT, each by its
         // share of the group's net use.
         const bool deelNt = voer == "NT_RV" || voer == "NT_BP";
-        const std::string basis = deelNt ? "NT" : voer;
+        const std::string_view basis = deelNt ? std::string_view("NT") : voer;
         const extended gebruik = Voorraad(voer, soort);
         const extended deel = deelNt ? VeiligDelen(gebruik, Voorraad("NT", soort)) : 1;
         // The quantity the other grazers eat of it.
@@ -223,7 +223,7 @@ float TReken_ZUZ::VoorraadMelkvee(const std::string& voer, const std::string& so
     });
 }
 
-float TReken_ZUZ::VemVoorraadGraas(const std::string& voer, int groep) const {
+float TReken_ZUZ::VemVoorraadGraas(std::string_view voer, int groep) const {
     ControleerIndex("Reken_ZUZ - VemVoorraadGraas", "diergroep", groep, 0, 17);
     return Onthoud(VemVoorraadGraasPlek(voer, groep), [&]() -> float {
         const GraasGroep* g = nullptr;
@@ -246,7 +246,7 @@ float TReken_ZUZ::VemVoorraadGraas(const std::string& voer, int groep) const {
     });
 }
 
-float TReken_ZUZ::GehaltevoerGraas(const std::string& voer, const std::string& soort) const {
+float TReken_ZUZ::GehaltevoerGraas(std::string_view voer, std::string_view soort) const {
     return Onthoud(Plek(&TZUZGeheugen::TTabel::GehaltevoerGraas, voer, soort), [&]() -> float {
         const TRekenInvoer& in = Invoer();
         if (voer == "VG") {
@@ -271,7 +271,8 @@ float TReken_ZUZ::GehaltevoerGraas(const std::string& voer, const std::string& s
                 case GraasSoort::CH4: return GehalteVoer("VGP", soort);
                 case GraasSoort::N:
                 case GraasSoort::P:
-                case GraasSoort::RE: return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(soort));
+                case GraasSoort::RE:
+                    return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(std::string(soort)));
                 case GraasSoort::OS: return GehalteVoer("VGP", "OS");
                 case GraasSoort::VEM: return Vg_Vem("VGP");
                 case GraasSoort::VRE: return VRE_Vg(Normen(), 1, GehaltevoerGraas("VGP", "RE"));
