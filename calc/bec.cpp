@@ -36,13 +36,20 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     v_ = TBECVelden{};
     FNormGHGMemo.clear();
     FKmProductie.reset();
-    FActMemo.Leeg();
+    FUitkomstenVast = false;
+    MemoLeeg(true);
 }
 
 void TReken_BEC::ContextGewisseld() {
     FNormGHGMemo.clear();
     FKmProductie.reset();
-    FActMemo.Leeg();
+    FUitkomstenVast = false;
+    MemoLeeg(true);
+}
+
+void TReken_BEC::UitkomstenVast(bool vast) {
+    FUitkomstenVast = vast;
+    MemoLeeg(false);
 }
 
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
@@ -84,21 +91,30 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
-void TReken_BEC::MemoLeeg() const {
+void TReken_BEC::MemoLeeg(bool ookNormen) const {
+    MemoLeegStand();
+    FCO2MemoOpzij.Leeg();
+    FCO2MemoExtOpzij.Leeg();
+    for (auto& soort : FVeldwerkOpzij)
+        for (auto& w : soort) w.reset();
+    FGrasWerkOpzij.reset();
+    FPensOpzij.reset();
+    FStandOpzijGezet = false;
+    FCO2MemoVast.Leeg();
+    if (ookNormen) {
+        FEenheidMemo.clear();
+        FActMemo.Leeg();
+    }
+}
+
+void TReken_BEC::MemoLeegStand() const {
     FCO2Memo.Leeg();
     FCO2MemoExt.Leeg();
-    FCO2MemoOpzij.Leeg();
-    FCO2MemoVast.Leeg();
-    FEenheidMemo.clear();
-    FActMemo.Leeg();
-    FCO2MemoExtOpzij.Leeg();
-    for (auto* memo : {&FVeldwerkMemo, &FVeldwerkOpzij})
-        for (auto& soort : *memo)
-            for (auto& w : soort) w.reset();
+    for (auto& soort : FVeldwerkMemo)
+        for (auto& w : soort) w.reset();
     FGrasWerkMemo.reset();
-    FGrasWerkOpzij.reset();
     FPensMemo.reset();
-    FPensOpzij.reset();
+    FStandGezet = false;
 }
 
 void TReken_BEC::MemoWissel() const {
@@ -107,6 +123,26 @@ void TReken_BEC::MemoWissel() const {
     std::swap(FVeldwerkMemo, FVeldwerkOpzij);
     std::swap(FGrasWerkMemo, FGrasWerkOpzij);
     std::swap(FPensMemo, FPensOpzij);
+    std::swap(FStand, FStandOpzij);
+    std::swap(FStandGezet, FStandOpzijGezet);
+    // While the results stand the figures taken back must be those of the shares as they are now.
+    if (FUitkomstenVast && !(FStandGezet && FStand.Zelfde(Invoer()))) {
+        MemoLeegStand();
+        FStand.Neem(Invoer());
+        FStandGezet = true;
+    }
+}
+
+void TReken_BEC::MemoKiesStand() const {
+    const TRekenInvoer& in = Invoer();
+    if (FStandGezet && FStand.Zelfde(in)) return;
+    if (FStandOpzijGezet && FStandOpzij.Zelfde(in)) {
+        MemoWissel();
+        return;
+    }
+    MemoLeegStand();
+    FStand.Neem(in);
+    FStandGezet = true;
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {
@@ -122,12 +158,15 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
-    bec_.MemoLeeg();
+    if (bec_.FUitkomstenVast)
+        bec_.MemoKiesStand();
+    else
+        bec_.MemoLeeg(false);
     ++bec_.FCO2MemoDiepte;
 }
 
 TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
-    bec_.MemoLeeg();
+    if (!bec_.FUitkomstenVast) bec_.MemoLeeg(false);
     --bec_.FCO2MemoDiepte;
 }
 

@@ -127,6 +127,7 @@ public:
 
     void SetRekenObject(TRekenContext& ctx) override;
     void ContextGewisseld() override;
+    void UitkomstenVast(bool vast) override;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -270,14 +271,16 @@ public:
 
     // While one lives, the footprint getters keep each figure they work out, so a total and its
     // parts are worked out once. Only for a stretch in which nothing they read changes (input,
-    // norms, the modules' fields); Vergeet after such a change. Emptied when it starts and ends.
+    // norms, the modules' fields); Vergeet after such a change. Emptied when it starts and ends,
+    // except while the run's results stand (UitkomstenVast): then what one stretch kept serves
+    // the next for the same soil shares and grass intake (TTijdelijkeInvoer).
     class TCO2Onthouden {
     public:
         explicit TCO2Onthouden(const TReken_BEC& bec);
         ~TCO2Onthouden();
         TCO2Onthouden(const TCO2Onthouden&) = delete;
         TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
-        void Vergeet() const { bec_.MemoLeeg(); }
+        void Vergeet() const { bec_.MemoLeeg(true); }
         // Puts the figures kept so far aside and takes back those put aside at the previous
         // Wissel: for a stretch that goes back and forth between two states of what the
         // getters read (the soil shares with peat counted as mineral soil, and as given).
@@ -303,8 +306,20 @@ private:
     // The figures of the other state, put aside by TCO2Onthouden::Wissel.
     mutable TSleutelGeheugen<float> FCO2MemoOpzij;
     mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
-    void MemoLeeg() const;
+    // Empties every kept figure, the field-work norms (FActMemo, FEenheidMemo) with them only
+    // when `ookNormen`: those read the norms alone and are kept for the run.
+    void MemoLeeg(bool ookNormen) const;
     void MemoWissel() const;
+    // The figures that depend on the soil shares and the grass intake, kept for FStand (and
+    // those put aside for FStandOpzij): emptied here.
+    void MemoLeegStand() const;
+    // Start of a stretch while the results stand: keeps the figures of the current soil shares
+    // and grass intake, takes back those put aside for them, or starts anew.
+    void MemoKiesStand() const;
+    // Whether the run's results stand: figures kept by one stretch serve the next.
+    bool FUitkomstenVast = false;
+    mutable ::tolvane::TTijdelijkeInvoer FStand, FStandOpzij;
+    mutable bool FStandGezet = false, FStandOpzijGezet = false;
     // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
     // stay put during a run and a literal's text never changes, so list and code addresses are
     // the key. A pair the list lacks is not kept, so its message comes every time.
