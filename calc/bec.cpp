@@ -34,14 +34,14 @@ TReken_BEC::~TReken_BEC() = default;
 void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};
-    FNormGHGMemo.clear();
+    NormGHGLeeg();
     FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg(true);
 }
 
 void TReken_BEC::ContextGewisseld() {
-    FNormGHGMemo.clear();
+    NormGHGLeeg();
     FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg(true);
@@ -54,11 +54,30 @@ void TReken_BEC::UitkomstenVast(bool vast) {
 
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
                                       const char* aCod2) const {
-    const TNormGHGSleutel sleutel{&aLijst, aCod1, aCod2};
-    if (const auto w = FNormGHGMemo.find(sleutel); w != FNormGHGMemo.end()) return *w->second;
+    if (!FNormGHGMemo.empty())
+        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FNormGHGMemo.size());;
+             i = (i + 1) & (FNormGHGMemo.size() - 1)) {
+            const TNormGHGPlek& p = FNormGHGMemo[i];
+            if (!p.rij) break;
+            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
+        }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
-    if (!aLijst.empty() && &r != &aLijst.front()) FNormGHGMemo.emplace(sleutel, &r);
+    if (!aLijst.empty() && &r != &aLijst.front()) NormGHGZet(&aLijst, aCod1, aCod2, &r);
     return r;
+}
+
+void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const {
+    if (2 * (FNormGHGAantal + 1) > FNormGHGMemo.size()) {
+        std::vector<TNormGHGPlek> oud(FNormGHGMemo.empty() ? 64 : 2 * FNormGHGMemo.size());
+        oud.swap(FNormGHGMemo);
+        FNormGHGAantal = 0;
+        for (const TNormGHGPlek& p : oud)
+            if (p.rij) NormGHGZet(p.lijst, p.cod1, p.cod2, p.rij);
+    }
+    std::size_t i = NormGHGPlek(lijst, cod1, cod2, FNormGHGMemo.size());
+    while (FNormGHGMemo[i].rij) i = (i + 1) & (FNormGHGMemo.size() - 1);
+    FNormGHGMemo[i] = {lijst, cod1, cod2, rij};
+    ++FNormGHGAantal;
 }
 
 void TReken_BEC::BerekenModule() {

@@ -324,19 +324,26 @@ private:
     // stay put during a run and a literal's text never changes, so list and code addresses are
     // the key. A pair the list lacks is not kept, so its message comes every time.
     const TNorm_GHG& NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1, const char* aCod2) const;
-    struct TNormGHGSleutel {
-        const void* lijst;
-        const char* cod1;
-        const char* cod2;
-        bool operator==(const TNormGHGSleutel&) const = default;
+    // Open addressing by the three addresses; the rows of a run are few, so the table stays
+    // small and a look-up is a probe or two.
+    struct TNormGHGPlek {
+        const void* lijst = nullptr;
+        const char* cod1 = nullptr;
+        const char* cod2 = nullptr;
+        const TNorm_GHG* rij = nullptr;  // none: a free place
     };
-    struct TNormGHGHash {
-        std::size_t operator()(const TNormGHGSleutel& k) const {
-            const auto h = [](const void* p) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p)); };
-            return (h(k.lijst) * 0x9E3779B97F4A7C15ull) ^ (h(k.cod1) * 31) ^ h(k.cod2);
-        }
-    };
-    mutable std::unordered_map<TNormGHGSleutel, const TNorm_GHG*, TNormGHGHash> FNormGHGMemo;
+    mutable std::vector<TNormGHGPlek> FNormGHGMemo;
+    mutable std::size_t FNormGHGAantal = 0;
+    static std::size_t NormGHGPlek(const void* lijst, const char* cod1, const char* cod2, std::size_t maat) {
+        const auto h = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+        const std::uint64_t k = (h(lijst) * 0x9E3779B97F4A7C15ull) ^ (h(cod1) * 0xC2B2AE3D27D4EB4Full) ^ h(cod2);
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & (maat - 1);
+    }
+    void NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const;
+    void NormGHGLeeg() const {
+        if (FNormGHGAantal > 0) std::fill(FNormGHGMemo.begin(), FNormGHGMemo.end(), TNormGHGPlek{});
+        FNormGHGAantal = 0;
+    }
     // The production factors of each fertiliser batch, worked out once per run; a batch whose
     // norms are not all found works them out at every question, so its messages stay.
     const std::vector<std::optional<TCo2Vector>>& KmProductie() const;
