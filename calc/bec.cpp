@@ -34,24 +34,50 @@ TReken_BEC::~TReken_BEC() = default;
 void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};
-    FNormGHGMemo.clear();
+    NormGHGLeeg();
     FKmProductie.reset();
-    FActMemo.Leeg();
+    FUitkomstenVast = false;
+    MemoLeeg(true);
 }
 
 void TReken_BEC::ContextGewisseld() {
-    FNormGHGMemo.clear();
+    NormGHGLeeg();
     FKmProductie.reset();
-    FActMemo.Leeg();
+    FUitkomstenVast = false;
+    MemoLeeg(true);
+}
+
+void TReken_BEC::UitkomstenVast(bool vast) {
+    FUitkomstenVast = vast;
+    MemoLeeg(false);
 }
 
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
                                       const char* aCod2) const {
-    const TNormGHGSleutel sleutel{&aLijst, aCod1, aCod2};
-    if (const auto w = FNormGHGMemo.find(sleutel); w != FNormGHGMemo.end()) return *w->second;
+    if (!FNormGHGMemo.empty())
+        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FNormGHGMemo.size());;
+             i = (i + 1) & (FNormGHGMemo.size() - 1)) {
+            const TNormGHGPlek& p = FNormGHGMemo[i];
+            if (!p.rij) break;
+            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
+        }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
-    if (!aLijst.empty() && &r != &aLijst.front()) FNormGHGMemo.emplace(sleutel, &r);
+    if (!aLijst.empty() && &r != &aLijst.front()) NormGHGZet(&aLijst, aCod1, aCod2, &r);
     return r;
+}
+
+void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const {
+    if (2 * (FNormGHGAantal + 1) > FNormGHGMemo.size()) {
+        std::vector<TNormGHGPlek> oud(FNormGHGMemo.empty() ? 64 : 2 * FNormGHGMemo.size());
+        oud.swap(FNormGHGMemo);
+        FNormGHGAantal = 0;
+        for (const TNormGHGPlek& p : oud)
+            if (p.rij) NormGHGZet(p.lijst, p.cod1, p.cod2, p.rij);
+    }
+    std::size_t i = NormGHGPlek(lijst, cod1, cod2, FNormGHGMemo.size());
+    while (FNormGHGMemo[i].rij) i = (i + 1) & (FNormGHGMemo.size() - 1);
+    FNormGHGMemo[i] = {lijst, cod1, cod2, rij};
+    ++FNormGHGAantal;
 }
 
 void TReken_BEC::BerekenModule() {
@@ -84,21 +110,30 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
-void TReken_BEC::MemoLeeg() const {
+void TReken_BEC::MemoLeeg(bool ookNormen) const {
+    MemoLeegStand();
+    FCO2MemoOpzij.Leeg();
+    FCO2MemoExtOpzij.Leeg();
+    for (auto& soort : FVeldwerkOpzij)
+        for (auto& w : soort) w.reset();
+    FGrasWerkOpzij.reset();
+    FPensOpzij.reset();
+    FStandOpzijGezet = false;
+    FCO2MemoVast.Leeg();
+    if (ookNormen) {
+        FEenheidMemo.clear();
+        FActMemo.Leeg();
+    }
+}
+
+void TReken_BEC::MemoLeegStand() const {
     FCO2Memo.Leeg();
     FCO2MemoExt.Leeg();
-    FCO2MemoOpzij.Leeg();
-    FCO2MemoVast.Leeg();
-    FEenheidMemo.clear();
-    FActMemo.Leeg();
-    FCO2MemoExtOpzij.Leeg();
-    for (auto* memo : {&FVeldwerkMemo, &FVeldwerkOpzij})
-        for (auto& soort : *memo)
-            for (auto& w : soort) w.reset();
+    for (auto& soort : FVeldwerkMemo)
+        for (auto& w : soort) w.reset();
     FGrasWerkMemo.reset();
-    FGrasWerkOpzij.reset();
     FPensMemo.reset();
-    FPensOpzij.reset();
+    FStandGezet = false;
 }
 
 void TReken_BEC::MemoWissel() const {
@@ -107,6 +142,26 @@ void TReken_BEC::MemoWissel() const {
     std::swap(FVeldwerkMemo, FVeldwerkOpzij);
     std::swap(FGrasWerkMemo, FGrasWerkOpzij);
     std::swap(FPensMemo, FPensOpzij);
+    std::swap(FStand, FStandOpzij);
+    std::swap(FStandGezet, FStandOpzijGezet);
+    // While the results stand the figures taken back must be those of the shares as they are now.
+    if (FUitkomstenVast && !(FStandGezet && FStand.Zelfde(Invoer()))) {
+        MemoLeegStand();
+        FStand.Neem(Invoer());
+        FStandGezet = true;
+    }
+}
+
+void TReken_BEC::MemoKiesStand() const {
+    const TRekenInvoer& in = Invoer();
+    if (FStandGezet && FStand.Zelfde(in)) return;
+    if (FStandOpzijGezet && FStandOpzij.Zelfde(in)) {
+        MemoWissel();
+        return;
+    }
+    MemoLeegStand();
+    FStand.Neem(in);
+    FStandGezet = true;
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {
@@ -122,12 +177,15 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
-    bec_.MemoLeeg();
+    if (bec_.FUitkomstenVast)
+        bec_.MemoKiesStand();
+    else
+        bec_.MemoLeeg(false);
     ++bec_.FCO2MemoDiepte;
 }
 
 TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
-    bec_.MemoLeeg();
+    if (!bec_.FUitkomstenVast) bec_.MemoLeeg(false);
     --bec_.FCO2MemoDiepte;
 }
 

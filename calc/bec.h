@@ -127,6 +127,7 @@ public:
 
     void SetRekenObject(TRekenContext& ctx) override;
     void ContextGewisseld() override;
+    void UitkomstenVast(bool vast) override;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -270,14 +271,16 @@ public:
 
     // While one lives, the footprint getters keep each figure they work out, so a total and its
     // parts are worked out once. Only for a stretch in which nothing they read changes (input,
-    // norms, the modules' fields); Vergeet after such a change. Emptied when it starts and ends.
+    // norms, the modules' fields); Vergeet after such a change. Emptied when it starts and ends,
+    // except while the run's results stand (UitkomstenVast): then what one stretch kept serves
+    // the next for the same soil shares and grass intake (TTijdelijkeInvoer).
     class TCO2Onthouden {
     public:
         explicit TCO2Onthouden(const TReken_BEC& bec);
         ~TCO2Onthouden();
         TCO2Onthouden(const TCO2Onthouden&) = delete;
         TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
-        void Vergeet() const { bec_.MemoLeeg(); }
+        void Vergeet() const { bec_.MemoLeeg(true); }
         // Puts the figures kept so far aside and takes back those put aside at the previous
         // Wissel: for a stretch that goes back and forth between two states of what the
         // getters read (the soil shares with peat counted as mineral soil, and as given).
@@ -303,25 +306,44 @@ private:
     // The figures of the other state, put aside by TCO2Onthouden::Wissel.
     mutable TSleutelGeheugen<float> FCO2MemoOpzij;
     mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
-    void MemoLeeg() const;
+    // Empties every kept figure, the field-work norms (FActMemo, FEenheidMemo) with them only
+    // when `ookNormen`: those read the norms alone and are kept for the run.
+    void MemoLeeg(bool ookNormen) const;
     void MemoWissel() const;
+    // The figures that depend on the soil shares and the grass intake, kept for FStand (and
+    // those put aside for FStandOpzij): emptied here.
+    void MemoLeegStand() const;
+    // Start of a stretch while the results stand: keeps the figures of the current soil shares
+    // and grass intake, takes back those put aside for them, or starts anew.
+    void MemoKiesStand() const;
+    // Whether the run's results stand: figures kept by one stretch serve the next.
+    bool FUitkomstenVast = false;
+    mutable ::tolvane::TTijdelijkeInvoer FStand, FStandOpzij;
+    mutable bool FStandGezet = false, FStandOpzijGezet = false;
     // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
     // stay put during a run and a literal's text never changes, so list and code addresses are
     // the key. A pair the list lacks is not kept, so its message comes every time.
     const TNorm_GHG& NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1, const char* aCod2) const;
-    struct TNormGHGSleutel {
-        const void* lijst;
-        const char* cod1;
-        const char* cod2;
-        bool operator==(const TNormGHGSleutel&) const = default;
+    // Open addressing by the three addresses; the rows of a run are few, so the table stays
+    // small and a look-up is a probe or two.
+    struct TNormGHGPlek {
+        const void* lijst = nullptr;
+        const char* cod1 = nullptr;
+        const char* cod2 = nullptr;
+        const TNorm_GHG* rij = nullptr;  // none: a free place
     };
-    struct TNormGHGHash {
-        std::size_t operator()(const TNormGHGSleutel& k) const {
-            const auto h = [](const void* p) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(p)); };
-            return (h(k.lijst) * 0x9E3779B97F4A7C15ull) ^ (h(k.cod1) * 31) ^ h(k.cod2);
-        }
-    };
-    mutable std::unordered_map<TNormGHGSleutel, const TNorm_GHG*, TNormGHGHash> FNormGHGMemo;
+    mutable std::vector<TNormGHGPlek> FNormGHGMemo;
+    mutable std::size_t FNormGHGAantal = 0;
+    static std::size_t NormGHGPlek(const void* lijst, const char* cod1, const char* cod2, std::size_t maat) {
+        const auto h = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+        const std::uint64_t k = (h(lijst) * 0x9E3779B97F4A7C15ull) ^ (h(cod1) * 0xC2B2AE3D27D4EB4Full) ^ h(cod2);
+        return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & (maat - 1);
+    }
+    void NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const;
+    void NormGHGLeeg() const {
+        if (FNormGHGAantal > 0) std::fill(FNormGHGMemo.begin(), FNormGHGMemo.end(), TNormGHGPlek{});
+        FNormGHGAantal = 0;
+    }
     // The production factors of each fertiliser batch, worked out once per run; a batch whose
     // norms are not all found works them out at every question, so its messages stay.
     const std::vector<std::optional<TCo2Vector>>& KmProductie() const;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "calc/bec.h"
@@ -150,6 +151,22 @@ const std::pair<TVeldRij, Tco2aan> kAan[] = {
     {TOLVANE_BKG(CO2_Aan_Afdek), co2aan_afdek},
 };
 constexpr int kAanKv = 5, kAanMp = 6;  // places in kAan
+
+// A text of the tables read back as TekstNaarGetal reads it. The tables write whole kilograms,
+// so a sign and digits are read here directly (exact up to 18 digits, as there); anything else
+// goes through TekstNaarGetal.
+single TabelGetal(std::string_view t) {
+    std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (t.size() == i || t.size() - i > 18) return TekstNaarGetal(t);
+    std::uint64_t m = 0;
+    for (std::size_t j = i; j < t.size(); ++j) {
+        const char c = t[j];
+        if (c < '0' || c > '9') return TekstNaarGetal(t);
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    const extended v = static_cast<extended>(m);
+    return static_cast<single>(i ? -v : v);
+}
 
 // Peat counted as mineral soil: its share spread evenly over the five mineral soils.
 void VeenAlsMineraal(arr6& s) {
@@ -382,7 +399,7 @@ void TReken_BEC::SchrijfResultaten() {
                 extended som = 0;
                 for (int k = 1; k <= 4; ++k) {
                     p.Zet(rij, {r, v, k}, waarde(r, kolommen[k - 1], v == 2));
-                    som += TekstNaarGetal(cellen[r][v][k]);
+                    som += TabelGetal(cellen[r][v][k]);
                 }
                 p.Zet(rij, {r, v, 0}, som);
             }
@@ -406,7 +423,7 @@ void TReken_BEC::SchrijfResultaten() {
     // total without peat oxidation.
     const auto somRijen = [](const auto& cellen, int rijen, int v, int k) {
         extended s = 0;
-        for (int r = 1; r <= rijen; ++r) s += TekstNaarGetal(cellen[r][v][k]);
+        for (int r = 1; r <= rijen; ++r) s += TabelGetal(cellen[r][v][k]);
         return s;
     };
     for (int v = 1; v <= 2; ++v)
@@ -420,7 +437,7 @@ void TReken_BEC::SchrijfResultaten() {
         }
     for (int v = 1; v <= 2; ++v) {
         p.Zet(kB_Totaal, {7, v, 0},
-              extended{TekstNaarGetal(bkg.Totaal[6][v][0])} - TekstNaarGetal(bkg.Totaal[6][v][4]));
+              extended{TabelGetal(bkg.Totaal[6][v][0])} - TabelGetal(bkg.Totaal[6][v][4]));
         for (int k = 1; k <= 3; ++k) p.ZetTekst(kB_Totaal, {7, v, k}, bkg.Totaal[6][v][k]);
     }
 

@@ -698,6 +698,27 @@ TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
             onthouden.Vergeet();
             EXPECT_EQ(cijfers(), vers);
         }
+        // While the results stand, what one stretch kept serves the next, only for the same shares.
+        vb.Reken->BEC().UitkomstenVast(true);
+        for (int keer = 0; keer < 2; ++keer) {
+            {
+                const TReken_BEC::TCO2Onthouden onthouden(bec);
+                EXPECT_EQ(cijfers(), vers);
+            }
+            veenAlsKlei();
+            {
+                const TReken_BEC::TCO2Onthouden onthouden(bec);
+                EXPECT_EQ(cijfers(), klei);
+                terug.Zet();
+                onthouden.Wissel();
+                EXPECT_EQ(cijfers(), vers);
+                veenAlsKlei();
+                onthouden.Wissel();
+                EXPECT_EQ(cijfers(), klei);
+            }
+            terug.Zet();
+        }
+        vb.Reken->BEC().UitkomstenVast(false);
         EXPECT_EQ(cijfers(), vers);
     }
 }
