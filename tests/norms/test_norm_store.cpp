@@ -127,6 +127,7 @@ TEST_F(Normen, EenVolgendeStoreVanHetzelfdeBestandNeemtDeVullingOver) {
                           s.Norm_Mest(om_dmgraas, val_N), s.StalCodeToStalInt(1, "")};
     };
     const auto vanEerste = verwacht(*eerste);
+    const RecNormenPC4_Met metEerste = eerste->NormenPC4_Met();
     EXPECT_TRUE(eerste->Normen_Voer().LstKv == n.Normen_Voer().LstKv);
     eerste.reset();
     EXPECT_TRUE(verwacht(tweede) == vanEerste);
@@ -140,6 +141,8 @@ TEST_F(Normen, EenVolgendeStoreVanHetzelfdeBestandNeemtDeVullingOver) {
     EXPECT_EQ(tweede.Normen_Screening()[1].Crit, n.Normen_Screening()[1].Crit);
 
     // Its own regional values are read for it, and a third store again starts without any.
+    tweede.VulNormenPC4_Met("NL", 5491);
+    EXPECT_TRUE(tweede.NormenPC4_Met() == metEerste);
     tweede.VulNormenPC4_Met("NL", 7131);
     EXPECT_EQ(tweede.NormenPC4_Met().WeerzoneID, 2);
     TNormen derde(kopie.Pad());
@@ -148,34 +151,47 @@ TEST_F(Normen, EenVolgendeStoreVanHetzelfdeBestandNeemtDeVullingOver) {
     EXPECT_TRUE(verwacht(derde) == vanEerste);
 }
 
-// A file changed in place or replaced is read again by the next store.
+// A file changed in place or replaced is read again by the next store: its tables and the
+// weather of a zone.
 TEST_F(Normen, EenGewijzigdOfVervangenBestandWordtOpnieuwGevuld) {
     FixtureDb f(CsvBestanden{}, {DataMap});
-    auto naam = [&](std::int64_t queries) {
+    struct Gelezen {
+        std::string kunstmest;
+        float temperatuur;
+        std::int64_t queries;
+        bool operator==(const Gelezen&) const = default;
+    };
+    auto lees = [&] {
         TNormen s(f.Pad());
         s.VulNormen();
-        EXPECT_EQ(s.AantalQueries(), queries);
-        return s.KunstmestCodeToNaam("KM_NB");
+        s.VulNormenPC4_Met("NL", 5491);
+        return Gelezen{s.KunstmestCodeToNaam("KM_NB"), s.NormenPC4_Met().Weerdata[2020].Temperatuur[1],
+                       s.AantalQueries()};
     };
-    EXPECT_EQ(naam(27), "Kunstmest niet bekend");
-    EXPECT_EQ(naam(0), "Kunstmest niet bekend");
+    // Read: 27 statements for the tables, 4 for the regional record; kept: 3 for the postcode.
+    const Gelezen origineel = lees();
+    EXPECT_EQ(origineel.kunstmest, "Kunstmest niet bekend");
+    EXPECT_EQ(origineel.queries, 27 + 4);
+    EXPECT_EQ(lees(), (Gelezen{origineel.kunstmest, origineel.temperatuur, 3}));
     {
         sqlite3* s = nullptr;
         ASSERT_EQ(sqlite3_open(f.Pad().c_str(), &s), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(s, "UPDATE KunstMest SET naam = 'Kunstmest onbekend' WHERE km_code = 'KM_NB'", nullptr,
-                               nullptr, nullptr),
+        EXPECT_EQ(sqlite3_exec(s,
+                               "UPDATE KunstMest SET naam = 'Kunstmest onbekend' WHERE km_code = 'KM_NB';"
+                               "UPDATE Weerdata SET Temperatuur = 99 WHERE Jaar = 2020 AND Maand = 1",
+                               nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(s);
     }
-    EXPECT_EQ(naam(27), "Kunstmest onbekend");
-    EXPECT_EQ(naam(0), "Kunstmest onbekend");
+    EXPECT_EQ(lees(), (Gelezen{"Kunstmest onbekend", 99, 27 + 4}));
+    EXPECT_EQ(lees(), (Gelezen{"Kunstmest onbekend", 99, 3}));
 
     FixtureDb ander({{"KunstMest", MetVervanging("KunstMest", "Kunstmest niet bekend", "Geen bekende kunstmest")}},
                     {DataMap});
     std::filesystem::copy_file(ander.Pad(), f.Pad() + ".nieuw");
     std::filesystem::rename(f.Pad() + ".nieuw", f.Pad());
-    EXPECT_EQ(naam(27), "Geen bekende kunstmest");
-    EXPECT_EQ(naam(0), "Geen bekende kunstmest");
+    EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 27 + 4}));
+    EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 3}));
 }
 
 TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
