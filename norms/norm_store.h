@@ -2,7 +2,8 @@
 // The norm store: every reference value of the calculation, read once from the norms database,
 // and the regional values of the postcode asked for last. The desktop program fills one at start;
 // each library call creates and fills its own, sharing the tables of the stores of the same file
-// before it. Apart from the four regional records nothing changes after filling. One thread at a time; keep it on the heap (it is large).
+// before it. Apart from the four regional records nothing changes after filling. One thread at a
+// time; keep it on the heap (it is large).
 
 #include <cstdint>
 #include <memory>
