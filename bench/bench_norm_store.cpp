@@ -1,6 +1,8 @@
 // Every library call creates and fills its own norm store before it reads its input, so the
-// fill is part of every call. Prints the median time of creating and filling the store from the
-// normen.db beside the program (or the file the first argument names), and of the fill alone.
+// fill is part of every call. Prints the time of the process's first fill, which reads the
+// normen.db beside the program (or the file the first argument names), and the median time of
+// creating and filling a store after it, which takes over the first one's fill, and of that
+// fill alone.
 
 #include <algorithm>
 #include <chrono>
@@ -29,18 +31,24 @@ int main(int argc, char** argv) {
     try {
         std::vector<double> geheel, vullen;
         std::size_t controle = 0;
-        for (int r = 0; r < rondes; ++r) {
+        double eerste = 0;
+        for (int r = 0; r <= rondes; ++r) {
             auto t0 = clock::now();
             tolvane::TNormen normen(pad);
             auto t1 = clock::now();
             normen.VulNormen();
             auto t2 = clock::now();
+            controle += normen.Normen_Voer().LstKv.size();
+            if (r == 0) {
+                eerste = std::chrono::duration<double, std::milli>(t2 - t0).count();
+                continue;
+            }
             geheel.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
             vullen.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
-            controle += normen.Normen_Voer().LstKv.size();
         }
-        std::printf("Normen-database: %s, %d keer gevuld (controle %zu)\n", pad.c_str(), rondes, controle);
-        std::printf("Aanmaken en vullen van de normen: mediaan %.3f ms (min %.3f, max %.3f)\n", Mediaan(geheel),
+        std::printf("Normen-database: %s, %d keer gevuld (controle %zu)\n", pad.c_str(), rondes + 1, controle);
+        std::printf("Eerste keer aanmaken en vullen: %.3f ms\n", eerste);
+        std::printf("Daarna aanmaken en vullen van de normen: mediaan %.3f ms (min %.3f, max %.3f)\n", Mediaan(geheel),
                     *std::min_element(geheel.begin(), geheel.end()), *std::max_element(geheel.begin(), geheel.end()));
         std::printf("Alleen VulNormen: mediaan %.3f ms\n", Mediaan(vullen));
     } catch (const std::exception& e) {

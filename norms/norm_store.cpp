@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 #include "model/encoding.h"
 #include "model/error.h"
@@ -72,7 +73,54 @@ float FosforUitFosfaat(float p2o5) { return static_cast<float>(static_cast<exten
 
 }  // namespace
 
-TNormen::TNormen(const std::string& pad) : FDataNormen(std::make_unique<TdmdNormen>(pad, &FMeldingen)) {
+// A fill depends on the file and on the decimal separator its numbers were rendered with as
+// text. A library creates and fills a store per call, mostly of one file: the last two fills
+// are enough. A file changed or replaced since (another identity) is never taken again.
+class TNormen::TBewaardeVullingen {
+public:
+    // The empty fill of every store not yet filled; never destroyed, as the kept fills.
+    static const std::shared_ptr<const TVulling>& Leeg() {
+        static const auto* leeg = new std::shared_ptr<const TVulling>(std::make_shared<const TVulling>());
+        return *leeg;
+    }
+    std::shared_ptr<const TVulling> Neem(const std::string& pad, const TNormenBestandId& id, char teken) {
+        std::lock_guard slot(mutex_);
+        for (const auto& b : bewaard_)
+            if (b.Pad == pad && b.Id == id && b.Teken == teken) return b.Vulling;
+        return nullptr;
+    }
+    void Bewaar(const std::string& pad, const TNormenBestandId& id, char teken, std::shared_ptr<const TVulling> v) {
+        std::vector<TBewaard> weg;  // freed outside the lock
+        std::lock_guard slot(mutex_);
+        for (auto p = bewaard_.begin(); p != bewaard_.end();) {
+            if (p->Pad == pad && (!(p->Id == id) || p->Teken == teken)) {
+                weg.push_back(std::move(*p));
+                p = bewaard_.erase(p);
+            } else {
+                ++p;
+            }
+        }
+        bewaard_.push_back({pad, id, teken, std::move(v)});
+        if (bewaard_.size() > MaxBewaard) {
+            weg.push_back(std::move(bewaard_.front()));
+            bewaard_.erase(bewaard_.begin());
+        }
+    }
+
+private:
+    struct TBewaard {
+        std::string Pad;
+        TNormenBestandId Id;
+        char Teken = '.';
+        std::shared_ptr<const TVulling> Vulling;
+    };
+    static constexpr std::size_t MaxBewaard = 2;
+    std::mutex mutex_;
+    std::vector<TBewaard> bewaard_;
+};
+
+TNormen::TNormen(const std::string& pad)
+    : FDataNormen(std::make_unique<TdmdNormen>(pad, &FMeldingen)), FVulling(TBewaardeVullingen::Leeg()) {
     FNormen_GHG.Meldingen = &FMeldingen;
 }
 TNormen::~TNormen() = default;
@@ -81,17 +129,44 @@ std::int64_t TNormen::AantalQueries() const { return FDataNormen->AantalQueries(
 
 // --- filling --------------------------------------------------------------------------------
 
+void TNormen::NeemVulling(std::shared_ptr<const TVulling> vulling) {
+    FVulling = std::move(vulling);
+    FNormen_GHG = FVulling->FNormen_GHG;
+    FNormen_GHG.Meldingen = &FMeldingen;
+}
+
 void TNormen::VulNormen() {
+    // Never destroyed: a store that outlives the other statics can still be filled.
+    static auto* bewaard = new TBewaardeVullingen;
+    FRef_FieldvaluesGemaakt = false;
+    for (auto& g : FRef_Getallen) g.clear();
+    FRef_LaatsteCode.clear();
+    FRef_LaatsteGroep = 0;
+    const TNormenDb& db = FDataNormen->Db();
+    const char teken = Decimaalteken();
+    if (auto kopie = bewaard->Neem(db.Pad(), db.BestandId(), teken)) {
+        NeemVulling(std::move(kopie));
+        return;
+    }
+    // A new fill starts from the store's own: a failing step leaves the tables of the steps
+    // after it as they were.
+    auto v = std::make_shared<TVulling>(*FVulling);
+    const std::size_t meldingen = FMeldingen.size();
     try {
-        VulReferentiewaarden();
-        VulNormenMelkvee();
-        VulNormenNeventakken();
-        VulNormenGHG();
-        VulNormenScreening();
-        VulNormenVoedermiddelen();
+        VulReferentiewaarden(*v);
+        VulNormenMelkvee(*v);
+        VulNormenNeventakken(*v);
+        VulNormenGHG(*v);
+        VulNormenScreening(*v);
+        VulNormenVoedermiddelen(*v);
     } catch (const std::exception& e) {
+        NeemVulling(std::move(v));
         throw EFout(std::string("Problemen met vullen van de normen: \n") + e.what());
     }
+    NeemVulling(v);
+    // Every message a reader sends comes before its failure, so a fill that succeeded sent none;
+    // inside a library, where they are countable, a fill that sent any is still not kept.
+    if (FMeldingen.size() == meldingen) bewaard->Bewaar(db.Pad(), db.BestandId(), teken, std::move(v));
 }
 
 namespace {
@@ -119,68 +194,66 @@ bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::stri
     return true;
 }
 
-void TNormen::VulReferentiewaarden() {
-    FRef_VeldIndex.clear();
-    FRef_GroepIndex.clear();
-    FRef_FieldvaluesGemaakt = false;
-    for (auto& g : FRef_Getallen) g.clear();
-    FRef_LaatsteCode.clear();
-    FRef_LaatsteGroep = 0;
-    FDataNormen->VulNormenRefGroepen(FRef_GroepCodes, FRef_GroepNamen, FRef_FieldNames, FRef_Waarden);
+void TNormen::VulReferentiewaarden(TVulling& v) {
+    v.FRef_VeldIndex.clear();
+    v.FRef_GroepIndex.clear();
+    FDataNormen->VulNormenRefGroepen(v.FRef_GroepCodes, v.FRef_GroepNamen, v.FRef_FieldNames, v.FRef_Waarden);
     // A free slot has no code and is never a group.
     for (int g = 1; g <= ars_groep::Hoog; ++g)
-        if (!FRef_GroepCodes[g].empty() && Ascii(FRef_GroepCodes[g])) FRef_GroepIndex.emplace(FRef_GroepCodes[g], g);
+        if (!v.FRef_GroepCodes[g].empty() && Ascii(v.FRef_GroepCodes[g]))
+            v.FRef_GroepIndex.emplace(v.FRef_GroepCodes[g], g);
     // A name above ASCII never equals an ASCII one without regard to case: those stay out and
     // are looked for one by one.
-    for (std::size_t i = 0; i < FRef_FieldNames.size(); ++i)
-        if (Ascii(FRef_FieldNames[i])) FRef_VeldIndex.emplace(FRef_FieldNames[i], i);
+    for (std::size_t i = 0; i < v.FRef_FieldNames.size(); ++i)
+        if (Ascii(v.FRef_FieldNames[i])) v.FRef_VeldIndex.emplace(v.FRef_FieldNames[i], i);
 }
 
-void TNormen::VulNormenMelkvee() {
+void TNormen::VulNormenMelkvee(TVulling& v) {
     // The readers store only the columns that are set: the rest keeps these empty values.
-    FNormen_Excretie_2024 = RecNormenExcretie{};
-    FNormen_Excretie_2025 = RecNormenExcretie{};
-    FNormen_Stallen = ArrNormenStallen{};
-    FNormen_Mest = ArrNormenMest{};
-    FNormen_NH3 = RecNormen_NH3{};
-    FNormen_GrasMais = RecNormenGrasMais{};
-    FNormen_Uitspoel = RecNormenUitspoel{};
-    FNormen_MechEne = ArrMechEne{};
+    v.FNormen_Excretie_2024 = RecNormenExcretie{};
+    v.FNormen_Excretie_2025 = RecNormenExcretie{};
+    v.FNormen_Stallen = ArrNormenStallen{};
+    v.FNormen_Mest = ArrNormenMest{};
+    v.FNormen_NH3 = RecNormen_NH3{};
+    v.FNormen_GrasMais = RecNormenGrasMais{};
+    v.FNormen_Uitspoel = RecNormenUitspoel{};
+    v.FNormen_MechEne = ArrMechEne{};
     try {
-        FDataNormen->VulNormenMelkvee(FLstStalCodEx, FNormen_Mest, FNormen_Excretie_2024, FNormen_Excretie_2025,
-                                      FNormen_Stallen, FNormen_GrasMais, FNormen_Uitspoel);
+        FDataNormen->VulNormenMelkvee(v.FLstStalCodEx, v.FNormen_Mest, v.FNormen_Excretie_2024,
+                                      v.FNormen_Excretie_2025, v.FNormen_Stallen, v.FNormen_GrasMais,
+                                      v.FNormen_Uitspoel);
     } catch (...) {
-        MaakMelkveeIndexen();
+        MaakMelkveeIndexen(v);
         throw;
     }
-    MaakMelkveeIndexen();
-    FDataNormen->VulNormenNH3(FNormen_NH3);
+    MaakMelkveeIndexen(v);
+    FDataNormen->VulNormenNH3(v.FNormen_NH3);
 }
 
-void TNormen::MaakMelkveeIndexen() {
-    FKmCodeIndex.clear();
-    FKmNaamIndex.clear();
-    FStalIndex.clear();
+void TNormen::MaakMelkveeIndexen(TVulling& v) {
+    v.FKmCodeIndex.clear();
+    v.FKmNaamIndex.clear();
+    v.FStalIndex.clear();
     // A field that is empty without its spaces never matches: it stays out.
-    for (std::int32_t i = decltype(FNormen_Mest.Km)::Laag; i <= decltype(FNormen_Mest.Km)::Hoog; ++i) {
-        const RecKunstMest& km = FNormen_Mest.Km[i];
-        if (std::string code = VerwijderSpaties(km.Km_Code); !code.empty()) FKmCodeIndex.emplace(std::move(code), i);
-        if (std::string naam = VerwijderSpaties(km.Naam); !naam.empty()) FKmNaamIndex.emplace(std::move(naam), i);
+    for (std::int32_t i = decltype(v.FNormen_Mest.Km)::Laag; i <= decltype(v.FNormen_Mest.Km)::Hoog; ++i) {
+        const RecKunstMest& km = v.FNormen_Mest.Km[i];
+        if (std::string code = VerwijderSpaties(km.Km_Code); !code.empty()) v.FKmCodeIndex.emplace(std::move(code), i);
+        if (std::string naam = VerwijderSpaties(km.Naam); !naam.empty()) v.FKmNaamIndex.emplace(std::move(naam), i);
     }
     for (std::int32_t i = 1; i <= 41; ++i)
-        if (std::string code = VerwijderSpaties(FNormen_Stallen[i].Stal_Code); !code.empty())
-            FStalIndex.emplace(std::move(code), i);
+        if (std::string code = VerwijderSpaties(v.FNormen_Stallen[i].Stal_Code); !code.empty())
+            v.FStalIndex.emplace(std::move(code), i);
 }
 
-void TNormen::VulNormenNeventakken() {
-    FNormen_OvGraas = ArrNormenOvGraas{};
-    FNormen_Intensief = ArrNormenIntensief{};
-    FNormen_Akkerbouw = ArrNormenAkkerbouw{};
-    FDataNormen->VulNormenOvGraas(FNormen_OvGraas);
-    FDataNormen->VulNormenIntensief(FNormen_Intensief);
-    FDataNormen->VulNormenAkkerbouw(FNormen_Akkerbouw, FNormen_GrasMais);
+void TNormen::VulNormenNeventakken(TVulling& v) {
+    v.FNormen_OvGraas = ArrNormenOvGraas{};
+    v.FNormen_Intensief = ArrNormenIntensief{};
+    v.FNormen_Akkerbouw = ArrNormenAkkerbouw{};
+    FDataNormen->VulNormenOvGraas(v.FNormen_OvGraas);
+    FDataNormen->VulNormenIntensief(v.FNormen_Intensief);
+    FDataNormen->VulNormenAkkerbouw(v.FNormen_Akkerbouw, v.FNormen_GrasMais);
     // The standard stall of a category: the first whose code contains "_100".
-    for (auto& cat : FNormen_Intensief) {
+    for (auto& cat : v.FNormen_Intensief) {
         std::int32_t n = std::min(cat.nStallen, static_cast<std::int32_t>(decltype(cat.Stallen)::Hoog));
         for (std::int32_t s = 1; s <= n; ++s)
             if (Bevat(cat.Stallen[s].Stal_Code, "_100")) {
@@ -190,25 +263,24 @@ void TNormen::VulNormenNeventakken() {
     }
 }
 
-void TNormen::VulNormenGHG() {
+void TNormen::VulNormenGHG(TVulling& v) {
     // The reader appends behind the empty first row of each list.
-    FNormen_GHG = TNormen_GHG{};
-    FNormen_GHG.Meldingen = &FMeldingen;
-    FMechEneIndex.clear();
-    FDataNormen->VulNormenGHG(FNormen_GHG, FNormen_MechEne);
+    v.FNormen_GHG = TNormen_GHG{};
+    v.FMechEneIndex.clear();
+    FDataNormen->VulNormenGHG(v.FNormen_GHG, v.FNormen_MechEne);
     for (std::int32_t i = ArrMechEne::Laag; i <= ArrMechEne::Hoog; ++i) {
-        const RecMechEne& m = FNormen_MechEne[i];
-        if (Ascii(m.MechCod) && Ascii(m.SpecCod)) FMechEneIndex.emplace(std::pair{m.MechCod, m.SpecCod}, i);
+        const RecMechEne& m = v.FNormen_MechEne[i];
+        if (Ascii(m.MechCod) && Ascii(m.SpecCod)) v.FMechEneIndex.emplace(std::pair{m.MechCod, m.SpecCod}, i);
     }
 }
 
-void TNormen::VulNormenScreening() { FDataNormen->VulNormenScreening(FNormen_Screening); }
+void TNormen::VulNormenScreening(TVulling& v) { FDataNormen->VulNormenScreening(v.FNormen_Screening); }
 
-void TNormen::VulNormenVoedermiddelen() {
-    FNormen_Voer = TNormen_Voer{};
-    FDataNormen->VulNormenVoeders(FNormen_Voer);
-    FNormen_Voer.InitVoeders();
-    FDataNormen->VulNormenVoedersMinMax(FNormen_Voer);
+void TNormen::VulNormenVoedermiddelen(TVulling& v) {
+    v.FNormen_Voer = TNormen_Voer{};
+    FDataNormen->VulNormenVoeders(v.FNormen_Voer);
+    v.FNormen_Voer.InitVoeders();
+    FDataNormen->VulNormenVoedersMinMax(v.FNormen_Voer);
 }
 
 // --- regional values ------------------------------------------------------------------------
@@ -253,29 +325,30 @@ void TNormen::GetRefGroepen(std::vector<std::string>& aStrCode, std::vector<std:
     aStrCode.clear();
     aStrNaam.clear();
     for (int g = 1; g <= ars_groep::Hoog; ++g)
-        if (!FRef_GroepCodes[g].empty()) {
-            aStrCode.push_back(FRef_GroepCodes[g]);
-            aStrNaam.push_back(FRef_GroepNamen[g]);
+        if (!FVulling->FRef_GroepCodes[g].empty()) {
+            aStrCode.push_back(FVulling->FRef_GroepCodes[g]);
+            aStrNaam.push_back(FVulling->FRef_GroepNamen[g]);
         }
 }
 
 std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const {
+    const TVulling& v = *FVulling;
     int groep = 0;
     // A run asks for the values of one group: the code asked for last comes first.
     if (FRef_LaatsteGroep > 0 && aGroepCode == FRef_LaatsteCode) {
         groep = FRef_LaatsteGroep;
-    } else if (const auto gevonden = FRef_GroepIndex.find(aGroepCode); gevonden != FRef_GroepIndex.end()) {
+    } else if (const auto gevonden = v.FRef_GroepIndex.find(aGroepCode); gevonden != v.FRef_GroepIndex.end()) {
         groep = gevonden->second;
         FRef_LaatsteCode.assign(aGroepCode);
         FRef_LaatsteGroep = groep;
     }
     // A free slot has no code and is never a group, also not for an empty code.
     for (int g = 1; g <= ars_groep::Hoog && groep == 0; ++g)
-        if (!FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(FRef_GroepCodes[g], aGroepCode)) groep = g;
+        if (!v.FRef_GroepCodes[g].empty() && GelijkZonderHoofdletters(v.FRef_GroepCodes[g], aGroepCode)) groep = g;
     if (groep == 0) throw EFout("Normen: groepnaam niet gevonden: " + std::string(aGroepCode));
-    const auto& namen = FRef_FieldNames;
+    const auto& namen = v.FRef_FieldNames;
     std::size_t i;
-    if (const auto gevonden = FRef_VeldIndex.find(aVeldNaam); gevonden != FRef_VeldIndex.end()) {
+    if (const auto gevonden = v.FRef_VeldIndex.find(aVeldNaam); gevonden != v.FRef_VeldIndex.end()) {
         i = gevonden->second;
     } else {
         auto p = std::find_if(namen.begin(), namen.end(),
@@ -288,18 +361,19 @@ std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std
 
 std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
-    return FRef_Waarden.Tekst(groep, i);
+    return FVulling->FRef_Waarden.Tekst(groep, i);
 }
 
 float TNormen::GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
     // Either separator: the text was rendered with the separator of the moment of filling.
     const char teken = Decimaalteken();
+    const TRefWaarden& waarden = FVulling->FRef_Waarden;
     auto& getallen = FRef_Getallen[groep];
-    if (getallen.size() != FRef_Waarden.Aantal[groep]) getallen.assign(FRef_Waarden.Aantal[groep], {});
-    if (i >= getallen.size()) return TekstNaarGetal(FRef_Waarden.Tekst(groep, i));
+    if (getallen.size() != waarden.Aantal[groep]) getallen.assign(waarden.Aantal[groep], {});
+    if (i >= getallen.size()) return TekstNaarGetal(waarden.Tekst(groep, i));
     TRefGetal& getal = getallen[i];
-    if (!getal.Bekend || getal.Teken != teken) getal = {TekstNaarGetal(FRef_Waarden.Tekst(groep, i)), teken, true};
+    if (!getal.Bekend || getal.Teken != teken) getal = {TekstNaarGetal(waarden.Tekst(groep, i)), teken, true};
     return getal.Waarde;
 }
 
@@ -308,7 +382,8 @@ const arl_groep& TNormen::Ref_Fieldvalues() const {
         for (int g = 1; g <= arl_groep::Hoog; ++g) {
             auto& lijst = FRef_Fieldvalues[g];
             lijst.clear();
-            for (std::size_t i = 0; i < FRef_Waarden.Aantal[g]; ++i) lijst.push_back(FRef_Waarden.Tekst(g, i));
+            const TRefWaarden& waarden = FVulling->FRef_Waarden;
+            for (std::size_t i = 0; i < waarden.Aantal[g]; ++i) lijst.push_back(waarden.Tekst(g, i));
         }
         FRef_FieldvaluesGemaakt = true;
     }
@@ -337,20 +412,21 @@ std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
     std::string gezocht = StalNaamToStalCode(code);
     // A blank code is an empty one: it must not find a slot without a system.
     if (gezocht.empty()) return 41;
-    if (const auto gevonden = FStalIndex.find(gezocht); gevonden != FStalIndex.end()) return gevonden->second;
+    const auto& index = FVulling->FStalIndex;
+    if (const auto gevonden = index.find(gezocht); gevonden != index.end()) return gevonden->second;
     Melding(MeldLijst(), "StalIndexMelkvee: Onbekende stalcode: " + gezocht);
     return 41;
 }
 
 RecStalMelkvee TNormen::StalCodeToStalMlkv(std::string_view aCode) const {
     std::int32_t i = StalIndexMelkvee(aCode);
-    return i >= 1 && i <= 41 ? FNormen_Stallen[i] : RecStalMelkvee{};
+    return i >= 1 && i <= 41 ? FVulling->FNormen_Stallen[i] : RecStalMelkvee{};
 }
 
 bool TNormen::StalMetLuchtwasser(std::string_view aCode) const { return StalCodeToStalMlkv(aCode).Stal_Luchtwasser; }
 
 std::string TNormen::StalCodeToOwCode(std::string_view aCode) const {
-    return FNormen_Stallen[StalIndexMelkvee(aCode)].Stal_OwCode;
+    return FVulling->FNormen_Stallen[StalIndexMelkvee(aCode)].Stal_OwCode;
 }
 
 std::string TNormen::StalCodeToStalNaam(std::string_view aCode) const { return "Code: " + StalCodeToOwCode(aCode); }
@@ -371,7 +447,7 @@ std::int32_t TNormen::StalCodeNr(std::string_view aCode) {
 }
 
 std::int32_t TNormen::StalNrIntensief(std::int32_t aCatNr, std::string_view aCode) const {
-    const auto& cat = FNormen_Intensief[aCatNr];
+    const auto& cat = FVulling->FNormen_Intensief[aCatNr];
     std::string code = VerwijderSpaties(aCode);
     if (code.empty()) return cat.Stal_Stand;
     VervangEerste(code, "3_2_100", "3_100");
@@ -384,17 +460,17 @@ std::int32_t TNormen::StalNrIntensief(std::int32_t aCatNr, std::string_view aCod
 
 RecStalIntensief TNormen::StalCodeToStalInt(std::int32_t aCatNr, std::string_view aCode) const {
     std::int32_t s = StalNrIntensief(aCatNr, aCode);
-    return s >= 1 && s <= 45 ? FNormen_Intensief[aCatNr].Stallen[s] : RecStalIntensief{};
+    return s >= 1 && s <= 45 ? FVulling->FNormen_Intensief[aCatNr].Stallen[s] : RecStalIntensief{};
 }
 
 // --- manure, fertiliser and field operations ------------------------------------------------
 
 float TNormen::Norm_Mest(TomSoort aMestCat, TMestVal aMestVal) const {
-    if (!FNormen_Mest.Om.InBereik(aMestCat)) {
+    if (!FVulling->FNormen_Mest.Om.InBereik(aMestCat)) {
         Melding(MeldLijst(), "Norm_Mest: Onbekende mestsoort: " + NaamVan(aMestCat));
         return 0;
     }
-    const RecOrgMest& m = FNormen_Mest.Om[aMestCat];
+    const RecOrgMest& m = FVulling->FNormen_Mest.Om[aMestCat];
     switch (aMestVal) {
         case val_N: return m.ghN;
         case val_P2O5: return m.ghP2O5;
@@ -443,22 +519,22 @@ const RecKunstMest* ZoekKunstmest(const ArrNormenMest& mest, std::string_view wa
 }  // namespace
 
 RecKunstMest TNormen::Norm_Kunstmest(std::string_view aCode) const {
-    if (aCode.empty()) return FNormen_Mest.Km[0];
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return *km;
+    if (aCode.empty()) return FVulling->FNormen_Mest.Km[0];
+    if (const auto* km = ZoekKunstmest(FVulling->FNormen_Mest, aCode, FVulling->FKmCodeIndex)) return *km;
     Melding(MeldLijst(), "Kunstmest: Onbekende kunstmestcode: " + std::string(aCode));
-    return FNormen_Mest.Km[0];
+    return FVulling->FNormen_Mest.Km[0];
 }
 
 std::string TNormen::KunstmestCodeToNaam(std::string_view aCode) const {
     if (aCode.empty()) return {};
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aCode, FKmCodeIndex)) return km->Naam;
+    if (const auto* km = ZoekKunstmest(FVulling->FNormen_Mest, aCode, FVulling->FKmCodeIndex)) return km->Naam;
     Melding(MeldLijst(), "KunstmestCodeToNaam: Onbekende kunstmestcode: " + std::string(aCode));
     return {};
 }
 
 std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
     if (aNaam.empty()) return "KM_OVERIG";
-    if (const auto* km = ZoekKunstmest(FNormen_Mest, aNaam, FKmNaamIndex)) return km->Km_Code;
+    if (const auto* km = ZoekKunstmest(FVulling->FNormen_Mest, aNaam, FVulling->FKmNaamIndex)) return km->Km_Code;
     Melding(MeldLijst(), "KunstmestNaamToCode: Onbekende kunstmestcode: " + std::string(aNaam));
     return "KM_OVERIG";
 }
@@ -466,9 +542,10 @@ std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
 RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
     // ASCII codes match only ASCII codes, all in the index; any other pair is looked for one by
     // one, and so is the message of a pair not found.
-    if (const auto gevonden = FMechEneIndex.find(std::pair{aMechCod, aSpecCod}); gevonden != FMechEneIndex.end())
-        return FNormen_MechEne[gevonden->second].EneAmo;
-    for (const auto& m : FNormen_MechEne)
+    const TVulling& v = *FVulling;
+    if (const auto gevonden = v.FMechEneIndex.find(std::pair{aMechCod, aSpecCod}); gevonden != v.FMechEneIndex.end())
+        return v.FNormen_MechEne[gevonden->second].EneAmo;
+    for (const auto& m : v.FNormen_MechEne)
         if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
             return m.EneAmo;
     Melding(MeldLijst(), "Norm_MechEne: Onbekende MechCod: " + std::string(aMechCod) + "_" + std::string(aSpecCod));
@@ -478,7 +555,7 @@ RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSp
 // --- excretion ------------------------------------------------------------------------------
 
 const RecNormenExcretie& TNormen::ExcretieTabel(std::int32_t aJaar) const {
-    return aJaar <= 2024 ? FNormen_Excretie_2024 : FNormen_Excretie_2025;
+    return aJaar <= 2024 ? FVulling->FNormen_Excretie_2024 : FVulling->FNormen_Excretie_2025;
 }
 
 std::int32_t TNormen::MlkIndex(std::int32_t aJaar, std::int32_t aMelk) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The norm store: every reference value of the calculation, read once from the norms database,
 // and the regional values of the postcode asked for last. The desktop program fills one at start;
-// each library call creates and fills its own. Apart from the four regional records nothing
-// changes after filling. One thread at a time; keep it on the heap (it is large).
+// each library call creates and fills its own, sharing the tables of the stores of the same file
+// before it. Apart from the four regional records nothing changes after filling. One thread at a
+// time; keep it on the heap (it is large).
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +36,9 @@ public:
 
     // Fills every table from the database. Any failure raises
     // "Problemen met vullen van de normen: " LF and the failing reader's message; the steps
-    // after it do not run. A second call fills the store anew.
+    // after it do not run. A second call fills the store anew. A fill of a file that another
+    // store of the process has filled from already, unchanged since and with the same decimal
+    // separator, takes that store's tables without reading (AantalQueries stays as it was).
     void VulNormen();
 
     TdmdNormen& DataNormen() { return *FDataNormen; }
@@ -131,45 +134,109 @@ public:
     float Zoek_ExcretieJv_Vast_Ton(std::int32_t aJaar, std::int32_t aDier) const;
 
     // --- the tables, read only ----------------------------------------------------------
-    const ars_groep& Ref_GroepCodes() const { return FRef_GroepCodes; }
-    const ars_groep& Ref_GroepNamen() const { return FRef_GroepNamen; }
-    const std::vector<std::string>& Ref_FieldNames() const { return FRef_FieldNames; }
+    const ars_groep& Ref_GroepCodes() const { return FVulling->FRef_GroepCodes; }
+    const ars_groep& Ref_GroepNamen() const { return FVulling->FRef_GroepNamen; }
+    const std::vector<std::string>& Ref_FieldNames() const { return FVulling->FRef_FieldNames; }
     // Every value as text, made at the first call after a fill.
     const arl_groep& Ref_Fieldvalues() const;
-    const RecNormenExcretie& Normen_Excretie_2024() const { return FNormen_Excretie_2024; }
-    const RecNormenExcretie& Normen_Excretie_2025() const { return FNormen_Excretie_2025; }
-    const ArrNormenMest& Normen_Mest() const { return FNormen_Mest; }
-    const ArrNormenStallen& Normen_Stallen() const { return FNormen_Stallen; }
-    const RecNormenGrasMais& Normen_GrasMais() const { return FNormen_GrasMais; }
-    const RecNormenUitspoel& Normen_Uitspoel() const { return FNormen_Uitspoel; }
-    const RecNormen_NH3& Normen_NH3() const { return FNormen_NH3; }
-    const ArrNormenOvGraas& Normen_OvGraas() const { return FNormen_OvGraas; }
-    const ArrNormenIntensief& Normen_Intensief() const { return FNormen_Intensief; }
-    const ArrNormenAkkerbouw& Normen_Akkerbouw() const { return FNormen_Akkerbouw; }
+    const RecNormenExcretie& Normen_Excretie_2024() const { return FVulling->FNormen_Excretie_2024; }
+    const RecNormenExcretie& Normen_Excretie_2025() const { return FVulling->FNormen_Excretie_2025; }
+    const ArrNormenMest& Normen_Mest() const { return FVulling->FNormen_Mest; }
+    const ArrNormenStallen& Normen_Stallen() const { return FVulling->FNormen_Stallen; }
+    const RecNormenGrasMais& Normen_GrasMais() const { return FVulling->FNormen_GrasMais; }
+    const RecNormenUitspoel& Normen_Uitspoel() const { return FVulling->FNormen_Uitspoel; }
+    const RecNormen_NH3& Normen_NH3() const { return FVulling->FNormen_NH3; }
+    const ArrNormenOvGraas& Normen_OvGraas() const { return FVulling->FNormen_OvGraas; }
+    const ArrNormenIntensief& Normen_Intensief() const { return FVulling->FNormen_Intensief; }
+    const ArrNormenAkkerbouw& Normen_Akkerbouw() const { return FVulling->FNormen_Akkerbouw; }
     const TNormen_GHG& Normen_GHG() const { return FNormen_GHG; }
-    const ArrScreening& Normen_Screening() const { return FNormen_Screening; }
-    const ArrMechEne& Normen_MechEne() const { return FNormen_MechEne; }
-    const TNormen_Voer& Normen_Voer() const { return FNormen_Voer; }
+    const ArrScreening& Normen_Screening() const { return FVulling->FNormen_Screening; }
+    const ArrMechEne& Normen_MechEne() const { return FVulling->FNormen_MechEne; }
+    const TNormen_Voer& Normen_Voer() const { return FVulling->FNormen_Voer; }
     const RecNormenPC4_Div& NormenPC4_Div() const { return FNormenPC4_Div; }
     const RecNormenPC4_Bod& NormenPC4_Bod() const { return FNormenPC4_Bod; }
     const RecNormenPC6_Bod& NormenPC6_Bod() const { return FNormenPC6_Bod; }
     const RecNormenPC4_Met& NormenPC4_Met() const { return FNormenPC4_Met; }
-    const std::vector<TStalCodEx>& LstStalCodEx() const { return FLstStalCodEx; }
+    const std::vector<TStalCodEx>& LstStalCodEx() const { return FVulling->FLstStalCodEx; }
 
 private:
-    // The six filling steps, in the order VulNormen runs them.
-    void VulReferentiewaarden();
-    void VulNormenMelkvee();
-    void VulNormenNeventakken();
-    void VulNormenGHG();
-    void VulNormenScreening();
-    void VulNormenVoedermiddelen();
+    // Case-blind hashing and comparison of ASCII names for the indexes below.
+    struct TAsciiZonderHoofdletters {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    struct TCodePaarZonderHoofdletters {
+        using is_transparent = void;
+        template <class P>
+        std::size_t operator()(const P& p) const {
+            const TAsciiZonderHoofdletters h;
+            return h(p.first) * 31 + h(p.second);
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const TAsciiZonderHoofdletters gelijk;
+            return gelijk(a.first, b.first) && gelijk(a.second, b.second);
+        }
+    };
+
+    // Everything a fill produces. Nothing changes it once the fill is over, so every store of
+    // the same unchanged file (read with the same decimal separator) shares one: the process
+    // keeps the last fills, and the next store's fill takes one of those instead of reading.
+    struct TVulling {
+        ars_groep FRef_GroepCodes, FRef_GroepNamen;
+        std::vector<std::string> FRef_FieldNames;
+        TRefWaarden FRef_Waarden;
+        // The first position of each ASCII field name, found without regard to case: the driver
+        // asks for hundreds of reference values per run.
+        std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
+        // The first position of each ASCII reference group code and of each pair of ASCII machine
+        // code and its sub-code (`SpecCod`) of the energy norms: the driver and the field-work
+        // norms ask for them thousands of times per run.
+        std::unordered_map<std::string, std::int32_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters>
+            FRef_GroepIndex;
+        std::unordered_map<std::pair<std::string, std::string>, std::int32_t, TCodePaarZonderHoofdletters,
+                           TCodePaarZonderHoofdletters>
+            FMechEneIndex;
+        // The first slot of each fertiliser code and name and of each dairy housing code, spaces
+        // removed: the calculation looks them up many times per run. Made whenever the dairy step
+        // has run, also when it failed halfway.
+        std::unordered_map<std::string, std::int32_t> FKmCodeIndex, FKmNaamIndex, FStalIndex;
+        RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
+        ArrNormenMest FNormen_Mest;
+        ArrNormenStallen FNormen_Stallen;
+        RecNormenGrasMais FNormen_GrasMais;
+        RecNormenUitspoel FNormen_Uitspoel;
+        RecNormen_NH3 FNormen_NH3;
+        ArrNormenOvGraas FNormen_OvGraas;
+        ArrNormenIntensief FNormen_Intensief;
+        ArrNormenAkkerbouw FNormen_Akkerbouw;
+        TNormen_GHG FNormen_GHG;  // sends to no list: each store has its own copy
+        ArrScreening FNormen_Screening;
+        ArrMechEne FNormen_MechEne;
+        TNormen_Voer FNormen_Voer;
+        std::vector<TStalCodEx> FLstStalCodEx;
+    };
+    // The fills the process keeps, the latest last.
+    class TBewaardeVullingen;
+
+    // The six filling steps, in the order VulNormen runs them, each on the fill being made.
+    void VulReferentiewaarden(TVulling& v);
+    void VulNormenMelkvee(TVulling& v);
+    void VulNormenNeventakken(TVulling& v);
+    void VulNormenGHG(TVulling& v);
+    void VulNormenScreening(TVulling& v);
+    void VulNormenVoedermiddelen(TVulling& v);
+    static void MaakMelkveeIndexen(TVulling& v);
+    // Takes a finished fill: the store's own copy of the greenhouse-gas norms, the memos emptied.
+    void NeemVulling(std::shared_ptr<const TVulling> vulling);
 
     mutable TMeldingen FMeldingen;  // before FDataNormen, which sends to it
     std::unique_ptr<TdmdNormen> FDataNormen;
-    ars_groep FRef_GroepCodes, FRef_GroepNamen;
-    std::vector<std::string> FRef_FieldNames;
-    TRefWaarden FRef_Waarden;
+    // Never null: an empty fill that all new stores share until they are filled.
+    std::shared_ptr<const TVulling> FVulling;
+    // The fill's greenhouse-gas norms, sending to this store's list.
+    TNormen_GHG FNormen_GHG;
     mutable arl_groep FRef_Fieldvalues;
     mutable bool FRef_FieldvaluesGemaakt = false;
     // GetNormR's number per value, made when first asked for: the driver asks for the same values
@@ -185,52 +252,6 @@ private:
     mutable int FRef_LaatsteGroep = 0;
     // The group and the position of a value; raises as GetNormS describes.
     std::pair<int, std::size_t> RefPositie(std::string_view aGroepCode, std::string_view aVeldNaam) const;
-    // The first position of each ASCII field name, found without regard to case: the driver asks
-    // for hundreds of reference values per run.
-    struct TAsciiZonderHoofdletters {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const;
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
-    // The first position of each ASCII reference group code and of each pair of ASCII machine code
-    // and its sub-code (`SpecCod`) of the energy norms: the driver and the field-work norms ask for them
-    // thousands of times per run.
-    std::unordered_map<std::string, std::int32_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_GroepIndex;
-    struct TCodePaarZonderHoofdletters {
-        using is_transparent = void;
-        template <class P>
-        std::size_t operator()(const P& p) const {
-            const TAsciiZonderHoofdletters h;
-            return h(p.first) * 31 + h(p.second);
-        }
-        template <class A, class B>
-        bool operator()(const A& a, const B& b) const {
-            const TAsciiZonderHoofdletters gelijk;
-            return gelijk(a.first, b.first) && gelijk(a.second, b.second);
-        }
-    };
-    std::unordered_map<std::pair<std::string, std::string>, std::int32_t, TCodePaarZonderHoofdletters,
-                       TCodePaarZonderHoofdletters>
-        FMechEneIndex;
-    // The first slot of each fertiliser code and name and of each dairy housing code, spaces
-    // removed: the calculation looks them up many times per run. Made whenever the dairy step
-    // has run, also when it failed halfway.
-    std::unordered_map<std::string, std::int32_t> FKmCodeIndex, FKmNaamIndex, FStalIndex;
-    void MaakMelkveeIndexen();
-    RecNormenExcretie FNormen_Excretie_2024, FNormen_Excretie_2025;
-    ArrNormenMest FNormen_Mest;
-    ArrNormenStallen FNormen_Stallen;
-    RecNormenGrasMais FNormen_GrasMais;
-    RecNormenUitspoel FNormen_Uitspoel;
-    RecNormen_NH3 FNormen_NH3;
-    ArrNormenOvGraas FNormen_OvGraas;
-    ArrNormenIntensief FNormen_Intensief;
-    ArrNormenAkkerbouw FNormen_Akkerbouw;
-    TNormen_GHG FNormen_GHG;
-    ArrScreening FNormen_Screening;
-    ArrMechEne FNormen_MechEne;
-    TNormen_Voer FNormen_Voer;
     RecNormenPC4_Div FNormenPC4_Div;
     RecNormenPC4_Bod FNormenPC4_Bod;
     RecNormenPC6_Bod FNormenPC6_Bod;
@@ -238,7 +259,6 @@ private:
     // Whether each regional record holds read values (not the empty record of a new store or
     // of a plan without regional norms).
     bool FGeladenPC4_Div = false, FGeladenPC4_Bod = false, FGeladenPC6_Bod = false, FGeladenPC4_Met = false;
-    std::vector<TStalCodEx> FLstStalCodEx;
 };
 
 }  // namespace tolvane

@@ -142,20 +142,13 @@ std::string SqliteTekst(std::string_view s) {
 
 namespace {
 
-// What tells one file from another, or from itself after a change.
-struct TBestandId {
-    dev_t Apparaat = 0;
-    ino_t Inode = 0;
-    off_t Grootte = 0;
-    std::int64_t Gewijzigd = 0, Veranderd = 0;  // ns
-    bool operator==(const TBestandId&) const = default;
-};
+using TBestandId = TNormenBestandId;
 
 bool LeesBestandId(const std::string& pad, TBestandId& id) {
     struct stat st {};
     if (::stat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    id.Apparaat = st.st_dev;
-    id.Inode = st.st_ino;
+    id.Apparaat = static_cast<std::uint64_t>(st.st_dev);
+    id.Inode = static_cast<std::uint64_t>(st.st_ino);
     id.Grootte = st.st_size;
     id.Gewijzigd = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     id.Veranderd = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
@@ -261,6 +254,8 @@ TNormenDb::TNormenDb(const std::string& pad) : pad_(pad) {
         throw EFout("Normen-database kan niet worden geopend: " + pad + ": " + fout);
     }
 }
+
+const TNormenBestandId& TNormenDb::BestandId() const { return verbinding_->Id; }
 
 TNormenDb::~TNormenDb() {
     if (verbinding_) VrijeVerbindingen().Geef(std::move(verbinding_));

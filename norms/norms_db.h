@@ -53,6 +53,14 @@ struct TNormenStatement {
     int ZoekInIndex(std::string_view naam) const;
 };
 
+// What tells one file from another, or from itself after a change: device, inode, size and
+// the times of the last change of content and of status (ns).
+struct TNormenBestandId {
+    std::uint64_t Apparaat = 0, Inode = 0;
+    std::int64_t Grootte = 0, Gewijzigd = 0, Veranderd = 0;
+    bool operator==(const TNormenBestandId&) const = default;
+};
+
 class TNormenDb {
 public:
     // Opens the file read-only; a missing or unreadable file raises EFout naming it. The
@@ -64,6 +72,8 @@ public:
     TNormenDb& operator=(const TNormenDb&) = delete;
 
     const std::string& Pad() const { return pad_; }
+    // The file as it was when this connection was opened (or taken over).
+    const TNormenBestandId& BestandId() const;
     // Statements run through TNormenQuery since the file was opened.
     std::int64_t AantalQueries() const { return queries_; }
 

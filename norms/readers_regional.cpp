@@ -1,7 +1,9 @@
 // Readers of the regional values that depend on the farm's postcode. Every value that comes from
 // input (postcode, regional code) reaches the database as a bound parameter.
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "model/encoding.h"
 #include "model/numbers.h"
@@ -52,6 +54,46 @@ void LeesKust(const TNormenQuery& q, RecNormen_Kust& kust) {
     kust.grond_dom = Trim(kust.grond_dom);
     kust.profi_dom = Trim(kust.profi_dom);
     kust.arche_dom = Trim(kust.arche_dom);
+}
+
+// The weather rows of the zones read last, per unchanged file: every farm of a zone has the
+// same, and reading them is most of reading a postcode's regional values. Several stores may
+// read at once.
+class TWeerPerZone {
+public:
+    bool Neem(const std::string& pad, const TNormenBestandId& id, std::int32_t zone, ArrWeerdata& weer) {
+        std::lock_guard slot(mutex_);
+        for (const auto& z : zones_)
+            if (z.Zone == zone && z.Id == id && z.Pad == pad) {
+                weer = z.Weer;
+                return true;
+            }
+        return false;
+    }
+    void Bewaar(const std::string& pad, const TNormenBestandId& id, std::int32_t zone, const ArrWeerdata& weer) {
+        std::lock_guard slot(mutex_);
+        // A file changed since is never read from again.
+        std::erase_if(zones_, [&](const TZone& z) { return z.Pad == pad && (!(z.Id == id) || z.Zone == zone); });
+        if (zones_.size() >= MaxZones) zones_.erase(zones_.begin());
+        zones_.push_back({pad, id, zone, weer});
+    }
+
+private:
+    struct TZone {
+        std::string Pad;
+        TNormenBestandId Id;
+        std::int32_t Zone = 0;
+        ArrWeerdata Weer;
+    };
+    static constexpr std::size_t MaxZones = 16;
+    std::mutex mutex_;
+    std::vector<TZone> zones_;
+};
+
+// Never destroyed: a store that outlives the other statics can still read.
+TWeerPerZone& WeerPerZone() {
+    static auto* weer = new TWeerPerZone;
+    return *weer;
 }
 
 }  // namespace
@@ -183,9 +225,15 @@ void TdmdNormen::VulNormenPC4_Met(RecNormenPC4_Met& aNormenMet, std::string_view
         });
         // The weather step keeps what went wrong behind the table and the zone.
         std::string zone = std::to_string(aNormenMet.WeerzoneID);
+        if (WeerPerZone().Neem(db_.Pad(), db_.BestandId(), aNormenMet.WeerzoneID, aNormenMet.Weerdata)) {
+            aNormenMet.Postcode4 = aPC4;
+            return;
+        }
         try {
             Arr<bool, EersteWeerjaar, LaatsteWeerjaar> gevonden;
-            TNormenQuery q(db_, "Select * FROM Weerdata WHERE ZoneID = ?1");
+            // In key order the rows come straight from the table's index, not sorted afterwards;
+            // each month is stored once, so the order does not change what is read.
+            TNormenQuery q(db_, "Select * FROM Weerdata WHERE ZoneID = ?1 ORDER BY Jaar, Maand");
             q.BindGetal(1, aNormenMet.WeerzoneID);
             while (q.Volgende()) {
                 auto jaar = q["Jaar"], maand = q["Maand"];
@@ -200,6 +248,7 @@ void TdmdNormen::VulNormenPC4_Met(RecNormenPC4_Met& aNormenMet, std::string_view
             }
             for (int y = EersteWeerjaar; y <= LaatsteWeerjaar; ++y)
                 if (!gevonden[y]) throw EFout("Weerjaar niet gevonden in tabel: weerjaar=" + std::to_string(y));
+            WeerPerZone().Bewaar(db_.Pad(), db_.BestandId(), aNormenMet.WeerzoneID, aNormenMet.Weerdata);
         } catch (const EFout& e) {
             throw EFout("Problemen met lezen van tabel Weerdata voor ZoneID=" + zone + "\n" + e.what());
         }

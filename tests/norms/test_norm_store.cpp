@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "model/code_tables.h"
 #include "model/error.h"
@@ -64,7 +68,9 @@ const TNormen* Normen::normen = nullptr;
 // --- filling --------------------------------------------------------------------------------
 
 TEST_F(Normen, VullenLeestElkeTabelEenmaal) {
-    TNormen s;
+    // A file this process has not filled from yet: the shipped data in a new file.
+    FixtureDb kopie(CsvBestanden{}, {DataMap});
+    TNormen s(kopie.Pad());
     EXPECT_TRUE(s.Normen_Voer().LstKv.empty());
     EXPECT_EQ(s.Normen_GHG().LstAan.size(), 1u);  // only the empty row
     s.VulNormen();
@@ -83,6 +89,109 @@ TEST_F(Normen, VullenLeestElkeTabelEenmaal) {
     EXPECT_EQ(s.Normen_Voer().LstCodEx.size(), codEx);
     EXPECT_EQ(s.Normen_Voer().LstCodCH4.size(), 1u);
     EXPECT_TRUE(s.Normen_Intensief() == n.Normen_Intensief());
+}
+
+// The next store of the same unchanged file takes the first one's fill without reading; what a
+// store changes after its fill (the regional values, its messages, its memos) stays its own.
+TEST_F(Normen, EenVolgendeStoreVanHetzelfdeBestandNeemtDeVullingOver) {
+    FixtureDb kopie(CsvBestanden{}, {DataMap});
+    auto eerste = std::make_unique<TNormen>(kopie.Pad());
+    eerste->VulNormen();
+    EXPECT_EQ(eerste->AantalQueries(), 27);
+    eerste->VulNormenPC4_Div("NL", 5491);
+    eerste->VulNormenPC4_Bod("NL", 5491);
+    eerste->VulNormenPC6_Bod("NL", "5491 aa");
+    eerste->VulNormenPC4_Met("NL", 5491);
+    ASSERT_TRUE(eerste->HeeftRegioNormen());
+    EXPECT_FLOAT_EQ(eerste->GetNormR("QMR2325BIO", "melk_vet"), 4.45f);
+    EXPECT_EQ(eerste->StalIndexMelkvee("HA1_100"), 41);
+
+    TNormen tweede(kopie.Pad());
+    tweede.VulNormen();
+    EXPECT_EQ(tweede.AantalQueries(), 0);
+    EXPECT_FALSE(tweede.HeeftRegioNormen());
+    EXPECT_EQ(tweede.NormenPC4_Met().Postcode4, 0);
+    EXPECT_EQ(tweede.NormenPC4_Met().WeerzoneID, 0);
+    EXPECT_EQ(tweede.NormenPC6_Bod().Postcode6, "");
+    EXPECT_EQ(tweede.NormenPC4_Div().Provcode, "");
+    // Its greenhouse-gas lookups send to its own list.
+    EXPECT_EQ(tweede.Normen_GHG().Meldingen, tweede.MeldLijst());
+    EXPECT_EQ(eerste->Normen_GHG().Meldingen, eerste->MeldLijst());
+
+    // The same answers, also once the first store is gone.
+    auto verwacht = [&](const TNormen& s) {
+        return std::tuple{s.GetNormS("QMR2325BIO", "grond_gras"), s.GetNormR("qmr2325bio", "MELK_VET"),
+                          s.Ref_Fieldvalues(), s.StalCodeToStalMlkv("HA1_100"), s.Norm_Kunstmest("KM_NB"),
+                          s.KunstmestNaamToCode("Kunstmest niet bekend"), s.GetMechEneAmo("act", "MESTKUME"),
+                          s.Zoek_Excretie_Drijf_N(2024, 8000, 23), s.Zoek_ExcretieJv_P2O5(2025, 3),
+                          s.Norm_Mest(om_dmgraas, val_N), s.StalCodeToStalInt(1, "")};
+    };
+    const auto vanEerste = verwacht(*eerste);
+    const RecNormenPC4_Met metEerste = eerste->NormenPC4_Met();
+    EXPECT_TRUE(eerste->Normen_Voer().LstKv == n.Normen_Voer().LstKv);
+    eerste.reset();
+    EXPECT_TRUE(verwacht(tweede) == vanEerste);
+    EXPECT_TRUE(tweede.Normen_Voer().LstKv == n.Normen_Voer().LstKv);
+    EXPECT_EQ(tweede.Normen_Voer().Nummers, n.Normen_Voer().Nummers);
+    EXPECT_TRUE(tweede.Normen_GHG().LstAan == n.Normen_GHG().LstAan);
+    EXPECT_TRUE(tweede.Normen_OvGraas() == n.Normen_OvGraas());
+    EXPECT_TRUE(tweede.Normen_Intensief() == n.Normen_Intensief());
+    ASSERT_EQ(tweede.LstStalCodEx().size(), n.LstStalCodEx().size());
+    EXPECT_EQ(tweede.LstStalCodEx().back().StalCod_OW, n.LstStalCodEx().back().StalCod_OW);
+    EXPECT_EQ(tweede.Normen_Screening()[1].Crit, n.Normen_Screening()[1].Crit);
+
+    // Its own regional values are read for it, and a third store again starts without any.
+    tweede.VulNormenPC4_Met("NL", 5491);
+    EXPECT_TRUE(tweede.NormenPC4_Met() == metEerste);
+    tweede.VulNormenPC4_Met("NL", 7131);
+    EXPECT_EQ(tweede.NormenPC4_Met().WeerzoneID, 2);
+    TNormen derde(kopie.Pad());
+    derde.VulNormen();
+    EXPECT_EQ(derde.NormenPC4_Met().WeerzoneID, 0);
+    EXPECT_TRUE(verwacht(derde) == vanEerste);
+}
+
+// A file changed in place or replaced is read again by the next store: its tables and the
+// weather of a zone.
+TEST_F(Normen, EenGewijzigdOfVervangenBestandWordtOpnieuwGevuld) {
+    FixtureDb f(CsvBestanden{}, {DataMap});
+    struct Gelezen {
+        std::string kunstmest;
+        float temperatuur;
+        std::int64_t queries;
+        bool operator==(const Gelezen&) const = default;
+    };
+    auto lees = [&] {
+        TNormen s(f.Pad());
+        s.VulNormen();
+        s.VulNormenPC4_Met("NL", 5491);
+        return Gelezen{s.KunstmestCodeToNaam("KM_NB"), s.NormenPC4_Met().Weerdata[2020].Temperatuur[1],
+                       s.AantalQueries()};
+    };
+    // Read: 27 statements for the tables, 4 for the regional record; kept: 3 for the postcode.
+    const Gelezen origineel = lees();
+    EXPECT_EQ(origineel.kunstmest, "Kunstmest niet bekend");
+    EXPECT_EQ(origineel.queries, 27 + 4);
+    EXPECT_EQ(lees(), (Gelezen{origineel.kunstmest, origineel.temperatuur, 3}));
+    {
+        sqlite3* s = nullptr;
+        ASSERT_EQ(sqlite3_open(f.Pad().c_str(), &s), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(s,
+                               "UPDATE KunstMest SET naam = 'Kunstmest onbekend' WHERE km_code = 'KM_NB';"
+                               "UPDATE Weerdata SET Temperatuur = 99 WHERE Jaar = 2020 AND Maand = 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(s);
+    }
+    EXPECT_EQ(lees(), (Gelezen{"Kunstmest onbekend", 99, 27 + 4}));
+    EXPECT_EQ(lees(), (Gelezen{"Kunstmest onbekend", 99, 3}));
+
+    FixtureDb ander({{"KunstMest", MetVervanging("KunstMest", "Kunstmest niet bekend", "Geen bekende kunstmest")}},
+                    {DataMap});
+    std::filesystem::copy_file(ander.Pad(), f.Pad() + ".nieuw");
+    std::filesystem::rename(f.Pad() + ".nieuw", f.Pad());
+    EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 27 + 4}));
+    EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 3}));
 }
 
 TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
