@@ -499,8 +499,9 @@ private:
     template <std::size_t N>
     int BewaarIndex(const char* const (&lijst)[N], const std::string& code) const {
         if (bewaarDiepte_ == 0) return -1;
+        // The first letter rules out nearly every code before a whole comparison.
         for (std::size_t i = 0; i < N; ++i)
-            if (code == lijst[i]) return static_cast<int>(i);
+            if (code[0] == lijst[i][0] && code == lijst[i]) return static_cast<int>(i);
         return -1;
     }
     float OppBedrijfBewaard();
