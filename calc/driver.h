@@ -262,7 +262,8 @@ public:
     std::string GetAmmoniak_DmToed(char aBedrijf, int aIndex);
 
 private:
-    // A reference value of the run's group.
+    // A reference value of the run's group; `aVeld` a literal (kept by its address within a
+    // window).
     float RefR(const char* aVeld);
     std::string RefS(const char* aVeld);
     // Own-protein bookkeeping of a feed group (1 fresh grass, 2 grass silage, 3 maize silage,
@@ -475,6 +476,15 @@ private:
             extended Eigen, Totaal;  // the herd's own and total protein
         };
         std::optional<TEiwit> Eiwit;
+        // The reference values asked by RefR, by the address of the field's name (a literal,
+        // whose text never changes), in an open table; no more than kRefMax of them are kept.
+        struct TRefWaarde {
+            const char* Veld = nullptr;
+            float Waarde = 0;
+        };
+        static constexpr std::size_t kRefPlekken = 512, kRefMax = 384;
+        std::array<TRefWaarde, kRefPlekken> Ref{};
+        std::size_t RefAantal = 0;
     };
     TBewaard bewaard_;
     int bewaarDiepte_ = 0;
@@ -499,8 +509,9 @@ private:
     template <std::size_t N>
     int BewaarIndex(const char* const (&lijst)[N], const std::string& code) const {
         if (bewaarDiepte_ == 0) return -1;
+        // The first letter rules out nearly every code before a whole comparison.
         for (std::size_t i = 0; i < N; ++i)
-            if (code == lijst[i]) return static_cast<int>(i);
+            if (code[0] == lijst[i][0] && code == lijst[i]) return static_cast<int>(i);
         return -1;
     }
     float OppBedrijfBewaard();

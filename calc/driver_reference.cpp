@@ -1,6 +1,8 @@
 // The farm's reference group: like farms by organic status, dominant soil and milk per hectare,
 // whose figures the norm store holds under the group's code.
 
+#include <cstdint>
+
 #include "calc/driver.h"
 #include "calc/publish.h"
 #include "calc/zuz.h"
@@ -72,7 +74,24 @@ void TReken::Referentiegroep() {
     p.ZetTekst(kIntensiteit, {}, ctx.Normen.GetNormS(normenCode_, "ref_intensiteit"));
 }
 
-float TReken::RefR(const char* aVeld) { return Ctx().Normen.GetNormR(normenCode_, aVeld); }
+float TReken::RefR(const char* aVeld) {
+    if (bewaarDiepte_ == 0) return Ctx().Normen.GetNormR(normenCode_, aVeld);
+    // The tables ask some fields for several rows: each is looked up by its name once.
+    auto& tabel = bewaard_.Ref;
+    static_assert(TBewaard::kRefPlekken == 512, "nine bits of the hash");
+    std::size_t i = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(aVeld) * 0x9E3779B97F4A7C15ull) >> 55);
+    for (;; i = (i + 1) % tabel.size()) {
+        TBewaard::TRefWaarde& plek = tabel[i];
+        if (plek.Veld == aVeld) return plek.Waarde;
+        if (plek.Veld) continue;
+        const float w = Ctx().Normen.GetNormR(normenCode_, aVeld);
+        if (bewaard_.RefAantal < TBewaard::kRefMax) {
+            plek = {aVeld, w};
+            ++bewaard_.RefAantal;
+        }
+        return w;
+    }
+}
 
 std::string TReken::RefS(const char* aVeld) { return Ctx().Normen.GetNormS(normenCode_, aVeld); }
 

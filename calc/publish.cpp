@@ -51,26 +51,27 @@ void TPublicatie::AdresFout(const TVeldRij& rij, std::initializer_list<int> inde
     throw EFout("Publiceren: " + naam);
 }
 
-std::string TPublicatie::Tekst(const TVeldRij& rij, std::initializer_list<int> index, extended waarde,
-                               bool nietNul) const {
+void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index,
+                               extended waarde, bool nietNul) const {
     // Results are single precision: what a single cannot hold is no result.
     if (!std::isfinite(static_cast<float>(waarde))) GeenEindigGetal(VeldNaam(rij, index), waarde);
     if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({VeldNaam(rij, index), waarde});
-    const std::string_view patroon = rij.Patroon ? rij.Patroon : "0.####";
-    std::string tekst = nietNul ? FormatNietNul(patroon, waarde) : FormatFloat(patroon, waarde);
+    if (nietNul && waarde == 0) {
+        doel.clear();
+        return;
+    }
+    // Straight into the member: its storage holds the text that was there.
+    FormatFloatIn(doel, rij.Patroon ? rij.Patroon : "0.####", waarde);
     // The run's texts keep the separator the run started with.
-    if (Decimaalteken() != ctx_.Decimaalteken) tekst = WisselDecimaalteken(tekst);
-    return tekst;
+    if (Decimaalteken() != ctx_.Decimaalteken) doel = WisselDecimaalteken(doel);
 }
 
 void TPublicatie::Zet(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
-    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst));
-    *doel = Tekst(rij, index, waarde, false);
+    SchrijfTekst(*static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)), rij, index, waarde, false);
 }
 
 void TPublicatie::ZetNietNul(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
-    auto* doel = static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst));
-    *doel = Tekst(rij, index, waarde, true);
+    SchrijfTekst(*static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)), rij, index, waarde, true);
 }
 
 void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst) {

@@ -35,7 +35,9 @@ private:
     void* Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const;
     // Raises the message of a wrong index or kind, naming the member with its indices.
     [[noreturn]] void AdresFout(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const;
-    std::string Tekst(const TVeldRij& rij, std::initializer_list<int> index, extended waarde, bool nietNul) const;
+    // The number as the row's text into `doel`; 0 as the empty text when `nietNul`.
+    void SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index, extended waarde,
+                      bool nietNul) const;
 
     TRekenContext& ctx_;
 };

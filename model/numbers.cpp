@@ -508,13 +508,21 @@ bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
         s = 64 - e;
     }
     const u128 p = static_cast<u128>(m) * kSchaal[dec];
-    const u128 geheel = p >> s;
-    const u128 rest = p & ((u128{1} << s) - 1);
-    const u128 half = u128{1} << (s - 1);
-    if (rest >= half) {
-        q = static_cast<std::uint64_t>(geheel) + 1;
+    // One shift gives the whole units, the half bit and the ten bits below it.
+    const u128 top = p >> (s - 11);
+    const auto geheel = static_cast<std::uint64_t>(top >> 11);
+    if ((top >> 10) & 1) {  // at or above a half
+        q = geheel + 1;
         return true;
     }
+    // Below a half by more than 2^-11 units, with at most 14 digits: more than the 4 x 10^(k-18)
+    // units the test below asks for, so it would keep the digits too.
+    if (geheel + 1 < 100000000000000ull && (top & 0x3FF) != 0x3FF) {
+        q = geheel;
+        return true;
+    }
+    const u128 rest = p & ((u128{1} << s) - 1);
+    const u128 half = u128{1} << (s - 1);
     // Below a half by `afstand` units: the 18-digit rounding has a step of 10^(k-18) units at
     // most, with k the digits of the scaled value rounded up.
     int k = 1;
@@ -522,7 +530,7 @@ bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
     // afstand = (half - rest) / 2^s; compared as (half - rest) x 10^(18-k) <= 4 x 2^s.
     const extended afstand = static_cast<extended>(half - rest) * kMachtTien[18 - k];
     if (afstand <= 4 * static_cast<extended>(u128{1} << s)) return false;
-    q = static_cast<std::uint64_t>(geheel);
+    q = geheel;
     return true;
 #else
     (void)a, (void)dec, (void)q;
@@ -530,41 +538,83 @@ bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
 #endif
 }
 
-// "0", "0.0" and "0.00" straight from the digits; false when the general path is needed.
-bool SnelOpmaken(std::string_view patroon, extended waarde, std::string& uit) {
-    if (!kSnelleCijfers) return false;
-    int dec;
-    if (patroon == "0")
-        dec = 0;
-    else if (patroon == "0.0")
-        dec = 1;
-    else if (patroon == "0.00")
-        dec = 2;
-    else
-        return false;
-    std::uint64_t q = 0;
-    if (waarde != 0 && !SnelleCijfers(std::fabs(waarde), dec, q)) return false;
-    char buf[32];
-    char* p = buf;
-    if (waarde < 0 && q != 0) *p++ = '-';  // no minus sign on a zero
-    static constexpr std::uint64_t kSchaal[] = {1, 10, 100};
-    p = std::to_chars(p, buf + sizeof buf, q / kSchaal[dec]).ptr;
-    if (dec > 0) {
-        *p++ = Decimaalteken();
-        const auto fractie = static_cast<unsigned>(q % kSchaal[dec]);
-        if (dec == 2) *p++ = static_cast<char>('0' + fractie / 10);
-        *p++ = static_cast<char>('0' + fractie % 10);
+// The digits of n written backwards, ending just before `eind`; gives the first digit's place.
+char* CijfersTerug(char* eind, std::uint64_t n) {
+    static constexpr char kParen[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    while (n >= 100) {
+        const auto r = static_cast<std::size_t>(n % 100);
+        n /= 100;
+        eind -= 2;
+        std::memcpy(eind, kParen + 2 * r, 2);
     }
-    uit.assign(buf, p);
-    return true;
+    if (n >= 10) {
+        eind -= 2;
+        std::memcpy(eind, kParen + 2 * n, 2);
+    } else {
+        *--eind = static_cast<char>('0' + n);
+    }
+    return eind;
+}
+
+// Decimals of a pattern the shortcut takes: "0" 0, "0.0" 1, "0.00" 2; -1 for any other pattern.
+int SnelleDecimalen(std::string_view patroon) {
+    if (patroon.empty() || patroon[0] != '0') return -1;
+    if (patroon.size() == 1) return 0;
+    if (patroon[1] != '.' || patroon.size() > 4 || patroon[2] != '0') return -1;
+    if (patroon.size() == 3) return 1;
+    return patroon[3] == '0' ? 2 : -1;
+}
+
+// "0", "0.0" and "0.00" straight from the digits, into buf backwards from `eind`; nullptr when the
+// general path is needed.
+char* SnelOpmaken(int dec, extended waarde, char* eind) {
+    if (!kSnelleCijfers) return nullptr;
+    std::uint64_t q = 0;
+    if (waarde != 0 && !SnelleCijfers(std::fabs(waarde), dec, q)) return nullptr;
+    char* p = eind;
+    if (dec > 0) {
+        const auto fractie = static_cast<unsigned>(dec == 1 ? q % 10 : q % 100);
+        q = dec == 1 ? q / 10 : q / 100;
+        if (dec == 2) {
+            *--p = static_cast<char>('0' + fractie % 10);
+            *--p = static_cast<char>('0' + fractie / 10);
+        } else {
+            *--p = static_cast<char>('0' + fractie);
+        }
+        *--p = Decimaalteken();
+        p = CijfersTerug(p, q);
+        if (waarde < 0 && (q != 0 || fractie != 0)) *--p = '-';  // no minus sign on a zero
+    } else {
+        p = CijfersTerug(p, q);
+        if (waarde < 0 && q != 0) *--p = '-';
+    }
+    return p;
 }
 
 }  // namespace
 
 std::string FormatFloat(std::string_view patroon, extended waarde) {
-    std::string uit;
-    if (SnelOpmaken(patroon, waarde, uit)) return uit;
+    if (const int dec = SnelleDecimalen(patroon); dec >= 0) {
+        char buf[32];
+        char* const eind = buf + sizeof buf;
+        if (char* const begin = SnelOpmaken(dec, waarde, eind)) return std::string(begin, eind);
+    }
     return FormatFloatVolledig(patroon, waarde);
+}
+
+void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde) {
+    if (const int dec = SnelleDecimalen(patroon); dec >= 0) {
+        char buf[32];
+        char* const eind = buf + sizeof buf;
+        if (const char* const begin = SnelOpmaken(dec, waarde, eind)) {
+            uit.assign(begin, static_cast<std::size_t>(eind - begin));
+            return;
+        }
+    }
+    uit = FormatFloatVolledig(patroon, waarde);
 }
 
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde) {

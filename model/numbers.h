@@ -53,6 +53,8 @@ single Afronden2(single waarde);
 // Pattern formatting: "0", "0.0", "0.00", "0.####", "#,##0.0", sections ";" for
 // positive;negative;zero, quoted literals. Rounds half away from zero on the decimal digits.
 std::string FormatFloat(std::string_view patroon, extended waarde);
+// The same into `uit`, whose storage is used again: the results are written field by field.
+void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde);
 // The same without the shortcut for "0", "0.0" and "0.00"; the tests hold the shortcut against it.
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde);
 std::string FormatGetal(single waarde);  // "0.####"

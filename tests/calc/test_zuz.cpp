@@ -15,6 +15,7 @@
 #include "calc/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
+#include "model/numbers.h"
 #include "test_support.h"
 
 using namespace tolvane;
@@ -223,6 +224,16 @@ TEST(OnthoudenFiguren, GelijkAanOpnieuwBerekend) {
         EXPECT_EQ(reken.ZUZ().OnthoudStempel(), 0u);
         VergelijkUitkomsten(naAlles, Getters(reken, true));
         VergelijkUitkomsten(naZuz, Getters(reken, false));
+        // The reference column, written with the reference values the tables kept, against the
+        // getters asked afresh: rows that ask a field another row asked too.
+        ASSERT_FALSE(uit->Normen_GroepCode.empty());
+        EXPECT_EQ(uit->ProductieTAN_Bedrijf[2], FormatFloat("0", reken.GetProductieTAN('R', 1)));
+        EXPECT_EQ(uit->ProductieTAN_Ha[2], FormatFloat("0.0", reken.GetProductieTAN('R', 2)));
+        EXPECT_EQ(uit->ProductieTAN_Gve[2], FormatFloat("0.0", reken.GetProductieTAN('R', 4)));
+        EXPECT_EQ(uit->Ammoniak_Bedrijf[9][2], FormatFloat("0", reken.GetAmmoniak_Bedrijf('R', 9)));
+        EXPECT_EQ(uit->ScoreVerlHa[9][2], FormatFloat("0.0", reken.GetScoreVerlHa('R', 9)));
+        for (int r = 1; r <= 6; ++r)
+            EXPECT_EQ(uit->DzhBedrijf_Energie[r][2], FormatFloat("0", reken.GetDzhBedrijf_Energie('R', r))) << r;
     }
 }
 

@@ -176,6 +176,11 @@ TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
                               macht - 0.05L, macht - 0.005L, macht / 1000})
             waarden.push_back(w);
     }
+    // Just below a half by about 2^-11 of the last decimal, where the shortcut's quick decision
+    // stops, at 1 to 15 digits.
+    for (long double n : {0.0L, 7.0L, 12345.0L, 9999999999998.0L, 99999999999998.0L, 99999999999999.0L, 999999999999998.0L})
+        for (long double d : {0x1p-9L, 0x1p-10L, 0x1p-11L, 0x1p-12L, 0x1p-20L, 0x1p-40L})
+            for (long double schaal : {1.0L, 10.0L, 100.0L}) waarden.push_back((n + 0.5L - d) / schaal);
     for (long double w : waarden) {
         for (const char* patroon : {"0", "0.0", "0.00"})
             ASSERT_EQ(FormatFloat(patroon, w), FormatFloatVolledig(patroon, w)) << patroon << " " << std::hexfloat << w;
@@ -184,6 +189,19 @@ TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
         {0.125L, "0{d}13"}, {-0.125L, "-0{d}13"}, {0.12499999999999999999L, "0{d}13"}, {-0.0L, "0{d}00"},
         {-0.004L, "0{d}00"}, {999999999999.995L, "1000000000000{d}00"}, {1e20L, "100000000000000000000{d}00"}};
     for (const auto& [w, verwacht] : bekend) EXPECT_EQ(FormatFloat("0.00", w), Sep(verwacht)) << std::hexfloat << w;
+}
+
+// Into a text that held something, long or short: the same text as a new one, on every path.
+TEST_P(Getallen, OpmakenInBestaandeTekst) {
+    for (const char* patroon : {"0", "0.0", "0.00", "0.##", "0.####", "#,##0.0", "0;-0;\"nul\"", "00", "0.000"}) {
+        for (long double w : {0.0L, -0.0L, 0.5L, -2.5L, 1234567.125L, 1e20L, -0.004L, 3.14159L}) {
+            for (const std::string& voor : {std::string(), std::string("x"), std::string(40, 'y')}) {
+                std::string uit = voor;
+                FormatFloatIn(uit, patroon, w);
+                EXPECT_EQ(uit, FormatFloat(patroon, w)) << patroon << " " << static_cast<double>(w) << " na " << voor;
+            }
+        }
+    }
 }
 
 // The separator only changes one character, so the long run needs one of them.
