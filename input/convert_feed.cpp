@@ -4,6 +4,7 @@
 
 #include "input/convert_feed.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -106,7 +107,7 @@ float Methaan(const TNormen& normen, TvoerCat groep, std::int32_t nr, std::int32
 }
 
 void Voetafdruk(const TNormen& normen, TvoerCat groep, int fase, const TVeenAandelen& veen, RecVoorraadPartij& p,
-                float DS, float RE, bool specCFP) {
+                float DS, float RE) {
     const bool gekocht = groep == voer_mp || p.Aankoop;
     const bool verkocht = Getal(p.Verk) > 0;
     const bool overig = fase == kBegin ? verkocht : fase == kAanleg ? verkocht && p.Aankoop : false;
@@ -114,7 +115,9 @@ void Voetafdruk(const TNormen& normen, TvoerCat groep, int fase, const TVeenAand
 
     const std::int32_t nr = p.SoortNr;
     TVoerCO2 co2{};
-    const bool ingevuld = (groep == voer_nt || groep == voer_kv) && specCFP && Heel(Getal(p.CO2f)) != 0;
+    // The list of feeds with their own footprint is searched only for a footprint typed.
+    const bool ingevuld = (groep == voer_nt || groep == voer_kv) && Heel(Getal(p.CO2f)) != 0 &&
+                          normen.Normen_Voer().IsVoer_SpecCFP(p.Voercod);
     if (ingevuld) {
         co2[1] = TekstNaarGetal(p.CO2b);
         co2[2] = TekstNaarGetal(p.CO2f);
@@ -153,8 +156,6 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
     const std::int32_t nr = p.SoortNr;
     const float DS = TekstNaarGetal(p.DS), VEM = TekstNaarGetal(p.VEM), RE = TekstNaarGetal(p.RE),
                 P = TekstNaarGetal(p.P), NDF = TekstNaarGetal(p.NDF), ZET = TekstNaarGetal(p.ZET);
-    const bool specCFP = voeders.IsVoer_SpecCFP(p.Voercod);
-    const bool specCH4 = voeders.IsVoer_SpecCH4(p.Voercod);
 
     // Nitrogen of the crude protein: milk protein holds more nitrogen.
     p.N = FormatFloat("0.00", Afronden2(static_cast<float>(RE / (groep == voer_mp ? 6.38L : 6.25L))));
@@ -180,11 +181,18 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
     p.VCRE = FormatFloat("0.00", VeiligDelen(Heel(VRE), RE));
     p.VCOS = FormatFloat("0.00", groep == voer_kv ? VCOS_Kv(normen, nr, DS, VEM, P) : voer->VCOS);
 
+    // The list of feeds with their own methane factor counts only for a factor typed.
+    Arr<E, 1, 3> getypt{};
+    bool ch4Getypt = false;
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        getypt[k] = Getal(p.CH4[k]);
+        if (Heel(getypt[k]) != 0) ch4Getypt = true;
+    }
+    const bool specCH4 = ch4Getypt && voeders.IsVoer_SpecCH4(p.Voercod);
     for (std::int32_t k = 1; k <= 3; ++k)
-        p.CH4[k] = FormatFloat(
-            "0.00", Methaan(normen, groep, nr, k, Getal(p.CH4[k]), specCH4, DS, VEM, RE, RAS, NDF, ZET));
+        p.CH4[k] = FormatFloat("0.00", Methaan(normen, groep, nr, k, getypt[k], specCH4, DS, VEM, RE, RAS, NDF, ZET));
 
-    Voetafdruk(normen, groep, fase, veen, p, DS, RE, specCFP);
+    Voetafdruk(normen, groep, fase, veen, p, DS, RE);
 }
 
 // ================================================================================================
@@ -278,8 +286,10 @@ public:
     void Lees() {
         std::size_t actief = 0;
         for (std::size_t i = 0; i < kAantal; ++i) {
-            hoev_[i] = Getal(partijen_[i]->Hoev);
-            verk_[i] = Getal(partijen_[i]->Verk);
+            // Most places are empty batches.
+            const RecVoorraadPartij& p = *partijen_[i];
+            hoev_[i] = p.Hoev.empty() ? 0 : Getal(p.Hoev);
+            verk_[i] = p.Verk.empty() ? 0 : Getal(p.Verk);
             if (hoev_[i] > 0 || verk_[i] > 0) ++actief;
         }
         waarden_.reserve(actief);
@@ -304,9 +314,10 @@ private:
 
     static constexpr std::size_t kAantal = 3 * (ArrVoorraadGk::Aantal + ArrVoorraadSm::Aantal + ArrVoorraadNt::Aantal +
                                                ArrVoorraadKv::Aantal + ArrVoorraadMp::Aantal);
-    const RecVoorraadPartij* partijen_[kAantal]{};
-    E hoev_[kAantal]{}, verk_[kAantal]{};
-    std::int16_t waarde_[kAantal]{};
+    // Not zeroed first: the constructor sets every place and Lees() every number before a read.
+    const RecVoorraadPartij* partijen_[kAantal];
+    E hoev_[kAantal], verk_[kAantal];
+    std::int16_t waarde_[kAantal];
     std::vector<TWaarden> waarden_;
     Lijst lijsten_[3][std::size(kGroepen)];
 };
@@ -593,9 +604,10 @@ bool ZelfdePartij(const RecVoorraadPartijRap& r, const RecVoorraadPartij& p) {
            HoofdLetters(r.Omschr) == HoofdLetters(p.Omschr);
 }
 
-// Index of the first matching report batch, or -1.
-std::ptrdiff_t ZoekRapportPartij(const RecVoorraadPartij& p, std::span<const RecVoorraadPartijRap> lijst) {
-    for (std::size_t i = 0; i < lijst.size(); ++i)
+// Index of the first matching report batch among the first `bezet`, or -1.
+std::ptrdiff_t ZoekRapportPartij(const RecVoorraadPartij& p, std::span<const RecVoorraadPartijRap> lijst,
+                                 std::size_t bezet) {
+    for (std::size_t i = 0; i < bezet; ++i)
         if (ZelfdePartij(lijst[i], p)) return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
@@ -648,6 +660,11 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
     }
     const std::span<RecVoorraadPartijRap> lijst(rapport.data(), rapport.size());
     std::size_t gevuld = 0;
+    // Only a batch with a description matches, and new ones go in from the front: past the last
+    // one that has a description at the start and the ones added since, none can match.
+    std::size_t beschreven = 0;
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        if (!lijst[i].Omschr.empty()) beschreven = i + 1;
     for (int fase = kBegin; fase <= kEind; ++fase)
         for (const TPartijMet m : partijen.Van(fase, groep)) {
             const RecVoorraadPartij& p = m.p;
@@ -659,7 +676,7 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
                 if (!voer) throw EFout("Onbekende voercode voor: " + p.Omschr);
                 if (voer->IsNtBijprod() != (deel == TRapportDeel::bijproduct)) continue;
             }
-            std::ptrdiff_t i = ZoekRapportPartij(p, lijst);
+            std::ptrdiff_t i = ZoekRapportPartij(p, lijst, std::max(beschreven, gevuld));
             if (i < 0) {
                 // Sized for every batch of the three phases, so a new one always has room.
                 if (gevuld >= lijst.size()) GooiIndexFout(static_cast<long long>(gevuld) + 1, 1, L::Hoog);
