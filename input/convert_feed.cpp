@@ -595,13 +595,28 @@ void ZetAkkervoer(TRekenInvoer& reken, const TAkkerSommen& akker) {
 
 enum class TRapportDeel { alles, ruwvoer, bijproduct };
 
+// HoofdLetters(a) == HoofdLetters(b), without building the two texts when both are ASCII.
+bool GelijkInHoofdletters(std::string_view a, std::string_view b) {
+    auto ascii = [](std::string_view s) {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    };
+    if (!ascii(a) || !ascii(b)) return HoofdLetters(a) == HoofdLetters(b);
+    if (a.size() != b.size()) return false;
+    auto groot = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (groot(a[i]) != groot(b[i])) return false;
+    return true;
+}
+
 // The same feed as the report batch: description (any case), purchase, feed and the contents
 // typed or computed (N, organic matter, digestibility and footprint are not compared).
 bool ZelfdePartij(const RecVoorraadPartijRap& r, const RecVoorraadPartij& p) {
     return !r.Omschr.empty() && r.Aankoop == p.Aankoop && r.SoortNr == p.SoortNr && r.Voercod == p.Voercod &&
            r.DS == p.DS && r.VEM == p.VEM && r.RE == p.RE && r.P == p.P && r.RAS == p.RAS && r.NDF == p.NDF &&
            r.ZET == p.ZET && r.SIL == p.SIL && r.BOV == p.BOV && r.CH4 == p.CH4 &&
-           HoofdLetters(r.Omschr) == HoofdLetters(p.Omschr);
+           GelijkInHoofdletters(r.Omschr, p.Omschr);
 }
 
 // Index of the first matching report batch among the first `bezet`, or -1.
