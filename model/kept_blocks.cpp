@@ -36,7 +36,7 @@ void TBewaardeBlokken::Geef(void* p, std::size_t n) noexcept {
             return;
         }
     }
-    ::operator delete(p, n);
+    ::operator delete(p);
 }
 
 }  // namespace tolvane

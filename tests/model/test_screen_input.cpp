@@ -183,7 +183,7 @@ TEST(BewaardeBlokken, HoudtEnkelEenPaarBlokkenVanZijnMaat) {
     std::vector<void*> weer;
     for (int i = 0; i < 4; ++i) weer.push_back(blokken.Neem(64));
     for (void* p : weer) EXPECT_NE(std::find(vrij.begin(), vrij.begin() + 4, p), vrij.begin() + 4);
-    for (void* p : weer) ::operator delete(p, std::size_t{64});
+    for (void* p : weer) ::operator delete(p);
 }
 
 }  // namespace
