@@ -241,20 +241,22 @@ public:
     public:
         struct Iter {
             const TPartijen* t;
+            const std::uint16_t* plaatsen;  // the places of the active batches, or nullptr for all
             std::size_t i;
-            TPartijMet operator*() const { return t->Met(i); }
+            TPartijMet operator*() const { return t->Met(plaatsen ? plaatsen[i] : i); }
             Iter& operator++() {
                 ++i;
                 return *this;
             }
             bool operator!=(const Iter& o) const { return i != o.i; }
         };
-        Iter begin() const { return {t_, begin_}; }
-        Iter end() const { return {t_, end_}; }
+        Iter begin() const { return {t_, plaatsen_, begin_}; }
+        Iter end() const { return {t_, plaatsen_, end_}; }
 
     private:
         friend class TPartijen;
         const TPartijen* t_ = nullptr;
+        const std::uint16_t* plaatsen_ = nullptr;
         std::size_t begin_ = 0, end_ = 0;
     };
 
@@ -285,13 +287,22 @@ public:
 
     void Lees() {
         std::size_t actief = 0;
-        for (std::size_t i = 0; i < kAantal; ++i) {
-            // Most places are empty batches.
-            const RecVoorraadPartij& p = *partijen_[i];
-            hoev_[i] = p.Hoev.empty() ? 0 : Getal(p.Hoev);
-            verk_[i] = p.Verk.empty() ? 0 : Getal(p.Verk);
-            if (hoev_[i] > 0 || verk_[i] > 0) ++actief;
-        }
+        for (int fase = kBegin; fase <= kEind; ++fase)
+            for (std::size_t g = 0; g < std::size(kGroepen); ++g) {
+                const Lijst& l = lijsten_[fase][g];
+                Lijst& a = actief_[fase][g];
+                a.t_ = this;
+                a.plaatsen_ = plaatsen_;
+                a.begin_ = actief;
+                for (std::size_t i = l.begin_; i < l.end_; ++i) {
+                    // Most places are empty batches.
+                    const RecVoorraadPartij& p = *partijen_[i];
+                    hoev_[i] = p.Hoev.empty() ? 0 : Getal(p.Hoev);
+                    verk_[i] = p.Verk.empty() ? 0 : Getal(p.Verk);
+                    if (hoev_[i] > 0 || verk_[i] > 0) plaatsen_[actief++] = static_cast<std::uint16_t>(i);
+                }
+                a.end_ = actief;
+            }
         waarden_.reserve(actief);
         for (std::size_t i = 0; i < kAantal; ++i) {
             waarde_[i] = -1;
@@ -301,13 +312,16 @@ public:
         }
     }
 
-    Lijst Van(int fase, TvoerCat groep) const {
-        for (std::size_t g = 0; g < std::size(kGroepen); ++g)
-            if (kGroepen[g] == groep) return lijsten_[fase][g];
-        GooiOnbekende("VulVoergegevens", "voersoort", NaamVan(groep));
-    }
+    Lijst Van(int fase, TvoerCat groep) const { return lijsten_[fase][Groep(groep)]; }
+    // Only the batches with a quantity or a sale above 0, after Lees().
+    Lijst Actief(int fase, TvoerCat groep) const { return actief_[fase][Groep(groep)]; }
 
 private:
+    static std::size_t Groep(TvoerCat groep) {
+        for (std::size_t g = 0; g < std::size(kGroepen); ++g)
+            if (kGroepen[g] == groep) return g;
+        GooiOnbekende("VulVoergegevens", "voersoort", NaamVan(groep));
+    }
     TPartijMet Met(std::size_t i) const {
         return {*partijen_[i], hoev_[i], verk_[i], waarde_[i] < 0 ? nullptr : &waarden_[static_cast<std::size_t>(waarde_[i])]};
     }
@@ -318,8 +332,9 @@ private:
     const RecVoorraadPartij* partijen_[kAantal];
     E hoev_[kAantal], verk_[kAantal];
     std::int16_t waarde_[kAantal];
+    std::uint16_t plaatsen_[kAantal];
     std::vector<TWaarden> waarden_;
-    Lijst lijsten_[3][std::size(kGroepen)];
+    Lijst lijsten_[3][std::size(kGroepen)], actief_[3][std::size(kGroepen)];
 };
 
 
@@ -528,7 +543,7 @@ void VulVoervoorraad(const TPartijen& partijen, TRekenInvoer& reken, const TNorm
     TAankoopSom aankoop;
     TBasisSom basis;
 
-    for (const TPartijMet m : partijen.Van(stap.fase, bron)) {
+    for (const TPartijMet m : partijen.Actief(stap.fase, bron)) {
         const RecVoorraadPartij& p = m.p;
         const E hoev = m.hoev, verk = m.verk;
         if (!(hoev > 0) && !(verk > 0)) continue;
@@ -681,7 +696,7 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
     for (std::size_t i = 0; i < lijst.size(); ++i)
         if (!lijst[i].Omschr.empty()) beschreven = i + 1;
     for (int fase = kBegin; fase <= kEind; ++fase)
-        for (const TPartijMet m : partijen.Van(fase, groep)) {
+        for (const TPartijMet m : partijen.Actief(fase, groep)) {
             const RecVoorraadPartij& p = m.p;
             // Quantities that come to whole kg: a batch of less than half a kg is not reported.
             const E hoev = Heel(m.hoev), verk = Heel(m.verk);
@@ -923,12 +938,12 @@ void VulTotalen(const TSchermInvoer& invoer, const TPartijen& partijen, TRekenIn
     VulRapportPartijen(partijen, normen, voer_mp, TRapportDeel::alles, rapportLeegMaken, reken.VrdMp);
 
     const auto& vn = normen.Normen_Voer().Nummers;
-    BerekenNdfZet(partijen.Van(kBegin, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
-    BerekenNdfZet(partijen.Van(kAanleg, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
-    BerekenNdfZet(partijen.Van(kEind, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadEindGk);
-    BerekenNdfZet(partijen.Van(kBegin, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
-    BerekenNdfZet(partijen.Van(kAanleg, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
-    BerekenNdfZet(partijen.Van(kEind, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadEindSm);
+    BerekenNdfZet(partijen.Actief(kBegin, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
+    BerekenNdfZet(partijen.Actief(kAanleg, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
+    BerekenNdfZet(partijen.Actief(kEind, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadEindGk);
+    BerekenNdfZet(partijen.Actief(kBegin, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
+    BerekenNdfZet(partijen.Actief(kAanleg, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
+    BerekenNdfZet(partijen.Actief(kEind, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadEindSm);
 
     BerekenToevoegmiddelen(partijen, reken, normen);
     BerekenAandelenGk(invoer, partijen, reken, normen);
