@@ -11,6 +11,7 @@
 
 #include "model/code_tables.h"
 #include "model/error.h"
+#include "model/kept_blocks.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
@@ -206,6 +207,13 @@ TRekenInvoer::TRekenInvoer(const TRekenInvoer&) = default;
 TRekenInvoer& TRekenInvoer::operator=(const TRekenInvoer&) = default;
 TRekenInvoer::~TRekenInvoer() = default;
 bool TRekenInvoer::operator==(const TRekenInvoer&) const = default;
+
+namespace {
+constinit TBewaardeBlokken gInvoerBlokken(sizeof(TRekenInvoer));
+}  // namespace
+
+void* TRekenInvoer::operator new(std::size_t n) { return gInvoerBlokken.Neem(n); }
+void TRekenInvoer::operator delete(void* p, std::size_t n) noexcept { gInvoerBlokken.Geef(p, n); }
 
 void TRekenInvoer::NulStellingRekenInvoer() {
     TRekenInvoer_Km km = std::move(Km);

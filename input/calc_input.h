@@ -7,6 +7,7 @@
 // report batch lists); owners keep it on the heap. It owns its fertiliser part and refers to a
 // norm store it does not own.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -28,6 +29,9 @@ public:
     TRekenInvoer& operator=(const TRekenInvoer&);
     ~TRekenInvoer();
     bool operator==(const TRekenInvoer&) const;
+    // A freed object's memory is kept for the next one (model/kept_blocks.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 
     // --- run settings
     const TNormen* ObjNorm = nullptr;  // not owned; set by the conversion

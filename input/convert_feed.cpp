@@ -4,6 +4,7 @@
 
 #include "input/convert_feed.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -106,7 +107,7 @@ float Methaan(const TNormen& normen, TvoerCat groep, std::int32_t nr, std::int32
 }
 
 void Voetafdruk(const TNormen& normen, TvoerCat groep, int fase, const TVeenAandelen& veen, RecVoorraadPartij& p,
-                float DS, float RE, bool specCFP) {
+                float DS, float RE) {
     const bool gekocht = groep == voer_mp || p.Aankoop;
     const bool verkocht = Getal(p.Verk) > 0;
     const bool overig = fase == kBegin ? verkocht : fase == kAanleg ? verkocht && p.Aankoop : false;
@@ -114,7 +115,9 @@ void Voetafdruk(const TNormen& normen, TvoerCat groep, int fase, const TVeenAand
 
     const std::int32_t nr = p.SoortNr;
     TVoerCO2 co2{};
-    const bool ingevuld = (groep == voer_nt || groep == voer_kv) && specCFP && Heel(Getal(p.CO2f)) != 0;
+    // The list of feeds with their own footprint is searched only for a footprint typed.
+    const bool ingevuld = (groep == voer_nt || groep == voer_kv) && Heel(Getal(p.CO2f)) != 0 &&
+                          normen.Normen_Voer().IsVoer_SpecCFP(p.Voercod);
     if (ingevuld) {
         co2[1] = TekstNaarGetal(p.CO2b);
         co2[2] = TekstNaarGetal(p.CO2f);
@@ -153,8 +156,6 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
     const std::int32_t nr = p.SoortNr;
     const float DS = TekstNaarGetal(p.DS), VEM = TekstNaarGetal(p.VEM), RE = TekstNaarGetal(p.RE),
                 P = TekstNaarGetal(p.P), NDF = TekstNaarGetal(p.NDF), ZET = TekstNaarGetal(p.ZET);
-    const bool specCFP = voeders.IsVoer_SpecCFP(p.Voercod);
-    const bool specCH4 = voeders.IsVoer_SpecCH4(p.Voercod);
 
     // Nitrogen of the crude protein: milk protein holds more nitrogen.
     p.N = FormatFloat("0.00", Afronden2(static_cast<float>(RE / (groep == voer_mp ? 6.38L : 6.25L))));
@@ -180,11 +181,18 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
     p.VCRE = FormatFloat("0.00", VeiligDelen(Heel(VRE), RE));
     p.VCOS = FormatFloat("0.00", groep == voer_kv ? VCOS_Kv(normen, nr, DS, VEM, P) : voer->VCOS);
 
+    // The list of feeds with their own methane factor counts only for a factor typed.
+    Arr<E, 1, 3> getypt{};
+    bool ch4Getypt = false;
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        getypt[k] = Getal(p.CH4[k]);
+        if (Heel(getypt[k]) != 0) ch4Getypt = true;
+    }
+    const bool specCH4 = ch4Getypt && voeders.IsVoer_SpecCH4(p.Voercod);
     for (std::int32_t k = 1; k <= 3; ++k)
-        p.CH4[k] = FormatFloat(
-            "0.00", Methaan(normen, groep, nr, k, Getal(p.CH4[k]), specCH4, DS, VEM, RE, RAS, NDF, ZET));
+        p.CH4[k] = FormatFloat("0.00", Methaan(normen, groep, nr, k, getypt[k], specCH4, DS, VEM, RE, RAS, NDF, ZET));
 
-    Voetafdruk(normen, groep, fase, veen, p, DS, RE, specCFP);
+    Voetafdruk(normen, groep, fase, veen, p, DS, RE);
 }
 
 // ================================================================================================
@@ -233,20 +241,22 @@ public:
     public:
         struct Iter {
             const TPartijen* t;
+            const std::uint16_t* plaatsen;  // the places of the active batches, or nullptr for all
             std::size_t i;
-            TPartijMet operator*() const { return t->Met(i); }
+            TPartijMet operator*() const { return t->Met(plaatsen ? plaatsen[i] : i); }
             Iter& operator++() {
                 ++i;
                 return *this;
             }
             bool operator!=(const Iter& o) const { return i != o.i; }
         };
-        Iter begin() const { return {t_, begin_}; }
-        Iter end() const { return {t_, end_}; }
+        Iter begin() const { return {t_, plaatsen_, begin_}; }
+        Iter end() const { return {t_, plaatsen_, end_}; }
 
     private:
         friend class TPartijen;
         const TPartijen* t_ = nullptr;
+        const std::uint16_t* plaatsen_ = nullptr;
         std::size_t begin_ = 0, end_ = 0;
     };
 
@@ -277,11 +287,22 @@ public:
 
     void Lees() {
         std::size_t actief = 0;
-        for (std::size_t i = 0; i < kAantal; ++i) {
-            hoev_[i] = Getal(partijen_[i]->Hoev);
-            verk_[i] = Getal(partijen_[i]->Verk);
-            if (hoev_[i] > 0 || verk_[i] > 0) ++actief;
-        }
+        for (int fase = kBegin; fase <= kEind; ++fase)
+            for (std::size_t g = 0; g < std::size(kGroepen); ++g) {
+                const Lijst& l = lijsten_[fase][g];
+                Lijst& a = actief_[fase][g];
+                a.t_ = this;
+                a.plaatsen_ = plaatsen_;
+                a.begin_ = actief;
+                for (std::size_t i = l.begin_; i < l.end_; ++i) {
+                    // Most places are empty batches.
+                    const RecVoorraadPartij& p = *partijen_[i];
+                    hoev_[i] = p.Hoev.empty() ? 0 : Getal(p.Hoev);
+                    verk_[i] = p.Verk.empty() ? 0 : Getal(p.Verk);
+                    if (hoev_[i] > 0 || verk_[i] > 0) plaatsen_[actief++] = static_cast<std::uint16_t>(i);
+                }
+                a.end_ = actief;
+            }
         waarden_.reserve(actief);
         for (std::size_t i = 0; i < kAantal; ++i) {
             waarde_[i] = -1;
@@ -291,24 +312,29 @@ public:
         }
     }
 
-    Lijst Van(int fase, TvoerCat groep) const {
-        for (std::size_t g = 0; g < std::size(kGroepen); ++g)
-            if (kGroepen[g] == groep) return lijsten_[fase][g];
-        GooiOnbekende("VulVoergegevens", "voersoort", NaamVan(groep));
-    }
+    Lijst Van(int fase, TvoerCat groep) const { return lijsten_[fase][Groep(groep)]; }
+    // Only the batches with a quantity or a sale above 0, after Lees().
+    Lijst Actief(int fase, TvoerCat groep) const { return actief_[fase][Groep(groep)]; }
 
 private:
+    static std::size_t Groep(TvoerCat groep) {
+        for (std::size_t g = 0; g < std::size(kGroepen); ++g)
+            if (kGroepen[g] == groep) return g;
+        GooiOnbekende("VulVoergegevens", "voersoort", NaamVan(groep));
+    }
     TPartijMet Met(std::size_t i) const {
         return {*partijen_[i], hoev_[i], verk_[i], waarde_[i] < 0 ? nullptr : &waarden_[static_cast<std::size_t>(waarde_[i])]};
     }
 
     static constexpr std::size_t kAantal = 3 * (ArrVoorraadGk::Aantal + ArrVoorraadSm::Aantal + ArrVoorraadNt::Aantal +
                                                ArrVoorraadKv::Aantal + ArrVoorraadMp::Aantal);
-    const RecVoorraadPartij* partijen_[kAantal]{};
-    E hoev_[kAantal]{}, verk_[kAantal]{};
-    std::int16_t waarde_[kAantal]{};
+    // Not zeroed first: the constructor sets every place and Lees() every number before a read.
+    const RecVoorraadPartij* partijen_[kAantal];
+    E hoev_[kAantal], verk_[kAantal];
+    std::int16_t waarde_[kAantal];
+    std::uint16_t plaatsen_[kAantal];
     std::vector<TWaarden> waarden_;
-    Lijst lijsten_[3][std::size(kGroepen)];
+    Lijst lijsten_[3][std::size(kGroepen)], actief_[3][std::size(kGroepen)];
 };
 
 
@@ -517,7 +543,7 @@ void VulVoervoorraad(const TPartijen& partijen, TRekenInvoer& reken, const TNorm
     TAankoopSom aankoop;
     TBasisSom basis;
 
-    for (const TPartijMet m : partijen.Van(stap.fase, bron)) {
+    for (const TPartijMet m : partijen.Actief(stap.fase, bron)) {
         const RecVoorraadPartij& p = m.p;
         const E hoev = m.hoev, verk = m.verk;
         if (!(hoev > 0) && !(verk > 0)) continue;
@@ -584,18 +610,34 @@ void ZetAkkervoer(TRekenInvoer& reken, const TAkkerSommen& akker) {
 
 enum class TRapportDeel { alles, ruwvoer, bijproduct };
 
+// HoofdLetters(a) == HoofdLetters(b), without building the two texts when both are ASCII.
+bool GelijkInHoofdletters(std::string_view a, std::string_view b) {
+    auto ascii = [](std::string_view s) {
+        for (char c : s)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    };
+    if (!ascii(a) || !ascii(b)) return HoofdLetters(a) == HoofdLetters(b);
+    if (a.size() != b.size()) return false;
+    auto groot = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (groot(a[i]) != groot(b[i])) return false;
+    return true;
+}
+
 // The same feed as the report batch: description (any case), purchase, feed and the contents
 // typed or computed (N, organic matter, digestibility and footprint are not compared).
 bool ZelfdePartij(const RecVoorraadPartijRap& r, const RecVoorraadPartij& p) {
     return !r.Omschr.empty() && r.Aankoop == p.Aankoop && r.SoortNr == p.SoortNr && r.Voercod == p.Voercod &&
            r.DS == p.DS && r.VEM == p.VEM && r.RE == p.RE && r.P == p.P && r.RAS == p.RAS && r.NDF == p.NDF &&
            r.ZET == p.ZET && r.SIL == p.SIL && r.BOV == p.BOV && r.CH4 == p.CH4 &&
-           HoofdLetters(r.Omschr) == HoofdLetters(p.Omschr);
+           GelijkInHoofdletters(r.Omschr, p.Omschr);
 }
 
-// Index of the first matching report batch, or -1.
-std::ptrdiff_t ZoekRapportPartij(const RecVoorraadPartij& p, std::span<const RecVoorraadPartijRap> lijst) {
-    for (std::size_t i = 0; i < lijst.size(); ++i)
+// Index of the first matching report batch among the first `bezet`, or -1.
+std::ptrdiff_t ZoekRapportPartij(const RecVoorraadPartij& p, std::span<const RecVoorraadPartijRap> lijst,
+                                 std::size_t bezet) {
+    for (std::size_t i = 0; i < bezet; ++i)
         if (ZelfdePartij(lijst[i], p)) return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
@@ -648,8 +690,13 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
     }
     const std::span<RecVoorraadPartijRap> lijst(rapport.data(), rapport.size());
     std::size_t gevuld = 0;
+    // Only a batch with a description matches, and new ones go in from the front: past the last
+    // one that has a description at the start and the ones added since, none can match.
+    std::size_t beschreven = 0;
+    for (std::size_t i = 0; i < lijst.size(); ++i)
+        if (!lijst[i].Omschr.empty()) beschreven = i + 1;
     for (int fase = kBegin; fase <= kEind; ++fase)
-        for (const TPartijMet m : partijen.Van(fase, groep)) {
+        for (const TPartijMet m : partijen.Actief(fase, groep)) {
             const RecVoorraadPartij& p = m.p;
             // Quantities that come to whole kg: a batch of less than half a kg is not reported.
             const E hoev = Heel(m.hoev), verk = Heel(m.verk);
@@ -659,7 +706,7 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
                 if (!voer) throw EFout("Onbekende voercode voor: " + p.Omschr);
                 if (voer->IsNtBijprod() != (deel == TRapportDeel::bijproduct)) continue;
             }
-            std::ptrdiff_t i = ZoekRapportPartij(p, lijst);
+            std::ptrdiff_t i = ZoekRapportPartij(p, lijst, std::max(beschreven, gevuld));
             if (i < 0) {
                 // Sized for every batch of the three phases, so a new one always has room.
                 if (gevuld >= lijst.size()) GooiIndexFout(static_cast<long long>(gevuld) + 1, 1, L::Hoog);
@@ -891,12 +938,12 @@ void VulTotalen(const TSchermInvoer& invoer, const TPartijen& partijen, TRekenIn
     VulRapportPartijen(partijen, normen, voer_mp, TRapportDeel::alles, rapportLeegMaken, reken.VrdMp);
 
     const auto& vn = normen.Normen_Voer().Nummers;
-    BerekenNdfZet(partijen.Van(kBegin, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
-    BerekenNdfZet(partijen.Van(kAanleg, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
-    BerekenNdfZet(partijen.Van(kEind, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadEindGk);
-    BerekenNdfZet(partijen.Van(kBegin, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
-    BerekenNdfZet(partijen.Van(kAanleg, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
-    BerekenNdfZet(partijen.Van(kEind, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadEindSm);
+    BerekenNdfZet(partijen.Actief(kBegin, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadBeginGk);
+    BerekenNdfZet(partijen.Actief(kAanleg, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadAanlegGk);
+    BerekenNdfZet(partijen.Actief(kEind, voer_gk), vn.VoerNr_Gk, false, reken.VoorraadEindGk);
+    BerekenNdfZet(partijen.Actief(kBegin, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadBeginSm);
+    BerekenNdfZet(partijen.Actief(kAanleg, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadAanlegSm);
+    BerekenNdfZet(partijen.Actief(kEind, voer_sm), vn.VoerNr_Sm, true, reken.VoorraadEindSm);
 
     BerekenToevoegmiddelen(partijen, reken, normen);
     BerekenAandelenGk(invoer, partijen, reken, normen);

@@ -149,8 +149,12 @@ void Bereik(const TSchermInvoer& si, TBevindingen& meld) {
             ControleerBereik(v.label, v.waarde(si, 0), v.max, meld);
             continue;
         }
-        for (int nr = 1; nr <= v.aantal; ++nr)
-            ControleerBereik(std::string(v.label) + " " + IntNaarTekst(nr), v.waarde(si, nr), v.max, meld);
+        for (int nr = 1; nr <= v.aantal; ++nr) {
+            // The name of an element is built only for a value ControleerBereik reports.
+            const float w = v.waarde(si, nr);
+            if (std::isfinite(w) && !(w < 0) && !(w > v.max)) continue;
+            ControleerBereik(std::string(v.label) + " " + IntNaarTekst(nr), w, v.max, meld);
+        }
     }
 }
 
@@ -367,14 +371,17 @@ void Gebruiksnormen(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindinge
 
 // --- group 11: negative feed quantities -----------------------------------------------------
 
+// Most batches are empty: an empty text reads as 0.
+bool Negatief(const std::string& tekst) { return !tekst.empty() && TekstNaarGetal(tekst) < 0; }
+
 template <typename Lijst>
 void NegatieveVoorraden(const Lijst& begin, const Lijst& aanleg, const Lijst& eind, TBevindingen& meld) {
     for (int i = Lijst::Laag; i <= Lijst::Hoog; ++i) {
-        if (TekstNaarGetal(begin[i].Hoev) < 0) meld("Voorraad mag niet negatief zijn: ", begin[i].Omschr);
-        if (TekstNaarGetal(begin[i].Verk) < 0) meld("Verkoop mag niet negatief zijn: ", begin[i].Omschr);
-        if (TekstNaarGetal(aanleg[i].Hoev) < 0) meld("Aanleg mag niet negatief zijn: ", aanleg[i].Omschr);
-        if (TekstNaarGetal(aanleg[i].Verk) < 0) meld("Verkoop mag niet negatief zijn: ", aanleg[i].Omschr);
-        if (TekstNaarGetal(eind[i].Hoev) < 0) meld("Voorraad mag niet negatief zijn: ", eind[i].Omschr);
+        if (Negatief(begin[i].Hoev)) meld("Voorraad mag niet negatief zijn: ", begin[i].Omschr);
+        if (Negatief(begin[i].Verk)) meld("Verkoop mag niet negatief zijn: ", begin[i].Omschr);
+        if (Negatief(aanleg[i].Hoev)) meld("Aanleg mag niet negatief zijn: ", aanleg[i].Omschr);
+        if (Negatief(aanleg[i].Verk)) meld("Verkoop mag niet negatief zijn: ", aanleg[i].Omschr);
+        if (Negatief(eind[i].Hoev)) meld("Voorraad mag niet negatief zijn: ", eind[i].Omschr);
     }
 }
 

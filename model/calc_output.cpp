@@ -3,6 +3,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/kept_blocks.h"
+
 namespace tolvane {
 
 TRekenUitvoer::TRekenUitvoer() noexcept = default;
@@ -10,6 +12,13 @@ TRekenUitvoer::TRekenUitvoer(const TRekenUitvoer&) = default;
 TRekenUitvoer& TRekenUitvoer::operator=(const TRekenUitvoer&) = default;
 TRekenUitvoer::~TRekenUitvoer() = default;
 bool TRekenUitvoer::operator==(const TRekenUitvoer&) const = default;
+
+namespace {
+constinit TBewaardeBlokken gUitvoerBlokken(sizeof(TRekenUitvoer));
+}  // namespace
+
+void* TRekenUitvoer::operator new(std::size_t n) { return gUitvoerBlokken.Neem(n); }
+void TRekenUitvoer::operator delete(void* p, std::size_t n) noexcept { gUitvoerBlokken.Geef(p, n); }
 
 void TRekenUitvoer::NulStellingRekenUitvoer() {
     // A new object in the same place resets every field, array element and sub-record alike, so

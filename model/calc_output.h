@@ -5,6 +5,7 @@
 // not calculated), the rest numbers, short arrays and sub-records. Nutrient pairs 1..2 are
 // nitrogen (1) and phosphate (2). The object is large; owners keep it on the heap.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -250,6 +251,10 @@ public:
     TRekenUitvoer& operator=(const TRekenUitvoer&);
     ~TRekenUitvoer();
     bool operator==(const TRekenUitvoer&) const;
+
+    // A freed object's memory is kept for the next one (model/kept_blocks.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 };
 
 }  // namespace tolvane

@@ -131,6 +131,10 @@ using ArrMelkstallen = Arr<RecMelkstal, 1, 2>;
 // --- feed -------------------------------------------------------------------------------
 // An empty batch has no feed: SoortNr -1 (feed numbers start at 1).
 struct RecVoorraadPartij {
+    // Built member by member: a screen input holds 600 batches, and the value-initialisation
+    // of an aggregate zeroed each one whole before building it.
+    RecVoorraadPartij() noexcept {}
+
     std::string Omschr, Voercod;
     std::int32_t SoortNr = -1, PcNatuur = 0;
     bool Aankoop = false, Buurt = false;
@@ -160,6 +164,9 @@ struct RecAankoopTotaal {
 // One feed batch as the report lists it: the batches of the three phases (start, laid in,
 // end) that describe the same feed are merged into one. SoortNr is -1 in an empty batch.
 struct RecVoorraadPartijRap {
+    // Built member by member, as RecVoorraadPartij: the calculation input holds 780 of them.
+    RecVoorraadPartijRap() noexcept {}
+
     std::int32_t PartijNr = 0;
     std::string Omschr;
     std::int32_t SoortNr = -1;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <type_traits>
 
+#include "model/kept_blocks.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 
@@ -16,6 +17,16 @@ TSchermInvoer& TSchermInvoer::operator=(const TSchermInvoer&) = default;
 TSchermInvoer& TSchermInvoer::operator=(TSchermInvoer&&) noexcept = default;
 TSchermInvoer::~TSchermInvoer() = default;
 bool TSchermInvoer::operator==(const TSchermInvoer&) const = default;
+
+namespace {
+constinit TBewaardeBlokken gSchermBlokken(sizeof(TSchermInvoer));
+constinit TBewaardeBlokken gPlanBlokken(sizeof(TPlan));
+}  // namespace
+
+void* TSchermInvoer::operator new(std::size_t n) { return gSchermBlokken.Neem(n); }
+void TSchermInvoer::operator delete(void* p, std::size_t n) noexcept { gSchermBlokken.Geef(p, n); }
+void* TPlan::operator new(std::size_t n) { return gPlanBlokken.Neem(n); }
+void TPlan::operator delete(void* p, std::size_t n) noexcept { gPlanBlokken.Geef(p, n); }
 
 namespace {
 

@@ -4,6 +4,7 @@
 // typed; everything else is numeric. The record is large (about half a megabyte), so owners
 // keep it on the heap (a plan, the main window, the navigator and history objects).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -202,6 +203,10 @@ struct TSchermInvoer {
     TSchermInvoer& operator=(TSchermInvoer&&) noexcept;
     ~TSchermInvoer();
     bool operator==(const TSchermInvoer&) const;
+
+    // A freed record's memory is kept for the next one (model/kept_blocks.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 };
 
 // Sets every field to its default: empty, 0 or false, except XML_Type xml_nn, Dagnummer the
@@ -218,6 +223,10 @@ struct TPlan {
     bool PdfMaken = false;
     std::string FactorenSetID;  // empty: no factor set applied
     RecFactorenReken FactorenReken;
+
+    // A freed plan's memory is kept for the next one (model/kept_blocks.h).
+    static void* operator new(std::size_t n);
+    static void operator delete(void* p, std::size_t n) noexcept;
 };
 
 // A plan list belongs to its creator, which owns the plans in it; readers append to it.

@@ -98,6 +98,26 @@ TEST_F(RekenInvoer, ResetMaaktLeegOpEenPaarVeldenNa) {
     EXPECT_EQ(ri.MestVergisting_Ext.Hoev_Ton, 0);
 }
 
+TEST_F(RekenInvoer, EenBewaardBlokGeeftEenNieuwObject) {
+    // A freed object's memory serves the next one, report batches and texts on the heap included.
+    const auto nieuw = std::make_unique<TRekenInvoer>();
+    const void* plek = nullptr;
+    {
+        auto vorige = std::make_unique<TRekenInvoer>();
+        MetNormen();
+        vorige->ObjNorm = ri.ObjNorm;
+        vorige->Postcode = std::string(100, 'p');
+        vorige->VrdKv[180].Omschr = std::string(100, 'k');
+        vorige->VrdKv[180].SoortNr = 2;
+        vorige->VrdMp[45].CO2i = "12";
+        vorige->Strooisel_Zaag.Bestemming.Melkvee = 100;
+        plek = vorige.get();
+    }
+    auto invoer = std::make_unique<TRekenInvoer>();
+    EXPECT_EQ(invoer.get(), plek);
+    EXPECT_TRUE(*invoer == *nieuw);
+}
+
 TEST_F(RekenInvoer, NaResetDeWaardenVanEenLeegBedrijf) {
     EXPECT_FLOAT_EQ(ri.TotaalDagen(), 365);
     EXPECT_FLOAT_EQ(ri.ZomerDagen(), 182.5f);

@@ -323,6 +323,16 @@ TEST_F(Voerstap, RapportPartijenVoegenDeFasenSamen) {
     EXPECT_EQ(ri.VrdGk[4].SoortNr, -1);
 }
 
+TEST_F(Voerstap, RapportPartijenVergelijkenOmschrijvingenMetAccentenInHoofdletters) {
+    const char* namen[] = {"Kuil \xC3\xA9\xC3\xA9n", "KUIL \xC3\x89\xC3\x89N", "Kuil een", "Kuil e\xC3\xA9n"};
+    for (int i = 0; i < 4; ++i) si.VrdAanlegGk[i + 1] = Partij(voer_gk, namen[i], "GK_40100", "1000", "400");
+    Vul();
+    EXPECT_FLOAT_EQ(ri.VrdGk[1].Hoev_AanlegVrd, 2000);  // the first two are one batch
+    EXPECT_EQ(ri.VrdGk[2].Omschr, "Kuil een");
+    EXPECT_EQ(ri.VrdGk[3].Omschr, namen[3]);
+    EXPECT_EQ(ri.VrdGk[4].SoortNr, -1);
+}
+
 TEST_F(Voerstap, RapportPartijenVanRuwvoerEnBijproducten) {
     si.VrdBeginNt[1] = Partij(voer_nt, "GPS", "RV_gps", "3000", "380");
     si.VrdBeginNt[1].Verk = "200";

@@ -109,6 +109,21 @@ TEST(RekenUitvoer, NulstellingGeeftEenNieuwObject) {
     EXPECT_TRUE(uitvoer->VoedingOvg_OpnameHoev[6].empty());
 }
 
+TEST(RekenUitvoer, EenBewaardBlokGeeftEenNieuwObject) {
+    // A freed object's memory serves the next one: that one must not see the results before.
+    const auto nieuw = std::make_unique<TRekenUitvoer>();
+    const void* plek = nullptr;
+    {
+        auto vorige = std::make_unique<TRekenUitvoer>();
+        VulAlsNaEenBerekening(*vorige);
+        vorige->Provincie = std::string(100, 'x');  // a text on the heap
+        plek = vorige.get();
+    }
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    EXPECT_EQ(uitvoer.get(), plek);
+    EXPECT_TRUE(*uitvoer == *nieuw);
+}
+
 TEST(RekenUitvoer, TweedeBedrijfZietNietsVanHetEerste) {
     // A second farm without other grazers: its run writes only its own results.
     auto uitvoer = std::make_unique<TRekenUitvoer>();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <memory>
 
+#include "model/kept_blocks.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
@@ -135,6 +138,52 @@ TEST(Plannen, NieuwPlanHeeftDeStandaardwaardenOokOpGebruiktGeheugen) {
         EXPECT_FALSE(plan->PdfMaken);
         EXPECT_TRUE(plan->PlanNaam.empty() && plan->DmpNaam.empty() && plan->FactorenSetID.empty());
     }
+}
+
+TEST(Plannen, EenBewaardBlokGeeftEenSchoonPlan) {
+    // A freed plan's memory serves the next plan, batches and texts on the heap included.
+    VasteKlok klok{2024y / June / 15};
+    auto schoon = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*schoon);
+    const void* plek = nullptr;
+    {
+        std::unique_ptr<TPlan> vuil = MaakPlan();
+        vuil->PlanNaam = std::string(100, 'p');
+        vuil->Invoer.Omschrijving = std::string(100, 'o');
+        vuil->Invoer.VrdAanlegGk[40].Omschr = std::string(100, 'k');
+        vuil->Invoer.VrdAanlegGk[40].SoortNr = 3;
+        vuil->Invoer.VrdEindMp[15].CH4[3] = "12.5";
+        vuil->Invoer.Kunstmesten[40].Aanvoer = "100";
+        plek = vuil.get();
+    }
+    std::unique_ptr<TPlan> plan = MaakPlan();
+    EXPECT_EQ(plan.get(), plek);
+    EXPECT_TRUE(plan->Invoer == *schoon);
+    EXPECT_TRUE(plan->PlanNaam.empty());
+
+    // A screen input on its own is kept apart from the plans.
+    const void* invoerPlek = nullptr;
+    {
+        auto invoer = std::make_unique<TSchermInvoer>();
+        invoer->VrdBeginNt[60].Omschr = std::string(100, 'n');
+        invoerPlek = invoer.get();
+    }
+    auto invoer = std::make_unique<TSchermInvoer>();
+    EXPECT_EQ(invoer.get(), invoerPlek);
+    EXPECT_TRUE(*invoer == *std::make_unique<TSchermInvoer>());
+}
+
+TEST(BewaardeBlokken, HoudtEnkelEenPaarBlokkenVanZijnMaat) {
+    TBewaardeBlokken blokken(64);
+    std::vector<void*> vrij;
+    for (int i = 0; i < 6; ++i) vrij.push_back(blokken.Neem(64));
+    for (void* p : vrij) blokken.Geef(p, 64);  // the first four kept, the other two freed
+    void* ander = blokken.Neem(32);             // another size passes by
+    blokken.Geef(ander, 32);
+    std::vector<void*> weer;
+    for (int i = 0; i < 4; ++i) weer.push_back(blokken.Neem(64));
+    for (void* p : weer) EXPECT_NE(std::find(vrij.begin(), vrij.begin() + 4, p), vrij.begin() + 4);
+    for (void* p : weer) ::operator delete(p);
 }
 
 }  // namespace
