@@ -124,6 +124,7 @@ void TReken_BEC::MemoLeeg(bool ookNormen) const {
     if (ookNormen) {
         FEenheidMemo.clear();
         FActMemo.Leeg();
+        FActEneAmo.Leeg();
     }
 }
 

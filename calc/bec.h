@@ -24,10 +24,10 @@
 #include "model/enums.h"
 #include "model/fixed_array.h"
 #include "model/numbers.h"
+#include "norms/norm_records.h"
 
 namespace tolvane {
 
-struct RecEneAmo;
 struct TNorm_GHG;
 
 // Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
@@ -459,6 +459,8 @@ private:
     // both codes, and for the "Act" operations by where their literal code lies.
     mutable std::unordered_map<std::string, extended> FEenheidMemo;
     mutable TSleutelGeheugen<extended> FActMemo;
+    // The norm row of each "Act" operation by where its literal code lies, kept with FActMemo.
+    mutable TSleutelGeheugen<RecEneAmo> FActEneAmo;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;
