@@ -118,11 +118,13 @@ void TReken_BEC::MemoLeeg(bool ookNormen) const {
         for (auto& w : soort) w.reset();
     FGrasWerkOpzij.reset();
     FPensOpzij.reset();
+    for (auto& w : FMestAankoopOpzij) w.reset();
     FStandOpzijGezet = false;
     FCO2MemoVast.Leeg();
     if (ookNormen) {
         FEenheidMemo.clear();
         FActMemo.Leeg();
+        FActEneAmo.Leeg();
     }
 }
 
@@ -133,6 +135,7 @@ void TReken_BEC::MemoLeegStand() const {
         for (auto& w : soort) w.reset();
     FGrasWerkMemo.reset();
     FPensMemo.reset();
+    for (auto& w : FMestAankoopMemo) w.reset();
     FStandGezet = false;
 }
 
@@ -142,6 +145,7 @@ void TReken_BEC::MemoWissel() const {
     std::swap(FVeldwerkMemo, FVeldwerkOpzij);
     std::swap(FGrasWerkMemo, FGrasWerkOpzij);
     std::swap(FPensMemo, FPensOpzij);
+    std::swap(FMestAankoopMemo, FMestAankoopOpzij);
     std::swap(FStand, FStandOpzij);
     std::swap(FStandGezet, FStandOpzijGezet);
     // While the results stand the figures taken back must be those of the shares as they are now.

@@ -24,10 +24,10 @@
 #include "model/enums.h"
 #include "model/fixed_array.h"
 #include "model/numbers.h"
+#include "norms/norm_records.h"
 
 namespace tolvane {
 
-struct RecEneAmo;
 struct TNorm_GHG;
 
 // Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
@@ -421,6 +421,17 @@ private:
     float CFP_Tot_OnFarmVers() const;
     float CFP_Tot_OffFarmVers() const;
 
+    // The purchased manure of the dairy herd's share (alloc) or the farm, the same in every kind
+    // of CO2 (bec_purchase.cpp): per kind 1..11 the bought share times what was spread weighted
+    // by land, all of it in kg carried, and the land weight of the mineral-concentrate water.
+    // Kept like field work, for the land weights `g`, `m`, `a` of that allocation.
+    struct TMestAankoop {
+        extended JA[11] = {};
+        extended gekocht = 0, f = 0;
+    };
+    TMestAankoop MestAankoop(bool alloc, extended g, extended m, extended a) const;
+    mutable std::optional<TMestAankoop> FMestAankoopMemo[2], FMestAankoopOpzij[2];
+
     // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
     // electricity in kWh, machines in kg CO2-eq.
     enum class TWerkNorm { diesel, elektriciteit, machines };
@@ -448,6 +459,8 @@ private:
     // both codes, and for the "Act" operations by where their literal code lies.
     mutable std::unordered_map<std::string, extended> FEenheidMemo;
     mutable TSleutelGeheugen<extended> FActMemo;
+    // The norm row of each "Act" operation by where its literal code lies, kept with FActMemo.
+    mutable TSleutelGeheugen<RecEneAmo> FActEneAmo;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;

@@ -172,9 +172,15 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const auto u = [&](const char* specCod) {
         const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(specCod) << 2 | static_cast<unsigned>(soort)) + 1;
         if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
-        const RecEneAmo n = normen.GetMechEneAmo("Act", specCod);
+        // The norm row serves all three norm kinds: looked up once per code.
+        const std::uint64_t code = reinterpret_cast<std::uintptr_t>(specCod);
+        const RecEneAmo* bekend = FActEneAmo.Zoek(code);
+        const RecEneAmo n = bekend ? *bekend : normen.GetMechEneAmo("Act", specCod);
         const extended w = EenheidNormVan(soort, n);
-        if (!(n == RecEneAmo{})) FActMemo.Zet(sleutel, w);
+        if (!(n == RecEneAmo{})) {
+            FActMemo.Zet(sleutel, w);
+            if (!bekend) FActEneAmo.Zet(code, n);
+        }
         return w;
     };
     TVeldwerk w;

@@ -75,6 +75,48 @@ const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
     return *FKmProductie;
 }
 
+TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extended m, extended a) const {
+    std::optional<TMestAankoop>& kept = FMestAankoopMemo[alloc ? 1 : 0];
+    if (FCO2MemoDiepte > 0 && kept) return *kept;
+    const TRekenInvoer& in = Invoer();
+    const TMSTVelden& mst = Reken().MST().Velden();
+    // The bought share of what was applied of each kind, at most all; the rates are those the
+    // manure flows spread (kind 1..11 in manure-kind order).
+    const TReken_MST& mstm = Reken().MST();
+    const auto ha = [&](int kind, char land) { return extended{mstm.ToedieningHa(kind, land)}; };
+    const struct {
+        const RecMestA TRekenInvoer::*aankoop;
+        float TMSTVelden::*toegediend;
+    } kMest[] = {
+        {&TRekenInvoer::DmGraasAan, &TMSTVelden::FToedTonDmGraas}, {&TRekenInvoer::VmGraasAan, &TMSTVelden::FToedTonVmGraas},
+        {&TRekenInvoer::DmStalAan, &TMSTVelden::FToedTonDmStal},   {&TRekenInvoer::VmStalAan, &TMSTVelden::FToedTonVmStal},
+        {&TRekenInvoer::CompostAan, &TMSTVelden::FToedTonCompost}, {&TRekenInvoer::FracDunAan, &TMSTVelden::FToedTonFracDun},
+        {&TRekenInvoer::FracDikAan, &TMSTVelden::FToedTonFracDik}, {&TRekenInvoer::RenuWatAan, &TMSTVelden::FToedTonRenuWat},
+        {&TRekenInvoer::MinConcAan, &TMSTVelden::FToedTonMinConc}, {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest},
+        {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig},
+    };
+    const extended oppN = in.OppNatuur(), oppG = in.OppGraspr(), oppM = in.OppMais(), oppA = in.OppAkker();
+    TMestAankoop w;
+    for (int kind = 1; kind <= 11; ++kind) {
+        const auto& k = kMest[kind - 1];
+        const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
+        const extended A = oppN * ha(kind, 'N') * g + oppG * ha(kind, 'G') * g + oppM * ha(kind, 'M') * m +
+                           oppA * ha(kind, 'A') * a;
+        w.JA[kind - 1] = J * A;
+        w.gekocht += J * A * 1000;
+    }
+    // Acids and lye are charged by where the mineral-concentrate water went.
+    if (mst.FToedTonRenuWat > 0) {
+        const extended tg = oppN * ha(8, 'N') + oppG * ha(8, 'G');
+        const extended tm = oppM * ha(8, 'M');
+        const extended ta = oppA * ha(8, 'A');
+        const extended T = tg + tm + ta;
+        w.f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
+    }
+    if (FCO2MemoDiepte > 0) kept = w;
+    return w;
+}
+
 float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
@@ -217,38 +259,13 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 km(grond_a_vt) * a;
             for (int k = 1; k <= 15; ++k) r += km(grond_a, k) * wk(k);
             r += vervoer(in.Km.Verbruik().kgProd, ghg.Afstand_Km);
-            // Purchased manure: the bought share of what was applied of each kind, at most all;
-            // the rates are those the manure flows spread (kind 1..11 in manure-kind order).
-            const TReken_MST& mstm = Reken().MST();
-            const auto ha = [&](int kind, char land) { return extended{mstm.ToedieningHa(kind, land)}; };
-            const struct {
-                const RecMestA TRekenInvoer::*aankoop;
-                float TMSTVelden::*toegediend;
-                const char* code;  // none for the manure of animals
-            } kMest[] = {
-                {&TRekenInvoer::DmGraasAan, &TMSTVelden::FToedTonDmGraas, nullptr},
-                {&TRekenInvoer::VmGraasAan, &TMSTVelden::FToedTonVmGraas, nullptr},
-                {&TRekenInvoer::DmStalAan, &TMSTVelden::FToedTonDmStal, nullptr},
-                {&TRekenInvoer::VmStalAan, &TMSTVelden::FToedTonVmStal, nullptr},
-                {&TRekenInvoer::CompostAan, &TMSTVelden::FToedTonCompost, "COMPOST"},
-                {&TRekenInvoer::FracDunAan, &TMSTVelden::FToedTonFracDun, "FRACDUN"},
-                {&TRekenInvoer::FracDikAan, &TMSTVelden::FToedTonFracDik, "FRACDIK"},
-                {&TRekenInvoer::RenuWatAan, &TMSTVelden::FToedTonRenuWat, "SPUIWAT"},
-                {&TRekenInvoer::MinConcAan, &TMSTVelden::FToedTonMinConc, "MINCONC"},
-                {&TRekenInvoer::DigestAan, &TMSTVelden::FToedTonDigest, "DIGEST"},
-                {&TRekenInvoer::OverigAan, &TMSTVelden::FToedTonOverig, "OVERIG"},
-            };
-            const extended oppN = in.OppNatuur(), oppG = in.OppGraspr(), oppM = in.OppMais(), oppA = in.OppAkker();
-            extended gekocht = 0;
-            for (int kind = 1; kind <= 11; ++kind) {
-                const auto& k = kMest[kind - 1];
-                const extended J = std::min<extended>(1, VeiligDelen((in.*k.aankoop).Ton, mst.*k.toegediend));
-                const extended A = oppN * ha(kind, 'N') * g + oppG * ha(kind, 'G') * g + oppM * ha(kind, 'M') * m +
-                                   oppA * ha(kind, 'A') * a;
-                if (k.code) r += J * A * aan("OM", k.code);
-                gekocht += J * A * 1000;
-            }
-            r += vervoer(gekocht, ghg.Afstand_Om);
+            // Purchased manure, per kind with a code of its own, and all of it carried.
+            const TMestAankoop ma = MestAankoop(alloc, g, m, a);
+            static constexpr const char* kCode[] = {nullptr,   nullptr,   nullptr,   nullptr,  "COMPOST", "FRACDUN",
+                                                    "FRACDIK", "SPUIWAT", "MINCONC", "DIGEST", "OVERIG"};
+            for (int kind = 1; kind <= 11; ++kind)
+                if (kCode[kind - 1]) r += ma.JA[kind - 1] * aan("OM", kCode[kind - 1]);
+            r += vervoer(ma.gekocht, ghg.Afstand_Om);
             // Slurry additive, litres.
             const auto vizura = [&](int i, float (TRekenInvoer::*ltr)() const) {
                 return extended{Onthoud(og_vizura, i, 0, false, [&] { return (in.*ltr)(); })};
@@ -259,11 +276,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             r += aan("OM", "VIZURA") * L / 1000 + vervoer(L, ghg.Afstand_Om);
             // Acids and lye, charged by where the mineral-concentrate water went.
             if (mst.FToedTonRenuWat > 0) {
-                const extended tg = oppN * ha(8, 'N') + oppG * ha(8, 'G');
-                const extended tm = oppM * ha(8, 'M');
-                const extended ta = oppA * ha(8, 'A');
-                const extended T = tg + tm + ta;
-                const extended f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
+                const extended f = ma.f;
                 if (mst.FProductieSpuiwat.Ton > 0) {
                     const extended zuur = ZuurLuchtwasser() * f;
                     r += aan("OM", "ZWAVELZUUR") * zuur / 1000 + vervoer(zuur / 0.65L, ghg.Afstand_Km);

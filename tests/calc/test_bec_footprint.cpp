@@ -598,6 +598,7 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
 // While the footprint is kept every getter gives, to the bit, what it gives worked out afresh,
 // also when the soil shares change between two states and back: no two figures share a place.
 TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
+    int aankoopTelt = 0;  // examples whose figures the manure bought changes
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
         ASSERT_EQ(vb.Fout, "");
@@ -698,6 +699,33 @@ TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
             onthouden.Vergeet();
             EXPECT_EQ(cijfers(), vers);
         }
+        // More manure bought: outside a stretch and after Vergeet the figures of the change, none
+        // kept of before it (the bought shares of the manure kinds are kept per allocation).
+        {
+            RecMestA TRekenInvoer::* const aankoop[] = {
+                &TRekenInvoer::DmGraasAan, &TRekenInvoer::VmGraasAan, &TRekenInvoer::DmStalAan,
+                &TRekenInvoer::VmStalAan,  &TRekenInvoer::CompostAan, &TRekenInvoer::FracDunAan,
+                &TRekenInvoer::FracDikAan, &TRekenInvoer::RenuWatAan, &TRekenInvoer::MinConcAan,
+                &TRekenInvoer::DigestAan,  &TRekenInvoer::OverigAan};
+            float gegeven[std::size(aankoop)];
+            for (std::size_t i = 0; i < std::size(aankoop); ++i) gegeven[i] = (in.*aankoop[i]).Ton;
+            const auto koop = [&](bool meer) {
+                for (std::size_t i = 0; i < std::size(aankoop); ++i)
+                    (in.*aankoop[i]).Ton = meer ? gegeven[i] + 25 : gegeven[i];
+            };
+            koop(true);
+            const TCijfers meer = cijfers();
+            koop(false);
+            if (meer != vers) ++aankoopTelt;
+            const TReken_BEC::TCO2Onthouden onthouden(bec);
+            EXPECT_EQ(cijfers(), vers);
+            koop(true);
+            onthouden.Vergeet();
+            EXPECT_EQ(cijfers(), meer);
+            koop(false);
+            onthouden.Vergeet();
+            EXPECT_EQ(cijfers(), vers);
+        }
         // While the results stand, what one stretch kept serves the next, only for the same shares.
         vb.Reken->BEC().UitkomstenVast(true);
         for (int keer = 0; keer < 2; ++keer) {
@@ -721,6 +749,7 @@ TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
         vb.Reken->BEC().UitkomstenVast(false);
         EXPECT_EQ(cijfers(), vers);
     }
+    EXPECT_GT(aankoopTelt, 0);
 }
 
 }  // namespace
