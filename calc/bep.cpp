@@ -40,7 +40,7 @@ void TReken_BEP::SetRekenObject(TRekenContext& ctx) {
 
 // --- phosphate feed balance -----------------------------------------------------------------
 
-float TReken_BEP::BEPaanvoerVoer(const std::string& aVoer) const {
+float TReken_BEP::BEPaanvoerVoer(std::string_view aVoer) const {
     const TRekenInvoer& in = Invoer();
     const TZUZVelden& z = Reken().ZUZ().Velden();
     switch (aVoer.empty() ? '\0' : aVoer[0]) {
@@ -179,7 +179,7 @@ float TReken_BEP::GanzenExcretieGras(char aNP) const { return Reken().GanzenExcr
 // --- the pass and its results ---------------------------------------------------------------
 
 void TReken_BEP::VulTeelt(int k, const char* soort) {
-    const std::string s = soort;
+    const std::string_view s = soort;
     v_.TeeltGewas_Vg_Rants[k] = TeeltGewas(s, "VG", "RANTSOEN");
     v_.TeeltGewas_Gk_Rants[k] = TeeltGewas(s, "GK", "RANTSOEN");
     v_.TeeltGewas_Sm_Rants[k] = TeeltGewas(s, "SM", "RANTSOEN");
@@ -202,17 +202,30 @@ void TReken_BEP::VulTeelt(int k, const char* soort) {
              v_.TeeltGewas_Gkn_Bruto, v_.TeeltGewas_Gkp_Bruto, v_.TeeltGewas_Gk_Bruto, v_.TeeltGewas_Sm_Bruto,
              v_.TeeltGewas_Ov_Bruto);
     if (k > 0) {
-        v_.TeeltGewas_Vg_Verlw[k] = TeeltGewas(s, "VG", "VERLW");
-        v_.TeeltGewas_Gk_Verlm[k] = TeeltGewas(s, "GK", "VERLM");
-        v_.TeeltGewas_Sm_Verlm[k] = TeeltGewas(s, "SM", "VERLM");
-        v_.TeeltGewas_Ov_Verlm[k] = TeeltGewas(s, "OV", "VERLM");
+        // The losses are gross less net of each group, as TeeltGewas works them out, from the
+        // entries just filled (an empty group gives 0 either way).
+        const auto verlies = [](float bruto, float netto) {
+            return static_cast<float>(static_cast<extended>(bruto) - netto);
+        };
+        const TBEPVelden& v = v_;
+        v_.TeeltGewas_Vg_Verlw[k] =
+            static_cast<float>(static_cast<extended>(verlies(v.TeeltGewas_Vgn_Bruto[k], v.TeeltGewas_Vgn_Netto[k])) +
+                               verlies(v.TeeltGewas_Vgp_Bruto[k], v.TeeltGewas_Vgp_Netto[k]));
+        v_.TeeltGewas_Gk_Verlm[k] =
+            static_cast<float>(static_cast<extended>(verlies(v.TeeltGewas_Gkn_Bruto[k], v.TeeltGewas_Gkn_Netto[k])) +
+                               verlies(v.TeeltGewas_Gkp_Bruto[k], v.TeeltGewas_Gkp_Netto[k]));
+        v_.TeeltGewas_Sm_Verlm[k] = verlies(v.TeeltGewas_Sm_Bruto[k], v.TeeltGewas_Sm_Netto[k]);
+        v_.TeeltGewas_Ov_Verlm[k] = verlies(v.TeeltGewas_Ov_Bruto[k], v.TeeltGewas_Ov_Netto[k]);
     }
-    // The land entries read the crop entries of the same kind, complete by now.
+    // The land entries read the crop entries of the same kind, complete by now, and the follow
+    // crops of the kind and basis, the same for every land.
     const auto gronden = [&](const char* basis, arr03& grn, arr03& grp, arr03& gr, arr03& sm, arr3& ov) {
-        grn[k] = TeeltGrond(s, "GRN", basis, true);
-        grp[k] = TeeltGrond(s, "GRP", basis, true);
-        sm[k] = TeeltGrond(s, "SM", basis, true);
-        if (k > 0) ov[k] = TeeltGrond(s, "OV", basis, true);
+        const TVolgOogsten o = VolgOogsten(s, basis);
+        const bool netto = basis[0] == 'N';
+        grn[k] = TeeltGrondUit(k, "GRN", netto, true, o);
+        grp[k] = TeeltGrondUit(k, "GRP", netto, true, o);
+        sm[k] = TeeltGrondUit(k, "SM", netto, true, o);
+        if (k > 0) ov[k] = TeeltGrondUit(k, "OV", netto, true, o);
         gr[k] = grn[k] + grp[k];
     };
     gronden("NETTO", v_.TeeltGrond_Grn_Netto, v_.TeeltGrond_Grp_Netto, v_.TeeltGrond_Gr_Netto,
@@ -229,11 +242,13 @@ void TReken_BEP::BerekenModule() {
         TReken_BEP& bep;
         explicit TPass(TReken_BEP& b) : bep(b) {
             bep.geheugen_ = TBEPGeheugen{};
+            bep.VergeetGrasDelen();
             bep.bezig_ = true;
         }
         ~TPass() {
             bep.bezig_ = false;
             bep.geheugen_ = TBEPGeheugen{};
+            bep.VergeetGrasDelen();
         }
     } pass(*this);
     v_.PnormEigen = BEPnormEigen();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/module.h"
 #include "model/records.h"
@@ -61,7 +62,7 @@ public:
     // --- phosphate feed balance, kg P (bep.cpp)
     // By the first letter: "G" grass products and "S" maize bought into stock, "K", "M", "N"
     // the herd's intake of that feed, "V" bought fresh grass.
-    float BEPaanvoerVoer(const std::string& aVoer) const;
+    float BEPaanvoerVoer(std::string_view aVoer) const;
     float BEPaanNtKvMp() const;
     float BEPaanVgGkSm() const;
     // Stock change of grass products and maize, less what was sold out of the opening stock.
@@ -79,29 +80,40 @@ public:
     // "OV" and land "GRN", "GRP", "GR", "SM", "OV" in full. TeeltGewas works from the input and
     // the excretion module; TeeltGrond reads the arrays of the last pass, with or without the
     // follow crops grown on the other lands.
-    float TeeltGewas(const std::string& aHNPV, const std::string& aVGSO, const std::string& aRNBV) const;
-    float TeeltGrond(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV, bool incVolgt) const;
+    float TeeltGewas(std::string_view aHNPV, std::string_view aVGSO, std::string_view aRNBV) const;
+    float TeeltGrond(std::string_view aHNPV, std::string_view aGSO, std::string_view aNBV, bool incVolgt) const;
 
     // --- follow crops and arable harvest (bep_follow.cpp)
     // Basis "BRUTO", "NETTO" or "RANTSOEN" by the first letter, tested before anything else.
-    float VolgMais_OogstGras(const std::string& aHNPV, const std::string& aRNB) const;
-    float VolgAkker_OogstGras(const std::string& aHNPV, const std::string& aRNB) const;
-    float VolgGras_OogstMais(const std::string& aHNPV, const std::string& aRNB) const;
-    float VolgAkker_OogstMais(const std::string& aHNPV, const std::string& aRNB) const;
-    float VolgGras_OogstAkker(const std::string& aHNPV, const std::string& aRNB) const;
-    float VolgMais_OogstAkker(const std::string& aHNPV, const std::string& aRNB) const;
+    float VolgMais_OogstGras(std::string_view aHNPV, std::string_view aRNB) const;
+    float VolgAkker_OogstGras(std::string_view aHNPV, std::string_view aRNB) const;
+    float VolgGras_OogstMais(std::string_view aHNPV, std::string_view aRNB) const;
+    float VolgAkker_OogstMais(std::string_view aHNPV, std::string_view aRNB) const;
+    float VolgGras_OogstAkker(std::string_view aHNPV, std::string_view aRNB) const;
+    float VolgMais_OogstAkker(std::string_view aHNPV, std::string_view aRNB) const;
     // Arable crop 1..15, or 0 for all fifteen; any other number raises naming the routine.
-    float AkkerbouwOogstVeevoer(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const;
-    float AkkerbouwOogstAfvoer(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const;
-    float AkkerbouwOogstOverig(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const;
+    float AkkerbouwOogstVeevoer(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const;
+    float AkkerbouwOogstAfvoer(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const;
+    float AkkerbouwOogstOverig(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const;
 
 private:
     float BEPnormEigen() const;
     float BEPteeltGras(bool incVolgt) const;
     float BEPteeltMais(bool incVolgt) const;
     // Fresh grass of the farm's nature grass, of its production grass and of both.
-    float GrasEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const;
-    float RuwvoerEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const;
+    float GrasEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const;
+    // The parts of the own fresh grass of a kind before its basis: intake, barn feeding, sales
+    // and geese, as GrasEigen adds them.
+    struct TGrasDelen {
+        extended Opn = 0, Stal = 0, Verk = 0, Gans = 0;
+        bool Gezet = false;
+    };
+    TGrasDelen GrasDelen(bool natuur, int k) const;
+    void VergeetGrasDelen() {
+        for (auto& rij : grasDelen_)
+            for (TGrasDelen& d : rij) d = TGrasDelen{};
+    }
+    float RuwvoerEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const;
     // Fresh grass eaten by geese on nature land ('N' is natuur) and on production grassland,
     // and their phosphate left on the grass, as the driver gives them.
     float GanzenOpname(bool natuur, char aHNPV) const;
@@ -109,14 +121,21 @@ private:
     float GanzenExcretieGras(char aNP) const;
     // The follow-crop accessors two by two: grass on maize or arable land, maize on grassland
     // or arable land, arable crops on grassland or maize land.
-    float VolgGras(const std::string& aHNPV, const std::string& aRNB, bool opMais) const;
-    float VolgMais(const std::string& aHNPV, const std::string& aRNB, bool opGras) const;
-    float VolgAkker(const std::string& aHNPV, const std::string& aRNB, bool opGras) const;
+    float VolgGras(std::string_view aHNPV, std::string_view aRNB, bool opMais) const;
+    float VolgMais(std::string_view aHNPV, std::string_view aRNB, bool opGras) const;
+    float VolgAkker(std::string_view aHNPV, std::string_view aRNB, bool opGras) const;
     enum class TBestemming { Veevoer, Afvoer, Overig };
-    float AkkerbouwOogst(TBestemming bestemming, const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const;
+    float AkkerbouwOogst(TBestemming bestemming, std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const;
     // The production of one kind in the arrays, then its land entries.
     void VulTeelt(int k, const char* soort);
-    float TeeltGrondBerekend(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
+    // The six follow-crop harvests of a kind and basis, named land then crop as the accessors.
+    struct TVolgOogsten {
+        float GrasMais, GrasAkker, MaisGras, AkkerGras, MaisAkker, AkkerMais;
+    };
+    TVolgOogsten VolgOogsten(std::string_view aHNPV, std::string_view basis) const;
+    // TeeltGrond of kind k and a checked land and basis, from the follow crops of that basis.
+    float TeeltGrondUit(int k, std::string_view aGSO, bool netto, bool incVolgt, const TVolgOogsten& o) const;
+    float TeeltGrondBerekend(std::string_view aHNPV, std::string_view aGSO, std::string_view aNBV,
                              bool incVolgt) const;
     // The kept figure at a place, or the one worked out and kept there under the feed module's
     // number (none while it is 0).
@@ -134,6 +153,7 @@ private:
 
     TBEPVelden v_;
     mutable TBEPGeheugen geheugen_;  // never part of the fields record
+    mutable TGrasDelen grasDelen_[2][4];  // by the pass alone (production grass, nature grass; kind)
     bool bezig_ = false;             // the module's pass is filling its arrays
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "calc/driver.h"
 #include "calc/zuz.h"
@@ -18,7 +19,7 @@ namespace tolvane {
 namespace {
 
 // Index of a quantity kind by its first letter: H 0, N 1, P 2, V 3; -1 for any other.
-int SoortIndex(const std::string& soort) {
+int SoortIndex(std::string_view soort) {
     switch (soort.empty() ? '\0' : soort[0]) {
         case 'H': return 0;
         case 'N': return 1;
@@ -28,7 +29,7 @@ int SoortIndex(const std::string& soort) {
     }
 }
 
-char Basis(const std::string& basis) { return basis.empty() ? '\0' : basis[0]; }
+char Basis(std::string_view basis) { return basis.empty() ? '\0' : basis[0]; }
 
 // The content of a kind (N, P, VEM) of a stock, purchase or sales record.
 template <class R>
@@ -51,7 +52,7 @@ namespace {
 
 // The feed groups of TeeltGewas, found once per call.
 enum TGewas { g_vg, g_vgn, g_vgp, g_gk, g_gkn, g_gkp, g_sm, g_ov, g_onbekend };
-TGewas GewasVan(const std::string& aVGSO) {
+TGewas GewasVan(std::string_view aVGSO) {
     switch (detail::Gepakt(aVGSO)) {
         case detail::Gepakt("VG"): return g_vg;
         case detail::Gepakt("VGN"): return g_vgn;
@@ -69,7 +70,7 @@ TGewas GewasVan(const std::string& aVGSO) {
 
 std::uint64_t TReken_BEP::ZuzStempel() const { return Reken().ZUZ().OnthoudStempel(); }
 
-float TReken_BEP::TeeltGewas(const std::string& aHNPV, const std::string& aVGSO, const std::string& aRNBV) const {
+float TReken_BEP::TeeltGewas(std::string_view aHNPV, std::string_view aVGSO, std::string_view aRNBV) const {
     const TRekenInvoer& in = Invoer();
     const TGewas g = GewasVan(aVGSO);
     // The empty cases come before any code is looked at.
@@ -100,9 +101,9 @@ float TReken_BEP::TeeltGewas(const std::string& aHNPV, const std::string& aVGSO,
     GooiOnbekende(": Eigen teelt", "VSO", aVGSO);
 }
 
-float TReken_BEP::GrasEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const {
+float TReken_BEP::GrasEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const {
     // The message's place is put together only when one is raised.
-    const auto plaats = [&] { return ": TeeltGewas " + groep; };
+    const auto plaats = [&] { return std::string(": TeeltGewas ") + std::string(groep); };
     const int k = SoortIndex(aHNPV);
     if (k < 0) GooiOnbekende(plaats(), "HNPV", aHNPV);
     const char b = Basis(aRNBV);
@@ -111,11 +112,31 @@ float TReken_BEP::GrasEigen(const std::string& groep, const std::string& aHNPV, 
                                   GrasEigen(groep, aHNPV, "NETTO"));
     if (b != 'R' && b != 'N' && b != 'B') GooiOnbekende(plaats(), "RNBV", aRNBV);
 
+    const bool natuur = groep == "VGN";
+    // The parts are the same for every basis: the pass works them out once.
+    TGrasDelen d;
+    if (bezig_) {
+        TGrasDelen& plek = grasDelen_[natuur ? 1 : 0][k];
+        if (!plek.Gezet) plek = GrasDelen(natuur, k);
+        d = plek;
+    } else {
+        d = GrasDelen(natuur, k);
+    }
+    const extended opn = d.Opn, stal = d.Stal, verk = d.Verk, gans = d.Gans;
+    extended r;
+    if (b == 'B')
+        r = opn / (1 - static_cast<extended>(Reken().PcBeweidVerlies()) / 100) +
+            stal / (1 - MaaiverliesPc_Vg / 100.0L) + verk / (1 - MaaiverliesPc_Vg / 100.0L) + gans;
+    else
+        r = opn + stal + verk + gans;
+    return static_cast<float>(k == 0 ? r : r / 1000);
+}
+
+TReken_BEP::TGrasDelen TReken_BEP::GrasDelen(bool natuur, int k) const {
     const TRekenInvoer& in = Invoer();
     TReken& reken = Reken();
     const TReken_ZUZ& zuz = reken.ZUZ();
     const TZUZVelden& z = zuz.Velden();
-    const bool natuur = groep == "VGN";
     const bool heeftNatuur = in.OppNatuur() > 0;
     const float sNat[4] = {z.AandeelNatuur_Vg_Hoev, z.AandeelNatuur_Vg_N, z.AandeelNatuur_Vg_P, z.AandeelNatuur_Vg_Vem};
     const auto deel = [&](float s) -> extended {
@@ -143,18 +164,14 @@ float TReken_BEP::GrasEigen(const std::string& groep, const std::string& aHNPV, 
         verk = static_cast<extended>(factor[k]) * verkocht.Hoev * Gehalte(verkocht, k);
     }
     gans = GanzenOpname(natuur, letter) * (k == 0 ? 1 : 1000);
-    extended r;
-    if (b == 'B')
-        r = opn / (1 - static_cast<extended>(reken.PcBeweidVerlies()) / 100) + stal / (1 - MaaiverliesPc_Vg / 100.0L) +
-            verk / (1 - MaaiverliesPc_Vg / 100.0L) + gans;
-    else
-        r = opn + stal + verk + gans;
-    return static_cast<float>(k == 0 ? r : r / 1000);
+    return {opn, stal, verk, gans, true};
 }
 
-float TReken_BEP::RuwvoerEigen(const std::string& groep, const std::string& aHNPV, const std::string& aRNBV) const {
+float TReken_BEP::RuwvoerEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const {
     const bool gk = groep != "SM";
-    const auto plaats = [&] { return groep == "GKP" ? std::string(": TeeltGewas GK") : ": TeeltGewas " + groep; };
+    const auto plaats = [&] {
+        return groep == "GKP" ? std::string(": TeeltGewas GK") : std::string(": TeeltGewas ") + std::string(groep);
+    };
     const char b = Basis(aRNBV);
     if (b != 'R' && b != 'N' && b != 'B' && b != 'V') GooiOnbekende(plaats(), "RNBV", aRNBV);
     if (b == 'V')
@@ -187,7 +204,7 @@ float TReken_BEP::RuwvoerEigen(const std::string& groep, const std::string& aHNP
 namespace {
 
 // The place of a land in the kept figures, or -1.
-int LandPlaats(const std::string& aGSO) {
+int LandPlaats(std::string_view aGSO) {
     switch (detail::Gepakt(aGSO)) {
         case detail::Gepakt("GRN"): return 0;
         case detail::Gepakt("GRP"): return 1;
@@ -200,7 +217,7 @@ int LandPlaats(const std::string& aGSO) {
 
 }  // namespace
 
-float TReken_BEP::TeeltGrond(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
+float TReken_BEP::TeeltGrond(std::string_view aHNPV, std::string_view aGSO, std::string_view aNBV,
                              bool incVolgt) const {
     const int k = SoortIndex(aHNPV), l = LandPlaats(aGSO);
     const char b = Basis(aNBV);
@@ -210,7 +227,7 @@ float TReken_BEP::TeeltGrond(const std::string& aHNPV, const std::string& aGSO, 
                    [&] { return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt); });
 }
 
-float TReken_BEP::TeeltGrondBerekend(const std::string& aHNPV, const std::string& aGSO, const std::string& aNBV,
+float TReken_BEP::TeeltGrondBerekend(std::string_view aHNPV, std::string_view aGSO, std::string_view aNBV,
                                      bool incVolgt) const {
     const char b = Basis(aNBV);
     if (b == 'V')
@@ -218,10 +235,24 @@ float TReken_BEP::TeeltGrondBerekend(const std::string& aHNPV, const std::string
                                   TeeltGrond(aHNPV, aGSO, "NETTO", incVolgt));
     const int k = SoortIndex(aHNPV);
     if (k < 0) GooiOnbekende(": TeeltGrond", "HNPV", aHNPV);
-    const bool netto = b == 'N';
     const bool land = aGSO == "GRN" || aGSO == "GRP" || aGSO == "GR" || aGSO == "SM" || aGSO == "OV";
-    if (!land || (b != 'N' && b != 'B')) GooiOnbekende(": TeeltGrond", "combi GSO+NBV", aGSO + "_" + aNBV);
+    if (!land || (b != 'N' && b != 'B'))
+        GooiOnbekende(": TeeltGrond", "combi GSO+NBV", std::string(aGSO) + "_" + std::string(aNBV));
+    return TeeltGrondUit(k, aGSO, b == 'N', incVolgt, VolgOogsten(aHNPV, aNBV));
+}
 
+TReken_BEP::TVolgOogsten TReken_BEP::VolgOogsten(std::string_view aHNPV, std::string_view basis) const {
+    TVolgOogsten o;
+    o.GrasMais = VolgGras_OogstMais(aHNPV, basis);
+    o.GrasAkker = VolgGras_OogstAkker(aHNPV, basis);
+    o.MaisGras = VolgMais_OogstGras(aHNPV, basis);
+    o.AkkerGras = VolgAkker_OogstGras(aHNPV, basis);
+    o.MaisAkker = VolgMais_OogstAkker(aHNPV, basis);
+    o.AkkerMais = VolgAkker_OogstMais(aHNPV, basis);
+    return o;
+}
+
+float TReken_BEP::TeeltGrondUit(int k, std::string_view aGSO, bool netto, bool incVolgt, const TVolgOogsten& o) const {
     const TBEPVelden& v = v_;
     const extended vgn = (netto ? v.TeeltGewas_Vgn_Netto : v.TeeltGewas_Vgn_Bruto)[k];
     const extended vgp = (netto ? v.TeeltGewas_Vgp_Netto : v.TeeltGewas_Vgp_Bruto)[k];
@@ -232,29 +263,24 @@ float TReken_BEP::TeeltGrondBerekend(const std::string& aHNPV, const std::string
     const extended r = VeiligDelen(vgp + gkp, vg + gk);
     const extended q = 1 - r;
 
-    const std::string& basis = aNBV;
-    const auto volg = [&](float (TReken_BEP::*f)(const std::string&, const std::string&) const) -> extended {
-        return (this->*f)(aHNPV, basis);
-    };
+    const auto volg = [](float x) -> extended { return x; };
     if (aGSO == "SM") {
         const extended base = (netto ? v.TeeltGewas_Sm_Netto : v.TeeltGewas_Sm_Bruto)[k];
         if (incVolgt)
-            return static_cast<float>(base + volg(&TReken_BEP::VolgMais_OogstGras) +
-                                      volg(&TReken_BEP::VolgMais_OogstAkker) - volg(&TReken_BEP::VolgGras_OogstMais) -
-                                      volg(&TReken_BEP::VolgAkker_OogstMais));
-        return static_cast<float>(base - volg(&TReken_BEP::VolgGras_OogstMais) - volg(&TReken_BEP::VolgAkker_OogstMais));
+            return static_cast<float>(base + volg(o.MaisGras) + volg(o.MaisAkker) - volg(o.GrasMais) -
+                                      volg(o.AkkerMais));
+        return static_cast<float>(base - volg(o.GrasMais) - volg(o.AkkerMais));
     }
     if (aGSO == "OV") {
         const extended base = (netto ? v.TeeltGewas_Ov_Netto : v.TeeltGewas_Ov_Bruto)[k];
         if (incVolgt)
-            return static_cast<float>(base + volg(&TReken_BEP::VolgAkker_OogstGras) +
-                                      volg(&TReken_BEP::VolgAkker_OogstMais) - volg(&TReken_BEP::VolgGras_OogstAkker) -
-                                      volg(&TReken_BEP::VolgMais_OogstAkker));
-        return static_cast<float>(base - volg(&TReken_BEP::VolgGras_OogstAkker) - volg(&TReken_BEP::VolgMais_OogstAkker));
+            return static_cast<float>(base + volg(o.AkkerGras) + volg(o.AkkerMais) - volg(o.GrasAkker) -
+                                      volg(o.MaisAkker));
+        return static_cast<float>(base - volg(o.GrasAkker) - volg(o.MaisAkker));
     }
     // Grassland: what grew on it as a follow crop goes by the productive share.
-    const extended a = volg(&TReken_BEP::VolgGras_OogstMais) + volg(&TReken_BEP::VolgGras_OogstAkker);
-    const extended bb = volg(&TReken_BEP::VolgMais_OogstGras) + volg(&TReken_BEP::VolgAkker_OogstGras);
+    const extended a = volg(o.GrasMais) + volg(o.GrasAkker);
+    const extended bb = volg(o.MaisGras) + volg(o.AkkerGras);
     const extended base = aGSO == "GRN" ? vgn + gkn : aGSO == "GRP" ? vgp + gkp : vg + gk;
     const extended deel = aGSO == "GRN" ? q : aGSO == "GRP" ? r : 1;
     return static_cast<float>(incVolgt ? base + deel * (a - bb) : base - deel * bb);

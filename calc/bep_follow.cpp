@@ -19,7 +19,7 @@ namespace {
 
 constexpr extended kP2O5_P = 2.29L;
 
-int SoortIndex(const std::string& soort) {
+int SoortIndex(std::string_view soort) {
     switch (soort.empty() ? '\0' : soort[0]) {
         case 'H': return 0;
         case 'N': return 1;
@@ -37,13 +37,13 @@ struct TPlaats {
 };
 
 // The basis letter B, N or R; any other raises the accessor's basis message.
-char ToetsBasis(const std::string& basis, TPlaats plaats) {
+char ToetsBasis(std::string_view basis, TPlaats plaats) {
     const char b = basis.empty() ? '\0' : basis[0];
     if (b != 'B' && b != 'N' && b != 'R') GooiOnbekende(plaats.Tekst(), "RNB", basis);
     return b;
 }
 
-int ToetsSoort(const std::string& soort, TPlaats plaats, const char* lijst = "HNPV") {
+int ToetsSoort(std::string_view soort, TPlaats plaats, const char* lijst = "HNPV") {
     const int k = SoortIndex(soort);
     if (k < 0) GooiOnbekende(plaats.Tekst(), lijst, soort);
     return k;
@@ -83,7 +83,7 @@ extended Ingevuld(extended q, const RecVolgOogst& o, int k, extended factor) {
 
 // --- grass as follow crop -------------------------------------------------------------------
 
-float TReken_BEP::VolgGras(const std::string& aHNPV, const std::string& aRNB, bool opMais) const {
+float TReken_BEP::VolgGras(std::string_view aHNPV, std::string_view aRNB, bool opMais) const {
     const TVolgGewas& vg = Invoer().Volggewas;
     const char* naam = opMais ? "VolgMais_OogstGras" : "VolgAkker_OogstGras";
     const char b = ToetsBasis(aRNB, {"Reken_BEP.", naam});
@@ -107,16 +107,16 @@ float TReken_BEP::VolgGras(const std::string& aHNPV, const std::string& aRNB, bo
     return static_cast<float>(f * std::min(s, e));
 }
 
-float TReken_BEP::VolgMais_OogstGras(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgMais_OogstGras(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgGras(aHNPV, aRNB, true);
 }
-float TReken_BEP::VolgAkker_OogstGras(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgAkker_OogstGras(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgGras(aHNPV, aRNB, false);
 }
 
 // --- maize as follow crop -------------------------------------------------------------------
 
-float TReken_BEP::VolgMais(const std::string& aHNPV, const std::string& aRNB, bool opGras) const {
+float TReken_BEP::VolgMais(std::string_view aHNPV, std::string_view aRNB, bool opGras) const {
     const TRekenInvoer& in = Invoer();
     const TVolgGewas& vg = in.Volggewas;
     const char* naam = opGras ? "VolgGras_OogstMais" : "VolgAkker_OogstMais";
@@ -136,16 +136,16 @@ float TReken_BEP::VolgMais(const std::string& aHNPV, const std::string& aRNB, bo
     return s > 0 ? static_cast<float>(Factor(k, b, VeldverliesPc_Sm, "SM") * s) : 0;
 }
 
-float TReken_BEP::VolgGras_OogstMais(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgGras_OogstMais(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgMais(aHNPV, aRNB, true);
 }
-float TReken_BEP::VolgAkker_OogstMais(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgAkker_OogstMais(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgMais(aHNPV, aRNB, false);
 }
 
 // --- arable crops as follow crop ------------------------------------------------------------
 
-float TReken_BEP::VolgAkker(const std::string& aHNPV, const std::string& aRNB, bool opGras) const {
+float TReken_BEP::VolgAkker(std::string_view aHNPV, std::string_view aRNB, bool opGras) const {
     const TRekenInvoer& in = Invoer();
     const TVolgGewas& vg = in.Volggewas;
     const char* naam = opGras ? "VolgGras_OogstAkker" : "VolgMais_OogstAkker";
@@ -175,16 +175,16 @@ float TReken_BEP::VolgAkker(const std::string& aHNPV, const std::string& aRNB, b
     return static_cast<float>(Factor(k, b, pc, "OV") * som);
 }
 
-float TReken_BEP::VolgGras_OogstAkker(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgGras_OogstAkker(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgAkker(aHNPV, aRNB, true);
 }
-float TReken_BEP::VolgMais_OogstAkker(const std::string& aHNPV, const std::string& aRNB) const {
+float TReken_BEP::VolgMais_OogstAkker(std::string_view aHNPV, std::string_view aRNB) const {
     return VolgAkker(aHNPV, aRNB, false);
 }
 
 // --- arable harvest by destination ----------------------------------------------------------
 
-float TReken_BEP::AkkerbouwOogst(TBestemming bestemming, const std::string& aHNPV, const std::string& aRNB,
+float TReken_BEP::AkkerbouwOogst(TBestemming bestemming, std::string_view aHNPV, std::string_view aRNB,
                                  int aAkkNr) const {
     static const char* const kNamen[] = {"Reken_BEP - AkkerbouwOogstVeevoer", "Reken_BEP - AkkerbouwOogstAfvoer",
                                          "Reken_BEP - AkkerbouwOogstOverig"};
@@ -230,13 +230,13 @@ float TReken_BEP::AkkerbouwOogst(TBestemming bestemming, const std::string& aHNP
     return static_cast<float>(som);
 }
 
-float TReken_BEP::AkkerbouwOogstVeevoer(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const {
+float TReken_BEP::AkkerbouwOogstVeevoer(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const {
     return AkkerbouwOogst(TBestemming::Veevoer, aHNPV, aRNB, aAkkNr);
 }
-float TReken_BEP::AkkerbouwOogstAfvoer(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const {
+float TReken_BEP::AkkerbouwOogstAfvoer(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const {
     return AkkerbouwOogst(TBestemming::Afvoer, aHNPV, aRNB, aAkkNr);
 }
-float TReken_BEP::AkkerbouwOogstOverig(const std::string& aHNPV, const std::string& aRNB, int aAkkNr) const {
+float TReken_BEP::AkkerbouwOogstOverig(std::string_view aHNPV, std::string_view aRNB, int aAkkNr) const {
     return AkkerbouwOogst(TBestemming::Overig, aHNPV, aRNB, aAkkNr);
 }
 

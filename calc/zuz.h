@@ -117,7 +117,7 @@ struct TCodePlaatsen {
 // VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
 // AandeelNatuur_Vg_Melkvee, VastleggingMelkveeGroep, VastleggingOvGraas, VoeropnameOvGraas_Jaar,
 // Voeding_Opname_Ds, the ration's contents, ExcretieBruto_Melkvee, ExcretieBruto_OvGraasNorm of
-// all categories and the four Formule_OpnameDsGras). With what they call they read the norm
+// all categories, the four Formule_OpnameDsGras and kVemBehoefteRest). With what they call they read the norm
 // store, the process-wide factor set, the feed stock, milk, herd, grazing, housing and grass
 // records of the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act
 // arrays, Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the
@@ -161,6 +161,7 @@ struct TZUZGeheugen {
         TWaarde ExcretieBruto_Melkvee[2], VastleggingOvGraas[2];  // by Tmineraal
         TWaarde ExcretieBruto_OvGraas[2];                         // all categories, by Tmineraal
         TWaarde OpnameDsGras[4][AantalLeden<Tsysteem>()];  // cows, dry cows, heifers, calves
+        TWaarde kVemBehoefteRest;  // read by the intake of each roughage group
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
@@ -576,6 +577,18 @@ private:
                                         Tmineraal mineraal) const;
     TZUZGeheugen::TWaarde* RantsoenTotPlek(std::string_view soort) const;
     TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
+    // VerdelingMestExcretieOvGraasDVW of slurry, solid manure and grazing at once (all 0 without
+    // other grazers), for whoever asks all three.
+    struct TOvGraasDVW {
+        float Drijf = 0, Vast = 0, Weid = 0;
+        bool Leeg = true;
+    };
+    TOvGraasDVW VerdelingOvGraasDVW(int g) const;
+    // The place of a figure the tables hold once, or nullptr.
+    TZUZGeheugen::TWaarde* EnkelePlek(TZUZGeheugen::TWaarde TZUZGeheugen::TTabel::*veld) const {
+        TZUZGeheugen::TTabel* t = Geheugen();
+        return t ? &(t->*veld) : nullptr;
+    }
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
     float GehalteRantsoen(std::string_view voer, std::string_view soort) const;

@@ -265,22 +265,25 @@ float TReken_ZUZ::kVemBehoefteMelkvee() const {
 }
 
 float TReken_ZUZ::kVemBehoefteRest() const {
-    const TRekenInvoer& in = Invoer();
-    // The plan's own requirement without its gap leaves nothing to derive.
-    if (in.Param_VemBeh.jnOpg && !in.Param_VemBeh.VEMgat) return 0;
-    // The dairy cattle's part of the net use, in kVEM after feeding losses.
-    const extended nt = extended{VoorraadMelkvee("NT", "VEM")} / 1000 * RestFr_Voeren("NT");
-    const extended kv = extended{VoorraadMelkvee("KV", "VEM")} / 1000 * RestFr_Voeren("KV");
-    const extended mp = extended{VoorraadMelkvee("MP", "VEM")} / 1000 * RestFr_Voeren("KV");
-    extended rest = kVemBehoefteMelkvee();
-    // With the plan's own grass intake the grazed grass is known and taken off too.
-    if (in.Param_Gras.jnOpg && !in.Param_Gras.VEMgat)
-        rest -= (extended{VemVersgras_Mk()} * Formule_OpnameDsGras_Mlk(sys_totaal) +
-                 extended{VemVersgras_Drg()} * Formule_OpnameDsGras_Drg(sys_totaal) +
-                 extended{VemVersgras_Pi()} * Formule_OpnameDsGras_Pi(sys_totaal) +
-                 extended{VemVersgras_Ka()} * Formule_OpnameDsGras_Ka(sys_totaal)) /
-                1000;
-    return NietNegatief(rest - nt - kv - mp);
+    // Kept as the roughage intake that reads it is: it reads nothing that intake does not.
+    return Onthoud(EnkelePlek(&TZUZGeheugen::TTabel::kVemBehoefteRest), [&]() -> float {
+        const TRekenInvoer& in = Invoer();
+        // The plan's own requirement without its gap leaves nothing to derive.
+        if (in.Param_VemBeh.jnOpg && !in.Param_VemBeh.VEMgat) return 0;
+        // The dairy cattle's part of the net use, in kVEM after feeding losses.
+        const extended nt = extended{VoorraadMelkvee("NT", "VEM")} / 1000 * RestFr_Voeren("NT");
+        const extended kv = extended{VoorraadMelkvee("KV", "VEM")} / 1000 * RestFr_Voeren("KV");
+        const extended mp = extended{VoorraadMelkvee("MP", "VEM")} / 1000 * RestFr_Voeren("KV");
+        extended rest = kVemBehoefteMelkvee();
+        // With the plan's own grass intake the grazed grass is known and taken off too.
+        if (in.Param_Gras.jnOpg && !in.Param_Gras.VEMgat)
+            rest -= (extended{VemVersgras_Mk()} * Formule_OpnameDsGras_Mlk(sys_totaal) +
+                     extended{VemVersgras_Drg()} * Formule_OpnameDsGras_Drg(sys_totaal) +
+                     extended{VemVersgras_Pi()} * Formule_OpnameDsGras_Pi(sys_totaal) +
+                     extended{VemVersgras_Ka()} * Formule_OpnameDsGras_Ka(sys_totaal)) /
+                    1000;
+        return NietNegatief(rest - nt - kv - mp);
+    });
 }
 
 }  // namespace tolvane

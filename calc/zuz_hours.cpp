@@ -139,9 +139,20 @@ float TReken_ZUZ::VerdelingMestExcretieDVW(TdvwSoort type, const std::string& di
 }
 
 float TReken_ZUZ::VerdelingMestExcretieOvGraasDVW(TdvwSoort type, int g) const {
+    const TOvGraasDVW d = VerdelingOvGraasDVW(g);
+    if (d.Leeg) return 0;
+    switch (type) {
+        case dvw_drijf: return d.Drijf;
+        case dvw_vast: return d.Vast;
+        case dvw_weid: return d.Weid;
+        default: throw EFout("Reken_ZUZ - VerdelingMestExcretieOvGraasDVW: Onbekende soort mest: " + NaamVan(type));
+    }
+}
+
+TReken_ZUZ::TOvGraasDVW TReken_ZUZ::VerdelingOvGraasDVW(int g) const {
     ControleerIndex("Reken_ZUZ - VerdelingMestExcretieOvGraasDVW", "diergroep", g, 0, 17);
     const TRekenInvoer& in = Invoer();
-    if (!(in.nOvGraasTot() > 0)) return 0;
+    if (!(in.nOvGraasTot() > 0)) return {};
     extended weide = 0, drijf = 0, vast = 0;
     for (int c = g == 0 ? 1 : g; c <= (g == 0 ? 17 : g); ++c) {
         const extended e = ExcretieBruto_OvGraasNorm(c, min_N);
@@ -151,15 +162,12 @@ float TReken_ZUZ::VerdelingMestExcretieOvGraasDVW(TdvwSoort type, int g) const {
         drijf += v * e;
         vast += (1 - w - v) * e;
     }
-    extended som = 0;
-    switch (type) {
-        case dvw_drijf: som = drijf; break;
-        case dvw_vast: som = vast; break;
-        case dvw_weid: som = weide; break;
-        default: throw EFout("Reken_ZUZ - VerdelingMestExcretieOvGraasDVW: Onbekende soort mest: " + NaamVan(type));
-    }
-    const extended fr = VeiligDelen(som, ExcretieBruto_OvGraasNorm(0, min_N));
-    return static_cast<single>(fr < 0 ? 0 : fr > 1 ? 1 : fr);
+    const extended totaal = ExcretieBruto_OvGraasNorm(0, min_N);
+    const auto fractie = [&](extended som) {
+        const extended fr = VeiligDelen(som, totaal);
+        return static_cast<single>(fr < 0 ? 0 : fr > 1 ? 1 : fr);
+    };
+    return {fractie(drijf), fractie(vast), fractie(weide), false};
 }
 
 void TReken_ZUZ::VerdeelUrenEnExcretie() {
@@ -183,9 +191,10 @@ void TReken_ZUZ::VerdeelUrenEnExcretie() {
         v_.frExcretieWeid_Melkvee[i] = VerdelingMestExcretieDVW(dvw_weid, dieren[i]);
     }
     for (int g = 0; g <= 17; ++g) {
-        v_.frExcretieDrijf_OvGraas[g] = VerdelingMestExcretieOvGraasDVW(dvw_drijf, g);
-        v_.frExcretieVast_OvGraas[g] = VerdelingMestExcretieOvGraasDVW(dvw_vast, g);
-        v_.frExcretieWeid_OvGraas[g] = VerdelingMestExcretieOvGraasDVW(dvw_weid, g);
+        const TOvGraasDVW d = VerdelingOvGraasDVW(g);
+        v_.frExcretieDrijf_OvGraas[g] = d.Drijf;
+        v_.frExcretieVast_OvGraas[g] = d.Vast;
+        v_.frExcretieWeid_OvGraas[g] = d.Weid;
     }
 }
 

@@ -152,6 +152,11 @@ TUitkomsten Getters(const TReken& reken, bool metTeelt) {
         for (const char* d : {"VEE", "MK", "PI", "KA"})
             vraag("VerdelingMestExcretieDVW " + NaamVan(t) + " " + d, [&] { return zuz.VerdelingMestExcretieDVW(t, d); });
     vraag("AandeelNatuur_Vg_Melkvee", [&] { return zuz.AandeelNatuur_Vg_Melkvee(); });
+    vraag("kVemBehoefteRest", [&] { return zuz.kVemBehoefteRest(); });
+    for (TdvwSoort t : {dvw_drijf, dvw_vast, dvw_weid})
+        for (int g = 0; g <= 17; ++g)
+            vraag("VerdelingMestExcretieOvGraasDVW " + NaamVan(t) + " " + std::to_string(g),
+                  [&] { return zuz.VerdelingMestExcretieOvGraasDVW(t, g); });
 
     for (int g = 1; g <= 17; ++g)
         for (const char* n : {"N", "TAN"}) {
