@@ -472,6 +472,7 @@ private:
         TBewaarPlek CFPOn, CFPOff, AllocatieFactorCMelk, ProductieCMelk, Energie[6];
         std::optional<extended> Teelt[5][5], BkgNIR[3];  // yield rows by land; inventory gases
         TBewaarPlek OvrBodem[2][5];                       // soil nitrogen of the herd's land, the farm's
+        TBewaarPlek Samenstelling[2][5];  // the farm's ration shares of dry matter and protein by group
         struct TEiwit {
             extended Eigen, Totaal;  // the herd's own and total protein
         };
