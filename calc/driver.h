@@ -472,21 +472,38 @@ private:
         TBewaarPlek CFPOn, CFPOff, AllocatieFactorCMelk, ProductieCMelk, Energie[6];
         std::optional<extended> Teelt[5][5], BkgNIR[3];  // yield rows by land; inventory gases
         TBewaarPlek OvrBodem[2][5];                       // soil nitrogen of the herd's land, the farm's
+        TBewaarPlek Samenstelling[2][5];  // the farm's ration shares of dry matter and protein by group
         struct TEiwit {
             extended Eigen, Totaal;  // the herd's own and total protein
         };
         std::optional<TEiwit> Eiwit;
-        // The reference values asked by RefR, by the address of the field's name (a literal,
-        // whose text never changes), in an open table; no more than kRefMax of them are kept.
-        struct TRefWaarde {
-            const char* Veld = nullptr;
-            float Waarde = 0;
-        };
-        static constexpr std::size_t kRefPlekken = 512, kRefMax = 384;
-        std::array<TRefWaarde, kRefPlekken> Ref{};
-        std::size_t RefAantal = 0;
     };
     TBewaard bewaard_;
+    // The reference values asked by RefR and the cycles, by the address of the field's name (a
+    // literal, whose text never changes) and a column (0 for RefR), of one group code. They stay
+    // while the store's fill (VullingNr) and the decimal separator stay, across runs and windows:
+    // nothing else changes what GetNormR answers. A few groups are kept, the latest asked first;
+    // each keeps no more than kRefMax values.
+    struct TRefTabel {
+        struct TWaarde {
+            const char* Veld = nullptr;
+            int Kolom = 0;
+            float Waarde = 0;
+        };
+        static constexpr std::size_t kPlekken = 512, kRefMax = 384;
+        std::uint64_t Vulling = 0;
+        char Teken = 0;
+        std::string Code;
+        std::size_t Aantal = 0;
+        std::array<TWaarde, kPlekken> Plek{};
+    };
+    std::array<std::unique_ptr<TRefTabel>, 4> refTabellen_;  // made when first needed
+    TRefTabel* refTabel_ = nullptr;  // the table of normenCode_, checked again for fill and separator
+    std::size_t refVolgende_ = 0;    // the table a new group takes next
+    // The reference value of `aVeld` in column `aKolom`: the field named `aVeld`, or the name
+    // `aNaam` makes of both, worked out only when the value is not kept.
+    float RefGetal(const char* aVeld, int aKolom, std::string (*aNaam)(const char*, int) = nullptr);
+    TRefTabel& RefTabel(std::uint64_t aVulling, char aTeken);
     int bewaarDiepte_ = 0;
     void VergeetBewaard();
     class TBewaarVenster {

@@ -130,14 +130,8 @@ TOLVANE_GETAL(KPI_NtoedMest_frKmAan);
 TOLVANE_GETAL(KPI_NtoedMest_frOmAan);
 #undef TOLVANE_GETAL
 
-// The reference group's field of a farm-balance figure: "kring", the column and the suffix, in
-// a text the caller keeps for every field it asks.
-const std::string& RefVeld(std::string& veld, int kolom, const char* suffix) {
-    veld.assign("kring");
-    veld += IntNaarTekst(kolom);
-    veld += suffix;
-    return veld;
-}
+// The reference group's field of a farm-balance figure: "kring", the column and the suffix.
+std::string RefVeld(const char* suffix, int kolom) { return "kring" + IntNaarTekst(kolom) + suffix; }
 
 }  // namespace
 
@@ -204,9 +198,8 @@ void TReken::Kringlopen() {
     TPublicatie p(ctx);
     // The reference values need the group this run determined.
     const bool ref = referentie_ && !normenCode_.empty();
-    std::string veld;
     const auto refWaarde = [&](const TVeldRij& rij, std::initializer_list<int> index, int kolom, const char* suffix) {
-        p.Zet(rij, index, ctx.Normen.GetNormR(normenCode_, RefVeld(veld, kolom, suffix)));
+        p.Zet(rij, index, RefGetal(suffix, kolom, RefVeld));
     };
     const std::string prefix = in.LandCode == "NW"   ? "(utnyttelse = "
                                : in.LandCode == "EU" ? "(utilisation = "

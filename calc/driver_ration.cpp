@@ -135,7 +135,10 @@ float TReken::GetRantsoenSamenstDs(char aBedrijf, int aIndex) {
                                           "rantsoen_pcds_rv", "rantsoen_pcds_bp"};
     if (aBedrijf == 'R') return Samenstelling(aIndex, [&](int i) { return RefR(kVelden[i - 1]); });
     if (aBedrijf != 'B') return 0;
-    return Samenstelling(aIndex, [&](int i) { return ZUZ().Voeding_Opname_PercDS(kSamenstCodes[i - 1]); });
+    // Row 6 asks the five rows again.
+    return Samenstelling(aIndex, [&](int i) {
+        return Bewaar(bewaard_.Samenstelling[0][i - 1], [&] { return ZUZ().Voeding_Opname_PercDS(kSamenstCodes[i - 1]); });
+    });
 }
 
 float TReken::GetRantsoenSamenstRe(char aBedrijf, int aIndex) {
@@ -143,7 +146,9 @@ float TReken::GetRantsoenSamenstRe(char aBedrijf, int aIndex) {
                                           "rantsoen_pcre_rv", "rantsoen_pcre_bp"};
     if (aBedrijf == 'R') return Samenstelling(aIndex, [&](int i) { return RefR(kVelden[i - 1]); });
     if (aBedrijf != 'B') return 0;
-    return Samenstelling(aIndex, [&](int i) { return ZUZ().Voeding_Opname_PercRE(kSamenstCodes[i - 1]); });
+    return Samenstelling(aIndex, [&](int i) {
+        return Bewaar(bewaard_.Samenstelling[1][i - 1], [&] { return ZUZ().Voeding_Opname_PercRE(kSamenstCodes[i - 1]); });
+    });
 }
 
 float TReken::GetRantsoenEigenEiw(char aBedrijf, int aIndex) {

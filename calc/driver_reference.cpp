@@ -66,6 +66,7 @@ void TReken::Referentiegroep() {
     referentie_ = in.jnRekenKringloop && !in.isHistorie && !in.isMestCheck;
     if (!referentie_) return;
     normenCode_ = BepaalNormen_Code();
+    refTabel_ = nullptr;  // the kept reference values of another group
     TPublicatie p(ctx);
     p.ZetTekst(kGroepCode, {}, normenCode_);
     p.ZetTekst(kGroepNaam, {}, "Referentie");
@@ -74,20 +75,43 @@ void TReken::Referentiegroep() {
     p.ZetTekst(kIntensiteit, {}, ctx.Normen.GetNormS(normenCode_, "ref_intensiteit"));
 }
 
-float TReken::RefR(const char* aVeld) {
-    if (bewaarDiepte_ == 0) return Ctx().Normen.GetNormR(normenCode_, aVeld);
-    // The tables ask some fields for several rows: each is looked up by its name once.
-    auto& tabel = bewaard_.Ref;
-    static_assert(TBewaard::kRefPlekken == 512, "nine bits of the hash");
-    std::size_t i = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(aVeld) * 0x9E3779B97F4A7C15ull) >> 55);
-    for (;; i = (i + 1) % tabel.size()) {
-        TBewaard::TRefWaarde& plek = tabel[i];
-        if (plek.Veld == aVeld) return plek.Waarde;
+float TReken::RefR(const char* aVeld) { return RefGetal(aVeld, 0); }
+
+TReken::TRefTabel& TReken::RefTabel(std::uint64_t aVulling, char aTeken) {
+    // Another group, fill or separator: a table of the same three, or the oldest made anew.
+    for (const auto& t : refTabellen_)
+        if (t && t->Aantal > 0 && t->Vulling == aVulling && t->Teken == aTeken && t->Code == normenCode_)
+            return *(refTabel_ = t.get());
+    auto& t = refTabellen_[refVolgende_];
+    refVolgende_ = (refVolgende_ + 1) % refTabellen_.size();
+    if (t)
+        t->Plek.fill({});
+    else
+        t = std::make_unique<TRefTabel>();
+    t->Aantal = 0;
+    t->Vulling = aVulling;
+    t->Teken = aTeken;
+    t->Code = normenCode_;
+    return *(refTabel_ = t.get());
+}
+
+float TReken::RefGetal(const char* aVeld, int aKolom, std::string (*aNaam)(const char*, int)) {
+    const TNormen& normen = Ctx().Normen;
+    const std::uint64_t vulling = normen.VullingNr();
+    const char teken = Decimaalteken();
+    TRefTabel& tabel =
+        refTabel_ && refTabel_->Vulling == vulling && refTabel_->Teken == teken ? *refTabel_ : RefTabel(vulling, teken);
+    static_assert(TRefTabel::kPlekken == 512, "nine bits of the hash");
+    std::size_t i = static_cast<std::size_t>(
+        ((reinterpret_cast<std::uintptr_t>(aVeld) + static_cast<std::uintptr_t>(aKolom)) * 0x9E3779B97F4A7C15ull) >> 55);
+    for (;; i = (i + 1) % tabel.Plek.size()) {
+        TRefTabel::TWaarde& plek = tabel.Plek[i];
+        if (plek.Veld == aVeld && plek.Kolom == aKolom) return plek.Waarde;
         if (plek.Veld) continue;
-        const float w = Ctx().Normen.GetNormR(normenCode_, aVeld);
-        if (bewaard_.RefAantal < TBewaard::kRefMax) {
-            plek = {aVeld, w};
-            ++bewaard_.RefAantal;
+        const float w = aNaam ? normen.GetNormR(normenCode_, aNaam(aVeld, aKolom)) : normen.GetNormR(normenCode_, aVeld);
+        if (tabel.Aantal < TRefTabel::kRefMax) {
+            plek = {aVeld, aKolom, w};
+            ++tabel.Aantal;
         }
         return w;
     }

@@ -1,6 +1,7 @@
 #include "norms/norm_store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <mutex>
 
@@ -151,6 +152,8 @@ void TNormen::VulNormen() {
     // A new fill starts from the store's own: a failing step leaves the tables of the steps
     // after it as they were.
     auto v = std::make_shared<TVulling>(*FVulling);
+    static std::atomic<std::uint64_t> vullingen{0};
+    v->Nr = ++vullingen;
     const std::size_t meldingen = FMeldingen.size();
     try {
         VulReferentiewaarden(*v);

@@ -84,6 +84,10 @@ public:
     // the text as a number, 0 when it is none.
     float GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const;
     std::string GetNormS(std::string_view aGroepCode, std::string_view aVeldNaam) const;
+    // The number of the fill the store holds, unique in the process: another fill, also a failed
+    // one, has another number; stores that share a fill share it. Until this number changes, the
+    // same group, field name and decimal separator give the same GetNormR, so a caller may keep it.
+    std::uint64_t VullingNr() const { return FVulling->Nr; }
 
     // --- housing ------------------------------------------------------------------------
     // Position 1..41 of a dairy housing code; 41 for an empty code and, after the message
@@ -184,6 +188,7 @@ private:
     // the same unchanged file (read with the same decimal separator) shares one: the process
     // keeps the last fills, and the next store's fill takes one of those instead of reading.
     struct TVulling {
+        std::uint64_t Nr = 0;  // VullingNr; 0 for the empty fill
         ars_groep FRef_GroepCodes, FRef_GroepNamen;
         std::vector<std::string> FRef_FieldNames;
         TRefWaarden FRef_Waarden;

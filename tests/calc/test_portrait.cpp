@@ -336,6 +336,32 @@ TEST_F(EigenReferentie, AfrondingEnTekstenVanDeReferentie) {
     EXPECT_FLOAT_EQ(reken.GetVoerMelkEff('R', 4), 0);
 }
 
+// The driver keeps the reference values it read between runs: a run on another store (another
+// fill of the same group code), and back, reads that store's values, as a new driver does.
+TEST_F(EigenReferentie, BewaardeReferentiewaardenVolgenDeNormen) {
+    Voer();
+    in->nKoe = 100;
+    in->jnRekenKringloop = true;
+    const auto uitvoer = [&](TReken& r, const TNormen& normen) {
+        in->ObjNorm = &normen;
+        auto u = std::make_unique<TRekenUitvoer>();
+        r.BerekenUitvoer(*in, *u, normen);
+        EXPECT_TRUE(u->UitvoerCompleet);
+        EXPECT_EQ(u->Normen_GroepCode, "QMR2325OV1");
+        std::vector<std::string> velden;
+        for (const TVeld& v : VeldenVan(*u))
+            if (v.Naam != "RekenDatumTijd") velden.push_back(v.Naam + "=" + v.Waarde);
+        return velden;
+    };
+    const auto eigen = uitvoer(reken, *normen_);
+    const auto geleverd = uitvoer(reken, test::GeleverdeNormen());
+    EXPECT_NE(eigen, geleverd);
+    TReken nieuw;
+    EXPECT_EQ(geleverd, uitvoer(nieuw, test::GeleverdeNormen()));
+    EXPECT_EQ(eigen, uitvoer(reken, *normen_));
+    EXPECT_EQ(eigen, uitvoer(nieuw, *normen_));
+}
+
 TEST(Voorbeelden, ReferentiegroepEnVolledigPortret) {
     const auto& voorbeelden = test::BerekendeVoorbeelden();
     ASSERT_FALSE(voorbeelden.empty());

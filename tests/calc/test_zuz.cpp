@@ -239,6 +239,11 @@ TEST(OnthoudenFiguren, GelijkAanOpnieuwBerekend) {
         EXPECT_EQ(uit->ScoreVerlHa[9][2], FormatFloat("0.0", reken.GetScoreVerlHa('R', 9)));
         for (int r = 1; r <= 6; ++r)
             EXPECT_EQ(uit->DzhBedrijf_Energie[r][2], FormatFloat("0", reken.GetDzhBedrijf_Energie('R', r))) << r;
+        // The farm's ration shares, whose last row asks the others again.
+        for (int r = 1; r <= 6; ++r) {
+            EXPECT_EQ(uit->RantsoenSamenstDs[r][1], FormatFloat("0", reken.GetRantsoenSamenstDs('B', r)) + "%") << r;
+            EXPECT_EQ(uit->RantsoenSamenstRe[r][1], FormatFloat("0", reken.GetRantsoenSamenstRe('B', r)) + "%") << r;
+        }
     }
 }
 

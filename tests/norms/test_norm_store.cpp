@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 #include "model/code_tables.h"
 #include "model/error.h"
@@ -81,10 +82,14 @@ TEST_F(Normen, VullenLeestElkeTabelEenmaal) {
     EXPECT_EQ(s.LstStalCodEx().size(), 18u);
     EXPECT_EQ(s.Normen_Screening()[1].Crit, n.Normen_Screening()[1].Crit);
 
-    // A second fill gives the same store, without repeated rows.
+    // A second fill gives the same store, without repeated rows: the fill it kept, under the
+    // same fill number; an unfilled store has another.
     auto ghg = s.Normen_GHG().LstAan.size();
     auto codEx = s.Normen_Voer().LstCodEx.size();
+    const std::uint64_t eersteVulling = s.VullingNr();
+    EXPECT_NE(eersteVulling, TNormen(kopie.Pad()).VullingNr());
     s.VulNormen();
+    EXPECT_EQ(s.VullingNr(), eersteVulling);
     EXPECT_EQ(s.Normen_GHG().LstAan.size(), ghg);
     EXPECT_EQ(s.Normen_Voer().LstCodEx.size(), codEx);
     EXPECT_EQ(s.Normen_Voer().LstCodCH4.size(), 1u);
@@ -109,6 +114,7 @@ TEST_F(Normen, EenVolgendeStoreVanHetzelfdeBestandNeemtDeVullingOver) {
     TNormen tweede(kopie.Pad());
     tweede.VulNormen();
     EXPECT_EQ(tweede.AantalQueries(), 0);
+    EXPECT_EQ(tweede.VullingNr(), eerste->VullingNr());
     EXPECT_FALSE(tweede.HeeftRegioNormen());
     EXPECT_EQ(tweede.NormenPC4_Met().Postcode4, 0);
     EXPECT_EQ(tweede.NormenPC4_Met().WeerzoneID, 0);
@@ -161,9 +167,11 @@ TEST_F(Normen, EenGewijzigdOfVervangenBestandWordtOpnieuwGevuld) {
         std::int64_t queries;
         bool operator==(const Gelezen&) const = default;
     };
+    std::vector<std::uint64_t> vullingen;
     auto lees = [&] {
         TNormen s(f.Pad());
         s.VulNormen();
+        vullingen.push_back(s.VullingNr());
         s.VulNormenPC4_Met("NL", 5491);
         return Gelezen{s.KunstmestCodeToNaam("KM_NB"), s.NormenPC4_Met().Weerdata[2020].Temperatuur[1],
                        s.AantalQueries()};
@@ -192,6 +200,11 @@ TEST_F(Normen, EenGewijzigdOfVervangenBestandWordtOpnieuwGevuld) {
     std::filesystem::rename(f.Pad() + ".nieuw", f.Pad());
     EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 27 + 4}));
     EXPECT_EQ(lees(), (Gelezen{"Geen bekende kunstmest", origineel.temperatuur, 3}));
+    // A fill that read has a number of its own; one taken over shares it.
+    ASSERT_EQ(vullingen.size(), 6u);
+    EXPECT_EQ(vullingen, (std::vector{vullingen[0], vullingen[0], vullingen[2], vullingen[2], vullingen[4], vullingen[4]}));
+    EXPECT_NE(vullingen[0], vullingen[2]);
+    EXPECT_NE(vullingen[2], vullingen[4]);
 }
 
 TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
