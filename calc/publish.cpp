@@ -26,13 +26,16 @@ std::string VeldNaam(const TVeldRij& rij, std::initializer_list<int> index) {
 
 }  // namespace
 
-void* TPublicatie::Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const {
-    void* adres = reinterpret_cast<unsigned char*>(&ctx_.Uitvoer) + rij.Plek;
+// Inside each setter: every published number looks up its member.
+inline void* TPublicatie::Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const {
+    unsigned char* adres = reinterpret_cast<unsigned char*>(&ctx_.Uitvoer) + rij.Plek;
     const TVeldRij* r = &rij;
-    for (int i : index) {
-        if (r->Soort != TVeldSoort::Reeks || i < r->Laag || i > r->Hoog) AdresFout(rij, index, soort);
-        adres = ElementVan(adres, *r, i);
+    for (const int i : index) {
+        // One unsigned comparison covers both bounds.
+        const unsigned plek = static_cast<unsigned>(i) - static_cast<unsigned>(r->Laag);
+        if (r->Soort != TVeldSoort::Reeks || plek > static_cast<unsigned>(r->Hoog - r->Laag)) AdresFout(rij, index, soort);
         r = r->Element;
+        adres += plek * r->Grootte;
     }
     if (r->Soort != soort) AdresFout(rij, index, soort);
     return adres;
@@ -51,7 +54,7 @@ void TPublicatie::AdresFout(const TVeldRij& rij, std::initializer_list<int> inde
     throw EFout("Publiceren: " + naam);
 }
 
-void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index,
+inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index,
                                extended waarde, bool nietNul) const {
     // Results are single precision: what a single cannot hold is no result.
     if (!std::isfinite(static_cast<float>(waarde))) GeenEindigGetal(VeldNaam(rij, index), waarde);
@@ -60,8 +63,18 @@ void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::init
         doel.clear();
         return;
     }
-    // Straight into the member: its storage holds the text that was there.
-    FormatFloatIn(doel, rij.Patroon ? rij.Patroon : "0.####", waarde);
+    const char* const patroon = rij.Patroon ? rij.Patroon : "0.####";
+    // Nearly every number takes the shortcut: digits and the separator in force only, which the
+    // swap below leaves as they are.
+    char buf[kSnelOpmaakRuimte];
+    char* const eind = buf + sizeof buf;
+    if (const char* const begin = FormatFloatSnel(patroon, waarde, eind)) {
+        // Straight into the member: its storage holds the text that was there.
+        doel.clear();
+        doel.append(begin, static_cast<std::size_t>(eind - begin));
+        return;
+    }
+    FormatFloatIn(doel, patroon, waarde);
     // The run's texts keep the separator the run started with.
     if (Decimaalteken() != ctx_.Decimaalteken) doel = WisselDecimaalteken(doel);
 }

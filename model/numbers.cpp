@@ -20,9 +20,9 @@ namespace tolvane {
 // ---------------------------------------------------------------------------------
 // Format setting
 
-namespace {
+std::atomic<char> detail::gDecimaal{0};
 
-std::atomic<char> gDecimaal{0};
+namespace {
 
 // Languages whose numbers use a decimal comma; used when the locale itself is not
 // installed on the machine.
@@ -57,20 +57,16 @@ char DecimaaltekenVanLocale(std::string_view localeNaam) {
     return '.';
 }
 
-void ZetDecimaaltekenUitOmgeving() { gDecimaal.store(DecimaaltekenVanLocale(OmgevingsLocale())); }
+void ZetDecimaaltekenUitOmgeving() { detail::gDecimaal.store(DecimaaltekenVanLocale(OmgevingsLocale())); }
 
-char Decimaalteken() {
-    char c = gDecimaal.load();
-    if (c == 0) {
-        ZetDecimaaltekenUitOmgeving();
-        c = gDecimaal.load();
-    }
-    return c;
+char detail::DecimaaltekenUitOmgeving() {
+    ZetDecimaaltekenUitOmgeving();
+    return gDecimaal.load();
 }
 
 char Duizendtalteken() { return Decimaalteken() == ',' ? '.' : ','; }
 
-void ZetDecimaalteken(char teken) { gDecimaal.store(teken); }
+void ZetDecimaalteken(char teken) { detail::gDecimaal.store(teken); }
 
 // ---------------------------------------------------------------------------------
 // Reading
@@ -467,7 +463,7 @@ std::string ZetGetal(const Patroon& p, extended a, bool& nul) {
 }
 
 
-// Digits of |waarde| x 10^dec (dec 0, 1 or 2) as Decimaliseer gives them: rounded at 18
+// Digits of |waarde| x 10^dec (dec 0 to 4) as Decimaliseer gives them: rounded at 18
 // significant digits first, then half away from zero at the decimals. Working on the exact
 // binary value, the first rounding only matters within a few units of the 18th digit below a
 // half; those values, and values outside the range covered, are left to the general path.
@@ -481,36 +477,43 @@ constexpr bool kSnelleCijfers = false;
 constexpr bool kX87 = std::numeric_limits<extended>::digits == 64 && std::numeric_limits<extended>::max_exponent == 16384 &&
                       sizeof(extended) >= 10;
 
-bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
-#if defined(__SIZEOF_INT128__)
-    using u128 = unsigned __int128;
-    static constexpr extended kGrens[] = {1e15L, 1e14L, 1e13L};  // keeps 3 digits to the 18th
-    static constexpr std::uint64_t kSchaal[] = {1, 10, 100};
-    if (!(a < kGrens[dec])) return false;
-    if (a < 0x1p-50L) {  // far below half a unit of the last decimal
-        q = 0;
-        return true;
-    }
-    std::uint64_t m;
-    int s;  // a = m / 2^s, 14 <= s <= 114
+constexpr std::uint64_t kSchaal[] = {1, 10, 100, 1000, 10000};
+
+// A finite value as m / 2^s with its sign; false for NaN and infinities. A zero has m 0, a
+// subnormal the largest s.
+bool Ontleed(extended waarde, std::uint64_t& m, int& s, bool& negatief) {
     if constexpr (kX87) {
         // The mantissa with its explicit leading bit, then sign and biased exponent.
         unsigned char b[sizeof(extended)];
-        std::memcpy(b, &a, sizeof b);
+        std::memcpy(b, &waarde, sizeof b);
         std::uint16_t exp;
         std::memcpy(&m, b, 8);
         std::memcpy(&exp, b + 8, 2);
+        if ((exp & 0x7FFF) == 0x7FFF) return false;
+        negatief = (exp & 0x8000) != 0;
         s = 16383 + 63 - (exp & 0x7FFF);
+        return true;
     } else {
+        if (!std::isfinite(waarde)) return false;
+        negatief = std::signbit(waarde);
         int e = 0;
-        const extended f = std::frexp(a, &e);  // a = f x 2^e, 0.5 <= f < 1
+        const extended f = std::frexp(std::fabs(waarde), &e);  // = f x 2^e, 0.5 <= f < 1
         m = static_cast<std::uint64_t>(std::ldexp(f, 64));
         s = 64 - e;
+        return true;
     }
+}
+
+// q for a = m / 2^s with m's leading bit set and 2^-50 <= a.
+bool SnelleCijfers(std::uint64_t m, int s, int dec, std::uint64_t& q) {
+#if defined(__SIZEOF_INT128__)
+    using u128 = unsigned __int128;
+    if (s < 14) return false;  // a >= 2^50: beyond the range below
     const u128 p = static_cast<u128>(m) * kSchaal[dec];
     // One shift gives the whole units, the half bit and the ten bits below it.
     const u128 top = p >> (s - 11);
     const auto geheel = static_cast<std::uint64_t>(top >> 11);
+    if (geheel >= 1000000000000000ull) return false;  // keeps 3 digits to the 18th
     if ((top >> 10) & 1) {  // at or above a half
         q = geheel + 1;
         return true;
@@ -526,24 +529,26 @@ bool SnelleCijfers(extended a, int dec, std::uint64_t& q) {
     // Below a half by `afstand` units: the 18-digit rounding has a step of 10^(k-18) units at
     // most, with k the digits of the scaled value rounded up.
     int k = 1;
-    for (std::uint64_t g = static_cast<std::uint64_t>(geheel) + 1; g >= 10; g /= 10) ++k;
+    for (std::uint64_t g = geheel + 1; g >= 10; g /= 10) ++k;
     // afstand = (half - rest) / 2^s; compared as (half - rest) x 10^(18-k) <= 4 x 2^s.
     const extended afstand = static_cast<extended>(half - rest) * kMachtTien[18 - k];
     if (afstand <= 4 * static_cast<extended>(u128{1} << s)) return false;
     q = geheel;
     return true;
 #else
-    (void)a, (void)dec, (void)q;
+    (void)m, (void)s, (void)dec, (void)q;
     return false;
 #endif
 }
 
+// Every pair of digits, for writing two at a time.
+constexpr char kParen[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 // The digits of n written backwards, ending just before `eind`; gives the first digit's place.
 char* CijfersTerug(char* eind, std::uint64_t n) {
-    static constexpr char kParen[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     while (n >= 100) {
         const auto r = static_cast<std::size_t>(n % 100);
         n /= 100;
@@ -559,62 +564,108 @@ char* CijfersTerug(char* eind, std::uint64_t n) {
     return eind;
 }
 
-// Decimals of a pattern the shortcut takes: "0" 0, "0.0" 1, "0.00" 2; -1 for any other pattern.
-int SnelleDecimalen(std::string_view patroon) {
-    if (patroon.empty() || patroon[0] != '0') return -1;
-    if (patroon.size() == 1) return 0;
-    if (patroon[1] != '.' || patroon.size() > 4 || patroon[2] != '0') return -1;
-    if (patroon.size() == 3) return 1;
-    return patroon[3] == '0' ? 2 : -1;
+// Patterns the shortcut takes: "0", or "0." with one to four places, the '0's (always shown)
+// before the '#'s (shown up to the last digit that is not 0). Gives the places and sets `minDec`
+// to the '0's; -1 for any other pattern. `eind(i)` tells that the pattern ends before place i.
+template <class Eind>
+int SnelleDecimalen(const char* p, Eind eind, int& minDec) {
+    if (eind(0) || p[0] != '0') return -1;
+    minDec = 0;
+    if (eind(1)) return 0;
+    if (p[1] != '.') return -1;
+    std::size_t i = 2;
+    while (i < 6 && !eind(i) && p[i] == '0') ++i;
+    minDec = static_cast<int>(i) - 2;
+    while (i < 6 && !eind(i) && p[i] == '#') ++i;
+    if (i == 2 || !eind(i)) return -1;
+    return static_cast<int>(i) - 2;
 }
 
-// "0", "0.0" and "0.00" straight from the digits, into buf backwards from `eind`; nullptr when the
-// general path is needed.
-char* SnelOpmaken(int dec, extended waarde, char* eind) {
-    if (!kSnelleCijfers) return nullptr;
-    std::uint64_t q = 0;
-    if (waarde != 0 && !SnelleCijfers(std::fabs(waarde), dec, q)) return nullptr;
-    char* p = eind;
-    if (dec > 0) {
-        const auto fractie = static_cast<unsigned>(dec == 1 ? q % 10 : q % 100);
-        q = dec == 1 ? q / 10 : q / 100;
-        if (dec == 2) {
-            *--p = static_cast<char>('0' + fractie % 10);
-            *--p = static_cast<char>('0' + fractie / 10);
-        } else {
-            *--p = static_cast<char>('0' + fractie);
-        }
-        *--p = Decimaalteken();
-        p = CijfersTerug(p, q);
-        if (waarde < 0 && (q != 0 || fractie != 0)) *--p = '-';  // no minus sign on a zero
-    } else {
-        p = CijfersTerug(p, q);
-        if (waarde < 0 && q != 0) *--p = '-';
+int SnelleDecimalen(std::string_view patroon, int& minDec) {
+    return SnelleDecimalen(patroon.data(), [&](std::size_t i) { return i >= patroon.size(); }, minDec);
+}
+
+// The same for the pattern of a field, without measuring it first.
+int SnelleDecimalen(const char* patroon, int& minDec) {
+    return SnelleDecimalen(patroon, [&](std::size_t i) { return patroon[i] == '\0'; }, minDec);
+}
+
+// The k digits of n (below 10^k), with leading zeros, written backwards before `eind`.
+char* VasteCijfersTerug(char* eind, unsigned n, int k) {
+    for (; k >= 2; k -= 2) {
+        eind -= 2;
+        std::memcpy(eind, kParen + 2 * (n % 100), 2);
+        n /= 100;
     }
+    if (k > 0) *--eind = static_cast<char>('0' + n);
+    return eind;
+}
+
+// The text by a pattern the shortcut takes (`dec` places, `minDec` of them always shown), into buf
+// backwards from `eind`; nullptr when the general path is needed. Inside each caller: the
+// published numbers pass here by the thousand.
+[[gnu::always_inline]] inline char* SnelOpmaken(int dec, int minDec, extended waarde, char* eind) {
+    if constexpr (!kSnelleCijfers) return nullptr;
+    std::uint64_t m = 0, q = 0;
+    int s = 0;
+    bool negatief = false;
+    if (!Ontleed(waarde, m, s, negatief)) return nullptr;
+    // Below 2^-50 (s from 114 on) a value is far below half a unit of the last decimal: 0.
+    if (m != 0 && s < 114 && !SnelleCijfers(m, s, dec, q)) return nullptr;
+    // Whole units and decimals, each division by a constant.
+    std::uint64_t geheel = q;
+    unsigned fractie = 0;
+    switch (dec) {
+        case 1: geheel = q / 10, fractie = static_cast<unsigned>(q % 10); break;
+        case 2: geheel = q / 100, fractie = static_cast<unsigned>(q % 100); break;
+        case 3: geheel = q / 1000, fractie = static_cast<unsigned>(q % 1000); break;
+        case 4: geheel = q / 10000, fractie = static_cast<unsigned>(q % 10000); break;
+        default: break;
+    }
+    int plaatsen = dec;
+    while (plaatsen > minDec && fractie % 10 == 0) {  // the '#' places end at the last digit not 0
+        fractie /= 10;
+        --plaatsen;
+    }
+    char* p = eind;
+    if (plaatsen > 0) {
+        p = VasteCijfersTerug(p, fractie, plaatsen);
+        *--p = Decimaalteken();
+    }
+    p = CijfersTerug(p, geheel);
+    if (negatief && q != 0) *--p = '-';  // no minus sign on a zero
     return p;
 }
 
 }  // namespace
 
 std::string FormatFloat(std::string_view patroon, extended waarde) {
-    if (const int dec = SnelleDecimalen(patroon); dec >= 0) {
-        char buf[32];
+    int minDec = 0;
+    if (const int dec = SnelleDecimalen(patroon, minDec); dec >= 0) {
+        char buf[kSnelOpmaakRuimte];
         char* const eind = buf + sizeof buf;
-        if (char* const begin = SnelOpmaken(dec, waarde, eind)) return std::string(begin, eind);
+        if (char* const begin = SnelOpmaken(dec, minDec, waarde, eind)) return std::string(begin, eind);
     }
     return FormatFloatVolledig(patroon, waarde);
 }
 
 void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde) {
-    if (const int dec = SnelleDecimalen(patroon); dec >= 0) {
-        char buf[32];
+    int minDec = 0;
+    if (const int dec = SnelleDecimalen(patroon, minDec); dec >= 0) {
+        char buf[kSnelOpmaakRuimte];
         char* const eind = buf + sizeof buf;
-        if (const char* const begin = SnelOpmaken(dec, waarde, eind)) {
+        if (const char* const begin = SnelOpmaken(dec, minDec, waarde, eind)) {
             uit.assign(begin, static_cast<std::size_t>(eind - begin));
             return;
         }
     }
     uit = FormatFloatVolledig(patroon, waarde);
+}
+
+char* FormatFloatSnel(const char* patroon, extended waarde, char* eind) {
+    int minDec = 0;
+    const int dec = SnelleDecimalen(patroon, minDec);
+    return dec >= 0 ? SnelOpmaken(dec, minDec, waarde, eind) : nullptr;
 }
 
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde) {

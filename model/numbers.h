@@ -3,6 +3,7 @@
 // and pattern formatter, rounding with ties to even in extended precision, safe division,
 // interpolation and day-of-year routines. The C library's locale is never consulted.
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -17,7 +18,8 @@ using extended = long double; // intermediate arithmetic where the model asks fo
 // --- format setting ---------------------------------------------------------------
 // Decimal separator of the process, taken from the user's locale (LC_ALL, LC_NUMERIC,
 // LANG) at first use, overridable. The thousands separator is the other one of "," and ".".
-char Decimaalteken();
+// Every number text asks for it, so it is read inline.
+inline char Decimaalteken();
 char Duizendtalteken();
 void ZetDecimaalteken(char teken);
 // Decimal separator that a locale name ("nl_NL.UTF-8", "C", ...) uses; "." when unknown.
@@ -55,7 +57,14 @@ single Afronden2(single waarde);
 std::string FormatFloat(std::string_view patroon, extended waarde);
 // The same into `uit`, whose storage is used again: the results are written field by field.
 void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde);
-// The same without the shortcut for "0", "0.0" and "0.00"; the tests hold the shortcut against it.
+// FormatFloat's text for the patterns of its shortcut and a value clearly on one side of every
+// rounding step, built backwards into the kSnelOpmaakRuimte characters before `eind`; gives
+// its first character, or nullptr when FormatFloat is needed. For results written by the
+// thousand, with no text made in between.
+inline constexpr std::size_t kSnelOpmaakRuimte = 32;
+char* FormatFloatSnel(const char* patroon, extended waarde, char* eind);
+// The same without the shortcut for "0" and "0." with up to four '0's then '#'s ("0.00", "0.##",
+// "0.####"); the tests hold the shortcut against it.
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde);
 std::string FormatGetal(single waarde);  // "0.####"
 std::string FormatTekst0(std::string_view tekst);
@@ -103,9 +112,17 @@ inline std::string KortTekst255(std::string_view t) { return KortTekst(t, 255); 
 // Inline definitions of the rounding and division that every module calls in its loops.
 
 namespace detail {
+// The separator in force; 0 until first asked for or set.
+extern std::atomic<char> gDecimaal;
+char DecimaaltekenUitOmgeving();
 // NaN, infinities and magnitudes from 4e18 on.
 std::int64_t RoundBuitenBereik(extended waarde);
 }  // namespace detail
+
+inline char Decimaalteken() {
+    const char c = detail::gDecimaal.load();
+    return c != 0 ? c : detail::DecimaaltekenUitOmgeving();
+}
 
 inline std::int64_t Round(extended waarde) {
     // Also false for NaN, which the out-of-line path turns into 0.

@@ -159,8 +159,12 @@ TEST_P(Getallen, PatronenOpmaken) {
     EXPECT_EQ(FormatNietNul("0.0", 1.25L), Sep("1{d}3"));
 }
 
-// "0", "0.0" and "0.00" take a shortcut: it gives the general formatter's text for halves, values
-// near a power of ten, near a half at the 18th digit, zeros of both signs and large values.
+// Patterns of the shortcut ("0", "0." with up to four '0's then '#'s), and near ones it leaves alone.
+const char* const kSnellePatronen[] = {"0",     "0.0",  "0.00", "0.000", "0.0000", "0.#",   "0.##",  "0.###",
+                                       "0.####", "0.0#", "0.00##", "0.",   "0.#0",   "00.0",  "0.00000", "0.#####"};
+
+// The shortcut gives the general formatter's text for halves, values near a power of ten, near a
+// half at the 18th digit, zeros of both signs and large values.
 TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
     std::vector<long double> waarden = {
         0.0L, -0.0L, 0.5L, 1.5L, 2.5L, -2.5L, 0.05L, 0.15L, 0.25L, 0.125L, 0.375L, 1.005f, 2.675, 0.005L,
@@ -180,15 +184,40 @@ TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
     // stops, at 1 to 15 digits.
     for (long double n : {0.0L, 7.0L, 12345.0L, 9999999999998.0L, 99999999999998.0L, 99999999999999.0L, 999999999999998.0L})
         for (long double d : {0x1p-9L, 0x1p-10L, 0x1p-11L, 0x1p-12L, 0x1p-20L, 0x1p-40L})
-            for (long double schaal : {1.0L, 10.0L, 100.0L}) waarden.push_back((n + 0.5L - d) / schaal);
+            for (long double schaal : {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L}) waarden.push_back((n + 0.5L - d) / schaal);
+    // Just below and at the edge of the range at three and four decimals, and trailing zeros.
+    for (long double w : {1e12L, 1e11L, 1e12L - 0.0005L, 1e11L - 0.00005L, 999999999999.9995L, 99999999999.99995L,
+                          0.0005L, 0.00005L, 0.00049999999999999999L, 1.10005L, 2.0001L, 3.1L, 3.0004999L, 0.0995L})
+        for (long double teken : {1.0L, -1.0L}) waarden.push_back(w * teken);
+    char buf[kSnelOpmaakRuimte];
+    char* const eind = buf + sizeof buf;
     for (long double w : waarden) {
-        for (const char* patroon : {"0", "0.0", "0.00"})
-            ASSERT_EQ(FormatFloat(patroon, w), FormatFloatVolledig(patroon, w)) << patroon << " " << std::hexfloat << w;
+        for (const char* patroon : kSnellePatronen) {
+            const std::string volledig = FormatFloatVolledig(patroon, w);
+            ASSERT_EQ(FormatFloat(patroon, w), volledig) << patroon << " " << std::hexfloat << w;
+            if (char* begin = FormatFloatSnel(patroon, w, eind)) {
+                ASSERT_EQ(std::string(begin, eind), volledig) << patroon << " " << std::hexfloat << w;
+            }
+        }
+    }
+    // The shortcut of a field's pattern takes what FormatFloat's takes, and nothing else.
+    for (const char* patroon : kSnellePatronen) {
+        const bool snel = std::strchr(patroon, '.') == nullptr || std::strlen(patroon) - 2 <= 4;
+        const bool neemt = std::strcmp(patroon, "0.") != 0 && std::strcmp(patroon, "0.#0") != 0 &&
+                           std::strcmp(patroon, "00.0") != 0 && snel;
+        EXPECT_EQ(FormatFloatSnel(patroon, 1.5L, eind) != nullptr, neemt) << patroon;
     }
     const std::vector<std::pair<long double, const char*>> bekend = {
         {0.125L, "0{d}13"}, {-0.125L, "-0{d}13"}, {0.12499999999999999999L, "0{d}13"}, {-0.0L, "0{d}00"},
         {-0.004L, "0{d}00"}, {999999999999.995L, "1000000000000{d}00"}, {1e20L, "100000000000000000000{d}00"}};
     for (const auto& [w, verwacht] : bekend) EXPECT_EQ(FormatFloat("0.00", w), Sep(verwacht)) << std::hexfloat << w;
+    const struct {
+        const char* patroon;
+        long double waarde;
+        const char* verwacht;
+    } metHekjes[] = {{"0.##", 1.004L, "1"},     {"0.##", -0.004L, "0"},     {"0.##", 2.5L, "2{d}5"},
+                     {"0.0#", 2, "2{d}0"},      {"0.####", 0.00005L, "0{d}0001"}, {"0.000", -1.0005L, "-1{d}001"}};
+    for (const auto& g : metHekjes) EXPECT_EQ(FormatFloat(g.patroon, g.waarde), Sep(g.verwacht)) << g.patroon;
 }
 
 // Into a text that held something, long or short: the same text as a new one, on every path.
@@ -216,10 +245,11 @@ TEST(Opmaak, SnelOpmakenGeeftDezelfdeTekstVoorWillekeurigeWaarden) {
         waarden.push_back(static_cast<double>(w));          // a double
         waarden.push_back(static_cast<float>(w));           // a single, as most quantities are
         waarden.push_back(std::round(w * 1000) / 1000);     // three decimals: halves at two
+        waarden.push_back(std::round(w * 100000) / 100000);  // five decimals: halves at four
         waarden.push_back((static_cast<long double>(rng() % 2000001) - 1000000) / 200);  // exact halves
     }
     for (long double w : waarden) {
-        for (const char* patroon : {"0", "0.0", "0.00"})
+        for (const char* patroon : {"0", "0.0", "0.00", "0.000", "0.####"})
             ASSERT_EQ(FormatFloat(patroon, w), FormatFloatVolledig(patroon, w)) << patroon << " " << std::hexfloat << w;
     }
     ZetDecimaaltekenUitOmgeving();
