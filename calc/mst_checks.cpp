@@ -65,7 +65,8 @@ void TReken_MST::ControleerToedGehalte(const std::string& label, RecMestGehalte&
     // The run's texts keep the separator the run started with.
     const auto getal = [&](E w) {
         std::string t = FormatFloat("0.00", w);
-        return Decimaalteken() != Ctx().Decimaalteken ? WisselDecimaalteken(t) : t;
+        MetDecimaalteken(t, Ctx().Decimaalteken);
+        return t;
     };
     std::string melding;
     if (gehalte.ghN < -0.01f || gehalte.ghN > 1000)
@@ -102,7 +103,7 @@ void TReken_MST::ControleerToediening() {
         uit.*s.Korting = static_cast<single>(korting);
         if (!taal) continue;
         std::string pct = FormatFloat("0.0", korting);
-        if (Decimaalteken() != Ctx().Decimaalteken) pct = WisselDecimaalteken(pct);
+        MetDecimaalteken(pct, Ctx().Decimaalteken);
         MeldingMetLijst(&Ctx().Meldingen,
                         std::string(taal->Kop[k - 1]) + "\n" + taal->Regel1 + "\n" + taal->Regel2 + pct + "%",
                         mtInformation, mbOK, 0);

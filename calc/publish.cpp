@@ -64,19 +64,19 @@ inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, st
         return;
     }
     const char* const patroon = rij.Patroon ? rij.Patroon : "0.####";
-    // Nearly every number takes the shortcut: digits and the separator in force only, which the
-    // swap below leaves as they are.
+    // Nearly every number takes the shortcut: digits and the separator in force only.
     char buf[kSnelOpmaakRuimte];
     char* const eind = buf + sizeof buf;
     if (const char* const begin = FormatFloatSnel(patroon, waarde, eind)) {
         // Straight into the member: its storage holds the text that was there.
         doel.clear();
         doel.append(begin, static_cast<std::size_t>(eind - begin));
-        return;
+    } else {
+        FormatFloatIn(doel, patroon, waarde);
     }
-    FormatFloatIn(doel, patroon, waarde);
-    // The run's texts keep the separator the run started with.
-    if (Decimaalteken() != ctx_.Decimaalteken) doel = WisselDecimaalteken(doel);
+    // The run's texts keep the separator the run started with, also when the process's setting
+    // changed since.
+    MetDecimaalteken(doel, ctx_.Decimaalteken);
 }
 
 void TPublicatie::Zet(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {

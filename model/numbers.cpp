@@ -189,6 +189,13 @@ std::string WisselDecimaalteken(std::string_view tekst) {
     return uit;
 }
 
+void MetDecimaalteken(std::string& tekst, char teken) {
+    const char huidig = Decimaalteken();
+    if (huidig == teken) return;
+    for (char& c : tekst)
+        if (c == huidig) c = teken;
+}
+
 // Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
     if (tekst.empty()) return 0.0f;  // most batch fields are left empty

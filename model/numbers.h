@@ -35,6 +35,9 @@ bool LeesGetal(std::string_view tekst, char decimaal, extended& waarde);
 bool LeesGetalVolledig(std::string_view tekst, char decimaal, extended& waarde);
 
 std::string WisselDecimaalteken(std::string_view tekst);
+// A number text made under the process's separator, given the separator `teken` instead (a run
+// keeps the separator it started with). Number patterns carry no thousands separator.
+void MetDecimaalteken(std::string& tekst, char teken);
 single TekstNaarGetal(std::string_view tekst);
 single PercentageNaarGetal(std::string_view tekst);
 single GetalUitTekst(std::string_view tekst);

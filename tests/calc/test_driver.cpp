@@ -261,4 +261,25 @@ TEST(Publicatie, NoemtHetVeldMetZijnIndices) {
     EXPECT_EQ(lijst.size(), 2u);
 }
 
+// A run keeps the separator it started with, also when the process's setting changes during it,
+// on the quick path of the fixed patterns and on the general one.
+TEST(Publicatie, HoudtHetDecimaaltekenVanHetBeginVanDeRun) {
+    const char eerder = Decimaalteken();
+    auto in = std::make_unique<TRekenInvoer>();
+    auto uit = std::make_unique<TRekenUitvoer>();
+    TMeldingen meldingen;
+    for (const char begin : {'.', ','}) {
+        ZetDecimaalteken(begin);
+        TRekenContext ctx{*in, *uit, test::GeleverdeNormen(), meldingen, Decimaalteken(), nullptr};
+        TPublicatie p(ctx);
+        ZetDecimaalteken(begin == '.' ? ',' : '.');
+        const std::string sep(1, begin);
+        p.Zet(TOLVANE_UITVOER(MelkPerHa, "0.00"), {}, 12.345L);
+        EXPECT_EQ(uit->MelkPerHa, "12" + sep + "35") << begin;
+        p.Zet(TOLVANE_UITVOER(MelkPerHa, "0.0#####"), {}, 1.25L);
+        EXPECT_EQ(uit->MelkPerHa, "1" + sep + "25") << begin;
+    }
+    ZetDecimaalteken(eerder);
+}
+
 }  // namespace
