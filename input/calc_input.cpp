@@ -221,9 +221,17 @@ void TRekenInvoer::NulStellingRekenInvoer() {
     Arr<TVoerWaarden, 1, 15> voer{};
     for (int c = 1; c <= 15; ++c) voer[c] = LeesVoerWaarden(Akkerbouw.Gewassen[c]);
     const RecSubstraat substraatExt = MestVergisting_Ext.Substraat;
+    // The report lists are emptied but keep their room, so the next farm-year's batches need no
+    // new memory.
+    VrdGk.Wis(), VrdSm.Wis(), VrdRv.Wis(), VrdBp.Wis(), VrdKv.Wis(), VrdMp.Wis();
+    ArrRapPartijGk gk = std::move(VrdGk);
+    ArrRapPartijSm sm = std::move(VrdSm);
+    ArrRapPartijNt rv = std::move(VrdRv), bp = std::move(VrdBp);
+    ArrRapPartijKv kv = std::move(VrdKv);
+    ArrRapPartijMp mp = std::move(VrdMp);
 
     // A new object in the same place clears every field, batch and sub-record in one go; assigning
-    // a kept empty object read and wrote the half megabyte of report batches text by text.
+    // a kept empty object read and wrote the report batches text by text.
     static_assert(std::is_nothrow_default_constructible_v<TRekenInvoer>);
     std::destroy_at(this);
     std::construct_at(this);
@@ -235,6 +243,8 @@ void TRekenInvoer::NulStellingRekenInvoer() {
     LftJvAfv = lftJvAfv;
     for (int c = 1; c <= 15; ++c) ZetVoerWaarden(Akkerbouw.Gewassen[c], voer[c]);
     MestVergisting_Ext.Substraat = substraatExt;
+    VrdGk = std::move(gk), VrdSm = std::move(sm), VrdRv = std::move(rv), VrdBp = std::move(bp);
+    VrdKv = std::move(kv), VrdMp = std::move(mp);
 }
 
 const TNormen& TRekenInvoer::Normen(std::string_view plaats) const {
@@ -243,9 +253,7 @@ const TNormen& TRekenInvoer::Normen(std::string_view plaats) const {
 }
 
 Arr<std::span<const RecVoorraadPartijRap>, 1, 6> TRekenInvoer::RapportVoerLijsten() const {
-    using Lijst = std::span<const RecVoorraadPartijRap>;
-    return {{Lijst(VrdGk.data(), VrdGk.size()), Lijst(VrdSm.data(), VrdSm.size()), Lijst(VrdRv.data(), VrdRv.size()),
-             Lijst(VrdBp.data(), VrdBp.size()), Lijst(VrdKv.data(), VrdKv.size()), Lijst(VrdMp.data(), VrdMp.size())}};
+    return {{VrdGk.Gebruikt(), VrdSm.Gebruikt(), VrdRv.Gebruikt(), VrdBp.Gebruikt(), VrdKv.Gebruikt(), VrdMp.Gebruikt()}};
 }
 
 // --- sales records --------------------------------------------------------------------------

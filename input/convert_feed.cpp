@@ -637,7 +637,7 @@ bool ZelfdePartij(const RecVoorraadPartijRap& r, const RecVoorraadPartij& p) {
 // Index of the first matching report batch among the first `bezet`, or -1.
 std::ptrdiff_t ZoekRapportPartij(const RecVoorraadPartij& p, std::span<const RecVoorraadPartijRap> lijst,
                                  std::size_t bezet) {
-    for (std::size_t i = 0; i < bezet; ++i)
+    for (std::size_t i = 0; i < std::min(bezet, lijst.size()); ++i)
         if (ZelfdePartij(lijst[i], p)) return static_cast<std::ptrdiff_t>(i);
     return -1;
 }
@@ -684,17 +684,14 @@ void TelRapportPartij(std::size_t index, int fase, const RecVoorraadPartij& p, E
 template <typename L>
 void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerCat groep, TRapportDeel deel,
                         bool leegMaken, L& rapport) {
-    if (leegMaken) {
-        const RecVoorraadPartijRap leeg;
-        for (RecVoorraadPartijRap& r : rapport) r = leeg;
-    }
-    const std::span<RecVoorraadPartijRap> lijst(rapport.data(), rapport.size());
+    if (leegMaken) rapport.Wis();
     std::size_t gevuld = 0;
     // Only a batch with a description matches, and new ones go in from the front: past the last
     // one that has a description at the start and the ones added since, none can match.
     std::size_t beschreven = 0;
-    for (std::size_t i = 0; i < lijst.size(); ++i)
-        if (!lijst[i].Omschr.empty()) beschreven = i + 1;
+    const std::span<const RecVoorraadPartijRap> begin = rapport.Gebruikt();
+    for (std::size_t i = 0; i < begin.size(); ++i)
+        if (!begin[i].Omschr.empty()) beschreven = i + 1;
     for (int fase = kBegin; fase <= kEind; ++fase)
         for (const TPartijMet m : partijen.Actief(fase, groep)) {
             const RecVoorraadPartij& p = m.p;
@@ -706,14 +703,15 @@ void VulRapportPartijen(const TPartijen& partijen, const TNormen& normen, TvoerC
                 if (!voer) throw EFout("Onbekende voercode voor: " + p.Omschr);
                 if (voer->IsNtBijprod() != (deel == TRapportDeel::bijproduct)) continue;
             }
-            std::ptrdiff_t i = ZoekRapportPartij(p, lijst, std::max(beschreven, gevuld));
+            // Every batch up to the one filled last is held, so the search stays in the written part.
+            std::ptrdiff_t i = ZoekRapportPartij(p, rapport.Gebruikt(), std::max(beschreven, gevuld));
             if (i < 0) {
                 // Sized for every batch of the three phases, so a new one always has room.
-                if (gevuld >= lijst.size()) GooiIndexFout(static_cast<long long>(gevuld) + 1, 1, L::Hoog);
+                if (gevuld >= L::Ruimte()) GooiIndexFout(static_cast<long long>(gevuld) + 1, 1, L::Hoog);
                 i = static_cast<std::ptrdiff_t>(gevuld++);
             }
             const auto index = static_cast<std::size_t>(i);
-            TelRapportPartij(index, fase, p, hoev, verk, groep == voer_gk, lijst[index]);
+            TelRapportPartij(index, fase, p, hoev, verk, groep == voer_gk, rapport[static_cast<long long>(index) + 1]);
         }
 }
 

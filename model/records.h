@@ -3,8 +3,11 @@
 // native input file. Every record is a value: copies are independent, `Rec{}` is the empty
 // record (texts empty, numbers 0, flags false) and assigning it resets a record.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/fixed_array.h"
 
@@ -164,7 +167,7 @@ struct RecAankoopTotaal {
 // One feed batch as the report lists it: the batches of the three phases (start, laid in,
 // end) that describe the same feed are merged into one. SoortNr is -1 in an empty batch.
 struct RecVoorraadPartijRap {
-    // Built member by member, as RecVoorraadPartij: the calculation input holds 780 of them.
+    // Built member by member, as RecVoorraadPartij.
     RecVoorraadPartijRap() noexcept {}
 
     std::int32_t PartijNr = 0;
@@ -179,14 +182,49 @@ struct RecVoorraadPartijRap {
     std::string CO2e, CO2i;
     bool operator==(const RecVoorraadPartijRap&) const = default;
 };
+
+const RecVoorraadPartijRap& LegeRapPartij();
+// Two written front parts of report lists as whole lists: what one holds past the other is empty.
+bool ZelfdeRapPartijen(std::span<const RecVoorraadPartijRap> a, std::span<const RecVoorraadPartijRap> b);
+
+// A report batch list with room for N batches, numbered 1..N. Only the front part that was
+// written is held, every batch past it is empty: a calculation input holds six of these, and
+// building and freeing 780 empty batches for every farm-year cost more than the feed work.
+template <int N>
+class TRapPartijLijst {
+public:
+    static constexpr int Laag = 1, Hoog = N;
+    static constexpr std::size_t Ruimte() { return N; }
+
+    const RecVoorraadPartijRap& operator[](long long i) const {
+        if (i < 1 || i > N) GooiIndexFout(i, 1, N);
+        return static_cast<std::size_t>(i) <= FPartijen.size() ? FPartijen[static_cast<std::size_t>(i - 1)]
+                                                               : LegeRapPartij();
+    }
+    // To write batch i: the written part grows up to it.
+    RecVoorraadPartijRap& operator[](long long i) {
+        if (i < 1 || i > N) GooiIndexFout(i, 1, N);
+        if (static_cast<std::size_t>(i) > FPartijen.size()) FPartijen.resize(static_cast<std::size_t>(i));
+        return FPartijen[static_cast<std::size_t>(i - 1)];
+    }
+    // The written front part; a span taken before a write may no longer be valid after it.
+    std::span<const RecVoorraadPartijRap> Gebruikt() const { return FPartijen; }
+    // Every batch empty; the room stays reserved.
+    void Wis() { FPartijen.clear(); }
+
+    bool operator==(const TRapPartijLijst& o) const { return ZelfdeRapPartijen(FPartijen, o.FPartijen); }
+
+private:
+    std::vector<RecVoorraadPartijRap> FPartijen;
+};
 // The report lists hold every batch a plan can have in its three phases together (40, 25
 // and 60 per phase for grass silage, maize and other roughage, 60 and 15 for concentrates
 // and milk powder); roughage and by-products both come from the other-roughage batches.
-using ArrRapPartijGk = Arr<RecVoorraadPartijRap, 1, 3 * 40>;
-using ArrRapPartijSm = Arr<RecVoorraadPartijRap, 1, 3 * 25>;
-using ArrRapPartijNt = Arr<RecVoorraadPartijRap, 1, 3 * 60>;
-using ArrRapPartijKv = Arr<RecVoorraadPartijRap, 1, 3 * 60>;
-using ArrRapPartijMp = Arr<RecVoorraadPartijRap, 1, 3 * 15>;
+using ArrRapPartijGk = TRapPartijLijst<3 * 40>;
+using ArrRapPartijSm = TRapPartijLijst<3 * 25>;
+using ArrRapPartijNt = TRapPartijLijst<3 * 60>;
+using ArrRapPartijKv = TRapPartijLijst<3 * 60>;
+using ArrRapPartijMp = TRapPartijLijst<3 * 15>;
 
 struct RecVerkoop {
     float Hoev = 0, KgDs = 0, KgPr = 0, N = 0, P = 0, VEM = 0, VEMex = 0;

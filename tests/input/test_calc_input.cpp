@@ -92,7 +92,9 @@ TEST_F(RekenInvoer, ResetMaaktLeegOpEenPaarVeldenNa) {
     EXPECT_EQ(ri.VrdGk[3], legePartij);
     for (const auto& lijst : ri.RapportVoerLijsten())
         for (const RecVoorraadPartijRap& p : lijst) ASSERT_EQ(p.SoortNr, -1);
-    EXPECT_EQ(ri.RapportVoerLijsten()[6].size(), 45u);
+    EXPECT_TRUE(ri.RapportVoerLijsten()[6].empty());
+    EXPECT_EQ(ri.VrdMp.Ruimte(), 45u);
+    EXPECT_THROW(ri.VrdMp[46], EFout);
     EXPECT_EQ(ri.Strooisel_Kalk.Bestemming, (RecStrooiBest{100, 0, 0}));
     EXPECT_EQ(ri.Akkerbouw.Gewassen[4].Opp_Akker, 0);
     EXPECT_EQ(ri.MestVergisting_Ext.Hoev_Ton, 0);

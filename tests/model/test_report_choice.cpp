@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/error.h"
 #include "model/report_choice.h"
@@ -20,7 +21,9 @@ struct VoerLijsten {
     ArrRapPartijKv Kv;
     ArrRapPartijMp Mp;
 
-    TRapportVoerLijsten Lijsten() const { return TRapportVoerLijsten{{Gk, Sm, Rv, Bp, Kv, Mp}}; }
+    TRapportVoerLijsten Lijsten() const {
+        return TRapportVoerLijsten{{Gk.Gebruikt(), Sm.Gebruikt(), Rv.Gebruikt(), Bp.Gebruikt(), Kv.Gebruikt(), Mp.Gebruikt()}};
+    }
 
     template <typename Lijst>
     static void Beschrijf(Lijst& lijst, int aantal) {
@@ -115,11 +118,28 @@ TEST(Rapportage, RegelsPerVoergroepEnOngeldigeNummers) {
 
 TEST(Rapportage, RapportlijstenBevattenDrieFasen) {
     // Every distinct batch of the start, laid-in and end stocks must fit in a report list.
-    EXPECT_EQ(ArrRapPartijGk::size(), 3 * ArrVoorraadGk::size());
-    EXPECT_EQ(ArrRapPartijSm::size(), 3 * ArrVoorraadSm::size());
-    EXPECT_EQ(ArrRapPartijNt::size(), 3 * ArrVoorraadNt::size());
-    EXPECT_EQ(ArrRapPartijKv::size(), 3 * ArrVoorraadKv::size());
-    EXPECT_EQ(ArrRapPartijMp::size(), 3 * ArrVoorraadMp::size());
+    EXPECT_EQ(ArrRapPartijGk::Ruimte(), 3 * ArrVoorraadGk::size());
+    EXPECT_EQ(ArrRapPartijSm::Ruimte(), 3 * ArrVoorraadSm::size());
+    EXPECT_EQ(ArrRapPartijNt::Ruimte(), 3 * ArrVoorraadNt::size());
+    EXPECT_EQ(ArrRapPartijKv::Ruimte(), 3 * ArrVoorraadKv::size());
+    EXPECT_EQ(ArrRapPartijMp::Ruimte(), 3 * ArrVoorraadMp::size());
+}
+
+TEST(Rapportage, EenRapportlijstIsEenVolleLijstVanLegePartijenNaHetGeschrevenDeel) {
+    ArrRapPartijKv gelezen, leeg, beschreven;
+    EXPECT_EQ(std::as_const(leeg)[180], RecVoorraadPartijRap{});
+    EXPECT_EQ(gelezen[4].SoortNr, -1);  // a read through the writing side holds empty batches
+    EXPECT_EQ(gelezen.Gebruikt().size(), 4u);
+    EXPECT_TRUE(gelezen == leeg && leeg == gelezen);
+    beschreven[2].Omschr = "brok";
+    EXPECT_FALSE(beschreven == gelezen || gelezen == beschreven);
+    gelezen[2].Omschr = "brok";
+    EXPECT_TRUE(beschreven == gelezen);
+    beschreven.Wis();
+    EXPECT_TRUE(beschreven == leeg);
+    EXPECT_TRUE(beschreven.Gebruikt().empty());
+    EXPECT_THROW(leeg[0], EFout);
+    EXPECT_THROW(std::as_const(leeg)[181], EFout);
 }
 
 TEST(Rapportage, PaginasVanDeSignaleringen) {
