@@ -193,7 +193,7 @@ private:
     // The manure-flow totals of the full-cycle results.
     void VulMeststromenTotalen(const TMestEigen& eigen);
     // Contents of one stream as applied; an unrealistic N or P2O5 content stops the main pass.
-    void ControleerToedGehalte(const std::string& label, RecMestGehalte& gehalte, const RecMestToed& hoev);
+    void ControleerToedGehalte(const char* label, RecMestGehalte& gehalte, const RecMestToed& hoev);
     // Rates on maize, arable and nature land cut back to what is available, with a message.
     void ControleerToediening();
 

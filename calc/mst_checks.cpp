@@ -54,7 +54,7 @@ constexpr TKortingTekst kKorting[] = {
 
 }  // namespace
 
-void TReken_MST::ControleerToedGehalte(const std::string& label, RecMestGehalte& gehalte, const RecMestToed& hoev) {
+void TReken_MST::ControleerToedGehalte(const char* label, RecMestGehalte& gehalte, const RecMestToed& hoev) {
     gehalte = {};
     if (!(std::fabs(hoev.Ton) >= 0.1f)) return;
     const E ton = Afronden2(hoev.Ton), n = Afronden2(hoev.kgN);
@@ -70,9 +70,9 @@ void TReken_MST::ControleerToedGehalte(const std::string& label, RecMestGehalte&
     };
     std::string melding;
     if (gehalte.ghN < -0.01f || gehalte.ghN > 1000)
-        melding += "\n" + label + ": N-gehalte = " + getal(gehalte.ghN) + " kg/ton";
+        melding += "\n" + std::string(label) + ": N-gehalte = " + getal(gehalte.ghN) + " kg/ton";
     if (gehalte.ghP2O5 < -0.01f || gehalte.ghP2O5 > 1000)
-        melding += "\n" + label + ": P2O5-gehalte = " + getal(gehalte.ghP2O5) + " kg/ton";
+        melding += "\n" + std::string(label) + ": P2O5-gehalte = " + getal(gehalte.ghP2O5) + " kg/ton";
     if (!melding.empty() && Reken().ZUZ().TypeVoerverbruik() == "ZUZ")
         throw EFout("Onrealistisch gehalte in toegediende mest: pas eerst de invoer aan" + melding);
 }

@@ -107,6 +107,34 @@ TMestDier MestproductieDier_Jv(E sg, E c, E b, E weiden, E grazing, E urineWeide
             (24 * c * b * (365 - weiden) + 24 * grazing * urineWeiden * weiden) / 1000};
 }
 
+// The bedding that joins the manure of grazing and of housed livestock, asked of the driver
+// once per figure: the manure flows need some twice or three times, and the driver works each
+// out anew at every question while the pass runs.
+class TStrooisel {
+public:
+    enum TSoort { zaag, kalk, stro, over };
+    enum TPlaats { graas, stal };
+
+    explicit TStrooisel(TReken& reken) {
+        static const std::string kHoeveel[] = {"KG", "N", "P2O5"};
+        static const std::string kSoort[] = {"ZAAG", "KALK", "STRO", "OVER"};
+        static const std::string kPlaats[] = {"GRAAS", "STAL"};
+        for (int p = 0; p < 2; ++p)
+            for (int s = 0; s < 4; ++s)
+                for (int q = 0; q < 3; ++q) w_[p][s][q] = reken.StrooiselVerbruik(kHoeveel[q], kSoort[s], kPlaats[p]);
+    }
+    E Kg(TSoort s, TPlaats p) const { return w_[p][s][0]; }
+    // Two kinds together: tonnes, N and P2O5.
+    RecMestToed Samen(TSoort a, TSoort b, TPlaats p) const {
+        const auto som = [&](int q) { return E{w_[p][a][q]} + w_[p][b][q]; };
+        return RecMestToed{static_cast<single>(som(0) / 1000), static_cast<single>(som(1)),
+                           static_cast<single>(som(2)), 0, 0, 0};
+    }
+
+private:
+    float w_[2][4][3];  // by group, kind and quantity: kg, N, P2O5
+};
+
 E AandeelGraskuil(const RecOpname& o) { return VeiligDelen(o.Gk_Kgds, E{o.Gk_Kgds} + o.Sm_Kgds); }
 
 // One stream's quantity left for application with the input as it now stands, and the own part
@@ -416,14 +444,8 @@ void TReken_MST::BerekenMeststromen() {
     w.DSDmStalMelkvee = static_cast<single>(E{w.DmStalMelkvee_Ton} * 95);
 
     // 7. What joins the manure in the housings: rinse water, milk, bedding, feed losses.
-    const auto sv = [&](const char* q, const char* soort, const char* plaats) {
-        return E{reken.StrooiselVerbruik(q, soort, plaats)};
-    };
-    const auto strooisel = [&](const char* a, const char* b, const char* plaats) {
-        return RecMestToed{static_cast<single>((sv("KG", a, plaats) + sv("KG", b, plaats)) / 1000),
-                           static_cast<single>(sv("N", a, plaats) + sv("N", b, plaats)),
-                           static_cast<single>(sv("P2O5", a, plaats) + sv("P2O5", b, plaats)), 0, 0, 0};
-    };
+    using S = TStrooisel;
+    const TStrooisel strooisel(reken);
     RecMestToed spoel;
     spoel.Ton = static_cast<single>(std::min(jf * HoevWarmWater() * 365 / 1000, 0.5L * w.DmStalMelkvee_Ton));
     const E melkN = E{zuz.VolleMelk_NaarPut("N")} / 1000;
@@ -434,7 +456,7 @@ void TReken_MST::BerekenMeststromen() {
                               static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_drijf)} +
                                                   bec.OS_Vorest_Ovgraas(dvw_drijf)),
                               zuz.VolleMelk_NaarPut("KGDS")};
-    RecMestToed zaagGraas = strooisel("ZAAG", "KALK", "GRAAS");
+    RecMestToed zaagGraas = strooisel.Samen(S::zaag, S::kalk, S::graas);
     zaagGraas.kgOS = static_cast<single>(E{bec.OS_Strooi_Melkvee(dvw_drijf)} + bec.OS_Strooi_Ovgraas(dvw_drijf));
     zaagGraas.kgDS = static_cast<single>(E{zaagGraas.kgOS} * 1.1111111L);
     RecMestToed voerverlies{static_cast<single>(E{reken.VoerverliesMest('H')} / 1000), reken.VoerverliesMest('N'),
@@ -442,15 +464,17 @@ void TReken_MST::BerekenMeststromen() {
                             static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_vast)} + bec.OS_Vorest_Ovgraas(dvw_vast)),
                             0};
     voerverlies.kgDS = static_cast<single>(E{voerverlies.kgOS} * 1.1111111L);
-    RecMestToed stroGraas = strooisel("STRO", "OVER", "GRAAS");
+    RecMestToed stroGraas = strooisel.Samen(S::stro, S::over, S::graas);
     stroGraas.kgOS = static_cast<single>(E{bec.OS_Strooi_Melkvee(dvw_vast)} + bec.OS_Strooi_Ovgraas(dvw_vast));
     stroGraas.kgDS = static_cast<single>(E{stroGraas.kgOS} * 1.1111111L);
-    RecMestToed zaagStal = strooisel("ZAAG", "KALK", "STAL");
-    zaagStal.kgOS = static_cast<single>(sv("KG", "ZAAG", "STAL") * 0.9L * 0.9L);  // lime adds none
-    zaagStal.kgDS = static_cast<single>((sv("KG", "ZAAG", "STAL") + sv("KG", "KALK", "STAL")) * 0.9L);
-    RecMestToed stroStal = strooisel("STRO", "OVER", "STAL");
-    stroStal.kgOS = static_cast<single>((sv("KG", "STRO", "STAL") + sv("KG", "OVER", "STAL")) * 0.9L * 0.9L);
-    stroStal.kgDS = static_cast<single>((sv("KG", "STRO", "STAL") + sv("KG", "OVER", "STAL")) * 0.9L);
+    const E zaagKg = strooisel.Kg(S::zaag, S::stal), kalkKg = strooisel.Kg(S::kalk, S::stal);
+    const E stroKg = strooisel.Kg(S::stro, S::stal), overKg = strooisel.Kg(S::over, S::stal);
+    RecMestToed zaagStal = strooisel.Samen(S::zaag, S::kalk, S::stal);
+    zaagStal.kgOS = static_cast<single>(zaagKg * 0.9L * 0.9L);  // lime adds none
+    zaagStal.kgDS = static_cast<single>((zaagKg + kalkKg) * 0.9L);
+    RecMestToed stroStal = strooisel.Samen(S::stro, S::over, S::stal);
+    stroStal.kgOS = static_cast<single>((stroKg + overKg) * 0.9L * 0.9L);
+    stroStal.kgDS = static_cast<single>((stroKg + overKg) * 0.9L);
 
     TMestEigen e;
     e.DmGraas = dm + spoel + melkPut + zaagGraas;

@@ -412,6 +412,46 @@ TEST_F(Meststromen, VerspreidingOverHetGrondgebruik) {
     EXPECT_NEAR(r.ToedGrasPr[2], 2 * r.ToedGrasPr[0], 1e-3);
 }
 
+// Bedding joins the stream of its kind and group: sawdust and lime the slurry, straw and other
+// bedding the solid manure; the grazers' share (dairy cattle and other grazers) goes with the
+// grazing livestock, the intensive share with the housed livestock.
+TEST_F(Meststromen, StrooiselNaarSoortEnGroep) {
+    Bereken();
+    const RecCheckMest zonder[] = {rij(om_dmgraas), rij(om_vmgraas), rij(om_dmstal), rij(om_vmstal)};
+    in->Strooisel_Stro = {{1000, 5, 1}, {40, 10, 50}};
+    in->Strooisel_Zaag = {{400, 2, 0.5f}, {60, 10, 30}};
+    in->Strooisel_Kalk = {{300, 0.1f, 0.2f}, {70, 10, 20}};
+    in->Strooisel_Over = {{100, 1, 0.3f}, {80, 10, 10}};
+    ASSERT_EQ(Opnieuw(), "(geen fout)");
+    struct Deel {
+        const RecStrSoort& soort;
+        bool graas;
+    };
+    // Tonnes, N and P2O5 of two kinds' share of one group.
+    const auto verwacht = [](Deel a, Deel b) {
+        const auto pc = [](Deel d) {
+            const RecStrooiBest& s = d.soort.Bestemming;
+            return (d.graas ? extended{s.Melkvee} + s.OvGraas : extended{s.Intensief}) / 100;
+        };
+        const RecStrTotaal &x = a.soort.Verbruik, &y = b.soort.Verbruik;
+        return std::array<extended, 3>{(x.kg * pc(a) + y.kg * pc(b)) / 1000, x.kgN * pc(a) + y.kgN * pc(b),
+                                       (x.kgP * pc(a) + y.kgP * pc(b)) * 2.29L};
+    };
+    const struct {
+        TomSoort om;
+        std::array<extended, 3> bij;
+    } gevallen[] = {
+        {om_dmgraas, verwacht({in->Strooisel_Zaag, true}, {in->Strooisel_Kalk, true})},
+        {om_vmgraas, verwacht({in->Strooisel_Stro, true}, {in->Strooisel_Over, true})},
+        {om_dmstal, verwacht({in->Strooisel_Zaag, false}, {in->Strooisel_Kalk, false})},
+        {om_vmstal, verwacht({in->Strooisel_Stro, false}, {in->Strooisel_Over, false})},
+    };
+    for (std::size_t i = 0; i < std::size(gevallen); ++i)
+        for (int k = 0; k <= 2; ++k)
+            EXPECT_NEAR(extended{rij(gevallen[i].om).Productie[k]} - zonder[i].Productie[k], gevallen[i].bij[k], 2e-3)
+                << NaamVan(gevallen[i].om) << " " << k;
+}
+
 // The nitrogen the air scrubbers of the housing catch becomes scrubber water at 45 kg N per tonne.
 TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
     // Farrowing sows in a housing with a chemical scrubber: 8.3 - 2.49 kg NH3 kept per place.
