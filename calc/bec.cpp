@@ -62,7 +62,10 @@ const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const
             if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
         }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
-    if (!aLijst.empty() && &r != &aLijst.front()) NormGHGZet(&aLijst, aCod1, aCod2, &r);
+    if (!aLijst.empty() && &r != &aLijst.front())
+        NormGHGZet(&aLijst, aCod1, aCod2, &r);
+    else
+        ++FNormGHGMist;
     return r;
 }
 
@@ -113,6 +116,7 @@ void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 void TReken_BEC::MemoLeeg(bool ookNormen) const {
     MemoLeegStand();
     FCO2MemoOpzij.Leeg();
+    FSoortMemoOpzij.Leeg();
     FCO2MemoExtOpzij.Leeg();
     for (auto& soort : FVeldwerkOpzij)
         for (auto& w : soort) w.reset();
@@ -130,6 +134,7 @@ void TReken_BEC::MemoLeeg(bool ookNormen) const {
 
 void TReken_BEC::MemoLeegStand() const {
     FCO2Memo.Leeg();
+    FSoortMemo.Leeg();
     FCO2MemoExt.Leeg();
     for (auto& soort : FVeldwerkMemo)
         for (auto& w : soort) w.reset();
@@ -141,6 +146,7 @@ void TReken_BEC::MemoLeegStand() const {
 
 void TReken_BEC::MemoWissel() const {
     FCO2Memo.swap(FCO2MemoOpzij);
+    FSoortMemo.swap(FSoortMemoOpzij);
     FCO2MemoExt.swap(FCO2MemoExtOpzij);
     std::swap(FVeldwerkMemo, FVeldwerkOpzij);
     std::swap(FGrasWerkMemo, FGrasWerkOpzij);
