@@ -115,15 +115,7 @@ void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 void TReken_BEC::MemoLeeg(bool ookNormen) const {
     MemoLeegStand();
-    FCO2MemoOpzij.Leeg();
-    FSoortMemoOpzij.Leeg();
-    FCO2MemoExtOpzij.Leeg();
-    for (auto& soort : FVeldwerkOpzij)
-        for (auto& w : soort) w.reset();
-    FGrasWerkOpzij.reset();
-    FPensOpzij.reset();
-    for (auto& w : FMestAankoopOpzij) w.reset();
-    FStandOpzijGezet = false;
+    FMemoOpzij.Leeg();
     FCO2MemoVast.Leeg();
     if (ookNormen) {
         FEenheidMemo.clear();
@@ -132,46 +124,40 @@ void TReken_BEC::MemoLeeg(bool ookNormen) const {
     }
 }
 
-void TReken_BEC::MemoLeegStand() const {
-    FCO2Memo.Leeg();
-    FSoortMemo.Leeg();
-    FCO2MemoExt.Leeg();
-    for (auto& soort : FVeldwerkMemo)
-        for (auto& w : soort) w.reset();
-    FGrasWerkMemo.reset();
-    FPensMemo.reset();
-    for (auto& w : FMestAankoopMemo) w.reset();
-    FStandGezet = false;
+void TReken_BEC::MemoLeegStand() const { FMemo.Leeg(); }
+
+void TReken_BEC::TStandMemo::Leeg() {
+    co2.Leeg();
+    soort.Leeg();
+    ext.Leeg();
+    for (auto& w : veldwerk)
+        for (auto& a : w) a.reset();
+    grasWerk.reset();
+    pens.reset();
+    for (auto& w : mestAankoop) w.reset();
+    standGezet = false;
 }
 
 void TReken_BEC::MemoWissel() const {
-    FCO2Memo.swap(FCO2MemoOpzij);
-    FSoortMemo.swap(FSoortMemoOpzij);
-    FCO2MemoExt.swap(FCO2MemoExtOpzij);
-    std::swap(FVeldwerkMemo, FVeldwerkOpzij);
-    std::swap(FGrasWerkMemo, FGrasWerkOpzij);
-    std::swap(FPensMemo, FPensOpzij);
-    std::swap(FMestAankoopMemo, FMestAankoopOpzij);
-    std::swap(FStand, FStandOpzij);
-    std::swap(FStandGezet, FStandOpzijGezet);
+    std::swap(FMemo, FMemoOpzij);
     // While the results stand the figures taken back must be those of the shares as they are now.
-    if (FUitkomstenVast && !(FStandGezet && FStand.Zelfde(Invoer()))) {
+    if (FUitkomstenVast && !(FMemo.standGezet && FMemo.stand.Zelfde(Invoer()))) {
         MemoLeegStand();
-        FStand.Neem(Invoer());
-        FStandGezet = true;
+        FMemo.stand.Neem(Invoer());
+        FMemo.standGezet = true;
     }
 }
 
 void TReken_BEC::MemoKiesStand() const {
     const TRekenInvoer& in = Invoer();
-    if (FStandGezet && FStand.Zelfde(in)) return;
-    if (FStandOpzijGezet && FStandOpzij.Zelfde(in)) {
+    if (FMemo.standGezet && FMemo.stand.Zelfde(in)) return;
+    if (FMemoOpzij.standGezet && FMemoOpzij.stand.Zelfde(in)) {
         MemoWissel();
         return;
     }
     MemoLeegStand();
-    FStand.Neem(in);
-    FStandGezet = true;
+    FMemo.stand.Neem(in);
+    FMemo.standGezet = true;
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {

@@ -381,11 +381,8 @@ public:
     };
 
 private:
-    // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
-    // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
-    mutable TSleutelGeheugen<float> FCO2Memo;
-    mutable TSoortGeheugen FSoortMemo;                // field, energy and purchase, with FCO2Memo
-    mutable TSleutelGeheugen<extended> FCO2MemoExt;  // soil N2O
+    // Figures are kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), in FMemo (below) and
+    // FCO2MemoVast. No part of the module's fields: empty outside such a stretch.
     mutable int FCO2MemoDiepte = 0;
     // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
     // through it.
@@ -394,24 +391,17 @@ private:
     float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
         return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
     }
-    // The figures of the other state, put aside by TCO2Onthouden::Wissel.
-    mutable TSleutelGeheugen<float> FCO2MemoOpzij;
-    mutable TSoortGeheugen FSoortMemoOpzij;
-    mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
     // Empties every kept figure, the field-work norms (FActMemo, FEenheidMemo) with them only
     // when `ookNormen`: those read the norms alone and are kept for the run.
     void MemoLeeg(bool ookNormen) const;
     void MemoWissel() const;
-    // The figures that depend on the soil shares and the grass intake, kept for FStand (and
-    // those put aside for FStandOpzij): emptied here.
+    // The figures that depend on the soil shares and the grass intake (FMemo): emptied here.
     void MemoLeegStand() const;
     // Start of a stretch while the results stand: keeps the figures of the current soil shares
     // and grass intake, takes back those put aside for them, or starts anew.
     void MemoKiesStand() const;
     // Whether the run's results stand: figures kept by one stretch serve the next.
     bool FUitkomstenVast = false;
-    mutable ::tolvane::TTijdelijkeInvoer FStand, FStandOpzij;
-    mutable bool FStandGezet = false, FStandOpzijGezet = false;
     // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
     // stay put during a run and a literal's text never changes, so list and code addresses are
     // the key. A pair the list lacks is not kept, so its message comes every time.
@@ -442,7 +432,7 @@ private:
     // norms are not all found works them out at every question, so its messages stay.
     const std::vector<std::optional<TCo2Vector>>& KmProductie() const;
     mutable std::optional<std::vector<std::optional<TCo2Vector>>> FKmProductie;
-    // Getters kept the same way besides the footprint getters (1..7 of FCO2Memo); the driver's
+    // Getters kept the same way besides the footprint getters (1..7 of FMemo.co2); the driver's
     // and sibling modules' figures they ask often are kept under these too.
     enum TOnthoudGetter : int {
         og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
@@ -450,7 +440,7 @@ private:
         og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
         og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras,
         og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
-        og_kmLand,  // lime and urea of a land use with its weights, in FCO2MemoExt
+        og_kmLand,  // lime and urea of a land use with its weights, in FMemo.ext
     };
     // Kept under the bit pattern of a float argument.
     template <class F>
@@ -507,7 +497,7 @@ private:
     }
     template <class F>
     float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
-        return Onthoud(FCO2Memo, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
+        return Onthoud(FMemo.co2, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
     }
     // A term of a footprint getter in the five kinds of CO2 at once (TSoorten), `soorten` the
     // places (bits by storage position) worked out. While kept all five are worked out together,
@@ -525,11 +515,11 @@ private:
             reken(1u << c, w);
             return EindigGetal(w[c], routine, lid);
         }
-        if (const float* k = FSoortMemo.Zoek(getter, lid, c, alloc)) return EindigGetal(*k, routine, lid);
+        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return EindigGetal(*k, routine, lid);
         const std::size_t mist = FNormGHGMist;
         reken(kAlleSoorten, w);
         for (int i = 0; i < 5; ++i)
-            if (i == c || mist == FNormGHGMist) FSoortMemo.Zet(getter, lid, i, alloc, static_cast<single>(w[i]));
+            if (i == c || mist == FNormGHGMist) FMemo.soort.Zet(getter, lid, i, alloc, static_cast<single>(w[i]));
         return EindigGetal(w[c], routine, lid);
     }
     // A sum of the terms of such a getter in one kind, kept the same way.
@@ -537,9 +527,9 @@ private:
     float SomSoort(TSoortGeheugen::TGetter getter, E lid, Tco2cat co2cat, bool alloc, F&& reken) const {
         const int c = Co2Opslagpositie(co2cat);
         if (FCO2MemoDiepte == 0) return reken();
-        if (const float* k = FSoortMemo.Zoek(getter, lid, c, alloc)) return *k;
+        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return *k;
         const float w = reken();
-        FSoortMemo.Zet(getter, lid, c, alloc, w);
+        FMemo.soort.Zet(getter, lid, c, alloc, w);
         return w;
     }
     // The terms themselves in the kinds of `soorten` (bec_purchase.cpp, bec_energy.cpp, bec_soil.cpp).
@@ -564,7 +554,6 @@ private:
         extended gekocht = 0, f = 0;
     };
     TMestAankoop MestAankoop(bool alloc, extended g, extended m, extended a) const;
-    mutable std::optional<TMestAankoop> FMestAankoopMemo[2], FMestAankoopOpzij[2];
 
     // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
     // electricity in kWh, machines in kg CO2-eq.
@@ -580,11 +569,8 @@ private:
     };
     TGrasWerk GrasWerk() const;
     TGrasWerk GrasWerkVers() const;
-    mutable std::optional<TGrasWerk> FGrasWerkMemo, FGrasWerkOpzij;
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
-    // Field work per norm kind and allocation, kept like the footprint figures.
-    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2], FVeldwerkOpzij[3][2];
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
@@ -638,7 +624,23 @@ public:
 
 private:
     TPensMelkvee Pens() const;
-    mutable std::optional<TPensMelkvee> FPensMemo, FPensOpzij;
+
+    // The figures kept for one state of the soil shares and the grass intake (`stand`): emptied
+    // together, and put aside and taken back together by TCO2Onthouden::Wissel.
+    struct TStandMemo {
+        TSleutelGeheugen<float> co2;  // by getter, member, kind of CO2 and allocation
+        TSoortGeheugen soort;         // field, energy and purchase
+        TSleutelGeheugen<extended> ext;  // soil N2O, lime and urea per land use, feed rests
+        std::optional<TVeldwerk> veldwerk[3][2];  // per norm kind and allocation
+        std::optional<TGrasWerk> grasWerk;
+        std::optional<TPensMelkvee> pens;
+        std::optional<TMestAankoop> mestAankoop[2];  // per allocation
+        ::tolvane::TTijdelijkeInvoer stand;          // the state they are kept for, when standGezet
+        bool standGezet = false;
+        void Leeg();
+    };
+    // Those of the current state, and those of the other state put aside by Wissel.
+    mutable TStandMemo FMemo, FMemoOpzij;
 
     // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
     float Vlees(const std::string& aCat, bool energie, const char* routine) const;

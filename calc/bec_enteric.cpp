@@ -142,8 +142,8 @@ float TReken_BEC::CH4_PensVers(Tch4pens aCH4em) const {
 
 TReken_BEC::TPensMelkvee TReken_BEC::Pens() const {
     if (FCO2MemoDiepte == 0) return PensMelkvee(Invoer(), Reken().ZUZ());
-    if (!FPensMemo) FPensMemo = PensMelkvee(Invoer(), Reken().ZUZ());
-    return *FPensMemo;
+    if (!FMemo.pens) FMemo.pens = PensMelkvee(Invoer(), Reken().ZUZ());
+    return *FMemo.pens;
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {

@@ -77,7 +77,7 @@ const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
 }
 
 TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extended m, extended a) const {
-    std::optional<TMestAankoop>& kept = FMestAankoopMemo[alloc ? 1 : 0];
+    std::optional<TMestAankoop>& kept = FMemo.mestAankoop[alloc ? 1 : 0];
     if (FCO2MemoDiepte > 0 && kept) return *kept;
     const TRekenInvoer& in = Invoer();
     const TMSTVelden& mst = Reken().MST().Velden();

@@ -35,7 +35,7 @@ extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
     };
     const TReken_BEN& ben = Reken().BEN();
     if (FCO2MemoDiepte == 0) return ben.N2O_Bodem_Gewas(aGrond, aN2Oem);
-    return Onthoud(FCO2MemoExt, true, 1, aGrond, aN2Oem, false, [&] {
+    return Onthoud(FMemo.ext, true, 1, aGrond, aN2Oem, false, [&] {
         switch (aN2Oem) {
             case n2obod_tot: return som({n2obod_dir, n2obod_ind});
             case n2obod_ind: return som({n2obod_vol, n2obod_lea});
@@ -170,7 +170,7 @@ void TReken_BEC::CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten,
     // Per land use with its weights: kept (the crops of a land use and its lime and urea ask
     // them again).
     const auto kmLand = [&](char land, TKmCO2 f, Tco2cat c, auto&& reken) {
-        return Onthoud(FCO2MemoExt, FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, reken);
+        return Onthoud(FMemo.ext, FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, reken);
     };
     const auto kmGras = [&](TKmCO2 f, Tco2cat c) {
         return kmLand('G', f, c, [&] { return (km(f, c, grond_gp) + km(f, c, grond_gn) + km(f, c, grond_g_vt)) * wg; });
