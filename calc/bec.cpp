@@ -135,6 +135,7 @@ void TReken_BEC::TStandMemo::Leeg() {
     grasWerk.reset();
     pens.reset();
     for (auto& w : mestAankoop) w.reset();
+    allocLandGezet = 0;
     standGezet = false;
 }
 
@@ -161,7 +162,7 @@ void TReken_BEC::MemoKiesStand() const {
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {
-    return Onthoud(og_alloc, aLand, aGroep, false, [&] {
+    const auto reken = [&] {
         TReken& r = Reken();
         switch (aLand) {
             case 'G': return r.AllocMelkveeGrasland();
@@ -169,7 +170,19 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
             case 'A': return r.AllocMelkveeAkkerland();
             default: return r.AllocMelkveeAkkerGroep(aGroep);
         }
-    });
+    };
+    // Kept by place: G, M, A, then the arable groups 1..15.
+    const int i = aLand == 'G'   ? 0
+                  : aLand == 'M' ? 1
+                  : aLand == 'A' ? 2
+                  : aGroep >= 1 && aGroep <= 15 ? 2 + aGroep
+                                                : -1;
+    if (FCO2MemoDiepte == 0 || i < 0) return reken();
+    if (FMemo.allocLandGezet >> i & 1u) return FMemo.allocLand[i];
+    const float w = reken();
+    FMemo.allocLand[i] = w;
+    FMemo.allocLandGezet |= 1u << i;
+    return w;
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {

@@ -635,6 +635,8 @@ private:
         std::optional<TGrasWerk> grasWerk;
         std::optional<TPensMelkvee> pens;
         std::optional<TMestAankoop> mestAankoop[2];  // per allocation
+        float allocLand[18] = {};                    // AllocLand: G, M, A, arable groups 1..15
+        std::uint32_t allocLandGezet = 0;            // which of them are kept, by bit
         ::tolvane::TTijdelijkeInvoer stand;          // the state they are kept for, when standGezet
         bool standGezet = false;
         void Leeg();

@@ -147,6 +147,8 @@ TReken_BEC::TPensMelkvee TReken_BEC::Pens() const {
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {
+    // The kinds without enteric methane are 0 for every term: nothing to keep.
+    if (co2cat != co2_tot && co2cat != co2_bio) return 0;
     return Onthoud(1, aCO2em, co2cat, alloc, [&] { return CO2_Pens_AllocVers(aCO2em, co2cat, alloc); });
 }
 
