@@ -62,7 +62,10 @@ const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const
             if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
         }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
-    if (!aLijst.empty() && &r != &aLijst.front()) NormGHGZet(&aLijst, aCod1, aCod2, &r);
+    if (!aLijst.empty() && &r != &aLijst.front())
+        NormGHGZet(&aLijst, aCod1, aCod2, &r);
+    else
+        ++FNormGHGMist;
     return r;
 }
 
@@ -112,14 +115,7 @@ void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 void TReken_BEC::MemoLeeg(bool ookNormen) const {
     MemoLeegStand();
-    FCO2MemoOpzij.Leeg();
-    FCO2MemoExtOpzij.Leeg();
-    for (auto& soort : FVeldwerkOpzij)
-        for (auto& w : soort) w.reset();
-    FGrasWerkOpzij.reset();
-    FPensOpzij.reset();
-    for (auto& w : FMestAankoopOpzij) w.reset();
-    FStandOpzijGezet = false;
+    FMemoOpzij.Leeg();
     FCO2MemoVast.Leeg();
     if (ookNormen) {
         FEenheidMemo.clear();
@@ -128,48 +124,45 @@ void TReken_BEC::MemoLeeg(bool ookNormen) const {
     }
 }
 
-void TReken_BEC::MemoLeegStand() const {
-    FCO2Memo.Leeg();
-    FCO2MemoExt.Leeg();
-    for (auto& soort : FVeldwerkMemo)
-        for (auto& w : soort) w.reset();
-    FGrasWerkMemo.reset();
-    FPensMemo.reset();
-    for (auto& w : FMestAankoopMemo) w.reset();
-    FStandGezet = false;
+void TReken_BEC::MemoLeegStand() const { FMemo.Leeg(); }
+
+void TReken_BEC::TStandMemo::Leeg() {
+    co2.Leeg();
+    soort.Leeg();
+    ext.Leeg();
+    for (auto& w : veldwerk)
+        for (auto& a : w) a.reset();
+    grasWerk.reset();
+    pens.reset();
+    for (auto& w : mestAankoop) w.reset();
+    allocLandGezet = 0;
+    standGezet = false;
 }
 
 void TReken_BEC::MemoWissel() const {
-    FCO2Memo.swap(FCO2MemoOpzij);
-    FCO2MemoExt.swap(FCO2MemoExtOpzij);
-    std::swap(FVeldwerkMemo, FVeldwerkOpzij);
-    std::swap(FGrasWerkMemo, FGrasWerkOpzij);
-    std::swap(FPensMemo, FPensOpzij);
-    std::swap(FMestAankoopMemo, FMestAankoopOpzij);
-    std::swap(FStand, FStandOpzij);
-    std::swap(FStandGezet, FStandOpzijGezet);
+    std::swap(FMemo, FMemoOpzij);
     // While the results stand the figures taken back must be those of the shares as they are now.
-    if (FUitkomstenVast && !(FStandGezet && FStand.Zelfde(Invoer()))) {
+    if (FUitkomstenVast && !(FMemo.standGezet && FMemo.stand.Zelfde(Invoer()))) {
         MemoLeegStand();
-        FStand.Neem(Invoer());
-        FStandGezet = true;
+        FMemo.stand.Neem(Invoer());
+        FMemo.standGezet = true;
     }
 }
 
 void TReken_BEC::MemoKiesStand() const {
     const TRekenInvoer& in = Invoer();
-    if (FStandGezet && FStand.Zelfde(in)) return;
-    if (FStandOpzijGezet && FStandOpzij.Zelfde(in)) {
+    if (FMemo.standGezet && FMemo.stand.Zelfde(in)) return;
+    if (FMemoOpzij.standGezet && FMemoOpzij.stand.Zelfde(in)) {
         MemoWissel();
         return;
     }
     MemoLeegStand();
-    FStand.Neem(in);
-    FStandGezet = true;
+    FMemo.stand.Neem(in);
+    FMemo.standGezet = true;
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {
-    return Onthoud(og_alloc, aLand, aGroep, false, [&] {
+    const auto reken = [&] {
         TReken& r = Reken();
         switch (aLand) {
             case 'G': return r.AllocMelkveeGrasland();
@@ -177,7 +170,19 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
             case 'A': return r.AllocMelkveeAkkerland();
             default: return r.AllocMelkveeAkkerGroep(aGroep);
         }
-    });
+    };
+    // Kept by place: G, M, A, then the arable groups 1..15.
+    const int i = aLand == 'G'   ? 0
+                  : aLand == 'M' ? 1
+                  : aLand == 'A' ? 2
+                  : aGroep >= 1 && aGroep <= 15 ? 2 + aGroep
+                                                : -1;
+    if (FCO2MemoDiepte == 0 || i < 0) return reken();
+    if (FMemo.allocLandGezet >> i & 1u) return FMemo.allocLand[i];
+    const float w = reken();
+    FMemo.allocLand[i] = w;
+    FMemo.allocLandGezet |= 1u << i;
+    return w;
 }
 
 TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {

@@ -24,6 +24,7 @@
 #include "model/enums.h"
 #include "model/fixed_array.h"
 #include "model/numbers.h"
+#include "model/records.h"
 #include "norms/norm_records.h"
 
 namespace tolvane {
@@ -72,8 +73,10 @@ private:
         std::uint32_t generatie = 0;  // current when equal to the table's
         T waarde{};
     };
+    // The top bits of the product, which every bit of the key reaches (the getter sits in the
+    // key's top bits, which the middle bits of the product would leave out).
     std::size_t Plek(std::uint64_t sleutel) const {
-        return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> 32) & (plekken_.size() - 1);
+        return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(plekken_.size())));
     }
     void Groei() {
         std::vector<TPlek> oud(plekken_.empty() ? 256 : 2 * plekken_.size());
@@ -86,6 +89,49 @@ private:
     }
     std::vector<TPlek> plekken_;
     std::size_t aantal_ = 0;
+    std::uint32_t generatie_ = 1;
+};
+
+// The footprint figures of field, energy and purchase (TReken_BEC::CO2_Veld_Alloc, _Ene_, _Aan_)
+// by term, allocation and kind of CO2: a place per figure, so a question is an index. Emptying
+// moves to a new generation instead of clearing every place.
+class TSoortGeheugen {
+public:
+    enum TGetter { veld, energie, aanvoer };
+    static constexpr int kLeden = 32;  // places per getter and allocation, more than any enumeration has
+    TSoortGeheugen() : plekken_(3 * kLeden * 2) {}
+    const float* Zoek(TGetter g, int lid, int plek, bool alloc) const {
+        const TPlek& p = plekken_[Index(g, lid, alloc)];
+        return p.generatie == generatie_ && (p.gezet >> plek & 1u) ? &p.w[plek] : nullptr;
+    }
+    void Zet(TGetter g, int lid, int plek, bool alloc, float w) {
+        TPlek& p = plekken_[Index(g, lid, alloc)];
+        if (p.generatie != generatie_) p = TPlek{generatie_};
+        p.w[plek] = w;
+        p.gezet = static_cast<std::uint8_t>(p.gezet | 1u << plek);
+    }
+    void Leeg() {
+        // After 2^32 generations the places are cleared once, so no old place looks current.
+        if (++generatie_ == 0) {
+            std::fill(plekken_.begin(), plekken_.end(), TPlek{});
+            generatie_ = 1;
+        }
+    }
+    void swap(TSoortGeheugen& ander) noexcept {
+        plekken_.swap(ander.plekken_);
+        std::swap(generatie_, ander.generatie_);
+    }
+
+private:
+    struct TPlek {
+        std::uint32_t generatie = 0;  // current when equal to the table's
+        std::uint8_t gezet = 0;       // the kinds kept, by storage position
+        float w[5] = {};
+    };
+    static std::size_t Index(TGetter g, int lid, bool alloc) {
+        return (static_cast<std::size_t>(g) * kLeden + static_cast<std::size_t>(lid)) * 2 + (alloc ? 1 : 0);
+    }
+    std::vector<TPlek> plekken_;
     std::uint32_t generatie_ = 1;
 };
 
@@ -119,6 +165,50 @@ struct TBECVelden {
     single FCH4stop_PcGeoxideerd = 0, FCH4dmonb_PcGeoxideerd = 0;
     bool operator==(const TBECVelden&) const = default;
 };
+
+// One figure in the five kinds of CO2 by storage position (Co2Opslagpositie: total, biogenic,
+// fossil, land-use change, peat oxidation). Every operation works place by place as the same
+// operation on one kind would, so each place holds exactly what a figure of that kind holds.
+struct TSoorten {
+    extended w[5] = {};
+    TSoorten() = default;
+    explicit TSoorten(const arr04& a) {
+        for (int i = 0; i < 5; ++i) w[i] = a[i];
+    }
+    extended& operator[](int i) { return w[i]; }
+    extended operator[](int i) const { return w[i]; }
+    TSoorten& operator+=(const TSoorten& b) {
+        for (int i = 0; i < 5; ++i) w[i] += b.w[i];
+        return *this;
+    }
+    TSoorten& operator-=(const TSoorten& b) {
+        for (int i = 0; i < 5; ++i) w[i] -= b.w[i];
+        return *this;
+    }
+    friend TSoorten operator+(TSoorten a, const TSoorten& b) { return a += b; }
+    friend TSoorten operator-(TSoorten a, const TSoorten& b) { return a -= b; }
+    friend TSoorten operator*(TSoorten a, extended f) {
+        for (extended& x : a.w) x *= f;
+        return a;
+    }
+    friend TSoorten operator*(extended f, TSoorten a) {
+        for (extended& x : a.w) x = f * x;
+        return a;
+    }
+    friend TSoorten operator/(TSoorten a, extended d) {
+        for (extended& x : a.w) x /= d;
+        return a;
+    }
+    // std::max<extended>(0, x) in every place.
+    friend TSoorten NietNegatief(TSoorten a) {
+        for (extended& x : a.w) x = std::max<extended>(0, x);
+        return a;
+    }
+};
+// Every place of a TSoorten, as bits of `soorten`.
+constexpr unsigned kAlleSoorten = 0x1F;
+// The kind of CO2 of each storage position.
+constexpr Tco2cat kSoortOpPlek[5] = {co2_tot, co2_bio, co2_fos, co2_luc, co2_vox};
 
 class TReken_BEC : public TRekenModule {
 public:
@@ -291,10 +381,8 @@ public:
     };
 
 private:
-    // The figures kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), by getter, member, kind
-    // of CO2 and allocation. No part of the module's fields: empty outside such a stretch.
-    mutable TSleutelGeheugen<float> FCO2Memo;
-    mutable TSleutelGeheugen<extended> FCO2MemoExt;  // soil N2O
+    // Figures are kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), in FMemo (below) and
+    // FCO2MemoVast. No part of the module's fields: empty outside such a stretch.
     mutable int FCO2MemoDiepte = 0;
     // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
     // through it.
@@ -303,23 +391,17 @@ private:
     float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
         return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
     }
-    // The figures of the other state, put aside by TCO2Onthouden::Wissel.
-    mutable TSleutelGeheugen<float> FCO2MemoOpzij;
-    mutable TSleutelGeheugen<extended> FCO2MemoExtOpzij;
     // Empties every kept figure, the field-work norms (FActMemo, FEenheidMemo) with them only
     // when `ookNormen`: those read the norms alone and are kept for the run.
     void MemoLeeg(bool ookNormen) const;
     void MemoWissel() const;
-    // The figures that depend on the soil shares and the grass intake, kept for FStand (and
-    // those put aside for FStandOpzij): emptied here.
+    // The figures that depend on the soil shares and the grass intake (FMemo): emptied here.
     void MemoLeegStand() const;
     // Start of a stretch while the results stand: keeps the figures of the current soil shares
     // and grass intake, takes back those put aside for them, or starts anew.
     void MemoKiesStand() const;
     // Whether the run's results stand: figures kept by one stretch serve the next.
     bool FUitkomstenVast = false;
-    mutable ::tolvane::TTijdelijkeInvoer FStand, FStandOpzij;
-    mutable bool FStandGezet = false, FStandOpzijGezet = false;
     // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
     // stay put during a run and a literal's text never changes, so list and code addresses are
     // the key. A pair the list lacks is not kept, so its message comes every time.
@@ -334,6 +416,8 @@ private:
     };
     mutable std::vector<TNormGHGPlek> FNormGHGMemo;
     mutable std::size_t FNormGHGAantal = 0;
+    // How often a pair was not found: a figure worked out meanwhile met a missing row.
+    mutable std::size_t FNormGHGMist = 0;
     static std::size_t NormGHGPlek(const void* lijst, const char* cod1, const char* cod2, std::size_t maat) {
         const auto h = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
         const std::uint64_t k = (h(lijst) * 0x9E3779B97F4A7C15ull) ^ (h(cod1) * 0xC2B2AE3D27D4EB4Full) ^ h(cod2);
@@ -348,7 +432,7 @@ private:
     // norms are not all found works them out at every question, so its messages stay.
     const std::vector<std::optional<TCo2Vector>>& KmProductie() const;
     mutable std::optional<std::vector<std::optional<TCo2Vector>>> FKmProductie;
-    // Getters kept the same way besides the footprint getters (1..7 of FCO2Memo); the driver's
+    // Getters kept the same way besides the footprint getters (1..7 of FMemo.co2); the driver's
     // and sibling modules' figures they ask often are kept under these too.
     enum TOnthoudGetter : int {
         og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
@@ -356,6 +440,7 @@ private:
         og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
         og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras,
         og_aanKm, og_aanvoerOS, og_eosSaldo, og_voerrest, og_osMestBasis, og_oppMiner, og_vizura,
+        og_kmLand,  // lime and urea of a land use with its weights, in FMemo.ext
     };
     // Kept under the bit pattern of a float argument.
     template <class F>
@@ -395,14 +480,16 @@ private:
     // The dairy herd's share of grassland 'G', maize land 'M', arable land 'A' or arable crop
     // group 1..15 ('K'), as the driver gives it, kept.
     float AllocLand(char aLand, int aGroep = 0) const;
+    static std::uint64_t Sleutel(int getter, int lid, int co2cat, bool alloc) {
+        return (static_cast<std::uint64_t>(getter) << 48) |
+               (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
+               (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) | (alloc ? 1u : 0u);
+    }
     template <class T, class F>
     static T Onthoud(TSleutelGeheugen<T>& memo, bool aan, int getter, int lid, int co2cat, bool alloc,
                      F&& reken) {
         if (!aan) return reken();
-        const std::uint64_t sleutel = (static_cast<std::uint64_t>(getter) << 48) |
-                                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(lid)) << 32) |
-                                      (static_cast<std::uint64_t>(static_cast<std::uint16_t>(co2cat)) << 16) |
-                                      (alloc ? 1u : 0u);
+        const std::uint64_t sleutel = Sleutel(getter, lid, co2cat, alloc);
         if (const T* w = memo.Zoek(sleutel)) return *w;
         const T w = reken();
         memo.Zet(sleutel, w);
@@ -410,14 +497,51 @@ private:
     }
     template <class F>
     float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
-        return Onthoud(FCO2Memo, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
+        return Onthoud(FMemo.co2, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
     }
+    // A term of a footprint getter in the five kinds of CO2 at once (TSoorten), `soorten` the
+    // places (bits by storage position) worked out. While kept all five are worked out together,
+    // so what the kinds share (quantities, norm rows, weights) is done once, and all five are
+    // kept under the getter's keys. A norm row not found sends its message at every question:
+    // then only the kind asked is kept, as a getter of one kind keeps it. Without keeping only the
+    // kind asked is worked out.
+    template <class E, class F>
+    float PerSoort(TSoortGeheugen::TGetter getter, E lid, Tco2cat co2cat, bool alloc, const char* routine,
+                   F&& reken) const {
+        static_assert(AantalLeden<E>() <= TSoortGeheugen::kLeden);
+        const int c = Co2Opslagpositie(co2cat);
+        TSoorten w;
+        if (FCO2MemoDiepte == 0) {
+            reken(1u << c, w);
+            return EindigGetal(w[c], routine, lid);
+        }
+        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return EindigGetal(*k, routine, lid);
+        const std::size_t mist = FNormGHGMist;
+        reken(kAlleSoorten, w);
+        for (int i = 0; i < 5; ++i)
+            if (i == c || mist == FNormGHGMist) FMemo.soort.Zet(getter, lid, i, alloc, static_cast<single>(w[i]));
+        return EindigGetal(w[c], routine, lid);
+    }
+    // A sum of the terms of such a getter in one kind, kept the same way.
+    template <class E, class F>
+    float SomSoort(TSoortGeheugen::TGetter getter, E lid, Tco2cat co2cat, bool alloc, F&& reken) const {
+        const int c = Co2Opslagpositie(co2cat);
+        if (FCO2MemoDiepte == 0) return reken();
+        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return *k;
+        const float w = reken();
+        FMemo.soort.Zet(getter, lid, c, alloc, w);
+        return w;
+    }
+    // The terms themselves in the kinds of `soorten` (bec_purchase.cpp, bec_energy.cpp, bec_soil.cpp).
+    void CO2_Aan_Soorten(Tco2aan aCO2em, bool alloc, unsigned soorten, TSoorten& w) const;
+    void CO2_Ene_Soorten(Tco2ene aCO2em, bool alloc, unsigned soorten, TSoorten& w) const;
+    void CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten, TSoorten& w) const;
+    // Road transport (CO2_Trasport) in every kind.
+    TSoorten VervoerSoorten(extended aKg, extended aKm) const;
+
     // The footprint getters themselves, without keeping.
     float CO2_Pens_AllocVers(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const;
     float CO2_Stop_AllocVers(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const;
-    float CO2_Veld_AllocVers(Tco2veld aCO2em, Tco2cat co2cat, bool alloc) const;
-    float CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const;
-    float CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const;
     float CFP_Tot_OnFarmVers() const;
     float CFP_Tot_OffFarmVers() const;
 
@@ -430,7 +554,6 @@ private:
         extended gekocht = 0, f = 0;
     };
     TMestAankoop MestAankoop(bool alloc, extended g, extended m, extended a) const;
-    mutable std::optional<TMestAankoop> FMestAankoopMemo[2], FMestAankoopOpzij[2];
 
     // Field work and feeding in one norm kind, per source (bec_fieldwork.cpp): diesel in kg,
     // electricity in kWh, machines in kg CO2-eq.
@@ -446,11 +569,8 @@ private:
     };
     TGrasWerk GrasWerk() const;
     TGrasWerk GrasWerkVers() const;
-    mutable std::optional<TGrasWerk> FGrasWerkMemo, FGrasWerkOpzij;
     TVeldwerk Veldwerk(TWerkNorm soort, bool alloc) const;
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
-    // Field work per norm kind and allocation, kept like the footprint figures.
-    mutable std::optional<TVeldwerk> FVeldwerkMemo[3][2], FVeldwerkOpzij[3][2];
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
@@ -504,11 +624,31 @@ public:
 
 private:
     TPensMelkvee Pens() const;
-    mutable std::optional<TPensMelkvee> FPensMemo, FPensOpzij;
+
+    // The figures kept for one state of the soil shares and the grass intake (`stand`): emptied
+    // together, and put aside and taken back together by TCO2Onthouden::Wissel.
+    struct TStandMemo {
+        TSleutelGeheugen<float> co2;  // by getter, member, kind of CO2 and allocation
+        TSoortGeheugen soort;         // field, energy and purchase
+        TSleutelGeheugen<extended> ext;  // soil N2O, lime and urea per land use, feed rests
+        std::optional<TVeldwerk> veldwerk[3][2];  // per norm kind and allocation
+        std::optional<TGrasWerk> grasWerk;
+        std::optional<TPensMelkvee> pens;
+        std::optional<TMestAankoop> mestAankoop[2];  // per allocation
+        float allocLand[18] = {};                    // AllocLand: G, M, A, arable groups 1..15
+        std::uint32_t allocLandGezet = 0;            // which of them are kept, by bit
+        ::tolvane::TTijdelijkeInvoer stand;          // the state they are kept for, when standGezet
+        bool standGezet = false;
+        void Leeg();
+    };
+    // Those of the current state, and those of the other state put aside by Wissel.
+    mutable TStandMemo FMemo, FMemoOpzij;
 
     // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
     float Vlees(const std::string& aCat, bool energie, const char* routine) const;
-    float VleesVers(const std::string& aCat, bool energie, const char* routine) const;
+    // By the category's place in the list of categories (bec_milk.cpp).
+    float VleesNr(int aCat, bool energie, const char* routine) const;
+    float VleesVers(int aCat, bool energie, const char* routine) const;
     float EnergieVlees_pKgVers(float aLft) const;
     // The driver's live weight of an animal at an age (months), kept.
     float Gewicht(float aLft) const;

@@ -5,6 +5,7 @@
 // charged to the bio-energy it delivers.
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,15 @@ extended AandeelMelkvee(extended N1, extended N0, extended T) {
 
 extended TReken_BEC::Vervoer(Tco2cat co2cat, extended kg, extended km) const {
     return CO2_Trasport(co2cat, static_cast<float>(kg), static_cast<float>(km));
+}
+
+TSoorten TReken_BEC::VervoerSoorten(extended aKg, extended aKm) const {
+    // As CO2_Trasport, one kind in every place.
+    const float kg = static_cast<float>(aKg), km = static_cast<float>(aKm);
+    const TNorm_GHG& f = NormGHG(Normen().Normen_GHG().LstTra, "EURO5", "");
+    TSoorten w;
+    for (int i = 0; i < 5; ++i) w[i] = static_cast<single>(extended{kg} * km / 1000 * f.EF_CO2[i] / 1000);
+    return w;
 }
 
 single TReken_BEC::nxMelken(int aNr) const {
@@ -311,31 +321,38 @@ float TReken_BEC::DiesVerbruikVers(bool alloc) const {
 float TReken_BEC::CO2_Ene(Tco2ene aCO2em, bool) const { return CO2_Ene_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Ene_Alloc(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const {
-    return Onthoud(4, aCO2em, co2cat, alloc, [&] { return CO2_Ene_AllocVers(aCO2em, co2cat, alloc); });
-}
-
-float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) const {
     if (!IsGeldigLid<Tco2ene>(aCO2em))
         throw EFout(OnbekendeTekst("Reken_BEC - CO2_Ene", "co2em-cat", NaamVan(aCO2em)));
     if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;
-    const TRekenInvoer& in = Invoer();
-    const TNormen_GHG& ghg = Normen().Normen_GHG();
-    const int c = Co2Opslagpositie(co2cat);
-    // g CO2-eq per MJ of an energy row.
-    const auto EF = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstEne, cod1, cod2).EF_CO2[c]; };
-    const auto ene = [&](Tco2ene e) { return extended{CO2_Ene_Alloc(e, co2cat, alloc)}; };
-
-    extended r = 0;
+    // A sum of terms adds them as kept, kind by kind.
+    const auto som = [&](std::initializer_list<Tco2ene> delen) {
+        return SomSoort(TSoortGeheugen::energie, aCO2em, co2cat, alloc, [&] {
+            extended s = 0;
+            for (Tco2ene d : delen) s += CO2_Ene_Alloc(d, co2cat, alloc);
+            return EindigGetal(s, "CO2_Ene_Alloc", aCO2em);
+        });
+    };
     switch (aCO2em) {
         case co2ene_totaal:
-            for (Tco2ene e : {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie, co2ene_prod, co2ene_mest})
-                r += ene(e);
-            break;
-        case co2ene_ngas: r = ene(co2ene_ngasc) + ene(co2ene_ngasa); break;
-        case co2ene_dies: r = ene(co2ene_diesc) + ene(co2ene_diesa); break;
-        case co2ene_prop: r = ene(co2ene_propc) + ene(co2ene_propa); break;
-        case co2ene_olie: r = ene(co2ene_oliec) + ene(co2ene_oliea); break;
-        case co2ene_prol: r = ene(co2ene_prop) + ene(co2ene_olie); break;
+            return som({co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prop, co2ene_olie, co2ene_prod, co2ene_mest});
+        case co2ene_ngas: return som({co2ene_ngasc, co2ene_ngasa});
+        case co2ene_dies: return som({co2ene_diesc, co2ene_diesa});
+        case co2ene_prop: return som({co2ene_propc, co2ene_propa});
+        case co2ene_olie: return som({co2ene_oliec, co2ene_oliea});
+        case co2ene_prol: return som({co2ene_prop, co2ene_olie});
+        default:
+            return PerSoort(TSoortGeheugen::energie, aCO2em, co2cat, alloc, "CO2_Ene_Alloc",
+                            [&](unsigned soorten, TSoorten& w) { CO2_Ene_Soorten(aCO2em, alloc, soorten, w); });
+    }
+}
+
+void TReken_BEC::CO2_Ene_Soorten(Tco2ene aCO2em, bool alloc, unsigned soorten, TSoorten& r) const {
+    const TRekenInvoer& in = Invoer();
+    const TNormen_GHG& ghg = Normen().Normen_GHG();
+    // g CO2-eq per MJ of an energy row.
+    const auto EF = [&](const char* cod1, const char* cod2) { return TSoorten(NormGHG(ghg.LstEne, cod1, cod2).EF_CO2); };
+
+    switch (aCO2em) {
         case co2ene_elek: {
             const extended E = extended{ElekInkoop(alloc)} * ghg.Elek_MJpKwh;
             const extended g = extended{in.EneGroen_PcElek} / 100;
@@ -346,7 +363,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
             if (!in.EneProdEleAanw && !in.EneProdGasAanw) break;
             const extended P = ElekEigenProductie(alloc);
             if (P > 0) {
-                const extended zon = EF("PROD_ELE", "ZON"), wind = EF("PROD_ELE", "WIN"), bio = EF("PROD_ELE", "BIO");
+                const TSoorten zon = EF("PROD_ELE", "ZON"), wind = EF("PROD_ELE", "WIN"), bio = EF("PROD_ELE", "BIO");
                 const arr4& h = in.EneProdEleHerk;
                 r += P * ghg.Elek_MJpKwh *
                      (h[1] / 100.0L * zon + h[2] / 100.0L * wind + h[3] / 100.0L * bio + h[4] / 100.0L * (zon + wind + bio) / 3) /
@@ -358,12 +375,13 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
         }
         case co2ene_mest: {
             // The digester's methane leak, charged to the bio-energy it delivers; biogenic only.
-            if (co2cat != co2_tot && co2cat != co2_bio) break;
+            const int tot = Co2Opslagpositie(co2_tot), bio = Co2Opslagpositie(co2_bio);
+            if (!(soorten & (1u << tot | 1u << bio))) break;
             if (!in.jnMestVergisting || (!in.EneProdEleAanw && !in.EneProdGasAanw)) break;
             const extended f = VeiligDelen(extended{CH4_Stop(ch4stop_verglek)} * ghg.Gwp_CH4bio, in.ProductieBioEne_MJ());
-            r = (extended{GasEigenProductie(alloc)} * ghg.Gas_MJpM3 +
-                 extended{ElekEigenProductie(alloc)} * ghg.Elek_MJpKwh * in.EneProdEleHerk[3] / 100) *
-                f;
+            r[tot] = r[bio] = (extended{GasEigenProductie(alloc)} * ghg.Gas_MJpM3 +
+                               extended{ElekEigenProductie(alloc)} * ghg.Elek_MJpKwh * in.EneProdEleHerk[3] / 100) *
+                              f;
             break;
         }
         case co2ene_ngasc:
@@ -375,7 +393,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
                 r = Mn * EF("COMBUST", "GAS_NAT") / 1000;
             else
                 r = (Mn * EF("PRODUCTIE", "GAS_NAT") + Mb * EF("PRODUCTIE", "GAS_BIO")) / 1000 +
-                    Vervoer(co2cat, G * ghg.Kg_pM3Gas, ghg.Afstand_Gas);
+                    VervoerSoorten(G * ghg.Kg_pM3Gas, ghg.Afstand_Gas);
             break;
         }
         case co2ene_diesc:
@@ -395,7 +413,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
             const char* stap = aCO2em == co2ene_diesc ? "COMBUST" : "PRODUCTIE";
             r = (kgReg * ghg.DiesReg_MJpKg * EF(stap, "DIES_REG") + kgHvo * ghg.DiesHvo_MJpKg * EF(stap, "DIES_HVO")) /
                 1000;
-            if (aCO2em == co2ene_diesa) r += Vervoer(co2cat, kgReg + kgHvo, ghg.Afstand_Dies);
+            if (aCO2em == co2ene_diesa) r += VervoerSoorten(kgReg + kgHvo, ghg.Afstand_Dies);
             break;
         }
         case co2ene_propc:
@@ -405,7 +423,7 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
             if (aCO2em == co2ene_propc)
                 r = K * ghg.Prop_MJpKg * EF("COMBUST", "PROP") / 1000;
             else
-                r = K * ghg.Prop_MJpKg * EF("PRODUCTIE", "PROP") / 1000 + Vervoer(co2cat, K, ghg.Afstand_Prop);
+                r = K * ghg.Prop_MJpKg * EF("PRODUCTIE", "PROP") / 1000 + VervoerSoorten(K, ghg.Afstand_Prop);
             break;
         }
         case co2ene_oliec:
@@ -415,11 +433,11 @@ float TReken_BEC::CO2_Ene_AllocVers(Tco2ene aCO2em, Tco2cat co2cat, bool alloc) 
             if (aCO2em == co2ene_oliec)
                 r = K * ghg.Olie_MJpKg * EF("COMBUST", "OLIE") / 1000;
             else
-                r = K * ghg.Olie_MJpKg * EF("PRODUCTIE", "OLIE") / 1000 + Vervoer(co2cat, K, ghg.Afstand_Olie);
+                r = K * ghg.Olie_MJpKg * EF("PRODUCTIE", "OLIE") / 1000 + VervoerSoorten(K, ghg.Afstand_Olie);
             break;
         }
+        default: break;  // the sums are CO2_Ene_Alloc's
     }
-    return EindigGetal(r, "CO2_Ene_Alloc", aCO2em);
 }
 
 }  // namespace tolvane

@@ -142,11 +142,13 @@ float TReken_BEC::CH4_PensVers(Tch4pens aCH4em) const {
 
 TReken_BEC::TPensMelkvee TReken_BEC::Pens() const {
     if (FCO2MemoDiepte == 0) return PensMelkvee(Invoer(), Reken().ZUZ());
-    if (!FPensMemo) FPensMemo = PensMelkvee(Invoer(), Reken().ZUZ());
-    return *FPensMemo;
+    if (!FMemo.pens) FMemo.pens = PensMelkvee(Invoer(), Reken().ZUZ());
+    return *FMemo.pens;
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {
+    // The kinds without enteric methane are 0 for every term: nothing to keep.
+    if (co2cat != co2_tot && co2cat != co2_bio) return 0;
     return Onthoud(1, aCO2em, co2cat, alloc, [&] { return CO2_Pens_AllocVers(aCO2em, co2cat, alloc); });
 }
 

@@ -85,15 +85,15 @@ extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
 
 TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
     if (FCO2MemoDiepte == 0) return VeldwerkVers(soort, alloc);
-    std::optional<TVeldwerk>& w = FVeldwerkMemo[static_cast<int>(soort)][alloc ? 1 : 0];
+    std::optional<TVeldwerk>& w = FMemo.veldwerk[static_cast<int>(soort)][alloc ? 1 : 0];
     if (!w) w = VeldwerkVers(soort, alloc);
     return *w;
 }
 
 TReken_BEC::TGrasWerk TReken_BEC::GrasWerk() const {
     if (FCO2MemoDiepte == 0) return GrasWerkVers();
-    if (!FGrasWerkMemo) FGrasWerkMemo = GrasWerkVers();
-    return *FGrasWerkMemo;
+    if (!FMemo.grasWerk) FMemo.grasWerk = GrasWerkVers();
+    return *FMemo.grasWerk;
 }
 
 TReken_BEC::TGrasWerk TReken_BEC::GrasWerkVers() const {

@@ -242,6 +242,8 @@ float TReken_BEC::CH4_StopVers(Tch4stop aCH4em) const {
 }
 
 float TReken_BEC::CO2_Stop_Alloc(Tco2stop aCO2em, Tco2cat co2cat, bool alloc) const {
+    // The kinds without storage emissions are 0 for every term: nothing to keep.
+    if (co2cat != co2_tot && co2cat != co2_bio && co2cat != co2_fos) return 0;
     return Onthoud(2, aCO2em, co2cat, alloc, [&] { return CO2_Stop_AllocVers(aCO2em, co2cat, alloc); });
 }
 

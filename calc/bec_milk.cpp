@@ -79,58 +79,65 @@ float TReken_BEC::ProductieVlees(const std::string& aCat) const { return Vlees(a
 
 float TReken_BEC::EnergieVlees(const std::string& aCat) const { return Vlees(aCat, true, "EnergieVlees"); }
 
+namespace {
+
+// The meat categories: the total, the four groups, what each group delivers (_A) and its
+// internal cattle (_I), in that order.
+constexpr const char* kVleesCats[] = {"TOT",  "MK",   "PI",   "KA",   "NU",   "MK_A", "PI_A",
+                                      "KA_A", "NU_A", "MK_I", "PI_I", "KA_I", "NU_I"};
+constexpr int kVleesMK = 1, kVleesAfvoer = 5, kVleesIntern = 9;
+
+}  // namespace
+
 float TReken_BEC::Vlees(const std::string& aCat, bool energie, const char* routine) const {
-    static constexpr const char* kCats[] = {"TOT",  "MK",   "PI",   "KA",   "NU",   "MK_A", "PI_A",
-                                            "KA_A", "NU_A", "MK_I", "PI_I", "KA_I", "NU_I"};
-    const auto cat = std::find(std::begin(kCats), std::end(kCats), aCat);
-    // An unknown category is never kept: it raises.
-    if (cat == std::end(kCats)) return VleesVers(aCat, energie, routine);
-    return Onthoud(og_vlees, static_cast<int>(cat - std::begin(kCats)), energie, false,
-                   [&] { return VleesVers(aCat, energie, routine); });
+    const auto cat = std::find(std::begin(kVleesCats), std::end(kVleesCats), aCat);
+    if (cat == std::end(kVleesCats)) GooiOnbekende(std::string("Reken_BEC - ") + routine, "diercat", aCat);
+    return VleesNr(static_cast<int>(cat - std::begin(kVleesCats)), energie, routine);
 }
 
-float TReken_BEC::VleesVers(const std::string& aCat, bool energie, const char* routine) const {
+float TReken_BEC::VleesNr(int aCat, bool energie, const char* routine) const {
+    return Onthoud(og_vlees, aCat, energie, false, [&] { return VleesVers(aCat, energie, routine); });
+}
+
+float TReken_BEC::VleesVers(int aCat, bool energie, const char* routine) const {
     const TRekenInvoer& in = Invoer();
-    if (aCat == "TOT") {
+    if (aCat == 0) {
         extended s = 0;
-        for (const char* g : {"MK", "PI", "KA", "NU"}) s += Vlees(g, energie, routine);
+        for (int g = kVleesMK; g < kVleesAfvoer; ++g) s += VleesNr(g, energie, routine);
         return static_cast<single>(s);
     }
-    const bool groep = aCat == "MK" || aCat == "PI" || aCat == "KA" || aCat == "NU";
-    if (groep)
-        return static_cast<single>(extended{Vlees(aCat + "_A", energie, routine)} +
-                                   Vlees(aCat + "_I", energie, routine));
-
-    const bool afvoer = aCat == "MK_A" || aCat == "PI_A" || aCat == "KA_A" || aCat == "NU_A";
-    const bool intern = aCat == "MK_I" || aCat == "PI_I" || aCat == "KA_I" || aCat == "NU_I";
-    if (!afvoer && !intern) GooiOnbekende(std::string("Reken_BEC - ") + routine, "diercat", aCat);
+    if (aCat < kVleesAfvoer)
+        return static_cast<single>(extended{VleesNr(aCat - kVleesMK + kVleesAfvoer, energie, routine)} +
+                                   VleesNr(aCat - kVleesMK + kVleesIntern, energie, routine));
 
     // Live weight of `n` animals at an age, or its energy.
     const auto dieren = [&](float lft, extended n) -> extended {
         const extended kg = extended{Gewicht(lft)} * n;
         return energie ? kg * EnergieVlees_pKg(lft) : kg;
     };
+    // The group: 0 dairy cows, 1 heifers, 2 calves, 3 newborn calves.
+    const int groep = (aCat - kVleesAfvoer) % 4;
     extended s = 0;
-    if (afvoer) {
+    if (aCat < kVleesIntern) {
         if (in.TypeZUZ == "JV") {
             // A young-stock farm delivers heifers and calves, those that died included.
-            if (aCat == "PI_A") s = dieren(in.LftPinkAfv, in.nPinkAfv());
-            if (aCat == "KA_A") s = dieren(in.LftKalfAfv, in.nKalfAfv());
-        } else if (aCat == "MK_A") {
+            if (groep == 1) s = dieren(in.LftPinkAfv, in.nPinkAfv());
+            if (groep == 2) s = dieren(in.LftKalfAfv, in.nKalfAfv());
+        } else if (groep == 0) {
             s = dieren(in.LftKoeAfv, in.nKoeAfvLev);
-        } else if (aCat == "PI_A") {
+        } else if (groep == 1) {
             s = dieren(in.LftPinkAfv, in.nPinkAfvLev);
-        } else if (aCat == "KA_A") {
+        } else if (groep == 2) {
             s = dieren(in.LftKalfAfv, in.nKalfAfvLev);
         } else {
             s = dieren(0.5f, in.nNukaAfvLev);
         }
     } else if (in.TypeZUZ == "MK") {
         for (const InternRij& r : kIntern)
-            if (r.Groep == aCat[0] && in.OvGraas[r.OvgCat].nIntern > 0)
+            if (r.Groep == kVleesCats[aCat][0] && in.OvGraas[r.OvgCat].nIntern > 0)
                 s += dieren(Normen().Normen_OvGraas()[r.OvgCat].DierAan_Mnd, in.OvGraas[r.OvgCat].nIntern);
     }
-    return Eindig(routine, aCat.c_str(), s);
+    return Eindig(routine, kVleesCats[aCat], s);
 }
 
 float TReken_BEC::AllocatieFactorCMelk() const {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -76,7 +77,7 @@ const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
 }
 
 TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extended m, extended a) const {
-    std::optional<TMestAankoop>& kept = FMestAankoopMemo[alloc ? 1 : 0];
+    std::optional<TMestAankoop>& kept = FMemo.mestAankoop[alloc ? 1 : 0];
     if (FCO2MemoDiepte > 0 && kept) return *kept;
     const TRekenInvoer& in = Invoer();
     const TMSTVelden& mst = Reken().MST().Velden();
@@ -120,55 +121,70 @@ TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extende
 float TReken_BEC::CO2_Aan(Tco2aan aCO2em) const { return CO2_Aan_Alloc(aCO2em, co2_tot, false); }
 
 float TReken_BEC::CO2_Aan_Alloc(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
-    return Onthoud(5, aCO2em, co2cat, alloc, [&] { return CO2_Aan_AllocVers(aCO2em, co2cat, alloc); });
-}
-
-float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) const {
     if (!IsGeldigLid<Tco2aan>(aCO2em))
         throw EFout(OnbekendeTekst("Reken_BEC - CO2_Aan", "co2em-cat", NaamVan(aCO2em)));
     if (!IsGeldigLid<Tco2cat>(co2cat)) return 0;
+    // A sum of terms adds them as kept, kind by kind.
+    const auto som = [&](std::initializer_list<Tco2aan> delen) {
+        return SomSoort(TSoortGeheugen::aanvoer, aCO2em, co2cat, alloc, [&] {
+            extended s = 0;
+            for (Tco2aan d : delen) s += CO2_Aan_Alloc(d, co2cat, alloc);
+            return EindigGetal(s, "CO2_Aan_Alloc", aCO2em);
+        });
+    };
+    switch (aCO2em) {
+        case co2aan_totaal: return som({co2aan_ene, co2aan_voer, co2aan_mest, co2aan_ove});
+        case co2aan_ene: return som({co2aan_mech, co2aan_bewerk});
+        case co2aan_voer: return som({co2aan_gras, co2aan_mais, co2aan_rvbp, co2aan_kv, co2aan_mp});
+        case co2aan_ove: return som({co2aan_water, co2aan_stro, co2aan_vee, co2aan_afdek, co2aan_gwbm});
+        case co2aan_kvmp: return som({co2aan_kv, co2aan_mp});
+        default:
+            return PerSoort(TSoortGeheugen::aanvoer, aCO2em, co2cat, alloc, "CO2_Aan_Alloc",
+                            [&](unsigned soorten, TSoorten& w) { CO2_Aan_Soorten(aCO2em, alloc, soorten, w); });
+    }
+}
+
+void TReken_BEC::CO2_Aan_Soorten(Tco2aan aCO2em, bool alloc, unsigned soorten, TSoorten& r) const {
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     const TNormen_GHG& ghg = normen.Normen_GHG();
     TReken& reken = Reken();
     const TZUZVelden& z = reken.ZUZ().Velden();
     const TMSTVelden& mst = reken.MST().Velden();
-    const int c = Co2Opslagpositie(co2cat);
-    const auto aan = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstAan, cod1, cod2).EF_CO2[c]; };
-    const auto ene = [&](const char* cod1, const char* cod2) -> extended { return NormGHG(ghg.LstEne, cod1, cod2).EF_CO2[c]; };
-    const auto vervoer = [&](extended kg, extended km) { return Vervoer(co2cat, kg, km); };
+    const auto aan = [&](const char* cod1, const char* cod2) { return TSoorten(NormGHG(ghg.LstAan, cod1, cod2).EF_CO2); };
+    const auto ene = [&](const char* cod1, const char* cod2) { return TSoorten(NormGHG(ghg.LstEne, cod1, cod2).EF_CO2); };
+    const auto vervoer = [&](extended kg, extended km) { return VervoerSoorten(kg, km); };
+    // A figure of each kind asked, from its kind of CO2; 0 in the others.
+    const auto perSoort = [&](auto&& figuur) {
+        TSoorten w;
+        for (int i = 0; i < 5; ++i)
+            if (soorten >> i & 1u) w[i] = figuur(kSoortOpPlek[i]);
+        return w;
+    };
     const auto deel = [&](float aandeel) -> extended { return alloc ? extended{aandeel} : 1; };
-    const extended sVg = deel(z.AandeelOpnMlk_Vg), sGk = deel(z.AandeelOpnMlk_Gk), sSm = deel(z.AandeelOpnMlk_Sm),
-                   sNt = deel(z.AandeelOpnMlk_Nt), sKv = deel(z.AandeelOpnMlk_Kv), sMp = deel(z.AandeelOpnMlk_Mp);
     const auto wg = [&] { return alloc ? extended{AllocLand('G')} : 1; };
     const auto wm = [&] { return alloc ? extended{AllocLand('M')} : 1; };
     const auto wa = [&] { return alloc ? extended{AllocLand('A')} : 1; };
     const auto wk = [&](int k) { return alloc ? extended{AllocLand('K', k)} : 1; };
-    const auto som = [&](std::initializer_list<Tco2aan> delen) {
-        extended s = 0;
-        for (Tco2aan d : delen) s += CO2_Aan_Alloc(d, co2cat, alloc);
-        return s;
-    };
     // Bought minus sold again minus what was sold out of the opening stock, by a quantity factor.
-    const auto voer = [&](const RecAankoopTotaal& a, const RecVoorraadTotaal& vb, extended f, extended s) {
-        return extended{a.Hoev} * f * a.CO2[c] / 1000 * s - extended{a.Hoev_Vk} * f * a.CO2_Vk[c] / 1000 * s -
-               s * vb.Hoev * f * vb.CO2[c] / 1000;
+    const auto voer = [&](const RecAankoopTotaal& a, const RecVoorraadTotaal& vb, extended f, float aandeel) {
+        const extended s = deel(aandeel);
+        return extended{a.Hoev} * f * TSoorten(a.CO2) / 1000 * s - extended{a.Hoev_Vk} * f * TSoorten(a.CO2_Vk) / 1000 * s -
+               s * vb.Hoev * f * TSoorten(vb.CO2) / 1000;
     };
     const extended r_f = z.Factor_ZUZopnH_Ruwvoer, v_f = z.Factor_ZUZopnH_Versgras;
 
-    extended r = 0;
     switch (aCO2em) {
-        case co2aan_totaal: r = som({co2aan_ene, co2aan_voer, co2aan_mest, co2aan_ove}); break;
-        case co2aan_ene: r = som({co2aan_mech, co2aan_bewerk}); break;
-        case co2aan_voer: r = som({co2aan_gras, co2aan_mais, co2aan_rvbp, co2aan_kv, co2aan_mp}); break;
-        case co2aan_ove: r = som({co2aan_water, co2aan_stro, co2aan_vee, co2aan_afdek, co2aan_gwbm}); break;
-        case co2aan_kvmp: r = som({co2aan_kv, co2aan_mp}); break;
-
         case co2aan_mech:
-            r = co2cat == co2_tot || co2cat == co2_fos ? extended{NormEmissieMech(alloc)} : 0;
+            if (soorten & (1u << Co2Opslagpositie(co2_tot) | 1u << Co2Opslagpositie(co2_fos))) {
+                const extended m = NormEmissieMech(alloc);
+                r[Co2Opslagpositie(co2_tot)] = r[Co2Opslagpositie(co2_fos)] = m;
+            }
             break;
 
         case co2aan_bewerk: {
+            const extended sGk = deel(z.AandeelOpnMlk_Gk), sSm = deel(z.AandeelOpnMlk_Sm), sNt = deel(z.AandeelOpnMlk_Nt),
+                           sKv = deel(z.AandeelOpnMlk_Kv);
             // Own roughage dried off the farm, in tonnes of dry matter, and the fresh product
             // carried to the dryer (20, 45, 35.5 and 30 % dry matter) and back (92 and 91 %).
             const TBEPVelden& bep = reken.BEP().Velden();
@@ -197,7 +213,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                        {"ONTSLUIT", &TRekenInvoer::KvHoev_ExtOntsl},  {"PELLEN", &TRekenInvoer::KvHoev_ExtPellen},
                        {"PLETTEN", &TRekenInvoer::KvHoev_ExtPletten}, {"TOASTEN", &TRekenInvoer::KvHoev_ExtToasten},
                        {"ZEVEN", &TRekenInvoer::KvHoev_ExtZeven}};
-            extended kv = 0;
+            TSoorten kv;
             for (const auto& b : kKv) kv += ene("KV", b.bewerking) * (in.*b.hoev) / 1000;
             r += kv * sKv + vervoer(in.KvHoev_ExtBewerk, 2 * extended{ghg.Afstand_Kv});
             break;
@@ -212,6 +228,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
         }
 
         case co2aan_gras: {
+            const extended sVg = deel(z.AandeelOpnMlk_Vg), sGk = deel(z.AandeelOpnMlk_Gk);
             const TVoerNummers& nr = normen.Normen_Voer().Nummers;
             // The grassland's peat and moor shares, and the factors, the same with and without
             // allocation: kept, the factors per product and kind of CO2.
@@ -219,41 +236,45 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                 return Onthoud(og_frGras, 10 + i, 0, false, [&] { return (in.*deel)(); });
             };
             const auto factoren = [&](bool gras) {
-                return extended{Onthoud(og_frGras, gras, co2cat, false, [&] {
-                    TVoerCO2 f;
-                    const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
-                    const TVoer* v =
-                        gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
-                    const float ds = v ? v->DS : 0;
-                    (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, fr(0, &TRekenInvoer::frVeenKust_Gras),
-                                             fr(1, &TRekenInvoer::frVeenHoog_Gras),
-                                             fr(2, &TRekenInvoer::frMoerKust_Gras),
-                                             fr(3, &TRekenInvoer::frMoerHoog_Gras), f);
-                    return f[c];
-                })};
+                return perSoort([&](Tco2cat co2cat) {
+                    return extended{Onthoud(og_frGras, gras, co2cat, false, [&] {
+                        TVoerCO2 f;
+                        const std::int32_t voerNr = gras ? nr.VoerNr_Vg : nr.VoerNr_Gk;
+                        const TVoer* v =
+                            gras ? normen.Normen_Voer().GetVoerVG(voerNr) : normen.Normen_Voer().GetVoerGK(voerNr);
+                        const float ds = v ? v->DS : 0;
+                        (gras ? CO2_Vg : CO2_Gk)(normen, voerNr, true, false, ds, fr(0, &TRekenInvoer::frVeenKust_Gras),
+                                                 fr(1, &TRekenInvoer::frVeenHoog_Gras),
+                                                 fr(2, &TRekenInvoer::frMoerKust_Gras),
+                                                 fr(3, &TRekenInvoer::frMoerHoog_Gras), f);
+                        return f[Co2Opslagpositie(co2cat)];
+                    })};
+                });
             };
             r = extended{in.Aanvoer_Vg.Hoev} * v_f * factoren(true) / 1000 * sVg +
-                extended{in.AankoopAanlegGk.Hoev} * r_f * in.AankoopAanlegGk.CO2[c] / 1000 * sGk -
-                extended{in.AankoopAanlegGk.Hoev_Vk} * r_f * in.AankoopAanlegGk.CO2_Vk[c] / 1000 * sGk;
+                extended{in.AankoopAanlegGk.Hoev} * r_f * TSoorten(in.AankoopAanlegGk.CO2) / 1000 * sGk -
+                extended{in.AankoopAanlegGk.Hoev_Vk} * r_f * TSoorten(in.AankoopAanlegGk.CO2_Vk) / 1000 * sGk;
             // The purchased grass product that went into the farm's own dried grass.
             if (in.AandeelEigen_Gvk > 0)
-                r = std::max<extended>(
-                    0, r - extended{in.GkAankoop_Gvk_kgDS} * r_f * in.AandeelEigen_Gvk * factoren(false) / 1000);
-            r -= sGk * in.VerkoopBeginGk.Hoev * r_f * in.VerkoopBeginGk.CO2[c] / 1000;
+                r = NietNegatief(r - extended{in.GkAankoop_Gvk_kgDS} * r_f * in.AandeelEigen_Gvk * factoren(false) / 1000);
+            r -= sGk * in.VerkoopBeginGk.Hoev * r_f * TSoorten(in.VerkoopBeginGk.CO2) / 1000;
             break;
         }
-        case co2aan_mais: r = voer(in.AankoopAanlegSm, in.VerkoopBeginSm, r_f, sSm); break;
-        case co2aan_rvbp: r = voer(in.AankoopAanlegNt, in.VerkoopBeginNt, 1, sNt); break;
-        case co2aan_kv: r = voer(in.AankoopAanlegKv, in.VerkoopBeginKv, 1, sKv); break;
-        case co2aan_mp: r = voer(in.AankoopAanlegMp, in.VerkoopBeginMp, 1, sMp); break;
+        case co2aan_mais: r = voer(in.AankoopAanlegSm, in.VerkoopBeginSm, r_f, z.AandeelOpnMlk_Sm); break;
+        case co2aan_rvbp: r = voer(in.AankoopAanlegNt, in.VerkoopBeginNt, 1, z.AandeelOpnMlk_Nt); break;
+        case co2aan_kv: r = voer(in.AankoopAanlegKv, in.VerkoopBeginKv, 1, z.AandeelOpnMlk_Kv); break;
+        case co2aan_mp: r = voer(in.AankoopAanlegMp, in.VerkoopBeginMp, 1, z.AandeelOpnMlk_Mp); break;
 
         case co2aan_mest: {
             const extended g = wg(), m = wm(), a = wa();
             // Fertiliser, by land category with its weight.
             // The same with and without allocation: kept once per kind of CO2.
             const auto km = [&](TgrondCat grond, int gewas = 0) {
-                return extended{OnthoudVast(og_aanKm, static_cast<int>(grond) * 100 + gewas, co2cat,
-                                            [&] { return in.Km.Aanvoer_CO2(normen, KmProductie(), grond, gewas, co2cat); })};
+                return perSoort([&](Tco2cat co2cat) {
+                    return extended{
+                        OnthoudVast(og_aanKm, static_cast<int>(grond) * 100 + gewas, co2cat,
+                                    [&] { return in.Km.Aanvoer_CO2(normen, KmProductie(), grond, gewas, co2cat); })};
+                });
             };
             r = (km(grond_gp) + km(grond_gn) + km(grond_g_vt)) * g + (km(grond_m) + km(grond_m_vt)) * m +
                 km(grond_a_vt) * a;
@@ -320,7 +341,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             const extended pink = extended{Gewicht(in.LftPinkAan)} * in.nPinkAan;
             const extended kalf = extended{Gewicht(in.LftKalfAan)} * in.nKalfAan;
             const extended nuka = jongvee ? 0 : extended{Gewicht(0.5f)} * in.nNukaAan;
-            const extended vlees = aan("VEE", "VLEES");
+            const TSoorten vlees = aan("VEE", "VLEES");
             r = (extended{EnergieVlees_pKg(in.LftKoeAan)} * koe + extended{EnergieVlees_pKg(in.LftPinkAan)} * pink +
                  extended{EnergieVlees_pKg(in.LftKalfAan)} * kalf + extended{EnergieVlees_pKg(0.5f)} * nuka) *
                 vlees / 1000;
@@ -333,7 +354,7 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
                     if (o.DierAan_MV)
                         r += extended{EnergieVlees_pKg(o.DierAan_Mnd)} * Gewicht(o.DierAan_Mnd) * n * vlees / 1000;
                     else
-                        r += n * o.DierAan_CO2[c];
+                        r += n * TSoorten(o.DierAan_CO2);
                     gewicht += n * o.DierAan_Kg;
                 }
             r += vervoer(gewicht, ghg.Afstand_Vee);
@@ -369,8 +390,8 @@ float TReken_BEC::CO2_Aan_AllocVers(Tco2aan aCO2em, Tco2cat co2cat, bool alloc) 
             r += vervoer(stof, ghg.Afstand_Gbm);
             break;
         }
+        default: break;  // the sums are CO2_Aan_Alloc's
     }
-    return EindigGetal(r, "CO2_Aan_Alloc", aCO2em);
 }
 
 }  // namespace tolvane

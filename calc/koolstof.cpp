@@ -20,14 +20,21 @@ struct TSnelheid {
     single R = 0;
 };
 
-// Temperature, moisture and cover of each month combined into the rate modifier; the cover
-// factor c(m) also narrows the largest moisture deficit of the month.
-TSnelheid Snelheid(const RecWeerdata& w, single L, const arr12& c) {
+// The temperature factor of each month of a weather year.
+arr12 TemperatuurFactoren(const RecWeerdata& w) {
+    arr12 a;
+    for (int m = 1; m <= 12; ++m) a[m] = 47.9f / (1 + std::exp(106 / (w.Temperatuur[m] + 18.3f)));
+    return a;
+}
+
+// Temperature (its factors `a`), moisture and cover of each month combined into the rate
+// modifier; the cover factor c(m) also narrows the largest moisture deficit of the month.
+TSnelheid Snelheid(const RecWeerdata& w, const arr12& aT, single L, const arr12& c) {
     TSnelheid s;
     const single dmaxBasis = -(20 + 1.3f * L - 0.01f * L * L) * 25 / 23;
     single D = 0, som = 0;
     for (int m = 1; m <= 12; ++m) {
-        const single a = 47.9f / (1 + std::exp(106 / (w.Temperatuur[m] + 18.3f)));
+        const single a = aT[m];
         // 1 under full cover (0.6) up to 1.8 on bare soil (1.0).
         const single deler = std::max(1.0f, std::min(1.8f, 2 * c[m] - 0.2f));
         const single dmax = dmaxBasis / deler;
@@ -66,6 +73,15 @@ void ControleerR(single R, const std::string& aCropCode, int jaar) {
 void TKoolstof::InitWeer(std::int32_t aZoneID, const ArrWeerdata& aWeerdata) {
     FZoneID = aZoneID;
     FWeerdata = aWeerdata;
+    FTemperatuurGezet = false;
+}
+
+const arr12& TKoolstof::TemperatuurFactor(int aJaar) const {
+    if (!FTemperatuurGezet) {
+        for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) FTemperatuurFactor[Y] = TemperatuurFactoren(FWeerdata[Y]);
+        FTemperatuurGezet = true;
+    }
+    return FTemperatuurFactor[aJaar];
 }
 
 single TKoolstof::Kleigehalte(single aGrond_frKlei, single aGrond_frLoss, single aBodem_pcLutum) {
@@ -115,7 +131,7 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
         const single Cc = 0.5f * wOS.Compost / 1000;
         const single Cp = (0.5f * wOS.Gewas + 0.5f * wOS.Vang) / 1000;
         for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-            const TSnelheid s = Snelheid(FWeerdata[Y], L, wBodembedekFac);
+            const TSnelheid s = Snelheid(FWeerdata[Y], TemperatuurFactor(Y), L, wBodembedekFac);
             ControleerR(s.R, aCropCode, Y);
             wisselPools[Y] =
                 Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc, s.R, SOC);
@@ -140,7 +156,7 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
 
     extended somCO2 = 0, somBal = 0;
     for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-        const TSnelheid s = Snelheid(FWeerdata[Y], L, c);
+        const TSnelheid s = Snelheid(FWeerdata[Y], TemperatuurFactor(Y), L, c);
         TPools p;
         if (W) {
             p = wisselPools[Y];
