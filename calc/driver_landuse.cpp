@@ -206,25 +206,26 @@ void TReken::Kringlopen() {
                                                      : "(benutting = ";
     for (int k = 1; k <= 2; ++k) {
         const std::string nut = k == 1 ? "N" : "P2O5";
-        const auto aan = [&](const char* i) { return extended{MinBalansAan(nut, i)}; };
-        const auto afv = [&](const char* i) { return extended{MinBalansAfv(nut, i)}; };
-        const auto mut = [&](const char* i) { return extended{MinBalansMut(nut, i)}; };
+        const int n = k == 1 ? 0 : 2;
+        const auto aan = [&](TBalAan i) { return extended{BalAan(n, i)}; };
+        const auto afv = [&](TBalAfv i) { return extended{BalAfv(n, i)}; };
+        const auto mut = [&](TBalMut i) { return extended{BalMut(n, i)}; };
 
         // The farm-gate balance.
-        static constexpr const char* kAan[] = {"TOT", "KV", "RV", "KM", "OM", "INT", "STR", "VEE"};
+        static constexpr TBalAan kAan[] = {aan_tot, aan_kv, aan_rv, aan_km, aan_om, aan_int, aan_str, aan_vee};
         for (int r = 0; r <= 7; ++r) p.Zet(kKringBedrijfAan, {r, k}, aan(kAan[r]));
-        p.Zet(kKringBedrijfAan, {8, k}, aan("KLV") + aan("GBV"));
-        p.Zet(kKringBedrijfAan, {9, k}, aan("DEP"));
-        p.Zet(kKringBedrijfAan, {10, k}, aan("MIN"));
-        static constexpr const char* kAfv[] = {"TOT", "MLK", "VEE", "RV"};
+        p.Zet(kKringBedrijfAan, {8, k}, aan(aan_klv) + aan(aan_gbv));
+        p.Zet(kKringBedrijfAan, {9, k}, aan(aan_dep));
+        p.Zet(kKringBedrijfAan, {10, k}, aan(aan_min));
+        static constexpr TBalAfv kAfv[] = {afv_tot, afv_mlk, afv_vee, afv_rv};
         for (int r = 0; r <= 3; ++r) p.Zet(kKringBedrijfAfv, {r, k}, afv(kAfv[r]));
-        p.Zet(kKringBedrijfAfv, {4, k}, afv("OM") + afv("STR"));
-        static constexpr const char* kMut[] = {"TOT", "KV", "RV", "KM"};
+        p.Zet(kKringBedrijfAfv, {4, k}, afv(afv_om) + afv(afv_str));
+        static constexpr TBalMut kMut[] = {mut_tot, mut_kv, mut_rv, mut_km};
         for (int r = 0; r <= 3; ++r) p.Zet(kKringBedrijfMut, {r, k}, mut(kMut[r]));
-        p.Zet(kKringBedrijfMut, {4, k}, mut("OM") + mut("STR"));
-        p.Zet(kKringBedrijfMut, {5, k}, mut("VEE"));
+        p.Zet(kKringBedrijfMut, {4, k}, mut(mut_om) + mut(mut_str));
+        p.Zet(kKringBedrijfMut, {5, k}, mut(mut_vee));
         // Asked again for the checks below; nothing they read changes while the rows are written.
-        const float over = MinBalansOver(nut), bodem = MinBalansBodem(nut);
+        const float over = BalOver(n), bodem = MinBalansBodem(nut);
         p.Zet(kKringBedrijfOvr, {0, k}, over);
         p.Zet(kKringBedrijfOvr, {1, k}, bodem);
 
@@ -407,7 +408,7 @@ void TReken::MestKengetallen() {
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
-    const extended km = MinBalansAan("N", "KM"), om = MinBalansAan("N", "OM");
+    const extended km = BalAan(0, aan_km), om = BalAan(0, aan_om);
     const extended frKm = VeiligDelen(km, km + om);
     p.ZetGetal(kKPI_NaanvMest_frKmAan, {}, frKm);
     p.ZetGetal(kKPI_NaanvMest_frOmAan, {}, 1 - frKm);

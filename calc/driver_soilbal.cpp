@@ -92,6 +92,7 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
         return static_cast<single>(s);
     }
     const std::string c = aNPx == "N" ? "N" : "P";
+    const int n = aNPx == "N" ? 0 : 1;
     const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aSoort == "WM")
@@ -101,13 +102,13 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
     else if (aSoort == "KM")
         t = BemestingBewaard(c, bem_km, "NET");
     else if (aSoort == "KLV")
-        t = A * MinBalansAan(c, "KLV");
+        t = A * BalAan(n, aan_klv);
     else if (aSoort == "DEP")
-        t = A * MinBalansAan(c, "DEP");
+        t = A * BalAan(n, aan_dep);
     else if (aSoort == "MIN")
-        t = A * (extended{MinBalansAan(c, "MIN_GRAS")} + MinBalansAan(c, "MIN_MAIS") + MinBalansAan(c, "MIN_AKKER"));
+        t = A * (extended{BalAan(n, aan_min_gras)} + BalAan(n, aan_min_mais) + BalAan(n, aan_min_akker));
     else if (aSoort == "GBV")
-        t = A * (extended{MinBalansAan(c, "GBV_GRAS")} + MinBalansAan(c, "GBV_MAIS") + MinBalansAan(c, "GBV_AKKER"));
+        t = A * (extended{BalAan(n, aan_gbv_gras)} + BalAan(n, aan_gbv_mais) + BalAan(n, aan_gbv_akker));
     else
         throw EFout("Reken_VUM - BodBalansAan: Onbekende soort: " + aSoort);
     if (aNPx == "P2O5") t *= kP2O5_P;
