@@ -35,6 +35,13 @@ enum TBalAan : std::uint8_t {
 };
 enum TBalAfv : std::uint8_t { afv_tot, afv_mlk, afv_vee, afv_om, afv_str, afv_rv };
 enum TBalMut : std::uint8_t { mut_tot, mut_vee, mut_om, mut_str, mut_rv, mut_kv, mut_km };
+// The soil balance of one land use (NATUUR, GRASPR, MAIS, AKKER: 0..3) by kind and item, as its
+// getters read the codes (driver_soilbal.cpp).
+enum TGrondSoort : std::uint8_t { grond_aan_n, grond_aan_p, grond_afv_n, grond_afv_p, grond_over_n, grond_over_p, grond_nh3 };
+enum TGrondPost : std::uint8_t {
+    gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min, gp_tot, gp_oogst, gp_gwnh3, gp_vrd, gp_n2o, gp_rest,
+    gp_verlnh3, gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3
+};
 
 class TReken {
 public:
@@ -485,8 +492,7 @@ private:
         TBewaarPlek Benutting[2][5];  // N or P by compartment letter
         TBewaarPlek VeeAan[3][7], VeeAfv[3][4], BodAan[3][8], BodAfv[3][5];
         // By land "NATUUR", "GRASPR", "MAIS", "AKKER" and item.
-        TBewaarPlek GrondAanN[4][7], GrondAanP[4][4], GrondAfvN[4][3], GrondAfvP[4][2], GrondOverN[4][4],
-            GrondOverP[4], GrondNH3[4][6];
+        TBewaarPlek Grond[7][4][18];  // by kind, land and item
         TBewaarPlek Alloc[3], OppMelkvee;  // grassland, maize land, arable land
         TBewaarPlek Bemesting[2][AantalLeden<Tbemesten>()][2];  // "N" or "P", source, "NET" or "NETTO"
         TBewaarPlek RefOpbrengst[5][5], RefBkg[2][4];  // the reference's yields and greenhouse gases
@@ -572,13 +578,11 @@ private:
     float VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
     float BodBalansAanVers(const std::string& aNPx, const std::string& aSoort);
     float BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
-    float GrondBalansAan_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAan_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAfv_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAfv_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort);
+    // The soil balance of a land use by place, kept and afresh; the text getters read their
+    // codes into these.
+    float Grond(TGrondSoort aSoort, int aLand, TGrondPost aPost);
+    float GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost);
+    float GrondCode(TGrondSoort aSoort, const std::string& aGewas, const std::string& aPost);
     // The grassland of OppGrasEigen with the gross grass products sold worked out by the caller.
     float OppGrasEigen(extended aVerkochtGk);
     float AllocMelkveeGraslandVers();

@@ -143,10 +143,14 @@ void TReken::LandgebruikBalansen() {
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
     static constexpr Tbemesten kSoorten[] = {bem_tot, bem_om, bem_km, bem_wm};
-    static constexpr const char* kAanN[] = {"TOT", "OM", "KM", "WM", "VLB", "DEP", "MIN"};
-    static constexpr const char* kVerlies[] = {"BEMESTNH3", "BEMNH3_OM", "BEMNH3_KM", "BEMNH3_WM", "GWRESTNH3"};
-    for (const TLandRijen& l : kLanden) {
+    static constexpr TGrondPost kAanN[] = {gp_tot, gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min};
+    static constexpr TGrondPost kVerlies[] = {gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3};
+    // The lands by place, as the soil balance numbers them; a land without area is skipped, so
+    // its figures are asked of lands that have one only.
+    for (int li = 0; li < 4; ++li) {
+        const TLandRijen& l = kLanden[li];
         if (!((in.*l.Opp)() > 0)) continue;
+        const auto G = [&](TGrondSoort soort, TGrondPost post) { return Grond(soort, li, post); };
         const auto bemestHa = [&](const char* wat, Tbemesten b) { return (MST().*l.BemestHa)(wat, b); };
         p.Zet(l.Bemesting, {2, 0}, bemestHa("HOEV", bem_om));
         // Grazing manure (row 4) falls on grassland only.
@@ -155,24 +159,27 @@ void TReken::LandgebruikBalansen() {
             p.Zet(l.Bemesting, {r, 2}, bemestHa("P2O5", kSoorten[r - 1]));
         }
         for (int j = 1; j <= 7; ++j)
-            if (l.Gras || j != 4) p.Zet(l.Aanvoer, {j, 1}, GrondBalansAan_N(l.Code, kAanN[j - 1]));
-        p.Zet(l.Afvoer, {1, 1}, GrondBalansAfv_N(l.Code, "TOT"));
-        for (int j = 1; j <= (l.Gras ? 4 : 3); ++j) p.Zet(l.Aanvoer, {j, 2}, GrondBalansAan_P2O5(l.Code, kAanN[j - 1]));
-        p.Zet(l.Afvoer, {1, 2}, GrondBalansAfv_P2O5(l.Code, "TOT"));
-        p.Zet(l.Overschot, {1}, GrondBalansOver_N(l.Code, "TOT"));
-        p.Zet(l.Overschot, {2}, GrondBalansOver_P2O5(l.Code, "TOT"));
+            if (l.Gras || j != 4) p.Zet(l.Aanvoer, {j, 1}, G(grond_aan_n, kAanN[j - 1]));
+        p.Zet(l.Afvoer, {1, 1}, G(grond_afv_n, gp_tot));
+        for (int j = 1; j <= (l.Gras ? 4 : 3); ++j) p.Zet(l.Aanvoer, {j, 2}, G(grond_aan_p, kAanN[j - 1]));
+        p.Zet(l.Afvoer, {1, 2}, G(grond_afv_p, gp_tot));
+        p.Zet(l.Overschot, {1}, G(grond_over_n, gp_tot));
+        p.Zet(l.Overschot, {2}, G(grond_over_p, gp_tot));
         for (int j = 1; j <= 5; ++j)
-            if (l.Gras || j != 4) p.Zet(l.VerliesNH3, {j}, GrondVerliesNH3_N(l.Code, kVerlies[j - 1]));
+            if (l.Gras || j != 4) p.Zet(l.VerliesNH3, {j}, G(grond_nh3, kVerlies[j - 1]));
     }
-    // The farm's surplus sums every land use, with or without area.
-    static constexpr const char* kOverschot[] = {"TOT", "VRD", "N2O", "REST"};
-    const auto overLanden = [&](auto&& perLand) {
+    // The farm's surplus sums every land use, with or without area (a land without area counts 0).
+    static constexpr TGrondPost kOverschot[] = {gp_tot, gp_vrd, gp_n2o, gp_rest};
+    const auto overLanden = [&](TGrondSoort soort, TGrondPost post) {
         extended s = 0;
-        for (const TLandRijen& l : kLanden) s += extended{perLand(l.Code)} * (in.*l.Opp)();
+        for (int li = 0; li < 4; ++li) {
+            const float opp = (in.*kLanden[li].Opp)();
+            s += extended{opp > 0 ? Grond(soort, li, post) : 0.0f} * opp;
+        }
         return s;
     };
     for (int j = 1; j <= 4; ++j) {
-        const extended s = overLanden([&](const char* land) { return GrondBalansOver_N(land, kOverschot[j - 1]); });
+        const extended s = overLanden(grond_over_n, kOverschot[j - 1]);
         const extended perHa = VeiligDelen(s, in.OppBedrijf());
         // A small rest surplus, or one that cannot be told, is shown as below the threshold.
         if (j == 4 && !(perHa >= 5)) {
@@ -183,7 +190,7 @@ void TReken::LandgebruikBalansen() {
             p.Zet(kOverschotMelk, {j, 1}, VeiligDelen(s, in.TonMelkTotaal()));
         }
     }
-    const extended fosfaat = overLanden([&](const char* land) { return GrondBalansOver_P2O5(land, "TOT"); });
+    const extended fosfaat = overLanden(grond_over_p, gp_tot);
     p.Zet(kOverschotHa, {1, 2}, VeiligDelen(fosfaat, in.OppBedrijf()));
     p.Zet(kOverschotMelk, {1, 2}, VeiligDelen(fosfaat, in.TonMelkTotaal()));
 }
