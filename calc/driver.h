@@ -37,7 +37,9 @@ enum TBalAfv : std::uint8_t { afv_tot, afv_mlk, afv_vee, afv_om, afv_str, afv_rv
 enum TBalMut : std::uint8_t { mut_tot, mut_vee, mut_om, mut_str, mut_rv, mut_kv, mut_km };
 // The soil balance of one land use (NATUUR, GRASPR, MAIS, AKKER: 0..3) by kind and item, as its
 // getters read the codes (driver_soilbal.cpp).
-enum TGrondSoort : std::uint8_t { grond_aan_n, grond_aan_p, grond_afv_n, grond_afv_p, grond_over_n, grond_over_p, grond_nh3 };
+enum TGrondSoort : std::uint8_t {
+    grond_aan_n, grond_aan_p, grond_afv_n, grond_afv_p, grond_over_n, grond_over_p, grond_nh3
+};
 enum TGrondPost : std::uint8_t {
     gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min, gp_tot, gp_oogst, gp_gwnh3, gp_vrd, gp_n2o, gp_rest,
     gp_verlnh3, gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3

@@ -281,8 +281,9 @@ float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
                 case gp_dep: return BodBalansAan("N", "DEP");
                 case gp_vlb:
                     if (IsGras(l))
-                        return static_cast<single>(VeiligDelen(
-                            extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'), in.OppGras()));
+                        return static_cast<single>(
+                            VeiligDelen(extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'),
+                                        in.OppGras()));
                     return static_cast<single>(VeiligDelen(VlinderbloemigenN(LandLetter(l)), OppLand(in, l)));
                 case gp_tot: {
                     extended s = 0;
