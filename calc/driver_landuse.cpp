@@ -173,7 +173,10 @@ void TReken::LandgebruikBalansen() {
     const auto overLanden = [&](TGrondSoort soort, TGrondPost post) {
         extended s = 0;
         for (int li = 0; li < 4; ++li) {
-            const float opp = (in.*kLanden[li].Opp)();
+            // Through a reference, as the loop above: with the index inside the member call, g++ 12's
+            // undefined-behaviour checker read a wrong index.
+            const TLandRijen& l = kLanden[li];
+            const float opp = (in.*l.Opp)();
             s += extended{opp > 0 ? Grond(soort, li, post) : 0.0f} * opp;
         }
         return s;
