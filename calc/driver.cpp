@@ -147,6 +147,7 @@ void TReken::ZetUitkomstenVast(bool vast) {
     tanProductie_.reset();
     for (std::optional<float>& w : strooisel_) w.reset();
     for (std::optional<float>& w : rantsoen_) w.reset();
+    for (std::optional<extended>& w : rantsoenNetto_) w.reset();
     for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
                             static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
                             static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})

@@ -27,6 +27,24 @@ class TReken_BEA;
 class TReken_BEN;
 class TReken_BEC;
 
+// The farm balance's items by place, as its getters read the codes (driver_balance.cpp): the
+// driver's tables ask them so, without texts.
+enum TBalAan : std::uint8_t {
+    aan_tot, aan_vee, aan_om, aan_str, aan_int, aan_km, aan_kv, aan_rv, aan_klv,
+    aan_gbv, aan_dep, aan_min, aan_gbv_gras, aan_gbv_mais, aan_gbv_akker, aan_min_gras, aan_min_mais, aan_min_akker
+};
+enum TBalAfv : std::uint8_t { afv_tot, afv_mlk, afv_vee, afv_om, afv_str, afv_rv };
+enum TBalMut : std::uint8_t { mut_tot, mut_vee, mut_om, mut_str, mut_rv, mut_kv, mut_km };
+// The soil balance of one land use (NATUUR, GRASPR, MAIS, AKKER: 0..3) by kind and item, as its
+// getters read the codes (driver_soilbal.cpp).
+enum TGrondSoort : std::uint8_t {
+    grond_aan_n, grond_aan_p, grond_afv_n, grond_afv_p, grond_over_n, grond_over_p, grond_nh3
+};
+enum TGrondPost : std::uint8_t {
+    gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min, gp_tot, gp_oogst, gp_gwnh3, gp_vrd, gp_n2o, gp_rest,
+    gp_verlnh3, gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3
+};
+
 class TReken {
 public:
     TReken();
@@ -427,8 +445,19 @@ private:
     // The ration supply by nutrient ("N", "P", "V..."), feed group and basis while the results
     // stand, for the temporary input it was worked out with.
     std::array<std::optional<float>, 3 * 6 * 3> rantsoen_;
+    // The net supply of each kept nutrient and group, which all three bases start from (the
+    // losses ask it twice): worked out once for the same stand.
+    std::array<std::optional<extended>, 3 * 6> rantsoenNetto_;
     TTijdelijkeInvoer rantsoenStand_;
-    float RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV);
+    // The supply with `nettoPlek` (when given) keeping the net supply it works out or reads.
+    float RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV,
+                       std::optional<extended>* nettoPlek = nullptr);
+    // A kept supply by nutrient 0 "N", 1 "P", 2 "V...", group 0..5 (V, G, S, N, K, M) and basis
+    // 0 net, 1 gross, 2 losses; the texts are asked only to work a figure out.
+    float RantsoenBewaard(int n, int g, int k, const std::string& aNPV, const std::string& aVGSNKM,
+                          const std::string& aBNV);
+    // The feeding losses of group `g` in `aNP`, without making texts while the figure is kept.
+    float VoerVerlies(char aNP, int g);
     // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
     // only its storage between passes.
     std::unique_ptr<TRekenUitvoer> meetUitvoer_;
@@ -456,6 +485,7 @@ private:
         TBewaarPlek OppBedrijf;
         // By nutrient "N", "P", "P2O5" and the item lists of the balances.
         TBewaarPlek BalansAan[3][18], BalansAfv[3][6], BalansMut[3][7], BalansBodem[3];
+        std::optional<extended> BalansAanKg[2][18], BalansAfvKg[2][6], BalansMutKg[2][7];  // N or P
         TBewaarPlek BalansVerl[AantalLeden<Temverl>()];
         TBewaarPlek Dieren[2][2];  // bought or sold, N or P
         // The nitrogen module's gases; soil by land 'T', 'G', 'M', 'A'.
@@ -464,8 +494,7 @@ private:
         TBewaarPlek Benutting[2][5];  // N or P by compartment letter
         TBewaarPlek VeeAan[3][7], VeeAfv[3][4], BodAan[3][8], BodAfv[3][5];
         // By land "NATUUR", "GRASPR", "MAIS", "AKKER" and item.
-        TBewaarPlek GrondAanN[4][7], GrondAanP[4][4], GrondAfvN[4][3], GrondAfvP[4][2], GrondOverN[4][4],
-            GrondOverP[4], GrondNH3[4][6];
+        TBewaarPlek Grond[7][4][18];  // by kind, land and item
         TBewaarPlek Alloc[3], OppMelkvee;  // grassland, maize land, arable land
         TBewaarPlek Bemesting[2][AantalLeden<Tbemesten>()][2];  // "N" or "P", source, "NET" or "NETTO"
         TBewaarPlek RefOpbrengst[5][5], RefBkg[2][4];  // the reference's yields and greenhouse gases
@@ -533,10 +562,16 @@ private:
     }
     float OppBedrijfBewaard();
     float BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV);
+    // The farm balance by item without texts; `nut` 0 "N", 1 "P", 2 "P2O5".
+    float BalAan(int nut, TBalAan i);
+    float BalAfv(int nut, TBalAfv i);
+    float BalMut(int nut, TBalMut i);
+    float BalOver(int nut);
+    // An item (not a total) in kg N ('N') or kg P ('P') for the farm: "P" and "P2O5" share it.
+    extended BalAanKg(char c, TBalAan i);
+    extended BalAfvKg(char c, TBalAfv i);
+    extended BalMutKg(char c, TBalMut i);
     // The getters without keeping: each works its figure out afresh.
-    float MinBalansAanVers(const std::string& aNPx, const std::string& aSoort);
-    float MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
-    float MinBalansMutVers(const std::string& aNPx, const std::string& aSoort);
     float MinBalansBodemVers(const std::string& aNPx);
     float MinBalansVerlVers(Temverl aEmVerl);
     float DierenBalansVers(bool aanvoer, char aNP);
@@ -545,13 +580,11 @@ private:
     float VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
     float BodBalansAanVers(const std::string& aNPx, const std::string& aSoort);
     float BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort);
-    float GrondBalansAan_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAan_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAfv_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansAfv_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort);
-    float GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort);
-    float GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort);
+    // The soil balance of a land use by place, kept and afresh; the text getters read their
+    // codes into these.
+    float Grond(TGrondSoort aSoort, int aLand, TGrondPost aPost);
+    float GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost);
+    float GrondCode(TGrondSoort aSoort, const std::string& aGewas, const std::string& aPost);
     // The grassland of OppGrasEigen with the gross grass products sold worked out by the caller.
     float OppGrasEigen(extended aVerkochtGk);
     float AllocMelkveeGraslandVers();

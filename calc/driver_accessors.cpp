@@ -104,27 +104,40 @@ float TReken::Rantsoen(const std::string& aNPV, const std::string& aVGSNKM, cons
     const char b = aBNV.empty() ? '\0' : aBNV[0];
     const int k = b == 'N' ? 0 : b == 'B' ? 1 : b == 'V' ? 2 : -1;
     if (n < 0 || g == 6 || k < 0) return RantsoenVers(aNPV, aVGSNKM, aBNV);
+    return RantsoenBewaard(n, g, k, aNPV, aVGSNKM, aBNV);
+}
+
+float TReken::RantsoenBewaard(int n, int g, int k, const std::string& aNPV, const std::string& aVGSNKM,
+                              const std::string& aBNV) {
     const TRekenInvoer& in = Ctx().Invoer;
     if (!rantsoenStand_.Zelfde(in)) {
         for (std::optional<float>& w : rantsoen_) w.reset();
+        for (std::optional<extended>& w : rantsoenNetto_) w.reset();
         rantsoenStand_.Neem(in);
     }
     std::optional<float>& w = rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + k)];
-    if (!w) w = RantsoenVers(aNPV, aVGSNKM, aBNV);
+    if (!w) w = RantsoenVers(aNPV, aVGSNKM, aBNV, &rantsoenNetto_[static_cast<std::size_t>(n * 6 + g)]);
     return *w;
 }
 
-float TReken::RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV) {
+float TReken::RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV,
+                           std::optional<extended>* nettoPlek) {
     const Voergroep& groep = ZoekVoergroep(aVGSNKM);
     const char basis = aBNV.empty() ? '\0' : aBNV[0];
     if (basis != 'N' && basis != 'B' && basis != 'V') GooiOnbekende("Reken_VUM - Rantsoen", "BVN", aBNV);
     const char nutrient = aNPV.empty() ? '\0' : aNPV[0];
 
-    const auto netto = [&]() -> extended {
+    const auto nettoVers = [&]() -> extended {
         if (nutrient != 'N' && nutrient != 'P' && nutrient != 'V') OnbekendeNPV(aNPV);
         const std::string soort = nutrient == 'V' ? "VEM" : aNPV;
         return extended{ZUZ().VoeropnameMelkvee_Jaar(groep.Code, soort)} +
                ZUZ().VoeropnameOvGraas_Jaar(groep.Code, soort);
+    };
+    // The same expression every time it is asked, so a kept net supply is the one worked out.
+    const auto netto = [&]() -> extended {
+        if (!nettoPlek) return nettoVers();
+        if (!*nettoPlek) *nettoPlek = nettoVers();
+        return **nettoPlek;
     };
     // Fresh grass loses only what was fed in the barn.
     const auto verliesVg = [&]() -> extended {
@@ -150,12 +163,23 @@ float TReken::RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, 
     }
 }
 
-float TReken::VoerVerliesVg(char aNP) { return Rantsoen(std::string(1, aNP), "VG", "VERL"); }
-float TReken::VoerVerliesGk(char aNP) { return Rantsoen(std::string(1, aNP), "GK", "VERL"); }
-float TReken::VoerVerliesSm(char aNP) { return Rantsoen(std::string(1, aNP), "SM", "VERL"); }
-float TReken::VoerVerliesNt(char aNP) { return Rantsoen(std::string(1, aNP), "NT", "VERL"); }
-float TReken::VoerVerliesKv(char aNP) { return Rantsoen(std::string(1, aNP), "KV", "VERL"); }
-float TReken::VoerVerliesMp(char aNP) { return Rantsoen(std::string(1, aNP), "MP", "VERL"); }
+float TReken::VoerVerlies(char aNP, int g) {
+    if (uitkomstenVast_ && (aNP == 'N' || aNP == 'P')) {
+        const int n = aNP == 'N' ? 0 : 1;
+        // A kept figure of the same stand is read without the texts.
+        const std::optional<float>& w = rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + 2)];
+        if (w && rantsoenStand_.Zelfde(Ctx().Invoer)) return *w;
+        return RantsoenBewaard(n, g, 2, std::string(1, aNP), kVoergroepen[g].Code, "VERL");
+    }
+    return Rantsoen(std::string(1, aNP), kVoergroepen[g].Code, "VERL");
+}
+
+float TReken::VoerVerliesVg(char aNP) { return VoerVerlies(aNP, 0); }
+float TReken::VoerVerliesGk(char aNP) { return VoerVerlies(aNP, 1); }
+float TReken::VoerVerliesSm(char aNP) { return VoerVerlies(aNP, 2); }
+float TReken::VoerVerliesNt(char aNP) { return VoerVerlies(aNP, 3); }
+float TReken::VoerVerliesKv(char aNP) { return VoerVerlies(aNP, 4); }
+float TReken::VoerVerliesMp(char aNP) { return VoerVerlies(aNP, 5); }
 
 float TReken::VoerverliesMest(char aHNP) {
     using TVerlies = float (TReken::*)(char);

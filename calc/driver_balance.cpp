@@ -49,19 +49,68 @@ single PerHa(extended totaal, TNut nut, float opp) {
     return static_cast<single>(VeiligDelen(totaal, opp));
 }
 
-// The items of the balances as they are kept.
-constexpr const char* kAanItems[] = {"TOT",      "VEE",      "OM",        "STR",      "INT",      "KM",
-                                     "KV",       "RV",       "KLV",       "GBV",      "DEP",      "MIN",
-                                     "GBV_GRAS", "GBV_MAIS", "GBV_AKKER", "MIN_GRAS", "MIN_MAIS", "MIN_AKKER"};
-constexpr const char* kAfvItems[] = {"TOT", "MLK", "VEE", "OM", "STR", "RV"};
-constexpr const char* kMutItems[] = {"TOT", "VEE", "OM", "STR", "RV", "KV", "KM"};
+// The item of a supply, removal or stock-change code as the getters read it: by its first letter
+// (a "K" code by its second, a "GBV_" or "MIN_" code with its land); -1 for an unknown code.
+int CodeAan(const std::string& code) {
+    const auto land = [&](int totaal) {
+        if (Bevat(code, "_GRAS")) return totaal + 3;
+        if (Bevat(code, "_MAIS")) return totaal + 4;
+        if (Bevat(code, "_AKKER")) return totaal + 5;
+        return totaal;
+    };
+    switch (Letter(code, 0)) {
+        case 'T': return aan_tot;
+        case 'V': return aan_vee;
+        case 'O': return aan_om;
+        case 'S': return aan_str;
+        case 'I': return aan_int;
+        case 'K':
+            switch (Letter(code, 1)) {
+                case 'M': return aan_km;
+                case 'V': return aan_kv;
+                case 'L': return aan_klv;
+                default: return -1;
+            }
+        case 'R': return aan_rv;
+        case 'G': return land(aan_gbv);
+        case 'D': return aan_dep;
+        case 'M': return land(aan_min);
+        default: return -1;
+    }
+}
 
-// The land use a "GBV_" or "MIN_" code asks for; 'T' the three together.
-char LandVanCode(const std::string& code) {
-    if (Bevat(code, "_GRAS")) return 'G';
-    if (Bevat(code, "_MAIS")) return 'M';
-    if (Bevat(code, "_AKKER")) return 'A';
-    return 'T';
+int CodeAfv(const std::string& code) {
+    switch (Letter(code, 0)) {
+        case 'T': return afv_tot;
+        case 'M': return afv_mlk;
+        case 'V': return afv_vee;
+        case 'O': return afv_om;
+        case 'S': return afv_str;
+        case 'R': return afv_rv;
+        default: return -1;
+    }
+}
+
+int CodeMut(const std::string& code) {
+    switch (Letter(code, 0)) {
+        case 'T': return mut_tot;
+        case 'K':
+            switch (Letter(code, 1)) {
+                case 'M': return mut_km;
+                case 'V': return mut_kv;
+                default: return -1;
+            }
+        case 'O': return mut_om;
+        case 'R': return mut_rv;
+        case 'S': return mut_str;
+        case 'V': return mut_vee;
+        default: return -1;
+    }
+}
+
+// The land use of a legume or peat item; 'T' the three together.
+char LandVanItem(int i, int totaal) {
+    return i == totaal + 3 ? 'G' : i == totaal + 4 ? 'M' : i == totaal + 5 ? 'A' : 'T';
 }
 
 // A stock or sale in kg of its nutrient: quantity (kg) times content (g per kg).
@@ -184,167 +233,181 @@ float TReken::VeenMineralisatieN(char aLand) {
 float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
-    const int i = BewaarIndex(kAanItems, aSoort);
-    if (i < 0) return MinBalansAanVers(aNPx, aSoort);
-    return Bewaar(bewaard_.BalansAan[static_cast<int>(nut)][i], [&] { return MinBalansAanVers(aNPx, aSoort); });
+    Ctx();  // outside a run that is the failure, whatever the code
+    const int i = CodeAan(aSoort);
+    if (i < 0) throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
+    return BalAan(static_cast<int>(nut), static_cast<TBalAan>(i));
 }
 
-float TReken::MinBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
-    const TNut nut = Nutrient(aNPx);
-    const char c = nut == TNut::N ? 'N' : 'P';
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TZUZVelden& z = ZUZ().Velden();
-    const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
-    const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
-    extended t = 0;
-    switch (Letter(aSoort, 0)) {
-        case 'T': {
+float TReken::BalAan(int nut, TBalAan i) {
+    return Bewaar(bewaard_.BalansAan[nut][i], [&] {
+        if (i == aan_tot) {
             extended s = 0;
-            for (const char* item : {"VEE", "OM", "STR", "INT", "KM", "KV", "RV", "KLV", "GBV", "DEP", "MIN"})
-                s += MinBalansAan(aNPx, item);
+            for (TBalAan d :
+                 {aan_vee, aan_om, aan_str, aan_int, aan_km, aan_kv, aan_rv, aan_klv, aan_gbv, aan_dep, aan_min})
+                s += BalAan(nut, d);
             return static_cast<single>(s);
         }
-        case 'V': t = DierenBalans(true, c); break;
-        case 'O':
-            t = extended{GanzenExcretieGras(c)} + MestSom(AangevoerdeMest(in), c) +
-                Substraat(in.MestVergisting_Bed.Substraat.Aanvoer, c);
-            break;
-        case 'S': t = c == 'N' ? in.StrAanvoer.kgN : in.StrAanvoer.kgP; break;
-        case 'I': t = BrutoExcretieInt(c); break;
-        case 'K':
-            switch (Letter(aSoort, 1)) {
-                case 'M':
-                    t = c == 'N' ? extended{in.Km.Aanvoer().kgStik} - in.Km.Afvoer().kgStik +
-                                       MST().Velden().FZuurStripwater_kgN
-                                 : (extended{in.Km.Aanvoer().kgFosf} - in.Km.Afvoer().kgFosf) / kP2O5_P;
-                    break;
-                case 'V': t = Inhoud(in.AankoopAanlegKv, c) + Inhoud(in.AankoopAanlegMp, c); break;
-                case 'L': t = c == 'N' ? NBindingKlaver() : 0; break;
-                default: throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
+        return PerHa(BalAanKg(nut == 0 ? 'N' : 'P', i), static_cast<TNut>(nut), OppBedrijfBewaard());
+    });
+}
+
+extended TReken::BalAanKg(char c, TBalAan i) {
+    return Bewaar(bewaard_.BalansAanKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+        const TRekenInvoer& in = Ctx().Invoer;
+        const TZUZVelden& z = ZUZ().Velden();
+        switch (i) {
+            case aan_vee: return DierenBalans(true, c);
+            case aan_om:
+                return extended{GanzenExcretieGras(c)} + MestSom(AangevoerdeMest(in), c) +
+                       Substraat(in.MestVergisting_Bed.Substraat.Aanvoer, c);
+            case aan_str: return c == 'N' ? in.StrAanvoer.kgN : in.StrAanvoer.kgP;
+            case aan_int: return BrutoExcretieInt(c);
+            case aan_km:
+                return c == 'N' ? extended{in.Km.Aanvoer().kgStik} - in.Km.Afvoer().kgStik +
+                                      MST().Velden().FZuurStripwater_kgN
+                                : (extended{in.Km.Aanvoer().kgFosf} - in.Km.Afvoer().kgFosf) / kP2O5_P;
+            case aan_kv: return Inhoud(in.AankoopAanlegKv, c) + Inhoud(in.AankoopAanlegMp, c);
+            case aan_klv: return c == 'N' ? NBindingKlaver() : 0;
+            case aan_rv: {
+                const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
+                const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
+                return Inhoud(in.Aanvoer_Vg, c) * fV + Inhoud(in.AankoopAanlegGk, c) * fR +
+                       Inhoud(in.AankoopAanlegSm, c) * fR + Inhoud(in.AankoopAanlegNt, c);
             }
-            break;
-        case 'R':
-            t = Inhoud(in.Aanvoer_Vg, c) * fV + Inhoud(in.AankoopAanlegGk, c) * fR +
-                Inhoud(in.AankoopAanlegSm, c) * fR + Inhoud(in.AankoopAanlegNt, c);
-            break;
-        case 'G': t = c == 'N' ? VlinderbloemigenN(LandVanCode(aSoort)) : 0; break;
-        case 'D': t = c == 'N' ? extended{in.OppBedrijf()} * Ctx().Normen.NormenPC4_Div().Depositie_N : 0; break;
-        case 'M': t = c == 'N' ? VeenMineralisatieN(LandVanCode(aSoort)) : 0; break;
-        default: throw EFout("Reken_VUM - MinBalansAan: Onbekende soort: " + aSoort);
-    }
-    return PerHa(t, nut, OppBedrijfBewaard());
+            case aan_dep: return c == 'N' ? extended{in.OppBedrijf()} * Ctx().Normen.NormenPC4_Div().Depositie_N : 0;
+            case aan_gbv:
+            case aan_gbv_gras:
+            case aan_gbv_mais:
+            case aan_gbv_akker: return c == 'N' ? VlinderbloemigenN(LandVanItem(i, aan_gbv)) : 0;
+            case aan_min:
+            case aan_min_gras:
+            case aan_min_mais:
+            case aan_min_akker: return c == 'N' ? VeenMineralisatieN(LandVanItem(i, aan_min)) : 0;
+            case aan_tot: break;
+        }
+        throw EFout("Reken_VUM - MinBalansAan: geen post");
+    });
 }
 
 float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
-    const int i = BewaarIndex(kAfvItems, aSoort);
-    if (i < 0) return MinBalansAfvVers(aNPx, aSoort);
-    return Bewaar(bewaard_.BalansAfv[static_cast<int>(nut)][i], [&] { return MinBalansAfvVers(aNPx, aSoort); });
+    Ctx();
+    const int i = CodeAfv(aSoort);
+    if (i < 0) throw EFout("Reken_VUM - MinBalansAfv: Onbekende soort: " + aSoort);
+    return BalAfv(static_cast<int>(nut), static_cast<TBalAfv>(i));
 }
 
-float TReken::MinBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
-    const TNut nut = Nutrient(aNPx);
-    const char c = nut == TNut::N ? 'N' : 'P';
-    const std::string cs(1, c);
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TZUZVelden& z = ZUZ().Velden();
-    const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
-    const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
-    extended t = 0;
-    switch (Letter(aSoort, 0)) {
-        case 'T': {
+float TReken::BalAfv(int nut, TBalAfv i) {
+    return Bewaar(bewaard_.BalansAfv[nut][i], [&] {
+        if (i == afv_tot) {
             extended s = 0;
-            for (const char* item : {"MLK", "VEE", "OM", "STR", "RV"}) s += MinBalansAfv(aNPx, item);
+            for (TBalAfv d : {afv_mlk, afv_vee, afv_om, afv_str, afv_rv}) s += BalAfv(nut, d);
             return static_cast<single>(s);
         }
-        case 'M': {
-            const TReken_ZUZ& zuz = ZUZ();
-            const extended melk = c == 'N' ? extended{zuz.VastleggingMelkveeGroep("MELK", min_N)}
-                                           : zuz.VastleggingMelkveeGroep("MELK", min_P2O5) / kP2O5_P;
-            // Whole milk fed to calves or put into the pit never leaves the farm.
-            t = melk - extended{zuz.VolleMelk_Voeren(cs)} / 1000 - extended{zuz.VolleMelk_NaarPut(cs)} / 1000;
-            break;
+        return PerHa(BalAfvKg(nut == 0 ? 'N' : 'P', i), static_cast<TNut>(nut), OppBedrijfBewaard());
+    });
+}
+
+extended TReken::BalAfvKg(char c, TBalAfv i) {
+    return Bewaar(bewaard_.BalansAfvKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+        const std::string cs(1, c);
+        const TRekenInvoer& in = Ctx().Invoer;
+        switch (i) {
+            case afv_mlk: {
+                const TReken_ZUZ& zuz = ZUZ();
+                const extended melk = c == 'N' ? extended{zuz.VastleggingMelkveeGroep("MELK", min_N)}
+                                               : zuz.VastleggingMelkveeGroep("MELK", min_P2O5) / kP2O5_P;
+                // Whole milk fed to calves or put into the pit never leaves the farm.
+                return melk - extended{zuz.VolleMelk_Voeren(cs)} / 1000 - extended{zuz.VolleMelk_NaarPut(cs)} / 1000;
+            }
+            case afv_vee: return DierenBalans(false, c);
+            case afv_om: return MestSom(AfgevoerdeMest(in), c) + Substraat(in.MestVergisting_Bed.Substraat.Afvoer, c);
+            case afv_str: return c == 'N' ? in.StrAfvoer.kgN : in.StrAfvoer.kgP;
+            case afv_rv: {
+                const TZUZVelden& z = ZUZ().Velden();
+                const float fV = c == 'N' ? z.Factor_ZUZopnN_Versgras : z.Factor_ZUZopnP_Versgras;
+                const float fR = c == 'N' ? z.Factor_ZUZopnN_Ruwvoer : z.Factor_ZUZopnP_Ruwvoer;
+                extended t = 0;
+                for (std::uint8_t k = 1; k <= 4; ++k) t += Inhoud(in.GetAfvoer_Gk(k), c) * fR;
+                t += Inhoud(in.Afvoer_Vg(), c) * fV;
+                for (int k = 1; k <= 4; ++k) t += Inhoud(in.Afvoer_Sm[k], c) * fR;
+                t += Inhoud(in.Afvoer_Ov[1], c) + Inhoud(in.Afvoer_Ov[2], c);
+                t += extended{BEP().AkkerbouwOogstAfvoer(cs, "R", 0)} + GanzenOpnameVg(c);
+                return t;
+            }
+            case afv_tot: break;
         }
-        case 'V': t = DierenBalans(false, c); break;
-        case 'O': t = MestSom(AfgevoerdeMest(in), c) + Substraat(in.MestVergisting_Bed.Substraat.Afvoer, c); break;
-        case 'S': t = c == 'N' ? in.StrAfvoer.kgN : in.StrAfvoer.kgP; break;
-        case 'R':
-            for (std::uint8_t k = 1; k <= 4; ++k) t += Inhoud(in.GetAfvoer_Gk(k), c) * fR;
-            t += Inhoud(in.Afvoer_Vg(), c) * fV;
-            for (int k = 1; k <= 4; ++k) t += Inhoud(in.Afvoer_Sm[k], c) * fR;
-            t += Inhoud(in.Afvoer_Ov[1], c) + Inhoud(in.Afvoer_Ov[2], c);
-            t += extended{BEP().AkkerbouwOogstAfvoer(cs, "R", 0)} + GanzenOpnameVg(c);
-            break;
-        default: throw EFout("Reken_VUM - MinBalansAfv: Onbekende soort: " + aSoort);
-    }
-    return PerHa(t, nut, OppBedrijfBewaard());
+        throw EFout("Reken_VUM - MinBalansAfv: geen post");
+    });
 }
 
 float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
-    const int i = BewaarIndex(kMutItems, aSoort);
-    if (i < 0) return MinBalansMutVers(aNPx, aSoort);
-    return Bewaar(bewaard_.BalansMut[static_cast<int>(nut)][i], [&] { return MinBalansMutVers(aNPx, aSoort); });
+    Ctx();
+    const int i = CodeMut(aSoort);
+    if (i < 0) throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
+    return BalMut(static_cast<int>(nut), static_cast<TBalMut>(i));
 }
 
-float TReken::MinBalansMutVers(const std::string& aNPx, const std::string& aSoort) {
-    const TNut nut = Nutrient(aNPx);
-    const char c = nut == TNut::N ? 'N' : 'P';
-    const std::string cs(1, c);
-    const TRekenInvoer& in = Ctx().Invoer;
-    const float fR = c == 'N' ? ZUZ().Velden().Factor_ZUZopnN_Ruwvoer : ZUZ().Velden().Factor_ZUZopnP_Ruwvoer;
-    extended t = 0;
-    switch (Letter(aSoort, 0)) {
-        case 'T': {
+float TReken::BalMut(int nut, TBalMut i) {
+    return Bewaar(bewaard_.BalansMut[nut][i], [&] {
+        if (i == mut_tot) {
             extended s = 0;
-            for (const char* item : {"VEE", "OM", "STR", "RV", "KV", "KM"}) s += MinBalansMut(aNPx, item);
+            for (TBalMut d : {mut_vee, mut_om, mut_str, mut_rv, mut_kv, mut_km}) s += BalMut(nut, d);
             return static_cast<single>(s);
         }
-        case 'K':
-            switch (Letter(aSoort, 1)) {
-                case 'M': t = extended{MeststofVoorraad(cs, 1, "EIND")} - MeststofVoorraad(cs, 1, "BEGIN"); break;
-                case 'V':
-                    t = Inhoud(in.VoorraadEindKv, c) - Inhoud(in.VoorraadBeginKv, c) + Inhoud(in.VoorraadEindMp, c) -
-                        Inhoud(in.VoorraadBeginMp, c);
-                    break;
-                default: throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
+        return PerHa(BalMutKg(nut == 0 ? 'N' : 'P', i), static_cast<TNut>(nut), OppBedrijfBewaard());
+    });
+}
+
+extended TReken::BalMutKg(char c, TBalMut i) {
+    return Bewaar(bewaard_.BalansMutKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+        const std::string cs(1, c);
+        const TRekenInvoer& in = Ctx().Invoer;
+        const float fR = c == 'N' ? ZUZ().Velden().Factor_ZUZopnN_Ruwvoer : ZUZ().Velden().Factor_ZUZopnP_Ruwvoer;
+        switch (i) {
+            case mut_km: return extended{MeststofVoorraad(cs, 1, "EIND")} - MeststofVoorraad(cs, 1, "BEGIN");
+            case mut_kv:
+                return Inhoud(in.VoorraadEindKv, c) - Inhoud(in.VoorraadBeginKv, c) + Inhoud(in.VoorraadEindMp, c) -
+                       Inhoud(in.VoorraadBeginMp, c);
+            case mut_om: {
+                const RecSubstraat& s = in.MestVergisting_Bed.Substraat;
+                return extended{MeststofVoorraad(cs, 0, "EIND")} - MeststofVoorraad(cs, 0, "BEGIN") +
+                       Substraat(s.Vrd_Eind, c) - Substraat(s.Vrd_Begin, c);
             }
-            break;
-        case 'O': {
-            const RecSubstraat& s = in.MestVergisting_Bed.Substraat;
-            t = extended{MeststofVoorraad(cs, 0, "EIND")} - MeststofVoorraad(cs, 0, "BEGIN") +
-                Substraat(s.Vrd_Eind, c) - Substraat(s.Vrd_Begin, c);
-            break;
+            case mut_rv:
+                return (Inhoud(in.VoorraadEindGk, c) - Inhoud(in.VoorraadBeginGk, c)) * fR +
+                       fR * (Inhoud(in.VoorraadEindSm, c) - Inhoud(in.VoorraadBeginSm, c)) +
+                       (Inhoud(in.VoorraadEindNt, c) - Inhoud(in.VoorraadBeginNt, c));
+            case mut_str:
+                return c == 'N' ? extended{in.StrVrdEind.kgN} - in.StrVrdBegin.kgN
+                                : extended{in.StrVrdEind.kgP} - in.StrVrdBegin.kgP;
+            case mut_vee: {
+                // What the animals' bodies keep (fixation less the milk), plus animals bought less sold.
+                const TReken_ZUZ& zuz = ZUZ();
+                const Tmineraal m = c == 'N' ? min_N : min_P2O5;
+                extended vast = extended{zuz.VastleggingOvGraas(m)} + zuz.VastleggingMelkvee(m) -
+                                zuz.VastleggingMelkveeGroep("MELK", m);
+                if (c == 'P') vast /= kP2O5_P;
+                const int n = c == 'N' ? 0 : 1;
+                return vast + (extended{BalAan(n, aan_vee)} - BalAfv(n, afv_vee)) * in.OppBedrijf();
+            }
+            case mut_tot: break;
         }
-        case 'R':
-            t = (Inhoud(in.VoorraadEindGk, c) - Inhoud(in.VoorraadBeginGk, c)) * fR +
-                fR * (Inhoud(in.VoorraadEindSm, c) - Inhoud(in.VoorraadBeginSm, c)) +
-                (Inhoud(in.VoorraadEindNt, c) - Inhoud(in.VoorraadBeginNt, c));
-            break;
-        case 'S':
-            t = c == 'N' ? extended{in.StrVrdEind.kgN} - in.StrVrdBegin.kgN
-                         : extended{in.StrVrdEind.kgP} - in.StrVrdBegin.kgP;
-            break;
-        case 'V': {
-            // What the animals' bodies keep (fixation less the milk), plus animals bought less sold.
-            const TReken_ZUZ& zuz = ZUZ();
-            const Tmineraal m = c == 'N' ? min_N : min_P2O5;
-            extended vast = extended{zuz.VastleggingOvGraas(m)} + zuz.VastleggingMelkvee(m) -
-                            zuz.VastleggingMelkveeGroep("MELK", m);
-            if (c == 'P') vast /= kP2O5_P;
-            t = vast + (extended{MinBalansAan(cs, "VEE")} - MinBalansAfv(cs, "VEE")) * in.OppBedrijf();
-            break;
-        }
-        default: throw EFout("Reken_VUM - MinBalansMut: Onbekende soort: " + aSoort);
-    }
-    return PerHa(t, nut, OppBedrijfBewaard());
+        throw EFout("Reken_VUM - MinBalansMut: geen post");
+    });
 }
 
 float TReken::MinBalansOver(const std::string& aNPx) {
-    return static_cast<single>(extended{MinBalansAan(aNPx, "TOT")} - MinBalansAfv(aNPx, "TOT") -
-                               MinBalansMut(aNPx, "TOT"));
+    const TNut nut = Nutrient(aNPx);
+    return nut == TNut::Geen ? 0 : BalOver(static_cast<int>(nut));
+}
+
+float TReken::BalOver(int nut) {
+    return static_cast<single>(extended{BalAan(nut, aan_tot)} - BalAfv(nut, afv_tot) - BalMut(nut, mut_tot));
 }
 
 float TReken::MinBalansBodem(const std::string& aNPx) {
@@ -358,8 +421,9 @@ float TReken::MinBalansBodemVers(const std::string& aNPx) {
     const std::string c = nut == TNut::N ? "N" : "P";
     const TBEPVelden& v = BEP().Velden();
     const int e = nut == TNut::N ? 1 : 2;
-    extended t = extended{OppBedrijfBewaard()} * (extended{MinBalansAan(c, "KLV")} + MinBalansAan(c, "GBV") +
-                                                  MinBalansAan(c, "MIN") + MinBalansAan(c, "DEP")) +
+    const int n = nut == TNut::N ? 0 : 1;
+    extended t = extended{OppBedrijfBewaard()} * (extended{BalAan(n, aan_klv)} + BalAan(n, aan_gbv) +
+                                                  BalAan(n, aan_min) + BalAan(n, aan_dep)) +
                  BemestingBewaard(c, bem_tot, "NETTO") -
                  (extended{v.TeeltGewas_Vg_Netto[e]} + v.TeeltGewas_Gk_Netto[e] + v.TeeltGewas_Sm_Netto[e] +
                   v.TeeltGewas_Ov_Netto[e]);

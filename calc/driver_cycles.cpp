@@ -45,15 +45,18 @@ extended Vier(const A& vg, const A& gk, const A& sm, const A& ov, int e) {
 
 float TReken::MinKringAan(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = Nut(aNPx);
-    const auto aan = [&](const char* i) { return extended{MinBalansAan(c, i)}; };
-    const auto afv = [&](const char* i) { return extended{MinBalansAfv(c, i)}; };
-    const auto mut = [&](const char* i) { return extended{MinBalansMut(c, i)}; };
+    const int n = c == "N" ? 0 : 1;
+    const auto aan = [&](TBalAan i) { return extended{BalAan(n, i)}; };
+    const auto afv = [&](TBalAfv i) { return extended{BalAfv(n, i)}; };
+    const auto mut = [&](TBalMut i) { return extended{BalMut(n, i)}; };
     extended w = 0;
     switch (Eerste(aSoort)) {
-        case 'B': w = aan("KM") - mut("KM") + aan("DEP") + aan("MIN") + aan("KLV") + aan("GBV"); break;
-        case 'G': w = aan("RV") - afv("RV") - mut("RV"); break;
-        case 'M': w = aan("OM") - afv("OM") - mut("OM") + aan("INT") + aan("STR") - afv("STR") - mut("STR"); break;
-        case 'V': w = aan("KV") - mut("KV"); break;
+        case 'B': w = aan(aan_km) - mut(mut_km) + aan(aan_dep) + aan(aan_min) + aan(aan_klv) + aan(aan_gbv); break;
+        case 'G': w = aan(aan_rv) - afv(afv_rv) - mut(mut_rv); break;
+        case 'M':
+            w = aan(aan_om) - afv(afv_om) - mut(mut_om) + aan(aan_int) + aan(aan_str) - afv(afv_str) - mut(mut_str);
+            break;
+        case 'V': w = aan(aan_kv) - mut(mut_kv); break;
         default: throw EFout("Reken_VUM - MinKringAan: Onbekende soort: " + aSoort);
     }
     return AlsP2O5(w, aNPx);
@@ -74,7 +77,8 @@ float TReken::MinKringAfv(const std::string& aNPx, const std::string& aSoort) {
         else
             throw EFout("Reken_VUM - MinKringAfv: Onbekende soort verlies: " + aSoort);
     } else if (Eerste(aSoort) == 'V') {
-        w = extended{MinBalansAfv(c, "MLK")} - MinBalansAan(c, "VEE") + MinBalansAfv(c, "VEE") + MinBalansMut(c, "VEE");
+        const int n = c == "N" ? 0 : 1;
+        w = extended{BalAfv(n, afv_mlk)} - BalAan(n, aan_vee) + BalAfv(n, afv_vee) + BalMut(n, mut_vee);
     } else {
         throw EFout("Reken_VUM - MinKringAfv: Onbekende soort: " + aSoort);
     }
@@ -93,7 +97,7 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
         t = Vier(v.TeeltGewas_Vg_Bruto, v.TeeltGewas_Gk_Bruto, v.TeeltGewas_Sm_Bruto, v.TeeltGewas_Ov_Bruto, e);
     } else if (aSoort == "GV") {
         for (const char* g : {"VG", "GK", "SM", "NT", "KV", "MP"}) t += Rantsoen(c, g, "B");
-        t += -A * MinBalansAan(c, "KV") + A * MinBalansMut(c, "KV");
+        t += -A * BalAan(np == 'N' ? 0 : 1, aan_kv) + A * BalMut(np == 'N' ? 0 : 1, mut_kv);
     } else if (aSoort == "GB") {
         t = Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
             A * MinBalansVerl(c, emverl_nh3weiden) - A * MinBalansVerl(c, emverl_nh3oogsten) -
@@ -130,9 +134,10 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
     const int e = np == 'N' ? 1 : 2;
     const extended A = OppBedrijfBewaard();
     const TBEPVelden& v = BEP().Velden();
-    const auto aan = [&](const char* i) { return extended{MinBalansAan(c, i)}; };
-    const auto afv = [&](const char* i) { return extended{MinBalansAfv(c, i)}; };
-    const auto mut = [&](const char* i) { return extended{MinBalansMut(c, i)}; };
+    const int n = c == "N" ? 0 : 1;
+    const auto aan = [&](TBalAan i) { return extended{BalAan(n, i)}; };
+    const auto afv = [&](TBalAfv i) { return extended{BalAfv(n, i)}; };
+    const auto mut = [&](TBalMut i) { return extended{BalMut(n, i)}; };
     const extended bruto =
         Vier(v.TeeltGewas_Vg_Bruto, v.TeeltGewas_Gk_Bruto, v.TeeltGewas_Sm_Bruto, v.TeeltGewas_Ov_Bruto, e);
     extended uit = 0, in = 0;
@@ -140,29 +145,30 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
     switch (soort) {
         case 'B':
             uit = bruto;
-            in = A * aan("DEP") + BemestingBewaard(c, bem_tot, "NET") + A * aan("MIN") + A * aan("KLV") +
-                 A * aan("GBV") +
+            in = A * aan(aan_dep) + BemestingBewaard(c, bem_tot, "NET") + A * aan(aan_min) + A * aan(aan_klv) +
+                 A * aan(aan_gbv) +
                  Vier(v.TeeltGewas_Vg_Verlw, v.TeeltGewas_Gk_Verlm, v.TeeltGewas_Sm_Verlm, v.TeeltGewas_Ov_Verlm, e) -
                  A * (extended{MinBalansVerl(c, emverl_nh3weiden)} + MinBalansVerl(c, emverl_nh3oogsten) +
                       MinBalansVerl(c, emverl_nh3scheuren));
             break;
         case 'G':
             for (const char* g : {"VG", "GK", "SM", "NT"}) uit += Rantsoen(c, g, "NETTO");
-            in = A * (aan("RV") - afv("RV") - mut("RV")) + bruto;
+            in = A * (aan(aan_rv) - afv(afv_rv) - mut(mut_rv)) + bruto;
             break;
         case 'M':
             uit = extended{BemestingBewaard(c, bem_om, "NET")} + BemestingBewaard(c, bem_wm, "NET") -
                   VoerverliesMest(np) - StrooiselVerbruik(c, "TOT", "TOT");
-            in = extended{BrutoExcretieTot(np)} + A * (aan("OM") - afv("OM") - mut("OM"));
+            in = extended{BrutoExcretieTot(np)} + A * (aan(aan_om) - afv(afv_om) - mut(mut_om));
             break;
         case 'T':
-            uit = afv("MLK") + afv("VEE") - aan("VEE") + mut("VEE");
-            in = aan("DEP") + aan("MIN") + aan("KLV") + aan("GBV") + (aan("KM") - mut("KM")) + (aan("KV") - mut("KV")) +
-                 (aan("OM") - mut("OM") - afv("OM")) + (aan("STR") - mut("STR") - afv("STR")) + aan("INT") +
-                 (aan("RV") - mut("RV") - afv("RV"));
+            uit = afv(afv_mlk) + afv(afv_vee) - aan(aan_vee) + mut(mut_vee);
+            in = aan(aan_dep) + aan(aan_min) + aan(aan_klv) + aan(aan_gbv) + (aan(aan_km) - mut(mut_km)) +
+                 (aan(aan_kv) - mut(mut_kv)) + (aan(aan_om) - mut(mut_om) - afv(afv_om)) +
+                 (aan(aan_str) - mut(mut_str) - afv(afv_str)) + aan(aan_int) +
+                 (aan(aan_rv) - mut(mut_rv) - afv(afv_rv));
             break;
         case 'V':
-            uit = A * afv("MLK") + A * (afv("VEE") - aan("VEE") + mut("VEE"));
+            uit = A * afv(afv_mlk) + A * (afv(afv_vee) - aan(aan_vee) + mut(mut_vee));
             in = extended{ZUZ().VoeropnameMelkvee_Jaar("TOT", c)} + ZUZ().VoeropnameOvGraas_Jaar("TOT", c);
             break;
         default: throw EFout("Reken_VUM - MinBenutting: Onbekende soort: " + aSoort);
@@ -210,7 +216,7 @@ float TReken::VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoor
     const extended A = OppBedrijfBewaard();
     const extended melk = ZUZ().VastleggingMelkveeGroep("MELK", m);
     const extended kudde = ZUZ().VastleggingMelkvee(m);
-    const extended M = MinBalansMut(n ? "N" : "P2O5", "VEE");
+    const extended M = BalMut(n ? 0 : 2, mut_vee);
     extended w = 0;
     if (aSoort == "MLK")
         w = melk;

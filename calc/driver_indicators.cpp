@@ -43,13 +43,13 @@ const char* Patroon(char letter) {
 
 void Schrijf(TPublicatie& p, const TGetalTabel& t, TReken& reken, int kolom) {
     const char code = kolom == 1 ? 'B' : 'R';
+    TVeldRij r = t.Rij;  // one copy per table; each row sets its pattern
     for (int i = 0; t.Patronen[i]; ++i) {
         const int rij = t.Van + i;
         const float w = (reken.*t.Getter)(code, rij);
         if (t.Patronen[i] == '%') {
             p.ZetTekst(t.Rij, {rij, kolom}, FormatFloat("0", w) + "%");
         } else {
-            TVeldRij r = t.Rij;
             r.Patroon = Patroon(t.Patronen[i]);
             p.Zet(r, {rij, kolom}, w);
         }

@@ -143,10 +143,14 @@ void TReken::LandgebruikBalansen() {
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
     static constexpr Tbemesten kSoorten[] = {bem_tot, bem_om, bem_km, bem_wm};
-    static constexpr const char* kAanN[] = {"TOT", "OM", "KM", "WM", "VLB", "DEP", "MIN"};
-    static constexpr const char* kVerlies[] = {"BEMESTNH3", "BEMNH3_OM", "BEMNH3_KM", "BEMNH3_WM", "GWRESTNH3"};
-    for (const TLandRijen& l : kLanden) {
+    static constexpr TGrondPost kAanN[] = {gp_tot, gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min};
+    static constexpr TGrondPost kVerlies[] = {gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3};
+    // The lands by place, as the soil balance numbers them; a land without area is skipped, so
+    // its figures are asked of lands that have one only.
+    for (int li = 0; li < 4; ++li) {
+        const TLandRijen& l = kLanden[li];
         if (!((in.*l.Opp)() > 0)) continue;
+        const auto G = [&](TGrondSoort soort, TGrondPost post) { return Grond(soort, li, post); };
         const auto bemestHa = [&](const char* wat, Tbemesten b) { return (MST().*l.BemestHa)(wat, b); };
         p.Zet(l.Bemesting, {2, 0}, bemestHa("HOEV", bem_om));
         // Grazing manure (row 4) falls on grassland only.
@@ -155,24 +159,30 @@ void TReken::LandgebruikBalansen() {
             p.Zet(l.Bemesting, {r, 2}, bemestHa("P2O5", kSoorten[r - 1]));
         }
         for (int j = 1; j <= 7; ++j)
-            if (l.Gras || j != 4) p.Zet(l.Aanvoer, {j, 1}, GrondBalansAan_N(l.Code, kAanN[j - 1]));
-        p.Zet(l.Afvoer, {1, 1}, GrondBalansAfv_N(l.Code, "TOT"));
-        for (int j = 1; j <= (l.Gras ? 4 : 3); ++j) p.Zet(l.Aanvoer, {j, 2}, GrondBalansAan_P2O5(l.Code, kAanN[j - 1]));
-        p.Zet(l.Afvoer, {1, 2}, GrondBalansAfv_P2O5(l.Code, "TOT"));
-        p.Zet(l.Overschot, {1}, GrondBalansOver_N(l.Code, "TOT"));
-        p.Zet(l.Overschot, {2}, GrondBalansOver_P2O5(l.Code, "TOT"));
+            if (l.Gras || j != 4) p.Zet(l.Aanvoer, {j, 1}, G(grond_aan_n, kAanN[j - 1]));
+        p.Zet(l.Afvoer, {1, 1}, G(grond_afv_n, gp_tot));
+        for (int j = 1; j <= (l.Gras ? 4 : 3); ++j) p.Zet(l.Aanvoer, {j, 2}, G(grond_aan_p, kAanN[j - 1]));
+        p.Zet(l.Afvoer, {1, 2}, G(grond_afv_p, gp_tot));
+        p.Zet(l.Overschot, {1}, G(grond_over_n, gp_tot));
+        p.Zet(l.Overschot, {2}, G(grond_over_p, gp_tot));
         for (int j = 1; j <= 5; ++j)
-            if (l.Gras || j != 4) p.Zet(l.VerliesNH3, {j}, GrondVerliesNH3_N(l.Code, kVerlies[j - 1]));
+            if (l.Gras || j != 4) p.Zet(l.VerliesNH3, {j}, G(grond_nh3, kVerlies[j - 1]));
     }
-    // The farm's surplus sums every land use, with or without area.
-    static constexpr const char* kOverschot[] = {"TOT", "VRD", "N2O", "REST"};
-    const auto overLanden = [&](auto&& perLand) {
+    // The farm's surplus sums every land use, with or without area (a land without area counts 0).
+    static constexpr TGrondPost kOverschot[] = {gp_tot, gp_vrd, gp_n2o, gp_rest};
+    const auto overLanden = [&](TGrondSoort soort, TGrondPost post) {
         extended s = 0;
-        for (const TLandRijen& l : kLanden) s += extended{perLand(l.Code)} * (in.*l.Opp)();
+        for (int li = 0; li < 4; ++li) {
+            // Through a reference, as the loop above: with the index inside the member call, g++ 12's
+            // undefined-behaviour checker read a wrong index.
+            const TLandRijen& l = kLanden[li];
+            const float opp = (in.*l.Opp)();
+            s += extended{opp > 0 ? Grond(soort, li, post) : 0.0f} * opp;
+        }
         return s;
     };
     for (int j = 1; j <= 4; ++j) {
-        const extended s = overLanden([&](const char* land) { return GrondBalansOver_N(land, kOverschot[j - 1]); });
+        const extended s = overLanden(grond_over_n, kOverschot[j - 1]);
         const extended perHa = VeiligDelen(s, in.OppBedrijf());
         // A small rest surplus, or one that cannot be told, is shown as below the threshold.
         if (j == 4 && !(perHa >= 5)) {
@@ -183,7 +193,7 @@ void TReken::LandgebruikBalansen() {
             p.Zet(kOverschotMelk, {j, 1}, VeiligDelen(s, in.TonMelkTotaal()));
         }
     }
-    const extended fosfaat = overLanden([&](const char* land) { return GrondBalansOver_P2O5(land, "TOT"); });
+    const extended fosfaat = overLanden(grond_over_p, gp_tot);
     p.Zet(kOverschotHa, {1, 2}, VeiligDelen(fosfaat, in.OppBedrijf()));
     p.Zet(kOverschotMelk, {1, 2}, VeiligDelen(fosfaat, in.TonMelkTotaal()));
 }
@@ -206,25 +216,26 @@ void TReken::Kringlopen() {
                                                      : "(benutting = ";
     for (int k = 1; k <= 2; ++k) {
         const std::string nut = k == 1 ? "N" : "P2O5";
-        const auto aan = [&](const char* i) { return extended{MinBalansAan(nut, i)}; };
-        const auto afv = [&](const char* i) { return extended{MinBalansAfv(nut, i)}; };
-        const auto mut = [&](const char* i) { return extended{MinBalansMut(nut, i)}; };
+        const int n = k == 1 ? 0 : 2;
+        const auto aan = [&](TBalAan i) { return extended{BalAan(n, i)}; };
+        const auto afv = [&](TBalAfv i) { return extended{BalAfv(n, i)}; };
+        const auto mut = [&](TBalMut i) { return extended{BalMut(n, i)}; };
 
         // The farm-gate balance.
-        static constexpr const char* kAan[] = {"TOT", "KV", "RV", "KM", "OM", "INT", "STR", "VEE"};
+        static constexpr TBalAan kAan[] = {aan_tot, aan_kv, aan_rv, aan_km, aan_om, aan_int, aan_str, aan_vee};
         for (int r = 0; r <= 7; ++r) p.Zet(kKringBedrijfAan, {r, k}, aan(kAan[r]));
-        p.Zet(kKringBedrijfAan, {8, k}, aan("KLV") + aan("GBV"));
-        p.Zet(kKringBedrijfAan, {9, k}, aan("DEP"));
-        p.Zet(kKringBedrijfAan, {10, k}, aan("MIN"));
-        static constexpr const char* kAfv[] = {"TOT", "MLK", "VEE", "RV"};
+        p.Zet(kKringBedrijfAan, {8, k}, aan(aan_klv) + aan(aan_gbv));
+        p.Zet(kKringBedrijfAan, {9, k}, aan(aan_dep));
+        p.Zet(kKringBedrijfAan, {10, k}, aan(aan_min));
+        static constexpr TBalAfv kAfv[] = {afv_tot, afv_mlk, afv_vee, afv_rv};
         for (int r = 0; r <= 3; ++r) p.Zet(kKringBedrijfAfv, {r, k}, afv(kAfv[r]));
-        p.Zet(kKringBedrijfAfv, {4, k}, afv("OM") + afv("STR"));
-        static constexpr const char* kMut[] = {"TOT", "KV", "RV", "KM"};
+        p.Zet(kKringBedrijfAfv, {4, k}, afv(afv_om) + afv(afv_str));
+        static constexpr TBalMut kMut[] = {mut_tot, mut_kv, mut_rv, mut_km};
         for (int r = 0; r <= 3; ++r) p.Zet(kKringBedrijfMut, {r, k}, mut(kMut[r]));
-        p.Zet(kKringBedrijfMut, {4, k}, mut("OM") + mut("STR"));
-        p.Zet(kKringBedrijfMut, {5, k}, mut("VEE"));
+        p.Zet(kKringBedrijfMut, {4, k}, mut(mut_om) + mut(mut_str));
+        p.Zet(kKringBedrijfMut, {5, k}, mut(mut_vee));
         // Asked again for the checks below; nothing they read changes while the rows are written.
-        const float over = MinBalansOver(nut), bodem = MinBalansBodem(nut);
+        const float over = BalOver(n), bodem = MinBalansBodem(nut);
         p.Zet(kKringBedrijfOvr, {0, k}, over);
         p.Zet(kKringBedrijfOvr, {1, k}, bodem);
 
@@ -407,7 +418,7 @@ void TReken::MestKengetallen() {
     TRekenContext& ctx = Ctx();
     const TRekenInvoer& in = ctx.Invoer;
     TPublicatie p(ctx);
-    const extended km = MinBalansAan("N", "KM"), om = MinBalansAan("N", "OM");
+    const extended km = BalAan(0, aan_km), om = BalAan(0, aan_om);
     const extended frKm = VeiligDelen(km, km + om);
     p.ZetGetal(kKPI_NaanvMest_frKmAan, {}, frKm);
     p.ZetGetal(kKPI_NaanvMest_frOmAan, {}, 1 - frKm);

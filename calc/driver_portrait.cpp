@@ -113,9 +113,18 @@ std::string TReken::GetPortretMelkprod(char aBedrijf, int aIndex) {
         return F("0.00", in.PcVet()) + " en " + F("0.00", in.PcEiwit());
     }
     if (aBedrijf == 'R') return F(kPatronen[aIndex - 1], RefR(kVelden[aIndex - 1]));
-    const float boer[] = {in.KgMelkTotaal(), ZUZ().MelkproductieHa(), in.KgMelkPerKoe(), in.PcVet(),
-                          in.PcEiwit(),      in.GhFosfor(),           in.GhUreum()};
-    return F(kPatronen[aIndex - 1], boer[aIndex - 1]);
+    // Only the row's own figure: each row asks one.
+    float boer = 0;
+    switch (aIndex) {
+        case 1: boer = in.KgMelkTotaal(); break;
+        case 2: boer = ZUZ().MelkproductieHa(); break;
+        case 3: boer = in.KgMelkPerKoe(); break;
+        case 4: boer = in.PcVet(); break;
+        case 5: boer = in.PcEiwit(); break;
+        case 6: boer = in.GhFosfor(); break;
+        default: boer = in.GhUreum(); break;
+    }
+    return F(kPatronen[aIndex - 1], boer);
 }
 
 std::string TReken::GetPortretBeweiding(char aBedrijf, int aIndex) {

@@ -1,6 +1,9 @@
 // The soil balance of nitrogen and phosphate: of the farm as a whole per hectare of farm area,
 // and of each land use per hectare of that land; and the carbon-to-nitrogen ratio of the feed.
 
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "calc/bea.h"
@@ -24,25 +27,64 @@ char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 
 // The nutrients, lands and items of the soil balances as they are kept.
 constexpr const char* kNutrienten[] = {"N", "P", "P2O5"};
-constexpr const char* kLanden[] = {"NATUUR", "GRASPR", "MAIS", "AKKER"};
 constexpr const char* kBodAan[] = {"OM", "WM", "KM", "KLV", "GBV", "DEP", "MIN", "TOT"};
 constexpr const char* kBodAfv[] = {"GK", "VG", "SM", "OV", "TOT"};
-constexpr const char* kGrondAanN[] = {"OM", "KM", "WM", "VLB", "DEP", "MIN", "TOT"};
-constexpr const char* kGrondAanP[] = {"OM", "KM", "WM", "TOT"};
-constexpr const char* kGrondAfvN[] = {"OOGST", "GWNH3", "TOT"};
-constexpr const char* kGrondAfvP[] = {"OOGST", "TOT"};
-constexpr const char* kGrondOverN[] = {"TOT", "VRD", "N2O", "REST"};
-constexpr const char* kGrondOverP[] = {"TOT"};
-constexpr const char* kGrondNH3[] = {"VERLNH3", "BEMESTNH3", "BEMNH3_OM", "BEMNH3_KM", "BEMNH3_WM", "GWRESTNH3"};
+// The item codes in the order of TGrondPost, and the items each kind of figure knows.
+constexpr const char* kGrondCodes[] = {"OM",    "KM",  "WM",  "VLB",  "DEP",     "MIN",       "TOT",
+                                       "OOGST", "GWNH3", "VRD", "N2O", "REST", "VERLNH3", "BEMESTNH3",
+                                       "BEMNH3_OM", "BEMNH3_KM", "BEMNH3_WM", "GWRESTNH3"};
+// The item of a code: the first letter rules out nearly every code before a whole comparison.
+int GrondPost(const std::string& c) {
+    const auto een = [&](TGrondPost p) { return c == kGrondCodes[p] ? static_cast<int>(p) : -1; };
+    const auto uit = [&](std::initializer_list<TGrondPost> posten) {
+        for (TGrondPost p : posten)
+            if (c == kGrondCodes[p]) return static_cast<int>(p);
+        return -1;
+    };
+    switch (c.empty() ? '\0' : c[0]) {
+        case 'O': return uit({gp_om, gp_oogst});
+        case 'K': return een(gp_km);
+        case 'W': return een(gp_wm);
+        case 'V': return uit({gp_vlb, gp_vrd, gp_verlnh3});
+        case 'D': return een(gp_dep);
+        case 'M': return een(gp_min);
+        case 'T': return een(gp_tot);
+        case 'G': return uit({gp_gwnh3, gp_gwrestnh3});
+        case 'N': return een(gp_n2o);
+        case 'R': return een(gp_rest);
+        case 'B': return uit({gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm});
+        default: return -1;
+    }
+}
+
+constexpr std::uint32_t Posten(std::initializer_list<TGrondPost> posten) {
+    std::uint32_t m = 0;
+    for (TGrondPost p : posten) m |= 1u << p;
+    return m;
+}
+constexpr std::uint32_t kGrondPosten[] = {
+    Posten({gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min, gp_tot}),
+    Posten({gp_om, gp_km, gp_wm, gp_tot}),
+    Posten({gp_oogst, gp_gwnh3, gp_tot}),
+    Posten({gp_oogst, gp_tot}),
+    Posten({gp_tot, gp_vrd, gp_n2o, gp_rest}),
+    Posten({gp_tot}),
+    Posten({gp_verlnh3, gp_bemestnh3, gp_bemnh3_om, gp_bemnh3_km, gp_bemnh3_wm, gp_gwrestnh3}),
+};
+constexpr const char* kGrondGetters[] = {"GrondBalansAan_N",   "GrondBalansAan_P2O5", "GrondBalansAfv_N",
+                                         "GrondBalansAfv_P2O5", "GrondBalansOver_N",   "GrondBalansOver_P2O5",
+                                         "GrondVerliesNH3_N"};
 
 enum class TLand { Natuur, Graspr, Mais, Akker, Geen };
 
 TLand Land(const std::string& aGewas) {
-    if (aGewas == "NATUUR") return TLand::Natuur;
-    if (aGewas == "GRASPR") return TLand::Graspr;
-    if (aGewas == "MAIS") return TLand::Mais;
-    if (aGewas == "AKKER") return TLand::Akker;
-    return TLand::Geen;
+    switch (Eerste(aGewas)) {
+        case 'N': return aGewas == "NATUUR" ? TLand::Natuur : TLand::Geen;
+        case 'G': return aGewas == "GRASPR" ? TLand::Graspr : TLand::Geen;
+        case 'M': return aGewas == "MAIS" ? TLand::Mais : TLand::Geen;
+        case 'A': return aGewas == "AKKER" ? TLand::Akker : TLand::Geen;
+        default: return TLand::Geen;
+    }
 }
 
 extended OppLand(const TRekenInvoer& in, TLand l) {
@@ -59,12 +101,6 @@ extended OppLand(const TRekenInvoer& in, TLand l) {
 char LandLetter(TLand l) { return l == TLand::Mais ? 'M' : l == TLand::Akker ? 'A' : 'G'; }
 
 bool IsGras(TLand l) { return l == TLand::Natuur || l == TLand::Graspr; }
-
-// The land whose balance is asked: none when the code is unknown or the land has no area.
-TLand GeldigLand(const TRekenInvoer& in, const std::string& aGewas) {
-    const TLand l = Land(aGewas);
-    return l != TLand::Geen && OppLand(in, l) > 0 ? l : TLand::Geen;
-}
 
 float BemestHa(const TReken_MST& mst, TLand l, const std::string& aNut, Tbemesten b) {
     switch (l) {
@@ -92,6 +128,7 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
         return static_cast<single>(s);
     }
     const std::string c = aNPx == "N" ? "N" : "P";
+    const int n = aNPx == "N" ? 0 : 1;
     const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aSoort == "WM")
@@ -101,13 +138,13 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
     else if (aSoort == "KM")
         t = BemestingBewaard(c, bem_km, "NET");
     else if (aSoort == "KLV")
-        t = A * MinBalansAan(c, "KLV");
+        t = A * BalAan(n, aan_klv);
     else if (aSoort == "DEP")
-        t = A * MinBalansAan(c, "DEP");
+        t = A * BalAan(n, aan_dep);
     else if (aSoort == "MIN")
-        t = A * (extended{MinBalansAan(c, "MIN_GRAS")} + MinBalansAan(c, "MIN_MAIS") + MinBalansAan(c, "MIN_AKKER"));
+        t = A * (extended{BalAan(n, aan_min_gras)} + BalAan(n, aan_min_mais) + BalAan(n, aan_min_akker));
     else if (aSoort == "GBV")
-        t = A * (extended{MinBalansAan(c, "GBV_GRAS")} + MinBalansAan(c, "GBV_MAIS") + MinBalansAan(c, "GBV_AKKER"));
+        t = A * (extended{BalAan(n, aan_gbv_gras)} + BalAan(n, aan_gbv_mais) + BalAan(n, aan_gbv_akker));
     else
         throw EFout("Reken_VUM - BodBalansAan: Onbekende soort: " + aSoort);
     if (aNPx == "P2O5") t *= kP2O5_P;
@@ -168,59 +205,42 @@ float TReken::BodBalansOvr(const std::string& aNPx, const std::string& aSoort) {
 // --- the soil balance of one land use --------------------------------------------------------
 
 float TReken::GrondBalansAan_N(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAanN, aSoort);
-    if (i < 0 || j < 0) return GrondBalansAan_NVers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondAanN[i][j], [&] { return GrondBalansAan_NVers(aGewas, aSoort); });
+    return GrondCode(grond_aan_n, aGewas, aSoort);
 }
-
-float TReken::GrondBalansAan_NVers(const std::string& aGewas, const std::string& aSoort) {
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = GeldigLand(in, aGewas);
-    if (l == TLand::Geen) return 0;
-    const auto bemest = [&](Tbemesten b, const char* verlies) {
-        return static_cast<single>(extended{BemestHa(MST(), l, "N", b)} - GrondVerliesNH3_N(aGewas, verlies));
-    };
-    if (aSoort == "OM") return bemest(bem_om, "BEMNH3_OM");
-    if (aSoort == "KM") return bemest(bem_km, "BEMNH3_KM");
-    if (aSoort == "WM") return IsGras(l) ? bemest(bem_wm, "BEMNH3_WM") : 0;
-    if (aSoort == "MIN") {
-        const arr6& pc = l == TLand::Natuur   ? in.PcBodemNatuur
-                         : l == TLand::Graspr ? in.PcBodemGraspr
-                         : l == TLand::Mais   ? in.PcBodemMais
-                                              : in.PcBodemAkker;
-        return static_cast<single>(extended{in.NVeenMin_ha()} * pc[1] / 100);
-    }
-    if (aSoort == "DEP") return BodBalansAan("N", "DEP");
-    if (aSoort == "VLB") {
-        if (IsGras(l))
-            return static_cast<single>(VeiligDelen(
-                extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'), in.OppGras()));
-        return static_cast<single>(VeiligDelen(VlinderbloemigenN(LandLetter(l)), OppLand(in, l)));
-    }
-    if (aSoort == "TOT") {
-        extended s = 0;
-        for (const char* i : {"OM", "KM", "WM", "VLB", "DEP", "MIN"}) s += GrondBalansAan_N(aGewas, i);
-        return static_cast<single>(s);
-    }
-    throw EFout("Reken_VUM - GrondBalansAan_N: Onbekende soort: " + aSoort);
-}
-
 float TReken::GrondBalansAan_P2O5(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAanP, aSoort);
-    if (i < 0 || j < 0) return GrondBalansAan_P2O5Vers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondAanP[i][j], [&] { return GrondBalansAan_P2O5Vers(aGewas, aSoort); });
+    return GrondCode(grond_aan_p, aGewas, aSoort);
+}
+float TReken::GrondBalansAfv_N(const std::string& aGewas, const std::string& aSoort) {
+    return GrondCode(grond_afv_n, aGewas, aSoort);
+}
+float TReken::GrondBalansAfv_P2O5(const std::string& aGewas, const std::string& aSoort) {
+    return GrondCode(grond_afv_p, aGewas, aSoort);
+}
+float TReken::GrondBalansOver_N(const std::string& aGewas, const std::string& aSoort) {
+    return GrondCode(grond_over_n, aGewas, aSoort);
+}
+float TReken::GrondBalansOver_P2O5(const std::string& aGewas, const std::string& aSoort) {
+    return GrondCode(grond_over_p, aGewas, aSoort);
+}
+float TReken::GrondVerliesNH3_N(const std::string& aGewas, const std::string& aSoort) {
+    return GrondCode(grond_nh3, aGewas, aSoort);
 }
 
-float TReken::GrondBalansAan_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
-    const TLand l = GeldigLand(Ctx().Invoer, aGewas);
+float TReken::GrondCode(TGrondSoort aSoort, const std::string& aGewas, const std::string& aPost) {
+    // An unknown land, or one without area, gives 0 before the item is looked at.
+    const TRekenInvoer& in = Ctx().Invoer;  // outside a run that is the failure
+    const TLand l = Land(aGewas);
     if (l == TLand::Geen) return 0;
-    if (aSoort == "OM") return BemestHa(MST(), l, "P2O5", bem_om);
-    if (aSoort == "KM") return BemestHa(MST(), l, "P2O5", bem_km);
-    if (aSoort == "WM") return IsGras(l) ? BemestHa(MST(), l, "P2O5", bem_wm) : 0;
-    if (aSoort == "TOT")
-        return static_cast<single>(extended{GrondBalansAan_P2O5(aGewas, "OM")} + GrondBalansAan_P2O5(aGewas, "KM") +
-                                   GrondBalansAan_P2O5(aGewas, "WM"));
-    throw EFout("Reken_VUM - GrondBalansAan_P2O5: Onbekende soort: " + aSoort);
+    // A land without area gives 0 from the figure itself.
+    const int p = GrondPost(aPost);
+    if (p >= 0 && (kGrondPosten[aSoort] >> p & 1u))
+        return Grond(aSoort, static_cast<int>(l), static_cast<TGrondPost>(p));
+    if (!(OppLand(in, l) > 0)) return 0;
+    throw EFout(std::string("Reken_VUM - ") + kGrondGetters[aSoort] + ": Onbekende soort: " + aPost);
+}
+
+float TReken::Grond(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
+    return Bewaar(bewaard_.Grond[aSoort][aLand][aPost], [&] { return GrondVers(aSoort, aLand, aPost); });
 }
 
 namespace {
@@ -237,128 +257,134 @@ extended OogstLand(const TBEPVelden& v, TLand l, int e) {
 
 }  // namespace
 
-float TReken::GrondBalansAfv_N(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAfvN, aSoort);
-    if (i < 0 || j < 0) return GrondBalansAfv_NVers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondAfvN[i][j], [&] { return GrondBalansAfv_NVers(aGewas, aSoort); });
-}
-
-float TReken::GrondBalansAfv_NVers(const std::string& aGewas, const std::string& aSoort) {
+float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
     const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = GeldigLand(in, aGewas);
-    if (l == TLand::Geen) return 0;
-    if (aSoort == "OOGST") return static_cast<single>(VeiligDelen(OogstLand(BEP().Velden(), l, 1), OppLand(in, l)));
-    if (aSoort == "GWNH3") return GrondVerliesNH3_N(aGewas, "GWRESTNH3");
-    if (aSoort == "TOT")
-        return static_cast<single>(extended{GrondBalansAfv_N(aGewas, "OOGST")} + GrondBalansAfv_N(aGewas, "GWNH3"));
-    throw EFout("Reken_VUM - GrondBalansAfv_N: Onbekende soort: " + aSoort);
-}
-
-float TReken::GrondBalansAfv_P2O5(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondAfvP, aSoort);
-    if (i < 0 || j < 0) return GrondBalansAfv_P2O5Vers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondAfvP[i][j], [&] { return GrondBalansAfv_P2O5Vers(aGewas, aSoort); });
-}
-
-float TReken::GrondBalansAfv_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = GeldigLand(in, aGewas);
-    if (l == TLand::Geen) return 0;
-    if (aSoort == "OOGST" || aSoort == "TOT")
-        return static_cast<single>(VeiligDelen(OogstLand(BEP().Velden(), l, 2), OppLand(in, l)) * kP2O5_P);
-    throw EFout("Reken_VUM - GrondBalansAfv_P2O5: Onbekende soort: " + aSoort);
-}
-
-float TReken::GrondBalansOver_N(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondOverN, aSoort);
-    if (i < 0 || j < 0) return GrondBalansOver_NVers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondOverN[i][j], [&] { return GrondBalansOver_NVers(aGewas, aSoort); });
-}
-
-float TReken::GrondBalansOver_NVers(const std::string& aGewas, const std::string& aSoort) {
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = GeldigLand(in, aGewas);
-    if (l == TLand::Geen) return 0;
-    if (aSoort == "TOT")
-        return static_cast<single>(extended{GrondBalansAan_N(aGewas, "TOT")} - GrondBalansAfv_N(aGewas, "TOT"));
-    if (aSoort == "VRD") return BEN().VoorraadMutatie(LandLetter(l));
-    if (aSoort == "N2O") {
-        const extended opp = IsGras(l) ? extended{in.OppGras()} : OppLand(in, l);
-        return static_cast<single>(VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2O, opp));
-    }
-    if (aSoort == "REST")
-        return static_cast<single>(extended{GrondBalansOver_N(aGewas, "TOT")} - GrondBalansOver_N(aGewas, "VRD") -
-                                   GrondBalansOver_N(aGewas, "N2O"));
-    throw EFout("Reken_VUM - GrondBalansOver_N: Onbekende soort: " + aSoort);
-}
-
-float TReken::GrondBalansOver_P2O5(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondOverP, aSoort);
-    if (i < 0 || j < 0) return GrondBalansOver_P2O5Vers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondOverP[i], [&] { return GrondBalansOver_P2O5Vers(aGewas, aSoort); });
-}
-
-float TReken::GrondBalansOver_P2O5Vers(const std::string& aGewas, const std::string& aSoort) {
-    if (GeldigLand(Ctx().Invoer, aGewas) == TLand::Geen) return 0;
-    if (aSoort == "TOT")
-        return static_cast<single>(extended{GrondBalansAan_P2O5(aGewas, "TOT")} - GrondBalansAfv_P2O5(aGewas, "TOT"));
-    throw EFout("Reken_VUM - GrondBalansOver_P2O5: Onbekende soort: " + aSoort);
-}
-
-float TReken::GrondVerliesNH3_N(const std::string& aGewas, const std::string& aSoort) {
-    const int i = BewaarIndex(kLanden, aGewas), j = BewaarIndex(kGrondNH3, aSoort);
-    if (i < 0 || j < 0) return GrondVerliesNH3_NVers(aGewas, aSoort);
-    return Bewaar(bewaard_.GrondNH3[i][j], [&] { return GrondVerliesNH3_NVers(aGewas, aSoort); });
-}
-
-float TReken::GrondVerliesNH3_NVers(const std::string& aGewas, const std::string& aSoort) {
-    const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = GeldigLand(in, aGewas);
-    if (l == TLand::Geen) return 0;
-    if (aSoort == "VERLNH3")
-        return static_cast<single>(extended{GrondVerliesNH3_N(aGewas, "BEMESTNH3")} +
-                                   GrondVerliesNH3_N(aGewas, "GWRESTNH3"));
-    if (aSoort == "BEMESTNH3")
-        return static_cast<single>(extended{GrondVerliesNH3_N(aGewas, "BEMNH3_OM")} +
-                                   GrondVerliesNH3_N(aGewas, "BEMNH3_KM") + GrondVerliesNH3_N(aGewas, "BEMNH3_WM"));
-    const TBEAVelden& a = BEA().Velden();
-    const extended opp = OppLand(in, l);
-    // Nature grassland's share of what was applied to grassland of one kind; production
-    // grassland takes the rest.
-    const auto natuurDeel = [&](Tbemesten b) -> extended {
-        if (!IsGras(l) || !(in.OppNatuur() > 0)) return 0;
-        const extended nat = extended{in.OppNatuur()} * MST().GetBemestNatuurHa("N", b);
-        return VeiligDelen(nat, nat + extended{in.OppGraspr()} * MST().GetBemestGrasprHa("N", b));
-    };
-    const auto toedienen = [&](Tbemesten b, float gras, float mais, float akker) -> single {
-        switch (l) {
-            case TLand::Natuur: return static_cast<single>(VeiligDelen(natuurDeel(b) * gras, opp));
-            case TLand::Graspr: return static_cast<single>(VeiligDelen((1 - natuurDeel(b)) * gras, opp));
-            case TLand::Mais: return static_cast<single>(VeiligDelen(mais, opp));
-            default: return static_cast<single>(VeiligDelen(akker, opp));
+    const TLand l = static_cast<TLand>(aLand);
+    if (!(OppLand(in, l) > 0)) return 0;
+    const auto G = [&](TGrondSoort s, TGrondPost p) { return Grond(s, aLand, p); };
+    switch (aSoort) {
+        case grond_aan_n: {
+            const auto bemest = [&](Tbemesten b, TGrondPost verlies) {
+                return static_cast<single>(extended{BemestHa(MST(), l, "N", b)} - G(grond_nh3, verlies));
+            };
+            switch (aPost) {
+                case gp_om: return bemest(bem_om, gp_bemnh3_om);
+                case gp_km: return bemest(bem_km, gp_bemnh3_km);
+                case gp_wm: return IsGras(l) ? bemest(bem_wm, gp_bemnh3_wm) : 0;
+                case gp_min: {
+                    const arr6& pc = l == TLand::Natuur   ? in.PcBodemNatuur
+                                     : l == TLand::Graspr ? in.PcBodemGraspr
+                                     : l == TLand::Mais   ? in.PcBodemMais
+                                                          : in.PcBodemAkker;
+                    return static_cast<single>(extended{in.NVeenMin_ha()} * pc[1] / 100);
+                }
+                case gp_dep: return BodBalansAan("N", "DEP");
+                case gp_vlb:
+                    if (IsGras(l))
+                        return static_cast<single>(
+                            VeiligDelen(extended{in.OppBedrijf()} * BodBalansAan("N", "KLV") + VlinderbloemigenN('G'),
+                                        in.OppGras()));
+                    return static_cast<single>(VeiligDelen(VlinderbloemigenN(LandLetter(l)), OppLand(in, l)));
+                case gp_tot: {
+                    extended s = 0;
+                    for (TGrondPost p : {gp_om, gp_km, gp_wm, gp_vlb, gp_dep, gp_min}) s += G(grond_aan_n, p);
+                    return static_cast<single>(s);
+                }
+                default: break;
+            }
+            break;
         }
-    };
-    if (aSoort == "BEMNH3_OM") return toedienen(bem_om, a.AmmoniakN_omgras, a.AmmoniakN_ommais, a.AmmoniakN_omakk);
-    if (aSoort == "BEMNH3_KM") return toedienen(bem_km, a.AmmoniakN_kmgras, a.AmmoniakN_kmmais, a.AmmoniakN_kmakk);
-    if (aSoort == "BEMNH3_WM") return toedienen(bem_wm, a.AmmoniakN_wmest, 0, 0);
-    if (aSoort == "GWRESTNH3") {
-        const TBEPVelden& v = BEP().Velden();
-        const TReken_BEA& bea = BEA();
-        const extended som = extended{v.TeeltGrond_Grn_Netto[1]} + v.TeeltGrond_Grp_Netto[1];
-        const extended gras = extended{bea.AmmoniakEmissie(emnh3_verlwg)} + bea.AmmoniakEmissie(emnh3_verlog) +
-                              bea.AmmoniakEmissie(emnh3_verlsg);
-        switch (l) {
-            case TLand::Natuur:
-                return static_cast<single>(
-                    VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
-            case TLand::Graspr:
-                return static_cast<single>(
-                    VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
-            case TLand::Mais: return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verlom), opp));
-            default: return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verloa), opp));
+        case grond_aan_p:
+            switch (aPost) {
+                case gp_om: return BemestHa(MST(), l, "P2O5", bem_om);
+                case gp_km: return BemestHa(MST(), l, "P2O5", bem_km);
+                case gp_wm: return IsGras(l) ? BemestHa(MST(), l, "P2O5", bem_wm) : 0;
+                case gp_tot:
+                    return static_cast<single>(extended{G(grond_aan_p, gp_om)} + G(grond_aan_p, gp_km) +
+                                               G(grond_aan_p, gp_wm));
+                default: break;
+            }
+            break;
+        case grond_afv_n:
+            switch (aPost) {
+                case gp_oogst: return static_cast<single>(VeiligDelen(OogstLand(BEP().Velden(), l, 1), OppLand(in, l)));
+                case gp_gwnh3: return G(grond_nh3, gp_gwrestnh3);
+                case gp_tot: return static_cast<single>(extended{G(grond_afv_n, gp_oogst)} + G(grond_afv_n, gp_gwnh3));
+                default: break;
+            }
+            break;
+        case grond_afv_p:
+            return static_cast<single>(VeiligDelen(OogstLand(BEP().Velden(), l, 2), OppLand(in, l)) * kP2O5_P);
+        case grond_over_n:
+            switch (aPost) {
+                case gp_tot: return static_cast<single>(extended{G(grond_aan_n, gp_tot)} - G(grond_afv_n, gp_tot));
+                case gp_vrd: return BEN().VoorraadMutatie(LandLetter(l));
+                case gp_n2o: {
+                    const extended opp = IsGras(l) ? extended{in.OppGras()} : OppLand(in, l);
+                    return static_cast<single>(
+                        VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2O, opp));
+                }
+                case gp_rest:
+                    return static_cast<single>(extended{G(grond_over_n, gp_tot)} - G(grond_over_n, gp_vrd) -
+                                               G(grond_over_n, gp_n2o));
+                default: break;
+            }
+            break;
+        case grond_over_p: return static_cast<single>(extended{G(grond_aan_p, gp_tot)} - G(grond_afv_p, gp_tot));
+        case grond_nh3: {
+            if (aPost == gp_verlnh3)
+                return static_cast<single>(extended{G(grond_nh3, gp_bemestnh3)} + G(grond_nh3, gp_gwrestnh3));
+            if (aPost == gp_bemestnh3)
+                return static_cast<single>(extended{G(grond_nh3, gp_bemnh3_om)} + G(grond_nh3, gp_bemnh3_km) +
+                                           G(grond_nh3, gp_bemnh3_wm));
+            const TBEAVelden& a = BEA().Velden();
+            const extended opp = OppLand(in, l);
+            // Nature grassland's share of what was applied to grassland of one kind; production
+            // grassland takes the rest.
+            const auto natuurDeel = [&](Tbemesten b) -> extended {
+                if (!IsGras(l) || !(in.OppNatuur() > 0)) return 0;
+                const extended nat = extended{in.OppNatuur()} * MST().GetBemestNatuurHa("N", b);
+                return VeiligDelen(nat, nat + extended{in.OppGraspr()} * MST().GetBemestGrasprHa("N", b));
+            };
+            const auto toedienen = [&](Tbemesten b, float gras, float mais, float akker) -> single {
+                switch (l) {
+                    case TLand::Natuur: return static_cast<single>(VeiligDelen(natuurDeel(b) * gras, opp));
+                    case TLand::Graspr: return static_cast<single>(VeiligDelen((1 - natuurDeel(b)) * gras, opp));
+                    case TLand::Mais: return static_cast<single>(VeiligDelen(mais, opp));
+                    default: return static_cast<single>(VeiligDelen(akker, opp));
+                }
+            };
+            switch (aPost) {
+                case gp_bemnh3_om:
+                    return toedienen(bem_om, a.AmmoniakN_omgras, a.AmmoniakN_ommais, a.AmmoniakN_omakk);
+                case gp_bemnh3_km:
+                    return toedienen(bem_km, a.AmmoniakN_kmgras, a.AmmoniakN_kmmais, a.AmmoniakN_kmakk);
+                case gp_bemnh3_wm: return toedienen(bem_wm, a.AmmoniakN_wmest, 0, 0);
+                case gp_gwrestnh3: {
+                    const TBEPVelden& v = BEP().Velden();
+                    const TReken_BEA& bea = BEA();
+                    const extended som = extended{v.TeeltGrond_Grn_Netto[1]} + v.TeeltGrond_Grp_Netto[1];
+                    const extended gras = extended{bea.AmmoniakEmissie(emnh3_verlwg)} +
+                                          bea.AmmoniakEmissie(emnh3_verlog) + bea.AmmoniakEmissie(emnh3_verlsg);
+                    switch (l) {
+                        case TLand::Natuur:
+                            return static_cast<single>(
+                                VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
+                        case TLand::Graspr:
+                            return static_cast<single>(
+                                VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
+                        case TLand::Mais:
+                            return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verlom), opp));
+                        default:
+                            return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verloa), opp));
+                    }
+                }
+                default: break;
+            }
+            break;
         }
     }
-    throw EFout("Reken_VUM - GrondVerliesNH3_N: Onbekende soort: " + aSoort);
+    throw EFout(std::string("Reken_VUM - ") + kGrondGetters[aSoort] + ": Onbekende soort: " + kGrondCodes[aPost]);
 }
 
 // --- carbon to nitrogen of the feed ----------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "calc/publish.h"
 #include "calc/zuz.h"
 #include "model/calc_output_fields.h"
+#include "calc_examples.h"
 #include "calc_fixture.h"
 #include "test_support.h"
 
@@ -259,6 +261,67 @@ TEST(Publicatie, NoemtHetVeldMetZijnIndices) {
     // Nothing that failed was written or listed.
     EXPECT_EQ(uit->ExcretieForf_Dier[1][1], "");
     EXPECT_EQ(lijst.size(), 2u);
+}
+
+// The result tables ask the farm balance by item, with "P" and "P2O5" sharing each item's
+// kilograms; a getter asked after the run works the figure out afresh from its code, read by its
+// letters. Both give the same number to the last bit, for every item and either nutrient.
+TEST(ResultaatTabellen, BewaardeBalansIsDeVerseTotOpDeBit) {
+    const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
+    ASSERT_FALSE(vbn.empty());
+    for (const test::TBerekendVoorbeeld& vb : vbn) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        if (!vb.In->jnRekenKringloop) continue;
+        TReken reken;
+        std::vector<TGepubliceerd> gepubliceerd;
+        reken.ZetGepubliceerd(&gepubliceerd);
+        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        reken.BerekenUitvoer(*in, *uit, *vb.Normen);
+        std::map<std::string, extended> getal;
+        for (const TGepubliceerd& g : gepubliceerd) getal[g.Veld] = g.Waarde;
+        const auto tabel = [&](const std::string& veld) {
+            const auto w = getal.find(veld);
+            EXPECT_NE(w, getal.end()) << veld;
+            return w == getal.end() ? extended{-1} : w->second;
+        };
+        // Rows of the farm-gate table as the cycles write them, with a code read by its letters.
+        const struct {
+            const char* Rij;
+            float (TReken::*Getter)(const std::string&, const std::string&);
+            const char* Code;
+        } rijen[] = {
+            {"KringBedrijfAan[0]", &TReken::MinBalansAan, "TOTAAL"},
+            {"KringBedrijfAan[1]", &TReken::MinBalansAan, "KV"},
+            {"KringBedrijfAan[2]", &TReken::MinBalansAan, "RUWVOER"},
+            {"KringBedrijfAan[3]", &TReken::MinBalansAan, "KM"},
+            {"KringBedrijfAan[4]", &TReken::MinBalansAan, "OM"},
+            {"KringBedrijfAan[5]", &TReken::MinBalansAan, "INT"},
+            {"KringBedrijfAan[6]", &TReken::MinBalansAan, "STRO"},
+            {"KringBedrijfAan[7]", &TReken::MinBalansAan, "VEE"},
+            {"KringBedrijfAan[9]", &TReken::MinBalansAan, "DEP"},
+            {"KringBedrijfAan[10]", &TReken::MinBalansAan, "MIN"},
+            {"KringBedrijfAfv[0]", &TReken::MinBalansAfv, "TOT"},
+            {"KringBedrijfAfv[1]", &TReken::MinBalansAfv, "MELK"},
+            {"KringBedrijfAfv[2]", &TReken::MinBalansAfv, "VEE"},
+            {"KringBedrijfAfv[3]", &TReken::MinBalansAfv, "RV"},
+            {"KringBedrijfMut[0]", &TReken::MinBalansMut, "TOT"},
+            {"KringBedrijfMut[1]", &TReken::MinBalansMut, "KV"},
+            {"KringBedrijfMut[2]", &TReken::MinBalansMut, "RV"},
+            {"KringBedrijfMut[3]", &TReken::MinBalansMut, "KM"},
+            {"KringBedrijfMut[5]", &TReken::MinBalansMut, "VEE"},
+        };
+        for (int k = 1; k <= 2; ++k) {
+            const std::string nut = k == 1 ? "N" : "P2O5";
+            for (const auto& r : rijen) {
+                const std::string veld = std::string(r.Rij) + "[" + std::to_string(k) + "]";
+                EXPECT_EQ(tabel(veld), extended{(reken.*r.Getter)(nut, r.Code)}) << veld;
+            }
+            EXPECT_EQ(tabel("KringBedrijfOvr[0][" + std::to_string(k) + "]"), extended{reken.MinBalansOver(nut)});
+            EXPECT_EQ(tabel("KringBedrijfOvr[1][" + std::to_string(k) + "]"), extended{reken.MinBalansBodem(nut)});
+        }
+    }
 }
 
 // A run keeps the separator it started with, also when the process's setting changes during it,
