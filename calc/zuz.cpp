@@ -64,11 +64,12 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
     v.AandeelNatuur_Gk_P = zuz.GetAandeelNatuur_Gk("P");
     v.AandeelNatuur_Gk_Vem = zuz.GetAandeelNatuur_Gk("VEM");
     v.AandeelNatuur_Vg_Zstv = zuz.GetAandeelNatuur_Vg_Zstv();
-    // The methane content of fresh grass reads this share: what was kept goes when it changes.
+    // The methane content of fresh grass reads this share: what was kept of the methane kinds
+    // goes when it changes.
     const float zstv = zuz.GetAandeelZstv_Vg();
     if (std::bit_cast<std::uint32_t>(zstv) != std::bit_cast<std::uint32_t>(v.AandeelZstv_Vg)) {
         v.AandeelZstv_Vg = zstv;
-        geheugen.Wis();
+        geheugen.WisMethaan();
     }
     v.AandeelRv_Nt = zuz.GetAandeelRv_Nt();
     v.AandeelBp_Nt = zuz.GetAandeelBp_Nt();
@@ -138,6 +139,10 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
 
 void TZUZGeheugen::WisOpname() {
     ++Wissingen;
+    // Nothing handed out since the last clearing: every place is of an older generation or
+    // already empty. The dairy distribution clears four times in a row and fills nothing between.
+    if (!OpnameGevuld) return;
+    OpnameGevuld = false;
     // A place of generation 0 holds nothing: the generations start at 1.
     static_assert(std::is_trivially_copyable_v<TWaarde>);
     for (TTabel& t : Tabel) {
@@ -147,8 +152,26 @@ void TZUZGeheugen::WisOpname() {
     }
 }
 
+void TZUZGeheugen::WisMethaan() {
+    ++Wissingen;
+    constexpr int kMethaan[] = {SoortIndex("CH4a"), SoortIndex("CH4b"), SoortIndex("CH4c")};
+    // A place of generation 0 holds nothing: the generations start at 1.
+    for (TTabel& t : Tabel) {
+        for (TVoerSoort* tabel : {&t.Voorraad, &t.VoorraadMelkvee, &t.GehalteVoer, &t.GehalteVoer_NaCor,
+                                  &t.GehaltevoerGraas, &t.VoeropnameMelkvee_Jaar, &t.VoeropnameOvGraas_Jaar})
+            for (auto& rij : *tabel)
+                for (const int s : kMethaan) rij[s].Gen = 0;
+        for (auto& groep : t.Voeropname)
+            for (auto& rij : groep)
+                for (const int s : kMethaan) rij[s].Gen = 0;
+        for (const int s : kMethaan) t.GehalteRantsoenTot[s].Gen = 0;
+    }
+}
+
 void TZUZGeheugen::Wis() {
     ++Wissingen;
+    // A new generation empties every table, the intake tables too.
+    OpnameGevuld = false;
     if (++Gen != 0) return;
     // After four thousand million clearings the numbers come round: empty the tables for real.
     for (TTabel& t : Tabel) t = TTabel{};
@@ -159,14 +182,7 @@ namespace {
 
 // The places of the animal groups: the dairy groups ("MK", "PI", "KA"), with the herd ("VEE")
 // or the milk ("MELK") in front where a table holds them.
-int DierPlaats(std::string_view code) {
-    switch (detail::Gepakt(code)) {
-        case detail::Gepakt("MK"): return 0;
-        case detail::Gepakt("PI"): return 1;
-        case detail::Gepakt("KA"): return 2;
-        default: return -1;
-    }
-}
+int DierPlaats(std::string_view code) { return TZUZGeheugen::GroepIndex(code); }
 int DierPlaatsMet(std::string_view code, std::string_view voorop) {
     if (code == voorop) return 0;
     const int d = DierPlaats(code);
@@ -187,19 +203,15 @@ static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("
 
 }  // namespace
 
-int TZUZGeheugen::GroepIndex(std::string_view groep) { return DierPlaats(groep); }
-
-TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(int v, int groep) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 || groep < 0 || groep > 17 ? nullptr : &t->VemVoorraadGraas[v][groep];
 }
 
-TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(std::string_view voer) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(int v) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 ? nullptr : &t->OpnameMelkvee[v];
 }
 
@@ -207,7 +219,7 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_vie
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
     const int s = static_cast<int>(type), d = DierPlaatsMet(dier, "VEE");
-    return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
+    return s < 0 || s > 3 || d < 0 ? nullptr : OpnamePlek(&t->VerdelingMestExcretieDVW[s][d]);
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmineraal mineraal) const {
@@ -217,10 +229,9 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmine
     return g < 0 || m < 0 || m > 1 ? nullptr : &t->Vastlegging[g][m];
 }
 
-TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameDsPlek(std::string_view voer) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameDsPlek(int v) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 ? nullptr : &t->Voeding_Opname_Ds[v];
 }
 
