@@ -170,12 +170,19 @@ void TZUZGeheugen::WisMethaan() {
 
 void TZUZGeheugen::Wis() {
     ++Wissingen;
-    // A new generation empties every table, the intake tables too.
+    // A new generation empties every table of the pass, the intake tables too.
     OpnameGevuld = false;
     if (++Gen != 0) return;
     // After four thousand million clearings the numbers come round: empty the tables for real.
     for (TTabel& t : Tabel) t = TTabel{};
     Gen = 1;
+}
+
+void TZUZGeheugen::WisAlles() {
+    Wis();
+    if (++GenInhoud != 0) return;
+    for (TTabel& t : Tabel) t = TTabel{};
+    GenInhoud = 1;
 }
 
 namespace {
@@ -261,9 +268,21 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
 
 // --- the module's contract ---------------------------------------------------------------
 
+void TReken_ZUZ::ContextGewisseld() {
+    if (&Invoer() == geheugen_.InhoudInvoer && &Normen() == geheugen_.InhoudNormen) {
+        geheugen_.Wis();
+        return;
+    }
+    geheugen_.WisAlles();
+    geheugen_.InhoudInvoer = &Invoer();
+    geheugen_.InhoudNormen = &Normen();
+}
+
 void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
-    geheugen_.Wis();
+    geheugen_.WisAlles();
+    geheugen_.InhoudInvoer = &Invoer();
+    geheugen_.InhoudNormen = &Normen();
     v_ = TZUZVelden{};
     v_.TypeVoerverbruik = "ZUZ";
     TRekenInvoer& in = Invoer();
@@ -283,10 +302,10 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 }
 
 void TReken_ZUZ::BerekenModule() {
-    // Nothing kept before the pass holds in it. What the pass keeps once its distributions are
-    // done holds after it: the rest of the pass changes no field a kept getter reads. The
-    // siblings' kept figures also read the excretion and hour fields, so they get a new number;
-    // a pass that fails keeps nothing.
+    // Nothing kept before the pass holds in it, but for the tables that hold for the whole run.
+    // What the pass keeps once its distributions are done holds after it: the rest of the pass
+    // changes no field a kept getter reads. The siblings' kept figures also read the excretion
+    // and hour fields, so they get a new number; a pass that fails keeps nothing.
     struct TWisNaAfloop {
         TZUZGeheugen& g;
         bool Klaar = false;
@@ -295,7 +314,7 @@ void TReken_ZUZ::BerekenModule() {
             if (Klaar)
                 ++g.Wissingen;
             else
-                g.Wis();
+                g.WisAlles();
         }
     } wisNaAfloop{geheugen_};
     geheugen_.Bezig = true;

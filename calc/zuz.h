@@ -131,6 +131,13 @@ struct TCodePlaatsen {
 // own grass intake off for a while, so there is one table per state of that switch. A getter
 // that comes to read more must empty the tables where that changes. A generation number
 // empties the tables at once.
+// The net use of the stocks, the contents as the farm used them (GehalteVoer, GehaltevoerGraas),
+// the four grass-intake formulas and AandeelNatuur_Vg_Melkvee read only the input's stock, milk,
+// herd, grazing, housing and grass records, the norm store and the factor set (the methane
+// content of fresh grass the share of stall-fed grass too, whose places WisMethaan empties), so
+// they hold for the whole run, both passes: they have a generation of their own (GenInhoud),
+// which only WisAlles moves: at the start and end of a run, when the module is pointed at
+// another input or norm store, and when a pass fails.
 struct TZUZGeheugen {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
@@ -167,6 +174,10 @@ struct TZUZGeheugen {
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
+    std::uint32_t GenInhoud = 1;  // of the tables that hold for the whole run
+    // The input and norm store the run's tables were worked out from.
+    const TRekenInvoer* InhoudInvoer = nullptr;
+    const TNormen* InhoudNormen = nullptr;
     std::uint64_t Wissingen = 1;  // every clearing, never coming round (see OnthoudStempel)
     int Rondes = 0;     // driver runs under way
     bool Pauze = false; // the module's own pass is filling its fields
@@ -175,7 +186,10 @@ struct TZUZGeheugen {
     // WisOpname anything to empty (a new generation already empties them all).
     bool OpnameGevuld = false;
 
+    // Empties the tables of the pass (all but those kept for the whole run).
     void Wis();
+    // Empties every table.
+    void WisAlles();
     // Empties only the tables of the getters that read the dairy groups' intake records
     // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
     void WisOpname();
@@ -206,12 +220,12 @@ public:
     class TOnthoudRonde {
     public:
         explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz) {
-            zuz_.geheugen_.Wis();
+            zuz_.geheugen_.WisAlles();
             ++zuz_.geheugen_.Rondes;
         }
         ~TOnthoudRonde() {
             --zuz_.geheugen_.Rondes;
-            zuz_.geheugen_.Wis();
+            zuz_.geheugen_.WisAlles();
         }
         TOnthoudRonde(const TOnthoudRonde&) = delete;
         TOnthoudRonde& operator=(const TOnthoudRonde&) = delete;
@@ -580,7 +594,8 @@ private:
     // pass checks that the groups add up to the whole.
     void VerdeelBrutoExcretie();
 
-    void ContextGewisseld() override { geheugen_.Wis(); }
+    // The pass's tables go; those of the whole run only for another input or norm store.
+    void ContextGewisseld() override;
     // The table of the current state, or nullptr when figures are not kept now.
     TZUZGeheugen::TTabel* Geheugen() const {
         if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
@@ -649,14 +664,16 @@ private:
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
     float GehalteRantsoen(std::string_view voer, std::string_view soort) const;
-    // The kept figure at a place, or the one worked out and kept there.
+    // The kept figure at a place, or the one worked out and kept there; a table kept for the
+    // whole run passes its own generation.
     template <class F>
-    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {
+    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken,
+                  std::uint32_t TZUZGeheugen::*generatie = &TZUZGeheugen::Gen) const {
         if (!plek) return bereken();
-        const std::uint32_t gen = geheugen_.Gen;
+        const std::uint32_t gen = geheugen_.*generatie;
         if (plek->Gen == gen) return plek->W;
         const float w = bereken();
-        if (geheugen_.Gen == gen) *plek = {w, gen};
+        if (geheugen_.*generatie == gen) *plek = {w, gen};
         return w;
     }
 

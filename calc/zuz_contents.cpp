@@ -152,7 +152,7 @@ float TReken_ZUZ::GehalteVoerBij(int v, int s, std::string_view voer, std::strin
         for (const StandaardDs& r : kStandaardDs)
             if (r.Code == voer) return StandaardVoer(normen, r.Cat, r.Nr).DS;
         return kDsZonderStandaard;
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::GehalteVoer_NaCorBij(int v, int s, std::string_view voer, std::string_view soort) const {

@@ -249,7 +249,7 @@ float TReken_ZUZ::VoorraadBij(int v, int s, std::string_view voer, std::string_v
         // Milk products include the whole milk fed to calves, which has no footprint of its own.
         if (voer == "MP" && soort.find("CO2") == std::string_view::npos) som += VolleMelk_Voeren(std::string(soort));
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::VoorraadMelkveeBij(int v, int s, std::string_view voer, std::string_view soort) const {
@@ -340,7 +340,7 @@ float TReken_ZUZ::GehaltevoerGraasBij(int v, int s, std::string_view voer, std::
             }
         }
         return GehalteVoerBij(v, s, voer, soort);
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::VolleMelk_Voeren(const std::string& soort) const {
