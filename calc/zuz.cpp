@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -38,13 +39,14 @@ constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
 // grass and by-products, the intake factors against what stocks and grassland supplied, and
 // the dairy cattle's share of each feed group.
 void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in, TZUZGeheugen& geheugen) {
-    const auto mlk = [&](const char* voer, const char* soort) {
+    // Inlined, so that the places of the fixed codes are found when building.
+    const auto mlk = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)};
     };
-    const auto ovg = [&](const char* voer, const char* soort) {
+    const auto ovg = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return extended{zuz.VoeropnameOvGraas_Jaar(voer, soort)};
     };
-    const auto beide = [&](const char* voer, const char* soort) {
+    const auto beide = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return static_cast<single>(mlk(voer, soort) + ovg(voer, soort));
     };
     v.POpnameVg = beide("VG", "P");
@@ -79,7 +81,7 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
     // of (nearly) nothing takes the silage factor.
     const extended rest = RestFr_Voeren("RV");
     const extended gras = zuz.Formule_OpnameDsGrasZUZ(sys_totaal);
-    const auto kuil = [&](const char* soort) {
+    const auto kuil = [&](std::string_view soort) __attribute__((always_inline)) {
         return mlk("GK", soort) + ovg("GK", soort) + mlk("SM", soort) + ovg("SM", soort);
     };
     const auto versgras = [](extended w, single ruwvoer) { return w > 0.001L ? static_cast<single>(w) : ruwvoer; };

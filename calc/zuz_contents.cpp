@@ -145,7 +145,8 @@ float TReken_ZUZ::GehalteVoerBij(int v, int s, std::string_view voer, std::strin
 
         // A stock group: the content of its net use.
         if (soort != "DS")
-            return static_cast<single>(VeiligDelen(VoorraadBij(v, s, voer, soort), VoorraadBij(v, kHOEV, voer, "HOEV")));
+            return static_cast<single>(
+                VeiligDelen(VoorraadBij(v, s, voer, soort), VoorraadBij(v, kHOEV, voer, "HOEV")));
         const extended kgds = std::max<extended>(VoorraadBij(v, kKGDS, voer, "KGDS"), 0);
         const extended kgpr = std::max<extended>(VoorraadBij(v, kKGPR, voer, "KGPR"), 0);
         if (kgds > 0 && kgpr > 0) return static_cast<single>(1000 * kgds / kgpr);
