@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,6 +30,11 @@ constexpr TVeldRij kEfficientie_Prod = TOLVANE_UITVOER(Efficientie_Prod, "0.00")
 constexpr TVeldRij kMeetmelkPerHa = TOLVANE_UITVOER(MeetmelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerKoe = TOLVANE_UITVOER(MeetmelkPerKoe, "0");
 constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
+
+// The other grazers' kVEM per animal of each feed group, filled by their distribution.
+constexpr arr1nOvgraas TZUZVelden::*kGraasKvem[] = {
+    &TZUZVelden::OvGraaskVemVg_Act, &TZUZVelden::OvGraaskVemGk_Act, &TZUZVelden::OvGraaskVemSm_Act,
+    &TZUZVelden::OvGraaskVemNt_Act, &TZUZVelden::OvGraaskVemKv_Act, &TZUZVelden::OvGraaskVemMp_Act};
 
 // The feed groups of the dairy ration and their names in the negative-intake message.
 constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
@@ -180,8 +186,15 @@ void TZUZGeheugen::Wis() {
     Gen = 1;
 }
 
-void TZUZGeheugen::WisAlles() {
+void TZUZGeheugen::WisVelden() {
     Wis();
+    if (++GenVelden != 0) return;
+    for (TTabel& t : Tabel) t = TTabel{};
+    GenVelden = 1;
+}
+
+void TZUZGeheugen::WisAlles() {
+    WisVelden();
     if (++GenInhoud != 0) return;
     for (TTabel& t : Tabel) t = TTabel{};
     GenInhoud = 1;
@@ -323,15 +336,28 @@ void TReken_ZUZ::BerekenModule() {
     geheugen_.Wis();
     {
         // The other grazers' distribution fills the kVEM fields the getters read pass by pass:
-        // nothing is kept while it runs.
+        // nothing is kept while it runs. What was made from the fields before goes when they
+        // end up otherwise, to the bit.
         struct TPauze {
             TZUZGeheugen& g;
-            explicit TPauze(TZUZGeheugen& geheugen) : g(geheugen) { g.Pauze = true; }
+            const TZUZVelden& v;
+            std::array<arr1nOvgraas, std::size(kGraasKvem)> voor{};
+            TPauze(TZUZGeheugen& geheugen, const TZUZVelden& velden) : g(geheugen), v(velden) {
+                for (std::size_t i = 0; i < voor.size(); ++i) voor[i] = v.*kGraasKvem[i];
+                g.Pauze = true;
+            }
             ~TPauze() {
                 g.Pauze = false;
-                g.Wis();
+                bool gelijk = true;
+                static_assert(std::is_trivially_copyable_v<arr1nOvgraas>);
+                for (std::size_t i = 0; i < voor.size(); ++i)
+                    gelijk = gelijk && std::memcmp(&voor[i], &(v.*kGraasKvem[i]), sizeof voor[i]) == 0;
+                if (gelijk)
+                    g.Wis();
+                else
+                    g.WisVelden();
             }
-        } pauze(geheugen_);
+        } pauze(geheugen_, v_);
         VerdeelVoer_OvGraas();
     }
     // From here on the dairy distribution only changes the intake records, and empties the

@@ -137,7 +137,10 @@ struct TCodePlaatsen {
 // content of fresh grass the share of stall-fed grass too, whose places WisMethaan empties), so
 // they hold for the whole run, both passes: they have a generation of their own (GenInhoud),
 // which only WisAlles moves: at the start and end of a run, when the module is pointed at
-// another input or norm store, and when a pass fails.
+// another input or norm store, and when a pass fails. VemVoorraadGraas, VoorraadMelkvee,
+// GehalteVoer_NaCor and VoeropnameOvGraas_Jaar read besides those only the OvGraaskVem*_Act
+// fields, which change only in the other grazers' distribution: they too hold for the run, under
+// a generation (GenVelden) that WisAlles moves and the pass when the distribution changed them.
 struct TZUZGeheugen {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
@@ -175,6 +178,7 @@ struct TZUZGeheugen {
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
     std::uint32_t GenInhoud = 1;  // of the tables that hold for the whole run
+    std::uint32_t GenVelden = 1;  // of those that hold while the other grazers' kVEM fields do
     // The input and norm store the run's tables were worked out from.
     const TRekenInvoer* InhoudInvoer = nullptr;
     const TNormen* InhoudNormen = nullptr;
@@ -190,6 +194,8 @@ struct TZUZGeheugen {
     void Wis();
     // Empties every table.
     void WisAlles();
+    // Empties the tables of the pass and those made from the other grazers' kVEM fields.
+    void WisVelden();
     // Empties only the tables of the getters that read the dairy groups' intake records
     // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
     void WisOpname();

@@ -164,7 +164,7 @@ float TReken_ZUZ::GehalteVoer_NaCorBij(int v, int s, std::string_view voer, std:
         // What rounds to no kilogram gives no content.
         if (Round(m) == 0 || Round(h) == 0) return 0;
         return static_cast<single>(m / h);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 float TReken_ZUZ::Geh_standaard_gras(const std::string& voer, const std::string& soort) const {

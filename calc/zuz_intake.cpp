@@ -304,7 +304,7 @@ float TReken_ZUZ::VoeropnameOvGraasBij(int v, int s, std::string_view voer, std:
         for (int i = 1; i <= 17; ++i)
             if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 }  // namespace tolvane

@@ -267,7 +267,7 @@ float TReken_ZUZ::VoorraadMelkveeBij(int v, int s, std::string_view voer, std::s
             VeiligDelen(VemVoorraadGraasBij(b, basis, 0), GehaltevoerGraasBij(b, kVEM, basis, "VEM")) * deel;
         if (soort == "HOEV") return static_cast<single>(gebruik - ovg);
         return static_cast<single>(gebruik - extended{GehaltevoerGraasBij(b, s, basis, soort)} * ovg);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 float TReken_ZUZ::VemVoorraadGraasBij(int v, std::string_view voer, int groep) const {
@@ -290,7 +290,7 @@ float TReken_ZUZ::VemVoorraadGraasBij(int v, std::string_view voer, int groep) c
             som += extended{dier.nDieren} * (deel * (v_.*(g->kVem))[i]) * 1000;
         }
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 float TReken_ZUZ::GehaltevoerGraasBij(int v, int s, std::string_view voer, std::string_view soort) const {
