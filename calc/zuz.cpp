@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -29,6 +31,11 @@ constexpr TVeldRij kMeetmelkPerHa = TOLVANE_UITVOER(MeetmelkPerHa, "0");
 constexpr TVeldRij kMeetmelkPerKoe = TOLVANE_UITVOER(MeetmelkPerKoe, "0");
 constexpr TVeldRij kJvPer10Mk = TOLVANE_UITVOER(JvPer10Mk, "0.0");
 
+// The other grazers' kVEM per animal of each feed group, filled by their distribution.
+constexpr arr1nOvgraas TZUZVelden::*kGraasKvem[] = {
+    &TZUZVelden::OvGraaskVemVg_Act, &TZUZVelden::OvGraaskVemGk_Act, &TZUZVelden::OvGraaskVemSm_Act,
+    &TZUZVelden::OvGraaskVemNt_Act, &TZUZVelden::OvGraaskVemKv_Act, &TZUZVelden::OvGraaskVemMp_Act};
+
 // The feed groups of the dairy ration and their names in the negative-intake message.
 constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
     {"VG", "vers gras"}, {"GK", "graskuil"}, {"SM", "snijmais"},
@@ -38,13 +45,14 @@ constexpr std::pair<const char*, const char*> kNegatieveOpname[] = {
 // grass and by-products, the intake factors against what stocks and grassland supplied, and
 // the dairy cattle's share of each feed group.
 void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in, TZUZGeheugen& geheugen) {
-    const auto mlk = [&](const char* voer, const char* soort) {
+    // Inlined, so that the places of the fixed codes are found when building.
+    const auto mlk = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return extended{zuz.VoeropnameMelkvee_Jaar(voer, soort)};
     };
-    const auto ovg = [&](const char* voer, const char* soort) {
+    const auto ovg = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return extended{zuz.VoeropnameOvGraas_Jaar(voer, soort)};
     };
-    const auto beide = [&](const char* voer, const char* soort) {
+    const auto beide = [&](std::string_view voer, std::string_view soort) __attribute__((always_inline)) {
         return static_cast<single>(mlk(voer, soort) + ovg(voer, soort));
     };
     v.POpnameVg = beide("VG", "P");
@@ -64,11 +72,12 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
     v.AandeelNatuur_Gk_P = zuz.GetAandeelNatuur_Gk("P");
     v.AandeelNatuur_Gk_Vem = zuz.GetAandeelNatuur_Gk("VEM");
     v.AandeelNatuur_Vg_Zstv = zuz.GetAandeelNatuur_Vg_Zstv();
-    // The methane content of fresh grass reads this share: what was kept goes when it changes.
+    // The methane content of fresh grass reads this share: what was kept of the methane kinds
+    // goes when it changes.
     const float zstv = zuz.GetAandeelZstv_Vg();
     if (std::bit_cast<std::uint32_t>(zstv) != std::bit_cast<std::uint32_t>(v.AandeelZstv_Vg)) {
         v.AandeelZstv_Vg = zstv;
-        geheugen.Wis();
+        geheugen.WisMethaan();
     }
     v.AandeelRv_Nt = zuz.GetAandeelRv_Nt();
     v.AandeelBp_Nt = zuz.GetAandeelBp_Nt();
@@ -78,7 +87,7 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
     // of (nearly) nothing takes the silage factor.
     const extended rest = RestFr_Voeren("RV");
     const extended gras = zuz.Formule_OpnameDsGrasZUZ(sys_totaal);
-    const auto kuil = [&](const char* soort) {
+    const auto kuil = [&](std::string_view soort) __attribute__((always_inline)) {
         return mlk("GK", soort) + ovg("GK", soort) + mlk("SM", soort) + ovg("SM", soort);
     };
     const auto versgras = [](extended w, single ruwvoer) { return w > 0.001L ? static_cast<single>(w) : ruwvoer; };
@@ -138,6 +147,10 @@ void OpnameTotalen(const TReken_ZUZ& zuz, TZUZVelden& v, const TRekenInvoer& in,
 
 void TZUZGeheugen::WisOpname() {
     ++Wissingen;
+    // Nothing handed out since the last clearing: every place is of an older generation or
+    // already empty. The dairy distribution clears four times in a row and fills nothing between.
+    if (!OpnameGevuld) return;
+    OpnameGevuld = false;
     // A place of generation 0 holds nothing: the generations start at 1.
     static_assert(std::is_trivially_copyable_v<TWaarde>);
     for (TTabel& t : Tabel) {
@@ -147,26 +160,51 @@ void TZUZGeheugen::WisOpname() {
     }
 }
 
+void TZUZGeheugen::WisMethaan() {
+    ++Wissingen;
+    constexpr int kMethaan[] = {SoortIndex("CH4a"), SoortIndex("CH4b"), SoortIndex("CH4c")};
+    // A place of generation 0 holds nothing: the generations start at 1.
+    for (TTabel& t : Tabel) {
+        for (TVoerSoort* tabel : {&t.Voorraad, &t.VoorraadMelkvee, &t.GehalteVoer, &t.GehalteVoer_NaCor,
+                                  &t.GehaltevoerGraas, &t.VoeropnameMelkvee_Jaar, &t.VoeropnameOvGraas_Jaar})
+            for (auto& rij : *tabel)
+                for (const int s : kMethaan) rij[s].Gen = 0;
+        for (auto& groep : t.Voeropname)
+            for (auto& rij : groep)
+                for (const int s : kMethaan) rij[s].Gen = 0;
+        for (const int s : kMethaan) t.GehalteRantsoenTot[s].Gen = 0;
+    }
+}
+
 void TZUZGeheugen::Wis() {
     ++Wissingen;
+    // A new generation empties every table of the pass, the intake tables too.
+    OpnameGevuld = false;
     if (++Gen != 0) return;
     // After four thousand million clearings the numbers come round: empty the tables for real.
     for (TTabel& t : Tabel) t = TTabel{};
     Gen = 1;
 }
 
+void TZUZGeheugen::WisVelden() {
+    Wis();
+    if (++GenVelden != 0) return;
+    for (TTabel& t : Tabel) t = TTabel{};
+    GenVelden = 1;
+}
+
+void TZUZGeheugen::WisAlles() {
+    WisVelden();
+    if (++GenInhoud != 0) return;
+    for (TTabel& t : Tabel) t = TTabel{};
+    GenInhoud = 1;
+}
+
 namespace {
 
 // The places of the animal groups: the dairy groups ("MK", "PI", "KA"), with the herd ("VEE")
 // or the milk ("MELK") in front where a table holds them.
-int DierPlaats(std::string_view code) {
-    switch (detail::Gepakt(code)) {
-        case detail::Gepakt("MK"): return 0;
-        case detail::Gepakt("PI"): return 1;
-        case detail::Gepakt("KA"): return 2;
-        default: return -1;
-    }
-}
+int DierPlaats(std::string_view code) { return TZUZGeheugen::GroepIndex(code); }
 int DierPlaatsMet(std::string_view code, std::string_view voorop) {
     if (code == voorop) return 0;
     const int d = DierPlaats(code);
@@ -187,19 +225,15 @@ static_assert(TZUZGeheugen::VoerIndex("VGX") == -1 && TZUZGeheugen::SoortIndex("
 
 }  // namespace
 
-int TZUZGeheugen::GroepIndex(std::string_view groep) { return DierPlaats(groep); }
-
-TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(std::string_view voer, int groep) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::VemVoorraadGraasPlek(int v, int groep) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 || groep < 0 || groep > 17 ? nullptr : &t->VemVoorraadGraas[v][groep];
 }
 
-TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(std::string_view voer) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameMelkveePlek(int v) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 ? nullptr : &t->OpnameMelkvee[v];
 }
 
@@ -207,7 +241,7 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VerdelingPlek(TdvwSoort type, std::string_vie
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
     const int s = static_cast<int>(type), d = DierPlaatsMet(dier, "VEE");
-    return s < 0 || s > 3 || d < 0 ? nullptr : &t->VerdelingMestExcretieDVW[s][d];
+    return s < 0 || s > 3 || d < 0 ? nullptr : OpnamePlek(&t->VerdelingMestExcretieDVW[s][d]);
 }
 
 TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmineraal mineraal) const {
@@ -217,10 +251,9 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::VastleggingPlek(std::string_view groep, Tmine
     return g < 0 || m < 0 || m > 1 ? nullptr : &t->Vastlegging[g][m];
 }
 
-TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameDsPlek(std::string_view voer) const {
+TZUZGeheugen::TWaarde* TReken_ZUZ::OpnameDsPlek(int v) const {
     TZUZGeheugen::TTabel* t = Geheugen();
     if (!t) return nullptr;
-    const int v = TZUZGeheugen::VoerIndex(voer);
     return v < 0 ? nullptr : &t->Voeding_Opname_Ds[v];
 }
 
@@ -250,9 +283,21 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
 
 // --- the module's contract ---------------------------------------------------------------
 
+void TReken_ZUZ::ContextGewisseld() {
+    if (&Invoer() == geheugen_.InhoudInvoer && &Normen() == geheugen_.InhoudNormen) {
+        geheugen_.Wis();
+        return;
+    }
+    geheugen_.WisAlles();
+    geheugen_.InhoudInvoer = &Invoer();
+    geheugen_.InhoudNormen = &Normen();
+}
+
 void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
-    geheugen_.Wis();
+    geheugen_.WisAlles();
+    geheugen_.InhoudInvoer = &Invoer();
+    geheugen_.InhoudNormen = &Normen();
     v_ = TZUZVelden{};
     v_.TypeVoerverbruik = "ZUZ";
     TRekenInvoer& in = Invoer();
@@ -272,10 +317,10 @@ void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
 }
 
 void TReken_ZUZ::BerekenModule() {
-    // Nothing kept before the pass holds in it. What the pass keeps once its distributions are
-    // done holds after it: the rest of the pass changes no field a kept getter reads. The
-    // siblings' kept figures also read the excretion and hour fields, so they get a new number;
-    // a pass that fails keeps nothing.
+    // Nothing kept before the pass holds in it, but for the tables that hold for the whole run.
+    // What the pass keeps once its distributions are done holds after it: the rest of the pass
+    // changes no field a kept getter reads. The siblings' kept figures also read the excretion
+    // and hour fields, so they get a new number; a pass that fails keeps nothing.
     struct TWisNaAfloop {
         TZUZGeheugen& g;
         bool Klaar = false;
@@ -284,22 +329,35 @@ void TReken_ZUZ::BerekenModule() {
             if (Klaar)
                 ++g.Wissingen;
             else
-                g.Wis();
+                g.WisAlles();
         }
     } wisNaAfloop{geheugen_};
     geheugen_.Bezig = true;
     geheugen_.Wis();
     {
         // The other grazers' distribution fills the kVEM fields the getters read pass by pass:
-        // nothing is kept while it runs.
+        // nothing is kept while it runs. What was made from the fields before goes when they
+        // end up otherwise, to the bit.
         struct TPauze {
             TZUZGeheugen& g;
-            explicit TPauze(TZUZGeheugen& geheugen) : g(geheugen) { g.Pauze = true; }
+            const TZUZVelden& v;
+            std::array<arr1nOvgraas, std::size(kGraasKvem)> voor{};
+            TPauze(TZUZGeheugen& geheugen, const TZUZVelden& velden) : g(geheugen), v(velden) {
+                for (std::size_t i = 0; i < voor.size(); ++i) voor[i] = v.*kGraasKvem[i];
+                g.Pauze = true;
+            }
             ~TPauze() {
                 g.Pauze = false;
-                g.Wis();
+                bool gelijk = true;
+                static_assert(std::is_trivially_copyable_v<arr1nOvgraas>);
+                for (std::size_t i = 0; i < voor.size(); ++i)
+                    gelijk = gelijk && std::memcmp(&voor[i], &(v.*kGraasKvem[i]), sizeof voor[i]) == 0;
+                if (gelijk)
+                    g.Wis();
+                else
+                    g.WisVelden();
             }
-        } pauze(geheugen_);
+        } pauze(geheugen_, v_);
         VerdeelVoer_OvGraas();
     }
     // From here on the dairy distribution only changes the intake records, and empties the

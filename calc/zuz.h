@@ -71,17 +71,18 @@ constexpr std::uint64_t Gepakt(std::string_view code) {
         return r;
     }
     // The same number by whole loads: the letters in memory order are the bytes from the lowest.
-    std::uint64_t b = 0;
-    switch (code.size()) {
-        case 1: std::memcpy(&b, code.data(), 1); break;
-        case 2: std::memcpy(&b, code.data(), 2); break;
-        case 3: std::memcpy(&b, code.data(), 3); break;
-        case 4: std::memcpy(&b, code.data(), 4); break;
-        case 5: std::memcpy(&b, code.data(), 5); break;
-        case 6: std::memcpy(&b, code.data(), 6); break;
-        default: std::memcpy(&b, code.data(), 7); break;
+    // Two loads that may overlap cover every length without reading past the code; a byte
+    // both hold is the same byte, so or-ing them changes nothing.
+    const std::size_t n = code.size();
+    const char* p = code.data();
+    if (n >= 4) {
+        std::uint32_t lo = 0, hi = 0;
+        std::memcpy(&lo, p, 4);
+        std::memcpy(&hi, p + n - 4, 4);
+        return r | lo | (std::uint64_t{hi} << (8 * (n - 4)));
     }
-    return r | b;
+    const auto byte = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i); };
+    return r | byte(0) | byte(n / 2) | byte(n - 1);
 }
 
 // The places of up to 64 codes, each found by one multiplication of its packed number and one
@@ -122,13 +123,24 @@ struct TCodePlaatsen {
 // records of the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act
 // arrays, Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the
 // module's own pass and by SetTypeVoerverbruik: the pass keeps nothing while the other grazers'
-// distribution runs, empties the intake tables wherever the intake records change and all
-// tables when the share changes; what it keeps after that holds after the pass. The other
+// distribution runs, empties the intake tables wherever the intake records change and the
+// methane places of the tables when the share changes (only the methane content of fresh
+// grass reads it); what it keeps after that holds after the pass. The other
 // modules edit manure records and soil shares that no kept getter reads; the driver's side pass
 // points the module at copies (ContextGewisseld); the grass-intake formulas switch the plan's
 // own grass intake off for a while, so there is one table per state of that switch. A getter
 // that comes to read more must empty the tables where that changes. A generation number
 // empties the tables at once.
+// The net use of the stocks, the contents as the farm used them (GehalteVoer, GehaltevoerGraas),
+// the four grass-intake formulas and AandeelNatuur_Vg_Melkvee read only the input's stock, milk,
+// herd, grazing, housing and grass records, the norm store and the factor set (the methane
+// content of fresh grass the share of stall-fed grass too, whose places WisMethaan empties), so
+// they hold for the whole run, both passes: they have a generation of their own (GenInhoud),
+// which only WisAlles moves: at the start and end of a run, when the module is pointed at
+// another input or norm store, and when a pass fails. VemVoorraadGraas, VoorraadMelkvee,
+// GehalteVoer_NaCor and VoeropnameOvGraas_Jaar read besides those only the OvGraaskVem*_Act
+// fields, which change only in the other grazers' distribution: they too hold for the run, under
+// a generation (GenVelden) that WisAlles moves and the pass when the distribution changed them.
 struct TZUZGeheugen {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
@@ -165,19 +177,43 @@ struct TZUZGeheugen {
     };
     TTabel Tabel[2];  // by the plan's own grass intake switch
     std::uint32_t Gen = 1;
+    std::uint32_t GenInhoud = 1;  // of the tables that hold for the whole run
+    std::uint32_t GenVelden = 1;  // of those that hold while the other grazers' kVEM fields do
+    // The input and norm store the run's tables were worked out from.
+    const TRekenInvoer* InhoudInvoer = nullptr;
+    const TNormen* InhoudNormen = nullptr;
     std::uint64_t Wissingen = 1;  // every clearing, never coming round (see OnthoudStempel)
     int Rondes = 0;     // driver runs under way
     bool Pauze = false; // the module's own pass is filling its fields
     bool Bezig = false; // the module's pass is under way
+    // A place of the intake tables was handed out since the last clearing: only then has
+    // WisOpname anything to empty (a new generation already empties them all).
+    bool OpnameGevuld = false;
 
+    // Empties the tables of the pass (all but those kept for the whole run).
     void Wis();
+    // Empties every table.
+    void WisAlles();
+    // Empties the tables of the pass and those made from the other grazers' kVEM fields.
+    void WisVelden();
     // Empties only the tables of the getters that read the dairy groups' intake records
     // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
     void WisOpname();
+    // Empties only the places of the methane kinds ("CH4a", "CH4b", "CH4c") in the tables kept
+    // by kind, for when the share of stall-fed grass changes: the methane content of fresh grass
+    // is the one figure that reads it, and only figures of those kinds are made from it.
+    void WisMethaan();
     // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
     static constexpr int VoerIndex(std::string_view voer) { return kVoerPlaatsen.Zoek(voer); }
     static constexpr int SoortIndex(std::string_view soort) { return kSoortPlaatsen.Zoek(soort); }
-    static int GroepIndex(std::string_view groep);
+    static constexpr int GroepIndex(std::string_view groep) {
+        switch (detail::Gepakt(groep)) {
+            case detail::Gepakt("MK"): return 0;
+            case detail::Gepakt("PI"): return 1;
+            case detail::Gepakt("KA"): return 2;
+            default: return -1;
+        }
+    }
 };
 
 class TReken_ZUZ : public TRekenModule {
@@ -190,12 +226,12 @@ public:
     class TOnthoudRonde {
     public:
         explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz) {
-            zuz_.geheugen_.Wis();
+            zuz_.geheugen_.WisAlles();
             ++zuz_.geheugen_.Rondes;
         }
         ~TOnthoudRonde() {
             --zuz_.geheugen_.Rondes;
-            zuz_.geheugen_.Wis();
+            zuz_.geheugen_.WisAlles();
         }
         TOnthoudRonde(const TOnthoudRonde&) = delete;
         TOnthoudRonde& operator=(const TOnthoudRonde&) = delete;
@@ -234,15 +270,23 @@ public:
     // each quantity times the content; "HOEV", "N", "OS" and "P" go by their first letter.
     // Milk products include the whole milk fed to calves (not for the footprint kinds).
     // A negative use is returned as it is.
-    float Voorraad(std::string_view voer, std::string_view soort) const;
+    float Voorraad(std::string_view voer, std::string_view soort) const {
+        return VoorraadBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     // The part of the net use left for the dairy cattle after the other grazers' intake.
-    float VoorraadMelkvee(std::string_view voer, std::string_view soort) const;
+    float VoorraadMelkvee(std::string_view voer, std::string_view soort) const {
+        return VoorraadMelkveeBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     // VEM per year the other grazers without their own feed take from a feed group ("VG",
     // "VGN", "VGP", "GK", "SM", "NT", "KV", "MP"): all categories for groep 0, else one.
-    float VemVoorraadGraas(std::string_view voer, int groep) const;
+    float VemVoorraadGraas(std::string_view voer, int groep) const {
+        return VemVoorraadGraasBij(TZUZGeheugen::VoerIndex(voer), voer, groep);
+    }
     // The content of a feed as the other grazers eat it: fresh grass by their share of nature
     // grass, the standard concentrate with fixed contents, any other feed as the farm used it.
-    float GehaltevoerGraas(std::string_view voer, std::string_view soort) const;
+    float GehaltevoerGraas(std::string_view voer, std::string_view soort) const {
+        return GehaltevoerGraasBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     // Quantity and contents of the whole milk fed to calves and of the milk put into the pit;
     // 0 for every kind when there is none.
     float VolleMelk_Voeren(const std::string& soort) const;
@@ -253,9 +297,13 @@ public:
     // --- feed contents (zuz_contents.cpp)
     // The mean content of a feed group ("GK" .. "MP") or of fresh grass ("VG", "VGN", "VGP",
     // per kg dry matter) as the farm used it in the year; "DS" is g dry matter per kg.
-    float GehalteVoer(std::string_view voer, std::string_view soort) const;
+    float GehalteVoer(std::string_view voer, std::string_view soort) const {
+        return GehalteVoerBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     // The same for the part the dairy cattle ate; 0 when their share rounds to nothing.
-    float GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const;
+    float GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const {
+        return GehalteVoer_NaCorBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     // Grass contents: the standard (or the plan's) content of nature ("VGN") or production
     // grass ("VGP") per kg dry matter, and contents per VEM ("N", "RE", "VRE", "P"; "VEM"
     // gives 1) of the basis grass silage, of grass fed in the barn and of grazed grass.
@@ -393,7 +441,7 @@ public:
     float kVemOpname_Sm() const;
     // The farm used grass silage from its stock.
     bool jnGraskuilVoorraad() const;
-    float OpnameMelkvee(std::string_view voer) const;
+    float OpnameMelkvee(std::string_view voer) const { return OpnameMelkveeBij(TZUZGeheugen::VoerIndex(voer), voer); }
     float VerbruikMelkvee(const std::string& voer) const;
     // Other-grazer category 1..17, or all categories with animals.
     float OpnameOvGraasGroep(const std::string& voer, int groep) const;
@@ -403,10 +451,18 @@ public:
     // The yearly intake of a dairy group ("MK", "PI", "KA") or of a category as a quantity
     // ("HOEV", "DS") or an amount of a content (kg; "VEM" in kVEM; "P2O5" from P; "VN"
     // digestible N); "TOT" sums the six feed groups.
-    float VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const;
-    float VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const;
+    float VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const {
+        const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
+                  s = TZUZGeheugen::SoortIndex(soort);
+        return g >= 0 && v >= 0 && s >= 0 ? VoeropnameGroepOp(g, v, s) : VoeropnameGroepZonder(groep, voer, soort);
+    }
+    float VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const {
+        return VoeropnameJaarBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
     float VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const;
-    float VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const;
+    float VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const {
+        return VoeropnameOvGraasBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+    }
 
 
     // --- farm-specific and fixed excretion, advantage and manure disposal (zuz_excretion.cpp)
@@ -484,7 +540,9 @@ public:
 
     // Kilograms of dry matter the dairy cattle take in; concentrates ("K") and milk products
     // ("M") from their product by their dry matter.
-    float Voeding_Opname_Ds(std::string_view voer) const;
+    float Voeding_Opname_Ds(std::string_view voer) const {
+        return Voeding_Opname_DsBij(TZUZGeheugen::VoerIndex(voer), voer);
+    }
     // Percent of the ration's dry matter and of its crude protein.
     float Voeding_Opname_PercDS(const std::string& voer) const;
     float Voeding_Opname_PercRE(const std::string& voer) const;
@@ -542,37 +600,57 @@ private:
     // pass checks that the groups add up to the whole.
     void VerdeelBrutoExcretie();
 
-    void ContextGewisseld() override { geheugen_.Wis(); }
+    // The pass's tables go; those of the whole run only for another input or norm store.
+    void ContextGewisseld() override;
     // The table of the current state, or nullptr when figures are not kept now.
     TZUZGeheugen::TTabel* Geheugen() const {
         if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
         return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
     }
-    // The place of a feed and kind in one of the tables, or nullptr.
-    TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, std::string_view voer,
-                                std::string_view soort) const {
+    // The places in the tables WisOpname empties, marked as handed out.
+    TZUZGeheugen::TWaarde* OpnamePlek(TZUZGeheugen::TWaarde* plek) const {
+        if (plek) geheugen_.OpnameGevuld = true;
+        return plek;
+    }
+    // The place of a feed and kind in one of the tables by the places of the codes, nullptr
+    // when either is -1.
+    TZUZGeheugen::TWaarde* PlekBij(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
+        if (v < 0 || s < 0) return nullptr;
         TZUZGeheugen::TTabel* t = Geheugen();
-        if (!t) return nullptr;
-        const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
-        return v < 0 || s < 0 ? nullptr : &(t->*tabel)[v][s];
+        return t ? &(t->*tabel)[v][s] : nullptr;
     }
     // The same by the places of the codes (both valid).
     TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
         TZUZGeheugen::TTabel* t = Geheugen();
         return t ? &(t->*tabel)[v][s] : nullptr;
     }
+    // The getters by the places of their codes in the tables, -1 for a code the tables do not
+    // hold (nothing is kept then), with the codes themselves. The public getters find the
+    // places inline, so that a call with fixed codes looks nothing up when it runs.
+    float VoorraadBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float VoorraadMelkveeBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float GehaltevoerGraasBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float GehalteVoerBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float GehalteVoer_NaCorBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float VoeropnameJaarBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float VoeropnameOvGraasBij(int v, int s, std::string_view voer, std::string_view soort) const;
+    float VemVoorraadGraasBij(int v, std::string_view voer, int groep) const;
+    float OpnameMelkveeBij(int v, std::string_view voer) const;
+    float Voeding_Opname_DsBij(int v, std::string_view voer) const;
+    // VoeropnameMelkveeGroep with a code the tables do not hold: nothing is kept.
+    float VoeropnameGroepZonder(std::string_view groep, std::string_view voer, std::string_view soort) const;
     // The getters by the places of their codes in the tables (all valid), so that the loops
     // within the intake figures look no code up: the same figures, kept at the same places.
     float GehalteVoerOp(int v, int s) const;
     float GehalteVoer_NaCorOp(int v, int s) const;
     float VoeropnameGroepOp(int g, int v, int s) const;
     float VoeropnameJaarOp(int v, int s) const;
-    TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(std::string_view voer, int groep) const;
-    TZUZGeheugen::TWaarde* OpnameMelkveePlek(std::string_view voer) const;
+    TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(int v, int groep) const;
+    TZUZGeheugen::TWaarde* OpnameMelkveePlek(int v) const;
     TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
     TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
     TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
-    TZUZGeheugen::TWaarde* OpnameDsPlek(std::string_view voer) const;
+    TZUZGeheugen::TWaarde* OpnameDsPlek(int v) const;
     TZUZGeheugen::TWaarde* MineraalPlek(TZUZGeheugen::TWaarde (TZUZGeheugen::TTabel::*tabel)[2],
                                         Tmineraal mineraal) const;
     TZUZGeheugen::TWaarde* RantsoenTotPlek(std::string_view soort) const;
@@ -592,14 +670,16 @@ private:
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
     float GehalteRantsoen(std::string_view voer, std::string_view soort) const;
-    // The kept figure at a place, or the one worked out and kept there.
+    // The kept figure at a place, or the one worked out and kept there; a table kept for the
+    // whole run passes its own generation.
     template <class F>
-    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken) const {
+    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken,
+                  std::uint32_t TZUZGeheugen::*generatie = &TZUZGeheugen::Gen) const {
         if (!plek) return bereken();
-        const std::uint32_t gen = geheugen_.Gen;
+        const std::uint32_t gen = geheugen_.*generatie;
         if (plek->Gen == gen) return plek->W;
         const float w = bereken();
-        if (geheugen_.Gen == gen) *plek = {w, gen};
+        if (geheugen_.*generatie == gen) *plek = {w, gen};
         return w;
     }
 

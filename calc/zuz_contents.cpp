@@ -15,6 +15,11 @@ namespace tolvane {
 
 namespace {
 
+// Places of codes in the kept tables.
+constexpr int kVGN = TZUZGeheugen::VoerIndex("VGN"), kVGP = TZUZGeheugen::VoerIndex("VGP");
+constexpr int kHOEV = TZUZGeheugen::SoortIndex("HOEV"), kKGDS = TZUZGeheugen::SoortIndex("KGDS"),
+              kKGPR = TZUZGeheugen::SoortIndex("KGPR");
+
 // The content kinds of fresh grass.
 enum class GrasSoort { DS, VEM, RE, N, P, VRE, RAS, OS, VOS, CH4 };
 struct GrasSoortRij {
@@ -90,23 +95,24 @@ const PerVemRij* ZoekPerVem(const std::string& soort) {
 
 }  // namespace
 
-float TReken_ZUZ::GehalteVoer(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, voer, soort), [&]() -> float {
+float TReken_ZUZ::GehalteVoerBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::GehalteVoer, v, s), [&]() -> float {
         const TRekenInvoer& in = Invoer();
         const TNormen& normen = Normen();
         if (voer == "VG") {
             // The share of nature grass in the grass the herd eats; none without nature grassland.
             const extended m = AandeelNatuur_Vg_Melkvee();
-            return static_cast<single>(GehalteVoer("VGN", soort) * m + GehalteVoer("VGP", soort) * (1 - m));
+            return static_cast<single>(GehalteVoerBij(kVGN, s, "VGN", soort) * m +
+                                       GehalteVoerBij(kVGP, s, "VGP", soort) * (1 - m));
         }
         if (voer == "VGN" || voer == "VGP") {
-            const GrasSoort s = ZoekGrasSoort(soort);
+            const GrasSoort gs = ZoekGrasSoort(soort);
             const TVoerNummers& nr = normen.Normen_Voer().Nummers;
             const TVoer& weiden = StandaardVoer(normen, voer_vg, &TVoerNummers::VoerNr_Weiden);
             const RecParam_Gras& gras = in.Param_Gras;
             // The plan's grass contents hold for both kinds of grass.
             const bool natuur = voer == "VGN";
-            switch (s) {
+            switch (gs) {
                 case GrasSoort::DS: return weiden.DS;
                 case GrasSoort::RAS: return weiden.RAS;
                 case GrasSoort::OS: return 1000 - weiden.RAS;
@@ -119,7 +125,7 @@ float TReken_ZUZ::GehalteVoer(std::string_view voer, std::string_view soort) con
                                       : RE_VgP(Geh_per_VEM_weidgras("N"));
                 case GrasSoort::N:
                 case GrasSoort::P:
-                    if (gras.jnOpg) return s == GrasSoort::N ? static_cast<single>(gras.GehRE / 6.25L) : gras.GehP;
+                    if (gras.jnOpg) return gs == GrasSoort::N ? static_cast<single>(gras.GehRE / 6.25L) : gras.GehP;
                     if (natuur) return Geh_standaard_gras("VGN", std::string(soort));
                     return static_cast<single>(extended{Vg_Vem("VGP")} * Geh_per_VEM_weidgras(std::string(soort)));
                 case GrasSoort::VRE:
@@ -138,25 +144,27 @@ float TReken_ZUZ::GehalteVoer(std::string_view voer, std::string_view soort) con
         }
 
         // A stock group: the content of its net use.
-        if (soort != "DS") return static_cast<single>(VeiligDelen(Voorraad(voer, soort), Voorraad(voer, "HOEV")));
-        const extended kgds = std::max<extended>(Voorraad(voer, "KGDS"), 0);
-        const extended kgpr = std::max<extended>(Voorraad(voer, "KGPR"), 0);
+        if (soort != "DS")
+            return static_cast<single>(
+                VeiligDelen(VoorraadBij(v, s, voer, soort), VoorraadBij(v, kHOEV, voer, "HOEV")));
+        const extended kgds = std::max<extended>(VoorraadBij(v, kKGDS, voer, "KGDS"), 0);
+        const extended kgpr = std::max<extended>(VoorraadBij(v, kKGPR, voer, "KGPR"), 0);
         if (kgds > 0 && kgpr > 0) return static_cast<single>(1000 * kgds / kgpr);
         for (const StandaardDs& r : kStandaardDs)
             if (r.Code == voer) return StandaardVoer(normen, r.Cat, r.Nr).DS;
         return kDsZonderStandaard;
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
-float TReken_ZUZ::GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, voer, soort), [&]() -> float {
-        if (voer == "VG") return GehalteVoer("VG", soort);
-        const extended m = VoorraadMelkvee(voer, soort);
-        const extended h = VoorraadMelkvee(voer, "HOEV");
+float TReken_ZUZ::GehalteVoer_NaCorBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, v, s), [&]() -> float {
+        if (voer == "VG") return GehalteVoerBij(v, s, voer, soort);
+        const extended m = VoorraadMelkveeBij(v, s, voer, soort);
+        const extended h = VoorraadMelkveeBij(v, kHOEV, voer, "HOEV");
         // What rounds to no kilogram gives no content.
         if (Round(m) == 0 || Round(h) == 0) return 0;
         return static_cast<single>(m / h);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 float TReken_ZUZ::Geh_standaard_gras(const std::string& voer, const std::string& soort) const {

@@ -100,13 +100,17 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
     const extended f = in.JaarFactorMonitor();
     const bool bio = in.BioBedrijf;
 
-    // Norm kVEM per animal per group, including the feeding losses but of fresh grass.
+    // Norm kVEM per animal per group, including the feeding losses but of fresh grass; the
+    // loss fraction of each group looked up once.
+    std::array<single, kGroepen> rest{};
+    for (int g = 0; g < kGroepen; ++g)
+        if (kGraasNormen[g].Verlies) rest[g] = RestFr_Voeren(kGraasNormen[g].Verlies);
     Arr<std::array<extended, kGroepen>, 1, 17> norm;
     for (int i = 1; i <= 17; ++i)
         for (int g = 0; g < kGroepen; ++g) {
             const GraasNorm& n = kGraasNormen[g];
             extended w = f * n.Norm(normen, i, bio);
-            if (n.Verlies) w /= RestFr_Voeren(n.Verlies);
+            if (n.Verlies) w /= rest[g];
             norm[i][g] = w;
             (v_.*(n.Act))[i] = static_cast<single>(w);
         }

@@ -144,14 +144,16 @@ float TReken_ZUZ::ExcretieZUZ_OvGraas_Grp(int aGrpNr, Tmineraal aMin) const {
     ControleerIndex("Reken_ZUZ - ExcretieZUZ_OvGraas_Grp", "diergroep", aGrpNr, 0, 17);
     const TRekenInvoer& in = Invoer();
     if (!(in.nOvGraasTot() > 0)) return 0;
-    if (aGrpNr == 0) {
-        extended som = 0;
-        for (int g = 1; g <= 17; ++g) som += ExcretieZUZ_OvGraas_Grp(g, aMin);
-        return static_cast<single>(som);
-    }
-    const single n = in.OvGraas[aGrpNr].nDieren;
-    if (!(n > 0)) return 0;
-    return static_cast<single>(extended{in.ExcretieForfaitOvg(aGrpNr, aMin)} * n * in.JaarFactorMonitor());
+    const auto groep = [&](int g) -> single {
+        const single n = in.OvGraas[g].nDieren;
+        if (!(n > 0)) return 0;
+        return static_cast<single>(extended{in.ExcretieForfaitOvg(g, aMin)} * n * in.JaarFactorMonitor());
+    };
+    if (aGrpNr != 0) return groep(aGrpNr);
+    // The categories summed here, the total of the herd counted once.
+    extended som = 0;
+    for (int g = 1; g <= 17; ++g) som += groep(g);
+    return static_cast<single>(som);
 }
 
 float TReken_ZUZ::Excretie_OvGraas_Zuz(Tmineraal aMin) const { return ExcretieZUZ_OvGraas_Grp(0, aMin); }

@@ -156,7 +156,7 @@ float TReken_ZUZ::Formule_OpnameDsGras_Mlk(Tsysteem aSys) const {
         if (in.Param_Gras.jnOpg) g = in.Param_Gras.OpnMk;
         else if (in.jnWeideSeizMk()) g = OpnameKoe(*this, in, aSys);
         return static_cast<single>(DagenLac() * (extended{g} * in.nKoe) / (DagenLac() + DagenDrg()));
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::Formule_OpnameDsGras_Drg(Tsysteem aSys) const {
@@ -165,7 +165,7 @@ float TReken_ZUZ::Formule_OpnameDsGras_Drg(Tsysteem aSys) const {
         if (in.TypeZUZ != "MK") return 0;
         const extended o = in.Param_Gras.jnOpg ? in.Param_Gras.OpnMk : 0;
         return static_cast<single>(DagenDrg() * (o * in.nKoe) / (DagenLac() + DagenDrg()));
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::FactorUrenPink(float uren) const {
@@ -190,7 +190,7 @@ float TReken_ZUZ::Formule_OpnameDsGras_Pi(Tsysteem aSys) const {
                            GrasPerJaar(v, in.WeidPi_O, in.Vg_Vem_Pi(sys_weidpi_o), FactorUrenPink(in.WeidPi_O.Uur)),
                            in.nPink};
         return pink.Opname(aSys);
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::Formule_OpnameDsGras_Ka(Tsysteem aSys) const {
@@ -207,7 +207,7 @@ float TReken_ZUZ::Formule_OpnameDsGras_Ka(Tsysteem aSys) const {
                            GrasPerJaar(v, in.WeidKa_O, in.Vg_Vem_Ka(sys_weidka_o), FactorUrenKalf(in.WeidKa_O.Uur)),
                            in.nKalf};
         return kalf.Opname(aSys);
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::Formule_OpnameDsGrasZUZ(Tsysteem aSys) const {

@@ -31,6 +31,29 @@ single BinnenHonderd(single pc) {
     return pc < 0 ? 0 : pc;
 }
 
+// The hours of other-grazer category g (1..17, with animals) by the kVEM it takes from grass and
+// from the rest of its ration.
+single PcUrenCategorie(const TZUZVelden& v, const TRekenInvoer& in, char SW, int g) {
+    const extended vg = v.OvGraaskVemVg_Act[g];
+    const extended totaal = vg + RestFr_Voeren("KV") * (extended{v.OvGraaskVemMp_Act[g]} + v.OvGraaskVemKv_Act[g]) +
+                            RestFr_Voeren("NT") * extended{v.OvGraaskVemNt_Act[g]} +
+                            RestFr_Voeren("RV") * (extended{v.OvGraaskVemSm_Act[g]} + v.OvGraaskVemGk_Act[g]);
+    if (!(totaal > 0)) return 0;
+    const extended winter = VeiligDelen(totaal * in.WinterDagen(), in.TotaalDagen());
+    const extended zomer = VeiligDelen(totaal * in.ZomerDagen(), in.TotaalDagen());
+    // Grass beyond what the summer takes is grazed in winter.
+    const extended grasZomer = zomer < vg ? zomer : vg;
+    const extended grasWinter = zomer < vg ? vg - zomer : 0;
+    const extended stal = (winter - grasWinter) / totaal * 100 + (zomer - grasZomer) / totaal * 100;
+    const extended weide = grasWinter / totaal * 100 + grasZomer / totaal * 100;
+    switch (SW) {
+        case 'S': return static_cast<single>(stal);
+        case 'W': return static_cast<single>(weide);
+        case 'T': return static_cast<single>(stal + weide);
+        default: throw EFout("Reken_ZUZ - PcUren_Graas: Onbekende soort SW: " + std::string(1, SW));
+    }
+}
+
 }  // namespace
 
 float TReken_ZUZ::PcUren_Koeien(char SW) const {
@@ -66,30 +89,13 @@ float TReken_ZUZ::PcUren_Graas(char SW, int g) const {
         for (int c = 1; c <= 17; ++c) {
             if (!(in.OvGraas[c].nDieren > 0)) continue;
             const extended w = ExcretieBruto_OvGraasNorm(c, min_P2O5);
-            som += w * PcUren_Graas(SW, c);
+            som += w * PcUrenCategorie(v_, in, SW, c);
             gewicht += w;
         }
         return static_cast<single>(VeiligDelen(som, gewicht));
     }
     if (!(in.OvGraas[g].nDieren > 0)) return 0;
-    const extended vg = v_.OvGraaskVemVg_Act[g];
-    const extended totaal = vg + RestFr_Voeren("KV") * (extended{v_.OvGraaskVemMp_Act[g]} + v_.OvGraaskVemKv_Act[g]) +
-                            RestFr_Voeren("NT") * extended{v_.OvGraaskVemNt_Act[g]} +
-                            RestFr_Voeren("RV") * (extended{v_.OvGraaskVemSm_Act[g]} + v_.OvGraaskVemGk_Act[g]);
-    if (!(totaal > 0)) return 0;
-    const extended winter = VeiligDelen(totaal * in.WinterDagen(), in.TotaalDagen());
-    const extended zomer = VeiligDelen(totaal * in.ZomerDagen(), in.TotaalDagen());
-    // Grass beyond what the summer takes is grazed in winter.
-    const extended grasZomer = zomer < vg ? zomer : vg;
-    const extended grasWinter = zomer < vg ? vg - zomer : 0;
-    const extended stal = (winter - grasWinter) / totaal * 100 + (zomer - grasZomer) / totaal * 100;
-    const extended weide = grasWinter / totaal * 100 + grasZomer / totaal * 100;
-    switch (SW) {
-        case 'S': return static_cast<single>(stal);
-        case 'W': return static_cast<single>(weide);
-        case 'T': return static_cast<single>(stal + weide);
-        default: throw EFout("Reken_ZUZ - PcUren_Graas: Onbekende soort SW: " + std::string(1, SW));
-    }
+    return PcUrenCategorie(v_, in, SW, g);
 }
 
 float TReken_ZUZ::PcUren_Melkvee(char SW) const {
@@ -156,7 +162,8 @@ TReken_ZUZ::TOvGraasDVW TReken_ZUZ::VerdelingOvGraasDVW(int g) const {
     extended weide = 0, drijf = 0, vast = 0;
     for (int c = g == 0 ? 1 : g; c <= (g == 0 ? 17 : g); ++c) {
         const extended e = ExcretieBruto_OvGraasNorm(c, min_N);
-        const extended w = PcUren_Graas('W', c) / 100.0L;
+        // A category without animals has no hours.
+        const extended w = (in.OvGraas[c].nDieren > 0 ? PcUrenCategorie(v_, in, 'W', c) : 0.0f) / 100.0L;
         const extended v = (1 - w) * in.OvGraas[c].PcDrijf / 100;
         weide += w * e;
         drijf += v * e;

@@ -153,8 +153,8 @@ bool TReken_ZUZ::jnGraskuilVoorraad() const { return Voorraad("GK", "HOEV") > 0;
 
 // --- intake and use by feed group ------------------------------------------------------------
 
-float TReken_ZUZ::OpnameMelkvee(std::string_view voer) const {
-    return Onthoud(OpnameMelkveePlek(voer), [&]() -> float {
+float TReken_ZUZ::OpnameMelkveeBij(int v, std::string_view voer) const {
+    return Onthoud(OpnameMelkveePlek(v), [&]() -> float {
         if (voer == "VG") return static_cast<single>(VeiligDelen(extended{kVemOpname_Vg()} * 1000, GehalteVoer("VG", "VEM")));
         if (voer == "GK") {
             const extended vem = jnGraskuilVoorraad() ? extended{GehalteVoer("GK", "VEM")} : kVemGraskuilZonderVoorraad;
@@ -198,13 +198,9 @@ float TReken_ZUZ::VerbruikOvGraas(const std::string& voer) const {
 
 // --- yearly intake as quantity or content ----------------------------------------------------
 
-float TReken_ZUZ::VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const {
-    // The codes by their place in the kept tables, each looked up once; the loops within go by
-    // those places.
-    const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
-              s = TZUZGeheugen::SoortIndex(soort);
-    if (g >= 0 && v >= 0 && s >= 0) return VoeropnameGroepOp(g, v, s);
+float TReken_ZUZ::VoeropnameGroepZonder(std::string_view groep, std::string_view voer, std::string_view soort) const {
     // A code the tables do not hold: nothing is kept and the checks name it.
+    const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer);
     if (v == kTot) {
         extended som = 0;
         for (const std::string& f : kVoeren) som += VoeropnameMelkveeGroep(groep, f, soort);
@@ -216,19 +212,16 @@ float TReken_ZUZ::VoeropnameMelkveeGroep(std::string_view groep, std::string_vie
 }
 
 float TReken_ZUZ::GehalteVoerOp(int v, int s) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer, v, s),
-                   [&] { return GehalteVoer(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]); });
+    return GehalteVoerBij(v, s, TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]);
 }
 
 float TReken_ZUZ::GehalteVoer_NaCorOp(int v, int s) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehalteVoer_NaCor, v, s), [&] {
-        return GehalteVoer_NaCor(TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]);
-    });
+    return GehalteVoer_NaCorBij(v, s, TZUZGeheugen::kVoeren[v], TZUZGeheugen::kSoorten[s]);
 }
 
 float TReken_ZUZ::VoeropnameGroepOp(int g, int v, int s) const {
     TZUZGeheugen::TTabel* t = Geheugen();
-    return Onthoud(t ? &t->Voeropname[g][v][s] : nullptr, [&]() -> float {
+    return Onthoud(t ? OpnamePlek(&t->Voeropname[g][v][s]) : nullptr, [&]() -> float {
         if (v == kTot) {
             extended som = 0;
             for (const int f : kVoerenPlaats) som += VoeropnameGroepOp(g, f, s);
@@ -258,8 +251,7 @@ float TReken_ZUZ::VoeropnameGroepOp(int g, int v, int s) const {
     });
 }
 
-float TReken_ZUZ::VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const {
-    const int v = TZUZGeheugen::VoerIndex(voer), s = TZUZGeheugen::SoortIndex(soort);
+float TReken_ZUZ::VoeropnameJaarBij(int v, int s, std::string_view voer, std::string_view soort) const {
     if (v >= 0 && s >= 0) return VoeropnameJaarOp(v, s);
     // A code the tables do not hold: nothing is kept and the group figures name it.
     extended som = 0;
@@ -272,7 +264,7 @@ float TReken_ZUZ::VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view
 }
 
 float TReken_ZUZ::VoeropnameJaarOp(int v, int s) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, v, s), [&]() -> float {
+    return Onthoud(OpnamePlek(Plek(&TZUZGeheugen::TTabel::VoeropnameMelkvee_Jaar, v, s)), [&]() -> float {
         extended som = 0;
         if (v == kTot) {
             for (const int f : kVoerenPlaats) som += VoeropnameJaarOp(f, s);
@@ -305,14 +297,14 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     return static_cast<single>(NaarSoort(q * b, voer, soort));
 }
 
-float TReken_ZUZ::VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, voer, soort), [&]() -> float {
+float TReken_ZUZ::VoeropnameOvGraasBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, v, s), [&]() -> float {
         const std::string v(voer), s(soort);
         extended som = 0;
         for (int i = 1; i <= 17; ++i)
             if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
 }  // namespace tolvane

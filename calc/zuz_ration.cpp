@@ -126,8 +126,8 @@ constexpr TVeldRij kOpname_Tot = TOLVANE_UITVOER(Voeding_Opname_Tot);
 
 // --- intake ----------------------------------------------------------------------------------
 
-float TReken_ZUZ::Voeding_Opname_Ds(std::string_view voer) const {
-    return Onthoud(OpnameDsPlek(voer), [&]() -> float {
+float TReken_ZUZ::Voeding_Opname_DsBij(int v, std::string_view voer) const {
+    return Onthoud(OpnameDsPlek(v), [&]() -> float {
         if (IsTotaal(voer)) {
             extended som = 0;
             for (const std::string& g : kRantsoen) som += Voeding_Opname_Ds(g);

@@ -45,7 +45,7 @@ float TReken_ZUZ::AandeelNatuur_Vg_Melkvee() const {
         const extended totaal = extended{Formule_OpnameDsGras_Mlk(sys_totaal)} + Formule_OpnameDsGras_Drg(sys_totaal) +
                                 Formule_OpnameDsGras_Pi(sys_totaal) + Formule_OpnameDsGras_Ka(sys_totaal);
         return static_cast<single>(VeiligDelen(natuur, totaal));
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::GetAandeelNatuur_Vg(const std::string& soort) const {

@@ -1,6 +1,8 @@
 // Feed stocks turned into the net use of the year and its split between the other grazers and
 // the dairy cattle; whole milk fed to calves or put into the pit; milk per hectare.
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "calc/zuz.h"
@@ -76,6 +78,36 @@ constexpr VoorraadSoort kVoorraadSoorten[] = {
     {"CO2v", false, MaalCO2<4>},
 };
 
+// The stock group and quantity kind of each place in the kept tables (-1 for none), found by the
+// same rules as the codes are, so that a kept code needs no search.
+constexpr auto kGroepOpPlaats = [] {
+    std::array<int, TZUZGeheugen::nVoer> r{};
+    for (std::size_t v = 0; v < r.size(); ++v) {
+        r[v] = -1;
+        for (std::size_t i = 0; i < std::size(kVoorraadGroepen); ++i)
+            if (kVoorraadGroepen[i].Code == TZUZGeheugen::kVoeren[v]) {
+                r[v] = static_cast<int>(i);
+                break;
+            }
+    }
+    return r;
+}();
+constexpr auto kSoortOpPlaats = [] {
+    std::array<int, TZUZGeheugen::nSoort> r{};
+    for (std::size_t s = 0; s < r.size(); ++s) {
+        r[s] = -1;
+        const std::string_view soort = TZUZGeheugen::kSoorten[s];
+        for (std::size_t i = 0; i < std::size(kVoorraadSoorten); ++i) {
+            const VoorraadSoort& k = kVoorraadSoorten[i];
+            if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) {
+                r[s] = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    return r;
+}();
+
 // The other grazers' kVEM per animal of a feed group, and the part of it that counts: fresh
 // grass splits into nature and production grass by the grazers' share of nature grass.
 enum class GrasDeel { Heel, Natuur, Productie };
@@ -119,6 +151,10 @@ GraasSoort ZoekGraasSoort(std::string_view soort) {
     }
     GooiOnbekende("Reken_ZUZ - GehaltevoerGraas", "soort", soort);
 }
+
+// Places of feed codes in the kept tables.
+constexpr int kVGN = TZUZGeheugen::VoerIndex("VGN"), kVGP = TZUZGeheugen::VoerIndex("VGP"),
+              kKV = TZUZGeheugen::VoerIndex("KV");
 
 // Whole milk: quantity in kg, fat and protein in percent, phosphorus in g per 100 kg.
 struct VolleMelk {
@@ -180,52 +216,63 @@ single MelkWaarde(const MelkSoort (&soorten)[N], const VolleMelk& melk, const st
 
 }  // namespace
 
-float TReken_ZUZ::Voorraad(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::Voorraad, voer, soort), [&]() -> float {
+float TReken_ZUZ::VoorraadBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::Voorraad, v, s), [&]() -> float {
         // The codes of each list are unique and no whole code begins with a first-letter code,
         // so the first that fits is the only one.
         const VoorraadGroep* groep = nullptr;
-        for (const VoorraadGroep& g : kVoorraadGroepen)
-            if (g.Code == voer) {
-                groep = &g;
-                break;
-            }
+        if (v >= 0) {
+            if (const int i = kGroepOpPlaats[static_cast<std::size_t>(v)]; i >= 0) groep = &kVoorraadGroepen[i];
+        } else {
+            for (const VoorraadGroep& g : kVoorraadGroepen)
+                if (g.Code == voer) {
+                    groep = &g;
+                    break;
+                }
+        }
         if (!groep) GooiOnbekende("Reken_ZUZ - Voorraad", "voersoort", voer);
-        const VoorraadSoort* s = nullptr;
-        for (const VoorraadSoort& k : kVoorraadSoorten)
-            if (k.EersteLetter ? soort.starts_with(k.Code) : soort == k.Code) {
-                s = &k;
-                break;
-            }
-        if (!s) GooiOnbekende("Reken_ZUZ - Voorraad", "soort", soort);
+        const VoorraadSoort* k = nullptr;
+        if (s >= 0) {
+            if (const int i = kSoortOpPlaats[static_cast<std::size_t>(s)]; i >= 0) k = &kVoorraadSoorten[i];
+        } else {
+            for (const VoorraadSoort& r : kVoorraadSoorten)
+                if (r.EersteLetter ? soort.starts_with(r.Code) : soort == r.Code) {
+                    k = &r;
+                    break;
+                }
+        }
+        if (!k) GooiOnbekende("Reken_ZUZ - Voorraad", "soort", soort);
 
         const TRekenInvoer& in = Invoer();
-        extended som = s->Term(in.*groep->Begin) + s->Term(in.*groep->Aanleg) - s->Term(in.*groep->Eind) -
-                       s->Term(in.*groep->VerkoopBegin) - s->Term(in.*groep->VerkoopAanleg);
+        extended som = k->Term(in.*groep->Begin) + k->Term(in.*groep->Aanleg) - k->Term(in.*groep->Eind) -
+                       k->Term(in.*groep->VerkoopBegin) - k->Term(in.*groep->VerkoopAanleg);
         // Milk products include the whole milk fed to calves, which has no footprint of its own.
         if (voer == "MP" && soort.find("CO2") == std::string_view::npos) som += VolleMelk_Voeren(std::string(soort));
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenInhoud);
 }
 
-float TReken_ZUZ::VoorraadMelkvee(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::VoorraadMelkvee, voer, soort), [&]() -> float {
+float TReken_ZUZ::VoorraadMelkveeBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::VoorraadMelkvee, v, s), [&]() -> float {
         // Roughage and by-products of the NT group are fed to other grazers as NT, each by its
         // share of the group's net use.
+        constexpr int kNT = TZUZGeheugen::VoerIndex("NT"), kVEM = TZUZGeheugen::SoortIndex("VEM");
         const bool deelNt = voer == "NT_RV" || voer == "NT_BP";
         const std::string_view basis = deelNt ? std::string_view("NT") : voer;
-        const extended gebruik = Voorraad(voer, soort);
-        const extended deel = deelNt ? VeiligDelen(gebruik, Voorraad("NT", soort)) : 1;
+        const int b = deelNt ? kNT : v;
+        const extended gebruik = VoorraadBij(v, s, voer, soort);
+        const extended deel = deelNt ? VeiligDelen(gebruik, VoorraadBij(kNT, s, "NT", soort)) : 1;
         // The quantity the other grazers eat of it.
-        const extended ovg = VeiligDelen(VemVoorraadGraas(basis, 0), GehaltevoerGraas(basis, "VEM")) * deel;
+        const extended ovg =
+            VeiligDelen(VemVoorraadGraasBij(b, basis, 0), GehaltevoerGraasBij(b, kVEM, basis, "VEM")) * deel;
         if (soort == "HOEV") return static_cast<single>(gebruik - ovg);
-        return static_cast<single>(gebruik - extended{GehaltevoerGraas(basis, soort)} * ovg);
-    });
+        return static_cast<single>(gebruik - extended{GehaltevoerGraasBij(b, s, basis, soort)} * ovg);
+    }, &TZUZGeheugen::GenVelden);
 }
 
-float TReken_ZUZ::VemVoorraadGraas(std::string_view voer, int groep) const {
+float TReken_ZUZ::VemVoorraadGraasBij(int v, std::string_view voer, int groep) const {
     ControleerIndex("Reken_ZUZ - VemVoorraadGraas", "diergroep", groep, 0, 17);
-    return Onthoud(VemVoorraadGraasPlek(voer, groep), [&]() -> float {
+    return Onthoud(VemVoorraadGraasPlek(v, groep), [&]() -> float {
         const GraasGroep* g = nullptr;
         for (const GraasGroep& r : kGraasGroepen)
             if (r.Code == voer) g = &r;
@@ -243,17 +290,18 @@ float TReken_ZUZ::VemVoorraadGraas(std::string_view voer, int groep) const {
             som += extended{dier.nDieren} * (deel * (v_.*(g->kVem))[i]) * 1000;
         }
         return static_cast<single>(som);
-    });
+    }, &TZUZGeheugen::GenVelden);
 }
 
-float TReken_ZUZ::GehaltevoerGraas(std::string_view voer, std::string_view soort) const {
-    return Onthoud(Plek(&TZUZGeheugen::TTabel::GehaltevoerGraas, voer, soort), [&]() -> float {
+float TReken_ZUZ::GehaltevoerGraasBij(int v, int s, std::string_view voer, std::string_view soort) const {
+    return Onthoud(PlekBij(&TZUZGeheugen::TTabel::GehaltevoerGraas, v, s), [&]() -> float {
         const TRekenInvoer& in = Invoer();
         if (voer == "VG") {
             const extended w = extended{in.WeidOvg_Vgn} / 100;
-            return static_cast<single>(GehaltevoerGraas("VGN", soort) * w + GehaltevoerGraas("VGP", soort) * (1 - w));
+            return static_cast<single>(GehaltevoerGraasBij(kVGN, s, "VGN", soort) * w +
+                                       GehaltevoerGraasBij(kVGP, s, "VGP", soort) * (1 - w));
         }
-        if (voer == "VGN") return GehalteVoer("VGN", soort);
+        if (voer == "VGN") return GehalteVoerBij(kVGN, s, "VGN", soort);
         if (voer == "VGP" && in.Param_Gras.jnOpg) {
             const RecParam_Gras& gras = in.Param_Gras;
             switch (ZoekGraasSoort(soort)) {
@@ -268,7 +316,7 @@ float TReken_ZUZ::GehaltevoerGraas(std::string_view voer, std::string_view soort
         }
         if (voer == "VGP") {
             switch (ZoekGraasSoort(soort)) {
-                case GraasSoort::CH4: return GehalteVoer("VGP", soort);
+                case GraasSoort::CH4: return GehalteVoerBij(kVGP, s, "VGP", soort);
                 case GraasSoort::N:
                 case GraasSoort::P:
                 case GraasSoort::RE:
@@ -280,7 +328,7 @@ float TReken_ZUZ::GehaltevoerGraas(std::string_view voer, std::string_view soort
         }
         if (voer == "KV") {
             switch (ZoekGraasSoort(soort)) {
-                case GraasSoort::CH4: return GehalteVoer("KV", soort);
+                case GraasSoort::CH4: return GehalteVoerBij(kKV, s, "KV", soort);
                 case GraasSoort::N: return static_cast<single>(kStdKv_N);
                 case GraasSoort::OS: return GehalteVoer("KV", "OS");
                 case GraasSoort::P: return static_cast<single>(kStdKv_P);
@@ -291,8 +339,8 @@ float TReken_ZUZ::GehaltevoerGraas(std::string_view voer, std::string_view soort
                                   static_cast<single>(kStdKv_RE));
             }
         }
-        return GehalteVoer(voer, soort);
-    });
+        return GehalteVoerBij(v, s, voer, soort);
+    }, &TZUZGeheugen::GenInhoud);
 }
 
 float TReken_ZUZ::VolleMelk_Voeren(const std::string& soort) const {

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,6 +75,56 @@ TEST_F(Excretie, JongveeEnMeetmelkPerKoe) {
     in->nKoe = 0;
     Bereken();
     EXPECT_EQ(uit->JvPer10Mk, FormatFloat("0.0", 0));
+}
+
+// The stocks' use and contents are kept for both passes of a run, never into the next one: a run
+// on the same driver and input after the stocks changed gives what a fresh driver gives.
+TEST_F(Excretie, VoorraadGeldtNietVoorDeVolgendeRonde) {
+    in->nKoe = 100;
+    in->nPink = 35;
+    in->nKalf = 30;
+    Voer();
+    Bereken();
+    const TRekenUitvoer eerst = *uit;
+    in->VoorraadAanlegGk.VEM = 900;
+    in->VoorraadAanlegGk.RE = 190;
+    in->VoorraadAanlegGk.N = 190 / 6.25f;
+    Bereken();
+    TReken vers;
+    auto versUit = std::make_unique<TRekenUitvoer>();
+    vers.BerekenUitvoer(*in, *versUit, test::GeleverdeNormen());
+    EXPECT_NE(uit->Voer_Voederwaarde, eerst.Voer_Voederwaarde);  // the change shows
+    EXPECT_EQ(uit->Voer_Voederwaarde, versUit->Voer_Voederwaarde);
+    EXPECT_EQ(uit->Voeding_Vem, versUit->Voeding_Vem);
+    EXPECT_EQ(uit->Voeding_Re, versUit->Voeding_Re);
+    EXPECT_EQ(uit->ExcretieSpec_Melkvee, versUit->ExcretieSpec_Melkvee);
+}
+
+// A code's packed number is the same worked out while running as at compile time, for every
+// length, from the start of a longer text as well; longer codes and the empty one give 0.
+TEST(CodePlaatsen, GepaktZoalsBijHetBouwen) {
+    static constexpr std::string_view kCodes[] = {"V",    "VG",    "VGN",    "HOEV",    "NT_RV",
+                                                  "NT_BP", "CO2b", "ABCDEFG", "ABCDEFGH", ""};
+    constexpr auto kGepakt = [] {
+        std::array<std::uint64_t, std::size(kCodes)> r{};
+        for (std::size_t i = 0; i < r.size(); ++i) r[i] = detail::Gepakt(kCodes[i]);
+        return r;
+    }();
+    for (std::size_t i = 0; i < std::size(kCodes); ++i) {
+        const std::string tekst(kCodes[i]);
+        EXPECT_EQ(detail::Gepakt(tekst), kGepakt[i]) << kCodes[i];
+        const std::string langer = tekst + "XYZ";
+        EXPECT_EQ(detail::Gepakt(std::string_view(langer).substr(0, tekst.size())), kGepakt[i]) << kCodes[i];
+    }
+    EXPECT_EQ(kGepakt[8], 0u);
+    EXPECT_EQ(kGepakt[9], 0u);
+    for (int v = 0; v < TZUZGeheugen::nVoer; ++v)
+        EXPECT_EQ(TZUZGeheugen::VoerIndex(std::string(TZUZGeheugen::kVoeren[v])), v);
+    for (int s = 0; s < TZUZGeheugen::nSoort; ++s)
+        EXPECT_EQ(TZUZGeheugen::SoortIndex(std::string(TZUZGeheugen::kSoorten[s])), s);
+    for (const auto& [groep, plaats] :
+         {std::pair<const char*, int>{"MK", 0}, {"PI", 1}, {"KA", 2}, {"MKX", -1}, {"M", -1}})
+        EXPECT_EQ(TZUZGeheugen::GroepIndex(std::string(groep)), plaats) << groep;
 }
 
 TEST_F(Excretie, UitkomstDieGeenEindigGetalIsStoptDeBerekening) {
