@@ -67,16 +67,16 @@ inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, st
     // Nearly every number takes the shortcut: digits and the separator in force only.
     char buf[kSnelOpmaakRuimte];
     char* const eind = buf + sizeof buf;
-    if (const char* const begin = FormatFloatSnel(patroon, waarde, eind)) {
+    // The run's texts keep the separator the run started with, also when the process's setting
+    // changed since.
+    if (const char* const begin = FormatFloatSnel(patroon, waarde, eind, ctx_.Decimaalteken)) {
         // Straight into the member: its storage holds the text that was there.
         doel.clear();
         doel.append(begin, static_cast<std::size_t>(eind - begin));
     } else {
         FormatFloatIn(doel, patroon, waarde);
+        MetDecimaalteken(doel, ctx_.Decimaalteken);
     }
-    // The run's texts keep the separator the run started with, also when the process's setting
-    // changed since.
-    MetDecimaalteken(doel, ctx_.Decimaalteken);
 }
 
 void TPublicatie::Zet(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {

@@ -611,7 +611,7 @@ char* VasteCijfersTerug(char* eind, unsigned n, int k) {
 // The text by a pattern the shortcut takes (`dec` places, `minDec` of them always shown), into buf
 // backwards from `eind`; nullptr when the general path is needed. Inside each caller: the
 // published numbers pass here by the thousand.
-[[gnu::always_inline]] inline char* SnelOpmaken(int dec, int minDec, extended waarde, char* eind) {
+[[gnu::always_inline]] inline char* SnelOpmaken(int dec, int minDec, extended waarde, char* eind, char teken) {
     if constexpr (!kSnelleCijfers) return nullptr;
     std::uint64_t m = 0, q = 0;
     int s = 0;
@@ -637,7 +637,7 @@ char* VasteCijfersTerug(char* eind, unsigned n, int k) {
     char* p = eind;
     if (plaatsen > 0) {
         p = VasteCijfersTerug(p, fractie, plaatsen);
-        *--p = Decimaalteken();
+        *--p = teken;
     }
     p = CijfersTerug(p, geheel);
     if (negatief && q != 0) *--p = '-';  // no minus sign on a zero
@@ -651,7 +651,8 @@ std::string FormatFloat(std::string_view patroon, extended waarde) {
     if (const int dec = SnelleDecimalen(patroon, minDec); dec >= 0) {
         char buf[kSnelOpmaakRuimte];
         char* const eind = buf + sizeof buf;
-        if (char* const begin = SnelOpmaken(dec, minDec, waarde, eind)) return std::string(begin, eind);
+        if (char* const begin = SnelOpmaken(dec, minDec, waarde, eind, Decimaalteken()))
+            return std::string(begin, eind);
     }
     return FormatFloatVolledig(patroon, waarde);
 }
@@ -661,7 +662,7 @@ void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde) 
     if (const int dec = SnelleDecimalen(patroon, minDec); dec >= 0) {
         char buf[kSnelOpmaakRuimte];
         char* const eind = buf + sizeof buf;
-        if (const char* const begin = SnelOpmaken(dec, minDec, waarde, eind)) {
+        if (const char* const begin = SnelOpmaken(dec, minDec, waarde, eind, Decimaalteken())) {
             uit.assign(begin, static_cast<std::size_t>(eind - begin));
             return;
         }
@@ -669,10 +670,10 @@ void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde) 
     uit = FormatFloatVolledig(patroon, waarde);
 }
 
-char* FormatFloatSnel(const char* patroon, extended waarde, char* eind) {
+char* FormatFloatSnel(const char* patroon, extended waarde, char* eind, char decimaalteken) {
     int minDec = 0;
     const int dec = SnelleDecimalen(patroon, minDec);
-    return dec >= 0 ? SnelOpmaken(dec, minDec, waarde, eind) : nullptr;
+    return dec >= 0 ? SnelOpmaken(dec, minDec, waarde, eind, decimaalteken) : nullptr;
 }
 
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde) {

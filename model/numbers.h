@@ -63,9 +63,10 @@ void FormatFloatIn(std::string& uit, std::string_view patroon, extended waarde);
 // FormatFloat's text for the patterns of its shortcut and a value clearly on one side of every
 // rounding step, built backwards into the kSnelOpmaakRuimte characters before `eind`; gives
 // its first character, or nullptr when FormatFloat is needed. For results written by the
-// thousand, with no text made in between.
+// thousand, with no text made in between. The separator is the one given: a run writes with
+// the one it started with.
 inline constexpr std::size_t kSnelOpmaakRuimte = 32;
-char* FormatFloatSnel(const char* patroon, extended waarde, char* eind);
+char* FormatFloatSnel(const char* patroon, extended waarde, char* eind, char decimaalteken);
 // The same without the shortcut for "0" and "0." with up to four '0's then '#'s ("0.00", "0.##",
 // "0.####"); the tests hold the shortcut against it.
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde);

@@ -195,7 +195,7 @@ TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
         for (const char* patroon : kSnellePatronen) {
             const std::string volledig = FormatFloatVolledig(patroon, w);
             ASSERT_EQ(FormatFloat(patroon, w), volledig) << patroon << " " << std::hexfloat << w;
-            if (char* begin = FormatFloatSnel(patroon, w, eind)) {
+            if (char* begin = FormatFloatSnel(patroon, w, eind, Decimaalteken())) {
                 ASSERT_EQ(std::string(begin, eind), volledig) << patroon << " " << std::hexfloat << w;
             }
         }
@@ -205,7 +205,13 @@ TEST_P(Getallen, SnelOpmakenGeeftDezelfdeTekst) {
         const bool snel = std::strchr(patroon, '.') == nullptr || std::strlen(patroon) - 2 <= 4;
         const bool neemt = std::strcmp(patroon, "0.") != 0 && std::strcmp(patroon, "0.#0") != 0 &&
                            std::strcmp(patroon, "00.0") != 0 && snel;
-        EXPECT_EQ(FormatFloatSnel(patroon, 1.5L, eind) != nullptr, neemt) << patroon;
+        EXPECT_EQ(FormatFloatSnel(patroon, 1.5L, eind, Decimaalteken()) != nullptr, neemt) << patroon;
+    }
+    // The separator given, whatever the process's setting.
+    for (char teken : {',', '.'}) {
+        char* const begin = FormatFloatSnel("0.0#", -2.125L, eind, teken);
+        ASSERT_NE(begin, nullptr);
+        EXPECT_EQ(std::string(begin, eind), std::string("-2") + teken + "13");
     }
     const std::vector<std::pair<long double, const char*>> bekend = {
         {0.125L, "0{d}13"}, {-0.125L, "-0{d}13"}, {0.12499999999999999999L, "0{d}13"}, {-0.0L, "0{d}00"},
