@@ -3,8 +3,8 @@
 // module, the dumps, signals, output documents and report read, and the derived quantities
 // (totals, weighted means, shares, day counts, flags) that they all compute the same way.
 // Derived quantities keep no cache: each is recomputed from the fields on every call, and every
-// division goes through VeiligDelen, so an empty farm gives zeros. The object is large (the
-// report batch lists); owners keep it on the heap. It owns its fertiliser part and refers to a
+// division goes through VeiligDelen, so an empty farm gives zeros. Owners keep it on the heap,
+// where a freed object's memory serves the next one. It owns its fertiliser part and refers to a
 // norm store it does not own.
 
 #include <cstddef>
