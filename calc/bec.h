@@ -435,7 +435,7 @@ private:
     // Getters kept the same way besides the footprint getters (1..7 of FMemo.co2); the driver's
     // and sibling modules' figures they ask often are kept under these too.
     enum TOnthoudGetter : int {
-        og_alloc = 8, og_productieCMelk, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
+        og_productieCMelk = 9, og_allocCMelk, og_vlees, og_vleesPKg, og_gewicht, og_ch4Pens, og_ch4Stop,
         og_ch4Weid, og_ch4Veen, og_co2Veen, og_co2Miner, og_osMest, og_osStrooi, og_osVorest, og_n2oStal,
         og_normElek, og_normGas, og_elekEigen, og_elekInkoop, og_gasEigen, og_gasInkoop, og_dies, og_prop, og_olie,
         og_normDies, og_strooisel, og_veldKm, og_normProp, og_normOlie, og_minerAreaal, og_organAreaal, og_frGras,
