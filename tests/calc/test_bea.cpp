@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/bea.h"
 #include "calc/zuz.h"
@@ -277,29 +279,45 @@ TEST_F(Ammoniak, UitkomstenInDeUitvoer) {
 
 // --- the example farms --------------------------------------------------------------------------
 
-TEST(AmmoniakVoorbeelden, TotaalBinnenWatEenAdviseurVerwacht) {
+// What an adviser checked on each example, kg NH3 a year: the total and its main sources.
+// Each must lie within 15 % of that figure, so a factor-two error in any source fails; the
+// total is also held per hectare against the range of dairy and young-stock farms.
+struct TAmmoniakVerwacht {
+    const char* Voorbeeld;
+    double Totaal, StalMelkvee, StalOverig, OrganischeMest, Kunstmest, Weidemest;
+};
+constexpr TAmmoniakVerwacht kAmmoniakVerwacht[] = {
+    {"kleihoeve_melkvee_klei_zonder_beweiden.xml", 7682.7, 2771.2, 0, 4028.2, 583.4, 102.4},
+    {"veenhoeve_jongvee_veen_schapen.xml", 3641.6, 1106.6, 70.4, 1972.6, 79.2, 385.0},
+    {"zandhoeve_melkvee_zand_beweiden.xml", 2717.8, 1035.9, 0, 1393.4, 133.1, 111.9},
+};
+
+TEST(AmmoniakVoorbeelden, TotaalEnBronnenBinnenWatEenAdviseurVerwacht) {
     std::size_t n = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
-        ++n;
         ASSERT_EQ(vb.Fout, "");
-        [[maybe_unused]] const std::unique_ptr<TRekenInvoer>& in = vb.In;
-        [[maybe_unused]] const std::unique_ptr<TRekenUitvoer>& uit = vb.Uit;
-        [[maybe_unused]] const std::unique_ptr<TNormen>& normen = vb.Normen;
-        TReken& reken = *vb.Reken;
-        const TReken_BEA& bea = reken.BEA();
-        const double totaal = bea.AmmoniakEmissie(emnh3_totaal);
-        const double tonMelk = in->TonMelkTotaal(), ha = in->OppBedrijf();
-        // Some 2 to 8 kg NH3 per tonne of milk, or 20 to 120 kg per hectare.
-        const bool perMelk = tonMelk > 0 && totaal / tonMelk > 2 && totaal / tonMelk < 8;
-        const bool perHa = ha > 0 && totaal / ha > 20 && totaal / ha < 120;
-        EXPECT_TRUE(perMelk || perHa) << totaal << " kg NH3, " << tonMelk << " t melk, " << ha << " ha";
-        // Housing is there wherever there are animals in the house.
-        if (in->nKoe > 0) {
-            EXPECT_GT(bea.AmmoniakEmissie(emnh3_stalmlk), 0);
+        const TAmmoniakVerwacht* v = nullptr;
+        for (const TAmmoniakVerwacht& rij : kAmmoniakVerwacht)
+            if (vb.Naam == rij.Voorbeeld) v = &rij;
+        ASSERT_NE(v, nullptr) << "no checked figures for this example";
+        ++n;
+        const TReken_BEA& bea = vb.Reken->BEA();
+        const auto binnen15 = [](double waarde, double verwacht) {
+            return std::abs(waarde - verwacht) <= 0.15 * std::abs(verwacht) + 1e-9;
+        };
+        for (const auto& [bron, verwacht] : {std::pair{emnh3_totaal, v->Totaal}, std::pair{emnh3_stalmlk, v->StalMelkvee},
+                                             std::pair{emnh3_stalovg, v->StalOverig}, std::pair{emnh3_omest, v->OrganischeMest},
+                                             std::pair{emnh3_kmest, v->Kunstmest}, std::pair{emnh3_wmest, v->Weidemest}}) {
+            const double w = bea.AmmoniakEmissie(bron);
+            EXPECT_TRUE(binnen15(w, verwacht)) << NaamVan(bron) << ": " << w << " kg NH3, checked " << verwacht;
         }
+        // 20 to 120 kg NH3 per hectare of the farm.
+        const double perHa = bea.AmmoniakEmissie(emnh3_totaal) / vb.In->OppBedrijf();
+        EXPECT_GT(perHa, 20);
+        EXPECT_LT(perHa, 120);
     }
-    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(n, std::size(kAmmoniakVerwacht));
 }
 
 }  // namespace

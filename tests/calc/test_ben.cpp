@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calc/ben.h"
 #include "calc/mst.h"
@@ -88,22 +90,46 @@ TEST_F(Bodembalans, UitspoelingEnNitraatVolgenHetOverschot) {
     EXPECT_NEAR(ben().Concentratie_NO3('G'), ben().Concentratie_N('G') * 62 / 14.0, 1e-4);
 }
 
-TEST(BodembalansVoorbeelden, OverschotEnNitraatBinnenEenBand) {
+// What an adviser checked on each example: the nitrogen soil surplus in kg N per ha of all
+// land, of grassland and of maize and arable land, and the supply and removal of all land. The
+// surplus is a small difference of large figures: it must lie within 15 % of its checked value
+// or 3 kg N per ha, whichever is larger; supply and removal within 15 %, so a factor-two error
+// in any of their items fails.
+struct TBodemNVerwacht {
+    const char* Voorbeeld;
+    double Totaal, Gras, MaisAkker, Aanvoer, Afvoer;
+};
+constexpr TBodemNVerwacht kBodemNVerwacht[] = {
+    {"kleihoeve_melkvee_klei_zonder_beweiden.xml", -1.2, -9.1, 12.4, 395.3, 396.5},
+    {"veenhoeve_jongvee_veen_schapen.xml", 159.9, 159.9, 0, 633.7, 473.8},
+    {"zandhoeve_melkvee_zand_beweiden.xml", 5.2, 8.4, -8.3, 420.9, 415.7},
+};
+
+TEST(BodembalansVoorbeelden, OverschotBinnenWatEenAdviseurVerwacht) {
     std::size_t n = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
-        ++n;
         ASSERT_EQ(vb.Fout, "");
+        const TBodemNVerwacht* v = nullptr;
+        for (const TBodemNVerwacht& rij : kBodemNVerwacht)
+            if (vb.Naam == rij.Voorbeeld) v = &rij;
+        ASSERT_NE(v, nullptr) << "no checked figures for this example";
+        ++n;
         const TReken_BEN& ben = vb.Reken->BEN();
-        // A dairy or young-stock farm's soil surplus lies between a slight deficit and a few
-        // hundred kg N per ha; nitrate in the upper groundwater below a few hundred mg per litre.
+        for (const auto& [grond, verwacht] : {std::pair{'T', v->Totaal}, std::pair{'G', v->Gras}, std::pair{'B', v->MaisAkker}}) {
+            const double s = ben.OverschotBasis(grond);
+            EXPECT_LE(std::abs(s - verwacht), std::max(0.15 * std::abs(verwacht), 3.0)) << grond << ": " << s << ", checked " << verwacht;
+        }
+        const double aanvoer = ben.Aanvoer('T', 'T', aan_totaal), afvoer = ben.Afvoer('T', 'T', afv_totaal);
+        EXPECT_LE(std::abs(aanvoer - v->Aanvoer), 0.15 * v->Aanvoer) << aanvoer;
+        EXPECT_LE(std::abs(afvoer - v->Afvoer), 0.15 * v->Afvoer) << afvoer;
+        // Nitrate in the upper groundwater below a few hundred mg per litre.
         for (char l : {'T', 'G', 'B'}) {
-            const single s = ben.OverschotBasis(l), no3 = ben.Concentratie_NO3(l);
-            EXPECT_TRUE(std::isfinite(s) && s > -50 && s < 300) << l << ": " << s;
+            const single no3 = ben.Concentratie_NO3(l);
             EXPECT_TRUE(std::isfinite(no3) && no3 >= 0 && no3 < 300) << l << ": " << no3;
         }
     }
-    EXPECT_EQ(n, 3u);
+    EXPECT_EQ(n, std::size(kBodemNVerwacht));
 }
 
 }  // namespace
