@@ -481,7 +481,7 @@ def xsd_particles(items, indent, in_choice):
             out.extend(xsd_particles(item.items, indent + "  ", item.form == "choice"))
             out.append(f"{indent}</{tag}>")
         else:
-            # An alternative of a choice stands once when chosen; the choice itself may be empty.
+            # An alternative of a choice stands once when chosen (the choice says whether one must be).
             least = "" if item.required or in_choice else ' minOccurs="0"'
             many = ' maxOccurs="unbounded"' if item.kind == "Herhaald" else ""
             out.append(xsd_element(item, indent, least, many))
