@@ -19,14 +19,23 @@ Description format, one statement per line, '#' starts a comment:
                                an element type; 'like' starts it with OTHER's children;
                                'unordered' lets the children stand in any order and number
                                (an unbounded choice in the XSD)
-      TAG... : KIND            children in schema order; KIND is text, int, bool, a type
-                               name (complex child) or a type name with [] (repeated child)
+      TAG... : KIND [required] children in schema order; KIND is text, int, bool, a type
+                               name (complex child) or a type name with [] (repeated child);
+                               'required': always present (a repeated child at least once),
+                               else the child may be left out
+      group                    the lines up to 'end' are present together or not at all: the
+                               required ones among them are required once one of them stands
+      choice                   at most one of the lines up to 'end' (alternatives, none
+                               'required'); 'choice required': exactly one
+      end                      closes the innermost group or choice
     type NAME texts ITEM       a text collection: the element holds only ITEM elements
                                with a text each
     type NAME open             an element without typed children: children are set by name
 
 A TAG may hold ranges: bas{1..5} stands for bas1 .. bas5. Only types reachable from the root
 are generated, so an included file may declare blocks that one document does not use.
+'required', groups and choices shape only the XSD, and only of types whose order counts (an
+order-free type accepts its children in any number).
 Standard library only.
 """
 
@@ -58,11 +67,22 @@ class DescriptionError(Exception):
 
 
 class Child:
-    def __init__(self, tag, kind, type_name, where):
+    def __init__(self, tag, kind, type_name, where, required=False):
         self.tag = tag            # element tag
         self.kind = kind          # Tekst, Integer, Boolean, Kind, Herhaald
         self.type_name = type_name  # element type of a complex or repeated child
         self.where = where
+        self.required = required  # minOccurs 1 in the XSD
+
+
+class Group:
+    """A group (present together or not at all) or a choice (one of its lines) of a type."""
+
+    def __init__(self, form, required, where):
+        self.form = form          # group or choice
+        self.required = required
+        self.where = where
+        self.items = []           # Child and Group, in schema order
 
 
 class ElementType:
@@ -72,6 +92,8 @@ class ElementType:
         self.where = where
         self.own = []             # children written under the type itself
         self.children = []        # resolved, 'like' children first
+        self.tree = []            # own children with their groups and choices (Child, Group)
+        self.structure = False    # 'required', a group or a choice among its own lines
         self.form = "elements"    # elements, texts (text collection) or open
         self.item = None          # item tag of a text collection
         self.unordered = False
@@ -109,6 +131,12 @@ def parse(path, desc=None, seen=None):
         raise DescriptionError(f"{path}: included twice")
     seen.add(path)
     current = None
+    open_groups = []              # groups and choices of the current type not yet closed
+
+    def close_type(where):
+        if open_groups:
+            raise DescriptionError(f"{where}: {open_groups[-1].form} of {open_groups[-1].where} without 'end'")
+
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             where = f"{path}:{number}"
@@ -117,6 +145,31 @@ def parse(path, desc=None, seen=None):
                 continue
             words = line.split()
             head = words[0]
+            if head in ("group", "choice", "end") and ":" not in line:
+                if current is None or current.form != "elements":
+                    raise DescriptionError(f"{where}: '{head}' outside a type with element lines")
+                if head == "end":
+                    if len(words) != 1 or not open_groups:
+                        raise DescriptionError(f"{where}: 'end' without a group or choice")
+                    group = open_groups.pop()
+                    if not group.items:
+                        raise DescriptionError(f"{group.where}: empty {group.form}")
+                    if group.form == "group" and not any(
+                            getattr(item, "required", False) or isinstance(item, Group) and item.required
+                            for item in group.items):
+                        raise DescriptionError(f"{group.where}: a group without a required line is no group")
+                    continue
+                if words[1:] not in ([], ["required"]) or (head == "group" and len(words) != 1):
+                    raise DescriptionError(f"{where}: expected 'group', 'choice' or 'choice required'")
+                if open_groups and open_groups[-1].form == "choice":
+                    raise DescriptionError(f"{where}: a choice holds element lines only")
+                group = Group(head, len(words) == 2, where)
+                (open_groups[-1].items if open_groups else current.tree).append(group)
+                open_groups.append(group)
+                current.structure = True
+                continue
+            if head in ("document", "namespace", "header", "output", "unordered", "include", "type"):
+                close_type(where)
             if head in ("document", "namespace", "header"):
                 if len(words) != 2 or not IDENT.match(words[1]):
                     raise DescriptionError(f"{where}: expected '{head} NAME'")
@@ -168,8 +221,14 @@ def parse(path, desc=None, seen=None):
                     raise DescriptionError(f"{where}: expected 'TAG... : KIND'")
                 tags_part, kind = (s.strip() for s in line.rsplit(":", 1))
                 tokens = tags_part.split()
-                if not tokens or not kind:
-                    raise DescriptionError(f"{where}: expected 'TAG... : KIND'")
+                kind_words = kind.split()
+                required = len(kind_words) == 2 and kind_words[1] == "required"
+                if required:
+                    kind = kind_words[0]
+                    if open_groups and open_groups[-1].form == "choice":
+                        raise DescriptionError(f"{where}: an alternative of a choice is not 'required' on its own")
+                if not tokens or not kind or len(kind.split()) != 1:
+                    raise DescriptionError(f"{where}: expected 'TAG... : KIND [required]'")
                 if kind in SIMPLE:
                     k, type_name = SIMPLE[kind], None
                 elif kind.endswith("[]") and IDENT.match(kind[:-2]):
@@ -182,7 +241,12 @@ def parse(path, desc=None, seen=None):
                     for tag in expand(token, where):
                         if not IDENT.match(tag):
                             raise DescriptionError(f"{where}: invalid element tag {tag}")
-                        current.own.append(Child(tag, k, type_name, where))
+                        child = Child(tag, k, type_name, where, required)
+                        current.own.append(child)
+                        (open_groups[-1].items if open_groups else current.tree).append(child)
+                if required:
+                    current.structure = True
+    close_type(f"{path}: end of file")
     return desc
 
 
@@ -219,6 +283,26 @@ def resolve(desc):
         if t.like and desc.types.get(t.like) and desc.types[t.like].form != "elements":
             raise DescriptionError(f"{t.where}: 'like' needs a type with element lines")
         t.unordered = t.unordered or desc.unordered
+    for t in desc.types.values():
+        if t.unordered and (t.structure or any(desc.types[b].structure for b in bases(desc, t))):
+            raise DescriptionError(f"{t.where}: 'required', groups and choices need a type whose order counts")
+
+
+def bases(desc, t):
+    """The types whose children a type starts with through 'like', nearest first."""
+    result = []
+    while t.like:
+        t = desc.types[t.like]
+        result.append(t.name)
+    return result
+
+
+def particle_tree(desc, t):
+    """A type's children with their groups and choices, the 'like' types' children first."""
+    tree = []
+    for b in reversed(bases(desc, t)):
+        tree.extend(desc.types[b].tree)
+    return tree + t.tree
 
 
 def emit_order(desc):
@@ -377,9 +461,35 @@ def source_text(desc, order, header_name, name, source):
     return "\n".join(out)
 
 
+XS_TYPE = {"Tekst": "xs:string", "Integer": "xs:int", "Boolean": "Boolean"}
+
+
+def xsd_element(ch, indent, least, many):
+    xs_type = XS_TYPE.get(ch.kind, f"{ch.type_name}Type")
+    return f'{indent}<xs:element name="{ch.tag}" type="{xs_type}"{least}{many}/>'
+
+
+def xsd_particles(items, indent, in_choice):
+    """The particles of an ordered type: an element may be left out unless required; a group is
+    an optional sequence, a choice an optional choice unless required."""
+    out = []
+    for item in items:
+        if isinstance(item, Group):
+            tag = "xs:sequence" if item.form == "group" else "xs:choice"
+            least = "" if item.required else ' minOccurs="0"'
+            out.append(f"{indent}<{tag}{least}>")
+            out.extend(xsd_particles(item.items, indent + "  ", item.form == "choice"))
+            out.append(f"{indent}</{tag}>")
+        else:
+            # An alternative of a choice stands once when chosen (the choice says whether one must be).
+            least = "" if item.required or in_choice else ' minOccurs="0"'
+            many = ' maxOccurs="unbounded"' if item.kind == "Herhaald" else ""
+            out.append(xsd_element(item, indent, least, many))
+    return out
+
+
 def xsd_text(desc, order, source):
     # Booleans as the binding reads them: true and false in any letter case, or a number.
-    xs_type = {"Tekst": "xs:string", "Integer": "xs:int", "Boolean": "Boolean"}
     out = ['<?xml version="1.0" encoding="UTF-8"?>',
            f"<!-- Generated from {os.path.basename(source)}; for checking documents, never for refusing input. -->",
            '<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">',
@@ -401,17 +511,16 @@ def xsd_text(desc, order, source):
             out += ["    <xs:sequence>",
                     '      <xs:any processContents="skip" minOccurs="0" maxOccurs="unbounded"/>',
                     "    </xs:sequence>"]
-        else:
+        elif t.unordered:
             # An order-free type: any of its children, in any order and number.
-            out.append('    <xs:choice minOccurs="0" maxOccurs="unbounded">' if t.unordered else "    <xs:sequence>")
-            least = "" if t.unordered else ' minOccurs="0"'
+            out.append('    <xs:choice minOccurs="0" maxOccurs="unbounded">')
             for ch in t.children:
-                if ch.kind in xs_type:
-                    out.append(f'      <xs:element name="{ch.tag}" type="{xs_type[ch.kind]}"{least}/>')
-                else:
-                    many = ' maxOccurs="unbounded"' if ch.kind == "Herhaald" and not t.unordered else ""
-                    out.append(f'      <xs:element name="{ch.tag}" type="{ch.type_name}Type"{least}{many}/>')
-            out.append("    </xs:choice>" if t.unordered else "    </xs:sequence>")
+                out.append(xsd_element(ch, "      ", "", ""))
+            out.append("    </xs:choice>")
+        else:
+            out.append("    <xs:sequence>")
+            out.extend(xsd_particles(particle_tree(desc, t), "      ", False))
+            out.append("    </xs:sequence>")
         out.append("  </xs:complexType>")
     out.append("</xs:schema>")
     out.append("")

@@ -397,6 +397,37 @@ TEST_F(Normen, ElkeReferentiewaardeIsDeTekstVanDeDatabaseBijHetVullen) {
     EXPECT_FLOAT_EQ(s.GetNormR("QMR2325BIO", "melk_vet"), 4.45f);
 }
 
+// The calculation reads a group's gases in kg of each gas, per tonne of corrected milk and per
+// livestock unit, and weighs them with the store's warming potentials itself: weighed so, they
+// give the group's own footprint per kg of milk, and both bases stand for the same milk per unit.
+TEST_F(Normen, BroeikasgassenVanDeReferentiegroepInKgVanElkGas) {
+    std::vector<std::string> codes, namen;
+    n.GetRefGroepen(codes, namen);
+    ASSERT_FALSE(codes.empty());
+    const TNormen_GHG& ghg = n.Normen_GHG();
+    ASSERT_GT(ghg.Gwp_CH4bio, 1);
+    const char* const kGassen[] = {"emch4_on", "emn2o_on", "emove_on", "emco2_off"};
+    const float kGwp[] = {ghg.Gwp_CH4bio, ghg.Gwp_N2O, 1, 1};
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        const auto r = [&](const std::string& veld) { return static_cast<double>(n.GetNormR(code, veld)); };
+        double perKgMelk = 0;
+        for (int g = 0; g < 4; ++g) {
+            const std::string gas = kGassen[g];
+            perKgMelk += r(gas + "_fpcm") * kGwp[g] / 1000;
+            // Tonnes of milk per livestock unit, the same for every gas and in a dairy farm's range.
+            const double melkPerGve = r(gas + "_gve") / r(gas + "_fpcm");
+            EXPECT_NEAR(melkPerGve, r("emch4_on_gve") / r("emch4_on_fpcm"), 0.1) << gas;
+            EXPECT_GT(melkPerGve, 4) << gas;
+            EXPECT_LT(melkPerGve, 15) << gas;
+        }
+        EXPECT_NEAR(perKgMelk, r("dzhm_co2e_melkvee"), 0.1 * r("dzhm_co2e_melkvee"));
+        EXPECT_NEAR(r("emch4_on_fpcm") * ghg.Gwp_CH4bio / 1000,
+                    r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl"),
+                    0.15 * (r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl")));
+    }
+}
+
 // --- housing --------------------------------------------------------------------------------
 
 TEST_F(Normen, MelkveestallenOpCode) {

@@ -130,6 +130,20 @@ TEST(Voorbeelden, ZijnSamenhangend) {
         float opp = 0;
         for (const RecAkkerbouwGewas& g : s.Akkerbouw.Gewassen) opp += g.Opp_AkkH;
         EXPECT_FLOAT_EQ(opp + s.Akkerbouw.OppBraak, akker);
+        // The contents of removed arable products are P, near the crop's norm in P; a content
+        // entered as P2O5 stands 2.29 times as high.
+        for (int k = 1; k <= 15; ++k) {
+            const RecAkkerbouwGewas& g = s.Akkerbouw.Gewassen[k];
+            const RecNormenAkkerbouw& n = Normen().Normen_Akkerbouw()[k];
+            const struct {
+                float Afvoer, GehP, NormP2O5;
+            } kProducten[] = {{g.HpHoev[4], g.HpGehAfP, n.Oogst_HP_P2O5}, {g.BpHoev[4], g.BpGehAfP, n.Oogst_BP_P2O5}};
+            for (const auto& p : kProducten)
+                if (p.Afvoer > 0) {
+                    EXPECT_GT(p.GehP, 0.6f * p.NormP2O5 / 2.29f) << "gewas " << k;
+                    EXPECT_LT(p.GehP, 1.6f * p.NormP2O5 / 2.29f) << "gewas " << k;
+                }
+        }
 
         // Shares that add up to 100.
         EXPECT_EQ(Som(s.PcMethodeDmGras), 100);

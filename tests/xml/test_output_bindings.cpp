@@ -265,15 +265,18 @@ std::string LeesFixture(const char* naam) {
     return s.str();
 }
 
+// The nine texts of a signal row, each `tekst`.
+template <class TSgn>
+void VulSignaalRij(const TSgn& rij, const char* tekst) {
+    for (auto zet : {&TSgn::Set_sign_num, &TSgn::Set_sign_cod, &TSgn::Set_categorie, &TSgn::Set_onderwerp,
+                     &TSgn::Set_soort, &TSgn::Set_kengetal, &TSgn::Set_waarde, &TSgn::Set_kenmerk, &TSgn::Set_actie})
+        (rij.*zet)(tekst);
+}
+
 void VulSignalen(zrout::TXMLSIGNALERINGENType sig) {
     auto inv = sig.SgnInv().Add();
     inv.Set_itemnr(1);
-    for (auto zet : {&zrout::TXMLSgnType::Set_sign_num, &zrout::TXMLSgnType::Set_sign_cod,
-                      &zrout::TXMLSgnType::Set_categorie, &zrout::TXMLSgnType::Set_onderwerp,
-                      &zrout::TXMLSgnType::Set_soort, &zrout::TXMLSgnType::Set_kengetal,
-                      &zrout::TXMLSgnType::Set_waarde, &zrout::TXMLSgnType::Set_kenmerk,
-                      &zrout::TXMLSgnType::Set_actie})
-        (inv.*zet)("x");
+    VulSignaalRij(inv, "x");
     sig.SgnRes().Add().Set_sign_num("7");
 }
 
@@ -338,8 +341,8 @@ TEST(OutputBinding, KleinZuzDocument) {
     plan.DUMPFILES().Dmp2().ZetKindWaarde("NEx", "");
     auto sgn = plan.SIGNALERINGEN().SgnInv().Add();
     sgn.Set_itemnr(1);
-    sgn.Set_actie("Controleer");
-    plan.SIGNALERINGEN().SgnRes().Add().Set_sign_num("3");
+    VulSignaalRij(sgn, "Controleer");
+    VulSignaalRij(plan.SIGNALERINGEN().SgnRes().Add(), "3");  // a ZUZ result row has no number
     plan.MESSAGES().Add("Regel 1");
     plan.MESSAGES().Add("");
     EXPECT_EQ(d.Tekst(), LeesFixture("zuz_output_klein.xml"));

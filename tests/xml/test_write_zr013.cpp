@@ -1,10 +1,17 @@
 // The schema-13 writer: every example read, written and read again gives the same plan but for
 // the fields the document does not carry; the faults where writer and reader disagreed; the
-// frame (header, number forms, failure); and the cases of the sections.
+// frame (header, number forms, failure); the elements each section carries; and the cases of
+// the sections.
 
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +189,192 @@ TEST_P(Zr013Terugleest, HerstelteFouten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scheidingstekens, Zr013Terugleest, ::testing::Values(',', '.'));
+
+// --- the elements of each section ----------------------------------------------------------
+// The reader takes an element only where it asks for it, so one written in the wrong place (a
+// CO2ex of a feed lot in VRDAANLEG) reads back without a difference. The table pins, per place
+// below PLAN, the children written there over the examples and the writer's fixtures. A place
+// with '*' stands for every place it matches that no earlier row names; its children are the
+// union over them.
+struct TSectieRij {
+    const char* Plaats;
+    const char* Kinderen;
+};
+const TSectieRij kSectieInhoud[] = {
+    {"", "ALGEMEEN BEDRIJF VRDBEGIN VRDAANLEG VRDEIND OVGRAASDIER INTENSIEF AKKERBOUW BODEMGEWAS OOGSTOVERIG "
+         "MESTBEWERK ORGMEST KUNSTMEST HUISVESTING ENERGIE EXTRA"},
+    {"ALGEMEEN", "historie_nr plannaam landcode optienr typebedrijfnr jaartal omschrijving veehouder adres postcode "
+                 "plaats kvk_nummer brs_nummer ubn_nummer1 ubn_nummer2 ubn_nummer3 ubn_nummer4 biobedrijf "
+                 "perctool_fosfaat perctool_koolstof perctool_vruchtw screening_aan gemachtigde1 gemachtigde2 "
+                 "gevolmachtigde1 gevolmachtigde2 historie1 historie2"},
+    {"BEDRIJF", "Veestapel Melk Mest Grond Systeem Gebruiksruimte"},
+    {"BEDRIJF/Veestapel", "koe pink kalf nuka rasnr lftjvaan lftjvafv"},
+    {"BEDRIJF/Veestapel/nuka", "aanvoer_n afvoer_nlev afvoer_ndood"},
+    {"BEDRIJF/Veestapel/*", "aanwezig aanvoer_n aanvoer_lft afvoer_nlev afvoer_ndood afvoer_lft"},
+    {"BEDRIJF/Melk", "LeveringFabr ZelfZuivelen VoerenKalf ProdOverig"},
+    {"BEDRIJF/Melk/ZelfZuivelen", "kgmelk"},
+    {"BEDRIJF/Melk/*", "kgmelk pcvet pceiwit ghureum ghfosfor"},
+    {"BEDRIJF/Mest", "Stal pcdrijf_mk pcdrijf_pi pcdrijf_ka"},
+    {"BEDRIJF/Mest/Stal", "stalcod nkoe npink nkalf primapart"},
+    {"BEDRIJF/Grond", "opp_prgras opp_natuur opp_mais opp_akker"},
+    {"BEDRIJF/Grond/*", "arm laag neutraal ruim hoog"},
+    {"BEDRIJF/Systeem", "weidmk_b weidmk_o zstvmk_b zstvmk_o combimk_b combimk_o weidpi_o weidka_o"},
+    {"BEDRIJF/Systeem/*", "dagen uren pcnatuur"},
+    {"BEDRIJF/Gebruiksruimte", "stikstof_dm stikstof_tot fosfaat_tot"},
+    // Feed lots: the same table of elements for the three stocks, but the sales only in the
+    // opening stock and the new lots, CO2ex only in the opening and closing stock, the nature
+    // share only in the new lots.
+    {"VRDBEGIN", "Graskuil Snijmais Overigrvbp Krachtvoer Melkpoeder"},
+    {"VRDBEGIN/Graskuil", "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ras ndf ch4_0 ch4_40 ch4_80"},
+    {"VRDBEGIN/Snijmais", "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ras ndf zet"},
+    {"VRDBEGIN/Overigrvbp",
+     "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ch4_0 ch4_40 ch4_80 co2b co2f co2v co2l"},
+    {"VRDBEGIN/Krachtvoer", "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p sil bov ch4_0 ch4_40 ch4_80 "
+                            "co2b co2f co2v co2l co2ex"},
+    {"VRDBEGIN/Melkpoeder", "omschr voercod hoev verkoop ds vem2022 re p"},
+    {"VRDAANLEG", "Graskuil Snijmais Overigrvbp Krachtvoer Melkpoeder"},
+    {"VRDAANLEG/Graskuil",
+     "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ras ndf ch4_0 ch4_40 ch4_80 pcnatuur"},
+    {"VRDAANLEG/Snijmais", "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ras ndf zet"},
+    {"VRDAANLEG/Overigrvbp",
+     "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p ch4_0 ch4_40 ch4_80 co2b co2f co2v co2l"},
+    {"VRDAANLEG/Krachtvoer",
+     "omschr voercod aankoop buurt hoev verkoop ds vem2022 re p sil bov ch4_0 ch4_40 ch4_80 co2b co2f co2v co2l"},
+    {"VRDAANLEG/Melkpoeder", "omschr voercod hoev verkoop ds vem2022 re p"},
+    {"VRDEIND", "Graskuil Snijmais Overigrvbp Krachtvoer Melkpoeder"},
+    {"VRDEIND/Graskuil", "omschr voercod aankoop buurt hoev ds vem2022 re p ras ndf ch4_0 ch4_40 ch4_80"},
+    {"VRDEIND/Snijmais", "omschr voercod aankoop buurt hoev ds vem2022 re p ras ndf zet"},
+    {"VRDEIND/Overigrvbp", "omschr voercod aankoop buurt hoev ds vem2022 re p ch4_0 ch4_40 ch4_80 co2b co2f co2v co2l"},
+    {"VRDEIND/Krachtvoer",
+     "omschr voercod aankoop buurt hoev ds vem2022 re p sil bov ch4_0 ch4_40 ch4_80 co2b co2f co2v co2l co2ex"},
+    {"VRDEIND/Melkpoeder", "omschr voercod hoev ds vem2022 re p"},
+    {"OVGRAASDIER", "aanwezig vgn_weid rund104 rund120 rund115 rund116 rund117 rund122 schaap550 schaap551 "
+                    "schaap552 geit600 geit601 geit602 paard941 paard943 ezel961 buffel991 buffel992"},
+    {"OVGRAASDIER/rund*", "gemaanw intern aankoop verkoop pcdrijf eigenvoer"},  // cattle: own rearing
+    {"OVGRAASDIER/*", "gemaanw aankoop verkoop pcdrijf eigenvoer"},
+    {"INTENSIEF", "aanwezig"},
+    {"AKKERBOUW", "aanwezig gpsgranen luzerne klaver bieten ccmmks granengr granenkl graszaad peulvruchten "
+                  "aardappelen pootgoed uienbollen groentbla groentove ovegewas oppbraak"},
+    {"AKKERBOUW/*/oogst", "hpafvoer hpoverig hpgehafn hpgehafp bpafvoer bpstrooi bpgehafn bpgehafp"},
+    {"AKKERBOUW/*", "opp_gras opp_mais opp_akkh opp_akkv oogst"},
+    {"BODEMGEWAS", "Grondsoort BodemMiner BodemOrgan OrganKust OrganHoog Bouwplan Klaver Ganzen VangVolggewas"},
+    {"BODEMGEWAS/Grondsoort", "bodem_graspr1 bodem_graspr2 bodem_graspr3 bodem_graspr4 bodem_graspr5 bodem_graspr6 "
+                              "bodem_natuur1 bodem_natuur2 bodem_natuur3 bodem_natuur4 bodem_natuur5 bodem_natuur6 "
+                              "bodem_mais1 bodem_mais2 bodem_mais3 bodem_mais4 bodem_mais5 bodem_mais6 bodem_akker1 "
+                              "bodem_akker2 bodem_akker3 bodem_akker4 bodem_akker5 bodem_akker6"},
+    {"BODEMGEWAS/BodemMiner", "GrasCon GrasWis Natuur BouwCon BouwWis"},
+    {"BODEMGEWAS/BodemMiner/*", "regio_soc regio_cn regio_lutum regio_os monst_soc monst_cn monst_lutum monst_os "
+                                "pcdek_cn pcdek_lutum pcdek_os pchandm"},
+    {"BODEMGEWAS/BodemOrgan", "Graspr Natuur Mais Akker"},
+    {"BODEMGEWAS/BodemOrgan/*", "pcperceel pckust cfmoerig"},
+    {"BODEMGEWAS/OrganKust", "profiel_dom profiel_dek grond_dom grond_dek arche_dom arche_dek slootafst maaiveld "
+                             "zomerpeil winterpeil draindruk drainondw maatregel co2"},
+    {"BODEMGEWAS/OrganHoog", "grond_dom grond_dek ontwat_dom ontwat_dek co2"},
+    {"BODEMGEWAS/Bouwplan", "opp_blijgras opp_zaaigras opp_continub opp_wisselb1 opp_nietlandb graspr_oppcon "
+                            "graspr_oppwis1 graspr_pcgras mais_oppcon mais_oppwis1 mais_pcgras akker_oppcon "
+                            "akker_oppwis1 akker_pcgras"},
+    {"BODEMGEWAS/Klaver", "oppervlakte bezetting"},
+    {"BODEMGEWAS/Ganzen", "prgras_oppschade prgras_vraatschade natuur_oppschade natuur_vraatschade"},
+    {"BODEMGEWAS/VangVolggewas", "vang_mais_gbwel vang_mais_gbniet vang_akker_gbwel vang_akker_gbniet "
+                                 "volg_gras_maisteelt volg_mais_grasteelt volg_akker_grasteelt volg_akker_maisteelt"},
+    {"OOGSTOVERIG", "AfvoerVoer AanAfvGras OogstVolggewas"},
+    {"OOGSTOVERIG/AfvoerVoer", "afv_gkn_nbvers afv_gkn_nbkuil afv_gkp_nbvers afv_gkp_nbkuil afv_sm_nbvers afv_sm_nbkuil"},
+    {"OOGSTOVERIG/AfvoerVoer/*", "hoev gehn gehp gehv2"},
+    {"OOGSTOVERIG/AanAfvGras", "aan_gras_hoev afv_grasn_hoev afv_grasp_hoev"},
+    {"OOGSTOVERIG/OogstVolggewas", "jnopgevengras jnopgevenmais jnopgevenakker"},
+    {"MESTBEWERK", "MestVergist MestscheidenGraas Meststrippen"},
+    {"MESTBEWERK/MestVergist", "aanwezig"},
+    {"MESTBEWERK/MestscheidenGraas", "jnscheiden"},
+    {"MESTBEWERK/Meststrippen", "jnstrippen"},
+    {"ORGMEST", "MethodeDm DmGraas VmGraas DmStal VmStal Compost FracDun FracDik SpuiWat MinConc Digest Overig Vizura"},
+    {"ORGMEST/MethodeDm", "pcmeth_gras1 pcmeth_gras2 pcmeth_gras3 pcmeth_gras4 pcmeth_gras5 pcmeth_gras6 "
+                          "pcmeth_bouw1 pcmeth_bouw2 pcmeth_bouw3 pcmeth_bouw4 pcmeth_bouw5"},
+    {"ORGMEST/Vizura", "begin_ltr aanv_ltr eind_ltr"},
+    {"ORGMEST/*/VrdBegin", "tonmest gehn gehp2o5"},
+    {"ORGMEST/*/VrdEind", "tonmest gehn gehp2o5"},
+    {"ORGMEST/*/Aanvoer", "tonmest kgn kgp2o5"},
+    {"ORGMEST/*/Afvoer", "tonmest kgn kgp2o5"},
+    {"ORGMEST/*/Toediening", "natuur mais bieten granengr mais_vang akker_vang"},
+    {"ORGMEST/*", "Aanwezig VrdBegin Aanvoer Afvoer VrdEind Toediening"},
+    {"KUNSTMEST", "Km MethodeUreKor MethodeUreVlb"},
+    {"KUNSTMEST/Km", "Soort Mineralen VrdBegin Aanvoer Afvoer VrdEind Toediening"},
+    {"KUNSTMEST/Km/Soort", "omschr kmcod vormvlb"},
+    {"KUNSTMEST/Km/Mineralen", "pcnamm pcnnit pcnure pcfosf pckali pccaco3 pcmgco3"},
+    {"KUNSTMEST/Km/Toediening", "natuur mais bieten granengr mais_vang akker_vang"},
+    {"KUNSTMEST/MethodeUreKor", "pcmeth_zonzuur pcmeth_metzuur"},
+    {"KUNSTMEST/MethodeUreVlb", "pcmeth_zonzuur pcmeth_metzuur pcmeth_inject"},
+    {"HUISVESTING", "Melkstallen Mestopslag Strooisel"},
+    {"HUISVESTING/Melkstallen", "jnaanwezig melksysteemnr pcaandeel nmelkstellen namssystemen nmelkmalennr "
+                                "reinsysteemnr reinafvoernr energiebronnr voorkoeler warmeterug ruimeleiding"},
+    {"HUISVESTING/Mestopslag", "capmestopslag methoxi_aanwezig methoxi_soortnr methoxi_capopslag"},
+    {"HUISVESTING/Strooisel", "Akkerbouw Voorraad GebruikStro GebruikZaagsel GebruikKalk GebruikOverig"},
+    {"HUISVESTING/Strooisel/Akkerbouw", "afvoer vrdeind"},
+    {"HUISVESTING/Strooisel/Voorraad", "omschrijving soortnr aanvoer afvoer vrdbegin vrdeind stikstof fosfor"},
+    {"HUISVESTING/Strooisel/*", "melkvee ovgraas"},
+    {"ENERGIE", "EneProductie EneVerbruik EneGroen"},
+    {"ENERGIE/EneProductie",
+     "elek_aanw elek_prod elek_terug elek_pczon elek_pcwind elek_pcbiomassa elek_pcoverig gas_aanw"},
+    {"ENERGIE/EneVerbruik", "Elektriciteit Aardgas Diesel Propaan Stookolie Loonwerk"},
+    {"ENERGIE/EneVerbruik/Propaan", "aanwezig registratie"},
+    {"ENERGIE/EneVerbruik/Stookolie", "aanwezig registratie"},
+    {"ENERGIE/EneVerbruik/Loonwerk", "totaal overig"},
+    {"ENERGIE/EneVerbruik/*", "aanwezig registratie totaal overig"},
+    {"ENERGIE/EneGroen", "pcelek pcgas pcdies"},
+    {"EXTRA", "PensfermSpec GewichtSpec OxidatieSpec"},
+    {"EXTRA/PensfermSpec", "jnspec correctie"},
+    {"EXTRA/GewichtSpec", "jnspec factor"},
+    {"EXTRA/OxidatieSpec", "jnspec pcoxidatie"},
+};
+
+using TInhoud = std::map<std::string, std::set<std::string>>;
+
+// The children written at each place below PLAN, every list item at its tag.
+void Verzamel(const pugi::xml_node& el, const std::string& plaats, TInhoud& inhoud) {
+    for (const pugi::xml_node& kind : el.children()) {
+        if (kind.type() != pugi::node_element) continue;
+        inhoud[plaats].insert(kind.name());
+        if (kind.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; }))
+            Verzamel(kind, plaats.empty() ? kind.name() : plaats + "/" + kind.name(), inhoud);
+    }
+}
+
+std::set<std::string> Namen(const char* tekst) {
+    std::istringstream s(tekst);
+    std::set<std::string> namen;
+    for (std::string naam; s >> naam;) namen.insert(naam);
+    return namen;
+}
+
+std::string Lijst(const std::set<std::string>& namen) {
+    std::string t;
+    for (const std::string& n : namen) t += (t.empty() ? "" : " ") + n;
+    return t;
+}
+
+TEST(Zr013Secties, ElkeSectieDraagtDeElementenVanDeTabel) {
+    TInhoud inhoud;
+    for (const std::string& naam : Documenten()) {
+        const auto plan = LeesDocument(naam);
+        ASSERT_TRUE(plan) << naam;
+        xml::Document d;
+        d.LaadTekst(Schrijf(plan->Invoer));
+        Verzamel(d.Pugi().document_element().child("PLAN"), "", inhoud);
+    }
+    // Each place to the first row that matches it.
+    std::vector<std::set<std::string>> perRij(std::size(kSectieInhoud));
+    for (const auto& [plaats, kinderen] : inhoud) {
+        std::size_t r = 0;
+        while (r < std::size(kSectieInhoud) && fnmatch(kSectieInhoud[r].Plaats, plaats.c_str(), FNM_PATHNAME) != 0)
+            ++r;
+        if (r == std::size(kSectieInhoud)) {
+            ADD_FAILURE() << "geschreven onder " << plaats << ", niet in de tabel: " << Lijst(kinderen);
+            continue;
+        }
+        perRij[r].insert(kinderen.begin(), kinderen.end());
+    }
+    for (std::size_t r = 0; r < std::size(kSectieInhoud); ++r)
+        EXPECT_EQ(Lijst(perRij[r]), Lijst(Namen(kSectieInhoud[r].Kinderen))) << "onder " << kSectieInhoud[r].Plaats;
+}
 
 class Zr013Schrijver : public SeparatorTest {};
 
