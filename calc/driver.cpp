@@ -107,6 +107,11 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         ~TVastTot() { reken.ZetUitkomstenVast(false); }
     } vastTot{*this};
     try {
+        // Deposition, weather and province are read from the store while the run goes: a store
+        // whose regional records were loaded for another farm would give this one that farm's.
+        if (!normen.RegioNormenVan(invoer.Postcode))
+            throw EFout("Reken: de regionale normen zijn geladen voor een ander bedrijf, niet voor postcode " +
+                        invoer.Postcode);
         for (const TStap& stap : kStappen) {
             if (stap.Wanneer(invoer)) (this->*stap.Doe)();
             if (stap.StopBijMestCheck && invoer.isMestCheck) break;

@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/native_file.h"
 #include "model/screen_input.h"
@@ -224,6 +226,55 @@ TEST(TolvaneTool, TvnRewriteKeepsNavigatorData) {
 }  // namespace
 
 namespace {
+
+// The output fields of each plan ("name=value" lines under its "# file: plan" heading), without
+// the time of the calculation.
+std::map<std::string, std::vector<std::string>> VeldenPerPlan(const std::string& tekst) {
+    std::map<std::string, std::vector<std::string>> plannen;
+    std::vector<std::string>* plan = nullptr;
+    std::istringstream regels(tekst);
+    for (std::string regel; std::getline(regels, regel);) {
+        const auto is = regel.find('=');
+        if (regel.rfind("# ", 0) == 0)
+            plan = &plannen[regel.substr(regel.find(": ") + 2)];
+        else if (plan && is != std::string::npos && regel.find(' ') > is && regel.rfind("RekenDatumTijd=", 0) != 0)
+            plan->push_back(regel);
+    }
+    return plannen;
+}
+
+// A document of two farms with different postcodes: each plan comes out as in a document of its
+// own, with its own deposition, weather and province, not those of the farm read last.
+TEST(TolvaneTool, EachPlanOfADocumentIsCalculatedWithItsOwnRegion) {
+    TijdelijkeMap map;
+    const fs::path zand = fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml";
+    const fs::path klei = fs::path(TOLVANE_EXAMPLES) / "kleihoeve_melkvee_klei_zonder_beweiden.xml";
+    const auto plan = [](const std::string& doc) {
+        const auto begin = doc.find("  <PLAN>");
+        return doc.substr(begin, doc.find("</PLAN>") + 8 - begin);
+    };
+    const std::string zandDoc = Lees(zand);
+    std::ofstream(map / "twee.xml", std::ios::binary)
+        << zandDoc.substr(0, zandDoc.find("  <PLAN>")) << plan(zandDoc) << plan(Lees(klei)) << "</ZR013_Input>\n";
+    const Uitvoer samen = Voer(kTool + " reken " + (map / "twee.xml").string());
+    ASSERT_EQ(samen.Code, 0) << samen.Tekst;
+    const auto inDocument = VeldenPerPlan(samen.Tekst);
+    ASSERT_EQ(inDocument.size(), 2u) << samen.Tekst;
+    for (const fs::path& alleen : {zand, klei}) {
+        const Uitvoer u = Voer(kTool + " reken " + alleen.string());
+        ASSERT_EQ(u.Code, 0) << u.Tekst;
+        const auto eigen = VeldenPerPlan(u.Tekst);
+        ASSERT_EQ(eigen.size(), 1u) << u.Tekst;
+        const auto& [naam, velden] = *eigen.begin();
+        ASSERT_EQ(inDocument.count(naam), 1u) << naam;
+        const std::vector<std::string>& daar = inDocument.at(naam);
+        ASSERT_EQ(daar.size(), velden.size()) << naam;
+        int anders = 0;
+        for (std::size_t i = 0; i < velden.size(); ++i)
+            if (daar[i] != velden[i] && ++anders <= 5) ADD_FAILURE() << naam << ": " << daar[i] << ", alleen " << velden[i];
+        EXPECT_EQ(anders, 0) << naam;
+    }
+}
 
 // The summary sets the farm's portrait and key figures beside its reference group.
 TEST(TolvaneTool, SummaryShowsThePortraitBesideTheReferenceGroup) {
