@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "input/calc_input.h"
 #include "model/code_tables.h"
@@ -57,7 +58,7 @@ struct TBegrensdVeld {
     bool kringloop = false;     // only in full-cycle and Marvic runs, which read it
 };
 
-// The fields of the calculation that hold a percentage, and the additive doses.
+// The single fields that hold a percentage.
 constexpr TBegrensdVeld kVelden[] = {
     {"Vetgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcVet; }, kProcent},
     {"Eiwitgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcEiwit; }, kProcent},
