@@ -6,7 +6,10 @@
 //
 // The first findings are values no farm can have: a negative or non-finite quantity of the
 // herd, its milk or its land, one above a ceiling (a million animals, a hundred thousand
-// hectares), a year outside 1990-2100; each names its field and the value.
+// hectares), a year outside 1990-2100; each names its field and the value. Then the values
+// outside their physical range (input/input_checks_bounds.h): percentages outside 0-100 and the
+// contents typed on feed, fertiliser and bedding batches beyond what a product can hold, each
+// named with its batch and the range.
 //
 // Where a check reads a value of the screen input, that value is binding, even where the
 // conversion changed it. Full-cycle runs (jnRekenKringloop or jnRekenMarvic) also check land

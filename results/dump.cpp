@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "calc/publish.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/paths.h"
@@ -77,6 +78,13 @@ TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron) {
 
 std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
     TDumpWaarde w = KolomWaarde(kolom, bron);
+    // No table, document or list ever holds "INF" or "NAN": the farm-year's dump fails instead,
+    // naming the column. A text of the screen input is the user's own, never a number.
+    if (kolom.Formaat == TDumpFormaat::Tekst) {
+        if (kolom.Bron != 'S') ControleerEindigeTekst(kolom.Naam, w.Tekst);
+    } else if (!std::isfinite(w.Getal)) {
+        GeenEindigeUitkomst(kolom.Naam, w.Getal);
+    }
     switch (kolom.Formaat) {
         case TDumpFormaat::Tekst: return std::move(w.Tekst);
         case TDumpFormaat::Geheel: return IntNaarTekst(static_cast<long long>(w.Getal));
@@ -325,7 +333,7 @@ xml::RuweKnoop DmpElement(int tabel, xml::RuweKnoop planZuz, xml::RuweKnoop plan
 // The list-only check entries that follow a table's columns in a full-cycle run.
 void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, std::vector<std::string>& lijst) {
     auto zet = [&](const char* naam, const char* patroon, extended waarde) {
-        lijst.push_back(std::string(naam) + "=" + SchoneWaarde(FormatFloat(patroon, waarde)));
+        lijst.push_back(std::string(naam) + "=" + SchoneWaarde(EindigeTekst(naam, patroon, waarde)));
     };
     zet("verh_vet_eiwit", "0.000", VeiligDelen(ri.PcVet(), ri.PcEiwit()));
     zet("vervperc", "0.000", VeiligDelen(ri.nKoeAfv(), ri.nKoe) * 100);
@@ -369,6 +377,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
     const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
 
+    // Every row is made before the first is written: a column that fails leaves every table as
+    // it was, so the tables never hold part of a farm-year.
+    std::vector<std::pair<int, TTabelRij>> rijen;
     for (const TDumpTabel& tabel : tabellen) {
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
                            (tabel.Nr >= 3 && invoer.jnRekenKringloop);
@@ -391,8 +402,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         for (const TDumpKolom& kolom : *tabel.Kolommen)
             if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, KolomTekst(kolom, bron));
         if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
-        if (tekstDoel) VoegToeAanTabel(DumpTabelBestand(dumpNaam, tabel.Nr), rij, magVragen, meldingen);
+        if (tekstDoel) rijen.emplace_back(tabel.Nr, std::move(rij));
     }
+    for (const auto& [nr, rij] : rijen) VoegToeAanTabel(DumpTabelBestand(dumpNaam, nr), rij, magVragen, meldingen);
 }
 
 void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,

@@ -106,7 +106,9 @@ struct TVeldPlek {
 };
 TVeldPlek ZoekVeldPad(const TVeldTabel& tabel, std::string_view pad);
 
-// The value and text of one column for a farm-year, under its format.
+// The value and text of one column for a farm-year, under its format. A number that is not
+// finite, or a text of the output or a computed column that reads as one, raises EFout naming
+// the column: no target ever holds "INF" or "NAN".
 TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron);
 std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron);
 bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron);
@@ -125,7 +127,8 @@ const TDumpKolommen& DumpKolommen(int tabelNr);
 // becomes ".dmp" and the table digit follows), the PLAN element of the edition's document
 // family, or, without both, the list `lijst`. The screen input is not changed. Messages go
 // through MeldingMetLijst with `meldingen`; a table file that cannot be read or written
-// raises EInOutFout naming it, leaving the tables before it written.
+// raises EInOutFout naming it, leaving the tables before it written. Every row is made before
+// the first is written, so a column that fails leaves every table file as it was.
 void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,
                      xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
                      const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
