@@ -594,6 +594,29 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
     EXPECT_EQ(melkveebedrijven, 2);
 }
 
+// The farm's footprint on and off the farm is the sum of the rows of the detailed tables for
+// the whole farm, also where part of the slurry's storage methane is oxidised and counts as
+// CO2. The examples process no manure, so the digester's leak and the energy of processing,
+// which the two count differently, play no part.
+TEST(VoetafdrukVoorbeelden, TotaalIsDeSomVanZijnRegels) {
+    int geoxideerd = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        const TReken_BEC& bec = vb.Reken->BEC();
+        ASSERT_EQ(bec.CH4_Stop(ch4stop_verglek), 0);
+        ASSERT_EQ(bec.CO2_Ene_Alloc(co2ene_mest, co2_tot, false), 0);
+        if (bec.Velden().FCH4stop_PcGeoxideerd > 0) ++geoxideerd;
+        const double regels = double{bec.CO2_Pens_Alloc(co2pens_totaal, co2_tot, false)} +
+                              bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, false) +
+                              bec.CO2_Veld_Alloc(co2veld_totaal, co2_tot, false) +
+                              bec.CO2_Ene_Alloc(co2ene_totaal, co2_tot, false) +
+                              bec.CO2_Aan_Alloc(co2aan_totaal, co2_tot, false);
+        EXPECT_NEAR(double{bec.CFP_Tot_OnFarm()} + bec.CFP_Tot_OffFarm(), regels, 1e-6 * regels);
+    }
+    EXPECT_GE(geoxideerd, 1);  // the clay farm oxidises half its slurry's storage methane
+}
+
 
 // While the footprint is kept every getter gives, to the bit, what it gives worked out afresh,
 // also when the soil shares change between two states and back: no two figures share a place.
