@@ -949,6 +949,7 @@ std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, c
     Jongvee(ri, meld);
     Melk(si, ri, meld);
     Stallen(ri, meld);
+    BevindingenMestopslag(si, meld.Tekst());
     Weideseizoen(ri, meld);
     Grasland(si, ri, meld);
     Gebruiksnormen(si, ri, meld);

@@ -33,6 +33,11 @@ struct TSchermInvoer;
 // of the calculation input (a calculation input without a norm store, for instance).
 std::string BevindingenInvoer(const TSchermInvoer& scherm, const TRekenInvoer& reken, const TNormen& normen);
 
+// One group of the checks in a source of its own (input_checks_storage.cpp), called by
+// BevindingenInvoer in its place: a slurry store with methane oxidation needs a device kind, a
+// bag of some volume and a store at least as large as its bag. Appends each finding and a LF.
+void BevindingenMestopslag(const TSchermInvoer& scherm, std::string& bevindingen);
+
 // The rejection text around non-empty findings. The desktop program heads it with the year
 // ("Bedrijf <jaar>", an empty line) and speaks of input that is not consistent or valid; a
 // calculation library has no heading and speaks of input that is not consistent.

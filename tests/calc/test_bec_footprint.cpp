@@ -383,19 +383,27 @@ TEST(VoetafdrukAanvoer, StrippenPH) {
     EXPECT_FLOAT_EQ(TReken_BEC::StripPH(0.846f), 10.8f);
 }
 
+// Stripping 500 kg N a year into strip water takes acid by its kind, per kg N in the strip
+// water that is ammonia caught (nitric acid brings as much N again of its own), and lye to
+// raise the pH of the slurry stripped; the other acid is not used.
 TEST_F(Voetafdruk, ZuurEnLoogVanStrippenNaarZuursoort) {
     Bedrijf();
-    Bereken();
-    const float kgN = reken.MST().Velden().FProductieStripwat.kgN;
     in->jnMestStrippen = true;
-    for (int zuur : {0, 1, 2}) {
+    in->MestStrippen.Renure_kgN = 500;
+    for (int zuur : {1, 2}) {
         SCOPED_TRACE(zuur);
         in->MestStrippen.GebrZuurNr = zuur;
-        EXPECT_FLOAT_EQ(bec().ZuurStrippen_Zwavel(), zuur == 1 ? kgN * 3.6575f : 0);
-        EXPECT_FLOAT_EQ(bec().ZuurStrippen_Salpeter(), zuur == 2 ? kgN / 2 * 4.7025f : 0);
+        *uit = TRekenUitvoer{};
+        Bereken();
+        // The slurry holds far more ammonia than the stripper takes: it runs at its capacity.
+        const TMSTVelden& m = reken.MST().Velden();
+        ASSERT_NEAR(m.FProductieStripwat.kgN, zuur == 1 ? 500 : 1000, 1e-2);
+        EXPECT_NEAR(bec().ZuurStrippen_Zwavel(), zuur == 1 ? 500 * 3.6575 : 0, 1e-2);
+        EXPECT_NEAR(bec().ZuurStrippen_Salpeter(), zuur == 2 ? 500 * 4.7025 : 0, 1e-2);
+        EXPECT_GT(m.FGestriptDmGraas.Ton, 0);
+        EXPECT_GT(bec().LoogStrippen(), 0);
     }
     EXPECT_FLOAT_EQ(bec().ZuurLuchtwasser(), reken.MST().Velden().FProductieSpuiwat.kgN * 3.6575f);
-    EXPECT_GE(bec().LoogStrippen(), 0);
 }
 
 TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
