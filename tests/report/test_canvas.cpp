@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "report/cairo_canvas.h"
@@ -76,6 +77,9 @@ TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
     // Red is the key colour: only the blue half of the picture shows, over rows 400 to 450.
     const TBeeld beeld{2, 1, {0xFFFF0000, 0xFF0000FF}};
     canvas->StretchDraw(2000, 4000, 4000, 4500, beeld, clRood);
+    // A text right-aligned at column 31 (11097 twips) is drawn as wide as it was measured.
+    canvas->Font.Grootte = 20;
+    pagina.PrintTekst(2, "Stikstofbalans", 31, 20);
     canvas->EindDocument();
     const TPixels png((map / "p1.png").string());
     ASSERT_EQ(png.Breedte(), 1191);
@@ -86,6 +90,20 @@ TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
     EXPECT_EQ(png.Punt(76, 290), 0xFFFFFFu);
     EXPECT_EQ(png.Punt(220, 425), 0xFFFFFFu);  // key colour: nothing drawn
     EXPECT_EQ(png.Punt(380, 425), 0x0000FFu);
+    int inktRechts = 0, inktLinks = png.Breedte();
+    for (int y = 700; y < 760; ++y)
+        for (int x = 0; x < png.Breedte(); ++x)
+            if (png.Punt(x, y) != 0xFFFFFFu) {
+                inktRechts = std::max(inktRechts, x);
+                inktLinks = std::min(inktLinks, x);
+            }
+    const int breedte = [&] {
+        TOpnameCanvas c;
+        c.Font.Grootte = 20;
+        return c.TextWidth("Stikstofbalans");
+    }();
+    EXPECT_NEAR(inktRechts, 1109, 3);
+    EXPECT_NEAR(inktLinks, (11097 - breedte) / 10, 3);
     std::filesystem::remove_all(map);
 }
 

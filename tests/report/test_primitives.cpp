@@ -127,6 +127,17 @@ TEST_F(Primitieven, BoxAndContentsLine) {
     EXPECT_EQ(t[2].x + t[2].breedte, 774 + 30 * 333);
 }
 
+TEST_F(Primitieven, ChartStretchedAcrossThePageAndRowsBelowIt) {
+    TBeeld grafiek{200, 100, std::vector<std::uint32_t>(200 * 100, 0xFF336699)};
+    std::int32_t rij = 5;
+    // Scale 10358 / 200; 95 % of the scaled height is 4920 twips, 17.57 rows: 18.
+    EXPECT_EQ(pagina.PrintGrafiek(rij, grafiek), 23);
+    EXPECT_EQ(rij, 23);
+    EXPECT_EQ(Regels(canvas.Opname(), "beeld"), std::vector<std::string>{"beeld 774 2840 11132 7760 200x100"});
+    // A chart that painted nothing takes no room.
+    EXPECT_EQ(pagina.PrintGrafiek(rij, TBeeld{}), 23);
+}
+
 TEST_F(Primitieven, HeaderAndFooterOfAPage) {
     pagina.PrintKop();
     pagina.PrintVoet(3);
