@@ -44,6 +44,13 @@ void TRapportPagina::ZetFont(int grootte, bool vet, bool cursief, TKleur kleur) 
     Canvas.Font.Kleur = kleur;
 }
 
+void TRapportPagina::ZetStijl(int grootte, bool vet, bool cursief) {
+    Canvas.Font.Grootte = grootte;
+    Canvas.Font.Vet = vet;
+    Canvas.Font.Cursief = cursief;
+    Canvas.Font.Onderstreept = false;
+}
+
 void TRapportPagina::PrintTekst(int uitlijning, std::string_view tekst, double kolom, double rij) {
     int x = X(kolom);
     if (uitlijning == 1) x -= Canvas.TextWidth(tekst) / 2;
@@ -138,10 +145,10 @@ void TRapportPagina::PrintBalkKolom(TKleur kleur, single rij, single kolVan, sin
 
 void TRapportPagina::PrintBalkTekst(TKleur kleur, std::span<const std::string> teksten, single rij) {
     PrintBalk(static_cast<int>(teksten.size()), kleur, rij);
-    ZetFont(10, true);
+    ZetStijl(10, true);
     for (std::size_t i = 0; i < teksten.size(); ++i)
         PrintTekst(0, teksten[i], 0, static_cast<double>(rij) + static_cast<double>(i));
-    ZetFont(10);
+    ZetStijl(10, false);
 }
 
 void TRapportPagina::PrintInhoudRegel(std::int32_t& rij, std::string_view tekst, std::int32_t pagina,

@@ -203,7 +203,9 @@ public:
     void PrintVoerVoorraad3(int soort, const RecVoorraadTotaal& totaal);
 
 private:
+    // The frame's font whole, or only size and style (name and colour as they are).
     void ZetFont(int grootte, bool vet = false, bool cursief = false, TKleur kleur = clZwart);
+    void ZetStijl(int grootte, bool vet, bool cursief = false);
     void PaginaKader();
     void VoerSom(std::string_view label, int n, std::span<const RecVoorraadPartijRap> partijen, bool alleenAankoop);
 };

@@ -251,9 +251,9 @@ std::string_view VoorraadLabel(int soort) {
 }  // namespace
 
 void TRapportPagina::PrintVoerKop1(std::string_view label, std::string_view eenheid) {
-    ZetFont(9, true);
+    ZetStijl(9, true);
     PrintTekst(L, label, 0, regel);
-    ZetFont(8);
+    ZetStijl(8, false);
     PrintTekst(R, "(x)", 18.5, regel);
     const std::string e = "(" + std::string(eenheid) + ")";
     for (double k : kHoeveelheden) PrintTekst(R, e, k, regel);
@@ -308,9 +308,9 @@ void TRapportPagina::PrintVoerAankoop(int n, std::span<const RecVoorraadPartijRa
 }
 
 void TRapportPagina::PrintVoerKop2(int soort, std::string_view label, std::string_view eenheid) {
-    ZetFont(9, true);
+    ZetStijl(9, true);
     PrintTekst(L, label, 0, regel);
-    ZetFont(8);
+    ZetStijl(8, false);
     if (soort == 1) PrintTekst(R, "(%)", 13.5, regel);
     PrintTekst(R, "(g/kg)", 16, regel);
     PrintTekst(R, "(/" + std::string(eenheid) + ")", 18.5, regel);
@@ -345,9 +345,9 @@ void TRapportPagina::PrintVoerVoorraad2(int soort, const RecVoorraadTotaal& t) {
 }
 
 void TRapportPagina::PrintVoerKop3(int soort, std::string_view label, std::string_view eenheid) {
-    ZetFont(9, true);
+    ZetStijl(9, true);
     PrintTekst(L, label, 0, regel);
-    ZetFont(8);
+    ZetStijl(8, false);
     const std::string g = "(g/" + std::string(eenheid) + ")";
     PrintTekst(R, g, 13.5, regel);
     PrintTekst(R, "(-)", 15.5, regel);
