@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev
   zlib1g-dev
   libxml2-utils
+  # the desktop program, its offscreen screenshots and its start test under Xvfb
+  qt6-base-dev xvfb xauth x11-utils
 )
 
 missing=()

@@ -48,6 +48,12 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
         controls_[i].ouder = it->second;
         controls_[static_cast<std::size_t>(it->second)].kinderen.push_back(static_cast<int>(i));
     }
+    // A parent chain that runs in a circle would never end a walk to the top.
+    for (const TControl& c : controls_) {
+        int stappen = 0;
+        for (int o = c.ouder; o >= 0; o = controls_[static_cast<std::size_t>(o)].ouder)
+            if (++stappen > static_cast<int>(controls_.size())) throw EFout("Control " + c.naam + ": ouders in een kring");
+    }
 }
 
 TControl* TControlModel::Zoek(std::string_view naam) {
