@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -118,6 +119,14 @@ int main(int argc, char** argv) {
     }
 
     TVensterWeergave weergave(*venster);
+    // The edition's icon lies beside the program; without it the program starts all the same.
+    if (const std::string icoon = venster->Editie().icoon; !icoon.empty()) {
+        const std::string pad = ProgrammaMap() + icoon;
+        if (std::filesystem::exists(pad))
+            weergave.setWindowIcon(QIcon(QString::fromStdString(pad)));
+        else
+            std::cerr << "tolvane: pictogram niet gevonden: " << pad << '\n';
+    }
     if (!schermMap.empty()) {
         int rc = Schermafdrukken(*venster, weergave, schermMap);
         ZetMeldingVenster(nullptr);

@@ -24,6 +24,9 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     Caption = editie_.venstertitel;
     InitRoosters();
     VasteLijsten();
+    // The handlers of the window's own switches; the sheets add theirs the same way.
+    model_.ZetHandler("CbxModule", [this] { CbxModuleChange(); });
+    model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
 }
 
 void THoofdvenster::InitRoosters() {

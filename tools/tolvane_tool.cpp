@@ -35,6 +35,7 @@
 #include "results/signal_file.h"
 #include "results/study_group.h"
 #include "results/signals.h"
+#include "tools/screen_command.h"
 #include "tools/summary.h"
 
 namespace {
@@ -66,6 +67,8 @@ int Info() {
     std::printf("  signalen DOCUMENT... [--sgn BESTAND]\n");
     std::printf("                       rekent elk plan door en geeft zijn invoer- en resultaatsignaleringen,\n");
     std::printf("                       velden met tabs; --sgn schrijft ze als batch in een signaleringenbestand\n");
+    std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");
+    std::printf("                       het hoofdvenster als PNG per zichtbaar tabblad (programma tolvane, offscreen)\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -624,6 +627,7 @@ int main(int argc, char** argv) {
     if (opdracht == "studiegroep") return Studiegroep(argc - 2, argv + 2);
     if (opdracht == "controle") return Controle(argc - 2, argv + 2);
     if (opdracht == "signalen") return Signalen(argc - 2, argv + 2);
+    if (opdracht == "scherm") return tolvane::Scherm(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }
