@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -78,6 +79,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster) : venster_(venster) {
     setCentralWidget(midden);
     MaakMenus();
 
+    QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
     for (const TControl& c : m.Alle()) ToonStaat(c), ToonWaarde(c), ToonCellen(c);
     bijwerken_ = false;
@@ -464,6 +466,17 @@ std::vector<int> TVensterWeergave::GetoondeTabs() const {
     for (int i = 0; i < tabs_->count(); ++i)
         uit.push_back(Pagina(venster_.Model().Index(venster_.Model().Control("TabTolvane")), tabs_->widget(i)));
     return uit;
+}
+
+bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int toets = static_cast<QKeyEvent*>(event)->key();
+    if (toets != Qt::Key_Return && toets != Qt::Key_Enter) return false;
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || w->window() != this) return false;
+    // A cell editor of a grid lies inside the grid's viewport; the grid moves on as a whole.
+    focusNextChild();
+    return true;
 }
 
 void TVensterWeergave::closeEvent(QCloseEvent* e) {

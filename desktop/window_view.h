@@ -32,6 +32,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Enter in any control of the window moves the focus on, as Tab does; the control never
+    // gets the key.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     QWidget* Maak(int index, QWidget* ouder);

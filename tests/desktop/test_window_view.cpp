@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -12,6 +13,10 @@
 
 #include "desktop/window_view.h"
 #include "model/messages.h"
+
+// What the system's font and D-Bus libraries keep for the life of the process is not ours to
+// free (read by the leak checker of the sanitizer builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 
 namespace tolvane {
 namespace {
@@ -33,7 +38,10 @@ protected:
         static int argc = 1;
         static char naam[] = "test_desktop";
         static char* argv[] = {naam, nullptr};
-        static QApplication app(argc, argv);
+        // Kept to the end of the process: destroying it among the exit handlers tears down Qt's
+        // input devices after their registry.
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
     }
     void SetUp() override {
         ZetModus(0);
@@ -96,6 +104,18 @@ TEST_F(Weergave, SchermNaarModelMetHandler) {
     // Choosing a tab by hand sets the page control's index to the page's own number.
     weergave->Tabs()->setCurrentIndex(weergave->Tabs()->count() - 1);
     EXPECT_EQ(venster.C("TabTolvane").index, 22);
+}
+
+TEST_F(Weergave, EnterGaatNaarHetVolgendeVeld) {
+    weergave->show();
+    QApplication::setActiveWindow(weergave.get());
+    QLineEdit* naam = Widget<QLineEdit>("EdtNaam");
+    naam->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), naam);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(naam, &enter);
+    EXPECT_NE(QApplication::focusWidget(), naam);
+    EXPECT_TRUE(naam->text().isEmpty());
 }
 
 TEST_F(Weergave, FoutInHandlerWordtGetoond) {
