@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
 
@@ -143,7 +144,11 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, BijSignaal);
         std::signal(SIGINT, BijSignaal);
     }
-    weergave.resize(1370, 774);
+    // As large as the design, within the screen's usable part.
+    QSize grootte(1370, 774);
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        grootte = grootte.boundedTo(scherm->availableGeometry().size());
+    weergave.resize(grootte);
     weergave.show();
     const int rc = app.exec();
     ZetMeldingVenster(nullptr);

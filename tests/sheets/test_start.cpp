@@ -123,6 +123,23 @@ TEST_F(Opstarten, ZonderArgumentenStartschermEnLettertype) {
     EXPECT_FALSE(geweigerd.FjnCreateHelp);
 }
 
+TEST_F(Opstarten, DataIniMetAlleenDeKopStartMetVersiecontroleEnInformatie) {
+    test::Schrijf(map / "data/tolvane.ini", "[Gebruik]\n");
+    THoofdvenster venster;
+    EXPECT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "versiecontrole", "startscherm", "lettertype"}));
+    EXPECT_TRUE(venster.FDisclaimTonen);
+    EXPECT_EQ(venster.FLogoBedrijf, "");  // "Bedrijfslogo.jpg" is not in the current folder
+}
+
+TEST_F(Opstarten, OpenenMetHoofdletterOptie) {
+    THoofdvenster venster;
+    EXPECT_TRUE(venster.FormCreate({"-I", map / "Boer/X.TVN"}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "openen " + map / "Boer/X.TVN", "lettertype"}));
+    EXPECT_FALSE(venster.FDisclaimTonen);  // only a start without arguments shows the information page
+    EXPECT_FALSE(venster.StartschermGetoond);
+}
+
 TEST_F(Opstarten, BatchZonderDialogenEnZonderStartscherm) {
     THoofdvenster venster;
     EXPECT_FALSE(venster.FormCreate({"-a", map / "*.xml"}, map / "tolvane", diensten));
