@@ -36,6 +36,7 @@
 #include "results/study_group.h"
 #include "results/signals.h"
 #include "tools/report_command.h"
+#include "tools/screen_command.h"
 #include "tools/summary.h"
 
 namespace {
@@ -70,6 +71,8 @@ int Info() {
     std::printf("  rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N]\n");
     std::printf("                       rekent elk plan door en tekent zijn rapport als PDF, als PNG per pagina\n");
     std::printf("                       of als getekende opdrachten; namen uit het document en het plannummer\n");
+    std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");
+    std::printf("                       het hoofdvenster als PNG per zichtbaar tabblad (programma tolvane, offscreen)\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -642,6 +645,7 @@ int main(int argc, char** argv) {
     if (opdracht == "controle") return Controle(argc - 2, argv + 2);
     if (opdracht == "signalen") return Signalen(argc - 2, argv + 2);
     if (opdracht == "rapport") return tolvane::tool::Rapport(argc - 2, argv + 2);
+    if (opdracht == "scherm") return tolvane::Scherm(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }
