@@ -143,6 +143,7 @@ TEST_F(Meststromen, VoorraadcorrectieBinnenDeMarge) {
 // shows them. A second run on that input starts from what the first was given and gives its
 // output and messages again; a stock the caller sets in between is the caller's.
 TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
+    const test::VasteKlok klok;  // the reruns below must give the same output, time stamp included
     test::InBibliotheek bibliotheek;
     in->Intensief.DmStal = {1000, 5000, 3000};
     arr02 eigen;
