@@ -218,8 +218,11 @@ void TRapportPagina::PaginaKader() {
 
 void TRapportPagina::Teken() {
     const TRapportDeel deel = KiesDeel();
-    if (deel == rd_geen) return;
-    PaginaKader();
+    switch (deel) {
+        case rd_geen: return;
+        case rd_voorblad: TekenVoorblad(); return;
+        default: PaginaKader(); return;
+    }
 }
 
 void TObjRapport::PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const {
