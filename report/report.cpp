@@ -221,6 +221,11 @@ void TRapportPagina::Teken() {
     switch (deel) {
         case rd_geen: return;
         case rd_voorblad: TekenVoorblad(); return;
+        case rd_excretie: TekenExcretie(); return;
+        case rd_inhoud: TekenInhoud(); return;
+        case rd_portret: TekenPortret(); return;
+        case rd_milieu: TekenMilieu(Pagina == PaginaVanOnderdeel(12) ? 1 : 2); return;
+        case rd_kengetallen: TekenKengetallen(); return;
         default: PaginaKader(); return;
     }
 }

@@ -120,6 +120,11 @@ public:
     void Teken();
     // The pages, each drawn whole by one call.
     void TekenVoorblad();
+    void TekenExcretie();
+    void TekenInhoud();
+    void TekenPortret();
+    void TekenMilieu(int deel);  // 1 the dairy branch, 2 the whole farm
+    void TekenKengetallen();
 
     // --- page numbers
     bool SectieGeprint(int code) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "model/error.h"
@@ -301,6 +303,59 @@ TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     for (const std::string& r : Regels(o, "tekst "))
         if (r.find(" \"Arial\" 8 ") != std::string::npos) ++credits;
     EXPECT_EQ(credits, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A listing kept in tests/report/: compared whole; TOLVANE_BIJWERKEN=1 writes it anew.
+void VergelijkLijst(const std::string& naam, const std::string& opname) {
+    const std::string pad = std::string(TOLVANE_RAPPORT_LIJSTEN) + "/" + naam;
+    if (std::getenv("TOLVANE_BIJWERKEN")) std::ofstream(pad, std::ios::binary) << opname;
+    std::ifstream in(pad, std::ios::binary);
+    ASSERT_TRUE(in) << pad;
+    const std::string bewaard{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(opname, bewaard) << pad;
+}
+
+// The cover of a complete report with every identity line, looked at once as a PNG, and the
+// nitrogen figure's values: every call where it lands.
+TEST(RapportVoorblad, ListingsOfTheCoverAndTheNitrogenFigure) {
+    TRapportPlan p = Voorblad();
+    p.Scherm->Omschrijving = "Melkveebedrijf op zand";
+    p.Scherm->BrsNummer = "208345671";
+    p.Scherm->Adres = "Zandkant 14";
+    p.Scherm->Gemachtigde1 = "Adviesbureau de Akker";
+    p.Scherm->Gemachtigde2 = "Ede";
+    p.Keuze.SetRapportKeuzeNr(rapport_compleet);
+    p.Signalen.resize(45);
+    p.Rapport.InitLogosExe(prog_vum, vum_extern, nullptr);
+    TOpnameCanvas c;
+    c.BeginDocument("Voorblad");
+    p.Rapport.PrintRapport(p.Gegevens(), c, 1);
+    c.EindDocument();
+    VergelijkLijst("voorblad.txt", c.Opname());
+
+    TRekenUitvoer& u = *p.Uitvoer;
+    u.KringMinerAanVee = {"98", "20"};
+    u.KringMinerAanGew = {"-5", "0"};
+    u.KringMinerAanBod = {"100", "31"};
+    u.KringMinerAfvBod = {"2", "0"};
+    u.KringMinerAfvNOV = {"17", ""};
+    u.KringMinerAfvN2O = {"3", ""};
+    u.KringMinerAfvNH3 = {"35", ""};
+    u.KringMinerAfvVee = {"84", "33"};
+    u.KringMinerAfvMst = {"50", "18"};
+    u.KringMinerGewVee = {"264", "96"};
+    u.KringMinerVeeMst = {"263", "83"};
+    u.KringMinerMstBod = {"166", "65"};
+    u.KringMinerBodGew = {"291", "99"};
+    u.KringMinerVeeBod = {"11+1", "4+0"};
+    u.KringMinerGewBod = {"20", "6"};
+    TOpnameCanvas f;
+    SchrijfFiguurWaarden(f, 1, u, 470);
+    VergelijkLijst("kringfiguur1.txt", f.Opname());
 }
 
 }  // namespace
