@@ -64,6 +64,42 @@ void TRapportage::SetRapportKeuzeNr(std::int32_t waarde) {
     }
 }
 
+std::string SectieSleutel(const TRapportSectie& sectie) {
+    static constexpr std::string_view kGroepen[] = {"Bas", "Bed", "Vee", "Mst", "Bod", "Voe"};
+    return std::string(kGroepen[static_cast<std::size_t>(sectie.Groep)]) + std::to_string(sectie.Nr);
+}
+
+std::int32_t BegrensdeRapportKeuze(std::int32_t keuze) {
+    return keuze < rapport_vrij ? rapport_vrij : keuze > rapport_compleet ? rapport_compleet : keuze;
+}
+
+void LeesRapportKeuzeIni(TRapportage& rapportage, const TRapportKeuzeOpslag& opslag) {
+    try {
+        for (const TRapportSectie& s : RapportSecties)
+            rapportage.Sectie(s.Groep, s.Nr) =
+                opslag.LeesVlag(RapportSectiesIniSectie, SectieSleutel(s), s.Groep == G::Bas);
+    } catch (const std::exception&) {
+        // An unreadable store leaves the flags read so far, as the dialog then shows them.
+    }
+}
+
+void OpenRapportKeuze(TRapportage& rapportage, const TRapportKeuzeOpslag& opslag) {
+    int keuze = rapport_vrij;
+    try {
+        keuze = opslag.LeesGetal(RapportKeuzeIniSectie, RapportKeuzeIniSleutel, rapport_vrij);
+    } catch (const std::exception&) {
+    }
+    rapportage.SetRapportKeuzeNr(BegrensdeRapportKeuze(keuze));
+    if (rapportage.RapportKeuzeNr() == rapport_vrij) LeesRapportKeuzeIni(rapportage, opslag);
+}
+
+void BewaarRapportKeuze(const TRapportage& rapportage, const TRapportKeuzeOpslag& opslag) {
+    opslag.SchrijfGetal(RapportKeuzeIniSectie, RapportKeuzeIniSleutel, rapportage.RapportKeuzeNr());
+    if (rapportage.RapportKeuzeNr() != rapport_vrij) return;
+    for (const TRapportSectie& s : RapportSecties)
+        opslag.SchrijfVlag(RapportSectiesIniSectie, SectieSleutel(s), rapportage.Sectie(s.Groep, s.Nr));
+}
+
 bool& TRapportage::Sectie(TSectieGroep groep, int nr) {
     switch (groep) {
         case G::Bas: return RapportBas[nr];

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "model/fixed_array.h"
@@ -85,5 +87,30 @@ public:
 
     bool operator==(const TRapportage&) const = default;
 };
+
+// The report choice as the desktop program keeps it in its data ini file: the last report type
+// under "Gebruik"/"RapportKeuze" and the sections of the free choice under "Rapport" as "Bas1" ..
+// "Voe3". The store is handed in as functions, so the choice reads no file itself.
+inline constexpr std::string_view RapportKeuzeIniSectie = "Gebruik", RapportKeuzeIniSleutel = "RapportKeuze",
+                                  RapportSectiesIniSectie = "Rapport";
+struct TRapportKeuzeOpslag {
+    std::function<int(std::string_view sectie, std::string_view sleutel, int standaard)> LeesGetal;
+    std::function<bool(std::string_view sectie, std::string_view sleutel, bool standaard)> LeesVlag;
+    std::function<void(std::string_view sectie, std::string_view sleutel, int waarde)> SchrijfGetal;
+    std::function<void(std::string_view sectie, std::string_view sleutel, bool waarde)> SchrijfVlag;
+};
+// "Bas1" .. "Voe3", the key of a section's flag.
+std::string SectieSleutel(const TRapportSectie& sectie);
+// A stored report type limited to 0..2.
+std::int32_t BegrensdeRapportKeuze(std::int32_t keuze);
+// The stored section flags into the choice (Basis on, the rest off when nothing is stored). A
+// failure while reading leaves the flags read so far.
+void LeesRapportKeuzeIni(TRapportage& rapportage, const TRapportKeuzeOpslag& opslag);
+// The choice as it opens: the stored type limited to 0..2 with its preset, and for the free
+// choice the stored flags.
+void OpenRapportKeuze(TRapportage& rapportage, const TRapportKeuzeOpslag& opslag);
+// The choice confirmed: the type is stored, and for the free choice the section flags too, so a
+// preset never overwrites the user's own choice.
+void BewaarRapportKeuze(const TRapportage& rapportage, const TRapportKeuzeOpslag& opslag);
 
 }  // namespace tolvane

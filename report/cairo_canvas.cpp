@@ -47,6 +47,12 @@ std::unique_ptr<TCairoCanvas> TCairoCanvas::Png(std::function<std::string(int)> 
     return c;
 }
 
+std::unique_ptr<TCairoCanvas> TCairoCanvas::Beeld(TBeeld& doel, int breedte, int hoogte, double dpi) {
+    auto c = Png({}, breedte, hoogte, dpi);
+    c->FBeeld = &doel;
+    return c;
+}
+
 TCairoCanvas::~TCairoCanvas() {
     if (FCr) cairo_destroy(FCr);
     if (FSurface) cairo_surface_destroy(FSurface);
@@ -94,6 +100,20 @@ void TCairoCanvas::SluitPagina() {
         return;
     }
     cairo_surface_flush(FSurface);
+    if (FBeeld) {
+        TBeeld beeld;
+        beeld.Breedte = cairo_image_surface_get_width(FSurface);
+        beeld.Hoogte = cairo_image_surface_get_height(FSurface);
+        const int stap = cairo_image_surface_get_stride(FSurface);
+        const unsigned char* data = cairo_image_surface_get_data(FSurface);
+        beeld.Pixels.reserve(static_cast<std::size_t>(beeld.Breedte) * static_cast<std::size_t>(beeld.Hoogte));
+        for (int r = 0; r < beeld.Hoogte; ++r) {
+            const auto* rij = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r) * stap);
+            for (int k = 0; k < beeld.Breedte; ++k) beeld.Pixels.push_back(rij[k] | 0xFF000000u);
+        }
+        *FBeeld = std::move(beeld);
+        return;
+    }
     std::string png;
     const cairo_status_t s = cairo_surface_write_to_png_stream(FSurface, SchrijfNaarTekst, &png);
     if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PNG maken mislukt: ") + cairo_status_to_string(s));

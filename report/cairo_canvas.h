@@ -23,6 +23,8 @@ public:
     // PNG pages at `dpi` dots per inch; page n (from 1) goes to the file naam(n).
     static std::unique_ptr<TCairoCanvas> Png(std::function<std::string(int)> naam, int breedte, int hoogte,
                                              double dpi);
+    // One page of breedte x hoogte twips at `dpi` drawn into `doel` when the document ends.
+    static std::unique_ptr<TCairoCanvas> Beeld(TBeeld& doel, int breedte, int hoogte, double dpi);
     ~TCairoCanvas() override;
 
     void BeginDocument(const std::string& titel) override;
@@ -44,6 +46,7 @@ private:
     bool FPdf = true;
     std::string FBestand, FMaker;
     std::function<std::string(int)> FPngNaam;
+    TBeeld* FBeeld = nullptr;
     int FBreedte = 0, FHoogte = 0;  // twips
     double FSchaal = 1;             // device units per twip
     int FPagina = 0;

@@ -218,8 +218,16 @@ void TRapportPagina::PaginaKader() {
 
 void TRapportPagina::Teken() {
     const TRapportDeel deel = KiesDeel();
-    if (deel == rd_geen) return;
-    PaginaKader();
+    switch (deel) {
+        case rd_geen: return;
+        case rd_voorblad: TekenVoorblad(); return;
+        case rd_excretie: TekenExcretie(); return;
+        case rd_inhoud: TekenInhoud(); return;
+        case rd_portret: TekenPortret(); return;
+        case rd_milieu: TekenMilieu(Pagina == PaginaVanOnderdeel(12) ? 1 : 2); return;
+        case rd_kengetallen: TekenKengetallen(); return;
+        default: PaginaKader(); return;
+    }
 }
 
 void TObjRapport::PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const {

@@ -6,6 +6,7 @@
 // reads or changes a printer: the caller hands the page size.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -58,6 +59,7 @@ struct TRapportGegevens {
     std::span<const TSignalering> SignInv, SignRes;
     std::span<const TScreening> Screen;
     std::int32_t nPagVoer0 = 0;  // pages of the feed section: AantalPaginasVoer over all parts
+    const TBeeld* LogoBedrijf = nullptr;  // the user's company logo, top right on the cover
 };
 
 // Which page of the report a page number denotes.
@@ -71,9 +73,23 @@ class TObjRapport {
 public:
     TBeeld FImageBedrijf, FImageKring, FImageZuivel, FImageVeen, FImageVosk, FImageJv, FImagePelmik, FImageEU,
         FImageMarv, FImageFigVum1, FImageFigVum2;
+    // Where the pictures are read; empty: BeeldenMap().
+    std::string FBeeldenMap;
+
+    // The logos of the running program and release, once after the report object is made. A
+    // picture that cannot be read is a message in `meldingen` and stays empty.
+    void InitLogosExe(TProgramma aProg, TRelease aRelease, TMeldingen* meldingen);
+    // The cycle figures with the values of `aRekenUitvoer` written on fresh copies, when the
+    // choice prints the cycles (every section, a complete report or section 24); otherwise the
+    // figures stay as they were. A figure that cannot be read is a message and stays empty.
+    void InitFiguren(const TRapportage& aRapportage, const TRekenUitvoer& aRekenUitvoer, TMeldingen* meldingen);
+    static bool FiguurGevraagd(const TRapportage& aRapportage);
 
     // Draws page aPageNr (from 1) of the report on the canvas's current page.
     void PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const;
+
+private:
+    TBeeld LaadBeeld(const char* naam, TMeldingen* meldingen) const;
 };
 
 // The frame of one call of PrintRapport with the primitives and row writers every page uses.
@@ -102,6 +118,13 @@ public:
     TRapportDeel KiesDeel() const;
     // Draws the chosen page.
     void Teken();
+    // The pages, each drawn whole by one call.
+    void TekenVoorblad();
+    void TekenExcretie();
+    void TekenInhoud();
+    void TekenPortret();
+    void TekenMilieu(int deel);  // 1 the dairy branch, 2 the whole farm
+    void TekenKengetallen();
 
     // --- page numbers
     bool SectieGeprint(int code) const;

@@ -1,9 +1,10 @@
-// rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N]: every plan of the
+// rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]: every plan of the
 // document is read, converted, checked, calculated, its signals and screening evaluated, and its
 // report drawn. Files are named from the document's file name and the plan's number (from 1),
 // never from a plan's name: --pdf writes BESTAND for a document of one plan and
 // BESTAND-stem_<nr>.pdf for more; --png writes MAP/<document>_<nr>_<page>.png; --teken prints
-// the recorded drawing calls. A plan that fails writes nothing and gives exit code 1.
+// the recorded drawing calls; --figuren writes the two cycle figures with the plan's values as
+// MAP/<document>_<nr>_kring1.png and _kring2.png. A plan that fails writes nothing and gives exit code 1.
 
 #include "tools/report_command.h"
 
@@ -34,7 +35,7 @@ namespace tolvane::tool {
 namespace {
 
 struct TOpties {
-    std::string Document, Pdf, Png;
+    std::string Document, Pdf, Png, Figuren;
     bool Teken = false;
     int Pagina = 0;  // 0: every page
 };
@@ -47,6 +48,8 @@ bool LeesOpties(int argc, char** argv, TOpties& o) {
             o.Pdf = argv[++i];
         else if (a == "--png" && heeftWaarde && o.Png.empty())
             o.Png = argv[++i];
+        else if (a == "--figuren" && heeftWaarde && o.Figuren.empty())
+            o.Figuren = argv[++i];
         else if (a == "--teken")
             o.Teken = true;
         else if (a == "--pagina" && heeftWaarde && o.Pagina == 0) {
@@ -59,7 +62,7 @@ bool LeesOpties(int argc, char** argv, TOpties& o) {
         else
             return false;
     }
-    return !o.Document.empty() && (!o.Pdf.empty() || !o.Png.empty() || o.Teken);
+    return !o.Document.empty() && (!o.Pdf.empty() || !o.Png.empty() || !o.Figuren.empty() || o.Teken);
 }
 
 std::string PdfNaam(const std::string& pdf, std::size_t nr, std::size_t aantal) {
@@ -77,7 +80,7 @@ std::string TweeCijfers(int n) { return (n < 10 ? "0" : "") + std::to_string(n);
 int Rapport(int argc, char** argv) {
     TOpties o;
     if (!LeesOpties(argc, argv, o)) {
-        std::fprintf(stderr, "Gebruik: rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N]\n");
+        std::fprintf(stderr, "Gebruik: rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]\n");
         return 2;
     }
     try {
@@ -126,6 +129,10 @@ int Rapport(int argc, char** argv) {
                 TScreeningLijst screening;
                 VulScreening(screening, scherm, *invoer, *uitvoer, *normen, maker, &meldingen);
 
+                // The pictures of the plan's edition, as the desktop loads them for its program.
+                rapport.InitLogosExe(invoer->Programma, invoer->Release, &meldingen);
+                if (invoer->isVum_Kringlopen()) rapport.InitFiguren(keuze, *uitvoer, &meldingen);
+
                 TRapportGegevens g;
                 g.IsPDF = true;
                 g.Rapportage = &keuze;
@@ -158,6 +165,23 @@ int Rapport(int argc, char** argv) {
                                                     A4Breedte, A4Hoogte, 96);
                     TekenRapport(rapport, g, *canvas, titel, van, tot);
                     std::printf("Rapport is opgeslagen in: %s*.png (%d pagina's)\n", voor.c_str(), tot - van + 1);
+                }
+                if (!o.Figuren.empty()) {
+                    // The two cycle figures with this plan's values, at the figures' own size.
+                    std::filesystem::create_directories(o.Figuren);
+                    const TBeeld* figuren[] = {&rapport.FImageFigVum1, &rapport.FImageFigVum2};
+                    for (int f = 0; f < 2; ++f) {
+                        const TBeeld& b = *figuren[f];
+                        if (b.Leeg()) continue;
+                        const std::string naam = (std::filesystem::path(o.Figuren) /
+                                                  (stam + "_" + std::to_string(nr) + "_kring" + std::to_string(f + 1) +
+                                                   ".png")).string();
+                        auto canvas = TCairoCanvas::Png([&](int) { return naam; }, b.Breedte * 15, b.Hoogte * 15, 96);
+                        canvas->BeginDocument(naam);
+                        canvas->StretchDraw(0, 0, b.Breedte * 15, b.Hoogte * 15, b, std::nullopt);
+                        canvas->EindDocument();
+                        std::printf("Figuur is opgeslagen in: %s\n", naam.c_str());
+                    }
                 }
                 if (o.Teken) {
                     TOpnameCanvas canvas;

@@ -68,7 +68,7 @@ int Info() {
     std::printf("  signalen DOCUMENT... [--sgn BESTAND]\n");
     std::printf("                       rekent elk plan door en geeft zijn invoer- en resultaatsignaleringen,\n");
     std::printf("                       velden met tabs; --sgn schrijft ze als batch in een signaleringenbestand\n");
-    std::printf("  rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N]\n");
+    std::printf("  rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]\n");
     std::printf("                       rekent elk plan door en tekent zijn rapport als PDF, als PNG per pagina\n");
     std::printf("                       of als getekende opdrachten; namen uit het document en het plannummer\n");
     std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");

@@ -1,0 +1,361 @@
+// The pictures with the cycle figures, and the cover page as recorded drawing calls.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "model/error.h"
+#include "report/pictures.h"
+#include "report_fixture.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+// --- pictures and cycle figures -------------------------------------------------------------
+
+// One recorded text: position, width, background and text.
+struct TTekst {
+    int X = 0, Y = 0, Breedte = 0;
+    std::string Achter, Tekst;
+};
+std::vector<TTekst> Teksten(const std::string& opname) {
+    std::vector<TTekst> uit;
+    for (const std::string& r : Regels(opname, "tekst ")) {
+        TTekst t;
+        std::istringstream in(r.substr(6));
+        in >> t.X >> t.Y >> t.Breedte;
+        const auto achter = r.find(" achter ");
+        if (achter != std::string::npos) t.Achter = r.substr(achter + 8, 6);
+        const auto font = r.find('"', r.find('"') + 1);
+        const auto begin = r.find('"', font + 1);
+        t.Tekst = r.substr(begin + 1, r.size() - begin - 2);
+        uit.push_back(t);
+    }
+    return uit;
+}
+
+const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
+    for (const TTekst& t : teksten)
+        if (t.Tekst == tekst) return &t;
+    return nullptr;
+}
+
+TEST(RapportFiguren, ValuesCentredOnTheirFlowBoxesInTheFlowsColour) {
+    TRapportPlan plan = TRapportPlan::Kring();
+    TRekenUitvoer& u = *plan.Uitvoer;
+    u.KringMinerAanVee = {"101", "9101"};
+    u.KringMinerAfvNH3 = {"38", "9038"};
+    u.KringMinerGewBod = {"12", "9012"};
+    u.KringMinerVeeBod = {"7", "9007"};
+    u.KringMinerAfvMst = {"1234", "9234"};
+    const struct {
+        int figuur;
+        const char* tekst;
+        int x, y;
+        const char* achter;
+    } gevallen[] = {
+        {1, "101", 150, 102, "00FFFF"}, {1, "38", 683, 408, "FF4500"},  {1, "12", 414, 224, "008080"},
+        {1, "7", 506, 224, "008080"},   {1, "1234", 734, 288, "EE7AE9"}, {2, "9101", 150, 98, "00FFFF"},
+        {2, "9234", 734, 288, "EE7AE9"},
+    };
+    for (int figuur : {1, 2}) {
+        TOpnameCanvas c;
+        SchrijfFiguurWaarden(c, figuur, u, 470);
+        const auto teksten = Teksten(c.Opname());
+        EXPECT_EQ(teksten.size(), figuur == 1 ? 17U : 14U);
+        for (const auto& g : gevallen) {
+            if (g.figuur != figuur) continue;
+            const TTekst* t = Zoek(teksten, g.tekst);
+            ASSERT_NE(t, nullptr) << g.tekst;
+            // Centred 5 pixels left of the place, one pixel up; 15 twips a pixel.
+            EXPECT_EQ(t->X, g.x * 15 - static_cast<int>(Round(t->Breedte / 2.0)) - 75) << g.tekst;
+            EXPECT_EQ(t->Y, (g.y - 1) * 15) << g.tekst;
+            EXPECT_EQ(t->Achter, g.achter) << g.tekst;
+        }
+        // The phosphate figure has no gaseous losses.
+        EXPECT_EQ(Zoek(teksten, figuur == 1 ? "9038" : "38"), nullptr);
+        const TTekst* ster = Zoek(teksten, "*");
+        ASSERT_NE(ster, nullptr);
+        EXPECT_EQ(ster->X, 474 * 15);
+        EXPECT_EQ(ster->Achter, "C0DCC0");
+        const TTekst& voet = teksten.back();
+        EXPECT_EQ(voet.Tekst.substr(0, 33), "* Deze post bevat voederverliezen");
+        EXPECT_EQ(voet.Y, (470 - 18) * 15);
+        // The footnote fits the figure's width.
+        EXPECT_LE(voet.X + voet.Breedte, 840 * 15);
+    }
+}
+
+TEST(RapportFiguren, PaintedOnlyWhenTheChoicePrintsTheCycles) {
+    TRapportPlan plan = TRapportPlan::Kring();
+    plan.Uitvoer->KringMinerAanVee = {"101", "55"};
+    const TBeeld leeg = LeesBeeld(BeeldenMap() + "FigKring1.png");
+    const TBeeld merk{1, 1, {0xFF123456}};
+    struct {
+        const char* naam;
+        int keuze;
+        bool alle, sectie24, geschilderd;
+    } const gevallen[] = {
+        {"short_report_without_section_24_leaves_them", 1, false, false, false},
+        {"free_choice_with_section_24", 0, false, true, true},
+        {"every_report_whatever_the_flags", 0, true, false, true},
+        {"complete_report", 2, false, false, true},
+    };
+    for (const auto& g : gevallen) {
+        TRapportage r;
+        r.SetRapportKeuzeNr(g.keuze);
+        r.SetAlleRapporten(g.alle);
+        if (g.sectie24) r.RapportBed[4] = true;
+        TObjRapport rapport;
+        rapport.FImageFigVum1 = merk;
+        TMeldingen meldingen;
+        rapport.InitFiguren(r, *plan.Uitvoer, &meldingen);
+        EXPECT_TRUE(meldingen.empty()) << g.naam;
+        if (!g.geschilderd) {
+            EXPECT_EQ(rapport.FImageFigVum1.Pixels, merk.Pixels) << g.naam;
+            continue;
+        }
+        ASSERT_EQ(rapport.FImageFigVum1.Breedte, leeg.Breedte) << g.naam;
+        ASSERT_EQ(rapport.FImageFigVum1.Hoogte, leeg.Hoogte) << g.naam;
+        EXPECT_NE(rapport.FImageFigVum1.Pixels, leeg.Pixels) << g.naam;
+        EXPECT_FALSE(rapport.FImageFigVum2.Leeg()) << g.naam;
+    }
+}
+
+TEST(RapportFiguren, AMissingPictureIsToldAndLeftEmpty) {
+    TRapportPlan plan = TRapportPlan::Kring();
+    TObjRapport rapport;
+    rapport.FBeeldenMap = "/bestaat/niet/";
+    TMeldingen meldingen;
+    rapport.InitLogosExe(prog_vum, vum_extern, &meldingen);
+    TRapportage keuze;
+    keuze.SetRapportKeuzeNr(rapport_compleet);
+    rapport.InitFiguren(keuze, *plan.Uitvoer, &meldingen);
+    ASSERT_EQ(meldingen.size(), 7U);
+    EXPECT_NE(meldingen[0].find("/bestaat/niet/ImgVUM.png"), std::string::npos) << meldingen[0];
+    EXPECT_TRUE(rapport.FImageKring.Leeg());
+    EXPECT_TRUE(rapport.FImageFigVum1.Leeg());
+    // The cover is drawn all the same.
+    TOpnameCanvas c;
+    plan.Keuze = keuze;
+    plan.Rapport = rapport;
+    plan.Rapport.PrintRapport(plan.Gegevens(), c, 1);
+    EXPECT_TRUE(Regels(c.Opname(), "beeld ").empty());
+    EXPECT_FALSE(Regels(c.Opname(), "tekst ").empty());
+}
+
+TEST(RapportFiguren, LogosByProgramAndRelease) {
+    const struct {
+        TProgramma prog;
+        TRelease release;
+        bool kring, vosk, jv, veen, marv;
+    } gevallen[] = {
+        {prog_vum, vum_extern, true, true, true, false, false},
+        {prog_vum, vum_veenweid, true, true, true, true, false},
+        {prog_zuz, zuz_jongvee, false, false, true, false, false},
+        {prog_zuz, zuz_melkvee, false, true, false, false, false},
+        {prog_qf, qf_navigator, false, false, false, false, true},
+        {prog_ontw, rel_ontw, false, false, false, false, false},
+    };
+    for (const auto& g : gevallen) {
+        TObjRapport r;
+        TMeldingen meldingen;
+        r.InitLogosExe(g.prog, g.release, &meldingen);
+        EXPECT_TRUE(meldingen.empty());
+        EXPECT_EQ(!r.FImageKring.Leeg(), g.kring) << NaamVan(g.release);
+        EXPECT_EQ(!r.FImageVosk.Leeg(), g.vosk) << NaamVan(g.release);
+        EXPECT_EQ(!r.FImageJv.Leeg(), g.jv) << NaamVan(g.release);
+        EXPECT_EQ(!r.FImageVeen.Leeg(), g.veen) << NaamVan(g.release);
+        EXPECT_EQ(!r.FImageMarv.Leeg(), g.marv) << NaamVan(g.release);
+        EXPECT_TRUE(r.FImageBedrijf.Leeg());
+    }
+}
+
+// --- the cover ----------------------------------------------------------------------------------
+
+TRapportPlan Voorblad() {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.Scherm->TypeBedrijfNr = 1;
+    p.Scherm->KvkNummer = "12345678";
+    p.Scherm->UbnNummer = {"123", "", "456", ""};
+    p.Scherm->Veehouder = "Boer, J. de";
+    p.Scherm->Postcode = "8011AB";
+    p.Scherm->Woonplaats = "Zwolle";
+    return p;
+}
+
+std::string Teken(TRapportPlan& p, int pagina = 1) {
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(p.Gegevens(), c, pagina);
+    return c.Opname();
+}
+
+// The recorded text line at (x, y), or "" when there is none.
+std::string TekstOp(const std::string& opname, int x, int y) {
+    for (const TTekst& t : Teksten(opname))
+        if (t.X == x && t.Y == y) return t.Tekst;
+    return "";
+}
+
+constexpr int kLinks = 774, kBoven = 1440;
+constexpr int Kol(double k) { return kLinks + static_cast<int>(k * 333 + 0.5); }
+constexpr int Rij(double r) { return kBoven + static_cast<int>(r * 280 + 0.5); }
+
+TEST(RapportVoorblad, IdentityRowsFromRow29) {
+    TRapportPlan p = Voorblad();
+    const std::string o = Teken(p);
+    EXPECT_EQ(TekstOp(o, Kol(0), Rij(29)), "Jaaropgave");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(29)), "2025");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(31)), "Melkveebedrijf");
+    EXPECT_EQ(TekstOp(o, Kol(0), Rij(34)), "UBN-nummer(s)");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(34)), "123 - 456");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(35)), "Nee");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(37)), "Boer. J. de");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(39)), "8011AB  ZWOLLE");
+    EXPECT_EQ(TekstOp(o, Kol(0), Rij(41)), "");  // no authorised agents
+    // The title, bold 40 pt, centred at column 15.5 on row 4; no header, the footer of page 1.
+    bool titel = false;
+    for (const std::string& r : Regels(o, "tekst "))
+        if (r.find("\"Uitslag Ombrisk\"") != std::string::npos) {
+            titel = r.find(" \"Arial\" 40 v ") != std::string::npos;
+            const TTekst t = Teksten(r + "\n").front();
+            EXPECT_EQ(t.Y, Rij(4));
+            EXPECT_EQ(t.X, Kol(15.5) - t.Breedte / 2);
+        }
+    EXPECT_TRUE(titel);
+    EXPECT_EQ(o.find("Invoerset"), std::string::npos);
+    EXPECT_NE(o.find("\"berekend op 17-12-2026 09:30\""), std::string::npos);
+}
+
+TEST(RapportVoorblad, QualityBoxTellsSignalsWithTheirPage) {
+    struct {
+        const char* naam;
+        int signalen;
+        bool annex;
+        std::string rij465, rij475;
+    } const gevallen[] = {
+        {"no_signals", 0, true, "AFWEZIG", ""},
+        {"45_signals_annex_on_page_7", 45, true, "AANWEZIG",
+         "Zie pagina 7 in rapport voor de details (45 signaleringswaarden)"},
+        {"without_the_annex_no_page_0", 45, false, "AANWEZIG", "(45 signaleringswaarden)"},
+    };
+    for (const auto& g : gevallen) {
+        TRapportPlan p = Voorblad();
+        p.KiesSecties({11, 12, 13});
+        if (g.annex) p.KiesSecties({72});
+        p.Signalen.resize(static_cast<std::size_t>(g.signalen));
+        const std::string o = Teken(p);
+        EXPECT_EQ(TekstOp(o, Kol(0), Rij(45)), "Kwaliteit inputwaarden en uitkomsten") << g.naam;
+        EXPECT_EQ(TekstOp(o, Kol(9), Rij(46.5)), g.rij465) << g.naam;
+        EXPECT_EQ(TekstOp(o, Kol(9), Rij(47.5)), g.rij475) << g.naam;
+        EXPECT_EQ(o.find("screeningsprotocol"), std::string::npos) << g.naam;
+        EXPECT_EQ(o.find("Zie pagina 0"), std::string::npos) << g.naam;
+    }
+}
+
+TEST(RapportVoorblad, ScreeningOfTheInternalEdition) {
+    TRapportPlan p = Voorblad();
+    p.Invoer->Release = vum_intern;
+    std::string o = Teken(p);
+    EXPECT_EQ(TekstOp(o, Kol(0), Rij(49)), "Uitslag screeningsprotocol");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "Niet uitgevoerd");
+    EXPECT_NE(o.find("\"Ombrisk Intern\""), std::string::npos);
+
+    p.Scherm->ScreeningAan = true;
+    p.Screening.resize(3);
+    p.Keuze.SetRapportKeuzeNr(rapport_verkort);
+    o = Teken(p);
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "NEGATIEF");
+    EXPECT_NE(o.find(" 10 v FF0000 \"NEGATIEF\""), std::string::npos);
+    // Cover, contents, 11, 12 (two pages), 13, 21, 31, 51, 71, 72, then the screening.
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(50)), "Zie pagina " + std::to_string(12) +
+                                                 " in rapport voor de details (3 onrealistische waarden)");
+}
+
+TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
+    TRapportPlan p = TRapportPlan::Zuz();
+    p.Scherm->Jaartal = 2025;
+    p.Rapport.InitLogosExe(prog_zuz, zuz_melkvee, nullptr);
+    std::string o = Teken(p);
+    EXPECT_NE(o.find("\"Uitslag Tolvane\""), std::string::npos);
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(33)), "2025");
+    EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie melkvee\""), std::string::npos);
+    EXPECT_EQ(Regels(o, "beeld ").size(), 1U);  // the dairy logo only
+    EXPECT_EQ(o.find("Kwaliteit inputwaarden"), std::string::npos);
+    int credits = 0;
+    for (const std::string& r : Regels(o, "tekst "))
+        if (r.find(" \"Arial\" 8 ") != std::string::npos) ++credits;
+    EXPECT_EQ(credits, 4);
+    EXPECT_NE(o.find("\"www.tolvane.nl/zuz-melkvee\""), std::string::npos);
+
+    TRapportPlan jv = TRapportPlan::Zuz();
+    jv.Invoer->TypeZUZ = "JV";
+    jv.Rapport.InitLogosExe(prog_zuz, zuz_jongvee, nullptr);
+    o = Teken(jv);
+    EXPECT_NE(o.find("\"ZUZ jongvee\""), std::string::npos);
+    EXPECT_EQ(Regels(o, "beeld ").size(), 3U);  // fund, project and centre logo
+    credits = 0;
+    for (const std::string& r : Regels(o, "tekst "))
+        if (r.find(" \"Arial\" 8 ") != std::string::npos) ++credits;
+    EXPECT_EQ(credits, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A listing kept in tests/report/: compared whole; TOLVANE_BIJWERKEN=1 writes it anew.
+void VergelijkLijst(const std::string& naam, const std::string& opname) {
+    const std::string pad = std::string(TOLVANE_RAPPORT_LIJSTEN) + "/" + naam;
+    if (std::getenv("TOLVANE_BIJWERKEN")) std::ofstream(pad, std::ios::binary) << opname;
+    std::ifstream in(pad, std::ios::binary);
+    ASSERT_TRUE(in) << pad;
+    const std::string bewaard{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(opname, bewaard) << pad;
+}
+
+// The cover of a complete report with every identity line, looked at once as a PNG, and the
+// nitrogen figure's values: every call where it lands.
+TEST(RapportVoorblad, ListingsOfTheCoverAndTheNitrogenFigure) {
+    TRapportPlan p = Voorblad();
+    p.Scherm->Omschrijving = "Melkveebedrijf op zand";
+    p.Scherm->BrsNummer = "208345671";
+    p.Scherm->Adres = "Zandkant 14";
+    p.Scherm->Gemachtigde1 = "Adviesbureau de Akker";
+    p.Scherm->Gemachtigde2 = "Ede";
+    p.Keuze.SetRapportKeuzeNr(rapport_compleet);
+    p.Signalen.resize(45);
+    p.Rapport.InitLogosExe(prog_vum, vum_extern, nullptr);
+    TOpnameCanvas c;
+    c.BeginDocument("Voorblad");
+    p.Rapport.PrintRapport(p.Gegevens(), c, 1);
+    c.EindDocument();
+    VergelijkLijst("voorblad.txt", c.Opname());
+
+    TRekenUitvoer& u = *p.Uitvoer;
+    u.KringMinerAanVee = {"98", "20"};
+    u.KringMinerAanGew = {"-5", "0"};
+    u.KringMinerAanBod = {"100", "31"};
+    u.KringMinerAfvBod = {"2", "0"};
+    u.KringMinerAfvNOV = {"17", ""};
+    u.KringMinerAfvN2O = {"3", ""};
+    u.KringMinerAfvNH3 = {"35", ""};
+    u.KringMinerAfvVee = {"84", "33"};
+    u.KringMinerAfvMst = {"50", "18"};
+    u.KringMinerGewVee = {"264", "96"};
+    u.KringMinerVeeMst = {"263", "83"};
+    u.KringMinerMstBod = {"166", "65"};
+    u.KringMinerBodGew = {"291", "99"};
+    u.KringMinerVeeBod = {"11+1", "4+0"};
+    u.KringMinerGewBod = {"20", "6"};
+    TOpnameCanvas f;
+    SchrijfFiguurWaarden(f, 1, u, 470);
+    VergelijkLijst("kringfiguur1.txt", f.Opname());
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The contents, portrait, environment and climate, key-figure and excretion pages as recorded
+// drawing calls: texts at the grid places the pages give them.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "calc/history.h"
+#include "report_fixture.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+struct TTekst {
+    int X = 0, Y = 0, Breedte = 0;
+    std::string Stijl, Kleur, Tekst;
+};
+
+std::vector<TTekst> Teksten(const std::string& opname) {
+    std::vector<TTekst> uit;
+    for (const std::string& r : Regels(opname, "tekst ")) {
+        TTekst t;
+        std::istringstream in(r.substr(6));
+        std::string font;
+        int punten = 0;
+        in >> t.X >> t.Y >> t.Breedte >> font >> punten >> t.Stijl >> t.Kleur;
+        // After the font's name in quotes comes the text in quotes, up to the line's end.
+        const auto naam = r.find('"', r.find('"') + 1);
+        const auto begin = r.find('"', naam + 1);
+        t.Tekst = r.substr(begin + 1, r.size() - begin - 2);
+        uit.push_back(t);
+    }
+    return uit;
+}
+
+constexpr int kLinks = 774, kBoven = 1440;
+int Kol(double k) { return kLinks + static_cast<int>(Round(k * 333)); }
+int Rij(double r) { return kBoven + static_cast<int>(Round(r * 280)); }
+
+// The texts of one row, left to right as drawn.
+std::vector<std::string> OpRij(const std::vector<TTekst>& teksten, double rij) {
+    std::vector<std::string> uit;
+    for (const TTekst& t : teksten)
+        if (t.Y == Rij(rij)) uit.push_back(t.Tekst);
+    return uit;
+}
+
+const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
+    for (const TTekst& t : teksten)
+        if (t.Tekst == tekst) return &t;
+    return nullptr;
+}
+
+std::vector<TTekst> Teken(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
+    // The numbers the pages format themselves follow the process's separator.
+    ZetDecimaalteken('.');
+    TRapportGegevens g = p.Gegevens();
+    g.Historie = historie;
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(g, c, pagina);
+    return Teksten(c.Opname());
+}
+
+// Right-aligned at a column: its right edge on the column.
+bool Rechts(const TTekst* t, double kolom) { return t && t->X + t->Breedte == Kol(kolom); }
+
+// --- contents ------------------------------------------------------------------------------------
+
+TEST(RapportInhoud, ChosenSectionsWithTheirFirstPages) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({11, 12, 13, 24, 72});
+    const auto t = Teken(p, 2);
+    const std::pair<std::string, std::string> verwacht[] = {
+        {"BASIS - Bedrijfsportret van uw bedrijf", "3"},
+        {"BASIS - Milieu & Klimaat: Zuivere melkveetak", "4"},
+        {"BASIS - Milieu & Klimaat: Gehele bedrijf", "5"},
+        {"BASIS - Resultaatkengetallen VUM", "6"},
+        {"BEDRIJF - RESULTAAT Stoffenbalans N en P", "7"},
+        {"BEDRIJF - RESULTAAT Mineralenkringloop", "8"},
+        {"BIJLAGE - Signaleringen en kruisverbanden", "9"},
+    };
+    for (std::size_t i = 0; i < std::size(verwacht); ++i) {
+        const auto rij = OpRij(t, 7 + static_cast<double>(i));
+        ASSERT_EQ(rij.size(), 3U) << i;
+        EXPECT_EQ(rij[0], verwacht[i].first);
+        EXPECT_EQ(rij[1].find_first_not_of('.'), std::string::npos);
+        EXPECT_EQ(rij[2], verwacht[i].second);
+    }
+    EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"Gebruik perceelsinformatie bij QMR"}));
+    EXPECT_EQ(OpRij(t, 16), (std::vector<std::string>{"Geen"}));
+    for (const TTekst& x : t)
+        if (x.Y == Rij(7) && x.Tekst == "3") {
+            EXPECT_TRUE(Rechts(&x, 30));
+        }
+}
+
+TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.Scherm->Perc_Koolstof = true;
+    p.Scherm->FileHistorie2 = "vorig2.tvn";
+    p.Uitvoer->Normen_GroepOmschr = "zand, intensief";
+    THistorie h;
+    h.FRekenUitvoer2->UitvoerCompleet = true;
+    const auto t = Teken(p, 2, &h);
+    EXPECT_EQ(OpRij(t, 6), (std::vector<std::string>{"Inhoud", "Pagina"}));
+    EXPECT_EQ(OpRij(t, 8), (std::vector<std::string>{"Gebruik perceelsinformatie bij QMR"}));
+    EXPECT_EQ(OpRij(t, 9), (std::vector<std::string>{"Bodemkoolstof en CO2-emissie organische gronden"}));
+    EXPECT_EQ(OpRij(t, 12), (std::vector<std::string>{"Omschrijving groep: zand, intensief"}));
+    EXPECT_EQ(OpRij(t, 19), (std::vector<std::string>{"VUM historie"}));
+    EXPECT_EQ(OpRij(t, 24),
+              (std::vector<std::string>{"- VUM over jaar 2023 : herberekening succesvol en uitvoer in rapport aanwezig"}));
+    EXPECT_TRUE(OpRij(t, 25).empty());
+}
+
+// --- portrait ------------------------------------------------------------------------------------
+
+TEST(RapportPortret, YoungStockHasNoMilkTableAndSoilSharesLoseTheirBlanks) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({11});
+    p.Invoer->TypeZUZ = "JV";
+    p.Uitvoer->PortretGewassen[8] = {"0 / 20 / 0 / 80 / 0 / 0", "10/10/0/80/0/0"};
+    p.Uitvoer->PortretVeestapel[8] = {"3.5", "2.0"};
+    const auto t = Teken(p, 3);
+    EXPECT_EQ(OpRij(t, 7), (std::vector<std::string>{"Grond en gewassen", "2025", "2024", "2023", "Ref"}));
+    EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"- gras", "0/20/0/80/0/0", "", "", "10/10/0/80/0/0"}));
+    EXPECT_EQ(OpRij(t, 18).front(), "Veestapel");
+    EXPECT_EQ(OpRij(t, 26), (std::vector<std::string>{"Aantal GVE staldieren (intensief)", "3.5", "", "", "2.0"}));
+    EXPECT_EQ(OpRij(t, 28).front(), "Beweiding");
+    EXPECT_EQ(Zoek(t, "Melkproductie"), nullptr);
+
+    p.Invoer->TypeZUZ = "MK";
+    const auto mk = Teken(p, 3);
+    EXPECT_EQ(OpRij(mk, 28).front(), "Melkproductie");
+    EXPECT_EQ(OpRij(mk, 37).front(), "Beweiding");
+}
+
+// --- environment and climate ---------------------------------------------------------------------
+
+TEST(RapportMilieu, MeanOfTheYearsWithPercentAndTheMarksOfPageOne) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({11, 12});
+    p.Uitvoer->DzhMelkvee_Berekend = false;
+    p.Uitvoer->DzhMelkvee_EiwRants[1] = {"44", "60"};
+    p.Uitvoer->DzhBedrijf_EiwRants[1] = {"41", ""};
+    THistorie h;
+    h.FRekenUitvoer1->DzhMelkvee_EiwRants[1][1] = "50%";
+    h.FRekenUitvoer1->UitvoerCompleet = true;  // calculated, dairy branch not: marked
+    h.FRekenUitvoer2->UitvoerCompleet = false;  // not calculated: never marked
+    const auto t1 = Teken(p, 4, &h);
+    // Table 3, item 1: rows 5 + 2 (table 1) + 5 + 2 (table 2) + 4 + 2 + 1.
+    EXPECT_EQ(OpRij(t1, 21),
+              (std::vector<std::string>{"Aandeel eiwit afkomstig van eigen land (%)", "44%", "50%", "", "47%", "60%"}));
+    EXPECT_EQ(OpRij(t1, 20),
+              (std::vector<std::string>{"Melkveetak - Eiwit van eigen land in rantsoen melkvee", "2025**", "2024**",
+                                        "2023", "Gem", "Ref"}));
+    EXPECT_TRUE(Rechts(Zoek(t1, "47%"), 27.5));
+    EXPECT_NE(Zoek(t1, "** Voor het desbetreffende jaar zijn geen duurzaamheidskengetallen-melkveetak berekend"),
+              nullptr);
+
+    const auto t2 = Teken(p, 5, &h);
+    EXPECT_NE(Zoek(t2, "BASIS - Milieu & Klimaat: Gehele bedrijf"), nullptr);
+    EXPECT_EQ(OpRij(t2, 21),
+              (std::vector<std::string>{"Aandeel eiwit afkomstig van eigen land (%)", "41%", "", "", "41%", ""}));
+    EXPECT_NE(Zoek(t2, "2025"), nullptr);
+    EXPECT_EQ(Zoek(t2, "2025**"), nullptr);
+    EXPECT_NE(Zoek(t2, "Emissie bij bemesting en oogst (kg NH3) "), nullptr);
+    for (const TTekst& x : t2) EXPECT_EQ(x.Tekst.find("** Voor"), std::string::npos);
+}
+
+// --- key figures ---------------------------------------------------------------------------------
+
+TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprint) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({13});
+    p.Invoer->TypeZUZ = "MK";
+    p.Uitvoer->ScoreZuz[1] = {"-3%", "5%"};
+    p.Uitvoer->ScoreZuz[2] = {"4%", "2%"};
+    p.Uitvoer->ScoreAmmoniak[2] = {"6.456", "7.1"};
+    THistorie h;
+    h.FRekenUitvoer1->ScoreZuz[2][1] = "4%";
+    h.FRekenUitvoer1->ScoreZuz[1][1] = "3%";
+    auto t = Teken(p, 3, &h);
+    const TTekst* min3 = Zoek(t, "-3%");
+    ASSERT_NE(min3, nullptr);
+    EXPECT_EQ(min3->Kleur, "FF0000");
+    const TTekst* plus4 = Zoek(t, "+4%");
+    ASSERT_NE(plus4, nullptr);
+    EXPECT_EQ(plus4->Kleur, "008000");
+    EXPECT_TRUE(Rechts(plus4, 28.75));
+    // (-3 + 3) / 2 = 0: no sign, black.
+    const TTekst* nul = Zoek(t, "0%");
+    ASSERT_NE(nul, nullptr);
+    EXPECT_EQ(nul->Kleur, "000000");
+    EXPECT_TRUE(Rechts(Zoek(t, "6.46"), 28.75));
+    // Group 1 on row 8.5 with its two rows; group 2 on 11 with three; group 3 on 14.5.
+    EXPECT_EQ(OpRij(t, 8.5).front(), "Bedrijfsoverschot");
+    EXPECT_EQ(OpRij(t, 14.5).front(), "ZUZ-excretie bedrijf");
+    EXPECT_EQ(OpRij(t, 19).front(), "Efficiëntie voeding");
+    EXPECT_NE(Zoek(t, "Meetmelk per kg ZUZ-excretie: fosfaat (kg)"), nullptr);
+    EXPECT_NE(Zoek(t, "Bedrijf per ton FPCM: on-farm methaan (kg CH4)"), nullptr);
+
+    p.Invoer->TypeZUZ = "JV";
+    p.Uitvoer->ScoreBkgGve[1] = {"123.4", "99"};
+    t = Teken(p, 3, &h);
+    EXPECT_EQ(Zoek(t, "Meetmelk per kg ZUZ-excretie: stikstof (kg)"), nullptr);
+    EXPECT_EQ(OpRij(t, 15.5).size(), 6U);  // the second advantage row, then group 4 below
+    EXPECT_EQ(OpRij(t, 17).front(), "Efficiëntie voeding");
+    const TTekst* gve = Zoek(t, "Bedrijf per GVE: on-farm methaan (kg CH4)");
+    ASSERT_NE(gve, nullptr);
+    EXPECT_EQ(OpRij(t, (gve->Y - kBoven) / 280.0),
+              (std::vector<std::string>{"Broeikasgassen LCA *", "", "", "Bedrijf per GVE: on-farm methaan (kg CH4)",
+                                        "123.4", "99", "123.4"}));
+}
+
+// --- excretion -----------------------------------------------------------------------------------
+
+TEST(RapportExcretie, YoungStockHasNoMilkRowsAndTonnesOnlyInTheCycleReport) {
+    TRapportPlan p = TRapportPlan::Zuz();
+    p.Scherm->Jaartal = 2025;
+    p.Uitvoer->ExcretieBrut_Bedrijf = {"12000", "4000"};
+    p.Uitvoer->ExcretieForf_Bedrijf = {"9000", "0"};
+    p.Uitvoer->ExcretieVoor_Bedrijf = {"-150", "+80"};
+    p.Uitvoer->VoordeelSpec = {"-2", "5"};
+    p.Uitvoer->Excretie_Melk = {"14.1", "5.2"};
+    auto t = Teken(p, 2);
+    EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"", "Resultaten ZUZ (Normen 2025)"}));
+    EXPECT_EQ(OpRij(t, 8), (std::vector<std::string>{"Bedrijfsspecifieke excretie, bruto (kg)", "12000", "4000", "3.0"}));
+    EXPECT_EQ(OpRij(t, 10), (std::vector<std::string>{"Forfaitaire excretie, netto (kg)", "9000", "0", "0.0"}));
+    EXPECT_EQ(Zoek(t, "-150")->Kleur, "FF0000");
+    EXPECT_EQ(Zoek(t, "+80")->Kleur, "008000");
+    EXPECT_EQ(Zoek(t, "-2%")->Kleur, "FF0000");
+    EXPECT_EQ(Zoek(t, "5%")->Kleur, "000000");
+    EXPECT_TRUE(Rechts(Zoek(t, "-2%"), 20));
+    EXPECT_EQ(OpRij(t, 17).front(), "Benutting voer (%)");
+    EXPECT_EQ(OpRij(t, 18).front(), "ZUZ-excretie per ton melk (kg)");
+    EXPECT_EQ(OpRij(t, 22).front(), "Mestafzet (indicatief)");
+    EXPECT_EQ(Zoek(t, "Afzet mest bij forfaitaire excretie (ton) *"), nullptr);
+
+    p.Invoer->TypeZUZ = "JV";
+    t = Teken(p, 2);
+    EXPECT_EQ(Zoek(t, "ZUZ-excretie per ton melk (kg)"), nullptr);
+    EXPECT_EQ(Zoek(t, "Melk per kg ZUZ-excretie (kg melk)"), nullptr);
+    EXPECT_EQ(OpRij(t, 20).front(), "Mestafzet (indicatief)");  // three rows below "Benutting voer"
+
+    TRapportPlan k = TRapportPlan::Kring();
+    k.Scherm->Jaartal = 2025;
+    k.Invoer->TypeZUZ = "MK";
+    k.KiesSecties({21});
+    t = Teken(k, 3);
+    EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"", "BEDRIJF - RESULTAAT Excretie en mestafzet (resultaten ZUZ 2025)"}));
+    EXPECT_EQ(OpRij(t, 29).front(), "Afzet mest bij bedrijfsspecifieke excretie (ton) *");
+    EXPECT_EQ(OpRij(t, 33).front().substr(0, 57), "* Hoeveelheid mest is berekend bij een samenstelling van ");
+    EXPECT_EQ(OpRij(t, 36).front(), "Bedrijfsspecifieke excretie (opgesplitst)");
+}
+
+}  // namespace
