@@ -311,6 +311,50 @@ const Geval kGevallen[] = {
     {"oxidatie (13) of affakkelen (12, 11) van de opslag",
      [](pugi::xml_node p) { ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25"); },
      [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, 25.f); }},
+    {"methaan- en footprintwaarden: graskuil alleen in 13, overig ruwvoer in 13 en 12",
+     [](pugi::xml_node p) {
+         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         ZetTekst(gk, {"voercod"}, "GK_CH4");
+         ZetTekst(gk, {"aankoop"}, "false");
+         ZetTekst(gk, {"ch4_0"}, "20");
+         pugi::xml_node nt = Pad(p, {"VRDBEGIN"}).append_child("Overigrvbp");
+         ZetTekst(nt, {"voercod"}, "BP_CFP_CH4");
+         ZetTekst(nt, {"aankoop"}, "false");
+         ZetTekst(nt, {"ch4_0"}, "15");
+         ZetTekst(nt, {"co2b"}, "300");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.VrdBeginGk[1].CH4[1], versie == 13 ? "20.00" : "");
+         EXPECT_EQ(inv.VrdBeginNt[1].CH4[1], versie == 11 ? "" : "15.00");
+         EXPECT_EQ(inv.VrdBeginNt[1].CO2b, versie == 11 ? "" : "300");
+     }},
+    {"natuurterrein: opp_nietlandb in 13, opp_332en335 in 12 en 11",
+     [](pugi::xml_node p) { ZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "3"); },
+     [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.OppRvoNatuur, 3.f); }},
+    {"verkocht voer: gehv2 alleen in 13",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
+         pugi::xml_node kuil = Pad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
+         ZetTekst(kuil, {"hoev"}, "5");
+         ZetTekst(kuil, {"gehv"}, "900");
+         ZetTekst(kuil, {"gehv2"}, "880");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEMex, 900.f);
+         EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEM, versie == 13 ? 880.f : 0.f);
+     }},
+    {"screening, HVO-diesel en methaanoxidatie alleen in 13",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"ALGEMEEN", "screening_aan"}, "true");
+         ZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
+         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
+         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.ScreeningAan, versie == 13);
+         EXPECT_FLOAT_EQ(inv.EneGroen_PcDies, versie == 13 ? 30.f : 0.f);
+         EXPECT_EQ(inv.MethOxi_Aanwezig, versie == 13);
+     }},
     {"huisvesting bij optie 1 alleen in 13",
      [](pugi::xml_node p) {
          ZetTekst(p, {"ALGEMEEN", "optienr"}, "1");
