@@ -1,5 +1,6 @@
 // Parsing and reading one example farm document into plans happens for every file a user
-// opens and every farm of a batch; this prints the median time of one document, per example.
+// opens and every farm of a batch; this prints the median time of one document, per example,
+// and of the sand farm as a document of schema 12 and of schema 11.
 
 #include <algorithm>
 #include <chrono>
@@ -14,11 +15,22 @@
 
 int main(int argc, char** argv) {
     const std::string map = argc > 1 ? argv[1] : TOLVANE_EXAMPLES;
-    const char* voorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
-                                 "veenhoeve_jongvee_veen_schapen.xml"};
+    using Lezer = void (*)(bool, tolvane::TPlanLijst&, tolvane::xml::Document&, tolvane::TRapportage*,
+                           tolvane::TMeldingen*, tolvane::TNormen*, const tolvane::TZR013Opties&);
+    struct Voorbeeld {
+        const char* Naam;
+        Lezer Lees;
+    };
+    const Voorbeeld voorbeelden[] = {
+        {"zandhoeve_melkvee_zand_beweiden.xml", tolvane::LeesXML_ZR013},
+        {"kleihoeve_melkvee_klei_zonder_beweiden.xml", tolvane::LeesXML_ZR013},
+        {"veenhoeve_jongvee_veen_schapen.xml", tolvane::LeesXML_ZR013},
+        {"older/zandhoeve_melkvee_zand_beweiden_zr012.xml", tolvane::LeesXML_ZR012},
+        {"older/zandhoeve_melkvee_zand_beweiden_zr011.xml", tolvane::LeesXML_ZR011},
+    };
     const int rondes = 301;
     using klok = std::chrono::steady_clock;
-    for (const char* naam : voorbeelden) {
+    for (const auto& [naam, lees] : voorbeelden) {
         std::ifstream in(map + "/" + naam, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "Kan %s/%s niet lezen\n", map.c_str(), naam);
@@ -37,13 +49,13 @@ int main(int argc, char** argv) {
             tolvane::TPlanLijst lijst;
             tolvane::TRapportage rapportage;
             tolvane::TMeldingen meldingen;
-            tolvane::LeesXML_ZR013(true, lijst, doc, &rapportage, &meldingen, nullptr, tolvane::TZR013Opties{});
+            lees(true, lijst, doc, &rapportage, &meldingen, nullptr, tolvane::TZR013Opties{});
             const auto t1 = klok::now();
             plannen += lijst.size();
             tijden.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         }
         std::sort(tijden.begin(), tijden.end());
-        std::printf("%-45s %6zu bytes  mediaan %8.1f us  (p10 %.1f, p90 %.1f; %zu plannen)\n", naam, bytes.size(),
+        std::printf("%-50s %6zu bytes  mediaan %8.1f us  (p10 %.1f, p90 %.1f; %zu plannen)\n", naam, bytes.size(),
                     tijden[tijden.size() / 2], tijden[tijden.size() / 10], tijden[tijden.size() * 9 / 10], plannen);
     }
     return 0;

@@ -11,12 +11,15 @@ namespace tolvane::xml {
 // Each generated description module defines its Beschrijving(); only the declarations are
 // needed here, not the generated headers.
 namespace zr013 { const DocumentInfo& Beschrijving(); }
+namespace zr012 { const DocumentInfo& Beschrijving(); }
+namespace zr011 { const DocumentInfo& Beschrijving(); }
 namespace zuzout { const DocumentInfo& Beschrijving(); }
 namespace zrout { const DocumentInfo& Beschrijving(); }
 namespace qfout { const DocumentInfo& Beschrijving(); }
 
 std::span<const DocumentInfo* const> AlleBeschrijvingen() {
-    static const std::array<const DocumentInfo*, 4> alle = {&zr013::Beschrijving(), &zuzout::Beschrijving(),
+    static const std::array<const DocumentInfo*, 6> alle = {&zr013::Beschrijving(), &zr012::Beschrijving(),
+                                                            &zr011::Beschrijving(), &zuzout::Beschrijving(),
                                                             &zrout::Beschrijving(), &qfout::Beschrijving()};
     return alle;
 }

@@ -17,8 +17,8 @@ namespace {
 constexpr TXmlLezerRegel kLezers[] = {
     {xml_zuz, 1200, 1299, nullptr},  // LeesXML_ZUZ012
     {xml_zuz, 1300, 1399, nullptr},  // LeesXML_ZUZ013
-    {xml_zr, 1100, 1199, nullptr},   // LeesXML_ZR011
-    {xml_zr, 1200, 1299, nullptr},   // LeesXML_ZR012
+    {xml_zr, 1100, 1199, LeesXML_ZR011},
+    {xml_zr, 1200, 1299, LeesXML_ZR012},
     {xml_zr, 1300, 1399, LeesXML_ZR013},
     {xml_qf, 1200, 1299, nullptr},   // LeesXML_QF012
     {xml_qf, 1300, 1399, nullptr},   // LeesXML_QF013

@@ -1,6 +1,6 @@
-// The frame of the schema-13 reader: plans, the edition flags of a new plan, the header steps
-// and the report choice, the order of the sections with their labels, and what a failure of a
-// plan leaves behind.
+// The frame of the Ombrisk reader: the profiles of the three document versions, plans, the
+// edition flags of a new plan, the header steps and the report choice, the order of the
+// sections with their labels, and what a failure of a plan leaves behind.
 
 #include <algorithm>
 #include <memory>
@@ -9,10 +9,77 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"
+#include "xml/zr011_input.h"
+#include "xml/zr012_input.h"
 
 namespace tolvane {
 
 namespace zr013lezer {
+
+// The versions side by side; ARCHITECTURE.md lists where each switch acts.
+const TZRProfiel kProfielZR013{
+    .Versie = 13,
+    .Wortel = "ZR013_Input",
+    .Bind = [](xml::Document& d) { return zr::GetZR013_Input(d).Knoop(); },
+    .ScreeningAan = true,
+    .DmpNaamBibliotheek = true,
+    .HuisvestingVoorAlleOpties = true,
+    .UrenBegrensd = true,
+    .PrimApartLezen = TZRProfiel::PrimApart::AlsStalHetToelaat,
+    .Vem2022 = true,
+    .GraskuilCH4 = true,
+    .OverigrvbpSpeciaal = true,
+    .AkkerGesplitst = true,
+    .TagOppRvoNatuur = "opp_nietlandb",
+    .BodemKlassen = 6,
+    .Gehv2 = true,
+    .Strippen = true,
+    .KmCode = true,
+    .MethaanOxidatie = true,
+    .PcDies = true,
+    .OxidatieBlok = "OxidatieSpec",
+    .OxidatieTag = "pcoxidatie",
+    .PensVerlaging = false,
+};
+
+const TZRProfiel kProfielZR012{
+    .Versie = 12,
+    .Wortel = "ZR012_Input",
+    .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
+    .ScreeningAan = false,
+    .DmpNaamBibliotheek = false,
+    .HuisvestingVoorAlleOpties = false,
+    .UrenBegrensd = false,
+    .PrimApartLezen = TZRProfiel::PrimApart::AlleenKring,
+    .Vem2022 = false,
+    .GraskuilCH4 = false,
+    .OverigrvbpSpeciaal = true,
+    .AkkerGesplitst = false,
+    .TagOppRvoNatuur = "opp_332en335",
+    .BodemKlassen = 6,
+    .Gehv2 = false,
+    .Strippen = false,
+    .KmCode = true,
+    .MethaanOxidatie = false,
+    .PcDies = false,
+    .OxidatieBlok = "AffakkelSpec",
+    .OxidatieTag = "pcaffakkelen",
+    .PensVerlaging = false,
+};
+
+// Schema 11 is schema 12 less a few elements.
+const TZRProfiel kProfielZR011 = [] {
+    TZRProfiel p = kProfielZR012;
+    p.Versie = 11;
+    p.Wortel = "ZR011_Input";
+    p.Bind = [](xml::Document& d) { return xml::zr011::GetZR011_Input(d).Knoop(); };
+    p.PrimApartLezen = TZRProfiel::PrimApart::Nooit;
+    p.OverigrvbpSpeciaal = false;
+    p.BodemKlassen = 5;
+    p.KmCode = false;
+    p.PensVerlaging = true;
+    return p;
+}();
 
 std::string FoutIn(std::string_view label, std::string_view melding) {
     std::string t = "Fout in ";
@@ -76,7 +143,7 @@ void LeesKop(TPlanLezing& l) {
         Bewaakt(FoutIn("LeesRapport"), [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
         inv.IsMestCheck = kop.optie_mestcheck();
         // Kept as read; whoever makes a file of it reduces it to a plain name first.
-        if (l.Opties.Bibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
+        if (l.Opties.Bibliotheek && l.Profiel.DmpNaamBibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
     }
     l.Plan.PlanNaam = alg.plannaam();
     inv.LandCode = "NL";
@@ -99,7 +166,7 @@ void LeesKop(TPlanLezing& l) {
         inv.Perc_Fosfaat = alg.perctool_fosfaat();
         inv.Perc_Koolstof = alg.perctool_koolstof();
         inv.Perc_Vruchtw = alg.perctool_vruchtw();
-        inv.ScreeningAan = alg.screening_aan();
+        if (l.Profiel.ScreeningAan) inv.ScreeningAan = alg.screening_aan();
     }
     inv.Gemachtigde1 = alg.gemachtigde1();
     inv.Gemachtigde2 = alg.gemachtigde2();
@@ -120,7 +187,7 @@ void Stap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
 
 // Reads PLAN element i into a new plan: edition flags, sections, completion.
 void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& rapportage, TMeldingen* meldingen,
-              TNormen* normen, const TZR013Opties& opties) {
+              TNormen* normen, const TZR013Opties& opties, const TZRProfiel& profiel) {
     TSchermInvoer& inv = plan.Invoer;
     const zr::TXMLPLANType el = wortel.PLAN()[i];
 
@@ -142,7 +209,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.IsVersiePlus = false;
     inv.IsVersiePilot = false;
 
-    TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, {}};
+    TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, profiel, {}};
     // The header under its own label, so that a fault in it is not sought among the herd.
     Bewaakt(FoutIn("ALGEMEEN"), [&] { LeesKop(l); });
     Bewaakt(FoutIn("BEDRIJF"), [&] { LeesBEDRIJF(l); });
@@ -162,7 +229,8 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
         Bewaakt(FoutIn("ORGMEST"), [&] { LeesORGMEST(l); });
         Bewaakt(FoutIn("KUNSTMEST"), [&] { LeesKUNSTMEST(l); });
     }
-    Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
+    if (profiel.HuisvestingVoorAlleOpties || inv.OptieNr == 2)
+        Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
@@ -181,6 +249,37 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 }
 
 }  // namespace
+
+void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
+                 TRapportage* Rapportage, TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
+    // Every section asks its elements for their children one by one.
+    const xml::KindIndex kinderen;
+    const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));
+    int n = wortel.PLAN().Count();
+    if (Opties.Bibliotheek)
+        n = 1;  // also without PLAN element: the plan then fails on its list index
+    else if (!AllPlans)
+        n = std::min(n, 3);
+    if (n > kMaxPlannen)
+        throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
+                    std::to_string(kMaxPlannen) + " worden ingelezen");
+
+    TRapportage zonderKeuze;
+    TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;
+    for (int i = 0; i < n; ++i) {
+        std::unique_ptr<TPlan> plan = MaakPlan();
+        plan->PlanNaam = "Bedrijf " + std::to_string(i + 1);
+        const TRapportage rapportageVooraf = rapportage;
+        try {
+            LeesPlan(*plan, wortel, i, rapportage, Messages, Normen, Opties, profiel);
+        } catch (const std::exception& e) {
+            // The half-read plan is dropped, and takes its report choice with it.
+            rapportage = rapportageVooraf;
+            throw EFout("Uitlezen XML: Probleem bij bedrijf " + plan->PlanNaam + ": \n" + e.what());
+        }
+        Plans.push_back(std::move(plan));
+    }
+}
 
 }  // namespace zr013lezer
 
@@ -217,38 +316,29 @@ TZR013Opties StandaardZR013Opties() {
 
 void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
                    TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
-    using namespace zr013lezer;
-    // Every section asks its elements for their children one by one.
-    const xml::KindIndex kinderen;
-    const zr::TXMLZR013_InputType wortel = zr::GetZR013_Input(Doc);
-    int n = wortel.PLAN().Count();
-    if (Opties.Bibliotheek)
-        n = 1;  // also without PLAN element: the plan then fails on its list index
-    else if (!AllPlans)
-        n = std::min(n, 3);
-    if (n > kMaxPlannen)
-        throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
-                    std::to_string(kMaxPlannen) + " worden ingelezen");
+    zr013lezer::LeesOmbrisk(zr013lezer::kProfielZR013, AllPlans, Plans, Doc, Rapportage, Messages, Normen, Opties);
+}
 
-    TRapportage zonderKeuze;
-    TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;
-    for (int i = 0; i < n; ++i) {
-        std::unique_ptr<TPlan> plan = MaakPlan();
-        plan->PlanNaam = "Bedrijf " + std::to_string(i + 1);
-        const TRapportage rapportageVooraf = rapportage;
-        try {
-            LeesPlan(*plan, wortel, i, rapportage, Messages, Normen, Opties);
-        } catch (const std::exception& e) {
-            // The half-read plan is dropped, and takes its report choice with it.
-            rapportage = rapportageVooraf;
-            throw EFout("Uitlezen XML: Probleem bij bedrijf " + plan->PlanNaam + ": \n" + e.what());
-        }
-        Plans.push_back(std::move(plan));
-    }
+void LeesXML_ZR012(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
+                   TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
+    zr013lezer::LeesOmbrisk(zr013lezer::kProfielZR012, AllPlans, Plans, Doc, Rapportage, Messages, Normen, Opties);
+}
+
+void LeesXML_ZR011(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
+                   TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
+    zr013lezer::LeesOmbrisk(zr013lezer::kProfielZR011, AllPlans, Plans, Doc, Rapportage, Messages, Normen, Opties);
 }
 
 void LeesXML_ZR013(const TLeesOpdracht& o) {
     LeesXML_ZR013(o.AllPlans, o.Plans, o.Doc, o.Rapportage, o.Messages, o.Normen, StandaardZR013Opties());
+}
+
+void LeesXML_ZR012(const TLeesOpdracht& o) {
+    LeesXML_ZR012(o.AllPlans, o.Plans, o.Doc, o.Rapportage, o.Messages, o.Normen, StandaardZR013Opties());
+}
+
+void LeesXML_ZR011(const TLeesOpdracht& o) {
+    LeesXML_ZR011(o.AllPlans, o.Plans, o.Doc, o.Rapportage, o.Messages, o.Normen, StandaardZR013Opties());
 }
 
 }  // namespace tolvane

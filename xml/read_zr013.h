@@ -78,4 +78,15 @@ void LeesXML_ZR013(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRappor
 // The entry of the import routine's dispatch table.
 void LeesXML_ZR013(const TLeesOpdracht& opdracht);
 
+// The earlier versions of the same document, schema 12 (ZR012_Input, 1200 to 1299) and
+// schema 11 (ZR011_Input, 1100 to 1199), read by the same reader: each version is a profile of
+// the elements it carries and the few rules in which it differs, with the same frame, labels,
+// messages, hooks and completion.
+void LeesXML_ZR012(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
+                   TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties);
+void LeesXML_ZR012(const TLeesOpdracht& opdracht);
+void LeesXML_ZR011(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TRapportage* Rapportage,
+                   TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties);
+void LeesXML_ZR011(const TLeesOpdracht& opdracht);
+
 }  // namespace tolvane

@@ -98,7 +98,15 @@ void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
         stal.nPink = Getal(el, "npink");
         stal.nKalf = Getal(el, "nkalf");
         const auto& vraag = l.Opties.Normvragen.StalPrimScheid;
-        if (inv.OptieNr == 2 && vraag && vraag(l.Normen, stal.StalCod)) stal.PrimApart = el.primapart();
+        switch (l.Profiel.PrimApartLezen) {
+            case TZRProfiel::PrimApart::AlsStalHetToelaat:
+                if (inv.OptieNr == 2 && vraag && vraag(l.Normen, stal.StalCod)) stal.PrimApart = el.primapart();
+                break;
+            case TZRProfiel::PrimApart::AlleenKring:
+                if (inv.OptieNr == 2) stal.PrimApart = el.primapart();
+                break;
+            case TZRProfiel::PrimApart::Nooit: break;
+        }
     }
     inv.PcDrijfMk = Getal(mest, "pcdrijf_mk");
     inv.PcDrijfPi = Getal(mest, "pcdrijf_pi");
@@ -115,10 +123,14 @@ single Som(const TSchermInvoer& inv, const GrondRegel& r) {
     return som;
 }
 
-void LeesSysteem(RecSysteem& rec, const Element& el, int lo, int hi, bool natuurPositief) {
+// Hours are read for the systems with bounds; only schema 13 holds them to those bounds.
+void LeesSysteem(RecSysteem& rec, const Element& el, int lo, int hi, bool begrensd, bool natuurPositief) {
     rec.Dgn = Getal(el, "dagen");
     if (!IsPositief(rec.Dgn)) return;
-    if (lo > 0 && hi > 0) rec.Uur = Begrensd(Getal(el, "uren"), static_cast<single>(lo), static_cast<single>(hi));
+    if (lo > 0 && hi > 0) {
+        const single uren = Getal(el, "uren");
+        rec.Uur = begrensd ? Begrensd(uren, static_cast<single>(lo), static_cast<single>(hi)) : uren;
+    }
     if (natuurPositief) rec.Vgn = Getal(el, "pcnatuur");
 }
 
@@ -170,7 +182,9 @@ void LeesBEDRIJF(TPlanLezing& l) {
     const bool natuur = IsPositief(l.Opp.Natuur);
     for (const SysteemRegel& r : kSystemen) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
-        Bewaakt(FoutIn("LeesSysteem"), [&] { LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, natuur); });
+        Bewaakt(FoutIn("LeesSysteem"), [&] {
+            LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, l.Profiel.UrenBegrensd, natuur);
+        });
     }
 
     const zr::TXMLGebruiksruimteType ruimte = bedrijf.Gebruiksruimte();
@@ -225,9 +239,17 @@ void LeesAkkerbouwOogst(const TPlanLezing& l, int k, RecAkkerbouwGewas& rec, con
 void LeesAkkerbouw(const TPlanLezing& l, int k, RecAkkerbouwGewas& rec, const Element& el) {
     rec.Opp_Gras = Getal(el, "opp_gras");
     rec.Opp_Mais = Getal(el, "opp_mais");
-    rec.Opp_AkkH = Getal(el, "opp_akkh");
-    rec.Opp_AkkV = Getal(el, "opp_akkv");
-    if (IsPositief(rec.Opp_Gras + rec.Opp_Mais + rec.Opp_AkkH + rec.Opp_AkkV))
+    single akker = 0;
+    if (l.Profiel.AkkerGesplitst) {
+        rec.Opp_AkkH = Getal(el, "opp_akkh");
+        rec.Opp_AkkV = Getal(el, "opp_akkv");
+        akker = rec.Opp_AkkH + rec.Opp_AkkV;
+    } else {
+        // One area on arable land; the completion splits it into main and second crop.
+        rec.Opp_Akker = Getal(el, "opp_akker");
+        akker = rec.Opp_Akker;
+    }
+    if (IsPositief(rec.Opp_Gras + rec.Opp_Mais + akker))
         Bewaakt(FoutIn("LeesAkkerbouwOogst-" + std::to_string(k)),
                   [&] { LeesAkkerbouwOogst(l, k, rec, Kind(el, "oogst")); });
 }

@@ -27,6 +27,7 @@ enum class Vw : std::uint8_t {
     // (read just before) is empty or "0".
     KringCFPZonderCO2ex,
     Schema1050,       // the document's schema number is 1050
+    Vem2022,          // the version carries vem2022
     NatuurPositief,   // the plan's nature area is positive
 };
 enum class Om : std::uint8_t { Tekst, F0, F1, F2, Boolean, WaarAankoop, PcNatuur };
@@ -52,7 +53,7 @@ const VoerRegel kRegels[] = {
     {"verkoop", Alle, Begin | Aanleg, Vw::Altijd, Om::F0, TEKST(Verk)},
     {"ds", Alle, Overal, Vw::Altijd, Om::F0, TEKST(DS)},
     {"vem", Alle, Overal, Vw::Altijd, Om::F0, TEKST(VEMex)},
-    {"vem2022", Alle, Overal, Vw::Altijd, Om::F0, TEKST(VEM)},
+    {"vem2022", Alle, Overal, Vw::Vem2022, Om::F0, TEKST(VEM)},
     {"re", Alle, Overal, Vw::Altijd, Om::F0, TEKST(RE)},
     {"p", Alle, Overal, Vw::Altijd, Om::F2, TEKST(P)},
     {"ras", Gk | Sm, Overal, Vw::Altijd, Om::F0, TEKST(RAS)},
@@ -146,14 +147,26 @@ bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soor
             if (!kring || !vragen.SpecCFP()) return false;
             return soort != Kv || deel == Aanleg || p.CO2ex.empty() || p.CO2ex == "0";
         case Vw::Schema1050: return l.Invoer.XML_Schema == 1050;
+        case Vw::Vem2022: return l.Profiel.Vem2022;
         case Vw::NatuurPositief: return IsPositief(l.Opp.Natuur);
     }
     return false;
 }
 
+// The kinds of lot that carry the special values of their feed code, by version.
+std::uint8_t MetSpeciaal(const TZRProfiel& profiel) {
+    return static_cast<std::uint8_t>(Kv | (profiel.GraskuilCH4 ? Gk : 0) | (profiel.OverigrvbpSpeciaal ? Nt : 0));
+}
+
+bool IsSpeciaal(Vw v) {
+    return v == Vw::KringAdd || v == Vw::KringCH4 || v == Vw::KringCFP || v == Vw::KringCFPZonderCO2ex;
+}
+
 void LeesPartij(const TPlanLezing& l, const Element& el, P& p, std::uint8_t soort, std::uint8_t deel) {
     VoerVragen vragen(l, p);
+    const std::uint8_t speciaal = MetSpeciaal(l.Profiel);
     for (const VoerRegel& r : kRegels) {
+        if (IsSpeciaal(r.Voorwaarde) && !(speciaal & soort)) continue;
         if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, p, vragen)) continue;
         switch (r.Omzetting) {
             case Om::Tekst: r.Tekst(p) = el.LeesTekst(r.Tag); break;

@@ -70,7 +70,7 @@ void LeesHUISVESTING(TPlanLezing& l) {
     if (inv.OptieNr == 2 && inv.TypeBedrijfNr == 1) {
         const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
         inv.CapMestopslag = Getal(opslag, "capmestopslag");
-        LeesMethaanOxidatie(inv, opslag);
+        if (l.Profiel.MethaanOxidatie) LeesMethaanOxidatie(inv, opslag);
     }
 
     if (inv.OptieNr != 2) return;
@@ -157,7 +157,7 @@ void LeesENERGIE(TPlanLezing& l) {
     const zr::TXMLEneGroenType groen = sectie.EneGroen();
     inv.EneGroen_PcElek = heel(groen, "pcelek");
     inv.EneGroen_PcGas = heel(groen, "pcgas");
-    inv.EneGroen_PcDies = heel(groen, "pcdies");
+    if (l.Profiel.PcDies) inv.EneGroen_PcDies = heel(groen, "pcdies");
 }
 
 void LeesEXTRA(TPlanLezing& l) {
@@ -167,9 +167,14 @@ void LeesEXTRA(TPlanLezing& l) {
     inv.Param_Gewicht.jnOpg = sectie.GewichtSpec().jnspec();
     inv.Param_Gewicht.Factor = Getal(sectie.GewichtSpec(), "factor");
     inv.Param_Pens.jnSelectie = sectie.PensfermSpec().jnspec();
-    inv.Param_Pens.Correctie = Getal(sectie.PensfermSpec(), "correctie");
-    inv.Param_MethOxi.jnOxidatie = sectie.OxidatieSpec().jnspec();
-    inv.Param_MethOxi.PcOxidatie = Getal(sectie.OxidatieSpec(), "pcoxidatie");
+    // Schema 11 gives the reduction of the rumen methane in percent, the later ones the factor.
+    inv.Param_Pens.Correctie = l.Profiel.PensVerlaging
+                                   ? static_cast<single>(1 - static_cast<extended>(Getal(sectie.PensfermSpec(), "pcverlaging")) / 100)
+                                   : Getal(sectie.PensfermSpec(), "correctie");
+    // The storage methane: oxidised in schema 13, flared in the earlier ones.
+    const Element oxidatie = Kind(sectie, l.Profiel.OxidatieBlok);
+    inv.Param_MethOxi.jnOxidatie = oxidatie.LeesBoolean("jnspec");
+    inv.Param_MethOxi.PcOxidatie = Getal(oxidatie, l.Profiel.OxidatieTag);
 }
 
 }  // namespace tolvane::zr013lezer

@@ -104,7 +104,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
 
     const zr::TXMLBouwplanType bouwplan = sectie.Bouwplan();
     inv.OppBlijGras = Getal(bouwplan, "opp_blijgras");
-    inv.OppRvoNatuur = Getal(bouwplan, "opp_nietlandb");
+    inv.OppRvoNatuur = Getal(bouwplan, l.Profiel.TagOppRvoNatuur);
     inv.OppZaaiGras = Getal(bouwplan, "opp_zaaigras");
     if (inv.Perc_Vruchtw) {
         for (const TeeltRegel& r : kTeeltwijze) (inv.*r.Teelt).*r.Veld = Omgezet(r.Omzetting, bouwplan, r.Tag);
@@ -140,7 +140,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"bodem_mais", &S::PcBodemMais},
                                             {"bodem_akker", &S::PcBodemAkker}};
     for (const BodemRegel& r : kBodem)
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= l.Profiel.BodemKlassen; ++k) {
             const std::string tag = r.Voorvoegsel + std::to_string(k);
             (inv.*r.Veld)[k] = static_cast<single>(xml::DocGeheelGetal(grondsoort, tag.c_str()));
         }
@@ -182,7 +182,8 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
 
 namespace {
 
-// gehv fills VEMex and gehv2 VEM: the element order is the reverse of the field order.
+// gehv fills VEMex and gehv2 VEM: the element order is the reverse of the field order. The
+// versions before 13 have no gehv2 (the last row): the completion fills VEM from VEMex.
 constexpr TVeldRij kAfvoerVoer[] = {
     TOLVANE_KOLOM("hoev", RecVerkoop, Hoev), TOLVANE_KOLOM("gehn", RecVerkoop, N),
     TOLVANE_KOLOM("gehp", RecVerkoop, P), TOLVANE_KOLOM("gehv", RecVerkoop, VEMex),
@@ -193,6 +194,10 @@ constexpr TVeldRij kOogstVoer[] = {
     TOLVANE_KOLOM("gehp", RecVolgOogst, P), TOLVANE_KOLOM("gehv", RecVolgOogst, VEMex),
     TOLVANE_KOLOM("gehv2", RecVolgOogst, VEM),
 };
+template <std::size_t N>
+std::span<const TVeldRij> Velden(const TPlanLezing& l, const TVeldRij (&rijen)[N]) {
+    return std::span<const TVeldRij>(rijen, l.Profiel.Gehv2 ? N : N - 1);
+}
 
 }  // namespace
 
@@ -215,8 +220,8 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     };
     for (const AfvoerRegel& r : kAfvoer) {
         if (!IsPositief(opp.*r.Opp)) continue;
-        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], kAfvoerVoer); });
-        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], kAfvoerVoer); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], Velden(l, kAfvoerVoer)); });
+        Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], Velden(l, kAfvoerVoer)); });
     }
 
     const zr::TXMLAanAfvGrasType gras = sectie.AanAfvGras();
@@ -262,7 +267,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)
             if (IsPositief(r.Gebruik(volg).*r.Opp))
-                Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), kOogstVoer); });
+                Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), Velden(l, kOogstVoer)); });
     }
 }
 

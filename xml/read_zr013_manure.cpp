@@ -24,7 +24,7 @@ void LeesToediening(const TPlanLezing& l, const Element& toed, const TToedDoelen
     lees("mais", l.Opp.Mais, d.Mais);
     for (int c = 1; c <= 15; ++c) {
         const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[c];
-        lees(kGewasTags[c - 1], g.Opp_AkkH + g.Opp_AkkV, d.Akker[c - 1]);
+        lees(kGewasTags[c - 1], l.Profiel.AkkerGesplitst ? g.Opp_AkkH + g.Opp_AkkV : g.Opp_Akker, d.Akker[c - 1]);
     }
     lees("mais_vang", v.Maisland.Opp.VangNiet + v.Maisland.Opp.VangWel, d.MaisVang);
     lees("akker_vang", v.Akkerland.Opp.VangNiet + v.Akkerland.Opp.VangWel, d.AkkerVang);
@@ -96,6 +96,11 @@ void LeesMESTBEWERK(TPlanLezing& l) {
     if (inv.jnIntensief) LeesScheiden(inv.ScheidenDmStal, sectie.MestscheidenStal(), false);
     if (inv.jnMestVergisting) LeesScheiden(inv.ScheidenDigest, sectie.MestscheidenDigest(), true);
 
+    if (!l.Profiel.Strippen) {
+        // The stripping blocks of the earlier versions are not read: no stripping.
+        inv.jnMestStrippen = false;
+        return;
+    }
     const zr::TXMLMeststrippenType strippen = sectie.Meststrippen();
     inv.jnMestStrippen = strippen.jnstrippen();
     if (inv.jnMestStrippen) {
@@ -207,7 +212,8 @@ void LeesKUNSTMEST(TPlanLezing& l) {
         RecKunstmestPartij& km = inv.Kunstmesten[k];
         const zr::TXMLKmSoortType soort = el.Soort();
         km.Omschr = soort.omschr();
-        km.KmCode = soort.kmcod();
+        // Schema 11 names no fertiliser: the calculation derives its factors from the contents.
+        km.KmCode = l.Profiel.KmCode ? soort.kmcod() : "KM_NB";
         km.VormVlb = soort.vormvlb();
         km.Aanvoer = xml::DocFormatTekst0(el, "Aanvoer");
         km.Afvoer = xml::DocFormatTekst0(el, "Afvoer");

@@ -1,6 +1,7 @@
 #pragma once
-// Inside the schema-13 reader: the state of the plan being read, the helpers every section
-// uses and the section routines, one source file per group of sections.
+// Inside the Ombrisk reader: the profile of a document version, the state of the plan being
+// read, the helpers every section uses and the section routines, one source file per group of
+// sections.
 
 #include <cstdint>
 #include <cstddef>
@@ -20,6 +21,38 @@ namespace tolvane::zr013lezer {
 using xml::Element;
 namespace zr = xml::zr013;
 
+// What an earlier version of the document does differently from schema 13. The sections read
+// every version through the schema-13 views (the element types of the versions carry the same
+// names, and children are found by name); an element that only an earlier version has is read
+// by its tag. Each switch is one place in a section.
+struct TZRProfiel {
+    int Versie;              // 11, 12 or 13, for messages
+    const char* Wortel;      // the root element, bound by the version's own binding
+    xml::RuweKnoop (*Bind)(xml::Document&);
+    bool ScreeningAan;       // ALGEMEEN/screening_aan (Kring)
+    bool DmpNaamBibliotheek; // the library takes the dump name from ZRALG/dmpnaam
+    // Option gate: schema 13 reads HUISVESTING for every option (its own gates inside); the
+    // earlier versions read nothing after OVGRAASDIER unless the option is 2.
+    bool HuisvestingVoorAlleOpties;
+    bool UrenBegrensd;       // grazing hours held to the system's bounds (13) or as given
+    enum class PrimApart : std::uint8_t { AlsStalHetToelaat, AlleenKring, Nooit } PrimApartLezen;
+    bool Vem2022;            // feed lots carry vem2022 into VEM
+    bool GraskuilCH4;        // grass silage lots carry methane values
+    bool OverigrvbpSpeciaal; // other roughage lots carry methane and footprint values
+    bool AkkerGesplitst;     // opp_akkh and opp_akkv (13) or one opp_akker per crop
+    const char* TagOppRvoNatuur;
+    int BodemKlassen;        // soil classes per land use in Grondsoort
+    bool Gehv2;              // sold feed and follow-crop harvests carry gehv2 into VEM
+    bool Strippen;           // Meststrippen read (13) or stripping switched off
+    bool KmCode;             // Km/Soort/kmcod (13, 12) or the code "KM_NB" for every lot (11)
+    bool MethaanOxidatie;    // Mestopslag/methoxi_*
+    bool PcDies;             // EneGroen/pcdies
+    const char* OxidatieBlok;  // EXTRA block and element of the storage methane percentage
+    const char* OxidatieTag;
+    bool PensVerlaging;      // PensfermSpec/pcverlaging (a reduction in percent) or correctie
+};
+extern const TZRProfiel kProfielZR013, kProfielZR012, kProfielZR011;
+
 // Land-use area totals, formed once section BEDRIJF has read the areas.
 struct TOppTotalen {
     single Natuur = 0, Graspr = 0, Mais = 0, Akker = 0, MaisAkker = 0;
@@ -35,6 +68,7 @@ struct TPlanLezing {
     TNormen* Normen;
     TMeldingen* Meldingen;  // the caller's list, for the plan's warnings
     const TZR013Opties& Opties;
+    const TZRProfiel& Profiel;
     TOppTotalen Opp;
 };
 
@@ -103,5 +137,9 @@ void LeesKUNSTMEST(TPlanLezing& l);
 void LeesHUISVESTING(TPlanLezing& l);
 void LeesENERGIE(TPlanLezing& l);
 void LeesEXTRA(TPlanLezing& l);
+
+// Reads every plan of a document of the profile's version.
+void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
+                 TRapportage* Rapportage, TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties);
 
 }  // namespace tolvane::zr013lezer

@@ -1,0 +1,438 @@
+// The earlier Ombrisk versions, schema 12 and schema 11, read by the one reader with their
+// profile. A schema-13 document is turned back into the earlier version by that version's
+// element lists (ZrNaarVersie); the same farm must then read to the same plan, apart from
+// what the earlier version does not carry. A table shows each switch of the profiles on one
+// small document.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "model/screen_input_fields.h"
+#include "norms/norm_store.h"
+#include "xml/import.h"
+#include "xml/read_zr013.h"
+#include "zr013_lezing.h"
+#include "shipped_norms.h"
+
+using namespace tolvane;
+
+namespace {
+
+void Hernoem(pugi::xml_node n, const char* naam) { n.set_name(naam); }
+
+std::string Tekst(pugi::xml_node n) { return n.child_value(); }
+
+// Turns a schema-13 document into one of schema `versie` (12 or 11) by the element lists of
+// that version: elements it does not have go, elements it names otherwise are renamed, and the
+// two areas on arable land of a crop become its one area.
+std::string ZrNaarVersie(const std::string& tekst13, int versie) {
+    xml::Document d;
+    d.LaadTekst(tekst13);
+    pugi::xml_document& doc = d.Pugi();
+    pugi::xml_node wortel = doc.document_element();
+    Hernoem(wortel, versie == 12 ? "ZR012_Input" : "ZR011_Input");
+    wortel.child("ZRALG").child("schema").text().set(versie == 12 ? "1200" : "1100");
+
+    // Every element first, so that removing one does not disturb the walk.
+    std::vector<pugi::xml_node> alle;
+    struct Verzamel : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node>& Alle;
+        explicit Verzamel(std::vector<pugi::xml_node>& a) : Alle(a) {}
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element) Alle.push_back(n);
+            return true;
+        }
+    } verzamel(alle);
+    wortel.traverse(verzamel);
+    // Removed after the walk: a removed node is freed, and the walk still holds its successors.
+    std::vector<pugi::xml_node> weg;
+    auto Weg = [&](pugi::xml_node n) { weg.push_back(n); };
+    for (pugi::xml_node n : alle) {
+        const std::string naam = n.name();
+        const std::string ouder = n.parent().name();
+        if (naam == "vem2022" || naam == "gehv2" || naam == "screening_aan" || naam == "pcdies" ||
+            naam.rfind("methoxi_", 0) == 0 || (ouder == "Graskuil" && naam.rfind("ch4_", 0) == 0)) {
+            Weg(n);
+        } else if (naam == "opp_nietlandb") {
+            Hernoem(n, "opp_332en335");
+        } else if (naam == "Meststrippen") {
+            // Three blocks of another shape, none of them read.
+            Hernoem(n, "MeststrippenGraas");
+            for (pugi::xml_node k : n.children())
+                if (std::strcmp(k.name(), "jnstrippen") != 0) Weg(k);
+        } else if (naam == "OxidatieSpec") {
+            Hernoem(n, "AffakkelSpec");
+            if (pugi::xml_node p = n.child("pcoxidatie")) Hernoem(p, "pcaffakkelen");
+        } else if (naam == "opp_akkh") {
+            pugi::xml_node akkv = n.parent().child("opp_akkv");
+            const double som = TekstNaarGetal(Tekst(n)) + TekstNaarGetal(Tekst(akkv));
+            Hernoem(n, "opp_akker");
+            n.text().set(FormatFloat("0.####", som).c_str());
+            if (akkv) Weg(akkv);
+        } else if (versie == 11) {
+            if (naam == "primapart" || naam == "kmcod" ||
+                (ouder == "Overigrvbp" && (naam.rfind("ch4_", 0) == 0 || naam.rfind("co2", 0) == 0)) ||
+                (naam.rfind("bodem_", 0) == 0 && naam.back() == '6')) {
+                Weg(n);
+            } else if (naam == "correctie" && ouder == "PensfermSpec") {
+                Hernoem(n, "pcverlaging");
+                const double c = TekstNaarGetal(Tekst(n));
+                n.text().set(FormatFloat("0.####", (1 - c) * 100).c_str());
+            }
+        }
+    }
+    for (pugi::xml_node n : weg) n.parent().remove_child(n);
+    return d.Tekst();
+}
+
+struct Gelezen {
+    TPlanLijst Plannen;
+    TRapportage Rapportage;
+    TMeldingen Meldingen;
+    std::string Fout;
+};
+
+TNormen& Normen() {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    return *normen;
+}
+
+// Through the import routine, against the shipped norms, with the completion after reading.
+Gelezen LeesTekst(const std::string& tekst) {
+    Gelezen g;
+    ZetModus(modus_bibliotheek);
+    xml::Document d;
+    d.LaadTekst(tekst);
+    try {
+        UitlezenXML(true, g.Plannen, d, &Normen(), &g.Rapportage, &g.Meldingen);
+    } catch (const std::exception& e) {
+        g.Fout = e.what();
+    }
+    ZetModus(modus_interactief);
+    return g;
+}
+
+std::string Bestand(const std::string& pad) {
+    xml::Document d;
+    d.LaadBestand(pad);
+    return d.Tekst();
+}
+
+// Whether a field of the plan may differ from the schema-13 reading: what the earlier version
+// does not carry, or carries in another form.
+bool NietGedragen(const std::string& veld, int versie) {
+    static const char* const kAlle[] = {
+        "XML_Schema",       // the document's own schema number
+        "ScreeningAan",     // no element before schema 13
+        "EneGroen_PcDies",  // no element before schema 13
+        "MethOxi_",         // no storage oxidation before schema 13
+        "jnMestStrippen", "MestStrippen.", "jnRenuWat",  // stripping is not read before 13
+    };
+    for (const char* v : kAlle)
+        if (veld.starts_with(v)) return true;
+    // No vem2022 and no gehv2: VEM of the feed lots, the feed sold and the follow-crop harvests
+    // comes from VEMex through the completion.
+    if (veld.ends_with(".VEM") && (veld.starts_with("Vrd") || veld.starts_with("Afvoer_") || veld.starts_with("VolgGewas.")))
+        return true;
+    if (versie == 11) {
+        static const char* const kElf[] = {
+            "Kunstmesten[",          // KmCode: no fertiliser code, "KM_NB"
+            "Stallen[",              // PrimApart: no primary separation per stall
+            "Param_Pens.Correctie",  // from the reduction in percent
+        };
+        for (const char* v : kElf)
+            if (veld.starts_with(v) && (veld.ends_with(".KmCode") || veld.ends_with(".PrimApart") || veld == v))
+                return true;
+        if (veld.starts_with("PcBodem") && veld.ends_with("[6]")) return true;  // five soil classes
+        // Other roughage lots have no special values.
+        if (veld.find("Nt[") != std::string::npos && (veld.find(".CH4") != std::string::npos ||
+                                                      veld.find(".CO2") != std::string::npos))
+            return true;
+    }
+    return false;
+}
+
+const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+                                    "veenhoeve_jongvee_veen_schapen.xml"};
+
+// The same farm in schema 12 and 11 reads to the same plan, field by field, but for the fields
+// the version does not carry.
+TEST(ZrVersies, VoorbeeldenLezenAlsSchema13) {
+    for (const char* naam : kVoorbeelden) {
+        const std::string tekst13 = Bestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+        const Gelezen dertien = LeesTekst(tekst13);
+        ASSERT_EQ(dertien.Fout, "") << naam;
+        for (int versie : {12, 11}) {
+            SCOPED_TRACE(std::string(naam) + " als schema " + std::to_string(versie));
+            const Gelezen oud = LeesTekst(ZrNaarVersie(tekst13, versie));
+            ASSERT_EQ(oud.Fout, "");
+            ASSERT_EQ(oud.Plannen.size(), dertien.Plannen.size());
+            EXPECT_EQ(oud.Plannen[0]->Invoer.XML_Schema, versie * 100);
+            for (std::size_t p = 0; p < dertien.Plannen.size(); ++p) {
+                EXPECT_EQ(oud.Plannen[p]->PlanNaam, dertien.Plannen[p]->PlanNaam);
+                for (const TVeldVerschil& v : VerschillendeVelden(dertien.Plannen[p]->Invoer, oud.Plannen[p]->Invoer)) {
+                    EXPECT_TRUE(NietGedragen(v.Naam, versie))
+                        << v.Naam << ": schema 13 " << v.WaardeA << ", schema " << versie << " " << v.WaardeB;
+                }
+            }
+        }
+    }
+}
+
+// The arable areas: the completion splits the one area over main and second crop, and the crop
+// totals stay those of the schema-13 reading.
+TEST(ZrVersies, AkkerOppervlakGesplitstDoorAanvulling) {
+    for (const char* naam : kVoorbeelden) {
+        const std::string tekst13 = Bestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+        const Gelezen dertien = LeesTekst(tekst13);
+        const Gelezen twaalf = LeesTekst(ZrNaarVersie(tekst13, 12));
+        ASSERT_EQ(twaalf.Fout, "") << naam;
+        for (int k = 1; k <= 15; ++k) {
+            const RecAkkerbouwGewas& a = dertien.Plannen[0]->Invoer.Akkerbouw.Gewassen[k];
+            const RecAkkerbouwGewas& b = twaalf.Plannen[0]->Invoer.Akkerbouw.Gewassen[k];
+            EXPECT_FLOAT_EQ(b.Opp_AkkH + b.Opp_AkkV, a.Opp_AkkH + a.Opp_AkkV) << naam << " gewas " << k;
+            EXPECT_FLOAT_EQ(b.Opp_Totaal, a.Opp_Totaal) << naam << " gewas " << k;
+        }
+        EXPECT_EQ(twaalf.Plannen[0]->Invoer.jnAkkerbouw, dertien.Plannen[0]->Invoer.jnAkkerbouw) << naam;
+    }
+}
+
+// --- the switches, one small document each -------------------------------------------------------
+
+// Reads a test document with the reader of its version and the test norm answers; the failure's
+// message, or "" when it read.
+std::string LeesVersie(test::Lezing& l, int versie) {
+    using Lezer = void (*)(bool, TPlanLijst&, xml::Document&, TRapportage*, TMeldingen*, TNormen*,
+                           const TZR013Opties&);
+    const Lezer lezer = versie == 13   ? static_cast<Lezer>(&LeesXML_ZR013)
+                        : versie == 12 ? static_cast<Lezer>(&LeesXML_ZR012)
+                                       : static_cast<Lezer>(&LeesXML_ZR011);
+    try {
+        lezer(true, l.Plannen, l.Doc, &l.Rapportage, &l.Meldingen, nullptr, l.Opties);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A minimal schema-13 plan with one change, read as schema 13, 12 and 11 without norms.
+struct Geval {
+    const char* Naam;
+    // Makes the change in the schema-13 document (before it is turned into the earlier version).
+    void (*Zet)(pugi::xml_node plan);
+    // Checks the plan read, by version.
+    void (*Toets)(const TSchermInvoer& inv, int versie);
+};
+
+pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
+    for (const char* tag : pad) {
+        pugi::xml_node k = n.child(tag);
+        if (!k) k = n.append_child(tag);
+        n = k;
+    }
+    return n;
+}
+
+void ZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
+    Pad(n, pad).text().set(waarde);
+}
+
+const Geval kGevallen[] = {
+    {"uren buiten de grenzen: 13 begrensd, 12 en 11 zoals gegeven",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "120");
+         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "25");
+     },
+     [](const TSchermInvoer& inv, int versie) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 25.f); }},
+    {"primapart: 13 naar de stal, 12 bij optie 2, 11 nooit",
+     [](pugi::xml_node p) {
+         pugi::xml_node stal = Pad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
+         ZetTekst(stal, {"stalcod"}, "XX");
+         ZetTekst(stal, {"primapart"}, "true");
+     },
+     [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Stallen[1].PrimApart, versie == 12); }},
+    {"kunstmestcode: KM_NB in 11",
+     [](pugi::xml_node p) {
+         pugi::xml_node km = Pad(p, {"KUNSTMEST"}).append_child("Km");
+         ZetTekst(km, {"Soort", "omschr"}, "KAS");
+         ZetTekst(km, {"Soort", "kmcod"}, "KM_KAS");
+         ZetTekst(km, {"Soort", "vormvlb"}, "false");
+     },
+     [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Kunstmesten[1].KmCode, versie == 11 ? "KM_NB" : "KM_KAS"); }},
+    {"pensfermentatie: Correctie = 1 - pcverlaging/100 in 11",
+     [](pugi::xml_node p) { ZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8"); },
+     [](const TSchermInvoer& inv, int) { EXPECT_NEAR(inv.Param_Pens.Correctie, 0.8f, 1e-6); }},
+    {"vijf grondsoorten in 11",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr5"}, "40");
+         ZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr6"}, "60");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_FLOAT_EQ(inv.PcBodemGraspr[5], 40.f);
+         EXPECT_FLOAT_EQ(inv.PcBodemGraspr[6], versie == 11 ? 0.f : 60.f);
+     }},
+    {"akkerbouw: twee oppervlakken in 13, een opp_akker in 12 en 11",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"AKKERBOUW", "aanwezig"}, "true");
+         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkh"}, "3");
+         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkv"}, "1");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[4];
+         EXPECT_FLOAT_EQ(g.Opp_AkkH, versie == 13 ? 3.f : 0.f);
+         EXPECT_FLOAT_EQ(g.Opp_AkkV, versie == 13 ? 1.f : 0.f);
+         EXPECT_FLOAT_EQ(g.Opp_Akker, versie == 13 ? 0.f : 4.f);  // split later by the completion
+     }},
+    {"strippen: alleen 13 leest het",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true");
+         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "gebrzuurnr"}, "1");
+     },
+     [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.jnMestStrippen, versie == 13); }},
+    {"vem2022 alleen in 13",
+     [](pugi::xml_node p) {
+         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         ZetTekst(gk, {"vem"}, "900");
+         ZetTekst(gk, {"vem2022"}, "880");
+         ZetTekst(gk, {"aankoop"}, "false");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.VrdBeginGk[1].VEMex, "900");
+         EXPECT_EQ(inv.VrdBeginGk[1].VEM, versie == 13 ? "880" : "");
+     }},
+    {"oxidatie (13) of affakkelen (12, 11) van de opslag",
+     [](pugi::xml_node p) { ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25"); },
+     [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, 25.f); }},
+    {"methaan- en footprintwaarden: graskuil alleen in 13, overig ruwvoer in 13 en 12",
+     [](pugi::xml_node p) {
+         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         ZetTekst(gk, {"voercod"}, "GK_CH4");
+         ZetTekst(gk, {"aankoop"}, "false");
+         ZetTekst(gk, {"ch4_0"}, "20");
+         pugi::xml_node nt = Pad(p, {"VRDBEGIN"}).append_child("Overigrvbp");
+         ZetTekst(nt, {"voercod"}, "BP_CFP_CH4");
+         ZetTekst(nt, {"aankoop"}, "false");
+         ZetTekst(nt, {"ch4_0"}, "15");
+         ZetTekst(nt, {"co2b"}, "300");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.VrdBeginGk[1].CH4[1], versie == 13 ? "20.00" : "");
+         EXPECT_EQ(inv.VrdBeginNt[1].CH4[1], versie == 11 ? "" : "15.00");
+         EXPECT_EQ(inv.VrdBeginNt[1].CO2b, versie == 11 ? "" : "300");
+     }},
+    {"natuurterrein: opp_nietlandb in 13, opp_332en335 in 12 en 11",
+     [](pugi::xml_node p) { ZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "3"); },
+     [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.OppRvoNatuur, 3.f); }},
+    {"verkocht voer: gehv2 alleen in 13",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
+         pugi::xml_node kuil = Pad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
+         ZetTekst(kuil, {"hoev"}, "5");
+         ZetTekst(kuil, {"gehv"}, "900");
+         ZetTekst(kuil, {"gehv2"}, "880");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEMex, 900.f);
+         EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEM, versie == 13 ? 880.f : 0.f);
+     }},
+    {"screening, HVO-diesel en methaanoxidatie alleen in 13",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"ALGEMEEN", "screening_aan"}, "true");
+         ZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
+         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
+         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.ScreeningAan, versie == 13);
+         EXPECT_FLOAT_EQ(inv.EneGroen_PcDies, versie == 13 ? 30.f : 0.f);
+         EXPECT_EQ(inv.MethOxi_Aanwezig, versie == 13);
+     }},
+    {"huisvesting bij optie 1 alleen in 13",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"ALGEMEEN", "optienr"}, "1");
+         pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
+         ZetTekst(ms, {"jnaanwezig"}, "true");
+         ZetTekst(ms, {"pcaandeel"}, "100");
+         ZetTekst(ms, {"melksysteemnr"}, "2");
+     },
+     [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Melkstallen[1].jnAanwezig, versie == 13); }},
+};
+
+TEST(ZrVersies, SchakelaarsVanHetProfiel) {
+    for (const Geval& g : kGevallen) {
+        xml::Document d;
+        d.LaadTekst(test::MinimaalDocument());
+        g.Zet(d.Pugi().document_element().child("PLAN"));
+        const std::string tekst13 = d.Tekst();
+        for (int versie : {13, 12, 11}) {
+            SCOPED_TRACE(std::string(g.Naam) + ", schema " + std::to_string(versie));
+            test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
+            ASSERT_EQ(LeesVersie(l, versie), "");
+            ASSERT_EQ(l.Plannen.size(), 1u);
+            g.Toets(l.Invoer(), versie);
+        }
+    }
+}
+
+// The import routine hands each schema range to its version, and a root of another version fails.
+TEST(ZrVersies, ImportKiestDeVersie) {
+    const std::string tekst13 = test::MinimaalDocument();
+    for (int versie : {12, 11}) {
+        const Gelezen g = LeesTekst(ZrNaarVersie(tekst13, versie));
+        ASSERT_EQ(g.Fout, "") << versie;
+        ASSERT_EQ(g.Plannen.size(), 1u);
+        EXPECT_EQ(g.Plannen[0]->Invoer.XML_Schema, versie * 100);
+        EXPECT_EQ(g.Plannen[0]->PlanNaam, "Boer 1");
+    }
+    // A schema-12 number under a schema-13 root: the version's binding refuses the root.
+    std::string verkeerd = tekst13;
+    verkeerd.replace(verkeerd.find("1300"), 4, "1250");
+    EXPECT_NE(LeesTekst(verkeerd).Fout, "");
+}
+
+// Faults the reader mends in every version: a third parlour and a grazing percentage that is no
+// number fail their section, naming what is wrong.
+TEST(ZrVersies, FoutenPerVersie) {
+    struct Fout {
+        void (*Zet)(pugi::xml_node plan);
+        const char* Verwacht;
+    };
+    static const Fout kFouten[] = {
+        {[](pugi::xml_node p) {
+             for (int i = 0; i < 3; ++i) {
+                 pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
+                 ZetTekst(ms, {"jnaanwezig"}, "false");
+             }
+         },
+         "Fout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven"},
+        {[](pugi::xml_node p) {
+             ZetTekst(p, {"BEDRIJF", "Grond", "opp_natuur", "hoog"}, "2");
+             pugi::xml_node gk = Pad(p, {"VRDAANLEG"}).append_child("Graskuil");
+             ZetTekst(gk, {"aankoop"}, "false");
+             ZetTekst(gk, {"pcnatuur"}, "NaN");
+         },
+         "Fout in VRDAANLEG: "},
+    };
+    for (const Fout& f : kFouten) {
+        xml::Document d;
+        d.LaadTekst(test::MinimaalDocument());
+        f.Zet(d.Pugi().document_element().child("PLAN"));
+        const std::string tekst13 = d.Tekst();
+        for (int versie : {13, 12, 11}) {
+            test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
+            const std::string fout = LeesVersie(l, versie);
+            EXPECT_NE(fout.find(f.Verwacht), std::string::npos) << versie << ": " << fout;
+            EXPECT_TRUE(l.Plannen.empty()) << versie;
+        }
+    }
+}
+
+}  // namespace
