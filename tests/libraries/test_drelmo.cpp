@@ -255,6 +255,10 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         EXPECT_EQ(doc.ResultVal(), g.Code);
         EXPECT_EQ(static_cast<bool>(doc.Wortel().child("PLAN")), g.MetPlan);
         EXPECT_TRUE(Bevat(g.MetPlan ? doc.Meldingen() : doc.Log(), g.Melding));
+        // The signals of a year that was converted are still evaluated.
+        if (g.MetPlan) {
+            EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+        }
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
