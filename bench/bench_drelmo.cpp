@@ -1,11 +1,13 @@
 // One call of the Drelmo library per example farm, as a caller makes it: the input document in,
 // the output document out, through the C export. The first call of the process fills the norm
-// store; the figure is the median of the calls after it (target under 10 ms).
+// store; the figures are the medians of the calls after it, wall-clock and the thread's CPU time
+// (steadier on a loaded machine); target under 10 ms.
 //
 //   bench_drelmo [EXAMPLES [ROUNDS]]
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,12 @@
 namespace {
 
 using klok = std::chrono::steady_clock;
+
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // The run's code, or -1 when the call gave no document.
 int Reken(const std::string& invoer, const std::string& map) {
@@ -48,15 +56,18 @@ int main(int argc, char** argv) {
         const auto t0 = klok::now();
         const int eerste = Reken(invoer, dumps.string());
         const double eersteMs = std::chrono::duration<double, std::milli>(klok::now() - t0).count();
-        std::vector<double> tijden;
+        std::vector<double> tijden, cpu;
         for (int r = 0; r < rondes; ++r) {
             const auto t = klok::now();
+            const double c = CpuMs();
             if (Reken(invoer, dumps.string()) != eerste) resultaat = 1;
+            cpu.push_back(CpuMs() - c);
             tijden.push_back(std::chrono::duration<double, std::milli>(klok::now() - t).count());
         }
         std::sort(tijden.begin(), tijden.end());
-        std::printf("%-45s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms\n", naam, eerste, eersteMs,
-                    tijden[tijden.size() / 2]);
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("%-45s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms  cpu %7.2f ms\n", naam, eerste,
+                    eersteMs, tijden[tijden.size() / 2], cpu[cpu.size() / 2]);
         if (eerste != 0) resultaat = 1;
     }
     std::filesystem::remove_all(dumps);

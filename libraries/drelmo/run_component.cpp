@@ -284,6 +284,9 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         instelling.Variant = TDumpVariant::Drelmo;
         instelling.Programma = prog_vum;
         FPlanGeschreven = true;
+        // Thousands of dump columns are set by name under a few elements: each is found through
+        // an index of its parent's children, not by walking them all.
+        const xml::KindIndex index;
         if (!MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
                            *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
                            XMLDocOutput, instelling))
