@@ -126,6 +126,12 @@ bool Bevat(const std::vector<std::string>& regels, const std::string& stuk) {
 
 class Drelmo : public ::testing::Test {
 protected:
+    // The folders a test made (Map) go with it.
+    void TearDown() override {
+        const std::string prefix = "drelmo_" + std::to_string(getpid()) + "_";
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(e.path());
+    }
     TInstelling klassen_{KlassenInstelling, TOLVANE_KLASSEN_BOUW};
 };
 
@@ -262,6 +268,22 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
+}
+
+// A manure check does not complete a calculation, and is no failure: code 0, the manure check
+// and no results, no signals.
+TEST_F(Drelmo, MestcheckHoudtCodeNul) {
+    const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<optie_mestcheck>false</optie_mestcheck>",
+                                      "<optie_mestcheck>true</optie_mestcheck>"),
+                              Map("mestcheck").string());
+    ASSERT_EQ(u.Status, DRELMO_GOED);
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 0);
+    const pugi::xml_node plan = doc.Wortel().child("PLAN");
+    EXPECT_TRUE(plan.child("MESTCHECK"));
+    EXPECT_FALSE(plan.child("ALGEMEEN"));
+    EXPECT_FALSE(plan.child("SIGNALERINGEN"));
 }
 
 TEST_F(Drelmo, AlleenHistorieplannenIsGeenActueelJaar) {
