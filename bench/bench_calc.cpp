@@ -49,7 +49,7 @@ tolvane::TPlanLijst LeesPlannen(const std::string& bytes, tolvane::TNormen& norm
     return plannen;
 }
 
-void Reken(const tolvane::TSchermInvoer& scherm, tolvane::TReken& reken, const tolvane::TNormen& normen) {
+void Reken(const tolvane::TSchermInvoer& scherm, tolvane::TReken& reken, tolvane::TNormen& normen) {
     auto in = std::make_unique<tolvane::TRekenInvoer>();
     auto uit = std::make_unique<tolvane::TRekenUitvoer>();
     tolvane::VulRekenObject(scherm, *in, normen);

@@ -257,10 +257,13 @@ float TReken_BEC::CFP_Tot_OnFarm() const {
 float TReken_BEC::CFP_Tot_OnFarmVers() const {
     const TRekenInvoer& in = Invoer();
     const TNormen_GHG& ghg = Normen().Normen_GHG();
+    // The oxidised part of the dairy slurry's storage methane leaves as CO2 and counts 1 kg CO2-eq
+    // per kg, as in the storage rows of the detailed tables, so the total is the sum of its rows.
+    const extended stopMelkvee = CH4_Stop(ch4stop_melkvee), pcOx = v_.FCH4stop_PcGeoxideerd;
     const extended ch4 =
         (extended{CH4_Pens(ch4pens_melkvee)} + CH4_Pens(ch4pens_reductie) + CH4_Pens(ch4pens_ovgraas)) * ghg.Gwp_CH4bio +
-        (extended{CH4_Stop(ch4stop_melkvee)} + CH4_Stop(ch4stop_ovgraas) + CH4_Stop(ch4stop_verglek)) * ghg.Gwp_CH4bio +
-        CO2_Veld(co2veld_ch4);
+        stopMelkvee * (1 - pcOx / 100) * ghg.Gwp_CH4bio + stopMelkvee * pcOx / 100 +
+        (extended{CH4_Stop(ch4stop_ovgraas)} + CH4_Stop(ch4stop_verglek)) * ghg.Gwp_CH4bio + CO2_Veld(co2veld_ch4);
     extended n2o = CO2_Veld(co2veld_n2o);
     for (Tn2omop m : {n2omop_melkvee, n2omop_mestbew_graas, n2omop_ovgraas, n2omop_volmlk, n2omop_volovg})
         n2o += N2O_Stal_BEN(m) * ghg.Gwp_N2O;

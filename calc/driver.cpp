@@ -51,6 +51,30 @@ const TReken::TStap TReken::kStappen[] = {
     {"afronden", Altijd, &TReken::Afronden, false},
 };
 
+struct TReken::TMestRun {
+    const TRekenInvoer* Invoer = nullptr;
+    TMestInvoerStand Gegeven, Na;
+};
+
+TReken::TMestRun TReken::MestRunStart(TRekenInvoer& invoer) {
+    for (auto r = mestRuns_.begin(); r != mestRuns_.end(); ++r) {
+        if (r->Invoer != &invoer) continue;
+        // Only what the caller left as the run left it is the run's own; anything set since is
+        // the caller's.
+        if (MestInvoerStand(invoer) == r->Na) ZetMestInvoer(invoer, r->Gegeven);
+        mestRuns_.erase(r);
+        break;
+    }
+    return TMestRun{&invoer, MestInvoerStand(invoer), {}};
+}
+
+void TReken::OnthoudMestRun(TMestRun run) {
+    // A few inputs, enough for a plan with its history years on one driver.
+    constexpr std::size_t kRuns = 4;
+    mestRuns_.insert(mestRuns_.begin(), std::move(run));
+    if (mestRuns_.size() > kRuns) mestRuns_.resize(kRuns);
+}
+
 TReken::TReken()
     : zuz_(std::make_unique<TReken_ZUZ>(*this)),
       mst_(std::make_unique<TReken_MST>(*this)),
@@ -84,13 +108,20 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         eigenMeldingen_.clear();
         meldingen = &eigenMeldingen_;
     }
-    // The manure flows raise opening stocks and limit and spread application rates for this run
-    // alone: when the run ends, however it ends, the caller's input has them back as given.
+    // The manure flows raise opening stocks and limit and spread application rates in the input,
+    // and there they stay: the dump and the report read the stocks the run used. A second run on
+    // the same input would raise nothing, cut nothing and tell nothing; so a run on an input whose
+    // stocks and rates are still as an earlier run of this driver left them starts from the
+    // values that run was given. Kept however the run ends.
     struct TMestTeruggave {
+        TReken& reken;
         TRekenInvoer& invoer;
-        const TMestInvoerStand stand;
-        ~TMestTeruggave() { ZetMestInvoer(invoer, stand); }
-    } mestTeruggave{invoer, MestInvoerStand(invoer)};
+        TMestRun run;
+        ~TMestTeruggave() {
+            run.Na = MestInvoerStand(invoer);
+            reken.OnthoudMestRun(std::move(run));
+        }
+    } mestTeruggave{*this, invoer, MestRunStart(invoer)};
     ctx_.emplace(TRekenContext{invoer, uitvoer, normen, *meldingen, Decimaalteken(), gepubliceerd_});
     ZetEvaluatieVoorBerekening(invoer);
     JaarWaarschuwing();
@@ -107,6 +138,11 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         ~TVastTot() { reken.ZetUitkomstenVast(false); }
     } vastTot{*this};
     try {
+        // Deposition, weather and province are read from the store while the run goes: a store
+        // whose regional records were loaded for another farm would give this one that farm's.
+        if (!normen.RegioNormenVan(invoer.Postcode))
+            throw EFout("Reken: de regionale normen zijn geladen voor een ander bedrijf, niet voor postcode " +
+                        invoer.Postcode);
         for (const TStap& stap : kStappen) {
             if (stap.Wanneer(invoer)) (this->*stap.Doe)();
             if (stap.StopBijMestCheck && invoer.isMestCheck) break;

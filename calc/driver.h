@@ -2,7 +2,8 @@
 // The calculation driver: turns one farm-year's calculation input into its results with the
 // norm store. It owns the six modules, hands them one run context, runs them in their fixed
 // order, adds its own results and marks a full run complete. One driver serves many runs, one
-// at a time; nothing of a run survives into the next but what the input carries.
+// at a time; nothing of a run survives into the next but what the input carries (and which of
+// the input's manure stocks and rates a run changed, so that the next run on it starts afresh).
 
 #include <array>
 #include <chrono>
@@ -55,8 +56,10 @@ public:
     // One full calculation of the farm-year in `invoer` into `uitvoer`, which the caller hands
     // over freshly reset. Messages of the run go to `meldingen`; without a list they go to the
     // driver's own (Meldingen()). Failures leave as exceptions after `RekenDatumTijd` is set;
-    // `UitvoerCompleet` is then false. The manure flows' raised stocks and limited and spread
-    // application rates hold during the run only; `invoer` gets back the values it came with.
+    // `UitvoerCompleet` is then false. The manure flows' raised opening stocks and limited and
+    // spread application rates stay in `invoer`, so everything written from it after the run
+    // shows what the run used; the next run of this driver on the same input, whose stocks and
+    // rates are still as this run left them, starts from the values the caller gave.
     void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
                         TMeldingen* meldingen = nullptr);
 
@@ -407,6 +410,11 @@ private:
     void AmmoniakTabellen();
     void KringloopBalansen();
     void Afronden();
+    // What a run takes over of the input's manure stocks and rates (MestRunStart) and what it
+    // left there (OnthoudMestRun).
+    struct TMestRun;
+    TMestRun MestRunStart(TRekenInvoer& invoer);
+    void OnthoudMestRun(TMestRun run);
 
     std::unique_ptr<TReken_ZUZ> zuz_;
     std::unique_ptr<TReken_MST> mst_;
@@ -458,9 +466,9 @@ private:
                           const std::string& aBNV);
     // The feeding losses of group `g` in `aNP`, without making texts while the figure is kept.
     float VoerVerlies(char aNP, int g);
-    // The measured-feed pass's copy of the run's output: assigned anew in every pass, it keeps
-    // only its storage between passes.
-    std::unique_ptr<TRekenUitvoer> meetUitvoer_;
+    // The stocks and rates of the manure flows that the last few runs found and left, by input
+    // (newest first; driver.cpp).
+    std::vector<TMestRun> mestRuns_;
     TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
     std::string normenCode_;

@@ -62,40 +62,31 @@ void VulProductie(ars4& prod, extended hoev, extended restConsDs, float veldverl
 }  // namespace
 
 void TReken::MeetvoerRonde() {
-    // The pass works on the run's input, on a copy of the output and on a message list of its
-    // own. The manure flows are all it changes in the input (raised stocks, limited and spread
-    // rates): those go back when it ends, so its stock raises, spreading and messages stay out of
-    // the run and only the confrontation record takes its results.
+    // The pass works on the run's own input, output and message list. The stocks it raises stay
+    // for the main pass, which starts from them; what it writes into the output the main pass
+    // writes again, but for the adjustment flags of the stocks it raised and the measured column
+    // of the confrontation record; and its messages reach the user. The modules look at a
+    // context of the pass's own while it runs, so that what they keep of it goes when it ends.
     TRekenContext& hoofd = *ctx_;
-    TRekenInvoer& invoer = hoofd.Invoer;
-    // Assigned into the copy of an earlier pass, the texts reuse their storage.
-    if (!meetUitvoer_) meetUitvoer_ = std::make_unique<TRekenUitvoer>();
-    TRekenUitvoer& uitvoer = *meetUitvoer_ = hoofd.Uitvoer;
-    TMeldingen meldingen;
-    TRekenContext meet{invoer, uitvoer, hoofd.Normen, meldingen, hoofd.Decimaalteken, nullptr};
+    TRekenContext meet{hoofd.Invoer, hoofd.Uitvoer, hoofd.Normen, hoofd.Meldingen, hoofd.Decimaalteken, nullptr};
     TRekenModule* const modules[] = {zuz_.get(), mst_.get(), bep_.get(), bea_.get(), ben_.get(), bec_.get()};
     struct Terug {
         TReken& reken;
         TRekenContext& hoofd;
         TRekenModule* const* modules;
-        const TMestInvoerStand mest;
         ~Terug() {
-            ZetMestInvoer(hoofd.Invoer, mest);
             reken.actief_ = nullptr;
             for (int i = 0; i < 6; ++i) modules[i]->WisselContext(hoofd);
             reken.zuz_->SetTypeVoerverbruik("ZUZ");
         }
     };
-    {
-        const Terug terug{*this, hoofd, modules, MestInvoerStand(invoer)};
-        actief_ = &meet;
-        for (TRekenModule* m : modules) m->WisselContext(meet);
+    const Terug terug{*this, hoofd, modules};
+    actief_ = &meet;
+    for (TRekenModule* m : modules) m->WisselContext(meet);
 
-        zuz_->SetTypeVoerverbruik("METING");
-        Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
-        ConfrontatieMetingen(uitvoer.Confrontatie);
-    }
-    hoofd.Uitvoer.Confrontatie = uitvoer.Confrontatie;
+    zuz_->SetTypeVoerverbruik("METING");
+    Bereken({zuz_.get(), bep_.get(), mst_.get(), bea_.get()});
+    ConfrontatieMetingen(hoofd.Uitvoer.Confrontatie);
 }
 
 void TReken::ConfrontatieMetingen(TConfrontatie& c) {

@@ -24,7 +24,7 @@ void THistorie::InitHistorie(std::int32_t aJaar) {
 }
 
 bool THistorie::BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
-                                const TNormen& aNormen, TMeldingen* meldingen) {
+                                TNormen& aNormen, TMeldingen* meldingen) {
     if (aJaar != 1 && aJaar != 2) return false;
     TSchermInvoer kopie = aSchermInvoer;
     if (!kopie.IsBestValidTvn || !kopie.IsBestKringloop) return false;

@@ -32,9 +32,9 @@ public:
     // Calculates history year 1 or 2 from a copy of the screen input; false when the year is not
     // a history year, its input is not a valid full-cycle file or its calculation fails. A
     // failed calculation adds its message, with the file's name, to `meldingen` when given; a
-    // failed conversion raises.
+    // failed conversion raises. The conversion leaves the year's own regional records in the store.
     bool BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
-                         const TNormen& aNormen, TMeldingen* meldingen = nullptr);
+                         TNormen& aNormen, TMeldingen* meldingen = nullptr);
 
     bool jnHistorie1() const { return FRekenUitvoer1->UitvoerCompleet; }
     bool jnHistorie2() const { return FRekenUitvoer2->UitvoerCompleet; }

@@ -50,13 +50,24 @@ TSnelheid Snelheid(const RecWeerdata& w, const arr12& aT, single L, const arr12&
     return s;
 }
 
-// Equilibrium pools for yearly inputs of plant, manure and compost carbon.
+// Equilibrium pools for yearly inputs of plant, manure and compost carbon. On a soil poor in
+// carbon the plant pools in equilibrium with the inputs can hold more than the stock has room
+// for beside the inert pool. Biomass and humus would then start below 0: the year would break
+// down plant carbon the soil does not hold, while the negative pools, decaying towards 0, made
+// carbon out of nothing. The plant pools are then scaled down to the room, in their own
+// proportion, so every pool starts at or above 0 and together they hold the stock.
 TPools Evenwicht(single dpmIn, single rpmIn, single R, single SOC) {
     TPools p;
     p.DPM = dpmIn / R / 10;
     p.RPM = rpmIn / R / 0.3f;
     p.IOM = 0.049f * std::pow(SOC, 1.139f);
-    const single rest = SOC - (p.DPM + p.RPM + p.IOM);
+    const single ruimte = SOC - p.IOM, plant = p.DPM + p.RPM;
+    if (plant > ruimte) {
+        const single schaal = ruimte > 0 ? ruimte / plant : 0;
+        p.DPM *= schaal;
+        p.RPM *= schaal;
+    }
+    const single rest = std::max(0.0f, SOC - (p.DPM + p.RPM + p.IOM));
     p.BIO = rest / 34;
     p.HUM = rest * 33 / 34;
     return p;

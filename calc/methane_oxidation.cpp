@@ -120,7 +120,11 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
         X = static_cast<single>(R - U);
         for (int j = 274; j <= 364 && extraDag == 0; ++j)
             if (S1[j - 1] >= X + ro + rz) extraDag = j;
-        if (extraDag == 0 && S1[364] >= X) extraDag = 365;
+        // A store whose rest is more than it ever holds (one far larger than a year's
+        // production) keeps the year and empties to the end stock on the last day, which takes
+        // that day's production too: so does an end stock below one day's production. Within the
+        // cubic metre the end stock is held to.
+        if (extraDag == 0 && extended{S1[364]} + d.Productie[365] + 1 >= X) extraDag = 365;
         if (extraDag == 0) throw EFout(std::string(kKop) + "Geen dag gevonden voor extra mestafvoer");
     }
     FCorUit_fac = c;
@@ -161,7 +165,8 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
             } else if (i == 60) {
                 uS = o;
             } else if (IsAfvoerdag(i) || extra) {
-                uS = std::min(o, Pm[i - 1] + p - ro);
+                // A pit holding less than its rest gives nothing; the bag gives the rest.
+                uS = std::max(0.0f, std::min(o, Pm[i - 1] + p - ro));
                 uM = o - uS;
             }
             const single A = Pm[i - 1] + p - uS - (sluit ? 0 : ro);  // the pit's surplus
@@ -183,7 +188,7 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
                 uM = std::min(o, Bz[120]);
                 uS = o - uM;
             } else if (extra) {
-                uS = std::min(o, Pm[i - 1] + p - ro);
+                uS = std::max(0.0f, std::min(o, Pm[i - 1] + p - ro));
                 uM = o - uS;
             }
             const single A2 = sluit ? S[365] : S[i] - ro;

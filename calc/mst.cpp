@@ -10,6 +10,7 @@ void TReken_MST::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TMSTVelden{};
     ammoniakDmStalMelkvee_ = 0;
+    gemeldeKortingen_.clear();
     ContextGewisseld();
 }
 

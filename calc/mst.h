@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/module.h"
 #include "model/enums.h"
@@ -60,8 +61,8 @@ struct TMestWerk {
 };
 
 // The input fields a run's manure flows change: the raised opening stocks, the limited and
-// spread application rates and the arable application per crop. The driver hands the caller's
-// input back with these as the caller gave them.
+// spread application rates and the arable application per crop. They stay in the input after
+// the run; the driver starts a second run on the same input from these as the caller gave them.
 struct TMestInvoerStand {
     Arr<RecMestA, 1, 11> VrdBegin;
     Arr<float, 1, 44> ToedHa;  // maize, arable, nature, grassland of each kind in turn
@@ -104,8 +105,8 @@ struct TMSTVelden {
     RecMestToed toedDmGraas, toedVmGraas, toedDmStal, toedVmStal, toedCompost, toedFracDun, toedFracDik, toedRenuWat,
         toedMinConc, toedDigest, toedOverig;
     // The application rates as the manure flows limited and spread them; the fertilisation per
-    // hectare reads these once the flows have run, also after the run has given the caller's
-    // input its own rates back.
+    // hectare reads these once the flows have run, also when the caller has set other rates in
+    // the input since.
     TMestInvoerStand Toediening;
     bool ToedieningVerdeeld = false;
     // The input's rates as the run found them: every pass limits and spreads from these, so the
@@ -166,8 +167,8 @@ public:
 
     // Tonnes per hectare of stored manure kind 1..11 (slurry of grazing livestock .. other
     // manure) on land 'M' maize, 'A' arable, 'N' nature or 'G' productive grassland: as the
-    // manure flows limited and spread them once they ran (also after the run has given the
-    // caller's input its own rates back), else as the input holds them.
+    // manure flows limited and spread them once they ran (also when the caller has set other
+    // rates in the input since), else as the input holds them.
     float ToedieningHa(int aSoort, char aLand) const;
 
     // Cleaning water of the milking parlours into the manure, litres per day.
@@ -232,6 +233,8 @@ private:
     // The housing ammonia of the dairy cattle's slurry (kg N) as the scrubber-water nitrogen of
     // the pass asked it; the manure flows of the same pass take it from here.
     single ammoniakDmStalMelkvee_ = 0;
+    // The cuts of application rates told in this run, as told.
+    std::vector<std::string> gemeldeKortingen_;
 };
 
 }  // namespace tolvane

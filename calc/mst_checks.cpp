@@ -80,11 +80,11 @@ void TReken_MST::ControleerToedGehalte(const char* label, RecMestGehalte& gehalt
 void TReken_MST::ControleerToediening() {
     TRekenInvoer& in = Invoer();
     TRekenUitvoer& uit = Uitvoer();
-    // The user hears of a cut once, from the main pass.
+    // Every pass cuts from the rates the run was given: the output shows the last pass's cuts.
     const TKortingTekst* taal = nullptr;
-    if (Reken().ZUZ().TypeVoerverbruik() == "ZUZ")
-        for (const TKortingTekst& t : kKorting)
-            if (in.LandCode == t.Land) taal = &t;
+    for (const TKortingTekst& t : kKorting)
+        if (in.LandCode == t.Land) taal = &t;
+    for (const TMestStroom& s : MestStromen()) uit.*s.Korting = 0;
     const E mais = in.OppMais(), akker = in.OppAkker(), natuur = in.OppNatuur();
     Arr<single, 1, 11> factor;
     for (int k = 1; k <= 11; ++k) factor[k] = 1;
@@ -104,9 +104,12 @@ void TReken_MST::ControleerToediening() {
         if (!taal) continue;
         std::string pct = FormatFloat("0.0", korting);
         MetDecimaalteken(pct, Ctx().Decimaalteken);
-        MeldingMetLijst(&Ctx().Meldingen,
-                        std::string(taal->Kop[k - 1]) + "\n" + taal->Regel1 + "\n" + taal->Regel2 + pct + "%",
-                        mtInformation, mbOK, 0);
+        // The user hears of a cut once a run: the main pass repeats the measured-feed pass's
+        // cut only when it cuts by another share.
+        std::string tekst = std::string(taal->Kop[k - 1]) + "\n" + taal->Regel1 + "\n" + taal->Regel2 + pct + "%";
+        if (std::find(gemeldeKortingen_.begin(), gemeldeKortingen_.end(), tekst) != gemeldeKortingen_.end()) continue;
+        MeldingMetLijst(&Ctx().Meldingen, tekst, mtInformation, mbOK, 0);
+        gemeldeKortingen_.push_back(std::move(tekst));
     }
     // The arable application per crop follows its stream's arable rate.
     for (int k = 1; k <= 11; ++k) {

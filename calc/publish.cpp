@@ -1,7 +1,9 @@
 #include "calc/publish.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "model/calc_output_fields.h"
@@ -11,10 +13,7 @@ namespace tolvane {
 
 namespace {
 
-[[noreturn]] void GeenEindigGetal(const std::string& naam, extended waarde) {
-    throw EFout("Uitkomst " + naam + " is geen eindig getal (" + std::string(std::isnan(waarde) ? "NaN" : "oneindig") +
-                "); controleer de invoer op te grote of onmogelijke waarden.");
-}
+[[noreturn]] void GeenEindigGetal(const std::string& naam, extended waarde) { GeenEindigeUitkomst(naam, waarde); }
 
 // The name of a member with its indices ("ExcretieForf_Dier[2][1]"); only built when a message or
 // the list of published numbers needs it.
@@ -25,6 +24,36 @@ std::string VeldNaam(const TVeldRij& rij, std::initializer_list<int> index) {
 }
 
 }  // namespace
+
+void GeenEindigeUitkomst(std::string_view naam, extended waarde) {
+    throw EFout("Uitkomst " + std::string(naam) + " is geen eindig getal (" +
+                std::string(std::isnan(waarde) ? "NaN" : "oneindig") +
+                "); controleer de invoer op te grote of onmogelijke waarden.");
+}
+
+std::string EindigeTekst(std::string_view naam, std::string_view patroon, extended waarde, bool nietNul) {
+    if (!std::isfinite(waarde)) GeenEindigeUitkomst(naam, waarde);
+    return nietNul ? FormatNietNul(patroon, waarde) : FormatFloat(patroon, waarde);
+}
+
+bool IsGeenEindigGetal(std::string_view tekst) {
+    const auto begin = tekst.find_first_not_of(' ');
+    if (begin == std::string_view::npos) return false;
+    tekst.remove_prefix(begin);
+    if (tekst.front() == '+' || tekst.front() == '-') tekst.remove_prefix(1);
+    if (!tekst.starts_with("INF") && !tekst.starts_with("NAN")) return false;
+    // What may follow a formatted number: blanks and a unit of signs, never a letter or digit.
+    for (char c : tekst.substr(3))
+        if (std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void ControleerEindigeTekst(std::string_view naam, std::string_view tekst) {
+    if (IsGeenEindigGetal(tekst))
+        GeenEindigeUitkomst(naam, tekst.find("INF") != std::string_view::npos
+                                      ? std::numeric_limits<extended>::infinity()
+                                      : std::numeric_limits<extended>::quiet_NaN());
+}
 
 // Inside each setter: every published number looks up its member.
 inline void* TPublicatie::Adres(const TVeldRij& rij, std::initializer_list<int> index, TVeldSoort soort) const {

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "calc/run_context.h"
 #include "model/field_table.h"
@@ -45,5 +46,18 @@ private:
 // The first number member of the output that is not finite ("Broeikasgassen.CO2_Pens"); empty
 // when every one is.
 std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer);
+
+// The writers of documents, dumps and signal files follow the same rule for the numbers they
+// format themselves: the number under `patroon` (0 as the empty text when `nietNul`), and a
+// number that is not finite fails the writer, naming `naam`, so no "INF" or "NAN" is ever
+// written.
+std::string EindigeTekst(std::string_view naam, std::string_view patroon, extended waarde, bool nietNul = false);
+// Raises the failure of a number that is not finite, naming it.
+[[noreturn]] void GeenEindigeUitkomst(std::string_view naam, extended waarde);
+// Whether a text is how a number that is not finite reads once formatted ("INF", "-INF", "NAN",
+// with a sign, blanks or a unit after it): a text that reached a writer already formatted.
+bool IsGeenEindigGetal(std::string_view tekst);
+// Raises the failure of a number that is not finite, naming `naam`, when `tekst` is one.
+void ControleerEindigeTekst(std::string_view naam, std::string_view tekst);
 
 }  // namespace tolvane

@@ -56,6 +56,12 @@ constexpr Pass kPassen[] = {
     {g_gk, {b_gk, b_nt, b_sm, b_gras, b_kv, b_mp}, "graskuil"},
 };
 
+// The requirements and the intake they are set against are sums of single-precision figures:
+// their rounding grows with the herd, so they agree to a share of the total (a millionth, a few
+// kVEM on the largest farms), never closer than the whole kVEM a small farm is held to.
+constexpr extended kAandeelAfronding = 1e-6L;
+extended Marge(extended absoluut, extended totaal) { return std::max(absoluut, kAandeelAfronding * std::fabs(totaal)); }
+
 // The standard concentrate of other grazers: crude protein and phosphorus per VEM.
 constexpr extended kStdKv_RE_VEM = 170.0L / 922, kStdKv_P_VEM = 4.2L / 922;
 constexpr extended kMaxAandeelKv = 0.99L;
@@ -217,7 +223,8 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     const extended gPi = std::min(bPi, VeiligDelen(E[x_vg] * gPiF, gMk + gPiF + gKaF));
     const extended gKa = std::min(bKa, VeiligDelen(E[x_vg] * gKaF, gMk + gPiF + gKaF));
 
-    if (std::fabs(bMk + bPi + bKa - Som(E)) > 10) FoutMelkvee("Behoefte minus opname is ongelijk aan 0");
+    if (std::fabs(bMk + bPi + bKa - Som(E)) > Marge(10, Som(E)))
+        FoutMelkvee("Behoefte minus opname is ongelijk aan 0");
 
     // Concentrate and roughage portions of the young stock.
     const extended weidKa = in.WeidKa_Dgn(), weidPi = in.WeidPi_Dgn();
@@ -241,7 +248,8 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
         return o;
     };
     const auto controle = [&](extended b, const Reeks& a, const char* groep) {
-        if (std::llabs(Round(b - Som(a))) > 1) FoutMelkvee(std::string("Fout bij verdeling over jaar bij ") + groep);
+        if (std::llabs(Round(b - Som(a))) > Marge(1, b))
+            FoutMelkvee(std::string("Fout bij verdeling over jaar bij ") + groep);
     };
     const auto alles = [](Reeks& rest, Reeks& a) {
         a = rest;

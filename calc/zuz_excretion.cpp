@@ -6,6 +6,7 @@
 
 #include "calc/bea.h"
 #include "calc/driver.h"
+#include "calc/mst.h"
 #include "calc/publish.h"
 #include "calc/zuz.h"
 #include "model/error.h"
@@ -27,15 +28,17 @@ std::string TekenGetal(single d) {
     return d > 0 ? "+" + tekst : tekst;
 }
 
-// N lost in housing and storage: the ammonia module's stored housing and storage terms and the
-// manure-flow module's scrubber water, which stays 0 while that module calculates nothing.
-extended NVerliesStalOpslag_ZonderAmmoniakEnMest(const TReken_BEA& bea, bool melkvee) {
+// N lost in housing and storage: the ammonia module's stored housing and storage terms and, for
+// the dairy herd, the manure-flow module's scrubber water. The housing ammonia is what leaves
+// the air scrubbers; what they catch left the manure all the same, and the scrubber water
+// carries it on as a fertiliser of its own, so the manure must not count it again.
+extended NVerliesStalOpslag(const TReken_BEA& bea, const TReken_MST& mst, bool melkvee) {
     const TBEAVelden& v = bea.Velden();
     const extended ammoniakN_stal = melkvee ? v.AmmoniakN_stalmlk : v.AmmoniakN_stalovg;
     const extended ammoniakN_mopex = melkvee ? v.AmmoniakN_mopexmlk : v.AmmoniakN_mopexovg;
     const extended overigN_stal = melkvee ? v.OverigN_stalmlk : v.OverigN_stalovg;
-    const extended spuiwaterDmGraasN = 0;
-    return ammoniakN_stal + ammoniakN_mopex + overigN_stal + (melkvee ? spuiwaterDmGraasN : 0);
+    const extended spuiwaterDmGraasN = melkvee ? mst.SpuiwaterDmGraasN() : 0;
+    return ammoniakN_stal + ammoniakN_mopex + overigN_stal + spuiwaterDmGraasN;
 }
 // The ammonia module's N lost in the dairy housing and outside storage from slurry and from
 // solid manure.
@@ -126,11 +129,11 @@ float TReken_ZUZ::ExcretieBruto_OvGraasNorm(int aGrpNr, Tmineraal aMin) const {
 float TReken_ZUZ::ExcretieBruto_OvGraas(Tmineraal aMin) const { return ExcretieBruto_OvGraasNorm(0, aMin); }
 
 float TReken_ZUZ::EmissieMest_Ntot_Melkvee() const {
-    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(Reken().BEA(), true));
+    return static_cast<single>(NVerliesStalOpslag(Reken().BEA(), Reken().MST(), true));
 }
 
 float TReken_ZUZ::EmissieMest_Ntot_OvGraas() const {
-    return static_cast<single>(NVerliesStalOpslag_ZonderAmmoniakEnMest(Reken().BEA(), false));
+    return static_cast<single>(NVerliesStalOpslag(Reken().BEA(), Reken().MST(), false));
 }
 
 // --- farm-specific excretion -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "model/code_tables.h"
 #include "input/convert_feed.h"
 #include "input/convert_land.h"
+#include "input/post_read.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/field_table.h"
@@ -307,9 +308,15 @@ void Vullen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
 
 }  // namespace
 
-void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, const TNormen& normen) {
+void VulRekenObject(const TSchermInvoer& schermInvoer, TRekenInvoer& rekenInvoer, TNormen& normen) {
     // The screen input stays as typed: the feed step works on copies of the batches it completes.
-    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] { Vullen(schermInvoer, rekenInvoer, normen); });
+    Bewaakt("Vullen van rekenobject is mislukt.\n", [&] {
+        // A document's plans are all read before the first is converted, and reading loads each
+        // plan's regional records over the one before: the plan converted now gets its own back,
+        // for this conversion and the calculation that follows it.
+        VulRegioNormen(schermInvoer, normen);
+        Vullen(schermInvoer, rekenInvoer, normen);
+    });
 }
 
 void VulIntensief(TRekenInvoer& ri, const TNormen& normen) {

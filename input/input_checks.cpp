@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "input/calc_input.h"
+#include "input/input_checks_bounds.h"
 #include "model/code_tables.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -942,11 +943,13 @@ void Kringloop(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& n
 std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& normen) {
     TBevindingen meld;
     Bereik(si, meld);
+    BevindingenBegrenzing(si, ri, meld.Tekst());
     Identiteit(si, ri, meld);
     AandeelMelkvee(si, ri, meld);
     Jongvee(ri, meld);
     Melk(si, ri, meld);
     Stallen(ri, meld);
+    BevindingenMestopslag(si, meld.Tekst());
     Weideseizoen(ri, meld);
     Grasland(si, ri, meld);
     Gebruiksnormen(si, ri, meld);

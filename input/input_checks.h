@@ -6,7 +6,10 @@
 //
 // The first findings are values no farm can have: a negative or non-finite quantity of the
 // herd, its milk or its land, one above a ceiling (a million animals, a hundred thousand
-// hectares), a year outside 1990-2100; each names its field and the value.
+// hectares), a year outside 1990-2100; each names its field and the value. Then the values
+// outside their physical range (input/input_checks_bounds.h): percentages outside 0-100 and the
+// contents typed on feed, fertiliser and bedding batches beyond what a product can hold, each
+// named with its batch and the range.
 //
 // Where a check reads a value of the screen input, that value is binding, even where the
 // conversion changed it. Full-cycle runs (jnRekenKringloop or jnRekenMarvic) also check land
@@ -29,6 +32,11 @@ struct TSchermInvoer;
 // EFout naming the check, the batch or parlour and the index; so do the derived quantities
 // of the calculation input (a calculation input without a norm store, for instance).
 std::string BevindingenInvoer(const TSchermInvoer& scherm, const TRekenInvoer& reken, const TNormen& normen);
+
+// One group of the checks in a source of its own (input_checks_storage.cpp), called by
+// BevindingenInvoer in its place: a slurry store with methane oxidation needs a device kind, a
+// bag of some volume and a store at least as large as its bag. Appends each finding and a LF.
+void BevindingenMestopslag(const TSchermInvoer& scherm, std::string& bevindingen);
 
 // The rejection text around non-empty findings. The desktop program heads it with the year
 // ("Bedrijf <jaar>", an empty line) and speaks of input that is not consistent or valid; a

@@ -1,5 +1,6 @@
 #include "model/paths.h"
 
+#include "model/encoding.h"
 #include "model/error.h"
 
 #include <climits>
@@ -47,6 +48,57 @@ std::string BestandInMap(std::string_view map, std::string_view naamUitDocument)
     std::string pad(map);
     if (!pad.empty() && pad.back() != '/') pad += '/';
     return pad + naam;
+}
+
+std::string ZichtbareNaam(std::string_view naam) {
+    // The last component after either slash; a drive prefix ("C:") is no part of it, while a
+    // colon inside a name ("Maatschap: locatie 2") is kept.
+    const auto slash = naam.find_last_of("/\\");
+    std::string_view deel = slash == std::string_view::npos ? naam : naam.substr(slash + 1);
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (deel.size() >= 2 && deel[1] == ':' && letter(deel[0])) deel.remove_prefix(2);
+    std::string s;
+    for (const char c : deel)
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) s += c;
+    const auto begin = s.find_first_not_of(". ");
+    if (begin == std::string::npos) return {};
+    s.erase(0, begin);
+    s.erase(s.find_last_not_of(' ') + 1);
+    // Room for an extension and a number within the 255 bytes of a file name; a cut never
+    // splits a UTF-8 character.
+    constexpr std::size_t kMax = 200;
+    if (s.size() > kMax) {
+        std::size_t eind = kMax;
+        while (eind > 0 && (static_cast<unsigned char>(s[eind]) & 0xC0) == 0x80) --eind;
+        s.resize(eind);
+        s.erase(s.find_last_not_of(' ') + 1);
+    }
+    return s;
+}
+
+bool TBestandsnamen::Vrij(const std::string& bestand) const { return !gegeven_.contains(KleineLetters(bestand)); }
+
+std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensie, std::string* melding) {
+    const std::string ext(extensie);
+    std::string stam = ZichtbareNaam(naam);
+    std::string bestand;
+    if (stam.empty()) {
+        for (int n = 1; bestand.empty() || !Vrij(bestand); ++n) bestand = "plan" + std::to_string(n) + ext;
+    } else {
+        bestand = stam + ext;
+        for (int n = 2; !Vrij(bestand); ++n) bestand = stam + "_" + std::to_string(n) + ext;
+    }
+    gegeven_.insert(KleineLetters(bestand));
+    if (melding) {
+        melding->clear();
+        if (stam.empty() || stam != naam)
+            *melding = "De naam \"" + std::string(naam) + "\" is geen zichtbare bestandsnaam; het bestand heet \"" +
+                       bestand + "\"";
+        else if (bestand != stam + ext)
+            *melding = "Het bestand \"" + stam + ext + "\" is in deze run al geschreven; dit bestand heet \"" +
+                       bestand + "\"";
+    }
+    return bestand;
 }
 
 }  // namespace tolvane

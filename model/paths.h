@@ -1,6 +1,7 @@
 #pragma once
 // Where the running program or library lies: its norms database and resources sit beside it.
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,29 @@ std::string AlleenBestandsnaam(std::string_view naam);
 // of a history year) stands for: only the plain name is used, so the file never lies outside
 // the folder. Raises EFout "Ongeldige bestandsnaam: \"<naam>\"" when no plain name remains.
 std::string BestandInMap(std::string_view map, std::string_view naamUitDocument);
+
+// The plain, visible file name (without extension) that a name taken from a document stands
+// for: its last component (after either slash, a drive prefix "C:" dropped), without control
+// characters, leading dots and blanks or trailing blanks, cut on a character boundary so that
+// a file name made of it fits every file system. Empty when nothing remains ("", "/", "..").
+std::string ZichtbareNaam(std::string_view naam);
+
+// The file names one run gives to names taken from documents (plan names become the saved
+// input, the control file, the report, ...): every name a visible plain name, none given twice,
+// so no file of the run is hidden or overwritten by a later one of the same run. A name with
+// nothing visible gets the stand-in "plan1", "plan2", ...; a name given before gets "_2",
+// "_3", ... added. Names compare without regard to case, as on the file systems the files are
+// shared through.
+class TBestandsnamen {
+public:
+    // The file name for `naam` with `extensie` (".tvn", "_out.xml"). When the name is not used
+    // as it stands, `melding` gets a message that says why and which name the file gets;
+    // otherwise it is emptied.
+    std::string Geef(std::string_view naam, std::string_view extensie, std::string* melding = nullptr);
+
+private:
+    bool Vrij(const std::string& bestand) const;
+    std::set<std::string> gegeven_;  // in lower case
+};
 
 }  // namespace tolvane

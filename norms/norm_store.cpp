@@ -40,17 +40,18 @@ bool IsPostcode6(std::string_view pc6) {
 // A land with one regional row of its own needs no postcode for it.
 bool EigenRegio(std::string_view aLand) { return aLand == "EU" || aLand == "NW"; }
 
-// Reads a regional record anew unless it holds read values for the postcode asked for. The land
-// is not part of the key: the next farm with the same postcode keeps the values, whatever its
-// land. A postcode that is no Dutch postcode empties the record without reading, except for a
+// Reads a regional record anew unless it holds read values for the land and postcode asked for:
+// the land chooses the regional rows, so a farm of another land with the same postcode reads its
+// own. A postcode that is no Dutch postcode empties the record without reading, except for a
 // land with a regional row of its own. The reader records the postcode only after success; a
 // failed read leaves the empty record (not the part read before the failure), marked as not
 // read, so the next request reads again.
-template <typename Rec, typename Sleutel, typename Lees>
-void Herlaad(Rec& rec, bool& geladen, const Sleutel& gelezen, const Sleutel& gevraagd, bool geldig, Lees&& lees) {
-    if (geldig && geladen && gelezen == gevraagd) return;
+template <typename Rec, typename Stand, typename Sleutel, typename Lees>
+void Herlaad(Rec& rec, Stand& stand, const Sleutel& gelezen, const Sleutel& gevraagd, std::string_view land,
+             bool geldig, Lees&& lees) {
+    if (geldig && stand.Geladen && stand.Land == land && gelezen == gevraagd) return;
     rec = Rec{};
-    geladen = false;
+    stand = Stand{};
     if (!geldig) return;
     try {
         lees();
@@ -58,7 +59,8 @@ void Herlaad(Rec& rec, bool& geladen, const Sleutel& gelezen, const Sleutel& gev
         rec = Rec{};
         throw;
     }
-    geladen = true;
+    stand.Geladen = true;
+    stand.Land = land;
 }
 
 // The milk or urea quantity as a whole number, ties to even, within 32 bits.
@@ -289,22 +291,22 @@ void TNormen::VulNormenVoedermiddelen(TVulling& v) {
 // --- regional values ------------------------------------------------------------------------
 
 void TNormen::VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Div, FGeladenPC4_Div, FNormenPC4_Div.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
+    Herlaad(FNormenPC4_Div, FStandPC4_Div, FNormenPC4_Div.Postcode4, aPC4, aLand, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Div(FNormenPC4_Div, aLand, aPC4); });
 }
 
 void TNormen::VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Bod, FGeladenPC4_Bod, FNormenPC4_Bod.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
+    Herlaad(FNormenPC4_Bod, FStandPC4_Bod, FNormenPC4_Bod.Postcode4, aPC4, aLand, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Bod(FNormenPC4_Bod, aLand, aPC4); });
 }
 
 void TNormen::VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6) {
-    Herlaad(FNormenPC6_Bod, FGeladenPC6_Bod, std::string_view(FNormenPC6_Bod.Postcode6), aPC6,
+    Herlaad(FNormenPC6_Bod, FStandPC6_Bod, std::string_view(FNormenPC6_Bod.Postcode6), aPC6, aLand,
             IsPostcode6(aPC6) || EigenRegio(aLand), [&] { FDataNormen->VulNormenPC6_Bod(FNormenPC6_Bod, aLand, aPC6); });
 }
 
 void TNormen::VulNormenPC4_Met(std::string_view aLand, std::int32_t aPC4) {
-    Herlaad(FNormenPC4_Met, FGeladenPC4_Met, FNormenPC4_Met.Postcode4, aPC4, IsPostcode4(aPC4) || EigenRegio(aLand),
+    Herlaad(FNormenPC4_Met, FStandPC4_Met, FNormenPC4_Met.Postcode4, aPC4, aLand, IsPostcode4(aPC4) || EigenRegio(aLand),
             [&] { FDataNormen->VulNormenPC4_Met(FNormenPC4_Met, aLand, aPC4); });
 }
 
@@ -313,11 +315,20 @@ void TNormen::LeegRegioNormen() {
     FNormenPC4_Bod = RecNormenPC4_Bod{};
     FNormenPC6_Bod = RecNormenPC6_Bod{};
     FNormenPC4_Met = RecNormenPC4_Met{};
-    FGeladenPC4_Div = FGeladenPC4_Bod = FGeladenPC6_Bod = FGeladenPC4_Met = false;
+    FStandPC4_Div = FStandPC4_Bod = FStandPC6_Bod = FStandPC4_Met = TRegioStand{};
 }
 
 bool TNormen::HeeftRegioNormen() const {
-    return FGeladenPC4_Div && FGeladenPC4_Bod && FGeladenPC6_Bod && FGeladenPC4_Met;
+    return FStandPC4_Div.Geladen && FStandPC4_Bod.Geladen && FStandPC6_Bod.Geladen && FStandPC4_Met.Geladen;
+}
+
+bool TNormen::RegioNormenVan(std::string_view aPostcode) const {
+    const std::string pc6 = VerwijderSpaties(HoofdLetters(aPostcode));
+    const std::int32_t pc4 = GeheelGetalUitTekst(std::string_view(pc6).substr(0, 4));
+    return (!FStandPC4_Div.Geladen || FNormenPC4_Div.Postcode4 == pc4) &&
+           (!FStandPC4_Bod.Geladen || FNormenPC4_Bod.Postcode4 == pc4) &&
+           (!FStandPC4_Met.Geladen || FNormenPC4_Met.Postcode4 == pc4) &&
+           (!FStandPC6_Bod.Geladen || VerwijderSpaties(HoofdLetters(FNormenPC6_Bod.Postcode6)) == pc6);
 }
 
 std::string TNormen::GetProvincie(std::int32_t aPC4) { return FDataNormen->GetProvincie(aPC4); }

@@ -59,9 +59,9 @@ public:
     std::int64_t AantalQueries() const;
 
     // --- regional values ----------------------------------------------------------------
-    // Each record is read again only for another postcode: the land code ("NL", "EU", "NW")
-    // chooses the regional rows but is not part of the key, so a farm with the postcode of the
-    // farm before it keeps that farm's values. A failing read passes the reader's error on and
+    // Each record is read again only for another land code ("NL", "EU", "NW") or postcode: the
+    // land chooses the regional rows, so a farm of another land with the postcode of the farm
+    // before it gets its own land's values. A failing read passes the reader's error on and
     // leaves the record empty, so the next request reads again. A postcode that is no Dutch
     // postcode (number outside 1000..9999, six characters that IsGeldigePostcode refuses)
     // empties the record without reading, so no Dutch farm sees the values of the farm before
@@ -74,6 +74,10 @@ public:
     void LeegRegioNormen();
     // Whether the four regional records hold values read from the norms file.
     bool HeeftRegioNormen() const;
+    // Whether no regional record holds values read for another postcode than this one (upper
+    // case, blanks removed, its first four characters the number, as the completion asks): what
+    // the calculation reads of them then belongs to the farm of this postcode or is empty.
+    bool RegioNormenVan(std::string_view aPostcode) const;
     std::string GetProvincie(std::int32_t aPC4);
 
     // --- reference groups ---------------------------------------------------------------
@@ -262,8 +266,12 @@ private:
     RecNormenPC6_Bod FNormenPC6_Bod;
     RecNormenPC4_Met FNormenPC4_Met;
     // Whether each regional record holds read values (not the empty record of a new store or
-    // of a plan without regional norms).
-    bool FGeladenPC4_Div = false, FGeladenPC4_Bod = false, FGeladenPC6_Bod = false, FGeladenPC4_Met = false;
+    // of a plan without regional norms), and of which land.
+    struct TRegioStand {
+        bool Geladen = false;
+        std::string Land;
+    };
+    TRegioStand FStandPC4_Div, FStandPC4_Bod, FStandPC6_Bod, FStandPC4_Met;
 };
 
 }  // namespace tolvane

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "calc/publish.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/paths.h"
@@ -77,6 +78,13 @@ TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron) {
 
 std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
     TDumpWaarde w = KolomWaarde(kolom, bron);
+    // No table, document or list ever holds "INF" or "NAN": the farm-year's dump fails instead,
+    // naming the column. A text of the screen input is the user's own, never a number.
+    if (kolom.Formaat == TDumpFormaat::Tekst) {
+        if (kolom.Bron != 'S') ControleerEindigeTekst(kolom.Naam, w.Tekst);
+    } else if (!std::isfinite(w.Getal)) {
+        GeenEindigeUitkomst(kolom.Naam, w.Getal);
+    }
     switch (kolom.Formaat) {
         case TDumpFormaat::Tekst: return std::move(w.Tekst);
         case TDumpFormaat::Geheel: return IntNaarTekst(static_cast<long long>(w.Getal));
@@ -177,22 +185,20 @@ std::string LeesStuk(int fd, const std::string& naam, off_t plek, std::size_t n)
     return buf;
 }
 
-struct TTabelRij {
-    std::string Namen, Waarden;  // fields each followed by "@", UTF-8
-    std::string NaamInv;         // the row key as written
-};
-
 // Merges one row into the table file `naam`: a new file gets the names row and the row whole;
 // an existing one with the same names row gets the row appended, once the clash question (when
-// it may be asked) allows it.
-void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVragen, TMeldingen* meldingen) {
+// it may be asked) allows it. Gives what was added (nothing: not new, Van == Tot).
+TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bool magVragen, TMeldingen* meldingen) {
     namespace fs = std::filesystem;
     const std::string namen = Utf8NaarCp1252(rij.Namen), waarden = Utf8NaarCp1252(rij.Waarden);
+    TDumpToevoeging niets{naam, false, 0, 0};
     std::error_code ec;
     const fs::file_status status = fs::status(naam, ec);
     // A new table is written whole; one that another batch created meanwhile gets the row appended.
-    if (status.type() == fs::file_type::not_found && SchrijfVeiligNieuw(naam, namen + "\r\n" + waarden + "\r\n"))
-        return;
+    if (status.type() == fs::file_type::not_found) {
+        const std::string heel = namen + "\r\n" + waarden + "\r\n";
+        if (SchrijfVeiligNieuw(naam, heel)) return {naam, true, 0, static_cast<std::int64_t>(heel.size())};
+    }
     if (status.type() == fs::file_type::directory) BestandFout(naam, "openen", EISDIR);
 
     TOpenBestand f;
@@ -215,7 +221,7 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
     if (!kop.empty() && kop.back() == '\r') kop.pop_back();
     if (kop != namen) {
         MeldingMetLijst(meldingen, "Error: dumpfile format niet gelijk");
-        return;
+        return niets;
     }
 
     if (magVragen) {
@@ -240,7 +246,7 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
                         "Dumpfile: " + AlleenBestandsnaam(naam) + " bevat al een bestand met de naam: " + rij.NaamInv +
                             "\nWilt u dit bestand toch (nogmaals) exporteren naar dumpfile?",
                         mtConfirmation, mbYesNo);
-                    if (antwoord == mrNo || antwoord == mrCancel) return;
+                    if (antwoord == mrNo || antwoord == mrCancel) return niets;
                     if (antwoord == mrYes) {
                         klaar = true;
                         break;
@@ -277,6 +283,8 @@ void VoegToeAanTabel(const std::string& naam, const TTabelRij& rij, bool magVrag
         }
         geschreven += static_cast<std::size_t>(n);
     }
+    const auto van = static_cast<std::int64_t>(oud);
+    return {naam, false, van, van + static_cast<std::int64_t>(uit.size())};
 }
 
 // --- the engine ---------------------------------------------------------------------------------
@@ -325,7 +333,7 @@ xml::RuweKnoop DmpElement(int tabel, xml::RuweKnoop planZuz, xml::RuweKnoop plan
 // The list-only check entries that follow a table's columns in a full-cycle run.
 void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, std::vector<std::string>& lijst) {
     auto zet = [&](const char* naam, const char* patroon, extended waarde) {
-        lijst.push_back(std::string(naam) + "=" + SchoneWaarde(FormatFloat(patroon, waarde)));
+        lijst.push_back(std::string(naam) + "=" + SchoneWaarde(EindigeTekst(naam, patroon, waarde)));
     };
     zet("verh_vet_eiwit", "0.000", VeiligDelen(ri.PcVet(), ri.PcEiwit()));
     zet("vervperc", "0.000", VeiligDelen(ri.nKoeAfv(), ri.nKoe) * 100);
@@ -369,13 +377,16 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
     const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
 
+    // Every row is made before the first is written: a column that fails leaves every table as
+    // it was, so the tables never hold part of a farm-year.
+    std::vector<TDumpRij> rijen;
     for (const TDumpTabel& tabel : tabellen) {
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
                            (tabel.Nr >= 3 && invoer.jnRekenKringloop);
         if (!geldt || !tabel.Kolommen) continue;
         xml::RuweKnoop dmp =
             documentDoel ? DmpElement(tabel.Nr, planZuz, planVum, planQf, scherm, instelling, meldingen) : nullptr;
-        TTabelRij rij;
+        TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);
         auto schrijf = [&](const std::string& naam, const std::string& waarde) {
             if (tekstDoel) {
@@ -391,8 +402,47 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         for (const TDumpKolom& kolom : *tabel.Kolommen)
             if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, KolomTekst(kolom, bron));
         if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
-        if (tekstDoel) VoegToeAanTabel(DumpTabelBestand(dumpNaam, tabel.Nr), rij, magVragen, meldingen);
+        if (!tekstDoel) continue;
+        rij.Bestand = DumpTabelBestand(dumpNaam, tabel.Nr);
+        rijen.push_back(std::move(rij));
     }
+    if (instelling.BewaardeRijen) {
+        for (TDumpRij& rij : rijen) instelling.BewaardeRijen->push_back(std::move(rij));
+        return;
+    }
+    for (const TDumpRij& rij : rijen) VoegToeAanTabel(rij.Bestand, rij, magVragen, meldingen);
+}
+
+std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen, const TDumpInstelling& instelling,
+                                              TMeldingen* meldingen) {
+    const bool magVragen = instelling.Variant == TDumpVariant::Programma && !instelling.BatchActief;
+    std::vector<TDumpToevoeging> gedaan;
+    try {
+        for (const TDumpRij& rij : rijen) {
+            TDumpToevoeging t = VoegToeAanTabel(rij.Bestand, rij, magVragen, meldingen);
+            if (t.Nieuw || t.Tot > t.Van) gedaan.push_back(std::move(t));
+        }
+    } catch (...) {
+        NeemDumpRijenTerug(gedaan);
+        throw;
+    }
+    return gedaan;
+}
+
+bool NeemDumpRijenTerug(const std::vector<TDumpToevoeging>& toevoegingen) {
+    bool alles = true;
+    for (auto t = toevoegingen.rbegin(); t != toevoegingen.rend(); ++t) {
+        TOpenBestand f;
+        f.fd = ::open(t->Bestand.c_str(), O_RDWR | O_CLOEXEC);
+        bool terug = f.fd >= 0;
+        while (terug && ::flock(f.fd, LOCK_EX) != 0)
+            if (errno != EINTR) terug = false;
+        struct stat st{};
+        terug = terug && ::fstat(f.fd, &st) == 0 && st.st_size == t->Tot;
+        if (terug) terug = t->Nieuw ? ::unlink(t->Bestand.c_str()) == 0 : ::ftruncate(f.fd, t->Van) == 0;
+        alles = alles && terug;
+    }
+    return alles;
 }
 
 void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,

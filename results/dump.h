@@ -28,6 +28,12 @@ namespace tolvane {
 // (no factor-set column, never the clash question, each with its own document branch).
 enum class TDumpVariant : std::uint8_t { Programma, Drelmo, Saltek, Fenrow };
 
+// One row for a table file, kept to be appended later (TDumpInstelling::BewaardeRijen).
+struct TDumpRij {
+    std::string Bestand;                 // the table file
+    std::string Namen, Waarden, NaamInv;  // fields each followed by "@", UTF-8; the row key
+};
+
 // Run-time settings of the writer.
 struct TDumpInstelling {
     TDumpVariant Variant = TDumpVariant::Programma;
@@ -35,6 +41,9 @@ struct TDumpInstelling {
     bool BatchActief = false;          // the batch dialog is processing: no clash question
     bool HeeftFactorSets = false;      // the factor-set dialog holds factor sets
     std::string ActieveFactorenSetID;  // the active set's ID, written under factorid
+    // When set, the rows of the table files are kept here, not appended: a caller appends them
+    // (VoegDumpRijenToe) once what they go with, an output document, is in place.
+    std::vector<TDumpRij>* BewaardeRijen = nullptr;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.
@@ -106,7 +115,9 @@ struct TVeldPlek {
 };
 TVeldPlek ZoekVeldPad(const TVeldTabel& tabel, std::string_view pad);
 
-// The value and text of one column for a farm-year, under its format.
+// The value and text of one column for a farm-year, under its format. A number that is not
+// finite, or a text of the output or a computed column that reads as one, raises EFout naming
+// the column: no target ever holds "INF" or "NAN".
 TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron);
 std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron);
 bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron);
@@ -125,7 +136,8 @@ const TDumpKolommen& DumpKolommen(int tabelNr);
 // becomes ".dmp" and the table digit follows), the PLAN element of the edition's document
 // family, or, without both, the list `lijst`. The screen input is not changed. Messages go
 // through MeldingMetLijst with `meldingen`; a table file that cannot be read or written
-// raises EInOutFout naming it, leaving the tables before it written.
+// raises EInOutFout naming it, leaving the tables before it written. Every row is made before
+// the first is written, so a column that fails leaves every table file as it was.
 void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,
                      xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
                      const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
@@ -136,6 +148,25 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                          xml::RuweKnoop planVum, xml::RuweKnoop planQf, std::vector<std::string>* lijst,
                          const std::string& versie, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                          const TRekenUitvoer& uitvoer, TMeldingen* meldingen, const TDumpInstelling& instelling);
+
+// What VoegDumpRijenToe added to one table file: a new file, or the bytes from `Van` to `Tot`.
+struct TDumpToevoeging {
+    std::string Bestand;
+    bool Nieuw = false;
+    std::int64_t Van = 0, Tot = 0;
+};
+
+// Appends kept rows to their table files as the writer does (the clash question as the
+// settings allow). When one cannot be appended, the rows appended before it are taken back
+// (NeemDumpRijenTerug) and EInOutFout naming the file is raised, so the rows go in all or not at
+// all; otherwise gives what was added.
+std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen, const TDumpInstelling& instelling,
+                                              TMeldingen* meldingen);
+
+// Takes added rows back, last first: a file is cut back, or a new one removed, only while it
+// ends where this run left it (rows another writer added since stay, and so does the file).
+// Never raises; gives false when something could not be taken back.
+bool NeemDumpRijenTerug(const std::vector<TDumpToevoeging>& toevoegingen);
 
 // The table file of table `nr` for a dump file name ("Bedrijven.xml", 1: "Bedrijven.dmp1").
 std::string DumpTabelBestand(std::string_view dumpNaam, int nr);

@@ -21,7 +21,7 @@ void NeemNavigatorOver(TSchermInvoer& doel, const TSchermInvoer& bron) {
 
 // Converts and calculates one set; a failure of the run is named after its set.
 void RekenSet(TReken& reken, const TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvoer,
-              const TNormen& normen, TMeldingen& meldingen, const char* set) {
+              TNormen& normen, TMeldingen& meldingen, const char* set) {
     VulRekenObject(scherm, invoer, normen);
     try {
         reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
@@ -77,7 +77,7 @@ void TNavigator::SetNavigatorRes(const RecNavigator_Hfd& aNavigator_Hfd, const R
     }
 }
 
-bool TNavigator::BerekenNavigator(TReken& aRekenObject, const TNormen& aNormen, TMeldingen& aListMsg,
+bool TNavigator::BerekenNavigator(TReken& aRekenObject, TNormen& aNormen, TMeldingen& aListMsg,
                                   TSignaleringen& invoerSignalen, TSignaleringen& resultaatSignalen,
                                   const TSignaalInstelling& instelling) {
     for (TSchermInvoer* s : {&FSchermInvoerAct, &FSchermInvoerProg}) {

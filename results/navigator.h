@@ -37,8 +37,9 @@ public:
     void SetSchermInvoerProg(const TSchermInvoer& aSchermInvoer);
     // Calculates both sets and evaluates the prognosis set's signals into the two lists; true
     // when both outputs are complete and the indicators were copied. Raises on invalid sets and
-    // failed calculations, naming the set.
-    bool BerekenNavigator(TReken& aRekenObject, const TNormen& aNormen, TMeldingen& aListMsg,
+    // failed calculations, naming the set. Each set is converted right before its calculation, with
+    // its own regional records loaded into the store.
+    bool BerekenNavigator(TReken& aRekenObject, TNormen& aNormen, TMeldingen& aListMsg,
                           TSignaleringen& invoerSignalen, TSignaleringen& resultaatSignalen,
                           const TSignaalInstelling& instelling = {});
     // The prognosis' main indicators with the actual set's day number, and the actual set's

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/publish.h"
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "results/screening.h"
@@ -18,6 +19,8 @@ namespace tolvane::uitvoer {
 // One signal row; the ZUZ result rows go without row number.
 template <class TSgn>
 void SchrijfSignaalRij(const TSgn& rij, const TSignalering& s, std::int32_t itemnr, bool metItemnr = true) {
+    // A value that is no finite number fails the document, as every number of it would.
+    ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
     if (metItemnr) rij.Set_itemnr(itemnr);
     rij.Set_sign_num(s.Sign_num);
     rij.Set_sign_cod(s.Sign_cod);
@@ -55,6 +58,7 @@ void SchrijfScreening(FScreening geefScreening, const TScreeningLijst& lijst) {
         rijen.Add();
         const auto rij = rijen[static_cast<int>(i)];
         const TScreening& s = lijst[i];
+        ControleerEindigeTekst("screening " + s.FScreen_oms, s.FScreen_val);
         rij.Set_itemnr(static_cast<std::int32_t>(i + 1));
         rij.Set_omschr(s.FScreen_oms);
         rij.Set_eenheid(s.FScreen_eenh);

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "calc/publish.h"
 #include "model/numbers.h"
 #include "results/output_frame.h"
 #include "results/output_writer.h"
@@ -89,10 +90,10 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
             nav.Set_Dagnummer(aSchermInvoerAct.Dagnummer);
             const xml::Element hoofd = nav.Hoofdmeters();
             for (const THoofdmeter& m : kHoofdmeters)
-                hoofd.ZetTekst(m.Tag, FormatFloat("0", aSchermInvoerProg.NavigatorRes_Hfd.*m.Veld));
+                hoofd.ZetTekst(m.Tag, EindigeTekst(m.Tag, "0", aSchermInvoerProg.NavigatorRes_Hfd.*m.Veld));
             const xml::Element sub = nav.Submeters();
             for (const TSubmeter& m : kSubmeters)
-                sub.ZetTekst(m.Tag, FormatFloat(m.Patroon, aSchermInvoerAct.NavigatorRes_Sub.*m.Veld));
+                sub.ZetTekst(m.Tag, EindigeTekst(m.Tag, m.Patroon, aSchermInvoerAct.NavigatorRes_Sub.*m.Veld));
         }
         uitvoer::SchrijfSignalen([&] { return wortel.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
         uitvoer::SchrijfMeldingen([&] { return wortel.MESSAGES(); }, aListMsg, false);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "calc/publish.h"
 #include "model/numbers.h"
 #include "results/output_writer.h"
 
@@ -67,12 +68,13 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
         const xml::Element stroom(stromen.Kind(kStromen[s]));
         for (int z = 0; z < 3; ++z) {
             const xml::Element nutrient(stroom.Kind(kNutrienten[z]));
-            for (const TMestVeld& v : kMestVelden) nutrient.ZetTekst(v.Tag, FormatFloat("0", (mest.*v.Veld)[z]));
+            for (const TMestVeld& v : kMestVelden)
+                nutrient.ZetTekst(v.Tag, EindigeTekst(std::string(kStromen[s]) + "." + kNutrienten[z] + "." + v.Tag, "0",
+                                                      (mest.*v.Veld)[z]));
         }
         // Set after every flow: in the document they follow the first one.
-        stromen.ZetTekst("nverl1", FormatNietNul("0", check.Nverl[1]));
-        stromen.ZetTekst("nverl2", FormatNietNul("0", check.Nverl[2]));
-        stromen.ZetTekst("nverl3", FormatNietNul("0", check.Nverl[3]));
+        for (const char* nverl : {"nverl1", "nverl2", "nverl3"})
+            stromen.ZetTekst(nverl, EindigeTekst(nverl, "0", check.Nverl[nverl[5] - '0'], true));
     }
     for (const TScheiding& sch : kScheidingen) {
         if (!metDigestaat && sch.Invoer == &TRekenInvoer::ScheidenDigest) continue;
@@ -81,11 +83,14 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
         const xml::Element groep(mestcheck.Kind(sch.Tag));
         for (const TScheidGrootheid& g : kScheidGrootheden) {
             const xml::Element rij(groep.Kind(g.Tag));
-            rij.ZetTekst("ingaand", FormatFloat("0.00", c.Ingaand.*g.Veld));
-            rij.ZetTekst("fracdun", FormatFloat("0.00", c.FracDun.*g.Veld));
-            rij.ZetTekst("fracdik", FormatFloat("0.00", c.FracDik.*g.Veld));
-            if (g.Veld == &RecCheckScheiden::Stikstof) rij.ZetTekst("emissie", FormatFloat("0.00", c.Nemissie));
-            rij.ZetTekst("rendement", FormatFloat("0.00", c.Rendement.*g.Veld) + "% ");
+            auto tekst = [&](const char* tag, extended w) {
+                return EindigeTekst(std::string(sch.Tag) + "." + g.Tag + "." + tag, "0.00", w);
+            };
+            rij.ZetTekst("ingaand", tekst("ingaand", c.Ingaand.*g.Veld));
+            rij.ZetTekst("fracdun", tekst("fracdun", c.FracDun.*g.Veld));
+            rij.ZetTekst("fracdik", tekst("fracdik", c.FracDik.*g.Veld));
+            if (g.Veld == &RecCheckScheiden::Stikstof) rij.ZetTekst("emissie", tekst("emissie", c.Nemissie));
+            rij.ZetTekst("rendement", tekst("rendement", c.Rendement.*g.Veld) + "% ");
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "calc/publish.h"
 #include "model/numbers.h"
 #include "results/output_writer.h"
 
@@ -104,7 +105,7 @@ void ZrSchrijfDuurzaamheid(const xml::Element& plan, const TZrJaren& jaren) {
         TWaardePaar jaar[3];
         for (int j = 0; j < 3; ++j)
             if (j == 0 || jaren.Uitvoer[j]->UitvoerCompleet)
-                jaar[j].Waarde = FormatFloat("0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
+                jaar[j].Waarde = EindigeTekst(kVeenNamen[v], "0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
         ZrSchrijfIndicator(xml::Element(dzh.Kind(kVeenNamen[v])), jaar[0], jaar[1], jaar[2], "0.0");
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/publish.h"
 #include "model/numbers.h"
 #include "results/output_writer.h"
 
@@ -35,7 +36,7 @@ std::string ZrGemiddelde(std::string_view patroon, std::string_view t0, std::str
         som += TekstNaarGetal(t);
     }
     if (aantal == 0) return {};
-    return FormatFloat(patroon, VeiligDelen(som, aantal));
+    return EindigeTekst("gemiddelde", patroon, VeiligDelen(som, aantal));
 }
 
 std::string ZrGemiddeldePercentage(std::string_view patroon, std::string_view t0, std::string_view t1,

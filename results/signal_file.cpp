@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "calc/publish.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
@@ -21,6 +22,8 @@ std::string Schoon(std::string_view tekst) {
 }
 
 std::string Regel(std::string_view familie, const TSignalering& s) {
+    // A farm-year whose signal value is no finite number adds no line at all.
+    ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
     std::string r = "\t";
     r += familie;
     for (const std::string* veld : {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort, &s.Kengetal,

@@ -42,7 +42,9 @@ private:
     bool open_ = false;
 };
 
-// The bytes of one farm-year's signal lines and its closing empty line.
+// The bytes of one farm-year's signal lines and its closing empty line. A signal value that
+// reads as a number that is not finite ("INF", "NAN") raises EFout naming the signal, so the
+// farm-year adds no line at all.
 std::string SignaleringRegelsTekst(const TSignaleringen& invoer, const TSignaleringen& resultaat);
 
 // Appends one farm-year's signal lines and the empty line to the open file.

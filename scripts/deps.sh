@@ -9,6 +9,10 @@ packages=(
   libpugixml-dev
   zlib1g-dev
   libxml2-utils
+  # the report: cairo and Pango, the fonts its pages name, and the PDF checks of the tests
+  libcairo2-dev libpango1.0-dev fonts-liberation2 fonts-dejavu-core poppler-utils
+  # the desktop program, its offscreen screenshots and its start test under Xvfb
+  qt6-base-dev xvfb xauth x11-utils
 )
 
 missing=()

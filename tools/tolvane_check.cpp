@@ -1,7 +1,8 @@
 // tolvane-check: reads input files (XML documents or native ".tvn" files), completes every
 // plan against the norms file, converts it into calculation input, checks it and prints the
 // verdict, the messages and the main derived quantities; with --tvn MAP it also saves every
-// plan as a native input file in MAP, named after the plan. Exit code 0 when every plan of
+// plan as a native input file in MAP, named after the plan (a visible name, never one the run
+// has written already). Exit code 0 when every plan of
 // every file can be calculated, 1 when one cannot, 2 on wrong use.
 //
 // The tool is a batch started from the command line: every plan of a document is read, the
@@ -191,6 +192,7 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
     }
     DrukMeldingen(log, "melding: ");
     bool allesGoed = true;
+    TBestandsnamen tvnNamen;
     for (const std::string& bestand : bestanden) {
         std::printf("== %s\n", bestand.c_str());
         TPlanLijst plannen;
@@ -205,8 +207,14 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
             allesGoed = ControleerPlan(*plan, *normen, log, afgeleid) && allesGoed;
             if (tvnMap.empty()) continue;
             try {
-                // The plan's name comes from the document: only its plain file name is used.
-                const std::string uit = BestandInMap(tvnMap, plan->PlanNaam + ".tvn");
+                // The plan's name comes from the document: only a plain, visible file name is
+                // used, and a second plan of the same name does not overwrite the first.
+                std::string melding;
+                const std::string uit = BestandInMap(tvnMap, tvnNamen.Geef(plan->PlanNaam, ".tvn", &melding));
+                if (!melding.empty()) {
+                    ToonMelding(melding, mtWarning, mbOK);
+                    DrukMeldingen(log, "");
+                }
                 TPlanLijst een;
                 een.push_back(std::move(plan));
                 SchrijfInvoerBestand(uit, een);

@@ -2,12 +2,16 @@
 // run as a batch started from the command line runs it: every current-year plan is converted,
 // checked and calculated with its history years, its signals are evaluated and it is screened,
 // and the file's output document MAP/<file>_out.xml gets one PLAN per plan. A file whose
-// document could not be filled whole gets no document (an earlier one stays as it was).
+// document could not be filled whole gets no document (an earlier one stays as it was). The
+// signals of every plan go into the run's signal list MAP/Bedrijven.sgn, as a batch writes it.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] FILE...
 //
 // Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
 // wrong use.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -24,13 +28,16 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "model/version.h"
 #include "results/navigator.h"
 #include "results/output_writer.h"
+#include "results/dump.h"
 #include "results/screening.h"
+#include "results/signal_file.h"
 #include "results/signals.h"
 #include "summary.h"
 #include "xml/document.h"
@@ -131,13 +138,33 @@ struct TBestandUitslag {
     bool Gevuld = true;
 };
 
+// What the files of one run share: the signal list, with the number of farm-years it holds,
+// and the dump rows of the document being filled, appended only once the document is in place.
+struct TRun {
+    TSignaalBestand Signalen;
+    std::size_t Blokken = 0;
+    std::vector<TDumpRij> DumpRijen;
+
+    // One farm-year's block: the name of its input file, then its signals.
+    void SchrijfSignalen(const std::string& kop, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
+        Signalen.SchrijfRegel(kop);
+        SchrijfSignaleringRegels(Signalen, invoer, resultaat);
+        ++Blokken;
+    }
+    TDumpInstelling Dump() {
+        TDumpInstelling dump;
+        dump.BatchActief = true;
+        dump.BewaardeRijen = &DumpRijen;
+        return dump;
+    }
+};
+
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
 TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
-                             std::size_t& getoond) {
+                             std::size_t& getoond, TRun& run) {
     TBestandUitslag uitslag;
-    TDumpInstelling dump;
-    dump.BatchActief = true;
+    const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
     for (const auto& plan : plannen) {
         if (plan->Invoer.HistorieNr != 0) continue;
@@ -213,6 +240,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                 &historie, signInv, signRes, screening, doc, dump);
         ToonNieuweMeldingen(getoond);
+        run.SchrijfSignalen(plan->Invoer.Bestand_Naam, signInv, signRes);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         if (!gevuld) break;
@@ -227,8 +255,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
 }
 
 // A navigator file: its actual set and its prognosis through the navigator, one document.
-TBestandUitslag RekenNavigator(const TPlanLijst& plannen, TNormen& normen, TReken& reken, const std::string& dumpNaam,
-                               const std::string& planNaam, xml::Document& doc, std::size_t& getoond) {
+TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
+                               const std::string& dumpNaam, const std::string& planNaam, xml::Document& doc,
+                               std::size_t& getoond, TRun& run) {
     TBestandUitslag uitslag;
     TNavigator nav;
     TSignaleringen signInv, signRes;
@@ -236,25 +265,92 @@ TBestandUitslag RekenNavigator(const TPlanLijst& plannen, TNormen& normen, TReke
     Meldingenlijst()->clear();
     getoond = 0;
     bool compleet = false;
+    const TPlan* act = nullptr;
+    const TPlan* prog = nullptr;
+    for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
     try {
-        const TPlan* act = nullptr;
-        const TPlan* prog = nullptr;
-        for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
         if (act) nav.SetSchermInvoerAct(act->Invoer);
         if (prog) nav.SetSchermInvoerProg(prog->Invoer);
         compleet = nav.BerekenNavigator(reken, normen, *Meldingenlijst(), signInv, signRes);
     } catch (const std::exception& e) {
         Meld(e.what());
     }
-    TDumpInstelling dump;
-    dump.BatchActief = true;
+    const TDumpInstelling dump = run.Dump();
     uitslag.Gevuld = MaakXML_QFout(planNaam, dumpNaam, kVersie, Meldingenlijst(), nav.FSchermInvoerAct,
                                    *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
                                    *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, signInv, signRes, doc, dump);
     ToonNieuweMeldingen(getoond);
+    // The navigator's signals are those of its prognosis set.
+    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, signInv, signRes);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;
     return uitslag;
+}
+
+// Puts the output document `uit` and its dump rows in place together: the document is written
+// under a temporary name beside it, the rows are appended, and then the document takes its
+// name. A document that cannot be written adds no row; rows that cannot all be appended are
+// taken back and keep the document from its place (an earlier one stays as it was). False,
+// after a message, when either failed.
+bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, const std::string& tekst, TRun& run,
+                            std::size_t& getoond) {
+    if (run.DumpRijen.empty()) {
+        try {
+            SchrijfVeilig(uit, tekst);
+            return true;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Uitvoer naar XML: %s\n", e.what());
+            return false;
+        }
+    }
+    const fs::path doel(uit);
+    const fs::path tijdelijk =
+        doel.parent_path() / ("." + doel.filename().string() + "~" + std::to_string(::getpid()));
+    std::error_code weg;
+    try {
+        SchrijfVeilig(tijdelijk.string(), tekst);
+    } catch (const std::exception& e) {
+        // Told under the document's own name.
+        std::string tekst = e.what();
+        const std::string tijdelijkeNaam = tijdelijk.string();
+        for (auto p = tekst.find(tijdelijkeNaam); p != std::string::npos;
+             p = tekst.find(tijdelijkeNaam, p + uit.size()))
+            tekst.replace(p, tijdelijkeNaam.size(), uit);
+        std::fprintf(stderr, "Uitvoer naar XML: %s\n", tekst.c_str());
+        Meld(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
+        ToonNieuweMeldingen(getoond);
+        return false;
+    }
+    std::vector<TDumpToevoeging> toegevoegd;
+    try {
+        toegevoegd = VoegDumpRijenToe(run.DumpRijen, run.Dump(), Meldingenlijst());
+    } catch (const std::exception& e) {
+        fs::remove(tijdelijk, weg);
+        Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
+        ToonNieuweMeldingen(getoond);
+        std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+        return false;
+    }
+    std::error_code fout;
+    fs::rename(tijdelijk, doel, fout);
+    if (fout) {
+        fs::remove(tijdelijk, weg);
+        const bool terug = NeemDumpRijenTerug(toegevoegd);
+        std::fprintf(stderr, "Uitvoer naar XML: Kan bestand \"%s\" niet schrijven: %s\n", uit.c_str(),
+                     fout.message().c_str());
+        Meld(bestand + (terug ? ": de dumpregels van dit document zijn teruggenomen"
+                              : ": de dumpregels van dit document konden niet worden teruggenomen"));
+        ToonNieuweMeldingen(getoond);
+        return false;
+    }
+    // The new name reaches the disk with the folder.
+    const fs::path mapPad = doel.has_parent_path() ? doel.parent_path() : fs::path(".");
+    const int map = ::open(mapPad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return true;
 }
 
 }  // namespace
@@ -288,8 +384,8 @@ int main(int argc, char** argv) {
         }
     }
     if (opties.Bestanden.empty()) return Gebruik();
-    // The dump name is a file name inside MAP, never a path of its own.
-    if (opties.Dump.find_first_of("/\\") != std::string::npos) return Gebruik();
+    // The dump name is a visible file name inside MAP, never a path of its own.
+    if (!opties.Dump.empty() && ZichtbareNaam(opties.Dump) != opties.Dump) return Gebruik();
 
     ZetModus(modus_batchstart);
     MaakMeldingenlijst();
@@ -301,11 +397,16 @@ int main(int argc, char** argv) {
         normen->VulNormen();
         TReken reken;
         const std::string dumpNaam = opties.Dump.empty() ? "" : (fs::path(opties.Map) / opties.Dump).string();
+        TRun run;
+        run.Signalen.Open((fs::path(opties.Map) / "Bedrijven.sgn").string());
+        // Two input files of one name (from two folders) never write one document.
+        TBestandsnamen uitNamen;
         for (const std::string& bestand : opties.Bestanden) {
             const std::string stam = fs::path(bestand).stem().string();
             std::printf("# %s\n", bestand.c_str());
             std::size_t getoond = 0;
             Meldingenlijst()->clear();
+            run.DumpRijen.clear();
             TPlanLijst plannen;
             try {
                 plannen = LeesPlannen(bestand, *normen, opties.Programma);
@@ -318,20 +419,33 @@ int main(int argc, char** argv) {
             xml::Document doc;
             const TBestandUitslag uitslag =
                 opties.Programma == prog_qf
-                    ? RekenNavigator(plannen, *normen, reken, dumpNaam, stam, doc, getoond)
-                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, getoond);
+                    ? RekenNavigator(bestand, plannen, *normen, reken, dumpNaam, stam, doc, getoond, run)
+                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, getoond, run);
             if (!uitslag.AlleCompleet) resultaat = 1;
             if (!uitslag.Gevuld) {
                 std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
                 resultaat = 1;
                 continue;
             }
-            const std::string uit = (fs::path(opties.Map) / (stam + "_out.xml")).string();
-            try {
-                SchrijfVeilig(uit, doc.Tekst());
+            std::string melding;
+            const std::string uit = (fs::path(opties.Map) / uitNamen.Geef(stam, "_out.xml", &melding)).string();
+            if (!melding.empty()) {
+                Meld(bestand + ": " + melding);
+                ToonNieuweMeldingen(getoond);
+            }
+            if (SchrijfDocumentMetDump(bestand, uit, doc.Tekst(), run, getoond))
                 std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
+            else
+                resultaat = 1;
+        }
+        // Written once the last file is done, and only with a farm-year in it: a run that read
+        // nothing leaves an earlier list as it was.
+        if (run.Blokken > 0) {
+            try {
+                run.Signalen.Sluit();
+                std::printf("Signaleringen zijn opgeslagen in: %s\n", run.Signalen.Naam().c_str());
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "Uitvoer naar XML: %s\n", e.what());
+                std::fprintf(stderr, "%s\n", e.what());
                 resultaat = 1;
             }
         }

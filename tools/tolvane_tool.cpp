@@ -35,6 +35,8 @@
 #include "results/signal_file.h"
 #include "results/study_group.h"
 #include "results/signals.h"
+#include "tools/report_command.h"
+#include "tools/screen_command.h"
 #include "tools/summary.h"
 
 namespace {
@@ -66,6 +68,11 @@ int Info() {
     std::printf("  signalen DOCUMENT... [--sgn BESTAND]\n");
     std::printf("                       rekent elk plan door en geeft zijn invoer- en resultaatsignaleringen,\n");
     std::printf("                       velden met tabs; --sgn schrijft ze als batch in een signaleringenbestand\n");
+    std::printf("  rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N]\n");
+    std::printf("                       rekent elk plan door en tekent zijn rapport als PDF, als PNG per pagina\n");
+    std::printf("                       of als getekende opdrachten; namen uit het document en het plannummer\n");
+    std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");
+    std::printf("                       het hoofdvenster als PNG per zichtbaar tabblad (programma tolvane, offscreen)\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -276,7 +283,7 @@ int Beschrijving(int argc, char** argv) {
 // its input signals and then its result signals follow, one per line as the nine texts of the
 // signal joined by tabs. With --sgn the signals of all plans go into one signal list file (its
 // extension made ".sgn") as a batch writes it, each block headed by the plan's input file name;
-// the file is written once the last plan is done. A plan that fails (reading, checks,
+// the file is written once the last plan is done, and only when it lists a plan. A plan that fails (reading, checks,
 // calculation or evaluation) is reported on standard error, exit code 1.
 int Signalen(int argc, char** argv) {
     std::vector<std::string> documenten;
@@ -299,6 +306,7 @@ int Signalen(int argc, char** argv) {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TSignaalBestand bestand;
+        std::size_t blokken = 0;
         if (!sgn.empty()) bestand.Open(std::filesystem::path(sgn).replace_extension(".sgn").string());
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
@@ -325,10 +333,14 @@ int Signalen(int argc, char** argv) {
                 if (bestand.IsOpen()) {
                     bestand.SchrijfRegel(plan.Invoer.Bestand_Naam);
                     tolvane::SchrijfSignaleringRegels(bestand, signalen, resultaten);
+                    ++blokken;
                 }
                 return gelukt;
             });
-        if (bestand.IsOpen()) {
+        // Without a plan to list (no document could be read) an earlier file stays as it was.
+        if (bestand.IsOpen() && blokken == 0) {
+            std::fprintf(stderr, "Geen signaleringen om op te slaan: %s is niet geschreven\n", bestand.Naam().c_str());
+        } else if (bestand.IsOpen()) {
             bestand.Sluit();
             std::printf("Signaleringen zijn opgeslagen in: %s\n", bestand.Naam().c_str());
         }
@@ -449,6 +461,7 @@ int InvoerXml(int argc, char** argv) {
         std::filesystem::create_directories(map);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
+        tolvane::TBestandsnamen uitNamen;
         for (const std::string& bestand : bestanden) {
             tolvane::TPlanLijst plannen;
             tolvane::TRapportage rapportage;
@@ -460,7 +473,9 @@ int InvoerXml(int argc, char** argv) {
             const std::string stam = std::filesystem::path(bestand).stem().string();
             for (std::size_t p = 0; p < plannen.size(); ++p) {
                 const std::string naam = p == 0 ? stam : stam + "_" + std::to_string(p + 1);
-                const std::string uit = (std::filesystem::path(map) / (naam + "_inp.xml")).string();
+                std::string melding;
+                const std::string uit = tolvane::BestandInMap(map, uitNamen.Geef(naam, "_inp.xml", &melding));
+                if (!melding.empty()) std::fprintf(stderr, "%s\n", melding.c_str());
                 std::string tekst;
                 // A plan that was not written whole is not saved: an earlier file stays as it was.
                 const std::size_t vooraf = meldingen.size();
@@ -580,8 +595,9 @@ int Studiegroep(int argc, char** argv) {
     }
 }
 
-// controle DOCUMENT --map MAP: the control file of every calculated plan, MAP/<plan>.aid, with
-// the window texts as the input sheets show the plan.
+// controle DOCUMENT --map MAP: the control file of every calculated plan, MAP/<plan>.aid (a
+// visible name, never one the run has written already), with the window texts as the input
+// sheets show the plan.
 int Controle(int argc, char** argv) {
     std::vector<std::string> documenten;
     std::string map;
@@ -595,11 +611,15 @@ int Controle(int argc, char** argv) {
         if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
+        tolvane::TBestandsnamen aidNamen;
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string&, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&) {
             const tolvane::TAidVenster venster = tolvane::AidVensterUitPlan(plan.Invoer, *normen);
-            tolvane::SchrijfAidfile(tolvane::BestandInMap(map, plan.PlanNaam + ".tvn"), venster, invoer, uitvoer);
+            std::string melding;
+            const std::string naam = aidNamen.Geef(plan.PlanNaam, ".aid", &melding);
+            if (!melding.empty()) std::fprintf(stderr, "%s\n", melding.c_str());
+            tolvane::SchrijfAidfile(tolvane::BestandInMap(map, naam), venster, invoer, uitvoer);
             return true;
         });
     } catch (const std::exception& e) {
@@ -624,6 +644,8 @@ int main(int argc, char** argv) {
     if (opdracht == "studiegroep") return Studiegroep(argc - 2, argv + 2);
     if (opdracht == "controle") return Controle(argc - 2, argv + 2);
     if (opdracht == "signalen") return Signalen(argc - 2, argv + 2);
+    if (opdracht == "rapport") return tolvane::tool::Rapport(argc - 2, argv + 2);
+    if (opdracht == "scherm") return tolvane::Scherm(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

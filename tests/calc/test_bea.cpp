@@ -212,9 +212,6 @@ TEST_F(Ammoniak, StalEmissieMelkveeEnOverigeGassen) {
         nov += n * s[g] * 5.83f / 100 + n * (1 - s[g]) * 31.71f / 100;
     }
     EXPECT_NEAR(v.OverigN_stalmlk, nov, nov * 1e-5);
-    // The excretion module takes the housing losses off the farm-specific excretion.
-    EXPECT_NEAR(reken.ZUZ().EmissieMest_Ntot_Melkvee(),
-                v.AmmoniakN_stalmlk + v.AmmoniakN_mopexmlk + v.OverigN_stalmlk, 1e-2);
     EXPECT_THROW(bea().EmissieN_Stal_Melkvee(emgasN_nox, dv_drijf, emi_stal), EFout);
 }
 

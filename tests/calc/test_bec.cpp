@@ -17,6 +17,7 @@
 #include "calc/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
+#include "input/convert.h"
 #include "model/error.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
@@ -505,7 +506,9 @@ TEST(BroeikasVoorbeelden, TweedeBedrijfOpDezelfdeDriver) {
         auto inA = std::make_unique<TRekenInvoer>(*eerst.In);
         auto uitA = std::make_unique<TRekenUitvoer>();
         reken.BerekenUitvoer(*inA, *uitA, *eerst.Normen);
-        auto in = std::make_unique<TRekenInvoer>(*vb.In);
+        // Converted anew: the example's input holds the rates its run spread.
+        auto in = std::make_unique<TRekenInvoer>();
+        VulRekenObject(*vb.Scherm, *in, *vb.Normen);
         auto uit = std::make_unique<TRekenUitvoer>();
         reken.BerekenUitvoer(*in, *uit, *vb.Normen);
         const TReken_BEC &bec = reken.BEC(), &vers = vb.Reken->BEC();

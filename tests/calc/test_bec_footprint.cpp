@@ -383,19 +383,27 @@ TEST(VoetafdrukAanvoer, StrippenPH) {
     EXPECT_FLOAT_EQ(TReken_BEC::StripPH(0.846f), 10.8f);
 }
 
+// Stripping 500 kg N a year into strip water takes acid by its kind, per kg N in the strip
+// water that is ammonia caught (nitric acid brings as much N again of its own), and lye to
+// raise the pH of the slurry stripped; the other acid is not used.
 TEST_F(Voetafdruk, ZuurEnLoogVanStrippenNaarZuursoort) {
     Bedrijf();
-    Bereken();
-    const float kgN = reken.MST().Velden().FProductieStripwat.kgN;
     in->jnMestStrippen = true;
-    for (int zuur : {0, 1, 2}) {
+    in->MestStrippen.Renure_kgN = 500;
+    for (int zuur : {1, 2}) {
         SCOPED_TRACE(zuur);
         in->MestStrippen.GebrZuurNr = zuur;
-        EXPECT_FLOAT_EQ(bec().ZuurStrippen_Zwavel(), zuur == 1 ? kgN * 3.6575f : 0);
-        EXPECT_FLOAT_EQ(bec().ZuurStrippen_Salpeter(), zuur == 2 ? kgN / 2 * 4.7025f : 0);
+        *uit = TRekenUitvoer{};
+        Bereken();
+        // The slurry holds far more ammonia than the stripper takes: it runs at its capacity.
+        const TMSTVelden& m = reken.MST().Velden();
+        ASSERT_NEAR(m.FProductieStripwat.kgN, zuur == 1 ? 500 : 1000, 1e-2);
+        EXPECT_NEAR(bec().ZuurStrippen_Zwavel(), zuur == 1 ? 500 * 3.6575 : 0, 1e-2);
+        EXPECT_NEAR(bec().ZuurStrippen_Salpeter(), zuur == 2 ? 500 * 4.7025 : 0, 1e-2);
+        EXPECT_GT(m.FGestriptDmGraas.Ton, 0);
+        EXPECT_GT(bec().LoogStrippen(), 0);
     }
     EXPECT_FLOAT_EQ(bec().ZuurLuchtwasser(), reken.MST().Velden().FProductieSpuiwat.kgN * 3.6575f);
-    EXPECT_GE(bec().LoogStrippen(), 0);
 }
 
 TEST_F(Voetafdruk, AangekochteMestNaarAandeelVanHetToegediende) {
@@ -592,6 +600,29 @@ TEST(VoetafdrukVoorbeelden, SommenSoortenEnVoetafdruk) {
     }
     EXPECT_EQ(n, 3);
     EXPECT_EQ(melkveebedrijven, 2);
+}
+
+// The farm's footprint on and off the farm is the sum of the rows of the detailed tables for
+// the whole farm, also where part of the slurry's storage methane is oxidised and counts as
+// CO2. The examples process no manure, so the digester's leak and the energy of processing,
+// which the two count differently, play no part.
+TEST(VoetafdrukVoorbeelden, TotaalIsDeSomVanZijnRegels) {
+    int geoxideerd = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        const TReken_BEC& bec = vb.Reken->BEC();
+        ASSERT_EQ(bec.CH4_Stop(ch4stop_verglek), 0);
+        ASSERT_EQ(bec.CO2_Ene_Alloc(co2ene_mest, co2_tot, false), 0);
+        if (bec.Velden().FCH4stop_PcGeoxideerd > 0) ++geoxideerd;
+        const double regels = double{bec.CO2_Pens_Alloc(co2pens_totaal, co2_tot, false)} +
+                              bec.CO2_Stop_Alloc(co2stop_totaal, co2_tot, false) +
+                              bec.CO2_Veld_Alloc(co2veld_totaal, co2_tot, false) +
+                              bec.CO2_Ene_Alloc(co2ene_totaal, co2_tot, false) +
+                              bec.CO2_Aan_Alloc(co2aan_totaal, co2_tot, false);
+        EXPECT_NEAR(double{bec.CFP_Tot_OnFarm()} + bec.CFP_Tot_OffFarm(), regels, 1e-6 * regels);
+    }
+    EXPECT_GE(geoxideerd, 1);  // the clay farm oxidises half its slurry's storage methane
 }
 
 

@@ -173,6 +173,36 @@ TEST(Koolstof, WisselstartAlleenMetWisselcodeEnVlag) {
     EXPECT_FLOAT_EQ(balans("GRAS_WISSEL", true, eigen, Factor(0.6f)), zelf);
 }
 
+// On a soil poor in carbon the plant pools in equilibrium with the inputs can hold more than
+// the stock has room for. The pools start at or above 0 and hold the stock: without inputs the
+// soil only loses, never more than it holds, and with inputs it gains at most what comes in.
+TEST(Koolstof, ArmeGrondWintNietsZonderAanvoer) {
+    TKoolstof k;
+    k.InitWeer(1, VasteWeerset());
+    RecOS_Aanvoer niets, gras, wissel;
+    gras.Wmest = 1500, gras.OvMest = 2500, gras.Vorest = 200, gras.Gewas = 2800;
+    wissel.OvMest = 12000, wissel.Gewas = 4000;  // a rotation with heavy manuring
+    for (float pcSOC : {0.1f, 0.3f, 0.8f, 2.0f}) {
+        SCOPED_TRACE(pcSOC);
+        const float pcOS = pcSOC * 1.72f;
+        // A bare year without inputs, from its own equilibrium and from the rotation's.
+        for (bool uitWissel : {false, true}) {
+            SCOPED_TRACE(uitWissel ? "wissel" : "eigen");
+            k.BerekenBalans_Miner("BRAAK_WISSEL", 0, 0, pcOS, pcSOC, 5, Bedekt(false), niets, uitWissel, Factor(0.6f),
+                                  wissel);
+            EXPECT_LE(k.SOC_Balans(), 0);
+            EXPECT_GE(k.SOC_Afvoer(), 0);
+            EXPECT_LE(k.SOC_Afvoer(), k.SOC_Ini());
+        }
+        // Grass with its manure: what is gained came in, and no CO2 goes into the soil.
+        k.BerekenBalans_Miner("GRAS_CONTINU", 0, 0, pcOS, pcSOC, 5, Bedekt(true), gras, false, Factor(1), {});
+        const float aanvoer = k.SOC_Aanvoer(1) + k.SOC_Aanvoer(2);
+        EXPECT_GE(k.SOC_Afvoer(), 0);
+        EXPECT_LE(k.SOC_Balans(), aanvoer);
+        EXPECT_NEAR(k.SOC_Balans(), aanvoer - k.SOC_Afvoer(), 1e-3);
+    }
+}
+
 TEST(Koolstof, OnmogelijkeBodemOfWeerNoemtHetSubtype) {
     TKoolstof k;
     k.InitWeer(1, VasteWeerset());

@@ -96,12 +96,13 @@ TEST_F(Mestmodule, BemestingPerHectareNaarGrondgebruik) {
     EXPECT_NEAR(p, reken.WeidemestTot('P') * 2.29L, 1e-3 * p);
     EXPECT_NEAR(mst().GetBemestGrasprHa("P", bem_wm), mst().GetBemestGrasprHa("P2O5", bem_wm) / 2.29, 1e-4);
     // The grassland takes all manure the other land leaves, whatever its own rates said; the
-    // caller's input keeps them.
+    // input holds the rates the run spread.
     const TMSTVelden& v = mst().Velden();
     ASSERT_GT(v.FToedTonDmGraas, 0);
     EXPECT_NEAR(mst().GetBemestGrasprHa("HOEV", bem_om), (extended{v.FToedTonDmGraas} + v.FToedTonVmGraas) / 40,
                 1e-4 * v.FToedTonDmGraas);
-    EXPECT_EQ(in->DmGraasGrasprHa + in->DigestGrasprHa + in->OverigGrasprHa, 37);
+    EXPECT_NEAR(in->DmGraasGrasprHa, v.FToedTonDmGraas / 40, 1e-4 * v.FToedTonDmGraas);
+    EXPECT_EQ(in->DigestGrasprHa + in->OverigGrasprHa, 0);
     // Arable land gets no grazing manure; mineral fertiliser without any is 0.
     EXPECT_EQ(mst().GetBemestAkkerHa("N", bem_wm), 0);
     EXPECT_EQ(mst().GetBemestAkkerHa("N", bem_km), 0);

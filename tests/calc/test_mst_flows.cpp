@@ -88,8 +88,8 @@ TEST_F(Meststromen, MestPerKoeBinnenZesEnTienDuizendKgMelk) {
 
 // A closing stock above what the year leaves is absorbed by raising the opening stock when the
 // excess is within 2 % (grazing livestock) or 1 % (housed livestock) of the own supply, at the
-// opening stock's own contents; the caller's input keeps its stock, and a second run gives the
-// same results.
+// opening stock's own contents; the input holds the stock the run used, and a second run on it
+// gives the same results.
 TEST_F(Meststromen, VoorraadcorrectieBinnenDeMarge) {
     in->Intensief.DmStal = {1000, 5000, 3000};
     in->VmGraasAan = {500, 3000, 1500};  // the grazing group stays positive as a whole
@@ -115,23 +115,97 @@ TEST_F(Meststromen, VoorraadcorrectieBinnenDeMarge) {
         const bool& aangepast = graas ? uit->VrdDmGraasAangepast : uit->VrdDmStalAangepast;
         EXPECT_EQ(Opnieuw(), g.opgevangen ? "(geen fout)" : kTekort);
         EXPECT_EQ(aangepast, g.opgevangen);
-        EXPECT_EQ(begin, gegeven);
         const RecCheckMest& r = rij(g.om);
         if (g.opgevangen) {
             for (int k = 0; k <= 2; ++k) EXPECT_GE(beschikbaar[k], 0) << k;
             // Raised at the opening stock's own N and P2O5 per tonne.
-            ASSERT_GT(r.VrdBegin[0], begin.Ton);
+            ASSERT_GT(r.VrdBegin[0], gegeven.Ton);
             EXPECT_NEAR(r.VrdBegin[1] / r.VrdBegin[0], 4, 1e-4);
             EXPECT_NEAR(r.VrdBegin[2] / r.VrdBegin[0], 1.5, 1e-4);
+            EXPECT_EQ(begin.Ton, r.VrdBegin[0]);
             const TCheckMest eerste = uit->CheckMest;
+            const RecMestA verhoogd = begin;
             EXPECT_EQ(Opnieuw(), "(geen fout)");
             EXPECT_EQ(uit->CheckMest, eerste);
             EXPECT_TRUE(aangepast);
+            EXPECT_EQ(begin, verhoogd);
         } else {
+            EXPECT_EQ(begin, gegeven);
             EXPECT_LT(beschikbaar[0], 0);
             EXPECT_EQ(r.VrdBegin[0], begin.Ton);
         }
     }
+}
+
+// The measured-feed pass works on the run's own input, output and messages: the stock it raises
+// is where the main pass starts, with its flag set, and its cut reaches the user before the main
+// pass runs. After the run the input holds the stock and the rates the run used, as the output
+// shows them. A second run on that input starts from what the first was given and gives its
+// output and messages again; a stock the caller sets in between is the caller's.
+TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
+    test::InBibliotheek bibliotheek;
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    arr02 eigen;
+    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
+    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+    const RecMestA gegeven = in->DmStalVrd_Begin;
+    in->OppAkkerH = 10;
+    in->OverigAan = {80, 400, 160};
+    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    const std::string korting = "OVERIG:\nDe opgegeven toegediende hoeveelheid is niet beschikbaar.\nDe hoeveelheden "
+                                "op bouwland en/of natuurgrasland zijn gekort met 20.0%";
+    TMeldingen meldingen;
+    int ronde = 0;
+    RecMestA beginHoofdronde;
+    bool vlagHoofdronde = false;
+    TMeldingen meldingenHoofdronde;
+    reken.ZetWaarnemer([&](const char* module, const char* operatie) {
+        if (std::string(module) != "Reken_ZUZ" || std::string(operatie) != "BerekenModule" || ++ronde != 2) return;
+        beginHoofdronde = in->DmStalVrd_Begin;
+        vlagHoofdronde = uit->VrdDmStalAangepast;
+        meldingenHoofdronde = meldingen;
+    });
+    const auto run = [&] {
+        ronde = 0;
+        meldingen.clear();
+        *uit = TRekenUitvoer{};
+        return test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); });
+    };
+    ASSERT_EQ(run(), "(geen fout)");
+    ASSERT_EQ(ronde, 2);  // the measured-feed pass ran
+    EXPECT_GT(beginHoofdronde.Ton, gegeven.Ton);
+    EXPECT_TRUE(vlagHoofdronde);
+    EXPECT_EQ(meldingenHoofdronde, TMeldingen{korting});
+    EXPECT_EQ(meldingen, TMeldingen{korting});
+    EXPECT_TRUE(uit->VrdDmStalAangepast);
+    EXPECT_EQ(in->DmStalVrd_Begin.Ton, rij(om_dmstal).VrdBegin[0]);
+    EXPECT_EQ(in->DmStalVrd_Begin.Ton, beginHoofdronde.Ton);
+    EXPECT_NEAR(in->OverigMaisHa, 4, 1e-5);
+
+    const TVeldLijst eerste = VeldenVan(*uit);
+    const TMestInvoerStand na = MestInvoerStand(*in);
+    for (int keer = 0; keer < 2; ++keer) {
+        SCOPED_TRACE(keer);
+        ASSERT_EQ(run(), "(geen fout)");
+        EXPECT_EQ(VeldenVan(*uit), eerste);
+        EXPECT_EQ(meldingen, TMeldingen{korting});
+        EXPECT_TRUE(MestInvoerStand(*in) == na);
+    }
+    // The same input on another driver starts from what that input holds.
+    {
+        TReken ander;
+        auto kopie = std::make_unique<TRekenInvoer>(*in);
+        auto uitAnder = std::make_unique<TRekenUitvoer>();
+        ander.BerekenUitvoer(*kopie, *uitAnder, test::GeleverdeNormen(), &meldingen);
+        EXPECT_FALSE(uitAnder->VrdDmStalAangepast);
+        EXPECT_EQ(kopie->DmStalVrd_Begin, in->DmStalVrd_Begin);
+    }
+    // A stock set between runs is the caller's.
+    in->DmStalVrd_Begin = {300, 1200, 450};
+    ASSERT_EQ(run(), "(geen fout)");
+    EXPECT_FALSE(uit->VrdDmStalAangepast);
+    EXPECT_EQ(rij(om_dmstal).VrdBegin[0], 300);
+    reken.ZetWaarnemer({});
 }
 
 // A history year corrects whatever the size of the shortage; a manure check never raises a stock
@@ -296,13 +370,12 @@ TEST_F(Meststromen, OnrealistischGehalte) {
 }
 
 // Planned application on maize, arable and nature land beyond what is available is cut back with
-// the arable share of every crop; grassland takes the rest. The rates hold during the run only.
+// the arable share of every crop; grassland takes the rest. The input keeps the rates the run
+// used, and a second run on it cuts and tells the same.
 TEST_F(Meststromen, ToedieningGekortTotWatBeschikbaarIs) {
     Venster venster;
     ZetMeldingVenster(&venster);
     in->OppAkkerH = 10;
-    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
-    in->OmToedAkker[3][om_overig] = 5, in->OmToedAkkerVang[om_overig] = 2;
     float maisHa = 0, akkerHa = 0, grasHa = -1, gewas3 = 0, vang = 0;
     reken.ZetWaarnemer([&](const char* module, const char* operatie) {
         if (std::string(module) != "Reken_BEA" || std::string(operatie) != "BerekenModule") return;
@@ -317,6 +390,7 @@ TEST_F(Meststromen, ToedieningGekortTotWatBeschikbaarIs) {
         SCOPED_TRACE(g.aanvoer.Ton);
         in->OverigAan = g.aanvoer;
         in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+        in->OmToedAkker[3][om_overig] = 5, in->OmToedAkkerVang[om_overig] = 2;
         if (g.factor == 1) in->OverigMaisHa = 5.02f, in->OverigAkkerHa = 5.02f;  // 100.4 planned
         const float gepland = in->OverigMaisHa;
         venster.teksten.clear();
@@ -327,15 +401,23 @@ TEST_F(Meststromen, ToedieningGekortTotWatBeschikbaarIs) {
         EXPECT_NEAR(vang, 2 * g.factor, 1e-5);
         EXPECT_NEAR(grasHa, (g.aanvoer.Ton - 20 * gepland * g.factor) / 40, 1e-4);
         EXPECT_NEAR(uit->ToedOverigKorting, g.factor == 1 ? 0 : 20, 1e-4);
-        EXPECT_EQ(in->OverigMaisHa, gepland);
-        EXPECT_EQ(in->OmToedAkker[3][om_overig], 5);
+        EXPECT_EQ(in->OverigMaisHa, maisHa);
+        EXPECT_EQ(in->OverigGrasprHa, grasHa);
+        EXPECT_EQ(in->OmToedAkker[3][om_overig], gewas3);
+        const std::vector<std::string> eerste = venster.teksten;
         if (g.factor == 1) {
             EXPECT_TRUE(venster.teksten.empty());
         } else {
+            // Both passes cut by the same share: the user hears it once.
             ASSERT_EQ(venster.teksten.size(), 1u);
             EXPECT_EQ(venster.teksten[0], "OVERIG:\nDe opgegeven toegediende hoeveelheid is niet beschikbaar.\nDe "
                                           "hoeveelheden op bouwland en/of natuurgrasland zijn gekort met 20.0%");
         }
+        venster.teksten.clear();
+        EXPECT_EQ(Opnieuw(), "(geen fout)");
+        EXPECT_EQ(venster.teksten, eerste);
+        EXPECT_NEAR(uit->ToedOverigKorting, g.factor == 1 ? 0 : 20, 1e-4);
+        EXPECT_NEAR(maisHa, gepland * g.factor, 1e-5);
     }
     ZetMeldingVenster(nullptr);
 }
@@ -404,7 +486,7 @@ TEST_F(Meststromen, VerspreidingOverHetGrondgebruik) {
         EXPECT_EQ(v().FToedTonOverig, 100);
         const RecCheckMest& r = rij(om_overig);
         EXPECT_NEAR(extended{r.ToedGrasPr[0]} + r.ToedNatuur[0] + r.ToedMais[0] + r.ToedAkker[0], 100, 1e-3);
-        EXPECT_EQ(in->OverigGrasprHa, 9);
+        EXPECT_EQ(in->OverigGrasprHa, ha[0]);
     }
     // N and P2O5 per land use at the stream's contents: 5 kg N and 2 kg P2O5 per tonne.
     const RecCheckMest& r = rij(om_overig);
@@ -560,7 +642,8 @@ TEST(MeststromenVoorbeelden, CheckMestSluitEnAllesGaatOpHetLand) {
 // A manure check of each example farm whose closing slurry stock lies 0.5 % of its production
 // above what the year leaves: a full run raises the opening stock, the check does not. The
 // check gives its records and what the excretion, phosphate and manure modules write as they
-// run, nothing of the later modules or of the driver, and leaves the input as it was.
+// run, nothing of the later modules or of the driver, and leaves the input's stocks as they
+// were.
 TEST(MeststromenVoorbeelden, MestcheckAlleenControlesEnGeenHogereVoorraad) {
     const auto toegestaan = [](const std::string& naam) {
         for (const char* begin : {"CheckMest", "CheckScheiden", "Beschikbaar", "Mestprod_", "BehVem_", "Mestvergisten",
@@ -595,7 +678,11 @@ TEST(MeststromenVoorbeelden, MestcheckAlleenControlesEnGeenHogereVoorraad) {
         const auto leeg = std::make_unique<TRekenUitvoer>();
         TReken reken;
         ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); }), "(geen fout)");
-        EXPECT_TRUE(*in == *gegeven);
+        // The rates are spread as in any run; nothing else of the input changes.
+        auto terug = std::make_unique<TRekenInvoer>(*in);
+        ZetMestInvoer(*terug, MestInvoerStand(*gegeven));
+        EXPECT_TRUE(*terug == *gegeven);
+        EXPECT_EQ(MestInvoerStand(*in).VrdBegin, MestInvoerStand(*gegeven).VrdBegin);
         EXPECT_FALSE(uit->UitvoerCompleet);
         for (bool vlag : {uit->VrdDmGraasAangepast, uit->VrdVmGraasAangepast, uit->VrdFracDunAangepast,
                           uit->VrdFracDikAangepast, uit->VrdDmStalAangepast, uit->VrdVmStalAangepast})

@@ -245,6 +245,25 @@ TEST_F(Verdeling, BehoefteEnOpnameMoetenSluiten) {
               "Reken_ZUZ - VerdeelVoer_Melkvee: Fout bij verdeling over jaar bij kalveren");
 }
 
+// The checks that every group got its requirement hold for herds of every size: the totals
+// they compare come from single-precision figures, whose rounding grows with the herd.
+TEST_F(Verdeling, GroteKuddesWordenVerdeeld) {
+    for (float deel : {1.0f, 70.0f, 100.0f, 400.0f}) {  // 50 to 20,000 cows with their young stock
+        SCOPED_TRACE(50 * deel);
+        rantsoen(deel);
+        in->VoorraadAanlegMp = Partij(2000 * deel, 1500, 230, 7, 1900 * deel);
+        in->Melk_LevFabriek.KgMelk = 475000 * deel;
+        in->nKoe = 50 * deel, in->nPink = 20 * deel, in->nKalf = 20 * deel;
+        ASSERT_EQ(Melding([&] { zuz().VerdeelVoer_Melkvee(); }), "");
+        const TZUZVelden& v = velden();
+        EXPECT_NEAR(kVem(v.Opname_Mk), uit->BehVem_Mk, 1e-5 * uit->BehVem_Mk + 2);
+        EXPECT_NEAR(kVem(v.Opname_Pi), uit->BehVem_Pi, 1e-5 * uit->BehVem_Pi + 2);
+        EXPECT_NEAR(kVem(v.Opname_Ka), uit->BehVem_Ka, 1e-5 * uit->BehVem_Ka + 2);
+        EXPECT_GT(uit->BehVem_Mk / in->nKoe, 5500);
+        EXPECT_LT(uit->BehVem_Mk / in->nKoe, 8000);
+    }
+}
+
 // --- intake and use --------------------------------------------------------------------------
 
 TEST_F(Verdeling, GraskuilZonderVoorraadTegen826Vem) {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "calc/bea.h"
+#include "calc/mst.h"
 #include "calc/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
@@ -313,6 +317,83 @@ TEST(ExcretieVoorbeelden, PerKoeBinnenWatEenAdviseurVerwacht) {
         }
     }
     EXPECT_EQ(n, 3u);
+}
+
+// The sand example with its cows' housing given another code, read, converted, checked and
+// calculated as the example farms are.
+struct TZandhoeve {
+    std::unique_ptr<TNormen> normen = std::make_unique<TNormen>();
+    std::unique_ptr<TRekenInvoer> in = std::make_unique<TRekenInvoer>();
+    std::unique_ptr<TRekenUitvoer> uit = std::make_unique<TRekenUitvoer>();
+    std::unique_ptr<TReken> reken = std::make_unique<TReken>();
+
+    explicit TZandhoeve(const std::string& stalcode) {
+        const std::filesystem::path pad = std::filesystem::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml";
+        std::ifstream bestand(pad, std::ios::binary);
+        std::ostringstream inhoud;
+        inhoud << bestand.rdbuf();
+        std::string tekst = inhoud.str();
+        const std::string oud = "<stalcod>HA1_1</stalcod>";
+        const std::size_t plek = tekst.find(oud);
+        if (plek == std::string::npos) throw EFout("geen stal HA1_1 in " + pad.string());
+        tekst.replace(plek, oud.size(), "<stalcod>" + stalcode + "</stalcod>");
+        normen->VulNormen();
+        TPlanLijst plannen;
+        TRapportage rapportage;
+        TMeldingen meldingen;
+        xml::Document doc;
+        doc.LaadTekst(tekst);
+        {
+            test::InBibliotheek bibliotheek;
+            UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+        }
+        if (plannen.size() != 1) throw EFout("verwacht één plan, gelezen: " + std::to_string(plannen.size()));
+        VulRekenObject(plannen[0]->Invoer, *in, *normen);
+        const std::string bevindingen = BevindingenInvoer(plannen[0]->Invoer, *in, *normen);
+        if (!bevindingen.empty()) throw EFout(bevindingen);
+        reken->BerekenUitvoer(*in, *uit, *normen);
+    }
+};
+
+// Air scrubbers take ammonia out of the housing air, not out of the manure: the manure of a
+// scrubber housing loses what that of the reference housing loses (13 kg NH3 per cow), of
+// which the air gets 3.9 kg and the scrubber water the rest. So the farm's own N excretion is
+// that of the reference housing, and the nitrogen the scrubbers catch is counted once, as
+// scrubber water beside the animal manure.
+TEST(ExcretieVoorbeelden, LuchtwasserStikstofTeltEenmaal) {
+    const TZandhoeve referentie("HA1_100"), luchtwasser("HA1_10");
+    ASSERT_TRUE(referentie.uit->UitvoerCompleet);
+    ASSERT_TRUE(luchtwasser.uit->UitvoerCompleet);
+    const TReken &ref = *referentie.reken, &lw = *luchtwasser.reken;
+    const TBEAVelden &bRef = ref.BEA().Velden(), &bLw = lw.BEA().Velden();
+
+    EXPECT_EQ(ref.MST().SpuiwaterDmGraasN(), 0);
+    const double spui = lw.MST().SpuiwaterDmGraasN();
+    ASSERT_GT(spui, 300);  // 95 cows in the house most of the year
+    // What the scrubbers catch is what the housing air no longer gets.
+    EXPECT_NEAR(spui, double{bRef.AmmoniakN_stalmlk} - bLw.AmmoniakN_stalmlk, 0.5);
+    // The same animals, feed and manure.
+    EXPECT_NEAR(lw.ZUZ().ExcretieBruto_Melkvee(min_N), ref.ZUZ().ExcretieBruto_Melkvee(min_N), 0.01);
+    EXPECT_NEAR(bLw.AmmoniakN_mopexmlk, bRef.AmmoniakN_mopexmlk, 0.01);
+    EXPECT_NEAR(bLw.OverigN_stalmlk, bRef.OverigN_stalmlk, 0.01);
+
+    // By hand: gross excretion less the losses of the manure in the reference housing.
+    const double hand = double{ref.ZUZ().ExcretieBruto_Melkvee(min_N)} - bRef.AmmoniakN_stalmlk -
+                        bRef.AmmoniakN_mopexmlk - bRef.OverigN_stalmlk;
+    EXPECT_NEAR(ref.ZUZ().Excretie_Melkvee_Zuz(min_N), hand, 0.5);
+    EXPECT_NEAR(lw.ZUZ().Excretie_Melkvee_Zuz(min_N), hand, 0.5);
+    // So the advantage and the manure to dispose of are those of the reference housing.
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(luchtwasser.uit->ExcretieSpec_Bedrijf[n], referentie.uit->ExcretieSpec_Bedrijf[n]);
+        EXPECT_EQ(luchtwasser.uit->ExcretieVoor_Bedrijf[n], referentie.uit->ExcretieVoor_Bedrijf[n]);
+        EXPECT_EQ(luchtwasser.uit->MestafzetSpec_Min[n], referentie.uit->MestafzetSpec_Min[n]);
+    }
+    // Counted once: the animal manure holds what it holds in the reference housing, and the
+    // mineral fertiliser holds the scrubber water beside it.
+    const TMeststromen &mRef = referentie.uit->Meststromen, &mLw = luchtwasser.uit->Meststromen;
+    EXPECT_NEAR(mLw.DrmExcretie[1], mRef.DrmExcretie[1], 1);
+    EXPECT_NEAR(double{mLw.MstKume[1]} - mRef.MstKume[1], spui, 1);
 }
 
 }  // namespace

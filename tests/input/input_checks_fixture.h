@@ -82,7 +82,12 @@ protected:
         if (daarna) daarna(ri);
         return BevindingenInvoer(si, ri, GeleverdeNormen());
     }
-    void Omzetten() { VulRekenObject(si, *riPtr, GeleverdeNormen()); }
+    void Omzetten() { VulRekenObject(si, *riPtr, ConversieNormen()); }
+    // The conversion loads each plan's regional records into its store: one of these tests' own.
+    static TNormen& ConversieNormen() {
+        static const std::unique_ptr<TNormen> normen = NieuweGeleverdeNormen();
+        return *normen;
+    }
 
     std::unique_ptr<TSchermInvoer> siPtr = std::make_unique<TSchermInvoer>();
     TSchermInvoer& si = *siPtr;

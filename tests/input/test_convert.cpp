@@ -13,7 +13,7 @@ namespace {
 
 class Conversie : public InvoerControle {
 protected:
-    std::string Fout() { return test::Fout([&] { VulRekenObject(si, ri, GeleverdeNormen()); }); }
+    std::string Fout() { return test::Fout([&] { VulRekenObject(si, ri, ConversieNormen()); }); }
 };
 
 TEST_F(Conversie, JongveebedrijfKrijgtZijnVasteWaarden) {

@@ -226,7 +226,7 @@ TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
 
 // --- regional values ------------------------------------------------------------------------
 
-TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcode) {
+TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderLandOfPostcode) {
     TNormen s;
     std::int64_t vorig = 0;
     auto queries = [&] {
@@ -248,14 +248,21 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcode) {
     EXPECT_FLOAT_EQ(s.NormenPC6_Bod().BodemLutum, 4);
     EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, 3);
     EXPECT_EQ(alle("NL", 5491, "5491 aa"), 0);  // the same postcode: nothing is read
+    // Whether what the store holds is of a farm's postcode, as the completion cleans it.
+    EXPECT_TRUE(s.RegioNormenVan("5491AA"));
+    EXPECT_TRUE(s.RegioNormenVan(" 5491 aa"));
+    EXPECT_FALSE(s.RegioNormenVan("5491AB"));
+    EXPECT_FALSE(s.RegioNormenVan("7131AB"));
     EXPECT_GT(alle("NL", 7131, "7131AB"), 0);
     EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, 2);
     EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);  // one record, not a cache of several
     EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
 
-    // The land code is not part of the key: a farm with the same postcode keeps the values.
+    // The land is part of the key: a farm of another land with the same postcode reads its own.
+    EXPECT_GT(alle("EU", 5491, "5491 aa"), 0);
+    EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 15);
     EXPECT_EQ(alle("EU", 5491, "5491 aa"), 0);
-    EXPECT_EQ(s.NormenPC4_Div().Provcode, "NB");
+    EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);
     EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 24);
 
     // A Dutch farm without a Dutch postcode: empty records without reading, never the last farm's.
@@ -281,6 +288,7 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderePostcode) {
     alle("NL", 5491, "5491 aa");
     s.LeegRegioNormen();
     EXPECT_TRUE(s.NormenPC4_Met() == RecNormenPC4_Met{});
+    EXPECT_TRUE(s.RegioNormenVan("7131AB"));  // nothing read, so nothing of another farm
     EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);
 
     // A failing read passes the reader's error on and is tried again at the next request.

@@ -28,7 +28,7 @@ TSchermInvoer NavigatorSet(const test::TBerekendVoorbeeld& vb) {
     return s;
 }
 
-std::string Fout(TNavigator& nav, TReken& reken, const TNormen& normen) {
+std::string Fout(TNavigator& nav, TReken& reken, TNormen& normen) {
     TMeldingen meldingen;
     TSignaleringen invoer, resultaat;
     try {

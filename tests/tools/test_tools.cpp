@@ -9,9 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/native_file.h"
 #include "model/screen_input.h"
@@ -67,6 +70,7 @@ private:
 
 const std::string kCheck = TOLVANE_CHECK;
 const std::string kTool = TOLVANE_TOOL;
+const std::string kReken = TOLVANE_REKEN;
 const std::string kFixtures = TOLVANE_TOOLS_FIXTURES;
 
 const std::string kAardgasOordeel =
@@ -154,6 +158,45 @@ TEST(TolvaneCheck, ExamplesPassAndAreSaved) {
     EXPECT_EQ(std::distance(fs::directory_iterator(map.Pad()), fs::directory_iterator()), 3);
 }
 
+const std::string kZandhoeve = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+
+// A document whose plans are the example farm on sand (it calculates completely) under the
+// given names.
+void SchrijfPlannen(const fs::path& pad, std::initializer_list<std::string> namen) {
+    const std::string bron = Lees(kZandhoeve);
+    const std::size_t begin = bron.find("  <PLAN>"), eind = bron.find("</PLAN>") + 8;
+    const std::string plan = bron.substr(begin, eind - begin);
+    const std::size_t naamBegin = plan.find("<plannaam>") + 10, naamEind = plan.find("</plannaam>");
+    std::string doc = bron.substr(0, begin);
+    for (const std::string& naam : namen)
+        doc += plan.substr(0, naamBegin) + naam + plan.substr(naamEind);
+    std::ofstream(pad, std::ios::binary) << doc << "</ZR013_Input>\n";
+}
+
+// The files of a folder, by name.
+std::set<std::string> Bestanden(const fs::path& map) {
+    std::set<std::string> namen;
+    for (const auto& f : fs::directory_iterator(map)) namen.insert(f.path().filename().string());
+    return namen;
+}
+
+// A plan name with nothing visible ("", "/", ".", "..") gets a stand-in, a second plan of the
+// same name a number: every file visible and none overwritten, each change told.
+TEST(TolvaneCheck, PlanNamesGiveVisibleDistinctFiles) {
+    TijdelijkeMap map;
+    SchrijfPlannen(map / "namen.xml", {"", "/", ".", "..", "Hoeve", "Hoeve"});
+    const Uitvoer u = Voer(kCheck + " --kort --tvn " + (map / "tvn").string() + " " + (map / "namen.xml").string());
+    EXPECT_EQ(u.Code, 0) << u.Tekst;
+    EXPECT_EQ(Bestanden(map / "tvn"), (std::set<std::string>{"Hoeve.tvn", "Hoeve_2.tvn", "plan1.tvn", "plan2.tvn",
+                                                              "plan3.tvn", "plan4.tvn"}))
+        << u.Tekst;
+    for (const char* melding :
+         {"De naam \"\" is geen zichtbare bestandsnaam; het bestand heet \"plan1.tvn\"",
+          "De naam \"..\" is geen zichtbare bestandsnaam; het bestand heet \"plan4.tvn\"",
+          "Het bestand \"Hoeve.tvn\" is in deze run al geschreven; dit bestand heet \"Hoeve_2.tvn\""})
+        EXPECT_NE(u.Tekst.find(melding), std::string::npos) << melding << "\n" << u.Tekst;
+}
+
 // --- tolvane-tool tvn ---------------------------------------------------------------------------
 
 class GeenNormen : public IInvoerBestandNormen {
@@ -224,6 +267,55 @@ TEST(TolvaneTool, TvnRewriteKeepsNavigatorData) {
 }  // namespace
 
 namespace {
+
+// The output fields of each plan ("name=value" lines under its "# file: plan" heading), without
+// the time of the calculation.
+std::map<std::string, std::vector<std::string>> VeldenPerPlan(const std::string& tekst) {
+    std::map<std::string, std::vector<std::string>> plannen;
+    std::vector<std::string>* plan = nullptr;
+    std::istringstream regels(tekst);
+    for (std::string regel; std::getline(regels, regel);) {
+        const auto is = regel.find('=');
+        if (regel.rfind("# ", 0) == 0)
+            plan = &plannen[regel.substr(regel.find(": ") + 2)];
+        else if (plan && is != std::string::npos && regel.find(' ') > is && regel.rfind("RekenDatumTijd=", 0) != 0)
+            plan->push_back(regel);
+    }
+    return plannen;
+}
+
+// A document of two farms with different postcodes: each plan comes out as in a document of its
+// own, with its own deposition, weather and province, not those of the farm read last.
+TEST(TolvaneTool, EachPlanOfADocumentIsCalculatedWithItsOwnRegion) {
+    TijdelijkeMap map;
+    const fs::path zand = fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml";
+    const fs::path klei = fs::path(TOLVANE_EXAMPLES) / "kleihoeve_melkvee_klei_zonder_beweiden.xml";
+    const auto plan = [](const std::string& doc) {
+        const auto begin = doc.find("  <PLAN>");
+        return doc.substr(begin, doc.find("</PLAN>") + 8 - begin);
+    };
+    const std::string zandDoc = Lees(zand);
+    std::ofstream(map / "twee.xml", std::ios::binary)
+        << zandDoc.substr(0, zandDoc.find("  <PLAN>")) << plan(zandDoc) << plan(Lees(klei)) << "</ZR013_Input>\n";
+    const Uitvoer samen = Voer(kTool + " reken " + (map / "twee.xml").string());
+    ASSERT_EQ(samen.Code, 0) << samen.Tekst;
+    const auto inDocument = VeldenPerPlan(samen.Tekst);
+    ASSERT_EQ(inDocument.size(), 2u) << samen.Tekst;
+    for (const fs::path& alleen : {zand, klei}) {
+        const Uitvoer u = Voer(kTool + " reken " + alleen.string());
+        ASSERT_EQ(u.Code, 0) << u.Tekst;
+        const auto eigen = VeldenPerPlan(u.Tekst);
+        ASSERT_EQ(eigen.size(), 1u) << u.Tekst;
+        const auto& [naam, velden] = *eigen.begin();
+        ASSERT_EQ(inDocument.count(naam), 1u) << naam;
+        const std::vector<std::string>& daar = inDocument.at(naam);
+        ASSERT_EQ(daar.size(), velden.size()) << naam;
+        int anders = 0;
+        for (std::size_t i = 0; i < velden.size(); ++i)
+            if (daar[i] != velden[i] && ++anders <= 5) ADD_FAILURE() << naam << ": " << daar[i] << ", alleen " << velden[i];
+        EXPECT_EQ(anders, 0) << naam;
+    }
+}
 
 // The summary sets the farm's portrait and key figures beside its reference group.
 TEST(TolvaneTool, SummaryShowsThePortraitBesideTheReferenceGroup) {
@@ -297,6 +389,105 @@ TEST(TolvaneTool, SummaryShowsManureFlowsAndFootprint) {
     EXPECT_LT(perKg, 2.0);
     EXPECT_NE(u.Tekst.find("  broeikasgassen (kg CO2-eq/jaar)        totaal    biogeen    fossiel       veen  landgebr.\n"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The control files follow the same rule as the saved input files.
+TEST(TolvaneTool, ControlFilesOfPlanNamesAreVisibleAndDistinct) {
+    TijdelijkeMap map;
+    SchrijfPlannen(map / "namen.xml", {"", "/", ".", "..", "Hoeve", "Hoeve"});
+    const Uitvoer u = Voer(kTool + " controle " + (map / "namen.xml").string() + " --map " + (map / "aid").string());
+    EXPECT_EQ(u.Code, 0) << u.Tekst;
+    EXPECT_EQ(Bestanden(map / "aid"), (std::set<std::string>{"Hoeve.aid", "Hoeve_2.aid", "plan1.aid", "plan2.aid",
+                                                             "plan3.aid", "plan4.aid"}))
+        << u.Tekst;
+    EXPECT_NE(u.Tekst.find("dit bestand heet \"Hoeve_2.aid\""), std::string::npos) << u.Tekst;
+}
+
+// A signal list is only written with a plan in it: when no document can be read, an earlier
+// list stays and no save is reported.
+TEST(TolvaneTool, SignalenKeepsAnEarlierListWhenNoDocumentIsRead) {
+    TijdelijkeMap map;
+    std::ofstream(map / "kapot.xml") << "geen document";
+    std::ofstream(map / "lijst.sgn", std::ios::binary) << "eerder\r\n";
+    const Uitvoer u = Voer(kTool + " signalen " + (map / "kapot.xml").string() + " --sgn " + (map / "lijst").string());
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_EQ(Lees(map / "lijst.sgn"), "eerder\r\n");
+    EXPECT_EQ(u.Tekst.find("Signaleringen zijn opgeslagen in"), std::string::npos) << u.Tekst;
+    EXPECT_NE(u.Tekst.find("is niet geschreven"), std::string::npos) << u.Tekst;
+}
+
+// --- tolvane-reken ------------------------------------------------------------------------------
+
+std::size_t Tel(const std::string& tekst, const std::string& wat) {
+    std::size_t n = 0;
+    for (auto p = tekst.find(wat); p != std::string::npos; p = tekst.find(wat, p + wat.size())) ++n;
+    return n;
+}
+
+// The main job writes the run's signal list beside its documents as a batch does: per plan
+// its input file name, its signals (the ones its document carries) and an empty line. A run
+// that reads nothing leaves the list as it was.
+TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
+    TijdelijkeMap map;
+    const Uitvoer u =
+        Voer(kReken + " --uit " + map.Pad().string() + " " + kZandhoeve + " " + kFixtures + "/twee_plannen.xml");
+    EXPECT_EQ(u.Code, 1) << u.Tekst;  // the two fixture plans do not complete
+    const std::string sgn = Lees(map / "Bedrijven.sgn");
+    EXPECT_NE(u.Tekst.find("Signaleringen zijn opgeslagen in: " + (map / "Bedrijven.sgn").string()), std::string::npos)
+        << u.Tekst;
+    EXPECT_EQ(sgn.rfind(std::string(TOLVANE_EXAMPLES) + "/Zandhoeve 2025.tvn\r\n\t", 0), 0u) << sgn;
+    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/Hoeve Oost.tvn\r\n"), std::string::npos) << sgn;
+    EXPECT_NE(sgn.find("\r\n\r\n" + kFixtures + "/Hoeve West.tvn\r\n"), std::string::npos) << sgn;
+    EXPECT_TRUE(sgn.ends_with("\r\n\r\n"));
+    EXPECT_EQ(Tel(sgn, "\n"), Tel(sgn, "\r\n"));
+    const std::string uit = Lees(map / "zandhoeve_melkvee_zand_beweiden_out.xml") + Lees(map / "twee_plannen_out.xml");
+    EXPECT_GT(Tel(sgn, "\tResult\t"), 0u);
+    EXPECT_EQ(Tel(sgn, "\tInvoer\t"), Tel(uit, "<SgnInv>"));
+    EXPECT_EQ(Tel(sgn, "\tResult\t"), Tel(uit, "<SgnRes>"));
+
+    const Uitvoer niets = Voer(kReken + " --uit " + map.Pad().string() + " " + (map / "bestaat-niet.xml").string());
+    EXPECT_EQ(niets.Code, 1);
+    EXPECT_EQ(Lees(map / "Bedrijven.sgn"), sgn);
+    EXPECT_EQ(niets.Tekst.find("Signaleringen zijn opgeslagen"), std::string::npos) << niets.Tekst;
+}
+
+// The dump rows of a document go in only with the document: a document that cannot take its
+// place (a folder stands there, which stops root too) adds no row, and rows that cannot all be
+// appended (a folder in place of table 4) are taken back, a table made on the way removed, and
+// keep the document out.
+TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
+    TijdelijkeMap map;
+    for (const char* naam : {"a.xml", "b.xml"}) fs::copy_file(kZandhoeve, map / naam);
+    const fs::path uit = map / "uit";
+    fs::create_directories(uit / "b_out.xml");
+    const std::string opdracht = kReken + " --uit " + uit.string() + " --dump Bedrijven ";
+    const Uitvoer u = Voer(opdracht + (map / "a.xml").string() + " " + (map / "b.xml").string());
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_TRUE(fs::is_regular_file(uit / "a_out.xml")) << u.Tekst;
+    for (int nr = 1; nr <= 6; ++nr)
+        EXPECT_EQ(Tel(Lees(uit / ("Bedrijven.dmp" + std::to_string(nr))), "\r\n"), 2u)
+            << "table " << nr << ": the names and a's row only\n" << u.Tekst;
+    EXPECT_EQ(Tel(Lees(uit / "a_out.xml"), "<Dmp1>"), 1u);
+    for (const auto& f : fs::directory_iterator(uit))
+        EXPECT_EQ(f.path().filename().string().find('~'), std::string::npos) << f.path();
+
+    const std::string tabel1 = Lees(uit / "Bedrijven.dmp1"), tabel2 = Lees(uit / "Bedrijven.dmp2");
+    fs::remove(uit / "Bedrijven.dmp3");
+    fs::remove(uit / "Bedrijven.dmp4");
+    fs::create_directory(uit / "Bedrijven.dmp4");
+    const std::string document = Lees(uit / "a_out.xml");
+    const Uitvoer twee = Voer(opdracht + (map / "a.xml").string());
+    EXPECT_EQ(twee.Code, 1);
+    // (Whole tables and documents compared as one truth, so a failure does not print them.)
+    EXPECT_TRUE(Lees(uit / "Bedrijven.dmp1") == tabel1) << twee.Tekst;
+    EXPECT_TRUE(Lees(uit / "Bedrijven.dmp2") == tabel2);
+    EXPECT_FALSE(fs::exists(uit / "Bedrijven.dmp3"));
+    EXPECT_TRUE(Lees(uit / "a_out.xml") == document);
+    EXPECT_NE(twee.Tekst.find("de dumpregels zijn niet geschreven"), std::string::npos) << twee.Tekst;
 }
 
 }  // namespace

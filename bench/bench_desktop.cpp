@@ -1,0 +1,53 @@
+// Creating the main window: the control model from the inventory with the start state of the
+// edition, and the Qt window with a widget for every control (offscreen). Median of repeated
+// creations.
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "desktop/window_view.h"
+
+namespace {
+
+template <typename F>
+double MediaanMs(int keer, F&& werk) {
+    std::vector<double> tijden;
+    for (int i = 0; i < keer; ++i) {
+        auto begin = std::chrono::steady_clock::now();
+        werk();
+        tijden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
+    std::sort(tijden.begin(), tijden.end());
+    return tijden[tijden.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    using namespace tolvane;
+    std::size_t controls = 0;
+    const double model = MediaanMs(9, [&] {
+        THoofdvenster v(*EditieUitTekst("vum_extern"));
+        v.BeginToestand();
+        controls = v.Model().Aantal();
+    });
+    const double venster = MediaanMs(9, [&] {
+        THoofdvenster v(*EditieUitTekst("vum_extern"));
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        w.resize(1370, 774);
+        w.show();
+        QApplication::processEvents();
+    });
+    std::printf("controls in de inventaris: %zu\n", controls);
+    std::printf("hoofdvenster als model (vum_extern, begintoestand): %.1f ms\n", model);
+    std::printf("hoofdvenster met Qt-venster, getoond: %.1f ms (grens 300 ms)\n", venster);
+    return venster < 300 ? 0 : 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The dialogs of the messages: a message box on screen, or standard error where nobody can
+// answer (the screenshot mode).
+
+#include "model/messages.h"
+
+namespace tolvane {
+
+class TQtMeldingVenster : public IMeldingVenster {
+public:
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                              std::int32_t helpContext) override;
+    void ToonBericht(const std::string& tekst) override;
+    void VerwerkBerichten() override;
+};
+
+class TStderrMeldingVenster : public IMeldingVenster {
+public:
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
+                              std::int32_t helpContext) override;
+    void ToonBericht(const std::string& tekst) override;
+};
+
+}  // namespace tolvane

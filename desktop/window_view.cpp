@@ -1,0 +1,487 @@
+#include "desktop/window_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <map>
+
+#include "model/messages.h"
+
+namespace tolvane {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
+QString Bijschrift(const std::string& s) { return Q(s); }
+
+// A readable caption for a control that has none of its own: its name without the kind prefix.
+std::string NaamZonderVoorvoegsel(const std::string& naam) {
+    for (const char* v : {"Spen", "Spe", "Edt", "Lbl", "Stt", "Chk", "Rbt", "Cbx", "Grd", "Btn", "Img"})
+        if (naam.rfind(v, 0) == 0 && naam.size() > std::string_view(v).size()) return naam.substr(std::string_view(v).size());
+    return naam;
+}
+
+QColor Kleur(TKleur k) { return QColor((k >> 16) & 0xFF, (k >> 8) & 0xFF, k & 0xFF); }
+
+}  // namespace
+
+void TVensterWeergave::Veilig(const std::function<void()>& werk) {
+    try {
+        werk();
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    } catch (...) {
+        ToonFout("Onbekende fout");
+    }
+}
+
+TVensterWeergave::TVensterWeergave(THoofdvenster& venster) : venster_(venster) {
+    TControlModel& m = venster_.Model();
+    widgets_.assign(m.Aantal(), nullptr);
+    bijschrift_.assign(m.Aantal(), nullptr);
+    setWindowTitle(Q(venster_.Caption));
+
+    auto* midden = new QWidget(this);
+    auto* kolom = new QVBoxLayout(midden);
+    kolom->setContentsMargins(4, 4, 4, 4);
+    kolom->setSpacing(4);
+    if (const TControl* speedbar = m.Zoek("PnlSpeedbar")) {
+        auto* balk = new QWidget(midden);
+        auto* rij = new QHBoxLayout(balk);
+        rij->setContentsMargins(0, 0, 0, 0);
+        for (int k : speedbar->kinderen)
+            if (QWidget* w = Maak(k, balk)) rij->addWidget(w);
+        rij->addStretch(1);
+        widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
+        kolom->addWidget(balk);
+    }
+    tabs_ = static_cast<QTabWidget*>(Maak(m.Index(m.Control("TabTolvane")), midden));
+    kolom->addWidget(tabs_, 1);
+    setCentralWidget(midden);
+    MaakMenus();
+
+    QApplication::instance()->installEventFilter(this);
+    bijwerken_ = true;
+    for (const TControl& c : m.Alle()) ToonStaat(c), ToonWaarde(c), ToonCellen(c);
+    bijwerken_ = false;
+    m.ZetWaarnemer([this](const TControl& c, TWijziging w) { Toon(c, w); });
+}
+
+TVensterWeergave::~TVensterWeergave() { venster_.Model().ZetWaarnemer(nullptr); }
+
+QWidget* TVensterWeergave::Widget(std::string_view naam) const {
+    const TControl* c = venster_.Model().Zoek(naam);
+    return c ? widgets_[static_cast<std::size_t>(venster_.Model().Index(*c))] : nullptr;
+}
+
+void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig) {
+    if (bijwerken_) return;
+    Veilig([&] {
+        TControlModel& m = venster_.Model();
+        TControl& c = m.Op(index);
+        wijzig(m, c);
+        m.RoepHandler(c.naam);
+    });
+}
+
+QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
+    TControlModel& m = venster_.Model();
+    const TControl& c = m.Op(index);
+    QWidget* w = nullptr;
+    switch (c.soort) {
+        case TSoortControl::spin:
+        case TSoortControl::edit: {
+            auto* e = new QLineEdit(ouder);
+            e->setMaximumWidth(c.soort == TSoortControl::spin ? 90 : 220);
+            if (c.soort == TSoortControl::spin) e->setAlignment(Qt::AlignRight);
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
+                Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetTekst(cc, e->text().toStdString()); });
+            });
+            w = e;
+            break;
+        }
+        case TSoortControl::label: {
+            auto* l = new QLabel(ouder);
+            l->setWordWrap(c.naam.rfind("LblAlgemeen", 0) == 0);
+            w = l;
+            break;
+        }
+        case TSoortControl::vink: {
+            auto* v = new QCheckBox(ouder);
+            v->setTristate(c.grijsToegestaan);
+            QObject::connect(v, &QCheckBox::stateChanged, v, [this, index](int stand) {
+                Gebruiker(index, [stand](TControlModel& mm, TControl& cc) {
+                    mm.ZetVink(cc, stand == Qt::Checked ? TVinkStand::aan
+                                   : stand == Qt::PartiallyChecked ? TVinkStand::grijs
+                                                                   : TVinkStand::uit);
+                });
+            });
+            w = v;
+            break;
+        }
+        case TSoortControl::radio: {
+            auto* r = new QRadioButton(ouder);
+            r->setAutoExclusive(false);  // the model keeps the group
+            QObject::connect(r, &QRadioButton::clicked, r, [this, index] {
+                Gebruiker(index, [](TControlModel& mm, TControl& cc) { mm.KiesRadio(cc); });
+            });
+            w = r;
+            break;
+        }
+        case TSoortControl::radiogroep:
+        case TSoortControl::keuze: {
+            auto* k = new QComboBox(ouder);
+            QObject::connect(k, &QComboBox::currentIndexChanged, k, [this, index](int i) {
+                Gebruiker(index, [i](TControlModel& mm, TControl& cc) { mm.ZetIndex(cc, i); });
+            });
+            w = k;
+            break;
+        }
+        case TSoortControl::datum: {
+            auto* d = new QDateEdit(ouder);
+            d->setDisplayFormat("dd-MM-yyyy");
+            QObject::connect(d, &QDateEdit::dateChanged, d, [this, index](QDate datum) {
+                Gebruiker(index, [datum](TControlModel& mm, TControl& cc) {
+                    mm.ZetTekst(cc, datum.toString("dd-MM-yyyy").toStdString());
+                });
+            });
+            w = d;
+            break;
+        }
+        case TSoortControl::knop: {
+            auto* b = new QPushButton(ouder);
+            QObject::connect(b, &QPushButton::clicked, b, [this, index] {
+                Gebruiker(index, [](TControlModel&, TControl&) {});
+            });
+            w = b;
+            break;
+        }
+        case TSoortControl::rooster: {
+            auto* t = new QTableWidget(ouder);
+            t->verticalHeader()->setDefaultSectionSize(20);
+            t->horizontalHeader()->setDefaultSectionSize(60);
+            t->setMinimumHeight(160);
+            QObject::connect(t, &QTableWidget::itemChanged, t, [this, index](QTableWidgetItem* item) {
+                Gebruiker(index, [item](TControlModel& mm, TControl& cc) {
+                    const int kolom = item->column(), rij = item->row() + 1;
+                    TCel& cel = mm.Cel(cc, kolom, rij);
+                    if (cel.soort == TCelSoort::vink)
+                        cel.vink = item->checkState() == Qt::Checked ? TVinkStand::aan : TVinkStand::uit;
+                    else
+                        mm.ZetCel(cc, kolom, rij, item->text().toStdString());
+                });
+            });
+            w = t;
+            break;
+        }
+        case TSoortControl::paginas: {
+            auto* p = new QTabWidget(ouder);
+            p->setUsesScrollButtons(true);
+            for (int k : c.kinderen) {
+                if (m.Op(k).soort != TSoortControl::tabblad) continue;
+                auto* scroll = new QScrollArea(p);
+                scroll->setWidgetResizable(true);
+                scroll->setFrameShape(QFrame::NoFrame);
+                auto* inhoud = new QWidget(scroll);
+                Vul(k, inhoud);
+                scroll->setWidget(inhoud);
+                widgets_[static_cast<std::size_t>(k)] = scroll;
+                p->addTab(scroll, Bijschrift(m.Op(k).bijschrift));
+            }
+            // The model counts pages by their place among all pages, shown or not.
+            QObject::connect(p, &QTabWidget::currentChanged, p, [this, index, p](int i) {
+                const int pagina = Pagina(index, p->widget(i));
+                if (pagina >= 0) Gebruiker(index, [pagina](TControlModel& mm, TControl& cc) { mm.ZetIndex(cc, pagina); });
+            });
+            w = p;
+            break;
+        }
+        case TSoortControl::paneel: {
+            if (c.kinderen.empty()) return nullptr;  // a group box of the design without controls of its own here
+            auto* g = new QGroupBox(Q(c.bijschrift), ouder);
+            VulPerTag(index, g);
+            w = g;
+            break;
+        }
+        case TSoortControl::tabblad:
+        case TSoortControl::menu: return nullptr;
+    }
+    w->setObjectName(Q(c.naam));
+    widgets_[static_cast<std::size_t>(index)] = w;
+    return w;
+}
+
+// The controls of a sheet in three columns of caption and control; grids, panels and page
+// controls take a row of their own.
+void TVensterWeergave::Vul(int container, QWidget* inhoud) {
+    TControlModel& m = venster_.Model();
+    auto* rooster = new QGridLayout(inhoud);
+    rooster->setHorizontalSpacing(8);
+    rooster->setVerticalSpacing(2);
+    int rij = 0, kolom = 0;
+    bool paginas = false;
+    constexpr int kolommen = 3;
+    for (int k : m.Op(container).kinderen) {
+        const TControl& c = m.Op(k);
+        QWidget* w = Maak(k, inhoud);
+        if (!w) continue;
+        const bool breed = c.soort == TSoortControl::rooster || c.soort == TSoortControl::paneel ||
+                           c.soort == TSoortControl::paginas || c.naam.rfind("LblAlgemeen", 0) == 0;
+        if (breed) {
+            if (kolom) ++rij, kolom = 0;
+            if (c.soort == TSoortControl::rooster) {
+                auto* kop = new QLabel(Q(NaamZonderVoorvoegsel(c.naam)), inhoud);
+                bijschrift_[static_cast<std::size_t>(k)] = kop;
+                rooster->addWidget(kop, rij++, 0, 1, 2 * kolommen);
+            }
+            if (c.soort == TSoortControl::paginas) rooster->setRowStretch(rij, 1), paginas = true;
+            rooster->addWidget(w, rij++, 0, 1, 2 * kolommen + 1);
+            continue;
+        }
+        const bool eigenTekst = c.soort == TSoortControl::vink || c.soort == TSoortControl::radio ||
+                                c.soort == TSoortControl::knop || c.soort == TSoortControl::label;
+        if (!eigenTekst) {
+            auto* l = new QLabel(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift), inhoud);
+            bijschrift_[static_cast<std::size_t>(k)] = l;
+            rooster->addWidget(l, rij, 2 * kolom);
+            rooster->addWidget(w, rij, 2 * kolom + 1);
+        } else {
+            rooster->addWidget(w, rij, 2 * kolom, 1, 2);
+        }
+        if (++kolom == kolommen) ++rij, kolom = 0;
+    }
+    if (!paginas) rooster->setRowStretch(rij + 1, 1);
+    rooster->setColumnStretch(2 * kolommen, 1);
+}
+
+// A side-branch panel: each control at the row and column its tag gives (100 x column + row;
+// the single controls of a row carry the row alone).
+void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
+    TControlModel& m = venster_.Model();
+    auto* rooster = new QGridLayout(inhoud);
+    rooster->setHorizontalSpacing(6);
+    rooster->setVerticalSpacing(1);
+    int vrij = 0;
+    std::map<int, int> enkel;  // next free column of the single controls per row
+    for (int k : m.Op(container).kinderen) {
+        const TControl& c = m.Op(k);
+        QWidget* w = Maak(k, inhoud);
+        if (!w) continue;
+        // Columns of the table at 5 + column number; the single controls of a row before them,
+        // in their order; controls without a tag below the table.
+        int rij, kolom;
+        if (c.tag <= 0) {
+            rij = 100 + vrij++;
+            kolom = 0;
+        } else if (c.tag >= 100) {
+            rij = c.tag % 100;
+            kolom = 5 + c.tag / 100;
+        } else {
+            rij = c.naam.rfind("SpeIntensiefHuis", 0) == 0 ? c.tag / 10 : c.tag;
+            kolom = enkel[rij]++;
+        }
+        if (c.soort == TSoortControl::vink && c.bijschrift.empty())
+            static_cast<QCheckBox*>(w)->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+        rooster->addWidget(w, rij, kolom);
+    }
+    rooster->setColumnStretch(11, 1);
+}
+
+void TVensterWeergave::MaakMenus() {
+    TControlModel& m = venster_.Model();
+    const TControl* hoofd = m.Zoek("MnuHoofd");
+    if (!hoofd) return;
+    QMenu* bestand = menuBar()->addMenu("&Bestand");
+    QMenu* extra = menuBar()->addMenu("E&xtra");
+    QMenu* help = menuBar()->addMenu("&Help");
+    for (int k : hoofd->kinderen) {
+        const TControl& c = m.Op(k);
+        const std::string& n = c.naam;
+        QMenu* menu = help;
+        for (const char* woord : {"Opslaan", "Inlezen", "Afdrukken", "Bedrijfslogo", "ControleBestand"})
+            if (n.find(woord) != std::string::npos) menu = bestand;
+        for (const char* woord : {"Check", "Confrontatie", "Meststromen", "Automat", "MonteCarlo", "Signaleringen", "Studiegroep"})
+            if (n.find(woord) != std::string::npos) menu = extra;
+        QAction* actie = menu->addAction(Q(c.bijschrift.empty() ? n.substr(3) : c.bijschrift));
+        actie->setObjectName(Q(n));
+        QObject::connect(actie, &QAction::triggered, actie, [this, k] { Gebruiker(k, [](TControlModel&, TControl&) {}); });
+        // Menu items are not widgets; they are shown and hidden through their action.
+        actie->setVisible(c.zichtbaar);
+    }
+    bestand->addSeparator();
+    QObject::connect(bestand->addAction("&Afsluiten"), &QAction::triggered, this, [this] { close(); });
+}
+
+void TVensterWeergave::Toon(const TControl& c, TWijziging w) {
+    const bool was = bijwerken_;
+    bijwerken_ = true;
+    Veilig([&] {
+        switch (w) {
+            case TWijziging::staat: ToonStaat(c); break;
+            case TWijziging::waarde: ToonWaarde(c); break;
+            case TWijziging::items: ToonWaarde(c); break;
+            case TWijziging::cellen: ToonCellen(c); break;
+        }
+    });
+    bijwerken_ = was;
+}
+
+void TVensterWeergave::ToonStaat(const TControl& c) {
+    TControlModel& m = venster_.Model();
+    const std::size_t i = static_cast<std::size_t>(m.Index(c));
+    if (c.soort == TSoortControl::menu) {
+        if (QAction* a = menuBar()->findChild<QAction*>(Q(c.naam))) {
+            a->setVisible(c.zichtbaar);
+            a->setText(Q(c.bijschrift.empty() ? c.naam.substr(3) : c.bijschrift));
+        }
+        return;
+    }
+    QWidget* w = widgets_[i];
+    if (!w) return;
+    if (c.soort == TSoortControl::tabblad) {
+        // Hidden pages are taken out of the tab row (a hidden tab upsets the row's scrolling)
+        // and put back at their place.
+        auto* pag = qobject_cast<QTabWidget*>(widgets_[static_cast<std::size_t>(c.ouder)]);
+        if (!pag) return;
+        int nr = pag->indexOf(w);
+        if (!c.zichtbaar) {
+            if (nr >= 0) pag->removeTab(nr);
+            return;
+        }
+        if (nr < 0) {
+            int plaats = 0;
+            for (int k : m.Op(c.ouder).kinderen) {
+                if (k == static_cast<int>(i)) break;
+                if (QWidget* ander = widgets_[static_cast<std::size_t>(k)]; ander && pag->indexOf(ander) >= 0) ++plaats;
+            }
+            nr = pag->insertTab(plaats, w, Bijschrift(c.bijschrift));
+        }
+        pag->setTabText(nr, Bijschrift(c.bijschrift));
+        pag->setTabEnabled(nr, c.ingeschakeld);
+        return;
+    }
+    w->setVisible(c.zichtbaar);
+    w->setEnabled(c.ingeschakeld);
+    w->setToolTip(Q(c.hint));
+    if (bijschrift_[i]) bijschrift_[i]->setVisible(c.zichtbaar);
+    if (auto* v = qobject_cast<QCheckBox*>(w); v && !c.bijschrift.empty()) v->setText(Q(c.bijschrift));
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text().isEmpty())
+        b->setText(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift));
+    if (auto* b = qobject_cast<QPushButton*>(w); b && !c.bijschrift.empty()) b->setText(Q(c.bijschrift));
+    if (auto* g = qobject_cast<QGroupBox*>(w); g && !c.bijschrift.empty()) g->setTitle(Q(c.bijschrift));
+    if (c.kleur != kleur_venster || w->autoFillBackground()) {
+        QPalette p = w->palette();
+        p.setColor(c.soort == TSoortControl::label ? QPalette::Window : QPalette::Base, Kleur(c.kleur));
+        w->setPalette(p);
+        w->setAutoFillBackground(c.soort == TSoortControl::label && c.kleur != kleur_venster);
+    }
+}
+
+void TVensterWeergave::ToonWaarde(const TControl& c) {
+    TControlModel& m = venster_.Model();
+    QWidget* w = widgets_[static_cast<std::size_t>(m.Index(c))];
+    if (!w) return;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text().toStdString() != c.tekst) e->setText(Q(c.tekst));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        // Static texts whose design caption is not known show their name; value labels stay
+        // empty until they get a value. "&&" shows one ampersand.
+        std::string tekst = c.tekst.empty() && c.naam.rfind("Stt", 0) == 0 ? NaamZonderVoorvoegsel(c.naam) : c.tekst;
+        for (std::size_t p = tekst.find("&&"); p != std::string::npos; p = tekst.find("&&", p + 1)) tekst.erase(p, 1);
+        l->setText(Q(tekst));
+    } else if (auto* v = qobject_cast<QCheckBox*>(w)) {
+        v->setCheckState(c.vink == TVinkStand::aan ? Qt::Checked : c.vink == TVinkStand::grijs ? Qt::PartiallyChecked : Qt::Unchecked);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        r->setChecked(c.vink == TVinkStand::aan);
+    } else if (auto* k = qobject_cast<QComboBox*>(w)) {
+        if (k->count() != static_cast<int>(c.items.size())) {
+            k->clear();
+            for (const std::string& item : c.items) k->addItem(Q(item));
+        }
+        k->setCurrentIndex(c.index);
+    } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+        QDate datum = QDate::fromString(Q(c.tekst), "dd-MM-yyyy");
+        if (datum.isValid()) d->setDate(datum);
+    } else if (auto* p = qobject_cast<QTabWidget*>(w)) {
+        if (c.index >= 0 && c.index < static_cast<int>(c.kinderen.size()))
+            if (QWidget* pagina = widgets_[static_cast<std::size_t>(c.kinderen[static_cast<std::size_t>(c.index)])];
+                pagina && p->indexOf(pagina) >= 0)
+                p->setCurrentWidget(pagina);
+    }
+}
+
+void TVensterWeergave::ToonCellen(const TControl& c) {
+    auto* t = qobject_cast<QTableWidget*>(widgets_[static_cast<std::size_t>(venster_.Model().Index(c))]);
+    if (!t || c.kolommen == 0) return;
+    t->setColumnCount(c.kolommen);
+    t->setRowCount(c.rijen - 1);  // row 0 of the model is the fixed header row
+    QStringList koppen;
+    for (int k = 0; k < c.kolommen; ++k) koppen << Q(c.cellen[static_cast<std::size_t>(k)].tekst);
+    t->setHorizontalHeaderLabels(koppen);
+    for (int r = 1; r < c.rijen; ++r) {
+        for (int k = 0; k < c.kolommen; ++k) {
+            const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
+            QTableWidgetItem* item = t->item(r - 1, k);
+            if (!item && cel.tekst.empty() && cel.soort != TCelSoort::vink) continue;
+            if (!item) {
+                item = new QTableWidgetItem;
+                t->setItem(r - 1, k, item);
+            }
+            if (cel.soort == TCelSoort::vink)
+                item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
+            else
+                item->setText(Q(cel.tekst));
+        }
+    }
+}
+
+int TVensterWeergave::Pagina(int paginas, QWidget* pagina) const {
+    const TControl& c = venster_.Model().Op(paginas);
+    for (std::size_t i = 0; i < c.kinderen.size(); ++i)
+        if (widgets_[static_cast<std::size_t>(c.kinderen[i])] == pagina) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> TVensterWeergave::GetoondeTabs() const {
+    std::vector<int> uit;
+    for (int i = 0; i < tabs_->count(); ++i)
+        uit.push_back(Pagina(venster_.Model().Index(venster_.Model().Control("TabTolvane")), tabs_->widget(i)));
+    return uit;
+}
+
+bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int toets = static_cast<QKeyEvent*>(event)->key();
+    if (toets != Qt::Key_Return && toets != Qt::Key_Enter) return false;
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || w->window() != this) return false;
+    // A cell editor of a grid lies inside the grid's viewport; the grid moves on as a whole.
+    focusNextChild();
+    return true;
+}
+
+void TVensterWeergave::closeEvent(QCloseEvent* e) {
+    Veilig([&] { venster_.FormClose(""); });
+    e->accept();
+}
+
+}  // namespace tolvane

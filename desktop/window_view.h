@@ -1,0 +1,60 @@
+#pragma once
+// The main window on screen: Qt widgets built from the control model of a THoofdvenster and kept
+// equal to it both ways. A change in the model (a rule, a loaded plan) shows in its widget; what
+// the user does in a widget goes into the model through its setters and runs the control's
+// handler. No exception leaves a slot: each is shown through ToonFout.
+
+#include <QMainWindow>
+
+#include <functional>
+#include <vector>
+
+#include "sheets/main_window.h"
+
+class QTabWidget;
+class QWidget;
+
+namespace tolvane {
+
+class TVensterWeergave : public QMainWindow {
+public:
+    explicit TVensterWeergave(THoofdvenster& venster);
+    ~TVensterWeergave() override;
+
+    // The widget of a control, or null for controls without one (empty panels, the dialogs').
+    QWidget* Widget(std::string_view naam) const;
+    QTabWidget* Tabs() const { return tabs_; }
+    // The pages of TabTolvane now in the tab row, by page number (0 to 32).
+    std::vector<int> GetoondeTabs() const;
+
+    // Runs werk; an exception becomes an error message instead of ending the program.
+    static void Veilig(const std::function<void()>& werk);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // Enter in any control of the window moves the focus on, as Tab does; the control never
+    // gets the key.
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QWidget* Maak(int index, QWidget* ouder);
+    void Vul(int container, QWidget* inhoud);
+    void VulPerTag(int container, QWidget* inhoud);
+    void MaakMenus();
+    // The place of a page among all pages of a page control (shown or not), or -1.
+    int Pagina(int paginas, QWidget* pagina) const;
+    void Toon(const TControl& c, TWijziging w);
+    void ToonStaat(const TControl& c);
+    void ToonWaarde(const TControl& c);
+    void ToonCellen(const TControl& c);
+    // From a widget into the model, then the control's handler.
+    void Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig);
+
+    THoofdvenster& venster_;
+    std::vector<QWidget*> widgets_;   // by control index
+    std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
+    QTabWidget* tabs_ = nullptr;
+    bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's
+};
+
+}  // namespace tolvane

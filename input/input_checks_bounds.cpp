@@ -1,0 +1,443 @@
+#include "input/input_checks_bounds.h"
+
+#include <cmath>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "input/calc_input.h"
+#include "model/code_tables.h"
+#include "model/enums.h"
+#include "model/numbers.h"
+#include "model/screen_input.h"
+
+namespace tolvane {
+
+namespace {
+
+using std::string_view;
+using S = TSchermInvoer;
+
+// A range with the unit its bounds are given in (empty when the field has none of its own).
+struct TGrens {
+    float min, max;
+    string_view eenheid;
+};
+
+constexpr TGrens kProcent{0, 100, "%"};
+
+void Meld(std::string& uit, string_view a, string_view b = {}, string_view c = {}) {
+    uit += a;
+    uit += b;
+    uit += c;
+    uit += '\n';
+}
+
+bool BinnenGrens(float w, const TGrens& g) { return std::isfinite(w) && !(w < g.min) && !(w > g.max); }
+
+void MeldBuitenGrens(std::string& uit, string_view naam, float w, const TGrens& g) {
+    if (!std::isfinite(w)) {
+        Meld(uit, naam, " is geen eindig getal.");
+        return;
+    }
+    std::string bereik = "[" + FormatFloat("0.##", g.min) + ".." + FormatFloat("0.##", g.max) + "]";
+    if (!g.eenheid.empty()) bereik += " " + std::string(g.eenheid);
+    Meld(uit, naam, " ligt buiten het bereik " + bereik, " (opgegeven: " + FormatGetal(w) + ").");
+}
+
+// --- single fields of the screen input ---------------------------------------------------------
+
+// A field with its range; an indexed one is checked for every element, numbered from 1, and
+// named with its number.
+struct TBegrensdVeld {
+    string_view label;
+    float (*waarde)(const S&, int nr);
+    TGrens grens;
+    int aantal = 0;             // elements of an indexed field; 0 for a single one
+    bool S::*als = nullptr;     // only when this flag is set
+    bool kringloop = false;     // only in full-cycle and Marvic runs, which read it
+};
+
+// The single fields that hold a percentage.
+constexpr TBegrensdVeld kVelden[] = {
+    {"Vetgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcVet; }, kProcent},
+    {"Eiwitgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcEiwit; }, kProcent},
+    {"Vetgehalte melk zelf gezuiveld", [](const S& s, int) { return s.Melk_ZelfZuivel.PcVet; }, kProcent},
+    {"Eiwitgehalte melk zelf gezuiveld", [](const S& s, int) { return s.Melk_ZelfZuivel.PcEiwit; }, kProcent},
+    {"Vetgehalte melk gevoerd aan kalveren", [](const S& s, int) { return s.Melk_Voeren.PcVet; }, kProcent},
+    {"Eiwitgehalte melk gevoerd aan kalveren", [](const S& s, int) { return s.Melk_Voeren.PcEiwit; }, kProcent},
+    {"Vetgehalte overige melkproductie", [](const S& s, int) { return s.Melk_Overig.PcVet; }, kProcent},
+    {"Eiwitgehalte overige melkproductie", [](const S& s, int) { return s.Melk_Overig.PcEiwit; }, kProcent},
+    {"Aandeel drijfmest koeien", [](const S& s, int) { return s.PcDrijfMk; }, kProcent},
+    {"Aandeel drijfmest pinken", [](const S& s, int) { return s.PcDrijfPi; }, kProcent},
+    {"Aandeel drijfmest kalveren", [](const S& s, int) { return s.PcDrijfKa; }, kProcent},
+    {"Aandeel natuurgras koeien weiden beperkt", [](const S& s, int) { return s.WeidMk_B.Vgn; }, kProcent},
+    {"Aandeel natuurgras koeien weiden onbeperkt", [](const S& s, int) { return s.WeidMk_O.Vgn; }, kProcent},
+    {"Aandeel natuurgras koeien zomerstalvoedering beperkt", [](const S& s, int) { return s.ZstvMk_B.Vgn; }, kProcent},
+    {"Aandeel natuurgras koeien zomerstalvoedering onbeperkt", [](const S& s, int) { return s.ZstvMk_O.Vgn; },
+     kProcent},
+    {"Aandeel natuurgras koeien combinatie beperkt", [](const S& s, int) { return s.CombiMk_B.Vgn; }, kProcent},
+    {"Aandeel natuurgras koeien combinatie onbeperkt", [](const S& s, int) { return s.CombiMk_O.Vgn; }, kProcent},
+    {"Aandeel natuurgras droge koeien", [](const S& s, int) { return s.WeidDk_O.Vgn; }, kProcent},
+    {"Aandeel natuurgras pinken weiden beperkt", [](const S& s, int) { return s.WeidPi_B.Vgn; }, kProcent},
+    {"Aandeel natuurgras pinken weiden onbeperkt", [](const S& s, int) { return s.WeidPi_O.Vgn; }, kProcent},
+    {"Aandeel natuurgras kalveren weiden beperkt", [](const S& s, int) { return s.WeidKa_B.Vgn; }, kProcent},
+    {"Aandeel natuurgras kalveren weiden onbeperkt", [](const S& s, int) { return s.WeidKa_O.Vgn; }, kProcent},
+    {"Aandeel natuurgras overige graasdieren", [](const S& s, int) { return s.WeidOvg_Vgn; }, kProcent},
+    {"Aandeel drijfmest overige graasdieren van categorie", [](const S& s, int nr) { return s.OvGraas[nr].PcDrijf; },
+     kProcent, 17, &S::jnOvGraas},
+    {"Aandeel drijfmest intensieve veehouderij van categorie",
+     [](const S& s, int nr) { return s.Intensief.Categorie[nr].PcDrijf; }, kProcent, 7, &S::jnIntensief},
+    {"Percentage opname vers gras (gevoeligheidsinstelling)", [](const S& s, int) { return s.Param_OpnVg.PcHuis; },
+     kProcent},
+    // --- full cycle
+    {"Aandeel klaver", [](const S& s, int) { return s.PcKlaver; }, kProcent, 0, nullptr, true},
+    {"Aandeel grondsoort natuurgrasland", [](const S& s, int nr) { return s.PcBodemNatuur[nr]; }, kProcent, 6,
+     nullptr, true},
+    {"Aandeel grondsoort productiegrasland", [](const S& s, int nr) { return s.PcBodemGraspr[nr]; }, kProcent, 6,
+     nullptr, true},
+    {"Aandeel grondsoort snijmais", [](const S& s, int nr) { return s.PcBodemMais[nr]; }, kProcent, 6, nullptr, true},
+    {"Aandeel grondsoort akkerbouw", [](const S& s, int nr) { return s.PcBodemAkker[nr]; }, kProcent, 6, nullptr,
+     true},
+    {"Aandeel TAN in digestaat", [](const S& s, int) { return s.DigestPcTAN; }, kProcent, 0, nullptr, true},
+    {"Aandeel TAN in overige mest", [](const S& s, int) { return s.OverigPcTAN; }, kProcent, 0, nullptr, true},
+    {"Methode toediening dunne mest grasland", [](const S& s, int nr) { return s.PcMethodeDmGras[nr]; }, kProcent, 6,
+     nullptr, true},
+    {"Methode toediening mineralenconcentraat grasland", [](const S& s, int nr) { return s.PcMethodeMcGras[nr]; },
+     kProcent, 6, nullptr, true},
+    {"Methode toediening dunne mest bouwland", [](const S& s, int nr) { return s.PcMethodeDmBouw[nr]; }, kProcent, 5,
+     nullptr, true},
+    {"Methode toediening mineralenconcentraat bouwland", [](const S& s, int nr) { return s.PcMethodeMcBouw[nr]; },
+     kProcent, 5, nullptr, true},
+    {"Methode toediening gekorrelde ureumkunstmest", [](const S& s, int nr) { return s.PcMethodeUreKor[nr]; },
+     kProcent, 2, nullptr, true},
+    {"Methode toediening vloeibare ureumkunstmest", [](const S& s, int nr) { return s.PcMethodeUreVlb[nr]; },
+     kProcent, 3, nullptr, true},
+    {"Graslandfase productiegrasland wisselteelt", [](const S& s, int) { return s.Teeltw_Graspr.PcGrasfase; },
+     kProcent, 0, nullptr, true},
+    {"Bouwlandfase productiegrasland wisselteelt", [](const S& s, int) { return s.Teeltw_Graspr.PcBouwfase; },
+     kProcent, 0, nullptr, true},
+    {"Graslandfase snijmais wisselteelt", [](const S& s, int) { return s.Teeltw_Mais.PcGrasfase; }, kProcent, 0,
+     nullptr, true},
+    {"Bouwlandfase snijmais wisselteelt", [](const S& s, int) { return s.Teeltw_Mais.PcBouwfase; }, kProcent, 0,
+     nullptr, true},
+    {"Graslandfase akkerbouw wisselteelt", [](const S& s, int) { return s.Teeltw_Akker.PcGrasfase; }, kProcent, 0,
+     nullptr, true},
+    {"Bouwlandfase akkerbouw wisselteelt", [](const S& s, int) { return s.Teeltw_Akker.PcBouwfase; }, kProcent, 0,
+     nullptr, true},
+    {"Herkomst elektriciteitsproductie", [](const S& s, int nr) { return s.EneProdEleHerk[nr]; }, kProcent, 4,
+     nullptr, true},
+    {"Aandeel groene elektriciteit", [](const S& s, int) { return s.EneGroen_PcElek; }, kProcent, 0, nullptr, true},
+    {"Aandeel groen gas", [](const S& s, int) { return s.EneGroen_PcGas; }, kProcent, 0, nullptr, true},
+    {"Aandeel groene diesel", [](const S& s, int) { return s.EneGroen_PcDies; }, kProcent, 0, nullptr, true},
+    {"Toedeling stro als strooisel aan melkvee", [](const S& s, int) { return s.StrooiBest_Stro.Melkvee; }, kProcent,
+     0, nullptr, true},
+    {"Toedeling stro als strooisel aan overige graasdieren", [](const S& s, int) { return s.StrooiBest_Stro.OvGraas; },
+     kProcent, 0, nullptr, true},
+    {"Toedeling stro als strooisel aan intensieve veehouderij",
+     [](const S& s, int) { return s.StrooiBest_Stro.Intensief; }, kProcent, 0, nullptr, true},
+    {"Toedeling zaagsel als strooisel aan melkvee", [](const S& s, int) { return s.StrooiBest_Zaag.Melkvee; },
+     kProcent, 0, nullptr, true},
+    {"Toedeling zaagsel als strooisel aan overige graasdieren",
+     [](const S& s, int) { return s.StrooiBest_Zaag.OvGraas; }, kProcent, 0, nullptr, true},
+    {"Toedeling zaagsel als strooisel aan intensieve veehouderij",
+     [](const S& s, int) { return s.StrooiBest_Zaag.Intensief; }, kProcent, 0, nullptr, true},
+    {"Toedeling kalk als strooisel aan melkvee", [](const S& s, int) { return s.StrooiBest_Kalk.Melkvee; }, kProcent,
+     0, nullptr, true},
+    {"Toedeling kalk als strooisel aan overige graasdieren", [](const S& s, int) { return s.StrooiBest_Kalk.OvGraas; },
+     kProcent, 0, nullptr, true},
+    {"Toedeling kalk als strooisel aan intensieve veehouderij",
+     [](const S& s, int) { return s.StrooiBest_Kalk.Intensief; }, kProcent, 0, nullptr, true},
+    {"Toedeling overig strooisel aan melkvee", [](const S& s, int) { return s.StrooiBest_Over.Melkvee; }, kProcent,
+     0, nullptr, true},
+    {"Toedeling overig strooisel aan overige graasdieren", [](const S& s, int) { return s.StrooiBest_Over.OvGraas; },
+     kProcent, 0, nullptr, true},
+    {"Toedeling overig strooisel aan intensieve veehouderij",
+     [](const S& s, int) { return s.StrooiBest_Over.Intensief; }, kProcent, 0, nullptr, true},
+    {"Aandeel geoxideerd methaan (gevoeligheidsinstelling)", [](const S& s, int) { return s.Param_MethOxi.PcOxidatie; },
+     kProcent, 0, nullptr, true},
+};
+
+// The soil records of the full cycle: their percentages, and the organic matter, organic carbon
+// and clay contents of the soil, percent of its mass.
+struct TBodemRecord {
+    string_view label;
+    const RecBodemMiner S::*miner;
+};
+constexpr TBodemRecord kMinerBodems[] = {
+    {"minerale gronden natuurgrasland", &S::Miner_Natuur},
+    {"minerale gronden productiegrasland continuteelt", &S::Miner_GrasCon},
+    {"minerale gronden productiegrasland wisselteelt", &S::Miner_GrasWis},
+    {"minerale gronden bouwland continuteelt", &S::Miner_BouwCon},
+    {"minerale gronden bouwland wisselteelt", &S::Miner_BouwWis},
+    {"minerale gronden natuurgrasland (extra)", &S::MinerEx_Natuur},
+    {"minerale gronden productiegrasland (extra)", &S::MinerEx_Graspr},
+    {"minerale gronden snijmais (extra)", &S::MinerEx_Mais},
+    {"minerale gronden akkerbouw (extra)", &S::MinerEx_Akker},
+};
+struct TMinerVeld {
+    string_view label;
+    float RecBodemMiner::*veld;
+};
+constexpr TMinerVeld kMinerVelden[] = {
+    {"OS regio", &RecBodemMiner::Regio_OS},         {"SOC regio", &RecBodemMiner::Regio_SOC},
+    {"Lutum regio", &RecBodemMiner::Regio_Lutum},   {"OS monsters", &RecBodemMiner::Monst_OS},
+    {"SOC monsters", &RecBodemMiner::Monst_SOC},    {"Lutum monsters", &RecBodemMiner::Monst_Lutum},
+    {"areaal OS regio", &RecBodemMiner::pcRegio_OS}, {"areaal Lutum regio", &RecBodemMiner::pcRegio_LUT},
+    {"areaal CN regio", &RecBodemMiner::pcRegio_CN}, {"areaal OS monsters", &RecBodemMiner::pcMonst_OS},
+    {"areaal Lutum monsters", &RecBodemMiner::pcMonst_LUT}, {"areaal CN monsters", &RecBodemMiner::pcMonst_CN},
+    {"handmatig", &RecBodemMiner::pcHandm},
+};
+struct TOrganBodem {
+    string_view label;
+    const RecBodemOrgan S::*organ;
+};
+constexpr TOrganBodem kOrganBodems[] = {
+    {"organische gronden natuurgrasland", &S::Organ_Natuur},
+    {"organische gronden productiegrasland", &S::Organ_Graspr},
+    {"organische gronden snijmais", &S::Organ_Mais},
+    {"organische gronden akkerbouw", &S::Organ_Akker},
+};
+struct TOrganVeld {
+    string_view label;
+    float RecBodemOrgan::*veld;
+};
+constexpr TOrganVeld kOrganVelden[] = {
+    {"kustvlakte", &RecBodemOrgan::pcKust},
+    {"hooggelegen veen", &RecBodemOrgan::pcHoog},
+    {"areaal regio", &RecBodemOrgan::pcRegio},
+    {"areaal percelen", &RecBodemOrgan::pcPerceel},
+};
+struct TScheiding {
+    string_view label;
+    const RecScheiden S::*rec;
+};
+constexpr TScheiding kScheidingen[] = {
+    {"Scheiden drijfmest graasdieren", &S::ScheidenDmGraas},
+    {"Scheiden drijfmest staldieren", &S::ScheidenDmStal},
+    {"Scheiden digestaat", &S::ScheidenDigest},
+};
+
+void Velden(const S& si, bool kringloop, std::string& uit) {
+    for (const TBegrensdVeld& v : kVelden) {
+        if ((v.kringloop && !kringloop) || (v.als && !(si.*v.als))) continue;
+        if (v.aantal == 0) {
+            if (const float w = v.waarde(si, 0); !BinnenGrens(w, v.grens)) MeldBuitenGrens(uit, v.label, w, v.grens);
+            continue;
+        }
+        for (int nr = 1; nr <= v.aantal; ++nr)
+            if (const float w = v.waarde(si, nr); !BinnenGrens(w, v.grens))
+                MeldBuitenGrens(uit, std::string(v.label) + " " + IntNaarTekst(nr), w, v.grens);
+    }
+    if (!kringloop) return;
+    auto veld = [&](string_view naam, string_view deel, float w) {
+        if (!BinnenGrens(w, kProcent)) MeldBuitenGrens(uit, std::string(naam) + ": " + std::string(deel), w, kProcent);
+    };
+    for (const TBodemRecord& b : kMinerBodems)
+        for (const TMinerVeld& v : kMinerVelden) veld(b.label, v.label, si.*b.miner.*v.veld);
+    for (const TOrganBodem& b : kOrganBodems)
+        for (const TOrganVeld& v : kOrganVelden) veld(b.label, v.label, si.*b.organ.*v.veld);
+    for (const TScheiding& s : kScheidingen) {
+        const RecScheiden& r = si.*s.rec;
+        if (!r.jnScheiden) continue;
+        veld(s.label, "hoeveelheid gescheiden (%)", r.HoevInPerc);
+        veld(s.label, "rendement (%)", r.Rendement);
+    }
+}
+
+// --- feed batches --------------------------------------------------------------------------------
+
+// A list of feed batches with its stock and feed group.
+struct TVoerLijst {
+    string_view label;
+    TvoerCat groep;
+    std::span<const RecVoorraadPartij> (*partijen)(const S&);
+};
+
+template <int Lo, int Hi>
+std::span<const RecVoorraadPartij> Reeks(const Arr<RecVoorraadPartij, Lo, Hi>& a) {
+    return {a.data(), a.size()};
+}
+
+constexpr TVoerLijst kVoerLijsten[] = {
+    {"Beginvoorraad graslandproducten", voer_gk, [](const S& s) { return Reeks(s.VrdBeginGk); }},
+    {"Aanleg graslandproducten", voer_gk, [](const S& s) { return Reeks(s.VrdAanlegGk); }},
+    {"Eindvoorraad graslandproducten", voer_gk, [](const S& s) { return Reeks(s.VrdEindGk); }},
+    {"Beginvoorraad snijmais", voer_sm, [](const S& s) { return Reeks(s.VrdBeginSm); }},
+    {"Aanleg snijmais", voer_sm, [](const S& s) { return Reeks(s.VrdAanlegSm); }},
+    {"Eindvoorraad snijmais", voer_sm, [](const S& s) { return Reeks(s.VrdEindSm); }},
+    {"Beginvoorraad overige ruwvoeders en bijproducten", voer_nt, [](const S& s) { return Reeks(s.VrdBeginNt); }},
+    {"Aanleg overige ruwvoeders en bijproducten", voer_nt, [](const S& s) { return Reeks(s.VrdAanlegNt); }},
+    {"Eindvoorraad overige ruwvoeders en bijproducten", voer_nt, [](const S& s) { return Reeks(s.VrdEindNt); }},
+    {"Beginvoorraad krachtvoer", voer_kv, [](const S& s) { return Reeks(s.VrdBeginKv); }},
+    {"Aanleg krachtvoer", voer_kv, [](const S& s) { return Reeks(s.VrdAanlegKv); }},
+    {"Eindvoorraad krachtvoer", voer_kv, [](const S& s) { return Reeks(s.VrdEindKv); }},
+    {"Beginvoorraad melkproducten", voer_mp, [](const S& s) { return Reeks(s.VrdBeginMp); }},
+    {"Aanleg melkproducten", voer_mp, [](const S& s) { return Reeks(s.VrdAanlegMp); }},
+    {"Eindvoorraad melkproducten", voer_mp, [](const S& s) { return Reeks(s.VrdEindMp); }},
+};
+
+constexpr unsigned Groep(TvoerCat g) { return 1u << static_cast<unsigned>(g); }
+constexpr unsigned kAlleGroepen = Groep(voer_gk) | Groep(voer_sm) | Groep(voer_nt) | Groep(voer_kv) | Groep(voer_mp);
+
+// A content typed on a batch, named as the input sheets name it, in the groups whose typed value
+// the calculation reads (the others it computes from the norms, or does not use).
+struct TVoerGehalte {
+    string_view code;
+    const std::string RecVoorraadPartij::*tekst;  // nullptr: the methane factor `ch4`
+    int ch4;
+    TVoerVal waarde;
+    unsigned groepen;
+    bool gram;  // grams per kg (else a value per kg: VEM, or one of its own unit)
+};
+
+constexpr TVoerGehalte kVoerGehalten[] = {
+    {"DS", &RecVoorraadPartij::DS, 0, vw_DS, kAlleGroepen, true},
+    {"VEM", &RecVoorraadPartij::VEM, 0, vw_VEM, kAlleGroepen, false},
+    {"RE", &RecVoorraadPartij::RE, 0, vw_RE, kAlleGroepen, true},
+    {"P", &RecVoorraadPartij::P, 0, vw_P, kAlleGroepen, true},
+    {"RAS", &RecVoorraadPartij::RAS, 0, vw_RAS, Groep(voer_gk) | Groep(voer_sm), true},
+    {"NDF", &RecVoorraadPartij::NDF, 0, vw_NDF, Groep(voer_gk) | Groep(voer_sm), true},
+    {"ZET", &RecVoorraadPartij::ZET, 0, vw_ZET, Groep(voer_sm), true},
+    {"SIL", &RecVoorraadPartij::SIL, 0, vw_SIL, Groep(voer_kv), false},
+    {"BOV", &RecVoorraadPartij::BOV, 0, vw_BOV, Groep(voer_kv), false},
+    {"CH4_0", nullptr, 1, vw_CH4, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CH4_40", nullptr, 2, vw_CH4, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CH4_80", nullptr, 3, vw_CH4, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CO2_bio", &RecVoorraadPartij::CO2b, 0, vw_CO2b, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CO2_fos", &RecVoorraadPartij::CO2f, 0, vw_CO2f, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CO2_luc", &RecVoorraadPartij::CO2l, 0, vw_CO2l, Groep(voer_nt) | Groep(voer_kv), false},
+    {"CO2_ve", &RecVoorraadPartij::CO2v, 0, vw_CO2v, Groep(voer_nt) | Groep(voer_kv), false},
+};
+
+// The range of a typed content: up to the ceiling the input sheets allow for the group (no feed
+// holds more), down to 0, or to the sheets' floor where that lies below 0 (a methane factor).
+// A floor above 0 on the sheets marks an unusual feed, not an impossible one, so it is not
+// applied here.
+TGrens VoerGrens(TvoerCat groep, const TVoerGehalte& g) {
+    float mn = 0, mx = 0;
+    GetMinMax_Voer(groep, g.waarde, mn, mx, nullptr);
+    const bool perProduct = groep == voer_kv || groep == voer_mp || g.waarde == vw_DS;
+    string_view eenheid;
+    if (g.gram)
+        eenheid = perProduct ? "g per kg product" : "g per kg DS";
+    else if (g.waarde == vw_VEM)
+        eenheid = perProduct ? "per kg product" : "per kg DS";
+    return {mn < 0 ? mn : 0, mx, eenheid};
+}
+
+bool HeeftHoeveelheid(const std::string& hoev, const std::string& verk) {
+    return TekstNaarGetal(hoev) > 0 || TekstNaarGetal(verk) > 0;
+}
+
+void Voerpartijen(const S& si, std::string& uit) {
+    for (const TVoerLijst& l : kVoerLijsten) {
+        const std::span<const RecVoorraadPartij> partijen = l.partijen(si);
+        for (std::size_t i = 0; i < partijen.size(); ++i) {
+            const RecVoorraadPartij& p = partijen[i];
+            if (!HeeftHoeveelheid(p.Hoev, p.Verk)) continue;
+            for (const TVoerGehalte& g : kVoerGehalten) {
+                if (!(g.groepen & Groep(l.groep))) continue;
+                const float w = TekstNaarGetal(g.tekst ? p.*g.tekst : p.CH4[g.ch4]);
+                const TGrens grens = VoerGrens(l.groep, g);
+                if (BinnenGrens(w, grens)) continue;
+                MeldBuitenGrens(uit,
+                                std::string(l.label) + " partij " + IntNaarTekst(static_cast<long long>(i + 1)) +
+                                    " (" + p.Omschr + "): " + std::string(g.code),
+                                w, grens);
+            }
+        }
+    }
+}
+
+// --- fertiliser and bedding batches --------------------------------------------------------------
+
+struct TKunstmestGehalte {
+    string_view label;
+    const std::string RecKunstmestPartij::*tekst;
+};
+constexpr TKunstmestGehalte kKunstmestGehalten[] = {
+    {"N-ammonium", &RecKunstmestPartij::Namm}, {"N-nitraat", &RecKunstmestPartij::Nnit},
+    {"N-ureum", &RecKunstmestPartij::Nure},    {"P2O5", &RecKunstmestPartij::Fosf},
+    {"K2O", &RecKunstmestPartij::Kali},        {"CaCO3", &RecKunstmestPartij::CaCO3},
+    {"MgCO3", &RecKunstmestPartij::MgCO3},
+};
+
+void Kunstmestpartijen(const S& si, std::string& uit) {
+    for (int i = ArrKunstmesten::Laag; i <= ArrKunstmesten::Hoog; ++i) {
+        const RecKunstmestPartij& p = si.Kunstmesten[i];
+        if (TekstNaarGetal(p.Aanvoer) == 0 && TekstNaarGetal(p.Afvoer) == 0 && TekstNaarGetal(p.VrdBegin) == 0 &&
+            TekstNaarGetal(p.VrdEind) == 0)
+            continue;
+        const std::string kop = "Kunstmest partij " + IntNaarTekst(i) + " (" + p.Omschr + "): ";
+        bool binnen = true;
+        extended som = 0;
+        for (const TKunstmestGehalte& g : kKunstmestGehalten) {
+            const float w = TekstNaarGetal(p.*g.tekst);
+            som += w;
+            if (BinnenGrens(w, kProcent)) continue;
+            binnen = false;
+            MeldBuitenGrens(uit, kop + std::string(g.label) + "-gehalte", w, kProcent);
+        }
+        // The contents are shares of one product's mass: together at most the whole of it.
+        if (binnen && Round(som) > 100)
+            Meld(uit, "Totaal gehalten aan mineralen kan niet groter zijn dan 100 % voor kunstmestsoort: ", p.Omschr);
+    }
+}
+
+// N and P of bedding, grams per kg.
+constexpr TGrens kStrooiselGehalte{0, 100, "g per kg"};
+
+void Strooiselpartijen(const S& si, std::string& uit) {
+    for (int i = ArrStrooisels::Laag; i <= ArrStrooisels::Hoog; ++i) {
+        const RecStrooiselPartij& p = si.Strooisels[i];
+        if (TekstNaarGetal(p.Aanvoer) == 0 && TekstNaarGetal(p.Afvoer) == 0 && TekstNaarGetal(p.VrdBegin) == 0 &&
+            TekstNaarGetal(p.VrdEind) == 0)
+            continue;
+        const std::string kop = "Strooisel partij " + IntNaarTekst(i) + " (" + p.Omschr + "): ";
+        for (const auto& [label, tekst] : {std::pair{"N-gehalte", &p.N}, std::pair{"P-gehalte", &p.P}})
+            if (const float w = TekstNaarGetal(*tekst); !BinnenGrens(w, kStrooiselGehalte))
+                MeldBuitenGrens(uit, kop + label, w, kStrooiselGehalte);
+    }
+}
+
+// --- the slurry additive -------------------------------------------------------------------------
+
+// Litres of the nitrification inhibitor a hectare can take in a year: four doses of 2.5 litres,
+// each treating 20 tonnes of slurry, so 80 tonnes per ha, more than any land receives.
+constexpr float kLiterPerHa = 4 * 2.5f;
+
+void Remmer(const S& si, const TRekenInvoer& ri, std::string& uit) {
+    constexpr TGrens kLiters{0, 1e6f, "liter"};
+    const std::pair<string_view, float> velden[] = {{"Beginvoorraad Vizura", si.VizuraVrdBegin},
+                                                    {"Aanvoer Vizura", si.VizuraAanvoer},
+                                                    {"Eindvoorraad Vizura", si.VizuraVrdEind}};
+    bool binnen = true;
+    for (const auto& [naam, w] : velden)
+        if (!BinnenGrens(w, kLiters)) MeldBuitenGrens(uit, naam, w, kLiters), binnen = false;
+    if (!binnen) return;
+    // The slurry goes on the farm's own land, and the manure flows decide only later how much of
+    // it on which: more than the farm's land can take was never used on it.
+    const float opp = ri.OppBedrijf();
+    const float max = static_cast<float>(static_cast<extended>(kLiterPerHa) * opp);
+    const float gebruik = ri.VizuraVerbruik_ltr();
+    if (Round(static_cast<extended>(gebruik) * 10) > Round(static_cast<extended>(max) * 10))
+        Meld(uit, "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0.." + FormatFloat("0.#", max) +
+                      "] liter",
+             " (" + FormatFloat("0.#", kLiterPerHa) + " liter per ha, " + FormatFloat("0.##", opp) + " ha",
+             "; opgegeven: " + FormatGetal(gebruik) + ").");
+}
+
+}  // namespace
+
+void BevindingenBegrenzing(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& bevindingen) {
+    const bool kringloop = ri.jnRekenKringloop || ri.jnRekenMarvic;
+    Velden(si, kringloop, bevindingen);
+    Voerpartijen(si, bevindingen);
+    if (!kringloop) return;
+    Kunstmestpartijen(si, bevindingen);
+    Strooiselpartijen(si, bevindingen);
+    Remmer(si, ri, bevindingen);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,212 @@
+#include "report/cairo_canvas.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "model/error.h"
+#include "model/safe_write.h"
+
+namespace tolvane {
+
+namespace {
+
+cairo_status_t SchrijfNaarTekst(void* doel, const unsigned char* data, unsigned int lengte) {
+    static_cast<std::string*>(doel)->append(reinterpret_cast<const char*>(data), lengte);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void ZetKleur(cairo_t* cr, TKleur k) {
+    cairo_set_source_rgb(cr, KleurRood(k) / 255.0, KleurGroen(k) / 255.0, KleurBlauw(k) / 255.0);
+}
+
+}  // namespace
+
+std::unique_ptr<TCairoCanvas> TCairoCanvas::Pdf(std::string bestand, int breedte, int hoogte, std::string maker) {
+    std::unique_ptr<TCairoCanvas> c(new TCairoCanvas);
+    c->FPdf = true;
+    c->FBestand = std::move(bestand);
+    c->FMaker = std::move(maker);
+    c->FBreedte = breedte;
+    c->FHoogte = hoogte;
+    c->FSchaal = 1.0 / 20;  // points
+    return c;
+}
+
+std::unique_ptr<TCairoCanvas> TCairoCanvas::Png(std::function<std::string(int)> naam, int breedte, int hoogte,
+                                                double dpi) {
+    if (!(dpi >= 10 && dpi <= 1200)) throw EFout("PNG-resolutie buiten 10..1200 dpi: " + std::to_string(dpi));
+    std::unique_ptr<TCairoCanvas> c(new TCairoCanvas);
+    c->FPdf = false;
+    c->FPngNaam = std::move(naam);
+    c->FBreedte = breedte;
+    c->FHoogte = hoogte;
+    c->FSchaal = dpi / 1440;
+    return c;
+}
+
+TCairoCanvas::~TCairoCanvas() {
+    if (FCr) cairo_destroy(FCr);
+    if (FSurface) cairo_surface_destroy(FSurface);
+}
+
+void TCairoCanvas::ControleerStatus() {
+    const cairo_status_t s = cairo_status(FCr);
+    if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("Tekenen mislukt: ") + cairo_status_to_string(s));
+}
+
+void TCairoCanvas::BeginDocument(const std::string& titel) {
+    if (FSurface) throw EFout("BeginDocument: het document is al begonnen");
+    FPagina = 0;
+    if (FPdf) {
+        FPdfData.clear();
+        FSurface = cairo_pdf_surface_create_for_stream(SchrijfNaarTekst, &FPdfData, FBreedte / 20.0, FHoogte / 20.0);
+        cairo_pdf_surface_set_metadata(FSurface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
+        cairo_pdf_surface_set_metadata(FSurface, CAIRO_PDF_METADATA_CREATOR, FMaker.c_str());
+        FCr = cairo_create(FSurface);
+    }
+    BeginPagina();
+}
+
+void TCairoCanvas::BeginPagina() {
+    ++FPagina;
+    if (!FPdf) {
+        if (FCr) cairo_destroy(FCr);
+        if (FSurface) cairo_surface_destroy(FSurface);
+        const int w = static_cast<int>(std::lround(FBreedte * FSchaal));
+        const int h = static_cast<int>(std::lround(FHoogte * FSchaal));
+        FSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        FCr = cairo_create(FSurface);
+        cairo_set_source_rgb(FCr, 1, 1, 1);
+        cairo_paint(FCr);
+    }
+    cairo_identity_matrix(FCr);
+    cairo_scale(FCr, FSchaal, FSchaal);
+    ControleerStatus();
+}
+
+void TCairoCanvas::SluitPagina() {
+    ControleerStatus();
+    if (FPdf) {
+        cairo_show_page(FCr);
+        return;
+    }
+    cairo_surface_flush(FSurface);
+    std::string png;
+    const cairo_status_t s = cairo_surface_write_to_png_stream(FSurface, SchrijfNaarTekst, &png);
+    if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PNG maken mislukt: ") + cairo_status_to_string(s));
+    SchrijfVeilig(FPngNaam(FPagina), png);
+}
+
+void TCairoCanvas::NieuwePagina() {
+    if (!FCr) throw EFout("NieuwePagina: geen document begonnen");
+    SluitPagina();
+    BeginPagina();
+}
+
+void TCairoCanvas::EindDocument() {
+    if (!FCr) throw EFout("EindDocument: geen document begonnen");
+    SluitPagina();
+    cairo_destroy(FCr);
+    FCr = nullptr;
+    if (FPdf) cairo_surface_finish(FSurface);
+    const cairo_status_t s = cairo_surface_status(FSurface);
+    cairo_surface_destroy(FSurface);
+    FSurface = nullptr;
+    if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PDF maken mislukt: ") + cairo_status_to_string(s));
+    if (FPdf) SchrijfVeilig(FBestand, FPdfData);
+}
+
+int TCairoCanvas::TextWidth(std::string_view tekst) { return FMaat.Breedte(Font, tekst); }
+
+void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
+    if (!FCr) throw EFout("TextOut: geen document begonnen");
+    if (tekst.empty()) return;
+    PangoLayout* layout = FMaat.NieuweLayout(Font, tekst);
+    if (Brush.Stijl == TStijl::Vol) {
+        PangoRectangle logisch{};
+        pango_layout_get_extents(layout, nullptr, &logisch);
+        ZetKleur(FCr, Brush.Kleur);
+        cairo_rectangle(FCr, x, y, static_cast<double>(logisch.width) / PANGO_SCALE,
+                        static_cast<double>(logisch.height) / PANGO_SCALE);
+        cairo_fill(FCr);
+    }
+    ZetKleur(FCr, Font.Kleur);
+    cairo_move_to(FCr, x, y);
+    pango_cairo_show_layout(FCr, layout);
+    g_object_unref(layout);
+}
+
+void TCairoCanvas::Lijn(int x1, int y1, int x2, int y2) {
+    if (!FCr) throw EFout("Lijn: geen document begonnen");
+    if (Pen.Stijl == TStijl::Leeg) return;
+    ZetKleur(FCr, Pen.Kleur);
+    // A pen of width 0 draws the thinnest line: one pixel, or 1/4 point on paper.
+    const double dun = FPdf ? 5.0 : 1.0 / FSchaal;
+    cairo_set_line_width(FCr, Pen.Breedte > 0 ? Pen.Breedte : dun);
+    cairo_move_to(FCr, x1, y1);
+    cairo_line_to(FCr, x2, y2);
+    cairo_stroke(FCr);
+}
+
+void TCairoCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (!FCr) throw EFout("Rectangle: geen document begonnen");
+    if (Brush.Stijl == TStijl::Vol) {
+        ZetKleur(FCr, Brush.Kleur);
+        cairo_rectangle(FCr, x1, y1, x2 - x1, y2 - y1);
+        cairo_fill(FCr);
+    }
+    if (Pen.Stijl == TStijl::Vol) {
+        MoveTo(x1, y1);
+        LineTo(x2, y1);
+        LineTo(x2, y2);
+        LineTo(x1, y2);
+        LineTo(x1, y1);
+    }
+}
+
+void TCairoCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& beeld,
+                               std::optional<TKleur> sleutel) {
+    if (!FCr) throw EFout("StretchDraw: geen document begonnen");
+    if (beeld.Leeg() || x2 == x1 || y2 == y1) return;
+    if (beeld.Pixels.size() != static_cast<std::size_t>(beeld.Breedte) * static_cast<std::size_t>(beeld.Hoogte))
+        throw EFout("StretchDraw: het beeld heeft " + std::to_string(beeld.Pixels.size()) + " punten, geen " +
+                    std::to_string(beeld.Breedte) + " x " + std::to_string(beeld.Hoogte));
+    const std::uint32_t sleutelRgb =
+        sleutel ? static_cast<std::uint32_t>((KleurRood(*sleutel) << 16) | (KleurGroen(*sleutel) << 8) | KleurBlauw(*sleutel))
+                : 0;
+    cairo_surface_t* bron = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, beeld.Breedte, beeld.Hoogte);
+    const int stap = cairo_image_surface_get_stride(bron);
+    unsigned char* data = cairo_image_surface_get_data(bron);
+    for (int r = 0; r < beeld.Hoogte; ++r) {
+        auto* rij = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r) * stap);
+        for (int k = 0; k < beeld.Breedte; ++k) {
+            std::uint32_t p = beeld.Pixels[static_cast<std::size_t>(r) * beeld.Breedte + k];
+            if (sleutel && (p & 0xFFFFFF) == sleutelRgb) p = 0;
+            // Premultiplied alpha, as cairo keeps it.
+            const std::uint32_t a = p >> 24;
+            if (a != 255) {
+                auto maal = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                p = (a << 24) | (maal((p >> 16) & 0xFF) << 16) | (maal((p >> 8) & 0xFF) << 8) | maal(p & 0xFF);
+            }
+            rij[k] = p;
+        }
+    }
+    cairo_surface_mark_dirty(bron);
+    cairo_save(FCr);
+    cairo_rectangle(FCr, x1, y1, x2 - x1, y2 - y1);
+    cairo_clip(FCr);
+    cairo_translate(FCr, x1, y1);
+    cairo_scale(FCr, static_cast<double>(x2 - x1) / beeld.Breedte, static_cast<double>(y2 - y1) / beeld.Hoogte);
+    cairo_set_source_surface(FCr, bron, 0, 0);
+    // The edge pixels reach to the rectangle's edge instead of fading out.
+    cairo_pattern_set_extend(cairo_get_source(FCr), CAIRO_EXTEND_PAD);
+    cairo_paint(FCr);
+    cairo_restore(FCr);
+    cairo_surface_destroy(bron);
+    ControleerStatus();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,222 @@
+#pragma once
+// The report of a calculated farm-year, drawn one page per call on a canvas in twips.
+// `TObjRapport` holds the pictures the pages draw; `PrintRapport` works out the page frame
+// afresh on every call (`TRapportPagina`), finds the one page the page number denotes in this
+// report and draws it, or draws nothing when no page answers to the number. The report never
+// reads or changes a printer: the caller hands the page size.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/enums.h"
+#include "model/messages.h"
+#include "model/records.h"
+#include "model/report_choice.h"
+#include "model/screen_input.h"
+#include "report/canvas.h"
+#include "results/screening.h"
+#include "results/signals.h"
+
+namespace tolvane {
+
+class TRekenInvoer;
+class TRekenUitvoer;
+class TNormen;
+class THistorie;
+
+// The report grid: rows of 280 twips and columns of 333 twips from the frame's top-left
+// corner; column 31 is the right edge of the tables.
+inline constexpr int RijHoogte = 280, KolomBreedte = 333;
+inline constexpr TKleur titelkleur = 0xFFDD99, subkleur = 0xFFF8E9;
+// A4 in twips, the paper of every PDF.
+inline constexpr int A4Breedte = 11906, A4Hoogte = 16838;
+
+// A printer's page in twips; a landscape page is drawn as its portrait.
+struct TPapier {
+    int Breedte = A4Breedte, Hoogte = A4Hoogte;
+    bool Liggend = false;
+};
+
+// Everything a report page reads; the report only reads it. Screen input, calculation input
+// and output and the section choice are needed, the rest may be absent.
+struct TRapportGegevens {
+    bool IsPDF = true;
+    TPapier Papier;  // when not IsPDF
+    const TRapportage* Rapportage = nullptr;
+    std::string ProgOmschr, VersieNr, VersieDatum;
+    const TSchermInvoer* SchermInvoer = nullptr;
+    const TRekenInvoer* RekenInvoer = nullptr;  // the navigator edition: the prognosis set
+    const TRekenUitvoer* RekenUitvoer = nullptr;
+    const TRekenInvoer* RekenInvoerAct = nullptr;  // the navigator edition: the actual set
+    const TRekenUitvoer* RekenUitvoerAct = nullptr;
+    const TNormen* Normen = nullptr;
+    const THistorie* Historie = nullptr;
+    TMeldingen* ListMsg = nullptr;
+    std::span<const TSignalering> SignInv, SignRes;
+    std::span<const TScreening> Screen;
+    std::int32_t nPagVoer0 = 0;  // pages of the feed section: AantalPaginasVoer over all parts
+};
+
+// Which page of the report a page number denotes.
+TOLVANE_ENUM(TRapportDeel, rd_geen, rd_voorblad, rd_navigator, rd_ammoniak, rd_excretie, rd_rantsoen, rd_voer,
+             rd_invoer_zuz, rd_invoer_bea, rd_inhoud, rd_portret, rd_milieu, rd_kengetallen, rd_broeikas,
+             rd_balans, rd_kringlopen, rd_energie, rd_voeding, rd_veestapel, rd_meststromen, rd_orgmest,
+             rd_kunstmest, rd_bodembalans, rd_bodemkoolstof, rd_bodemgewas, rd_afvoervoer, rd_akkerbouw,
+             rd_confrontatie, rd_signalen, rd_screening)
+
+class TObjRapport {
+public:
+    TBeeld FImageBedrijf, FImageKring, FImageZuivel, FImageVeen, FImageVosk, FImageJv, FImagePelmik, FImageEU,
+        FImageMarv, FImageFigVum1, FImageFigVum2;
+
+    // Draws page aPageNr (from 1) of the report on the canvas's current page.
+    void PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const;
+};
+
+// The frame of one call of PrintRapport with the primitives and row writers every page uses.
+class TRapportPagina {
+public:
+    TRapportPagina(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, std::int32_t pagina);
+
+    const TObjRapport& Rapport;
+    const TRapportGegevens& G;
+    const TSchermInvoer& Scherm;
+    const TRekenInvoer& Invoer;
+    const TRekenUitvoer& Uitvoer;
+    TCanvas& Canvas;
+    const std::int32_t Pagina;
+    int W = 0, H = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int centreX = 0, centreY = 4500;
+    std::string FontNaam = "Arial";
+    std::string Modus;  // "-", "-BEA-", "-BEAMONITOR-" or "-KRING-"
+    std::int32_t nPagVoer1 = 0, nPagVoer2 = 0, nPagVoer3 = 0, nPagSign = 0;
+    std::int32_t regel = 0;
+    single regelF = 0;
+
+    bool IsKring() const;
+    // The page the number denotes, by the tests of the page selection in their order.
+    TRapportDeel KiesDeel() const;
+    // Draws the chosen page.
+    void Teken();
+
+    // --- page numbers
+    bool SectieGeprint(int code) const;
+    std::int32_t PaginaVanOnderdeel(int code) const;
+    std::int32_t PaginaBed4Vervolg() const;
+    std::int32_t PaginaVoer(int deel, int k) const;
+    // Page (1..5) within a feed part of a line of the feed tables; aantallen are the lines of
+    // the six groups in print order. Raises "Onbekende voercat" and "Onbekende soort regel: ".
+    static std::int32_t PaginaVoerRegel(TvoerCat voercat, std::string_view soort, int regelnr,
+                                        const std::array<int, 6>& aantallen);
+
+    // --- grid
+    int X(double kolom) const;
+    int Y(double rij) const;
+
+    // --- primitives; alignment 0 left, 1 centred, 2 right
+    void PrintTekst(int uitlijning, std::string_view tekst, double kolom, double rij);
+    void PrintTekstKort(int uitlijning, std::string_view tekst, double kolom, double breedte, double rij);
+    void PrintTekstSchaal(int uitlijning, std::string_view tekst, double kolom, double rij);
+    void PrintLijnH(single kolVan, single kolTot, single rij);
+    void PrintLijnV(single kolom, single rijVan, single rijTot);
+    void PrintKader(single rij, single aantal);
+    void PrintBalk(int aantal, TKleur kleur, single rij);
+    void PrintBalkHalf(int aantal, TKleur kleur, single rij);
+    void PrintBalkHalfRechts(int aantal, TKleur kleur, single rij);
+    void PrintBalkKolom(TKleur kleur, single rij, single kolVan, single kolTot);
+    void PrintBalkTekst(TKleur kleur, std::span<const std::string> teksten, single rij);
+    void PrintInhoudRegel(std::int32_t& rij, std::string_view tekst, std::int32_t pagina, single kolTekst,
+                          single kolPunten, single kolPagina);
+    static void VerhoogRegel(single& rijF, single stap) { rijF += stap; }
+    static TKleur KleurTeken(std::string_view tekst);
+    static void TekenTekst(std::string& tekst, single waarde);
+    static std::string KortSignaalTekst(std::string_view tekst);
+    void PrintKop();
+    void PrintVoet(std::int32_t pagina);
+    // A ready chart picture stretched across the page from row `rij`, 95 % of its scaled
+    // height; gives and stores the row below it.
+    std::int32_t PrintGrafiek(std::int32_t& rij, const TBeeld& beeld);
+
+    // --- row writers (integer counter regel; the F writers the fractional counter regelF)
+    void PrintRegelWaarden(std::string_view label, std::string_view formaat, single w1, single w2, single w3,
+                           single w4, single w5);
+    void PrintRegelWaardenLinks(std::string_view label, std::string_view formaat, single w1, single w2, single w3,
+                                single w4, single w5);
+    void PrintRegelProduct(std::string_view label, std::string_view waarde, std::string_view waarde2,
+                           std::string_view pct);
+    void PrintRegelPercentage(std::string_view label, std::string_view waarde, std::string_view waarde2,
+                              std::string_view pct);
+    void PrintRegel2(std::string_view label, std::string_view tekst);
+    void PrintRegel2Breed(std::string_view label, std::string_view tekst);
+    void PrintRegelJaNee(std::string_view label, bool ja, std::string_view opm);
+    void PrintRegel3(std::string_view a, std::string_view b, std::string_view c);
+    void PrintRegel4(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+    void PrintRegel5Links(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
+                          std::string_view e);
+    void PrintRegel4R(std::string_view label, std::string_view b, std::string_view c, std::string_view d);
+    void PrintRegel5R(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                      std::string_view e);
+    void PrintRegel6R(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                      std::string_view e, std::string_view f);
+    void PrintRegel4Smal(std::string_view label, std::string_view b, std::string_view c, std::string_view d);
+    void PrintRegel8(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                     std::string_view e, std::string_view f, std::string_view g, std::string_view h);
+    void PrintRegel9(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                     std::string_view e, std::string_view f, std::string_view g, std::string_view h,
+                     std::string_view i);
+    void PrintRegel5Breed(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                          std::string_view e);
+    void PrintRegel7(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                     std::string_view e, std::string_view f, std::string_view g);
+    void PrintRegelMarkering(std::string_view label, const std::array<bool, 6>& a,
+                             const std::array<std::string_view, 6>& t);
+    void PrintRegel9f(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                      std::string_view e, std::string_view f, std::string_view g, std::string_view h,
+                      std::string_view i);
+    void PrintRegel3f(std::string_view label, std::string_view b, std::string_view c);
+    void PrintRegelVerhouding3(std::string_view label, single x, single y, single z, single n);
+    void PrintRegelVerhouding2(std::string_view label, single a, single b, single n);
+    void PrintRegelKgHa(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                        std::string_view e, std::string_view f, std::string_view g);
+    void PrintRegelProcent(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
+                           std::string_view e, std::string_view f, std::string_view g);
+    void PrintRegelVetAlsNietNul(std::string_view label, std::string_view w, std::string_view b,
+                                 std::string_view c, std::string_view d);
+    void PrintRegelAlsNietNul(std::string_view label, std::string_view w, std::string_view b, std::string_view c,
+                              std::string_view d);
+    void PrintRegelLabel(std::string_view label, std::string_view tekst);
+
+    // --- feed tables
+    void PrintVoerKop1(std::string_view label, std::string_view eenheid);
+    void PrintVoerPartij1(const RecVoorraadPartijRap& partij, std::string_view opm);
+    void PrintVoerTotaal(int n, std::span<const RecVoorraadPartijRap> partijen);
+    void PrintVoerAankoop(int n, std::span<const RecVoorraadPartijRap> partijen);
+    void PrintVoerKop2(int soort, std::string_view label, std::string_view eenheid);
+    void PrintVoerPartij2(const RecVoorraadPartijRap& partij);
+    void PrintVoerVoorraad2(int soort, const RecVoorraadTotaal& totaal);
+    void PrintVoerKop3(int soort, std::string_view label, std::string_view eenheid);
+    void PrintVoerPartij3(const RecVoorraadPartijRap& partij);
+    void PrintVoerVoorraad3(int soort, const RecVoorraadTotaal& totaal);
+
+private:
+    // The frame's font whole, or only size and style (name and colour as they are).
+    void ZetFont(int grootte, bool vet = false, bool cursief = false, TKleur kleur = clZwart);
+    void ZetStijl(int grootte, bool vet, bool cursief = false);
+    void PaginaKader();
+    void VoerSom(std::string_view label, int n, std::span<const RecVoorraadPartijRap> partijen, bool alleenAankoop);
+};
+
+// Pages of the report of this plan: the full cycle report from the section choice, the ZUZ
+// and BEA reports their fixed pages and the feed pages of parts 1 and 2, the navigator 13.
+std::int32_t AantalRapportPaginas(const TRapportGegevens& g);
+
+// Draws pages van..tot of the report as one document on the canvas. A page that fails
+// raises EFout naming the page; the canvas then ends no document.
+void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
+                  std::int32_t van, std::int32_t tot);
+
+}  // namespace tolvane

@@ -1,0 +1,152 @@
+#include "report/text_measure.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+
+#include <mutex>
+#include <set>
+#include <unordered_map>
+
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+struct TFamilie {
+    std::string_view Naam, Familie, Pakket;
+};
+constexpr TFamilie kFamilies[] = {
+    {"Arial", "Liberation Sans", "fonts-liberation2"},
+    {"Tahoma", "DejaVu Sans", "fonts-dejavu-core"},
+};
+
+const TFamilie* ZoekFamilie(std::string_view naam) {
+    for (const TFamilie& f : kFamilies)
+        if (KleineLetters(std::string(naam)) == KleineLetters(std::string(f.Naam))) return &f;
+    return nullptr;
+}
+
+bool FontconfigKent(const std::string& familie) {
+    FcPattern* patroon = FcPatternCreate();
+    FcPatternAddString(patroon, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie.c_str()));
+    FcConfigSubstitute(nullptr, patroon, FcMatchPattern);
+    FcDefaultSubstitute(patroon);
+    FcResult res = FcResultNoMatch;
+    FcPattern* gevonden = FcFontMatch(nullptr, patroon, &res);
+    bool kent = false;
+    if (gevonden) {
+        FcChar8* naam = nullptr;
+        for (int i = 0; !kent && FcPatternGetString(gevonden, FC_FAMILY, i, &naam) == FcResultMatch; ++i)
+            kent = KleineLetters(reinterpret_cast<const char*>(naam)) == KleineLetters(familie);
+        FcPatternDestroy(gevonden);
+    }
+    FcPatternDestroy(patroon);
+    return kent;
+}
+
+// Pango wants UTF-8; a text in the single-byte code page is read as such.
+std::string GeldigeTekst(std::string_view tekst) {
+    if (g_utf8_validate(tekst.data(), static_cast<gssize>(tekst.size()), nullptr)) return std::string(tekst);
+    return Cp1252NaarUtf8(tekst);
+}
+
+}  // namespace
+
+std::string LettertypeFamilie(std::string_view naam) {
+    const TFamilie* f = ZoekFamilie(naam);
+    return f ? std::string(f->Familie) : std::string(naam);
+}
+
+void ControleerLettertype(std::string_view naam) {
+    static std::mutex slot;
+    static std::set<std::string> bekend;
+    const std::string familie = LettertypeFamilie(naam);
+    std::lock_guard lock(slot);
+    if (bekend.contains(familie)) return;
+    if (!FontconfigKent(familie)) {
+        const TFamilie* f = ZoekFamilie(naam);
+        std::string melding = "Lettertype \"" + familie + "\"";
+        if (familie != naam) melding += " (voor \"" + std::string(naam) + "\")";
+        melding += " is niet geïnstalleerd";
+        if (f) melding += " (pakket " + std::string(f->Pakket) + ")";
+        throw EFout(melding);
+    }
+    bekend.insert(familie);
+}
+
+// One font map for the process: its fonts and matches are loaded once and stay reachable
+// (freeing a map drops matches that Pango's font thread still fills). Drawing happens on one
+// thread at a time.
+PangoFontMap* FontMap() {
+    static PangoFontMap* const map = pango_cairo_font_map_new();
+    return map;
+}
+
+struct TTekstMaat::Impl {
+    PangoContext* Context = nullptr;
+    std::unordered_map<std::string, int> Breedtes;
+    std::string Sleutel;
+};
+
+TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {
+    F->Context = pango_font_map_create_context(FontMap());
+    // One unit of the layout is one twip at 1440 dots per inch.
+    pango_cairo_context_set_resolution(F->Context, 1440);
+    cairo_font_options_t* opties = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(opties, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(opties, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(F->Context, opties);
+    cairo_font_options_destroy(opties);
+    pango_context_set_round_glyph_positions(F->Context, FALSE);
+}
+
+TTekstMaat::~TTekstMaat() {
+    g_object_unref(F->Context);
+}
+
+PangoLayout* TTekstMaat::NieuweLayout(const TLettertype& font, std::string_view tekst) {
+    ControleerLettertype(font.Naam);
+    PangoFontDescription* beschrijving = pango_font_description_new();
+    const std::string familie = LettertypeFamilie(font.Naam);
+    pango_font_description_set_family(beschrijving, familie.c_str());
+    pango_font_description_set_size(beschrijving, font.Grootte * PANGO_SCALE);
+    pango_font_description_set_weight(beschrijving, font.Vet ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(beschrijving, font.Cursief ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoLayout* layout = pango_layout_new(F->Context);
+    pango_layout_set_font_description(layout, beschrijving);
+    pango_font_description_free(beschrijving);
+    if (font.Onderstreept) {
+        PangoAttrList* lijst = pango_attr_list_new();
+        pango_attr_list_insert(lijst, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        pango_layout_set_attributes(layout, lijst);
+        pango_attr_list_unref(lijst);
+    }
+    const std::string geldig = GeldigeTekst(tekst);
+    pango_layout_set_text(layout, geldig.data(), static_cast<int>(geldig.size()));
+    return layout;
+}
+
+int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {
+    if (tekst.empty()) return 0;
+    std::string& sleutel = F->Sleutel;
+    sleutel.assign(font.Naam);
+    sleutel += '\x1f';
+    sleutel += std::to_string(font.Grootte);
+    sleutel += font.Vet ? 'v' : '-';
+    sleutel += font.Cursief ? 'c' : '-';
+    sleutel += '\x1f';
+    sleutel += tekst;
+    if (auto it = F->Breedtes.find(sleutel); it != F->Breedtes.end()) return it->second;
+    PangoLayout* layout = NieuweLayout(font, tekst);
+    PangoRectangle logisch{};
+    pango_layout_get_extents(layout, nullptr, &logisch);
+    g_object_unref(layout);
+    const int breedte = static_cast<int>(Round(static_cast<extended>(logisch.width) / PANGO_SCALE));
+    F->Breedtes.emplace(sleutel, breedte);
+    return breedte;
+}
+
+}  // namespace tolvane

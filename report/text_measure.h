@@ -1,0 +1,43 @@
+#pragma once
+// Text measurement shared by every canvas, so a text is as wide in a recording as in the
+// PDF and the PNG: Pango over cairo at 1440 dots per inch (one unit a twip), hinting off and
+// glyph positions unrounded. The pages' font names map to metric-compatible free fonts
+// found through fontconfig; a font that is not installed is an error naming it, never a
+// fallback to a font of other widths.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "report/canvas.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace tolvane {
+
+// The family drawn for a page's font name: "Arial" Liberation Sans, "Tahoma" DejaVu Sans;
+// any other name stands for itself.
+std::string LettertypeFamilie(std::string_view naam);
+// Raises EFout naming the font (and the package that holds it) when fontconfig does not
+// have the family of `naam`. Known families are remembered for the process.
+void ControleerLettertype(std::string_view naam);
+
+class TTekstMaat {
+public:
+    TTekstMaat();
+    ~TTekstMaat();
+    TTekstMaat(const TTekstMaat&) = delete;
+    TTekstMaat& operator=(const TTekstMaat&) = delete;
+
+    // Width of the text's cell in twips, rounded.
+    int Breedte(const TLettertype& font, std::string_view tekst);
+    // A layout of the text in the font, sized in twips; the caller draws it and frees it
+    // with g_object_unref.
+    PangoLayout* NieuweLayout(const TLettertype& font, std::string_view tekst);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> F;
+};
+
+}  // namespace tolvane

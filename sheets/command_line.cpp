@@ -1,0 +1,38 @@
+#include "sheets/command_line.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string KleineLetters(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+TOpdrachtregel BeslisOpdrachtregel(std::span<const std::string> argumenten) {
+    TOpdrachtregel r;
+    if (argumenten.empty()) return r;
+    if (argumenten.size() == 1) {
+        r.optie = "-a";
+        r.bestand = argumenten[0];
+        r.modus = 1;
+    } else if (argumenten.size() == 2) {
+        r.optie = KleineLetters(argumenten[0]);
+        r.bestand = argumenten[1];
+        if (r.optie == "-a") r.modus = 1;
+    }
+    if (r.optie == "-a")
+        r.actie = TStartActie::batch;
+    else if (r.optie == "-i")
+        r.actie = TStartActie::openen;
+    else {
+        r.actie = TStartActie::onbekend;
+        r.fout = "Onbekende optie: " + r.optie;
+    }
+    return r;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,263 @@
+#include "sheets/controls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/error.h"
+#include "model/numbers.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "radio", "radiogroep", "keuze",
+                                           "datum", "tabblad", "paginas", "rooster", "paneel", "knop", "menu"};
+
+}  // namespace
+
+std::string_view NaamVanSoort(TSoortControl soort) { return soortNamen[static_cast<std::size_t>(soort)]; }
+
+TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
+    controls_.reserve(inventaris.size());
+    for (const TControlRij& rij : inventaris) {
+        TControl c;
+        c.naam = rij.naam;
+        c.soort = rij.soort;
+        c.tag = rij.tag;
+        c.min = rij.min;
+        c.max = rij.max;
+        c.bijschrift = rij.bijschrift;
+        c.groep = rij.groep;
+        if (c.soort == TSoortControl::label || c.soort == TSoortControl::knop || c.soort == TSoortControl::menu)
+            c.tekst = c.bijschrift;
+        controls_.push_back(std::move(c));
+    }
+    index_.reserve(controls_.size() * 2);
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (!index_.emplace(controls_[i].naam, static_cast<int>(i)).second)
+            throw EFout("Control dubbel in de inventaris: " + controls_[i].naam);
+    }
+    // Parents may be declared after their children; resolve them once all names are known.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        std::string_view ouder = inventaris[i].ouder;
+        if (ouder.empty()) continue;
+        auto it = index_.find(ouder);
+        if (it == index_.end())
+            throw EFout("Control " + controls_[i].naam + ": onbekende ouder " + std::string(ouder));
+        controls_[i].ouder = it->second;
+        controls_[static_cast<std::size_t>(it->second)].kinderen.push_back(static_cast<int>(i));
+    }
+    // A parent chain that runs in a circle would never end a walk to the top.
+    for (const TControl& c : controls_) {
+        int stappen = 0;
+        for (int o = c.ouder; o >= 0; o = controls_[static_cast<std::size_t>(o)].ouder)
+            if (++stappen > static_cast<int>(controls_.size())) throw EFout("Control " + c.naam + ": ouders in een kring");
+    }
+}
+
+TControl* TControlModel::Zoek(std::string_view naam) {
+    auto it = index_.find(naam);
+    return it == index_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
+}
+
+const TControl* TControlModel::Zoek(std::string_view naam) const {
+    auto it = index_.find(naam);
+    return it == index_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
+}
+
+TControl& TControlModel::Control(std::string_view naam) {
+    if (TControl* c = Zoek(naam)) return *c;
+    throw EFout("Onbekende control: " + std::string(naam));
+}
+
+const TControl& TControlModel::Control(std::string_view naam) const {
+    if (const TControl* c = Zoek(naam)) return *c;
+    throw EFout("Onbekende control: " + std::string(naam));
+}
+
+TControl& TControlModel::Control(std::string_view naam, TSoortControl soort) {
+    TControl& c = Control(naam);
+    if (c.soort != soort)
+        throw EFout("Control " + c.naam + " is een " + std::string(NaamVanSoort(c.soort)) + ", geen " +
+                    std::string(NaamVanSoort(soort)));
+    return c;
+}
+
+TControl* TControlModel::ZoekOpTag(std::string_view ouder, int tag, TSoortControl soort) {
+    const TControl* o = Zoek(ouder);
+    if (!o) return nullptr;
+    for (int k : o->kinderen) {
+        TControl& c = controls_[static_cast<std::size_t>(k)];
+        if (c.tag == tag && c.soort == soort) return &c;
+    }
+    return nullptr;
+}
+
+void TControlModel::ZetHandler(std::string_view naam, THandler h) {
+    Control(naam);
+    handlers_[std::string(naam)] = std::move(h);
+}
+
+void TControlModel::RoepHandler(std::string_view naam) {
+    auto it = handlers_.find(std::string(naam));
+    if (it != handlers_.end() && it->second) it->second();
+}
+
+void TControlModel::ZetTekst(TControl& c, std::string tekst) {
+    if (c.tekst == tekst) return;
+    c.tekst = std::move(tekst);
+    Meld(c, TWijziging::waarde);
+}
+
+void TControlModel::ZetBijschrift(TControl& c, std::string tekst) {
+    if (c.bijschrift == tekst) return;
+    c.bijschrift = std::move(tekst);
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetZichtbaar(TControl& c, bool zichtbaar) {
+    if (c.zichtbaar == zichtbaar) return;
+    c.zichtbaar = zichtbaar;
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetIngeschakeld(TControl& c, bool aan) {
+    if (c.ingeschakeld == aan) return;
+    c.ingeschakeld = aan;
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetKleur(TControl& c, TKleur kleur) {
+    if (c.kleur == kleur) return;
+    c.kleur = kleur;
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetHint(TControl& c, std::string hint) {
+    if (c.hint == hint) return;
+    c.hint = std::move(hint);
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetGrenzen(TControl& c, double min, double max) {
+    if (c.min == min && c.max == max) return;
+    c.min = min;
+    c.max = max;
+    Meld(c, TWijziging::staat);
+}
+
+void TControlModel::ZetVink(TControl& c, TVinkStand stand) {
+    if (stand == TVinkStand::grijs && !c.grijsToegestaan) stand = TVinkStand::uit;
+    if (c.vink == stand) return;
+    c.vink = stand;
+    Meld(c, TWijziging::waarde);
+}
+
+void TControlModel::KiesRadio(TControl& c) {
+    if (c.ouder >= 0 && !c.groep.empty()) {
+        for (int k : controls_[static_cast<std::size_t>(c.ouder)].kinderen) {
+            TControl& ander = controls_[static_cast<std::size_t>(k)];
+            if (&ander != &c && ander.soort == TSoortControl::radio && ander.groep == c.groep)
+                ZetVink(ander, TVinkStand::uit);
+        }
+    }
+    ZetVink(c, TVinkStand::aan);
+}
+
+void TControlModel::ZetItems(TControl& c, std::vector<std::string> items, int index) {
+    c.items = std::move(items);
+    c.index = (index >= 0 && index < static_cast<int>(c.items.size())) ? index : -1;
+    if (c.soort == TSoortControl::keuze) c.tekst = c.index >= 0 ? c.items[static_cast<std::size_t>(c.index)] : "";
+    Meld(c, TWijziging::items);
+}
+
+void TControlModel::ZetIndex(TControl& c, int index) {
+    if (c.soort != TSoortControl::paginas && (index < -1 || index >= static_cast<int>(c.items.size())))
+        throw EFout(c.naam + ": Onbekende index " + std::to_string(index));
+    if (c.index == index) return;
+    c.index = index;
+    if (c.soort == TSoortControl::keuze) c.tekst = index >= 0 ? c.items[static_cast<std::size_t>(index)] : "";
+    Meld(c, TWijziging::waarde);
+}
+
+void TControlModel::ZetRooster(TControl& c, int rijen, int kolommen) {
+    c.rijen = rijen;
+    c.kolommen = kolommen;
+    c.cellen.assign(static_cast<std::size_t>(rijen * kolommen), TCel{});
+    Meld(c, TWijziging::cellen);
+}
+
+TCel& TControlModel::Cel(TControl& c, int kolom, int rij) {
+    if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen)
+        throw EFout(c.naam + ": cel (" + std::to_string(kolom) + ", " + std::to_string(rij) + ") bestaat niet");
+    return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
+}
+
+const TCel& TControlModel::Cel(const TControl& c, int kolom, int rij) const {
+    return const_cast<TControlModel*>(this)->Cel(const_cast<TControl&>(c), kolom, rij);
+}
+
+void TControlModel::ZetCel(TControl& c, int kolom, int rij, std::string tekst) {
+    TCel& cel = Cel(c, kolom, rij);
+    if (cel.tekst == tekst) return;
+    cel.tekst = std::move(tekst);
+    Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort) {
+    Cel(c, kolom, rij).soort = soort;
+    Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
+    if (c.min != 0 && waarde < c.min) waarde = c.min;
+    if (c.max != 0 && waarde > c.max) waarde = c.max;
+    ZetTekst(c, SpinTekst(waarde, c.decimalen));
+}
+
+double TControlModel::SpinWaarde(const TControl& c) const {
+    extended w = 0;
+    if (c.tekst.empty() || !LeesGetalVolledig(c.tekst, Decimaalteken(), w)) return c.min;
+    return static_cast<double>(w);
+}
+
+double TControlModel::SpinWaardeZichtbaar(const TControl& c) const {
+    if (!c.zichtbaar || c.tekst.empty()) return 0;
+    return SpinWaarde(c);
+}
+
+bool TControlModel::Getoond(const TControl& c) const {
+    for (const TControl* p = &c;; p = &controls_[static_cast<std::size_t>(p->ouder)]) {
+        if (!p->zichtbaar) return false;
+        if (p->ouder < 0) return true;
+    }
+}
+
+std::string TControlModel::Momentopname() const {
+    std::string uit;
+    uit.reserve(controls_.size() * 48);
+    for (const TControl& c : controls_) {
+        uit += c.naam;
+        uit += c.zichtbaar ? " z" : " -";
+        uit += c.ingeschakeld ? "i" : "-";
+        char kleur[16];
+        std::snprintf(kleur, sizeof kleur, " %06X ", static_cast<unsigned>(c.kleur));
+        uit += kleur;
+        uit += "[" + c.tekst + "][" + c.bijschrift + "]";
+        uit += " v" + std::to_string(static_cast<int>(c.vink)) + " #" + std::to_string(c.index);
+        if (c.min != 0 || c.max != 0) uit += " " + FormatGetal(static_cast<single>(c.min)) + ".." + FormatGetal(static_cast<single>(c.max));
+        for (const std::string& i : c.items) uit += "|" + i;
+        for (const TCel& cel : c.cellen) uit += "{" + cel.tekst + "}";
+        if (!c.hint.empty()) uit += " ?" + c.hint;
+        uit += '\n';
+    }
+    return uit;
+}
+
+std::string SpinTekst(double waarde, int decimalen) {
+    if (decimalen <= 0) return FormatFloat("0", waarde);
+    return FormatFloat("0." + std::string(static_cast<std::size_t>(decimalen), '0'), waarde);
+}
+
+}  // namespace tolvane

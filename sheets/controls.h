@@ -1,0 +1,173 @@
+#pragma once
+// The headless control model of the main window: every control is a record of plain values
+// (text, state, colour, limits, items, cells) held in one registry by name. Sheet rules, the
+// loading of a plan and the tests work on this model; the Qt window only mirrors it. A change
+// made through the setters is announced to the observer (the view), so the view never has to
+// poll.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tolvane {
+
+enum class TSoortControl : std::uint8_t {
+    spin,     // numeric spin edit; its text may be empty
+    edit,     // one line of text
+    label,    // a caption that shows a value or a text
+    vink,     // check box with three states
+    radio,    // radio button; one of its group is ticked
+    radiogroep,  // a radio group with items and an index
+    keuze,    // combo box with items and an index
+    datum,    // date picker
+    tabblad,  // a page of a page control
+    paginas,  // page control
+    rooster,  // string grid with per-cell kinds
+    paneel,   // panel or group box: only visibility and caption
+    knop,     // button
+    menu,     // menu item
+};
+std::string_view NaamVanSoort(TSoortControl soort);
+
+enum class TVinkStand : std::uint8_t { uit, aan, grijs };
+enum class TCelSoort : std::uint8_t { tekst, getal, vink, radio, keuze };
+
+// RGB as 0xRRGGBB; kleur_venster is the window colour of a valid enabled input.
+using TKleur = std::uint32_t;
+constexpr TKleur kleur_venster = 0xFFFFFF;
+constexpr TKleur kleur_fout = 0xFF7777;       // invalid, incomplete or unbalanced
+constexpr TKleur kleur_berekend = 0xE6E6FA;   // computed, or disabled with a value
+constexpr TKleur kleur_uit = 0xC0C0C0;        // disabled without a value, cannot be edited
+constexpr TKleur kleur_info = 0xFFFFE1;       // the information background
+
+struct TCel {
+    TCelSoort soort = TCelSoort::tekst;
+    std::string tekst;
+    TVinkStand vink = TVinkStand::uit;
+    std::vector<std::string> items;  // radio and combo cells
+    int index = -1;
+    TKleur kleur = kleur_venster;
+    bool operator==(const TCel&) const = default;
+};
+
+// One row of the inventory: how a control is declared.
+struct TControlRij {
+    const char* naam;
+    TSoortControl soort;
+    const char* ouder;  // empty for a top-level control
+    int tag;
+    double min, max;    // spin edits; 0 means no limit on that side
+    const char* bijschrift;
+    const char* groep;  // radio buttons: the buttons of one group exclude each other
+};
+
+struct TControl {
+    std::string naam;
+    TSoortControl soort = TSoortControl::label;
+    int ouder = -1;  // index in the registry, -1 at the top
+    int tag = 0;
+    std::string groep;
+
+    std::string tekst;       // spin, edit, label, date (dd-MM-yyyy): the value as text
+    std::string bijschrift;  // caption of check box, radio, tab, panel, button, menu item
+    bool ingeschakeld = true;
+    bool zichtbaar = true;
+    TKleur kleur = kleur_venster;
+    std::string hint;
+    double min = 0, max = 0;
+    int decimalen = 0;
+    TVinkStand vink = TVinkStand::uit;
+    bool grijsToegestaan = false;
+    std::vector<std::string> items;
+    int index = -1;  // combo, radio group, page control (the page shown)
+    int rijen = 0, kolommen = 0;
+    std::vector<TCel> cellen;  // rij * kolommen + kolom
+
+    std::vector<int> kinderen;
+};
+
+// What changed, so that the view updates only what it must.
+enum class TWijziging : std::uint8_t { waarde, staat, items, cellen };
+
+class TControlModel {
+public:
+    using TWaarnemer = std::function<void(const TControl&, TWijziging)>;
+    using THandler = std::function<void()>;
+
+    TControlModel() = default;
+    explicit TControlModel(std::span<const TControlRij> inventaris);
+    TControlModel(const TControlModel&) = delete;
+    TControlModel& operator=(const TControlModel&) = delete;
+
+    // Raises EFout naming the control and the kind asked for when it does not exist or is of
+    // another kind.
+    TControl& Control(std::string_view naam);
+    const TControl& Control(std::string_view naam) const;
+    TControl& Control(std::string_view naam, TSoortControl soort);
+    TControl* Zoek(std::string_view naam);
+    const TControl* Zoek(std::string_view naam) const;
+    // The first control (in inventory order) of that kind on that parent with that tag, or null.
+    TControl* ZoekOpTag(std::string_view ouder, int tag, TSoortControl soort);
+    std::size_t Aantal() const { return controls_.size(); }
+    const std::vector<TControl>& Alle() const { return controls_; }
+    TControl& Op(int index) { return controls_[static_cast<std::size_t>(index)]; }
+    int Index(const TControl& c) const { return static_cast<int>(&c - controls_.data()); }
+
+    void ZetWaarnemer(TWaarnemer w) { waarnemer_ = std::move(w); }
+    void ZetHandler(std::string_view naam, THandler h);
+    // Runs the control's handler when it has one.
+    void RoepHandler(std::string_view naam);
+
+    // Setters: each announces its change. ZetTekst on a spin edit keeps the text as given
+    // (empty allowed); ZetSpinWaarde clamps.
+    void ZetTekst(TControl& c, std::string tekst);
+    void ZetBijschrift(TControl& c, std::string tekst);
+    void ZetZichtbaar(TControl& c, bool zichtbaar);
+    void ZetIngeschakeld(TControl& c, bool aan);
+    void ZetKleur(TControl& c, TKleur kleur);
+    void ZetHint(TControl& c, std::string hint);
+    void ZetGrenzen(TControl& c, double min, double max);
+    void ZetVink(TControl& c, TVinkStand stand);
+    // Ticks a radio button and unticks the others of its group.
+    void KiesRadio(TControl& c);
+    void ZetItems(TControl& c, std::vector<std::string> items, int index = -1);
+    void ZetIndex(TControl& c, int index);
+    void ZetRooster(TControl& c, int rijen, int kolommen);
+    TCel& Cel(TControl& c, int kolom, int rij);
+    const TCel& Cel(const TControl& c, int kolom, int rij) const;
+    void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
+    void ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort);
+
+    // Spin edits: a value set from the program is raised to the minimum when the minimum is not
+    // 0 and lowered to the maximum when the maximum is not 0.
+    void ZetSpinWaarde(TControl& c, double waarde);
+    // The value: unreadable or empty text reads as the minimum.
+    double SpinWaarde(const TControl& c) const;
+    // The value when visible and not empty, else 0.
+    double SpinWaardeZichtbaar(const TControl& c) const;
+
+    // Visible on screen: itself and every parent visible.
+    bool Getoond(const TControl& c) const;
+
+    // Every control's state as text, one line each: two models that give the same text show
+    // the same window.
+    std::string Momentopname() const;
+
+private:
+    void Meld(const TControl& c, TWijziging w) {
+        if (waarnemer_) waarnemer_(c, w);
+    }
+    std::vector<TControl> controls_;
+    std::unordered_map<std::string_view, int> index_;
+    std::unordered_map<std::string, THandler> handlers_;
+    TWaarnemer waarnemer_;
+};
+
+// Number text of a spin edit with its decimals ("12" or "12,50" after the run's separator).
+std::string SpinTekst(double waarde, int decimalen);
+
+}  // namespace tolvane

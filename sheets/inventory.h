@@ -1,0 +1,13 @@
+#pragma once
+// The main window's controls, declared once: name, kind, parent, tag, limits, caption and radio
+// group. Both the headless model and the Qt window are built from this table.
+
+#include <span>
+
+#include "sheets/controls.h"
+
+namespace tolvane {
+
+std::span<const TControlRij> InventarisHoofdvenster();
+
+}  // namespace tolvane

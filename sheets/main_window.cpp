@@ -1,0 +1,213 @@
+#include "sheets/main_window.h"
+
+#include <filesystem>
+
+#include "model/error.h"
+#include "model/messages.h"
+#include "model/process_state.h"
+#include "model/version.h"
+#include "sheets/inventory.h"
+#include "sheets/settings.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr const char* voerGroepen[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
+constexpr int voerRijen[] = {41, 26, 61, 61, 16};  // batches and the header row
+constexpr const char* voorraden[] = {"Begin", "Aanleg", "Eind"};
+
+}  // namespace
+
+THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(InventarisHoofdvenster()) {
+    FTypeZUZ = editie_.typeZUZ;
+    Caption = editie_.venstertitel;
+    InitRoosters();
+    VasteLijsten();
+    // The handlers of the window's own switches; the sheets add theirs the same way.
+    model_.ZetHandler("CbxModule", [this] { CbxModuleChange(); });
+    model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
+}
+
+void THoofdvenster::InitRoosters() {
+    for (int v = 0; v < 3; ++v) {
+        for (int g = 0; g < 5; ++g) {
+            TControl& grid = C(std::string("Grd") + voorraden[v] + voerGroepen[g]);
+            grid.tag = g + 1;
+            model_.ZetRooster(grid, voerRijen[g], 25);
+            for (int r = 1; r < grid.rijen; ++r) {
+                model_.ZetCel(grid, 0, r, "Partij " + std::to_string(r));
+                for (int k : {1, 2}) model_.ZetCelSoort(grid, k, r, TCelSoort::vink);
+                for (int k = 3; k < grid.kolommen; ++k) model_.ZetCelSoort(grid, k, r, TCelSoort::getal);
+            }
+        }
+    }
+    TControl& stallen = C("GrdStallen");
+    model_.ZetRooster(stallen, 9, 6);
+    for (int r = 1; r < 9; ++r) {
+        model_.ZetCelSoort(stallen, 1, r, TCelSoort::keuze);
+        for (int k = 2; k <= 4; ++k) model_.ZetCelSoort(stallen, k, r, TCelSoort::getal);
+        model_.ZetCelSoort(stallen, 5, r, TCelSoort::radio);
+    }
+    model_.ZetRooster(C("GrdKunstmest"), 41, 15);
+    model_.ZetRooster(C("GrdStrooisel"), 12, 9);
+    model_.ZetRooster(C("GrdNavigator_Hfd"), 25, 11);
+    model_.ZetRooster(C("GrdNavigator_Sub"), 25, 16);
+    for (const char* n : {"GrdKunstmest", "GrdStrooisel", "GrdNavigator_Hfd", "GrdNavigator_Sub"}) {
+        TControl& g = C(n);
+        for (int r = 1; r < g.rijen; ++r)
+            for (int k = 1; k < g.kolommen; ++k) model_.ZetCelSoort(g, k, r, TCelSoort::getal);
+    }
+    // The fertilisation dialog's two grids: crop groups by manure kind and by batch.
+    model_.ZetRooster(C("GrdOm"), 12, 17);
+    model_.ZetRooster(C("GrdKm"), 41, 17);
+}
+
+void THoofdvenster::VasteLijsten() {
+    model_.ZetItems(C("CbxTypeBedrijf"), {"Melkveebedrijf", "Jongvee-opfokbedrijf"}, FTypeZUZ == "JV" ? 1 : 0);
+    model_.ZetItems(C("CbxRas"), {"Middel of groot", "Kruisling jersey", "Jersey"}, 0);
+    for (const char* n : {"CbxEnergieBron1", "CbxEnergieBron2"})
+        model_.ZetItems(C(n), {"Elektriciteit", "Aardgas/biogas", "Propaan", "Stookolie"});
+    for (const char* n : {"CbxMelksysteem1", "CbxMelksysteem2"})
+        model_.ZetItems(C(n), {"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"});
+    for (const char* n : {"CbxMelkMalen1", "CbxMelkMalen2"}) model_.ZetItems(C(n), {"2x daags", "3x daags"});
+    for (const char* n : {"CbxReiniging1", "CbxReiniging2"}) model_.ZetItems(C(n), {"Circulatie", "Hitte"});
+    for (const char* n : {"CbxReinAfvoer1", "CbxReinAfvoer2"}) model_.ZetItems(C(n), {"Riool", "Mestput"});
+}
+
+void THoofdvenster::BeginToestand() {
+    SetEditieStart();
+    SetNamenSheets();
+    for (int i = 1; i <= 32; ++i) model_.ZetZichtbaar(C("TabSheet" + std::to_string(i)), false);
+    VasteLijsten();
+    // The farm type's layout, which applies the calculation option's.
+    CbxTypeBedrijfChange();
+}
+
+bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const std::string& programmaBestand,
+                               IStartDiensten& diensten) {
+    // Command line (the run mode is set before anything could show a message).
+    opdracht_ = BeslisOpdrachtregel(argumenten);
+    ZetModus(opdracht_.modus);
+    try {
+        Caption = editie_.venstertitel;
+        FIsClosing = false;
+
+        TProgrammaIni ini = LeesProgrammaIni(programmaBestand);
+        FIniFile_ProgramFile = ini.pad;
+        FIniFile_ProgramData = ini.dataIni;
+
+        // "2026.05" gives 202605.
+        const std::string versie = TOLVANE_VERSIE;
+        FVersie6 = std::stoi(versie.substr(0, 4) + versie.substr(5, 2));
+
+        FModusInvoer = invoer_gebruiker;
+        FModusControle = controle_aan;
+        model_.ZetIndex(C("TabTolvane"), 0);
+        model_.ZetIndex(C("PagNeventakken"), 0);
+        diensten.VulNormen();
+        BeginToestand();
+        FjnCreateHelp = true;
+
+        FBeginDir = IsMap(ini.workDataDir) ? ini.workDataDir : std::string();
+        TDataIni data = LeesDataIni(FIniFile_ProgramData);
+        BestandHistorie = data.bestandHistorie;
+        FLogoBedrijf.clear();
+        if (IsBestand(data.logoBedrijf)) FLogoBedrijf = data.logoBedrijf;
+        if (IsMap(data.beginDir)) FBeginDir = data.beginDir;
+        if (argumenten.empty()) FDisclaimTonen = data.produktOndersteuning;
+
+        if (!argumenten.empty()) {
+            switch (opdracht_.actie) {
+                case TStartActie::openen: diensten.OpstartenMetFile(opdracht_.bestand); break;
+                case TStartActie::batch:
+                    diensten.UitvoerenAutomat(opdracht_.bestand);
+                    FjnCreateHelp = false;
+                    return false;
+                default:
+                    ToonFout(opdracht_.fout);
+                    FjnCreateHelp = false;
+                    return false;
+            }
+        } else {
+            if (data.versieControle) diensten.VersieControle();
+            StartschermGetoond = true;
+            if (!diensten.ToonStartscherm()) {
+                FjnCreateHelp = false;
+                return false;
+            }
+        }
+        diensten.ZetLettertype();
+        LettertypeGezet = true;
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+        FjnCreateHelp = false;
+        return false;
+    }
+}
+
+void THoofdvenster::FormClose(const std::string& huidigBestand) {
+    FIsClosing = true;
+    model_.ZetIndex(C("TabTolvane"), 0);
+    if (Verwerkingsmodus() == modus_batchstart || FIniFile_ProgramData.empty()) return;
+    if (!huidigBestand.empty()) {
+        std::erase(BestandHistorie, huidigBestand);
+        BestandHistorie.insert(BestandHistorie.begin(), huidigBestand);
+    }
+    SchrijfBestandHistorie(FIniFile_ProgramData, BestandHistorie);
+    SchrijfBedrijfIni(FIniFile_ProgramData, C("EdtNaam").tekst, C("EdtAdres").tekst, C("EdtPostcode").tekst,
+                      C("EdtWoonplaats").tekst);
+}
+
+// --- Side-branch controls by tag -----------------------------------------------------------------
+
+TControl* THoofdvenster::PerTag(const char* melding, TSoortControl soort, const char* ouder, int tag, bool geldig,
+                                int eigenTag) {
+    if (!geldig) {
+        ToonMelding(std::string(melding) + std::to_string(tag), mtError, mbOK);
+        return nullptr;
+    }
+    return model_.ZoekOpTag(ouder, eigenTag, soort);
+}
+
+namespace {
+
+bool Enkel(int tag, int n) { return tag >= 1 && tag <= n; }
+bool Dubbel(int tag, int kolomVan, int kolomTot, int n) {
+    if (tag < 0) return false;
+    int c = tag / 100, r = tag - 100 * c;
+    return c >= kolomVan && c <= kolomTot && r >= 1 && r <= n;
+}
+
+}  // namespace
+
+using enum TSoortControl;
+
+// One line per accessor: its message, the kind and parent of its controls, the valid tags.
+TControl* THoofdvenster::GetChkGraas(int t) { return PerTag("GetChkGraas: onbekende index: ", vink, "PnlGraasdieren", t, Enkel(t, 17), t); }
+TControl* THoofdvenster::GetPnlGraas(int t) { return PerTag("GetPnlGraas: onbekende index: ", paneel, "PnlGraasdieren", t, Enkel(t, 17), t); }
+TControl* THoofdvenster::GetLblGraas(int t) { return PerTag("GetLblGraas: onbekende index: ", label, "PnlGraasdieren", t, Dubbel(t, 1, 4, 17), t); }
+TControl* THoofdvenster::GetSpeGraas(int t) { return PerTag("GetSpeGraas: onbekende index: ", spin, "PnlGraasdieren", t, Dubbel(t, 1, 5, 17), t); }
+TControl* THoofdvenster::GetRbtGraas(int t) {
+    // The radio buttons lie on the category's own panel.
+    if (!Dubbel(t, 1, 2, 17)) return PerTag("GetRbtGraas: onbekende index: ", radio, "", t, false, t);
+    return model_.ZoekOpTag("PnlGraas" + std::to_string(t % 100), t, radio);
+}
+TControl* THoofdvenster::GetChkIntensief(int t) { return PerTag("GetChkIntensief: onbekende index: ", vink, "PnlIntensief", t, Enkel(t, 7), t); }
+TControl* THoofdvenster::GetSpeIntensiefAanw(int t) { return PerTag("GetSpeIntensiefAanw: onbekende index: ", spin, "PnlIntensief", t, Enkel(t, 7), t); }
+TControl* THoofdvenster::GetSpeIntensiefHuis(int t) { return PerTag("GetSpeIntensiefHuis: onbekende index: ", spin, "PnlIntensiefDetail", t, Enkel(t, 7), 10 * t); }
+TControl* THoofdvenster::GetCbxIntensiefHuis(int t) { return PerTag("GetCbxIntensiefuis: onbekende index: ", keuze, "PnlIntensiefDetail", t, Enkel(t, 7), t); }
+TControl* THoofdvenster::GetBtnIntensiefHuis(int t) { return PerTag("GetBtnIntensiefuis: onbekende index: ", knop, "PnlIntensiefDetail", t, Enkel(t, 7), t); }
+TControl* THoofdvenster::GetLblIntensiefHuis(int t) { return PerTag("GetLblIntensiefuis: onbekende index: ", label, "PnlIntensiefDetail", t, Enkel(t, 7), t); }
+TControl* THoofdvenster::GetChkAkker(int t) { return PerTag("GetChkAkker: onbekende index: ", vink, "PnlAkkerbouwBasis", t, Enkel(t, 16), t); }
+TControl* THoofdvenster::GetSpeAkkerOpp(int t) { return PerTag("GetSpeAkkerOpp: onbekende index: ", spin, "PnlAkkerbouwBasis", t, Dubbel(t, 1, 4, 16), t); }
+TControl* THoofdvenster::GetLblAkkerOpp(int t) { return PerTag("GetLblAkkerOpp: onbekende index: ", label, "PnlAkkerbouwBasis", t, Enkel(t, 16), t); }
+TControl* THoofdvenster::GetEdtAkkerOHP(int t) { return PerTag("GetEdtAkkerOHP: onbekende index: ", edit, "PnlAkkerHP", t, Dubbel(t, 1, 1, 15), t); }
+TControl* THoofdvenster::GetEdtAkkerOBP(int t) { return PerTag("GetEdtAkkerOBP: onbekende index: ", edit, "PnlAkkerBP", t, Dubbel(t, 1, 1, 15), t); }
+TControl* THoofdvenster::GetSpeAkkerOHP(int t) { return PerTag("GetSpeAkkerOHP: onbekende index: ", spin, "PnlAkkerHP", t, Dubbel(t, 2, 5, 15), t); }
+TControl* THoofdvenster::GetSpeAkkerOBP(int t) { return PerTag("GetSpeAkkerOBP: onbekende index: ", spin, "PnlAkkerBP", t, Dubbel(t, 2, 5, 15), t); }
+TControl* THoofdvenster::GetLblAkkerOHP(int t) { return PerTag("GetLblAkkerOHP: onbekende index: ", label, "PnlAkkerHP", t, Enkel(t, 15), t); }
+TControl* THoofdvenster::GetLblAkkerOBP(int t) { return PerTag("GetLblAkkerOBP: onbekende index: ", label, "PnlAkkerBP", t, Enkel(t, 15), t); }
+
+}  // namespace tolvane

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Starts the desktop program under Xvfb with its own settings, waits until its main window is
+# on the display, closes it with SIGTERM and checks that it closed the normal way: exit code 0
+# and the company section written to the data ini.
+set -u
+programma=$1
+normen=$2
+map=$(mktemp -d)
+trap 'rm -rf "$map"' EXIT
+mkdir -p "$map/data"
+cp "$programma" "$map/tolvane"
+cp "$normen" "$map/normen.db"
+printf '[Gebruik]\nProgDataDir=%s/data\n' "$map" > "$map/tolvane.ini"
+printf '[Gebruik]\nVersieControle=0\n' > "$map/data/tolvane.ini"
+
+xvfb-run -a -s "-screen 0 1400x900x24" sh -c '
+  "$1/tolvane" > "$1/uit.txt" 2>&1 &
+  pid=$!
+  for i in $(seq 1 100); do
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"Berekening\""; then echo "venster getoond"; break; fi
+    sleep 0.2
+  done
+  kill -TERM $pid
+  wait $pid
+  echo "rc=$?"
+' sh "$map"
+grep -c '^\[Bedrijf\]' "$map/data/tolvane.ini"

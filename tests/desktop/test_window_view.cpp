@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "desktop/window_view.h"
+#include "model/messages.h"
+
+// What the system's font and D-Bus libraries keep for the life of the process is not ours to
+// free (read by the leak checker of the sanitizer builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
+namespace tolvane {
+namespace {
+
+class Meldingen : public IMeldingVenster {
+public:
+    std::uint16_t ToonDialoog(const std::string& t, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+        teksten.push_back(t);
+        return mrOk;
+    }
+    void ToonBericht(const std::string& t) override { teksten.push_back(t); }
+    std::vector<std::string> teksten;
+};
+
+class Weergave : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char naam[] = "test_desktop";
+        static char* argv[] = {naam, nullptr};
+        // Kept to the end of the process: destroying it among the exit handlers tears down Qt's
+        // input devices after their registry.
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+    void SetUp() override {
+        ZetModus(0);
+        ZetMeldingVenster(&meldingen);
+        venster.BeginToestand();
+        weergave = std::make_unique<TVensterWeergave>(venster);
+    }
+    void TearDown() override {
+        weergave.reset();
+        ZetMeldingVenster(nullptr);
+    }
+    template <typename W>
+    W* Widget(const char* naam) {
+        auto* w = qobject_cast<W*>(weergave->Widget(naam));
+        EXPECT_TRUE(w) << naam;
+        return w;
+    }
+    Meldingen meldingen;
+    THoofdvenster venster{*EditieUitTekst("vum_extern")};
+    std::unique_ptr<TVensterWeergave> weergave;
+};
+
+TEST_F(Weergave, ModelNaarScherm) {
+    TControlModel& m = venster.Model();
+    m.ZetTekst(venster.C("EdtGevolmachtigde1"), "J. Jansen");
+    EXPECT_EQ(Widget<QLineEdit>("EdtGevolmachtigde1")->text(), "J. Jansen");
+    m.ZetZichtbaar(venster.C("SpenKoe"), false);
+    EXPECT_TRUE(Widget<QLineEdit>("SpenKoe")->isHidden());
+    m.ZetVink(venster.C("ChkBioBedrijf"), TVinkStand::aan);
+    EXPECT_TRUE(Widget<QCheckBox>("ChkBioBedrijf")->isChecked());
+    m.ZetCel(venster.C("GrdBeginGk"), 3, 1, "Graskuil 1e snede");
+    EXPECT_EQ(Widget<QTableWidget>("GrdBeginGk")->item(0, 3)->text(), "Graskuil 1e snede");
+
+    // Tabs the option hides leave the tab row and come back at their place.
+    QTabWidget* tabs = weergave->Tabs();
+    const int metKring = tabs->count();
+    m.ZetIndex(venster.C("CbxModule"), 0);
+    venster.CbxModuleChange();
+    EXPECT_EQ(weergave->GetoondeTabs(), (std::vector<int>{0, 1, 2, 3, 4, 5, 14, 22}));
+    m.ZetIndex(venster.C("CbxModule"), 1);
+    venster.CbxModuleChange();
+    EXPECT_EQ(tabs->count(), metKring);
+    EXPECT_EQ(tabs->tabText(6), "Bodem && Gewas");
+}
+
+TEST_F(Weergave, SchermNaarModelMetHandler) {
+    int aanroepen = 0;
+    venster.Model().ZetHandler("SpeDrijfMk", [&] { ++aanroepen; });
+    QLineEdit* e = Widget<QLineEdit>("SpeDrijfMk");
+    e->setText("85");
+    emit e->editingFinished();
+    EXPECT_EQ(venster.C("SpeDrijfMk").tekst, "85");
+    EXPECT_EQ(aanroepen, 1);
+
+    // The user's choice runs the edition switch through the option box's handler.
+    Widget<QComboBox>("CbxModule")->setCurrentIndex(0);
+    EXPECT_FALSE(venster.jnOptieKring());
+    EXPECT_FALSE(venster.C("TabSheet15").zichtbaar);
+
+    // Choosing a tab by hand sets the page control's index to the page's own number.
+    weergave->Tabs()->setCurrentIndex(weergave->Tabs()->count() - 1);
+    EXPECT_EQ(venster.C("TabTolvane").index, 22);
+}
+
+TEST_F(Weergave, EnterGaatNaarHetVolgendeVeld) {
+    weergave->show();
+    QApplication::setActiveWindow(weergave.get());
+    QLineEdit* naam = Widget<QLineEdit>("EdtNaam");
+    naam->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), naam);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(naam, &enter);
+    EXPECT_NE(QApplication::focusWidget(), naam);
+    EXPECT_TRUE(naam->text().isEmpty());
+}
+
+TEST_F(Weergave, FoutInHandlerWordtGetoond) {
+    venster.Model().ZetHandler("EdtNaam", [] { throw std::runtime_error("kapot"); });
+    QLineEdit* e = Widget<QLineEdit>("EdtNaam");
+    e->setText("x");
+    emit e->editingFinished();  // would end the program if the exception left the slot
+    EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"kapot"}));
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "x");
+}
+
+}  // namespace
+}  // namespace tolvane

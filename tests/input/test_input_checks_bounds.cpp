@@ -1,0 +1,210 @@
+// The input checks of values outside their physical range: percentages, the contents typed on
+// feed, fertiliser and bedding batches and the dose of the slurry additive.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "input/input_checks_bounds.h"
+#include "input_checks_fixture.h"
+#include "norms/norm_store.h"
+
+using namespace tolvane;
+using tolvane::test::GeleverdeNormen;
+using tolvane::test::InvoerControle;
+
+namespace {
+
+struct Geval {
+    const char* naam;
+    bool kringloop;
+    std::function<void(TSchermInvoer&)> zet;
+    std::string verwacht;
+};
+
+RecVoorraadPartij Partij(const char* omschr, const char* hoev) {
+    RecVoorraadPartij p;
+    p.Omschr = omschr;
+    p.Hoev = hoev;
+    return p;
+}
+
+RecKunstmestPartij Kunstmest(const char* omschr) {
+    RecKunstmestPartij k;
+    k.Omschr = omschr;
+    k.KmCode = "KM_OVERIG";
+    k.Aanvoer = "1000";
+    return k;
+}
+
+// The findings of the screen input alone: a calculation input that only tells the kind of run
+// (the batches of the cases need no feed of the norms).
+std::string Begrenzing(const TSchermInvoer& si, bool kringloop) {
+    auto ri = std::make_unique<TRekenInvoer>();
+    ri->jnRekenKringloop = kringloop;
+    std::string uit;
+    BevindingenBegrenzing(si, *ri, uit);
+    return uit;
+}
+
+}  // namespace
+
+// Each value that carried into the results unchecked (a potassium content of 3.4e38 %, a maize
+// energy value a thousand times the real one, a phosphate content of 1e30 %, silage ash of
+// 95 kg per kg DS) is a finding naming the field and its range; the bounds themselves pass.
+TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
+    const Geval gevallen[] = {
+        {"kali 3.4e38 %", true, [](TSchermInvoer& s) { s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38"; },
+         "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: " +
+             FormatGetal(3.4e38f) + ").\n"},
+        {"fosfaat 1e30 %", true, [](TSchermInvoer& s) { s.Kunstmesten[3] = Kunstmest("TSP"), s.Kunstmesten[3].Fosf = "1e30"; },
+         "Kunstmest partij 3 (TSP): P2O5-gehalte ligt buiten het bereik [0..100] % (opgegeven: " + FormatGetal(1e30f) +
+             ").\n"},
+        {"negatief ammonium", true,
+         [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "-0,5"; },
+         "Kunstmest partij 2 (KAS): N-ammonium-gehalte ligt buiten het bereik [0..100] % (opgegeven: -0.5).\n"},
+        {"gehalten samen boven 100 %", true,
+         [](TSchermInvoer& s) {
+             s.Kunstmesten[4] = Kunstmest("NPK");
+             s.Kunstmesten[4].Nnit = s.Kunstmesten[4].Fosf = s.Kunstmesten[4].Kali = "30";
+             s.Kunstmesten[4].MgCO3 = "11";
+         },
+         "Totaal gehalten aan mineralen kan niet groter zijn dan 100 % voor kunstmestsoort: NPK\n"},
+        {"100,4 % samen rondt af op 100", true,
+         [](TSchermInvoer& s) {
+             s.Kunstmesten[4] = Kunstmest("NPK");
+             s.Kunstmesten[4].Nnit = s.Kunstmesten[4].Fosf = "30";
+             s.Kunstmesten[4].Kali = "40,4";
+         },
+         ""},
+        {"kunstmest zonder hoeveelheid telt niet", true,
+         [](TSchermInvoer& s) {
+             s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38";
+             s.Kunstmesten[1].Aanvoer.clear();
+         },
+         ""},
+        {"mais VEM 955955", false,
+         [](TSchermInvoer& s) { s.VrdAanlegSm[2] = Partij("Mais 2023", "310000"), s.VrdAanlegSm[2].VEM = "955955"; },
+         "Aanleg snijmais partij 2 (Mais 2023): VEM ligt buiten het bereik [0..2000] per kg DS (opgegeven: 955955).\n"},
+        {"mais VEM 2000 mag", false,
+         [](TSchermInvoer& s) { s.VrdAanlegSm[2] = Partij("Mais 2023", "310000"), s.VrdAanlegSm[2].VEM = "2000"; }, ""},
+        {"kuil as 95000", false,
+         [](TSchermInvoer& s) { s.VrdBeginGk[1] = Partij("Kuil 1", "80000"), s.VrdBeginGk[1].RAS = "95000"; },
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1): RAS ligt buiten het bereik [0..500] g per kg DS "
+         "(opgegeven: 95000).\n"},
+        {"verkocht zonder voorraad telt ook", false,
+         [](TSchermInvoer& s) {
+             s.VrdBeginGk[1] = Partij("Kuil 1", ""), s.VrdBeginGk[1].Verk = "100", s.VrdBeginGk[1].RE = "-1";
+         },
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1): RE ligt buiten het bereik [0..500] g per kg DS "
+         "(opgegeven: -1).\n"},
+        {"partij zonder hoeveelheid telt niet", false,
+         [](TSchermInvoer& s) { s.VrdBeginGk[1] = Partij("Kuil 1", "0"), s.VrdBeginGk[1].RAS = "95000"; }, ""},
+        {"krachtvoer VEM per kg product", false,
+         [](TSchermInvoer& s) { s.VrdEindKv[60] = Partij("Brok", "100"), s.VrdEindKv[60].VEM = "5000,5"; },
+         "Eindvoorraad krachtvoer partij 60 (Brok): VEM ligt buiten het bereik [0..5000] per kg product (opgegeven: "
+         "5000.5).\n"},
+        {"methaanfactor krachtvoer mag negatief", false,
+         [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].CH4[3] = "-20"; }, ""},
+        {"maar niet te negatief", false,
+         [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].CH4[3] = "-21"; },
+         "Aanleg krachtvoer partij 1 (Brok): CH4_80 ligt buiten het bereik [-20..50] (opgegeven: -21).\n"},
+        {"3-NOP dosering", false,
+         [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].BOV = "1001"; },
+         "Aanleg krachtvoer partij 1 (Brok): BOV ligt buiten het bereik [0..1000] (opgegeven: 1001).\n"},
+        {"as van snijmais uit de norm telt bij krachtvoer niet", false,
+         [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].RAS = "95000"; }, ""},
+        {"vetgehalte melk", false, [](TSchermInvoer& s) { s.Melk_LevFabriek.PcVet = 101; },
+         "Vetgehalte melk geleverd aan de fabriek ligt buiten het bereik [0..100] % (opgegeven: 101).\n"},
+        {"natuurgras bij weiden", false, [](TSchermInvoer& s) { s.WeidPi_O.Vgn = -0.01f; },
+         "Aandeel natuurgras pinken weiden onbeperkt ligt buiten het bereik [0..100] % (opgegeven: -0.01).\n"},
+        {"100 % mag", false, [](TSchermInvoer& s) { s.PcDrijfKa = 100; }, ""},
+        {"drijfmest overige graasdieren", false,
+         [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[12].PcDrijf = 150; },
+         "Aandeel drijfmest overige graasdieren van categorie 12 ligt buiten het bereik [0..100] % (opgegeven: "
+         "150).\n"},
+        {"grondsoort", true, [](TSchermInvoer& s) { s.PcBodemMais[3] = 1e6f; },
+         "Aandeel grondsoort snijmais 3 ligt buiten het bereik [0..100] % (opgegeven: 1000000).\n"},
+        {"grondsoort buiten de kringloop niet", false, [](TSchermInvoer& s) { s.PcBodemMais[3] = 1e6f; }, ""},
+        {"organische stof", true, [](TSchermInvoer& s) { s.Miner_BouwWis.Monst_OS = 120; },
+         "minerale gronden bouwland wisselteelt: OS monsters ligt buiten het bereik [0..100] % (opgegeven: 120).\n"},
+        {"strooisel", true,
+         [](TSchermInvoer& s) {
+             s.Strooisels[2].Omschr = "Stro";
+             s.Strooisels[2].Aanvoer = "5000";
+             s.Strooisels[2].P = "250";
+         },
+         "Strooisel partij 2 (Stro): P-gehalte ligt buiten het bereik [0..100] g per kg (opgegeven: 250).\n"},
+    };
+    for (const Geval& g : gevallen) {
+        Melkveebedrijf();
+        if (g.kringloop) Kringloopbedrijf();
+        g.zet(si);
+        EXPECT_EQ(Begrenzing(si, g.kringloop), g.verwacht) << g.naam;
+    }
+}
+
+// The findings are findings of the input checks: they reject the farm-year, in every edition,
+// ahead of what the value upsets further on.
+TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
+    Kringloopbedrijf();
+    si.Kunstmesten[1] = Kunstmest("Kali 60");
+    si.Kunstmesten[1].Kali = "3.4e38";
+    const std::string kali =
+        "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: " +
+        FormatGetal(3.4e38f) + ").\n";
+    EXPECT_EQ(Bevindingen().substr(0, kali.size()), kali);
+
+    // The excretion program alone: the feed is read, the fertiliser is not.
+    Melkveebedrijf();
+    si.Kunstmesten[1] = Kunstmest("Kali 60");
+    si.Kunstmesten[1].Kali = "3.4e38";
+    si.VrdAanlegSm[1] = Partij("Mais 2023", "310000");
+    si.VrdAanlegSm[1].SoortNr = GeleverdeNormen().Normen_Voer().Nummers.VoerNr_Snijmais;
+    si.VrdAanlegSm[1].DS = "350";
+    si.VrdAanlegSm[1].VEM = "955955";
+    const std::string vem =
+        "Aanleg snijmais partij 1 (Mais 2023): VEM ligt buiten het bereik [0..2000] per kg DS (opgegeven: 955955).\n";
+    EXPECT_EQ(Bevindingen().substr(0, vem.size()), vem);
+    EXPECT_EQ(Bevindingen().find("Kunstmest"), std::string::npos);
+    ZetModus(modus_bibliotheek);
+    TMeldingen lijst;
+    EXPECT_FALSE(ControleerInvoer(si, ri, GeleverdeNormen(), &lijst));
+}
+
+// The slurry additive: its stocks and supply are litres from 0 on, and what the year used is at
+// most what the farm's land can take (four doses of 2.5 litres per ha).
+TEST_F(InvoerControle, RemmerNietMeerDanHetLandKanHebben) {
+    struct Remmer {
+        const char* naam;
+        float grasland, begin, aanvoer, eind;
+        std::string verwacht;
+    };
+    const Remmer gevallen[] = {
+        {"294 liter op 45 ha", 40, 0, 294, 0, ""},
+        {"294 liter op 25 ha", 20, 0, 294, 0,
+         "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0..250] liter (10 liter per ha, 25 ha; "
+         "opgegeven: 294).\n"},
+        {"450 liter op 45 ha mag", 40, 100, 400, 50, ""},
+        {"voorraad telt mee", 40, 100, 400, 49,
+         "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0..450] liter (10 liter per ha, 45 ha; "
+         "opgegeven: 451).\n"},
+        {"negatieve aanvoer", 40, 0, -5, 0, "Aanvoer Vizura ligt buiten het bereik [0..1000000] liter (opgegeven: -5).\n"},
+    };
+    for (const Remmer& g : gevallen) {
+        Melkveebedrijf();
+        Kringloopbedrijf();
+        si.OppGrasprA = g.grasland;
+        si.VizuraVrdBegin = g.begin, si.VizuraAanvoer = g.aanvoer, si.VizuraVrdEind = g.eind;
+        Omzetten();
+        std::string uit;
+        BevindingenBegrenzing(si, ri, uit);
+        EXPECT_EQ(uit, g.verwacht) << g.naam;
+    }
+    // Outside the full cycle the additive is not read.
+    Melkveebedrijf();
+    si.VizuraAanvoer = 1e6f;
+    EXPECT_EQ(Bevindingen(), "");
+}

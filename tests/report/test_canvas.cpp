@@ -1,0 +1,128 @@
+// The cairo canvas: fonts, measurement and what lands on a rendered page.
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "report/cairo_canvas.h"
+#include "report_fixture.h"
+#include "test_support.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+TEST(RapportCanvas, PageFontsMapToMetricCompatibleFonts) {
+    EXPECT_EQ(LettertypeFamilie("Arial"), "Liberation Sans");
+    EXPECT_EQ(LettertypeFamilie("Tahoma"), "DejaVu Sans");
+    EXPECT_EQ(LettertypeFamilie("DejaVu Serif"), "DejaVu Serif");
+    EXPECT_NO_THROW(ControleerLettertype("Arial"));
+    EXPECT_NO_THROW(ControleerLettertype("Tahoma"));
+    // No silent fallback to whatever font fontconfig offers instead.
+    TOpnameCanvas canvas;
+    canvas.Font.Naam = "Geen Bestaand Lettertype";
+    EXPECT_EQ(Fout([&] { canvas.TextWidth("tekst"); }),
+              "Lettertype \"Geen Bestaand Lettertype\" is niet geïnstalleerd");
+}
+
+TEST(RapportCanvas, WidthsScaleWithTheSizeAsUnhintedMetricsDo) {
+    TOpnameCanvas canvas;
+    const std::string tekst = "Stikstofbalans bedrijf 2026";
+    canvas.Font.Grootte = 10;
+    const int tien = canvas.TextWidth(tekst);
+    canvas.Font.Grootte = 20;
+    const int twintig = canvas.TextWidth(tekst);
+    canvas.Font.Grootte = 7;
+    const int zeven = canvas.TextWidth(tekst);
+    // Liberation Sans has the advance widths of the font the pages were laid out in: this
+    // text is about 2.4 inch at 10 pt.
+    EXPECT_NEAR(tien, 2500, 250);
+    EXPECT_NEAR(twintig, 2 * tien, 1);
+    EXPECT_NEAR(zeven * 10, 7 * tien, 10);
+    canvas.Font.Grootte = 10;
+    canvas.Font.Vet = true;
+    EXPECT_GT(canvas.TextWidth(tekst), tien);
+}
+
+struct TPixels {
+    cairo_surface_t* s;
+    explicit TPixels(const std::string& png) : s(cairo_image_surface_create_from_png(png.c_str())) {}
+    ~TPixels() { cairo_surface_destroy(s); }
+    int Breedte() const { return cairo_image_surface_get_width(s); }
+    int Hoogte() const { return cairo_image_surface_get_height(s); }
+    // 0xRRGGBB
+    std::uint32_t Punt(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const auto* rij = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s));
+        return rij[x] & 0xFFFFFF;
+    }
+};
+
+TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
+    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_test_report_png";
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directories(map);
+    TRapportPlan plan = TRapportPlan::Kring();
+    const TRapportGegevens gegevens = plan.Gegevens();
+    // 144 dpi: a tenth of a pixel per twip.
+    auto canvas = TCairoCanvas::Png([&](int n) { return (map / ("p" + std::to_string(n) + ".png")).string(); },
+                                    A4Breedte, A4Hoogte, 144);
+    canvas->BeginDocument("proef");
+    TRapportPagina pagina(plan.Rapport, gegevens, *canvas, 3);
+    pagina.PrintBalk(1, subkleur, 5);  // twips 2780 to 3090: pixel rows 278 to 309
+    // Red is the key colour: only the blue half of the picture shows, over rows 400 to 450.
+    const TBeeld beeld{2, 1, {0xFFFF0000, 0xFF0000FF}};
+    canvas->StretchDraw(2000, 4000, 4000, 4500, beeld, clRood);
+    // A text right-aligned at column 31 (11097 twips) is drawn as wide as it was measured.
+    canvas->Font.Grootte = 20;
+    pagina.PrintTekst(2, "Stikstofbalans", 31, 20);
+    canvas->EindDocument();
+    const TPixels png((map / "p1.png").string());
+    ASSERT_EQ(png.Breedte(), 1191);
+    ASSERT_EQ(png.Hoogte(), 1684);
+    for (int rij : {279, 290, 308}) EXPECT_EQ(png.Punt(600, rij), 0xE9F8FFu) << rij;
+    for (int rij : {276, 311}) EXPECT_EQ(png.Punt(600, rij), 0xFFFFFFu) << rij;
+    EXPECT_EQ(png.Punt(78, 290), 0xE9F8FFu);  // from the frame's left edge (774 twips)
+    EXPECT_EQ(png.Punt(76, 290), 0xFFFFFFu);
+    EXPECT_EQ(png.Punt(220, 425), 0xFFFFFFu);  // key colour: nothing drawn
+    EXPECT_EQ(png.Punt(380, 425), 0x0000FFu);
+    int inktRechts = 0, inktLinks = png.Breedte();
+    for (int y = 700; y < 760; ++y)
+        for (int x = 0; x < png.Breedte(); ++x)
+            if (png.Punt(x, y) != 0xFFFFFFu) {
+                inktRechts = std::max(inktRechts, x);
+                inktLinks = std::min(inktLinks, x);
+            }
+    const int breedte = [&] {
+        TOpnameCanvas c;
+        c.Font.Grootte = 20;
+        return c.TextWidth("Stikstofbalans");
+    }();
+    EXPECT_NEAR(inktRechts, 1109, 3);
+    EXPECT_NEAR(inktLinks, (11097 - breedte) / 10, 3);
+    std::filesystem::remove_all(map);
+}
+
+TEST(RapportCanvas, AnUnfinishedDocumentWritesNoFile) {
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tolvane_test_report_half.pdf";
+    std::filesystem::remove(pdf);
+    {
+        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "test");
+        canvas->BeginDocument("half");
+        canvas->TextOut(1000, 1000, "eerste pagina");
+        canvas->NieuwePagina();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "test");
+    canvas->BeginDocument("heel");
+    canvas->TextOut(1000, 1000, "eerste pagina");
+    canvas->EindDocument();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::remove(pdf);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/process_state.h"
+#include "sheets/command_line.h"
+#include "sheets/main_window.h"
+#include "sheets/settings.h"
+#include "sheets_support.h"
+#include "test_support.h"
+
+namespace tolvane {
+namespace {
+
+TEST(Instellingen, RapportKeuzeBinnenNulTotTwee) {
+    test::TTijdelijkeMap map;
+    const std::string pad = map / "tolvane.ini";
+    const std::pair<const char*, int> gevallen[] = {{"7", 2}, {"-3", 0}, {"1", 1}, {"twee", 0}};
+    for (auto [opgeslagen, verwacht] : gevallen) {
+        test::Schrijf(pad, std::string("[Gebruik]\nRapportKeuze=") + opgeslagen + "\n");
+        EXPECT_EQ(LeesRapportKeuze(pad), verwacht) << opgeslagen;
+    }
+}
+
+TEST(Instellingen, DataIniMetAlleenDeKopGeeftDeStandaarden) {
+    test::TTijdelijkeMap map;
+    const std::string pad = map / "tolvane.ini";
+    test::Schrijf(pad, "[Gebruik]\n");
+    TDataIni d = LeesDataIni(pad);
+    EXPECT_EQ(d.beginDir, "");
+    EXPECT_EQ(d.logoBedrijf, "Bedrijfslogo.jpg");
+    EXPECT_TRUE(d.versieControle);
+    EXPECT_TRUE(d.produktOndersteuning);
+    EXPECT_EQ(d.rapportKeuze, 0);
+    EXPECT_TRUE(d.toonVeen);
+    ASSERT_EQ(d.rapport.size(), RapportSecties().size());
+    for (std::size_t i = 0; i < d.rapport.size(); ++i)
+        EXPECT_EQ(d.rapport[i], i < 5) << RapportSecties()[i].sleutel;  // the five basic sections
+    EXPECT_TRUE(d.bestandHistorie.empty());
+}
+
+TEST(Instellingen, ProgrammaIniEnDataIniGevonden) {
+    test::TTijdelijkeMap map;
+    std::filesystem::create_directories(map / "Gegevens");
+    const std::string programma = map / "tolvane";
+    EXPECT_EQ(test::Fout([&] { LeesProgrammaIni(programma); }),
+              "ProgramFile ini-file niet gevonden: " + map / "tolvane.ini");
+    test::Schrijf(map / "tolvane.ini", "[Gebruik]\nProgDataDir=" + map / "Gegevens" + "\nWorkDataDir=" + map.Pad() + "\n");
+    EXPECT_EQ(test::Fout([&] { LeesProgrammaIni(programma); }),
+              "ProgramData ini-file niet gevonden: " + map / "Gegevens/tolvane.ini");
+    test::Schrijf(map / "Gegevens/tolvane.ini", "[Gebruik]\n");
+    TProgrammaIni ini = LeesProgrammaIni(programma);
+    EXPECT_EQ(ini.dataIni, map / "Gegevens/tolvane.ini");
+    EXPECT_EQ(ini.workDataDir, map.Pad());
+}
+
+TEST(Opdrachtregel, OptiesEnPaden) {
+    struct Geval {
+        std::vector<std::string> argumenten;
+        std::string optie, bestand;
+        int modus;
+        TStartActie actie;
+        std::string fout;
+    };
+    const Geval gevallen[] = {
+        {{}, "", "", 0, TStartActie::interactief, ""},
+        {{"d/*.XML"}, "-a", "d/*.XML", 1, TStartActie::batch, ""},
+        {{"-A", "Map/*.tvn"}, "-a", "Map/*.tvn", 1, TStartActie::batch, ""},
+        {{"-I", "Boer/X.tvn"}, "-i", "Boer/X.tvn", 0, TStartActie::openen, ""},
+        {{"-x", "a.tvn"}, "-x", "a.tvn", 0, TStartActie::onbekend, "Onbekende optie: -x"},
+        {{"-i", "a.tvn", "b"}, "", "", 0, TStartActie::onbekend, "Onbekende optie: "},
+    };
+    for (const Geval& g : gevallen) {
+        TOpdrachtregel r = BeslisOpdrachtregel(g.argumenten);
+        EXPECT_EQ(r.optie, g.optie);
+        EXPECT_EQ(r.bestand, g.bestand);
+        EXPECT_EQ(r.modus, g.modus);
+        EXPECT_EQ(r.actie, g.actie);
+        EXPECT_EQ(r.fout, g.fout);
+    }
+}
+
+// Keeps what the start-up asked for.
+struct TDiensten : IStartDiensten {
+    std::vector<std::string> gedaan;
+    bool startschermOk = true;
+    void VulNormen() override { gedaan.push_back("normen"); }
+    bool ToonStartscherm() override {
+        gedaan.push_back("startscherm");
+        return startschermOk;
+    }
+    void VersieControle() override { gedaan.push_back("versiecontrole"); }
+    void OpstartenMetFile(const std::string& b) override { gedaan.push_back("openen " + b); }
+    void UitvoerenAutomat(const std::string& b) override { gedaan.push_back("automaat " + b); }
+    void ZetLettertype() override { gedaan.push_back("lettertype"); }
+};
+
+class Opstarten : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(map / "data");
+        test::Schrijf(map / "tolvane.ini", "[Gebruik]\nProgDataDir=" + map / "data" + "\n");
+        test::Schrijf(map / "data/tolvane.ini", "[Gebruik]\nVersieControle=0\n");
+    }
+    test::TTijdelijkeMap map;
+    test::TOnthoudMeldingen meldingen;
+    TDiensten diensten;
+};
+
+TEST_F(Opstarten, ZonderArgumentenStartschermEnLettertype) {
+    THoofdvenster venster;
+    EXPECT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "startscherm", "lettertype"}));
+    EXPECT_TRUE(venster.FjnCreateHelp);
+    EXPECT_TRUE(venster.FDisclaimTonen);
+    EXPECT_EQ(venster.FVersie6, 202605);
+    EXPECT_EQ(venster.FModusInvoer, invoer_gebruiker);
+    EXPECT_TRUE(meldingen.meldingen.empty());
+
+    THoofdvenster geweigerd;
+    diensten.startschermOk = false;
+    EXPECT_FALSE(geweigerd.FormCreate({}, map / "tolvane", diensten));
+    EXPECT_FALSE(geweigerd.FjnCreateHelp);
+}
+
+TEST_F(Opstarten, DataIniMetAlleenDeKopStartMetVersiecontroleEnInformatie) {
+    test::Schrijf(map / "data/tolvane.ini", "[Gebruik]\n");
+    THoofdvenster venster;
+    EXPECT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "versiecontrole", "startscherm", "lettertype"}));
+    EXPECT_TRUE(venster.FDisclaimTonen);
+    EXPECT_EQ(venster.FLogoBedrijf, "");  // "Bedrijfslogo.jpg" is not in the current folder
+}
+
+TEST_F(Opstarten, OpenenMetHoofdletterOptie) {
+    THoofdvenster venster;
+    EXPECT_TRUE(venster.FormCreate({"-I", map / "Boer/X.TVN"}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "openen " + map / "Boer/X.TVN", "lettertype"}));
+    EXPECT_FALSE(venster.FDisclaimTonen);  // only a start without arguments shows the information page
+    EXPECT_FALSE(venster.StartschermGetoond);
+}
+
+TEST_F(Opstarten, BatchZonderDialogenEnZonderStartscherm) {
+    THoofdvenster venster;
+    EXPECT_FALSE(venster.FormCreate({"-a", map / "*.xml"}, map / "tolvane", diensten));
+    EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "automaat " + map / "*.xml"}));
+    EXPECT_FALSE(venster.FjnCreateHelp);
+    EXPECT_FALSE(venster.StartschermGetoond);
+    EXPECT_FALSE(venster.LettertypeGezet);
+    EXPECT_FALSE(venster.FDisclaimTonen);
+    EXPECT_EQ(Verwerkingsmodus(), modus_batchstart);
+    EXPECT_TRUE(meldingen.meldingen.empty());
+}
+
+TEST_F(Opstarten, FoutenWordenGetoondEnBeeindigen) {
+    THoofdvenster onbekend;
+    EXPECT_FALSE(onbekend.FormCreate({"a", "b", "c"}, map / "tolvane", diensten));
+    EXPECT_EQ(meldingen.meldingen, (std::vector<std::string>{"Onbekende optie: "}));
+
+    meldingen.meldingen.clear();
+    THoofdvenster zonderIni;
+    EXPECT_FALSE(zonderIni.FormCreate({}, map / "ander", diensten));
+    EXPECT_EQ(meldingen.meldingen, (std::vector<std::string>{"ProgramFile ini-file niet gevonden: " + map / "ander.ini"}));
+    EXPECT_FALSE(zonderIni.FjnCreateHelp);
+}
+
+TEST_F(Opstarten, SluitenSchrijftBedrijfEnRecenteBestanden) {
+    THoofdvenster venster;
+    ASSERT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
+    venster.Model().ZetTekst(venster.C("EdtNaam"), "Fam. de Vries");
+    venster.FormClose("/boer/Plan.tvn");
+    EXPECT_EQ(test::Lees(map / "data/tolvane.ini"),
+              "[Gebruik]\nVersieControle=0\n[BestandHistorie]\nFileHistCount=1\nFileHistItem0=/boer/Plan.tvn\n"
+              "[Bedrijf]\nNaam=Fam. de Vries\nAdres=\nPostcode=\nWoonplaats=\n");
+    EXPECT_EQ(LeesDataIni(map / "data/tolvane.ini").bestandHistorie, (std::vector<std::string>{"/boer/Plan.tvn"}));
+}
+
+}  // namespace
+}  // namespace tolvane
