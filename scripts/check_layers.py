@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Fails when a source of a lower folder includes a header of a higher one.
 
-The folders stack as model < norms < input < xml, calc < results < report < sheets < desktop,
-libraries, tools; folders on the same level do not include each other.
+The folders stack as model < norms < input < xml, calc < results < report < sheets < libraries
+< desktop, tools; folders on the same level do not include each other.
 """
 import pathlib
 import re
 import sys
 
 NIVEAU = {"model": 0, "norms": 1, "input": 2, "xml": 3, "calc": 3, "results": 4,
-          "report": 5, "sheets": 6, "desktop": 7, "libraries": 7, "tools": 7}
+          "report": 5, "sheets": 6, "libraries": 7, "desktop": 8, "tools": 8}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/')
 
 

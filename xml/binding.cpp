@@ -170,7 +170,12 @@ std::string ZonderStuurtekens(std::string_view waarde) {
 }
 
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
-    KinderGewijzigd();
+    // The index lists element children only: text replacing text leaves it as it is.
+    for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element) {
+            KinderGewijzigd();
+            break;
+        }
     while (pugi::xml_node k = el.first_child()) el.remove_child(k);
     el.append_child(pugi::node_pcdata).set_value(ZonderStuurtekens(waarde).c_str());
 }

@@ -274,6 +274,17 @@ TEST(Binding, KindIndexVindtWatZoekenVindt) {
              vraag(sectie, "a", s);
              vraag(w, "a", s);
          }},
+        {"tekst vervangt tekst", "<d><a>1</a><b><c>2</c></b></d>",
+         [&](Document&, Element w, std::string& s) {
+             for (const char* tag : {"a", "x", "a"}) {
+                 w.ZetTekst(tag, "9");
+                 vraag(w, tag, s);
+             }
+             vraag(Element(w.Kind("b")), "c", s);
+             w.ZetTekst("b", "7");  // the element child c goes
+             vraag(Element(w.Kind("b")), "c", s);
+             vraag(w, "x", s);
+         }},
         {"lijst gewijzigd", "<d><i>1</i><k>2</k><i>3</i></d>",
          [&](Document&, Element w, std::string& s) {
              const Lijst<Element> lijst(w.Knoop(), "i");

@@ -1,0 +1,361 @@
+#include "libraries/drelmo/run_component.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "model/calc_output.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "model/paths.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "results/dump.h"
+#include "results/output_writer.h"
+#include "xml/import.h"
+#include "xml/zr_output.h"
+
+namespace tolvane::drelmo {
+
+namespace {
+
+struct TFoutRegel {
+    std::int32_t Code;
+    std::string_view Tekst;
+};
+constexpr TFoutRegel kFoutcodes[] = {
+    {fout_onbekend, "Onbekende fout: "},
+    {fout_leeg, "De XML-invoerstring is leeg: "},
+    {fout_normen, "Fout bij lezen normen-database: "},
+    {fout_initialisatie, "Fout bij initialisaties plan: "},
+    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
+    {fout_ander_programma, "Invoer-XML is geen Ombrisk-document: "},
+    {fout_geen_plan, "Geen plan in de invoer-XML: "},
+    {fout_geen_actueel_jaar, "Geen plan van het actuele jaar: "},
+    {fout_controle, "Fout bij controleren invoer: "},
+    {fout_rekenen, "Fout bij doorrekenen VUM: "},
+    {fout_niet_compleet, "Berekening niet compleet: "},
+    {fout_figuren, "Fout bij maken van figuren: "},
+    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
+    {fout_signaleringen, "Fout bij signaleringen: "},
+    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
+};
+
+// "dd-mm-yyyy hh:mm:ss"
+std::string DatumTijd(std::chrono::local_seconds t) {
+    using namespace std::chrono;
+    const auto dag = floor<days>(t);
+    const year_month_day d{dag};
+    const hh_mm_ss<seconds> u{t - dag};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
+                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
+    return buf;
+}
+
+// "2026.05" of "Drelmo 2026.05": the seven characters after the library name and a blank.
+std::string VersieNummer(const std::string& versieDll) {
+    const auto blank = versieDll.find(' ');
+    return blank == std::string::npos ? std::string() : versieDll.substr(blank + 1, 7);
+}
+
+// 202605 of "2026.05".
+std::int32_t VersieAlsGetal(const std::string& nummer) {
+    std::int32_t n = 0;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
+}
+
+std::string ZonderExtensie(std::string naam) {
+    const auto punt = naam.rfind('.');
+    if (punt != std::string::npos && punt > 0) naam.erase(punt);
+    return naam;
+}
+
+std::string FamilieNaam(TxmlType f) {
+    switch (f) {
+        case xml_zuz: return "ZUZ";
+        case xml_qf: return "Marvic";
+        default: return NaamVan(f);
+    }
+}
+
+}  // namespace
+
+std::string_view FoutcodeTekst(std::int32_t code) {
+    for (const TFoutRegel& r : kFoutcodes)
+        if (r.Code == code) return r.Tekst;
+    return {};
+}
+
+TRunComponent::TRunComponent()
+    : FRekenBedrijf(std::make_unique<TReken>()),
+      FSchermInvoer(std::make_unique<TSchermInvoer>()),
+      FRekenInvoer(std::make_unique<TRekenInvoer>()),
+      FRekenUitvoer(std::make_unique<TRekenUitvoer>()),
+      FHistorie(std::make_unique<THistorie>()) {}
+
+TRunComponent::~TRunComponent() = default;
+
+TRunComponent::TTijdstip TRunComponent::Tijdstip() { return {Nu(), std::chrono::steady_clock::now()}; }
+
+void TRunComponent::TijdRegels(std::string_view stap, const TTijdstip& begin) {
+    const TTijdstip eind = Tijdstip();
+    const std::string naam(stap);
+    const double sec = std::chrono::duration<double>(eind.Monotoon - begin.Monotoon).count();
+    LoggenDll(naam + " t1: " + DatumTijd(begin.Wand));
+    LoggenDll(naam + " t2: " + DatumTijd(eind.Wand));
+    LoggenDll(naam + " tt: " + FormatFloat("0.00", sec) + " sec");
+}
+
+void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
+    FFoutCode = code;
+    FFoutTekst = tekst;
+    FoutMetLijst(&FListMsg, tekst);
+}
+
+template <class F>
+bool TRunComponent::Stap(std::string_view naam, std::int32_t code, F werk) {
+    const TTijdstip begin = Tijdstip();
+    try {
+        werk();
+    } catch (const std::exception& e) {
+        Mislukt(code, e.what());
+        return false;
+    }
+    TijdRegels(naam, begin);
+    return true;
+}
+
+void TRunComponent::LaadXmlInvoer() {
+    if (FFoutCode != fout_geen) return;
+    FisXmlGemaakt = false;
+    FRekenInvoer->NulStellingRekenInvoer();
+    FRekenUitvoer->NulStellingRekenUitvoer();
+    const TTijdstip begin = Tijdstip();
+    if (!FXmlInputString.empty()) XMLDocInput.LaadTekst(FXmlInputString);
+    if (!FXmlHist1String.empty()) XMLDocHist1.LaadTekst(FXmlHist1String);
+    if (!FXmlHist2String.empty()) XMLDocHist2.LaadTekst(FXmlHist2String);
+    TijdRegels("XML-invoer laden", begin);
+}
+
+void TRunComponent::Lees() {
+    // A document of another family would be passed over without a word, and the caller would
+    // get an empty success.
+    const TXmlHerkenning h = HerkenXML(XMLDocInput);
+    if (h.Familie != xml_zr && h.Familie != xml_nn) {
+        Mislukt(fout_ander_programma, "Het invoerdocument is een " + FamilieNaam(h.Familie) +
+                                          "-document; Drelmo rekent alleen Ombrisk-documenten door.");
+        return;
+    }
+    std::size_t uitInvoer = 0;
+    const bool gelezen = Stap("XML-invoer uitlezen", fout_uitlezen, [&] {
+        for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
+            if (doc->Wortel())
+                UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr);
+            if (doc == &XMLDocInput) uitInvoer = FPlanlist.size();
+        }
+    });
+    if (!gelezen) return;
+    if (FPlanlist.empty())
+        Mislukt(fout_geen_plan, "Er is geen plan gelezen uit de invoer-XML.");
+    else if (uitInvoer == 0)
+        // The first plan would be a history document's year, calculated as if it were this one.
+        Mislukt(fout_geen_actueel_jaar, "Het invoerdocument gaf geen plan; alleen de historiedocumenten gaven er.");
+}
+
+void TRunComponent::RekenPlannen(const std::string& aFilePath) {
+    if (FPlanlist.empty() || FFoutCode == fout_geen_actueel_jaar) return;
+    // Roles: the years before the first plan's year; the last plan of a year takes the role.
+    const std::int32_t jaar0 = FPlanlist.front()->Invoer.Jaartal;
+    const TPlan* actueel = nullptr;
+    bool metHistorie = false;
+    for (const auto& plan : FPlanlist) {
+        plan->Invoer.HistorieNr = jaar0 - plan->Invoer.Jaartal;
+        if (plan->Invoer.HistorieNr == 0) actueel = plan.get();
+        if (plan->Invoer.HistorieNr == 1 || plan->Invoer.HistorieNr == 2) metHistorie = true;
+    }
+    if (!actueel) return;
+
+    bool omgezet = false;  // the current year's calculation input stands
+    for (const auto& plan : FPlanlist) {
+        if (FFoutCode != fout_geen) continue;
+        plan->Invoer.EvaluatieNum = 0;
+        const std::int32_t nr = plan->Invoer.HistorieNr;
+        if (nr == 0) {
+            FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
+            TSchermInvoer& scherm = *FSchermInvoer;
+            scherm = plan->Invoer;
+            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
+            scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
+            scherm.EvaluatieNum = 0;
+            scherm.SheetKlaar = 10;
+            omgezet = false;
+            try {
+                FRekenInvoer->NulStellingRekenInvoer();
+                FRekenUitvoer->NulStellingRekenUitvoer();
+                VulRekenObject(scherm, *FRekenInvoer, *FObjNormen);
+                omgezet = true;
+            } catch (const std::exception& e) {
+                Mislukt(fout_controle, e.what());
+            }
+            if (FFoutCode == fout_geen && !ControleerInvoer(scherm, *FRekenInvoer, *FObjNormen, &FListMsg)) {
+                FFoutCode = fout_controle;
+                FFoutTekst = FListMsg.empty() ? std::string() : FListMsg.back();
+            }
+            if (FFoutCode == fout_geen &&
+                Stap("Bedrijf doorrekenen", fout_rekenen,
+                     [&] { FRekenBedrijf->BerekenUitvoer(*FRekenInvoer, *FRekenUitvoer, *FObjNormen, &FListMsg); }) &&
+                !FRekenUitvoer->UitvoerCompleet && !scherm.IsMestCheck)
+                Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
+        } else if (metHistorie && (nr == 1 || nr == 2)) {
+            // A history year that cannot be used is dropped with its reason; it sets no code.
+            const std::string jaar = IntNaarTekst(nr);
+            std::string& bestandHistorie = nr == 1 ? FSchermInvoer->FileHistorie1 : FSchermInvoer->FileHistorie2;
+            bestandHistorie = "hist" + jaar;
+            TSchermInvoer& scherm = nr == 1 ? FHistorie->FSchermInvoer1 : FHistorie->FSchermInvoer2;
+            TRekenInvoer& invoer = nr == 1 ? *FHistorie->FRekenInvoer1 : *FHistorie->FRekenInvoer2;
+            TRekenUitvoer& uitvoer = nr == 1 ? *FHistorie->FRekenUitvoer1 : *FHistorie->FRekenUitvoer2;
+            FHistorie->InitHistorie(nr);
+            scherm = plan->Invoer;
+            FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
+            bool bruikbaar = true;
+            try {
+                VulRekenObject(scherm, invoer, *FObjNormen);
+            } catch (const std::exception& e) {
+                FoutMetLijst(&FListMsg, e.what());
+                bruikbaar = false;
+            }
+            if (bruikbaar && !ControleerInvoer(scherm, invoer, *FObjNormen, &FListMsg)) bruikbaar = false;
+            if (bruikbaar) {
+                const TTijdstip begin = Tijdstip();
+                try {
+                    FRekenBedrijf->BerekenUitvoer(invoer, uitvoer, *FObjNormen, &FListMsg);
+                    TijdRegels("Historie" + jaar + " doorrekenen", begin);
+                    bestandHistorie = FSchermInvoer->Bestand_Naam;
+                } catch (const std::exception& e) {
+                    FHistorie->InitHistorie(nr);
+                    FoutMetLijst(&FListMsg, "Historie" + jaar + " - " + e.what());
+                }
+            } else {
+                FHistorie->InitHistorie(nr);
+            }
+        }
+    }
+
+    if (omgezet && !FSchermInvoer->IsMestCheck) {
+        Stap("Signaleringen vullen", fout_signaleringen, [&] {
+            const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_vum);
+            const THistorie* historie = metHistorie ? FHistorie.get() : nullptr;
+            CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, *FSchermInvoer, *FRekenInvoer,
+                               *FRekenUitvoer, *FObjNormen, historie, &FListMsg, instelling);
+            CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, *FSchermInvoer, *FRekenInvoer,
+                               *FRekenUitvoer, *FObjNormen, historie, &FListMsg, instelling);
+            if (!metHistorie && FSchermInvoer->ScreeningAan && FRekenInvoer->jnRekenKringloop &&
+                FRekenUitvoer->UitvoerCompleet &&
+                !VulScreening(FListObjScreen, *FSchermInvoer, *FRekenInvoer, *FRekenUitvoer, *FObjNormen, FVersieDll,
+                              &FListMsg))
+                // The screening reported its failure in the messages already.
+                throw EFout("Error - screening mislukt");
+        });
+        if (FRekenUitvoer->UitvoerCompleet && FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) {
+            // The report is not part of this library yet: the caller reads that no PDF was made.
+            LoggenDll(std::string(kGeenPdf));
+            FoutMetLijst(&FListMsg, std::string(kGeenPdf));
+        }
+    }
+
+    Stap("XML-uitvoer maken", fout_uitvoer, [&] {
+        // The store's own lookup messages belong to this run too.
+        for (const std::string& m : FObjNormen->Meldingen()) FoutMetLijst(&FListMsg, m);
+        FObjNormen->WisMeldingen();
+        // A dump file lies inside aFilePath, whatever folder the document names.
+        std::string dump;
+        if (!actueel->DmpNaam.empty())
+            dump = aFilePath.empty() ? BestandInMap(".", actueel->DmpNaam) : BestandInMap(aFilePath, actueel->DmpNaam);
+        TDumpInstelling instelling;
+        instelling.Variant = TDumpVariant::Drelmo;
+        instelling.Programma = prog_vum;
+        FPlanGeschreven = true;
+        // Thousands of dump columns are set by name under a few elements: each is found through
+        // an index of its parent's children, not by walking them all.
+        const xml::KindIndex index;
+        if (!MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
+                           *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
+                           XMLDocOutput, instelling))
+            // The writer reported its failure in the messages already.
+            throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
+        LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
+    });
+}
+
+void TRunComponent::MaakXmlUitvoer() {
+    if (FisXmlGemaakt) return;
+    const auto wortel = xml::zrout::GetZR_Output(XMLDocOutput);
+    wortel.Set_ResultVal(FFoutCode);
+    const auto log = wortel.LOGGEN();
+    for (const std::string& regel : FListLog) log.Add(regel);
+    // Without a PLAN the messages have no place of their own; the log carries them, so the
+    // caller reads why nothing was calculated.
+    if (!FPlanGeschreven)
+        for (const std::string& regel : FListMsg) log.Add(regel);
+    FXmlUitvoerString = XMLDocOutput.Tekst();
+    FisXmlGemaakt = true;
+}
+
+std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const std::string& aXml_Input,
+                                          const std::string& aXml_Hist1, const std::string& aXml_Hist2,
+                                          std::string& aXml_Out, const std::string& aVersieDll,
+                                          std::int32_t& aFoutCode) {
+    FVersieDll = aVersieDll;
+    FFoutCode = fout_geen;
+    aXml_Out.clear();
+    FXmlInputString = aXml_Input;
+    FXmlHist1String = aXml_Hist1;
+    FXmlHist2String = aXml_Hist2;
+    FXmlUitvoerString.clear();
+    std::string oorzaak;
+    try {
+        if (FXmlInputString.empty()) {
+            FFoutCode = fout_leeg;
+            throw EFout("De XML-invoerstring is leeg.");
+        }
+        const TTijdstip start = Tijdstip();
+        FListMsg.clear();
+        Stap("Lezen normen database", fout_normen, [&] {
+            FObjNormen = std::make_unique<TNormen>();
+            FObjNormen->VulNormen();
+        });
+        if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren", fout_initialisatie, [&] { LaadXmlInvoer(); });
+        if (FFoutCode == fout_geen) Lees();
+        RekenPlannen(aFilePath);
+        if (FPlanGeschreven) {
+            const double sec = std::chrono::duration<double>(Tijdstip().Monotoon - start.Monotoon).count();
+            LoggenDll("Totale rekentijd berekening: " + FormatFloat("0.00", sec) + " sec");
+        }
+        MaakXmlUitvoer();
+        aXml_Out = FXmlUitvoerString;
+        if (FFoutCode != fout_geen) throw EFout(FFoutTekst);
+    } catch (const std::exception& e) {
+        oorzaak = e.what();
+    } catch (...) {
+        oorzaak = "onbekende fout";
+    }
+    aFoutCode = FFoutCode;
+    if (oorzaak.empty() && FFoutCode == fout_geen) return 0;
+    std::string tekst = "Error in procedure Drelmo.GetUitvoerVum: \n";
+    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
+        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
+    // The cause stays part of the text: it is all a caller without a document gets to read.
+    tekst += oorzaak;
+    throw EFout(tekst);
+}
+
+}  // namespace tolvane::drelmo

@@ -1,0 +1,405 @@
+// Drelmo through its C exports and through the call-by-name layer, as a caller sees it: one
+// call end to end on each example against the main job's document, the codes of the failing
+// steps, names from a document that must not lead outside the caller's folder, calls from
+// several threads, and a norms file that changes between calls.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "libraries/call_by_name.h"
+#include "libraries/dispatch.h"
+#include "libraries/drelmo/drelmo.h"
+
+namespace fs = std::filesystem;
+using namespace tolvane::aanroep;
+
+namespace {
+
+const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden", "kleihoeve_melkvee_klei_zonder_beweiden",
+                                    "veenhoeve_jongvee_veen_schapen"};
+
+std::string Lees(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Voorbeeld(const std::string& naam) { return Lees(fs::path(TOLVANE_EXAMPLES) / (naam + ".xml")); }
+
+std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    const auto p = tekst.find(oud);
+    EXPECT_NE(p, std::string::npos) << oud;
+    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
+    return tekst;
+}
+
+// A fresh folder of the test's own.
+fs::path Map(const std::string& naam) {
+    const fs::path p = fs::temp_directory_path() / ("drelmo_" + std::to_string(getpid()) + "_" + naam);
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+// Sets an environment variable for one scope.
+class TInstelling {
+public:
+    TInstelling(const char* naam, const std::string& waarde) : naam_(naam) {
+        if (const char* oud = std::getenv(naam)) oud_ = oud, hadOud_ = true;
+        setenv(naam, waarde.c_str(), 1);
+    }
+    ~TInstelling() {
+        if (hadOud_) setenv(naam_, oud_.c_str(), 1);
+        else unsetenv(naam_);
+    }
+
+private:
+    const char* naam_;
+    std::string oud_;
+    bool hadOud_ = false;
+};
+
+struct TUitkomst {
+    std::int32_t Status = -1, Resultaat = -1;
+    std::string Uit, Fout;
+};
+
+TUitkomst Reken(const std::string& invoer, const std::string& map = "", const std::string& hist1 = "",
+                const std::string& hist2 = "") {
+    TUitkomst u;
+    char* uit = nullptr;
+    u.Status = GetUitvoerVumExported(0, map.c_str(), invoer.c_str(), hist1.c_str(), hist2.c_str(), &uit, &u.Resultaat);
+    if (uit) u.Uit = uit;
+    DrelmoVrijgeven(uit);
+    if (u.Status != DRELMO_GOED) u.Fout = DrelmoLaatsteFout();
+    return u;
+}
+
+struct TDocument {
+    pugi::xml_document Doc;
+    explicit TDocument(const std::string& tekst) { EXPECT_TRUE(Doc.load_string(tekst.c_str())) << tekst.substr(0, 200); }
+    pugi::xml_node Wortel() const { return Doc.child("ZR_Output"); }
+    int ResultVal() const { return Wortel().child("ResultVal").text().as_int(-1); }
+    std::vector<std::string> Log() const {
+        std::vector<std::string> r;
+        for (auto l : Wortel().child("LOGGEN").children("Log")) r.push_back(l.text().get());
+        return r;
+    }
+    std::vector<std::string> Meldingen() const {
+        std::vector<std::string> r;
+        for (auto m : Wortel().child("PLAN").child("MESSAGES").children("Message")) r.push_back(m.text().get());
+        return r;
+    }
+    // The document without its log, whose times differ from call to call.
+    std::string ZonderLog() const {
+        pugi::xml_document kopie;
+        kopie.reset(Doc);
+        kopie.child("ZR_Output").remove_child("LOGGEN");
+        std::ostringstream s;
+        kopie.save(s);
+        return s.str();
+    }
+};
+
+std::string Tekst(pugi::xml_node n) {
+    std::ostringstream s;
+    n.print(s);
+    return s.str();
+}
+
+bool Bevat(const std::vector<std::string>& regels, const std::string& stuk) {
+    for (const auto& r : regels)
+        if (r.find(stuk) != std::string::npos) return true;
+    return false;
+}
+
+class Drelmo : public ::testing::Test {
+protected:
+    // The folders a test made (Map) go with it.
+    void TearDown() override {
+        const std::string prefix = "drelmo_" + std::to_string(getpid()) + "_";
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(e.path());
+    }
+    TInstelling klassen_{KlassenInstelling, TOLVANE_KLASSEN_BOUW};
+};
+
+// --- version, empty input, call by name ---------------------------------------------------------
+
+TEST_F(Drelmo, VersieDoorExportEnOpNaamInElkeLetterGrootte) {
+    char* tekst = nullptr;
+    ASSERT_EQ(GetVersieDllExported(&tekst), DRELMO_GOED);
+    EXPECT_STREQ(tekst, "Drelmo 2026.05 - 5 november 2026");
+    DrelmoVrijgeven(tekst);
+
+    TObject o = Maak("Drelmo.VumData");
+    for (const char* naam : {"GetVersieDLL", "getversiedll", "GETVERSIEDLL"}) {
+        std::vector<TWaarde> geen;
+        const TUitslag u = Roep(o, naam, geen);
+        EXPECT_EQ(u.Status, tolvane_goed) << naam;
+        EXPECT_EQ(std::get<std::string>(u.Resultaat), "Drelmo 2026.05 - 5 november 2026") << naam;
+    }
+    std::vector<TWaarde> geen;
+    EXPECT_EQ(Roep(o, "GetVersie", geen).Status, tolvane_onbekende_methode);
+    std::vector<TWaarde> teWeinig{std::int32_t{0}, std::string()};
+    const TUitslag fout = Roep(o, "GetUitvoerVUM", teWeinig);
+    EXPECT_EQ(fout.Status, tolvane_verkeerde_argumenten);
+    EXPECT_NE(fout.Fout.find("GetUitvoerVUM"), std::string::npos);
+    // The class name is found in any letter case, an unregistered one is refused by name.
+    EXPECT_TRUE(Maak("drelmo.vumdata"));
+    try {
+        Maak("Drelmo.Onbekend");
+        ADD_FAILURE();
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("Klasse niet geregistreerd: Drelmo.Onbekend"), std::string::npos);
+    }
+}
+
+TEST_F(Drelmo, LegeInvoerRekentNiets) {
+    const TUitkomst u = Reken("", "", Voorbeeld(kVoorbeelden[0]));
+    EXPECT_EQ(u.Status, DRELMO_GOED);
+    EXPECT_EQ(u.Resultaat, 0);
+    EXPECT_EQ(u.Uit, "");
+    EXPECT_EQ(GetUitvoerVumExported(0, "", "<a/>", "", "", nullptr, nullptr), DRELMO_ONGELDIG);
+
+    TObject o = Maak("Drelmo.VumData");
+    std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string(), std::string(), std::string("x")};
+    const TUitslag r = Roep(o, "GetUitvoerVUM", a);
+    EXPECT_EQ(r.Status, tolvane_goed);
+    EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
+    EXPECT_EQ(std::get<std::string>(a[5]), "");
+}
+
+// --- one call end to end -------------------------------------------------------------------------
+
+// Every example as the main job writes it: the plan's result blocks are the same; the version
+// text, the input signals (the library leaves out the begin-stock rules), the dumps (of the
+// library's own branch) and the messages are the library's own.
+TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
+    const fs::path map = Map("voorbeelden");
+    const fs::path reken = map / "reken";
+    for (const char* naam : kVoorbeelden) {
+        SCOPED_TRACE(naam);
+        const std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + reken.string() + "\" \"" +
+                                     TOLVANE_EXAMPLES + "/" + naam + ".xml\" > /dev/null 2>&1";
+        ASSERT_EQ(std::system(opdracht.c_str()), 0);
+        const TDocument verwacht(Lees(reken / (std::string(naam) + "_out.xml")));
+
+        TObject o = Maak("Drelmo.VumData");
+        std::vector<TWaarde> a{std::int32_t{0}, (map / "").string(), Voorbeeld(naam), std::string(), std::string(),
+                               std::string()};
+        const TUitslag r = Roep(o, "getuitvoervum", a);
+        ASSERT_EQ(r.Status, tolvane_goed) << r.Fout;
+        EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
+        const TDocument doc(std::get<std::string>(a[5]));
+        EXPECT_EQ(doc.ResultVal(), 0);
+
+        const pugi::xml_node plan = doc.Wortel().child("PLAN"), plan0 = verwacht.Wortel().child("PLAN");
+        for (const char* blok : {"MESTCHECK", "PORTRET", "DUURZAAMHEID", "KENGETALLEN", "VOEDING", "SCREENING"})
+            EXPECT_EQ(Tekst(plan.child(blok)), Tekst(plan0.child(blok))) << blok;
+        EXPECT_EQ(Tekst(plan.child("SIGNALERINGEN").child("SgnRes")), Tekst(plan0.child("SIGNALERINGEN").child("SgnRes")));
+        pugi::xml_node alg = plan.child("ALGEMEEN"), alg0 = plan0.child("ALGEMEEN");
+        EXPECT_EQ(std::string(alg.child_value("versie")), "Drelmo 2026.05");
+        alg.remove_child("versie");
+        alg0.remove_child("versie");
+        EXPECT_EQ(Tekst(alg), Tekst(alg0));
+        EXPECT_TRUE(plan.child("DUMPFILES_JAAR0"));
+
+        // Every step logged with its three lines; the whole run's time last.
+        const std::vector<std::string> log = doc.Log();
+        for (const char* stap : {"Lezen normen database", "XML-invoer laden", "Initialisatie plan uitvoeren",
+                                 "XML-invoer uitlezen", "Bedrijf doorrekenen", "Signaleringen vullen",
+                                 "XML-uitvoer maken"})
+            for (const char* deel : {" t1: ", " t2: ", " tt: "}) EXPECT_TRUE(Bevat(log, std::string(stap) + deel)) << stap << deel;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().rfind("Totale rekentijd berekening: ", 0), 0u) << log.back();
+        // The examples ask for a report, which this library does not make yet: it says so.
+        EXPECT_TRUE(Bevat(log, "PDF-rapport niet gemaakt"));
+        EXPECT_TRUE(Bevat(doc.Meldingen(), "PDF-rapport niet gemaakt"));
+    }
+    fs::remove_all(map);
+}
+
+// --- codes of failing steps -------------------------------------------------------------------
+
+TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    struct TGeval {
+        const char* Naam;
+        std::string Invoer;
+        int Code;
+        const char* Melding;  // in the messages, or in the log when no plan was written
+        bool MetPlan;
+    };
+    const TGeval gevallen[] = {
+        {"geen XML", "<ZR013_Input><ZRALG>", 10, "is geen geldige XML", false},
+        {"ander programma", Vervang(Vervang(zand, "<ZRALG>", "<ZUZALG>"), "</ZRALG>", "</ZUZALG>"), 21,
+         "ZUZ-document", false},
+        {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
+         "Onbekend ZR-schemanummer: 1400", false},
+        {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
+         "Dit bedrijf kan niet doorgerekend worden", true},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Invoer, Map("codes").string());
+        // A failed step still gives a document: no error text, the code as result and ResultVal.
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, g.Code);
+        const TDocument doc(u.Uit);
+        EXPECT_EQ(doc.ResultVal(), g.Code);
+        EXPECT_EQ(static_cast<bool>(doc.Wortel().child("PLAN")), g.MetPlan);
+        EXPECT_TRUE(Bevat(g.MetPlan ? doc.Meldingen() : doc.Log(), g.Melding));
+        // The signals of a year that was converted are still evaluated.
+        if (g.MetPlan) {
+            EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+        }
+        // No report of a failed run.
+        EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
+    }
+}
+
+// A manure check does not complete a calculation, and is no failure: code 0, the manure check
+// and no results, no signals.
+TEST_F(Drelmo, MestcheckHoudtCodeNul) {
+    const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<optie_mestcheck>false</optie_mestcheck>",
+                                      "<optie_mestcheck>true</optie_mestcheck>"),
+                              Map("mestcheck").string());
+    ASSERT_EQ(u.Status, DRELMO_GOED);
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 0);
+    const pugi::xml_node plan = doc.Wortel().child("PLAN");
+    EXPECT_TRUE(plan.child("MESTCHECK"));
+    EXPECT_FALSE(plan.child("ALGEMEEN"));
+    EXPECT_FALSE(plan.child("SIGNALERINGEN"));
+}
+
+TEST_F(Drelmo, AlleenHistorieplannenIsGeenActueelJaar) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    const TUitkomst u = Reken(Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), Map("hist").string(),
+                              Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"));
+    EXPECT_EQ(u.Resultaat, 23);
+    const TDocument doc(u.Uit);
+    EXPECT_FALSE(doc.Wortel().child("PLAN"));
+}
+
+TEST_F(Drelmo, NormenNietTeLezenGeeftAlleenCodeEnLog) {
+    const TInstelling normen("TOLVANE_NORMEN", (Map("normen") / "bestaat_niet.db").string());
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]));
+    EXPECT_EQ(u.Status, DRELMO_GOED);
+    EXPECT_EQ(u.Resultaat, 5);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 5);
+    std::vector<std::string> kinderen;
+    for (auto k : doc.Wortel().children()) kinderen.push_back(k.name());
+    EXPECT_EQ(kinderen, (std::vector<std::string>{"ResultVal", "LOGGEN"}));
+    EXPECT_TRUE(Bevat(doc.Log(), "bestaat_niet.db"));
+}
+
+// --- history documents ----------------------------------------------------------------------------
+
+TEST_F(Drelmo, HistorieJarenEenEnTweeTerugTellenDrieTerugNiet) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    auto jaar = [&](int j) { return Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(j) + "</jaartal>"); };
+    const TUitkomst zonder = Reken(zand, Map("h0").string());
+    const TUitkomst drie = Reken(zand, Map("h3").string(), jaar(2022));
+    const TUitkomst een = Reken(zand, Map("h1").string(), jaar(2024));
+    for (const TUitkomst* u : {&zonder, &drie, &een}) ASSERT_EQ(u->Resultaat, 0) << u->Uit.substr(0, 300);
+    const TDocument d0(zonder.Uit), d3(drie.Uit), d1(een.Uit);
+    EXPECT_EQ(d3.ZonderLog(), d0.ZonderLog());
+    EXPECT_TRUE(d1.Wortel().child("PLAN").child("DUMPFILES_JAAR1"));
+    EXPECT_TRUE(Bevat(d1.Log(), "Historie1 doorrekenen tt: "));
+}
+
+// --- file names from the document ----------------------------------------------------------------
+
+TEST_F(Drelmo, NamenUitHetDocumentBlijvenInDeMap) {
+    const fs::path basis = Map("namen");
+    const fs::path map = basis / "a" / "b";
+    fs::create_directories(map);
+    std::string invoer = Vervang(Voorbeeld(kVoorbeelden[0]), "<plannaam>Zandhoeve 2025</plannaam>",
+                                 "<plannaam>../../etc/x</plannaam>");
+    invoer = Vervang(invoer, "<dmpnaam>zandhoeve</dmpnaam>", "<dmpnaam>../../etc/y</dmpnaam>");
+    // Without a trailing separator the folder is still the folder.
+    const TUitkomst u = Reken(invoer, map.string());
+    ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+    std::vector<std::string> buiten, binnen;
+    for (const auto& e : fs::recursive_directory_iterator(basis))
+        if (e.is_regular_file()) (e.path().parent_path() == map ? binnen : buiten).push_back(e.path().string());
+    EXPECT_TRUE(buiten.empty()) << buiten.front();
+    EXPECT_TRUE(fs::exists(map / "y.dmp1"));
+    fs::remove_all(basis);
+}
+
+// --- threads and the norms file -----------------------------------------------------------------
+
+TEST_F(Drelmo, AchtDradenTegelijkGevenWatEenDraadGeeft) {
+    const fs::path map = Map("draden");
+    std::vector<std::string> invoer, verwacht;
+    for (const char* naam : kVoorbeelden) {
+        invoer.push_back(Voorbeeld(naam));
+        verwacht.push_back(TDocument(Reken(invoer.back(), map.string()).Uit).ZonderLog());
+    }
+    std::vector<std::vector<std::string>> gekregen(8);
+    std::vector<std::thread> draden;
+    for (std::size_t d = 0; d < gekregen.size(); ++d)
+        draden.emplace_back([&, d] {
+            TObject o = Maak("Drelmo.VumData");
+            for (std::size_t i = 0; i < invoer.size(); ++i) {
+                const std::size_t k = (i + d) % invoer.size();
+                std::vector<TWaarde> a{std::int32_t{0}, map.string(), invoer[k], std::string(), std::string(),
+                                       std::string()};
+                Roep(o, "GetUitvoerVUM", a);
+                gekregen[d].push_back(std::get<std::string>(a[5]));
+            }
+        });
+    for (auto& t : draden) t.join();
+    for (std::size_t d = 0; d < gekregen.size(); ++d)
+        for (std::size_t i = 0; i < invoer.size(); ++i)
+            EXPECT_EQ(TDocument(gekregen[d][i]).ZonderLog(), verwacht[(i + d) % invoer.size()]) << d << " " << i;
+    fs::remove_all(map);
+}
+
+void VoerUit(const fs::path& db, const char* sql) {
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &c), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(c, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(c);
+    sqlite3_close(c);
+}
+
+// The norms are filled once per process while the file stays the same; a changed file is read
+// again, and gives what a first fill of it gives.
+TEST_F(Drelmo, VeranderdNormenbestandWordtOpnieuwGelezen) {
+    const fs::path map = Map("herladen");
+    const fs::path a = map / "a.db", b = map / "b.db";
+    fs::copy_file(fs::path(TOLVANE_NORMEN_BOUW), a);
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    auto reken = [&](const fs::path& db) {
+        const TInstelling normen("TOLVANE_NORMEN", db.string());
+        const TUitkomst u = Reken(zand, map.string());
+        EXPECT_EQ(u.Resultaat, 0);
+        return TDocument(u.Uit).ZonderLog();
+    };
+    const std::string voor = reken(a);
+    EXPECT_EQ(reken(a), voor);
+    VoerUit(a, "UPDATE Excretie_2025 SET p2o5 = p2o5 * 1.5, n13 = n13 * 1.5;");
+    const std::string na = reken(a);
+    EXPECT_NE(na, voor);
+    fs::copy_file(a, b);
+    EXPECT_EQ(reken(b), na);
+    fs::remove_all(map);
+}
+
+}  // namespace
