@@ -1,6 +1,7 @@
 // The input grids' shape (columns, widths, headers, rows, colours), their start state, collapsing
 // and compacting the feed-stock grids, and the arrays that follow each feed batch row.
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "model/code_tables.h"
@@ -71,9 +72,12 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
         if (Release() == qf_navigator) {
             // The navigator's end stock is the stock on its date: "dd-MM-yyyy".
             const std::string& datum = C("EdtDatum").tekst;
-            std::string dag, maand;
-            if (datum.size() >= 5) dag = std::to_string(std::stoi(datum.substr(0, 2))), maand = KorteMaand(std::stoi(datum.substr(3, 2)));
-            kop(7, "Voorraad\n" + dag + " " + maand + "\n(kg)");
+            int dag = 0, maand = 0;
+            if (datum.size() >= 5) {
+                std::from_chars(datum.data(), datum.data() + 2, dag);
+                std::from_chars(datum.data() + 3, datum.data() + 5, maand);
+            }
+            kop(7, "Voorraad\n" + (dag > 0 ? std::to_string(dag) : std::string()) + " " + KorteMaand(maand) + "\n(kg)");
         }
         for (int r = 1; r <= 40; ++r) model_.ZetCel(g, 0, r, std::to_string(r));
         return;
@@ -115,8 +119,8 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
     const int vrd = VoorraadVan(g);
     if (vrd == 0) return;
     const int tag = g.tag;
-    const int extra = static_cast<int>(Round(static_cast<extended>(Round((FPixelsPerInch - 96) / 24.0 * 4)) + 2));
-    model_.ZetRooster(g, g.rijen, 25);
+    // A finer screen needs a little more room beside the columns.
+    const int extra = static_cast<int>(Round((FPixelsPerInch - 96) / 24.0 * 4)) + 2;
     const int inGebruik = kring ? 25 : 14;
     std::vector<int> b(25, 0);
     const bool plus = Release() == vum_plus;

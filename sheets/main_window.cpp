@@ -28,6 +28,13 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     // The handlers of the window's own switches; the sheets add theirs the same way.
     model_.ZetHandler("CbxModule", [this] { CbxModuleChange(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
+    // The navigator's end stock of fertiliser is the stock on its date.
+    model_.ZetHandler("EdtDatum", [this] { SetOmvangStringGrid(&C("GrdKunstmest")); });
+    // An arable area changes its crop's total and the page's.
+    for (int kol = 1; kol <= 4; ++kol)
+        for (int gewas = 1; gewas <= 16; ++gewas)
+            if (TControl* s = model_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + gewas, TSoortControl::spin))
+                model_.ZetHandler(s->naam, [this, gewas] { TotaalAkkerOpp(gewas); });
 }
 
 void THoofdvenster::InitRoosters() {

@@ -184,7 +184,7 @@ void THoofdvenster::OntwerpGrenzen() {
                     c->min = 0, c->max = 100, c->decimalen = 2;
     C("SpeFosfor1").tekst = C("SpeFosfor2").tekst = "100";
     C("SpeHuiskavel").tekst = "100";
-    C("SpeVemFactor").tekst = "1,00";
+    // The design's values, which the start state leaves alone or sets again.
     C("SpeGewFactor").tekst = SpinTekst(1, 3);
     C("SpeVemFactor").tekst = SpinTekst(1, 2);
     for (const char* n : {"SpeMethKmKor1", "SpeMethKmVlb1"}) C(n).tekst = "100";

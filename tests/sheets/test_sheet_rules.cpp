@@ -66,6 +66,15 @@ TEST(Roosters, KunstmestKolommenMetEnZonderKringloop) {
     EXPECT_EQ(w.m().Cel(km, 0, 40).tekst, "40");
 }
 
+TEST(Roosters, NavigatorToontVoorraadOpZijnDatum) {
+    TVasteKlok klok(2025);
+    TVenster w("qf_navigator");
+    EXPECT_EQ(w.v.C("SpeJaartal").max, 2025);  // no year past the current one
+    EXPECT_EQ(w.m().Cel(w.v.C("GrdKunstmest"), 7, 0).tekst, "Voorraad\n7 mrt\n(kg)");
+    EXPECT_EQ(w.v.C("GrdNavigator_Sub").kolommen, 16);
+    EXPECT_EQ(w.v.C("GrdNavigator_Hfd").breedte, 82 + 69 * 10 + 22);
+}
+
 TEST(Roosters, VoerBreedteVolgtSchermresolutie) {
     TVenster w;
     for (auto [ppi, extra] : {std::pair{96, 20}, std::pair{120, 24}}) {
