@@ -119,6 +119,20 @@ TEST_F(Weergave, SchermNaarModelMetHandler) {
     venster.Reken = nullptr;
 }
 
+TEST_F(Weergave, InvoerWordtStilGecontroleerd) {
+    venster.FModusInvoer = invoer_gebruiker;
+    venster.FModusControle = controle_aan;
+    QLineEdit* kvk = Widget<QLineEdit>("EdtKvkNum");
+    kvk->setText("123");
+    emit kvk->editingFinished();
+    EXPECT_EQ(venster.C("EdtKvkNum").kleur, kleur_fout);
+    EXPECT_FALSE(venster.FSheetOk[0]);
+    EXPECT_TRUE(meldingen.teksten.empty());  // marked, not told
+    kvk->setText("12345678");
+    emit kvk->editingFinished();
+    EXPECT_EQ(venster.C("EdtKvkNum").kleur, kleur_venster);
+}
+
 TEST_F(Weergave, EnterGaatNaarHetVolgendeVeld) {
     weergave->show();
     QApplication::setActiveWindow(weergave.get());

@@ -236,6 +236,16 @@ TEST(Kleuren, UitgeschakeldEnHints) {
     w.v.SetColorSpeDisable();
     EXPECT_EQ(s.kleur, kleur_fout);  // a marked value keeps its mark
 
+    // A batch from the command line colours nothing.
+    w.m().ZetIngeschakeld(s, false);
+    w.m().ZetKleur(s, kleur_venster);
+    ZetModus(modus_batchstart);
+    w.v.SetColorSpeDisable();
+    ZetModus(modus_interactief);
+    EXPECT_EQ(s.kleur, kleur_venster);
+    w.v.SetColorSpeDisable();
+    EXPECT_EQ(s.kleur, kleur_berekend);
+
     THoofdvenster::SetHintControl(w.m(), s);
     EXPECT_EQ(s.hint, "Minimum: 0  -  Maximum: 100");
     s.decimalen = 2;
@@ -251,6 +261,14 @@ TEST(Kleuren, ZijtakkenLeegEnAkkerOppervlakte) {
     EXPECT_EQ(w.v.GetSpeGraas(501)->tekst, "100");
     EXPECT_EQ(w.v.GetSpeGraas(507)->tekst, "0");
     EXPECT_EQ(w.v.GetSpeGraas(517)->tekst, "100");
+
+    // The arable contents come from the crop norms, phosphorus from phosphate; other crops none.
+    w.v.AkkerNorm = [](int gewas) { return TAkkerNorm{"Gewas", gewas == 2, 10.0 + gewas, 4.58, 5, 2.29}; };
+    w.v.LeegMakenAkkerbouw();
+    EXPECT_EQ(w.v.GetSpeAkkerOHP(401)->tekst, SpinTekst(11, 2));
+    EXPECT_EQ(w.v.GetSpeAkkerOHP(501)->tekst, SpinTekst(2, 2));
+    EXPECT_EQ(w.v.GetSpeAkkerOBP(502)->tekst, SpinTekst(1, 2));
+    EXPECT_EQ(w.v.GetSpeAkkerOHP(415)->tekst, SpinTekst(0, 2));
 
     w.Zet("LblOppAkker", FormatFloat("0.00", 10));
     w.m().ZetTekst(*w.v.GetSpeAkkerOpp(101), FormatFloat("0.00", 9.99));
