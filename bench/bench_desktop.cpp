@@ -46,8 +46,18 @@ int main(int argc, char** argv) {
         w.show();
         QApplication::processEvents();
     });
+    // Checking every sheet of a window filled with its start state, silently, as after a load.
+    THoofdvenster gevuld(*EditieUitTekst("vum_extern"));
+    gevuld.BeginToestand();
+    gevuld.FModusInvoer = invoer_gebruiker;
+    gevuld.FModusControle = controle_aan;
+    gevuld.AllesLeegMaken();
+    const double controle = MediaanMs(21, [&] {
+        for (int blad = 0; blad <= 13; ++blad) gevuld.ControleerSheet(blad, false);
+    });
     std::printf("controls in de inventaris: %zu\n", controls);
+    std::printf("alle tabbladen controleren (vum_extern): %.2f ms (grens 20 ms)\n", controle);
     std::printf("hoofdvenster als model (vum_extern, begintoestand): %.1f ms\n", model);
     std::printf("hoofdvenster met Qt-venster, getoond: %.1f ms (grens 300 ms)\n", venster);
-    return venster < 300 ? 0 : 1;
+    return venster < 300 && controle < 20 ? 0 : 1;
 }

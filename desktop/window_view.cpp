@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 
 #include <map>
 
@@ -100,6 +102,18 @@ void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlMod
         TControl& c = m.Op(index);
         wijzig(m, c);
         m.RoepHandler(c.naam);
+        // The sheet the control lies on is checked silently, so its marks follow the input.
+        for (int o = c.ouder; o >= 0; o = m.Op(o).ouder) {
+            const TControl& ouder = m.Op(o);
+            if (ouder.soort == TSoortControl::tabblad && ouder.naam.rfind("TabSheet", 0) == 0 && ouder.tag <= 13) {
+                venster_.ControleerSheet(ouder.tag, false);
+                break;
+            }
+            if (ouder.naam == "TabGraasdier" || ouder.naam == "TabIntensief" || ouder.naam == "TabAkkerbouw") {
+                venster_.ControleerSheet(ouder.naam == "TabGraasdier" ? 51 : ouder.naam == "TabIntensief" ? 52 : 53, false);
+                break;
+            }
+        }
     });
 }
 
@@ -178,6 +192,7 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         case TSoortControl::rooster: {
             auto* t = new QTableWidget(ouder);
             t->verticalHeader()->setDefaultSectionSize(20);
+            t->verticalHeader()->setVisible(false);  // column 0 holds the batch numbers
             t->horizontalHeader()->setDefaultSectionSize(60);
             t->setMinimumHeight(160);
             QObject::connect(t, &QTableWidget::itemChanged, t, [this, index](QTableWidgetItem* item) {
@@ -208,9 +223,23 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
                 p->addTab(scroll, Bijschrift(m.Op(k).bijschrift));
             }
             // The model counts pages by their place among all pages, shown or not.
+            // The user's change of page passes the window's gate; a refused change shows the
+            // page the model stays on.
             QObject::connect(p, &QTabWidget::currentChanged, p, [this, index, p](int i) {
                 const int pagina = Pagina(index, p->widget(i));
-                if (pagina >= 0) Gebruiker(index, [pagina](TControlModel& mm, TControl& cc) { mm.ZetIndex(cc, pagina); });
+                if (pagina < 0 || bijwerken_) return;
+                TControl& cc = venster_.Model().Op(index);
+                if (cc.index == pagina) return;
+                Veilig([&] {
+                    bool toegestaan = true;
+                    if (cc.naam == "TabTolvane") {
+                        toegestaan = venster_.KiesTab(pagina);
+                    } else {
+                        if (cc.naam == "PagNeventakken") toegestaan = venster_.PagNeventakkenChanging();
+                        if (toegestaan) venster_.Model().ZetIndex(cc, pagina);
+                    }
+                    if (!toegestaan || cc.index != pagina) Toon(cc, TWijziging::waarde);
+                });
             });
             w = p;
             break;
@@ -377,6 +406,14 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         }
         pag->setTabText(nr, Bijschrift(c.bijschrift));
         pag->setTabEnabled(nr, c.ingeschakeld);
+        // The tab's colour (complete, incomplete, result) as a square before its caption.
+        if (c.kleur != kleur_venster) {
+            QPixmap vlak(10, 10);
+            vlak.fill(Kleur(c.kleur));
+            pag->setTabIcon(nr, QIcon(vlak));
+        } else {
+            pag->setTabIcon(nr, QIcon());
+        }
         return;
     }
     w->setVisible(c.zichtbaar);
@@ -437,11 +474,21 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
     QStringList koppen;
     for (int k = 0; k < c.kolommen; ++k) koppen << Q(c.cellen[static_cast<std::size_t>(k)].tekst);
     t->setHorizontalHeaderLabels(koppen);
+    // The design's widths; a column of width 0 is not shown.
+    for (int k = 0; k < c.kolommen && k < static_cast<int>(c.breedtes.size()); ++k) {
+        const int b = c.breedtes[static_cast<std::size_t>(k)];
+        t->setColumnHidden(k, b == 0);
+        if (b > 0) t->setColumnWidth(k, b);
+    }
     for (int r = 1; r < c.rijen; ++r) {
         for (int k = 0; k < c.kolommen; ++k) {
             const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
             QTableWidgetItem* item = t->item(r - 1, k);
-            if (!item && cel.tekst.empty() && cel.soort != TCelSoort::vink) continue;
+            const bool keuze = (cel.soort == TCelSoort::radio || cel.soort == TCelSoort::keuze) && cel.index >= 0 &&
+                               cel.index < static_cast<int>(cel.items.size());
+            const std::string tekst = cel.tekst.empty() && keuze ? cel.items[static_cast<std::size_t>(cel.index)] : cel.tekst;
+            const bool verborgen = k < static_cast<int>(c.breedtes.size()) && c.breedtes[static_cast<std::size_t>(k)] == 0;
+            if (!item && tekst.empty() && cel.soort != TCelSoort::vink && (cel.kleur == kleur_venster || verborgen)) continue;
             if (!item) {
                 item = new QTableWidgetItem;
                 t->setItem(r - 1, k, item);
@@ -449,9 +496,25 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
             if (cel.soort == TCelSoort::vink)
                 item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
             else
-                item->setText(Q(cel.tekst));
+                item->setText(Q(tekst));
+            if (cel.kleur != kleur_venster || item->background().style() != Qt::NoBrush)
+                item->setBackground(cel.kleur == kleur_venster ? QBrush() : QBrush(Kleur(cel.kleur)));
         }
     }
+    // The header cell of a failing column or the grid as a whole.
+    for (int k = 0; k < c.kolommen; ++k) {
+        if (QTableWidgetItem* kop = t->horizontalHeaderItem(k)) {
+            const TKleur kleur = c.cellen[static_cast<std::size_t>(k)].kleur;
+            kop->setForeground(kleur == kleur_fout ? QBrush(Kleur(kleur_fout)) : QBrush());
+        }
+    }
+    if (c.hoogte > 0 && c.rijHoogte > 0) {
+        // As many batch rows as the design height holds, under the header as tall as it needs.
+        const int rijen = std::max(1, (c.hoogte - c.kopHoogte + 1) / (c.rijHoogte + 1));
+        const int kop = t->horizontalHeader()->sizeHint().height();
+        t->setFixedHeight(kop + rijen * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth() + 2);
+    }
+    if (c.breedte > 0) t->setMaximumWidth(c.breedte + 40);
 }
 
 int TVensterWeergave::Pagina(int paginas, QWidget* pagina) const {

@@ -182,9 +182,42 @@ void TControlModel::ZetIndex(TControl& c, int index) {
 }
 
 void TControlModel::ZetRooster(TControl& c, int rijen, int kolommen) {
+    if (c.rijen == rijen && c.kolommen == kolommen) return;
+    std::vector<TCel> nieuw(static_cast<std::size_t>(rijen * kolommen));
+    for (int r = 0; r < std::min(rijen, c.rijen); ++r)
+        for (int k = 0; k < std::min(kolommen, c.kolommen); ++k)
+            nieuw[static_cast<std::size_t>(r * kolommen + k)] = std::move(c.cellen[static_cast<std::size_t>(r * c.kolommen + k)]);
     c.rijen = rijen;
     c.kolommen = kolommen;
-    c.cellen.assign(static_cast<std::size_t>(rijen * kolommen), TCel{});
+    c.cellen = std::move(nieuw);
+    c.breedtes.resize(static_cast<std::size_t>(kolommen), c.breedtes.empty() ? 64 : c.breedtes.back());
+    Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetVorm(TControl& c, std::vector<int> breedtes, int kopHoogte, int rijHoogte, int breedte,
+                            int hoogte) {
+    breedtes.resize(static_cast<std::size_t>(c.kolommen), 0);
+    if (c.breedtes == breedtes && c.kopHoogte == kopHoogte && c.rijHoogte == rijHoogte && c.breedte == breedte &&
+        c.hoogte == hoogte)
+        return;
+    c.breedtes = std::move(breedtes);
+    c.kopHoogte = kopHoogte;
+    c.rijHoogte = rijHoogte;
+    c.breedte = breedte;
+    c.hoogte = hoogte;
+    Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetHoogte(TControl& c, int hoogte) {
+    if (c.hoogte == hoogte) return;
+    c.hoogte = hoogte;
+    Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur) {
+    TCel& cel = Cel(c, kolom, rij);
+    if (cel.kleur == kleur) return;
+    cel.kleur = kleur;
     Meld(c, TWijziging::cellen);
 }
 
@@ -232,6 +265,15 @@ bool TControlModel::Getoond(const TControl& c) const {
         if (!p->zichtbaar) return false;
         if (p->ouder < 0) return true;
     }
+}
+
+void TControlModel::MeldUitgesteld() {
+    std::vector<int> lijst;
+    lijst.swap(uitgesteld_);
+    std::sort(lijst.begin(), lijst.end());
+    lijst.erase(std::unique(lijst.begin(), lijst.end()), lijst.end());
+    for (int i : lijst)
+        if (waarnemer_) waarnemer_(controls_[static_cast<std::size_t>(i)], TWijziging::cellen);
 }
 
 std::string TControlModel::Momentopname() const {

@@ -86,6 +86,11 @@ struct TControl {
     int index = -1;  // combo, radio group, page control (the page shown)
     int rijen = 0, kolommen = 0;
     std::vector<TCel> cellen;  // rij * kolommen + kolom
+    // Grid shape in design pixels: column widths (0 hides a column), the header row's and the
+    // other rows' height, the grid's own width and height (its height shows as many rows as fit).
+    std::vector<int> breedtes;
+    int kopHoogte = 0, rijHoogte = 0;
+    int breedte = 0, hoogte = 0;
 
     std::vector<int> kinderen;
 };
@@ -115,6 +120,7 @@ public:
     std::size_t Aantal() const { return controls_.size(); }
     const std::vector<TControl>& Alle() const { return controls_; }
     TControl& Op(int index) { return controls_[static_cast<std::size_t>(index)]; }
+    const TControl& Op(int index) const { return controls_[static_cast<std::size_t>(index)]; }
     int Index(const TControl& c) const { return static_cast<int>(&c - controls_.data()); }
 
     void ZetWaarnemer(TWaarnemer w) { waarnemer_ = std::move(w); }
@@ -136,7 +142,12 @@ public:
     void KiesRadio(TControl& c);
     void ZetItems(TControl& c, std::vector<std::string> items, int index = -1);
     void ZetIndex(TControl& c, int index);
+    // Rows and columns; cells inside both the old and the new size keep their contents.
     void ZetRooster(TControl& c, int rijen, int kolommen);
+    // Column widths, row heights and size of a grid.
+    void ZetVorm(TControl& c, std::vector<int> breedtes, int kopHoogte, int rijHoogte, int breedte, int hoogte);
+    void ZetHoogte(TControl& c, int hoogte);
+    void ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur);
     TCel& Cel(TControl& c, int kolom, int rij);
     const TCel& Cel(const TControl& c, int kolom, int rij) const;
     void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
@@ -153,14 +164,37 @@ public:
     // Visible on screen: itself and every parent visible.
     bool Getoond(const TControl& c) const;
 
+    // While a bundle lives, the cell changes of a grid are announced once, when the last bundle
+    // ends: a grid checked or shaped cell by cell is shown once, not once per cell.
+    class TBundel {
+    public:
+        explicit TBundel(TControlModel& m) : m_(m) { ++m_.bundels_; }
+        ~TBundel() {
+            if (--m_.bundels_ == 0) m_.MeldUitgesteld();
+        }
+        TBundel(const TBundel&) = delete;
+        TBundel& operator=(const TBundel&) = delete;
+
+    private:
+        TControlModel& m_;
+    };
+
     // Every control's state as text, one line each: two models that give the same text show
     // the same window.
     std::string Momentopname() const;
 
 private:
     void Meld(const TControl& c, TWijziging w) {
-        if (waarnemer_) waarnemer_(c, w);
+        if (!waarnemer_) return;
+        if (w == TWijziging::cellen && bundels_ > 0) {
+            uitgesteld_.push_back(Index(c));
+            return;
+        }
+        waarnemer_(c, w);
     }
+    void MeldUitgesteld();
+    int bundels_ = 0;
+    std::vector<int> uitgesteld_;
     std::vector<TControl> controls_;
     std::unordered_map<std::string_view, int> index_;
     std::unordered_map<std::string, THandler> handlers_;

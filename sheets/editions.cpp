@@ -208,6 +208,10 @@ void THoofdvenster::CbxModuleChange() {
     FjnOptieKring = tekst.find("KRING") != std::string::npos;
     const bool K = FjnOptieKring;
     SetNamenSheetsKring();
+    // The grids show the columns of the option.
+    for (const char* n : {"GrdKunstmest", "GrdStrooisel", "GrdNavigator_Hfd", "GrdNavigator_Sub"}) SetOmvangStringGrid(&C(n));
+    for (int v = 1; v <= 3; ++v)
+        for (int g = 1; g <= 5; ++g) SetOmvangStringGrid(VrdVoer(v, g));
 
     for (const char* n : {"SttScreening", "ImgScreenRed", "ImgScreenGre", "BtnScreening"}) ZetZichtbaar(n, false);
     const bool screenen = P == prog_vum && R == vum_intern && K;

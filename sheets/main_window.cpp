@@ -22,11 +22,19 @@ constexpr const char* voorraden[] = {"Begin", "Aanleg", "Eind"};
 THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(InventarisHoofdvenster()) {
     FTypeZUZ = editie_.typeZUZ;
     Caption = editie_.venstertitel;
+    OntwerpGrenzen();
     InitRoosters();
     VasteLijsten();
     // The handlers of the window's own switches; the sheets add theirs the same way.
     model_.ZetHandler("CbxModule", [this] { CbxModuleChange(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
+    // The navigator's end stock of fertiliser is the stock on its date.
+    model_.ZetHandler("EdtDatum", [this] { SetOmvangStringGrid(&C("GrdKunstmest")); });
+    // An arable area changes its crop's total and the page's.
+    for (int kol = 1; kol <= 4; ++kol)
+        for (int gewas = 1; gewas <= 16; ++gewas)
+            if (TControl* s = model_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + gewas, TSoortControl::spin))
+                model_.ZetHandler(s->naam, [this, gewas] { TotaalAkkerOpp(gewas); });
 }
 
 void THoofdvenster::InitRoosters() {
@@ -58,6 +66,30 @@ void THoofdvenster::InitRoosters() {
         for (int r = 1; r < g.rijen; ++r)
             for (int k = 1; k < g.kolommen; ++k) model_.ZetCelSoort(g, k, r, TCelSoort::getal);
     }
+    // Description and kind are texts, the product form a choice of two.
+    for (int r = 1; r < 41; ++r) {
+        TControl& km = C("GrdKunstmest");
+        model_.ZetCelSoort(km, 1, r, TCelSoort::tekst);
+        model_.ZetCelSoort(km, 2, r, TCelSoort::keuze);
+        TCel& vorm = model_.Cel(km, 3, r);
+        vorm.soort = TCelSoort::radio;
+        vorm.items = {" kor  ", " vlb"};
+        vorm.index = 0;
+    }
+    for (int r = 1; r < 12; ++r) {
+        TControl& st = C("GrdStrooisel");
+        model_.ZetCelSoort(st, 1, r, TCelSoort::tekst);
+        model_.ZetCelSoort(st, 2, r, TCelSoort::keuze);
+    }
+    for (int v = 0; v < 3; ++v)
+        for (int g = 0; g < 5; ++g) model_.ZetCelSoort(C(std::string("Grd") + voorraden[v] + voerGroepen[g]), 3, 0, TCelSoort::tekst);
+    for (const char* n : {"GrdKunstmest", "GrdStrooisel", "GrdNavigator_Hfd", "GrdNavigator_Sub"}) SetOmvangStringGrid(&C(n));
+    for (int v = 1; v <= 3; ++v)
+        for (int g = 1; g <= 5; ++g) SetOmvangStringGrid(VrdVoer(v, g));
+    // The housing grid: the system's name is the widest column.
+    model_.ZetVorm(stallen, {20, 300, 70, 70, 70, 150}, 31, 18, 700, 31 + 8 * 19);
+    const char* stalKoppen[] = {"", "Stalsysteem", "Koeien", "Pinken", "Kalveren", "Primair scheiden"};
+    for (int k = 1; k < 6; ++k) model_.ZetCel(stallen, k, 0, stalKoppen[k]);
     // The fertilisation dialog's two grids: crop groups by manure kind and by batch.
     model_.ZetRooster(C("GrdOm"), 12, 17);
     model_.ZetRooster(C("GrdKm"), 41, 17);
@@ -107,6 +139,7 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
         model_.ZetIndex(C("PagNeventakken"), 0);
         diensten.VulNormen();
         BeginToestand();
+        AllesLeegMaken();
         FjnCreateHelp = true;
 
         FBeginDir = IsMap(ini.workDataDir) ? ini.workDataDir : std::string();

@@ -30,6 +30,37 @@ public:
     virtual void ZetLettertype() {}
 };
 
+// What the window asks of the calculation side while the user moves between sheets and results:
+// reading the window into the screen input, converting, calculating, the signals and the result
+// pages. The default answers suit a window without a plan: nothing is read, nothing calculated.
+class IRekenDiensten {
+public:
+    virtual ~IRekenDiensten() = default;
+    virtual void SchermNaarInvoer() {}
+    virtual void VulRekenObject() {}
+    virtual void UitvoerenSignalering() {}
+    virtual void OmToedChange() {}
+    virtual void KmToedChange() {}
+    // The batch dialog is active and has calculated the current plan; it holds plans.
+    virtual bool AutomaatHeeftBerekend() { return false; }
+    virtual bool AutomaatHeeftPlannen() { return false; }
+    virtual void VulBemestingen() {}
+    virtual void NulStelling() {}
+    // Convert, check and calculate the current screen input: the output is complete.
+    virtual bool Bereken() { return false; }
+    // Fill one result frame (page 14 to 32).
+    virtual void SchrijfPagina(int /*pagina*/) {}
+};
+
+// The arable norms of one crop that the arable page shows (g per kg).
+struct TAkkerNorm {
+    std::string omschrijving;
+    bool metBP = false;
+    double hpN = 0, hpP2O5 = 0, bpN = 0, bpP2O5 = 0;
+};
+
+class TSheetControle;
+
 class THoofdvenster {
 public:
     explicit THoofdvenster(TEditie editie = StandaardEditie());
@@ -81,6 +112,77 @@ public:
 
     // The display text of a housing code (the norm store's); without one the code itself.
     std::function<std::string(const std::string&)> StalNaam;
+    // The norm store's answers the sheets need; without a norm store the fallbacks below.
+    std::function<std::string(const std::string&)> KunstmestNaam;  // code to name
+    // The code of a fertiliser name; an unknown name gives its message and "KM_OVERIG".
+    std::function<std::string(const std::string&)> KunstmestNaamToCode;
+    std::function<int(int groep)> StandaardVoerNr;                       // feed group 1..5
+    std::function<std::string(int groep, int nr)> VoerNaam;              // "" when unknown
+    std::function<int(int groep, const std::string& naam)> VoerNrVanNaam;  // 0 when unknown
+    std::function<std::string(int groep, int nr)> VoerCode;
+    // Own methane, footprint and additive values allowed for a feed code.
+    std::function<bool(const std::string&)> IsVoer_SpecCH4, IsVoer_SpecCFP, IsVoer_SpecAdd;
+    std::function<TAkkerNorm(int gewas)> AkkerNorm;  // crop 1..15
+
+    // --- Input grids -------------------------------------------------------------------------
+    void SetOmvangStringGrid(TControl* grid);
+    void InitStringGrid(TControl* grid);
+    void InklappenStringGrid(TControl* grid);
+    void KopieerGrid(TControl* van, TControl* naar);
+    void BtnUitklappen(TControl* grid);
+    void BtnInklappen(TControl* grid);
+    void OpschuivenVoerGrid(TControl& grid);
+    // The feed-stock grid of stock 1..3 (start, laid in, end) and feed group 1..5, else null.
+    TControl* VrdVoer(int voorraad, int groep);
+    // The stock 1..3 of a feed-stock grid, 0 for any other control.
+    int VoorraadVan(const TControl& grid) const;
+    int FPixelsPerInch = 96;
+
+    // Feed-batch readers: the arrays of a batch follow its grid row.
+    void LeesVoerHerkomst(int vrd, int voer, int par);
+    void LeesVoerSoort(int vrd, int voer, int par);
+    void LeesVoerAankoop(int vrd, int voer, int par);
+    void LeesBuurtVoer(int vrd, int voer, int par);
+    void VulSpecKenmerken(TControl* grid, int par);
+    static void VulMinMax(int gridNr, int kolom, float& min, float& max);
+    // Indexed from 1 as the window's fields: [stock][group][batch].
+    std::array<std::array<std::array<int, 76>, 6>, 4> FVoerProdNr{};
+    std::array<std::array<std::array<bool, 76>, 6>, 4> FVoerAankoop{}, FBuurtVoer{};
+    std::array<std::array<int, 76>, 4> FPercNatuur{};
+
+    // --- Start state, colours and hints -----------------------------------------------------
+    void InitLabels_Boxen();
+    void SetColorSpeDisable();
+    static void SetHintControl(TControlModel& model, TControl& c);
+    void LeegMakenOvGraas();
+    void LeegMakenIntensief();
+    void LeegMakenAkkerbouw();
+    void TotaalAkkerOpp(int tag);
+    // Clears the window to an empty farm-year: flags, grids, start state, side branches.
+    void AllesLeegMaken();
+    void AllesHerberekenen_en_Controleren();
+
+    // --- Tab gate and current calculation ------------------------------------------------------
+    // Leaving the active tab; false keeps the user on it.
+    bool TabTolvaneChanging();
+    bool PagNeventakkenChanging();
+    // The tab now shown; vorige is the tab left (-1: not through the page control or a sheet button).
+    enum class TAfzender : std::uint8_t { paginas, knop, ander };
+    void TabTolvaneChange(TAfzender afzender, int vorige);
+    // The user picks tab nieuw on the page control: the changing and change handling together.
+    bool KiesTab(int nieuw);
+    void BtnSheetOkClick(int sheet);
+    void KleurTabsheet(int tabIndex);
+    bool isInvoerOk() const;
+    bool BerekenResultaat();
+    void SchrijfResultaat(int pagina);
+    IRekenDiensten* Reken = nullptr;
+    bool FIsValidSet = false;
+
+    // --- Sheet and grid validation ------------------------------------------------------------
+    void ControleerSheet(int sheet, bool jnMelding);
+    int SheetKlaar() const;
+    void ControleerInvoerGrid(int sheet, TControl& grid, bool jnMelding);
 
     // State, named as the window's fields.
     TProgramma Programma() const { return editie_.programma; }
@@ -104,6 +206,8 @@ public:
     bool FIsJaarprognose = false;
     bool FIsOpgeslagen = true;
     std::array<bool, 14> FSheetOk{};
+    bool FSheetOvgOk = false, FSheetIntOk = false, FSheetAkkOk = false;
+    std::array<bool, 6> FGrdBeginOk{}, FGrdAanlegOk{}, FGrdEindOk{};  // by feed group 1..5
     // What the start-up did, for whoever shows the window.
     bool StartschermGetoond = false;
     bool LettertypeGezet = false;
@@ -113,6 +217,8 @@ public:
 
 private:
     void InitRoosters();
+    void OntwerpGrenzen();
+    void ControleerNeventakken(int sheet, TSheetControle& k);
     void VasteLijsten();
     void SetEditieStart();
     void ZetZichtbaar(std::string_view naam, bool zichtbaar);

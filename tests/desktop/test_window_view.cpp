@@ -101,9 +101,36 @@ TEST_F(Weergave, SchermNaarModelMetHandler) {
     EXPECT_FALSE(venster.jnOptieKring());
     EXPECT_FALSE(venster.C("TabSheet15").zichtbaar);
 
-    // Choosing a tab by hand sets the page control's index to the page's own number.
+    // Choosing a tab by hand passes the gate: with incomplete sheets the window stays where it
+    // was, on screen too.
+    weergave->Tabs()->setCurrentIndex(weergave->Tabs()->count() - 1);
+    EXPECT_EQ(venster.C("TabTolvane").index, 0);
+    EXPECT_EQ(weergave->Tabs()->currentWidget(), weergave->Widget("TabSheet0"));
+
+    // Complete and calculated, the page control's index is the page's own number.
+    struct : IRekenDiensten {
+        bool Bereken() override { return true; }
+    } reken;
+    venster.Reken = &reken;
+    venster.FSheetOk.fill(true);
+    venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
     weergave->Tabs()->setCurrentIndex(weergave->Tabs()->count() - 1);
     EXPECT_EQ(venster.C("TabTolvane").index, 22);
+    venster.Reken = nullptr;
+}
+
+TEST_F(Weergave, InvoerWordtStilGecontroleerd) {
+    venster.FModusInvoer = invoer_gebruiker;
+    venster.FModusControle = controle_aan;
+    QLineEdit* kvk = Widget<QLineEdit>("EdtKvkNum");
+    kvk->setText("123");
+    emit kvk->editingFinished();
+    EXPECT_EQ(venster.C("EdtKvkNum").kleur, kleur_fout);
+    EXPECT_FALSE(venster.FSheetOk[0]);
+    EXPECT_TRUE(meldingen.teksten.empty());  // marked, not told
+    kvk->setText("12345678");
+    emit kvk->editingFinished();
+    EXPECT_EQ(venster.C("EdtKvkNum").kleur, kleur_venster);
 }
 
 TEST_F(Weergave, EnterGaatNaarHetVolgendeVeld) {

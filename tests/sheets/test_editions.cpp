@@ -83,7 +83,9 @@ TEST(Edities, MelkveeNaarJongvee) {
     w.v.Model().ZetIndex(w.v.C("CbxTypeBedrijf"), 1);
     w.v.CbxTypeBedrijfChange();
     EXPECT_EQ(w.v.typeZUZ(), "JV");
-    for (const char* n : {"SpenKoe", "SpeMelk1", "SpeMelk2", "SpeMelk3"}) EXPECT_EQ(w.v.C(n).tekst, "0") << n;
+    // Animals present carry one decimal.
+    for (const char* n : {"SpenKoe", "SpeMelk1", "SpeMelk2", "SpeMelk3"})
+        EXPECT_EQ(w.v.C(n).tekst, SpinTekst(0, w.v.C(n).decimalen)) << n;
     EXPECT_EQ(w.v.Model().Cel(w.v.C("GrdStallen"), 1, 1).tekst, "Stal HA2_100");
     EXPECT_EQ(w.v.C("GrpDieren").bijschrift, "Jongvee");
     EXPECT_FALSE(w.v.C("GrpMelk").zichtbaar);
@@ -92,7 +94,7 @@ TEST(Edities, MelkveeNaarJongvee) {
     // Back to dairy does not bring the cows back.
     w.v.Model().ZetIndex(w.v.C("CbxTypeBedrijf"), 0);
     w.v.CbxTypeBedrijfChange();
-    EXPECT_EQ(w.v.C("SpenKoe").tekst, "0");
+    EXPECT_EQ(w.v.C("SpenKoe").tekst, SpinTekst(0, 1));
     EXPECT_EQ(w.v.Model().Cel(w.v.C("GrdStallen"), 1, 1).tekst, "Stal HA1_100");
 }
 

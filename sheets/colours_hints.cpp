@@ -1,0 +1,134 @@
+// Input colours by enabled state, hints that show a control's choices or limits, the side-branch
+// pages' empty state and the arable page's area totals.
+#include <string>
+
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "sheets/main_window.h"
+
+namespace tolvane {
+
+void THoofdvenster::SetColorSpeDisable() {
+    // A batch from the command line shows nothing.
+    if (Verwerkingsmodus() == modus_batchstart) return;
+    const int speedbar = model_.Index(C("PnlSpeedbar"));
+    for (std::size_t i = 0; i < model_.Aantal(); ++i) {
+        TControl& c = model_.Op(static_cast<int>(i));
+        if (c.soort == TSoortControl::spin) {
+            if (c.ingeschakeld) {
+                if (c.kleur != kleur_fout) model_.ZetKleur(c, kleur_venster);
+            } else {
+                model_.ZetKleur(c, kleur_berekend);
+            }
+        } else if (c.soort == TSoortControl::edit && c.ouder != speedbar) {
+            if (c.ingeschakeld) {
+                if (c.kleur != kleur_fout) model_.ZetKleur(c, kleur_venster);
+            } else {
+                model_.ZetKleur(c, c.tekst.empty() || c.tekst == "-" ? kleur_uit : kleur_berekend);
+            }
+        }
+    }
+}
+
+void THoofdvenster::SetHintControl(TControlModel& model, TControl& c) {
+    if (c.soort == TSoortControl::keuze) {
+        std::string hint;
+        for (std::size_t i = 0; i < c.items.size(); ++i) hint += (i ? " - " : "") + c.items[i];
+        model.ZetHint(c, hint);
+    } else if (c.soort == TSoortControl::spin) {
+        const char* patroon = c.decimalen <= 0 ? "0" : c.decimalen == 1 ? "0.0" : "0.00";
+        model.ZetHint(c, "Minimum: " + FormatFloat(patroon, c.min) + "  -  " + "Maximum: " + FormatFloat(patroon, c.max));
+    }
+}
+
+void THoofdvenster::LeegMakenOvGraas() {
+    for (const char* n : {"LblExcrOvGraas1", "LblExcrOvGraas2"})
+        if (TControl* c = model_.Zoek(n)) model_.ZetTekst(*c, "0");
+    for (int cat = 1; cat <= 17; ++cat) {
+        if (TControl* chk = GetChkGraas(cat)) {
+            model_.ZetVink(*chk, TVinkStand::uit);
+            model_.RoepHandler(chk->naam);
+        }
+        for (int kol = 1; kol <= 4; ++kol)
+            if (TControl* s = GetSpeGraas(100 * kol + cat)) model_.ZetSpinWaarde(*s, 0);
+        // Slurry for the animals that are housed on it, solid manure for the others.
+        if (TControl* s = GetSpeGraas(500 + cat)) model_.ZetSpinWaarde(*s, cat <= 6 || cat >= 16 ? 100 : 0);
+        if (TControl* r = GetRbtGraas(100 + cat)) model_.KiesRadio(*r);
+    }
+}
+
+void THoofdvenster::LeegMakenIntensief() {
+    for (const char* n : {"LblIntensiefDierTot", "LblIntensiefDierDrijf", "LblIntensiefDierVast"})
+        if (TControl* c = model_.Zoek(n)) model_.ZetTekst(*c, "0");
+    for (const char* n : {"SpeIntensiefStalBal1", "SpeIntensiefStalBal2", "SpeIntensiefStalBal0"})
+        model_.ZetSpinWaarde(C(n), 0);
+    for (const char* n : {"EdtIntensiefDmStal0", "EdtIntensiefDmStal1", "EdtIntensiefDmStal2", "EdtIntensiefVmStal0",
+                          "EdtIntensiefVmStal1", "EdtIntensiefVmStal2", "EdtIntensiefStalBalGeh1",
+                          "EdtIntensiefStalBalGeh2", "EdtIntensiefDmStalGeh1", "EdtIntensiefDmStalGeh2",
+                          "EdtIntensiefVmStalGeh1", "EdtIntensiefVmStalGeh2"})
+        if (TControl* c = model_.Zoek(n)) model_.ZetTekst(*c, "");
+    for (int cat = 1; cat <= 7; ++cat) {
+        if (TControl* chk = GetChkIntensief(cat)) {
+            model_.ZetVink(*chk, TVinkStand::uit);
+            model_.RoepHandler(chk->naam);
+        }
+    }
+}
+
+void THoofdvenster::LeegMakenAkkerbouw() {
+    // Phosphate to phosphorus.
+    constexpr double p2o5NaarP = 0.4366812227;
+    for (int gewas = 1; gewas <= 16; ++gewas) {
+        if (TControl* chk = GetChkAkker(gewas)) {
+            model_.ZetVink(*chk, TVinkStand::uit);
+            model_.RoepHandler(chk->naam);
+        }
+        if (gewas > 15) continue;
+        // Other crops have no norm contents of their own.
+        TAkkerNorm norm = gewas < 15 && AkkerNorm ? AkkerNorm(gewas) : TAkkerNorm{};
+        auto zet = [this](TControl* c, double waarde) {
+            if (c) model_.ZetSpinWaarde(*c, waarde);
+        };
+        zet(GetSpeAkkerOHP(400 + gewas), norm.hpN);
+        zet(GetSpeAkkerOHP(500 + gewas), norm.hpP2O5 * p2o5NaarP);
+        if (norm.metBP || gewas == 15) {
+            zet(GetSpeAkkerOBP(400 + gewas), norm.bpN);
+            zet(GetSpeAkkerOBP(500 + gewas), norm.bpP2O5 * p2o5NaarP);
+        }
+    }
+}
+
+void THoofdvenster::TotaalAkkerOpp(int tag) {
+    auto waarde = [this](TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; };
+    if (tag > 0) {
+        if (TControl* lbl = GetLblAkkerOpp(tag)) {
+            double som = 0;
+            for (int kol = 1; kol <= 4; ++kol) som += waarde(GetSpeAkkerOpp(100 * kol + tag));
+            model_.ZetTekst(*lbl, FormatFloat("0.00", som));
+        }
+    }
+    const double oppAkker = TekstNaarGetal(C("LblOppAkker").tekst);
+    double h = 0, v = 0, m = 0, g = 0;
+    for (int gewas = 1; gewas <= 15; ++gewas) {
+        h += waarde(GetSpeAkkerOpp(100 + gewas));
+        v += waarde(GetSpeAkkerOpp(200 + gewas));
+        m += waarde(GetSpeAkkerOpp(300 + gewas));
+        g += waarde(GetSpeAkkerOpp(400 + gewas));
+    }
+    auto toon = [this](const char* naam, double w) {
+        if (TControl* c = model_.Zoek(naam)) model_.ZetTekst(*c, FormatFloat("0.00", w));
+    };
+    toon("LblOppAkker_AkkH", h);
+    toon("LblOppAkker_AkkV", v);
+    toon("LblOppAkker_Mais", m);
+    toon("LblOppAkker_Gras", g);
+    toon("LblOppAkker_Teelt", h + v + m + g);
+    model_.RoepHandler("SpeOppVangVoorNa");
+    toon("EdtOppAkker_VolgA", v);
+    const double over = oppAkker - h - TekstNaarGetal(C("SpeAkkerOppBraak").tekst);
+    TControl& edt = C("EdtOppAkkerOver");
+    model_.ZetTekst(edt, FormatFloat("0.00", over));
+    model_.ZetKleur(edt, Round(over * 100) != 0 ? kleur_fout : kleur_berekend);
+}
+
+}  // namespace tolvane
