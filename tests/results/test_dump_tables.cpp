@@ -438,11 +438,14 @@ TEST_F(DumpTabellen, DocumentInSchrijfvolgordeIsDocumentOpNaam) {
     const std::string opVolgorde = document(true);
     EXPECT_EQ(opVolgorde, document(false));
     EXPECT_NE(opVolgorde.find("<Dmp6>"), std::string::npos);
-    // One naaminv per table, however often written.
-    std::size_t naaminv = 0;
-    for (auto p = opVolgorde.find("<naaminv>"); p != std::string::npos; p = opVolgorde.find("<naaminv>", p + 1))
-        ++naaminv;
-    EXPECT_EQ(naaminv, 6u);
+    // One naaminv per table, however often written, and one element of the name table 1 has twice.
+    auto aantal = [&](const std::string& tag) {
+        std::size_t n = 0;
+        for (auto p = opVolgorde.find(tag); p != std::string::npos; p = opVolgorde.find(tag, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(aantal("<naaminv>"), 6u);
+    EXPECT_EQ(aantal("<excrbr_ovg_N>"), 1u);
 }
 
 }  // namespace tolvane::test

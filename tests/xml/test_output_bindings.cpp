@@ -437,7 +437,9 @@ TEST(OutputBinding, TekstVervangtKinderenOnderIndex) {
     alg.Set_versie("v1");
     alg.Set_versie("v2");
     EXPECT_EQ(alg.versie(), "v2");
-    EXPECT_EQ(Kaal(d), "<ZR_Output><PLAN><ALGEMEEN><versie>v2</versie></ALGEMEEN></PLAN></ZR_Output>");
+    // The removed child is asked for again: a new one follows the text.
+    Element(alg.Kind("versie")).ZetTekst("oud", "");
+    EXPECT_EQ(Kaal(d), "<ZR_Output><PLAN><ALGEMEEN><versie>v2<oud></oud></versie></ALGEMEEN></PLAN></ZR_Output>");
 }
 
 // A document handed over in pieces while it is filled is, byte for byte, the document written
