@@ -158,13 +158,19 @@ std::string DumpTabelBestand(std::string_view dumpNaam, int nr) {
 namespace {
 
 // What the text and list targets write for a value: one line, no field separators.
-std::string SchoneWaarde(std::string_view waarde) {
-    std::string s(waarde);
-    for (char& c : s)
+void SchoonOp(std::string& s, std::size_t vanaf) {
+    for (std::size_t i = vanaf; i < s.size(); ++i) {
+        char& c = s[i];
         if (c == '|' || c == '@')
             c = '-';
         else if (c == '\r' || c == '\n')
             c = ' ';
+    }
+}
+
+std::string SchoneWaarde(std::string_view waarde) {
+    std::string s(waarde);
+    SchoonOp(s, 0);
     return s;
 }
 
@@ -416,10 +422,17 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 zetDmp(naam, waarde);
             }
             if (lijstDoel) {
-                std::string regel = naamKlein.empty() ? KleineLetters(naam) : naamKlein;
+                std::string& regel = lijst->emplace_back();
+                if (naamKlein.empty()) {
+                    regel = KleineLetters(naam);
+                } else {
+                    regel.reserve(naamKlein.size() + 1 + waarde.size());
+                    regel = naamKlein;
+                }
                 regel += '=';
-                regel += SchoneWaarde(waarde);
-                lijst->push_back(std::move(regel));
+                const std::size_t begin = regel.size();
+                regel += waarde;
+                SchoonOp(regel, begin);
             }
         };
         static const std::string kNaamInv = "naaminv";
