@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <optional>
+#include <unordered_set>
 
 #include "calc/publish.h"
 #include "model/encoding.h"
@@ -135,6 +137,13 @@ std::string NaamInvoer(std::string_view bestandNaam) {
     return HoofdLetters(naam);
 }
 
+bool NamenUniek(const TDumpKolommen& kolommen) {
+    std::unordered_set<std::string_view> namen{"naaminv"};
+    for (const TDumpKolom& k : kolommen)
+        if (!xml::IsElementNaam(k.Naam) || !namen.insert(k.Naam).second) return false;
+    return true;
+}
+
 std::string DumpTabelBestand(std::string_view dumpNaam, int nr) {
     const auto map = dumpNaam.find_last_of("/\\");
     const auto punt = dumpNaam.rfind('.');
@@ -149,13 +158,19 @@ std::string DumpTabelBestand(std::string_view dumpNaam, int nr) {
 namespace {
 
 // What the text and list targets write for a value: one line, no field separators.
-std::string SchoneWaarde(std::string_view waarde) {
-    std::string s(waarde);
-    for (char& c : s)
+void SchoonOp(std::string& s, std::size_t vanaf) {
+    for (std::size_t i = vanaf; i < s.size(); ++i) {
+        char& c = s[i];
         if (c == '|' || c == '@')
             c = '-';
         else if (c == '\r' || c == '\n')
             c = ' ';
+    }
+}
+
+std::string SchoneWaarde(std::string_view waarde) {
+    std::string s(waarde);
+    SchoonOp(s, 0);
     return s;
 }
 
@@ -208,18 +223,14 @@ TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bo
     while (::flock(f.fd, LOCK_EX) != 0)
         if (errno != EINTR) BestandFout(naam, "vergrendelen", errno);
 
-    // The names row: the first line, compared whole.
-    std::string kop;
-    off_t plek = 0;
-    for (;;) {
-        const std::string stuk = LeesStuk(f.fd, naam, plek, 65536);
-        const auto eind = stuk.find('\n');
-        kop += stuk.substr(0, eind);
-        plek += static_cast<off_t>(stuk.size());
-        if (eind != std::string::npos || stuk.size() < 65536) break;
-    }
-    if (!kop.empty() && kop.back() == '\r') kop.pop_back();
-    if (kop != namen) {
+    // The names row: the first line (without one CR at its end), compared whole. Only as many
+    // bytes as the row and its line end are read: the file's first line is this row exactly
+    // when they are the row followed by LF, CR LF, CR and the end, or the end.
+    const std::string begin = LeesStuk(f.fd, naam, 0, namen.size() + 2);
+    const std::string_view rest = std::string_view(begin).substr(std::min(begin.size(), namen.size()));
+    const bool zelfdeKop = begin.compare(0, namen.size(), namen) == 0 &&
+                           (rest.empty() || rest[0] == '\n' || (rest[0] == '\r' && (rest.size() == 1 || rest[1] == '\n')));
+    if (!zelfdeKop) {
         MeldingMetLijst(meldingen, "Error: dumpfile format niet gelijk");
         return niets;
     }
@@ -384,23 +395,50 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
                            (tabel.Nr >= 3 && invoer.jnRekenKringloop);
         if (!geldt || !tabel.Kolommen) continue;
-        xml::RuweKnoop dmp =
+        const xml::RuweKnoop dmp =
             documentDoel ? DmpElement(tabel.Nr, planZuz, planVum, planQf, scherm, instelling, meldingen) : nullptr;
+        // The columns of a table are hundreds of children of one element: set by name through
+        // an index, never by a walk over the ones before.
+        std::optional<xml::OpenSchrijver> dmpKinderen;
+        if (dmp) dmpKinderen.emplace(dmp);
+        const bool opVolgorde = dmpKinderen && dmpKinderen->WasLeeg() && tabel.NamenUniek;
+        auto zetDmp = [&](const std::string& naam, std::string_view waarde) {
+            if (opVolgorde)
+                dmpKinderen->VoegKindToe(naam.c_str(), waarde);
+            else
+                dmpKinderen->ZetKindWaarde(naam, waarde);
+        };
         TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);
-        auto schrijf = [&](const std::string& naam, const std::string& waarde) {
+        auto schrijf = [&](const std::string& naam, const std::string& naamKlein, const std::string& waarde) {
             if (tekstDoel) {
+                const std::string schoon = SchoneWaarde(waarde);
                 rij.Namen += naam;
                 rij.Namen += '@';
-                rij.Waarden += SchoneWaarde(waarde);
+                rij.Waarden += schoon;
                 rij.Waarden += '@';
+                if (dmpKinderen) zetDmp(naam, schoon);
+            } else if (dmpKinderen) {
+                zetDmp(naam, waarde);
             }
-            if (dmp) xml::Element(dmp).ZetTekst(naam.c_str(), tekstDoel ? SchoneWaarde(waarde) : waarde);
-            if (lijstDoel) lijst->push_back(KleineLetters(naam) + "=" + SchoneWaarde(waarde));
+            if (lijstDoel) {
+                std::string& regel = lijst->emplace_back();
+                if (naamKlein.empty()) {
+                    regel = KleineLetters(naam);
+                } else {
+                    regel.reserve(naamKlein.size() + 1 + waarde.size());
+                    regel = naamKlein;
+                }
+                regel += '=';
+                const std::size_t begin = regel.size();
+                regel += waarde;
+                SchoonOp(regel, begin);
+            }
         };
-        schrijf("naaminv", naamInv);
+        static const std::string kNaamInv = "naaminv";
+        schrijf(kNaamInv, kNaamInv, naamInv);
         for (const TDumpKolom& kolom : *tabel.Kolommen)
-            if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, KolomTekst(kolom, bron));
+            if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
         if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
         if (!tekstDoel) continue;
         rij.Bestand = DumpTabelBestand(dumpNaam, tabel.Nr);
@@ -449,12 +487,16 @@ void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::R
                      xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
                      const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
                      TMeldingen* meldingen, const TDumpInstelling& instelling) {
-    std::array<TDumpTabel, 6> tabellen;
-    for (int i = 1; i <= 6; ++i) {
-        const TDumpKolommen& k = DumpKolommen(i);
-        // A table whose columns are not built yet is left out whole.
-        tabellen[static_cast<std::size_t>(i - 1)] = {i, k.empty() ? nullptr : &k};
-    }
+    // Made once per process, as the columns are.
+    static const std::array<TDumpTabel, 6> tabellen = [] {
+        std::array<TDumpTabel, 6> t;
+        for (int i = 1; i <= 6; ++i) {
+            const TDumpKolommen& k = DumpKolommen(i);
+            // A table whose columns are not built yet is left out whole.
+            t[static_cast<std::size_t>(i - 1)] = {i, k.empty() ? nullptr : &k, NamenUniek(k)};
+        }
+        return t;
+    }();
     SchrijfDumpTabellen(tabellen, dumpNaam, planZuz, planVum, planQf, lijst, versie, scherm, invoer, uitvoer,
                         meldingen, instelling);
 }

@@ -87,6 +87,7 @@ enum class TDumpVoorwaarde : std::uint8_t {
 
 struct TDumpKolom {
     std::string Naam;
+    std::string NaamKlein;  // the name in lower case, made with the table (empty: made per use)
     TDumpFormaat Formaat = TDumpFormaat::Tekst;
     std::string Patroon;
     TDumpVoorwaarde Voorwaarde = TDumpVoorwaarde::Altijd;
@@ -105,7 +106,13 @@ using TDumpKolommen = std::vector<TDumpKolom>;
 struct TDumpTabel {
     int Nr = 0;
     const TDumpKolommen* Kolommen = nullptr;
+    // The names of the columns are distinct XML names and none is naaminv (NamenUniek), so a
+    // new dump element gets them in writing order, without a lookup.
+    bool NamenUniek = false;
 };
+
+// Whether the names of these columns are distinct XML names and none is naaminv.
+bool NamenUniek(const TDumpKolommen& kolommen);
 
 // The member a path names inside a record of the table; raises EFout naming the path when it
 // names none or names a sub-record or array as a whole.

@@ -1,6 +1,7 @@
 #include "results/dump_columns.h"
 
 #include "model/calc_output_fields.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/screen_input_fields.h"
 
@@ -14,6 +15,7 @@ const TNormen& Normen(const TDumpBron& bron) {
 TDumpKolom& TKolomBouwer::Nieuw(std::string naam, TDumpFmt fmt) {
     TDumpKolom& k = kolommen_.emplace_back();
     k.Naam = std::move(naam);
+    k.NaamKlein = KleineLetters(k.Naam);
     k.Formaat = fmt.Formaat;
     k.Patroon = fmt.Patroon;
     k.Opzoek = fmt.Opzoek;

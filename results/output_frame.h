@@ -13,6 +13,7 @@
 #include "model/process_state.h"
 #include "results/screening.h"
 #include "results/signals.h"
+#include "xml/binding.h"
 
 namespace tolvane::uitvoer {
 
@@ -38,25 +39,19 @@ void SchrijfSignaalRij(const TSgn& rij, const TSignalering& s, std::int32_t item
 template <class FSignaleringen>
 void SchrijfSignalen(FSignaleringen geefSgn, const TSignaleringen& invoer, const TSignaleringen& resultaat,
                      bool resultaatMetItemnr = true) {
-    for (std::size_t i = 0; i < invoer.size(); ++i) {
-        auto lijst = geefSgn().SgnInv();
-        lijst.Add();
-        SchrijfSignaalRij(lijst[static_cast<int>(i)], invoer[i], static_cast<std::int32_t>(i + 1));
-    }
-    for (std::size_t i = 0; i < resultaat.size(); ++i) {
-        auto lijst = geefSgn().SgnRes();
-        lijst.Add();
-        SchrijfSignaalRij(lijst[static_cast<int>(i)], resultaat[i], static_cast<std::int32_t>(i + 1),
+    // A new row stands behind everything its parent holds: the row just added, found without
+    // counting the rows before it.
+    for (std::size_t i = 0; i < invoer.size(); ++i)
+        SchrijfSignaalRij(geefSgn().SgnInv().Add(), invoer[i], static_cast<std::int32_t>(i + 1));
+    for (std::size_t i = 0; i < resultaat.size(); ++i)
+        SchrijfSignaalRij(geefSgn().SgnRes().Add(), resultaat[i], static_cast<std::int32_t>(i + 1),
                           resultaatMetItemnr);
-    }
 }
 
 template <class FScreening>
 void SchrijfScreening(FScreening geefScreening, const TScreeningLijst& lijst) {
     for (std::size_t i = 0; i < lijst.size(); ++i) {
-        auto rijen = geefScreening().ScreenRes();
-        rijen.Add();
-        const auto rij = rijen[static_cast<int>(i)];
+        const auto rij = geefScreening().ScreenRes().Add();
         const TScreening& s = lijst[i];
         ControleerEindigeTekst("screening " + s.FScreen_oms, s.FScreen_val);
         rij.Set_itemnr(static_cast<std::int32_t>(i + 1));
@@ -88,6 +83,9 @@ void SchrijfMeldingen(FMessages geefMessages, const TMeldingen* lijst, bool kopF
 template <class FWerk>
 bool VulOnderHandler(const std::string& planNaam, TMeldingen* meldingen, FWerk werk) {
     try {
+        // A writer looks every element up by name among its siblings: through an index per
+        // parent while it writes, made once per parent.
+        const xml::KindIndex index;
         werk();
         return true;
     } catch (const std::exception& e) {

@@ -74,8 +74,7 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
             for (const TSet& set : {TSet{aSchermInvoerAct, aRekenInvoerAct, aRekenUitvoerAct},
                                     TSet{aSchermInvoerProg, aRekenInvoerProg, aRekenUitvoerProg}}) {
                 const IXMLPLANTypeList plannen = wortel.PLAN();
-                plannen.Add();
-                const IXMLPLANType plan = plannen[plannen.Count() - 1];
+                const IXMLPLANType plan = plannen.Add();
                 plan.Set_versie(aVersie);
                 plan.Set_plannaam(aPlanNaam);
                 plan.Set_isprognose(set.Scherm.IsJaarPrognose);

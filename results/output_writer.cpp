@@ -2,6 +2,7 @@
 // nutrients and sixteen figures, then the separations switched on in the input. Tables of tags
 // walked by one loop; the element order is the order of the tables.
 
+#include <cmath>
 #include <cstddef>
 #include <iterator>
 
@@ -68,9 +69,14 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
         const xml::Element stroom(stromen.Kind(kStromen[s]));
         for (int z = 0; z < 3; ++z) {
             const xml::Element nutrient(stroom.Kind(kNutrienten[z]));
-            for (const TMestVeld& v : kMestVelden)
-                nutrient.ZetTekst(v.Tag, EindigeTekst(std::string(kStromen[s]) + "." + kNutrienten[z] + "." + v.Tag, "0",
-                                                      (mest.*v.Veld)[z]));
+            for (const TMestVeld& v : kMestVelden) {
+                const extended w = (mest.*v.Veld)[z];
+                // The field's name is made only for the failure that names it.
+                nutrient.ZetTekst(v.Tag, std::isfinite(w) ? EindigeTekst({}, "0", w)
+                                                          : EindigeTekst(std::string(kStromen[s]) + "." +
+                                                                             kNutrienten[z] + "." + v.Tag,
+                                                                         "0", w));
+            }
         }
         // Set after every flow: in the document they follow the first one.
         for (const char* nverl : {"nverl1", "nverl2", "nverl3"})

@@ -38,8 +38,7 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
         }
         if (!aRekenUitvoer.UitvoerCompleet) wortel.Set_ResultVal(99);
         const IXMLPLANTypeList plannen = wortel.PLAN();
-        plannen.Add();
-        const IXMLPLANType plan = plannen[plannen.Count() - 1];
+        const IXMLPLANType plan = plannen.Add();
 
         SchrijfMestcheck(plan.MESTCHECK(), aRekenInvoer, aRekenUitvoer, true);
 

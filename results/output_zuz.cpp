@@ -24,8 +24,7 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
         }
         if (!aRekenUitvoer.UitvoerCompleet) wortel.Set_ResultVal(99);
         const IXMLPLANTypeList plannen = wortel.PLAN();
-        plannen.Add();
-        const IXMLPLANType plan = plannen[plannen.Count() - 1];
+        const IXMLPLANType plan = plannen.Add();
         if (aRekenUitvoer.UitvoerCompleet) {
             plan.ALGEMEEN().Set_versie(aVersie);
             plan.ALGEMEEN().Set_plannaam(aPlanNaam);

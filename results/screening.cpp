@@ -1,5 +1,6 @@
 #include "results/screening.h"
 
+#include <array>
 #include <exception>
 #include <string_view>
 #include <unordered_map>
@@ -45,25 +46,39 @@ void VoegScreeningToe(TScreeningLijst& lijst, const RecScreening& rij, single wa
 
 TScreeningLijst ScreenWaarden(const ArrScreening& rijen, const std::vector<std::string>& waarden,
                               TMeldingen* meldingen) {
-    // The first entry of a name counts.
-    std::unordered_map<std::string, std::string_view> perNaam;
+    // The rows' names first, so that the list's entries are only looked up, never kept: the
+    // first entry of a name counts.
+    struct TGezocht {
+        std::string_view Waarde;
+        bool Gevonden = false;
+    };
+    std::array<std::string, 150> namen;  // the keys point into these
+    std::unordered_map<std::string_view, TGezocht> gezocht;
+    gezocht.reserve(namen.size());
+    for (int i = 1; i <= 150; ++i) {
+        std::string& naam = namen[static_cast<std::size_t>(i - 1)];
+        naam = KleineLetters(rijen[i].VarName);
+        gezocht.try_emplace(naam);
+    }
     for (const std::string& regel : waarden) {
         const auto is = regel.find('=');
         if (is == std::string::npos) continue;
-        perNaam.try_emplace(regel.substr(0, is), std::string_view(regel).substr(is + 1));
+        const auto g = gezocht.find(std::string_view(regel).substr(0, is));
+        if (g == gezocht.end() || g->second.Gevonden) continue;
+        g->second = {std::string_view(regel).substr(is + 1), true};
     }
     TScreeningLijst lijst;
     for (int i = 1; i <= 150; ++i) {
         const RecScreening& rij = rijen[i];
         if (rij.VarName.empty()) continue;
         if (!rij.Remarks.empty() && rij.Remarks != "VEM2022") continue;
-        const auto gevonden = perNaam.find(KleineLetters(rij.VarName));
-        if (gevonden == perNaam.end()) {
+        const TGezocht& g = gezocht.at(namen[static_cast<std::size_t>(i - 1)]);
+        if (!g.Gevonden) {
             MeldingMetLijst(meldingen, "Error - onbekende screeningsvariabele: " + rij.VarName, mtError, mbOK);
             continue;
         }
-        if (gevonden->second.empty()) continue;
-        VoegScreeningToe(lijst, rij, PercentageNaarGetal(gevonden->second));
+        if (g.Waarde.empty()) continue;
+        VoegScreeningToe(lijst, rij, PercentageNaarGetal(g.Waarde));
     }
     return lijst;
 }

@@ -11,6 +11,7 @@
 // wrong use.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -159,10 +160,105 @@ struct TRun {
     }
 };
 
+// The output document of one input file, written while its plans are filled, so that a document
+// of many plans is never held whole: each finished PLAN goes to a temporary file in the output
+// folder, which takes the document's name only once the document is whole (and its dump rows
+// are appended). When the temporary file cannot be made, the document is held and written
+// whole at the end, which then tells why it cannot be.
+bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, const std::string& tekst, TRun& run,
+                            std::size_t& getoond);
+bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs::path& tijdelijk, TRun& run,
+                    std::size_t& getoond);
+void MeldSchrijffout(const std::string& bestand, const std::string& melding, const TRun& run,
+                     std::size_t& getoond);
+
+class TUitvoerBestand {
+public:
+    TUitvoerBestand(const std::string& map, const std::string& stam, xml::Document& doc)
+        : doc_(doc),
+          tijdelijk_(fs::path(map) / ("." + stam + "_out.xml~" + std::to_string(::getpid()))),
+          stroom_(doc, "PLAN", [this](std::string_view tekst) { Voeg(tekst); }) {
+        fd_ = ::open(tijdelijk_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        weghalen_ = fd_ >= 0;
+    }
+    ~TUitvoerBestand() {
+        if (fd_ >= 0) ::close(fd_);
+        if (weghalen_) {
+            std::error_code weg;
+            fs::remove(tijdelijk_, weg);
+        }
+    }
+    TUitvoerBestand(const TUitvoerBestand&) = delete;
+    TUitvoerBestand& operator=(const TUitvoerBestand&) = delete;
+
+    // The plans filled since the last call go to the file.
+    void Schrijf() {
+        if (fd_ < 0 || fout_ != 0) return;
+        try {
+            stroom_.Schrijf();
+        } catch (const std::exception&) {
+            // Nothing written yet: the document is held whole and written at the end; else
+            // what is written is no longer whole.
+            if (!stroom_begonnen_)
+                Stop();
+            else
+                fout_ = EIO;
+        }
+    }
+
+    // Puts the whole document in place as `uit` with its dump rows; false after a message.
+    bool Plaats(const std::string& bestand, const std::string& uit, TRun& run, std::size_t& getoond) {
+        if (fd_ < 0) return SchrijfDocumentMetDump(bestand, uit, doc_.Tekst(), run, getoond);
+        if (fout_ == 0) stroom_.Sluit();
+        struct stat oud{};
+        if (fout_ == 0 && ::stat(uit.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && run.DumpRijen.empty())
+            ::fchmod(fd_, oud.st_mode & 07777);
+        if (fout_ == 0 && ::fsync(fd_) != 0) fout_ = errno;
+        if (::close(fd_) != 0 && fout_ == 0) fout_ = errno;
+        fd_ = -1;
+        if (fout_ != 0) {
+            MeldSchrijffout(bestand, "Kan bestand \"" + uit + "\" niet schrijven: " + Systeemfout(fout_), run,
+                            getoond);
+            return false;
+        }
+        // Placed, or taken away by the placing.
+        weghalen_ = false;
+        return PlaatsDocument(bestand, uit, tijdelijk_, run, getoond);
+    }
+
+private:
+    void Voeg(std::string_view tekst) {
+        stroom_begonnen_ = true;
+        while (!tekst.empty() && fout_ == 0) {
+            const ssize_t n = ::write(fd_, tekst.data(), tekst.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0)
+                fout_ = errno;
+            else
+                tekst.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    void Stop() {
+        ::close(fd_);
+        fd_ = -1;
+        std::error_code weg;
+        fs::remove(tijdelijk_, weg);
+        weghalen_ = false;
+    }
+
+    xml::Document& doc_;
+    fs::path tijdelijk_;
+    xml::DocumentStroom stroom_;
+    int fd_ = -1;
+    int fout_ = 0;
+    bool stroom_begonnen_ = false;
+    bool weghalen_ = false;  // the temporary file is there and not placed
+};
+
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
 TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
-                             std::size_t& getoond, TRun& run) {
+                             TUitvoerBestand& uit, std::size_t& getoond, TRun& run) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
@@ -244,6 +340,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         if (!gevuld) break;
+        uit.Schrijf();
     }
     if (!heeftJaar) {
         // Only history years: nothing to calculate, and no document that would say so.
@@ -287,6 +384,57 @@ TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& pla
     return uitslag;
 }
 
+// The document that could not be written: told under its own name, and with dump rows, that
+// they are not written either.
+void MeldSchrijffout(const std::string& bestand, const std::string& melding, const TRun& run,
+                     std::size_t& getoond) {
+    std::fprintf(stderr, "Uitvoer naar XML: %s\n", melding.c_str());
+    if (run.DumpRijen.empty()) return;
+    Meld(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
+    ToonNieuweMeldingen(getoond);
+}
+
+// Puts the document written whole under the temporary name `tijdelijk` beside `uit` in place
+// with its dump rows: the rows are appended, and then the document takes its name. Rows that
+// cannot all be appended are taken back and keep the document from its place (an earlier one
+// stays as it was). False, after a message, when either failed; the temporary file is gone.
+bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs::path& tijdelijk, TRun& run,
+                    std::size_t& getoond) {
+    const fs::path doel(uit);
+    std::error_code weg;
+    std::vector<TDumpToevoeging> toegevoegd;
+    try {
+        toegevoegd = VoegDumpRijenToe(run.DumpRijen, run.Dump(), Meldingenlijst());
+    } catch (const std::exception& e) {
+        fs::remove(tijdelijk, weg);
+        Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
+        ToonNieuweMeldingen(getoond);
+        std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+        return false;
+    }
+    std::error_code fout;
+    fs::rename(tijdelijk, doel, fout);
+    if (fout) {
+        fs::remove(tijdelijk, weg);
+        const bool terug = NeemDumpRijenTerug(toegevoegd);
+        std::fprintf(stderr, "Uitvoer naar XML: Kan bestand \"%s\" niet schrijven: %s\n", uit.c_str(),
+                     fout.message().c_str());
+        if (!run.DumpRijen.empty())
+            Meld(bestand + (terug ? ": de dumpregels van dit document zijn teruggenomen"
+                                  : ": de dumpregels van dit document konden niet worden teruggenomen"));
+        ToonNieuweMeldingen(getoond);
+        return false;
+    }
+    // The new name reaches the disk with the folder.
+    const fs::path mapPad = doel.has_parent_path() ? doel.parent_path() : fs::path(".");
+    const int map = ::open(mapPad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (map >= 0) {
+        ::fsync(map);
+        ::close(map);
+    }
+    return true;
+}
+
 // Puts the output document `uit` and its dump rows in place together: the document is written
 // under a temporary name beside it, the rows are appended, and then the document takes its
 // name. A document that cannot be written adds no row; rows that cannot all be appended are
@@ -306,7 +454,6 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
     const fs::path doel(uit);
     const fs::path tijdelijk =
         doel.parent_path() / ("." + doel.filename().string() + "~" + std::to_string(::getpid()));
-    std::error_code weg;
     try {
         SchrijfVeilig(tijdelijk.string(), tekst);
     } catch (const std::exception& e) {
@@ -316,41 +463,10 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
         for (auto p = tekst.find(tijdelijkeNaam); p != std::string::npos;
              p = tekst.find(tijdelijkeNaam, p + uit.size()))
             tekst.replace(p, tijdelijkeNaam.size(), uit);
-        std::fprintf(stderr, "Uitvoer naar XML: %s\n", tekst.c_str());
-        Meld(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
-        ToonNieuweMeldingen(getoond);
+        MeldSchrijffout(bestand, tekst, run, getoond);
         return false;
     }
-    std::vector<TDumpToevoeging> toegevoegd;
-    try {
-        toegevoegd = VoegDumpRijenToe(run.DumpRijen, run.Dump(), Meldingenlijst());
-    } catch (const std::exception& e) {
-        fs::remove(tijdelijk, weg);
-        Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
-        ToonNieuweMeldingen(getoond);
-        std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
-        return false;
-    }
-    std::error_code fout;
-    fs::rename(tijdelijk, doel, fout);
-    if (fout) {
-        fs::remove(tijdelijk, weg);
-        const bool terug = NeemDumpRijenTerug(toegevoegd);
-        std::fprintf(stderr, "Uitvoer naar XML: Kan bestand \"%s\" niet schrijven: %s\n", uit.c_str(),
-                     fout.message().c_str());
-        Meld(bestand + (terug ? ": de dumpregels van dit document zijn teruggenomen"
-                              : ": de dumpregels van dit document konden niet worden teruggenomen"));
-        ToonNieuweMeldingen(getoond);
-        return false;
-    }
-    // The new name reaches the disk with the folder.
-    const fs::path mapPad = doel.has_parent_path() ? doel.parent_path() : fs::path(".");
-    const int map = ::open(mapPad.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (map >= 0) {
-        ::fsync(map);
-        ::close(map);
-    }
-    return true;
+    return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);
 }
 
 }  // namespace
@@ -417,10 +533,12 @@ int main(int argc, char** argv) {
                 continue;
             }
             xml::Document doc;
+            TUitvoerBestand uitBestand(opties.Map, stam, doc);
             const TBestandUitslag uitslag =
                 opties.Programma == prog_qf
                     ? RekenNavigator(bestand, plannen, *normen, reken, dumpNaam, stam, doc, getoond, run)
-                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, getoond, run);
+                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
+                                   run);
             if (!uitslag.AlleCompleet) resultaat = 1;
             if (!uitslag.Gevuld) {
                 std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
@@ -433,7 +551,7 @@ int main(int argc, char** argv) {
                 Meld(bestand + ": " + melding);
                 ToonNieuweMeldingen(getoond);
             }
-            if (SchrijfDocumentMetDump(bestand, uit, doc.Tekst(), run, getoond))
+            if (uitBestand.Plaats(bestand, uit, run, getoond))
                 std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
             else
                 resultaat = 1;

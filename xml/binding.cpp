@@ -160,24 +160,32 @@ std::string TekstVan(pugi::xml_node el) { return TekstIn(el); }
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
 // not even as references; texts from input may hold them.
+bool IsStuurteken(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
 std::string ZonderStuurtekens(std::string_view waarde) {
     std::string t(waarde);
-    for (char& c : t) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
-    }
+    for (char& c : t)
+        if (IsStuurteken(c)) c = ' ';
     return t;
 }
 
+// The text is one text node, whatever the element held before. Most texts are set on a new
+// element or replace a text: those keep the child index and copy no text.
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
-    // The index lists element children only: text replacing text leaves it as it is.
-    for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling())
-        if (k.type() == pugi::node_element) {
-            KinderGewijzigd();
-            break;
-        }
-    while (pugi::xml_node k = el.first_child()) el.remove_child(k);
-    el.append_child(pugi::node_pcdata).set_value(ZonderStuurtekens(waarde).c_str());
+    pugi::xml_node tekst = el.first_child();
+    if (tekst && (tekst != el.last_child() || tekst.type() != pugi::node_pcdata)) {
+        KinderGewijzigd();
+        while (pugi::xml_node k = el.first_child()) el.remove_child(k);
+        tekst = pugi::xml_node();
+    }
+    if (!tekst) tekst = el.append_child(pugi::node_pcdata);
+    if (std::none_of(waarde.begin(), waarde.end(), IsStuurteken))
+        tekst.set_value(waarde.data(), waarde.size());
+    else
+        tekst.set_value(ZonderStuurtekens(waarde).c_str());
 }
 
 bool IsNaamBegin(unsigned char c) {
@@ -354,6 +362,34 @@ std::string GeldigeNaam(std::string_view naam) {
 
 void OpenElement::ZetKindWaarde(std::string_view naam, std::string_view waarde) const {
     ZetTekst(GeldigeNaam(naam).c_str(), waarde);
+}
+
+OpenSchrijver::OpenSchrijver(RuweKnoop element) : element_(element) {
+    for (pugi::xml_node k = N(element).first_child(); k; k = k.next_sibling()) {
+        if (k.type() != pugi::node_element) continue;
+        leeg_ = false;
+        // As Element::Kind finds it: by the whole name or the name after a namespace prefix.
+        const std::string_view naam = k.name();
+        kinderen_.try_emplace(naam, k.internal_object());
+        if (const auto dubbelepunt = naam.find(':'); dubbelepunt != std::string_view::npos)
+            kinderen_.try_emplace(naam.substr(dubbelepunt + 1), k.internal_object());
+    }
+}
+
+void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde) {
+    const auto gevonden = kinderen_.find(naam);
+    if (gevonden != kinderen_.end()) return ZetTekstVan(N(gevonden->second), waarde);
+    const pugi::xml_node kind = N(element_).append_child(GeldigeNaam(naam).c_str());
+    // A live child index of this thread no longer knows all children of the element.
+    KinderGewijzigd();
+    kinderen_.emplace(std::string_view(kind.name()), kind.internal_object());
+    ZetTekstVan(kind, waarde);
+}
+
+void OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
+    const pugi::xml_node kind = N(element_).append_child(naam);
+    KinderGewijzigd();
+    ZetTekstVan(kind, waarde);
 }
 
 std::string OpenElement::KindWaarde(std::string_view naam) const { return LeesTekst(GeldigeNaam(naam).c_str()); }

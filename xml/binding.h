@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/error.h"
 
@@ -116,6 +117,28 @@ public:
     using Element::Element;
     void ZetKindWaarde(std::string_view naam, std::string_view waarde) const;
     std::string KindWaarde(std::string_view naam) const;  // created empty when missing
+};
+
+// Sets the children of one open element by name in time linear in their number, for a writer
+// that sets many (the dump columns of a Dmp element): the children present are listed once, a
+// new name is appended and remembered, a name present gets its text replaced. The document is
+// the one OpenElement::ZetKindWaarde gives, and so are the failures. While one is in use, the
+// element's children change only through it.
+class OpenSchrijver {
+public:
+    explicit OpenSchrijver(RuweKnoop element);
+    void ZetKindWaarde(std::string_view naam, std::string_view waarde);
+    // For a writer that knows its names to be XML names the element does not hold yet: the
+    // child appended without a lookup (and not remembered for ZetKindWaarde).
+    void VoegKindToe(const char* naam, std::string_view waarde);
+    // Whether the element held no child element when this one was made.
+    bool WasLeeg() const { return leeg_; }
+
+private:
+    RuweKnoop element_;
+    // The first child of each name, keyed by the name the node holds.
+    std::unordered_map<std::string_view, RuweKnoop> kinderen_;
+    bool leeg_ = true;
 };
 
 // Whether `naam` may name an element (XML 1.0; any character above ASCII counts as a letter).

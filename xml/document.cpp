@@ -258,4 +258,43 @@ RuweKnoop Document::MaakWortel(const char* tag, bool declaratie) {
     return doc_->append_child(tag).internal_object();
 }
 
+DocumentStroom::DocumentStroom(Document& doc, const char* item, std::function<void(std::string_view)> uit)
+    : doc_(doc), item_(item), uit_(std::move(uit)) {}
+
+void DocumentStroom::Schrijf() {
+    pugi::xml_node wortel(doc_.Wortel());
+    if (!wortel) return;
+    pugi::xml_node eerste = laatste_ ? pugi::xml_node(laatste_).next_sibling() : wortel.first_child();
+    if (!eerste) return;
+    // Each child as the whole document prints it: one level in, indented by two blanks.
+    TekstSchrijver w;
+    for (pugi::xml_node k = eerste; k; k = k.next_sibling())
+        k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+    if (!begonnen_) {
+        // What stands before and after the children comes from the document itself, once.
+        const std::string heel = doc_.Tekst();
+        const std::size_t plek = heel.rfind(w.tekst);
+        if (plek == std::string::npos) throw EXmlFout("Document in delen: de delen vormen het document niet");
+        uit_(std::string_view(heel).substr(0, plek));
+        staart_ = heel.substr(plek + w.tekst.size());
+        begonnen_ = true;
+    }
+    uit_(w.tekst);
+    VergeetKindIndex();
+    for (pugi::xml_node k = eerste; k;) {
+        const pugi::xml_node volgende = k.next_sibling();
+        if (k.type() == pugi::node_element && std::strcmp(k.name(), item_) == 0)
+            wortel.remove_child(k);
+        else
+            laatste_ = k.internal_object();
+        k = volgende;
+    }
+}
+
+void DocumentStroom::Sluit() {
+    if (!begonnen_) return uit_(doc_.Tekst());
+    Schrijf();
+    uit_(staart_);
+}
+
 }  // namespace tolvane::xml

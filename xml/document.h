@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,27 @@ public:
 
 private:
     std::unique_ptr<pugi::xml_document> doc_;
+};
+
+// Writes an output document in pieces while it is filled, so that a document of many plans is
+// never held whole: Schrijf() hands `uit` the root's children added since its last call and
+// takes the items (children with tag `item`) among them out of the tree; other children stay,
+// and must not change once written (the root's ResultVal). Sluit() hands over the rest. The
+// pieces together are the bytes Tekst() gives of the whole document; a document of which
+// nothing was handed over before Sluit() is handed over whole.
+class DocumentStroom {
+public:
+    DocumentStroom(Document& doc, const char* item, std::function<void(std::string_view)> uit);
+    void Schrijf();
+    void Sluit();
+
+private:
+    Document& doc_;
+    const char* item_;
+    std::function<void(std::string_view)> uit_;
+    bool begonnen_ = false;
+    RuweKnoop laatste_ = nullptr;  // the last child written that stays in the tree
+    std::string staart_;           // what follows the root's children
 };
 
 }  // namespace tolvane::xml

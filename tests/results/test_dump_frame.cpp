@@ -106,6 +106,34 @@ TEST_F(DumpFrame, NamesRowComparedWithCase) {
     EXPECT_EQ(venster.Teksten(), std::vector<std::string>{"Error: dumpfile format niet gelijk"});
 }
 
+// The file's first line is the names row only when the row stands whole before its line end
+// (LF, CR LF, a CR at the end of the file, or the end itself); a longer first line, or a CR
+// followed by anything else, is another names row.
+TEST_F(DumpFrame, NamesRowEndsWhereItsLineEnds) {
+    Schrijf(DumpNaam());
+    const std::string heel = LeesBestand(Tabel(1));
+    const std::string namen = heel.substr(0, heel.find("\r\n"));
+    const std::string rij = heel.substr(namen.size() + 2);
+    struct Geval {
+        std::string Bestand;
+        bool Gelijk;
+    };
+    const Geval gevallen[] = {
+        {namen + "\r\n" + rij, true}, {namen + "\n" + rij, true},        {namen, true},
+        {namen + "\r", true},         {namen + "x\r\n" + rij, false}, {namen + "\rx\r\n", false},
+        {namen.substr(0, namen.size() - 1), false},
+    };
+    for (const Geval& g : gevallen) {
+        std::ofstream(Tabel(1), std::ios::binary | std::ios::trunc) << g.Bestand;
+        venster.vragen.clear();
+        scherm->Bestand_Naam = "Ander.tvn";
+        Schrijf(DumpNaam());
+        const std::string na = LeesBestand(Tabel(1));
+        EXPECT_EQ(na.size() > g.Bestand.size(), g.Gelijk) << g.Bestand.substr(namen.size() - 3);
+        EXPECT_EQ(venster.vragen.empty(), g.Gelijk) << g.Bestand.substr(namen.size() - 3);
+    }
+}
+
 TEST_F(DumpFrame, ClashQuestion) {
     struct Geval {
         const char* naam;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "dump_fixture.h"
+#include "xml/document.h"
 #include "model/numbers.h"
 #include "shipped_norms.h"
 
@@ -407,4 +408,44 @@ TEST_F(DumpTabellen, ListHasChecksAfterEachTable) {
 }
 
 }  // namespace
+// A table whose columns have distinct names gets them in writing order in a new dump element;
+// that document is the one the lookup by name gives. Table 1 names excrbr_ovg_N twice (its
+// element holds the later value), so it always goes by name.
+TEST_F(DumpTabellen, DocumentInSchrijfvolgordeIsDocumentOpNaam) {
+    EXPECT_FALSE(NamenUniek(DumpKolommen(1)));
+    for (int nr = 2; nr <= 6; ++nr) EXPECT_TRUE(NamenUniek(DumpKolommen(nr))) << "tabel " << nr;
+    TDumpKolommen dubbel = DumpKolommen(2);
+    dubbel.push_back(dubbel.at(3));
+    EXPECT_FALSE(NamenUniek(dubbel));
+    TDumpKolommen alsNaaminv = DumpKolommen(2);
+    alsNaaminv.at(3).Naam = "naaminv";
+    EXPECT_FALSE(NamenUniek(alsNaaminv));
+    auto document = [&](bool opVolgorde) {
+        std::vector<TDumpTabel> tabellen;
+        for (int nr = 1; nr <= 6; ++nr)
+            tabellen.push_back({nr, &DumpKolommen(nr), opVolgorde && NamenUniek(DumpKolommen(nr))});
+        xml::Document d;
+        const xml::RuweKnoop plan = xml::Element(xml::WortelElement(d, "ZR_Output", true)).Kind("PLAN");
+        TDumpInstelling vum = instelling;
+        vum.Programma = prog_vum;
+        SchrijfDumpTabellen(tabellen, "", nullptr, plan, nullptr, nullptr, "Tolvane 1.0", *scherm, *invoer, *uitvoer,
+                            &meldingen, vum);
+        // Written twice: the second time every name is present and gets its text replaced.
+        SchrijfDumpTabellen(tabellen, "", nullptr, plan, nullptr, nullptr, "Tolvane 1.0", *scherm, *invoer, *uitvoer,
+                            &meldingen, vum);
+        return d.Tekst();
+    };
+    const std::string opVolgorde = document(true);
+    EXPECT_EQ(opVolgorde, document(false));
+    EXPECT_NE(opVolgorde.find("<Dmp6>"), std::string::npos);
+    // One naaminv per table, however often written, and one element of the name table 1 has twice.
+    auto aantal = [&](const std::string& tag) {
+        std::size_t n = 0;
+        for (auto p = opVolgorde.find(tag); p != std::string::npos; p = opVolgorde.find(tag, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(aantal("<naaminv>"), 6u);
+    EXPECT_EQ(aantal("<excrbr_ovg_N>"), 1u);
+}
+
 }  // namespace tolvane::test

@@ -9,6 +9,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "xml/document.h"
 #include "xml/qf_output.h"
@@ -47,10 +49,10 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
     using namespace zrout;
     const Geval gevallen[] = {
         {"een nieuw document heeft alleen de wortel",
-         [](Document& d) { GetZR_Output(d); return Kaal(d); }, "<ZR_Output/>"},
+         [](Document& d) { zrout::GetZR_Output(d); return Kaal(d); }, "<ZR_Output/>"},
         {"van twee items is item Count-1 het tweede",
          [](Document& d) {
-             auto plannen = GetZR_Output(d).PLAN();
+             auto plannen = zrout::GetZR_Output(d).PLAN();
              plannen.Add().ALGEMEEN().Set_plannaam("eerste");
              plannen.Add().ALGEMEEN().Set_plannaam("tweede");
              return plannen[plannen.Count() - 1].ALGEMEEN().plannaam() + "|" + Kaal(d);
@@ -59,7 +61,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "<PLAN><ALGEMEEN><plannaam>tweede</plannaam></ALGEMEEN></PLAN></ZR_Output>"},
         {"blad A, een item, dan B; A opnieuw verandert op zijn plaats",
          [](Document& d) {
-             auto wortel = GetZR_Output(d);
+             auto wortel = zrout::GetZR_Output(d);
              wortel.Set_ResultVal(1);
              wortel.PLAN().Add();
              wortel.LOGGEN().Add("regel");
@@ -69,7 +71,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "<ZR_Output><ResultVal>2</ResultVal><PLAN/><LOGGEN><Log>regel</Log></LOGGEN></ZR_Output>"},
         {"volgorde van schrijven, niet die van het schema",
          [](Document& d) {
-             auto w = GetZR_Output(d).PLAN().Add().DUURZAAMHEID().CO2_AddVeen3();
+             auto w = zrout::GetZR_Output(d).PLAN().Add().DUURZAAMHEID().CO2_AddVeen3();
              w.Set_bed_waarde2("2");
              w.Set_bed_waarde0("0");
              return Kaal(d);
@@ -78,7 +80,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "</CO2_AddVeen3></DUURZAAMHEID></PLAN></ZR_Output>"},
         {"een lege tekst leest terug als lege tekst",
          [](Document& d) {
-             auto alg = GetZR_Output(d).PLAN().Add().ALGEMEEN();
+             auto alg = zrout::GetZR_Output(d).PLAN().Add().ALGEMEEN();
              alg.Set_versie("");
              Document terug;
              terug.LaadTekst(d.Tekst());
@@ -87,17 +89,17 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "[]"},
         {"-5 staat er als \"-5\" en leest terug",
          [](Document& d) {
-             auto sgn = GetZR_Output(d).PLAN().Add().SIGNALERINGEN().SgnRes().Add();
+             auto sgn = zrout::GetZR_Output(d).PLAN().Add().SIGNALERINGEN().SgnRes().Add();
              sgn.Set_itemnr(-5);
              return std::to_string(sgn.itemnr()) + "|" + sgn.LeesTekst("itemnr");
          },
          "-5|-5"},
         {"een leeg integer-blad lezen faalt",
-         [](Document& d) { return Fout([&] { GetZR_Output(d).ResultVal(); }); },
+         [](Document& d) { return Fout([&] { zrout::GetZR_Output(d).ResultVal(); }); },
          "Could not convert variant of type (Null) into type (Integer): element \"ZR_Output/ResultVal\", tekst \"\""},
         {"een kindwaarde tweemaal geschreven geeft een kind",
          [](Document& d) {
-             auto dmp = GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
+             auto dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
              dmp.ZetKindWaarde("a", "1");
              dmp.ZetKindWaarde("b", "2");
              dmp.ZetKindWaarde("a", "3");
@@ -106,7 +108,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "3|<ZR_Output><PLAN><DUMPFILES_JAAR0><Dmp1><a>3</a><b>2</b></Dmp1></DUMPFILES_JAAR0></PLAN></ZR_Output>"},
         {"een ongeschreven blad lezen voegt het toe",
          [](Document& d) {
-             auto alg = GetZR_Output(d).PLAN().Add().ALGEMEEN();
+             auto alg = zrout::GetZR_Output(d).PLAN().Add().ALGEMEEN();
              const std::string gelezen = "[" + alg.plannaam() + "]";
              return gelezen + Kaal(d);
          },
@@ -283,7 +285,7 @@ void VulSignalen(zrout::TXMLSIGNALERINGENType sig) {
 TEST(OutputBinding, KleinOmbriskDocument) {
     using namespace zrout;
     Document d;
-    auto plan = GetZR_Output(d).PLAN().Add();
+    auto plan = zrout::GetZR_Output(d).PLAN().Add();
     auto stromen = plan.MESTCHECK().Meststromen();
     stromen.wmgraas().Volume().Set_vrdeind("1");
     stromen.wmgraas().Volume().Set_vrdbegin("2");
@@ -323,7 +325,7 @@ TEST(OutputBinding, KleinOmbriskDocument) {
     scr.Set_itemnr(1);
     scr.Set_result("goed");
     plan.MESSAGES().Add("Berekening gereed");
-    auto wortel = GetZR_Output(d);
+    auto wortel = zrout::GetZR_Output(d);
     wortel.Set_ResultVal(0);
     wortel.LOGGEN().Add("klaar");
     EXPECT_EQ(d.Tekst(), LeesFixture("zr_output_klein.xml"));
@@ -383,3 +385,101 @@ TEST(OutputBinding, KleinNavigatorDocument) {
 }
 
 }  // namespace
+
+// Children set through the index of an open writer give the document OpenElement gives: a name
+// set twice is one child, a name present before (also after a namespace prefix) is replaced in
+// its place, and a name that is no XML name fails alike.
+TEST(OutputBinding, OpenSchrijverGeeftHetzelfdeDocument) {
+    struct Zet {
+        const char* Naam;
+        const char* Waarde;
+    };
+    const std::vector<Zet> zetten = {{"b", "1"}, {"a", "2"}, {"b", "3\x01"}, {"x", ""}, {"a", "4"}, {"c", "5"}};
+    auto vul = [&](bool index) {
+        Document d;
+        auto dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
+        dmp.ZetKindWaarde("a", "oud");
+        // An element of the document with a prefix, and one holding children of its own.
+        Element(dmp.Kind("p:c")).Text();
+        Element(Element(dmp.Kind("x")).Kind("binnen")).Text();
+        if (index) {
+            OpenSchrijver schrijver(dmp.Knoop());
+            EXPECT_FALSE(schrijver.WasLeeg());
+            for (const Zet& z : zetten) schrijver.ZetKindWaarde(z.Naam, z.Waarde);
+        } else {
+            for (const Zet& z : zetten) dmp.ZetKindWaarde(z.Naam, z.Waarde);
+        }
+        return Kaal(d);
+    };
+    EXPECT_EQ(vul(true), vul(false));
+    EXPECT_EQ(vul(true), "<ZR_Output><PLAN><DUMPFILES_JAAR0><Dmp1><a>4</a><p:c>5</p:c><x></x><b>3 </b></Dmp1>"
+                         "</DUMPFILES_JAAR0></PLAN></ZR_Output>");
+
+    Document d;
+    const RuweKnoop dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1().Knoop();
+    OpenSchrijver schrijver(dmp);
+    EXPECT_TRUE(schrijver.WasLeeg());
+    EXPECT_EQ(Fout([&] { schrijver.ZetKindWaarde("1a", "1"); }), "Ongeldige elementnaam: \"1a\"");
+    schrijver.VoegKindToe("naaminv", "N");
+    schrijver.ZetKindWaarde("k", "1");
+    schrijver.ZetKindWaarde("k", "2");
+    EXPECT_EQ(Kaal(d), "<ZR_Output><PLAN><DUMPFILES_JAAR0><Dmp1><naaminv>N</naaminv><k>2</k></Dmp1>"
+                       "</DUMPFILES_JAAR0></PLAN></ZR_Output>");
+}
+
+// A text set on an element that holds elements replaces them; a lookup under a live child index
+// afterwards finds no removed child.
+TEST(OutputBinding, TekstVervangtKinderenOnderIndex) {
+    Document d;
+    auto alg = zrout::GetZR_Output(d).PLAN().Add().ALGEMEEN();
+    KindIndex index;
+    Element(Element(alg.Kind("versie")).Kind("oud")).Text();
+    alg.Set_versie("v1");
+    alg.Set_versie("v2");
+    EXPECT_EQ(alg.versie(), "v2");
+    // The removed child is asked for again: a new one follows the text.
+    Element(alg.Kind("versie")).ZetTekst("oud", "");
+    EXPECT_EQ(Kaal(d), "<ZR_Output><PLAN><ALGEMEEN><versie>v2<oud></oud></versie></ALGEMEEN></PLAN></ZR_Output>");
+}
+
+// A document handed over in pieces while it is filled is, byte for byte, the document written
+// whole: with ResultVal before, between or behind the plans, with pieces of one or more plans,
+// and with nothing handed over before the end.
+TEST(OutputBinding, DocumentInDelenIsHetHeleDocument) {
+    struct Stap {
+        bool ResultVal;  // set before this plan
+        bool Schrijf;    // hand over after this plan
+    };
+    const std::vector<std::vector<Stap>> gevallen = {
+        {{false, true}},
+        {{false, true}, {false, true}, {false, true}},
+        {{true, true}, {false, true}},
+        {{false, true}, {true, true}, {true, false}, {false, true}},
+        {{false, false}, {false, false}},
+        {{true, false}},
+        {},
+    };
+    for (std::size_t g = 0; g < gevallen.size(); ++g) {
+        auto vul = [&](Document& d, DocumentStroom* stroom) {
+            int nr = 0;
+            const auto wortel = zrout::GetZR_Output(d);
+            for (const Stap& s : gevallen[g]) {
+                if (s.ResultVal) wortel.Set_ResultVal(99);
+                auto plan = wortel.PLAN().Add();
+                plan.ALGEMEEN().Set_plannaam("Plan " + std::to_string(++nr) + " <&>\x02");
+                auto dmp = plan.DUMPFILES_JAAR0().Dmp1();
+                for (int k = 0; k < 3; ++k) dmp.ZetKindWaarde("k" + std::to_string(k), std::to_string(k * nr));
+                plan.MESSAGES().Add("");
+                if (stroom && s.Schrijf) stroom->Schrijf();
+            }
+        };
+        Document heel;
+        vul(heel, nullptr);
+        Document delen;
+        std::string tekst;
+        DocumentStroom stroom(delen, "PLAN", [&](std::string_view t) { tekst += t; });
+        vul(delen, &stroom);
+        stroom.Sluit();
+        EXPECT_EQ(tekst, heel.Tekst()) << "geval " << g;
+    }
+}
