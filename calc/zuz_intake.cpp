@@ -299,10 +299,10 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
 
 float TReken_ZUZ::VoeropnameOvGraasBij(int v, int s, std::string_view voer, std::string_view soort) const {
     return Onthoud(PlekBij(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, v, s), [&]() -> float {
-        const std::string v(voer), s(soort);
+        const std::string voerCode(voer), soortCode(soort);
         extended som = 0;
         for (int i = 1; i <= 17; ++i)
-            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voerCode, soortCode);
         return static_cast<single>(som);
     }, &TZUZGeheugen::GenVelden);
 }
