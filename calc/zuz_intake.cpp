@@ -168,7 +168,10 @@ float TReken_ZUZ::OpnameMelkveeBij(int v, std::string_view voer) const {
 }
 
 float TReken_ZUZ::VerbruikMelkvee(const std::string& voer) const {
-    return static_cast<single>(VeiligDelen(OpnameMelkvee(voer), RestFractie(voer, "Reken_ZUZ - Verbruik melkvee")));
+    // The code is checked here first, so an unknown one is told under this name whatever order
+    // the compiler gives the arguments below.
+    const auto rest = RestFractie(voer, "Reken_ZUZ - Verbruik melkvee");
+    return static_cast<single>(VeiligDelen(OpnameMelkvee(voer), rest));
 }
 
 float TReken_ZUZ::VerbruikOvGraasGroep(const std::string& voer, int groep) const {
