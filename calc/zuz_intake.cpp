@@ -8,13 +8,13 @@
 
 #include "calc/zuz.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 // Grass silage without a stock of its own counts at this VEM per kg dry matter.
 constexpr extended kVemGraskuilZonderVoorraad = 826;
 // Dry matter of the other grazers' standard concentrate, per kg product.
