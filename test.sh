@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Set-up, a sanitizer build and every test; then, when clang is installed, the tests of model/
-# once more with clang, whose choices differ where the language leaves them open.
+# Set-up, a sanitizer build and every test; then the whole tree once more with clang, whose
+# choices differ where the language leaves them open, running the tests of model/ and calc/.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
@@ -8,8 +8,6 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVAN
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-if command -v clang++ >/dev/null 2>&1; then
-  cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_WERROR=ON >/dev/null
-  cmake --build build/clang -j"$(nproc)" --target test_model
-  (cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_model$')
-fi
+cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_WERROR=ON >/dev/null
+cmake --build build/clang -j"$(nproc)"
+(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_(model|calc)$')

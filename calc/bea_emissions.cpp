@@ -348,7 +348,7 @@ float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactore
     const auto fG = [&] { return factor(0, &TReken::AllocMelkveeGrasland); };
     const auto fM = [&] { return factor(1, &TReken::AllocMelkveeMaisland); };
     const auto fA = [&] { return factor(2, &TReken::AllocMelkveeAkkerland); };
-    const auto blad = [](extended f, extended n) { return static_cast<single>(f * n * kN_NH3); };
+    const auto blad = [](extended aandeel, extended n) { return static_cast<single>(aandeel * n * kN_NH3); };
     const TBEAVelden& v = v_;
     switch (aEmNH3) {
         case emnh3_totaal: return som({emnh3_mest, emnh3_verl});

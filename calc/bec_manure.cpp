@@ -11,6 +11,7 @@
 #include "calc/zuz.h"
 #include "input/calc_input.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
 
@@ -231,7 +232,7 @@ float TReken_BEC::CH4_StopVers(Tch4stop aCH4em) const {
                 // the co-digested substrate (from its phosphate content); 4.3 % of it leaks.
                 const extended m = wd * (sd() * vg.fb) * kB0 + (od() * vg.fb) * kB0;
                 const RecSubstr sub = Invoer().VerbruikSubstraat();
-                const single p = static_cast<single>(VeiligDelen(extended{sub.kgP} * 2.29L, sub.Ton));
+                const single p = static_cast<single>(VeiligDelen(extended{sub.kgP} * kP2O5_P, sub.Ton));
                 const extended s = extended{sub.Ton} * std::pow(extended{p}, 0.4462L) * 42.086L * 0.67L;
                 w = (m * 92 / 100 + s) * 4.3L / 100;
             }

@@ -232,8 +232,8 @@ void TReken_BEC::CO2_Aan_Soorten(Tco2aan aCO2em, bool alloc, unsigned soorten, T
             const TVoerNummers& nr = normen.Normen_Voer().Nummers;
             // The grassland's peat and moor shares, and the factors, the same with and without
             // allocation: kept, the factors per product and kind of CO2.
-            const auto fr = [&](int i, float (TRekenInvoer::*deel)() const) {
-                return Onthoud(og_frGras, 10 + i, 0, false, [&] { return (in.*deel)(); });
+            const auto fr = [&](int i, float (TRekenInvoer::*bodemDeel)() const) {
+                return Onthoud(og_frGras, 10 + i, 0, false, [&] { return (in.*bodemDeel)(); });
             };
             const auto factoren = [&](bool gras) {
                 return perSoort([&](Tco2cat co2cat) {

@@ -169,8 +169,8 @@ void TReken_BEC::CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten,
     const TKmCO2 kalk = &TRekenInvoer_Km::ToedKalk_CO2, ureum = &TRekenInvoer_Km::ToedUreum_CO2;
     // Per land use with its weights: kept (the crops of a land use and its lime and urea ask
     // them again).
-    const auto kmLand = [&](char land, TKmCO2 f, Tco2cat c, auto&& reken) {
-        return Onthoud(FMemo.ext, FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, reken);
+    const auto kmLand = [&](char land, TKmCO2 f, Tco2cat c, auto&& bereken) {
+        return Onthoud(FMemo.ext, FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, bereken);
     };
     const auto kmGras = [&](TKmCO2 f, Tco2cat c) {
         return kmLand('G', f, c, [&] { return (km(f, c, grond_gp) + km(f, c, grond_gn) + km(f, c, grond_g_vt)) * wg; });
@@ -202,7 +202,7 @@ void TReken_BEC::CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten,
     };
     // The field emissions of the crops of one land use: pasture methane, the fossil part (N2O
     // without peat, `fos`, and lime and urea of that land), the peat terms when `metVeen`.
-    const auto gewas = [&](bool weide, auto&& fos, auto&& kmLand, bool metVeen, auto&& veenLand) {
+    const auto gewas = [&](bool weide, auto&& fos, auto&& kmVanLand, bool metVeen, auto&& veenLand) {
         const extended W = weide && bio ? weidCH4() : 0;
         const extended F = fossiel ? fos() : 0;
         const extended V = metVeen && veen ? veenLand() : 0;
@@ -212,9 +212,9 @@ void TReken_BEC::CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten,
             if (weide) r[i] = bio >> i & 1u ? W : 0;
             if (fossiel >> i & 1u) {
                 if (weide)
-                    r[i] += F + kmLand(kalk, c) + kmLand(ureum, c);
+                    r[i] += F + kmVanLand(kalk, c) + kmVanLand(ureum, c);
                 else
-                    r[i] = F + kmLand(kalk, c) + kmLand(ureum, c);
+                    r[i] = F + kmVanLand(kalk, c) + kmVanLand(ureum, c);
             }
             if (metVeen) r[i] += veen >> i & 1u ? V : 0;
         }

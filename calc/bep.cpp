@@ -8,13 +8,12 @@
 #include "calc/zuz.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr extended kP2O5_P = 2.29L;
 
 // kg P in a quantity (kg dry matter) at a content (g P per kg dry matter).
 extended KgP(float hoev, float p) { return static_cast<extended>(hoev) * p / 1000; }

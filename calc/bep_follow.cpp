@@ -10,14 +10,13 @@
 #include "calc/zuz.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr extended kP2O5_P = 2.29L;
 
 int SoortIndex(std::string_view soort) {
     switch (soort.empty() ? '\0' : soort[0]) {

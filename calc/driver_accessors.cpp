@@ -7,13 +7,13 @@
 #include "calc/zuz.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 // Only the fresh grass fed in the barn has a feeding loss, of this percentage.
 constexpr extended kPcVerliesZstvGras = 5;
 

@@ -17,6 +17,7 @@
 #include "input/calc_input.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
 
@@ -24,7 +25,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 constexpr extended kN_NH3 = 14.0L / 17.0L;
 constexpr extended kN_N2O = 28.0L / 44.0L;
 

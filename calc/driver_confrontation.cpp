@@ -13,13 +13,12 @@
 #include "calc/mst.h"
 #include "calc/zuz.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr extended kP2O5_P = 2.29L;
 
 std::string F0(extended x) { return FormatFloat("0", x); }
 std::string F00(extended x) { return FormatFloat("0.00", x); }

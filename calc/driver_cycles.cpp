@@ -13,12 +13,11 @@
 #include "input/calc_input.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr extended kP2O5_P = 2.29L;
 
 char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 

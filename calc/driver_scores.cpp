@@ -12,13 +12,12 @@
 #include "calc/driver.h"
 #include "calc/zuz.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
 
 namespace {
-
-constexpr extended kP2O5_P = 2.29L;
 
 extended PerTonMelk(extended perHa, const TRekenInvoer& in) {
     return VeiligDelen(perHa * in.OppBedrijf(), in.TonMelkTotaal());

@@ -14,12 +14,12 @@
 #include "input/calc_input.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 constexpr extended kN_NH3 = 14.0L / 17.0L;
 constexpr extended kN_N2O = 28.0L / 44.0L;
 

@@ -3,6 +3,7 @@
 #include "calc/driver.h"
 #include "calc/zuz.h"
 #include "input/calc_input.h"
+#include "model/phosphate.h"
 
 namespace tolvane {
 
@@ -52,7 +53,7 @@ void TReken_MST::VulRekenUitvoer() {
 
     // 1.-5. Animal manure placed on the farm against the standard for animal manure.
     zet(m.DrmExcretie, N, extended{zuz.Excretie_Bedrijf_Zuz(min_N)} + Reken().NettoExcretieInt('N'));
-    zet(m.DrmExcretie, P, extended{Reken().NettoExcretieInt('P')} * 2.29L + zuz.Excretie_Bedrijf_Zuz(min_P2O5));
+    zet(m.DrmExcretie, P, extended{Reken().NettoExcretieInt('P')} * kP2O5_P + zuz.Excretie_Bedrijf_Zuz(min_P2O5));
     for (int k = N; k <= P; ++k) {
         zet02(m.DrmVrdMut, k,
               extended{m.OmBeginVrd[k]} - nut(in.CompostVrd_Begin, k) - (extended{m.OmEindVrd[k]} - nut(in.CompostVrd_Eind, k)));

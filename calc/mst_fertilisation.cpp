@@ -11,6 +11,7 @@
 #include "calc/zuz.h"
 #include "input/calc_input.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 
 namespace tolvane {
 
@@ -181,10 +182,10 @@ float TReken_MST::BemestHaVers(int aLand, const std::string& aHNPx, Tbemesten aM
         switch (aMest) {
             case bem_om: r = organisch([](const RecMestGehalte& g) { return g.ghP2O5; }); break;
             case bem_km: r = VeiligDelen(kunstmest(km_fosf), opp); break;
-            case bem_wm: r = VeiligDelen(beweiding('P') * 2.29L, opp); break;
+            case bem_wm: r = VeiligDelen(beweiding('P') * kP2O5_P, opp); break;
             default: break;
         }
-        if (aHNPx == "P") r /= 2.29L;
+        if (aHNPx == "P") r /= kP2O5_P;
         return static_cast<single>(r);
     }
     throw EFout(t.hnpxFout + aHNPx);

@@ -18,6 +18,7 @@
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
@@ -382,9 +383,9 @@ void TReken_MST::BerekenMeststromen() {
     // 4. Nutrients in the housing manure of grazing livestock, less the housing and storage
     // losses.
     const E brN = reken.BrutoExcretieMlk('N'), wmN = reken.WeidemestMlk('N');
-    const E brP = E{reken.BrutoExcretieMlk('P')} * 2.29L, wmP = E{reken.WeidemestMlk('P')} * 2.29L;
+    const E brP = E{reken.BrutoExcretieMlk('P')} * kP2O5_P, wmP = E{reken.WeidemestMlk('P')} * kP2O5_P;
     const E brNo = reken.BrutoExcretieOvg('N'), wmNo = reken.WeidemestOvg('N');
-    const E brPo = E{reken.BrutoExcretieOvg('P')} * 2.29L, wmPo = E{reken.WeidemestOvg('P')} * 2.29L;
+    const E brPo = E{reken.BrutoExcretieOvg('P')} * kP2O5_P, wmPo = E{reken.WeidemestOvg('P')} * kP2O5_P;
     // The housing and storage losses of both kinds of manure, asked once: the ammonia module
     // works each out anew, and nothing it reads changes while the flows run.
     const single mopexMkDrijf = bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv_drijf);
@@ -451,7 +452,7 @@ void TReken_MST::BerekenMeststromen() {
     const E melkN = E{zuz.VolleMelk_NaarPut("N")} / 1000;
     const RecMestToed melkPut{static_cast<single>(E{zuz.VolleMelk_NaarPut("KGPR")} / 1000),
                               static_cast<single>(melkN),
-                              static_cast<single>(E{zuz.VolleMelk_NaarPut("P")} / 1000 * 2.29L),
+                              static_cast<single>(E{zuz.VolleMelk_NaarPut("P")} / 1000 * kP2O5_P),
                               static_cast<single>(melkN),
                               static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_drijf)} +
                                                   bec.OS_Vorest_Ovgraas(dvw_drijf)),
@@ -460,7 +461,7 @@ void TReken_MST::BerekenMeststromen() {
     zaagGraas.kgOS = static_cast<single>(E{bec.OS_Strooi_Melkvee(dvw_drijf)} + bec.OS_Strooi_Ovgraas(dvw_drijf));
     zaagGraas.kgDS = static_cast<single>(E{zaagGraas.kgOS} * 1.1111111L);
     RecMestToed voerverlies{static_cast<single>(E{reken.VoerverliesMest('H')} / 1000), reken.VoerverliesMest('N'),
-                            static_cast<single>(E{reken.VoerverliesMest('P')} * 2.29L), 0,
+                            static_cast<single>(E{reken.VoerverliesMest('P')} * kP2O5_P), 0,
                             static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_vast)} + bec.OS_Vorest_Ovgraas(dvw_vast)),
                             0};
     voerverlies.kgDS = static_cast<single>(E{voerverlies.kgOS} * 1.1111111L);

@@ -17,6 +17,7 @@
 #include "model/code_tables.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 
 namespace tolvane {
 
@@ -201,7 +202,7 @@ void TReken_MST::Uitvoeren_MestVergisten(TMestWerk& w) {
     RecMestToed& d = w.Digestaat;
     d.Ton = static_cast<single>(E{g.Ton} + h.Ton + s.Ton);
     const E n = E{g.kgN} + h.kgN + s.kgN;
-    d.kgP2O5 = static_cast<single>(E{s.kgP} * 2.29L + g.kgP2O5 + h.kgP2O5);
+    d.kgP2O5 = static_cast<single>(E{s.kgP} * kP2O5_P + g.kgP2O5 + h.kgP2O5);
     const E tan =
         0.25L * std::max<E>(0, E{g.kgN} - g.kgTAN) + g.kgTAN + h.kgTAN + 0.25L * std::max<E>(0, E{h.kgN} - h.kgTAN);
     d.kgN = static_cast<single>(std::max<E>(0, n - verlies));
@@ -228,7 +229,7 @@ void TReken_MST::Uitvoeren_MestVergisten(TMestWerk& w) {
         p.Zet(kVergisten.r0, {1, 3}, s.Ton);
         p.Zet(kVergisten.r0, {2, 3}, s.kgN);
         p.Zet(kVergisten.r00, {3, 3}, VeiligDelen(s.kgN, s.Ton));
-        p.Zet(kVergisten.r00, {4, 3}, VeiligDelen(s.kgP, s.Ton) * 2.29L);
+        p.Zet(kVergisten.r00, {4, 3}, VeiligDelen(s.kgP, s.Ton) * kP2O5_P);
         p.ZetTekst(kVergisten.pc, {5, 3}, "0%");
     }
     kolom(5, d);

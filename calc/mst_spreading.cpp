@@ -12,6 +12,7 @@
 #include "model/calc_output.h"
 #include "model/error.h"
 #include "model/messages.h"
+#include "model/phosphate.h"
 #include "model/process_state.h"
 
 namespace tolvane {
@@ -178,7 +179,7 @@ void TReken_MST::VulMeststromenTotalen(const TMestEigen& eigen) {
     m.OmExcretie[0] = static_cast<single>(E{eigen.TonGraasdieren} + dm.Ton + vm.Ton);
     m.OmExcretie[1] = static_cast<single>(E{reken.BrutoExcretieMlk('N')} + reken.BrutoExcretieOvg('N') + dm.kgN +
                                           vm.kgN - eigen.EmissieStalGraas_N);
-    m.OmExcretie[2] = static_cast<single>((E{reken.BrutoExcretieMlk('P')} + reken.BrutoExcretieOvg('P')) * 2.29L +
+    m.OmExcretie[2] = static_cast<single>((E{reken.BrutoExcretieMlk('P')} + reken.BrutoExcretieOvg('P')) * kP2O5_P +
                                           dm.kgP2O5 + vm.kgP2O5);
     const RecMestToed& t = eigen.Toevoegingen;
     m.OmStroVorest[0] = t.Ton, m.OmStroVorest[1] = t.kgN, m.OmStroVorest[2] = t.kgP2O5;

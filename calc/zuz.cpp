@@ -13,6 +13,7 @@
 #include "calc/driver.h"
 #include "calc/publish.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "model/process_state.h"
 #include "norms/parameters.h"
 
@@ -20,7 +21,6 @@ namespace tolvane {
 
 namespace {
 
-constexpr single kP2O5_P = 2.29f;
 // The sensitivity run that sets every intake factor to 1.
 constexpr std::int32_t kEvaluatieOpnameAlsVoorraad = 69;
 
@@ -378,7 +378,7 @@ void TReken_ZUZ::BerekenModule() {
 
 void TReken_ZUZ::VerdeelBrutoExcretie() {
     const extended nTot = v_.ExcretieBruto_Melkvee_N;
-    const extended pTot = v_.ExcretieBruto_Melkvee_P * extended{kP2O5_P};
+    const extended pTot = v_.ExcretieBruto_Melkvee_P * kP2O5_P;
     const auto zet = [&](arrNP2& doel, extended fractie) {
         doel[0] = static_cast<single>(fractie * nTot);
         doel[1] = static_cast<single>(fractie * pTot);

@@ -10,13 +10,13 @@
 #include "calc/publish.h"
 #include "calc/zuz.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 constexpr const char* kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
 
 Tmineraal MineraalVan(int n) { return n == 1 ? min_N : min_P2O5; }

@@ -8,13 +8,13 @@
 
 #include "calc/zuz.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/norm_store.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 constexpr extended kMaand = 365.0L / 12;
 
 // Grams N and P in a young animal at 0..28 months of age.

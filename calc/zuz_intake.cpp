@@ -8,13 +8,13 @@
 
 #include "calc/zuz.h"
 #include "model/error.h"
+#include "model/phosphate.h"
 #include "norms/parameters.h"
 
 namespace tolvane {
 
 namespace {
 
-constexpr extended kP2O5_P = 2.29L;
 // Grass silage without a stock of its own counts at this VEM per kg dry matter.
 constexpr extended kVemGraskuilZonderVoorraad = 826;
 // Dry matter of the other grazers' standard concentrate, per kg product.
@@ -168,7 +168,10 @@ float TReken_ZUZ::OpnameMelkveeBij(int v, std::string_view voer) const {
 }
 
 float TReken_ZUZ::VerbruikMelkvee(const std::string& voer) const {
-    return static_cast<single>(VeiligDelen(OpnameMelkvee(voer), RestFractie(voer, "Reken_ZUZ - Verbruik melkvee")));
+    // The code is checked here first, so an unknown one is told under this name whatever order
+    // the compiler gives the arguments below.
+    const auto rest = RestFractie(voer, "Reken_ZUZ - Verbruik melkvee");
+    return static_cast<single>(VeiligDelen(OpnameMelkvee(voer), rest));
 }
 
 float TReken_ZUZ::VerbruikOvGraasGroep(const std::string& voer, int groep) const {
@@ -299,10 +302,10 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
 
 float TReken_ZUZ::VoeropnameOvGraasBij(int v, int s, std::string_view voer, std::string_view soort) const {
     return Onthoud(PlekBij(&TZUZGeheugen::TTabel::VoeropnameOvGraas_Jaar, v, s), [&]() -> float {
-        const std::string v(voer), s(soort);
+        const std::string voerCode(voer), soortCode(soort);
         extended som = 0;
         for (int i = 1; i <= 17; ++i)
-            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, v, s);
+            if (Invoer().OvGraas[i].nDieren > 0) som += VoeropnameOvGraasGroep(i, voerCode, soortCode);
         return static_cast<single>(som);
     }, &TZUZGeheugen::GenVelden);
 }

@@ -862,8 +862,8 @@ void BerekenOverigeSoorten(const TPartijen& partijen, TRekenInvoer& reken) {
             if (code.find("_overig") != std::string_view::npos) overig += hoev;
             if (!p.Aankoop) continue;
             gekocht += hoev;
-            for (std::string_view m : kMarkers)
-                if (code.find(m) != std::string_view::npos) {
+            for (std::string_view marker : kMarkers)
+                if (code.find(marker) != std::string_view::npos) {
                     gemarkeerd += hoev;
                     break;
                 }

@@ -9,6 +9,7 @@
 #include "input/calc_input.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "model/screen_input.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
@@ -20,7 +21,7 @@ namespace {
 using E = extended;
 
 constexpr int kGewassen = 15;
-constexpr E kPUitP2O5 = 0.4366812227L;   // 1 / 2.29
+constexpr E kPUitP2O5 = 1 / kP2O5_P;
 constexpr E kOSUitSOC = 1.851851852L;    // organic matter per organic carbon, 1 / 0.54
 constexpr float kMinWissel = 0.01f;      // ha of mineral land in rotation that counts
 constexpr float kMinWisselBraak = 0.0001f;

@@ -9,6 +9,7 @@
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "norms/norms_readers.h"
 #include "norms/reader_support.h"
 
@@ -72,7 +73,7 @@ std::int32_t Geheel(float waarde) {
 
 float Maal(float a, extended b) { return static_cast<float>(static_cast<extended>(a) * b); }
 float PerJaar(float zevenMaanden) { return static_cast<float>(static_cast<extended>(zevenMaanden) * 12 / 7); }
-float FosforUitFosfaat(float p2o5) { return static_cast<float>(static_cast<extended>(p2o5) / 2.29L); }
+float FosforUitFosfaat(float p2o5) { return static_cast<float>(static_cast<extended>(p2o5) / kP2O5_P); }
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "model/field_table.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "model/safe_write.h"
 #include "results/dump.h"
 
@@ -450,19 +451,19 @@ const std::vector<TStgCel>& Cellen() {
     {127, {{1, "ScoreOpbGras[4][1]", 0}}, 1, 1, nullptr, nullptr},
     {128, {{1, "ScoreOpbGras[5][1]", 0}}, 1, 1, nullptr, nullptr},
     {129, {{1, "ScoreOpbGras[4][1]", 0}}, 6250, 1, "ScoreOpbGras[2][1]", "0"},
-    {130, {{1, "ScoreOpbGras[5][1]", 0}}, 1000, 2.29L, "ScoreOpbGras[2][1]", "0.0"},
+    {130, {{1, "ScoreOpbGras[5][1]", 0}}, 1000, kP2O5_P, "ScoreOpbGras[2][1]", "0.0"},
     {131, {{1, "ScoreOpbMais[2][1]", 0}}, 1, 1, nullptr, nullptr},
     {132, {{1, "ScoreOpbMais[3][1]", 0}}, 1, 1, nullptr, nullptr},
     {133, {{1, "ScoreOpbMais[4][1]", 0}}, 1, 1, nullptr, nullptr},
     {134, {{1, "ScoreOpbMais[5][1]", 0}}, 1, 1, nullptr, nullptr},
     {135, {{1, "ScoreOpbMais[4][1]", 0}}, 6250, 1, "ScoreOpbMais[2][1]", "0"},
-    {136, {{1, "ScoreOpbMais[5][1]", 0}}, 1000, 2.29L, "ScoreOpbMais[2][1]", "0.0"},
+    {136, {{1, "ScoreOpbMais[5][1]", 0}}, 1000, kP2O5_P, "ScoreOpbMais[2][1]", "0.0"},
     {137, {{1, "ScoreOpbGrMa[2][1]", 0}}, 1, 1, nullptr, nullptr},
     {138, {{1, "ScoreOpbGrMa[3][1]", 0}}, 1, 1, nullptr, nullptr},
     {139, {{1, "ScoreOpbGrMa[4][1]", 0}}, 1, 1, nullptr, nullptr},
     {140, {{1, "ScoreOpbGrMa[5][1]", 0}}, 1, 1, nullptr, nullptr},
     {141, {{1, "ScoreOpbGrMa[4][1]", 0}}, 6250, 1, "ScoreOpbGrMa[2][1]", "0"},
-    {142, {{1, "ScoreOpbGrMa[5][1]", 0}}, 1000, 2.29L, "ScoreOpbGrMa[2][1]", "0.0"},
+    {142, {{1, "ScoreOpbGrMa[5][1]", 0}}, 1000, kP2O5_P, "ScoreOpbGrMa[2][1]", "0.0"},
     {143, {{1, "ProductieTAN_Gve[1]", 0}}, 1, 1, nullptr, nullptr},
     {144, {{1, "ProductieTAN_Melk[1]", 0}}, 1, 1, nullptr, nullptr},
     {145, {{1, "EmissieNH3_StalGraas[4]", 0}}, 1, 1, nullptr, nullptr},

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config python3
+  cmake g++ clang make pkg-config python3
   libgtest-dev
   libsqlite3-dev sqlite3
   libpugixml-dev

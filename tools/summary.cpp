@@ -11,6 +11,7 @@
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 
 namespace tolvane::tool {
 
@@ -96,7 +97,7 @@ void SamenvattingFosfaatAmmoniak(const TRekenInvoer& in, const TRekenUitvoer& ui
     std::printf("  %-34s %10s %10s %10s\n", "per ha grond (kg ds, kg P2O5)", "netto", "bruto", "P2O5");
     const auto grond = [&](const char* wat, const arr03& netto, const arr03& bruto, float opp) {
         std::printf("  %-34s %10s %10s %10s\n", wat, perHa(netto[0], opp).c_str(), perHa(bruto[0], opp).c_str(),
-                    perHa(netto[2] * 2.29f, opp).c_str());
+                    perHa(static_cast<float>(netto[2] * kP2O5_P), opp).c_str());
     };
     grond("grasland", v.TeeltGrond_Gr_Netto, v.TeeltGrond_Gr_Bruto, in.OppGras());
     grond("maisland", v.TeeltGrond_Sm_Netto, v.TeeltGrond_Sm_Bruto, in.OppMais());

@@ -458,12 +458,12 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
         SchrijfVeilig(tijdelijk.string(), tekst);
     } catch (const std::exception& e) {
         // Told under the document's own name.
-        std::string tekst = e.what();
+        std::string melding = e.what();
         const std::string tijdelijkeNaam = tijdelijk.string();
-        for (auto p = tekst.find(tijdelijkeNaam); p != std::string::npos;
-             p = tekst.find(tijdelijkeNaam, p + uit.size()))
-            tekst.replace(p, tijdelijkeNaam.size(), uit);
-        MeldSchrijffout(bestand, tekst, run, getoond);
+        for (auto p = melding.find(tijdelijkeNaam); p != std::string::npos;
+             p = melding.find(tijdelijkeNaam, p + uit.size()))
+            melding.replace(p, tijdelijkeNaam.size(), uit);
+        MeldSchrijffout(bestand, melding, run, getoond);
         return false;
     }
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);

@@ -87,8 +87,9 @@ void SchrijfMESTBEWERK(TPlanSchrijving& s) {
         const std::pair<Element, const RecSubstr*> delen[] = {
             {substraat.Aanvoer(), &b.Aanvoer}, {substraat.Afvoer(), &b.Afvoer},
             {substraat.VrdBegin(), &b.Vrd_Begin}, {substraat.VrdEind(), &b.Vrd_Eind}};
-        for (const auto& [el, rec] : delen)
-            Bewaakt(FoutIn("SchrijfSubstraat"), [&] { SchrijfGetallen(el, rec, kSubstraat); });
+        // No structured binding here: clang before 16 cannot capture one in a lambda.
+        for (const auto& deel : delen)
+            Bewaakt(FoutIn("SchrijfSubstraat"), [&] { SchrijfGetallen(deel.first, deel.second, kSubstraat); });
     }
     SchrijfScheiden(inv.ScheidenDmGraas, sectie.MestscheidenGraas(), Stroom::Graas);
     if (inv.jnIntensief) SchrijfScheiden(inv.ScheidenDmStal, sectie.MestscheidenStal(), Stroom::Stal);

@@ -3,6 +3,7 @@
 // program, with a norm store and a driver of its own, so the tests that hold a farm's figures
 // against what an adviser expects read one calculation.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,5 +28,9 @@ struct TBerekendVoorbeeld {
 
 // Sorted by file name.
 const std::vector<TBerekendVoorbeeld>& BerekendeVoorbeelden();
+
+// The examples that run the full cycle (all of them). Checks that hold only for the cycle skip
+// the others and count the farms they checked against this, so a loop that skips every farm fails.
+inline constexpr std::size_t kVoorbeeldenMetKringloop = 3;
 
 }  // namespace tolvane::test

@@ -676,8 +676,8 @@ TEST(VoetafdrukVoorbeelden, OnthoudenGeeftDezelfdeCijfers) {
                                 bec.AllocatieFactorCMelk(), bec.AllocatieFactorVlees(), bec.CFP_Tot_OnFarm(),
                                 bec.CFP_Tot_OffFarm(), bec.EnergieVlees_pKg(0.5f), bec.EnergieVlees_pKg(24)})
                     zet(x);
-                for (const char* c : {"TOT", "MK", "PI", "KA", "NU", "MK_A", "PI_A", "KA_A", "NU_A", "MK_I", "PI_I"})
-                    zet(bec.ProductieVlees(c)), zet(bec.EnergieVlees(c));
+                for (const char* cat : {"TOT", "MK", "PI", "KA", "NU", "MK_A", "PI_A", "KA_A", "NU_A", "MK_I", "PI_I"})
+                    zet(bec.ProductieVlees(cat)), zet(bec.EnergieVlees(cat));
                 for (char g : {'G', 'M', 'A'})
                     for (char t : {'C', 'W', 'T'}) {
                         for (int i = 0; i < AantalLeden<Torgstof>(); ++i)

@@ -74,6 +74,18 @@ TEST_F(Bodembalans, AanvoerEnAfvoerPerGrondgebruik) {
     EXPECT_EQ(test::Fout([&] { ben().VoorraadMutatie('Q'); }), "Reken_BEN - VoorraadMutatie: Onbekende grondcat: Q");
 }
 
+// Lucerne binds 300 kg N per hectare on arable land and a quarter of that on maize land; no
+// clover binds anything without clover on the grassland.
+TEST_F(Bodembalans, AanvoerpostBindingVlinderbloemigen) {
+    Bedrijf();
+    in->Akkerbouw.Gewassen[2].Opp_Mais = 2;  // lucerne
+    Bereken();
+    EXPECT_NEAR(ben().Aanvoer('M', 'C', aan_vlbl), 300.0 / 4 * 2 / in->OppMais(), 1e-3);
+    EXPECT_EQ(ben().Aanvoer('G', 'C', aan_vlbl), 0);
+    EXPECT_EQ(ben().Aanvoer('G', 'C', aan_klaver), 0);
+    EXPECT_EQ(ben().Aanvoer('M', 'C', aan_klaver), 0);
+}
+
 TEST_F(Bodembalans, UitspoelingEnNitraatVolgenHetOverschot) {
     Bedrijf();
     Bereken();
@@ -104,6 +116,18 @@ constexpr TBodemNVerwacht kBodemNVerwacht[] = {
     {"veenhoeve_jongvee_veen_schapen.xml", 159.9, 159.9, 0, 633.7, 473.8},
     {"zandhoeve_melkvee_zand_beweiden.xml", 5.2, 8.4, -8.3, 420.9, 415.7},
 };
+
+// Deposition is the postcode area's norm on every land use, so also in the farm's mean.
+TEST(BodembalansVoorbeelden, DepositieIsDeNormVanHetPostcodegebied) {
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        SCOPED_TRACE(vb.Naam);
+        ASSERT_EQ(vb.Fout, "");
+        const double depositie = vb.Normen->NormenPC4_Div().Depositie_N;
+        EXPECT_GT(depositie, 5);
+        EXPECT_LT(depositie, 60);
+        EXPECT_NEAR(vb.Reken->BEN().Aanvoer('T', 'T', aan_depos), depositie, 1e-3);
+    }
+}
 
 TEST(BodembalansVoorbeelden, OverschotBinnenWatEenAdviseurVerwacht) {
     std::size_t n = 0;

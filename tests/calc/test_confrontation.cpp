@@ -16,11 +16,13 @@ namespace {
 extended T(const std::string& s) { return TekstNaarGetal(s); }
 
 TEST(Confrontatie, MeetkolomUitDeGemetenVoorradenEnRekenkolomUitDeHoofdronde) {
+    std::size_t gecontroleerd = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
         ASSERT_EQ(vb.Fout, "");
         const TRekenInvoer& in = *vb.In;
         if (!in.jnRekenKringloop) continue;
+        ++gecontroleerd;
         const TConfrontatie& c = vb.Uit->Confrontatie;
         // Measured grass-product production is laid in less bought plus sold.
         EXPECT_EQ(T(c.ProductieGk), T(c.MetAanlegGk) - T(c.MetAanvoerGk) + T(c.MetAfvoerGk));
@@ -42,12 +44,16 @@ TEST(Confrontatie, MeetkolomUitDeGemetenVoorradenEnRekenkolomUitDeHoofdronde) {
         }
         EXPECT_GT(vb.Uit->StrVerbruik_Totaal.kg, 0);
     }
+    EXPECT_EQ(gecontroleerd, test::kVoorbeeldenMetKringloop);
 }
 
 TEST(Confrontatie, HistorieEnMarvicSchrijvenGeenMeetkolom) {
+    std::size_t gecontroleerd = 0;
     for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
         SCOPED_TRACE(vb.Naam);
-        if (!vb.Fout.empty() || !vb.In->jnRekenKringloop) continue;
+        ASSERT_EQ(vb.Fout, "");
+        if (!vb.In->jnRekenKringloop) continue;
+        ++gecontroleerd;
         for (const bool historie : {true, false}) {
             auto in = std::make_unique<TRekenInvoer>(*vb.In);
             in->isHistorie = historie;
@@ -63,6 +69,7 @@ TEST(Confrontatie, HistorieEnMarvicSchrijvenGeenMeetkolom) {
             EXPECT_FALSE(c.BepOpnPtotaal.empty());
         }
     }
+    EXPECT_EQ(gecontroleerd, test::kVoorbeeldenMetKringloop);
 }
 
 }  // namespace

@@ -269,10 +269,12 @@ TEST(Publicatie, NoemtHetVeldMetZijnIndices) {
 TEST(ResultaatTabellen, BewaardeBalansIsDeVerseTotOpDeBit) {
     const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
     ASSERT_FALSE(vbn.empty());
+    std::size_t gecontroleerd = 0;
     for (const test::TBerekendVoorbeeld& vb : vbn) {
         SCOPED_TRACE(vb.Naam);
         ASSERT_EQ(vb.Fout, "");
         if (!vb.In->jnRekenKringloop) continue;
+        ++gecontroleerd;
         TReken reken;
         std::vector<TGepubliceerd> gepubliceerd;
         reken.ZetGepubliceerd(&gepubliceerd);
@@ -322,6 +324,7 @@ TEST(ResultaatTabellen, BewaardeBalansIsDeVerseTotOpDeBit) {
             EXPECT_EQ(tabel("KringBedrijfOvr[1][" + std::to_string(k) + "]"), extended{reken.MinBalansBodem(nut)});
         }
     }
+    EXPECT_EQ(gecontroleerd, test::kVoorbeeldenMetKringloop);
 }
 
 // A run keeps the separator it started with, also when the process's setting changes during it,

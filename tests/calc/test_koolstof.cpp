@@ -580,9 +580,11 @@ TEST_F(BodemKoolstof, BodemaandelenTerugOokBijEenFout) {
 }
 
 TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
+    std::size_t gecontroleerd = 0;
     for (const auto& vb : test::BerekendeVoorbeelden()) {
         ASSERT_EQ(vb.Fout, "") << vb.Naam;
         if (!vb.In->jnRekenKringloop) continue;
+        ++gecontroleerd;
         const RecBkg& b = vb.Uit->Broeikasgassen;
         const auto rijen = [&](const auto& tabel, int n, const char* naam) {
             for (int r = 1; r <= n; ++r)
@@ -616,6 +618,7 @@ TEST(BroeikasgasUitvoer, TabellenTellenDeGeschrevenTeksten) {
             for (int p = 0; p <= 2; ++p) EXPECT_NE(vb.Uit->BEC_Koolstof_Melk[v][p], "") << vb.Naam;
         }
     }
+    EXPECT_EQ(gecontroleerd, test::kVoorbeeldenMetKringloop);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(BeideTekens, Getallen, ::testing::Values('.', ','),
-                         [](const auto& info) { return info.param == '.' ? "punt" : "komma"; });
+                         [](const auto& geval) { return geval.param == '.' ? "punt" : "komma"; });
 
 TEST_P(Getallen, TekstNaarGetalLeestBeideScheidingstekens) {
     struct Geval {

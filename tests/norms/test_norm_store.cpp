@@ -221,7 +221,7 @@ TEST_F(Normen, EenFalendeStapStoptHetVullenMetZijnMelding) {
     EXPECT_EQ(VulFout(premix.Pad()),
               "Problemen met vullen van de normen: \nZoekVoerNr_Naam: Onbekende voernaam voor voer_kv: Premix");
 
-    EXPECT_NE(Fout([] { TNormen s("/bestaat/niet/normen.db"); }).find("/bestaat/niet/normen.db"), std::string::npos);
+    EXPECT_NE(Fout([] { TNormen ontbrekend("/bestaat/niet/normen.db"); }).find("/bestaat/niet/normen.db"), std::string::npos);
 }
 
 // --- regional values ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -244,12 +245,28 @@ TEST_F(DumpFrame, FolderInPlaceOfTableFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map), std::filesystem::directory_iterator()), 1);
 }
 
+// Root opens every file whatever its mode; for the length of one step this thread uses the
+// file rights of an ordinary user, which also drops root's file capabilities, so a mode counts.
+class TAlsGewoneGebruiker {
+public:
+    TAlsGewoneGebruiker() {
+        if (::geteuid() == 0) ::setfsuid(65534);
+    }
+    ~TAlsGewoneGebruiker() {
+        if (::geteuid() == 0) ::setfsuid(0);
+    }
+    TAlsGewoneGebruiker(const TAlsGewoneGebruiker&) = delete;
+    TAlsGewoneGebruiker& operator=(const TAlsGewoneGebruiker&) = delete;
+};
+
 TEST_F(DumpFrame, UnreadableTableFileIsNamedAndKept) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Schrijf(DumpNaam());
     const std::string voor = LeesBestand(Tabel(1));
     ::chmod(Tabel(1).c_str(), 0);
-    const std::string fout = Fout([&] { Schrijf(DumpNaam()); });
+    const std::string fout = Fout([&] {
+        const TAlsGewoneGebruiker gewoon;
+        Schrijf(DumpNaam());
+    });
     ::chmod(Tabel(1).c_str(), 0644);
     EXPECT_NE(fout.find(Tabel(1)), std::string::npos) << fout;
     EXPECT_EQ(LeesBestand(Tabel(1)), voor);
