@@ -226,10 +226,11 @@ TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bo
     // The names row: the first line (without one CR at its end), compared whole. Only as many
     // bytes as the row and its line end are read: the file's first line is this row exactly
     // when they are the row followed by LF, CR LF, CR and the end, or the end.
-    const std::string begin = LeesStuk(f.fd, naam, 0, namen.size() + 2);
-    const std::string_view rest = std::string_view(begin).substr(std::min(begin.size(), namen.size()));
-    const bool zelfdeKop = begin.compare(0, namen.size(), namen) == 0 &&
-                           (rest.empty() || rest[0] == '\n' || (rest[0] == '\r' && (rest.size() == 1 || rest[1] == '\n')));
+    const std::string kop = LeesStuk(f.fd, naam, 0, namen.size() + 2);
+    const std::string_view naKop = std::string_view(kop).substr(std::min(kop.size(), namen.size()));
+    const bool zelfdeKop =
+        kop.compare(0, namen.size(), namen) == 0 &&
+        (naKop.empty() || naKop[0] == '\n' || (naKop[0] == '\r' && (naKop.size() == 1 || naKop[1] == '\n')));
     if (!zelfdeKop) {
         MeldingMetLijst(meldingen, "Error: dumpfile format niet gelijk");
         return niets;
