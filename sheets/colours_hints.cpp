@@ -99,7 +99,7 @@ void THoofdvenster::LeegMakenAkkerbouw() {
 }
 
 void THoofdvenster::TotaalAkkerOpp(int tag) {
-    auto waarde = [this](TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; };
+    auto waarde = [](TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; };
     if (tag > 0) {
         if (TControl* lbl = GetLblAkkerOpp(tag)) {
             double som = 0;

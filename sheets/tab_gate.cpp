@@ -13,7 +13,6 @@ namespace {
 
 constexpr TKleur kleur_geldig = 0xC0DCC0;   // money green: complete
 constexpr TKleur kleur_resultaat = 0xA6CAF0;  // sky blue: a result page
-constexpr int resultaatPaginas = 19;
 
 }  // namespace
 
