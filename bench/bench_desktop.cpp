@@ -10,20 +10,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "desktop/window_view.h"
 
 namespace {
 
 template <typename F>
 double MediaanMs(int keer, F&& werk) {
-    std::vector<double> tijden;
-    for (int i = 0; i < keer; ++i) {
-        auto begin = std::chrono::steady_clock::now();
-        werk();
-        tijden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-    }
-    std::sort(tijden.begin(), tijden.end());
-    return tijden[tijden.size() / 2];
+    return tolvane::bench::MediaanTijd<std::milli>(keer, werk);
 }
 
 }  // namespace

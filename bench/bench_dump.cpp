@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "calc/driver.h"
 #include "input/convert.h"
 #include "model/report_choice.h"
@@ -28,15 +29,9 @@ namespace {
 using klok = std::chrono::steady_clock;
 
 double Mediaan(int rondes, const std::function<void()>& werk, const std::function<void()>& voor = {}) {
-    std::vector<double> tijden;
-    for (int r = 0; r < rondes; ++r) {
+    return tolvane::bench::MediaanTijd<std::micro>(rondes, werk, [&] {
         if (voor) voor();
-        const auto t0 = klok::now();
-        werk();
-        tijden.push_back(std::chrono::duration<double, std::micro>(klok::now() - t0).count());
-    }
-    std::sort(tijden.begin(), tijden.end());
-    return tijden[tijden.size() / 2];
+    });
 }
 
 }  // namespace

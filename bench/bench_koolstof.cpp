@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "calc/bec.h"
 #include "calc/driver.h"
 #include "calc/koolstof.h"
@@ -26,16 +27,7 @@ namespace {
 
 using klok = std::chrono::steady_clock;
 
-double Mediaan(int rondes, const std::function<void()>& werk) {
-    std::vector<double> tijden;
-    for (int r = 0; r < rondes; ++r) {
-        const auto t0 = klok::now();
-        werk();
-        tijden.push_back(std::chrono::duration<double, std::micro>(klok::now() - t0).count());
-    }
-    std::sort(tijden.begin(), tijden.end());
-    return tijden[tijden.size() / 2];
-}
+double Mediaan(int rondes, const std::function<void()>& werk) { return tolvane::bench::MediaanTijd<std::micro>(rondes, werk); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_timing.h"
 #include "calc/driver.h"
 #include "input/convert.h"
 #include "model/report_choice.h"
@@ -28,16 +29,7 @@ namespace {
 
 using klok = std::chrono::steady_clock;
 
-double Mediaan(int rondes, const std::function<void()>& werk) {
-    std::vector<double> tijden;
-    for (int r = 0; r < rondes; ++r) {
-        const auto t0 = klok::now();
-        werk();
-        tijden.push_back(std::chrono::duration<double, std::milli>(klok::now() - t0).count());
-    }
-    std::sort(tijden.begin(), tijden.end());
-    return tijden[tijden.size() / 2];
-}
+double Mediaan(int rondes, const std::function<void()>& werk) { return tolvane::bench::MediaanTijd<std::milli>(rondes, werk); }
 
 }  // namespace
 
