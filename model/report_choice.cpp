@@ -1,5 +1,6 @@
 #include "model/report_choice.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/error.h"
@@ -148,6 +149,54 @@ std::int32_t TRapportage::AantalRegelsVoer(const TRapportVoerLijsten& voer, std:
     return RegelsVanGroep(voer, aVoergroepNr);
 }
 
+TVoerIndeling TRapportage::VoerIndeling(const std::array<std::int32_t, 6>& regels) {
+    TVoerIndeling uit;
+    TVoerPlek plek;
+    auto volgende = [&plek] {
+        ++plek.Pagina;
+        plek.Rij = 0;
+    };
+    auto neem = [&plek](std::int32_t rijen) {
+        const TVoerPlek hier = plek;
+        plek.Rij += rijen;
+        return hier;
+    };
+    for (std::int32_t g = 1; g <= 6; ++g) {
+        const std::int32_t aantal = regels[static_cast<std::size_t>(g - 1)];
+        TVoerGroepIndeling& groep = uit.Groepen[g];
+        if (aantal <= 0) {
+            // Not listed: its lines would stand where the tables have got to.
+            groep.Kop = groep.Totaal = plek;
+            continue;
+        }
+        groep.Getoond = true;
+        const std::int32_t partijen = std::max(aantal - 4 - (g <= 5 ? 1 : 0), 0);
+        // The heading with at least the line under it.
+        if (plek.Rij + 2 > RegelsPerPagina) volgende();
+        groep.Kop = neem(1);
+        auto vervolg = [&] {
+            volgende();
+            groep.Vervolg.push_back(neem(1));
+        };
+        groep.Partijen.reserve(static_cast<std::size_t>(partijen));
+        for (std::int32_t i = 0; i < partijen; ++i) {
+            if (plek.Rij + 1 > RegelsPerPagina) vervolg();
+            groep.Partijen.push_back(neem(1));
+        }
+        if (plek.Rij + 3 > RegelsPerPagina) vervolg();
+        groep.Totaal = neem(3);
+        uit.Paginas = plek.Pagina;
+        if (g <= 5) neem(1);
+    }
+    return uit;
+}
+
+TVoerIndeling TRapportage::VoerIndeling(const TRapportVoerLijsten& voer) {
+    std::array<std::int32_t, 6> regels{};
+    for (std::int32_t g = 1; g <= 6; ++g) regels[static_cast<std::size_t>(g - 1)] = AantalRegelsVoer(voer, 1, g);
+    return VoerIndeling(regels);
+}
+
 std::int32_t TRapportage::AantalPaginasVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr) {
     if (aDeelNr == 0) {
         std::int32_t n = 0;
@@ -155,10 +204,8 @@ std::int32_t TRapportage::AantalPaginasVoer(const TRapportVoerLijsten& voer, std
         return n;
     }
     if (aDeelNr < 1 || aDeelNr > 3) return 0;
-    // As many pages as the lines fill: the report draws every line it counts.
-    const std::int32_t regels = AantalRegelsVoer(voer, aDeelNr, 0);
-    const std::int32_t paginas = (regels + RegelsPerPagina - 1) / RegelsPerPagina;
-    return paginas < 1 ? 1 : paginas;
+    // Every part lists the same lines the same way: as many pages as the report draws.
+    return VoerIndeling(voer).Paginas;
 }
 
 std::int32_t TRapportage::AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes) {

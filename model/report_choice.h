@@ -4,12 +4,14 @@
 // choices, the desktop program keeps it in its ini file and the report-choice dialog edits
 // it; the report draws the sections whose flags are set and prints the page total.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/fixed_array.h"
 #include "model/records.h"
@@ -47,6 +49,27 @@ using TRapportVoerLijsten = Arr<std::span<const RecVoorraadPartijRap>, 1, 6>;
 inline constexpr std::int32_t RegelsPerPagina = 40;
 inline constexpr std::int32_t SignaleringenPerPagina = 40;
 
+// Where the lines of the feed tables fall: each part lists the same groups in the same way, on
+// pages of RegelsPerPagina rows. A heading never stands alone at the foot of a page, the three
+// total lines of a group stay together, a group that runs on to a new page repeats its heading
+// there (", vervolg", one row), and the blank line after a group falls away at a page's foot.
+struct TVoerPlek {
+    std::int32_t Pagina = 1;  // page within the part, from 1
+    std::int32_t Rij = 0;     // row on that page, 0 .. RegelsPerPagina - 1
+    bool operator==(const TVoerPlek&) const = default;
+};
+struct TVoerGroepIndeling {
+    bool Getoond = false;                // a group of 0 lines is not listed
+    TVoerPlek Kop;                       // the heading; not listed: where the tables have got to
+    std::vector<TVoerPlek> Partijen;     // each described batch, in list order
+    std::vector<TVoerPlek> Vervolg;      // the repeated heading on each further page
+    TVoerPlek Totaal;                    // the first of the three total lines
+};
+struct TVoerIndeling {
+    Arr<TVoerGroepIndeling, 1, 6> Groepen;
+    std::int32_t Paginas = 1;
+};
+
 class TRapportage {
     std::int32_t FRapportKeuzeNr = 0;
     bool FAlleRapporten = false;
@@ -75,8 +98,13 @@ public:
     // lines and, for groups 1 to 5, one more. Every described batch of a list counts.
     static std::int32_t AantalRegelsVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr,
                                          std::int32_t aVoergroepNr);
+    // The feed tables laid out from the lines of the six groups (AantalRegelsVoer of a part):
+    // a group's described batches are its lines less the heading, the three totals and, for
+    // groups 1 to 5, the blank line.
+    static TVoerIndeling VoerIndeling(const std::array<std::int32_t, 6>& regels);
+    static TVoerIndeling VoerIndeling(const TRapportVoerLijsten& voer);
     // Pages of the feed-stock tables of one part (1..3; 0 for the three together): as many
-    // as the part's lines need, however many that are.
+    // as the laid-out lines take, however many that are.
     static std::int32_t AantalPaginasVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr);
     // Pages of the signal annex: 1 + (input signals + result signals) / 40, whole part.
     static std::int32_t AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes);

@@ -105,22 +105,25 @@ std::int32_t TRapportPagina::PaginaBed4Vervolg() const {
     return p == 0 ? 0 : p + 1;
 }
 
-std::int32_t TRapportPagina::PaginaVoer(int deel, int k) const {
-    if (IsKring() && !SectieGeprint(61)) return 0;
-    if (k < 1 || k > 5) return 0;
+std::int32_t TRapportPagina::AantalPaginasVoerDeel(int deel) const {
     switch (deel) {
-        case 1: {
-            std::int32_t eerste = 0;
-            if (IsKring())
-                eerste = PaginaVanOnderdeel(61);
-            else
-                eerste = 5 + (Invoer.Release == qf_navigator ? 4 : 0) + (Invoer.jnRekenMarvic ? 3 : 0);
-            return k == 1 ? eerste : eerste + std::min(nPagVoer1, k) - 1;
-        }
-        case 2: return PaginaVoer(1, 5) + (k == 1 ? 1 : std::min(nPagVoer2, k));
-        case 3: return PaginaVoer(2, 5) + (k == 1 ? 1 : std::min(nPagVoer3, k));
+        case 1: return nPagVoer1;
+        case 2: return nPagVoer2;
+        case 3: return nPagVoer3;
         default: return 0;
     }
+}
+
+std::int32_t TRapportPagina::PaginaVoer(int deel, int k) const {
+    if (IsKring() && !SectieGeprint(61)) return 0;
+    if (k < 1 || deel < 1 || deel > 3) return 0;
+    // A part takes as many pages as its lines need; a page past its last is its last.
+    const std::int32_t eerste = [&]() -> std::int32_t {
+        if (deel > 1) return PaginaVoer(deel - 1, AantalPaginasVoerDeel(deel - 1)) + 1;
+        if (IsKring()) return PaginaVanOnderdeel(61);
+        return 5 + (Invoer.Release == qf_navigator ? 4 : 0) + (Invoer.jnRekenMarvic ? 3 : 0);
+    }();
+    return eerste + std::max(std::min(AantalPaginasVoerDeel(deel), k), 1) - 1;
 }
 
 std::int32_t TRapportPagina::PaginaVoerRegel(TvoerCat voercat, std::string_view soort, int regelnr,
@@ -132,35 +135,20 @@ std::int32_t TRapportPagina::PaginaVoerRegel(TvoerCat voercat, std::string_view 
     if (g == 0) throw EFout("Onbekende voercat");
     if (soort.empty() || (soort[0] != 'K' && soort[0] != 'V' && soort[0] != 'T'))
         throw EFout("Onbekende soort regel: " + std::string(soort));
-    int s = 0;
-    for (int i = 0; i < g - 1; ++i) s += aantallen[static_cast<std::size_t>(i)];
-    const int aantal = aantallen[static_cast<std::size_t>(g - 1)];
-    const bool kop = soort[0] == 'K';
-    if (aantal > 0) {
-        const int d = g <= 5 ? 1 : 0;
-        if (kop)
-            s += 1;
-        else if (soort[0] == 'V')
-            s += regelnr + 1;
-        else if (soort == "TOTAAL1")
-            s += aantal - d - 2;
-        else if (soort == "TOTAAL2")
-            s += aantal - d - 1;
-        else
-            s += aantal - d;
+    const TVoerIndeling indeling = TRapportage::VoerIndeling(aantallen);
+    const TVoerGroepIndeling& groep = indeling.Groepen[g];
+    if (soort[0] == 'T') return groep.Totaal.Pagina;
+    if (soort[0] == 'V') {
+        // The batch by its place among the group's described batches.
+        if (regelnr < 1 || groep.Partijen.empty()) return groep.Kop.Pagina;
+        const std::size_t i = std::min(static_cast<std::size_t>(regelnr), groep.Partijen.size()) - 1;
+        return groep.Partijen[i].Pagina;
     }
-    std::int32_t pagina = s <= 40 ? 1 : s <= 80 ? 2 : s <= 120 ? 3 : s <= 160 ? 4 : 5;
-    // A heading on the last line of a page would stand alone: it goes to the next page.
-    if (kop && aantal > 0 && s == pagina * 40) ++pagina;
-    int verder = 0;
-    if (soort == "KOP2") verder = 1;
-    if (soort == "KOP3") verder = 2;
-    if (soort == "KOP4") verder = 3;
-    if (verder > 0) {
-        const std::int32_t kop1 = PaginaVoerRegel(voercat, "KOP1", 0, aantallen);
-        if (PaginaVoerRegel(voercat, "TOTAAL3", 0, aantallen) >= kop1 + verder) pagina += verder;
-    }
-    return pagina;
+    // "KOP2" .. : the heading repeated on the first, second, ... further page of the group.
+    const int verder = soort.size() == 4 && soort.starts_with("KOP") ? soort[3] - '1' : 0;
+    if (verder >= 1 && static_cast<std::size_t>(verder) <= groep.Vervolg.size())
+        return groep.Vervolg[static_cast<std::size_t>(verder) - 1].Pagina;
+    return groep.Kop.Pagina;
 }
 
 TRapportDeel TRapportPagina::KiesDeel() const {
@@ -174,8 +162,10 @@ TRapportDeel TRapportPagina::KiesDeel() const {
     if (((zuz || bea) && p == 2) || (kring && p == P(21))) return rd_excretie;
     if ((zuz && p == 3) || (bea && p == 4) || (monitor && (p == 12 || p == 13)) || (kring && p == P(31)))
         return rd_rantsoen;
-    if ((zuz && p >= 5 && p <= 14) || (bea && p >= 8 && p <= 17) || (monitor && p >= 12 && p <= 21) ||
-        (kring && PaginaVoer(1, 1) <= p && p <= PaginaVoer(3, 5)))
+    // The feed parts take the pages their lines need: parts 1 and 2 after the fixed pages of the
+    // ZUZ and BEA reports, all three as section 61 of the full cycle report.
+    const std::int32_t laatsteVoer = kring ? PaginaVoer(3, nPagVoer3) : PaginaVoer(2, nPagVoer2);
+    if ((zuz || bea || monitor || kring) && PaginaVoer(1, 1) > 0 && PaginaVoer(1, 1) <= p && p <= laatsteVoer)
         return rd_voer;
     if (!Scherm.IsVersieKring || !IsKring()) {
         if ((zuz && p == 4) || (bea && p == 5)) return rd_invoer_zuz;
@@ -226,6 +216,15 @@ void TRapportPagina::Teken() {
         case rd_portret: TekenPortret(); return;
         case rd_milieu: TekenMilieu(Pagina == PaginaVanOnderdeel(12) ? 1 : 2); return;
         case rd_kengetallen: TekenKengetallen(); return;
+        case rd_meststromen: TekenMeststromen(Pagina != PaginaVanOnderdeel(41)); return;
+        case rd_orgmest: TekenOrgMest(); return;
+        case rd_kunstmest: TekenKunstmest(); return;
+        case rd_bodembalans: TekenBodembalans(); return;
+        case rd_bodemkoolstof: TekenBodemkoolstof(); return;
+        case rd_bodemgewas: TekenBodemGewas(); return;
+        case rd_voer: TekenVoer(); return;
+        case rd_afvoervoer: TekenAfvoerVoer(); return;
+        case rd_akkerbouw: TekenAkkerbouw(); return;
         default: PaginaKader(); return;
     }
 }

@@ -125,14 +125,28 @@ public:
     void TekenPortret();
     void TekenMilieu(int deel);  // 1 the dairy branch, 2 the whole farm
     void TekenKengetallen();
+    // Manure, soil and feed-and-crop pages.
+    void TekenMeststromen(bool vervolg);  // vervolg: the second page of an extra edition
+    void TekenOrgMest();
+    void TekenKunstmest();
+    void TekenBodembalans();
+    void TekenBodemkoolstof();
+    void TekenBodemGewas();
+    void TekenVoer();
+    void TekenAfvoerVoer();
+    void TekenAkkerbouw();
 
     // --- page numbers
     bool SectieGeprint(int code) const;
     std::int32_t PaginaVanOnderdeel(int code) const;
     std::int32_t PaginaBed4Vervolg() const;
+    // Page k of feed part deel (1 stocks, 2 and 3 feed values); a k past the part's last page
+    // gives its last page; 0 when the part is not printed.
     std::int32_t PaginaVoer(int deel, int k) const;
-    // Page (1..5) within a feed part of a line of the feed tables; aantallen are the lines of
-    // the six groups in print order. Raises "Onbekende voercat" and "Onbekende soort regel: ".
+    std::int32_t AantalPaginasVoerDeel(int deel) const;
+    // Page within a feed part of a line of the feed tables (TRapportage::VoerIndeling); aantallen
+    // are the lines of the six groups in print order, regelnr of a batch line its place among
+    // the group's described batches. Raises "Onbekende voercat" and "Onbekende soort regel: ".
     static std::int32_t PaginaVoerRegel(TvoerCat voercat, std::string_view soort, int regelnr,
                                         const std::array<int, 6>& aantallen);
 

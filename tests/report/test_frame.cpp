@@ -191,11 +191,15 @@ TEST(RapportKader, FeedLinePages) {
         {"empty_group_heading_stays", voer_sm, "KOP1", 0, {40, 0, 0, 0, 0, 0}, 1},
         {"batch_line", voer_gk, "VOER", 45, {50, 0, 0, 0, 0, 0}, 2},
         {"total_of_group1", voer_gk, "TOTAAL", 0, {50, 0, 0, 0, 0, 0}, 2},
-        {"first_total_line", voer_gk, "TOTAAL1", 0, {42, 0, 0, 0, 0, 0}, 1},
+        // The three total lines stay together: 37 batches leave two rows, so they go on.
+        {"first_total_line", voer_gk, "TOTAAL1", 0, {42, 0, 0, 0, 0, 0}, 2},
+        {"totals_fit_below_36_batches", voer_gk, "TOTAAL1", 0, {41, 0, 0, 0, 0, 0}, 1},
         {"milk_group_no_blank_line", voer_mp, "TOTAAL", 0, {0, 0, 0, 0, 0, 41}, 2},
         {"continuation_heading_when_total_is_later", voer_gk, "KOP2", 0, {50, 0, 0, 0, 0, 0}, 2},
         {"continuation_heading_stays_when_group_fits", voer_gk, "KOP2", 0, {30, 0, 0, 0, 0, 0}, 1},
-        {"far_lines_on_page_5", voer_kv, "VOER", 10, {100, 100, 0, 0, 0, 0}, 5},
+        // 195 grass batches fill five pages; the concentrates follow on the sixth.
+        {"lines_past_five_pages", voer_kv, "VOER", 3, {200, 0, 0, 0, 10, 0}, 6},
+        {"absent_group_where_the_tables_are", voer_kv, "VOER", 10, {100, 100, 0, 0, 0, 0}, 6},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(TRapportPagina::PaginaVoerRegel(g.cat, g.soort, g.regelnr, g.aantallen), g.pagina) << g.naam;
