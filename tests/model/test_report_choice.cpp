@@ -76,6 +76,8 @@ TEST(Rapportage, RegelsEnPaginasVanDeVoervoorraden) {
         {"geen partijen", 0, 0, 0, 0, 0, 0, 29, 1},
         {"11 partijen vullen de eerste pagina", 11, 0, 0, 0, 0, 0, 40, 1},
         {"40 graskuilpartijen", 40, 0, 0, 0, 0, 0, 69, 2},
+        // The heading repeated on the second page takes a row: 80 lines need a third page.
+        {"51 graskuilpartijen", 51, 0, 0, 0, 0, 0, 80, 3},
         // Grass silage of all three phases: the batches beyond the first 40 count too.
         {"120 graskuilpartijen", 120, 0, 0, 0, 0, 0, 149, 4},
         {"verspreid over de groepen", 10, 10, 10, 10, 10, 10, 89, 3},
