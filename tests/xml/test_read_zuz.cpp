@@ -238,6 +238,14 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
         Zet(gk, {"re"}, "150");
         Zet(gk, {"pcnatuur"}, "12.5");
         Zet(gk, {"aankoop"}, "false");
+        // A lot with a feed and a quantity: schema 12 gets its VEM from VEMex in the completion.
+        pugi::xml_node kv = Pad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
+        Zet(kv, {"hoev"}, "12.5");
+        Zet(kv, {"ds"}, "890");
+        Zet(kv, {"vem"}, "1010");
+        Zet(kv, {"vem2022"}, "1000");
+        Zet(kv, {"voercod"}, "MV_STAND");
+        Zet(kv, {"aankoop"}, "true");
         pugi::xml_node mp = Pad(p, {"VRDBEGIN"}).append_child("Melkpoeder");
         Zet(mp, {"re"}, "250");
         pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
@@ -255,6 +263,10 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
         EXPECT_EQ(kuil.PcNatuur, 12);  // ties to even
         EXPECT_EQ(kuil.N, "24.00");
         EXPECT_EQ(inv.VrdBeginMp[1].N, "39.18");
+        const RecVoorraadPartij& brok = inv.VrdAanlegKv[1];
+        EXPECT_GT(brok.SoortNr, 0);
+        EXPECT_EQ(brok.Hoev, "12");  // ties to even
+        EXPECT_EQ(brok.VEM, versie == 13 ? "1000" : "1005");
         EXPECT_TRUE(inv.VrdBeginMp[1].Aankoop);  // milk powder is always bought
         EXPECT_EQ(inv.Melkstallen[1].jnAanwezig, versie == 13);
         EXPECT_EQ(inv.Melkstallen[1].PcAandeel, versie == 13 ? 80 : 0);
