@@ -244,4 +244,30 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
     EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + (map / "x.rapport.pdf").string()));
 }
 
+// A report that cannot be written is the report step's code; the document still holds the
+// plan's results. Norms that cannot be read leave a document of code and log only.
+TEST_F(Saltek, MisluktRapportEnOnleesbareNormen) {
+    const fs::path map = Map("rapport");
+    const std::string invoer = Vervang(Voorbeeld(kVoorbeelden[0]), "<dmpnaam>zandhoeve</dmpnaam>", "<dmpnaam/>");
+    const TUitkomst u = Reken(invoer, (map / "bestaat_niet").string());
+    ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 45);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 45);
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("ALGEMEEN"));
+    EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport in: "));
+    EXPECT_TRUE(fs::is_empty(map));
+
+    setenv("TOLVANE_NORMEN", (map / "bestaat_niet.db").c_str(), 1);
+    const TUitkomst n = Reken(invoer, map.string());
+    unsetenv("TOLVANE_NORMEN");
+    ASSERT_EQ(n.Status, SALTEK_GOED);
+    EXPECT_EQ(n.Resultaat, 5);
+    const TDocument leeg(n.Uit);
+    std::vector<std::string> kinderen;
+    for (auto k : leeg.Wortel().children()) kinderen.push_back(k.name());
+    EXPECT_EQ(kinderen, (std::vector<std::string>{"ResultVal", "LOGGEN"}));
+    EXPECT_TRUE(Bevat(leeg.Log(), "bestaat_niet.db"));
+}
+
 }  // namespace
