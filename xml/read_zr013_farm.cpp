@@ -261,7 +261,7 @@ void LeesOVGRAASDIER(TPlanLezing& l) {
     const zr::TXMLOVGRAASDIERType sectie = l.El.OVGRAASDIER();
     inv.jnOvGraas = sectie.aanwezig();
     if (!inv.jnOvGraas) return;
-    if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
+    if (l.Profiel.OvgVgnWeid && IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
     for (int k = 1; k <= 17; ++k)
         Bewaakt(FoutIn("LeesOvGraas"),
                   [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, inv.IsVersieKring); });
