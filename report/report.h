@@ -125,6 +125,14 @@ public:
     void TekenPortret();
     void TekenMilieu(int deel);  // 1 the dairy branch, 2 the whole farm
     void TekenKengetallen();
+    void TekenAmmoniak();
+    void TekenBroeikas(int deel);  // 1 the totals, 2 the parts per kg of product
+    void TekenBalans();
+    void TekenKringlopen();
+    void TekenEnergie();
+    void TekenRantsoen();
+    void TekenVoeding();
+    void TekenVeestapel();
 
     // --- page numbers
     bool SectieGeprint(int code) const;
