@@ -7,6 +7,7 @@
 
 #include "calc/history.h"
 #include "norms/norm_store.h"
+#include "norms_fixture.h"
 #include "page_texts.h"
 
 using namespace tolvane;
@@ -462,6 +463,29 @@ TEST(RapportVeestapel, HousingMilkAndBreedPerFarmType) {
     EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.9 (# dieren)"), (TRij{"Stalsysteem 1: HA1.9 (# dieren)", "20.0", "0.0"}));
     EXPECT_TRUE(RijVan(t, "Stalsysteem 2: HA1.100 (# dieren)").empty());
     EXPECT_EQ(RijVan(t, "Mest"), (TRij{"Mest", "Pinken", "Kalveren"}));
+}
+
+// A norms file whose category has no standard housing: an unknown housing code is told and the
+// row drawn without a housing code, never an index error.
+TEST(RapportVeestapel, IntensiveHousingWithoutStandardHousing) {
+    std::string stallen = DataCsv("IntensiefStal");
+    const std::string standaard = "HD1_2_100,HD1.2.100";
+    const auto pos = stallen.find(standaard);
+    ASSERT_NE(pos, std::string::npos);
+    stallen.replace(pos, standaard.size(), "HD1_2_9,HD1.2.9");
+    const FixtureDb db({{"IntensiefStal", stallen}}, {DataMap}, false);
+    TNormen normen(db.Pad());
+    normen.VulNormen();
+    ASSERT_EQ(normen.Normen_Intensief()[1].Stal_Stand, 0);
+    TRapportPlan p = Kring("JV", 33);
+    p.Invoer->ObjNorm = &normen;
+    p.Scherm->Intensief.Categorie[1] = {.nDieren = 80, .PcDrijf = 100, .StalCod = "HD7_7"};
+    TRapportGegevens g = p.Gegevens();
+    g.Normen = &normen;
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(g, c, 3);
+    EXPECT_EQ(RijVan(PaginaTeksten(c.Opname()), "Kraamzeugen (big tot spenen)"),
+              (TRij{"Kraamzeugen (big tot spenen)", "80", "100%"}));
 }
 
 }  // namespace
