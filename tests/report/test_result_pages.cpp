@@ -282,10 +282,12 @@ TEST(RapportEnergie, ParloursCarriersAndEfficiency) {
     EXPECT_EQ(RijVan(t, "Propaangas (ltr)"), (TRij{"Propaangas (ltr)"}));
     EXPECT_EQ(RijVan(t, "Jaarproductie elektriciteit (kWh)"), (TRij{"Jaarproductie elektriciteit (kWh)"}));
     // No milk: the efficiencies are 0, never a division error.
-    EXPECT_EQ(RijVan(t, "Elektriciteit (kWh/1000 kg melk)"), (TRij{"Elektriciteit (kWh/1000 kg melk)", "0.00"}));
+    t = Teken(p, 3, nullptr, ',');
+    EXPECT_EQ(RijVan(t, "Elektriciteit (kWh/1000 kg melk)"), (TRij{"Elektriciteit (kWh/1000 kg melk)", "0,00"}));
+    EXPECT_EQ(RijVan(t, "Aardgas (m3/1000 kg melk)"), (TRij{"Aardgas (m3/1000 kg melk)", "0,00"}));
     p.Invoer->Melk_LevFabriek.KgMelk = 660000;
-    t = Teken(p, 3);
-    EXPECT_EQ(RijVan(t, "Elektriciteit (kWh/1000 kg melk)"), (TRij{"Elektriciteit (kWh/1000 kg melk)", "100.00"}));
+    t = Teken(p, 3, nullptr, ',');
+    EXPECT_EQ(RijVan(t, "Elektriciteit (kWh/1000 kg melk)"), (TRij{"Elektriciteit (kWh/1000 kg melk)", "100,00"}));
 
     p.Invoer->TypeZUZ = "JV";
     t = Teken(p, 3);
