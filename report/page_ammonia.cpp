@@ -148,7 +148,8 @@ void TRapportPagina::TekenAmmoniak() {
     PrintTekst(2, "(kg N/ha)", 23, regelF);
     PrintTekst(2, "(%)", 27, regelF);
     // 8. and 9. A line of group g: nitrogen and ammonia over the land use's hectares, the loss as
-    // a share of the nitrogen; the amount only on the organic-manure line.
+    // a share of the nitrogen; the amount only on the organic-manure line. A group's texts are
+    // stored from 0: the amount (tons per hectare), then nitrogen and phosphate (kg per hectare).
     struct TDeel {
         single Opp;
         const ars4_02* Bemesting;
