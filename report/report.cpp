@@ -225,6 +225,14 @@ void TRapportPagina::Teken() {
         case rd_voer: TekenVoer(); return;
         case rd_afvoervoer: TekenAfvoerVoer(); return;
         case rd_akkerbouw: TekenAkkerbouw(); return;
+        case rd_ammoniak: TekenAmmoniak(); return;
+        case rd_broeikas: TekenBroeikas(Pagina == PaginaVanOnderdeel(23) ? 1 : 2); return;
+        case rd_balans: TekenBalans(); return;
+        case rd_kringlopen: TekenKringlopen(); return;
+        case rd_energie: TekenEnergie(); return;
+        case rd_rantsoen: TekenRantsoen(); return;
+        case rd_voeding: TekenVoeding(); return;
+        case rd_veestapel: TekenVeestapel(); return;
         default: PaginaKader(); return;
     }
 }

@@ -135,6 +135,14 @@ public:
     void TekenVoer();
     void TekenAfvoerVoer();
     void TekenAkkerbouw();
+    void TekenAmmoniak();
+    void TekenBroeikas(int deel);  // 1 the totals, 2 the parts per kg of product
+    void TekenBalans();
+    void TekenKringlopen();
+    void TekenEnergie();
+    void TekenRantsoen();
+    void TekenVoeding();
+    void TekenVeestapel();
 
     // --- page numbers
     bool SectieGeprint(int code) const;
