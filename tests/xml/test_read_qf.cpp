@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "input/post_read.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
@@ -639,8 +640,16 @@ TEST(QfLezer, Voorbeelden) {
         EXPECT_TRUE(prog.IsJaarPrognose);
         EXPECT_GT(act.Dagnummer, 0);
         EXPECT_GT(act.Navigator_Hfd[1].Dagnummer, 0);
+        // The prognosis' phosphate targets: the herd's excretion by the norms, and its rights.
+        const float melk = prog.Melk_LevFabriek.KgMelk + prog.Melk_ZelfZuivel.KgMelk + prog.Melk_Voeren.KgMelk +
+                           prog.Melk_Overig.KgMelk;
         EXPECT_GT(prog.NavigatorDoel.Fosfaat_Recht, 0.f);
+        EXPECT_FLOAT_EQ(prog.NavigatorDoel.Fosfaat_Recht,
+                        BerekenFosfaatExcretie(Normen(), prog.Jaartal, prog.Dagnummer, prog.nKoe, prog.nPink,
+                                               prog.nKalf, melk));
         EXPECT_FLOAT_EQ(prog.NavigatorDoel.Fosfaat_Prod, prog.FosfaatRechten);
+        EXPECT_FLOAT_EQ(act.NavigatorDoel.Fosfaat_Recht, 0.f);
+        EXPECT_FLOAT_EQ(act.NavigatorDoel.Fosfaat_Prod, 0.f);
         EXPECT_GT(act.nKoe, 0.f);
         EXPECT_LT(act.Melk_LevFabriek.KgMelk, prog.Melk_LevFabriek.KgMelk);  // the year so far
         ++gelezen;
