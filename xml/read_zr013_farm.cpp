@@ -100,7 +100,8 @@ void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
         const auto& vraag = l.Opties.Normvragen.StalPrimScheid;
         switch (l.Profiel.PrimApartLezen) {
             case TZRProfiel::PrimApart::AlsStalHetToelaat:
-                if (LeestKring(inv, l.Profiel) && vraag && vraag(l.Normen, stal.StalCod)) stal.PrimApart = el.primapart();
+                if (LeestKring(inv, l.Profiel) && vraag && vraag(l.Normen, stal.StalCod))
+                    stal.PrimApart = el.primapart();
                 break;
             case TZRProfiel::PrimApart::AlleenKring:
                 if (LeestKring(inv, l.Profiel)) stal.PrimApart = el.primapart();
@@ -262,9 +263,10 @@ void LeesOVGRAASDIER(TPlanLezing& l) {
     inv.jnOvGraas = sectie.aanwezig();
     if (!inv.jnOvGraas) return;
     if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
+    const bool kring = LeestKring(inv, l.Profiel);
     for (int k = 1; k <= 17; ++k)
         Bewaakt(FoutIn("LeesOvGraas"),
-                  [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, LeestKring(inv, l.Profiel)); });
+                  [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, kring); });
 }
 
 void LeesINTENSIEF(TPlanLezing& l) {
