@@ -18,12 +18,14 @@ namespace zuz013 { const DocumentInfo& Beschrijving(); }
 namespace zuzout { const DocumentInfo& Beschrijving(); }
 namespace zrout { const DocumentInfo& Beschrijving(); }
 namespace qfout { const DocumentInfo& Beschrijving(); }
+namespace qf013 { const DocumentInfo& Beschrijving(); }
+namespace qf012 { const DocumentInfo& Beschrijving(); }
 
 std::span<const DocumentInfo* const> AlleBeschrijvingen() {
-    static const std::array<const DocumentInfo*, 8> alle = {&zr013::Beschrijving(),  &zr012::Beschrijving(),
-                                                            &zr011::Beschrijving(),  &zuz012::Beschrijving(),
-                                                            &zuz013::Beschrijving(), &zuzout::Beschrijving(),
-                                                            &zrout::Beschrijving(),  &qfout::Beschrijving()};
+    static const std::array<const DocumentInfo*, 10> alle = {
+        &zr013::Beschrijving(),  &zr012::Beschrijving(),  &zr011::Beschrijving(), &zuz012::Beschrijving(),
+        &zuz013::Beschrijving(), &zuzout::Beschrijving(), &zrout::Beschrijving(), &qfout::Beschrijving(),
+        &qf013::Beschrijving(),  &qf012::Beschrijving()};
     return alle;
 }
 
