@@ -441,8 +441,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             } else if (dmpKinderen) {
                 zetDmp(naam, waarde);
             }
-            if (lijstDoel && (!instelling.LijstNamen ||
-                              instelling.LijstNamen->contains(naamKlein.empty() ? KleineLetters(naam) : naamKlein))) {
+            const TLijstNamen* namen = instelling.LijstNamen;
+            if (lijstDoel &&
+                (!namen || (naamKlein.empty() ? namen->Bevat(KleineLetters(naam)) : namen->Bevat(naamKlein)))) {
                 std::string& regel = lijst->emplace_back();
                 if (naamKlein.empty()) {
                     regel = KleineLetters(naam);

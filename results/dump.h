@@ -7,7 +7,10 @@
 // engine walks a table and hands each column to every active target, so the names row, the
 // values row, the document elements and the list entries can never drift apart.
 
+#include <bitset>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <functional>
 #include <span>
 #include <string>
@@ -38,6 +41,31 @@ struct TDumpRij {
 
 struct TDumpTeksten;
 
+// Names a list is limited to, in lower case. Most names asked are none of them: a table of the
+// lengths and first letters of those it holds answers for most before the set is looked in.
+class TLijstNamen {
+public:
+    TLijstNamen() = default;
+    TLijstNamen(std::initializer_list<std::string_view> namen) {
+        for (std::string_view n : namen) Voeg(std::string(n));
+    }
+    void Voeg(std::string naam) {
+        if (!naam.empty()) begin_.set(Plek(naam));
+        set_.insert(namen_.emplace_back(std::move(naam)));
+    }
+    bool Bevat(std::string_view naam) const {
+        return (naam.empty() || begin_.test(Plek(naam))) && set_.contains(naam);
+    }
+
+private:
+    static std::size_t Plek(std::string_view naam) {
+        return (naam.size() & 63) * 256 + static_cast<unsigned char>(naam[0]);
+    }
+    std::deque<std::string> namen_;  // the set's views point into these, which never move
+    std::unordered_set<std::string_view> set_;
+    std::bitset<64 * 256> begin_;
+};
+
 // Run-time settings of the writer.
 struct TDumpInstelling {
     TDumpVariant Variant = TDumpVariant::Programma;
@@ -53,7 +81,7 @@ struct TDumpInstelling {
     TDumpTeksten* Teksten = nullptr;
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
-    const std::unordered_set<std::string_view>* LijstNamen = nullptr;
+    const TLijstNamen* LijstNamen = nullptr;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "model/encoding.h"
 #include "model/numbers.h"
@@ -108,10 +107,8 @@ bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRe
     const TScreeningBron uitDump = [&] {
         // Only the entries of the rows' names: the first of each name is all the screening reads.
         const ArrScreening& rijen = normen.Normen_Screening();
-        std::array<std::string, 150> namen;
-        std::unordered_set<std::string_view> gezocht;
-        for (int i = 1; i <= 150; ++i)
-            gezocht.insert(namen[static_cast<std::size_t>(i - 1)] = KleineLetters(rijen[i].VarName));
+        TLijstNamen gezocht;
+        for (int i = 1; i <= 150; ++i) gezocht.Voeg(KleineLetters(rijen[i].VarName));
         std::vector<std::string> waarden;
         TDumpInstelling instelling;
         instelling.Teksten = teksten;

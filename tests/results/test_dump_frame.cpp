@@ -10,8 +10,6 @@
 #include <csignal>
 
 #include <array>
-#include <string_view>
-#include <unordered_set>
 
 #include "dump_fixture.h"
 #include "model/encoding.h"
@@ -420,7 +418,7 @@ TEST_F(DumpFrame, TextsMadeOnceForListAndDocument) {
     Boer("/x/Farm1.tvn", "eerst");
     instelling.Programma = prog_vum;
     TDumpTeksten teksten;
-    const std::unordered_set<std::string_view> namen{"nkoe", "screening"};
+    const TLijstNamen namen{"nkoe", "screening"};
     TDumpInstelling lijstInstelling = instelling;
     lijstInstelling.Teksten = &teksten;
     lijstInstelling.LijstNamen = &namen;
