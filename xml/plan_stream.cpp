@@ -3,7 +3,6 @@
 #include <array>
 
 #include "model/error.h"
-#include "model/process_state.h"
 #include "model/report_choice.h"
 #include "xml/document.h"
 #include "xml/import.h"
