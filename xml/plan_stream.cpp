@@ -1,5 +1,7 @@
 #include "xml/plan_stream.h"
 
+#include <string.h>
+
 #include <array>
 
 #include "model/error.h"
@@ -29,7 +31,7 @@ std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string
     std::size_t p = 0;
     int diepte = 0;
     bool wortel = false;
-    std::size_t begin = npos;  // of the sought child now open
+    const std::string eindTagNaam = "</" + std::string(naam);
     auto tot = [&](std::string_view eind) {
         const std::size_t e = t.find(eind, p);
         if (e == npos) return false;
@@ -67,22 +69,33 @@ std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string
         const std::size_t na = q + 1;
         if (eindTag) {
             if (diepte == 0) return std::nullopt;
-            if (--diepte == 1 && begin != npos) {
-                delen.push_back({begin, na});
-                begin = npos;
-            }
+            --diepte;
         } else {
             const bool leeg = t[q - 1] == '/';
             if (diepte == 0) {
                 if (wortel) return std::nullopt;
                 wortel = true;
             }
-            if (diepte == 1 && tag == naam) {
-                if (leeg)
-                    delen.push_back({p, na});
-                else
-                    begin = p;
+            if (diepte == 1 && tag == naam && !leeg) {
+                // Inside a sought child only its end tag is looked for, the first one: one that
+                // is not (in a comment, a section or a value) leaves the real one behind as an
+                // end tag without its start, which fails the cut.
+                for (std::size_t e = na;; ++e) {
+                    const void* gevonden =
+                        ::memmem(t.data() + e, t.size() - e, eindTagNaam.data(), eindTagNaam.size());
+                    if (!gevonden) return std::nullopt;
+                    e = static_cast<std::size_t>(static_cast<const char*>(gevonden) - t.data());
+                    std::size_t r = e + eindTagNaam.size();
+                    while (r < t.size() && (t[r] == ' ' || t[r] == '\t' || t[r] == '\n' || t[r] == '\r')) ++r;
+                    if (r < t.size() && t[r] == '>') {
+                        delen.push_back({p, r + 1});
+                        p = r + 1;
+                        break;
+                    }
+                }
+                continue;
             }
+            if (diepte == 1 && tag == naam) delen.push_back({p, na});
             if (!leeg) ++diepte;
         }
         p = na;
