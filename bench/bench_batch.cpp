@@ -1,5 +1,6 @@
 // The whole main-job path of a batch, stage by stage, over a document of many plans of the sand
-// example (each current-year plan with the document's history year): reading the document,
+// example (each current-year plan with the document's history year): reading the document (as
+// the main job reads it: plan by plan, a plan past the first ones read again in its turn),
 // conversion, input checks, calculation, history year, signals, screening, the output document
 // with its dump blocks, its text, and the rows of the dump tables. Prints the farm-years per
 // second of processor time on one core and each stage's share (target: at least 300).
@@ -37,6 +38,7 @@
 #include "results/signals.h"
 #include "xml/document.h"
 #include "xml/import.h"
+#include "xml/plan_stream.h"
 
 using namespace tolvane;
 namespace fs = std::filesystem;
@@ -97,16 +99,14 @@ struct TJaar {
     THistorie historie;
     TSignaleringen signInv, signRes;
     TScreeningLijst screening;
+    TDumpTeksten dumpTeksten;  // the dump's texts, made for the screening, used by the document
 };
 
-[[gnu::noinline]] TPlanLijst Fase_Lezen(const std::string& bytes, TBatch& b) {
-    TPlanLijst plannen;
-    TRapportage rapportage;
-    xml::Document doc;
-    doc.LaadBytes(bytes);
-    UitlezenXML(true, plannen, doc, &b.normen, &rapportage, &b.meldingen);
-    return plannen;
+// As the main job reads: every plan once, the first ones kept, the others read again in turn.
+[[gnu::noinline]] void Fase_Lezen(const std::string& bytes, TPlanStroom& stroom, TBatch& b) {
+    if (!stroom.Open(bytes, &b.normen, kBewaardePlannen)) throw EFout("document niet in delen gelezen");
 }
+[[gnu::noinline]] std::unique_ptr<TPlan> Fase_Herlezen(TPlanStroom& stroom, std::size_t i) { return stroom.Neem(i); }
 [[gnu::noinline]] void Fase_Omzetten(const TSchermInvoer& s, TJaar& j, TBatch& b) {
     VulRekenObject(s, *j.invoer, b.normen);
 }
@@ -125,13 +125,14 @@ struct TJaar {
     CheckSignaleringen(sign_res, j.signInv, j.signRes, s, *j.invoer, *j.uitvoer, b.normen, &j.historie, &b.meldingen);
 }
 [[gnu::noinline]] void Fase_Screening(const TSchermInvoer& s, TJaar& j, TBatch& b) {
-    VulScreening(j.screening, s, *j.invoer, *j.uitvoer, b.normen, kVersie, &b.meldingen);
+    VulScreening(j.screening, s, *j.invoer, *j.uitvoer, b.normen, kVersie, &b.meldingen, &j.dumpTeksten);
 }
 [[gnu::noinline]] void Fase_Document(const TPlan& p, const TSchermInvoer& s, TJaar& j, xml::Document& doc,
                                      TBatch& b) {
     TDumpInstelling dump;
     dump.BatchActief = true;
     dump.BewaardeRijen = &b.dumpRijen;
+    dump.Teksten = &j.dumpTeksten;
     if (!MaakXML_ZRout(0, p.PlanNaam, b.dumpNaam, kVersie, &b.meldingen, s, *j.invoer, *j.uitvoer, &j.historie,
                        j.signInv, j.signRes, j.screening, doc, dump))
         throw EFout("document niet gevuld");
@@ -156,20 +157,20 @@ void Batch(const std::string& bytes, const fs::path& map, std::array<double, kFa
         werk();
         tijd[f] += Processortijd() - t0;
     };
-    TPlanLijst plannen;
-    meet(fLezen, [&] { plannen = Fase_Lezen(bytes, *b); });
-    const TSchermInvoer* historie = nullptr;
-    for (const auto& p : plannen)
-        if (p->Invoer.HistorieNr == 1) historie = &p->Invoer;
+    TPlanStroom plannen;
+    meet(fLezen, [&] { Fase_Lezen(bytes, plannen, *b); });
+    const TSchermInvoer* historie = plannen.HistoriePlan(1) ? &plannen.HistoriePlan(1)->Invoer : nullptr;
     if (!historie) {
-        std::string tekst = "document zonder historiejaar (" + std::to_string(plannen.size()) + " plannen)";
+        std::string tekst = "document zonder historiejaar (" + std::to_string(plannen.Aantal()) + " plannen)";
         for (const std::string& m : b->meldingen) tekst += "\n" + m;
         throw EFout(tekst);
     }
     xml::Document doc;
     xml::DocumentStroom stroom(doc, "PLAN", [&](std::string_view t) { b->tekstBytes += t.size(); });
-    for (const auto& p : plannen) {
-        if (p->Invoer.HistorieNr != 0) continue;
+    for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
+        if (plannen.HistorieNr(i) != 0) continue;
+        std::unique_ptr<TPlan> p;
+        meet(fLezen, [&] { p = Fase_Herlezen(plannen, i); });
         b->meldingen.clear();
         TJaar j;
         meet(fOmzetten, [&] { Fase_Omzetten(p->Invoer, j, *b); });

@@ -67,4 +67,32 @@ void FoutMetLijst(TMeldingen* lijst, const std::string& tekst);
 
 void ZetModus(std::uint8_t modus);
 
+// While one lives, the messages shown through ToonMelding and ToonFout are held in it instead of
+// shown; Toon() shows them afterwards in their order, as they were given. Work that may be done
+// again in another way (a document tried in parts before it is read whole) thus shows each
+// message once. A holder inside another takes the messages while it lives.
+class TOpgehoudenMeldingen {
+public:
+    TOpgehoudenMeldingen();
+    ~TOpgehoudenMeldingen();
+    TOpgehoudenMeldingen(const TOpgehoudenMeldingen&) = delete;
+    TOpgehoudenMeldingen& operator=(const TOpgehoudenMeldingen&) = delete;
+    // Shows the held messages (the holder no longer holds new ones) and empties it.
+    void Toon();
+
+private:
+    struct Melding {
+        bool Fout;
+        std::string Tekst;
+        TMsgDlgType Soort;
+        TMsgDlgButtons Knoppen;
+        std::int32_t HelpContext;
+    };
+    friend std::uint16_t ToonMelding(const std::string&, TMsgDlgType, TMsgDlgButtons, std::int32_t);
+    friend void ToonFout(const std::string&);
+    std::vector<Melding> meldingen_;
+    TOpgehoudenMeldingen* vorige_;
+    bool houdt_ = true;
+};
+
 }  // namespace tolvane

@@ -388,11 +388,30 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     const bool magVragen = instelling.Variant == TDumpVariant::Programma && !instelling.BatchActief;
     const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
     const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
+    // Texts made once for the farm-year: used when they are this farm-year's, kept when none are.
+    TDumpTeksten* const teksten = instelling.Teksten;
+    auto zelfde = [&](const TDumpTeksten& t) {
+        if (!t.Compleet || t.Scherm != &scherm || t.Invoer != &invoer || t.Uitvoer != &uitvoer ||
+            t.Versie != versie || t.Variant != instelling.Variant || t.HeeftFactorSets != instelling.HeeftFactorSets ||
+            t.ActieveFactorenSetID != instelling.ActieveFactorenSetID || t.Tabellen.size() != tabellen.size())
+            return false;
+        for (std::size_t i = 0; i < tabellen.size(); ++i)
+            if (t.Tabellen[i].Kolommen != tabellen[i].Kolommen) return false;
+        return true;
+    };
+    const TDumpTeksten* gemaakt = teksten && zelfde(*teksten) ? teksten : nullptr;
+    TDumpTeksten* maak = teksten && !teksten->Scherm ? teksten : nullptr;
+    if (maak) {
+        *maak = TDumpTeksten{&scherm, &invoer, &uitvoer, versie, instelling.Variant, instelling.HeeftFactorSets,
+                             instelling.ActieveFactorenSetID, false, {}};
+        maak->Tabellen.resize(tabellen.size());
+    }
 
     // Every row is made before the first is written: a column that fails leaves every table as
     // it was, so the tables never hold part of a farm-year.
     std::vector<TDumpRij> rijen;
-    for (const TDumpTabel& tabel : tabellen) {
+    for (std::size_t t = 0; t < tabellen.size(); ++t) {
+        const TDumpTabel& tabel = tabellen[t];
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
                            (tabel.Nr >= 3 && invoer.jnRekenKringloop);
         if (!geldt || !tabel.Kolommen) continue;
@@ -422,7 +441,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             } else if (dmpKinderen) {
                 zetDmp(naam, waarde);
             }
-            if (lijstDoel) {
+            const TLijstNamen* namen = instelling.LijstNamen;
+            if (lijstDoel &&
+                (!namen || (naamKlein.empty() ? namen->Bevat(KleineLetters(naam)) : namen->Bevat(naamKlein)))) {
                 std::string& regel = lijst->emplace_back();
                 if (naamKlein.empty()) {
                     regel = KleineLetters(naam);
@@ -438,12 +459,45 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         };
         static const std::string kNaamInv = "naaminv";
         schrijf(kNaamInv, kNaamInv, naamInv);
-        for (const TDumpKolom& kolom : *tabel.Kolommen)
-            if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
+        const TDumpKolommen& kolommen = *tabel.Kolommen;
+        const TDumpTeksten::Tabel* klaar =
+            gemaakt && gemaakt->Tabellen[t].Geldt.size() == kolommen.size() ? &gemaakt->Tabellen[t] : nullptr;
+        if (klaar) {
+            const TDumpTeksten::Tabel& tt = *klaar;
+            for (std::size_t k = 0; k < kolommen.size(); ++k) {
+                if (!tt.Geldt[k]) continue;
+                const TDumpKolom& kolom = kolommen[k];
+                if (kolom.LeestScreening)
+                    schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
+                else
+                    schrijf(kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+            }
+        } else if (maak) {
+            TDumpTeksten::Tabel& tt = maak->Tabellen[t];
+            tt.Kolommen = &kolommen;
+            tt.Geldt.assign(kolommen.size(), 0);
+            tt.Teksten.resize(kolommen.size());
+            for (std::size_t k = 0; k < kolommen.size(); ++k) {
+                const TDumpKolom& kolom = kolommen[k];
+                if (!KolomGeldt(kolom, bron)) continue;
+                tt.Geldt[k] = 1;
+                tt.Teksten[k] = KolomTekst(kolom, bron);
+                schrijf(kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+            }
+        } else {
+            for (const TDumpKolom& kolom : kolommen)
+                if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
+        }
         if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
         if (!tekstDoel) continue;
         rij.Bestand = DumpTabelBestand(dumpNaam, tabel.Nr);
         rijen.push_back(std::move(rij));
+    }
+    if (maak) {
+        // Tables that do not apply to the farm-year keep no texts, and none are used.
+        for (std::size_t t = 0; t < tabellen.size(); ++t)
+            if (!maak->Tabellen[t].Kolommen) maak->Tabellen[t].Kolommen = tabellen[t].Kolommen;
+        maak->Compleet = true;
     }
     if (instelling.BewaardeRijen) {
         for (TDumpRij& rij : rijen) instelling.BewaardeRijen->push_back(std::move(rij));

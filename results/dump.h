@@ -7,10 +7,15 @@
 // engine walks a table and hands each column to every active target, so the names row, the
 // values row, the document elements and the list entries can never drift apart.
 
+#include <bitset>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "input/calc_input.h"
@@ -34,6 +39,33 @@ struct TDumpRij {
     std::string Namen, Waarden, NaamInv;  // fields each followed by "@", UTF-8; the row key
 };
 
+struct TDumpTeksten;
+
+// Names a list is limited to, in lower case. Most names asked are none of them: a table of the
+// lengths and first letters of those it holds answers for most before the set is looked in.
+class TLijstNamen {
+public:
+    TLijstNamen() = default;
+    TLijstNamen(std::initializer_list<std::string_view> namen) {
+        for (std::string_view n : namen) Voeg(std::string(n));
+    }
+    void Voeg(std::string naam) {
+        if (!naam.empty()) begin_.set(Plek(naam));
+        set_.insert(namen_.emplace_back(std::move(naam)));
+    }
+    bool Bevat(std::string_view naam) const {
+        return (naam.empty() || begin_.test(Plek(naam))) && set_.contains(naam);
+    }
+
+private:
+    static std::size_t Plek(std::string_view naam) {
+        return (naam.size() & 63) * 256 + static_cast<unsigned char>(naam[0]);
+    }
+    std::deque<std::string> namen_;  // the set's views point into these, which never move
+    std::unordered_set<std::string_view> set_;
+    std::bitset<64 * 256> begin_;
+};
+
 // Run-time settings of the writer.
 struct TDumpInstelling {
     TDumpVariant Variant = TDumpVariant::Programma;
@@ -44,6 +76,12 @@ struct TDumpInstelling {
     // When set, the rows of the table files are kept here, not appended: a caller appends them
     // (VoegDumpRijenToe) once what they go with, an output document, is in place.
     std::vector<TDumpRij>* BewaardeRijen = nullptr;
+    // When set, the texts of the columns are made once for the farm-year: an empty holder is
+    // filled with the texts made, and texts it holds for the same farm-year are used.
+    TDumpTeksten* Teksten = nullptr;
+    // When set, the list gets only the entries of these names (lower case): a reader of a few
+    // names (the screening) does not have the whole list made.
+    const TLijstNamen* LijstNamen = nullptr;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.
@@ -87,6 +125,9 @@ enum class TDumpVoorwaarde : std::uint8_t {
 
 struct TDumpKolom {
     std::string Naam;
+    // The column shows the screening's count, which is set after the screening read the dump:
+    // never taken from texts made before (TDumpTeksten).
+    bool LeestScreening = false;
     std::string NaamKlein;  // the name in lower case, made with the table (empty: made per use)
     TDumpFormaat Formaat = TDumpFormaat::Tekst;
     std::string Patroon;
@@ -109,6 +150,28 @@ struct TDumpTabel {
     // The names of the columns are distinct XML names and none is naaminv (NamenUniek), so a
     // new dump element gets them in writing order, without a lookup.
     bool NamenUniek = false;
+};
+
+// The texts of one farm-year's columns, made once for every target of the farm-year: the
+// screening reads the dump as a list before the output document gets the same columns. It holds
+// the farm-year (its three records, by address) and the settings its texts were made under; a
+// writer handed it for anything else makes its texts itself. A holder is handed on only while
+// its farm-year is unchanged but for the screening's count (its column is made anew).
+struct TDumpTeksten {
+    const TSchermInvoer* Scherm = nullptr;
+    const TRekenInvoer* Invoer = nullptr;
+    const TRekenUitvoer* Uitvoer = nullptr;
+    std::string Versie;
+    TDumpVariant Variant = TDumpVariant::Programma;
+    bool HeeftFactorSets = false;
+    std::string ActieveFactorenSetID;
+    bool Compleet = false;  // every table was made
+    struct Tabel {
+        const TDumpKolommen* Kolommen = nullptr;
+        std::vector<char> Geldt;           // per column: it is written
+        std::vector<std::string> Teksten;  // per column written: its text
+    };
+    std::vector<Tabel> Tabellen;  // per table given to the writer, in order
 };
 
 // Whether the names of these columns are distinct XML names and none is naaminv.

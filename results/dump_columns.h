@@ -47,6 +47,12 @@ public:
     // followed by each suffix ("1", "2" or "_N", "_P").
     TKolomBouwer& NP(const std::string& naam, const std::string& veld, const char* n, const char* p);
 
+    // The column made last shows the screening's count.
+    TKolomBouwer& LeestScreening() {
+        kolommen_.back().LeestScreening = true;
+        return *this;
+    }
+
     TDumpKolommen Klaar() { return std::move(kolommen_); }
 
 private:

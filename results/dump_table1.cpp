@@ -42,7 +42,7 @@ void Identiteit(TKolomBouwer& b) {
     b.F("versie", Tekst(), [](const TDumpBron& d) { return TDumpWaarde{0, d.Versie}; });
     b.F("screening", Tekst(), [](const TDumpBron& d) {
         return TDumpWaarde{0, d.Scherm.ScreeningAan ? IntNaarTekst(d.Uitvoer.UitslagScreening) : "nvt"};
-    });
+    }).LeestScreening();
     b.Als(V::Intern).S("evalnr", "EvaluatieNum", Geheel()).S("evaltxt", "EvaluatieTxt", Tekst());
     b.Als(V::FactorId).F("factorid", Tekst(), [](const TDumpBron& d) {
         return TDumpWaarde{0, d.Instelling.HeeftFactorSets ? d.Instelling.ActieveFactorenSetID : ""};

@@ -102,10 +102,19 @@ bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRe
 }
 
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
-                  TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen) {
+                  TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen,
+                  TDumpTeksten* teksten) {
     const TScreeningBron uitDump = [&] {
+        // Only the entries of the rows' names: the first of each name is all the screening reads.
+        const ArrScreening& rijen = normen.Normen_Screening();
+        TLijstNamen gezocht;
+        for (int i = 1; i <= 150; ++i) gezocht.Voeg(KleineLetters(rijen[i].VarName));
         std::vector<std::string> waarden;
-        SchrijfDumpfile("", nullptr, nullptr, nullptr, &waarden, versie, scherm, invoer, uitvoer, meldingen);
+        TDumpInstelling instelling;
+        instelling.Teksten = teksten;
+        instelling.LijstNamen = &gezocht;
+        SchrijfDumpfile("", nullptr, nullptr, nullptr, &waarden, versie, scherm, invoer, uitvoer, meldingen,
+                        instelling);
         return waarden;
     };
     return VulScreening(lijst, scherm, invoer, uitvoer, normen, uitDump, meldingen);

@@ -12,6 +12,7 @@
 #include "model/messages.h"
 #include "model/screen_input.h"
 #include "norms/norm_store.h"
+#include "results/dump.h"
 
 namespace tolvane {
 
@@ -35,8 +36,10 @@ using TScreeningBron = std::function<std::vector<std::string>()>;
 // True when the screening ran to its end. A failure inside is reported through MeldingMetLijst
 // as "Error - screening mislukt: " and the cause, leaves the list empty and the count 0, and
 // gives false, so no caller reports a clean farm after it.
+// With `teksten`, the dump's texts made for the list are kept there for the output document.
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
-                  TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen);
+                  TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen,
+                  TDumpTeksten* teksten = nullptr);
 // The same with the list taken from `bron` in place of the dump writer.
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                   TRekenUitvoer& uitvoer, const TNormen& normen, const TScreeningBron& bron, TMeldingen* meldingen);

@@ -250,8 +250,6 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
                         const TNormen& normen, const THistorie* historie, TMeldingen* meldingen,
                         const TSignaalInstelling& instelling) {
     if (type != sign_inv && type != sign_res) return;
-    // The rules read a private copy of the screen input (large: on the heap).
-    const auto kopie = std::make_unique<TSchermInvoer>(scherm);
     const std::string_view woord = SignaalRantsoenWoord(invoer);
     if (type == sign_res) {
         resultaatLijst.clear();
@@ -263,7 +261,7 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
                      {historie->FRekenInvoer2.get(), historie->FRekenUitvoer2.get()}};
         for (std::int32_t categorie = 1; categorie <= 9; ++categorie) {
             if (categorie > 1 && !uitvoer.UitvoerCompleet) break;
-            const TSignaalBron bron{*kopie,    invoer,         uitvoer,   normen, historie, meldingen,
+            const TSignaalBron bron{scherm,     invoer,         uitvoer,   normen, historie, meldingen,
                                     instelling, resultaatLijst, categorie, woord};
             SignalenResultaat(bron, jaren);
         }
@@ -271,7 +269,7 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
     }
     invoerLijst.clear();
     for (std::int32_t categorie = 1; categorie <= 9; ++categorie) {
-        const TSignaalBron bron{*kopie,     invoer,      uitvoer,   normen, historie, meldingen,
+        const TSignaalBron bron{scherm,      invoer,      uitvoer,   normen, historie, meldingen,
                                 instelling, invoerLijst, categorie, woord};
         switch (categorie) {
             case 1: SignalenKengetallen(bron); break;

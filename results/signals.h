@@ -107,7 +107,7 @@ void CheckSignaleringen(std::int32_t type, TSignaleringen& invoerLijst, TSignale
 
 // What the rules read, for the rule sources.
 struct TSignaalBron {
-    const TSchermInvoer& Scherm;  // the evaluation's own copy
+    const TSchermInvoer& Scherm;
     const TRekenInvoer& Invoer;
     const TRekenUitvoer& Uitvoer;
     const TNormen& Normen;

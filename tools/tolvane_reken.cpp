@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,7 @@
 #include "summary.h"
 #include "xml/document.h"
 #include "xml/import.h"
+#include "xml/plan_stream.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane;
@@ -72,6 +74,12 @@ void ToonNieuweMeldingen(std::size_t& vanaf) {
 
 void Meld(const std::string& tekst) { MeldingMetLijst(Meldingenlijst(), tekst); }
 
+// The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
+std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
+    const std::string map = fs::path(bestand).parent_path().string();
+    return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
+}
+
 // The plans of one input file, read as the desktop reads them.
 TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma) {
     TPlanLijst plannen;
@@ -87,12 +95,60 @@ TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma p
     doc.LaadBestand(bestand);
     UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
     for (const std::string& m : meldingen) Meld(m);
-    // The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
-    const std::string map = fs::path(bestand).parent_path().string();
-    for (const auto& plan : plannen)
-        plan->Invoer.Bestand_Naam = (map.empty() ? "" : map + "/") + plan->PlanNaam + ".tvn";
+    for (const auto& plan : plannen) plan->Invoer.Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
     return plannen;
 }
+
+// The plans of the input file being run: read whole, or, for an Ombrisk document, one at a time.
+class TInvoerPlannen {
+public:
+    TInvoerPlannen(const std::string& bestand, TNormen& normen, TProgramma programma) : bestand_(bestand) {
+        if (programma != prog_qf && !KleineLetters(bestand).ends_with(".tvn")) {
+            // Whatever this way does not read is read whole, which tells what is wrong.
+            std::error_code fout;
+            const std::uintmax_t grootte = fs::file_size(bestand, fout);
+            std::ifstream f(bestand, std::ios::binary);
+            if (!fout && f && grootte <= xml::kMaxDocumentGrootte) {
+                std::string bytes(static_cast<std::size_t>(grootte), '\0');
+                if (f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                    if (auto tekst = xml::AlsUtf8Tekst(std::move(bytes))) {
+                        auto stroom = std::make_unique<TPlanStroom>();
+                        if (stroom->Open(std::move(*tekst), &normen, kBewaardePlannen)) {
+                            stroom_ = std::move(stroom);
+                            return;
+                        }
+                    }
+            }
+        }
+        lijst_ = LeesPlannen(bestand, normen, programma);
+    }
+
+    std::size_t Aantal() const { return stroom_ ? stroom_->Aantal() : lijst_.size(); }
+    std::int32_t HistorieNr(std::size_t i) const {
+        return stroom_ ? stroom_->HistorieNr(i) : lijst_[i]->Invoer.HistorieNr;
+    }
+    // Plan i of the current year, to be calculated: it leaves the list.
+    std::unique_ptr<TPlan> Neem(std::size_t i) {
+        if (!stroom_) return std::move(lijst_[i]);
+        std::unique_ptr<TPlan> plan = stroom_->Neem(i);
+        plan->Invoer.Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
+        return plan;
+    }
+    // The document's first plan of history year `jaar`; nullptr when it has none.
+    const TPlan* HistoriePlan(std::int32_t jaar) const {
+        if (stroom_) return stroom_->HistoriePlan(jaar);
+        for (const auto& plan : lijst_)
+            if (plan && plan->Invoer.HistorieNr == jaar) return plan.get();
+        return nullptr;
+    }
+    // The whole list (navigator files, which are read whole).
+    const TPlanLijst& Lijst() const { return lijst_; }
+
+private:
+    std::string bestand_;
+    TPlanLijst lijst_;
+    std::unique_ptr<TPlanStroom> stroom_;
+};
 
 // One calculated year: converted, checked and calculated; false when it did not complete.
 bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvoer, TReken& reken, TNormen& normen,
@@ -119,10 +175,13 @@ bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvo
 // The screen input of history year `jaar` of a current-year plan: the document's plan of that
 // year, else the first plan of the file it names (its name only, looked up beside the input
 // file); nullptr when there is none.
-std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TPlanLijst& plannen,
+std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TInvoerPlannen& plannen,
                                               const std::string& bestand, TNormen& normen, TProgramma programma) {
-    for (const auto& plan : plannen)
-        if (plan->Invoer.HistorieNr == jaar) return std::make_unique<TSchermInvoer>(plan->Invoer);
+    if (const TPlan* plan = plannen.HistoriePlan(jaar)) {
+        auto invoer = std::make_unique<TSchermInvoer>(plan->Invoer);
+        invoer->Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
+        return invoer;
+    }
     const std::string& naam = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
     if (naam.empty()) return nullptr;
     // A name from a document never becomes a path of its own.
@@ -256,20 +315,31 @@ private:
 };
 
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
-TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
+TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
                              TUitvoerBestand& uit, std::size_t& getoond, TRun& run) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
-    for (const auto& plan : plannen) {
-        if (plan->Invoer.HistorieNr != 0) continue;
+    for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
+        if (plannen.HistorieNr(i) != 0) continue;
         heeftJaar = true;
+        std::unique_ptr<TPlan> plan;
+        try {
+            plan = plannen.Neem(i);
+        } catch (const std::exception& e) {
+            Meld(bestand + ": " + e.what());
+            ToonNieuweMeldingen(getoond);
+            uitslag = {false, false};
+            break;
+        }
         // Each plan's document part carries the messages of its own year.
         ToonNieuweMeldingen(getoond);
         Meldingenlijst()->clear();
         getoond = 0;
-        TSchermInvoer scherm = plan->Invoer;
+        // The plan is this run's own: its screen input is calculated in place.
+        TSchermInvoer& scherm = plan->Invoer;
+        const std::string bestandNaam = scherm.Bestand_Naam;
         if (opties.Programma == prog_zuz) {
             // The ZUZ program calculates the excretion only, in its own edition.
             scherm.Programma = prog_zuz;
@@ -314,6 +384,10 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
 
         TSignaleringen signInv, signRes;
         TScreeningLijst screening;
+        // The dump's texts, made for the screening, are those of the document's dump blocks.
+        TDumpTeksten dumpTeksten;
+        TDumpInstelling dumpJaar = dump;
+        dumpJaar.Teksten = &dumpTeksten;
         if (omgezet && !scherm.IsMestCheck) {
             try {
                 TMeldingen meldingen;
@@ -323,7 +397,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
                                    metHistorie ? &historie : nullptr, &meldingen);
                 for (const std::string& m : meldingen) Meld(m);
                 if (compleet && opties.Programma == prog_vum)
-                    VulScreening(screening, scherm, *invoer, *uitvoer, normen, kVersie, Meldingenlijst());
+                    VulScreening(screening, scherm, *invoer, *uitvoer, normen, kVersie, Meldingenlijst(), &dumpTeksten);
             } catch (const std::exception& e) {
                 Meld(e.what());
             }
@@ -334,9 +408,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, const TPlanLijst& plann
                 ? MaakXML_ZUZout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                  signInv, signRes, doc, dump)
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
-                                &historie, signInv, signRes, screening, doc, dump);
+                                &historie, signInv, signRes, screening, doc, dumpJaar);
         ToonNieuweMeldingen(getoond);
-        run.SchrijfSignalen(plan->Invoer.Bestand_Naam, signInv, signRes);
+        run.SchrijfSignalen(bestandNaam, signInv, signRes);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         if (!gevuld) break;
@@ -523,9 +597,9 @@ int main(int argc, char** argv) {
             std::size_t getoond = 0;
             Meldingenlijst()->clear();
             run.DumpRijen.clear();
-            TPlanLijst plannen;
+            std::unique_ptr<TInvoerPlannen> plannen;
             try {
-                plannen = LeesPlannen(bestand, *normen, opties.Programma);
+                plannen = std::make_unique<TInvoerPlannen>(bestand, *normen, opties.Programma);
             } catch (const std::exception& e) {
                 Meld(bestand + ": " + e.what());
                 ToonNieuweMeldingen(getoond);
@@ -536,8 +610,8 @@ int main(int argc, char** argv) {
             TUitvoerBestand uitBestand(opties.Map, stam, doc);
             const TBestandUitslag uitslag =
                 opties.Programma == prog_qf
-                    ? RekenNavigator(bestand, plannen, *normen, reken, dumpNaam, stam, doc, getoond, run)
-                    : RekenPlannen(bestand, plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
+                    ? RekenNavigator(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run)
+                    : RekenPlannen(bestand, *plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
                                    run);
             if (!uitslag.AlleCompleet) resultaat = 1;
             if (!uitslag.Gevuld) {

@@ -210,6 +210,15 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
 
 }  // namespace
 
+std::optional<std::string> AlsUtf8Tekst(std::string bytes) {
+    if (HeeftUtf16Of32Bom(bytes)) return std::nullopt;
+    if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
+    const std::string codering = GedeclareerdeCodering(bytes);
+    if (IsUtf8Naam(codering)) return bytes;
+    if (IsCp1252Naam(codering)) return Cp1252NaarUtf8(bytes);
+    return std::nullopt;
+}
+
 // Whatever fails, the document is left empty rather than half loaded.
 void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
     VergeetKindIndex();

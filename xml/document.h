@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,11 @@ public:
 private:
     std::unique_ptr<pugi::xml_document> doc_;
 };
+
+// The bytes of a stored document as the UTF-8 text LaadBytes parses: a UTF-8 byte-order mark
+// taken off, a single-byte encoding converted; nullopt for a document in UTF-16 or UTF-32 or in
+// an encoding not supported (LaadBytes tells why). The text is not checked further.
+std::optional<std::string> AlsUtf8Tekst(std::string bytes);
 
 // Writes an output document in pieces while it is filled, so that a document of many plans is
 // never held whole: Schrijf() hands `uit` the root's children added since its last call and

@@ -396,6 +396,55 @@ TEST_F(DumpFrame, ListTarget) {
     EXPECT_TRUE(lijst.empty());
 }
 
+// The texts made for the screening's list are the document's: made once per farm-year, the
+// screening's count made anew, and never taken for another farm-year or under other settings.
+TEST_F(DumpFrame, TextsMadeOnceForListAndDocument) {
+    static const TDumpKolommen kolommen = [] {
+        TKolomBouwer b;
+        b.S("omschr", "Omschrijving", Tekst())
+            .F("screening", Tekst(),
+               [](const TDumpBron& d) { return TDumpWaarde{0, std::to_string(d.Uitvoer.UitslagScreening)}; })
+            .LeestScreening()
+            .S("nkoe", "nKoe", P("0.0"));
+        return b.Klaar();
+    }();
+    const std::array<TDumpTabel, 1> tabellen{{{1, &kolommen}}};
+    auto document = [&](const TSchermInvoer& s, const TDumpInstelling& inst) {
+        xml::Document doc;
+        SchrijfDumpTabellen(tabellen, "", nullptr, doc.MaakWortel("PLAN"), nullptr, nullptr, "Tolvane 1.0", s, *invoer,
+                            *uitvoer, &meldingen, inst);
+        return doc.Tekst(false);
+    };
+    Boer("/x/Farm1.tvn", "eerst");
+    instelling.Programma = prog_vum;
+    TDumpTeksten teksten;
+    const TLijstNamen namen{"nkoe", "screening"};
+    TDumpInstelling lijstInstelling = instelling;
+    lijstInstelling.Teksten = &teksten;
+    lijstInstelling.LijstNamen = &namen;
+    std::vector<std::string> lijst;
+    SchrijfDumpTabellen(tabellen, "", nullptr, nullptr, nullptr, &lijst, "Tolvane 1.0", *scherm, *invoer, *uitvoer,
+                        &meldingen, lijstInstelling);
+    EXPECT_EQ(lijst, (std::vector<std::string>{"screening=0", "nkoe=0.0"}));
+    ASSERT_TRUE(teksten.Compleet);
+
+    // The screening sets its count; the document is the one written without the kept texts.
+    uitvoer->UitslagScreening = 2;
+    TDumpInstelling metTeksten = instelling;
+    metTeksten.Teksten = &teksten;
+    const std::string zonder = document(*scherm, instelling);
+    EXPECT_NE(zonder.find("<omschr>eerst</omschr><screening>2</screening>"), std::string::npos) << zonder;
+    EXPECT_EQ(document(*scherm, metTeksten), zonder);
+
+    // Another farm-year, or other settings, make their own texts.
+    TSchermInvoer ander = *scherm;
+    ander.Omschrijving = "ander";
+    EXPECT_NE(document(ander, metTeksten).find("<omschr>ander</omschr>"), std::string::npos);
+    metTeksten.HeeftFactorSets = true;
+    scherm->Omschrijving = "later";
+    EXPECT_NE(document(*scherm, metTeksten).find("<omschr>later</omschr>"), std::string::npos);
+}
+
 TEST(DumpFormat, TekenGetal) {
     const std::pair<long double, const char*> gevallen[] = {{0, "0"}, {-0.4L, "-0"}, {12.6L, "+13"}, {2.6L, "+3"},
                                                             {-20, "-20"}};

@@ -1,0 +1,212 @@
+#include "xml/plan_stream.h"
+
+#include <string.h>
+
+#include <array>
+
+#include "model/error.h"
+#include "model/report_choice.h"
+#include "xml/document.h"
+#include "xml/import.h"
+
+namespace tolvane {
+
+namespace {
+
+// Bytes that end an element's name, and those that matter inside a tag; a table, because the cut
+// looks at every byte of every tag of a document.
+constexpr auto Tabel(std::string_view tekens) {
+    std::array<bool, 256> t{};
+    for (char c : tekens) t[static_cast<unsigned char>(c)] = true;
+    return t;
+}
+constexpr auto kNaamEinde = Tabel("> \t\n\r/");
+constexpr auto kTagTeken = Tabel(">\"'");
+
+}  // namespace
+
+std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string_view naam) {
+    constexpr std::size_t npos = std::string_view::npos;
+    std::vector<TTekstDeel> delen;
+    std::size_t p = 0;
+    int diepte = 0;
+    bool wortel = false;
+    const std::string eindTagNaam = "</" + std::string(naam);
+    auto tot = [&](std::string_view eind) {
+        const std::size_t e = t.find(eind, p);
+        if (e == npos) return false;
+        p = e + eind.size();
+        return true;
+    };
+    while ((p = t.find('<', p)) != npos) {
+        const char tweede = p + 1 < t.size() ? t[p + 1] : '\0';
+        if (tweede == '!' || tweede == '?') {
+            const std::string_view rest = t.substr(p);
+            if (rest.starts_with("<!--")) {
+                if (!tot("-->")) return std::nullopt;
+            } else if (rest.starts_with("<![CDATA[")) {
+                if (diepte == 0 || !tot("]]>")) return std::nullopt;
+            } else if (tweede == '?') {
+                if (!tot("?>")) return std::nullopt;
+            } else {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const bool eindTag = tweede == '/';
+        std::size_t q = p + (eindTag ? 2 : 1);
+        const std::size_t naamBegin = q;
+        while (q < t.size() && !kNaamEinde[static_cast<unsigned char>(t[q])]) ++q;
+        const std::string_view tag = t.substr(naamBegin, q - naamBegin);
+        if (tag.empty()) return std::nullopt;
+        // To the end of the tag; a '>' inside an attribute's value is not it.
+        for (;; ++q) {
+            while (q < t.size() && !kTagTeken[static_cast<unsigned char>(t[q])]) ++q;
+            if (q >= t.size()) return std::nullopt;
+            if (t[q] == '>') break;
+            if ((q = t.find(t[q], q + 1)) == npos) return std::nullopt;
+        }
+        const std::size_t na = q + 1;
+        if (eindTag) {
+            if (diepte == 0) return std::nullopt;
+            --diepte;
+        } else {
+            const bool leeg = t[q - 1] == '/';
+            if (diepte == 0) {
+                if (wortel) return std::nullopt;
+                wortel = true;
+            }
+            if (diepte == 1 && tag == naam && !leeg) {
+                // Inside a sought child only its end tag is looked for, the first one: one that
+                // is not (in a comment, a section or a value) leaves the real one behind as an
+                // end tag without its start, which fails the cut.
+                for (std::size_t e = na;; ++e) {
+                    const void* gevonden =
+                        ::memmem(t.data() + e, t.size() - e, eindTagNaam.data(), eindTagNaam.size());
+                    if (!gevonden) return std::nullopt;
+                    e = static_cast<std::size_t>(static_cast<const char*>(gevonden) - t.data());
+                    std::size_t r = e + eindTagNaam.size();
+                    while (r < t.size() && (t[r] == ' ' || t[r] == '\t' || t[r] == '\n' || t[r] == '\r')) ++r;
+                    if (r < t.size() && t[r] == '>') {
+                        delen.push_back({p, r + 1});
+                        p = r + 1;
+                        break;
+                    }
+                }
+                continue;
+            }
+            if (diepte == 1 && tag == naam) delen.push_back({p, na});
+            if (!leeg) ++diepte;
+        }
+        p = na;
+    }
+    if (diepte != 0 || !wortel) return std::nullopt;
+    return delen;
+}
+
+std::string TPlanStroom::Deel(std::size_t i) const {
+    const TDeel& d = plannen_[i];
+    std::string t;
+    t.reserve(raam_.size() + d.Bereik.Eind - d.Bereik.Begin);
+    t.append(raam_, 0, d.Plek);
+    t.append(tekst_, d.Bereik.Begin, d.Bereik.Eind - d.Bereik.Begin);
+    t.append(raam_, d.Plek);
+    return t;
+}
+
+std::unique_ptr<TPlan> TPlanStroom::Lees(std::size_t i) const {
+    xml::Document doc;
+    doc.LaadTekst(Deel(i));
+    TPlanLijst een;
+    TRapportage rapportage;
+    lezer_(true, een, doc, &rapportage, nullptr, normen_, opties_);
+    if (een.size() != 1) throw EFout("Het deel van plan " + std::to_string(i + 1) + " geeft geen plan");
+    return std::move(een.front());
+}
+
+bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) {
+    plannen_.clear();
+    raam_.clear();
+    historie_[0].reset();
+    historie_[1].reset();
+    lezer_ = nullptr;
+    opties_ = StandaardZR013Opties();
+    // A library reads its first plan only, and gives its messages to a list.
+    if (opties_.Bibliotheek || tekst.size() > xml::kMaxDocumentGrootte) return false;
+    const auto delen = KindDelen(tekst, "PLAN");
+    if (!delen || delen->empty() || delen->size() > static_cast<std::size_t>(kMaxPlannen)) return false;
+    std::size_t vorige = 0;
+    for (const TTekstDeel& d : *delen) {
+        raam_.append(tekst, vorige, d.Begin - vorige);
+        plannen_.push_back({d, raam_.size(), {}, 0, nullptr});
+        vorige = d.Eind;
+    }
+    raam_.append(tekst, vorige);
+    tekst_ = std::move(tekst);
+    normen_ = normen;
+
+    // Messages come out only once the document is known to be read this way.
+    TOpgehoudenMeldingen opgehouden;
+    TXmlHerkenning eerste;
+    for (std::size_t i = 0; i < plannen_.size(); ++i) {
+        std::unique_ptr<TPlan> plan;
+        try {
+            xml::Document doc;
+            doc.LaadTekst(Deel(i));
+            // Every part must be the document the whole one is: its family and schema number.
+            const TXmlHerkenning h = HerkenXML(doc);
+            if (i == 0) {
+                eerste = h;
+                TXmlLezer lezer = nullptr;
+                for (const TXmlLezerRegel& r : XmlLezers())
+                    if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {
+                        lezer = r.Lezer;
+                        break;
+                    }
+                if (lezer == static_cast<TXmlLezer>(&LeesXML_ZR013))
+                    lezer_ = &LeesXML_ZR013;
+                else if (lezer == static_cast<TXmlLezer>(&LeesXML_ZR012))
+                    lezer_ = &LeesXML_ZR012;
+                else if (lezer == static_cast<TXmlLezer>(&LeesXML_ZR011))
+                    lezer_ = &LeesXML_ZR011;
+                else
+                    return false;
+            } else if (h.Familie != eerste.Familie || h.Schema != eerste.Schema) {
+                return false;
+            }
+            TPlanLijst een;
+            TRapportage rapportage;
+            lezer_(true, een, doc, &rapportage, nullptr, normen_, opties_);
+            if (een.size() != 1) return false;
+            plan = std::move(een.front());
+        } catch (const std::exception&) {
+            return false;
+        }
+        TDeel& d = plannen_[i];
+        d.PlanNaam = plan->PlanNaam;
+        d.HistorieNr = plan->Invoer.HistorieNr;
+        if ((d.HistorieNr == 1 || d.HistorieNr == 2) && !historie_[d.HistorieNr - 1])
+            historie_[d.HistorieNr - 1] = std::move(plan);
+        else if (d.HistorieNr == 0 && i < bewaard)
+            d.Bewaard = std::move(plan);
+    }
+    opgehouden.Toon();
+    return true;
+}
+
+std::unique_ptr<TPlan> TPlanStroom::Neem(std::size_t i) {
+    TDeel& d = plannen_.at(i);
+    if (d.Bewaard) return std::move(d.Bewaard);
+    // Read as when the stream was opened: its messages were given then.
+    TOpgehoudenMeldingen stil;
+    std::unique_ptr<TPlan> plan = Lees(i);
+    if (plan->PlanNaam != d.PlanNaam || plan->Invoer.HistorieNr != d.HistorieNr)
+        throw EFout("Plan " + std::to_string(i + 1) + " leest anders dan bij het openen van het document");
+    return plan;
+}
+
+const TPlan* TPlanStroom::HistoriePlan(std::int32_t jaar) const {
+    return jaar == 1 || jaar == 2 ? historie_[jaar - 1].get() : nullptr;
+}
+
+}  // namespace tolvane
