@@ -105,6 +105,8 @@ void THoofdvenster::VasteLijsten() {
     for (const char* n : {"CbxMelkMalen1", "CbxMelkMalen2"}) model_.ZetItems(C(n), {"2x daags", "3x daags"});
     for (const char* n : {"CbxReiniging1", "CbxReiniging2"}) model_.ZetItems(C(n), {"Circulatie", "Hitte"});
     for (const char* n : {"CbxReinAfvoer1", "CbxReinAfvoer2"}) model_.ZetItems(C(n), {"Riool", "Mestput"});
+    model_.ZetItems(C("CbxStrippenMeth"), {"Zwavelzuur", "Salpeterzuur"});
+    model_.ZetItems(C("CbxOxidatieSoort"), {"Affakkelen", "Bodemfilter"});
 }
 
 void THoofdvenster::BeginToestand() {
