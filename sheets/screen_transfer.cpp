@@ -740,8 +740,9 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         };
         FModusControle = controle_uit;
         THerstel herstel{*this};
-        AllesLeegMaken();
+        // Clearing in system mode: the sheets are checked once, after the loading.
         FModusInvoer = invoer_systeem;
+        AllesLeegMaken();
         FBestandNaam = r->Bestand_Naam;
         const bool jongvee = (r->nKoe == 0 && r->Melk_LevFabriek.KgMelk <= 1) || r->TypeBedrijfNr == 2 || Release() == zuz_jongvee;
         if (Programma() == prog_vum) {

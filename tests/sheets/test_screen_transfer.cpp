@@ -2,6 +2,7 @@
 // setting tells what it changed, and a calculation from the window equals the tool's.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -117,8 +118,7 @@ std::map<std::string, bool> Geladen(const THoofdvenster& v, const TSchermInvoer&
 // loading condition does not hold (it reads as the cleared window), a value clamped with a
 // message, and a grid row the loading leaves as clearing left it.
 std::vector<std::string> Fouten(const TSchermInvoer& plan, const TSchermInvoer& terug, const THoofdvenster& v,
-                                const TSchermInvoer& leeg, const std::vector<std::string>& meldingen) {
-    const auto leegKaart = Kaart(leeg);
+                                const std::map<std::string, std::string>& leegKaart, const std::vector<std::string>& meldingen) {
     const auto geladen = Geladen(v, plan);
     std::map<std::string, std::string> bindingControl;
     for (const TBinding& b : SchermBindingen()) bindingControl[b.veld] = b.control;
@@ -147,6 +147,288 @@ std::vector<std::string> Fouten(const TSchermInvoer& plan, const TSchermInvoer& 
     return fouten;
 }
 
+
+// --- Random plans within the controls' limits ------------------------------------------------
+
+class TGenerator {
+public:
+    TGenerator(unsigned zaad, THoofdvenster& v, const TSchermInvoer& leeg) : rnd_(zaad), v_(v), leeg_(leeg) {}
+
+    std::unique_ptr<TSchermInvoer> Maak() {
+        auto r = std::make_unique<TSchermInvoer>(leeg_);
+        r->Jaartal = Geheel(2015, 2026);
+        r->TypeBedrijfNr = 1;
+        r->OptieNr = Geheel(1, static_cast<int>(v_.C("CbxModule").items.size()));
+        const auto& tabel = SchermBindingen();
+        for (const TBinding& b : tabel) {
+            if (b.veld.empty() || b.afgeleid || b.zet == TZet::geen || b.lees == TLees::geen) continue;
+            Vul(*r, b);
+        }
+        // A dairy farm with cows and milk, so that the cow fields are its own.
+        r->nKoe = static_cast<float>(Geheel(10, 300));
+        r->Melk_LevFabriek.KgMelk = static_cast<float>(Geheel(1000, 100000));
+        // A share of 0 is not loaded, and the cleared window shows 50.
+        r->DigestPcTAN = static_cast<float>(Geheel(1, 100)), r->OverigPcTAN = static_cast<float>(Geheel(1, 100));
+        for (RecTeeltWijze* t : {&r->Teeltw_Graspr, &r->Teeltw_Mais, &r->Teeltw_Akker})
+            if (r->Perc_Vruchtw) t->PcBouwfase = 100 - t->PcGrasfase;
+        Stallen(*r);
+        Voer(*r);
+        Neventakken(*r);
+        Bemesting(*r);
+        Partijen(*r);
+        // What the window cannot hold takes the cleared window's value: fields whose loading
+        // condition fails for this plan, hidden controls. A field set back may change another's
+        // condition, so until nothing changes.
+        // The window after one loading has the plan's option and farm type, which decide what is
+        // shown; the conditions are then weighed against that window.
+        {
+            test::TOnthoudMeldingen stil;
+            v_.InvoerNaarScherm(*r);
+        }
+        // The bedding grid belongs to the option with housing and energy, the fertiliser grid's
+        // last three columns to the cycles option.
+        if (!(r->OptieNr == 2)) {
+            r->Strooisels = leeg_.Strooisels;
+            r->StrooiIntern_Afv = leeg_.StrooiIntern_Afv, r->StrooiIntern_Ev = leeg_.StrooiIntern_Ev;
+        }
+        if (!v_.FjnOptieKring)
+            for (int b = 1; b <= 40; ++b) {
+                RecKunstmestPartij& p = r->Kunstmesten[b];
+                p.Kali = leeg_.Kunstmesten[b].Kali, p.CaCO3 = leeg_.Kunstmesten[b].CaCO3, p.MgCO3 = leeg_.Kunstmesten[b].MgCO3;
+            }
+        for (int ronde = 0; ronde < 6; ++ronde) {
+            const auto geladen = Geladen(v_, *r);
+            bool gewijzigd = false;
+            for (const TBinding& b : tabel) {
+                if (b.veld.empty() || b.lees == TLees::geen || geladen.at(b.veld)) continue;
+                const TVeldPlek p = ZoekSchermVeld(b.veld);
+                const TVeldPlek q = p;
+                auto* a = reinterpret_cast<unsigned char*>(r.get()) + p.plek;
+                const auto* l = reinterpret_cast<const unsigned char*>(&leeg_) + q.plek;
+                switch (p.soort) {
+                    case TVeldSoort::Single: gewijzigd |= *reinterpret_cast<float*>(a) != *reinterpret_cast<const float*>(l); *reinterpret_cast<float*>(a) = *reinterpret_cast<const float*>(l); break;
+                    case TVeldSoort::Geheel: gewijzigd |= *reinterpret_cast<std::int32_t*>(a) != *reinterpret_cast<const std::int32_t*>(l); *reinterpret_cast<std::int32_t*>(a) = *reinterpret_cast<const std::int32_t*>(l); break;
+                    case TVeldSoort::Boolean: gewijzigd |= *reinterpret_cast<bool*>(a) != *reinterpret_cast<const bool*>(l); *reinterpret_cast<bool*>(a) = *reinterpret_cast<const bool*>(l); break;
+                    case TVeldSoort::Tekst: gewijzigd |= *reinterpret_cast<std::string*>(a) != *reinterpret_cast<const std::string*>(l); *reinterpret_cast<std::string*>(a) = *reinterpret_cast<const std::string*>(l); break;
+                    default: break;
+                }
+            }
+            if (!gewijzigd) break;
+        }
+        return r;
+    }
+
+private:
+    int Geheel(int van, int tot) { return std::uniform_int_distribution<int>(van, tot)(rnd_); }
+    bool Munt() { return Geheel(0, 1) == 1; }
+    double Getal(double van, double tot, int d) {
+        const double f = d == 0 ? 1 : d == 1 ? 10 : d == 2 ? 100 : 1000;
+        const long long a = static_cast<long long>(std::ceil(van * f)), b = static_cast<long long>(std::floor(tot * f));
+        return static_cast<double>(std::uniform_int_distribution<long long>(a, std::max(a, b))(rnd_)) / f;
+    }
+    std::string Tekst() { return "t" + std::to_string(Geheel(0, 9999)); }
+
+    void Vul(TSchermInvoer& r, const TBinding& b) {
+        const TVeldPlek p = ZoekSchermVeld(b.veld);
+        const TControl& c = v_.Model().Control(b.control);
+        auto* a = reinterpret_cast<unsigned char*>(&r) + p.plek;
+        auto zet = [&](double w) {
+            if (p.soort == TVeldSoort::Single) *reinterpret_cast<float*>(a) = static_cast<float>(w);
+            else if (p.soort == TVeldSoort::Geheel) *reinterpret_cast<std::int32_t*>(a) = static_cast<std::int32_t>(w);
+            else if (p.soort == TVeldSoort::Boolean) *reinterpret_cast<bool*>(a) = w != 0;
+        };
+        // Spin edits without limits take a plain range; the limits of those with none are wide.
+        const double mn = c.min, mx = c.max != 0 ? std::min(c.max, 100000.0) : 1000;
+        switch (b.zet) {
+            case TZet::spin0: zet(Getal(mn, mx, 0)); break;
+            case TZet::spin1: zet(Getal(mn, mx, 1)); break;
+            case TZet::spin2: zet(Getal(mn, mx, 2)); break;
+            case TZet::spin3: zet(Getal(mn, mx, 3)); break;
+            case TZet::spinPos1: zet(Getal(std::max(mn, 0.1), mx, 1)); break;
+            case TZet::spinPos2: case TZet::spinPos: zet(Getal(std::max(mn, 0.01), mx, 2)); break;
+            case TZet::tekstZ: case TZet::tekst: *reinterpret_cast<std::string*>(a) = Tekst(); break;
+            case TZet::getal0: zet(Getal(0, 100, 0)); break;
+            case TZet::getal2: zet(Getal(0, 3, 2)); break;
+            case TZet::vink: case TZet::radio: case TZet::radioAan: zet(Munt()); break;
+            case TZet::keuze: if (!c.items.empty()) zet(Geheel(1, static_cast<int>(c.items.size()))); break;
+            default: break;
+        }
+    }
+
+    void Stallen(TSchermInvoer& r) {
+        const int n = Geheel(0, 3);
+        for (int s = 1; s <= n; ++s) {
+            RecStal& stal = r.Stallen[s];
+            do stal.StalCod = Normen().Normen_Stallen()[Geheel(1, 41)].Stal_Code;
+            while (stal.StalCod.empty());
+            stal.StalNaam = Normen().StalCodeToStalNaam(stal.StalCod);
+            stal.nKoe = static_cast<float>(Geheel(1, 200)), stal.nPink = static_cast<float>(Geheel(0, 50));
+            stal.nKalf = static_cast<float>(Geheel(0, 50));
+            stal.PrimApart = false;
+        }
+    }
+
+    void Voer(TSchermInvoer& r) {
+        for (int vrd = 1; vrd <= 3; ++vrd)
+            for (int groep = 1; groep <= 5; ++groep) {
+                Arr<RecVoorraadPartij, 1, 60>* dummy = nullptr;
+                (void)dummy;
+                const int n = Geheel(0, 2);
+                for (int par = 1; par <= n; ++par) {
+                    RecVoorraadPartij& p = Partij(r, vrd, groep, par);
+                    p.Omschr = "partij " + std::to_string(par);
+                    p.SoortNr = Geheel(1, 3);
+                    p.Voercod = v_.VoerCode(groep, p.SoortNr);
+                    p.Hoev = FormatFloat("0", Geheel(1, 50000));
+                    p.Verk = FormatFloat("0", Geheel(0, 100));
+                    if (vrd == 2 && groep == 1) p.PcNatuur = Geheel(0, 100);
+                    if (groep <= 4 && (vrd == 2 || r.Jaartal >= 2021)) p.Aankoop = Munt();
+                    auto kenmerk = [&](int kol, int d) {
+                        float mn = 0, mx = 0;
+                        THoofdvenster::VulMinMax(groep, kol, mn, mx);
+                        return FormatFloat(d == 0 ? "0" : "0.##", Getal(mn, mx, d));
+                    };
+                    p.DS = kenmerk(8, 0), p.VEM = kenmerk(9, 0), p.RE = kenmerk(10, 0), p.P = kenmerk(12, 1);
+                    if (groep <= 2) p.RAS = kenmerk(13, 0), p.NDF = kenmerk(14, 0);
+                    if (groep == 2) p.ZET = kenmerk(15, 0);
+                    if (groep <= 2 && TekstNaarGetal(p.NDF) <= 0) p.NDF.clear();
+                    if (groep == 2 && TekstNaarGetal(p.ZET) <= 0) p.ZET.clear();
+                }
+            }
+    }
+
+public:
+    static RecVoorraadPartij& Partij(TSchermInvoer& r, int vrd, int groep, int par) {
+        switch (groep) {
+            case 1: return vrd == 1 ? r.VrdBeginGk[par] : vrd == 2 ? r.VrdAanlegGk[par] : r.VrdEindGk[par];
+            case 2: return vrd == 1 ? r.VrdBeginSm[par] : vrd == 2 ? r.VrdAanlegSm[par] : r.VrdEindSm[par];
+            case 3: return vrd == 1 ? r.VrdBeginNt[par] : vrd == 2 ? r.VrdAanlegNt[par] : r.VrdEindNt[par];
+            case 4: return vrd == 1 ? r.VrdBeginKv[par] : vrd == 2 ? r.VrdAanlegKv[par] : r.VrdEindKv[par];
+            default: return vrd == 1 ? r.VrdBeginMp[par] : vrd == 2 ? r.VrdAanlegMp[par] : r.VrdEindMp[par];
+        }
+    }
+
+private:
+    void Neventakken(TSchermInvoer& r) {
+        for (int k = 1; k <= 17; ++k) {
+            if (!Munt()) continue;
+            RecOvGraas& o = r.OvGraas[k];
+            o.nDieren = static_cast<float>(Getal(0.1, 500, 1));
+            if (v_.OvGraasVanMelkvee(k)) o.nIntern = static_cast<float>(Geheel(0, 100));
+            o.nAankoop = static_cast<float>(Geheel(0, 100)), o.nVerkoop = static_cast<float>(Geheel(0, 100));
+            o.PcDrijf = static_cast<float>(Geheel(0, 100));
+            o.jnEigenVoer = Munt();
+        }
+        for (int k = 1; k <= 7; ++k) {
+            const auto stallen = v_.IntensiefStallen(k);
+            if (stallen.empty() || !Munt()) continue;
+            RecIntensief& c = r.Intensief.Categorie[k];
+            c.nDieren = static_cast<float>(Geheel(1, 5000));
+            c.PcDrijf = static_cast<float>(Geheel(0, 100));
+            c.StalCod = stallen[static_cast<std::size_t>(Geheel(0, static_cast<int>(stallen.size()) - 1))].first;
+        }
+        for (int n = 1; n <= 15; ++n) {
+            if (!Munt()) continue;
+            RecAkkerbouwGewas& c = r.Akkerbouw.Gewassen[n];
+            c.Opp_AkkH = static_cast<float>(Getal(0.01, 50, 2)), c.Opp_AkkV = static_cast<float>(Getal(0, 50, 2));
+            c.Opp_Mais = static_cast<float>(Getal(0, 50, 2)), c.Opp_Gras = static_cast<float>(Getal(0, 50, 2));
+            c.Opp_Akker = c.Opp_AkkH + c.Opp_AkkV;
+            c.Opp_Totaal = c.Opp_AkkH + c.Opp_AkkV + c.Opp_Mais + c.Opp_Gras;
+            c.HpHoev[4] = static_cast<float>(Getal(0, 500, 1)), c.HpHoev[5] = static_cast<float>(Getal(0, 500, 1));
+            c.HpGehAfN = static_cast<float>(Getal(0.01, 100, 2)), c.HpGehAfP = static_cast<float>(Getal(0.01, 100, 2));
+            if (v_.AkkerNorm(n).metBP) {
+                c.BpHoev[4] = static_cast<float>(Getal(0, 500, 1)), c.BpHoev[5] = static_cast<float>(Getal(0, 500, 1));
+                c.BpGehAfN = static_cast<float>(Getal(0.01, 100, 2)), c.BpGehAfP = static_cast<float>(Getal(0.01, 100, 2));
+            }
+        }
+    }
+
+    void Bemesting(TSchermInvoer& r) {
+        for (int j = 1; j <= 11; ++j) {
+            for (int i = 1; i <= 15; ++i) r.OmToedAkker[i][j] = static_cast<float>(Getal(0, 50, 2));
+            for (arr11* a : {&r.OmToedAkkerVang, &r.OmToedAkkerVolg, &r.OmToedMais, &r.OmToedMaisVang, &r.OmToedMaisVolg,
+                             &r.OmToedGrasVolg, &r.OmToedNatuur})
+                (*a)[j] = static_cast<float>(Getal(0, 50, 2));
+        }
+    }
+
+    void Partijen(TSchermInvoer& r) {
+        std::vector<std::string> codes;
+        for (const RecKunstMest& km : Normen().Normen_Mest().Km)
+            if (!km.Km_Code.empty() && !km.Naam.empty()) codes.push_back(km.Km_Code);
+        const int n = Geheel(0, 4);
+        for (int b = 1; b <= n; ++b) {
+            RecKunstmestPartij& p = r.Kunstmesten[b];
+            p.Omschr = "km " + std::to_string(b);
+            p.KmCode = codes[static_cast<std::size_t>(Geheel(0, static_cast<int>(codes.size()) - 1))];
+            p.VormVlb = Munt();
+            for (std::string* t : {&p.Aanvoer, &p.Afvoer, &p.VrdBegin, &p.VrdEind, &p.Namm, &p.Nnit, &p.Nure, &p.Fosf,
+                                   &p.Kali, &p.CaCO3, &p.MgCO3})
+                *t = std::to_string(Geheel(0, 999));
+            for (int i = 1; i <= 15; ++i) r.KmToedAkker[i][b] = static_cast<float>(Geheel(0, 999));
+            for (arr40* a : {&r.KmToedAkkerVang, &r.KmToedAkkerVolg, &r.KmToedMais, &r.KmToedMaisVang, &r.KmToedMaisVolg,
+                             &r.KmToedGrasVolg, &r.KmToedNatuur})
+                (*a)[b] = static_cast<float>(Geheel(0, 999));
+        }
+        r.StrooiIntern_Afv = std::to_string(Geheel(0, 999)), r.StrooiIntern_Ev = std::to_string(Geheel(0, 999));
+        for (int b = 1; b <= 10; ++b) {
+            RecStrooiselPartij& p = r.Strooisels[b];
+            p.Omschr = Munt() ? "strooisel " + std::to_string(b) : "";
+            p.SoortNr = Geheel(1, 4);
+            for (std::string* t : {&p.Aanvoer, &p.Afvoer, &p.VrdBegin, &p.VrdEind, &p.N, &p.P}) *t = std::to_string(Geheel(0, 999));
+        }
+    }
+
+    std::mt19937 rnd_;
+    THoofdvenster& v_;
+    const TSchermInvoer& leeg_;
+};
+
+TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
+    auto v = Venster("vum_intern");
+    const auto leeg = v->SchermNaarInvoer();
+    TGenerator generator(58, *v, *leeg);
+    const auto leegKaart = Kaart(*leeg);
+    // The fields the round trip does not carry, by where they lie.
+    std::vector<TVeldPlek> nietOvergedragen;
+    for (const auto& [naam, waarde] : leegKaart)
+        if (NietOvergedragen(naam)) nietOvergedragen.push_back(ZoekSchermVeld(naam));
+    int geladenVelden = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto plan = generator.Maak();
+        test::TOnthoudMeldingen meldingen;
+        v->InvoerNaarScherm(*plan);
+        const auto terug = v->SchermNaarInvoer();
+        EXPECT_TRUE(meldingen.meldingen.empty()) << "plan " << i << ": " << meldingen.meldingen.front();
+        // The header's state and the N derived from a batch's RE are the window's own; with those
+        // taken over, the records are equal. Only a plan that is not is listed field by field.
+        TSchermInvoer verwacht = *plan;
+        for (const TVeldPlek& p : nietOvergedragen) {
+            const auto* van = reinterpret_cast<const unsigned char*>(terug.get()) + p.plek;
+            auto* naar = reinterpret_cast<unsigned char*>(&verwacht) + p.plek;
+            switch (p.soort) {
+                case TVeldSoort::Tekst: *reinterpret_cast<std::string*>(naar) = *reinterpret_cast<const std::string*>(van); break;
+                case TVeldSoort::Single: std::memcpy(naar, van, sizeof(float)); break;
+                case TVeldSoort::Geheel: std::memcpy(naar, van, sizeof(std::int32_t)); break;
+                case TVeldSoort::Boolean: case TVeldSoort::Opsomming: std::memcpy(naar, van, 1); break;
+                default: break;
+            }
+        }
+        if (verwacht == *terug) {
+            for (const auto& [veld, ja] : Geladen(*v, *plan)) geladenVelden += ja;
+            continue;
+        }
+        const auto fouten = Fouten(*plan, *terug, *v, leegKaart, {});
+        for (const std::string& f : fouten) ADD_FAILURE() << "plan " << i << ": " << f;
+        if (fouten.empty())
+            for (const TVeldVerschil& d : VerschillendeVelden(verwacht, *terug))
+                ADD_FAILURE() << "plan " << i << ": " << d.Naam << ": " << d.WaardeA << " -> " << d.WaardeB;
+        break;
+    }
+    // The plans reach most of the window, not only its cleared state.
+    EXPECT_GT(geladenVelden, 200 * 400);
+}
+
 TEST(SchermOverdracht, VoorbeeldenHeenEnTerug) {
     test::TOnthoudMeldingen meldingen;
     for (const auto& pad : Voorbeelden()) {
@@ -157,7 +439,7 @@ TEST(SchermOverdracht, VoorbeeldenHeenEnTerug) {
         meldingen.meldingen.clear();
         v->InvoerNaarScherm(plannen[0]->Invoer);
         const auto terug = v->SchermNaarInvoer();
-        for (const std::string& f : Fouten(plannen[0]->Invoer, *terug, *v, *leeg, meldingen.meldingen))
+        for (const std::string& f : Fouten(plannen[0]->Invoer, *terug, *v, Kaart(*leeg), meldingen.meldingen))
             ADD_FAILURE() << pad.filename() << " " << f;
     }
 }
