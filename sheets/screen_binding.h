@@ -57,4 +57,8 @@ struct TVeldPlek {
 };
 TVeldPlek ZoekSchermVeld(const std::string& pad);
 
+// The day of the year (1..366) of a navigator date cell "dd-mm" (a year behind it is not read)
+// in the plan's year; 0 when the cell names no day of that year.
+int DagVanJaar(const std::string& tekst, int jaar);
+
 }  // namespace tolvane

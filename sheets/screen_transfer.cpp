@@ -85,7 +85,8 @@ void PerVoorraad(TSchermInvoer& r, int vrd, int groep, F doe) {
     for (int par = 1; par <= partijen[groep]; ++par) doe(par, rijen[par - 1]);
 }
 
-// The day of the year of "dd-mm..." in the plan's year; 0 when the text is no date of that year.
+}  // namespace
+
 int DagVanJaar(const std::string& tekst, int jaar) {
     int dag = 0, maand = 0;
     if (std::sscanf(tekst.c_str(), "%d-%d", &dag, &maand) != 2) return 0;
@@ -94,6 +95,8 @@ int DagVanJaar(const std::string& tekst, int jaar) {
     if (maand < 1 || maand > 12 || dag < 1 || dag > 31 || !d.ok()) return 0;
     return static_cast<int>((sys_days{d} - sys_days{year{jaar} / January / 1}).count()) + 1;
 }
+
+namespace {
 
 std::string DatumVanDag(int dagnummer, int jaar, bool metJaar) {
     using namespace std::chrono;

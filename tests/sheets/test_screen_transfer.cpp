@@ -446,3 +446,214 @@ TEST(SchermOverdracht, VoorbeeldenHeenEnTerug) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// A plan that the window shows: an empty farm-year with its defaults, a dairy farm with land.
+std::unique_ptr<TSchermInvoer> KleinPlan() {
+    auto r = std::make_unique<TSchermInvoer>();
+    InitSchermInvoer(*r);
+    r->Jaartal = 2024, r->TypeBedrijfNr = 1, r->OptieNr = 1, r->VeerasNr = 1;
+    r->nKoe = 100, r->Melk_LevFabriek.KgMelk = 800000;
+    r->OppGrasprH = 40;
+    return r;
+}
+
+std::string Cel(THoofdvenster& v, const char* grid, int kol, int rij) {
+    return v.Model().Cel(v.C(grid), kol, rij).tekst;
+}
+
+TEST(SchermLaden, BeperkteWeidegangVanKalverenTeltAlsOnbeperkteDagen) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    auto r = KleinPlan();
+    r->WeidKa_B = {100, 6, 0};
+    r->WeidKa_O.Dgn = 20;
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(v->C("SpeDgnWeidOKa").tekst, "45");  // 600 / 24 + 20
+    EXPECT_EQ(v->C("SpeDgnWeidBKa").tekst, "0");
+    EXPECT_EQ(v->SchermNaarInvoer()->WeidKa_O.Dgn, 45);
+}
+
+TEST(SchermLaden, VoerpartijenMetHunInhoud) {
+    // N follows from RE (6.25 for roughage, 6.38 for milk powder); a content outside its column's
+    // interval is shown at the bound and told with the grid's key.
+    struct TGeval {
+        int groep;
+        const char* grid;
+        const char* veld;
+        const char* waarde;
+        int kolom;
+        double getoond;
+        const char* melding;
+    };
+    const TGeval gevallen[] = {
+        {1, "GrdBeginGk", "RE", "160", 11, 25.6, nullptr},
+        {5, "GrdBeginMp", "RE", "255.2", 11, 40, nullptr},
+        {1, "GrdBeginGk", "DS", "1200", 8, 950, "VRDBEGIN_GK Kuil 1: DS-waarde 1200 aangepast naar maximum 950"},
+        {4, "GrdBeginKv", "DS", "1200", 8, 1000, "VRDBEGIN_KV Kuil 1: DS-waarde 1200 aangepast naar maximum 1000"},
+        {4, "GrdBeginKv", "DS", "10", 8, 500, "VRDBEGIN_KV Kuil 1: DS-waarde 10 aangepast naar minimum 500"},
+        {3, "GrdBeginNt", "DS", "1200", 8, 950, "VRDBEGIN_OV Kuil 1: DS-waarde 1200 aangepast naar maximum 950"},
+    };
+    for (const TGeval& g : gevallen) {
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("vum_intern");
+        auto r = KleinPlan();
+        RecVoorraadPartij& p = g.groep == 1 ? r->VrdBeginGk[1] : g.groep == 3 ? r->VrdBeginNt[1] : g.groep == 4 ? r->VrdBeginKv[1] : r->VrdBeginMp[1];
+        p.Omschr = "Kuil 1", p.SoortNr = 1, p.Hoev = "10000", p.DS = "600", p.VEM = "900", p.RE = "160", p.P = "4";
+        (g.veld == std::string("RE") ? p.RE : p.DS) = g.waarde;
+        v->InvoerNaarScherm(*r);
+        EXPECT_NEAR(TekstNaarGetal(Cel(*v, g.grid, g.kolom, 1)), g.getoond, 1e-4) << g.grid << " " << g.waarde;
+        const bool gemeld = g.melding && std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), g.melding) != meldingen.meldingen.end();
+        EXPECT_EQ(gemeld, g.melding != nullptr) << (g.melding ? g.melding : g.waarde);
+    }
+}
+
+TEST(SchermLaden, AankoopVanBeginvoorraadPasVanaf2021) {
+    // Laid-in batches always get their purchase mark, stock batches only from 2021 on.
+    for (auto [jaar, begin, aanleg] : {std::tuple{2020, TVinkStand::uit, TVinkStand::aan}, {2021, TVinkStand::aan, TVinkStand::aan}}) {
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("vum_intern");
+        auto r = KleinPlan();
+        r->Jaartal = jaar;
+        for (RecVoorraadPartij* p : {&r->VrdBeginGk[1], &r->VrdAanlegGk[1]})
+            p->Omschr = "Kuil", p->SoortNr = 1, p->Hoev = "0", p->Aankoop = true;
+        v->InvoerNaarScherm(*r);
+        EXPECT_EQ(v->Model().Cel(v->C("GrdBeginGk"), 1, 1).vink, begin) << jaar;
+        EXPECT_EQ(v->Model().Cel(v->C("GrdAanlegGk"), 1, 1).vink, aanleg) << jaar;
+    }
+}
+
+TEST(SchermLaden, GraasdierenZonderDierenBlijvenUit) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    auto r = KleinPlan();
+    r->jnOvGraas = true;
+    r->OvGraas[3] = {0, 0, 5, 2, 40, true};
+    r->OvGraas[4] = {12.5f, 0, 5, 2, 40, true};
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(v->GetChkGraas(3)->vink, TVinkStand::uit);
+    EXPECT_EQ(TekstNaarGetal(v->GetSpeGraas(303)->tekst), 0);
+    EXPECT_EQ(v->GetChkGraas(4)->vink, TVinkStand::aan);
+    EXPECT_EQ(TekstNaarGetal(v->GetSpeGraas(104)->tekst), 12.5f);
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->OvGraas[3].nAankoop, 0);
+    EXPECT_EQ(terug->OvGraas[4], r->OvGraas[4]);
+}
+
+TEST(SchermLaden, BijproductAlleenVoorGewassenMetBijproduct) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    int met = 0, zonder = 0;
+    for (int n = 1; n <= 15; ++n) (v->AkkerNorm(n).metBP ? met : zonder) = n;
+    ASSERT_TRUE(met > 0 && zonder > 0);
+    auto r = KleinPlan();
+    r->OppAkkerH = 50, r->jnAkkerbouw = true;
+    for (int n : {met, zonder}) {
+        RecAkkerbouwGewas& c = r->Akkerbouw.Gewassen[n];
+        c.Opp_AkkH = c.Opp_Akker = c.Opp_Totaal = 5;
+        c.HpHoev[4] = 20, c.BpHoev[4] = 12.5f;
+    }
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(TekstNaarGetal(v->GetSpeAkkerOBP(200 + met)->tekst), 12.5f);
+    if (TControl* c = v->GetSpeAkkerOBP(200 + zonder)) {
+        EXPECT_EQ(TekstNaarGetal(c->tekst), 0);
+    }
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->Akkerbouw.Gewassen[met].BpHoev[4], 12.5f);
+    EXPECT_EQ(terug->Akkerbouw.Gewassen[zonder].BpHoev[4], 0);
+    EXPECT_EQ(terug->Akkerbouw.Gewassen[zonder].HpHoev[4], 20);
+}
+
+TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    auto r = KleinPlan();
+    r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f;
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(TekstNaarGetal(v->C("SpeLftJvAfv").tekst), 4);
+    EXPECT_EQ(TekstNaarGetal(v->C("SpeVet1").tekst), 8);
+    const auto m = meldingen.meldingen;
+    EXPECT_NE(std::find(m.begin(), m.end(), "SpeLftJvAfv: Waarde " + FormatFloat("0.0", 0) + " aangepast naar minimum " + FormatFloat("0.0", 4)), m.end());
+    EXPECT_NE(std::find(m.begin(), m.end(), "SpeVet1: Waarde " + FormatFloat("0.00", 9.123f) + " aangepast naar maximum " + FormatFloat("0.00", 8)), m.end());
+}
+
+TEST(SchermLezen, VoersoortLeegOfOnbekendGeeftGeenVoer) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    v->FModusInvoer = invoer_gebruiker;
+    TControl& g = v->C("GrdBeginKv");
+    v->Model().ZetCel(g, 4, 1, "");
+    v->Model().ZetCel(g, 3, 2, "Brok"), v->Model().ZetCel(g, 4, 2, "Geen voer van deze lijst"), v->Model().ZetCel(g, 6, 2, "100");
+    const auto r = v->SchermNaarInvoer();
+    for (int par : {1, 2}) {
+        EXPECT_EQ(r->VrdBeginKv[par].SoortNr, 0) << par;
+        EXPECT_EQ(r->VrdBeginKv[par].Voercod, "") << par;
+    }
+    // The unknown kind is told once when the grid is checked with messages.
+    meldingen.meldingen.clear();
+    v->ControleerInvoerGrid(2, g, true);
+    EXPECT_EQ(std::count(meldingen.meldingen.begin(), meldingen.meldingen.end(), "Onbekende voersoort Geen voer van deze lijst voor Brok"), 1);
+    EXPECT_FALSE(v->FSheetOk[2]);
+}
+
+TEST(SchermLezen, OnbekendeKunstmestHoudtZijnCode) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    auto r = KleinPlan();
+    r->OptieNr = 2;
+    r->Kunstmesten[1].Omschr = "Eigen mengsel", r->Kunstmesten[1].KmCode = "KM_EIGEN", r->Kunstmesten[1].Aanvoer = "500";
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(v->SchermNaarInvoer()->Kunstmesten[1].KmCode, "KM_EIGEN");
+    meldingen.meldingen.clear();
+    v->FModusInvoer = invoer_gebruiker;
+    v->ControleerInvoerGrid(10, v->C("GrdKunstmest"), true);
+    EXPECT_EQ(std::count(meldingen.meldingen.begin(), meldingen.meldingen.end(), "KunstmestNaamToCode: Onbekende kunstmestcode: KM_EIGEN"), 1);
+}
+
+TEST(SchermLezen, StallenHoogstensAchtEnStalZonderKeuze) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    TControl& g = v->C("GrdStallen");
+    v->Model().ZetRooster(g, 12, g.kolommen);
+    for (int rij = 9; rij < 12; ++rij) v->Model().ZetCel(g, 1, rij, v->StalNaam("HA1_100"));
+    const auto r = v->SchermNaarInvoer();  // a taller grid's further rows are left out, no error
+    EXPECT_EQ(r->Stallen[1].StalCod, "HA1_100");
+    // An intensive category without a housing choice gives no housing code.
+    auto plan = KleinPlan();
+    plan->jnIntensief = true;
+    plan->Intensief.Categorie[1] = {100, 50, "GEEN_STAL"};
+    v->InvoerNaarScherm(*plan);
+    EXPECT_EQ(v->GetCbxIntensiefHuis(1)->index, -1);
+    EXPECT_EQ(v->SchermNaarInvoer()->Intensief.Categorie[1].StalCod, "");
+}
+
+TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("prog_qf/qf_navigator");
+    auto r = KleinPlan();
+    r->Jaartal = 2024, r->Dagnummer = 100;
+    r->Navigator_Hfd[1].Dagnummer = 60;  // 29 February of a leap year
+    r->Navigator_Hfd[1].Ammoniak_Ha = 55;
+    r->Navigator_Hfd[3].Dagnummer = 366;
+    r->Navigator_Sub[2].Dagnummer = 61, r->Navigator_Sub[2].Rantsoen_P = 4.25f;
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 1), "29-02");
+    EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 2), "");  // a monitoring without a day leaves its row empty
+    auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->Navigator_Hfd[1], r->Navigator_Hfd[1]);
+    EXPECT_EQ(terug->Navigator_Hfd[3].Dagnummer, 366);
+    EXPECT_EQ(terug->Navigator_Sub[2].Dagnummer, 61);
+    EXPECT_EQ(terug->Navigator_Sub[2].Rantsoen_P, 4.25f);
+    // A cell that is no day of the plan's year empties its row and keeps the sheet from being complete.
+    v->Model().ZetCel(v->C("GrdNavigator_Hfd"), 0, 1, "30-02");
+    terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->Navigator_Hfd[1], RecNavigator_Hfd{});
+    EXPECT_FALSE(v->FSheetOk[13]);
+    v->ControleerSheet(13, false);
+    EXPECT_FALSE(v->FSheetOk[13]);
+}
+
+}  // namespace
+}  // namespace tolvane
