@@ -148,6 +148,10 @@ public:
     // The file the window's plan belongs to, as the save dialog holds it.
     std::string FBestandNaam;
     bool FIsCheckMest = false, FIsCheckScheiden = false;
+    // The resulting energy use of each carrier, from its supply, other branches and own production.
+    void EnergieChange();
+    // The oxidation kind and capacity show only while methane oxidation is ticked.
+    void ChkOxidatieClick();
     bool IsStal_PrimScheiden(int rij);
     void SetStal_PrimScheiden(int rij);
 

@@ -479,7 +479,9 @@ const std::vector<TBinding>& SchermBindingen() {
         static const V energie[] = {
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.Melkstallen[1].jnAanwezig; },
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.Melkstallen[2].jnAanwezig; }};
-        rij("Melkstallen[1].jnAanwezig", "ChkStal1", geen, L::chk);
+        // A parlour the plan does not have is cleared by the loading (below), so the first one's
+        // box follows the plan as the second's does.
+        rij("Melkstallen[1].jnAanwezig", "ChkStal1", vink, L::chk);
         for (int p = 1; p <= 2; ++p) {
             const std::string m = "Melkstallen[" + std::to_string(p) + "].", n = std::to_string(p);
             if (p == 2) rij(m + "jnAanwezig", "ChkStal2", vink, L::chk, lang[1]);

@@ -112,6 +112,29 @@ std::string DatumVanDag(int dagnummer, int jaar, bool metJaar) {
 
 }  // namespace
 
+void THoofdvenster::EnergieChange() {
+    auto w = [this](const char* n) { return static_cast<double>(TekstNaarGetal(C(n).tekst)); };
+    const std::pair<const char*, double> bedrijf[] = {
+        {"EdtEneElekB", (w("SpeEneEleProd") - w("SpeEneEleTerug")) + (w("SpeEneElekT") - w("SpeEneElekO"))},
+        {"EdtEneGasB", (w("SpeEneGasProd") - w("SpeEneGasTerug")) + (w("SpeEneGasT") - w("SpeEneGasO"))},
+        {"EdtEnePropB", w("SpeEnePropT") - w("SpeEnePropO")},
+        {"EdtEneOlieB", w("SpeEneOlieT") - w("SpeEneOlieO")},
+        {"EdtEneDiesB", w("SpeEneDiesT") - w("SpeEneDiesO")},
+        {"EdtEneLwLtrB", w("SpeEneLwLtrT") - w("SpeEneLwLtrO")}};
+    for (auto [naam, waarde] : bedrijf) model_.ZetTekst(C(naam), FormatFloat("0", waarde));
+}
+
+void THoofdvenster::ChkOxidatieClick() {
+    const bool aan = C("ChkOxidatie").vink == TVinkStand::aan;
+    for (const char* n : {"CbxOxidatieSoort", "SttOxidatieMopex", "SpeOxidatieMopex", "BtnOxidatieMopex"})
+        if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, aan);
+    if (!aan) {
+        model_.ZetIndex(C("CbxOxidatieSoort"), -1);
+        model_.ZetTekst(C("SpeOxidatieMopex"), "0");
+    }
+    if (FjnOptieKring) ControleerSheet(11, false);
+}
+
 // --- The housing grid's thin fraction -----------------------------------------------------------
 
 bool THoofdvenster::IsStal_PrimScheiden(int rij) {
@@ -244,6 +267,19 @@ public:
             case TLees::idx1: ZetGetal(r, p, c->index + 1); break;
             case TLees::geen: break;
         }
+    }
+
+    // A parlour the plan does not have shows no choices, so that reading it gives no parlour
+    // rather than the cleared window's standard one.
+    void LeegMelkstal(int p) {
+        const std::string n = std::to_string(p);
+        if (TControl* c = m_.Zoek("ChkStal" + n)) m_.ZetVink(*c, TVinkStand::uit);
+        for (const char* spin : {"SpePcMelkstal", "SpenMelkstellen", "SpenAmsSystemen"})
+            if (TControl* c = m_.Zoek(spin + n)) m_.ZetTekst(*c, "0");
+        for (const char* keuze : {"CbxMelksysteem", "CbxMelkMalen", "CbxReiniging", "CbxReinAfvoer", "CbxEnergieBron"})
+            if (TControl* c = m_.Zoek(keuze + n)) m_.ZetIndex(*c, -1);
+        for (const char* nee : {"RbtLeidingRuimNee", "RbtWarmteTerugNee", "RbtVoorkoelenNee"})
+            if (TControl* c = m_.Zoek(nee + n)) m_.KiesRadio(*c);
     }
 
     // --- the area labels the sheets and the loading read ------------------------------------------
@@ -790,6 +826,9 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
                 o.LaadKunstmest(*r);
                 o.LaadKmBemesting(*r);
             }
+            if (b.control == "CbxReinAfvoer2")
+                for (int p = 1; p <= 2; ++p)
+                    if (!r->Melkstallen[p].jnAanwezig) o.LeegMelkstal(p);
             if (b.control == "SpeStrooiS1" && b.veld == "StrooiBest_Stro.Melkvee" &&
                 ((Programma() == prog_vum && r->OptieNr == 2) || Programma() == prog_qf))
                 o.LaadStrooisel(*r);

@@ -215,6 +215,9 @@ public:
             }
             if (!gewijzigd) break;
         }
+        // A parlour the plan does not have is no parlour at all.
+        for (int p = 1; p <= 2; ++p)
+            if (!r->Melkstallen[p].jnAanwezig) r->Melkstallen[p] = RecMelkstal{};
         return r;
     }
 
@@ -653,6 +656,57 @@ TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
     EXPECT_FALSE(v->FSheetOk[13]);
     v->ControleerSheet(13, false);
     EXPECT_FALSE(v->FSheetOk[13]);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// What `tolvane-tool reken` prints for a plan: its whole calculation output.
+TVeldLijst Berekend(const TSchermInvoer& scherm) {
+    auto invoer = std::make_unique<TRekenInvoer>();
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    VulRekenObject(scherm, *invoer, Normen());
+    const std::string bevindingen = BevindingenInvoer(scherm, *invoer, Normen());
+    EXPECT_EQ(bevindingen, "");
+    TReken reken;
+    TMeldingen meldingen;
+    reken.BerekenUitvoer(*invoer, *uitvoer, Normen(), &meldingen);
+    return VeldenVan(*uitvoer);
+}
+
+TEST(SchermRekenen, BerekeningUitHetVensterIsDieVanHetGereedschap) {
+    for (const auto& pad : Voorbeelden()) {
+        TPlanLijst plannen = Voorbeeld(pad);
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer& plan = plannen[0]->Invoer;
+        // The tool gives a plan of a document the file name the desktop gives it.
+        plan.Bestand_Naam = pad.parent_path().string() + "/" + plannen[0]->PlanNaam + ".tvn";
+        // Calculated as the internal edition, which shows every control these plans use (the
+        // external one has no methane oxidation); the tool calculates a plan as an edition so.
+        plan.Release = vum_intern;
+        const TVeldLijst verwacht = Berekend(plan);
+
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("vum_intern");
+        TRekenDiensten diensten(*v, Normen());
+        v->Reken = &diensten;
+        v->InvoerNaarScherm(plan);
+        // The sheets' own rules that derive contents and region values are not all there, so the
+        // window does not pass its checks yet; the calculation is asked of the services directly.
+        diensten.SchermNaarInvoer();
+        const bool berekend = diensten.Bereken();
+        ASSERT_TRUE(berekend) << pad.filename() << (meldingen.meldingen.empty() ? "" : " " + meldingen.meldingen.back());
+        const TVeldLijst uitVenster = VeldenVan(diensten.Uitvoer());
+        ASSERT_EQ(uitVenster.size(), verwacht.size());
+        int verschillen = 0;
+        for (std::size_t i = 0; i < verwacht.size() && verschillen < 20; ++i)
+            // The moment of calculation is the clock's.
+            if (!(uitVenster[i] == verwacht[i]) && verwacht[i].Naam != "RekenDatumTijd")
+                ++verschillen, ADD_FAILURE() << pad.filename() << " " << verwacht[i].Naam << ": " << verwacht[i].Waarde << " -> " << uitVenster[i].Waarde;
+    }
 }
 
 }  // namespace
