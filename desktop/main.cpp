@@ -1,6 +1,6 @@
 // The desktop program. Started with "--scherm MAP [DOCUMENT]" it shows nothing: it builds the
-// main window on Qt's offscreen platform and writes every visible tab as MAP/tabNN.png
-// (tolvane-tool scherm starts it so).
+// main window on Qt's offscreen platform, loads the first plan of DOCUMENT into it when given,
+// and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so).
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +22,11 @@
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
+#include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
+#include "xml/import.h"
 
 namespace {
 
@@ -44,6 +46,23 @@ public:
         KoppelNormen(venster_, *normen_);
         reken_ = std::make_unique<TRekenDiensten>(venster_, *normen_);
         venster_.Reken = reken_.get();
+    }
+    // The first plan of an input document into the window; false (told) when it cannot be read.
+    bool LaadDocument(const std::string& bestand) {
+        try {
+            TPlanLijst plannen;
+            TRapportage rapportage;
+            TMeldingen meldingen;
+            xml::Document doc;
+            doc.LaadBestand(bestand);
+            UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
+            if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
+            venster_.InvoerNaarScherm(plannen[0]->Invoer);
+            return true;
+        } catch (const std::exception& e) {
+            ToonFout(e.what());
+            return false;
+        }
     }
     void OpstartenMetFile(const std::string& bestand) override {
         std::cerr << "tolvane: een bestand openen bij de start kan dit programma nog niet: " << bestand << '\n';
@@ -94,15 +113,14 @@ int Schermafdrukken(THoofdvenster& venster, TVensterWeergave& weergave, const st
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumenten(argv + 1, argv + argc);
-    std::string schermMap;
+    std::string schermMap, schermDocument;
     if (!argumenten.empty() && argumenten[0] == "--scherm") {
         if (argumenten.size() < 2 || argumenten.size() > 3) {
             std::cerr << "gebruik: tolvane --scherm MAP [DOCUMENT]\n";
             return 2;
         }
         schermMap = argumenten[1];
-        if (argumenten.size() == 3)
-            std::cerr << "tolvane: een plan laden kan dit programma nog niet; het lege venster wordt getoond\n";
+        if (argumenten.size() == 3) schermDocument = argumenten[2];
         argumenten.clear();
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
@@ -136,6 +154,11 @@ int main(int argc, char** argv) {
             std::cerr << "tolvane: pictogram niet gevonden: " << pad << '\n';
     }
     if (!schermMap.empty()) {
+        // The document's first plan in the window, as opening it would put it there.
+        if (!schermDocument.empty() && !diensten.LaadDocument(schermDocument)) {
+            ZetMeldingVenster(nullptr);
+            return 1;
+        }
         int rc = Schermafdrukken(*venster, weergave, schermMap);
         ZetMeldingVenster(nullptr);
         return rc;
