@@ -625,11 +625,18 @@ TEST(SchermLezen, StallenHoogstensAchtEnStalZonderKeuze) {
     EXPECT_EQ(r->Stallen[1].StalCod, "HA1_100");
     // An intensive category without a housing choice gives no housing code.
     auto plan = KleinPlan();
+    plan->OptieNr = 2;  // the full cycle, which has the intensive page
     plan->jnIntensief = true;
     plan->Intensief.Categorie[1] = {100, 50, "GEEN_STAL"};
     v->InvoerNaarScherm(*plan);
     EXPECT_EQ(v->GetCbxIntensiefHuis(1)->index, -1);
     EXPECT_EQ(v->SchermNaarInvoer()->Intensief.Categorie[1].StalCod, "");
+    // The page's check asks for a housing choice: without one the page is incomplete.
+    meldingen.meldingen.clear();
+    v->ControleerSheet(52, true);
+    EXPECT_FALSE(v->FSheetIntOk);
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), "Stalsysteem is niet ingevuld of heeft geen geldige waarde"),
+              meldingen.meldingen.end());
 }
 
 TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
