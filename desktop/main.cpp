@@ -1,6 +1,6 @@
 // The desktop program. Started with "--scherm MAP [DOCUMENT]" it shows nothing: it builds the
-// main window on Qt's offscreen platform and writes every visible tab as MAP/tabNN.png
-// (tolvane-tool scherm starts it so).
+// main window on Qt's offscreen platform, loads the first plan of DOCUMENT into it when given,
+// and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so).
 
 #include <QApplication>
 #include <QDir>
@@ -22,8 +22,11 @@
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
+#include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "sheets/main_window.h"
+#include "sheets/norm_services.h"
+#include "xml/import.h"
 
 namespace {
 
@@ -34,40 +37,32 @@ using namespace tolvane;
 class TDiensten : public IStartDiensten {
 public:
     explicit TDiensten(THoofdvenster& venster) : venster_(venster) {}
+    ~TDiensten() override { venster_.Reken = nullptr; }
+    TDiensten(const TDiensten&) = delete;
+    TDiensten& operator=(const TDiensten&) = delete;
     void VulNormen() override {
         normen_ = std::make_unique<TNormen>();
         normen_->VulNormen();
-        venster_.StalNaam = [this](const std::string& code) { return normen_->StalCodeToStalNaam(code); };
-        venster_.KunstmestNaam = [this](const std::string& code) { return normen_->KunstmestCodeToNaam(code); };
-        venster_.KunstmestNaamToCode = [this](const std::string& naam) { return normen_->KunstmestNaamToCode(naam); };
-        static constexpr TvoerCat groepen[] = {voer_gk, voer_sm, voer_nt, voer_kv, voer_mp};
-        auto groep = [](int g) { return g >= 1 && g <= 5 ? groepen[g - 1] : voer_nul; };
-        // The first feed of a group's list is the one a new batch starts with.
-        venster_.StandaardVoerNr = [](int) { return 1; };
-        venster_.VoerNaam = [this, groep](int g, int nr) {
-            const TVoer* v = nr > 0 && groep(g) != voer_nul ? normen_->Normen_Voer().GetVoerByNr(groep(g), nr) : nullptr;
-            return v ? v->Naam : std::string();
-        };
-        venster_.VoerNrVanNaam = [this, groep](int g, const std::string& naam) {
-            // A name not in the group's list is no kind known.
-            try {
-                const TVoer* v = groep(g) != voer_nul ? normen_->Normen_Voer().GetVoerByNaam(groep(g), naam) : nullptr;
-                return v ? v->Voer_Nr : 0;
-            } catch (const std::exception&) {
-                return 0;
-            }
-        };
-        venster_.VoerCode = [this, groep](int g, int nr) {
-            const TVoer* v = nr > 0 && groep(g) != voer_nul ? normen_->Normen_Voer().GetVoerByNr(groep(g), nr) : nullptr;
-            return v ? v->Voer_Cod : std::string();
-        };
-        venster_.IsVoer_SpecCH4 = [this](const std::string& c) { return normen_->Normen_Voer().IsVoer_SpecCH4(c); };
-        venster_.IsVoer_SpecCFP = [this](const std::string& c) { return normen_->Normen_Voer().IsVoer_SpecCFP(c); };
-        venster_.IsVoer_SpecAdd = [this](const std::string& c) { return normen_->Normen_Voer().IsVoer_SpecAdd(c); };
-        venster_.AkkerNorm = [this](int gewas) {
-            const RecNormenAkkerbouw& n = normen_->Normen_Akkerbouw()[gewas];
-            return TAkkerNorm{n.Gewas_Omschr, n.Gewas_MetBP, n.Oogst_HP_N, n.Oogst_HP_P2O5, n.Oogst_BP_N, n.Oogst_BP_P2O5};
-        };
+        KoppelNormen(venster_, *normen_);
+        reken_ = std::make_unique<TRekenDiensten>(venster_, *normen_);
+        venster_.Reken = reken_.get();
+    }
+    // The first plan of an input document into the window; false (told) when it cannot be read.
+    bool LaadDocument(const std::string& bestand) {
+        try {
+            TPlanLijst plannen;
+            TRapportage rapportage;
+            TMeldingen meldingen;
+            xml::Document doc;
+            doc.LaadBestand(bestand);
+            UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
+            if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
+            venster_.InvoerNaarScherm(plannen[0]->Invoer);
+            return true;
+        } catch (const std::exception& e) {
+            ToonFout(e.what());
+            return false;
+        }
     }
     void OpstartenMetFile(const std::string& bestand) override {
         std::cerr << "tolvane: een bestand openen bij de start kan dit programma nog niet: " << bestand << '\n';
@@ -81,6 +76,7 @@ public:
 private:
     THoofdvenster& venster_;
     std::unique_ptr<TNormen> normen_;
+    std::unique_ptr<TRekenDiensten> reken_;
 };
 
 // SIGTERM and SIGINT close the window the normal way (saving settings), through a pipe that the
@@ -117,15 +113,14 @@ int Schermafdrukken(THoofdvenster& venster, TVensterWeergave& weergave, const st
 
 int main(int argc, char** argv) {
     std::vector<std::string> argumenten(argv + 1, argv + argc);
-    std::string schermMap;
+    std::string schermMap, schermDocument;
     if (!argumenten.empty() && argumenten[0] == "--scherm") {
         if (argumenten.size() < 2 || argumenten.size() > 3) {
             std::cerr << "gebruik: tolvane --scherm MAP [DOCUMENT]\n";
             return 2;
         }
         schermMap = argumenten[1];
-        if (argumenten.size() == 3)
-            std::cerr << "tolvane: een plan laden kan dit programma nog niet; het lege venster wordt getoond\n";
+        if (argumenten.size() == 3) schermDocument = argumenten[2];
         argumenten.clear();
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
@@ -159,6 +154,11 @@ int main(int argc, char** argv) {
             std::cerr << "tolvane: pictogram niet gevonden: " << pad << '\n';
     }
     if (!schermMap.empty()) {
+        // The document's first plan in the window, as opening it would put it there.
+        if (!schermDocument.empty() && !diensten.LaadDocument(schermDocument)) {
+            ZetMeldingVenster(nullptr);
+            return 1;
+        }
         int rc = Schermafdrukken(*venster, weergave, schermMap);
         ZetMeldingVenster(nullptr);
         return rc;

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QFontMetrics>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QIcon>
@@ -194,6 +195,10 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             t->verticalHeader()->setDefaultSectionSize(20);
             t->verticalHeader()->setVisible(false);  // column 0 holds the batch numbers
             t->horizontalHeader()->setDefaultSectionSize(60);
+            // The design's small header font: the headers are three lines in narrow columns.
+            QFont kopFont = t->horizontalHeader()->font();
+            kopFont.setPointSize(7);
+            t->horizontalHeader()->setFont(kopFont);
             t->setMinimumHeight(160);
             QObject::connect(t, &QTableWidget::itemChanged, t, [this, index](QTableWidgetItem* item) {
                 Gebruiker(index, [item](TControlModel& mm, TControl& cc) {
@@ -474,11 +479,19 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
     QStringList koppen;
     for (int k = 0; k < c.kolommen; ++k) koppen << Q(c.cellen[static_cast<std::size_t>(k)].tekst);
     t->setHorizontalHeaderLabels(koppen);
-    // The design's widths; a column of width 0 is not shown.
+    // The design's widths, widened where a header would not fit (this platform's font is wider
+    // than the design's); a column of width 0 is not shown.
+    int extra = 0;
     for (int k = 0; k < c.kolommen && k < static_cast<int>(c.breedtes.size()); ++k) {
         const int b = c.breedtes[static_cast<std::size_t>(k)];
         t->setColumnHidden(k, b == 0);
-        if (b > 0) t->setColumnWidth(k, b);
+        if (b == 0) continue;
+        int nodig = 0;
+        const QFontMetrics maat(t->horizontalHeader()->font());
+        for (const QString& regel : Q(c.cellen[static_cast<std::size_t>(k)].tekst).split('\n'))
+            nodig = std::max(nodig, maat.horizontalAdvance(regel) + 8);
+        t->setColumnWidth(k, std::max(b, nodig));
+        extra += std::max(0, nodig - b);
     }
     for (int r = 1; r < c.rijen; ++r) {
         for (int k = 0; k < c.kolommen; ++k) {
@@ -514,7 +527,7 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         const int kop = t->horizontalHeader()->sizeHint().height();
         t->setFixedHeight(kop + rijen * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth() + 2);
     }
-    if (c.breedte > 0) t->setMaximumWidth(c.breedte + 40);
+    if (c.breedte > 0) t->setMaximumWidth(c.breedte + extra + 40);
 }
 
 int TVensterWeergave::Pagina(int paginas, QWidget* pagina) const {

@@ -67,11 +67,15 @@ void THoofdvenster::LeegMakenIntensief() {
                           "EdtIntensiefStalBalGeh2", "EdtIntensiefDmStalGeh1", "EdtIntensiefDmStalGeh2",
                           "EdtIntensiefVmStalGeh1", "EdtIntensiefVmStalGeh2"})
         if (TControl* c = model_.Zoek(n)) model_.ZetTekst(*c, "");
+    // Every amount back to 0 as well, so a plan loaded after another does not keep its animals.
     for (int cat = 1; cat <= 7; ++cat) {
         if (TControl* chk = GetChkIntensief(cat)) {
             model_.ZetVink(*chk, TVinkStand::uit);
             model_.RoepHandler(chk->naam);
         }
+        if (TControl* s = GetSpeIntensiefAanw(cat)) model_.ZetSpinWaarde(*s, 0);
+        if (TControl* s = GetSpeIntensiefHuis(cat)) model_.ZetSpinWaarde(*s, 0);
+        if (TControl* c = GetCbxIntensiefHuis(cat); c && !c->items.empty()) model_.ZetIndex(*c, -1);
     }
 }
 
@@ -83,7 +87,13 @@ void THoofdvenster::LeegMakenAkkerbouw() {
             model_.ZetVink(*chk, TVinkStand::uit);
             model_.RoepHandler(chk->naam);
         }
+        for (int kol = 1; kol <= 4; ++kol)
+            if (TControl* s = GetSpeAkkerOpp(100 * kol + gewas)) model_.ZetSpinWaarde(*s, 0);
         if (gewas > 15) continue;
+        for (int kol = 2; kol <= 3; ++kol) {
+            if (TControl* s = GetSpeAkkerOHP(100 * kol + gewas)) model_.ZetSpinWaarde(*s, 0);
+            if (TControl* s = GetSpeAkkerOBP(100 * kol + gewas)) model_.ZetSpinWaarde(*s, 0);
+        }
         // Other crops have no norm contents of their own.
         TAkkerNorm norm = gewas < 15 && AkkerNorm ? AkkerNorm(gewas) : TAkkerNorm{};
         auto zet = [this](TControl* c, double waarde) {

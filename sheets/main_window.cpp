@@ -27,6 +27,11 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     VasteLijsten();
     // The handlers of the window's own switches; the sheets add theirs the same way.
     model_.ZetHandler("CbxModule", [this] { CbxModuleChange(); });
+    for (const char* n : {"SpeEneEleProd", "SpeEneEleTerug", "SpeEneGasProd", "SpeEneGasTerug", "SpeEneElekT", "SpeEneElekO",
+                          "SpeEneGasT", "SpeEneGasO", "SpeEnePropT", "SpeEnePropO", "SpeEneOlieT", "SpeEneOlieO", "SpeEneDiesT",
+                          "SpeEneDiesO", "SpeEneLwLtrT", "SpeEneLwLtrO"})
+        model_.ZetHandler(n, [this] { EnergieChange(); });
+    model_.ZetHandler("ChkOxidatie", [this] { ChkOxidatieClick(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
     // The navigator's end stock of fertiliser is the stock on its date.
     model_.ZetHandler("EdtDatum", [this] { SetOmvangStringGrid(&C("GrdKunstmest")); });
@@ -105,6 +110,8 @@ void THoofdvenster::VasteLijsten() {
     for (const char* n : {"CbxMelkMalen1", "CbxMelkMalen2"}) model_.ZetItems(C(n), {"2x daags", "3x daags"});
     for (const char* n : {"CbxReiniging1", "CbxReiniging2"}) model_.ZetItems(C(n), {"Circulatie", "Hitte"});
     for (const char* n : {"CbxReinAfvoer1", "CbxReinAfvoer2"}) model_.ZetItems(C(n), {"Riool", "Mestput"});
+    model_.ZetItems(C("CbxStrippenMeth"), {"Zwavelzuur", "Salpeterzuur"});
+    model_.ZetItems(C("CbxOxidatieSoort"), {"Affakkelen", "Bodemfilter"});
 }
 
 void THoofdvenster::BeginToestand() {

@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/enums.h"
+#include "model/screen_input.h"
 #include "sheets/command_line.h"
 #include "sheets/controls.h"
 #include "sheets/editions.h"
@@ -123,6 +125,35 @@ public:
     // Own methane, footprint and additive values allowed for a feed code.
     std::function<bool(const std::string&)> IsVoer_SpecCH4, IsVoer_SpecCFP, IsVoer_SpecAdd;
     std::function<TAkkerNorm(int gewas)> AkkerNorm;  // crop 1..15
+    // The housing code of a display name ("" when unknown) and whether that housing separates
+    // its manure at the source.
+    std::function<std::string(const std::string&)> StalNaamToStalCode;
+    std::function<bool(const std::string& code)> StalPrimScheid;
+    // Animals of grazing category 1..17 can come from the farm's own dairy herd.
+    std::function<bool(int categorie)> OvGraasVanMelkvee;
+    // The housing systems of intensive category 1..7 as (code, name), in the norm store's order.
+    std::function<std::vector<std::pair<std::string, std::string>>(int categorie)> IntensiefStallen;
+    // The herd's phosphate excretion (kg P2O5) by the norms of the plan's year.
+    std::function<float(const TSchermInvoer&)> FosfaatExcretie;
+
+    // --- A plan into the window and back -------------------------------------------------------
+    // Loads a plan: the window is cleared, every sheet and grid gets the plan's values (clamped
+    // to the controls' limits, each clamp told), then every sheet is checked. The record is not
+    // changed.
+    void InvoerNaarScherm(const TSchermInvoer& invoer);
+    // The window read into a fresh record; the window is not changed (only the per-batch arrays
+    // follow their rows), and FSchermInvoer holds a copy.
+    std::unique_ptr<TSchermInvoer> SchermNaarInvoer();
+    std::unique_ptr<TSchermInvoer> FSchermInvoer;
+    // The file the window's plan belongs to, as the save dialog holds it.
+    std::string FBestandNaam;
+    bool FIsCheckMest = false, FIsCheckScheiden = false;
+    // The resulting energy use of each carrier, from its supply, other branches and own production.
+    void EnergieChange();
+    // The oxidation kind and capacity show only while methane oxidation is ticked.
+    void ChkOxidatieClick();
+    bool IsStal_PrimScheiden(int rij);
+    void SetStal_PrimScheiden(int rij);
 
     // --- Input grids -------------------------------------------------------------------------
     void SetOmvangStringGrid(TControl* grid);

@@ -11,6 +11,7 @@
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "sheets/main_window.h"
+#include "sheets/screen_binding.h"
 #include "sheets/sheet_rules.h"
 
 namespace tolvane {
@@ -303,6 +304,18 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
             case TRegelSoort::stap: break;
         }
     }
+    // A monitoring date that is no day of the plan's year cannot be read: its row would be lost.
+    if (blad == 13 && Release() == qf_navigator) {
+        const int jaar = static_cast<int>(Round(TekstNaarGetal(C("SpeJaartal").tekst)));
+        for (const char* n : {"GrdNavigator_Hfd", "GrdNavigator_Sub"}) {
+            TControl& g = C(n);
+            for (int r = 1; r < g.rijen; ++r) {
+                const std::string& datum = model_.Cel(g, 0, r).tekst;
+                if (!datum.empty() && DagVanJaar(datum, jaar) == 0)
+                    k.Fout(nullptr, "Datum monitoring " + datum + " is geen dag van " + std::to_string(jaar));
+            }
+        }
+    }
     // The tab of the side branches follows the arable page; the other pages count by their flags.
     if (blad == 5) k.isOk = FSheetAkkOk;
     FSheetOk[static_cast<std::size_t>(blad)] = k.isOk;
@@ -406,7 +419,9 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
         for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vast);
         for (int r = 1; r < g.rijen; ++r) {
             // An unknown kind is told when reporting, not on every keystroke; it leaves the row valid.
-            if (jnMelding && !tekst(2, r).empty() && KunstmestNaamToCode) KunstmestNaamToCode(tekst(2, r));
+            if (jnMelding && !tekst(2, r).empty() && KunstmestNaamToCode && KunstmestNaam &&
+                KunstmestNaam(KunstmestNaamToCode(tekst(2, r))).empty())
+                ToonMelding("KunstmestNaamToCode: Onbekende kunstmestcode: " + tekst(2, r), mtError, mbOK);
             if (waarde(4, r) == 0 && waarde(5, r) == 0 && waarde(6, r) == 0 && waarde(7, r) == 0) continue;
             bool rijOk = true;
             if (tekst(1, r).empty()) {
@@ -486,6 +501,9 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
             bool rijOk = true;
             const std::string& omschr = tekst(3, r);
             if (partij && omschr.empty()) rijOk = false, melding("Omschrijving is niet ingevuld voor partij " + std::to_string(r));
+            // A kind the norms do not know reads as no feed; the batch cannot be calculated.
+            if (partij && !tekst(4, r).empty() && VoerNrVanNaam && VoerNrVanNaam(groep, tekst(4, r)) == 0)
+                rijOk = false, melding("Onbekende voersoort " + tekst(4, r) + " voor " + omschr);
             for (int kol = 3; kol < g.kolommen; ++kol) {
                 // A column shown is a column the user may fill.
                 const bool bewerkbaar = g.breedtes[static_cast<std::size_t>(kol)] > 0;

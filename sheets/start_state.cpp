@@ -338,11 +338,14 @@ void THoofdvenster::InitLabels_Boxen() {
         const std::string s = stroom;
         vink(("ChkScheiden" + s).c_str(), false);
         radio(("RbtInvoerMeth" + s + "Dik").c_str());
-        spin(("SpeScheiden" + s + "Ton SpeScheiden" + s + "Dik0").c_str(), 0);
+        spin(("SpeScheiden" + s + "Ton SpeScheiden" + s + "Dik0 SpeScheiden" + s + "Dik1 SpeScheiden" + s + "Dik2").c_str(), 0);
+        if (s != "Digest") spin(("SpeScheiden" + s + "Gh1 SpeScheiden" + s + "Gh2").c_str(), 0);
         spin(("SpeScheiden" + s + "Perc").c_str(), 100);
         spin(("SpeScheiden" + s + "RndDs").c_str(), 60);
         spin(("SpeScheiden" + s + "DikDs").c_str(), 250);
     }
+    radio("RbtInvoerHoevDmGraasPerc RbtInvoerHoevDmStalPerc RbtInvoerHoevDigestPerc");
+    vink("ChkDmGraasOpg ChkDmStalOpg", false);
     radio("RbtStrippenNee");
     spin("SpeStrippenHoev", 0);
     model_.ZetIndex(C("CbxStrippenMeth"), -1);
@@ -361,6 +364,7 @@ void THoofdvenster::InitLabels_Boxen() {
         }
     }
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
+    spin("SpeDigestTAN SpeOverigTAN", 50);
     tekst("EdtVizuraVerbr", "");
     spin("SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0);
 
@@ -449,6 +453,7 @@ void THoofdvenster::InitLabels_Boxen() {
     for (const char* n : {"CbxOxidatieSoort", "BtnOxidatieMopex"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, false);
     vink("ChkOxidatie", false);
+    model_.ZetIndex(C("CbxOxidatieSoort"), -1);
     tekst("SpeOxidatieMopex", "0");
 
     // Energy.
@@ -456,6 +461,7 @@ void THoofdvenster::InitLabels_Boxen() {
     keuze("CbxEnergieBron1", "Elektriciteit");
     keuze("CbxEnergieBron2", "Elektriciteit");
     radio("RbtWarmteTerugNee1 RbtVoorkoelenNee1 RbtWarmteTerugNee2 RbtVoorkoelenNee2 RbtEleProdNee RbtGasProdNee");
+    radio("RbtEneElekNorm RbtEneGasNorm RbtEnePropNorm RbtEneOlieNorm RbtEneDiesNorm");
     spin("SpeEneElecGroen SpeEneGasBio SpeEneDiesHVO", 0);
 
     // Extra input.

@@ -1,6 +1,7 @@
 // The gate between the sheets and the result pages: a sheet is left only when complete, a jump
 // forward stops at the first incomplete sheet, a result page is reached only with complete input
 // and after a calculation. Also the window's current calculation and its clearing.
+#include <algorithm>
 #include <string>
 
 #include "model/messages.h"
@@ -194,6 +195,14 @@ void THoofdvenster::AllesLeegMaken() {
             for (int groep = 1; groep <= 5; ++groep) InitStringGrid(VrdVoer(vrd, groep));
         for (const char* n : {"GrdKunstmest", "GrdStrooisel", "GrdNavigator_Hfd", "GrdNavigator_Sub"})
             InitStringGrid(model_.Zoek(n));
+        // The fertilisation dialog's tables: organic manure in rows 3 to 13, fertiliser batches in
+        // rows 3 to 42, the land uses in columns 3 to 25.
+        for (auto [naam, rijen] : {std::pair{"GrdOm", 14}, std::pair{"GrdKm", 43}}) {
+            TControl& g = C(naam);
+            model_.ZetRooster(g, std::max(g.rijen, rijen), std::max(g.kolommen, 26));
+            for (int r = 1; r < g.rijen; ++r)
+                for (int k = 1; k < g.kolommen; ++k) model_.ZetCel(g, k, r, "");
+        }
         InitLabels_Boxen();
         LeegMakenOvGraas();
         LeegMakenIntensief();

@@ -573,14 +573,16 @@ TEST(Roostercontrole, KunstmestGehaltenEnBalans) {
 
 TEST(Roostercontrole, OnbekendeKunstmestAlleenBijMelden) {
     TVenster w;
-    int gevraagd = 0;
-    w.v.KunstmestNaamToCode = [&](const std::string&) { return ++gevraagd, std::string("KM_OVERIG"); };
+    // The norms know no fertiliser by this name: its name is kept as its code.
+    w.v.KunstmestNaamToCode = [](const std::string& naam) { return naam; };
+    w.v.KunstmestNaam = [](const std::string&) { return std::string(); };
     w.Cel("GrdKunstmest", 2, 1, "Onbekend");
+    const std::string melding = "KunstmestNaamToCode: Onbekende kunstmestcode: Onbekend";
+    test::TOnthoudMeldingen meldingen;
     w.v.ControleerInvoerGrid(10, w.v.C("GrdKunstmest"), false);
-    const int stil = gevraagd;
+    EXPECT_FALSE(Bevat(meldingen.meldingen, melding));
     w.v.ControleerInvoerGrid(10, w.v.C("GrdKunstmest"), true);
-    EXPECT_EQ(stil, 0);
-    EXPECT_GT(gevraagd, 0);
+    EXPECT_TRUE(Bevat(meldingen.meldingen, melding));
 }
 
 TEST(Roostercontrole, StrooiselEnVoer) {
