@@ -1,0 +1,63 @@
+#pragma once
+// The texts of a recorded page with their places, and the report grid's places in twips, for
+// the page tests that check where a page puts its texts.
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/numbers.h"
+#include "report_fixture.h"
+
+namespace tolvane::test {
+
+struct TPaginaTekst {
+    int X = 0, Y = 0, Breedte = 0, Grootte = 0;
+    std::string Stijl, Kleur, Tekst;
+};
+
+inline std::vector<TPaginaTekst> PaginaTeksten(const std::string& opname) {
+    std::vector<TPaginaTekst> uit;
+    for (const std::string& r : Regels(opname, "tekst ")) {
+        TPaginaTekst t;
+        std::istringstream in(r.substr(6));
+        std::string font;
+        in >> t.X >> t.Y >> t.Breedte >> font >> t.Grootte >> t.Stijl >> t.Kleur;
+        // After the font's name in quotes comes the text in quotes, up to the line's end.
+        const auto naam = r.find('"', r.find('"') + 1);
+        const auto begin = r.find('"', naam + 1);
+        t.Tekst = r.substr(begin + 1, r.size() - begin - 2);
+        uit.push_back(t);
+    }
+    return uit;
+}
+
+// The frame's top-left corner on A4 and the grid.
+inline int GridKol(double k) { return 774 + static_cast<int>(Round(k * 333)); }
+inline int GridRij(double r) { return 1440 + static_cast<int>(Round(r * 280)); }
+
+// The texts of one row, left to right as drawn.
+inline std::vector<std::string> TekstenOpRij(const std::vector<TPaginaTekst>& teksten, double rij) {
+    std::vector<std::string> uit;
+    for (const TPaginaTekst& t : teksten)
+        if (t.Y == GridRij(rij)) uit.push_back(t.Tekst);
+    return uit;
+}
+
+inline const TPaginaTekst* ZoekTekst(const std::vector<TPaginaTekst>& teksten, std::string_view tekst) {
+    for (const TPaginaTekst& t : teksten)
+        if (t.Tekst == tekst) return &t;
+    return nullptr;
+}
+
+// The recording of one page of the plan's report.
+inline std::string TekenPagina(TRapportPlan& p, int pagina, const TRapportGegevens* gegevens = nullptr) {
+    ZetDecimaalteken('.');
+    const TRapportGegevens g = gegevens ? *gegevens : p.Gegevens();
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(g, c, pagina);
+    return c.Opname();
+}
+
+}  // namespace tolvane::test
