@@ -4,10 +4,10 @@
 // and the file's output document MAP/<file>_out.xml gets one PLAN per plan. A file whose
 // document could not be filled whole gets no document (an earlier one stays as it was). The
 // signals of every plan go into the run's signal list MAP/Bedrijven.sgn, as a batch writes it.
-// With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap1.pdf,
-// the report the document chose; a document asking for all reports adds _rap2.pdf, rap1 the
-// short overview and rap2 the complete report, as the libraries name them. The plan number
-// counts the file's plans from 1.
+// With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
+// k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
+// document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
+// plan number counts the file's plans from 1.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
@@ -266,9 +266,9 @@ private:
     bool weghalen_ = false;  // the temporary file is there and not placed
 };
 
-// The reports of one calculated plan as MAP/<stam>_<nr>_rap1.pdf and, when the choice asks for
-// all reports, _rap2.pdf (report types 1 and 2); none for a report number below 0. A report
-// that cannot be written is a message; false then.
+// The reports of one calculated plan as MAP/<stam>_<nr>_rap<k>.pdf, k the choice's report number,
+// or 1 and 2 when it asks for all reports; none for a number below 0. A report that cannot be
+// written is a message; false then.
 bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_t nr, const TRapportage& keuze,
                       TRapportGegevens g, TObjRapport& rapport, const std::string& planNaam, std::size_t& getoond) {
     std::vector<std::int32_t> nummers;
@@ -277,13 +277,13 @@ bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_
     else if (keuze.RapportKeuzeNr() >= 0)
         nummers = {keuze.RapportKeuzeNr()};
     bool gelukt = true;
-    for (std::size_t i = 0; i < nummers.size(); ++i) {
+    for (const std::int32_t k : nummers) {
         // A free choice keeps the document's sections; all reports take each type's preset.
         TRapportage eigen = keuze;
-        if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(nummers[i]);
+        if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(k);
         g.Rapportage = &eigen;
         const std::string naam =
-            (fs::path(opties.Map) / (stam + "_" + std::to_string(nr) + "_rap" + std::to_string(i + 1) + ".pdf")).string();
+            (fs::path(opties.Map) / (stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf")).string();
         try {
             const std::int32_t paginas = SchrijfRapportPdf(rapport, g, naam, "Rapport " + planNaam, kVersie);
             std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), paginas);

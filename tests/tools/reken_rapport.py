@@ -44,7 +44,7 @@ def main():
     stam = "zandhoeve_melkvee_zand_beweiden"
     document = open(os.path.join(uitmap, stam + "_out.xml"), encoding="utf-8").read()
     invoer = open(os.path.join(voorbeelden, stam + ".xml"), encoding="utf-8").read()
-    tekst = subprocess.run(["pdftotext", "-layout", os.path.join(uitmap, stam + "_1_rap1.pdf"), "-"],
+    tekst = subprocess.run(["pdftotext", "-layout", os.path.join(uitmap, stam + "_1_rap2.pdf"), "-"],
                            capture_output=True, text=True, check=True).stdout
     verwacht = {
         "veehouder": xml_waarde(invoer, r"<veehouder>(.*?)</veehouder>"),
