@@ -71,15 +71,17 @@ void TRapportPagina::TekenInvoerBeaMest() {
             for (std::size_t i = 0; i < soorten.size(); ++i) t[i] = waarde(soorten[i]);
             PrintRegel7(label, t[0], t[1], t[2], t[3], t[4], t[5]);
         };
-        for (const auto& [woord, vrd] : {std::pair{"Beginvoorraad", &TMestSoort::Begin}, std::pair{"Eindvoorraad", &TMestSoort::Eind}}) {
-            const std::string w = woord;
+        for (const auto& voorraad : {std::pair{"Beginvoorraad", &TMestSoort::Begin}, std::pair{"Eindvoorraad", &TMestSoort::Eind}}) {
+            const std::string w = voorraad.first;
+            const auto vrd = voorraad.second;
             rij(w + ": hoeveelheid (ton)", [&](const TMestSoort& m) { return F("0", (s.*(m.*vrd)).ton); });
             rij(w + ": gehalte N (kg/ton)", [&](const TMestSoort& m) { return F("0.00", (s.*(m.*vrd)).ghN); });
             rij(w + ": gehalte P2O5 (kg/ton)", [&](const TMestSoort& m) { return F("0.00", (s.*(m.*vrd)).ghP2O5); });
         }
         VerhoogRegel(regelF, 0.5F);
-        for (const auto& [woord, stroom] : {std::pair{"Aanvoer", &TMestSoort::Aan}, std::pair{"Afvoer", &TMestSoort::Afv}}) {
-            const std::string w = woord;
+        for (const auto& beweging : {std::pair{"Aanvoer", &TMestSoort::Aan}, std::pair{"Afvoer", &TMestSoort::Afv}}) {
+            const std::string w = beweging.first;
+            const auto stroom = beweging.second;
             rij(w + " mest: hoeveelheid (ton)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).Ton); });
             rij(w + " mest: hoeveelheid N (kg)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).kgN); });
             rij(w + " mest: hoeveelheid P2O5 (kg)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).kgP2O5); });
@@ -173,7 +175,8 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
         {"Toediening: productiegrasland (kg/ha)", {grond_gp, ri.OppGraspr()}},
     };
     for (const auto& [label, land] : toediening) {
-        const auto& [grond, opp] = land;
+        const TgrondCat grond = land.first;
+        const float opp = land.second;
         auto perHa = [&](TkmSoort soort) { return F("0", VeiligDelen(km.Toediening(grond, 0, soort), opp)); };
         PrintRegel5Links(label, perHa(km_namm), perHa(km_nnit), perHa(km_nure), perHa(km_stik));
     }
