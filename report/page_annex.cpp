@@ -179,8 +179,8 @@ void TRapportPagina::TekenSignalen() {
                       tot = std::min(nTotaal, van + static_cast<std::size_t>(SignaleringenPerPagina));
     for (std::size_t i = van; i < tot; ++i) {
         const TSignalering& s = i < nInv ? G.SignInv[i] : G.SignRes[i - nInv];
-        // The first result signal stands apart from the input signals above it.
-        if (i == nInv && i > van) ++regel;
+        // The result signals stand apart from the input signals: an empty row before the first.
+        if (i == nInv) ++regel;
         PrintTekst(0, s.Sign_num, 0, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Categorie), 2, 4, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Onderwerp), 6.5, 5.5, regel);

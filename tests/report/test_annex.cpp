@@ -80,9 +80,11 @@ TEST(RapportBijlage, FortySignalsFillOnePageWithoutAnEmptyOne) {
     EXPECT_EQ(b.Nummers(3), Reeks("I", 1, 40));
     // Nothing answers to a fourth page.
     EXPECT_EQ(TekenPagina(b.Plan, 4, &g), "");
-    // The first result signal on top of a page stands without an empty row above it.
+    // The first result signal on top of a page keeps its empty row above it.
     TBijlage c(40, 3);
-    EXPECT_EQ(c.Nummers(4), Reeks("R", 1, 3));
+    std::vector<std::string> tweede{""};
+    for (const std::string& r : Reeks("R", 1, 3)) tweede.push_back(r);
+    EXPECT_EQ(c.Nummers(4), tweede);
 }
 
 TEST(RapportBijlage, CodeLetterOfEachFeature) {
