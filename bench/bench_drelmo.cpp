@@ -1,7 +1,8 @@
 // One call of the Drelmo library per example farm, as a caller makes it: the input document in,
 // the output document out, through the C export. The first call of the process fills the norm
 // store; the figures are the medians of the calls after it, wall-clock and the thread's CPU time
-// (steadier on a loaded machine); target under 10 ms.
+// (steadier on a loaded machine): the call without a report (the document's choice set to none),
+// target under 10 ms, and the call with the PDF reports the document asks for.
 //
 //   bench_drelmo [EXAMPLES [ROUNDS]]
 
@@ -37,6 +38,18 @@ int Reken(const std::string& invoer, const std::string& map) {
     return status == DRELMO_GOED ? code : -1;
 }
 
+// The document with its report choice set to no report.
+std::string ZonderRapport(std::string tekst) {
+    auto vervang = [&tekst](const std::string& open, const std::string& sluit, const std::string& nieuw) {
+        const auto a = tekst.find(open);
+        const auto b = a == std::string::npos ? a : tekst.find(sluit, a);
+        if (b != std::string::npos) tekst.replace(a + open.size(), b - a - open.size(), nieuw);
+    };
+    vervang("<allerapporten>", "</allerapporten>", "false");
+    vervang("<rapportnr>", "</rapportnr>", "-1");
+    return tekst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,23 +65,27 @@ int main(int argc, char** argv) {
         std::ifstream bestand(map + "/" + naam, std::ios::binary);
         std::stringstream s;
         s << bestand.rdbuf();
-        const std::string invoer = s.str();
-        const auto t0 = klok::now();
-        const int eerste = Reken(invoer, dumps.string());
-        const double eersteMs = std::chrono::duration<double, std::milli>(klok::now() - t0).count();
-        std::vector<double> tijden, cpu;
-        for (int r = 0; r < rondes; ++r) {
-            const auto t = klok::now();
-            const double c = CpuMs();
-            if (Reken(invoer, dumps.string()) != eerste) resultaat = 1;
-            cpu.push_back(CpuMs() - c);
-            tijden.push_back(std::chrono::duration<double, std::milli>(klok::now() - t).count());
+        const std::string metRapport = s.str();
+        const std::pair<const char*, std::string> soorten[] = {{"zonder rapport", ZonderRapport(metRapport)},
+                                                               {"met rapport", metRapport}};
+        for (const auto& [soort, invoer] : soorten) {
+            const auto t0 = klok::now();
+            const int eerste = Reken(invoer, dumps.string());
+            const double eersteMs = std::chrono::duration<double, std::milli>(klok::now() - t0).count();
+            std::vector<double> tijden, cpu;
+            for (int r = 0; r < rondes; ++r) {
+                const auto t = klok::now();
+                const double c = CpuMs();
+                if (Reken(invoer, dumps.string()) != eerste) resultaat = 1;
+                cpu.push_back(CpuMs() - c);
+                tijden.push_back(std::chrono::duration<double, std::milli>(klok::now() - t).count());
+            }
+            std::sort(tijden.begin(), tijden.end());
+            std::sort(cpu.begin(), cpu.end());
+            std::printf("%-45s %-14s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms  cpu %7.2f ms\n", naam, soort,
+                        eerste, eersteMs, tijden[tijden.size() / 2], cpu[cpu.size() / 2]);
+            if (eerste != 0) resultaat = 1;
         }
-        std::sort(tijden.begin(), tijden.end());
-        std::sort(cpu.begin(), cpu.end());
-        std::printf("%-45s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms  cpu %7.2f ms\n", naam, eerste,
-                    eersteMs, tijden[tijden.size() / 2], cpu[cpu.size() / 2]);
-        if (eerste != 0) resultaat = 1;
     }
     std::filesystem::remove_all(dumps);
     return resultaat;

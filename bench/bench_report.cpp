@@ -1,10 +1,13 @@
 // The report is drawn page by page whenever a user previews, prints or saves it. This prints,
 // per plan of each example farm, the median time to draw all pages of its report to the
-// recording canvas and to a PDF (written to a temporary file); the targets are under 5 ms and
-// under 50 ms per plan.
+// recording canvas and to a PDF (written to a temporary file), once with the document's report
+// choice and once as the complete report with every section; the targets are under 5 ms and
+// under 50 ms per report. A first PDF, before any text was measured in the process, is timed
+// once per plan.
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -30,6 +33,25 @@ namespace {
 using klok = std::chrono::steady_clock;
 
 double Mediaan(int rondes, const std::function<void()>& werk) { return tolvane::bench::MediaanTijd<std::milli>(rondes, werk); }
+
+// The processor time of the process in ms: on a machine shared with other work the wall time of
+// a round includes waiting for a processor, this does not.
+double ProcesTijd() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double MediaanProces(int rondes, const std::function<void()>& werk) {
+    std::vector<double> tijden;
+    for (int r = 0; r < rondes; ++r) {
+        const double t0 = ProcesTijd();
+        werk();
+        tijden.push_back(ProcesTijd() - t0);
+    }
+    std::sort(tijden.begin(), tijden.end());
+    return tijden[tijden.size() / 2];
+}
 
 }  // namespace
 
@@ -77,17 +99,34 @@ int main(int argc, char** argv) {
                 g.SignRes = signRes;
                 g.Screen = screening;
                 g.nPagVoer0 = TRapportage::AantalPaginasVoer(invoer->RapportVoerLijsten(), 0);
-                const int paginas = AantalRapportPaginas(g);
-                const double opname = Mediaan(21, [&] {
-                    TOpnameCanvas canvas;
-                    TekenRapport(rapport, g, canvas, "bench", 1, paginas);
-                });
-                const double metPdf = Mediaan(11, [&] {
-                    auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "bench");
-                    TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
-                });
-                std::printf("%-45s plan %zu: %2d pagina's, opname %7.3f ms, pdf %7.3f ms\n",
-                            pad.filename().string().c_str(), nr, paginas, opname, metPdf);
+                rapport.InitLogosExe(invoer->Programma, invoer->Release, &meldingen);
+                TRapportage compleet = keuze;
+                compleet.SetRapportKeuzeNr(rapport_compleet);
+                if (invoer->isVum_Kringlopen()) rapport.InitFiguren(compleet, *uitvoer, &meldingen);
+                const std::pair<const char*, const TRapportage*> keuzes[] = {{"keuze", &keuze}, {"compleet", &compleet}};
+                for (const auto& [naam, k] : keuzes) {
+                    g.Rapportage = k;
+                    const int paginas = AantalRapportPaginas(g);
+                    const auto begin = klok::now();
+                    {
+                        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "bench");
+                        TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
+                    }
+                    const double eerste = std::chrono::duration<double, std::milli>(klok::now() - begin).count();
+                    const double opname = Mediaan(21, [&] {
+                        TOpnameCanvas canvas;
+                        TekenRapport(rapport, g, canvas, "bench", 1, paginas);
+                    });
+                    auto pdfRonde = [&] {
+                        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "bench");
+                        TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
+                    };
+                    const double metPdf = Mediaan(11, pdfRonde);
+                    const double pdfProces = MediaanProces(11, pdfRonde);
+                    std::printf("%-45s plan %zu %-8s: %2d pagina's, opname %7.3f ms, pdf %7.3f ms (processor %7.3f ms, "
+                                "eerste %7.3f ms)\n",
+                                pad.filename().string().c_str(), nr, naam, paginas, opname, metPdf, pdfProces, eerste);
+                }
             }
         }
         fs::remove(pdf);

@@ -208,14 +208,23 @@ std::int32_t TRapportage::AantalPaginasVoer(const TRapportVoerLijsten& voer, std
     return VoerIndeling(voer).Paginas;
 }
 
-std::int32_t TRapportage::AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes) {
-    return static_cast<std::int32_t>((nSignInv + nSignRes) / SignaleringenPerPagina) + 1;
+namespace {
+std::int32_t PaginasVoor(std::size_t n, std::int32_t perPagina) {
+    const auto per = static_cast<std::size_t>(perPagina);
+    return n <= per ? 1 : static_cast<std::int32_t>((n + per - 1) / per);
 }
+}  // namespace
+
+std::int32_t TRapportage::AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes) {
+    return PaginasVoor(nSignInv + nSignRes, SignaleringenPerPagina);
+}
+
+std::int32_t TRapportage::AantalPaginasScreen(std::size_t nScreen) { return PaginasVoor(nScreen, ScreeningsPerPagina); }
 
 std::int32_t TRapportage::nVumPaginas(const TSchermInvoer& invoer, const TRapportVoerLijsten& voer,
                                       std::size_t nSignInv, std::size_t nSignRes, std::size_t nScreen) const {
     std::int32_t paginas = 2;
-    if (invoer.ScreeningAan && nScreen >= 1) ++paginas;
+    if (invoer.ScreeningAan && nScreen >= 1) paginas += AantalPaginasScreen(nScreen);
     for (const TRapportSectie& sectie : RapportSecties) {
         if (!Sectie(sectie.Groep, sectie.Nr)) continue;
         switch (sectie.Telling) {

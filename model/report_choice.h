@@ -48,6 +48,7 @@ using TRapportVoerLijsten = Arr<std::span<const RecVoorraadPartijRap>, 1, 6>;
 // Lines and signals that fit on one report page.
 inline constexpr std::int32_t RegelsPerPagina = 40;
 inline constexpr std::int32_t SignaleringenPerPagina = 40;
+inline constexpr std::int32_t ScreeningsPerPagina = 40;
 
 // Where the lines of the feed tables fall: each part lists the same groups in the same way, on
 // pages of RegelsPerPagina rows. A heading never stands alone at the foot of a page, the three
@@ -106,10 +107,13 @@ public:
     // Pages of the feed-stock tables of one part (1..3; 0 for the three together): as many
     // as the laid-out lines take, however many that are.
     static std::int32_t AantalPaginasVoer(const TRapportVoerLijsten& voer, std::int32_t aDeelNr);
-    // Pages of the signal annex: 1 + (input signals + result signals) / 40, whole part.
+    // Pages of the signal annex: as many as 40 signals a page fill, at least 1 (a multiple of
+    // 40 signals adds no empty page).
     static std::int32_t AantalPaginasSign(std::size_t nSignInv, std::size_t nSignRes);
-    // Total pages of the report: 2, 1 for the screening when the plan asks for it and it
-    // found something, and the pages of every chosen section.
+    // Pages of the screening annex: every finding, 40 a page, at least 1.
+    static std::int32_t AantalPaginasScreen(std::size_t nScreen);
+    // Total pages of the report: 2, the screening annex's pages when the plan asks for it and
+    // it found something, and the pages of every chosen section.
     std::int32_t nVumPaginas(const TSchermInvoer& invoer, const TRapportVoerLijsten& voer, std::size_t nSignInv,
                              std::size_t nSignRes, std::size_t nScreen) const;
 

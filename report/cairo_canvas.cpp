@@ -144,7 +144,8 @@ int TCairoCanvas::TextWidth(std::string_view tekst) { return FMaat.Breedte(Font,
 void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     if (!FCr) throw EFout("TextOut: geen document begonnen");
     if (tekst.empty()) return;
-    PangoLayout* layout = FMaat.NieuweLayout(Font, tekst);
+    // The measure keeps the layout: a text measured before is drawn without shaping it again.
+    PangoLayout* layout = FMaat.Layout(Font, tekst);
     if (Brush.Stijl == TStijl::Vol) {
         PangoRectangle logisch{};
         pango_layout_get_extents(layout, nullptr, &logisch);
@@ -156,7 +157,6 @@ void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     ZetKleur(FCr, Font.Kleur);
     cairo_move_to(FCr, x, y);
     pango_cairo_show_layout(FCr, layout);
-    g_object_unref(layout);
 }
 
 void TCairoCanvas::Lijn(int x1, int y1, int x2, int y2) {
@@ -221,8 +221,10 @@ void TCairoCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& bee
     cairo_translate(FCr, x1, y1);
     cairo_scale(FCr, static_cast<double>(x2 - x1) / beeld.Breedte, static_cast<double>(y2 - y1) / beeld.Hoogte);
     cairo_set_source_surface(FCr, bron, 0, 0);
-    // The edge pixels reach to the rectangle's edge instead of fading out.
-    cairo_pattern_set_extend(cairo_get_source(FCr), CAIRO_EXTEND_PAD);
+    // The edge pixels reach to the rectangle's edge instead of fading out. A PDF draws the picture
+    // itself, sharp to its edge: padding there would make cairo paint a fallback raster of the
+    // area at print resolution.
+    if (!FPdf) cairo_pattern_set_extend(cairo_get_source(FCr), CAIRO_EXTEND_PAD);
     cairo_paint(FCr);
     cairo_restore(FCr);
     cairo_surface_destroy(bron);

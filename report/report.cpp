@@ -194,7 +194,9 @@ TRapportDeel TRapportPagina::KiesDeel() const {
     if (p == P(63)) return rd_akkerbouw;
     if (p == P(71)) return rd_confrontatie;
     if (SectieGeprint(72) && P(72) <= p && p < P(72) + nPagSign) return rd_signalen;
-    if (p == P(81)) return rd_screening;
+    if (SectieGeprint(kScreeningCode) && P(kScreeningCode) <= p &&
+        p < P(kScreeningCode) + TRapportage::AantalPaginasScreen(G.Screen.size()))
+        return rd_screening;
     return rd_geen;
 }
 
@@ -233,6 +235,12 @@ void TRapportPagina::Teken() {
         case rd_rantsoen: TekenRantsoen(); return;
         case rd_voeding: TekenVoeding(); return;
         case rd_veestapel: TekenVeestapel(); return;
+        case rd_navigator: TekenNavigator(); return;
+        case rd_invoer_zuz: TekenInvoerZuz(); return;
+        case rd_invoer_bea: TekenInvoerBea(); return;
+        case rd_confrontatie: TekenConfrontatie(); return;
+        case rd_signalen: TekenSignalen(); return;
+        case rd_screening: TekenScreening(); return;
         default: PaginaKader(); return;
     }
 }

@@ -18,6 +18,7 @@
 #include "model/report_choice.h"
 #include "model/screen_input.h"
 #include "report/canvas.h"
+#include "report/chart.h"
 #include "results/screening.h"
 #include "results/signals.h"
 
@@ -53,6 +54,7 @@ struct TRapportGegevens {
     const TRekenUitvoer* RekenUitvoer = nullptr;
     const TRekenInvoer* RekenInvoerAct = nullptr;  // the navigator edition: the actual set
     const TRekenUitvoer* RekenUitvoerAct = nullptr;
+    const TSchermInvoer* SchermInvoerAct = nullptr;  // the navigator edition: the actual set; absent: SchermInvoer
     const TNormen* Normen = nullptr;
     const THistorie* Historie = nullptr;
     TMeldingen* ListMsg = nullptr;
@@ -143,6 +145,14 @@ public:
     void TekenRantsoen();
     void TekenVoeding();
     void TekenVeestapel();
+    void TekenNavigator();
+    void TekenInvoerZuz();
+    void TekenInvoerBea();  // pages 6 (organic manure) and 7 (fertiliser and measures)
+    void TekenInvoerBeaMest();
+    void TekenInvoerBeaKunstmest();
+    void TekenConfrontatie();
+    void TekenSignalen();
+    void TekenScreening();
 
     // --- page numbers
     bool SectieGeprint(int code) const;
@@ -185,6 +195,8 @@ public:
     // A ready chart picture stretched across the page from row `rij`, 95 % of its scaled
     // height; gives and stores the row below it.
     std::int32_t PrintGrafiek(std::int32_t& rij, const TBeeld& beeld);
+    // A chart drawn across the page from row `rij` the same way, at its design size scaled.
+    std::int32_t PrintGrafiek(std::int32_t& rij, const TGrafiek& grafiek);
 
     // --- row writers (integer counter regel; the F writers the fractional counter regelF)
     void PrintRegelWaarden(std::string_view label, std::string_view formaat, single w1, single w2, single w3,
@@ -263,5 +275,10 @@ std::int32_t AantalRapportPaginas(const TRapportGegevens& g);
 // raises EFout naming the page; the canvas then ends no document.
 void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
                   std::int32_t van, std::int32_t tot);
+
+// Every page of the report as one A4 PDF `bestand` with its title and maker; gives the number
+// of pages. Nothing is written when a page fails (EFout) or the file cannot be (EInOutFout).
+std::int32_t SchrijfRapportPdf(const TObjRapport& rapport, const TRapportGegevens& g, const std::string& bestand,
+                               const std::string& titel, const std::string& maker);
 
 }  // namespace tolvane

@@ -85,10 +85,41 @@ PangoFontMap* FontMap() {
     return map;
 }
 
+namespace {
+
+// The widths measured in the process, by font and text; shared by every measure, so a second
+// report (a preview, then its PDF) measures nothing again. Emptied when it grows past a bound.
+struct TBreedtes {
+    std::mutex Slot;
+    std::unordered_map<std::string, int> Breedtes;
+};
+TBreedtes& GedeeldeBreedtes() {
+    static TBreedtes* const breedtes = new TBreedtes;
+    return *breedtes;
+}
+constexpr std::size_t kMaxBreedtes = 200000, kMaxLayouts = 20000;
+
+void Sleutel(std::string& sleutel, const TLettertype& font, std::string_view tekst) {
+    sleutel.assign(font.Naam);
+    sleutel += '\x1f';
+    sleutel += std::to_string(font.Grootte);
+    sleutel += font.Vet ? 'v' : '-';
+    sleutel += font.Cursief ? 'c' : '-';
+    sleutel += font.Onderstreept ? 'o' : '-';
+    sleutel += '\x1f';
+    sleutel += tekst;
+}
+
+}  // namespace
+
 struct TTekstMaat::Impl {
     PangoContext* Context = nullptr;
-    std::unordered_map<std::string, int> Breedtes;
+    std::unordered_map<std::string, PangoLayout*> Layouts;
     std::string Sleutel;
+    void Leeg() {
+        for (auto& [sleutel, layout] : Layouts) g_object_unref(layout);
+        Layouts.clear();
+    }
 };
 
 TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {
@@ -104,6 +135,7 @@ TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {
 }
 
 TTekstMaat::~TTekstMaat() {
+    F->Leeg();
     g_object_unref(F->Context);
 }
 
@@ -129,23 +161,30 @@ PangoLayout* TTekstMaat::NieuweLayout(const TLettertype& font, std::string_view 
     return layout;
 }
 
+PangoLayout* TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
+    Sleutel(F->Sleutel, font, tekst);
+    if (auto it = F->Layouts.find(F->Sleutel); it != F->Layouts.end()) return it->second;
+    if (F->Layouts.size() >= kMaxLayouts) F->Leeg();
+    PangoLayout* layout = NieuweLayout(font, tekst);
+    F->Layouts.emplace(F->Sleutel, layout);
+    return layout;
+}
+
 int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {
     if (tekst.empty()) return 0;
-    std::string& sleutel = F->Sleutel;
-    sleutel.assign(font.Naam);
-    sleutel += '\x1f';
-    sleutel += std::to_string(font.Grootte);
-    sleutel += font.Vet ? 'v' : '-';
-    sleutel += font.Cursief ? 'c' : '-';
-    sleutel += '\x1f';
-    sleutel += tekst;
-    if (auto it = F->Breedtes.find(sleutel); it != F->Breedtes.end()) return it->second;
-    PangoLayout* layout = NieuweLayout(font, tekst);
+    TBreedtes& gedeeld = GedeeldeBreedtes();
+    Sleutel(F->Sleutel, font, tekst);
+    {
+        std::lock_guard lock(gedeeld.Slot);
+        if (auto it = gedeeld.Breedtes.find(F->Sleutel); it != gedeeld.Breedtes.end()) return it->second;
+    }
+    const std::string sleutel = F->Sleutel;
     PangoRectangle logisch{};
-    pango_layout_get_extents(layout, nullptr, &logisch);
-    g_object_unref(layout);
+    pango_layout_get_extents(Layout(font, tekst), nullptr, &logisch);
     const int breedte = static_cast<int>(Round(static_cast<extended>(logisch.width) / PANGO_SCALE));
-    F->Breedtes.emplace(sleutel, breedte);
+    std::lock_guard lock(gedeeld.Slot);
+    if (gedeeld.Breedtes.size() >= kMaxBreedtes) gedeeld.Breedtes.clear();
+    gedeeld.Breedtes.emplace(sleutel, breedte);
     return breedte;
 }
 

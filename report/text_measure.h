@@ -29,8 +29,12 @@ public:
     TTekstMaat(const TTekstMaat&) = delete;
     TTekstMaat& operator=(const TTekstMaat&) = delete;
 
-    // Width of the text's cell in twips, rounded.
+    // Width of the text's cell in twips, rounded. Widths are kept for the process: a text is
+    // shaped once however many canvases measure it.
     int Breedte(const TLettertype& font, std::string_view tekst);
+    // The layout of the text in the font, shaped once per measure and kept by it: a text that
+    // recurs on a document's pages is drawn from one layout. Valid while the measure lives.
+    PangoLayout* Layout(const TLettertype& font, std::string_view tekst);
     // A layout of the text in the font, sized in twips; the caller draws it and frees it
     // with g_object_unref.
     PangoLayout* NieuweLayout(const TLettertype& font, std::string_view tekst);

@@ -4,8 +4,12 @@
 // and the file's output document MAP/<file>_out.xml gets one PLAN per plan. A file whose
 // document could not be filled whole gets no document (an earlier one stays as it was). The
 // signals of every plan go into the run's signal list MAP/Bedrijven.sgn, as a batch writes it.
+// With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
+// k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
+// document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
+// plan number counts the file's plans from 1.
 //
-//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] FILE...
+//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
 // Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
 // wrong use.
@@ -35,6 +39,7 @@
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "model/version.h"
+#include "report/report.h"
 #include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/dump.h"
@@ -56,11 +61,12 @@ struct TOpties {
     std::string Dump;
     TProgramma Programma = prog_vum;
     bool Samenvatting = false;
+    bool Rapport = false;
     std::vector<std::string> Bestanden;
 };
 
 int Gebruik() {
-    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] BESTAND...\n");
+    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] BESTAND...\n");
     return 2;
 }
 
@@ -80,13 +86,16 @@ std::string BestandNaam(const std::string& bestand, const std::string& planNaam)
     return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
 }
 
-// The plans of one input file, read as the desktop reads them.
-TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma) {
+// The plans of one input file, read as the desktop reads them, with the document's report
+// choice in `keuze` (a native file keeps none: the complete report, as a batch prints it).
+TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma,
+                       TRapportage* keuze = nullptr) {
     TPlanLijst plannen;
     const bool tvn = KleineLetters(bestand).ends_with(".tvn");
     if (tvn) {
         const TRelease release = programma == prog_qf ? qf_navigator : programma == prog_zuz ? zuz_melkvee : vum_extern;
         LeesInvoerBestand(bestand, plannen, normen, release, programma);
+        if (keuze) keuze->SetRapportKeuzeNr(rapport_compleet);
         return plannen;
     }
     TRapportage rapportage;
@@ -94,6 +103,7 @@ TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma p
     xml::Document doc;
     doc.LaadBestand(bestand);
     UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+    if (keuze) *keuze = rapportage;
     for (const std::string& m : meldingen) Meld(m);
     for (const auto& plan : plannen) plan->Invoer.Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
     return plannen;
@@ -120,7 +130,7 @@ public:
                     }
             }
         }
-        lijst_ = LeesPlannen(bestand, normen, programma);
+        lijst_ = LeesPlannen(bestand, normen, programma, &keuze_);
     }
 
     std::size_t Aantal() const { return stroom_ ? stroom_->Aantal() : lijst_.size(); }
@@ -143,10 +153,13 @@ public:
     }
     // The whole list (navigator files, which are read whole).
     const TPlanLijst& Lijst() const { return lijst_; }
+    // The document's report choice (a native file keeps none).
+    const TRapportage& Keuze() const { return stroom_ ? stroom_->Rapportage() : keuze_; }
 
 private:
     std::string bestand_;
     TPlanLijst lijst_;
+    TRapportage keuze_;
     std::unique_ptr<TPlanStroom> stroom_;
 };
 
@@ -196,6 +209,7 @@ std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& sch
 struct TBestandUitslag {
     bool AlleCompleet = true;
     bool Gevuld = true;
+    bool Rapporten = true;  // every report asked for was written
 };
 
 // What the files of one run share: the signal list, with the number of farm-years it holds,
@@ -314,15 +328,78 @@ private:
     bool weghalen_ = false;  // the temporary file is there and not placed
 };
 
+// The reports of one calculated plan as MAP/<stam>_<nr>_rap<k>.pdf, k the choice's report number,
+// or 1 and 2 when it asks for all reports; none for a number below 0. A report that cannot be
+// written is a message; false then.
+bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_t nr, const TRapportage& keuze,
+                      TRapportGegevens g, TObjRapport& rapport, const std::string& planNaam, std::size_t& getoond) {
+    std::vector<std::int32_t> nummers;
+    if (keuze.AlleRapporten())
+        nummers = {1, 2};
+    else if (keuze.RapportKeuzeNr() >= 0)
+        nummers = {keuze.RapportKeuzeNr()};
+    bool gelukt = true;
+    for (const std::int32_t k : nummers) {
+        // A free choice keeps the document's sections; all reports take each type's preset.
+        TRapportage eigen = keuze;
+        if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(k);
+        g.Rapportage = &eigen;
+        const std::string naam =
+            (fs::path(opties.Map) / (stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf")).string();
+        try {
+            const std::int32_t paginas = SchrijfRapportPdf(rapport, g, naam, "Rapport " + planNaam, kVersie);
+            std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), paginas);
+        } catch (const std::exception& e) {
+            Meld("PDF-rapport " + naam + " niet gemaakt: " + e.what());
+            ToonNieuweMeldingen(getoond);
+            gelukt = false;
+        }
+    }
+    return gelukt;
+}
+
+// The report of a calculated plan as the main job draws it: its edition's pictures, the cycle
+// figures with its values, and its signals, screening and history.
+TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TSchermInvoer& scherm,
+                                 const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer, const TNormen& normen,
+                                 const THistorie* historie, const TSignaleringen& signInv,
+                                 const TSignaleringen& signRes, const TScreeningLijst& screening) {
+    rapport.InitLogosExe(invoer.Programma, invoer.Release, Meldingenlijst());
+    if (invoer.isVum_Kringlopen()) {
+        // The figures of either report the choice may ask for.
+        TRapportage figuren = keuze;
+        if (keuze.AlleRapporten()) figuren.SetRapportKeuzeNr(rapport_compleet);
+        rapport.InitFiguren(figuren, uitvoer, Meldingenlijst());
+    }
+    TRapportGegevens g;
+    g.IsPDF = true;
+    g.ProgOmschr = "versie " + std::string(NaamVan(invoer.Release));
+    g.VersieNr = TOLVANE_VERSIE;
+    g.SchermInvoer = &scherm;
+    g.RekenInvoer = &invoer;
+    g.RekenUitvoer = &uitvoer;
+    g.Normen = &normen;
+    g.Historie = historie;
+    g.ListMsg = Meldingenlijst();
+    g.SignInv = signInv;
+    g.SignRes = signRes;
+    g.Screen = screening;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(invoer.RapportVoerLijsten(), 0);
+    return g;
+}
+
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
 TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
-                             TUitvoerBestand& uit, std::size_t& getoond, TRun& run) {
+                             TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze,
+                             TObjRapport& rapport) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
+    const std::string stam = fs::path(bestand).stem().string();
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
+        const std::size_t nr = i + 1;
         heeftJaar = true;
         std::unique_ptr<TPlan> plan;
         try {
@@ -410,6 +487,13 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                 &historie, signInv, signRes, screening, doc, dumpJaar);
         ToonNieuweMeldingen(getoond);
+        // A manure check prints no report.
+        if (opties.Rapport && compleet && !scherm.IsMestCheck) {
+            const TRapportGegevens g = RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, normen,
+                                                       metHistorie ? &historie : nullptr, signInv, signRes, screening);
+            ToonNieuweMeldingen(getoond);
+            if (!SchrijfRapporten(opties, stam, nr, keuze, g, rapport, plan->PlanNaam, getoond)) uitslag.Rapporten = false;
+        }
         run.SchrijfSignalen(bestandNaam, signInv, signRes);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
@@ -428,7 +512,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
 // A navigator file: its actual set and its prognosis through the navigator, one document.
 TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
                                const std::string& dumpNaam, const std::string& planNaam, xml::Document& doc,
-                               std::size_t& getoond, TRun& run) {
+                               std::size_t& getoond, TRun& run, const TOpties& opties, const TRapportage& keuze,
+                               TObjRapport& rapport) {
     TBestandUitslag uitslag;
     TNavigator nav;
     TSignaleringen signInv, signRes;
@@ -455,6 +540,17 @@ TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& pla
     run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, signInv, signRes);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;
+    // The navigator's report is that of its prognosis set, with the actual set beside it.
+    if (opties.Rapport && compleet) {
+        const TScreeningLijst geenScreening;
+        TRapportGegevens g = RapportGegevens(rapport, keuze, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
+                                             *nav.FRekenUitvoerProg, normen, nullptr, signInv, signRes, geenScreening);
+        g.SchermInvoerAct = &nav.FSchermInvoerAct;
+        g.RekenInvoerAct = nav.FRekenInvoerAct.get();
+        g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+        ToonNieuweMeldingen(getoond);
+        if (!SchrijfRapporten(opties, planNaam, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
+    }
     return uitslag;
 }
 
@@ -555,6 +651,8 @@ int main(int argc, char** argv) {
             opties.Map = argv[++i];
         } else if (a == "--samenvatting") {
             opties.Samenvatting = true;
+        } else if (a == "--rapport") {
+            opties.Rapport = true;
         } else if (a == "--dump" && i + 1 < argc) {
             opties.Dump = argv[++i];
         } else if (a == "--programma" && i + 1 < argc) {
@@ -588,6 +686,7 @@ int main(int argc, char** argv) {
         TReken reken;
         const std::string dumpNaam = opties.Dump.empty() ? "" : (fs::path(opties.Map) / opties.Dump).string();
         TRun run;
+        TObjRapport rapport;
         run.Signalen.Open((fs::path(opties.Map) / "Bedrijven.sgn").string());
         // Two input files of one name (from two folders) never write one document.
         TBestandsnamen uitNamen;
@@ -610,10 +709,11 @@ int main(int argc, char** argv) {
             TUitvoerBestand uitBestand(opties.Map, stam, doc);
             const TBestandUitslag uitslag =
                 opties.Programma == prog_qf
-                    ? RekenNavigator(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run)
+                    ? RekenNavigator(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run,
+                                     opties, plannen->Keuze(), rapport)
                     : RekenPlannen(bestand, *plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
-                                   run);
-            if (!uitslag.AlleCompleet) resultaat = 1;
+                                   run, plannen->Keuze(), rapport);
+            if (!uitslag.AlleCompleet || !uitslag.Rapporten) resultaat = 1;
             if (!uitslag.Gevuld) {
                 std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
                 resultaat = 1;

@@ -131,6 +131,7 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
     historie_[1].reset();
     lezer_ = nullptr;
     opties_ = StandaardZR013Opties();
+    rapportage_ = TRapportage();
     // A library reads its first plan only, and gives its messages to a list.
     if (opties_.Bibliotheek || tekst.size() > xml::kMaxDocumentGrootte) return false;
     const auto delen = KindDelen(tekst, "PLAN");
@@ -175,8 +176,8 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
                 return false;
             }
             TPlanLijst een;
-            TRapportage rapportage;
-            lezer_(true, een, doc, &rapportage, nullptr, normen_, opties_);
+            // One choice over all parts, as the whole document's reading keeps it.
+            lezer_(true, een, doc, &rapportage_, nullptr, normen_, opties_);
             if (een.size() != 1) return false;
             plan = std::move(een.front());
         } catch (const std::exception&) {

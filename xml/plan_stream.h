@@ -56,6 +56,8 @@ public:
     std::unique_ptr<TPlan> Neem(std::size_t i);
     // The document's first plan of history year `jaar`, nullptr when it has none.
     const TPlan* HistoriePlan(std::int32_t jaar) const;
+    // The document's report choice, as reading the whole document gives it.
+    const TRapportage& Rapportage() const { return rapportage_; }
 
 private:
     struct TDeel {
@@ -79,6 +81,7 @@ private:
     TNormen* normen_ = nullptr;
     TLezer lezer_ = nullptr;
     TZR013Opties opties_;
+    TRapportage rapportage_;
 };
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "calc/driver.h"
 #include "calc/history.h"
@@ -15,6 +16,7 @@
 #include "model/paths.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
+#include "report/report.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
 #include "xml/import.h"
@@ -100,7 +102,8 @@ TRunComponent::TRunComponent()
       FSchermInvoer(std::make_unique<TSchermInvoer>()),
       FRekenInvoer(std::make_unique<TRekenInvoer>()),
       FRekenUitvoer(std::make_unique<TRekenUitvoer>()),
-      FHistorie(std::make_unique<THistorie>()) {}
+      FHistorie(std::make_unique<THistorie>()),
+      FObjRapport(std::make_unique<TObjRapport>()) {}
 
 TRunComponent::~TRunComponent() = default;
 
@@ -265,10 +268,11 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
                 // The screening reported its failure in the messages already.
                 throw EFout("Error - screening mislukt");
         });
-        if (FRekenUitvoer->UitvoerCompleet && FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) {
-            // The report is not part of this library yet: the caller reads that no PDF was made.
-            LoggenDll(std::string(kGeenPdf));
-            FoutMetLijst(&FListMsg, std::string(kGeenPdf));
+        if (FRekenUitvoer->UitvoerCompleet) {
+            if (FFoutCode == fout_geen && FRekenInvoer->jnRekenKringloop)
+                Stap("Grafieken tekenen", fout_figuren,
+                     [&] { FObjRapport->InitFiguren(FRapportage, *FRekenUitvoer, &FListMsg); });
+            if (FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) MaakRapporten(aFilePath, actueel->PlanNaam);
         }
     }
 
@@ -294,6 +298,61 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
         LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
     });
+}
+
+void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::string& planNaam) {
+    // All reports: the short overview and the complete report. Otherwise the document's own
+    // choice, whose sections a free choice keeps (setting its number again would clear them).
+    std::vector<std::int32_t> nummers{FRapportage.RapportKeuzeNr()};
+    if (FRapportage.AlleRapporten()) nummers = {rapport_verkort, rapport_compleet};
+    // The name of a plan chooses no folder: its visible name inside aFilePath.
+    std::string naam = ZichtbareNaam(planNaam);
+    if (naam.empty()) naam = "rapport";
+    const TTijdstip begin = Tijdstip();
+    // A logo that cannot be read is a message; the report is drawn without it.
+    FObjRapport->InitLogosExe(FRekenInvoer->Programma, FRekenInvoer->Release, &FListMsg);
+    for (const std::int32_t k : nummers) {
+        try {
+            if (FRapportage.AlleRapporten()) FRapportage.SetRapportKeuzeNr(k);
+            FPdfRapport = BestandInMap(aFilePath.empty() ? std::string(".") : aFilePath,
+                                       naam + "_rap" + IntNaarTekst(k) + ".pdf");
+            MaakPdfRapport();
+        } catch (const std::exception& e) {
+            // The numbers after a failed one are not written.
+            Mislukt(fout_pdf, e.what());
+            return;
+        }
+        LoggenDll("PDF-rapport in: " + FPdfRapport);
+    }
+    TijdRegels("PDF-rapport maken", begin);
+}
+
+void TRunComponent::MaakPdfRapport() {
+    const std::int32_t keuze = FRapportage.RapportKeuzeNr();
+    if (keuze < 0 || keuze > 5) return;
+    TRapportGegevens g;
+    g.IsPDF = true;
+    g.Rapportage = &FRapportage;
+    g.ProgOmschr = "versie vum-dll";
+    g.VersieNr = VersieNummer(FVersieDll);
+    // "5 november 2026" of "Drelmo 2026.05 - 5 november 2026".
+    const auto streep = FVersieDll.find('-');
+    if (streep != std::string::npos) {
+        g.VersieDatum = FVersieDll.substr(streep + 1);
+        g.VersieDatum.erase(0, g.VersieDatum.find_first_not_of(' '));
+        g.VersieDatum.erase(g.VersieDatum.find_last_not_of(' ') + 1);
+    }
+    g.SchermInvoer = FSchermInvoer.get();
+    g.RekenInvoer = FRekenInvoer.get();
+    g.RekenUitvoer = FRekenUitvoer.get();
+    g.Normen = FObjNormen.get();
+    g.Historie = FHistorie.get();
+    g.ListMsg = &FListMsg;
+    g.SignInv = FListObjSignInv;
+    g.SignRes = FListObjSignRes;
+    g.Screen = FListObjScreen;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FRekenInvoer->RapportVoerLijsten(), 0);
+    SchrijfRapportPdf(*FObjRapport, g, FPdfRapport, "Rapport Ombrisk", FVersieDll);
 }
 
 void TRunComponent::MaakXmlUitvoer() {

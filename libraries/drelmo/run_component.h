@@ -24,6 +24,7 @@ namespace tolvane {
 class TNormen;
 class TReken;
 class THistorie;
+class TObjRapport;
 class TRekenInvoer;
 class TRekenUitvoer;
 
@@ -51,9 +52,6 @@ enum TFoutcode : std::int32_t {
 };
 // The text of a code's row; empty for 0 and codes without a row.
 std::string_view FoutcodeTekst(std::int32_t code);
-
-// What the run's report step tells while the report is not part of this library.
-inline constexpr std::string_view kGeenPdf = "PDF-rapport niet gemaakt: PDF-uitvoer is in deze versie nog niet beschikbaar";
 
 class TRunComponent {
 public:
@@ -92,6 +90,10 @@ private:
     void LaadXmlInvoer();
     void Lees();
     void RekenPlannen(const std::string& aFilePath);
+    // The reports of the current year, one PDF per report number, inside aFilePath.
+    void MaakRapporten(const std::string& aFilePath, const std::string& planNaam);
+    // Every page of the report of the choice's current number into FPdfRapport.
+    void MaakPdfRapport();
     void MaakXmlUitvoer();
 
     TMeldingen FListLog;
@@ -108,6 +110,8 @@ private:
     std::unique_ptr<TRekenUitvoer> FRekenUitvoer;
     std::unique_ptr<TNormen> FObjNormen;
     std::unique_ptr<THistorie> FHistorie;
+    std::unique_ptr<TObjRapport> FObjRapport;
+    std::string FPdfRapport;
     xml::Document XMLDocInput, XMLDocHist1, XMLDocHist2, XMLDocOutput;
     bool FisXmlGemaakt = false;
     bool FPlanGeschreven = false;  // the output writer ran

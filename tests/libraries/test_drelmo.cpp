@@ -224,11 +224,58 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
             for (const char* deel : {" t1: ", " t2: ", " tt: "}) EXPECT_TRUE(Bevat(log, std::string(stap) + deel)) << stap << deel;
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().rfind("Totale rekentijd berekening: ", 0), 0u) << log.back();
-        // The examples ask for a report, which this library does not make yet: it says so.
-        EXPECT_TRUE(Bevat(log, "PDF-rapport niet gemaakt"));
-        EXPECT_TRUE(Bevat(doc.Meldingen(), "PDF-rapport niet gemaakt"));
+        // The examples ask for reports: each is written beside the output, named after the
+        // plan and its report number, and logged.
+        for (const char* stap : {"Grafieken tekenen", "PDF-rapport maken"})
+            EXPECT_TRUE(Bevat(log, std::string(stap) + " tt: ")) << stap;
+        bool rapport = false;
+        for (const std::string& regel : log)
+            if (regel.rfind("PDF-rapport in: ", 0) == 0) {
+                rapport = true;
+                const fs::path pdf = regel.substr(16);
+                EXPECT_TRUE(fs::is_regular_file(pdf)) << regel;
+                EXPECT_EQ(pdf.parent_path(), map) << regel;
+            }
+        EXPECT_TRUE(rapport);
     }
     fs::remove_all(map);
+}
+
+// All reports: the short overview and the complete report as <prefix><plan>_rap1.pdf and
+// _rap2.pdf, A4, titled, of the pages their choices count; a report that cannot be written gives
+// code 45 and stops the reports after it.
+TEST_F(Drelmo, AlleRapportenAlsTweePdfs) {
+    const fs::path map = Map("rapporten");
+    const std::string veen = Voorbeeld("veenhoeve_jongvee_veen_schapen");
+    const TUitkomst u = Reken(veen, map.string());
+    ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+    const std::pair<const char*, int> rapporten[] = {{"_rap1.pdf", 11}, {"_rap2.pdf", 29}};
+    for (const auto& [achter, paginas] : rapporten) {
+        const fs::path pdf = map / (std::string("Opfokbedrijf De Veenhoeve 2025") + achter);
+        ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;
+        const std::string opdracht = "pdfinfo \"" + pdf.string() + "\" 2>/dev/null";
+        std::string info;
+        if (FILE* p = popen(opdracht.c_str(), "r")) {
+            char buf[512];
+            while (fgets(buf, sizeof buf, p)) info += buf;
+            pclose(p);
+        }
+        if (info.empty()) GTEST_SKIP() << "pdfinfo ontbreekt";
+        EXPECT_NE(info.find("Title:           Rapport Ombrisk\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Pages:           " + std::to_string(paginas) + "\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("595.3 x 841.9 pts (A4)"), std::string::npos) << info;
+    }
+
+    const fs::path mis = Map("rapportmis");
+    fs::create_directories(mis / "Opfokbedrijf De Veenhoeve 2025_rap1.pdf" / "bezet");
+    const TUitkomst f = Reken(veen, mis.string());
+    EXPECT_EQ(f.Resultaat, 45);
+    const TDocument doc(f.Uit);
+    EXPECT_EQ(doc.ResultVal(), 45);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Opfokbedrijf De Veenhoeve 2025_rap1.pdf"));
+    EXPECT_FALSE(fs::exists(mis / "Opfokbedrijf De Veenhoeve 2025_rap2.pdf"));
+    fs::remove_all(map);
+    fs::remove_all(mis);
 }
 
 // --- codes of failing steps -------------------------------------------------------------------
@@ -340,6 +387,7 @@ TEST_F(Drelmo, NamenUitHetDocumentBlijvenInDeMap) {
         if (e.is_regular_file()) (e.path().parent_path() == map ? binnen : buiten).push_back(e.path().string());
     EXPECT_TRUE(buiten.empty()) << buiten.front();
     EXPECT_TRUE(fs::exists(map / "y.dmp1"));
+    EXPECT_TRUE(fs::exists(map / "x_rap2.pdf"));
     fs::remove_all(basis);
 }
 

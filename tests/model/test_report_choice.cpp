@@ -149,8 +149,9 @@ TEST(Rapportage, PaginasVanDeSignaleringen) {
         std::size_t invoer, resultaat;
         int paginas;
     };
-    for (const Geval& g : {Geval{0, 0, 1}, Geval{39, 0, 1}, Geval{0, 40, 2}, Geval{20, 20, 2}, Geval{79, 0, 2},
-                           Geval{40, 40, 3}})
+    // A multiple of 40 fills its pages exactly: no empty page after it.
+    for (const Geval& g : {Geval{0, 0, 1}, Geval{39, 0, 1}, Geval{0, 40, 1}, Geval{20, 20, 1}, Geval{20, 21, 2},
+                           Geval{79, 0, 2}, Geval{40, 40, 2}, Geval{40, 41, 3}})
         EXPECT_EQ(TRapportage::AantalPaginasSign(g.invoer, g.resultaat), g.paginas) << g.invoer << "+" << g.resultaat;
 }
 
@@ -162,13 +163,16 @@ TEST(Rapportage, TotaalAantalPaginas) {
     TRapportage alles;
     ZetAlles(alles);
     EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 0), 29);
-    EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 30, 50, 0), 31);
+    EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 30, 50, 0), 30);
 
     // The screening page only when asked for and something was found.
     EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 4), 29);
     invoer->ScreeningAan = true;
     EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 0), 29);
     EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 4), 30);
+    // Every finding is printed, 40 a page.
+    EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 40), 30);
+    EXPECT_EQ(alles.nVumPaginas(*invoer, leeg, 0, 0, 60), 31);
     invoer->ScreeningAan = false;
 
     // The manure-flow analysis has two pages in the control, internal and plus editions.

@@ -1,6 +1,6 @@
 #pragma once
-// The texts of a recorded report page with their places on the report grid: what the page tests
-// compare.
+// The texts of a recorded page with their places, and the report grid's places in twips, for
+// the page tests that check where a page puts its texts.
 
 #include <sstream>
 #include <string>
@@ -13,7 +13,7 @@
 namespace tolvane::test {
 
 struct TPaginaTekst {
-    int X = 0, Y = 0, Breedte = 0;
+    int X = 0, Y = 0, Breedte = 0, Grootte = 0;
     std::string Stijl, Kleur, Tekst;
 };
 
@@ -23,8 +23,7 @@ inline std::vector<TPaginaTekst> PaginaTeksten(const std::string& opname) {
         TPaginaTekst t;
         std::istringstream in(r.substr(6));
         std::string font;
-        int punten = 0;
-        in >> t.X >> t.Y >> t.Breedte >> font >> punten >> t.Stijl >> t.Kleur;
+        in >> t.X >> t.Y >> t.Breedte >> font >> t.Grootte >> t.Stijl >> t.Kleur;
         // After the font's name in quotes comes the text in quotes, up to the line's end.
         const auto naam = r.find('"', r.find('"') + 1);
         const auto begin = r.find('"', naam + 1);
@@ -60,6 +59,10 @@ inline std::vector<std::string> RijVan(const std::vector<TPaginaTekst>& teksten,
     return {};
 }
 
+// The same grid under the names the annex and navigator tests use.
+inline int GridKol(double k) { return PagKol(k); }
+inline int GridRij(double r) { return PagRij(r); }
+
 inline const TPaginaTekst* ZoekTekst(const std::vector<TPaginaTekst>& teksten, std::string_view tekst) {
     for (const TPaginaTekst& t : teksten)
         if (t.Tekst == tekst) return &t;
@@ -76,6 +79,15 @@ inline std::string RechtsOp(const std::vector<TPaginaTekst>& teksten, std::strin
             return {};
         }
     return {};
+}
+
+// The recording of one page of the plan's report.
+inline std::string TekenPagina(TRapportPlan& p, int pagina, const TRapportGegevens* gegevens = nullptr) {
+    ZetDecimaalteken('.');
+    const TRapportGegevens g = gegevens ? *gegevens : p.Gegevens();
+    TOpnameCanvas c;
+    p.Rapport.PrintRapport(g, c, pagina);
+    return c.Opname();
 }
 
 }  // namespace tolvane::test

@@ -1,0 +1,26 @@
+#pragma once
+// The navigator's meters as charts, as its four result frames show them: 1 manure disposal,
+// 2 ammonia, 3 greenhouse gases, 4 the phosphate account. Main charts (tags 1 and 2) are the
+// prognosis set's year prognoses as bars against the target; sub charts (tags 11-14, 21-23)
+// the actual set's measures as a line against a reference. Built from the two screen inputs'
+// navigator rows (24 stored rows and the result row of the last calculation).
+
+#include <span>
+
+#include "model/screen_input.h"
+#include "report/chart.h"
+
+namespace tolvane {
+
+// The chart of one frame (1..4) and tag; raises EFout for a chart the frame does not have.
+TGrafiek NavigatorGrafiek(int frame, int tag, const TSchermInvoer& act, const TSchermInvoer& prog);
+// The tags of a frame's charts in their order on its sheets (main, first sub, second sub).
+std::span<const int> NavigatorTags(int frame);
+
+// The left axis of a main chart for its largest value: from 0 to the first of 5, 10, 15, ...
+// 50, 100, 150, ... (10^k x j / 2, k 1..6, j 1..18) at least 1.02 x the value, in five steps.
+void SchaalHoofdmeter(TGrafiekAs& as, double maximum);
+// The left axis of a count chart over the counted values; 0 to 20 when nothing was counted.
+void SchaalTelling(TGrafiekAs& as, double minimum, double maximum, bool geteld);
+
+}  // namespace tolvane

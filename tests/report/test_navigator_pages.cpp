@@ -1,0 +1,184 @@
+// The navigator's charts and its report pages: the chart built from the navigator rows, the
+// scale rules of the main and count charts, the renderer's clipping, and pages 2 to 11.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "model/error.h"
+#include "page_texts.h"
+#include "report/navigator_charts.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+TRapportPlan Navigator() {
+    TRapportPlan p = TRapportPlan::Zuz();
+    p.Invoer->Release = qf_navigator;
+    p.Scherm->Jaartal = 2026;
+    return p;
+}
+
+const TGrafiekReeks& Reeks(const TGrafiek& g, std::string_view titel) {
+    for (const TGrafiekReeks& r : g.Reeksen)
+        if (r.Titel == titel) return r;
+    throw std::runtime_error("geen reeks " + std::string(titel));
+}
+
+TEST(NavigatorGrafiek, MainRuleMaxima) {
+    struct Geval {
+        double m, max, stap;
+    };
+    for (const Geval& g : {Geval{0, 5, 1}, Geval{-3, 5, 1}, Geval{4.9, 5, 1}, Geval{40, 45, 9}, Geval{87, 90, 18},
+                           Geval{90, 100, 20}, Geval{95, 100, 20}, Geval{1234, 1500, 300}, Geval{9e6, 9e6 + 180000, 9e6 / 5}}) {
+        TGrafiekAs as;
+        SchaalHoofdmeter(as, g.m);
+        if (g.m < 9e6) {
+            EXPECT_EQ(as.Max, g.max) << g.m;
+            EXPECT_EQ(as.Stap, g.stap) << g.m;
+        } else {
+            // Above every candidate the maximum is the value itself.
+            EXPECT_EQ(as.Max, 9180000) << g.m;
+        }
+        EXPECT_EQ(as.Min, 0);
+    }
+}
+
+TEST(NavigatorGrafiek, CountRule) {
+    struct Geval {
+        double min, max;
+        bool geteld;
+        double lo, hi, stap;
+    };
+    for (const Geval& g : {Geval{0, 128, true, 0, 140, 50}, Geval{0, 45, true, 0, 50, 5}, Geval{0, 0, true, 0, 20, 5},
+                           Geval{96, 104, true, 90, 110, 5}, Geval{1e8, 0, false, 0, 20, 5}}) {
+        TGrafiekAs as;
+        SchaalTelling(as, g.min, g.max, g.geteld);
+        EXPECT_EQ(as.Min, g.lo) << g.min << ".." << g.max;
+        EXPECT_EQ(as.Max, g.hi) << g.min << ".." << g.max;
+        EXPECT_EQ(as.Stap, g.stap) << g.min << ".." << g.max;
+    }
+}
+
+TEST(NavigatorGrafiek, RowsWithoutADayAreNotDrawnButScale) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2024;  // a leap year: the target line runs to day 370
+    act->Navigator_Hfd[1] = {0, 900};  // no day: not drawn, but the scale counts it
+    act->Navigator_Hfd[2] = {74, 400};
+    act->NavigatorRes_Hfd = {200, 500};
+    act->NavigatorDoel.Mestafzet_Kg1 = 450;
+    const TGrafiek g = NavigatorGrafiek(1, 1, *act, *act);
+    const TGrafiekReeks& staven = Reeks(g, "Jaarprognose");
+    ASSERT_EQ(staven.Punten.size(), 2U);
+    EXPECT_EQ(staven.Punten[0], (TGrafiekPunt{74, 400, "14-03"}));
+    EXPECT_EQ(staven.Punten[1].X, 200);
+    EXPECT_EQ(g.Links.Max, 1000);
+    EXPECT_EQ(Reeks(g, "Streefwaarde").Punten, (std::vector<TGrafiekPunt>{{0, 450, ""}, {370, 450, ""}}));
+
+    // A line starts at the first row's value, or at the result row's when that is 0; a chart
+    // marked to start at zero starts at 0 whatever the first row holds.
+    act->Navigator_Sub[1] = {0, 0};
+    act->Navigator_Sub[2] = {60, 170};
+    act->NavigatorRes_Sub = {120, 165, 0, 0, 0, 0, 0, 0, 1500};
+    const TGrafiek re = NavigatorGrafiek(1, 11, *act, *act);
+    EXPECT_EQ(Reeks(re, "Actueel").Punten,
+              (std::vector<TGrafiekPunt>{{0, 165, ""}, {60, 170, ""}, {120, 165, ""}}));
+    EXPECT_EQ(Reeks(re, "Streefw").Punten.front().Y, 155);
+    const TGrafiek uren = NavigatorGrafiek(2, 13, *act, *act);
+    EXPECT_EQ(Reeks(uren, "Actueel").Punten.front(), (TGrafiekPunt{0, 0, ""}));
+}
+
+TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2026;
+    // Only rows without a day: the phosphate frame counts none of them.
+    act->Navigator_Sub[1].Melkvee_nKoe = 95;
+    const TGrafiek koeien = NavigatorGrafiek(4, 21, *act, *act);
+    EXPECT_EQ(koeien.Links.Min, 0);
+    EXPECT_EQ(koeien.Links.Max, 20);
+    act->Navigator_Sub[1].Dagnummer = 10;
+    act->NavigatorRes_Sub = {40};
+    act->NavigatorRes_Sub.Melkvee_nKoe = 104;
+    const TGrafiek geteld = NavigatorGrafiek(4, 21, *act, *act);
+    EXPECT_EQ(geteld.Links.Min, 90);
+    EXPECT_EQ(geteld.Links.Max, 110);
+    EXPECT_THROW(NavigatorGrafiek(4, 14, *act, *act), EFout);
+}
+
+TEST(NavigatorGrafiek, LinesAreCutAtThePlot) {
+    TGrafiek g;
+    g.Breedte = 600;
+    g.Hoogte = 220;
+    g.Links = {"", 9, 0, 10, 5, "0"};
+    g.Onder = {"", 9, 0, 100, 50, "0"};
+    TGrafiekReeks r;
+    r.InLegenda = false;
+    r.Punten = {{0, 5, ""}, {50, 1000, ""}, {100, -1000, ""}};
+    g.Reeksen.push_back(r);
+    TOpnameCanvas c;
+    c.BeginDocument("t");
+    TekenGrafiek(c, g, 0, 0, 6000, 2200);
+    c.EindDocument();
+    // Every line of the series stays within the plot, below the title and above the labels.
+    int lijnen = 0;
+    for (const std::string& l : Regels(c.Opname(), "lijn ")) {
+        if (l.find(" 008000 ") == std::string::npos) continue;
+        ++lijnen;
+        std::istringstream in(l.substr(5));
+        int x1, y1, x2, y2;
+        in >> x1 >> y1 >> x2 >> y2;
+        for (int y : {y1, y2}) EXPECT_TRUE(y >= 0 && y <= 2200) << l;
+    }
+    EXPECT_EQ(lijnen, 2);
+}
+
+TEST(RapportNavigator, MainMetersPage) {
+    TRapportPlan p = Navigator();
+    p.Scherm->Navigator_Hfd[1] = {45, 5000, 2000};
+    p.Scherm->NavigatorRes_Hfd = {100, 5200, 2100};
+    const std::string opname = TekenPagina(p, 2);
+    const auto t = PaginaTeksten(opname);
+    const TPaginaTekst* titel = ZoekTekst(t, "Resultaten navigator: Mestafzet");
+    ASSERT_NE(titel, nullptr);
+    EXPECT_EQ(titel->Y, GridRij(5));
+    const TPaginaTekst* sub = ZoekTekst(t, "Hoofdmeters");
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->Y, GridRij(7));
+    EXPECT_EQ(sub->X, GridKol(0));
+    // Two charts, the first from row 9, the second below it.
+    const TPaginaTekst* n = ZoekTekst(t, "Mestafzet, stikstof (kg)");
+    const TPaginaTekst* f = ZoekTekst(t, "Mestafzet, fosfaat (kg)");
+    ASSERT_TRUE(n && f);
+    EXPECT_GE(n->Y, GridRij(9));
+    EXPECT_LT(n->Y, GridRij(10));
+    EXPECT_GT(f->Y, GridRij(27));
+    EXPECT_LT(f->Y, GridRij(30));
+    EXPECT_NE(ZoekTekst(t, "14-02"), nullptr);
+}
+
+TEST(RapportNavigator, EachPageItsSheet) {
+    TRapportPlan p = Navigator();
+    const std::pair<int, std::vector<std::string>> paginas[] = {
+        {3, {"Submeters N", "RE-gehalte rantsoen (g/kg ds)", "N-efficientie veestapel (%)", "ZUZ-voordeel stikstof (%)"}},
+        {6, {"Submeters", "RE-gehalte rantsoen (g/kg ds)", "Weidegang melkkoeien (uren)"}},
+        {8, {"Submeters", "Voerefficientie melk (kg/kg ds)"}},
+        {11, {"Submeters veestapel", "Aantal koeien (stuks)", "Aantal pinken (stuks)", "Aantal kalveren (stuks)"}},
+    };
+    for (const auto& [pagina, teksten] : paginas) {
+        const auto t = PaginaTeksten(TekenPagina(p, pagina));
+        for (const std::string& tekst : teksten) EXPECT_NE(ZoekTekst(t, tekst), nullptr) << pagina << ": " << tekst;
+    }
+    // The fourth sub meters of the ammonia and greenhouse frames reach no page.
+    for (int pagina = 2; pagina <= 11; ++pagina) {
+        const auto t = PaginaTeksten(TekenPagina(p, pagina));
+        EXPECT_EQ(ZoekTekst(t, "Aantal koeien (#)"), nullptr);
+        EXPECT_EQ(ZoekTekst(t, "Afvoer melkkoeien (%)") != nullptr, pagina == 10);
+    }
+    // In another edition pages 2 to 11 are none of these.
+    TRapportPlan zuz = TRapportPlan::Zuz();
+    EXPECT_EQ(ZoekTekst(PaginaTeksten(TekenPagina(zuz, 3)), "Submeters N"), nullptr);
+}
+
+}  // namespace
