@@ -24,6 +24,7 @@
 #include "model/paths.h"
 #include "norms/norm_store.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ public:
             const RecNormenAkkerbouw& n = normen_->Normen_Akkerbouw()[gewas];
             return TAkkerNorm{n.Gewas_Omschr, n.Gewas_MetBP, n.Oogst_HP_N, n.Oogst_HP_P2O5, n.Oogst_BP_N, n.Oogst_BP_P2O5};
         };
+        KoppelNormen(venster_, *normen_);
     }
     void OpstartenMetFile(const std::string& bestand) override {
         std::cerr << "tolvane: een bestand openen bij de start kan dit programma nog niet: " << bestand << '\n';

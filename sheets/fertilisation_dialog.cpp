@@ -189,6 +189,11 @@ void TFrmBemesten::OpenBemesting(Tbemesten aBem) {
     VulTotalenGrid(g);
 }
 
+bool TFrmBemesten::Toon(Tbemesten aBem) {
+    OpenBemesting(aBem);
+    return ToonModaal && ToonModaal(*this);
+}
+
 bool TFrmBemesten::GrdBemSelectCell(const TControl& g, int kolom, int rij) const {
     return kolom >= 3 && kolom <= 25 && kolom != FColBemRest && rij >= 3 && rij <= FnMest + 2 && rij < g.rijen &&
            Opp(g, kolom) > 0 && !m_.Cel(g, 1, rij).tekst.empty();

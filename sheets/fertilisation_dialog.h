@@ -5,6 +5,7 @@
 // instance lives with the main window; its two grids are controls of the window's model.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "model/enums.h"
@@ -21,6 +22,10 @@ public:
     TFrmBemesten& operator=(const TFrmBemesten&) = delete;
 
     void OpenBemesting(Tbemesten aBem);
+    // Opens for one kind and shows the dialog modally (through ToonModaal); true when it closed
+    // with OK. Without a display nothing is shown and the answer is Cancel.
+    bool Toon(Tbemesten aBem);
+    std::function<bool(TFrmBemesten&)> ToonModaal;
     void InitOmBemesting(TomSoort aMest);
     void InitStringGrids();
     void LeegmakenGrid(TControl& grid);

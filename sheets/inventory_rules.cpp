@@ -59,6 +59,8 @@ void Knoppen(std::deque<std::string>& namen, std::vector<TControlRij>& rijen) {
 }
 
 constexpr TControlRij vast[] = {
+    {"BtnBemestOm", knop, "TabSheet9", 0, 0, 0, "Toedeling aan gewassen ...", ""},
+    {"BtnBemestKm", knop, "TabSheet10", 0, 0, 0, "Toedeling aan gewassen ...", ""},
     {"PnlKoe", paneel, "GrpDieren", 0, 0, 0, "Koeien", ""},
     {"PnlPink", paneel, "GrpDieren", 0, 0, 0, "Pinken", ""},
     {"PnlKalf", paneel, "GrpDieren", 0, 0, 0, "Kalveren", ""},

@@ -298,9 +298,11 @@ void TSheetRegels::ChkPerc_KoolstofClick() {
     EdtPostcodeChange();
     // The organic-soil and mineral-soil values are the regional ones; only the pilot edits them.
     const bool pilot = v_.Release() == vum_pilot;
-    for (TControl& c : const_cast<std::vector<TControl>&>(m_.Alle()))
+    for (std::size_t i = 0; i < m_.Aantal(); ++i) {
+        TControl& c = m_.Op(static_cast<int>(i));
         if (c.soort == TSoortControl::spin && (c.naam.rfind("SpeMinerReg", 0) == 0 || c.naam.rfind("SpeMinerMon", 0) == 0))
             m_.ZetIngeschakeld(c, pilot);
+    }
     for (const char* paneel : {"PnlOrganisch", "PnlMineraal"})
         if (TControl* p = Z(paneel))
             for (int k : p->kinderen)

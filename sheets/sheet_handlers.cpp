@@ -3,6 +3,7 @@
 #include "sheets/sheet_handlers.h"
 
 #include <sstream>
+#include <tuple>
 
 #include "model/numbers.h"
 #include "norms/norm_store.h"
@@ -104,6 +105,13 @@ void TSheetRegels::Koppel() {
             if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
+    // The fertilisation dialog; on OK the window takes over its figures per land use.
+    for (auto [knop, soort, blad] : {std::tuple{"BtnBemestOm", bem_om, 9}, std::tuple{"BtnBemestKm", bem_km, 10}})
+        zet(knop, [this, soort, blad] {
+            if (v_.FrmBemesten().Toon(soort) && v_.Reken) v_.Reken->VulBemestingen();
+            v_.SetColorSpeDisable();
+            v_.ControleerSheet(blad, false);
+        });
 }
 
 void TSheetRegels::AllesHerberekenen() {
