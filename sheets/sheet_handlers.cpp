@@ -3,7 +3,6 @@
 #include "sheets/sheet_handlers.h"
 
 #include <sstream>
-#include <tuple>
 
 #include "model/numbers.h"
 #include "norms/norm_store.h"
@@ -106,8 +105,13 @@ void TSheetRegels::Koppel() {
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
     // The fertilisation dialog; on OK the window takes over its figures per land use.
-    for (auto [knop, soort, blad] : {std::tuple{"BtnBemestOm", bem_om, 9}, std::tuple{"BtnBemestKm", bem_km, 10}})
-        zet(knop, [this, soort, blad] {
+    struct TBemestKnop {
+        const char* knop;
+        Tbemesten soort;
+        int blad;
+    };
+    for (const TBemestKnop& k : {TBemestKnop{"BtnBemestOm", bem_om, 9}, TBemestKnop{"BtnBemestKm", bem_km, 10}})
+        zet(k.knop, [this, soort = k.soort, blad = k.blad] {
             if (v_.FrmBemesten().Toon(soort) && v_.Reken) v_.Reken->VulBemestingen();
             v_.SetColorSpeDisable();
             v_.ControleerSheet(blad, false);
