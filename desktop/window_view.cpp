@@ -490,6 +490,7 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         t->setColumnHidden(k, b == 0);
         if (b > 0) t->setColumnWidth(k, b);
     }
+    const int voorraad = venster_.VoorraadVan(c);
     for (int r = 1; r < c.rijen; ++r) {
         for (int k = 0; k < c.kolommen; ++k) {
             const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
@@ -503,9 +504,13 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
                 item = new QTableWidgetItem;
                 t->setItem(r - 1, k, item);
             }
-            if (cel.soort == TCelSoort::vink)
+            if (cel.soort == TCelSoort::vink) {
                 item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
-            else
+                // A box the batch rules lock (milk products, bought-only feeds) cannot be clicked.
+                const bool klik = voorraad == 0 || venster_.Regels().GrdVrdVoerCanClickCell(c, r, k);
+                const Qt::ItemFlags vlag = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+                item->setFlags(klik ? item->flags() | vlag : item->flags() & ~vlag);
+            } else
                 item->setText(Q(tekst));
             if (cel.kleur != kleur_venster || item->background().style() != Qt::NoBrush)
                 item->setBackground(cel.kleur == kleur_venster ? QBrush() : QBrush(Kleur(cel.kleur)));
