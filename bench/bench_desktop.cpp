@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "sheets/norm_services.h"
+#include "sheets/fertilisation_dialog.h"
+#include "sheets/sheet_handlers.h"
 #include "xml/import.h"
 
 namespace {
@@ -35,6 +38,83 @@ public:
     }
     void ToonBericht(const std::string&) override {}
 };
+
+// A window filled by the benchmark as a loaded plan would be (areas, herd, milk, batches in every
+// feed-stock grid, fertiliser batches), then a scripted series of edits; each rule's median
+// time is printed and the slowest returned.
+double RegelsOpGevuldVenster() {
+    using namespace tolvane;
+    TNormen normen;
+    normen.VulNormen();
+    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    v.StandaardVoerNr = [](int) { return 1; };
+    KoppelNormen(v, normen);
+    v.BeginToestand();
+    v.FModusInvoer = invoer_gebruiker;
+    v.FModusControle = controle_aan;
+    v.AllesLeegMaken();
+    TControlModel& m = v.Model();
+    TSheetRegels& r = v.Regels();
+    auto typ = [&](const char* naam, const char* tekst) {
+        m.ZetTekst(v.C(naam), tekst);
+        m.RoepHandler(naam);
+    };
+    for (auto [n, t] : {std::pair{"SpeOppNatuurH", "5"}, {"SpeOppGrasprH", "40"}, {"SpeOppMaisH", "12"}, {"SpeOppAkkerH", "3"},
+                        {"SpenKoe", "100"}, {"SpenPink", "35"}, {"SpenKalf", "30"}, {"SpeMelk1", "950000"},
+                        {"SpeDgnWeidOMk", "150"}, {"SpeDgnWeidOPi", "160"}, {"EdtPostcode", "5491AA"}})
+        typ(n, t);
+    for (int vrd = 1; vrd <= 3; ++vrd)
+        for (int groep = 1; groep <= 5; ++groep) {
+            TControl& g = *v.VrdVoer(vrd, groep);
+            for (int par = 1; par <= 10; ++par) {
+                const char* cellen[][2] = {{"3", "partij"}, {"6", "25000"}, {"8", "450"}, {"9", "900"}, {"10", "160"}, {"12", "4.1"}};
+                for (auto [k, t] : cellen) {
+                    m.ZetCel(g, std::atoi(k), par, t);
+                    r.CelGewijzigd(g, std::atoi(k), par);
+                }
+            }
+        }
+    TControl& km = v.C("GrdKunstmest");
+    for (int n = 1; n <= 10; ++n)
+        for (auto [k, t] : {std::pair{1, "KAS"}, {4, "5000"}, {8, "13"}, {9, "13"}, {11, "0"}, {12, "0"}}) m.ZetCel(km, k, n, t);
+
+    struct TStap {
+        const char* naam;
+        std::function<void()> werk;
+    };
+    int teller = 0;
+    TControl& aanlegGk = v.C("GrdAanlegGk");
+    TControl& eindKv = v.C("GrdEindKv");
+    TFrmBemesten& bem = v.FrmBemesten();
+    const TStap stappen[] = {
+        {"voerpartij hoeveelheid getypt", [&] { m.ZetCel(aanlegGk, 6, 3, std::to_string(20000 + ++teller)); r.CelGewijzigd(aanlegGk, 6, 3); }},
+        {"ruw eiwit getypt (N volgt)", [&] { m.ZetCel(eindKv, 10, 2, std::to_string(150 + ++teller % 50)); r.CelGewijzigd(eindKv, 10, 2); }},
+        {"natuuraandeel geplakt", [&] { m.ZetCel(aanlegGk, 5, 2, std::to_string(++teller % 100)); r.CelGewijzigd(aanlegGk, 5, 2, true); }},
+        {"aangevoerd aangevinkt", [&] { r.GrdVrdVoerCheckBoxChange(eindKv, 1, 4, ++teller % 2 == 0); }},
+        {"voersoort gekozen", [&] { r.GrdVrdVoerComboChange(eindKv, 4, 5, ++teller % 5, "voer"); }},
+        {"voorraad gekopieerd", [&] { m.RoepHandler("BtnCopyEindKv"); }},
+        {"melk getypt", [&] { typ("SpeVet1", ++teller % 2 ? "4.4" : "4.5"); }},
+        {"aan- en afvoer vee getypt", [&] { typ("SpenPinkAan", ++teller % 2 ? "5" : "6"); }},
+        {"aantal pinken getypt", [&] { typ("SpenPink", ++teller % 2 ? "35" : "36"); }},
+        {"graslandoppervlak getypt", [&] { typ("SpeOppGrasprH", ++teller % 2 ? "40" : "41"); }},
+        {"bouwlandoppervlak getypt", [&] { typ("SpeOppAkkerH", ++teller % 2 ? "3" : "4"); }},
+        {"weidedagen getypt", [&] { typ("SpeDgnWeidOMk", ++teller % 2 ? "150" : "151"); }},
+        {"postcode getypt", [&] { typ("EdtPostcode", ++teller % 2 ? "5491AA" : "7131AB"); }},
+        {"grond verlaten", [&] { r.GrpGrondExit(); }},
+        {"biologisch aangevinkt", [&] { m.ZetVink(v.C("ChkBioBedrijf"), ++teller % 2 ? TVinkStand::aan : TVinkStand::uit); m.RoepHandler("ChkBioBedrijf"); }},
+        {"indeling veestapel, stallen, beweiding", [&] { r.SetLayoutVeestapel(); r.SetLayoutStallen(); r.SetLayoutBeweiding(); }},
+        {"bemesting kunstmest geopend", [&] { bem.OpenBemesting(bem_km); }},
+        {"bemesting cel getypt", [&] { m.ZetCel(bem.GrdKm(), 3, 3, std::to_string(++teller % 100)); r.CelGewijzigd(bem.GrdKm(), 3, 3); }},
+    };
+    double traagste = 0;
+    for (const TStap& s : stappen) {
+        const double ms = tolvane::bench::MediaanTijd<std::milli>(31, s.werk);
+        traagste = std::max(traagste, ms);
+        std::printf("regel %-40s %.3f ms\n", s.naam, ms);
+    }
+    std::printf("traagste regel op een gevuld venster: %.3f ms (grens 5 ms)\n", traagste);
+    return traagste;
+}
 
 }  // namespace
 
@@ -79,6 +159,7 @@ int main(int argc, char** argv) {
         for (int blad = 0; blad <= 13; ++blad) gevuld.ControleerSheet(blad, false);
     });
     ZetMeldingVenster(nullptr);
+    const double regel = RegelsOpGevuldVenster();
 
     std::printf("controls in de inventaris: %zu\n", controls);
     std::printf("voorbeeld in het venster laden (vum_intern): %.2f ms (grens 50 ms)\n", laden);
@@ -86,5 +167,5 @@ int main(int argc, char** argv) {
     std::printf("alle tabbladen van het geladen voorbeeld controleren: %.2f ms (grens 20 ms)\n", controle);
     std::printf("hoofdvenster als model (vum_extern, begintoestand): %.1f ms\n", model);
     std::printf("hoofdvenster met Qt-venster, getoond: %.1f ms (grens 300 ms)\n", venster);
-    return venster < 300 && controle < 20 && laden < 50 && lezen < 20 ? 0 : 1;
+    return venster < 300 && controle < 20 && laden < 50 && lezen < 20 && regel < 5 ? 0 : 1;
 }

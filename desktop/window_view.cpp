@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,6 +29,8 @@
 #include <map>
 
 #include "model/messages.h"
+#include "sheets/fertilisation_dialog.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -81,6 +86,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster) : venster_(venster) {
     kolom->addWidget(tabs_, 1);
     setCentralWidget(midden);
     MaakMenus();
+    MaakBemesten();
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -89,7 +95,10 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster) : venster_(venster) {
     m.ZetWaarnemer([this](const TControl& c, TWijziging w) { Toon(c, w); });
 }
 
-TVensterWeergave::~TVensterWeergave() { venster_.Model().ZetWaarnemer(nullptr); }
+TVensterWeergave::~TVensterWeergave() {
+    venster_.FrmBemesten().ToonModaal = nullptr;
+    venster_.Model().ZetWaarnemer(nullptr);
+}
 
 QWidget* TVensterWeergave::Widget(std::string_view naam) const {
     const TControl* c = venster_.Model().Zoek(naam);
@@ -201,13 +210,14 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             t->horizontalHeader()->setFont(kopFont);
             t->setMinimumHeight(160);
             QObject::connect(t, &QTableWidget::itemChanged, t, [this, index](QTableWidgetItem* item) {
-                Gebruiker(index, [item](TControlModel& mm, TControl& cc) {
+                Gebruiker(index, [this, item](TControlModel& mm, TControl& cc) {
                     const int kolom = item->column(), rij = item->row() + 1;
                     TCel& cel = mm.Cel(cc, kolom, rij);
                     if (cel.soort == TCelSoort::vink)
                         cel.vink = item->checkState() == Qt::Checked ? TVinkStand::aan : TVinkStand::uit;
                     else
                         mm.ZetCel(cc, kolom, rij, item->text().toStdString());
+                    venster_.Regels().CelGewijzigd(cc, kolom, rij);
                 });
             });
             w = t;
@@ -493,6 +503,7 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         t->setColumnWidth(k, std::max(b, nodig));
         extra += std::max(0, nodig - b);
     }
+    const int voorraad = venster_.VoorraadVan(c);
     for (int r = 1; r < c.rijen; ++r) {
         for (int k = 0; k < c.kolommen; ++k) {
             const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
@@ -506,9 +517,13 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
                 item = new QTableWidgetItem;
                 t->setItem(r - 1, k, item);
             }
-            if (cel.soort == TCelSoort::vink)
+            if (cel.soort == TCelSoort::vink) {
                 item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
-            else
+                // A box the batch rules lock (milk products, bought-only feeds) cannot be clicked.
+                const bool klik = voorraad == 0 || venster_.Regels().GrdVrdVoerCanClickCell(c, r, k);
+                const Qt::ItemFlags vlag = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+                item->setFlags(klik ? item->flags() | vlag : item->flags() & ~vlag);
+            } else
                 item->setText(Q(tekst));
             if (cel.kleur != kleur_venster || item->background().style() != Qt::NoBrush)
                 item->setBackground(cel.kleur == kleur_venster ? QBrush() : QBrush(Kleur(cel.kleur)));
@@ -530,6 +545,63 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
     if (c.breedte > 0) t->setMaximumWidth(c.breedte + extra + 40);
 }
 
+void TVensterWeergave::Plak(int grid, QTableWidget* t) {
+    const QString tekst = QApplication::clipboard()->text();
+    if (tekst.isEmpty() || t->currentRow() < 0 || t->currentColumn() < 0) return;
+    Veilig([&] {
+        TControlModel& m = venster_.Model();
+        TControl& g = m.Op(grid);
+        const QStringList regels = tekst.split('\n');
+        for (int i = 0; i < regels.size(); ++i) {
+            QString regel = regels[i];
+            if (regel.endsWith('\r')) regel.chop(1);
+            if (regel.isEmpty() && i == regels.size() - 1) break;
+            const QStringList cellen = regel.split('\t');
+            for (int j = 0; j < cellen.size(); ++j) {
+                const int rij = t->currentRow() + 1 + i, kolom = t->currentColumn() + j;
+                if (rij >= g.rijen || kolom >= g.kolommen || m.Cel(g, kolom, rij).soort == TCelSoort::vink) continue;
+                m.ZetCel(g, kolom, rij, cellen[j].toStdString());
+                venster_.Regels().CelGewijzigd(g, kolom, rij, true);
+            }
+        }
+    });
+}
+
+void TVensterWeergave::MaakBemesten() {
+    TControlModel& m = venster_.Model();
+    bemesten_ = new QDialog(this);
+    bemesten_->setWindowTitle("Bemesting");
+    auto* kolom = new QVBoxLayout(bemesten_);
+    auto* titel = new QLabel(bemesten_);
+    kolom->addWidget(titel);
+    QWidget* grids[2];
+    const char* namen[] = {"GrdOm", "GrdKm"};
+    for (int i = 0; i < 2; ++i) {
+        const int index = m.Index(m.Control(namen[i]));
+        grids[i] = Maak(index, bemesten_);
+        kolom->addWidget(grids[i], 1);
+    }
+    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, bemesten_);
+    kolom->addWidget(knoppen);
+    TFrmBemesten& b = venster_.FrmBemesten();
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, bemesten_, [this, &b] {
+        bool ok = false;
+        Veilig([&] { ok = b.BtnBemestenOkClick(); });
+        if (ok) bemesten_->accept();
+    });
+    QObject::connect(knoppen, &QDialogButtonBox::rejected, bemesten_, [this, &b] {
+        Veilig([&] { b.BtnBemestenCancelClick(); });
+        bemesten_->reject();
+    });
+    b.ToonModaal = [this, titel, grids](TFrmBemesten& frm) {
+        titel->setText(Q(frm.LblTabel));
+        grids[0]->setVisible(frm.FBemType == bem_om);
+        grids[1]->setVisible(frm.FBemType != bem_om);
+        bemesten_->resize(std::max(400, frm.FGrdWidth + 40), std::min(800, frm.FGrdHeight + 120));
+        return bemesten_->exec() == QDialog::Accepted;
+    };
+}
+
 int TVensterWeergave::Pagina(int paginas, QWidget* pagina) const {
     const TControl& c = venster_.Model().Op(paginas);
     for (std::size_t i = 0; i < c.kinderen.size(); ++i)
@@ -546,6 +618,17 @@ std::vector<int> TVensterWeergave::GetoondeTabs() const {
 
 bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
+    if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+        auto* t = qobject_cast<QTableWidget*>(object);
+        if (!t && object->parent()) t = qobject_cast<QTableWidget*>(object->parent());
+        if (t) {
+            for (std::size_t i = 0; i < widgets_.size(); ++i)
+                if (widgets_[i] == t) {
+                    Plak(static_cast<int>(i), t);
+                    return true;
+                }
+        }
+    }
     const int toets = static_cast<QKeyEvent*>(event)->key();
     if (toets != Qt::Key_Return && toets != Qt::Key_Enter) return false;
     auto* w = qobject_cast<QWidget*>(object);

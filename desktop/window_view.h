@@ -11,6 +11,8 @@
 
 #include "sheets/main_window.h"
 
+class QDialog;
+class QTableWidget;
 class QTabWidget;
 class QWidget;
 
@@ -41,6 +43,11 @@ private:
     void Vul(int container, QWidget* inhoud);
     void VulPerTag(int container, QWidget* inhoud);
     void MaakMenus();
+    // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
+    // the dialog's own rules.
+    void MaakBemesten();
+    // Pasted text (tabs between cells, lines between rows) into a grid from its current cell.
+    void Plak(int grid, QTableWidget* t);
     // The place of a page among all pages of a page control (shown or not), or -1.
     int Pagina(int paginas, QWidget* pagina) const;
     void Toon(const TControl& c, TWijziging w);
@@ -54,6 +61,7 @@ private:
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     QTabWidget* tabs_ = nullptr;
+    QDialog* bemesten_ = nullptr;
     bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's
 };
 

@@ -4,6 +4,7 @@
 
 #include "model/error.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -303,6 +304,15 @@ void THoofdvenster::CbxModuleChange() {
     const bool maatregel = FTypeZUZ == "MK" && (R == vum_intern || R == qf_standaard || R == qf_navigator);
     ZetZichtbaar("GrpMaatregStal", maatregel);
     ZetZichtbaar("GrpMaatregToed", maatregel);
+    // The herd, housing and grazing blocks of the farm type and option.
+    if (regels_) {
+        regels_->SetAanAfvoerLftJv();
+        regels_->SetLayoutVeestapel();
+        regels_->SetLayoutStallen();
+        regels_->SetLayoutBeweiding();
+        regels_->SpeOppGrasChange();
+        regels_->SpeOppBouwChange();
+    }
 }
 
 void THoofdvenster::CbxTypeBedrijfChange() {

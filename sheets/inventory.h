@@ -9,5 +9,7 @@
 namespace tolvane {
 
 std::span<const TControlRij> InventarisHoofdvenster();
+// The window's own rows followed by the controls only the sheet rules use.
+std::span<const TControlRij> InventarisMetRegels(std::span<const TControlRij> eigen);
 
 }  // namespace tolvane

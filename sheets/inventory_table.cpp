@@ -169,12 +169,12 @@ constexpr TControlRij rijen[] = {
     {"GrdAanlegMp", rooster, "TabSheet3", 0, 0, 0, "", ""},
     {"GrdEindGk", rooster, "TabSheet4", 0, 0, 0, "", ""},
     {"GrdEindMp", rooster, "TabSheet4", 0, 0, 0, "", ""},
-    {"LblBeginGkHoev", label, "TabSheet2", 0, 0, 0, "", ""},
-    {"LblBeginSmHoev", label, "TabSheet2", 0, 0, 0, "", ""},
-    {"LblAanlegGkHoev", label, "TabSheet3", 0, 0, 0, "", ""},
-    {"LblAanlegSmHoev", label, "TabSheet3", 0, 0, 0, "", ""},
-    {"LblEindGkHoev", label, "TabSheet4", 0, 0, 0, "", ""},
-    {"LblEindSmHoev", label, "TabSheet4", 0, 0, 0, "", ""},
+    {"LblBeginGkHoev", label, "TabSheet2", 11, 0, 0, "0", ""},
+    {"LblBeginSmHoev", label, "TabSheet2", 21, 0, 0, "0", ""},
+    {"LblAanlegGkHoev", label, "TabSheet3", 11, 0, 0, "0", ""},
+    {"LblAanlegSmHoev", label, "TabSheet3", 21, 0, 0, "0", ""},
+    {"LblEindGkHoev", label, "TabSheet4", 11, 0, 0, "0", ""},
+    {"LblEindSmHoev", label, "TabSheet4", 21, 0, 0, "0", ""},
     {"RbtGraasJa", radio, "TabGraasdier", 0, 0, 0, "", "RbtGraas"},
     {"RbtGraasNee", radio, "TabGraasdier", 0, 0, 0, "", "RbtGraas"},
     {"LblIntensiefDierTot", label, "TabIntensief", 0, 0, 0, "", ""},
@@ -1700,6 +1700,6 @@ constexpr TControlRij rijen[] = {
 
 }  // namespace
 
-std::span<const TControlRij> InventarisHoofdvenster() { return rijen; }
+std::span<const TControlRij> InventarisHoofdvenster() { return InventarisMetRegels(rijen); }
 
 }  // namespace tolvane

@@ -6,8 +6,10 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "model/version.h"
+#include "sheets/fertilisation_dialog.h"
 #include "sheets/inventory.h"
 #include "sheets/settings.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -40,7 +42,11 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
         for (int gewas = 1; gewas <= 16; ++gewas)
             if (TControl* s = model_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + gewas, TSoortControl::spin))
                 model_.ZetHandler(s->naam, [this, gewas] { TotaalAkkerOpp(gewas); });
+    regels_ = std::make_unique<TSheetRegels>(*this);
+    bemesten_ = std::make_unique<TFrmBemesten>(*this);
 }
+
+THoofdvenster::~THoofdvenster() = default;
 
 void THoofdvenster::InitRoosters() {
     for (int v = 0; v < 3; ++v) {

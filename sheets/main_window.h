@@ -62,10 +62,13 @@ struct TAkkerNorm {
 };
 
 class TSheetControle;
+class TSheetRegels;
+class TFrmBemesten;
 
 class THoofdvenster {
 public:
     explicit THoofdvenster(TEditie editie = StandaardEditie());
+    ~THoofdvenster();
     THoofdvenster(const THoofdvenster&) = delete;
     THoofdvenster& operator=(const THoofdvenster&) = delete;
 
@@ -246,6 +249,11 @@ public:
     // Closing: the recent files and the company identity go to the data ini, except in run mode 1.
     void FormClose(const std::string& huidigBestand);
 
+    // The sheets' change rules and the fertilisation dialog (sheets/sheet_handlers.h,
+    // sheets/fertilisation_dialog.h), created with the window.
+    TSheetRegels& Regels() { return *regels_; }
+    TFrmBemesten& FrmBemesten() { return *bemesten_; }
+
 private:
     void InitRoosters();
     void OntwerpGrenzen();
@@ -259,6 +267,8 @@ private:
     TEditie editie_;
     TControlModel model_;
     TOpdrachtregel opdracht_;
+    std::unique_ptr<TSheetRegels> regels_;
+    std::unique_ptr<TFrmBemesten> bemesten_;
 };
 
 }  // namespace tolvane

@@ -10,10 +10,12 @@
 #include "model/calc_output.h"
 #include "model/messages.h"
 #include "norms/norm_store.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
 void KoppelNormen(THoofdvenster& v, TNormen& normen) {
+    KoppelRegelNormen(v, normen);
     TNormen* n = &normen;
     v.StalNaam = [n](const std::string& code) { return n->StalCodeToStalNaam(code); };
     v.StalNaamToStalCode = [](const std::string& naam) { return TNormen::StalNaamToStalCode(naam); };

@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -226,6 +227,7 @@ void THoofdvenster::AllesHerberekenen_en_Controleren() {
     // The derived fields come with the sheet rules; what stands is validated here.
     const int modus = Verwerkingsmodus();
     if (modus == modus_batchstart) return;
+    if (regels_) regels_->AllesHerberekenen();
     for (int i = 0; i <= 13; ++i) ControleerSheet(i, modus != 0);
 }
 

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/report_choice.h"
 #include "model/screen_input.h"
 #include "xml/read_zr013.h"
 

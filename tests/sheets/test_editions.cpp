@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/numbers.h"
 #include "sheets/main_window.h"
 #include "sheets_support.h"
 
@@ -89,7 +90,9 @@ TEST(Edities, MelkveeNaarJongvee) {
     EXPECT_EQ(w.v.Model().Cel(w.v.C("GrdStallen"), 1, 1).tekst, "Stal HA2_100");
     EXPECT_EQ(w.v.C("GrpDieren").bijschrift, "Jongvee");
     EXPECT_FALSE(w.v.C("GrpMelk").zichtbaar);
-    EXPECT_EQ(w.v.C("SpeLftJvAfv").tekst, "24");
+    // The switch sets 24, then the herd layout derives the age from the movements of the cycles
+    // option: without removals the lower bound.
+    EXPECT_EQ(w.v.C("SpeLftJvAfv").tekst, FormatFloat("0.0", 4));
 
     // Back to dairy does not bring the cows back.
     w.v.Model().ZetIndex(w.v.C("CbxTypeBedrijf"), 0);

@@ -1,0 +1,130 @@
+#pragma once
+// The change rules of the input sheets: feed-stock totals and batch editing, herd and milk,
+// areas, soil, postcode and grazing, the layouts by farm type and option, the option boxes, the
+// explanation buttons, copying and clearing stocks and the excretion preview of the other
+// grazing animals. Each rule is a plain function over the window's control model; the window
+// registers them by control name, so a keystroke in the Qt view, a test and a batch go through
+// the same code. What the rules ask of the norm store comes through the hooks below.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "norms/norm_records.h"
+#include "sheets/controls.h"
+
+namespace tolvane {
+
+class THoofdvenster;
+
+// The editor a cell of a feed-stock grid gets.
+enum class TEditorSoort : std::uint8_t { normaal, vink, keuzelijst, positiefGeheel, positiefGetal, getal };
+
+// The regional soil records of a postcode, as the norm store reads them.
+struct TRegioBodem {
+    RecNormenPC6_Bod pc6;
+    RecNormenPC4_Bod pc4;
+};
+
+class TSheetRegels {
+public:
+    explicit TSheetRegels(THoofdvenster& venster);
+    TSheetRegels(const TSheetRegels&) = delete;
+    TSheetRegels& operator=(const TSheetRegels&) = delete;
+
+    // The norm store's answers; without a store no feed is a crop product, a group has no feeds,
+    // no regional values load and the other grazing animals excrete nothing.
+    std::function<int(int groep)> AantalVoeders;
+    std::function<bool(int groep, int nr)> VoerIsTeelt;
+    // Loads the regional tables of land "NL" for the postcode; false when nothing could be read.
+    std::function<bool(std::int32_t pc4, const std::string& pc6, TRegioBodem& bodem)> LaadRegioNormen;
+    std::function<const RecNormenOvGraas*(int categorie)> OvGraasNorm;
+    // Screens the current calculation output again (the screening box ticked).
+    std::function<void()> UitvoerenScreening;
+
+    // --- Feed-stock totals and batch editing ---------------------------------------------------
+    void VulTotalenGrid_Voer(TControl& grid);
+    void VulTotalenAlleVoer();
+    bool GrdVrdVoerCanEditCell(const TControl& grid, int rij, int kolom) const;
+    bool GrdVrdVoerCanClickCell(const TControl& grid, int rij, int kolom) const { return GrdVrdVoerCanEditCell(grid, rij, kolom); }
+    bool GrdVrdVoerSelectCell(const TControl& grid, int kolom, int rij) const;
+    static TEditorSoort GrdVrdVoerGetEditorType(int kolom);
+    // The names of the feed-kind list and the rows it drops down.
+    std::vector<std::string> GrdVrdVoerGetEditorProp(const TControl& grid, int kolom, int& rijenUitgeklapt) const;
+    void GrdVrdVoerComboChange(TControl& grid, int kolom, int rij, int itemIndex, const std::string& tekst);
+    void GrdVrdVoerCheckBoxChange(TControl& grid, int kolom, int rij, bool stand);
+    void GrdVrdVoerEditChange(TControl& grid, int kolom, int rij, const std::string& waarde);
+    void GrdVrdVoerClipboardAfterPasteCell(TControl& grid, int kolom, int rij, const std::string& waarde);
+    void GrdVrdVoerSetEditText(TControl& grid, int kolom, int rij, const std::string& waarde);
+    std::string GrdVrdVoerGridHint(const TControl& grid, int rij, int kolom) const;
+    void GrdVrdvoerExit(TControl& grid);
+
+    // A cell of a grid changed by the user (typed, ticked or pasted): the grid's own handlers.
+    void CelGewijzigd(TControl& grid, int kolom, int rij, bool geplakt = false);
+
+    // --- Stock copy and delete -----------------------------------------------------------------
+    void BtnDeleteVoorraadClick(const TControl& knop);
+    void BtnCopyVoorraadClick(const TControl& knop);
+    void ToelVoorraadClick(const TControl& knop);
+    // The help window's text of the last explanation of a stock: sheet word and group code.
+    std::string HelpVoorraad;
+
+    // --- Herd and milk -------------------------------------------------------------------------
+    void CbxRasChange();
+    void SpeMelkChange(const std::string& afzender);
+    void SpenAanAfvDierChange();
+    void SpenKoeChange();
+    void SpenPinkChange();
+    void SpenKalfChange();
+    void SetAanAfvoerLftJv();
+
+    // --- Areas, soil, postcode and grazing -------------------------------------------------------
+    void SpeOppGrasChange();
+    void SpeOppBouwChange();
+    void UpdateOppTotaal();
+    void GrpGrondExit();
+    void EdtPostcodeChange();
+
+    // --- Layouts and options -------------------------------------------------------------------
+    void SetLayoutVeestapel();
+    void SetLayoutStallen();
+    void SetLayoutBeweiding();
+    void ChkBioBedrijfClick();
+    void ChkPerc_KoolstofClick();
+    void ChkPerc_VruchtwClick();
+    void ChkPilot_PensfermClick();
+    void ChkScreenenClick();
+
+    // --- Explanations and the excretion preview -------------------------------------------------
+    // The explanation of a button or static text, shown through ToonMelding; false for a control
+    // without one.
+    bool Toelichting(const std::string& knop);
+    void VulExcretieGraasdieren();
+
+    // Everything that follows the controls, after a plan was loaded or the window emptied.
+    void AllesHerberekenen();
+
+private:
+    void Koppel();
+    TControl* Z(std::string_view naam);
+    double Getal(std::string_view naam);
+    void Zichtbaar(std::string_view naam, bool aan);
+    void Aan(std::string_view naam, bool aan);
+    void Tekst(std::string_view naam, const std::string& tekst);
+    void Begrens(std::string_view naam, double max, bool ookWaarde);
+    int Groep(const TControl& grid) const { return grid.tag; }
+
+    THoofdvenster& v_;
+    TControlModel& m_;
+};
+
+// The buttons and static texts that show an explanation.
+std::vector<std::string> ToelichtingControls();
+
+// The hooks of the rules (and the feed answers they share with the window) answered by this
+// norm store, which must outlive them; KoppelNormen connects these and the rest of the window.
+class TNormen;
+void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen);
+
+}  // namespace tolvane

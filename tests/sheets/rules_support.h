@@ -1,0 +1,49 @@
+#pragma once
+// A window of an edition cleared to an empty farm-year and taking the user's input, its rules
+// answered by a norm store of its own (the shipped norms file unless a test names another).
+
+#include <memory>
+#include <string>
+
+#include "norms/norm_store.h"
+#include "sheets/main_window.h"
+#include "sheets/norm_services.h"
+#include "sheets/sheet_handlers.h"
+#include "shipped_norms.h"
+
+namespace tolvane::test {
+
+struct TRegelVenster {
+    explicit TRegelVenster(const char* editie = "vum_extern", const std::string& normenPad = "")
+        : normen(normenPad.empty() ? NieuweGeleverdeNormen() : std::make_unique<TNormen>(normenPad)), v(*EditieUitTekst(editie)) {
+        if (!normenPad.empty()) normen->VulNormen();
+        v.StalNaam = [](const std::string& code) { return "Stal " + code; };
+        v.StandaardVoerNr = [](int) { return 1; };
+        KoppelNormen(v, *normen);
+        v.BeginToestand();
+        v.FModusInvoer = invoer_gebruiker;
+        v.FModusControle = controle_aan;
+        v.AllesLeegMaken();
+    }
+    TControlModel& m() { return v.Model(); }
+    TSheetRegels& r() { return v.Regels(); }
+    const std::string& T(const char* naam) { return v.C(naam).tekst; }
+    // Typed by the user: the text, then the control's handler.
+    void Typ(const std::string& naam, const std::string& tekst) {
+        m().ZetTekst(v.C(naam), tekst);
+        m().RoepHandler(naam);
+    }
+    void Vink(const std::string& naam, bool aan) {
+        m().ZetVink(v.C(naam), aan ? TVinkStand::aan : TVinkStand::uit);
+        m().RoepHandler(naam);
+    }
+    // A batch cell typed in a feed-stock grid.
+    void Cel(TControl& grid, int kolom, int rij, const std::string& tekst) {
+        m().ZetCel(grid, kolom, rij, tekst);
+        r().CelGewijzigd(grid, kolom, rij);
+    }
+    std::unique_ptr<TNormen> normen;
+    THoofdvenster v;
+};
+
+}  // namespace tolvane::test
