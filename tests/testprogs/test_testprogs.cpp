@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
 
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "testprogs/library_call.h"
+#include "testprogs/window.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::testprog;
@@ -302,6 +305,44 @@ TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {
         if (*g.Document) fs::remove(map / g.Document);
     }
     EXPECT_TRUE(fs::is_directory(map / "klei_out.xml"));
+}
+
+// --- the window's steps, on Qt's offscreen platform ---------------------------------------------------
+
+// The calculate button does nothing before an existing input is chosen; a calculation fills the
+// three result labels; choosing a history document keeps them, choosing an input empties them.
+TEST_F(Testprogramma, VensterKiezenEnRekenen) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int argc = 1;
+    char naam[] = "quillet";
+    char* argv[] = {naam, nullptr};
+    QApplication app(argc, argv);
+    TVenster venster(Quillet(), true);
+    venster.Start();
+    auto tekst = [&](TRol rol, int slot = 0) { return venster.Label(rol, slot)->text().toStdString(); };
+    auto resultaten = [&] { return tekst(TRol::uitvoer) + "|" + tekst(TRol::foutcode) + "|" + tekst(TRol::tijd); };
+    EXPECT_NE(tekst(TRol::versie), "");
+
+    const fs::path map = Map("venster_stappen");
+    fs::copy_file(fs::path(TOLVANE_EXAMPLES) / "kleihoeve_melkvee_klei_zonder_beweiden.xml", map / "klei.XML");
+    venster.Bereken();
+    EXPECT_EQ(resultaten(), "||");
+    venster.Kies(0, QString::fromStdString((map / "weg.xml").string()));
+    EXPECT_EQ(tekst(TRol::pad), (map / "weg.xml").string());
+    venster.Bereken();
+    EXPECT_EQ(resultaten(), "||");
+
+    venster.Kies(0, QString::fromStdString((map / "klei.XML").string()));
+    venster.Bereken();
+    EXPECT_TRUE(testing::internal::RE::FullMatch(resultaten(), (map / "klei_out.xml").string() + "\\|0\\|[0-9]+[.,][0-9][0-9]"))
+        << resultaten();
+    EXPECT_TRUE(fs::exists(map / "klei_out.xml"));
+    const std::string na = resultaten();
+    venster.Kies(1, QString::fromStdString((map / "klei.XML").string()));
+    EXPECT_EQ(resultaten(), na);
+    EXPECT_EQ(tekst(TRol::pad, 1), (map / "klei.XML").string());
+    venster.Kies(0, QString::fromStdString((map / "klei.XML").string()));
+    EXPECT_EQ(resultaten(), "||");
 }
 
 // --- the windows under Xvfb ------------------------------------------------------------------------
