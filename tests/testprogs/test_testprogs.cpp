@@ -1,7 +1,8 @@
 // The three test programs as a script and a user meet them: the output document's name, a run
 // without a window on each example of the program's family against the library called directly
-// (texts handed over as they are, in either locale), the errors of a run, and each window under
-// Xvfb grabbed as PNG with its size, captions and the library's version in its label.
+// (texts handed over as they are, in either locale), the errors of a run, the window's steps on the
+// offscreen platform, and each window under Xvfb grabbed as PNG with its size, captions and the
+// library's version in its label.
 
 #include <gtest/gtest.h>
 
