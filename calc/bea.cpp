@@ -31,7 +31,7 @@ void TReken_BEA::SetRekenObject(TRekenContext& ctx) {
     geheugen_ = TBEAGeheugen{};
 }
 
-std::uint64_t TReken_BEA::Stempel() const { return Reken().ZUZ().OnthoudStempel(); }
+std::uint64_t TReken_BEA::Stempel() const { return Bewaart(bw_stal) ? Reken().ZUZ().OnthoudStempel() : 0; }
 
 void TReken_BEA::BerekenModule() { SetAmmoniakEmissies(); }
 

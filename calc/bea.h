@@ -39,10 +39,7 @@ struct TBEAVelden {
 // module's OnthoudStempel and holds as long as that number does. A figure that comes to read
 // the manure-flow or nitrogen module's results, or input a module edits, may not be kept here.
 struct TBEAGeheugen {
-    struct TWaarde {
-        float W = 0;
-        std::uint64_t Stempel = 0;
-    };
+    using TWaarde = TBewaardGetal<std::uint64_t>;  // kept under the feed module's stamp
     TWaarde Excretie[3][2][3];  // group 1..3, "N" "TAN", 'S' 'W' 'T'
     TWaarde ProductieTAN[3][3]; // group 1..3, "DM" "VM" "WM"
     TWaarde Stal[AantalLeden<TemGasN>()][AantalLeden<TdvSoort>()][AantalLeden<Temibron>()];
@@ -171,7 +168,7 @@ private:
     float Onthoud(TBEAGeheugen::TWaarde& plek, const F& bereken) const {
         const std::uint64_t stempel = Stempel();
         if (stempel == 0) return bereken();
-        if (plek.Stempel == stempel) return plek.W;
+        if (plek.Nr == stempel) return plek.W;
         const float w = bereken();
         if (Stempel() == stempel) plek = {w, stempel};
         return w;

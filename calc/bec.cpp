@@ -37,24 +37,25 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     NormGHGLeeg();
     FKmProductie.reset();
     FUitkomstenVast = false;
-    MemoLeeg(true);
+    MemoLeeg();
 }
 
 void TReken_BEC::ContextGewisseld() {
     NormGHGLeeg();
     FKmProductie.reset();
     FUitkomstenVast = false;
-    MemoLeeg(true);
+    MemoLeeg();
 }
 
 void TReken_BEC::UitkomstenVast(bool vast) {
-    FUitkomstenVast = vast;
-    MemoLeeg(false);
+    FUitkomstenVast = vast && Bewaart(bw_co2_vast);
+    MemoLeeg();
 }
 
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
                                       const char* aCod2) const {
-    if (!FNormGHGMemo.empty())
+    const bool bewaren = Bewaart(bw_ghg_rijen);
+    if (bewaren && !FNormGHGMemo.empty())
         for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FNormGHGMemo.size());;
              i = (i + 1) & (FNormGHGMemo.size() - 1)) {
             const TNormGHGPlek& p = FNormGHGMemo[i];
@@ -62,10 +63,10 @@ const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const
             if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
         }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
-    if (!aLijst.empty() && &r != &aLijst.front())
-        NormGHGZet(&aLijst, aCod1, aCod2, &r);
-    else
+    if (aLijst.empty() || &r == &aLijst.front())
         ++FNormGHGMist;
+    else if (bewaren)
+        NormGHGZet(&aLijst, aCod1, aCod2, &r);
     return r;
 }
 
@@ -113,15 +114,10 @@ void TReken_BEC::BerekenModule() {
 
 void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
-void TReken_BEC::MemoLeeg(bool ookNormen) const {
+void TReken_BEC::MemoLeeg() const {
     MemoLeegStand();
     FMemoOpzij.Leeg();
     FCO2MemoVast.Leeg();
-    if (ookNormen) {
-        FEenheidMemo.clear();
-        FActMemo.Leeg();
-        FActEneAmo.Leeg();
-    }
 }
 
 void TReken_BEC::MemoLeegStand() const { FMemo.Leeg(); }
@@ -185,16 +181,18 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
     return w;
 }
 
-TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec) {
+TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec), aan_(bec.Bewaart(bw_co2)) {
+    if (!aan_) return;
     if (bec_.FUitkomstenVast)
         bec_.MemoKiesStand();
     else
-        bec_.MemoLeeg(false);
+        bec_.MemoLeeg();
     ++bec_.FCO2MemoDiepte;
 }
 
 TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
-    if (!bec_.FUitkomstenVast) bec_.MemoLeeg(false);
+    if (!aan_) return;
+    if (!bec_.FUitkomstenVast) bec_.MemoLeeg();
     --bec_.FCO2MemoDiepte;
 }
 

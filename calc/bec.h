@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -370,14 +369,17 @@ public:
         ~TCO2Onthouden();
         TCO2Onthouden(const TCO2Onthouden&) = delete;
         TCO2Onthouden& operator=(const TCO2Onthouden&) = delete;
-        void Vergeet() const { bec_.MemoLeeg(true); }
+        void Vergeet() const { bec_.MemoLeeg(); }
         // Puts the figures kept so far aside and takes back those put aside at the previous
         // Wissel: for a stretch that goes back and forth between two states of what the
         // getters read (the soil shares with peat counted as mineral soil, and as given).
-        void Wissel() const { bec_.MemoWissel(); }
+        void Wissel() const {
+            if (aan_) bec_.MemoWissel();
+        }
 
     private:
         const TReken_BEC& bec_;
+        bool aan_;  // keeping is on (bw_co2)
     };
 
 private:
@@ -391,9 +393,8 @@ private:
     float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
         return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
     }
-    // Empties every kept figure, the field-work norms (FActMemo, FEenheidMemo) with them only
-    // when `ookNormen`: those read the norms alone and are kept for the run.
-    void MemoLeeg(bool ookNormen) const;
+    // Empties every kept figure.
+    void MemoLeeg() const;
     void MemoWissel() const;
     // The figures that depend on the soil shares and the grass intake (FMemo): emptied here.
     void MemoLeegStand() const;
@@ -573,14 +574,7 @@ private:
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
-    extended EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
     extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
-    // Norms only, so kept through a Wissel; a pair the norms lack is not kept. By norm kind and
-    // both codes, and for the "Act" operations by where their literal code lies.
-    mutable std::unordered_map<std::string, extended> FEenheidMemo;
-    mutable TSleutelGeheugen<extended> FActMemo;
-    // The norm row of each "Act" operation by where its literal code lies, kept with FActMemo.
-    mutable TSleutelGeheugen<RecEneAmo> FActEneAmo;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).
     single nxMelken(int aNr) const;

@@ -47,22 +47,6 @@ private:
 }  // namespace
 
 extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
-    if (FCO2MemoDiepte == 0) return EenheidNormVers(soort, aMechCod, aSpecCod);
-    std::string sleutel;
-    sleutel.reserve(aMechCod.size() + aSpecCod.size() + 2);
-    sleutel += static_cast<char>('0' + static_cast<int>(soort));
-    sleutel += aMechCod;
-    sleutel += '\0';
-    sleutel += aSpecCod;
-    if (const auto it = FEenheidMemo.find(sleutel); it != FEenheidMemo.end()) return it->second;
-    const RecEneAmo n = Normen().GetMechEneAmo(aMechCod, aSpecCod);
-    const extended w = EenheidNormVan(soort, n);
-    // An unknown pair is asked anew, so it is reported as often as it is asked.
-    if (!(n == RecEneAmo{})) FEenheidMemo.emplace(std::move(sleutel), w);
-    return w;
-}
-
-extended TReken_BEC::EenheidNormVers(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
     return EenheidNormVan(soort, Normen().GetMechEneAmo(aMechCod, aSpecCod));
 }
 
@@ -167,22 +151,8 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TRekenInvoer& in = Invoer();
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
-    // The field operations by their literal codes, so kept by where each code lies; norms only,
-    // so kept for the whole run.
-    const auto u = [&](const char* specCod) {
-        const std::uint64_t sleutel = (reinterpret_cast<std::uintptr_t>(specCod) << 2 | static_cast<unsigned>(soort)) + 1;
-        if (const extended* w = FActMemo.Zoek(sleutel)) return *w;
-        // The norm row serves all three norm kinds: looked up once per code.
-        const std::uint64_t code = reinterpret_cast<std::uintptr_t>(specCod);
-        const RecEneAmo* bekend = FActEneAmo.Zoek(code);
-        const RecEneAmo n = bekend ? *bekend : normen.GetMechEneAmo("Act", specCod);
-        const extended w = EenheidNormVan(soort, n);
-        if (!(n == RecEneAmo{})) {
-            FActMemo.Zet(sleutel, w);
-            if (!bekend) FActEneAmo.Zet(code, n);
-        }
-        return w;
-    };
+    // The field operations by their codes.
+    const auto u = [&](const char* specCod) { return EenheidNormVan(soort, normen.GetMechEneAmo("Act", specCod)); };
     TVeldwerk w;
 
     // --- grassland

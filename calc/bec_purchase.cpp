@@ -66,7 +66,7 @@ float TReken_BEC::LoogStrippen() const {
 }
 
 const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
-    if (!FKmProductie) {
+    if (!FKmProductie || !Bewaart(bw_km_productie)) {
         const TNormen& normen = Normen();
         std::vector<std::optional<TCo2Vector>> ef;
         for (const TKunstmest& k : Invoer().Km.LstKunstmest())

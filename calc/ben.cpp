@@ -32,7 +32,7 @@ void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
 void TReken_BEN::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_BEN::UitkomstenVast(bool vast) {
-    geheugen_.Aan = vast;
+    geheugen_.Aan = vast && Bewaart(bw_bodem);
     geheugen_.Wis();
 }
 
@@ -65,7 +65,7 @@ float TReken_BEN::Onthoud(const P& plek, const F& bereken) const {
     TBENGeheugen::TWaarde* w = plek(t);
     if (!w) return bereken();
     const std::uint32_t gen = t.Gen;
-    if (w->Gen == gen) return w->W;
+    if (w->Nr == gen) return w->W;
     const float r = bereken();
     // A figure worked out while the temporary input changed and came back is not kept.
     if (t.Gen == gen && geheugen_.Nu == tabel) *w = {r, gen};

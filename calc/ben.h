@@ -22,10 +22,7 @@ struct TBENVelden {
 // last two states of the temporary input (the footprint's passes change the soil shares and put
 // them back). A generation number empties a table at once.
 struct TBENGeheugen {
-    struct TWaarde {
-        float W = 0;
-        std::uint32_t Gen = 0;
-    };
+    using TWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
     struct TTabel {
         TWaarde Aanvoer[4][3][AantalLeden<Taanvoer>()];
         TWaarde Afvoer[4][3][AantalLeden<Tafvoer>()];

@@ -241,13 +241,11 @@ void TReken_BEP::BerekenModule() {
         TReken_BEP& bep;
         explicit TPass(TReken_BEP& b) : bep(b) {
             bep.geheugen_ = TBEPGeheugen{};
-            bep.VergeetGrasDelen();
             bep.bezig_ = true;
         }
         ~TPass() {
             bep.bezig_ = false;
             bep.geheugen_ = TBEPGeheugen{};
-            bep.VergeetGrasDelen();
         }
     } pass(*this);
     v_.PnormEigen = BEPnormEigen();

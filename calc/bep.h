@@ -37,10 +37,7 @@ struct TBEPVelden {
 // emptied when this module's pass or context changes. Kinds and bases count by their first
 // letter, as TeeltGrond reads them.
 struct TBEPGeheugen {
-    struct TWaarde {
-        float W = 0;
-        std::uint64_t Stempel = 0;
-    };
+    using TWaarde = TBewaardGetal<std::uint64_t>;  // kept under the feed module's stamp
     TWaarde TeeltGrond[4][5][2][2];  // H N P V; GRN GRP GR SM OV; netto, bruto; incVolgt
 };
 
@@ -106,13 +103,8 @@ private:
     // and geese, as GrasEigen adds them.
     struct TGrasDelen {
         extended Opn = 0, Stal = 0, Verk = 0, Gans = 0;
-        bool Gezet = false;
     };
     TGrasDelen GrasDelen(bool natuur, int k) const;
-    void VergeetGrasDelen() {
-        for (auto& rij : grasDelen_)
-            for (TGrasDelen& d : rij) d = TGrasDelen{};
-    }
     float RuwvoerEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const;
     // Fresh grass eaten by geese on nature land ('N' is natuur) and on production grassland,
     // and their phosphate left on the grass, as the driver gives them.
@@ -142,7 +134,7 @@ private:
     template <class F>
     float Onthoud(TBEPGeheugen::TWaarde& plek, std::uint64_t stempel, const F& bereken) const {
         if (stempel == 0) return bereken();
-        if (plek.Stempel == stempel) return plek.W;
+        if (plek.Nr == stempel) return plek.W;
         const float w = bereken();
         if (ZuzStempel() == stempel) plek = {w, stempel};
         return w;
@@ -153,7 +145,6 @@ private:
 
     TBEPVelden v_;
     mutable TBEPGeheugen geheugen_;  // never part of the fields record
-    mutable TGrasDelen grasDelen_[2][4];  // by the pass alone (production grass, nature grass; kind)
     bool bezig_ = false;             // the module's pass is filling its arrays
 };
 

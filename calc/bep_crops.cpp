@@ -68,7 +68,7 @@ TGewas GewasVan(std::string_view aVGSO) {
 
 }  // namespace
 
-std::uint64_t TReken_BEP::ZuzStempel() const { return Reken().ZUZ().OnthoudStempel(); }
+std::uint64_t TReken_BEP::ZuzStempel() const { return Bewaart(bw_teelt) ? Reken().ZUZ().OnthoudStempel() : 0; }
 
 float TReken_BEP::TeeltGewas(std::string_view aHNPV, std::string_view aVGSO, std::string_view aRNBV) const {
     const TRekenInvoer& in = Invoer();
@@ -113,15 +113,7 @@ float TReken_BEP::GrasEigen(std::string_view groep, std::string_view aHNPV, std:
     if (b != 'R' && b != 'N' && b != 'B') GooiOnbekende(plaats(), "RNBV", aRNBV);
 
     const bool natuur = groep == "VGN";
-    // The parts are the same for every basis: the pass works them out once.
-    TGrasDelen d;
-    if (bezig_) {
-        TGrasDelen& plek = grasDelen_[natuur ? 1 : 0][k];
-        if (!plek.Gezet) plek = GrasDelen(natuur, k);
-        d = plek;
-    } else {
-        d = GrasDelen(natuur, k);
-    }
+    const TGrasDelen d = GrasDelen(natuur, k);
     const extended opn = d.Opn, stal = d.Stal, verk = d.Verk, gans = d.Gans;
     extended r;
     if (b == 'B')
@@ -164,7 +156,7 @@ TReken_BEP::TGrasDelen TReken_BEP::GrasDelen(bool natuur, int k) const {
         verk = static_cast<extended>(factor[k]) * verkocht.Hoev * Gehalte(verkocht, k);
     }
     gans = GanzenOpname(natuur, letter) * (k == 0 ? 1 : 1000);
-    return {opn, stal, verk, gans, true};
+    return {opn, stal, verk, gans};
 }
 
 float TReken_BEP::RuwvoerEigen(std::string_view groep, std::string_view aHNPV, std::string_view aRNBV) const {

@@ -81,7 +81,20 @@ TReken::TReken()
       bep_(std::make_unique<TReken_BEP>(*this)),
       bea_(std::make_unique<TReken_BEA>(*this)),
       ben_(std::make_unique<TReken_BEN>(*this)),
-      bec_(std::make_unique<TReken_BEC>(*this)) {}
+      bec_(std::make_unique<TReken_BEC>(*this)) {
+    for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
+                            static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
+                            static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})
+        m->bewaren_ = &bewaren_;
+}
+
+void TReken::ZetBewaren(TBewaren bewaren) {
+    bewaren_ = bewaren;
+    for (auto& t : refTabellen_) t.reset();
+    refTabel_ = nullptr;
+    refVolgende_ = 0;
+    gewichtRaster_ = TGewichtRaster{};
+}
 
 TReken::~TReken() = default;
 
@@ -179,7 +192,7 @@ void TReken::OverigeModules() {
 }
 
 void TReken::ZetUitkomstenVast(bool vast) {
-    uitkomstenVast_ = vast;
+    uitkomstenVast_ = vast && bewaren_.Aan(bw_uitkomsten);
     tanProductie_.reset();
     for (std::optional<float>& w : strooisel_) w.reset();
     for (std::optional<float>& w : rantsoen_) w.reset();

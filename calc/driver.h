@@ -63,6 +63,12 @@ public:
     void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
                         TMeldingen* meldingen = nullptr);
 
+    // Which figures the run and its modules may keep for speed (calc/keeping.h); all by default.
+    // Results are the same either way; tests and the keeping benchmark switch it. Set between
+    // runs: it empties what is kept across runs.
+    void ZetBewaren(TBewaren bewaren);
+    const TBewaren& Bewaren() const { return bewaren_; }
+
     // The messages of the last run made without a list of the caller's.
     const TMeldingen& Meldingen() const { return eigenMeldingen_; }
     // The farm's reference-group code of the last run that determined one.
@@ -295,7 +301,6 @@ private:
     float OppMelkvee();
     // The farm's greenhouse-gas quantity of score row 1..6, not divided.
     float BkgBedrijf(int aIndex);
-    float BkgBedrijfVers(int aIndex);
     void PortretTabellen();
     void IndicatorTabellen();
     // The farm balance, the cycles and the soil balances as the indicator tables read them.
@@ -424,6 +429,7 @@ private:
     std::unique_ptr<TReken_BEC> bec_;
 
     std::optional<TRekenContext> ctx_;
+    TBewaren bewaren_ = TBewaren::Alles();
     // The weight grids in whole kilograms for the breed factor they were rounded with
     // (driver_weights.cpp); another factor rounds them anew.
     struct TGewichtRaster {
@@ -473,10 +479,6 @@ private:
     TMeldingen eigenMeldingen_;
     std::string normenCode_;
     bool referentie_ = false;  // this run determines the reference group
-    // BkgBedrijf per row, kept only while the indicator tables are filled (bkgAan_): they ask
-    // the same rows per unit and change nothing it reads. Emptied when that starts and ends.
-    std::optional<float> bkgMemo_[7];
-    bool bkgAan_ = false;
     std::vector<TGepubliceerd>* gepubliceerd_ = nullptr;
     TWaarnemer waarnemer_;
 
@@ -552,6 +554,7 @@ private:
 
     private:
         TReken& reken_;
+        bool aan_;  // keeping is on (bw_tabellen)
     };
     template <class T, class F>
     T Bewaar(std::optional<T>& plek, F&& reken) {

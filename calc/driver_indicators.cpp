@@ -148,9 +148,13 @@ constexpr float kMinOppMelkvee = 0.01f;
 
 }  // namespace
 
-TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken) { ++reken_.bewaarDiepte_; }
+TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken), aan_(reken.bewaren_.Aan(bw_tabellen)) {
+    if (aan_) ++reken_.bewaarDiepte_;
+}
 
-TReken::TBewaarVenster::~TBewaarVenster() { --reken_.bewaarDiepte_; }
+TReken::TBewaarVenster::~TBewaarVenster() {
+    if (aan_) --reken_.bewaarDiepte_;
+}
 
 void TReken::VergeetBewaard() { bewaard_ = TBewaard{}; }
 
@@ -180,15 +184,6 @@ void TReken::IndicatorTabellen() {
     const int kolommen = referentie_ ? 2 : 1;
     // The tables ask the footprint for every index; nothing here changes what it is made of.
     const TReken_BEC::TCO2Onthouden onthouden(BEC());
-    struct TBkgOnthouden {
-        TReken& r;
-        explicit TBkgOnthouden(TReken& reken) : r(reken) { Aan(true); }
-        ~TBkgOnthouden() { Aan(false); }
-        void Aan(bool aan) {
-            for (auto& w : r.bkgMemo_) w.reset();
-            r.bkgAan_ = aan;
-        }
-    } bkgOnthouden(*this);
     const TBewaarVenster bewaar(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)

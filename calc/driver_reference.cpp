@@ -97,6 +97,8 @@ TReken::TRefTabel& TReken::RefTabel(std::uint64_t aVulling, char aTeken) {
 
 float TReken::RefGetal(const char* aVeld, int aKolom, std::string (*aNaam)(const char*, int)) {
     const TNormen& normen = Ctx().Normen;
+    if (!bewaren_.Aan(bw_referentie))
+        return aNaam ? normen.GetNormR(normenCode_, aNaam(aVeld, aKolom)) : normen.GetNormR(normenCode_, aVeld);
     const std::uint64_t vulling = normen.VullingNr();
     const char teken = Decimaalteken();
     TRefTabel& tabel =

@@ -297,13 +297,6 @@ float TReken::GetScoreBkgMelk(char aBedrijf, int aIndex) {
 // The farm's quantities of the greenhouse-gas rows: methane, nitrous oxide and other CO2 on the
 // farm, the footprint on and off the farm and their sum.
 float TReken::BkgBedrijf(int aIndex) {
-    if (!bkgAan_ || aIndex < 1 || aIndex > 6) return BkgBedrijfVers(aIndex);
-    std::optional<float>& w = bkgMemo_[aIndex];
-    if (!w) w = BkgBedrijfVers(aIndex);
-    return *w;
-}
-
-float TReken::BkgBedrijfVers(int aIndex) {
     const TRekenInvoer& in = Ctx().Invoer;
     const TReken_BEC& bec = BEC();
     extended w = 0;

@@ -67,7 +67,7 @@ const TReken::TGewichtRaster& TReken::GewichtRaster() const {
     static_assert(std::tuple_size_v<decltype(g.A)> == std::size(kGewichtA) &&
                   std::tuple_size_v<decltype(g.B)> == std::size(kGewichtB) &&
                   std::tuple_size_v<decltype(g.Vrucht)> == std::size(kGewichtVrucht));
-    if (!g.Gevuld || g.Ras != ras) {
+    if (!g.Gevuld || g.Ras != ras || !bewaren_.Aan(bw_gewicht)) {
         const auto vul = [ras](auto& doel, std::span<const extended> kg) {
             for (std::size_t i = 0; i < doel.size(); ++i) doel[i] = Rond(kg[i] * ras);
         };
@@ -87,7 +87,7 @@ float TReken::GewichtDier(float aLft) const {
     const int raster = aLft <= 25 ? 0 : 1;
     TGewichtRaster::TOpgezocht& o =
         gewichtRaster_.Opgezocht[(static_cast<std::uint32_t>(bij) * 2 + static_cast<std::uint32_t>(raster)) % 32];
-    if (o.Raster != raster || o.Leeftijd != bij)
+    if (o.Raster != raster || o.Leeftijd != bij || !bewaren_.Aan(bw_gewicht))
         o = {bij, raster == 0 ? InterpoleerTabel(Leeftijden().A, g.A, bij) : InterpoleerTabel(Leeftijden().B, g.B, bij),
              raster};
     return static_cast<single>(o.Kg * ParamGewicht(ZUZ()));

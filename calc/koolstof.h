@@ -44,13 +44,8 @@ public:
     single SOC_Balans() const { return FSOC_Balans; }
 
 private:
-    // The temperature factor of each month of a weather year, worked out once per weather.
-    const arr12& TemperatuurFactor(int aJaar) const;
-
     std::int32_t FZoneID = 0;
     ArrWeerdata FWeerdata;
-    mutable Arr<arr12, EersteWeerjaar, LaatsteWeerjaar> FTemperatuurFactor;
-    mutable bool FTemperatuurGezet = false;
     single FSOC_Ini = 0;
     arr2 FSOC_Aanvoer;
     single FSOC_Afvoer = 0;

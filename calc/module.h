@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "calc/keeping.h"
 #include "calc/run_context.h"
 
 namespace tolvane {
@@ -64,6 +65,8 @@ protected:
         return *ctx_;
     }
     TRekenInvoer& Invoer() const { return Ctx().Invoer; }
+    // Whether the driver's setting lets this way of keeping keep.
+    bool Bewaart(TBewaring b) const { return bewaren_->Aan(b); }
     TRekenUitvoer& Uitvoer() const { return Ctx().Uitvoer; }
     const TNormen& Normen() const { return Ctx().Normen; }
 
@@ -82,6 +85,7 @@ private:
     TReken& reken_;
     const char* naam_;
     TRekenContext* ctx_ = nullptr;
+    const TBewaren* bewaren_ = &kAllesBewaren;  // the driver's setting
 };
 
 }  // namespace tolvane

@@ -18,7 +18,7 @@ void TReken_MST::SetRekenObject(TRekenContext& ctx) {
 void TReken_MST::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_MST::UitkomstenVast(bool vast) {
-    geheugen_.Aan = vast;
+    geheugen_.Aan = vast && Bewaart(bw_bemesting);
     geheugen_.Wis();
 }
 

@@ -121,10 +121,7 @@ struct TMSTVelden {
 // productive grassland, maize, arable), nutrient ("HOEV", "N", "TAN", "P2O5", "P") and source; a
 // generation number empties the table at once.
 struct TMSTGeheugen {
-    struct TWaarde {
-        float W = 0;
-        std::uint32_t Gen = 0;
-    };
+    using TWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
     TWaarde Bemest[4][5][AantalLeden<Tbemesten>()];
     std::uint32_t Gen = 1;
     bool Aan = false;

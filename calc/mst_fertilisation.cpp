@@ -104,7 +104,7 @@ float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest)
     }
     TMSTGeheugen::TWaarde& plek = geheugen_.Bemest[aLand][n][aMest];
     const std::uint32_t gen = geheugen_.Gen;
-    if (plek.Gen == gen) return plek.W;
+    if (plek.Nr == gen) return plek.W;
     const float w = BemestHaVers(aLand, aHNPx, aMest);
     // A figure worked out while the temporary input was changed and back is not kept.
     if (geheugen_.Gen == gen) plek = {w, gen};

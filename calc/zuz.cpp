@@ -168,11 +168,11 @@ void TZUZGeheugen::WisMethaan() {
         for (TVoerSoort* tabel : {&t.Voorraad, &t.VoorraadMelkvee, &t.GehalteVoer, &t.GehalteVoer_NaCor,
                                   &t.GehaltevoerGraas, &t.VoeropnameMelkvee_Jaar, &t.VoeropnameOvGraas_Jaar})
             for (auto& rij : *tabel)
-                for (const int s : kMethaan) rij[s].Gen = 0;
+                for (const int s : kMethaan) rij[s].Nr = 0;
         for (auto& groep : t.Voeropname)
             for (auto& rij : groep)
-                for (const int s : kMethaan) rij[s].Gen = 0;
-        for (const int s : kMethaan) t.GehalteRantsoenTot[s].Gen = 0;
+                for (const int s : kMethaan) rij[s].Nr = 0;
+        for (const int s : kMethaan) t.GehalteRantsoenTot[s].Nr = 0;
     }
 }
 

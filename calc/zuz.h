@@ -153,10 +153,7 @@ struct TZUZGeheugen {
         "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
     static constexpr detail::TCodePlaatsen<nVoer> kVoerPlaatsen{kVoeren};
     static constexpr detail::TCodePlaatsen<nSoort> kSoortPlaatsen{kSoorten};
-    struct TWaarde {
-        float W = 0;
-        std::uint32_t Gen = 0;
-    };
+    using TWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
     using TVoerSoort = TWaarde[nVoer][nSoort];
     struct TTabel {
         TVoerSoort Voorraad, VoorraadMelkvee, GehalteVoer, GehalteVoer_NaCor, GehaltevoerGraas;
@@ -225,12 +222,12 @@ public:
     // it) always read the input as it is then.
     class TOnthoudRonde {
     public:
-        explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz) {
+        explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz), aan_(zuz.Bewaart(bw_voer)) {
             zuz_.geheugen_.WisAlles();
-            ++zuz_.geheugen_.Rondes;
+            if (aan_) ++zuz_.geheugen_.Rondes;
         }
         ~TOnthoudRonde() {
-            --zuz_.geheugen_.Rondes;
+            if (aan_) --zuz_.geheugen_.Rondes;
             zuz_.geheugen_.WisAlles();
         }
         TOnthoudRonde(const TOnthoudRonde&) = delete;
@@ -238,6 +235,7 @@ public:
 
     private:
         TReken_ZUZ& zuz_;
+        bool aan_;  // keeping is on for this run
     };
 
     // Stores the run, resets the fields, sets the feed-use type to "ZUZ" and edits the input
@@ -677,7 +675,7 @@ private:
                   std::uint32_t TZUZGeheugen::*generatie = &TZUZGeheugen::Gen) const {
         if (!plek) return bereken();
         const std::uint32_t gen = geheugen_.*generatie;
-        if (plek->Gen == gen) return plek->W;
+        if (plek->Nr == gen) return plek->W;
         const float w = bereken();
         if (geheugen_.*generatie == gen) *plek = {w, gen};
         return w;
