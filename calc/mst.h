@@ -179,7 +179,19 @@ private:
 
     // --- the manure streams, stock correction, shortage, spreading and manure checks
     //     (mst_flows.cpp, mst_spreading.cpp, mst_checks.cpp)
+    // In its numbered steps over the working records (TMestWerk) and the own supply (TMestEigen).
     void BerekenMeststromen();
+    void MeststromenBegin(TMestWerk& w);
+    void MestGraasdierenTon(TMestWerk& w, TMestEigen& e);
+    void MestGraasdierenNutrienten(TMestWerk& w, TMestEigen& e);
+    void MestStaldieren(TMestEigen& e);
+    void MestProductieGraasdieren(TMestWerk& w, const TMestEigen& e);
+    void MestToevoegingen(const TMestWerk& w, TMestEigen& e);
+    void MestEigenWaardering(TMestEigen& e);
+    void MestBeschikbaar(TMestWerk& w, const TMestEigen& e);
+    void MestBewerken(TMestWerk& w);
+    void MestToedienbaar(TMestWerk& w, const TMestEigen& e);
+    void MeststromenAfsluiten(const TMestEigen& e);
     // Scrubber water from the nitrogen the air scrubbers of the housing catch, with its table.
     void Uitvoeren_Luchtwassen(TMestWerk& w);
     // Streams with less than nothing left: the message, then the stop beyond the tolerance.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "calc/bea.h"
@@ -137,12 +138,6 @@ private:
 };
 
 E AandeelGraskuil(const RecOpname& o) { return VeiligDelen(o.Gk_Kgds, E{o.Gk_Kgds} + o.Sm_Kgds); }
-
-// One stream's quantity left for application with the input as it now stands, and the own part
-// before trade and stock (Toets: the own part the stock correction weighs the shortage against).
-struct TStroomStand {
-    RecMestToed Eigen, Toets, Toed;
-};
 
 TStroomStand StroomStand(TomSoort om, const TRekenInvoer& in, const TNormen& nrm, const TMSTVelden& v,
                          const TMestWerk& w, const TMestEigen& e) {
@@ -293,17 +288,26 @@ void ZetMestInvoer(TRekenInvoer& in, const TMestInvoerStand& s) {
 }
 
 void TReken_MST::BerekenMeststromen() {
-    TRekenInvoer& in = Invoer();
-    TRekenUitvoer& uit = Uitvoer();
-    const TNormen& nrm = Normen();
-    TReken& reken = Reken();
-    const TReken_ZUZ& zuz = reken.ZUZ();
-    const TZUZVelden& z = zuz.Velden();
-    const TReken_BEA& bea = reken.BEA();
-    const TReken_BEC& bec = reken.BEC();
-    TMSTVelden& v = v_;
+    TMestWerk w{};
+    TMestEigen e;
+    MeststromenBegin(w);
+    MestGraasdierenTon(w, e);
+    MestGraasdierenNutrienten(w, e);
+    MestStaldieren(e);
+    MestProductieGraasdieren(w, e);
+    MestToevoegingen(w, e);
+    MestEigenWaardering(e);
+    MestBeschikbaar(w, e);
+    MestBewerken(w);
+    MestToedienbaar(w, e);
+    MeststromenAfsluiten(e);
+}
 
-    // 1. Reset, and the organic-matter losses.
+// 1. Reset, the rates the run was given, and the organic-matter losses.
+void TReken_MST::MeststromenBegin(TMestWerk& w) {
+    TRekenInvoer& in = Invoer();
+    const TNormen& nrm = Normen();
+    TMSTVelden& v = v_;
     for (RecMestToed* r : {&v.FPrimScheidenDm, &v.FVergistDmGraas, &v.FVergistDmStal, &v.FGescheidDmGraas,
                            &v.FGescheidDmStal, &v.FGescheidDigest, &v.FGestriptDigest, &v.FGestriptDmGraas,
                            &v.FGestriptDun, &v.FGestriptDun_Dig, &v.FGestriptDun_Dm, &v.FGestriptDun_Prim})
@@ -319,7 +323,6 @@ void TReken_MST::BerekenMeststromen() {
         v.Gegeven = MestInvoerStand(in);
         v.GegevenBewaard = true;
     }
-    TMestWerk w{};
     w.Digestaat_pcTAN = nrm.Norm_Mest(om_digest, val_TAN);
     w.FracDun_pcTAN = nrm.Norm_Mest(om_fracdun, val_TAN);
     w.FracDik_pcTAN = nrm.Norm_Mest(om_fracdik, val_TAN);
@@ -334,9 +337,19 @@ void TReken_MST::BerekenMeststromen() {
     v.FVerlOS_DigDun_NaOpslag = 0.0152559f;
     v.FVerlOS_DigDik_NaOpslag = 0.0068541f;
     // Methane of grazing manure back to the organic matter it came from.
-    v.FVerlOS_WmGraas = static_cast<single>(E{bec.CH4_Weid(ch4weid_totaal)} * 0.75L / 0.25L * 2);
+    v.FVerlOS_WmGraas = static_cast<single>(E{Reken().BEC().CH4_Weid(ch4weid_totaal)} * 0.75L / 0.25L * 2);
+}
 
-    // 2. Manure of one cow, heifer and calf in a year.
+// 2. Manure of one cow, heifer and calf in a year; 3. tonnes of manure of grazing livestock:
+// slurry and solid manure of dairy cattle and of the other grazers, and what of it falls in the
+// housing.
+void TReken_MST::MestGraasdierenTon(TMestWerk& w, TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    const TNormen& nrm = Normen();
+    const TReken_ZUZ& zuz = Reken().ZUZ();
+    const TZUZVelden& z = zuz.Velden();
+    TMestEigen::TProductie& p = e.Productie;
+
     const E sg = nrm.Norm_Mest(om_dmgraas, val_SG);
     const TMestDier dier[] = {
         MestproductieDier_Mk(in, sg, AandeelGraskuil(z.Opname_Mk), in.KgMelkPerKoe()),
@@ -350,9 +363,8 @@ void TReken_MST::BerekenMeststromen() {
         w.UrineDier[g] = static_cast<single>(dier[g - 1].U);
     }
 
-    // 3. Tonnes of manure of grazing livestock: slurry and solid manure of dairy cattle and of
-    // the other grazers, and what of it falls in the housing.
-    const E jf = in.JaarFactorMonitor();
+    p.Jf = in.JaarFactorMonitor();
+    const E jf = p.Jf;
     const E aantal[] = {in.nKoe, in.nPink, in.nKalf};
     const E pcDrijf[] = {in.PcDrijfMk, in.PcDrijfPi, in.PcDrijfKa};
     const E melk = in.KgMelkPerKoe();
@@ -376,16 +388,22 @@ void TReken_MST::BerekenMeststromen() {
         vmOvg += VeiligDelen(p2o5, nrm.Normen_OvGraas()[g].Vm.Mest_Fosf) * (1 - pc / 100);
     }
     dmMk *= jf, vmMk *= jf, dmOvg *= jf, vmOvg *= jf;
-    const E hm = E{z.pcUren_Stal_Melkvee[0]} / 100, ho = E{z.pcUren_Stal_OvGraas[0]} / 100;
-    w.DmStalMelkvee_Ton = static_cast<single>(hm * dmMk);
-    w.DmStalMelkvee_UrineTon = static_cast<single>(jf * urineMk * hm);
+    p.DmMk = dmMk, p.VmMk = vmMk, p.DmOvg = dmOvg, p.VmOvg = vmOvg;
+    p.Hm = E{z.pcUren_Stal_Melkvee[0]} / 100, p.Ho = E{z.pcUren_Stal_OvGraas[0]} / 100;
+    w.DmStalMelkvee_Ton = static_cast<single>(p.Hm * dmMk);
+    w.DmStalMelkvee_UrineTon = static_cast<single>(jf * urineMk * p.Hm);
+}
 
-    // 4. Nutrients in the housing manure of grazing livestock, less the housing and storage
-    // losses.
+// 4. Nutrients in the housing manure of grazing livestock, less the housing and storage losses.
+void TReken_MST::MestGraasdierenNutrienten(TMestWerk& w, TMestEigen& e) {
+    TReken& reken = Reken();
+    const TReken_BEA& bea = reken.BEA();
+    TMestEigen::TProductie& p = e.Productie;
     const E brN = reken.BrutoExcretieMlk('N'), wmN = reken.WeidemestMlk('N');
     const E brP = E{reken.BrutoExcretieMlk('P')} * kP2O5_P, wmP = E{reken.WeidemestMlk('P')} * kP2O5_P;
     const E brNo = reken.BrutoExcretieOvg('N'), wmNo = reken.WeidemestOvg('N');
     const E brPo = E{reken.BrutoExcretieOvg('P')} * kP2O5_P, wmPo = E{reken.WeidemestOvg('P')} * kP2O5_P;
+    p.WmN = wmN, p.WmP = wmP, p.WmNo = wmNo, p.WmPo = wmPo;
     // The housing and storage losses of both kinds of manure, asked once: the ammonia module
     // works each out anew, and nothing it reads changes while the flows run.
     const single mopexMkDrijf = bea.EmissieN_Mopex_Melkvee(emgasN_tot, dv_drijf);
@@ -396,19 +414,24 @@ void TReken_MST::BerekenMeststromen() {
         E{bea.EmissieN_Stal_OvGraas(emgasN_tot, dv_drijf)} + bea.EmissieN_Mopex_OvGraas(emgasN_tot, dv_drijf);
     const E verliesOvgVast =
         E{bea.EmissieN_Stal_OvGraas(emgasN_tot, dv_vast)} + bea.EmissieN_Mopex_OvGraas(emgasN_tot, dv_vast);
+    p.VerliesStal = verliesMkDrijf + verliesMkVast + verliesOvgDrijf + verliesOvgVast;
     const E dvMk[] = {VerdelingMestExcretieMelkveeDV(dv_drijf), VerdelingMestExcretieMelkveeDV(dv_vast)};
     const E dvOvg[] = {VerdelingMestExcretieOvGraasDV(dv_drijf), VerdelingMestExcretieOvGraasDV(dv_vast)};
-    const E dmN = dvMk[0] * (brN - wmN) - verliesMkDrijf + dvOvg[0] * (brNo - wmNo) - verliesOvgDrijf;
-    const E vmN = dvMk[1] * (brN - wmN) - verliesMkVast + dvOvg[1] * (brNo - wmNo) - verliesOvgVast;
-    const E dmP = dvMk[0] * (brP - wmP) + dvOvg[0] * (brPo - wmPo);
-    const E vmP = dvMk[1] * (brP - wmP) + dvOvg[1] * (brPo - wmPo);
+    p.DmN = dvMk[0] * (brN - wmN) - verliesMkDrijf + dvOvg[0] * (brNo - wmNo) - verliesOvgDrijf;
+    p.VmN = dvMk[1] * (brN - wmN) - verliesMkVast + dvOvg[1] * (brNo - wmNo) - verliesOvgVast;
+    p.DmP = dvMk[0] * (brP - wmP) + dvOvg[0] * (brPo - wmPo);
+    p.VmP = dvMk[1] * (brP - wmP) + dvOvg[1] * (brPo - wmPo);
     w.BrutoMelkvee_N = static_cast<single>(brN);
     w.BrutoMelkvee_P2O5 = static_cast<single>(brP);
     w.EmissieDmMelkvee_NH3 = ammoniakDmStalMelkvee_;
     w.EmissieDmMelkvee_Nov = bea.EmissieN_Stal_Melkvee(emgasN_nov, dv_drijf, emi_mest);
     w.EmissieDmMelkvee_Mopex = mopexMkDrijf;
+}
 
-    // 5. Housed livestock: DS of their slurry and the TAN share of both kinds of their manure.
+// 5. Housed livestock: DS of their slurry and the TAN share of both kinds of their manure.
+void TReken_MST::MestStaldieren(TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    const TNormen& nrm = Normen();
     E dsTeller = 0, dsNoemer = 0, tanDm = 0, nDm = 0, tanVm = 0, nVm = 0;
     for (int c = 1; c <= 7; ++c) {
         const RecIntensief& cat = in.Intensief.Categorie[c];
@@ -421,30 +444,49 @@ void TReken_MST::BerekenMeststromen() {
         tanDm += dm * stal.Dm_Geh_N * norm.Mest_PcTAN, nDm += dm * stal.Dm_Geh_N;
         tanVm += vm * stal.Vm_Geh_N * norm.Mest_PcTAN, nVm += vm * stal.Vm_Geh_N;
     }
-    v.FDsGehalteDmIntensief = static_cast<single>(dsNoemer > 0 ? dsTeller / dsNoemer : 107.0L);
-    const E pcTanDmStal = VeiligDelen(tanDm, nDm), pcTanVmStal = VeiligDelen(tanVm, nVm);
+    v_.FDsGehalteDmIntensief = static_cast<single>(dsNoemer > 0 ? dsTeller / dsNoemer : 107.0L);
+    e.Productie.PcTanDmStal = VeiligDelen(tanDm, nDm), e.Productie.PcTanVmStal = VeiligDelen(tanVm, nVm);
+}
 
-    // 6. Production of grazing livestock: at pasture, solid manure and slurry in the housing.
+// 6. Production of grazing livestock: at pasture, solid manure and slurry in the housing.
+void TReken_MST::MestProductieGraasdieren(TMestWerk& w, const TMestEigen& e) {
+    const TReken_BEA& bea = Reken().BEA();
+    const TReken_BEC& bec = Reken().BEC();
+    const TMestEigen::TProductie& p = e.Productie;
+    TMSTVelden& v = v_;
+    const E hm = p.Hm, ho = p.Ho;
     RecMestToed& wm = v.FProductieWmGraas;
-    wm.Ton = static_cast<single>((1 - hm) * (dmMk + vmMk) + (1 - ho) * (dmOvg + vmOvg));
-    wm.kgN = static_cast<single>(wmN + wmNo);
-    wm.kgTAN = static_cast<single>(E{bea.Excretie_pcTAN_Melkvee()} * wmN / 100 +
-                                   E{bea.Excretie_pcTAN_OvGraas()} * wmNo / 100);
-    wm.kgP2O5 = static_cast<single>(wmP + wmPo);
+    wm.Ton = static_cast<single>((1 - hm) * (p.DmMk + p.VmMk) + (1 - ho) * (p.DmOvg + p.VmOvg));
+    wm.kgN = static_cast<single>(p.WmN + p.WmNo);
+    wm.kgTAN = static_cast<single>(E{bea.Excretie_pcTAN_Melkvee()} * p.WmN / 100 +
+                                   E{bea.Excretie_pcTAN_OvGraas()} * p.WmNo / 100);
+    wm.kgP2O5 = static_cast<single>(p.WmP + p.WmPo);
     wm.kgOS = static_cast<single>(E{bec.OS_Mest_Melkvee(dvw_weid)} + bec.OS_Mest_Ovgraas(dvw_weid) -
                                   v.FVerlOS_WmGraas);
     wm.kgDS = 0;
-    v.FProductieVmGraas = {static_cast<single>(hm * vmMk + ho * vmOvg), static_cast<single>(vmN),
-                           static_cast<single>(vmP), 0,
+    v.FProductieVmGraas = {static_cast<single>(hm * p.VmMk + ho * p.VmOvg), static_cast<single>(p.VmN),
+                           static_cast<single>(p.VmP), 0,
                            static_cast<single>(E{bec.OS_Mest_Melkvee(dvw_vast)} + bec.OS_Mest_Ovgraas(dvw_vast)), 0};
     RecMestToed& dm = v.FProductieDmGraas;
     w.OSDmMelkvee = bec.OS_Mest_Melkvee(dvw_drijf);
-    dm = {static_cast<single>(hm * dmMk + ho * dmOvg), static_cast<single>(dmN), static_cast<single>(dmP), 0,
+    dm = {static_cast<single>(hm * p.DmMk + ho * p.DmOvg), static_cast<single>(p.DmN), static_cast<single>(p.DmP), 0,
           static_cast<single>(E{w.OSDmMelkvee} + bec.OS_Mest_Ovgraas(dvw_drijf)), 0};
     dm.kgDS = static_cast<single>(E{dm.Ton} * 95);
     w.DSDmStalMelkvee = static_cast<single>(E{w.DmStalMelkvee_Ton} * 95);
+}
 
-    // 7. What joins the manure in the housings: rinse water, milk, bedding, feed losses.
+// 7. What joins the manure in the housings: rinse water, milk, bedding, feed losses; the own
+// supply of the four streams.
+void TReken_MST::MestToevoegingen(const TMestWerk& w, TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    TRekenUitvoer& uit = Uitvoer();
+    TReken& reken = Reken();
+    const TReken_ZUZ& zuz = reken.ZUZ();
+    const TReken_BEC& bec = reken.BEC();
+    TMestEigen::TProductie& p = e.Productie;
+    TMSTVelden& v = v_;
+    const E jf = p.Jf;
+    const RecMestToed& dm = v.FProductieDmGraas;
     using S = TStrooisel;
     const TStrooisel strooisel(reken);
     RecMestToed spoel;
@@ -457,6 +499,7 @@ void TReken_MST::BerekenMeststromen() {
                               static_cast<single>(E{bec.OS_Vorest_Melkvee(dvw_drijf)} +
                                                   bec.OS_Vorest_Ovgraas(dvw_drijf)),
                               zuz.VolleMelk_NaarPut("KGDS")};
+    p.MelkPutTAN = melkPut.kgTAN;
     RecMestToed zaagGraas = strooisel.Samen(S::zaag, S::kalk, S::graas);
     zaagGraas.kgOS = static_cast<single>(E{bec.OS_Strooi_Melkvee(dvw_drijf)} + bec.OS_Strooi_Ovgraas(dvw_drijf));
     zaagGraas.kgDS = static_cast<single>(E{zaagGraas.kgOS} * 1.1111111L);
@@ -473,32 +516,39 @@ void TReken_MST::BerekenMeststromen() {
     RecMestToed zaagStal = strooisel.Samen(S::zaag, S::kalk, S::stal);
     zaagStal.kgOS = static_cast<single>(zaagKg * 0.9L * 0.9L);  // lime adds none
     zaagStal.kgDS = static_cast<single>((zaagKg + kalkKg) * 0.9L);
+    p.ZaagStalDS = zaagStal.kgDS;
     RecMestToed stroStal = strooisel.Samen(S::stro, S::over, S::stal);
     stroStal.kgOS = static_cast<single>((stroKg + overKg) * 0.9L * 0.9L);
     stroStal.kgDS = static_cast<single>((stroKg + overKg) * 0.9L);
 
-    TMestEigen e;
     e.DmGraas = dm + spoel + melkPut + zaagGraas;
     e.VmGraas = v.FProductieVmGraas + voerverlies + stroGraas;
     const auto invoer = [](const RecMestA& r) { return RecMestToed{r.Ton, r.kgN, r.kgP2O5, 0, 0, 0}; };
     e.DmStal = invoer(in.Intensief.DmStal) + zaagStal;
     e.VmStal = invoer(in.Intensief.VmStal) + stroStal;
     e.Toevoegingen = spoel + melkPut + zaagGraas + voerverlies + stroGraas + zaagStal + stroStal;
-    e.TonGraasdieren = static_cast<single>(dmMk + vmMk + dmOvg + vmOvg);
-    e.EmissieStalGraas_N = static_cast<single>(verliesMkDrijf + verliesMkVast + verliesOvgDrijf + verliesOvgVast);
+    e.TonGraasdieren = static_cast<single>(p.DmMk + p.VmMk + p.DmOvg + p.VmOvg);
+    e.EmissieStalGraas_N = static_cast<single>(p.VerliesStal);
     v.FDmGraasNaarOpslag_Ton = e.DmGraas.Ton;
-    uit.Mestprod_WmGraas_OS = wm.kgOS;
+    uit.Mestprod_WmGraas_OS = v.FProductieWmGraas.kgOS;
     uit.Mestprod_DmGraas_OS = e.DmGraas.kgOS;
     uit.Mestprod_VmGraas_OS = e.VmGraas.kgOS;
+}
 
-    // 8. The own manure's TAN share, OS per N and DS per tonne, at which sale and stock count.
+// 8. The own manure's TAN share, OS per N and DS per tonne, at which sale and stock count.
+void TReken_MST::MestEigenWaardering(TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    const TNormen& nrm = Normen();
+    const TReken_BEA& bea = Reken().BEA();
+    const TMSTVelden& v = v_;
+    const RecMestToed& dm = v.FProductieDmGraas;
     const auto pcTAN = [](E tan, E n, E norm) {
         return static_cast<single>(tan > 0 ? VeiligDelen(tan, n) * 100 : norm);
     };
-    const E tanDmGraas = E{dm.kgN} * bea.PcTAN_UitrijdenEigenDm() / 100 + melkPut.kgTAN;
+    const E tanDmGraas = E{dm.kgN} * bea.PcTAN_UitrijdenEigenDm() / 100 + e.Productie.MelkPutTAN;
     const E tanVmGraas = E{v.FProductieVmGraas.kgN} * bea.PcTAN_UitrijdenEigenVm() / 100;
-    const E tanDmStal = E{in.Intensief.DmStal.kgN} * pcTanDmStal / 100;
-    const E tanVmStal = E{in.Intensief.VmStal.kgN} * pcTanVmStal / 100;
+    const E tanDmStal = E{in.Intensief.DmStal.kgN} * e.Productie.PcTanDmStal / 100;
+    const E tanVmStal = E{in.Intensief.VmStal.kgN} * e.Productie.PcTanVmStal / 100;
     e.DmGraas.kgTAN = static_cast<single>(tanDmGraas);
     e.VmGraas.kgTAN = static_cast<single>(tanVmGraas);
     e.DmStal.kgTAN = static_cast<single>(tanDmStal);
@@ -512,8 +562,13 @@ void TReken_MST::BerekenMeststromen() {
     e.OSN_VmGraas = static_cast<single>(v.FProductieVmGraas.kgOS > 0 ? VeiligDelen(e.VmGraas.kgOS, e.VmGraas.kgN)
                                                                       : E{nrm.Norm_Mest(om_vmgraas, val_OSN)});
     e.DsTon_DmGraas = static_cast<single>(dm.kgDS > 0 ? VeiligDelen(e.DmGraas.kgDS, e.DmGraas.Ton) : 95.0L);
+}
 
-    // 9. Available before processing: the own supply with trade and stock.
+// 9. Available before processing: the own supply with trade and stock.
+void TReken_MST::MestBeschikbaar(TMestWerk& w, const TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    const TNormen& nrm = Normen();
+    TMSTVelden& v = v_;
     const auto aanwezig = [&](TomSoort om, const RecMestToed& o, single pcTanEigen) {
         const TMestStroom& s = MestStroom(om);
         const RecMestA &aan = in.*s.Aan, &afv = in.*s.Afv, &vb = in.*s.VrdBegin, &ve = in.*s.VrdEind;
@@ -542,7 +597,7 @@ void TReken_MST::BerekenMeststromen() {
     v.FAanwDmStal = aanwezig(om_dmstal, e.DmStal, e.PcTAN_DmStal);
     v.FAanwDmStal.kgOS = static_cast<single>(E{nrm.Norm_Mest(om_dmstal, val_OSN)} * v.FAanwDmStal.kgN);
     v.FAanwDmStal.kgDS = static_cast<single>(
-        E{in.Intensief.DmStal.Ton} * v.FDsGehalteDmIntensief + zaagStal.kgDS +
+        E{in.Intensief.DmStal.Ton} * v.FDsGehalteDmIntensief + e.Productie.ZaagStalDS +
         107 * (E{in.DmStalAan.Ton} - in.DmStalAfv.Ton) +
         E{v.FDsGehalteDmIntensief} * (E{in.DmStalVrd_Begin.Ton} - in.DmStalVrd_Eind.Ton));
     v.FDsGehalteDmStal = static_cast<single>(VeiligDelen(v.FAanwDmStal.kgDS, v.FAanwDmStal.Ton));
@@ -555,8 +610,11 @@ void TReken_MST::BerekenMeststromen() {
         static_cast<single>(VeiligDelen(E{v.FAanwDmGraas.kgOS} * (1 - E{v.FVerlOS_DmGraas}), v.FAanwDmGraas.kgN));
     w.DmGraas = v.FAanwDmGraas;
     w.DmStal = v.FAanwDmStal;
+}
 
-    // 10. Processing, in this order; each step takes its input out of the working slurries.
+// 10. Processing, in this order; each step takes its input out of the working slurries.
+void TReken_MST::MestBewerken(TMestWerk& w) {
+    TMSTVelden& v = v_;
     Uitvoeren_PrimairScheiden(w);
     w.DmGraas = w.DmGraas - v.FPrimScheidenDm + w.PrimDrijf;
     v.FDsGehalteDmGraas = static_cast<single>(VeiligDelen(w.DmGraas.kgDS, w.DmGraas.Ton));
@@ -573,8 +631,37 @@ void TReken_MST::BerekenMeststromen() {
     Uitvoeren_MestStrippen(w);
     w.DmGraas.kgN = static_cast<single>(E{w.DmGraas.kgN} - w.GestriptDmGraas_N);
     w.DmGraas.kgTAN = static_cast<single>(E{w.DmGraas.kgTAN} - w.GestriptDmGraas_N);
+}
 
-    // 11.-12. Available for application, stream by stream, with the manure-check row of each.
+int VulBeginvoorraadAan(RecMestA& vb, TStroomStand& st, bool historie, extended drempel, bool eigenTonNodig,
+                        const std::function<TStroomStand()>& stand) {
+    int verhoogd = 0;
+    for (; verhoogd < kMaxVoorraadStappen; ++verhoogd) {
+        const RecMestToed &t = st.Toed, &o = st.Toets;
+        const bool klein = VeiligDelen(t.Ton, o.Ton) > -drempel && VeiligDelen(t.kgN, o.kgN) > -drempel &&
+                           VeiligDelen(t.kgP2O5, o.kgP2O5) > -drempel && (!eigenTonNodig || o.Ton > 0);
+        if (!historie && !klein) break;
+        const E ton = std::trunc(E{t.Ton}), n = std::trunc(E{t.kgN}), p = std::trunc(E{t.kgP2O5});
+        if ((ton == 0 && n == 0 && p == 0) || (ton > 0 && n >= 0 && p >= 0)) break;
+        const E rN = VeiligDelen(vb.kgN, vb.Ton), rP = VeiligDelen(vb.kgP2O5, vb.Ton);
+        const E erbij = t.Ton < 0     ? std::fabs(E{t.Ton})
+                        : t.kgN < 0    ? std::fabs(VeiligDelen(t.kgN, rN))
+                        : t.kgP2O5 < 0 ? std::fabs(VeiligDelen(t.kgP2O5, rP))
+                                       : 5.0L;
+        vb.Ton = static_cast<single>(E{vb.Ton} + erbij);
+        vb.kgN = static_cast<single>(E{vb.kgN} + erbij * rN);
+        vb.kgP2O5 = static_cast<single>(E{vb.kgP2O5} + erbij * rP);
+        st = stand();
+    }
+    return verhoogd;
+}
+
+// 11.-12. Available for application, stream by stream, with the manure-check row of each.
+void TReken_MST::MestToedienbaar(TMestWerk& w, const TMestEigen& e) {
+    TRekenInvoer& in = Invoer();
+    TRekenUitvoer& uit = Uitvoer();
+    const TNormen& nrm = Normen();
+    TMSTVelden& v = v_;
     TCheckMest& check = uit.CheckMest;
     const auto vulRij = [&](TomSoort om, const TStroomStand& st) {
         const TMestStroom& s = MestStroom(om);
@@ -624,30 +711,15 @@ void TReken_MST::BerekenMeststromen() {
             default: break;
         }
     };
-    // A stream's loop: its quantity, raised opening stock while the shortage is small enough
+    // A stream: its quantity, its opening stock raised while the shortage is small enough
     // (`drempel`, share of the own part) and a raise is allowed, then its results.
     const auto stroom = [&](TomSoort om, bool corrigeer, E drempel, bool eigenTonNodig) {
         const TMestStroom& s = MestStroom(om);
-        RecMestA& vb = in.*s.VrdBegin;
         TStroomStand st = StroomStand(om, in, nrm, v, w, e);
-        for (int stap = 0; corrigeer && !in.isMestCheck && stap < 150; ++stap) {
-            const RecMestToed &t = st.Toed, &o = st.Toets;
-            const bool klein = VeiligDelen(t.Ton, o.Ton) > -drempel && VeiligDelen(t.kgN, o.kgN) > -drempel &&
-                               VeiligDelen(t.kgP2O5, o.kgP2O5) > -drempel && (!eigenTonNodig || o.Ton > 0);
-            if (!in.isHistorie && !klein) break;
-            const E ton = std::trunc(E{t.Ton}), n = std::trunc(E{t.kgN}), p = std::trunc(E{t.kgP2O5});
-            if ((ton == 0 && n == 0 && p == 0) || (ton > 0 && n >= 0 && p >= 0)) break;
-            const E rN = VeiligDelen(vb.kgN, vb.Ton), rP = VeiligDelen(vb.kgP2O5, vb.Ton);
-            const E erbij = t.Ton < 0     ? std::fabs(E{t.Ton})
-                            : t.kgN < 0    ? std::fabs(VeiligDelen(t.kgN, rN))
-                            : t.kgP2O5 < 0 ? std::fabs(VeiligDelen(t.kgP2O5, rP))
-                                           : 5.0L;
-            vb.Ton = static_cast<single>(E{vb.Ton} + erbij);
-            vb.kgN = static_cast<single>(E{vb.kgN} + erbij * rN);
-            vb.kgP2O5 = static_cast<single>(E{vb.kgP2O5} + erbij * rP);
+        if (corrigeer && !in.isMestCheck &&
+            VulBeginvoorraadAan(in.*s.VrdBegin, st, in.isHistorie, drempel, eigenTonNodig,
+                                [&] { return StroomStand(om, in, nrm, v, w, e); }) > 0)
             *AangepastVlag(om, uit) = true;
-            st = StroomStand(om, in, nrm, v, w, e);
-        }
         v.*s.Toed = st.Toed;
         ari02& b = uit.*s.Beschikbaar;
         b[0] = static_cast<std::int32_t>(Round(st.Toed.Ton));
@@ -685,8 +757,13 @@ void TReken_MST::BerekenMeststromen() {
     check.Nverl[2] = static_cast<single>(E{uit.CheckScheidenDmGraas.Nemissie} + uit.CheckScheidenDmStal.Nemissie +
                                          uit.CheckScheidenDigest.Nemissie);
     check.Nverl[3] = v.FEmissieStrippen_Mest.kgN_NH3;
+}
 
-    // The closing steps: shortage, checks of the applied manure, spreading, totals.
+// 13. The closing steps: shortage, checks of the applied manure, spreading, totals.
+void TReken_MST::MeststromenAfsluiten(const TMestEigen& e) {
+    const TRekenInvoer& in = Invoer();
+    TRekenUitvoer& uit = Uitvoer();
+    TMSTVelden& v = v_;
     MeldMestTekort();
     if (!in.isMestCheck) {
         for (TomSoort om : {om_wmgraas, om_dmgraas, om_vmgraas, om_dmstal, om_vmstal, om_compost, om_fracdun,

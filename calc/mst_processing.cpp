@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "calc/bea.h"
@@ -67,15 +68,38 @@ void Voeg(RecMestToed& doel, const TDeel& d, E f) {
 
 // --- mechanical separation ---------------------------------------------------------------------
 
-enum class Soort { dmGraas, dmStal, digest };
-
+// Each kind of slurry a separator takes, with where its input, material, results and check are.
 struct TScheidSoort {
     const char* naam;  // as the messages name the kind
     E pcNH3Dun;        // NH3 of the thin fraction, % of N in
+    const RecScheiden TRekenInvoer::*invoer;
+    const RecMestToed TMestWerk::*mest;  // the working slurry it takes its part of
+    RecMestToed TMSTVelden::*gescheid;
+    RecEmissieN TMSTVelden::*emDun;
+    RecEmissieN TMSTVelden::*emDik;
+    TCheckScheiden TRekenUitvoer::*check;
+    const single TMSTVelden::*ds;  // DS per tonne
+    // OS per N of the slurry in; none: the OS per tonne of the housed livestock's slurry available.
+    const single TMSTVelden::*osN;
+    // Organic matter lost in storage by the thin and the thick fraction; none loses nothing.
+    const single TMSTVelden::*verlOSDun;
+    const single TMSTVelden::*verlOSDik;
+    bool zonderVerliesMetHA;  // with housing HA35, HA36 or HA38 its fractions lose no N
+    bool gehalteOpgegeven;    // takes the N and P2O5 contents as entered with the thick fraction
 };
-constexpr TScheidSoort kScheidSoorten[] = {{"Mestscheiden drijfmest graasdieren", 2.1L},
-                                           {"Mestscheiden drijfmest staldieren", 2.8L},
-                                           {"Mestscheiden digestaat", 2.1L}};
+constexpr TScheidSoort kScheidSoorten[] = {
+    {"Mestscheiden drijfmest graasdieren", 2.1L, &TRekenInvoer::ScheidenDmGraas, &TMestWerk::DmGraas,
+     &TMSTVelden::FGescheidDmGraas, &TMSTVelden::FEmissieFracDun_DmGraas, &TMSTVelden::FEmissieFracDik_DmGraas,
+     &TRekenUitvoer::CheckScheidenDmGraas, &TMSTVelden::FDsGehalteDmGraas, &TMSTVelden::FOSN_DmGraas_Scheiden,
+     &TMSTVelden::FVerlOS_FracDun_NaOpslag, &TMSTVelden::FVerlOS_FracDik_NaOpslag, true, true},
+    {"Mestscheiden drijfmest staldieren", 2.8L, &TRekenInvoer::ScheidenDmStal, &TMestWerk::DmStal,
+     &TMSTVelden::FGescheidDmStal, &TMSTVelden::FEmissieFracDun_DmStal, &TMSTVelden::FEmissieFracDik_DmStal,
+     &TRekenUitvoer::CheckScheidenDmStal, &TMSTVelden::FDsGehalteDmStal, nullptr, nullptr, nullptr, false, true},
+    {"Mestscheiden digestaat", 2.1L, &TRekenInvoer::ScheidenDigest, &TMestWerk::Digestaat,
+     &TMSTVelden::FGescheidDigest, &TMSTVelden::FEmissieFracDun_Digest, &TMSTVelden::FEmissieFracDik_Digest,
+     &TRekenUitvoer::CheckScheidenDigest, &TMSTVelden::FDsGehalteDigest, &TMSTVelden::FOSN_Digest_NaVergist,
+     &TMSTVelden::FVerlOS_DigDun_NaOpslag, &TMSTVelden::FVerlOS_DigDik_NaOpslag, false, false},
+};
 constexpr E kPcN2ODik = 0.3L, kPcNOxDik = 0.3L, kPcN2Dik = 0.5L;
 
 // Quantity of a fraction from its composition per tonne of material in.
@@ -261,26 +285,16 @@ void TReken_MST::Uitvoeren_MestScheiden(TMestWerk& w) {
     };
     std::array<TKolom, 3> kol;
 
-    for (Soort soort : {Soort::dmGraas, Soort::dmStal, Soort::digest}) {
-        const int i = static_cast<int>(soort);
-        const RecScheiden& rec = soort == Soort::dmGraas  ? in.ScheidenDmGraas
-                                 : soort == Soort::dmStal ? in.ScheidenDmStal
-                                                          : in.ScheidenDigest;
+    for (std::size_t i = 0; i < std::size(kScheidSoorten); ++i) {
+        const TScheidSoort& s = kScheidSoorten[i];
+        const RecScheiden& rec = in.*s.invoer;
         if (!rec.jnScheiden) continue;
-        const RecMestToed& a = soort == Soort::dmGraas ? w.DmGraas : soort == Soort::dmStal ? w.DmStal : w.Digestaat;
-        RecMestToed& gescheid = soort == Soort::dmGraas  ? v.FGescheidDmGraas
-                                : soort == Soort::dmStal ? v.FGescheidDmStal
-                                                         : v.FGescheidDigest;
-        RecEmissieN& emDun = soort == Soort::dmGraas  ? v.FEmissieFracDun_DmGraas
-                             : soort == Soort::dmStal ? v.FEmissieFracDun_DmStal
-                                                      : v.FEmissieFracDun_Digest;
-        RecEmissieN& emDik = soort == Soort::dmGraas  ? v.FEmissieFracDik_DmGraas
-                             : soort == Soort::dmStal ? v.FEmissieFracDik_DmStal
-                                                      : v.FEmissieFracDik_Digest;
-        TCheckScheiden& check = soort == Soort::dmGraas  ? uit.CheckScheidenDmGraas
-                                : soort == Soort::dmStal ? uit.CheckScheidenDmStal
-                                                         : uit.CheckScheidenDigest;
-        const bool zonderVerlies = soort == Soort::dmGraas && ha;
+        const RecMestToed& a = w.*s.mest;
+        RecMestToed& gescheid = v.*s.gescheid;
+        RecEmissieN& emDun = v.*s.emDun;
+        RecEmissieN& emDik = v.*s.emDik;
+        TCheckScheiden& check = uit.*s.check;
+        const bool zonderVerlies = s.zonderVerliesMetHA && ha;
         TKolom& k = kol[i];
         k.gescheiden = true;
 
@@ -295,16 +309,12 @@ void TReken_MST::Uitvoeren_MestScheiden(TMestWerk& w) {
         }
 
         // 2. The material in, per tonne.
-        const E ds = soort == Soort::dmGraas  ? v.FDsGehalteDmGraas
-                     : soort == Soort::dmStal ? v.FDsGehalteDmStal
-                                              : v.FDsGehalteDigest;
-        const bool opgegeven = soort != Soort::digest && rec.MethodeDik && rec.DmInOpg;
+        const E ds = v.*s.ds;
+        const bool opgegeven = s.gehalteOpgegeven && rec.MethodeDik && rec.DmInOpg;
         const E n = opgegeven ? E{rec.DmInGh1} : VeiligDelen(a.kgN, a.Ton);
         const E p = opgegeven ? E{rec.DmInGh2} : VeiligDelen(a.kgP2O5, a.Ton);
         const E t = VeiligDelen(a.kgTAN, a.kgN);
-        const E os = soort == Soort::dmGraas  ? n * v.FOSN_DmGraas_Scheiden
-                     : soort == Soort::dmStal ? VeiligDelen(v.FAanwDmStal.kgOS, v.FAanwDmStal.Ton)
-                                              : n * v.FOSN_Digest_NaVergist;
+        const E os = s.osN ? n * v.*s.osN : VeiligDelen(v.FAanwDmStal.kgOS, v.FAanwDmStal.Ton);
         RecMestSamenstelling mest;
         mest.kgDS = static_cast<float>(ds), mest.kgOS = static_cast<float>(os);
         mest.kgWater = static_cast<float>(1000 - ds), mest.kgN = static_cast<float>(n);
@@ -336,7 +346,7 @@ void TReken_MST::Uitvoeren_MestScheiden(TMestWerk& w) {
         // 5. Losses: ammonia of the thin fraction, N2O, NOx and N2 of the thick fraction, organic
         // matter of both in storage.
         const E nIn = gescheid.kgN;
-        emDun.kgN_NH3 = static_cast<single>(zonderVerlies ? 0 : nIn * kScheidSoorten[i].pcNH3Dun / 100);
+        emDun.kgN_NH3 = static_cast<single>(zonderVerlies ? 0 : nIn * s.pcNH3Dun / 100);
         emDik.kgN_N2O = static_cast<single>(zonderVerlies ? 0 : nIn * kPcN2ODik / 100);
         emDik.kgN_NOx = static_cast<single>(zonderVerlies ? 0 : nIn * kPcNOxDik / 100);
         emDik.kgN_N2 = static_cast<single>(zonderVerlies ? 0 : nIn * kPcN2Dik / 100);
@@ -347,12 +357,8 @@ void TReken_MST::Uitvoeren_MestScheiden(TMestWerk& w) {
         k.dun.kgTAN = static_cast<single>(std::max<E>(0, E{k.dun.kgTAN} - verlDun));
         k.dik.kgN = static_cast<single>(std::max<E>(0, nDik - verlDik));
         k.dik.kgTAN = static_cast<single>(std::max<E>(0, E{k.dik.kgTAN} - verlDik));
-        const E osDun = soort == Soort::dmGraas  ? v.FVerlOS_FracDun_NaOpslag
-                        : soort == Soort::digest ? v.FVerlOS_DigDun_NaOpslag
-                                                 : 0;
-        const E osDik = soort == Soort::dmGraas  ? v.FVerlOS_FracDik_NaOpslag
-                        : soort == Soort::digest ? v.FVerlOS_DigDik_NaOpslag
-                                                 : 0;
+        const E osDun = s.verlOSDun ? E{v.*s.verlOSDun} : E{0};
+        const E osDik = s.verlOSDik ? E{v.*s.verlOSDik} : E{0};
         k.dun.kgOS = static_cast<single>(std::max<E>(0, E{k.dun.kgOS} - E{gescheid.kgOS} * osDun));
         k.dik.kgOS = static_cast<single>(std::max<E>(0, E{k.dik.kgOS} - E{gescheid.kgOS} * osDik));
 
@@ -383,7 +389,7 @@ void TReken_MST::Uitvoeren_MestScheiden(TMestWerk& w) {
                                {"fosfaat", check.Rendement.Fosfaat}};
             for (const auto& r : rendementen)
                 if (!(r.waarde > 0 && r.waarde < 100))
-                    k.melding += std::string(kScheidSoorten[i].naam) + " - onmogelijk scheidingsrendement voor " +
+                    k.melding += std::string(s.naam) + " - onmogelijk scheidingsrendement voor " +
                                  r.wat + ": " + FormatFloat("0", r.waarde) + "%" + "\n";
         }
     }
