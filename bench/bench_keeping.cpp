@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
-#include "calc/keeping.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/keeping.h"
 #include "input/convert.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"

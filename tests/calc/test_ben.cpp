@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "calc/ben.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/nitrogen/ben.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/mst.h"
-#include "calc/mst_streams.h"
-#include "calc/zuz.h"
+#include "calc/manure/mst.h"
+#include "calc/manure/mst_streams.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/calc_output_fields.h"
