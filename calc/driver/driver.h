@@ -63,9 +63,9 @@ public:
     void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
                         TMeldingen* meldingen = nullptr);
 
-    // Which figures the run and its modules may keep for speed (calc/keeping.h); all by default.
-    // Results are the same either way; tests and the keeping benchmark switch it. Set between
-    // runs: it empties what is kept across runs.
+    // Which figures the run and its modules may keep for speed (calc/driver/keeping.h); all by
+    // default. Results are the same either way; tests and the keeping benchmark switch it. Set
+    // between runs: it empties what is kept across runs.
     void ZetBewaren(TBewaren bewaren);
     const TBewaren& Bewaren() const { return bewaren_; }
 
