@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_timing.h"
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "model/process_state.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "bench/bench_timing.h"
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/convert.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"

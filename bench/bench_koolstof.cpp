@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "bench/bench_timing.h"
-#include "calc/bec.h"
-#include "calc/driver.h"
-#include "calc/koolstof.h"
-#include "calc/methane_oxidation.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/driver/driver.h"
+#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/methane_oxidation.h"
 #include "input/convert.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"

@@ -2,7 +2,7 @@
 // environment and climate pages and the result key figures, each figure of the year beside the
 // two earlier years of the history, their mean and the reference group's value.
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"

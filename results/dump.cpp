@@ -12,7 +12,7 @@
 #include <optional>
 #include <unordered_set>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/paths.h"

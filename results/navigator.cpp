@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/convert.h"
 #include "model/error.h"
 #include "model/enums.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "results/screening.h"

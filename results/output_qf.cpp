@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/numbers.h"
 #include "results/output_frame.h"
 #include "results/output_writer.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "results/output_frame.h"

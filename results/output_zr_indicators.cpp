@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/numbers.h"
 #include "results/output_writer.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/numbers.h"
 #include "results/output_writer.h"
 

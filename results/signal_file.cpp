@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "model/error.h"
 
 namespace tolvane {

@@ -36,7 +36,7 @@ using TSignaleringen = std::vector<TSignalering>;
 
 TOLVANE_ENUM(Tsigntype, sign_inv, sign_res)
 
-// The two earlier years of a farm (calc/history.h); without it the rules that need it are
+// The two earlier years of a farm (calc/driver/history.h); without it the rules that need it are
 // skipped.
 class THistorie;
 

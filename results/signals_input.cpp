@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "model/encoding.h"
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "results/signals.h"
 
 namespace tolvane {

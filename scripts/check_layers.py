@@ -16,6 +16,38 @@ NIVEAU = {"model": 0, "norms": 1, "input": 2, "xml": 3, "calc": 3, "results": 4,
 ALLEEN = {"testprogs": {"libraries/call_by_name.h", "libraries/dispatch.h"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/([^"]*)"')
 
+# The module groups of calc/ and the groups each may include. The modules read each other's
+# results through the driver, so most groups reach most others; an edge not listed here is a
+# decision to take, not an accident.
+REKEN_KANTEN = {
+    "driver": {"excretion", "phosphate", "manure", "ammonia", "nitrogen", "greenhouse"},
+    "excretion": {"driver", "manure", "ammonia"},
+    "phosphate": {"driver", "excretion"},
+    "manure": {"driver", "excretion", "ammonia", "greenhouse"},
+    "ammonia": {"driver", "excretion", "phosphate", "manure", "nitrogen"},
+    "nitrogen": {"driver", "excretion", "phosphate", "manure", "ammonia", "greenhouse"},
+    "greenhouse": {"driver", "excretion", "phosphate", "manure", "ammonia", "nitrogen"},
+}
+REKEN_INCLUDE = re.compile(r'^\s*#\s*include\s*"calc/([a-z_]+)/')
+
+
+def reken_groepen(wortel: pathlib.Path) -> list:
+    """Includes between the module groups of calc/ that REKEN_KANTEN does not allow."""
+    fouten = []
+    calc = wortel / "calc"
+    for groep in sorted(p.name for p in calc.iterdir() if p.is_dir()):
+        if groep not in REKEN_KANTEN:
+            fouten.append(f"calc/{groep}/: a module group without its edges in REKEN_KANTEN")
+            continue
+        for bron in sorted((calc / groep).rglob("*")):
+            if bron.suffix not in (".h", ".cpp"):
+                continue
+            for nr, regel in enumerate(bron.read_text(encoding="utf-8").splitlines(), 1):
+                m = REKEN_INCLUDE.match(regel)
+                if m and m.group(1) != groep and m.group(1) not in REKEN_KANTEN[groep]:
+                    fouten.append(f"{bron.relative_to(wortel)}:{nr}: calc/{groep}/ includes calc/{m.group(1)}/")
+    return fouten
+
 
 def main() -> int:
     wortel = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
@@ -33,6 +65,7 @@ def main() -> int:
                     continue
                 if NIVEAU[m.group(1)] >= niveau:
                     fouten.append(f"{bron.relative_to(wortel)}:{nr}: {map_}/ includes {m.group(1)}/")
+    fouten += reken_groepen(wortel)
     for f in fouten:
         print(f)
     print(f"{len(fouten)} include(s) against the folder order")

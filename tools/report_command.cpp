@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"

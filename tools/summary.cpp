@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/bep.h"
-#include "calc/driver.h"
+#include "calc/phosphate/bep.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"

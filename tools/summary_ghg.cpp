@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/bec.h"
-#include "calc/driver.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"

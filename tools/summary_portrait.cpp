@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "tools/summary.h"

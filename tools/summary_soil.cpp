@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "calc/ben.h"
-#include "calc/driver.h"
+#include "calc/nitrogen/ben.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/numbers.h"
 #include "tools/summary.h"

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/bep.h"
-#include "calc/driver.h"
+#include "calc/phosphate/bep.h"
+#include "calc/driver/driver.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "model/calc_output_fields.h"

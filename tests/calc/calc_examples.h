@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/screen_input.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/process_state.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/bep.h"
-#include "calc/driver.h"
+#include "calc/phosphate/bep.h"
+#include "calc/driver/driver.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/calc_output_fields.h"

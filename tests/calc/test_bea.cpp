@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "calc/bea.h"
-#include "calc/zuz.h"
+#include "calc/ammonia/bea.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

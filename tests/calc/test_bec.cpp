@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/bec.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

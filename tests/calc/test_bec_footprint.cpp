@@ -18,11 +18,11 @@
 
 #include <unistd.h>
 
-#include "calc/bec.h"
-#include "calc/ben.h"
-#include "calc/driver.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/nitrogen/ben.h"
+#include "calc/driver/driver.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/messages.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "calc/ben.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/nitrogen/ben.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"
@@ -84,6 +84,29 @@ TEST_F(Bodembalans, AanvoerpostBindingVlinderbloemigen) {
     EXPECT_EQ(ben().Aanvoer('G', 'C', aan_vlbl), 0);
     EXPECT_EQ(ben().Aanvoer('G', 'C', aan_klaver), 0);
     EXPECT_EQ(ben().Aanvoer('M', 'C', aan_klaver), 0);
+}
+
+// Manure N per land use: maize land gets its rate of bought manure at that manure's N per
+// tonne, and the land uses together get all manure N the flows apply.
+TEST_F(Bodembalans, AanvoerpostMestPerGrondgebruik) {
+    Bedrijf();
+    in->OverigAan = {100, 500, 200};  // 5 kg N per tonne
+    in->OverigMaisHa = 4;
+    Bereken();
+    ASSERT_TRUE(uit->UitvoerCompleet);
+    EXPECT_NEAR(ben().Aanvoer('M', 'C', aan_omest), 4 * 5.0, 1e-3);
+    extended toegediend = 0;
+    const TMSTVelden& v = reken.MST().Velden();
+    for (const RecMestToed* t : {&v.toedDmGraas, &v.toedVmGraas, &v.toedDmStal, &v.toedVmStal, &v.toedCompost,
+                                 &v.toedFracDun, &v.toedFracDik, &v.toedRenuWat, &v.toedMinConc, &v.toedDigest,
+                                 &v.toedOverig})
+        toegediend += t->kgN;
+    ASSERT_GT(toegediend, 500);
+    EXPECT_NEAR(extended{ben().Aanvoer('G', 'C', aan_omest)} * in->OppGras() +
+                    extended{ben().Aanvoer('M', 'C', aan_omest)} * in->OppMais(),
+                toegediend, 1e-5 * toegediend);
+    // Grazing manure only on grassland.
+    EXPECT_EQ(ben().Aanvoer('M', 'C', aan_wmest), 0);
 }
 
 TEST_F(Bodembalans, UitspoelingEnNitraatVolgenHetOverschot) {

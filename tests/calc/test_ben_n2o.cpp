@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "calc/ben.h"
-#include "calc/mst.h"
+#include "calc/nitrogen/ben.h"
+#include "calc/manure/mst.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/error.h"

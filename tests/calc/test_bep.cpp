@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "calc/bep.h"
-#include "calc/zuz.h"
+#include "calc/phosphate/bep.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

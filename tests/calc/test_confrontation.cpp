@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "calc_examples.h"
 #include "model/numbers.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/publish.h"
-#include "calc/zuz.h"
+#include "calc/driver/publish.h"
+#include "calc/excretion/zuz.h"
 #include "model/calc_output_fields.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/convert.h"
 #include "calc_examples.h"
 #include "model/calc_output_fields.h"

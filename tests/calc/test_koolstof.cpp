@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/bec.h"
-#include "calc/koolstof.h"
-#include "calc/methane_oxidation.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/methane_oxidation.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/error.h"

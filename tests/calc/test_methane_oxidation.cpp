@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "calc/bec.h"
-#include "calc/driver.h"
-#include "calc/methane_oxidation.h"
+#include "calc/greenhouse/bec.h"
+#include "calc/driver/driver.h"
+#include "calc/greenhouse/methane_oxidation.h"
 #include "calc_examples.h"
 #include "input/convert.h"
 #include "input/input_checks.h"

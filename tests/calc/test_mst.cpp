@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "calc/mst.h"
+#include "calc/manure/mst.h"
 #include "calc_fixture.h"
 #include "model/error.h"
 #include "norms/norm_store.h"

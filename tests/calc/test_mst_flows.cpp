@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/manure/mst.h"
+#include "calc/manure/mst_streams.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/calc_output_fields.h"
@@ -134,6 +135,55 @@ TEST_F(Meststromen, VoorraadcorrectieBinnenDeMarge) {
             EXPECT_LT(beschikbaar[0], 0);
             EXPECT_EQ(r.VrdBegin[0], begin.Ton);
         }
+    }
+}
+
+// The stock-raising loop alone, over a stream whose quantity for application grows one for one
+// with its opening stock: which shortages it makes up, by how much and in how many raises.
+TEST(VoorraadVerhogen, TekortenPerSoort) {
+    const struct {
+        const char* wat;
+        RecMestA vb;             // the opening stock given: tonnes, N, P2O5
+        RecMestToed toed, eigen;  // the stream's quantity as given, and its own part
+        bool historie, eigenTonNodig;
+        int verhogingen;
+        RecMestA vbNa;
+    } gevallen[] = {
+        {"niets tekort", {100, 400, 150}, {20, 80, 30}, {100, 400, 150}, false, false, 0, {100, 400, 150}},
+        {"alles nul", {100, 400, 150}, {0, 0, 0}, {100, 400, 150}, false, false, 0, {100, 400, 150}},
+        // 1.5 t short of 100: raised by the tonnes short at the stock's 4 kg N and 1.5 kg P2O5
+        // per tonne; with nothing left but less than a tonne, 5 t more.
+        {"kleine tekort tonnen", {100, 400, 150}, {-1.5f, 20, 10}, {100, 400, 150}, false, false, 2, {106.5f, 426, 159.75f}},
+        // 3 t short of 100 is more than 2 %: left for the shortage report.
+        {"grote tekort tonnen", {100, 400, 150}, {-3, 20, 10}, {100, 400, 150}, false, false, 0, {100, 400, 150}},
+        // A history year makes up any shortage.
+        {"grote tekort historie", {100, 400, 150}, {-3, 20, 10}, {100, 400, 150}, true, false, 2, {108, 432, 162}},
+        // 4 kg N short: the tonnes of stock that carry it.
+        {"tekort stikstof", {100, 400, 150}, {10, -4, 5}, {100, 400, 150}, false, false, 1, {101, 404, 151.5f}},
+        {"tekort fosfaat", {100, 400, 150}, {10, 5, -1.5f}, {100, 400, 150}, false, false, 1, {101, 404, 151.5f}},
+        // A stream that must have tonnes of its own and has none is not made up.
+        {"zonder eigen tonnen", {100, 400, 150}, {-0.5f, 5, 5}, {0, 400, 150}, false, true, 0, {100, 400, 150}},
+        // A stock without tonnes has no contents to raise N by: it tries its limit and stays.
+        {"voorraad zonder tonnen", {0, 0, 0}, {10, -2, 5}, {100, 400, 150}, false, false, kMaxVoorraadStappen, {0, 0, 0}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        RecMestA vb = g.vb;
+        const auto stand = [&] {
+            TStroomStand st;
+            st.Eigen = st.Toets = g.eigen;
+            st.Toed = g.toed;
+            st.Toed.Ton = static_cast<single>(extended{g.toed.Ton} + vb.Ton - g.vb.Ton);
+            st.Toed.kgN = static_cast<single>(extended{g.toed.kgN} + vb.kgN - g.vb.kgN);
+            st.Toed.kgP2O5 = static_cast<single>(extended{g.toed.kgP2O5} + vb.kgP2O5 - g.vb.kgP2O5);
+            return st;
+        };
+        TStroomStand st = stand();
+        EXPECT_EQ(VulBeginvoorraadAan(vb, st, g.historie, 0.02L, g.eigenTonNodig, stand), g.verhogingen);
+        EXPECT_FLOAT_EQ(vb.Ton, g.vbNa.Ton);
+        EXPECT_FLOAT_EQ(vb.kgN, g.vbNa.kgN);
+        EXPECT_FLOAT_EQ(vb.kgP2O5, g.vbNa.kgP2O5);
+        EXPECT_TRUE(st.Toed == stand().Toed);
     }
 }
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/bea.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/ammonia/bea.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_fixture.h"
 #include "model/error.h"
 #include "test_support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/calc_output_fields.h"

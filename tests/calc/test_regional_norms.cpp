@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "input/post_read.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/bea.h"
-#include "calc/bep.h"
-#include "calc/zuz.h"
+#include "calc/ammonia/bea.h"
+#include "calc/phosphate/bep.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/numbers.h"

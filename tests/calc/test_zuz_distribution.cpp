@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "calc/zuz.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/zuz.h"
+#include "calc/excretion/zuz.h"
 #include "calc_fixture.h"
 #include "model/process_state.h"
 #include "test_support.h"

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "calc/bea.h"
-#include "calc/mst.h"
-#include "calc/zuz.h"
+#include "calc/ammonia/bea.h"
+#include "calc/manure/mst.h"
+#include "calc/excretion/zuz.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "input/convert.h"

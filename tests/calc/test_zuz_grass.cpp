@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/zuz.h"
+#include "calc/excretion/zuz.h"
 #include "calc_fixture.h"
 #include "model/process_state.h"
 #include "test_support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/zuz.h"
+#include "calc/excretion/zuz.h"
 #include "calc_fixture.h"
 #include "model/error.h"
 #include "model/numbers.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/zuz.h"
+#include "calc/excretion/zuz.h"
 #include "calc_fixture.h"
 #include "norms/norm_store.h"
 #include "test_support.h"

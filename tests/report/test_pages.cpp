@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "report_fixture.h"
 
 using namespace tolvane;

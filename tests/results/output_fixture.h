@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc_examples.h"
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "results/output_writer.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "calc/publish.h"
+#include "calc/driver/publish.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "output_fixture.h"

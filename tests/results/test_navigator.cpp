@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "calc_examples.h"
 #include "results/navigator.h"
 

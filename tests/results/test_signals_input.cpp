@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,0 +1,47 @@
+#include "calc/driver/history.h"
+
+#include <exception>
+#include <string>
+
+#include "calc/driver/driver.h"
+#include "input/convert.h"
+
+namespace tolvane {
+
+THistorie::THistorie()
+    : FRekenInvoer1(std::make_unique<TRekenInvoer>()),
+      FRekenInvoer2(std::make_unique<TRekenInvoer>()),
+      FRekenUitvoer1(std::make_unique<TRekenUitvoer>()),
+      FRekenUitvoer2(std::make_unique<TRekenUitvoer>()) {}
+
+THistorie::~THistorie() = default;
+
+void THistorie::InitHistorie(std::int32_t aJaar) {
+    if (aJaar != 1 && aJaar != 2) return;
+    InitSchermInvoer(aJaar == 1 ? FSchermInvoer1 : FSchermInvoer2);
+    (aJaar == 1 ? FRekenInvoer1 : FRekenInvoer2)->NulStellingRekenInvoer();
+    (aJaar == 1 ? FRekenUitvoer1 : FRekenUitvoer2)->NulStellingRekenUitvoer();
+}
+
+bool THistorie::BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
+                                TNormen& aNormen, TMeldingen* meldingen) {
+    if (aJaar != 1 && aJaar != 2) return false;
+    TSchermInvoer kopie = aSchermInvoer;
+    if (!kopie.IsBestValidTvn || !kopie.IsBestKringloop) return false;
+    kopie.HistorieNr = aJaar;
+    TSchermInvoer& scherm = aJaar == 1 ? FSchermInvoer1 : FSchermInvoer2;
+    TRekenInvoer& invoer = aJaar == 1 ? *FRekenInvoer1 : *FRekenInvoer2;
+    TRekenUitvoer& uitvoer = aJaar == 1 ? *FRekenUitvoer1 : *FRekenUitvoer2;
+    scherm = kopie;
+    VulRekenObject(scherm, invoer, aNormen);
+    try {
+        aRekenObject.BerekenUitvoer(invoer, uitvoer, aNormen);
+        return true;
+    } catch (const std::exception& e) {
+        // The current year still runs; the reason this year is missing must not be lost.
+        if (meldingen) meldingen->push_back(scherm.Bestand_Naam + ": historie jaar " + std::to_string(aJaar) + ": " + e.what());
+        return false;
+    }
+}
+
+}  // namespace tolvane
