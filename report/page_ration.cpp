@@ -3,7 +3,7 @@
 // other grazers, the herd's ration per feed group and, in the full cycle and navigator reports,
 // the methane-reducing feed additives.
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"

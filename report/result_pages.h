@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "model/calc_output.h"
 #include "model/fixed_array.h"
 

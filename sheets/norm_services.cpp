@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"

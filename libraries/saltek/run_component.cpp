@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "norms/norm_store.h"
 #include "norms_fixture.h"
 #include "page_texts.h"

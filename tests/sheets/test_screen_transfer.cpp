@@ -9,7 +9,7 @@
 #include <random>
 #include <regex>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
