@@ -84,8 +84,39 @@ const std::vector<std::pair<std::regex, const char*>>& NietOvergedragen() {
         uit("OmToedGraspr\\[\\d+\\]|KmToedGraspr\\[\\d+\\]", "productive grassland gets the rest of the manure, never loaded");
         uit("WeidDk_O\\..*|ZstvMk_[BO]\\.Uur|Melk_(Voeren|Overig)\\.(PcVet|PcEiwit|GhFosfor|GhUreum)", "no control for these");
         uit("FileHistorie[12]", "the history files are the history's own reading");
+        uit("Weid(Pi|Ka)_O\\.Uur", "never loaded: unlimited grazing of young stock is 24 hours, which the grazing layout shows "
+            "once the group grazes");
         return l;
     }();
+    return lijst;
+}
+
+std::map<std::string, std::string> Kaart(const TSchermInvoer& r) {
+    std::map<std::string, std::string> k;
+    for (const TVeld& v : VeldenVan(r)) k[v.Naam] = v.Waarde;
+    return k;
+}
+
+// Fields a change rule fills while the plan is loaded, where the plan leaves them to it: each
+// with when the window's value is the rule's and not a fault, and why.
+struct TAfgeleid {
+    std::regex patroon;
+    bool (*vanDeRegel)(const TSchermInvoer& plan, const TVeldVerschil& d);
+    const char* reden;
+};
+
+const std::vector<TAfgeleid>& AfgeleidBijLaden() {
+    static const std::vector<TAfgeleid> lijst = {
+        {std::regex("Melk_ZelfZuivel\\.(PcVet|PcEiwit|GhFosfor|GhUreum)"),
+         [](const TSchermInvoer& plan, const TVeldVerschil& d) {
+             const auto leverantie = Kaart(plan).at("Melk_LevFabriek." + d.Naam.substr(d.Naam.find('.') + 1));
+             return !(plan.Melk_ZelfZuivel.KgMelk > 0) && TekstNaarGetal(d.WaardeB) == TekstNaarGetal(leverantie);
+         },
+         "the own-dairy contents follow the delivered ones; without own-dairy milk the plan's are not loaded"},
+        {std::regex("Miner_\\w+\\.Regio_(OS|SOC|Lutum|CN)"),
+         [](const TSchermInvoer&, const TVeldVerschil& d) { return TekstNaarGetal(d.WaardeA) == 0 && TekstNaarGetal(d.WaardeB) > 0; },
+         "the postcode fills the regional soil values; only a plan's values above 0 are loaded over them"},
+    };
     return lijst;
 }
 
@@ -93,12 +124,6 @@ bool NietOvergedragen(const std::string& naam) {
     for (const auto& [patroon, reden] : NietOvergedragen())
         if (std::regex_match(naam, patroon)) return true;
     return false;
-}
-
-std::map<std::string, std::string> Kaart(const TSchermInvoer& r) {
-    std::map<std::string, std::string> k;
-    for (const TVeld& v : VeldenVan(r)) k[v.Naam] = v.Waarde;
-    return k;
 }
 
 // The flat fields whose loading condition holds for a plan in a window, by field name.
@@ -125,6 +150,9 @@ std::vector<std::string> Fouten(const TSchermInvoer& plan, const TSchermInvoer& 
     std::vector<std::string> fouten;
     for (const TVeldVerschil& d : VerschillendeVelden(plan, terug)) {
         if (NietOvergedragen(d.Naam)) continue;
+        if (std::any_of(AfgeleidBijLaden().begin(), AfgeleidBijLaden().end(),
+                        [&](const TAfgeleid& a) { return std::regex_match(d.Naam, a.patroon) && a.vanDeRegel(plan, d); }))
+            continue;
         const bool alsLeeg = leegKaart.at(d.Naam) == d.WaardeB;
         if (auto g = geladen.find(d.Naam); g != geladen.end()) {
             if (!g->second && alsLeeg) continue;
@@ -164,6 +192,9 @@ public:
             if (b.veld.empty() || b.afgeleid || b.zet == TZet::geen || b.lees == TLees::geen) continue;
             Vul(*r, b);
         }
+        // A year has 365 grazing days for a cow, whatever the grazing system.
+        for (RecSysteem* s : {&r->WeidMk_B, &r->WeidMk_O, &r->ZstvMk_B, &r->ZstvMk_O, &r->CombiMk_B, &r->CombiMk_O})
+            s->Dgn = static_cast<float>(Geheel(0, 60));
         // A dairy farm with cows and milk, so that the cow fields are its own.
         r->nKoe = static_cast<float>(Geheel(10, 300));
         r->Melk_LevFabriek.KgMelk = static_cast<float>(Geheel(1000, 100000));
@@ -176,42 +207,65 @@ public:
         Neventakken(*r);
         Bemesting(*r);
         Partijen(*r);
-        // What the window cannot hold takes the cleared window's value: fields whose loading
-        // condition fails for this plan, hidden controls. A field set back may change another's
-        // condition, so until nothing changes.
-        // The window after one loading has the plan's option and farm type, which decide what is
-        // shown; the conditions are then weighed against that window.
-        {
-            test::TOnthoudMeldingen stil;
-            v_.InvoerNaarScherm(*r);
-        }
-        // The bedding grid belongs to the option with housing and energy, the fertiliser grid's
-        // last three columns to the cycles option.
-        if (!(r->OptieNr == 2)) {
-            r->Strooisels = leeg_.Strooisels;
-            r->StrooiIntern_Afv = leeg_.StrooiIntern_Afv, r->StrooiIntern_Ev = leeg_.StrooiIntern_Ev;
-        }
-        if (!v_.FjnOptieKring)
-            for (int b = 1; b <= 40; ++b) {
-                RecKunstmestPartij& p = r->Kunstmesten[b];
-                p.Kali = leeg_.Kunstmesten[b].Kali, p.CaCO3 = leeg_.Kunstmesten[b].CaCO3, p.MgCO3 = leeg_.Kunstmesten[b].MgCO3;
-            }
-        for (int ronde = 0; ronde < 6; ++ronde) {
-            const auto geladen = Geladen(v_, *r);
-            bool gewijzigd = false;
-            for (const TBinding& b : tabel) {
-                if (b.veld.empty() || b.lees == TLees::geen || geladen.at(b.veld)) continue;
-                const TVeldPlek p = ZoekSchermVeld(b.veld);
-                const TVeldPlek q = p;
-                auto* a = reinterpret_cast<unsigned char*>(r.get()) + p.plek;
-                const auto* l = reinterpret_cast<const unsigned char*>(&leeg_) + q.plek;
-                switch (p.soort) {
-                    case TVeldSoort::Single: gewijzigd |= *reinterpret_cast<float*>(a) != *reinterpret_cast<const float*>(l); *reinterpret_cast<float*>(a) = *reinterpret_cast<const float*>(l); break;
-                    case TVeldSoort::Geheel: gewijzigd |= *reinterpret_cast<std::int32_t*>(a) != *reinterpret_cast<const std::int32_t*>(l); *reinterpret_cast<std::int32_t*>(a) = *reinterpret_cast<const std::int32_t*>(l); break;
-                    case TVeldSoort::Boolean: gewijzigd |= *reinterpret_cast<bool*>(a) != *reinterpret_cast<const bool*>(l); *reinterpret_cast<bool*>(a) = *reinterpret_cast<const bool*>(l); break;
-                    case TVeldSoort::Tekst: gewijzigd |= *reinterpret_cast<std::string*>(a) != *reinterpret_cast<const std::string*>(l); *reinterpret_cast<std::string*>(a) = *reinterpret_cast<const std::string*>(l); break;
-                    default: break;
+        // What the window cannot hold takes the value the window reads for it: fields whose
+        // loading condition fails for this plan, hidden controls. The window after a loading has
+        // the plan's option and farm type, which decide what is shown; the conditions are
+        // weighed against that window. A field set back may change another's condition, so
+        // until nothing changes.
+        auto alsHetVenster = [&] {
+            // The cleared value, or what a rule or the layout made of it.
+            const auto gelezen = v_.SchermNaarInvoer();
+            bool gewijzigdOoit = false;
+            for (int ronde = 0; ronde < 6; ++ronde) {
+                const auto geladen = Geladen(v_, *r);
+                bool gewijzigd = false;
+                for (const TBinding& b : tabel) {
+                    if (b.veld.empty() || b.lees == TLees::geen || geladen.at(b.veld)) continue;
+                    const TVeldPlek p = ZoekSchermVeld(b.veld);
+                    auto* a = reinterpret_cast<unsigned char*>(r.get()) + p.plek;
+                    const auto* l = reinterpret_cast<const unsigned char*>(gelezen.get()) + p.plek;
+                    switch (p.soort) {
+                        case TVeldSoort::Single: gewijzigd |= *reinterpret_cast<float*>(a) != *reinterpret_cast<const float*>(l); *reinterpret_cast<float*>(a) = *reinterpret_cast<const float*>(l); break;
+                        case TVeldSoort::Geheel: gewijzigd |= *reinterpret_cast<std::int32_t*>(a) != *reinterpret_cast<const std::int32_t*>(l); *reinterpret_cast<std::int32_t*>(a) = *reinterpret_cast<const std::int32_t*>(l); break;
+                        case TVeldSoort::Boolean: gewijzigd |= *reinterpret_cast<bool*>(a) != *reinterpret_cast<const bool*>(l); *reinterpret_cast<bool*>(a) = *reinterpret_cast<const bool*>(l); break;
+                        case TVeldSoort::Tekst: gewijzigd |= *reinterpret_cast<std::string*>(a) != *reinterpret_cast<const std::string*>(l); *reinterpret_cast<std::string*>(a) = *reinterpret_cast<const std::string*>(l); break;
+                        default: break;
+                    }
                 }
+                gewijzigdOoit |= gewijzigd;
+                if (!gewijzigd) break;
+            }
+            return gewijzigdOoit;
+        };
+        for (int ronde = 0; ronde < 4; ++ronde) {
+            {
+                test::TOnthoudMeldingen stil;
+                v_.InvoerNaarScherm(*r);
+            }
+            // The bedding grid belongs to the option with housing and energy, the fertiliser
+            // grid's last three columns to the cycles option.
+            if (!(r->OptieNr == 2)) {
+                r->Strooisels = leeg_.Strooisels;
+                r->StrooiIntern_Afv = leeg_.StrooiIntern_Afv, r->StrooiIntern_Ev = leeg_.StrooiIntern_Ev;
+            }
+            if (!v_.FjnOptieKring)
+                for (int b = 1; b <= 40; ++b) {
+                    RecKunstmestPartij& p = r->Kunstmesten[b];
+                    p.Kali = leeg_.Kunstmesten[b].Kali, p.CaCO3 = leeg_.Kunstmesten[b].CaCO3, p.MgCO3 = leeg_.Kunstmesten[b].MgCO3;
+                }
+            bool gewijzigd = alsHetVenster();
+            // The rules set limits as the plan loads (the cows' nature-grass shares reach at most
+            // the farm's nature share of its grassland): a value outside the limits its loaded
+            // window gives is drawn again within them, and weighed again in the next round.
+            const auto geladen = Geladen(v_, *r);
+            for (const TBinding& b : tabel) {
+                if (b.veld.empty() || b.afgeleid || b.zet > TZet::spin3 || !geladen.at(b.veld)) continue;
+                const TControl& c = v_.Model().Control(b.control);
+                const TVeldPlek p = ZoekSchermVeld(b.veld);
+                const auto* a = reinterpret_cast<const unsigned char*>(r.get()) + p.plek;
+                const double w = p.soort == TVeldSoort::Single ? *reinterpret_cast<const float*>(a)
+                               : p.soort == TVeldSoort::Geheel ? *reinterpret_cast<const std::int32_t*>(a) : 0;
+                if (c.max > c.min && (w > c.max || w < c.min)) Vul(*r, b), gewijzigd = true;
             }
             if (!gewijzigd) break;
         }
@@ -259,7 +313,9 @@ private:
     }
 
     void Stallen(TSchermInvoer& r) {
-        const int n = Geheel(0, 3);
+        // At least one: the herd's numbers go into the first housing row, which a plan without
+        // housing leaves to them.
+        const int n = Geheel(1, 3);
         for (int s = 1; s <= n; ++s) {
             RecStal& stal = r.Stallen[s];
             do stal.StalCod = Normen().Normen_Stallen()[Geheel(1, 41)].Stal_Code;
@@ -570,16 +626,29 @@ TEST(SchermLaden, BijproductAlleenVoorGewassenMetBijproduct) {
 }
 
 TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
-    test::TOnthoudMeldingen meldingen;
-    auto v = Venster("vum_intern");
-    auto r = KleinPlan();
-    r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f;
-    v->InvoerNaarScherm(*r);
-    EXPECT_EQ(TekstNaarGetal(v->C("SpeLftJvAfv").tekst), 4);
-    EXPECT_EQ(TekstNaarGetal(v->C("SpeVet1").tekst), 8);
-    const auto m = meldingen.meldingen;
-    EXPECT_NE(std::find(m.begin(), m.end(), "SpeLftJvAfv: Waarde " + FormatFloat("0.0", 0) + " aangepast naar minimum " + FormatFloat("0.0", 4)), m.end());
-    EXPECT_NE(std::find(m.begin(), m.end(), "SpeVet1: Waarde " + FormatFloat("0.00", 9.123f) + " aangepast naar maximum " + FormatFloat("0.00", 8)), m.end());
+    // The young-stock ages are shown, and so loaded, on a young-stock farm only; the milk on a
+    // dairy farm only.
+    struct TGeval {
+        bool jongvee;
+        const char* control;
+        double getoond;
+        std::string melding;
+    };
+    const TGeval gevallen[] = {
+        {true, "SpeLftJvAfv", 4, "SpeLftJvAfv: Waarde " + FormatFloat("0.0", 0) + " aangepast naar minimum " + FormatFloat("0.0", 4)},
+        {false, "SpeVet1", 8, "SpeVet1: Waarde " + FormatFloat("0.00", 9.123f) + " aangepast naar maximum " + FormatFloat("0.00", 8)},
+    };
+    for (const TGeval& g : gevallen) {
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("vum_intern");
+        auto r = KleinPlan();
+        if (g.jongvee) r->TypeBedrijfNr = 2, r->nKoe = 0, r->Melk_LevFabriek.KgMelk = 0, r->nPink = 40, r->nKalf = 40;
+        r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f;
+        v->InvoerNaarScherm(*r);
+        EXPECT_EQ(TekstNaarGetal(v->C(g.control).tekst), g.getoond) << g.control;
+        const auto& m = meldingen.meldingen;
+        EXPECT_NE(std::find(m.begin(), m.end(), g.melding), m.end()) << g.melding;
+    }
 }
 
 TEST(SchermLezen, VoersoortLeegOfOnbekendGeeftGeenVoer) {
