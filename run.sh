@@ -10,4 +10,7 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTOLVANE_TESTS=OFF >/dev
 cmake --build build/release -j"$(nproc)"
 build/release/tools/tolvane-check --tvn build/release/uitvoer examples/*.xml
 echo
-exec build/release/tools/tolvane-reken --uit build/release/uitvoer examples/*.xml
+build/release/tools/tolvane-reken --uit build/release/uitvoer examples/*.xml
+echo
+# The navigator examples: the actual year and its prognosis of each document, calculated together.
+exec build/release/tools/tolvane-reken --uit build/release/uitvoer/navigator --programma qf examples/navigator/*.xml

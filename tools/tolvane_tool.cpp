@@ -90,7 +90,8 @@ int Getal(int argc, char** argv) {
 // against the norms file (beside the program, or the one TOLVANE_NORMEN names) and completed,
 // as "name=value" lines and, when asked, writes them back in the newest layout. Only the
 // navigator edition reads a navigator file whole; when writing, a file marked as the
-// navigator's (IsBestNavigator) is read that way even without --navigator.
+// navigator's (IsBestNavigator) is read that way even without --navigator. With --navigator
+// FILE may also be a navigator input document (.xml), whose two plans are listed and written.
 int Tvn(int argc, char** argv) {
     auto gebruik = [] {
         std::fprintf(stderr, "Gebruik: tvn BESTAND [--navigator] [--schrijf UIT]\n");
@@ -114,8 +115,19 @@ int Tvn(int argc, char** argv) {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TPlanLijst plannen;
-        tolvane::LeesInvoerBestand(bestand, plannen, *normen,
-                                   navigator ? tolvane::qf_navigator : tolvane::qf_standaard, tolvane::prog_qf);
+        if (navigator && tolvane::KleineLetters(bestand).ends_with(".xml")) {
+            // A navigator document: its two plans as the navigator reads them, so that they can
+            // be saved as the navigator's native file.
+            tolvane::TRapportage rapportage;
+            tolvane::TMeldingen meldingen;
+            tolvane::xml::Document doc;
+            doc.LaadBestand(bestand);
+            tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen, tolvane::xml_qf);
+            for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+        } else {
+            tolvane::LeesInvoerBestand(bestand, plannen, *normen,
+                                       navigator ? tolvane::qf_navigator : tolvane::qf_standaard, tolvane::prog_qf);
+        }
         if (!navigator && !uit.empty() && !plannen.empty() && plannen.front()->Invoer.IsBestNavigator) {
             // The standard reading leaves out the prognosis set and the navigator blocks; a
             // rewrite must not lose them, so a navigator file is read as the navigator reads it.

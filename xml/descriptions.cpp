@@ -16,11 +16,14 @@ namespace zr011 { const DocumentInfo& Beschrijving(); }
 namespace zuzout { const DocumentInfo& Beschrijving(); }
 namespace zrout { const DocumentInfo& Beschrijving(); }
 namespace qfout { const DocumentInfo& Beschrijving(); }
+namespace qf013 { const DocumentInfo& Beschrijving(); }
+namespace qf012 { const DocumentInfo& Beschrijving(); }
 
 std::span<const DocumentInfo* const> AlleBeschrijvingen() {
-    static const std::array<const DocumentInfo*, 6> alle = {&zr013::Beschrijving(), &zr012::Beschrijving(),
+    static const std::array<const DocumentInfo*, 8> alle = {&zr013::Beschrijving(), &zr012::Beschrijving(),
                                                             &zr011::Beschrijving(), &zuzout::Beschrijving(),
-                                                            &zrout::Beschrijving(), &qfout::Beschrijving()};
+                                                            &zrout::Beschrijving(), &qfout::Beschrijving(),
+                                                            &qf013::Beschrijving(), &qf012::Beschrijving()};
     return alle;
 }
 

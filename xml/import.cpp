@@ -7,6 +7,7 @@
 
 #include "model/encoding.h"
 #include "model/error.h"
+#include "xml/read_qf.h"
 #include "xml/read_zr013.h"
 
 namespace tolvane {
@@ -20,8 +21,8 @@ constexpr TXmlLezerRegel kLezers[] = {
     {xml_zr, 1100, 1199, LeesXML_ZR011},
     {xml_zr, 1200, 1299, LeesXML_ZR012},
     {xml_zr, 1300, 1399, LeesXML_ZR013},
-    {xml_qf, 1200, 1299, nullptr},   // LeesXML_QF012
-    {xml_qf, 1300, 1399, nullptr},   // LeesXML_QF013
+    {xml_qf, 1200, 1299, LeesXML_QF012},
+    {xml_qf, 1300, 1399, LeesXML_QF013},
 };
 
 // The texts of a family's unknown-version message.

@@ -63,11 +63,11 @@ constexpr VeeRegel kVeeVolledig[] = {
 };
 
 template <std::size_t N>
-void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&regels)[N]) {
+void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&regels)[N], bool begrensd) {
     for (const VeeRegel& r : regels) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
         single w = Getal(Kind(veestapel, r.Groep), r.Tag);
-        if (r.Lo <= r.Hi) w = Begrensd(w, r.Lo, r.Hi);
+        if (begrensd && r.Lo <= r.Hi) w = Begrensd(w, r.Lo, r.Hi);
         inv.*r.Veld = w;
     }
 }
@@ -100,10 +100,11 @@ void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
         const auto& vraag = l.Opties.Normvragen.StalPrimScheid;
         switch (l.Profiel.PrimApartLezen) {
             case TZRProfiel::PrimApart::AlsStalHetToelaat:
-                if (inv.OptieNr == 2 && vraag && vraag(l.Normen, stal.StalCod)) stal.PrimApart = el.primapart();
+                if (LeestKring(inv, l.Profiel) && vraag && vraag(l.Normen, stal.StalCod))
+                    stal.PrimApart = el.primapart();
                 break;
             case TZRProfiel::PrimApart::AlleenKring:
-                if (inv.OptieNr == 2) stal.PrimApart = el.primapart();
+                if (LeestKring(inv, l.Profiel)) stal.PrimApart = el.primapart();
                 break;
             case TZRProfiel::PrimApart::Nooit: break;
         }
@@ -155,9 +156,9 @@ void LeesBEDRIJF(TPlanLezing& l) {
 
     const zr::TXMLVeestapelType veestapel = bedrijf.Veestapel();
     if (inv.OptieNr == 1)
-        LeesVee(veestapel, inv, kVeeBeperkt);
+        LeesVee(veestapel, inv, kVeeBeperkt, l.Profiel.LeeftijdenBegrensd);
     else
-        LeesVee(veestapel, inv, kVeeVolledig);
+        LeesVee(veestapel, inv, kVeeVolledig, l.Profiel.LeeftijdenBegrensd);
     inv.VeerasNr = veestapel.rasnr();
     if (inv.TypeBedrijfNr == 2) {
         inv.LftJvAan = Getal(veestapel, "lftjvaan");
@@ -189,7 +190,7 @@ void LeesBEDRIJF(TPlanLezing& l) {
 
     const zr::TXMLGebruiksruimteType ruimte = bedrijf.Gebruiksruimte();
     inv.GebrRuimte_Dm1 = Getal(ruimte, "stikstof_dm");
-    if (inv.IsVersieKring) inv.GebrRuimte_Tot1 = Getal(ruimte, "stikstof_tot");
+    if (LeestKring(inv, l.Profiel)) inv.GebrRuimte_Tot1 = Getal(ruimte, "stikstof_tot");
     inv.GebrRuimte_Tot2 = Getal(ruimte, "fosfaat_tot");
 }
 
@@ -262,9 +263,10 @@ void LeesOVGRAASDIER(TPlanLezing& l) {
     inv.jnOvGraas = sectie.aanwezig();
     if (!inv.jnOvGraas) return;
     if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
+    const bool kring = LeestKring(inv, l.Profiel);
     for (int k = 1; k <= 17; ++k)
         Bewaakt(FoutIn("LeesOvGraas"),
-                  [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, inv.IsVersieKring); });
+                  [&] { LeesOvGraas(inv.OvGraas[k], Kind(sectie, kOvgTags[k - 1]), k <= 6, kring); });
 }
 
 void LeesINTENSIEF(TPlanLezing& l) {

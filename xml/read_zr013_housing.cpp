@@ -11,10 +11,10 @@ namespace tolvane::zr013lezer {
 
 namespace {
 
-void LeesMelkstal(RecMelkstal& rec, const zr::TXMLMelkstalType& el, bool kring) {
+void LeesMelkstal(RecMelkstal& rec, const zr::TXMLMelkstalType& el, bool kring, bool aandeel) {
     rec.jnAanwezig = el.jnaanwezig();
     if (!rec.jnAanwezig) return;
-    rec.PcAandeel = el.pcaandeel();
+    rec.PcAandeel = aandeel ? el.pcaandeel() : 100;
     rec.MelkSysteemNr = el.melksysteemnr();
     if (!kring) return;
     if (rec.MelkSysteemNr >= 3) {  // automatic milking
@@ -57,23 +57,24 @@ void LeesHUISVESTING(TPlanLezing& l) {
     TSchermInvoer& inv = l.Invoer;
     const zr::TXMLHUISVESTINGType sectie = l.El.HUISVESTING();
 
-    if ((inv.OptieNr == 1 || inv.OptieNr == 2) && inv.TypeBedrijfNr == 1) {
+    const bool kring = LeestKring(inv, l.Profiel);
+    if ((inv.OptieNr == 1 || kring) && inv.TypeBedrijfNr == 1) {
         const auto stallen = sectie.Melkstallen();
         const int n = stallen.Count();
         // The record holds two parlours; a third would be lost without a word.
         if (n > static_cast<int>(ArrMelkstallen::Aantal))
             throw EFout("Melkstallen: " + std::to_string(n) + " melkstallen opgegeven, er kunnen er hoogstens " +
                         std::to_string(ArrMelkstallen::Aantal) + " worden ingelezen");
-        for (int k = 1; k <= n; ++k) LeesMelkstal(inv.Melkstallen[k], stallen[k - 1], inv.OptieNr == 2);
+        for (int k = 1; k <= n; ++k) LeesMelkstal(inv.Melkstallen[k], stallen[k - 1], kring, l.Profiel.MelkstalAandeel);
     }
 
-    if (inv.OptieNr == 2 && inv.TypeBedrijfNr == 1) {
+    if (kring && inv.TypeBedrijfNr == 1) {
         const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
         inv.CapMestopslag = Getal(opslag, "capmestopslag");
         if (l.Profiel.MethaanOxidatie) LeesMethaanOxidatie(inv, opslag);
     }
 
-    if (inv.OptieNr != 2) return;
+    if (!kring) return;
     const zr::TXMLStrooiselType strooisel = sectie.Strooisel();
     inv.StrooiIntern_Ev = xml::DocFormatTekst0(strooisel.Akkerbouw(), "vrdeind");
     inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw(), "afvoer");

@@ -156,7 +156,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"Mais", &S::Organ_Mais, &TOppTotalen::Mais},
                                             {"Akker", &S::Organ_Akker, &TOppTotalen::Akker}};
     for (const OrganRegel& r : kOrgan)
-        if (IsPositief(opp.*r.Opp))
+        if (!l.Profiel.BodemPerGebruik || IsPositief(opp.*r.Opp))
             Bewaakt(FoutIn("LeesBodemOrgan"), [&] { LeesBodemOrgan(inv.*r.Veld, Kind(organ, r.Tag)); });
 
     Bewaakt(FoutIn("LeesHydroKust"), [&] { LeesHydroKust(inv.Organ_Hydro.Kust, sectie.OrganKust()); });
@@ -174,7 +174,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
                                             {"BouwCon", &S::Miner_BouwCon, &TOppTotalen::MaisAkker},
                                             {"BouwWis", &S::Miner_BouwWis, &TOppTotalen::MaisAkker}};
     for (const MinerRegel& r : kMiner)
-        if (IsPositief(opp.*r.Opp))
+        if (!l.Profiel.BodemPerGebruik || IsPositief(opp.*r.Opp))
             Bewaakt(FoutIn("LeesBodemMiner"), [&] { LeesBodemMiner(inv.*r.Veld, Kind(miner, r.Tag)); });
 }
 

@@ -148,8 +148,8 @@ void LeesOmToediening(const TPlanLezing& l, int k, const Element& toed) {
     LeesToediening(l, toed, d);
 }
 
-void LeesMethoden(const Element& el, arr6& gras, arr5& bouw) {
-    for (int m = 1; m <= 6; ++m) gras[m] = Getal(el, ("pcmeth_gras" + std::to_string(m)).c_str());
+void LeesMethoden(const Element& el, arr6& gras, arr5& bouw, int grasKlassen) {
+    for (int m = 1; m <= grasKlassen; ++m) gras[m] = Getal(el, ("pcmeth_gras" + std::to_string(m)).c_str());
     for (int m = 1; m <= 5; ++m) bouw[m] = Getal(el, ("pcmeth_bouw" + std::to_string(m)).c_str());
 }
 
@@ -196,8 +196,9 @@ void LeesORGMEST(TPlanLezing& l) {
         if (IsAanwezig(inv, kMest[k - 1]))
             Bewaakt(FoutIn("LeesOmToediening"), [&] { LeesOmToediening(l, k, om(k).Toediening()); });
 
-    LeesMethoden(sectie.MethodeDm(), inv.PcMethodeDmGras, inv.PcMethodeDmBouw);
-    if (inv.jnMinConc) LeesMethoden(sectie.MethodeMc(), inv.PcMethodeMcGras, inv.PcMethodeMcBouw);
+    const int klassen = l.Profiel.MethodeGrasKlassen;
+    LeesMethoden(sectie.MethodeDm(), inv.PcMethodeDmGras, inv.PcMethodeDmBouw, klassen);
+    if (inv.jnMinConc) LeesMethoden(sectie.MethodeMc(), inv.PcMethodeMcGras, inv.PcMethodeMcBouw, klassen);
 }
 
 // --- KUNSTMEST ---------------------------------------------------------------------------------

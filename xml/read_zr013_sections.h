@@ -50,8 +50,20 @@ struct TZRProfiel {
     const char* OxidatieBlok;  // EXTRA block and element of the storage methane percentage
     const char* OxidatieTag;
     bool PensVerlaging;      // PensfermSpec/pcverlaging (a reduction in percent) or correctie
+    // The Marvic navigator documents run the same sections under their own frame (read_qf.cpp):
+    // a navigator plan has no option, and reads its farm sections as a full-cycle plan does.
+    bool Navigator = false;
+    bool LeeftijdenBegrensd = true;  // ages of the animals bought and sold held to their bounds
+    bool BodemPerGebruik = true;     // organic and mineral soils only of the land uses present
+    bool MelkstalAandeel = true;     // pcaandeel read, else 100 for every parlour present
+    int MethodeGrasKlassen = 6;      // pcmeth_gras elements of MethodeDm and MethodeMc
 };
 extern const TZRProfiel kProfielZR013, kProfielZR012, kProfielZR011;
+
+// The farm sections are read as for a full-cycle plan: option 2, or a navigator plan.
+inline bool LeestKring(const TSchermInvoer& inv, const TZRProfiel& profiel) {
+    return inv.OptieNr == 2 || profiel.Navigator;
+}
 
 // Land-use area totals, formed once section BEDRIJF has read the areas.
 struct TOppTotalen {
