@@ -13,6 +13,8 @@ namespace tolvane::xml {
 namespace zr013 { const DocumentInfo& Beschrijving(); }
 namespace zr012 { const DocumentInfo& Beschrijving(); }
 namespace zr011 { const DocumentInfo& Beschrijving(); }
+namespace zuz012 { const DocumentInfo& Beschrijving(); }
+namespace zuz013 { const DocumentInfo& Beschrijving(); }
 namespace zuzout { const DocumentInfo& Beschrijving(); }
 namespace zrout { const DocumentInfo& Beschrijving(); }
 namespace qfout { const DocumentInfo& Beschrijving(); }
@@ -20,10 +22,10 @@ namespace qf013 { const DocumentInfo& Beschrijving(); }
 namespace qf012 { const DocumentInfo& Beschrijving(); }
 
 std::span<const DocumentInfo* const> AlleBeschrijvingen() {
-    static const std::array<const DocumentInfo*, 8> alle = {&zr013::Beschrijving(), &zr012::Beschrijving(),
-                                                            &zr011::Beschrijving(), &zuzout::Beschrijving(),
-                                                            &zrout::Beschrijving(), &qfout::Beschrijving(),
-                                                            &qf013::Beschrijving(), &qf012::Beschrijving()};
+    static const std::array<const DocumentInfo*, 10> alle = {
+        &zr013::Beschrijving(),  &zr012::Beschrijving(),  &zr011::Beschrijving(), &zuz012::Beschrijving(),
+        &zuz013::Beschrijving(), &zuzout::Beschrijving(), &zrout::Beschrijving(), &qfout::Beschrijving(),
+        &qf013::Beschrijving(),  &qf012::Beschrijving()};
     return alle;
 }
 

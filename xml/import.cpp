@@ -9,6 +9,7 @@
 #include "model/error.h"
 #include "xml/read_qf.h"
 #include "xml/read_zr013.h"
+#include "xml/read_zuz.h"
 
 namespace tolvane {
 
@@ -16,8 +17,8 @@ namespace {
 
 // Readers are filled in as they are built; until then their versions count as unknown.
 constexpr TXmlLezerRegel kLezers[] = {
-    {xml_zuz, 1200, 1299, nullptr},  // LeesXML_ZUZ012
-    {xml_zuz, 1300, 1399, nullptr},  // LeesXML_ZUZ013
+    {xml_zuz, 1200, 1299, LeesXML_ZUZ012},
+    {xml_zuz, 1300, 1399, LeesXML_ZUZ013},
     {xml_zr, 1100, 1199, LeesXML_ZR011},
     {xml_zr, 1200, 1299, LeesXML_ZR012},
     {xml_zr, 1300, 1399, LeesXML_ZR013},

@@ -19,6 +19,10 @@ namespace zr013lezer {
 // The versions side by side; ARCHITECTURE.md lists where each switch acts.
 const TZRProfiel kProfielZR013{
     .Versie = 13,
+    .Familie = xml_zr,
+    // The header under its own label, so that a fault in it is not sought among the herd.
+    .Labels = {.Optie = "ALGEMEEN", .Kop = "ALGEMEEN", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
+               .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
     .Wortel = "ZR013_Input",
     .Bind = [](xml::Document& d) { return zr::GetZR013_Input(d).Knoop(); },
     .ScreeningAan = true,
@@ -44,6 +48,12 @@ const TZRProfiel kProfielZR013{
 
 const TZRProfiel kProfielZR012{
     .Versie = 12,
+    .Familie = xml_zr,
+    // As the version's own reader reports them: the header in one step with BEDRIJF, optienr
+    // in none.
+    .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
+               .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
+    .ExtraMeldt = false,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -194,7 +204,11 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.Programma = prog_vum;
     inv.Release = vum_extern;
     inv.XML_Type = xml_zr;
-    Bewaakt(FoutIn("ALGEMEEN"), [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });
+    const TZRProfiel::TLabels& label = profiel.Labels;
+    if (label.Optie)
+        Bewaakt(FoutIn(label.Optie), [&] { inv.OptieNr = el.ALGEMEEN().optienr(); });
+    else
+        inv.OptieNr = el.ALGEMEEN().optienr();
     if (inv.OptieNr == 0) inv.OptieNr = 2;
     if (!opties.Bibliotheek && opties.Editie == prog_zuz) inv.OptieNr = 1;
     const bool kring = inv.OptieNr == 2;
@@ -210,16 +224,15 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     inv.IsVersiePilot = false;
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, profiel, {}};
-    // The header under its own label, so that a fault in it is not sought among the herd.
-    Bewaakt(FoutIn("ALGEMEEN"), [&] { LeesKop(l); });
-    Bewaakt(FoutIn("BEDRIJF"), [&] { LeesBEDRIJF(l); });
+    Bewaakt(FoutIn(label.Kop), [&] { LeesKop(l); });
+    Bewaakt(FoutIn(label.Bedrijf), [&] { LeesBEDRIJF(l); });
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
-    Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
+    Bewaakt(FoutIn(label.VrdEind), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
     Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
-    Bewaakt(FoutIn("Voorraden voernummering: "), [&] { NummerVoerpartijen(l); });
+    Bewaakt(FoutIn(label.Nummering), [&] { NummerVoerpartijen(l); });
     Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
-    Bewaakt(FoutIn("OVGRAASDIER"), [&] { LeesOVGRAASDIER(l); });
+    Bewaakt(FoutIn(label.OvGraas), [&] { LeesOVGRAASDIER(l); });
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("INTENSIEF"), [&] { LeesINTENSIEF(l); });
         Bewaakt(FoutIn("AKKERBOUW"), [&] { LeesAKKERBOUW(l); });
@@ -234,14 +247,15 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
-            // The special parameters never stop a plan, but a broken one is reported.
+            // The special parameters never stop a plan; schema 13 reports a broken one.
             try {
                 LeesEXTRA(l);
             } catch (const std::exception& e) {
-                MeldingMetLijst(meldingen,
-                                "Uitlezen XML: Waarschuwing bij bedrijf " + plan.PlanNaam + ": \n" +
-                                    FoutIn("EXTRA", e.what()),
-                                mtWarning, mbOK, 0);
+                if (profiel.ExtraMeldt)
+                    MeldingMetLijst(meldingen,
+                                    "Uitlezen XML: Waarschuwing bij bedrijf " + plan.PlanNaam + ": \n" +
+                                        FoutIn("EXTRA", e.what()),
+                                    mtWarning, mbOK, 0);
             }
         }
     }
@@ -259,7 +273,7 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     if (Opties.Bibliotheek)
         n = 1;  // also without PLAN element: the plan then fails on its list index
     else if (!AllPlans)
-        n = std::min(n, 3);
+        n = profiel.Familie == xml_zuz ? 1 : std::min(n, 3);  // ZUZ: the first, also when absent
     if (n > kMaxPlannen)
         throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
                     std::to_string(kMaxPlannen) + " worden ingelezen");
@@ -268,14 +282,19 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     TRapportage& rapportage = Rapportage ? *Rapportage : zonderKeuze;
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<TPlan> plan = MaakPlan();
-        plan->PlanNaam = "Bedrijf " + std::to_string(i + 1);
+        const std::string voorlopig = "Bedrijf " + std::to_string(i + 1);
+        plan->PlanNaam = voorlopig;
         const TRapportage rapportageVooraf = rapportage;
         try {
-            LeesPlan(*plan, wortel, i, rapportage, Messages, Normen, Opties, profiel);
+            if (profiel.Familie == xml_zuz)
+                LeesPlanZUZ(*plan, wortel, i, rapportage, Messages, Normen, Opties, profiel);
+            else
+                LeesPlan(*plan, wortel, i, rapportage, Messages, Normen, Opties, profiel);
         } catch (const std::exception& e) {
             // The half-read plan is dropped, and takes its report choice with it.
             rapportage = rapportageVooraf;
-            throw EFout("Uitlezen XML: Probleem bij bedrijf " + plan->PlanNaam + ": \n" + e.what());
+            throw EFout("Uitlezen XML: Probleem bij bedrijf " +
+                        (profiel.MeldtVoorlopigeNaam ? voorlopig : plan->PlanNaam) + ": \n" + e.what());
         }
         Plans.push_back(std::move(plan));
     }

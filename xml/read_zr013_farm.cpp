@@ -262,7 +262,7 @@ void LeesOVGRAASDIER(TPlanLezing& l) {
     const zr::TXMLOVGRAASDIERType sectie = l.El.OVGRAASDIER();
     inv.jnOvGraas = sectie.aanwezig();
     if (!inv.jnOvGraas) return;
-    if (IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
+    if (l.Profiel.OvgVgnWeid && IsPositief(l.Opp.Natuur)) inv.WeidOvg_Vgn = Getal(sectie, "vgn_weid");
     const bool kring = LeestKring(inv, l.Profiel);
     for (int k = 1; k <= 17; ++k)
         Bewaakt(FoutIn("LeesOvGraas"),

@@ -27,6 +27,23 @@ namespace zr = xml::zr013;
 // by its tag. Each switch is one place in a section.
 struct TZRProfiel {
     int Versie;              // 11, 12 or 13, for messages
+    // The family: xml_zr, or xml_zuz for the excretion documents (header ZUZALG, read by the
+    // ZUZ frame in read_zuz.cpp: option 1, dairy farm, only the sections a ZUZ plan has).
+    TxmlType Familie = xml_zr;
+    // Labels of the frame's steps; a failure inside one reads "Fout in <label>: ...".
+    struct TLabels {
+        const char* Optie;      // ALGEMEEN/optienr; none: the plan-level message alone
+        const char* Kop;        // the header (the same as Bedrijf: one step with BEDRIJF)
+        const char* Bedrijf;
+        const char* VrdEind;
+        const char* Nummering;  // the numbering of the feed lots
+        const char* OvGraas;
+    } Labels;
+    // The plan-level message names the plan by its number ("Bedrijf 2"), also once the plan
+    // name is read (ZUZ), or by the name it has when the failure comes.
+    bool MeldtVoorlopigeNaam = false;
+    bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
+    bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);
     bool ScreeningAan;       // ALGEMEEN/screening_aan (Kring)
@@ -58,7 +75,7 @@ struct TZRProfiel {
     bool MelkstalAandeel = true;     // pcaandeel read, else 100 for every parlour present
     int MethodeGrasKlassen = 6;      // pcmeth_gras elements of MethodeDm and MethodeMc
 };
-extern const TZRProfiel kProfielZR013, kProfielZR012, kProfielZR011;
+extern const TZRProfiel kProfielZR013, kProfielZR012, kProfielZR011, kProfielZUZ013, kProfielZUZ012;
 
 // The farm sections are read as for a full-cycle plan: option 2, or a navigator plan.
 inline bool LeestKring(const TSchermInvoer& inv, const TZRProfiel& profiel) {
@@ -149,6 +166,11 @@ void LeesKUNSTMEST(TPlanLezing& l);
 void LeesHUISVESTING(TPlanLezing& l);
 void LeesENERGIE(TPlanLezing& l);
 void LeesEXTRA(TPlanLezing& l);
+
+// The ZUZ frame of one plan (read_zuz.cpp): header ZUZALG and ALGEMEEN, BEDRIJF, the feed
+// stocks, OVGRAASDIER and, in schema 13, HUISVESTING, each under its label.
+void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& rapportage, TMeldingen* meldingen,
+                 TNormen* normen, const TZR013Opties& opties, const TZRProfiel& profiel);
 
 // Reads every plan of a document of the profile's version.
 void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,

@@ -435,4 +435,59 @@ TEST(ZrVersies, FoutenPerVersie) {
     }
 }
 
+// Where the versions report differently: the header under its own label in 13 and with BEDRIJF
+// in 12 and 11, the option number under ALGEMEEN in 13 and bare in 12 and 11, and a broken
+// EXTRA a warning in 13 and passed over in 12 and 11.
+TEST(ZrVersies, MeldingenPerVersie) {
+    struct Melding {
+        const char* Naam;
+        void (*Zet)(pugi::xml_node plan);
+        const char* Fout13;
+        const char* FoutOuder;  // 12 and 11
+    };
+    static const Melding kMeldingen[] = {
+        {"lege jaartal", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "jaartal"}, ""); },
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Could not convert",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+        {"lege optienr", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "optienr"}, ""); },
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Could not convert",
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nCould not convert"},
+        {"lege rasnr", [](pugi::xml_node p) { ZetTekst(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+    };
+    for (const Melding& g : kMeldingen) {
+        xml::Document d;
+        d.LaadTekst(test::MinimaalDocument());
+        g.Zet(d.Pugi().document_element().child("PLAN"));
+        const std::string tekst13 = d.Tekst();
+        for (int versie : {13, 12, 11}) {
+            SCOPED_TRACE(std::string(g.Naam) + ", schema " + std::to_string(versie));
+            test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
+            const std::string fout = LeesVersie(l, versie);
+            EXPECT_EQ(fout.rfind(versie == 13 ? g.Fout13 : g.FoutOuder, 0), 0u) << fout;
+        }
+    }
+
+    xml::Document d;
+    d.LaadTekst(test::MinimaalDocument());
+    ZetTekst(d.Pugi().document_element().child("PLAN"), {"EXTRA", "GewichtSpec", "jnspec"}, "misschien");
+    const std::string tekst13 = d.Tekst();
+    for (int versie : {13, 12, 11}) {
+        SCOPED_TRACE(versie);
+        test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
+        ZetModus(modus_bibliotheek);  // messages only go to the list
+        const std::string fout = LeesVersie(l, versie);
+        ZetModus(modus_interactief);
+        ASSERT_EQ(fout, "");
+        ASSERT_EQ(l.Plannen.size(), 1u);
+        if (versie == 13) {
+            ASSERT_EQ(l.Meldingen.size(), 1u);
+            EXPECT_EQ(l.Meldingen[0].rfind("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: ", 0), 0u);
+        } else {
+            EXPECT_TRUE(l.Meldingen.empty()) << l.Meldingen.front();
+        }
+    }
+}
+
 }  // namespace

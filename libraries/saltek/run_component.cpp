@@ -1,0 +1,315 @@
+#include "libraries/saltek/run_component.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "model/calc_output.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "model/paths.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "report/cairo_canvas.h"
+#include "report/report.h"
+#include "results/dump.h"
+#include "results/output_writer.h"
+#include "xml/import.h"
+#include "xml/zuz_output.h"
+
+namespace tolvane::saltek {
+
+namespace {
+
+struct TFoutRegel {
+    std::int32_t Code;
+    std::string_view Tekst;
+};
+constexpr TFoutRegel kFoutcodes[] = {
+    {fout_onbekend, "Onbekende fout: "},
+    {fout_leeg, "De XML-invoerstring is leeg: "},
+    {fout_normen, "Fout bij lezen normen-database: "},
+    {fout_initialisatie, "Fout bij initialisaties plan: "},
+    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
+    {fout_ander_programma, "Invoer-XML is geen ZUZ-document: "},
+    {fout_geen_plan, "Geen plan in de invoer-XML: "},
+    {fout_controle, "Fout bij controleren invoer: "},
+    {fout_rekenen, "Fout bij doorrekenen ZUZ: "},
+    {fout_niet_compleet, "Berekening niet compleet: "},
+    {fout_figuren, "Fout bij maken van figuren: "},
+    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
+    {fout_signaleringen, "Fout bij signaleringen: "},
+    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
+};
+
+// "dd-mm-yyyy hh:mm:ss"
+std::string DatumTijd(std::chrono::local_seconds t) {
+    using namespace std::chrono;
+    const auto dag = floor<days>(t);
+    const year_month_day d{dag};
+    const hh_mm_ss<seconds> u{t - dag};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
+                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
+    return buf;
+}
+
+// "2026.05" of "Saltek 2026.05": the seven characters after the library name and a blank.
+std::string VersieNummer(const std::string& versieDll) {
+    const auto blank = versieDll.find(' ');
+    return blank == std::string::npos ? std::string() : versieDll.substr(blank + 1, 7);
+}
+
+// 202605 of "2026.05".
+std::int32_t VersieAlsGetal(const std::string& nummer) {
+    std::int32_t n = 0;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
+}
+
+std::string ZonderExtensie(std::string naam) {
+    const auto punt = naam.rfind('.');
+    if (punt != std::string::npos && punt > 0) naam.erase(punt);
+    return naam;
+}
+
+std::string FamilieNaam(TxmlType f) {
+    switch (f) {
+        case xml_zr: return "Ombrisk";
+        case xml_qf: return "Marvic";
+        default: return NaamVan(f);
+    }
+}
+
+// A file of the run named after the document (plan name, dump name): its plain, visible name
+// inside the caller's folder.
+std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
+    TBestandsnamen namen;
+    return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+}  // namespace
+
+std::string_view FoutcodeTekst(std::int32_t code) {
+    for (const TFoutRegel& r : kFoutcodes)
+        if (r.Code == code) return r.Tekst;
+    return {};
+}
+
+TRunComponent::TRunComponent()
+    : FRekenBedrijf(std::make_unique<TReken>()),
+      FSchermInvoer(std::make_unique<TSchermInvoer>()),
+      FRekenInvoer(std::make_unique<TRekenInvoer>()),
+      FRekenUitvoer(std::make_unique<TRekenUitvoer>()),
+      FHistorie(std::make_unique<THistorie>()) {}
+
+TRunComponent::~TRunComponent() = default;
+
+void TRunComponent::DuurRegel(std::string_view label, TKlok::time_point begin) {
+    const double sec = std::chrono::duration<double>(TKlok::now() - begin).count();
+    LoggenDll(std::string(label) + FormatFloat("0.00", sec) + " sec");
+}
+
+void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
+    FFoutCode = code;
+    FoutMetLijst(&FListMsg, tekst);
+}
+
+template <class F>
+bool TRunComponent::Stap(std::string_view label, std::int32_t code, F werk) {
+    const TKlok::time_point begin = TKlok::now();
+    try {
+        werk();
+    } catch (const std::exception& e) {
+        Mislukt(code, e.what());
+        return false;
+    }
+    if (!label.empty()) DuurRegel(label, begin);
+    return true;
+}
+
+void TRunComponent::LaadXmlInvoer() {
+    if (FFoutCode != fout_geen) return;
+    FisXmlGemaakt = false;
+    FRekenInvoer->NulStellingRekenInvoer();
+    FRekenUitvoer->NulStellingRekenUitvoer();
+    const TKlok::time_point begin = TKlok::now();
+    if (!FXmlInputString.empty()) XMLDocInput.LaadTekst(FXmlInputString);
+    DuurRegel("XML-invoer laden: ", begin);
+}
+
+void TRunComponent::Lees() {
+    // A document of another family would be passed over without a word, and the caller would
+    // get an empty success.
+    const TXmlHerkenning h = HerkenXML(XMLDocInput);
+    if (h.Familie != xml_zuz && h.Familie != xml_nn) {
+        Mislukt(fout_ander_programma, "Het invoerdocument is een " + FamilieNaam(h.Familie) +
+                                          "-document; Saltek rekent alleen ZUZ-documenten door.");
+        return;
+    }
+    const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
+        UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_zuz);
+    });
+    // The import said why it read nothing (no family, a schema no reader takes, no PLAN).
+    if (gelezen && FPlanlist.empty()) {
+        if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
+        FFoutCode = fout_geen_plan;
+    }
+}
+
+void TRunComponent::Reken(const std::string& aFilePath) {
+    if (FPlanlist.empty()) return;
+    const TPlan& plan = *FPlanlist.front();
+    TSchermInvoer& scherm = *FSchermInvoer;
+    bool omgezet = false;  // the working copy holds the plan
+    if (FFoutCode == fout_geen) {
+        FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
+        scherm = plan.Invoer;
+        scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
+        scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
+        scherm.EvaluatieNum = 0;
+        scherm.SheetKlaar = 10;
+        // The excretion calculation in its own edition, as the ZUZ program runs it.
+        scherm.Programma = prog_zuz;
+        scherm.Release = zuz_melkvee;
+        omgezet = Stap("", fout_controle, [&] { VulRekenObject(scherm, *FRekenInvoer, *FObjNormen); });
+        if (FFoutCode == fout_geen && !ControleerInvoer(scherm, *FRekenInvoer, *FObjNormen, &FListMsg))
+            FFoutCode = fout_controle;  // the check put its findings in the messages
+        if (FFoutCode == fout_geen &&
+            Stap("Bedrijf doorrekenen: ", fout_rekenen,
+                 [&] { FRekenBedrijf->BerekenUitvoer(*FRekenInvoer, *FRekenUitvoer, *FObjNormen, &FListMsg); }) &&
+            !FRekenUitvoer->UitvoerCompleet && !scherm.IsMestCheck)
+            Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
+    }
+
+    if (omgezet)
+        Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
+            const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_zuz);
+            CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
+                               *FObjNormen, nullptr, &FListMsg, instelling);
+            CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
+                               *FObjNormen, nullptr, &FListMsg, instelling);
+        });
+
+    if (FRekenUitvoer->UitvoerCompleet && plan.PdfMaken && FFoutCode == fout_geen) {
+        if (Stap("PDF-rapport maken: ", fout_pdf, [&] {
+                FPdfRapport = InMap(aFilePath, plan.PlanNaam, ".pdf");
+                MaakPdfRapport();
+            }))
+            LoggenDll("PDF-rapport in: " + FPdfRapport);
+    }
+
+    Stap("XML-uitvoer maken: ", fout_uitvoer, [&] {
+        // The store's own lookup messages belong to this run too.
+        for (const std::string& m : FObjNormen->Meldingen()) FoutMetLijst(&FListMsg, m);
+        FObjNormen->WisMeldingen();
+        const std::string dump = plan.DmpNaam.empty() ? std::string() : InMap(aFilePath, plan.DmpNaam, "");
+        TDumpInstelling instelling;
+        instelling.Variant = TDumpVariant::Saltek;
+        instelling.Programma = prog_zuz;
+        FPlanGeschreven = true;
+        // The dump columns are set by name under a few elements: each is found through an index
+        // of its parent's children, not by walking them all.
+        const xml::KindIndex index;
+        if (!MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer, *FRekenUitvoer,
+                            FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling))
+            // The writer reported its failure in the messages already.
+            throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
+    });
+    if (FFoutCode != fout_uitvoer) LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
+}
+
+void TRunComponent::MaakPdfRapport() {
+    TObjRapport rapport;
+    TMeldingen beeldMeldingen;
+    rapport.InitLogosExe(prog_zuz, zuz_melkvee, &beeldMeldingen);
+    TRapportGegevens g;
+    g.IsPDF = true;
+    g.Rapportage = &FRapportage;
+    g.ProgOmschr = "versie zuz-dll";
+    g.VersieNr = VersieNummer(FVersieDll);
+    g.VersieDatum = FVersieDll;
+    g.SchermInvoer = FSchermInvoer.get();
+    g.RekenInvoer = FRekenInvoer.get();
+    g.RekenUitvoer = FRekenUitvoer.get();
+    g.Normen = FObjNormen.get();
+    g.Historie = FHistorie.get();
+    g.ListMsg = &FListMsg;
+    g.SignInv = FListObjSignInv;
+    g.SignRes = FListObjSignRes;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FRekenInvoer->RapportVoerLijsten(), 0);
+    auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
+    // Written whole when the document ends: a failing page leaves no file.
+    TekenRapport(rapport, g, *canvas, "Rapport Tolvane", 1, AantalRapportPaginas(g));
+}
+
+void TRunComponent::MaakXmlUitvoer() {
+    if (FisXmlGemaakt) return;
+    const auto wortel = xml::zuzout::GetZUZ_Output(XMLDocOutput);
+    wortel.Set_ResultVal(FFoutCode);
+    if (!FListLog.empty() || (!FPlanGeschreven && !FListMsg.empty())) {
+        const auto log = wortel.LOGGEN();
+        for (const std::string& regel : FListLog) log.Add(regel);
+        // Without a PLAN the messages have no place of their own; the log carries them, so the
+        // caller reads why nothing was calculated.
+        if (!FPlanGeschreven)
+            for (const std::string& regel : FListMsg) log.Add(regel);
+    }
+    FXmlUitvoerString = XMLDocOutput.Tekst();
+    FisXmlGemaakt = true;
+}
+
+void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::string& aXml_Input, std::string& aXml_Out,
+                                  const std::string& aVersieDll, std::int32_t& aFoutCode) {
+    const TKlok::time_point start = TKlok::now();
+    FVersieDll = aVersieDll;
+    FFoutCode = fout_geen;
+    aXml_Out.clear();
+    FXmlInputString = aXml_Input;
+    FXmlUitvoerString.clear();
+    FListMsg.clear();
+    std::string oorzaak;
+    try {
+        const auto t1 = Nu();
+        if (Stap("", fout_normen, [&] {
+                FObjNormen = std::make_unique<TNormen>();
+                FObjNormen->VulNormen();
+            })) {
+            LoggenDll("Lezen normen database t1: " + DatumTijd(t1));
+            LoggenDll("Lezen normen database t2: " + DatumTijd(Nu()));
+            DuurRegel("Lezen normen database tt: ", start);
+        }
+        if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren: ", fout_initialisatie, [&] { LaadXmlInvoer(); });
+        if (FFoutCode == fout_geen) Lees();
+        try {
+            Reken(aFilePath);
+            if (FPlanGeschreven) DuurRegel("Totale rekentijd: ", start);
+        } catch (const std::exception& e) {
+            // The run holds one plan at most.
+            throw EFout(std::string("Fout bij verwerken plannr: 1\n") + e.what());
+        }
+        MaakXmlUitvoer();
+        aXml_Out = FXmlUitvoerString;
+    } catch (const std::exception& e) {
+        oorzaak = e.what();
+    } catch (...) {
+        oorzaak = "onbekende fout";
+    }
+    aFoutCode = FFoutCode;
+    if (oorzaak.empty()) return;
+    std::string tekst = "Error in procedure Saltek.GetUitvoerZuz: \n";
+    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
+        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
+    // The cause stays part of the text: it is all a caller without a document gets to read.
+    tekst += oorzaak;
+    throw EFout(tekst);
+}
+
+}  // namespace tolvane::saltek

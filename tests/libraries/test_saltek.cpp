@@ -1,0 +1,273 @@
+// Saltek through its C exports and through the call-by-name layer, as a caller sees it: the
+// two ways give the same document, the examples calculate with their PDF report when they ask
+// for one, the codes of failing steps with the reason in the document, and names from a
+// document that must not lead outside the caller's folder. Its own program: Saltek's exports
+// carry the same names as Drelmo's.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "libraries/call_by_name.h"
+#include "libraries/dispatch.h"
+#include "libraries/saltek/saltek.h"
+
+namespace fs = std::filesystem;
+using namespace tolvane::aanroep;
+
+namespace {
+
+const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zuz013", "kleihoeve_melkvee_zuz012"};
+
+std::string Lees(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Voorbeeld(const std::string& naam) { return Lees(fs::path(TOLVANE_EXAMPLES) / "zuz" / (naam + ".xml")); }
+
+std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    const auto p = tekst.find(oud);
+    EXPECT_NE(p, std::string::npos) << oud;
+    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
+    return tekst;
+}
+
+// A fresh folder of the test's own.
+fs::path Map(const std::string& naam) {
+    const fs::path p = fs::temp_directory_path() / ("saltek_" + std::to_string(getpid()) + "_" + naam);
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p;
+}
+
+struct TUitkomst {
+    std::int32_t Status = -1, Resultaat = -1;
+    std::string Uit, Fout;
+};
+
+TUitkomst Reken(const std::string& invoer, const std::string& map = "") {
+    TUitkomst u;
+    char* uit = nullptr;
+    u.Status = GetUitvoerZuzExported(0, map.c_str(), invoer.c_str(), &uit, &u.Resultaat);
+    if (uit) u.Uit = uit;
+    SaltekVrijgeven(uit);
+    if (u.Status != SALTEK_GOED) u.Fout = SaltekLaatsteFout();
+    return u;
+}
+
+struct TDocument {
+    pugi::xml_document Doc;
+    explicit TDocument(const std::string& tekst) { EXPECT_TRUE(Doc.load_string(tekst.c_str())) << tekst.substr(0, 200); }
+    pugi::xml_node Wortel() const { return Doc.child("ZUZ_Output"); }
+    int ResultVal() const { return Wortel().child("ResultVal").text().as_int(-1); }
+    std::vector<std::string> Log() const {
+        std::vector<std::string> r;
+        for (auto l : Wortel().child("LOGGEN").children("Log")) r.push_back(l.text().get());
+        return r;
+    }
+    std::vector<std::string> Meldingen() const {
+        std::vector<std::string> r;
+        for (auto m : Wortel().child("PLAN").child("MESSAGES").children("Message")) r.push_back(m.text().get());
+        return r;
+    }
+    // The document without its log, whose times differ from call to call.
+    std::string ZonderLog() const {
+        pugi::xml_document kopie;
+        kopie.reset(Doc);
+        kopie.child("ZUZ_Output").remove_child("LOGGEN");
+        std::ostringstream s;
+        kopie.save(s);
+        return s.str();
+    }
+};
+
+bool Bevat(const std::vector<std::string>& regels, const std::string& stuk) {
+    for (const auto& r : regels)
+        if (r.find(stuk) != std::string::npos) return true;
+    return false;
+}
+
+std::vector<std::string> Labels(const std::vector<std::string>& log) {
+    std::vector<std::string> r;
+    for (const std::string& regel : log) r.push_back(regel.substr(0, regel.find(": ") + 2));
+    return r;
+}
+
+class Saltek : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
+    void TearDown() override {
+        const std::string prefix = "saltek_" + std::to_string(getpid()) + "_";
+        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(e.path());
+    }
+};
+
+TEST_F(Saltek, VersieEnLegeInvoer) {
+    char* tekst = nullptr;
+    ASSERT_EQ(GetVersieDllExported(&tekst), SALTEK_GOED);
+    EXPECT_STREQ(tekst, "Saltek 2026.05 - 5 november 2026");
+    SaltekVrijgeven(tekst);
+
+    TObject o = Maak("Saltek.ZuzData");
+    std::vector<TWaarde> geen;
+    const TUitslag v = Roep(o, "getversiedll", geen);
+    ASSERT_EQ(v.Status, tolvane_goed);
+    EXPECT_EQ(std::get<std::string>(v.Resultaat), "Saltek 2026.05 - 5 november 2026");
+
+    const TUitkomst u = Reken("");
+    EXPECT_EQ(u.Status, SALTEK_GOED);
+    EXPECT_EQ(u.Resultaat, 0);
+    EXPECT_EQ(u.Uit, "");
+    EXPECT_EQ(GetUitvoerZuzExported(0, "", "<a/>", nullptr, nullptr), SALTEK_ONGELDIG);
+    // The caller's text in aXml_Out is dropped, also when nothing runs.
+    std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string("oud")};
+    const TUitslag r = Roep(o, "GetUitvoerZuz", a);
+    EXPECT_EQ(r.Status, tolvane_goed);
+    EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
+    EXPECT_EQ(std::get<std::string>(a[3]), "");
+}
+
+// Each example by name and by the plain export: the same document, code 0, every step in the
+// log in its order, and the report of the document that asks for one.
+TEST_F(Saltek, VoorbeeldenDoorExportEnOpNaam) {
+    for (const char* naam : kVoorbeelden) {
+        SCOPED_TRACE(naam);
+        const bool pdf = std::string(naam).find("zuz013") != std::string::npos;
+        const fs::path mapExport = Map("export"), mapNaam = Map("naam");
+        const TUitkomst u = Reken(Voorbeeld(naam), mapExport.string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 0);
+
+        TObject o = Maak("Saltek.ZuzData");
+        std::vector<TWaarde> a{std::int32_t{0}, (mapNaam / "").string(), Voorbeeld(naam), std::string()};
+        const TUitslag r = Roep(o, "GETUITVOERZUZ", a);
+        ASSERT_EQ(r.Status, tolvane_goed) << r.Fout;
+        EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
+
+        const TDocument doc(u.Uit), opNaam(std::get<std::string>(a[3]));
+        EXPECT_EQ(doc.ResultVal(), 0);
+        EXPECT_EQ(doc.ZonderLog(), opNaam.ZonderLog());
+        const pugi::xml_node plan = doc.Wortel().child("PLAN");
+        EXPECT_EQ(std::string(plan.child("ALGEMEEN").child_value("versie")), "Saltek 2026.05");
+        EXPECT_TRUE(plan.child("DUMPFILES"));
+        ASSERT_FALSE(doc.Meldingen().empty());
+        EXPECT_EQ(doc.Meldingen().front(), "BEDRIJF 2025");
+
+        std::vector<std::string> verwacht = {"Lezen normen database t1: ", "Lezen normen database t2: ",
+                                             "Lezen normen database tt: ", "XML-invoer laden: ",
+                                             "Initialisatie plan uitvoeren: ", "XML-invoer uitlezen: ",
+                                             "Bedrijf doorrekenen: ", "Signaleringen vullen: "};
+        if (pdf) verwacht.insert(verwacht.end(), {"PDF-rapport maken: ", "PDF-rapport in: "});
+        verwacht.insert(verwacht.end(), {"XML-uitvoer maken: ", "XML-uitvoer in: ", "Totale rekentijd: "});
+        EXPECT_EQ(Labels(doc.Log()), verwacht);
+
+        const std::string plannaam = plan.child("ALGEMEEN").child_value("plannaam");
+        for (const fs::path& map : {mapExport, mapNaam}) {
+            EXPECT_EQ(fs::exists(map / (plannaam + ".pdf")), pdf) << map;
+            if (pdf) {
+                EXPECT_EQ(Lees(map / (plannaam + ".pdf")).rfind("%PDF-", 0), 0u);
+            }
+        }
+    }
+}
+
+// A failed step still gives a document with its code; without a plan the reason stands in the
+// log, with one in the plan's messages.
+TEST_F(Saltek, FoutcodesVanMislukteStappen) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    struct TGeval {
+        const char* Naam;
+        std::string Invoer;
+        int Code;
+        const char* Melding;
+        bool MetPlan;
+    };
+    const TGeval gevallen[] = {
+        {"geen XML", "<ZUZ013_Input><ZUZALG>", 10, "is geen geldige XML", false},
+        {"ander programma", Vervang(Vervang(zand, "<ZUZALG>", "<ZRALG>"), "</ZUZALG>", "</ZRALG>"), 21,
+         "Ombrisk-document", false},
+        {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
+         "Onbekend ZUZ-schemanummer: 1400", false},
+        {"ander schema onder deze wortel", Vervang(zand, "<schema>1300</schema>", "<schema>1200</schema>"), 20,
+         "Interface not supported", false},
+        {"geen plan", zand.substr(0, zand.find("<PLAN>")) + "</ZUZ013_Input>", 20,
+         "Probleem bij bedrijf Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)", false},
+        {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
+         "Dit bedrijf kan niet doorgerekend worden", true},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const fs::path map = Map("codes");
+        const TUitkomst u = Reken(g.Invoer, map.string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, g.Code);
+        const TDocument doc(u.Uit);
+        EXPECT_EQ(doc.ResultVal(), g.Code);
+        EXPECT_EQ(static_cast<bool>(doc.Wortel().child("PLAN")), g.MetPlan);
+        EXPECT_TRUE(Bevat(g.MetPlan ? doc.Meldingen() : doc.Log(), g.Melding));
+        // The signals of the plan are still evaluated; no report of a failed run.
+        if (g.MetPlan) {
+            EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+        }
+        EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
+        EXPECT_TRUE(fs::is_empty(map));
+    }
+}
+
+TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
+    const fs::path basis = Map("namen");
+    const fs::path map = basis / "a" / "b";
+    fs::create_directories(map);
+    std::string invoer = Vervang(Voorbeeld(kVoorbeelden[0]), "<plannaam>Zandhoeve 2025</plannaam>",
+                                 "<plannaam>../../etc/x.rapport</plannaam>");
+    invoer = Vervang(invoer, "<dmpnaam>zandhoeve</dmpnaam>", "<dmpnaam>/tmp/y</dmpnaam>");
+    // Without a trailing separator the folder is still the folder.
+    const TUitkomst u = Reken(invoer, map.string());
+    ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+    std::vector<std::string> buiten, binnen;
+    for (const auto& e : fs::recursive_directory_iterator(basis))
+        if (e.is_regular_file()) (e.path().parent_path() == map ? binnen : buiten).push_back(e.path().string());
+    EXPECT_TRUE(buiten.empty()) << buiten.front();
+    EXPECT_TRUE(fs::exists(map / "x.rapport.pdf"));
+    EXPECT_TRUE(fs::exists(map / "y.dmp1"));
+    EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + (map / "x.rapport.pdf").string()));
+}
+
+// A report that cannot be written is the report step's code; the document still holds the
+// plan's results. Norms that cannot be read leave a document of code and log only.
+TEST_F(Saltek, MisluktRapportEnOnleesbareNormen) {
+    const fs::path map = Map("rapport");
+    const std::string invoer = Vervang(Voorbeeld(kVoorbeelden[0]), "<dmpnaam>zandhoeve</dmpnaam>", "<dmpnaam/>");
+    const TUitkomst u = Reken(invoer, (map / "bestaat_niet").string());
+    ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 45);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 45);
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("ALGEMEEN"));
+    EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport in: "));
+    EXPECT_TRUE(fs::is_empty(map));
+
+    setenv("TOLVANE_NORMEN", (map / "bestaat_niet.db").c_str(), 1);
+    const TUitkomst n = Reken(invoer, map.string());
+    unsetenv("TOLVANE_NORMEN");
+    ASSERT_EQ(n.Status, SALTEK_GOED);
+    EXPECT_EQ(n.Resultaat, 5);
+    const TDocument leeg(n.Uit);
+    std::vector<std::string> kinderen;
+    for (auto k : leeg.Wortel().children()) kinderen.push_back(k.name());
+    EXPECT_EQ(kinderen, (std::vector<std::string>{"ResultVal", "LOGGEN"}));
+    EXPECT_TRUE(Bevat(leeg.Log(), "bestaat_niet.db"));
+}
+
+}  // namespace
