@@ -23,6 +23,10 @@ namespace zr013lezer {
 // the storage and no EXTRA block.
 const TZRProfiel kProfielQF013{
     .Versie = 13,
+    .Familie = xml_qf,
+    // The navigator's frame (below) labels its own steps; these are its names for the same.
+    .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
+               .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIEREN"},
     .Wortel = "QF013_Input",
     .Bind = [](xml::Document& d) { return xml::qf013::GetQF013_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -53,6 +57,10 @@ const TZRProfiel kProfielQF013{
 
 const TZRProfiel kProfielQF012{
     .Versie = 12,
+    .Familie = xml_qf,
+    // The navigator's frame (below) labels its own steps; these are its names for the same.
+    .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
+               .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIEREN"},
     .Wortel = "QF012_Input",
     .Bind = [](xml::Document& d) { return xml::qf012::GetQF012_Input(d).Knoop(); },
     .ScreeningAan = false,
