@@ -38,7 +38,7 @@ constexpr TFoutRegel kFoutcodes[] = {
     {fout_ander_programma, "Invoer-XML is geen Marvic-document: "},
     {fout_geen_plan, "Geen plan in de invoer-XML: "},
     {fout_controle, "Fout bij controleren invoer: "},
-    {fout_rekenen, "Fout bij doorrekenen navigator: "},
+    {fout_rekenen, "Fout bij doorrekenen VUM: "},
     {fout_figuren, "Fout bij maken van figuren: "},
     {fout_pdf, "Fout bij maken van het PDF-rapport: "},
     {fout_signaleringen, "Fout bij signaleringen: "},
@@ -365,7 +365,7 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
     }
     aFoutCode = FFoutCode;
     if (oorzaak.empty()) return;
-    std::string tekst = "Error in procedure Fenrow.GetUitvoerQf: \n";
+    std::string tekst = "Error in procedure Fenrow.GetUitvoerVum: \n";
     if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
         tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
     // The cause stays part of the text: it is all a caller without a document gets to read.
