@@ -55,8 +55,8 @@ public:
     TRunComponent& operator=(const TRunComponent&) = delete;
 
     // One call. aXml_Out receives the output document; a run that cannot make one raises
-    // "Error in procedure Fenrow.GetUitvoerVum: " LF (the name as callers know it), with a code LF "Foutcode <code>: " and
-    // the code's text, then the cause. aFoutCode is the run's code on every exit.
+    // "Error in procedure Fenrow.GetUitvoerVum: " LF (the name as callers know it), with a
+    // code LF "Foutcode <code>: " and the code's text, then the cause. aFoutCode is the run's code on every exit.
     void GetUitvoerQf(const std::string& aFilePath, const std::string& aXml_Inp, std::string& aXml_Out,
                       const std::string& aVersieDll, std::int32_t& aFoutCode);
 
