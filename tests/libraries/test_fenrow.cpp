@@ -286,6 +286,24 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
     }
 }
 
+// A manure check is calculated without signals, result forms or report, and still gives its
+// document.
+TEST_F(Fenrow, MestcheckZonderRapport) {
+    const fs::path map = Map("mestcheck");
+    const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<optie_mestcheck>false</optie_mestcheck>",
+                                      "<optie_mestcheck>true</optie_mestcheck>"),
+                              map.string());
+    ASSERT_EQ(u.Status, FENROW_GOED) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 0);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "BEDRIJF prognose"));
+    EXPECT_TRUE(Bevat(doc.Log(), "Bedrijf prognose doorrekenen: "));
+    for (const char* stap : {"Signaleringen vullen", "Grafieken tekenen", "PDF-rapport"})
+        EXPECT_FALSE(Bevat(doc.Log(), stap)) << stap;
+    EXPECT_TRUE(fs::is_empty(map));
+}
+
 TEST_F(Fenrow, NamenUitHetDocumentBlijvenInDeMap) {
     const fs::path basis = Map("namen");
     const fs::path map = basis / "a" / "b";
