@@ -62,7 +62,8 @@ void TRapportPagina::TekenNavigator() {
     const TSchermInvoer& act = G.SchermInvoerAct ? *G.SchermInvoerAct : Scherm;
     for (int tag : p.Tags) {
         if (tag == 0) continue;
-        PrintGrafiek(regel, NavigatorGrafiek(p.Frame, tag, act, Scherm));
+        const TGrafiek* formulier = G.NavigatorFormulieren ? G.NavigatorFormulieren(p.Frame, tag) : nullptr;
+        PrintGrafiek(regel, formulier ? *formulier : NavigatorGrafiek(p.Frame, tag, act, Scherm));
         ++regel;
     }
     // 5.

@@ -6,6 +6,7 @@
 // reads or changes a printer: the caller hands the page size.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <cstdint>
 #include <span>
@@ -62,6 +63,9 @@ struct TRapportGegevens {
     std::span<const TScreening> Screen;
     std::int32_t nPagVoer0 = 0;  // pages of the feed section: AantalPaginasVoer over all parts
     const TBeeld* LogoBedrijf = nullptr;  // the user's company logo, top right on the cover
+    // The navigator's charts as the caller's result forms hold them (frame 1..4, tag); absent,
+    // or no chart for a tag: the chart is made from the two screen inputs.
+    std::function<const TGrafiek*(int frame, int tag)> NavigatorFormulieren;
 };
 
 // Which page of the report a page number denotes.

@@ -24,7 +24,7 @@ namespace zr013lezer {
 const TZRProfiel kProfielQF013{
     .Versie = 13,
     .Familie = xml_qf,
-    // The navigator frame names its own steps (read_qf.cpp); these are its texts.
+    // The navigator's frame (below) labels its own steps; these are its names for the same.
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIEREN"},
     .Wortel = "QF013_Input",
@@ -58,7 +58,7 @@ const TZRProfiel kProfielQF013{
 const TZRProfiel kProfielQF012{
     .Versie = 12,
     .Familie = xml_qf,
-    // The navigator frame names its own steps (read_qf.cpp); these are its texts.
+    // The navigator's frame (below) labels its own steps; these are its names for the same.
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIEREN"},
     .Wortel = "QF012_Input",

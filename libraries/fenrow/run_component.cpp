@@ -1,0 +1,376 @@
+#include "libraries/fenrow/run_component.h"
+
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "calc/driver.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "model/calc_output.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "model/paths.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "report/cairo_canvas.h"
+#include "report/report.h"
+#include "results/dump.h"
+#include "results/output_writer.h"
+#include "xml/import.h"
+#include "xml/qf_output.h"
+
+namespace tolvane::fenrow {
+
+namespace {
+
+struct TFoutRegel {
+    std::int32_t Code;
+    std::string_view Tekst;
+};
+constexpr TFoutRegel kFoutcodes[] = {
+    {fout_onbekend, "Onbekende fout: "},
+    {fout_leeg, "De XML-invoerstring is leeg: "},
+    {fout_normen, "Fout bij lezen normen-database: "},
+    {fout_initialisatie, "Fout bij initialisaties plan: "},
+    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
+    {fout_ander_programma, "Invoer-XML is geen Marvic-document: "},
+    {fout_geen_plan, "Geen plan in de invoer-XML: "},
+    {fout_controle, "Fout bij controleren invoer: "},
+    {fout_rekenen, "Fout bij doorrekenen VUM: "},
+    {fout_figuren, "Fout bij maken van figuren: "},
+    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
+    {fout_signaleringen, "Fout bij signaleringen: "},
+    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
+};
+
+// The report of the library: the cover and the ten chart pages.
+constexpr std::int32_t kRapportPaginas = 11;
+
+// "dd-mm-yyyy hh:mm:ss"
+std::string DatumTijd(std::chrono::local_seconds t) {
+    using namespace std::chrono;
+    const auto dag = floor<days>(t);
+    const year_month_day d{dag};
+    const hh_mm_ss<seconds> u{t - dag};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
+                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
+    return buf;
+}
+
+// "2026.05" of "Fenrow 2026.05": the seven characters after the library name and a blank.
+std::string VersieNummer(const std::string& versieDll) {
+    const auto blank = versieDll.find(' ');
+    return blank == std::string::npos ? std::string() : versieDll.substr(blank + 1, 7);
+}
+
+// 202605 of "2026.05".
+std::int32_t VersieAlsGetal(const std::string& nummer) {
+    std::int32_t n = 0;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
+}
+
+std::string ZonderExtensie(std::string naam) {
+    const auto punt = naam.rfind('.');
+    if (punt != std::string::npos && punt > 0) naam.erase(punt);
+    return naam;
+}
+
+std::string FamilieNaam(TxmlType f) {
+    switch (f) {
+        case xml_zr: return "Ombrisk";
+        case xml_zuz: return "ZUZ";
+        default: return NaamVan(f);
+    }
+}
+
+// A file of the run named after the document (plan name, dump name): its plain, visible name
+// inside the caller's folder.
+std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
+    TBestandsnamen namen;
+    return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+}  // namespace
+
+std::string_view FoutcodeTekst(std::int32_t code) {
+    for (const TFoutRegel& r : kFoutcodes)
+        if (r.Code == code) return r.Tekst;
+    return {};
+}
+
+TRunComponent::TRunComponent()
+    : FRekenBedrijf(std::make_unique<TReken>()), FNavigator(std::make_unique<TNavigator>()) {}
+
+TRunComponent::~TRunComponent() = default;
+
+void TRunComponent::DuurRegel(std::string_view label, TKlok::time_point begin) {
+    const double sec = std::chrono::duration<double>(TKlok::now() - begin).count();
+    LoggenDll(std::string(label) + FormatFloat("0.00", sec) + " sec");
+}
+
+void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
+    FFoutCode = code;
+    FoutMetLijst(&FListMsg, tekst);
+}
+
+template <class F>
+bool TRunComponent::Stap(std::string_view label, std::int32_t code, F werk) {
+    const TKlok::time_point begin = TKlok::now();
+    try {
+        werk();
+    } catch (const std::exception& e) {
+        Mislukt(code, e.what());
+        return false;
+    }
+    if (!label.empty()) DuurRegel(label, begin);
+    return true;
+}
+
+void TRunComponent::LaadXmlInvoer() {
+    if (FFoutCode != fout_geen) return;
+    FisXmlGemaakt = false;
+    FNavigator->InitNavigator("ACT");
+    FNavigator->InitNavigator("PROG");
+    const TKlok::time_point begin = TKlok::now();
+    if (!FXmlInvoerString.empty()) XMLDocInput.LaadTekst(FXmlInvoerString);
+    DuurRegel("XML-invoer laden: ", begin);
+}
+
+void TRunComponent::Lees() {
+    // A document of another family would be passed over without a word, and the caller would
+    // get an empty success.
+    const TXmlHerkenning h = HerkenXML(XMLDocInput);
+    if (h.Familie != xml_qf && h.Familie != xml_nn) {
+        Mislukt(fout_ander_programma, "Het invoerdocument is een " + FamilieNaam(h.Familie) +
+                                          "-document; Fenrow rekent alleen Marvic-navigatordocumenten door.");
+        return;
+    }
+    const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
+        UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_qf);
+    });
+    if (gelezen && FPlanlist.empty()) {
+        // The import said why it read nothing (no family, a schema no reader takes).
+        if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
+        FFoutCode = fout_geen_plan;
+    }
+    // The last plan of each kind is the one calculated.
+    for (const auto& plan : FPlanlist) (plan->Invoer.IsJaarPrognose ? FPlanProg : FPlanAct) = plan.get();
+    if (FFoutCode == fout_geen && !FPlanlist.empty() && (!FPlanAct || !FPlanProg))
+        // The pair is calculated together or not at all: the prognosis leans on the actual year.
+        Mislukt(fout_uitlezen, FPlanAct ? "XML bevat geen plan met prognose gegevens"
+                                        : "XML bevat geen plan met actuele gegevens");
+}
+
+void TRunComponent::RekenSets() {
+    const std::string versie = VersieNummer(FVersieDll);
+    TNavigator& nav = *FNavigator;
+    bool okAct = true, okProg = true;
+    for (std::size_t i = 0; i < FPlanlist.size() && FFoutCode == fout_geen; ++i) {
+        TPlan& plan = *FPlanlist[i];
+        try {
+            plan.Invoer.EvaluatieNum = 0;
+            const bool prognose = plan.Invoer.IsJaarPrognose;
+            bool& ok = prognose ? okProg : okAct;
+            FoutMetLijst(&FListMsg, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
+            nav.InitNavigator(prognose ? "PROG" : "ACT");
+            TSchermInvoer scherm = plan.Invoer;
+            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
+            scherm.Bestand_Versie = VersieAlsGetal(versie);
+            scherm.EvaluatieNum = 0;
+            scherm.SheetKlaar = 10;
+            if (prognose)
+                nav.SetSchermInvoerProg(scherm);
+            else
+                nav.SetSchermInvoerAct(scherm);
+            TSchermInvoer& s = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
+            TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
+            TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+            const bool alOk = ok;
+            if (ok) {
+                try {
+                    VulRekenObject(s, invoer, *FObjNormen);
+                } catch (const std::exception& e) {
+                    ok = false;
+                    FoutMetLijst(&FListMsg, e.what());
+                }
+            }
+            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) ok = false;
+            if (ok) {
+                const TKlok::time_point begin = TKlok::now();
+                try {
+                    FRekenBedrijf->BerekenUitvoer(invoer, uitvoer, *FObjNormen, &FListMsg);
+                    DuurRegel(prognose ? "Bedrijf prognose doorrekenen: " : "Bedrijf actueel doorrekenen: ", begin);
+                    if (!uitvoer.UitvoerCompleet && !s.IsMestCheck) {
+                        ok = false;
+                        FoutMetLijst(&FListMsg, std::string("De berekening van de ") +
+                                                    (prognose ? "prognose" : "actuele") + " set is niet compleet.");
+                    }
+                } catch (const std::exception& e) {
+                    ok = false;
+                    FoutMetLijst(&FListMsg, e.what());
+                }
+            } else if (alOk) {
+                // A set that could not be filled starts again from its defaults, keeping its
+                // screen input for the output document.
+                invoer.NulStellingRekenInvoer();
+                uitvoer.NulStellingRekenUitvoer();
+            }
+        } catch (const std::exception& e) {
+            throw EFout("Fout bij verwerken plannr: " + IntNaarTekst(static_cast<std::int32_t>(i + 1)) + "\n" +
+                        e.what());
+        }
+    }
+    if (FFoutCode != fout_geen) return;
+    FProgBerekend = okProg;
+    // Either set failing leaves the navigator without its pair: the caller is told by the code.
+    if (!okAct || !okProg) {
+        Mislukt(fout_rekenen, !okAct && !okProg ? "Beide navigatorsets konden niet worden doorgerekend."
+                              : !okAct          ? "De actuele set kon niet worden doorgerekend."
+                                                : "De prognoseset kon niet worden doorgerekend.");
+        return;
+    }
+    FSetsCompleet = nav.FRekenUitvoerAct->UitvoerCompleet && nav.FRekenUitvoerProg->UitvoerCompleet;
+    if (FSetsCompleet) nav.SetNavigatorRes(nav.FRekenUitvoerProg->Navigator_Hfd, nav.FRekenUitvoerAct->Navigator_Sub);
+}
+
+void TRunComponent::MaakPdfRapport() {
+    const TNavigator& nav = *FNavigator;
+    TObjRapport rapport;
+    TMeldingen beeldMeldingen;
+    rapport.InitLogosExe(prog_qf, qf_navigator, &beeldMeldingen);
+    TRapportGegevens g;
+    g.IsPDF = true;
+    g.Rapportage = &FRapportage;
+    g.ProgOmschr = "versie nav-dll";
+    g.VersieNr = VersieNummer(FVersieDll);
+    g.VersieDatum = FVersieDll;
+    g.SchermInvoer = &nav.FSchermInvoerProg;
+    g.RekenInvoer = nav.FRekenInvoerProg.get();
+    g.RekenUitvoer = nav.FRekenUitvoerProg.get();
+    g.SchermInvoerAct = &nav.FSchermInvoerAct;
+    g.RekenInvoerAct = nav.FRekenInvoerAct.get();
+    g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+    g.Normen = FObjNormen.get();
+    g.ListMsg = &FListMsg;
+    g.SignInv = FListObjSignInv;
+    g.SignRes = FListObjSignRes;
+    g.NavigatorFormulieren = [this](int frame, int tag) { return Formulier(frame).Grafiek(tag); };
+    auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
+    // Written whole when the document ends: a failing page leaves no file.
+    TekenRapport(rapport, g, *canvas, "Rapport Marvic Navigator", 1, kRapportPaginas);
+}
+
+void TRunComponent::MaakXmlUitvoer() {
+    if (FisXmlGemaakt) return;
+    const auto wortel = xml::qfout::GetQF_Output(XMLDocOutput);
+    wortel.Set_ResultVal(FFoutCode);
+    if (!FListLog.empty() || (!FUitvoerGeschreven && !FListMsg.empty())) {
+        const auto log = wortel.LOGGEN();
+        for (const std::string& regel : FListLog) log.Add(regel);
+        // Without a PLAN the messages have no place of their own; the log carries them, so the
+        // caller reads why nothing was calculated.
+        if (!FUitvoerGeschreven)
+            for (const std::string& regel : FListMsg) log.Add(regel);
+    }
+    FXmlUitvoerString = XMLDocOutput.Tekst();
+    FisXmlGemaakt = true;
+}
+
+void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string& aXml_Inp, std::string& aXml_Out,
+                                 const std::string& aVersieDll, std::int32_t& aFoutCode) {
+    const TKlok::time_point start = TKlok::now();
+    FVersieDll = aVersieDll;
+    FFoutCode = fout_geen;
+    aXml_Out.clear();
+    FXmlInvoerString = aXml_Inp;
+    FXmlUitvoerString.clear();
+    FListMsg.clear();
+    std::string oorzaak;
+    try {
+        const auto t1 = Nu();
+        if (Stap("", fout_normen, [&] {
+                FObjNormen = std::make_unique<TNormen>();
+                FObjNormen->VulNormen();
+            })) {
+            LoggenDll("Lezen normen database t1: " + DatumTijd(t1));
+            LoggenDll("Lezen normen database t2: " + DatumTijd(Nu()));
+            DuurRegel("Lezen normen database tt: ", start);
+        }
+        if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren: ", fout_initialisatie, [&] { LaadXmlInvoer(); });
+        if (FFoutCode == fout_geen) Lees();
+        if (!FPlanlist.empty()) {
+            if (FFoutCode == fout_geen) RekenSets();
+            TNavigator& nav = *FNavigator;
+            try {
+                // Signals, forms and report only for a calculated pair that is no manure check.
+                if (FProgBerekend && !nav.FSchermInvoerProg.IsMestCheck) {
+                    Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
+                        const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_qf);
+                        for (const std::int32_t type : {sign_inv, sign_res})
+                            CheckSignaleringen(type, FListObjSignInv, FListObjSignRes, nav.FSchermInvoerProg,
+                                               *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, *FObjNormen, nullptr,
+                                               &FListMsg, instelling);
+                    });
+                    if (FSetsCompleet && FFoutCode == fout_geen)
+                        Stap("Grafieken tekenen: ", fout_figuren, [&] {
+                            for (TNavigatorFormulier& f : FFormulieren)
+                                f.SchrijfResultaat(nav.FSchermInvoerAct, nav.FSchermInvoerProg);
+                        });
+                    if (FSetsCompleet && FFoutCode == fout_geen &&
+                        Stap("PDF-rapport maken: ", fout_pdf, [&] {
+                            FPdfRapport = InMap(aFilePath, FPlanlist.front()->PlanNaam, ".pdf");
+                            MaakPdfRapport();
+                        }))
+                        LoggenDll("PDF-rapport in: " + FPdfRapport);
+                    else if (FFoutCode == fout_pdf)
+                        FPdfRapport.clear();
+                }
+                Stap("XML-uitvoer maken: ", fout_uitvoer, [&] {
+                    // The store's own lookup messages belong to this run too.
+                    for (const std::string& m : FObjNormen->Meldingen()) FoutMetLijst(&FListMsg, m);
+                    FObjNormen->WisMeldingen();
+                    const TPlan& eerste = *FPlanlist.front();
+                    const std::string dump =
+                        eerste.DmpNaam.empty() ? std::string() : InMap(aFilePath, eerste.DmpNaam, "");
+                    TDumpInstelling instelling;
+                    instelling.Variant = TDumpVariant::Fenrow;
+                    instelling.Programma = prog_qf;
+                    FUitvoerGeschreven = true;
+                    const xml::KindIndex index;
+                    if (!MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
+                                       *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
+                                       *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
+                                       FListObjSignRes, XMLDocOutput, instelling))
+                        throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
+                });
+                if (FFoutCode != fout_uitvoer) LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
+                DuurRegel("Totale rekentijd: ", start);
+            } catch (const std::exception& e) {
+                throw EFout("Fout bij verwerken plannr: " +
+                            IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + e.what());
+            }
+        }
+        MaakXmlUitvoer();
+        aXml_Out = FXmlUitvoerString;
+    } catch (const std::exception& e) {
+        oorzaak = e.what();
+    } catch (...) {
+        oorzaak = "onbekende fout";
+    }
+    aFoutCode = FFoutCode;
+    if (oorzaak.empty()) return;
+    std::string tekst = "Error in procedure Fenrow.GetUitvoerVum: \n";
+    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
+        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
+    // The cause stays part of the text: it is all a caller without a document gets to read.
+    tekst += oorzaak;
+    throw EFout(tekst);
+}
+
+}  // namespace tolvane::fenrow
