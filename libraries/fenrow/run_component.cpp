@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "calc/driver.h"
+#include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
