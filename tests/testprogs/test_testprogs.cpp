@@ -104,8 +104,10 @@ TDirect Direct(const std::string& bibliotheek, const std::string& invoer, const 
         using Versie_t = std::int32_t (*)(char**);
         using Vrij_t = void (*)(char*);
         const bool drelmo = bibliotheek.find("drelmo") != std::string::npos;
-        auto versie = reinterpret_cast<Versie_t>(dlsym(h, "GetVersieDllExported"));
-        auto vrij = reinterpret_cast<Vrij_t>(dlsym(h, drelmo ? "DrelmoVrijgeven" : "SaltekVrijgeven"));
+        const bool fenrow = bibliotheek.find("fenrow") != std::string::npos;
+        auto versie = reinterpret_cast<Versie_t>(dlsym(h, fenrow ? "FenrowGetVersieDll" : "GetVersieDllExported"));
+        auto vrij = reinterpret_cast<Vrij_t>(
+            dlsym(h, drelmo ? "DrelmoVrijgeven" : fenrow ? "FenrowVrijgeven" : "SaltekVrijgeven"));
         char* tekst = nullptr;
         versie(&tekst);
         Schrijf(map / "versie", tekst ? tekst : "");
@@ -118,6 +120,10 @@ TDirect Direct(const std::string& bibliotheek, const std::string& invoer, const 
                                            std::int32_t*);
             auto vum = reinterpret_cast<Vum_t>(dlsym(h, "GetUitvoerVumExported"));
             if (!invoer.empty()) vum(0, eigen.c_str(), invoer.c_str(), hist1.c_str(), "", &tekst, &code);
+        } else if (fenrow) {
+            using Qf_t = std::int32_t (*)(std::int32_t, const char*, const char*, char**, std::int32_t*);
+            auto qf = reinterpret_cast<Qf_t>(dlsym(h, "FenrowGetUitvoerQf"));
+            if (!invoer.empty()) qf(0, eigen.c_str(), invoer.c_str(), &tekst, &code);
         } else {
             using Zuz_t = std::int32_t (*)(std::int32_t, const char*, const char*, char**, std::int32_t*);
             auto zuz = reinterpret_cast<Zuz_t>(dlsym(h, "GetUitvoerZuzExported"));
@@ -220,6 +226,9 @@ TEST_F(Testprogramma, ZonderVensterSchrijftWatDeBibliotheekGeeft) {
         {&Quillet(), "zandhoeve_melkvee_zand_beweiden.xml", true},
         {&Ostrun(), "zuz/zandhoeve_melkvee_zuz013.xml", false},
         {&Ostrun(), "zuz/kleihoeve_melkvee_zuz012.xml", false},
+        {&Ravensk(), "navigator/zandhoeve_navigator.xml", false},
+        {&Ravensk(), "navigator/kleihoeve_navigator.xml", false},
+        {&Ravensk(), "navigator/zandhoeve_navigator_qf012.xml", false},
     };
     for (const char* taal : {"C.UTF-8", "nl_NL.UTF-8"}) {
         for (const auto& g : gevallen) {
@@ -241,7 +250,10 @@ TEST_F(Testprogramma, ZonderVensterSchrijftWatDeBibliotheekGeeft) {
             const TProces p = Draai(opdracht, map, std::string("LC_ALL=") + taal);
             EXPECT_EQ(p.Code, 0) << p.Fout;
             const fs::path uit = map / (naam + "_out.xml");
-            const TDirect d = Direct(g.Programma == &Quillet() ? TESTPROG_DRELMO : TESTPROG_SALTEK, invoer, hist1, taal);
+            const TDirect d = Direct(g.Programma == &Quillet()   ? TESTPROG_DRELMO
+                                     : g.Programma == &Ravensk() ? TESTPROG_FENROW
+                                                                 : TESTPROG_SALTEK,
+                                     invoer, hist1, taal);
             EXPECT_EQ(d.Code, 0);
             const std::string scheiding = std::string(taal) == "C.UTF-8" ? "\\." : ",";
             EXPECT_TRUE(testing::internal::RE::FullMatch(
@@ -274,9 +286,6 @@ TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {
         const char* Melding;  // on the error stream, or the output when it starts with "Foutcode"
         const char* Document;  // the file the run leaves, or ""
     } gevallen[] = {
-        // Fenrow is not there yet: the class has no registration.
-        {"klasse niet geregistreerd", &Ravensk(), {"--invoer", "klei.xml"}, 1,
-         "ravensk: Kan Fenrow.dll niet laden\nKlasse niet geregistreerd: Fenrow.QfData", ""},
         {"invoer bestaat niet", &Ostrun(), {"--invoer", "weg.xml"}, 1, "Invoerbestand bestaat niet: ", ""},
         {"document van de bibliotheek met zijn code", &Ostrun(), {"--invoer", "kapot.xml"}, 1, "Foutcode: 10\n",
          "kapot_out.xml"},
@@ -306,6 +315,14 @@ TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {
         if (*g.Document) fs::remove(map / g.Document);
     }
     EXPECT_TRUE(fs::is_directory(map / "klei_out.xml"));
+    // A class without its registration: the reason, and nothing written.
+    fs::create_directory(map / "geen_klassen");
+    const TProces p = Draai({Programma(Ravensk()), "--invoer", "klei.xml"}, map,
+                            "TOLVANE_KLASSEN=" + (map / "geen_klassen").string());
+    EXPECT_EQ(p.Code, 1);
+    EXPECT_NE(p.Fout.find("ravensk: Kan Fenrow.dll niet laden\nKlasse niet geregistreerd: Fenrow.QfData"),
+              std::string::npos)
+        << p.Fout;
 }
 
 // --- the window's steps, on Qt's offscreen platform ---------------------------------------------------
@@ -427,7 +444,8 @@ TEST_F(Testprogramma, VenstersOnderXvfb) {
     } gevallen[] = {
         {&Quillet(), "zandhoeve_melkvee_zand_beweiden.xml", TESTPROG_DRELMO, 792, 350},
         {&Ostrun(), "zuz/kleihoeve_melkvee_zuz012.xml", TESTPROG_SALTEK, 680, 441},
-        {&Ravensk(), "", nullptr, 680, 441},
+        {&Ravensk(), "navigator/kleihoeve_navigator.xml", TESTPROG_FENROW, 680, 441},
+        {&Ravensk(), "", nullptr, 680, 441},  // without its registration
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Programma->Naam);
@@ -437,7 +455,12 @@ TEST_F(Testprogramma, VenstersOnderXvfb) {
             fs::copy_file(fs::path(TOLVANE_EXAMPLES) / g.Voorbeeld, map / "invoer.xml");
             opdracht.insert(opdracht.end(), {"--invoer", "invoer.xml"});
         }
-        const TProces p = Draai(opdracht, map, omgeving);
+        std::string klassen;
+        if (!g.Bibliotheek) {
+            fs::create_directory(map / "geen_klassen");
+            klassen = " TOLVANE_KLASSEN=" + (map / "geen_klassen").string();
+        }
+        const TProces p = Draai(opdracht, map, omgeving + klassen);
         ASSERT_EQ(p.Code, 0) << p.Fout;
         const TGetoond getoond = LeesControls(p.Uit);
         EXPECT_EQ(getoond.Titel, "Testen " + std::string(g.Programma->Dll));
