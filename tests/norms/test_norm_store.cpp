@@ -422,7 +422,8 @@ TEST_F(Normen, BroeikasgassenVanDeReferentiegroepInKgVanElkGas) {
         double perKgMelk = 0;
         for (int g = 0; g < 4; ++g) {
             const std::string gas = kGassen[g];
-            perKgMelk += r(gas + "_fpcm") * kGwp[g] / 1000;
+            // g of the gas per kg FPCM to g CO2-eq, the unit of the reference group's figures.
+            perKgMelk += r(gas + "_fpcm") * kGwp[g];
             // Tonnes of milk per livestock unit, the same for every gas and in a dairy farm's range.
             const double melkPerGve = r(gas + "_gve") / r(gas + "_fpcm");
             EXPECT_NEAR(melkPerGve, r("emch4_on_gve") / r("emch4_on_fpcm"), 0.1) << gas;
@@ -430,7 +431,7 @@ TEST_F(Normen, BroeikasgassenVanDeReferentiegroepInKgVanElkGas) {
             EXPECT_LT(melkPerGve, 15) << gas;
         }
         EXPECT_NEAR(perKgMelk, r("dzhm_co2e_melkvee"), 0.1 * r("dzhm_co2e_melkvee"));
-        EXPECT_NEAR(r("emch4_on_fpcm") * ghg.Gwp_CH4bio / 1000,
+        EXPECT_NEAR(r("emch4_on_fpcm") * ghg.Gwp_CH4bio,
                     r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl"),
                     0.15 * (r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl")));
     }
