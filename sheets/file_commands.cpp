@@ -95,6 +95,10 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
       historie_(std::make_unique<THistorie>()) {
     if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
+    TControlModel& m = venster_.Model();
+    for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
+    for (const char* n : {"BtnUitvoerXML", "MitOpslaanOutXML"}) m.ZetHandler(n, [this] { BtnUitvoerXMLClick(); });
+    m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
 }
 
 TBestandCommandos::~TBestandCommandos() = default;

@@ -42,7 +42,8 @@ void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
 
 class TBestandCommandos {
 public:
-    // `normen` must outlive the commands; `dialogen` too.
+    // `normen` must outlive the commands; `dialogen` too. The window's XML buttons and menu items
+    // run the commands from then on.
     TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen);
     ~TBestandCommandos();
     TBestandCommandos(const TBestandCommandos&) = delete;

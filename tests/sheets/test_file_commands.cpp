@@ -313,6 +313,19 @@ TEST_F(Bestanden, OpdrachtregelBatchSchrijftEenLogEnGeenDialoog) {
     EXPECT_EQ(r.bestanden, (std::vector<std::string>{"x.xml", "y.tvn"}));
 }
 
+TEST(OpdrachtregelStart, MisluktStartenZonderLogIsGeenDialoogEnGeenUitzondering) {
+    test::TTijdelijkeMap map;
+    test::TOnthoudMeldingen meldingen;
+    THoofdvenster venster;
+    IStartDiensten diensten;
+    // No program ini beside the program: the start fails before any log exists.
+    bool gestart = true;
+    EXPECT_NO_THROW(gestart = venster.FormCreate({"-a", map / "a.tvn"}, map / "tolvane", diensten));
+    EXPECT_FALSE(gestart);
+    EXPECT_TRUE(meldingen.meldingen.empty());
+    ZetModus(modus_interactief);
+}
+
 TEST(RecenteBestanden, VijfNieuwsteBovenaanMetHunLetters) {
     test::TTijdelijkeMap map;
     std::vector<std::string> historie;
