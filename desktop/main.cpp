@@ -49,6 +49,10 @@ public:
         return Kies(QFileDialog::getOpenFileName(nullptr, "Selecteer een xml-bestand van de Ombrisk", QString(),
                                                  "xml-bestand (*.xml)"));
     }
+    std::optional<std::string> OpenenHistorie() override {
+        return Kies(QFileDialog::getOpenFileName(nullptr, "Selecteer een invoerbestand uit verleden", QString(),
+                                                 "xml-bestand (*.xml);;tvn-bestand (*.tvn)"));
+    }
 
 private:
     static std::optional<std::string> Kies(const QString& pad) {

@@ -99,6 +99,8 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
     for (const char* n : {"BtnUitvoerXML", "MitOpslaanOutXML"}) m.ZetHandler(n, [this] { BtnUitvoerXMLClick(); });
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
+    m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
+    m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
 }
 
 TBestandCommandos::~TBestandCommandos() = default;

@@ -27,6 +27,8 @@ public:
     virtual std::optional<std::string> Opslaan(const std::string& /*voorstel*/) { return std::nullopt; }
     virtual std::optional<std::string> Openen() { return std::nullopt; }
     virtual std::optional<std::string> OpenenXml() { return std::nullopt; }
+    // A native file or input document of an earlier year.
+    virtual std::optional<std::string> OpenenHistorie() { return std::nullopt; }
 };
 
 // The name proposed for saving: "<name>_<year>" or "<chamber of commerce number>_<year>", with
@@ -85,12 +87,22 @@ public:
     // The start with "-i": a ".tvn" or ".xml" file (extension as written) into the window.
     void OpstartenMetFile(const TOpdrachtregel& opdracht);
 
+    // History year 1 or 2: without a file the dialog chooses one, with one it is removed.
+    void BtnHistorieClick(int jaar);
+    // Reads and calculates a native file or input document as history year 1 or 2; with
+    // `vulActueel` (year 1 only) the user is asked which of last year's closing values to copy.
+    // A file of another year, one that does not calculate or cannot be read is told.
+    void VulHistorie(const std::string& bestand, int jaar, bool vulActueel);
+    // No begin stock of feed, fertiliser or bedding entered yet.
+    bool BeginVoorradenLeeg() const;
+
     THistorie& Historie() { return *historie_; }
     // The current file: the save dialog's name.
     const std::string& Bestand() const { return venster_.FBestandNaam; }
 
 private:
     bool Opslaan(bool opslaanAls);
+    void NeemVorigJaarOver(const TSchermInvoer& vorig);
     // Saves the document's plan under its own name: asks before overwriting a file other than
     // `eigen`, the window's file before the document was read.
     void OpslaanNaXml(const std::string& naam, const std::string& eigen);

@@ -34,6 +34,7 @@ struct TDialogen : IBestandDialogen {
         return antwoord;
     }
     std::optional<std::string> Openen() override { return antwoord; }
+    std::optional<std::string> OpenenHistorie() override { return antwoord; }
 };
 
 class Bestanden : public ::testing::Test {
@@ -253,6 +254,73 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_TRUE(test::Lees(tvn) == "van een ander");
     EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), "Bestand " + tvn + " bestaat al.\nOverschrijven?"),
               meldingen.meldingen.end());
+}
+
+// Answers every question with Yes and keeps what was shown.
+struct TJaVenster : IMeldingVenster {
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+        getoond.push_back(tekst);
+        return mrYes;
+    }
+    void ToonBericht(const std::string& tekst) override { getoond.push_back(tekst); }
+    std::vector<std::string> getoond;
+};
+
+TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
+    // Last year's file: the example as 2024 with all ten bedding batches filled.
+    TPlanLijst plannen;
+    {
+        TRapportage rapportage;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+    }
+    TSchermInvoer& vorig = plannen[0]->Invoer;
+    vorig.Jaartal = 2024;
+    vorig.Veehouder = "Vorig jaar";
+    for (int n = 1; n <= 10; ++n) {
+        vorig.Strooisels[n].Omschr = "Partij " + std::to_string(n);
+        vorig.Strooisels[n].SoortNr = 2;
+        vorig.Strooisels[n].VrdEind = std::to_string(100 + n);
+    }
+    vorig.DmStalVrd_Eind.ton = 250;
+    const std::string bestand = map / "VORIG.TVN";
+    SchrijfInvoerBestand(bestand, plannen);
+
+    LaadVoorbeeld();
+    TJaVenster ja;
+    ZetMeldingVenster(&ja);
+    dialogen.antwoord = bestand;
+    // Year 2 expects 2023: the file is refused and nothing is asked.
+    commandos.BtnHistorieClick(2);
+    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand + "\nDit historie-bestand is geen Ombrisk over rekenjaar 2023"});
+    EXPECT_EQ(venster.C("LblHistorie2").tekst, "");
+
+    ja.getoond.clear();
+    commandos.VulHistorie(bestand, 1, true);
+    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Bedrijfsgegevens van vorig jaar inlezen?",
+                                                    "Eindvoorraden organische mest van vorig jaar inlezen?",
+                                                    "Eindvoorraden strooisel van vorig jaar inlezen?"}));
+    EXPECT_TRUE(commandos.Historie().jnHistorie1());
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, bestand);
+    EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "Vorig jaar");
+    EXPECT_EQ(venster.Model().SpinWaarde(venster.C("SpeDmStalVrdBegin0")), 250);
+    const TControl& g = venster.C("GrdStrooisel");
+    // The tenth batch reaches row 11.
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_EQ(venster.Model().Cel(g, 1, n + 1).tekst, "Partij " + std::to_string(n));
+        EXPECT_EQ(venster.Model().Cel(g, 2, n + 1).tekst, "Zaagsel");
+        EXPECT_EQ(venster.Model().Cel(g, 5, n + 1).tekst, std::to_string(100 + n));
+    }
+
+    // The button now removes the year.
+    commandos.BtnHistorieClick(1);
+    EXPECT_FALSE(commandos.Historie().jnHistorie1());
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
+    EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Selecteer");
+    ZetMeldingVenster(&meldingen);
 }
 
 TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
