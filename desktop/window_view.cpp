@@ -27,6 +27,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <filesystem>
 #include <map>
 
 #include "model/messages.h"
@@ -377,6 +378,21 @@ void TVensterWeergave::MaakMenus() {
         opdracht("&Openen...", "Ctrl+O", [](TBestandCommandos& b) { b.MitOpenenClick(); });
         opdracht("Op&slaan", "Ctrl+S", [](TBestandCommandos& b) { b.MitOpslaanClick(); });
         opdracht("Ops&laan als...", nullptr, [](TBestandCommandos& b) { b.MitOpslaanalsClick(); });
+        // The recent files, newest first, made afresh each time the menu opens.
+        QMenu* recent = bestand->addMenu("&Recente bestanden");
+        QObject::connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+            recent->clear();
+            const std::vector<std::string>& lijst = venster_.BestandHistorie;
+            for (std::size_t i = 0; i < lijst.size(); ++i) {
+                const std::string naam = std::filesystem::path(lijst[i]).filename().string();
+                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " " + naam));
+                a->setToolTip(Q("Bestand " + lijst[i] + " openen"));
+                QObject::connect(a, &QAction::triggered, this, [this, i] {
+                    Veilig([&] { commandos_->FhmBestandHistorieClick(i); });
+                    setWindowTitle(Q(venster_.Caption));
+                });
+            }
+        });
         bestand->addSeparator();
     }
     for (int k : hoofd->kinderen) {

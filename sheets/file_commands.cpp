@@ -86,8 +86,9 @@ std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
 
 void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
     if (bestand.empty() || !fs::is_regular_file(bestand)) return;
-    std::erase(historie, bestand);
-    historie.insert(historie.begin(), bestand);
+    const std::string pad = fs::absolute(bestand).lexically_normal().string();
+    std::erase(historie, pad);
+    historie.insert(historie.begin(), pad);
     if (historie.size() > 5) historie.resize(5);
 }
 
@@ -226,6 +227,19 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         }
     } catch (const std::exception& e) {
         // Loading never fails outwards; what went wrong is told, not swallowed.
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
+    std::vector<std::string>& lijst = venster_.BestandHistorie;
+    if (nr >= lijst.size()) return;
+    const std::string bestand = lijst[nr];
+    lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
+    if (!fs::exists(bestand)) return;
+    try {
+        LeesTvnInvoer(bestand);
+    } catch (const std::exception& e) {
         ToonFout(e.what());
     }
 }

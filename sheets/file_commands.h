@@ -39,7 +39,8 @@ std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bo
 // A plan name made into a plain file name: the same replacements, and no folder part left.
 std::string SchoneBestandNaam(const std::string& naam);
 
-// The recent files: an existing path goes to the top (case kept, a duplicate moved), at most five.
+// The recent files: an existing path goes to the top as a full path (case kept, a duplicate
+// moved), at most five.
 void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
 
 class TBestandCommandos {
@@ -86,6 +87,10 @@ public:
 
     // The start with "-i": a ".tvn" or ".xml" file (extension as written) into the window.
     void OpstartenMetFile(const TOpdrachtregel& opdracht);
+
+    // Recent file `nr` (from 0, newest first) chosen: it leaves the list and, when it still
+    // exists, is opened (a file that cannot be read is told).
+    void FhmBestandHistorieClick(std::size_t nr);
 
     // History year 1 or 2: without a file the dialog chooses one, with one it is removed.
     void BtnHistorieClick(int jaar);

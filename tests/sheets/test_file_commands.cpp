@@ -408,5 +408,19 @@ TEST(RecenteBestanden, VijfNieuwsteBovenaanMetHunLetters) {
     EXPECT_EQ(historie, (std::vector<std::string>{map / "C.tvn", map / "f.tvn", map / "E.tvn", map / "d.tvn", map / "b.tvn"}));
 }
 
+TEST_F(Bestanden, RecentBestandKiezenOpentHetEnNeemtHetUitDeLijst) {
+    Zet("SpeJaartal", "2026");
+    const std::string bestand = map / "Recent.tvn";
+    dialogen.antwoord = bestand;
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    // Starting anew leaves the file among the recent ones.
+    commandos.NieuwBestand();
+    ASSERT_EQ(venster.BestandHistorie, std::vector<std::string>{bestand});
+    commandos.FhmBestandHistorieClick(0);
+    EXPECT_TRUE(venster.BestandHistorie.empty());
+    EXPECT_EQ(venster.FBestandNaam, bestand);
+    EXPECT_EQ(venster.Caption, "Berekening - recent.tvn");
+}
+
 }  // namespace
 }  // namespace tolvane
