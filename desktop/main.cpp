@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -24,6 +25,7 @@
 #include "model/paths.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
 #include "xml/import.h"
@@ -32,8 +34,36 @@ namespace {
 
 using namespace tolvane;
 
-// What the start-up asks of the program: the norm store is filled here; the start screen,
-// version check, loading a file and the command-line batch are not part of this program yet.
+// The file dialogs of the file menu, as the system shows them.
+class TQtBestandDialogen : public IBestandDialogen {
+public:
+    std::optional<std::string> Opslaan(const std::string& voorstel) override {
+        return Kies(QFileDialog::getSaveFileName(nullptr, "Opslaan als", QString::fromStdString(voorstel),
+                                                 "tvn-bestand (*.tvn)"));
+    }
+    std::optional<std::string> Openen() override {
+        return Kies(QFileDialog::getOpenFileName(nullptr, "Selecteer een tvn-bestand", QString(),
+                                                 "tvn-bestand (*.tvn);;alle bestanden  (*.*)"));
+    }
+    std::optional<std::string> OpenenXml() override {
+        return Kies(QFileDialog::getOpenFileName(nullptr, "Selecteer een xml-bestand van de Ombrisk", QString(),
+                                                 "xml-bestand (*.xml)"));
+    }
+    std::optional<std::string> OpenenHistorie() override {
+        return Kies(QFileDialog::getOpenFileName(nullptr, "Selecteer een invoerbestand uit verleden", QString(),
+                                                 "xml-bestand (*.xml);;tvn-bestand (*.tvn)"));
+    }
+
+private:
+    static std::optional<std::string> Kies(const QString& pad) {
+        if (pad.isEmpty()) return std::nullopt;
+        return pad.toStdString();
+    }
+};
+
+// What the start-up asks of the program: the norm store is filled here, a file given with "-i"
+// is opened and the command-line batch of "-a" runs; the start screen and version check are not
+// part of this program yet.
 class TDiensten : public IStartDiensten {
 public:
     explicit TDiensten(THoofdvenster& venster) : venster_(venster) {}
@@ -64,19 +94,25 @@ public:
             return false;
         }
     }
-    void OpstartenMetFile(const std::string& bestand) override {
-        std::cerr << "tolvane: een bestand openen bij de start kan dit programma nog niet: " << bestand << '\n';
+    TBestandCommandos& Commandos() {
+        if (!commandos_) commandos_ = std::make_unique<TBestandCommandos>(venster_, *normen_, dialogen_);
+        return *commandos_;
     }
-    void UitvoerenAutomat(const std::string& bestand) override {
-        std::cerr << "tolvane: een batch vanaf de opdrachtregel kan dit programma nog niet: " << bestand << '\n';
-        batchNietGedaan = true;
+    void OpstartenMetFile(const std::string& /*bestand*/) override { Commandos().OpstartenMetFile(venster_.Opdrachtregel()); }
+    void UitvoerenAutomat(const std::string& /*bestand*/) override {
+        const TOpdrachtregel& r = venster_.Opdrachtregel();
+        batchUitslag = tolvane::UitvoerenAutomat(r.bestanden, [this](const std::string& b) {
+            return RekenInvoerBestand(b, *normen_, venster_.Release(), venster_.Programma());
+        });
     }
-    bool batchNietGedaan = false;
+    int batchUitslag = -1;
 
 private:
     THoofdvenster& venster_;
     std::unique_ptr<TNormen> normen_;
     std::unique_ptr<TRekenDiensten> reken_;
+    TQtBestandDialogen dialogen_;
+    std::unique_ptr<TBestandCommandos> commandos_;
 };
 
 // SIGTERM and SIGINT close the window the normal way (saving settings), through a pipe that the
@@ -123,6 +159,9 @@ int main(int argc, char** argv) {
         if (argumenten.size() == 3) schermDocument = argumenten[2];
         argumenten.clear();
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    } else if (BeslisOpdrachtregel(argumenten).actie == TStartActie::batch) {
+        // A command-line batch shows no window at all.
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
 
     QApplication app(argc, argv);
@@ -141,10 +180,11 @@ int main(int argc, char** argv) {
     const std::string programma = ProgrammaMap() + std::filesystem::path(argv[0]).filename().string();
     if (!venster->FormCreate(argumenten, programma, diensten)) {
         ZetMeldingVenster(nullptr);
-        return diensten.batchNietGedaan || !venster->FjnCreateHelp ? 1 : 0;
+        if (diensten.batchUitslag >= 0) return diensten.batchUitslag;
+        return !venster->FjnCreateHelp ? 1 : 0;
     }
 
-    TVensterWeergave weergave(*venster);
+    TVensterWeergave weergave(*venster, &diensten.Commandos());
     // The edition's icon lies beside the program; without it the program starts all the same.
     if (const std::string icoon = venster->Editie().icoon; !icoon.empty()) {
         const std::string pad = ProgrammaMap() + icoon;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <filesystem>
 #include <map>
 
 #include "model/messages.h"
@@ -62,7 +64,8 @@ void TVensterWeergave::Veilig(const std::function<void()>& werk) {
     }
 }
 
-TVensterWeergave::TVensterWeergave(THoofdvenster& venster) : venster_(venster) {
+TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* commandos)
+    : venster_(venster), commandos_(commandos) {
     TControlModel& m = venster_.Model();
     widgets_.assign(m.Aantal(), nullptr);
     bijschrift_.assign(m.Aantal(), nullptr);
@@ -111,7 +114,12 @@ void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlMod
         TControlModel& m = venster_.Model();
         TControl& c = m.Op(index);
         wijzig(m, c);
+        // Every change of the user's counts as unsaved input, so closing asks again.
+        if (c.soort != TSoortControl::menu && c.soort != TSoortControl::knop && c.soort != TSoortControl::tabblad &&
+            c.soort != TSoortControl::paginas)
+            venster_.FIsOpgeslagen = false;
         m.RoepHandler(c.naam);
+        setWindowTitle(Q(venster_.Caption));
         // The sheet the control lies on is checked silently, so its marks follow the input.
         for (int o = c.ouder; o >= 0; o = m.Op(o).ouder) {
             const TControl& ouder = m.Op(o);
@@ -357,6 +365,36 @@ void TVensterWeergave::MaakMenus() {
     QMenu* bestand = menuBar()->addMenu("&Bestand");
     QMenu* extra = menuBar()->addMenu("E&xtra");
     QMenu* help = menuBar()->addMenu("&Help");
+    if (commandos_) {
+        auto opdracht = [this, bestand](const char* tekst, const char* toets, void (*werk)(TBestandCommandos&)) {
+            QAction* a = bestand->addAction(tekst);
+            if (toets) a->setShortcut(QKeySequence(toets));
+            QObject::connect(a, &QAction::triggered, this, [this, werk] {
+                Veilig([&] { werk(*commandos_); });
+                setWindowTitle(Q(venster_.Caption));
+            });
+        };
+        opdracht("&Nieuw...", "Ctrl+N", [](TBestandCommandos& b) { b.NieuwBestand(); });
+        opdracht("&Openen...", "Ctrl+O", [](TBestandCommandos& b) { b.MitOpenenClick(); });
+        opdracht("Op&slaan", "Ctrl+S", [](TBestandCommandos& b) { b.MitOpslaanClick(); });
+        opdracht("Ops&laan als...", nullptr, [](TBestandCommandos& b) { b.MitOpslaanalsClick(); });
+        // The recent files, newest first, made afresh each time the menu opens.
+        QMenu* recent = bestand->addMenu("&Recente bestanden");
+        QObject::connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+            recent->clear();
+            const std::vector<std::string>& lijst = venster_.BestandHistorie;
+            for (std::size_t i = 0; i < lijst.size(); ++i) {
+                const std::string naam = std::filesystem::path(lijst[i]).filename().string();
+                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " " + naam));
+                a->setToolTip(Q("Bestand " + lijst[i] + " openen"));
+                QObject::connect(a, &QAction::triggered, this, [this, i] {
+                    Veilig([&] { commandos_->FhmBestandHistorieClick(i); });
+                    setWindowTitle(Q(venster_.Caption));
+                });
+            }
+        });
+        bestand->addSeparator();
+    }
     for (int k : hoofd->kinderen) {
         const TControl& c = m.Op(k);
         const std::string& n = c.naam;
@@ -639,7 +677,13 @@ bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
 }
 
 void TVensterWeergave::closeEvent(QCloseEvent* e) {
-    Veilig([&] { venster_.FormClose(""); });
+    bool sluiten = true;
+    if (commandos_) Veilig([&] { sluiten = commandos_->VraagOpslaan(); });
+    if (!sluiten) {
+        e->ignore();
+        return;
+    }
+    Veilig([&] { venster_.FormClose(venster_.FBestandNaam); });
     e->accept();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 
 class QDialog;
@@ -20,7 +21,8 @@ namespace tolvane {
 
 class TVensterWeergave : public QMainWindow {
 public:
-    explicit TVensterWeergave(THoofdvenster& venster);
+    // With file commands the file menu offers new, open, save and save as, and closing asks to save.
+    explicit TVensterWeergave(THoofdvenster& venster, TBestandCommandos* commandos = nullptr);
     ~TVensterWeergave() override;
 
     // The widget of a control, or null for controls without one (empty panels, the dialogs').
@@ -58,6 +60,7 @@ private:
     void Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig);
 
     THoofdvenster& venster_;
+    TBestandCommandos* commandos_;
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     QTabWidget* tabs_ = nullptr;

@@ -23,7 +23,12 @@ TOpdrachtregel BeslisOpdrachtregel(std::span<const std::string> argumenten) {
         r.optie = KleineLetters(argumenten[0]);
         r.bestand = argumenten[1];
         if (r.optie == "-a") r.modus = 1;
+    } else if (KleineLetters(argumenten[0]) == "-a") {
+        r.optie = "-a";
+        r.bestand = argumenten[1];
+        r.modus = 1;
     }
+    if (r.optie == "-a") r.bestanden.assign(argumenten.begin() + (argumenten.size() == 1 ? 0 : 1), argumenten.end());
     if (r.optie == "-a")
         r.actie = TStartActie::batch;
     else if (r.optie == "-i")

@@ -1,5 +1,6 @@
 #include "sheets/main_window.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "model/error.h"
@@ -187,7 +188,11 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
         LettertypeGezet = true;
         return true;
     } catch (const std::exception& e) {
-        ToonFout(e.what());
+        // A command-line batch has no log open yet: its failed start goes to standard error.
+        if (Verwerkingsmodus() == modus_batchstart && !IsLogbestandOpen())
+            std::fprintf(stderr, "%s\n", e.what());
+        else
+            ToonFout(e.what());
         FjnCreateHelp = false;
         return false;
     }

@@ -1,0 +1,581 @@
+#include "sheets/file_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
+#include "model/calc_output.h"
+#include "model/error.h"
+#include "model/native_file.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "model/safe_write.h"
+#include "norms/norm_store.h"
+#include "results/output_writer.h"
+#include "results/signals.h"
+#include "sheets/norm_services.h"
+#include "xml/import.h"
+#include "xml/write_zr013.h"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgrammaTekst = std::string("Tolvane ") + TOLVANE_VERSIE;
+
+std::string KleineLetters(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+std::string Vervang(const std::string& naam) {
+    std::string uit;
+    for (char c : naam) {
+        if (c == '/' || c == '-' || c == '\\' || c == '|' || c == '@')
+            uit += '_';
+        else if (c != '.' && c != ',' && c != '\'')
+            uit += c;
+    }
+    return uit;
+}
+
+int JaarVanTekst(const std::string& tekst) {
+    try {
+        std::size_t n = 0;
+        const int j = std::stoi(tekst, &n);
+        return n == tekst.size() ? j : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string MetExtensie(const std::string& bestand, const std::string& staart) {
+    fs::path p(bestand);
+    p.replace_extension();
+    return p.string() + staart;
+}
+
+}  // namespace
+
+std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bool opslaanAls) {
+    const TControlModel& m = venster.Model();
+    const std::string& naam = m.Control("EdtNaam").tekst;
+    const std::string& kvk = m.Control("EdtKvkNum").tekst;
+    const std::string& omschrijving = m.Control("EdtOmschrijving").tekst;
+    if (naam.empty() && kvk.empty() && !(opslaanAls && !omschrijving.empty())) return std::nullopt;
+    const std::string& jaar = m.Control("SpeJaartal").tekst;
+    std::string voorstel;
+    if (!naam.empty())
+        voorstel = naam + "_" + jaar;
+    else if (!kvk.empty())
+        voorstel = kvk + "_" + jaar;
+    return Vervang(voorstel) + ".tvn";
+}
+
+std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
+
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
+    if (bestand.empty() || !fs::is_regular_file(bestand)) return;
+    const std::string pad = fs::absolute(bestand).lexically_normal().string();
+    std::erase(historie, pad);
+    historie.insert(historie.begin(), pad);
+    if (historie.size() > 5) historie.resize(5);
+}
+
+TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen)
+    : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
+      historie_(std::make_unique<THistorie>()) {
+    if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
+    TControlModel& m = venster_.Model();
+    for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
+    for (const char* n : {"BtnUitvoerXML", "MitOpslaanOutXML"}) m.ZetHandler(n, [this] { BtnUitvoerXMLClick(); });
+    m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
+    m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
+    m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
+}
+
+TBestandCommandos::~TBestandCommandos() = default;
+
+void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
+    std::string& titel = venster_.Caption;
+    if (const auto p = titel.find(" - "); p != std::string::npos) titel.erase(p);
+    if (!bestand.empty()) titel += " - " + KleineLetters(fs::path(bestand).filename().string());
+}
+
+void TBestandCommandos::NieuwBestand() {
+    venster_.AllesLeegMaken();
+    venster_.Model().ZetIndex(venster_.C("TabTolvane"), 0);
+    venster_.Model().ZetIndex(venster_.C("PagNeventakken"), 0);
+    NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
+    venster_.FBestandNaam.clear();
+    ZetTitelBestand("");
+    historie_->InitHistorie(1);
+    historie_->InitHistorie(2);
+    venster_.FIsOpgeslagen = false;
+    venster_.FIsValidSet = false;
+}
+
+bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
+    const int jaar = JaarVanTekst(venster_.C("SpeJaartal").tekst);
+    const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
+    if (jaar >= versieJaar || Verwerkingsmodus() == modus_batch) return true;
+    if (opslaanAls) {
+        switch (venster_.Release()) {
+            case zuz_intern: case vum_intern: case vum_plus: case vum_pilot: case qf_standaard: case qf_navigator:
+                return true;
+            default: break;
+        }
+    }
+    ToonMelding("Bestand kan niet worden opgeslagen in deze versie van het programma:\nJaartal van deze versie = " +
+                    std::to_string(versieJaar) + "\n" + "Jaartal van de opgave  = " + std::to_string(jaar) + "\n" + "\n" +
+                    "De opgave over een bepaald jaar moet worden ingediend met de versie van dat jaar." + "\n" +
+                    "Download en/of open het programma behorende bij het jaartal van opgave.",
+                mtInformation, mbOK);
+    return false;
+}
+
+bool TBestandCommandos::Opslaan(bool opslaanAls) {
+    if (!JaartalGoed(opslaanAls)) return false;
+    try {
+        if (!opslaanAls && !venster_.FBestandNaam.empty()) {
+            SchrijfTvnInvoer(venster_.FBestandNaam);
+            return true;
+        }
+        // The dialog proposes a name; cancelling it leaves the current name as it was.
+        const std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
+        if (!gekozen) return false;
+        SchrijfTvnInvoer(*gekozen);
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+        return false;
+    }
+}
+
+bool TBestandCommandos::MitOpslaanClick() { return Opslaan(false); }
+bool TBestandCommandos::MitOpslaanalsClick() { return Opslaan(true); }
+
+void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
+    TPlanLijst plannen;
+    std::unique_ptr<TSchermInvoer> invoer = venster_.SchermNaarInvoer();
+    TPlan& plan = NieuwPlan(plannen);
+    plan.PlanNaam = bestand;
+    plan.Invoer = *invoer;
+    plan.Invoer.Bestand_Naam = bestand;
+    SchrijfInvoerBestand(bestand, plannen);
+    // The name and caption follow the file once it stands on disk.
+    venster_.FBestandNaam = bestand;
+    ZetTitelBestand(bestand);
+    venster_.FIsOpgeslagen = true;
+}
+
+void TBestandCommandos::MitOpenenClick() {
+    const std::optional<std::string> bestand = dialogen_.Openen();
+    if (!bestand) return;
+    try {
+        LeesTvnInvoer(*bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
+    TPlanLijst plannen;
+    LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
+    if (plannen.empty()) return;
+    if (venster_.Release() == qf_navigator) {
+        const TPlan* act = nullptr;
+        const TPlan* prog = nullptr;
+        for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
+        if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
+        if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
+        if (!act || !prog) return;
+        // The window shows the actual set.
+        BestandNaarScherm(act->Invoer);
+        venster_.FIsJaarprognose = false;
+        return;
+    }
+    BestandNaarScherm(plannen.front()->Invoer);
+}
+
+void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
+    try {
+        NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
+        venster_.FBestandNaam = invoer.Bestand_Naam;
+        ZetTitelBestand(venster_.FBestandNaam);
+        TControl& tabs = venster_.C("TabTolvane");
+        const int vorige = tabs.index;
+        venster_.InvoerNaarScherm(invoer);
+        for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
+        venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
+        for (int i = 0; i <= 13; ++i) {
+            if (!venster_.FSheetOk[static_cast<std::size_t>(i)] || i > invoer.SheetKlaar) {
+                venster_.Model().ZetIndex(tabs, std::min(i, std::max(vorige, 0)));
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        // Loading never fails outwards; what went wrong is told, not swallowed.
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
+    std::vector<std::string>& lijst = venster_.BestandHistorie;
+    if (nr >= lijst.size()) return;
+    const std::string bestand = lijst[nr];
+    lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
+    if (!fs::exists(bestand)) return;
+    try {
+        LeesTvnInvoer(bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+bool TBestandCommandos::VraagOpslaan() {
+    if (!venster_.FIsOpgeslagen) {
+        switch (ToonMelding("Bestand " + venster_.FBestandNaam + " opslaan ?", mtConfirmation, mbYesNoCancel)) {
+            case mrYes: MitOpslaanClick(); break;
+            case mrNo: venster_.FIsOpgeslagen = true; break;
+            default: break;
+        }
+    }
+    return venster_.FIsOpgeslagen;
+}
+
+// --- Input documents ----------------------------------------------------------------------------
+
+void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string& eigen) {
+    // Another file of that name is not overwritten unasked; the window's own file before the
+    // document was read is its own.
+    if (naam != eigen && fs::exists(naam) &&
+        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+        venster_.FBestandNaam = naam;
+        ZetTitelBestand(naam);
+        return;
+    }
+    venster_.FBestandNaam = naam;
+    MitOpslaanClick();
+}
+
+void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
+    bool h1 = false, h2 = false;
+    const std::string eigen = venster_.FBestandNaam;
+    struct TAfsluiten {
+        TBestandCommandos& c;
+        bool& h1;
+        bool& h2;
+        ~TAfsluiten() {
+            if (!h1) c.historie_->InitHistorie(1);
+            if (!h2) c.historie_->InitHistorie(2);
+            if (!h1) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie1"), "");
+            if (!h2) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie2"), "");
+        }
+    } afsluiten{*this, h1, h2};
+
+    TPlanLijst plannen;
+    TRapportage rapportage;
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
+    const fs::path map = fs::path(bestand).parent_path();
+    auto naamVan = [&](const TPlan& p) {
+        const std::string schoon = fs::path(SchoneBestandNaam(p.PlanNaam)).filename().string();
+        return schoon.empty() ? MetExtensie(bestand, ".tvn") : (map / (schoon + ".tvn")).string();
+    };
+    auto zetKop = [&](TPlan& p, const std::string& naam) {
+        p.Invoer.Bestand_Naam = naam;
+        p.Invoer.Bestand_Versie = venster_.FVersie6;
+        p.Invoer.EvaluatieNum = 0;
+        p.Invoer.SheetKlaar = 14;
+    };
+
+    if (venster_.Release() == qf_navigator) {
+        TPlan* act = nullptr;
+        TPlan* prog = nullptr;
+        for (auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
+        if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
+        if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
+        if (act && prog) {
+            std::string laatste;
+            for (auto& p : plannen) zetKop(*p, laatste = naamVan(*p));
+            BestandNaarScherm(act->Invoer);
+            venster_.FIsJaarprognose = false;
+            OpslaanNaXml(laatste, eigen);
+        }
+    } else {
+        const TPlan* actueel = nullptr;
+        for (const auto& p : plannen)
+            if (p->Invoer.HistorieNr == 0) actueel = p.get();
+        if (actueel) {
+            const int jaar = actueel->Invoer.Jaartal;
+            h1 = h2 = true;
+            for (auto& p : plannen) {
+                if (p->Invoer.IsMestCheck) continue;
+                const std::string naam = naamVan(*p);
+                zetKop(*p, naam);
+                const int nr = p->Invoer.HistorieNr;
+                if (nr == 0) {
+                    BestandNaarScherm(p->Invoer);
+                    if (std::all_of(venster_.FSheetOk.begin(), venster_.FSheetOk.end(), [](bool b) { return b; }))
+                        venster_.BerekenResultaat();
+                    else
+                        ToonMelding("\nBestand: " + naam + "\n" +
+                                        "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." +
+                                        "\n" + "Controleer de invoer op juistheid en consistentie.",
+                                    mtError, mbOK);
+                    OpslaanNaXml(naam, eigen);
+                } else if (nr == 1 || nr == 2) {
+                    bool& hn = nr == 1 ? h1 : h2;
+                    const std::string jaartal = std::to_string(p->Invoer.Jaartal);
+                    if (p->Invoer.Jaartal + nr != jaar) {
+                        hn = false;
+                        FoutMetLijst(Meldingenlijst(), (nr == 1 ? "HISTORIE 1 - Onjuist jaartal: " : "HISTORIE2 - Onjuist jaartal: ") + jaartal);
+                        continue;
+                    }
+                    try {
+                        TMeldingen meldingen;
+                        hn = historie_->BerekenHistorie(nr, p->Invoer, *reken_, normen_, &meldingen);
+                        for (const std::string& m : meldingen) FoutMetLijst(Meldingenlijst(), m);
+                        if (!hn)
+                            FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
+                    } catch (const std::exception& e) {
+                        hn = false;
+                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
+                    }
+                    if (hn) {
+                        venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+                        venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
+                    }
+                }
+            }
+        }
+    }
+    venster_.SchermNaarInvoer();
+    if (venster_.Reken) venster_.Reken->UitvoerenSignalering();
+}
+
+void TBestandCommandos::BtnInlezenXMLClick() {
+    const std::optional<std::string> bestand = dialogen_.OpenenXml();
+    if (!bestand) return;
+    try {
+        LeesXmlInvoer(*bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::BtnUitvoerXMLClick() {
+    if (venster_.FBestandNaam.empty()) {
+        ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
+        return;
+    }
+    const std::string bestand = MetExtensie(venster_.FBestandNaam, "_out.xml");
+    venster_.BerekenResultaat();
+    XmlOpslaanOut(bestand, "");
+}
+
+void TBestandCommandos::MitOpslaanInpXMLClick() {
+    if (venster_.FBestandNaam.empty()) {
+        ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
+        return;
+    }
+    XmlOpslaanInp(MetExtensie(venster_.FBestandNaam, "_inp.xml"));
+}
+
+void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand) {
+    try {
+        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        xml::Document doc;
+        try {
+            std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
+            // The window's own calculation when it has one, else one made here from the window.
+            const TRekenInvoer* invoer = nullptr;
+            const TRekenUitvoer* uitvoer = nullptr;
+            auto eigenInvoer = std::make_unique<TRekenInvoer>();
+            auto eigenUitvoer = std::make_unique<TRekenUitvoer>();
+            if (auto* d = dynamic_cast<TRekenDiensten*>(venster_.Reken)) {
+                invoer = &d->Invoer();
+                uitvoer = &d->Uitvoer();
+            } else {
+                VulRekenObject(*scherm, *eigenInvoer, normen_);
+                TMeldingen m;
+                if (BevindingenInvoer(*scherm, *eigenInvoer, normen_).empty())
+                    reken_->BerekenUitvoer(*eigenInvoer, *eigenUitvoer, normen_, &m);
+                invoer = eigenInvoer.get();
+                uitvoer = eigenUitvoer.get();
+            }
+            TSignaleringen signInv, signRes;
+            TScreeningLijst screening;
+            if (uitvoer->UitvoerCompleet) {
+                TMeldingen m;
+                CheckSignaleringen(sign_inv, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
+                CheckSignaleringen(sign_res, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
+            }
+            switch (venster_.Programma()) {
+                case prog_zuz:
+                    MaakXML_ZUZout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
+                                   signInv, signRes, doc);
+                    break;
+                case prog_vum:
+                    MaakXML_ZRout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
+                                  historie_.get(), signInv, signRes, screening, doc);
+                    break;
+                case prog_qf:
+                    MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
+                                  *scherm, *invoer, *uitvoer, signInv, signRes, doc);
+                    break;
+                default: return;
+            }
+        } catch (const std::exception& e) {
+            throw EFout(std::string("Fout bij vullen output-XML: ") + e.what());
+        }
+        SchrijfVeilig(xmlBestand, doc.Tekst());
+        ToonMelding("XML-bestand is aangemaakt met de naam " + xmlBestand, mtInformation, mbOK);
+    } catch (const std::exception& e) {
+        ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+    }
+}
+
+void TBestandCommandos::XmlOpslaanInp(const std::string& xmlBestand) {
+    try {
+        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        std::string tekst;
+        try {
+            std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
+            if (!InvoerXmlTekst(planNaam, Meldingenlijst(), *scherm, &normen_, tekst))
+                throw EFout("het document is niet volledig gevuld");
+        } catch (const std::exception& e) {
+            throw EFout(std::string("Fout bij vullen input-XML: ") + e.what());
+        }
+        SchrijfVeilig(xmlBestand, tekst);
+        ToonMelding("XML-bestand is aangemaakt met de naam " + xmlBestand, mtInformation, mbOK);
+    } catch (const std::exception& e) {
+        ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+    }
+}
+
+// --- The command line -------------------------------------------------------------------------
+
+void TBestandCommandos::OpstartenMetFile(const TOpdrachtregel& opdracht) {
+    if (opdracht.optie != "-i") {
+        ToonFout("Ongeldige optie voor deze aanroep: " + opdracht.optie);
+        return;
+    }
+    if (!fs::exists(opdracht.bestand)) {
+        ToonFout("File niet gevonden: " + opdracht.bestand);
+        return;
+    }
+    const std::string extensie = fs::path(opdracht.bestand).extension().string();
+    try {
+        if (extensie == ".tvn")
+            LeesTvnInvoer(opdracht.bestand);
+        else if (extensie == ".xml")
+            LeesXmlInvoer(opdracht.bestand);
+        else
+            ToonFout("Ongeldige filetype voor deze aanroep: " + extensie);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma) {
+    TPlanLijst plannen;
+    if (KleineLetters(fs::path(bestand).extension().string()) == ".tvn") {
+        LeesInvoerBestand(bestand, plannen, normen, release, programma, Meldingenlijst());
+    } else {
+        TRapportage rapportage;
+        xml::Document doc;
+        doc.LaadBestand(bestand);
+        UitlezenXML(true, plannen, doc, &normen, &rapportage, Meldingenlijst());
+    }
+    TReken reken;
+    for (const auto& p : plannen) {
+        if (p->Invoer.HistorieNr != 0) continue;
+        auto invoer = std::make_unique<TRekenInvoer>();
+        auto uitvoer = std::make_unique<TRekenUitvoer>();
+        VulRekenObject(p->Invoer, *invoer, normen);
+        const std::string bevindingen = BevindingenInvoer(p->Invoer, *invoer, normen);
+        if (!bevindingen.empty()) {
+            ToonMelding(p->PlanNaam + ": " + bevindingen, mtWarning, mbOK);
+        } else {
+            TMeldingen meldingen;
+            reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
+            for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
+        }
+        ToonMelding(p->PlanNaam + ": " + (uitvoer->UitvoerCompleet ? "compleet" : "niet compleet"), mtInformation, mbOK);
+    }
+    return true;
+}
+
+int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::function<bool(const std::string&)>& batch) {
+    // No dialog in a command-line run: messages go to the file's log and to standard error.
+    const bool eigenLijst = Meldingenlijst() == nullptr;
+    if (eigenLijst) MaakMeldingenlijst();
+    std::size_t getoond = Meldingenlijst()->size();
+    auto toonNieuwe = [&getoond] {
+        const TMeldingen& lijst = *Meldingenlijst();
+        for (; getoond < lijst.size(); ++getoond) std::fprintf(stderr, "%s\n", lijst[getoond].c_str());
+    };
+    auto eenBestand = [&](const std::string& bestand) {
+        bool goed = false;
+        try {
+            OpenLogbestand(MetExtensie(bestand, ".log"));
+            try {
+                goed = batch(bestand);
+            } catch (const std::exception& e) {
+                ToonFout(e.what());
+            }
+            SluitLogbestand();
+        } catch (const std::exception& e) {
+            if (IsLogbestandOpen()) SluitLogbestand();
+            Meldingenlijst()->push_back(e.what());
+        }
+        toonNieuwe();
+        return goed;
+    };
+    bool goed = true;
+    for (const std::string& bestand : bestanden) {
+        const fs::path pad(bestand);
+        const std::string naam = KleineLetters(pad.filename().string());
+        if (naam == "*.xml" || naam == "*.tvn") {
+            // A folder pattern: every file of that extension, each a one-file run with its own log.
+            const fs::path map = pad.parent_path().empty() ? fs::path(".") : pad.parent_path();
+            if (!fs::is_directory(map)) {
+                std::fprintf(stderr, "Map niet gevonden: %s\n", map.string().c_str());
+                goed = false;
+                continue;
+            }
+            std::vector<std::string> gevonden;
+            for (const auto& e : fs::directory_iterator(map))
+                if (e.is_regular_file() && KleineLetters(e.path().extension().string()) == naam.substr(1))
+                    gevonden.push_back(e.path().string());
+            std::sort(gevonden.begin(), gevonden.end());
+            for (const std::string& b : gevonden) goed = eenBestand(b) && goed;
+            continue;
+        }
+        const std::string extensie = KleineLetters(pad.extension().string());
+        if (extensie != ".xml" && extensie != ".tvn") {
+            std::fprintf(stderr, "Ongeldige extensie voor invoerfile: %s\n", bestand.c_str());
+            goed = false;
+            continue;
+        }
+        goed = eenBestand(bestand) && goed;
+    }
+    if (eigenLijst) GeefMeldingenlijstVrij();
+    return goed ? 0 : 1;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,158 @@
+// The two history years of the window: choosing and removing a history file, reading and
+// calculating it, and the questions that copy last year's closing values into this year.
+
+#include <cmath>
+#include <filesystem>
+
+#include "calc/driver.h"
+#include "calc/history.h"
+#include "input/native_file_norms.h"
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "norms/norm_store.h"
+#include "sheets/file_commands.h"
+#include "xml/import.h"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string KleineLetters(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+bool Ja(const std::string& vraag) { return ToonMelding(vraag, mtConfirmation, mbYesNo) == mrYes; }
+
+}  // namespace
+
+bool TBestandCommandos::BeginVoorradenLeeg() const {
+    const TControlModel& m = venster_.Model();
+    for (const char* n : {"LblBeginGkHoev", "LblBeginSmHoev", "LblBeginNtHoev", "LblBeginKVHoev", "LblBeginMpHoev", "LblKmBvHoev"})
+        if (const TControl* c = m.Zoek(n); c && TekstNaarGetal(c->tekst) != 0) return false;
+    const TControl& g = m.Control("GrdStrooisel");
+    for (int rij = 2; rij < g.rijen; ++rij)
+        if (g.kolommen > 5 && !m.Cel(g, 5, rij).tekst.empty()) return false;
+    return true;
+}
+
+void TBestandCommandos::BtnHistorieClick(int jaar) {
+    if (jaar != 1 && jaar != 2) return;
+    TControlModel& m = venster_.Model();
+    TControl& label = venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2");
+    if (!label.tekst.empty()) {
+        historie_->InitHistorie(jaar);
+        m.ZetTekst(label, "");
+        m.ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Selecteer");
+        return;
+    }
+    const std::optional<std::string> bestand = dialogen_.OpenenHistorie();
+    if (!bestand) return;
+    VulHistorie(*bestand, jaar, jaar == 1 && BeginVoorradenLeeg());
+}
+
+void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool vulActueel) {
+    if (bestand.empty() || !fs::exists(bestand)) return;
+    const int verwacht = static_cast<int>(std::lround(venster_.Model().SpinWaarde(venster_.C("SpeJaartal")))) - jaar;
+    TSchermInvoer invoer;
+    try {
+        TPlanLijst plannen;
+        const std::string extensie = KleineLetters(fs::path(bestand).extension().string());
+        if (extensie == ".tvn") {
+            LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
+        } else if (extensie == ".xml") {
+            TRapportage rapportage;
+            xml::Document doc;
+            doc.LaadBestand(bestand);
+            UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
+            if (!plannen.empty()) {
+                TSchermInvoer& i = plannen.front()->Invoer;
+                i.Bestand_Naam = bestand;
+                i.Bestand_Versie = venster_.FVersie6;
+                i.SheetKlaar = 14;
+                i.EvaluatieNum = 0;
+            }
+        }
+        if (plannen.empty()) return;
+        invoer = plannen.front()->Invoer;
+    } catch (const std::exception& e) {
+        // A file that cannot be read is told, never passed over in silence.
+        ToonFout(e.what());
+        return;
+    }
+    const TRelease r = venster_.Release();
+    invoer.Programma = prog_vum;
+    invoer.IsVersieKring = venster_.Programma() == prog_vum;
+    invoer.IsVersieIntern = r == vum_intern;
+    invoer.IsVersieControle = r == vum_controle;
+    invoer.IsVersiePlus = r == vum_plus;
+    invoer.IsVersiePilot = r == vum_pilot;
+    if (invoer.Jaartal != verwacht) {
+        ToonMelding("Bestand " + invoer.Bestand_Naam + "\nDit historie-bestand is geen Ombrisk over rekenjaar " +
+                        std::to_string(verwacht),
+                    mtError, mbOK);
+        return;
+    }
+    try {
+        TMeldingen meldingen;
+        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen);
+        for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
+        if (!gelukt) {
+            ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);
+            return;
+        }
+        if (jaar == 1 && vulActueel) NeemVorigJaarOver(historie_->FSchermInvoer1);
+        venster_.Model().ZetTekst(venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+        venster_.Model().ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
+        if (venster_.Reken) venster_.Reken->UitvoerenSignalering();
+    } catch (const std::exception& e) {
+        // What failed while calculating or copying is told; the year keeps what was reached.
+        ToonFout("Historie " + std::to_string(verwacht) + ": " + e.what());
+    }
+}
+
+void TBestandCommandos::NeemVorigJaarOver(const TSchermInvoer& vorig) {
+    TControlModel& m = venster_.Model();
+    if (Ja("Bedrijfsgegevens van vorig jaar inlezen?")) {
+        m.ZetIndex(venster_.C("CbxTypeBedrijf"), std::clamp(vorig.TypeBedrijfNr - 1, 0, 1));
+        m.ZetTekst(venster_.C("EdtKvkNum"), vorig.KvkNummer);
+        m.ZetTekst(venster_.C("EdtBrsNum"), vorig.BrsNummer);
+        for (int i = 1; i <= 4; ++i) m.ZetTekst(venster_.C("EdtUbnNum" + std::to_string(i)), vorig.UbnNummer[i]);
+        m.ZetVink(venster_.C("ChkBioBedrijf"), vorig.BioBedrijf ? TVinkStand::aan : TVinkStand::uit);
+        m.ZetTekst(venster_.C("EdtNaam"), vorig.Veehouder);
+        m.ZetTekst(venster_.C("EdtAdres"), vorig.Adres);
+        m.ZetTekst(venster_.C("EdtPostcode"), vorig.Postcode);
+        m.ZetTekst(venster_.C("EdtWoonplaats"), vorig.Woonplaats);
+    }
+    if (Ja("Eindvoorraden organische mest van vorig jaar inlezen?")) {
+        const std::pair<const char*, const RecMestVrd*> mest[] = {
+            {"DmGraas", &vorig.DmGraasVrd_Eind}, {"VmGraas", &vorig.VmGraasVrd_Eind}, {"DmStal", &vorig.DmStalVrd_Eind},
+            {"VmStal", &vorig.VmStalVrd_Eind},   {"Compost", &vorig.CompostVrd_Eind}, {"FracDun", &vorig.FracDunVrd_Eind},
+            {"FracDik", &vorig.FracDikVrd_Eind}, {"RenuWat", &vorig.RenuWatVrd_Eind}, {"MinConc", &vorig.MinConcVrd_Eind},
+            {"Digest", &vorig.DigestVrd_Eind},   {"Overig", &vorig.OverigVrd_Eind}};
+        for (const auto& [soort, vrd] : mest) {
+            const float waarden[] = {vrd->ton, vrd->ghN, vrd->ghP2O5};
+            for (int k = 0; k < 3; ++k)
+                m.ZetSpinWaarde(venster_.C(std::string("Spe") + soort + "VrdBegin" + std::to_string(k)), waarden[k]);
+        }
+    }
+    if (Ja("Eindvoorraden strooisel van vorig jaar inlezen?")) {
+        // Last year's ten bedding batches become rows 2 to 11: every batch, the tenth included.
+        TControl& g = venster_.C("GrdStrooisel");
+        static const char* const namen[] = {"Stro", "Zaagsel", "Kalk", "Overig"};
+        for (int n = 1; n <= 10 && n + 1 < g.rijen; ++n) {
+            const RecStrooiselPartij& p = vorig.Strooisels[n];
+            m.ZetCel(g, 1, n + 1, p.Omschr);
+            m.ZetCel(g, 2, n + 1, namen[std::clamp(p.SoortNr, 1, 4) - 1]);
+            m.ZetCel(g, 5, n + 1, p.VrdEind);
+            m.ZetCel(g, 7, n + 1, p.N);
+            m.ZetCel(g, 8, n + 1, p.P);
+        }
+    }
+}
+
+}  // namespace tolvane
