@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"

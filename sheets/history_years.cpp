@@ -4,8 +4,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "calc/driver.h"
-#include "calc/history.h"
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/native_file_norms.h"
 #include "model/numbers.h"
 #include "model/process_state.h"

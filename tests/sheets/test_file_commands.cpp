@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "calc/history.h"
+#include "calc/driver/history.h"
 #include "model/native_file.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
