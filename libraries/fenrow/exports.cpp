@@ -11,6 +11,7 @@
 
 #include "libraries/dispatch.h"
 #include "libraries/dispatch_support.h"
+#include "libraries/library_entry.h"
 #include "libraries/fenrow/run_component.h"
 #include "libraries/fenrow/fenrow.h"
 #include "model/process_state.h"
@@ -34,25 +35,9 @@ thread_local std::string tLaatsteFout;
 // The class QfData: no state between calls.
 class TQfData {
 public:
-    // "Fenrow 2026.05 - 5 november 2026": the program's text with its name replaced.
-    static std::string GetVersieDll() {
-        std::string tekst = std::string("Tolvane ") + TOLVANE_VERSIE + " - " + std::string(kVersieDatum);
-        if (const auto p = tekst.find("Tolvane"); p != std::string::npos) tekst.replace(p, 7, kBibliotheek);
-        return tekst;
-    }
-
-    // "Fenrow 2026.05": the name and what follows it up to the first dash, trimmed.
-    static std::string KorteVersie() {
-        const std::string volledig = GetVersieDll();
-        const auto streep = volledig.find('-');
-        std::string midden = volledig.substr(kBibliotheek.size(), streep == std::string::npos
-                                                                      ? std::string::npos
-                                                                      : streep - kBibliotheek.size());
-        std::string tekst = std::string(kBibliotheek) + midden;
-        const auto b = tekst.find_first_not_of(' ');
-        const auto e = tekst.find_last_not_of(' ');
-        return b == std::string::npos ? std::string() : tekst.substr(b, e - b + 1);
-    }
+    // "Fenrow 2026.05 - 5 november 2026" and the short form "Fenrow 2026.05".
+    static std::string GetVersieDll() { return aanroep::BibliotheekVersie(kBibliotheek, kVersieDatum); }
+    static std::string KorteVersie() { return aanroep::KorteBibliotheekVersie(kBibliotheek, kVersieDatum); }
 
     // One calculation. False (with the error text) only when the run made no output document;
     // aResult is the run's code on every outcome.
@@ -158,40 +143,28 @@ FENROW_EXPORT void TolvaneVrijTekst(char* tekst) { std::free(tekst); }
 FENROW_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
-    auto mis = [&](int32_t status, const std::string& tekst) {
-        if (fout) *fout = KopieTekst(tekst);
-        return status;
-    };
-    if (fout) *fout = nullptr;
-    if (!object || !methode || !resultaat || (aantal > 0 && (!argumenten || !uit)) || aantal < 0)
-        return mis(tolvane_verkeerde_argumenten, "Ongeldige aanroep");
-    *resultaat = {tolvane_leeg, 0, nullptr};
-    for (int32_t i = 0; i < aantal; ++i) uit[i] = {tolvane_leeg, 0, nullptr};
-    try {
-        const std::lock_guard<std::mutex> lock(tolvane::ProcesSlot());
-        if (GelijkeNaam(methode, "GetVersieDll")) {
-            if (aantal != 0) return mis(tolvane_verkeerde_argumenten, "GetVersieDll: geen argumenten verwacht");
+    return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
+                         [&](std::string_view naam, std::string& fouttekst) -> int32_t {
+        if (GelijkeNaam(naam, "GetVersieDll")) {
+            if (aantal != 0)
+                return Mis(fouttekst, tolvane_verkeerde_argumenten, "GetVersieDll: geen argumenten verwacht");
             *resultaat = TekstWaarde(TQfData::GetVersieDll());
             return tolvane_goed;
         }
-        if (GelijkeNaam(methode, "GetUitvoerQf")) {
+        if (GelijkeNaam(naam, "GetUitvoerQf")) {
             std::int32_t handle = 0;
             std::string pad, invoer, ongebruikt;
             if (aantal != 4 || !GeheelArgument(argumenten[0], handle) || !TekstArgument(argumenten[1], pad) ||
                 !TekstArgument(argumenten[2], invoer) || !TekstArgument(argumenten[3], ongebruikt))
-                return mis(tolvane_verkeerde_argumenten,
+                return Mis(fouttekst, tolvane_verkeerde_argumenten,
                            "GetUitvoerQf: verwacht (aHandle: geheel; aFilePath, aXml_Inp, aXml_Out: tekst)");
             std::string uitvoer, tekst;
             std::int32_t code = 0;
             const bool gelukt = TQfData::GetUitvoerQf(pad, invoer, uitvoer, code, tekst);
             uit[3] = TekstWaarde(uitvoer);
             *resultaat = GeheelWaarde(code);
-            return gelukt ? tolvane_goed : mis(tolvane_fout, tekst);
+            return gelukt ? tolvane_goed : Mis(fouttekst, tolvane_fout, tekst);
         }
-        return mis(tolvane_onbekende_methode, std::string("Onbekende methode: ") + methode);
-    } catch (const std::exception& e) {
-        return mis(tolvane_fout, e.what());
-    } catch (...) {
-        return mis(tolvane_fout, "onbekende fout");
-    }
+        return Mis(fouttekst, tolvane_onbekende_methode, "Onbekende methode: " + std::string(naam));
+    });
 }
