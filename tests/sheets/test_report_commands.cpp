@@ -1,0 +1,265 @@
+// The report commands without a display: the report of the window's calculation handed to the
+// preview, the printer and a PDF file, the report choice asked where the edition has one, the
+// batch's PDF, and failures told with the page they happened on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <regex>
+
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "norms/norm_store.h"
+#include "sheets/main_window.h"
+#include "sheets/norm_services.h"
+#include "sheets/report_choice_dialog.h"
+#include "sheets/report_commands.h"
+#include "sheets_support.h"
+#include "shipped_norms.h"
+#include "xml/import.h"
+
+namespace tolvane {
+namespace {
+
+TNormen& Normen() {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    return *normen;
+}
+
+// Counts the calculations the window asks for.
+class TTelReken : public TRekenDiensten {
+public:
+    using TRekenDiensten::TRekenDiensten;
+    bool Bereken() override {
+        ++berekend;
+        return TRekenDiensten::Bereken();
+    }
+    int berekend = 0;
+};
+
+struct TDialogen : IRapportDialogen {
+    int gevraagd = 0, voorbeelden = 0, printerVragen = 0;
+    bool kiesOk = true, printVanuitVoorbeeld = false, printerOk = true;
+    int kiesType = -1;  // the type the user picks, -1: as it opens
+    std::int32_t voorbeeldPaginas = 0;
+    TBeeld eerstePagina;
+    std::vector<std::pair<int, int>> voortgang;
+    std::vector<TBeeld> geprint;
+    int stopBij = 0;  // the user cancels at this page
+    bool afgebroken = false;
+    bool KiesRapport(TFrmRapportKeuze& d) override {
+        ++gevraagd;
+        d.FormShow();
+        if (kiesType >= 0) d.RdgRapportKeuzeClick(kiesType);
+        if (kiesOk) d.BtnOkClick();
+        return kiesOk;
+    }
+    bool PrinterInstelling(TPapier&) override {
+        ++printerVragen;
+        return printerOk;
+    }
+    bool ToonVoorbeeld(const TRapportDocument& doc) override {
+        ++voorbeelden;
+        voorbeeldPaginas = doc.AantalPaginas();
+        eerstePagina = doc.Beeld(1, 30);
+        return printVanuitVoorbeeld;
+    }
+    bool BeginAfdruk(const TRapportDocument&, double& dpi) override {
+        dpi = 20;
+        return true;
+    }
+    void AfdrukPagina(const TBeeld& b) override { geprint.push_back(b); }
+    void EindAfdruk(bool a) override { afgebroken = a; }
+    bool Voortgang(std::int32_t p, std::int32_t n) override {
+        voortgang.emplace_back(p, n);
+        return p != stopBij || p == 0;
+    }
+};
+
+class RapportCommandos : public ::testing::Test {
+protected:
+    void Maak(const char* editie) {
+        venster = std::make_unique<THoofdvenster>(*EditieUitTekst(editie));
+        KoppelNormen(*venster, Normen());
+        reken = std::make_unique<TTelReken>(*venster, Normen());
+        venster->Reken = reken.get();
+        venster->BeginToestand();
+        venster->AllesLeegMaken();
+        venster->FModusInvoer = invoer_gebruiker;
+        venster->FModusControle = controle_aan;
+        venster->FIniFile_ProgramData = map / "data.ini";
+        test::Schrijf(venster->FIniFile_ProgramData, "[Gebruik]\n");
+        commandos = std::make_unique<TRapportCommandos>(*venster, &Normen(), dialogen);
+        commandos->ProgNaam = "Ombrisk";
+    }
+    void Laad(const std::string& voorbeeld) {
+        TPlanLijst plannen;
+        TRapportage rapportage;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + voorbeeld);
+        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+        ASSERT_FALSE(plannen.empty());
+        venster->InvoerNaarScherm(plannen[0]->Invoer);
+        venster->FBestandNaam = map / "hoeve.tvn";
+        // The sheets' own checks are not what these tests are about: the plan counts as complete
+        // and the calculation's own checks decide.
+        venster->FSheetOk.fill(true);
+        venster->FSheetOvgOk = venster->FSheetIntOk = venster->FSheetAkkOk = true;
+        meldingen.meldingen.clear();
+    }
+    bool Gemeld(const std::string& begin) const {
+        for (const std::string& m : meldingen.meldingen)
+            if (m.rfind(begin, 0) == 0) return true;
+        return false;
+    }
+    test::TTijdelijkeMap map;
+    test::TOnthoudMeldingen meldingen;
+    TDialogen dialogen;
+    std::unique_ptr<THoofdvenster> venster;
+    std::unique_ptr<TTelReken> reken;
+    std::unique_ptr<TRapportCommandos> commandos;
+};
+
+// The page sizes of a PDF in points, in page order.
+std::vector<std::string> Mediaboxen(const std::string& pdf) {
+    const std::string tekst = test::Lees(pdf);
+    std::vector<std::string> uit;
+    const std::regex box(R"(/MediaBox \[ *0 0 ([0-9.]+) ([0-9.]+) *\])");
+    for (auto it = std::sregex_iterator(tekst.begin(), tekst.end(), box); it != std::sregex_iterator(); ++it)
+        uit.push_back((*it)[1].str().substr(0, 3) + "x" + (*it)[2].str().substr(0, 3));
+    return uit;
+}
+
+TEST_F(RapportCommandos, NavigatorVoorbeeldHeeftDertienPaginas) {
+    Maak("qf_navigator");
+    Laad("navigator/kleihoeve_navigator.xml");
+    commandos->MitAfdrukvoorbeeldClick();
+    ASSERT_EQ(dialogen.voorbeelden, 1);
+    EXPECT_EQ(dialogen.voorbeeldPaginas, 13);
+    EXPECT_EQ(dialogen.gevraagd, 0);  // no report choice outside the cycle report
+    EXPECT_FALSE(dialogen.eerstePagina.Leeg());
+}
+
+TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOpnieuw) {
+    Maak("vum_extern");
+    Laad("zandhoeve_melkvee_zand_beweiden.xml");
+    ASSERT_TRUE(IsKringRapport(*venster));
+    dialogen.kiesType = rapport_verkort;
+    dialogen.printVanuitVoorbeeld = true;
+    commandos->MitAfdrukvoorbeeldClick();
+    EXPECT_EQ(dialogen.gevraagd, 1);
+    ASSERT_EQ(dialogen.voorbeelden, 1);
+    const int n = dialogen.voorbeeldPaginas;
+    EXPECT_GE(n, 10);
+    // Printed from the preview: the printer set-up once, every page once, progress shown and hidden.
+    EXPECT_EQ(dialogen.printerVragen, 1);
+    EXPECT_EQ(static_cast<int>(dialogen.geprint.size()), n);
+    EXPECT_FALSE(dialogen.afgebroken);
+    ASSERT_EQ(static_cast<int>(dialogen.voortgang.size()), n + 2);
+    EXPECT_EQ(dialogen.voortgang.front(), std::make_pair(0, n));
+    EXPECT_EQ(dialogen.voortgang[2], std::make_pair(2, n));
+    EXPECT_EQ(dialogen.voortgang.back(), std::make_pair(0, 0));
+
+    // Cancelled choice: nothing shown; cancelled at page 2 of printing: the document ends broken off.
+    dialogen.kiesOk = false;
+    commandos->MitAfdrukvoorbeeldClick();
+    EXPECT_EQ(dialogen.voorbeelden, 1);
+    dialogen.kiesOk = true;
+    dialogen.geprint.clear();
+    dialogen.stopBij = 2;
+    commandos->MitAfdrukkenPrinterClick(false);
+    EXPECT_EQ(dialogen.geprint.size(), 1u);
+    EXPECT_TRUE(dialogen.afgebroken);
+}
+
+TEST_F(RapportCommandos, BatchPdfVraagtNietsRekentNietOpnieuwEnIsA4) {
+    Maak("vum_extern");
+    Laad("zandhoeve_melkvee_zand_beweiden.xml");
+    ASSERT_TRUE(venster->BerekenResultaat());
+    const int berekend = reken->berekend;
+    commandos->BatchActief = [] { return true; };
+    // Letter paper in the printer set-up does not reach the PDF.
+    commandos->Papier = TPapier{12240, 15840, false};
+    commandos->MitAfdrukkennaarPDFbestandClick();
+    EXPECT_EQ(dialogen.gevraagd, 0);
+    EXPECT_EQ(reken->berekend, berekend);
+    EXPECT_EQ(commandos->Rapportage().RapportKeuzeNr(), rapport_compleet);
+    const std::string pdf = map / "hoeve.pdf";
+    EXPECT_EQ(commandos->LaatstePdf(), pdf);
+    EXPECT_TRUE(Gemeld("Pdf-bestand is aangemaakt met de naam " + pdf));
+    const std::vector<std::string> boxen = Mediaboxen(pdf);
+    ASSERT_GE(boxen.size(), 27u);
+    for (const std::string& b : boxen) EXPECT_EQ(b, "595x841");
+
+    // The user's PDF asks the choice and calculates.
+    commandos->BatchActief = nullptr;
+    commandos->MitAfdrukkennaarPDFbestandClick();
+    EXPECT_EQ(dialogen.gevraagd, 1);
+    EXPECT_EQ(reken->berekend, berekend + 1);
+}
+
+TEST_F(RapportCommandos, PdfMislukkingenWordenGemeldZonderAangemaakt) {
+    Maak("vum_extern");
+    Laad("zandhoeve_melkvee_zand_beweiden.xml");
+    venster->FBestandNaam.clear();
+    commandos->MitAfdrukkennaarPDFbestandClick();
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Bestand moet eerst opgeslagen worden!"});
+
+    meldingen.meldingen.clear();
+    venster->FBestandNaam = map / "ontbreekt/hoeve.tvn";
+    commandos->MitAfdrukkennaarPDFbestandClick();
+    EXPECT_TRUE(Gemeld("Afdrukken PDF: "));
+    EXPECT_FALSE(Gemeld("Pdf-bestand is aangemaakt"));
+    EXPECT_TRUE(commandos->LaatstePdf().empty());
+}
+
+TEST_F(RapportCommandos, PaginaDieMisluktNoemtZijnNummer) {
+    Maak("vum_extern");
+    Laad("zandhoeve_melkvee_zand_beweiden.xml");
+    std::unique_ptr<TRapportDocument> doc = commandos->MaakDocument(true, true);
+    ASSERT_TRUE(doc);
+    // A document whose calculation output is gone: every page fails, the first one is named.
+    doc->Gegevens().RekenUitvoer = nullptr;
+    const std::string pdf = map / "kapot.pdf";
+    try {
+        doc->SchrijfPdf(pdf, "test", nullptr);
+        FAIL() << "geen fout";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Pagina 1 van het rapport: ", 0), 0u) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    try {
+        doc->Beeld(3, 10);
+        FAIL() << "geen fout";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Pagina 3 van het rapport: ", 0), 0u) << e.what();
+    }
+}
+
+TEST(Voorbeeld, BladerenEnZoom) {
+    TVoorbeeldNavigatie n(13);
+    EXPECT_FALSE(n.EersteAan());
+    EXPECT_TRUE(n.LaatsteAan());
+    n.Laatste();
+    EXPECT_EQ(n.LblPage(), "Voorbeeld: Pagina 13 van 13");
+    EXPECT_FALSE(n.LaatsteAan());
+    n.Volgende();
+    EXPECT_EQ(n.Pagina(), 13);
+    n.Vorige();
+    EXPECT_TRUE(n.EersteAan() && n.LaatsteAan());
+    // Activated at zoom 67: "50%" gives round(67 / 2), "150%" round(67 x 1.5), "100%" fits.
+    n.Activeer(67);
+    EXPECT_EQ(n.KiesZoom(1), 34);
+    EXPECT_EQ(n.KiesZoom(2), 50);
+    EXPECT_EQ(n.KiesZoom(4), 101);
+    EXPECT_EQ(n.KiesZoom(3), 0);
+    n.KiesZoom(1);
+    n.Sluit();
+    EXPECT_EQ(n.ZoomItem(), 0);
+}
+
+}  // namespace
+}  // namespace tolvane
