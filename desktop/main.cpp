@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include "desktop/message_window.h"
+#include "desktop/window_help.h"
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
@@ -106,6 +108,13 @@ public:
         });
     }
     int batchUitslag = -1;
+    // The start screen and the version check, for a start with a user at the screen.
+    TVensterHulp* hulp = nullptr;
+    bool ToonStartscherm() override { return hulp ? hulp->Startscherm() : true; }
+    void VersieControle() override {
+        if (hulp) hulp->VersieControle(false);
+    }
+    const TNormen* Normen() const { return normen_.get(); }
 
 private:
     THoofdvenster& venster_;
@@ -177,6 +186,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     TDiensten diensten(*venster);
+    TVensterHulp hulp(*venster, ProgrammaMap());
+    if (schermMap.empty()) diensten.hulp = &hulp;
     const std::string programma = ProgrammaMap() + std::filesystem::path(argv[0]).filename().string();
     if (!venster->FormCreate(argumenten, programma, diensten)) {
         ZetMeldingVenster(nullptr);
@@ -185,6 +196,7 @@ int main(int argc, char** argv) {
     }
 
     TVensterWeergave weergave(*venster, &diensten.Commandos());
+    hulp.Koppel(weergave, diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     // The edition's icon lies beside the program; without it the program starts all the same.
     if (const std::string icoon = venster->Editie().icoon; !icoon.empty()) {
         const std::string pad = ProgrammaMap() + icoon;
@@ -220,6 +232,8 @@ int main(int argc, char** argv) {
         grootte = grootte.boundedTo(scherm->availableGeometry().size());
     weergave.resize(grootte);
     weergave.show();
+    // The information page once the window is on the screen, when the user wants it at start.
+    QTimer::singleShot(0, &weergave, [&hulp] { TVensterWeergave::Veilig([&] { hulp.DisclaimerBijStart(); }); });
     const int rc = app.exec();
     ZetMeldingVenster(nullptr);
     return rc;

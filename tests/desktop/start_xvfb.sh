@@ -11,7 +11,7 @@ mkdir -p "$map/data"
 cp "$programma" "$map/tolvane"
 cp "$normen" "$map/normen.db"
 printf '[Gebruik]\nProgDataDir=%s/data\n' "$map" > "$map/tolvane.ini"
-printf '[Gebruik]\nVersieControle=0\n' > "$map/data/tolvane.ini"
+printf '[Gebruik]\nVersieControle=0\nStartscherm=0\nProduktOndersteuning=0\n' > "$map/data/tolvane.ini"
 
 xvfb-run -a -s "-screen 0 1400x900x24" sh -c '
   "$1/tolvane" > "$1/uit.txt" 2>&1 &
