@@ -44,8 +44,10 @@ public:
     QVariant loadResource(int type, const QUrl& naam) override;
 };
 
-// The start screen of the edition; true when it was confirmed.
-bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<void()>& meerInfo);
+// The start screen of the edition; true when it was confirmed. meerInfo: the information page;
+// rapport: the report on the calculation rules.
+bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<void()>& meerInfo,
+                     const std::function<void()>& rapport);
 // The information page of the window's edition with its "show at start" box.
 void ToonDisclaimer(THoofdvenster& venster, const std::string& programmaMap, QWidget* ouder);
 // A page of the resources folder in the viewer, titled.

@@ -81,7 +81,8 @@ void ToonDisclaimer(THoofdvenster& venster, const std::string& programmaMap, QWi
     venster.FDisclaimGetoond = true;
 }
 
-bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<void()>& meerInfo) {
+bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<void()>& meerInfo,
+                     const std::function<void()>& rapport) {
     QDialog dlg(ouder);
     dlg.setWindowTitle(Q(s.Titel));
     auto* kolom = new QVBoxLayout(&dlg);
@@ -94,9 +95,17 @@ bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<
     kolom->addWidget(new QLabel(Q(s.Versie), &dlg), 0, Qt::AlignHCenter);
     for (const std::string* t : {&s.Tekst, &s.Noot, &s.Credits}) {
         if (t->empty()) continue;
-        auto* l = new QLabel(Q(*t), &dlg);
+        auto* l = new QLabel(Q(*t).toHtmlEscaped().replace("\n", "<br>"), &dlg);
         l->setWordWrap(true);
+        l->setTextFormat(Qt::RichText);
         if (t == &s.Noot) l->setStyleSheet("color: #B00000;");
+        // The credits end in the link to the report on the calculation rules.
+        if (t == &s.Credits && s.RapportLink) {
+            l->setText(l->text() + "<a href=\"rapport\">klik hier</a>");
+            QObject::connect(l, &QLabel::linkActivated, &dlg, [rapport] {
+                if (rapport) rapport();
+            });
+        }
         kolom->addWidget(l);
     }
     auto* info = new QLabel("<a href=\"info\">Klik hier voor meer informatie over het programma</a>", &dlg);

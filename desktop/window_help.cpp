@@ -40,7 +40,7 @@ bool TVensterHulp::Startscherm() {
         !IniLeesVlag(venster_.FIniFile_ProgramData, "Gebruik", "Startscherm", true))
         return true;
     return ToonStartscherm(StartschermVan(venster_.Programma(), venster_.Release(), info_.ProgNaam), ouder_,
-                           [this] { Disclaimer(); });
+                           [this] { Disclaimer(); }, [this] { Website(HulpAdres(venster_, "MitRapportVUM")); });
 }
 
 void TVensterHulp::DisclaimerBijStart() {
@@ -117,6 +117,17 @@ void TVensterHulp::Koppel(TVensterWeergave& weergave, const TNormen* normen,
     auto zet = [&](const char* naam, std::function<void()> werk) {
         if (m.Zoek(naam)) m.ZetHandler(naam, std::move(werk));
     };
+    // The captions of the help and report items the model names without one.
+    const std::pair<const char*, const char*> bijschriften[] = {
+        {"MitAfdrukkennaarPDFbestand", "Afdrukken naar PDF-bestand"},
+        {"MitVersieControle", "&Versiecontrole uitvoeren"},
+        {"MitBedrijfslogo", "&Bedrijfslogo aanpassen"},
+        {"MitOverzichtFAQ", "Veelgestelde vragen (FAQ)"},
+        {"MitHandreikingZUZ", "Handreiking ZUZ melkvee"},
+        {"MitRapportVUM", "Rapport rekenregels VUM"},
+        {"MitCfpVoeders", "Overzicht CFP voedermiddelen"}};
+    for (auto [naam, tekst] : bijschriften)
+        if (TControl* c = m.Zoek(naam); c && c->bijschrift.empty()) m.ZetBijschrift(*c, tekst);
     zet("MitWebsite", [this] { info_.GotoWebsite(); });
     zet("MitVersieControle", [this] { VersieControle(true); });
     zet("MitBedrijfslogo", [this] { Bedrijfslogo(); });

@@ -1,6 +1,8 @@
 #include "sheets/about_box.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 #include "model/messages.h"
 #include "model/version.h"
