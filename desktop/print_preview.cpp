@@ -181,9 +181,15 @@ void TfPrintingQuery::SetProgress(int n) {
 
 // --- The dialogs of the commands --------------------------------------------------------------------
 
-TQtRapportDialogen::TQtRapportDialogen(QWidget* ouder) : ouder_(ouder), printer_(QPrinter::HighResolution) {
-    printer_.setPageSize(QPageSize(QPageSize::A4));
-    printer_.setFullPage(true);
+TQtRapportDialogen::TQtRapportDialogen(QWidget* ouder) : ouder_(ouder) {}
+
+QPrinter& TQtRapportDialogen::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+        printer_->setFullPage(true);
+    }
+    return *printer_;
 }
 
 TQtRapportDialogen::~TQtRapportDialogen() = default;
@@ -191,11 +197,12 @@ TQtRapportDialogen::~TQtRapportDialogen() = default;
 bool TQtRapportDialogen::KiesRapport(TFrmRapportKeuze& dialoog) { return ToonRapportKeuze(dialoog, ouder_); }
 
 bool TQtRapportDialogen::PrinterInstelling(TPapier& papier) {
-    QPrintDialog dlg(&printer_, ouder_);
+    QPrinter& printer = Printer();
+    QPrintDialog dlg(&printer, ouder_);
     dlg.setWindowTitle("Printer-instelling");
     if (dlg.exec() != QDialog::Accepted) return false;
-    const QRectF vel = printer_.pageLayout().fullRect(QPageLayout::Point);
-    const bool liggend = printer_.pageLayout().orientation() == QPageLayout::Landscape;
+    const QRectF vel = printer.pageLayout().fullRect(QPageLayout::Point);
+    const bool liggend = printer.pageLayout().orientation() == QPageLayout::Landscape;
     // Twips: 20 a point; the report draws a landscape sheet as its portrait.
     const int b = static_cast<int>(std::lround(vel.width() * 20)), h = static_cast<int>(std::lround(vel.height() * 20));
     papier = TPapier{liggend ? h : b, liggend ? b : h, liggend};
@@ -210,29 +217,30 @@ bool TQtRapportDialogen::ToonVoorbeeld(const TRapportDocument& document) {
 }
 
 bool TQtRapportDialogen::BeginAfdruk(const TRapportDocument& document, double& dpi) {
-    printer_.setDocName(QString::fromStdString(document.Titel));
+    QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(document.Titel));
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&printer_)) {
+    if (!painter_->begin(&printer)) {
         painter_.reset();
         ToonFout("Afdrukken: de printer kan niet worden geopend");
         return false;
     }
-    dpi = std::min(300, printer_.resolution());
+    dpi = std::min(300, printer.resolution());
     eerstePagina_ = true;
     return true;
 }
 
 void TQtRapportDialogen::AfdrukPagina(const TBeeld& pagina) {
     if (!painter_) return;
-    if (!eerstePagina_) printer_.newPage();
+    if (!eerstePagina_) printer_->newPage();
     eerstePagina_ = false;
-    const QRect vel = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    const QRect vel = printer_->pageLayout().fullRectPixels(printer_->resolution());
     painter_->drawImage(QRect(0, 0, vel.width(), vel.height()), NaarQImage(pagina));
 }
 
 void TQtRapportDialogen::EindAfdruk(bool afgebroken) {
     if (!painter_) return;
-    if (afgebroken) printer_.abort();
+    if (afgebroken) printer_->abort();
     painter_->end();
     painter_.reset();
 }

@@ -86,8 +86,10 @@ public:
     bool Voortgang(std::int32_t pagina, std::int32_t aantal) override;
 
 private:
+    // Made on first use: looking up the system's printers may take a while, not at start.
+    QPrinter& Printer();
     QWidget* ouder_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<TfPrintingQuery> voortgang_;
     bool eerstePagina_ = true;

@@ -17,6 +17,8 @@
 
 #include "sheets/about_box.h"
 #include "sheets/help_texts.h"
+#include "sheets/ini_file.h"
+#include "sheets/main_window.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -111,6 +113,42 @@ TEST(Startscherm, VersieTeksten) {
     EXPECT_EQ(plus.Hoogte, 565);
     EXPECT_NE(plus.Noot.find("aan de PLUS-versie geen rechten"), std::string::npos);
     EXPECT_TRUE(StartschermVan(prog_vum, vum_extern, "Ombrisk").Noot.empty());
+}
+
+TEST(Hulpmenu, PaginasPerEditieEnKeuzesInDeDataIni) {
+    struct Geval {
+        const char* editie;
+        const char* disclaimer;
+        const char* handleiding;
+    };
+    for (const Geval& g : {Geval{"qf_navigator", "disclaimer_navigator", "handleiding_navigator"},
+                           Geval{"qf_standaard", "disclaimer_marvic", "handleiding_marvic"},
+                           Geval{"zuz_jongvee", "disclaimer_jv", "handleiding_jv"},
+                           Geval{"vum_plus", "disclaimer_vumplus", "handleiding_kring"},
+                           Geval{"vum_intern", "disclaimer_vumnorm", "handleiding_kring"},
+                           Geval{"zuz_melkvee", "disclaimer_zuz", "handleiding_zuz"}}) {
+        THoofdvenster v(*EditieUitTekst(g.editie));
+        v.BeginToestand();
+        EXPECT_EQ(DisclaimerPagina(v), g.disclaimer) << g.editie;
+        EXPECT_EQ(HandleidingPagina(v), g.handleiding) << g.editie;
+    }
+    // A page name never leaves the resources folder.
+    EXPECT_EQ(HulpBestand("/p", "../../etc/x"), "/p/resources/x.html");
+
+    test::TTijdelijkeMap map;
+    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    v.FIniFile_ProgramData = map / "data.ini";
+    test::Schrijf(v.FIniFile_ProgramData, "[Gebruik]\nProduktOndersteuning=1\n");
+    ZetDisclaimTonen(v, false);
+    EXPECT_FALSE(v.FDisclaimTonen);
+    EXPECT_FALSE(IniLeesVlag(v.FIniFile_ProgramData, "Gebruik", "ProduktOndersteuning", true));
+    // The company logo: a missing file changes nothing, an existing one is kept and stored.
+    v.FLogoBedrijf = "oud.png";
+    EXPECT_FALSE(ZetBedrijfslogo(v, map / "ontbreekt.png"));
+    EXPECT_EQ(v.FLogoBedrijf, "oud.png");
+    test::Schrijf(map / "logo.png", "x");
+    EXPECT_TRUE(ZetBedrijfslogo(v, map / "logo.png"));
+    EXPECT_EQ(IniLees(v.FIniFile_ProgramData, "Gebruik", "LogoBedrijf"), map / "logo.png");
 }
 
 // --- The check against a server -------------------------------------------------------------------
