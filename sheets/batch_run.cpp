@@ -409,6 +409,12 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         SchrijfLogregel("Tabbladen niet compleet: " + (bladen.empty() ? std::string("neventakken") : bladen));
     }
     if (venster_.Reken) venster_.Reken->NulStelling();
+    // The plan's part of the output document carries the messages of its own year, as the main
+    // job's does: what the loading told is in the log.
+    if (Meldingenlijst()) {
+        Meldingenlijst()->clear();
+        MeldingMetLijst(Meldingenlijst(), "BEDRIJF " + std::to_string(plan.Invoer.Jaartal));
+    }
     bool compleet = false;
     try {
         compleet = venster_.BerekenResultaat() && exports_.RekenUitvoer().UitvoerCompleet;
@@ -492,8 +498,12 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         }
     }
     if (ChkXml) {
-        if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern)
+        if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern) {
+            // The input document's own report stays out of the output document's messages.
+            const TMeldingen bewaard = Meldingenlijst() ? *Meldingenlijst() : TMeldingen{};
             commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
+            if (Meldingenlijst()) *Meldingenlijst() = bewaard;
+        }
         SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), metHistorie ? &historie : nullptr, signInv,
                           signRes);
         rij.XmlUitvoer = eigenStam + "_out.xml";

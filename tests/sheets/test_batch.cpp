@@ -2,7 +2,9 @@
 // passes with the merged dump tables, and the factor-set run with its farm folders.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 
 #include "batch_support.h"
 #include "model/process_state.h"
@@ -150,6 +152,53 @@ TEST(FactorRun, NaEenMislukteRunIsGeenSetActief) {
     EXPECT_EQ(test::Fout([&] { b.montecarlo.BtnVerwerkenClick(); }).rfind("Kan geen subdirectory evaluatie maken: ", 0), 0u);
     EXPECT_TRUE(ActieveFactorenSetID().empty());
     EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Dates and times of the run, which the main job takes from its own clock.
+std::string ZonderKlok(const std::string& tekst) {
+    static const std::regex datum(R"(\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2})");
+    return std::regex_replace(tekst, datum, "<klok>");
+}
+
+// The plan's name: the batch names a farm after its file, the main job a native file's plan as
+// it was saved (with its folder).
+std::string ZonderPlannaam(const std::string& tekst) {
+    static const std::regex naam("<plannaam>[^<]*</plannaam>");
+    return ZonderKlok(std::regex_replace(tekst, naam, "<plannaam/>"));
+}
+
+// What the batch writes for a farm is what the main job writes for the input the batch saved of
+// it: the same calculation, history years, signals, screening, document and dump rows.
+TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
+    test::TTijdelijkeMap map;
+    for (const char* v : kVoorbeelden) test::KopieerVoorbeeld(v, map / v);
+    test::TBatchVenster b("vum_extern");
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 3);
+    const fs::path multi = map / "Multi";
+    const fs::path ref = map / "ref";
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump bedrijven.dmp";
+    for (const char* v : kVoorbeelden) opdracht += " \"" + (multi / fs::path(v).replace_extension(".tvn")).string() + "\"";
+    opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
+    for (const char* v : kVoorbeelden) {
+        const std::string stam = fs::path(v).stem().string();
+        EXPECT_EQ(ZonderPlannaam(test::Lees((multi / (stam + "_out.xml")).string())),
+                  ZonderPlannaam(test::Lees((ref / (stam + "_out.xml")).string())))
+            << stam;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const std::string naam = "bedrijven.dmp" + std::to_string(i);
+        EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string()))) << naam;
+    }
 }
 
 }  // namespace
