@@ -23,7 +23,7 @@ std::optional<std::string> Gekozen(const QString& pad) {
 }  // namespace
 
 TBatchMenu::TBatchMenu(QWidget* ouder, THoofdvenster& venster, TBestandCommandos& commandos, TNormen& normen)
-    : ouder_(ouder), exports_(std::make_unique<TExportCommandos>(venster, commandos, normen, *this)),
+    : ouder_(ouder), venster_(venster), exports_(std::make_unique<TExportCommandos>(venster, commandos, normen, *this)),
       automaat_(std::make_unique<TAutomaat>(venster, commandos, *exports_, normen)),
       montecarlo_(std::make_unique<TFrmMonteCarlo>(venster, commandos, *exports_, normen)) {
     automaat_->VerwerkBerichten = montecarlo_->VerwerkBerichten = [] { QApplication::processEvents(); };
@@ -32,7 +32,11 @@ TBatchMenu::TBatchMenu(QWidget* ouder, THoofdvenster& venster, TBestandCommandos
     if (m.Zoek("MitMonteCarlo")) m.ZetHandler("MitMonteCarlo", [this] { MitMonteCarloClick(); });
 }
 
-TBatchMenu::~TBatchMenu() = default;
+TBatchMenu::~TBatchMenu() {
+    TControlModel& m = venster_.Model();
+    for (const char* n : {"MitAutomat", "MitMonteCarlo"})
+        if (m.Zoek(n)) m.ZetHandler(n, {});
+}
 
 std::optional<std::string> TBatchMenu::KiesDumpBestand() {
     // An existing table is chosen to append to: no question about overwriting it.

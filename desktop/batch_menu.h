@@ -29,6 +29,7 @@ private:
     void MitAutomatClick();
     void MitMonteCarloClick();
     QWidget* ouder_;
+    THoofdvenster& venster_;
     std::unique_ptr<TExportCommandos> exports_;
     std::unique_ptr<TAutomaat> automaat_;
     std::unique_ptr<TFrmMonteCarlo> montecarlo_;

@@ -73,8 +73,13 @@ std::string Base64(std::string_view bytes) {
 
 // A header value outside plain ASCII as an encoded word.
 std::string Kopwaarde(const std::string& tekst) {
-    for (unsigned char c : tekst)
-        if (c < 0x20 || c > 0x7e) return "=?UTF-8?B?" + Base64(tekst).substr(0, Base64(tekst).find('\r')) + "?=";
+    for (unsigned char c : tekst) {
+        if (c >= 0x20 && c <= 0x7e) continue;
+        std::string woord;
+        for (char b : Base64(tekst))
+            if (b != '\r' && b != '\n') woord += b;
+        return "=?UTF-8?B?" + woord + "?=";
+    }
     return tekst;
 }
 
@@ -144,6 +149,13 @@ TExportCommandos::TExportCommandos(THoofdvenster& venster, TBestandCommandos& co
     if (m.Zoek("MitSignaleringen")) m.ZetHandler("MitSignaleringen", [this] { MitSignaleringenClick(); });
     for (const char* n : {"MitVerzenden", "BtnVersturen"})
         if (m.Zoek(n)) m.ZetHandler(n, [this] { MitVerzendenClick(); });
+}
+
+TExportCommandos::~TExportCommandos() {
+    TControlModel& m = venster_.Model();
+    for (const char* n : {"BtnDump", "MitDump", "BtnStudiegroep", "MitStudiegroep", "BtnControle", "MitControleBestand",
+                          "MitSignaleringen", "MitVerzenden", "BtnVersturen"})
+        if (m.Zoek(n)) m.ZetHandler(n, {});
 }
 
 const TRekenInvoer& TExportCommandos::RekenInvoer() const {

@@ -64,6 +64,10 @@ public:
     // Everything given must outlive the commands. The window's export buttons and menu items run
     // the commands from then on.
     TExportCommandos(THoofdvenster& venster, TBestandCommandos& commandos, TNormen& normen, IExportDialogen& dialogen);
+    // The window's buttons and menu items no longer reach the commands.
+    ~TExportCommandos();
+    TExportCommandos(const TExportCommandos&) = delete;
+    TExportCommandos& operator=(const TExportCommandos&) = delete;
 
     // Dump, study group and control file: the input is saved first (a new input asks for a name).
     void BtnDumpClick();
