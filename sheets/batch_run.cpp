@@ -135,6 +135,9 @@ void TAutomaat::KiesMap(const std::string& map) {
 }
 
 void TAutomaat::Scan() {
+    // A folder that is not there is not made by choosing it.
+    std::error_code geen;
+    if (!fs::is_directory(map_, geen)) throw EFout("Map niet gevonden: " + map_);
     const fs::path multi = fs::path(map_) / "Multi";
     MaakMap(multi, "Kan geen subdirectory maken: ");
     LstAutomat.clear();

@@ -88,6 +88,10 @@ TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
     ASSERT_EQ(b.meldingen.meldingen.size(), 1u);
     EXPECT_EQ(b.meldingen.meldingen[0], "Nog geen directory met xml-bestanden geselecteerd");
 
+    // A folder that is not there is told, not made.
+    EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "weg/*.xml"}), 1);
+    EXPECT_FALSE(fs::exists(map / "weg"));
+
     // A document that is no input document is told in the log and counted as an invalid set.
     test::Schrijf(map / "kapot.xml", "<niets");
     test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
