@@ -20,13 +20,17 @@
 #include <memory>
 #include <unistd.h>
 
+#include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
 #include "desktop/window_help.h"
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
+#include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "sheets/batch_run.h"
+#include "sheets/exports.h"
 #include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
@@ -101,12 +105,18 @@ public:
         return *commandos_;
     }
     void OpstartenMetFile(const std::string& /*bestand*/) override { Commandos().OpstartenMetFile(venster_.Opdrachtregel()); }
+    // The command-line batch runs the batch dialog without showing it: "Multi" beside the files.
     void UitvoerenAutomat(const std::string& /*bestand*/) override {
         const TOpdrachtregel& r = venster_.Opdrachtregel();
-        batchUitslag = tolvane::UitvoerenAutomat(r.bestanden, [this](const std::string& b) {
-            return RekenInvoerBestand(b, *normen_, venster_.Release(), venster_.Programma());
-        });
+        IExportDialogen geenDialogen;
+        TExportCommandos exports(venster_, Commandos(), *normen_, geenDialogen);
+        TAutomaat automaat(venster_, Commandos(), exports, *normen_);
+        const bool eigenLijst = Meldingenlijst() == nullptr;
+        if (eigenLijst) MaakMeldingenlijst();
+        batchUitslag = UitvoerenAutomaatExtern(automaat, r.bestanden);
+        if (eigenLijst) GeefMeldingenlijstVrij();
     }
+    TNormen& Normen() { return *normen_; }
     int batchUitslag = -1;
     // The start screen and the version check, for a start with a user at the screen.
     TVensterHulp* hulp = nullptr;
@@ -114,7 +124,6 @@ public:
     void VersieControle() override {
         if (hulp) hulp->VersieControle(false);
     }
-    const TNormen* Normen() const { return normen_.get(); }
 
 private:
     THoofdvenster& venster_;
@@ -196,7 +205,8 @@ int main(int argc, char** argv) {
     }
 
     TVensterWeergave weergave(*venster, &diensten.Commandos());
-    hulp.Koppel(weergave, diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
+    hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
+    TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
     // The edition's icon lies beside the program; without it the program starts all the same.
     if (const std::string icoon = venster->Editie().icoon; !icoon.empty()) {
         const std::string pad = ProgrammaMap() + icoon;

@@ -399,7 +399,7 @@ void TVensterWeergave::MaakMenus() {
         const TControl& c = m.Op(k);
         const std::string& n = c.naam;
         QMenu* menu = help;
-        for (const char* woord : {"Opslaan", "Inlezen", "Afdrukken", "Bedrijfslogo", "ControleBestand"})
+        for (const char* woord : {"Opslaan", "Inlezen", "Afdrukken", "Bedrijfslogo", "ControleBestand", "Dump", "Verzenden"})
             if (n.find(woord) != std::string::npos) menu = bestand;
         for (const char* woord : {"Check", "Confrontatie", "Meststromen", "Automat", "MonteCarlo", "Signaleringen", "Studiegroep"})
             if (n.find(woord) != std::string::npos) menu = extra;

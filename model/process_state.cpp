@@ -19,6 +19,7 @@ struct ProcesStatus {
     std::int32_t evaluatieNr = 0;
     std::string factorenSetID;
     RecFactorenReken factorenReken;
+    RecFactorenInvoer factorenInvoer;
     TKlok klok;
 };
 
@@ -65,8 +66,13 @@ void ZetActiefEvaluatieNr(std::int32_t nr) { Status().evaluatieNr = nr; }
 
 const std::string& ActieveFactorenSetID() { return Status().factorenSetID; }
 const RecFactorenReken& ActieveFactorenReken() { return Status().factorenReken; }
+const RecFactorenInvoer& ActieveFactorenInvoer() { return Status().factorenInvoer; }
 void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren) {
+    ZetActieveFactorenSet(id, RecFactorenInvoer{}, factoren);
+}
+void ZetActieveFactorenSet(const std::string& id, const RecFactorenInvoer& invoer, const RecFactorenReken& factoren) {
     Status().factorenSetID = id;
+    Status().factorenInvoer = invoer;
     Status().factorenReken = factoren;
 }
 

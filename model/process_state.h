@@ -37,10 +37,13 @@ void SchrijfLogregel(const std::string& tekst);
 std::int32_t ActiefEvaluatieNr();
 void ZetActiefEvaluatieNr(std::int32_t nr);
 
-// Active factor set of a factor-set run; an empty identifier means none is active.
+// Active factor set of a factor-set run; an empty identifier means none is active. The input
+// factors scale a plan loaded into the window, the calculation factors the parameter functions.
 const std::string& ActieveFactorenSetID();
 const RecFactorenReken& ActieveFactorenReken();
+const RecFactorenInvoer& ActieveFactorenInvoer();
 void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren);
+void ZetActieveFactorenSet(const std::string& id, const RecFactorenInvoer& invoer, const RecFactorenReken& factoren);
 
 // The clock of the process: the local date and time now. Tests install a fixed clock; an
 // empty clock restores the system's.

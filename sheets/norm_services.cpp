@@ -95,6 +95,7 @@ void TRekenDiensten::VulRekenObject() {
 void TRekenDiensten::NulStelling() { uitvoer_->NulStellingRekenUitvoer(); }
 
 bool TRekenDiensten::Bereken() {
+    invoerGoed_ = false;
     VulRekenObject();
     if (!gevuld_) return false;
     const std::string bevindingen = BevindingenInvoer(*venster_.FSchermInvoer, *invoer_, normen_);
@@ -102,6 +103,7 @@ bool TRekenDiensten::Bereken() {
         ToonMelding(bevindingen, mtWarning, mbOK);
         return false;
     }
+    invoerGoed_ = true;
     TMeldingen meldingen;
     reken_->BerekenUitvoer(*invoer_, *uitvoer_, normen_, &meldingen);
     for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);

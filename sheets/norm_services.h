@@ -28,6 +28,12 @@ public:
     void VulRekenObject() override;
     void NulStelling() override;
     bool Bereken() override;
+    // While a batch holds plans read from files, they are calculated whatever the sheets say,
+    // and judged by the calculation's own input checks.
+    bool AutomaatHeeftPlannen() override { return BatchHoudtPlannen; }
+    bool BatchHoudtPlannen = false;
+    // The last calculation's input passed those checks.
+    bool InvoerGoed() const { return invoerGoed_; }
 
     const TRekenInvoer& Invoer() const { return *invoer_; }
     const TRekenUitvoer& Uitvoer() const { return *uitvoer_; }
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<TRekenUitvoer> uitvoer_;
     std::unique_ptr<TReken> reken_;
     bool gevuld_ = false;
+    bool invoerGoed_ = false;
 };
 
 }  // namespace tolvane

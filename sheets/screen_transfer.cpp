@@ -12,6 +12,7 @@
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
+#include "sheets/factor_file.h"
 #include "sheets/main_window.h"
 #include "sheets/screen_binding.h"
 
@@ -765,6 +766,8 @@ private:
 void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
     // Every change stays with the copy; the caller's record is not touched.
     const auto r = std::make_unique<TSchermInvoer>(invoer);
+    // A factor-set run scales the plan it loads by its active set's input factors.
+    if (Release() == vum_intern && !ActieveFactorenSetID().empty()) MC_AdjustSchermInvoer(*r, ActieveFactorenInvoer());
     TOverdracht o(*this);
     const std::vector<TBinding>& tabel = SchermBindingen();
     const std::vector<TVeldPlek>& plekken = Plekken();

@@ -1,0 +1,38 @@
+#pragma once
+// The window's export, batch, factor-set and mail commands on screen: the model's commands of
+// sheets/ with Qt's file dialogs, and a prepared mail message handed to the desktop's mail
+// program as a file (no shell, no command line built from its contents).
+
+#include <memory>
+
+#include "sheets/batch_run.h"
+#include "sheets/exports.h"
+#include "sheets/factor_run.h"
+
+class QWidget;
+
+namespace tolvane {
+
+class TBatchMenu : public IExportDialogen {
+public:
+    // Registers the handlers of the menu items and buttons; everything given must outlive it.
+    TBatchMenu(QWidget* ouder, THoofdvenster& venster, TBestandCommandos& commandos, TNormen& normen);
+    ~TBatchMenu() override;
+
+    std::optional<std::string> KiesDumpBestand() override;
+    std::optional<std::string> KiesStudiegroepBestand() override;
+    bool OpenMail(const std::string& emlBestand) override;
+
+    TExportCommandos& Exports() { return *exports_; }
+
+private:
+    void MitAutomatClick();
+    void MitMonteCarloClick();
+    QWidget* ouder_;
+    THoofdvenster& venster_;
+    std::unique_ptr<TExportCommandos> exports_;
+    std::unique_ptr<TAutomaat> automaat_;
+    std::unique_ptr<TFrmMonteCarlo> montecarlo_;
+};
+
+}  // namespace tolvane

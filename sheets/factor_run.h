@@ -1,0 +1,66 @@
+#pragma once
+// The factor-set dialog without a display: every farm of a folder of input documents is
+// calculated once per factor set of a factor file, each set active while its farm is loaded and
+// calculated, and the farm's log, signal list and dump tables end in "Multi/<farm>/". A set is
+// active only while the run holds it; after the run, however it ends, no set is active, so a
+// farm opened later is never scaled.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "sheets/exports.h"
+#include "sheets/factor_file.h"
+#include "sheets/file_commands.h"
+
+namespace tolvane {
+
+class TNormen;
+class TSignaalBestand;
+class TRekenDiensten;
+
+struct TMonteCarloRij {
+    std::string Rekenset, Dumpfile, OkInvoerReken, ErrorInvoer, ErrorReken;
+};
+
+class TFrmMonteCarlo {
+public:
+    // Everything given must outlive the dialog.
+    TFrmMonteCarlo(THoofdvenster& venster, TBestandCommandos& commandos, TExportCommandos& exports, TNormen& normen);
+
+    void FormShow();
+    // The sets discarded; the factor file can be chosen.
+    void BtnStartFactorenClick();
+    // The factor file read; the combo box shows the first set, but no set is active yet.
+    void LeesFactoren(const std::string& bestand);
+    void BtnStartMonteCarloClick();
+    // The folder of input documents chosen: "Multi" made, the run's own files there removed, the
+    // documents listed.
+    void KiesMap(const std::string& map);
+    void BtnVerwerkenClick();
+    void BtnStoppenClick();
+
+    TFactorLijst FFactorList;
+    std::vector<std::string> CbxFactoren;
+    std::string LblFactorenFile, LblBestandenDir, LblMeldingen;
+    std::vector<TMonteCarloRij> LstBedrijven;
+    bool VerwerkenAan = false, StopZichtbaar = false;
+    bool FStoppen = false, FIsResultaatBerekend = false;
+    int FnVerwerkt = 0, FnInvoerOk = 0, FnResultOk = 0;
+    std::string FInvoerBestand, FDmpBestand;
+    std::function<void()> VerwerkBerichten;
+
+private:
+    void VerwerkBedrijf(std::size_t nr, TSignaalBestand& signalen);
+    void VerwerkSets(const std::string& bedrijf, TSignaalBestand& signalen);
+    THoofdvenster& venster_;
+    TBestandCommandos& commandos_;
+    TExportCommandos& exports_;
+    TNormen& normen_;
+    TPlanLijst plannen_;
+    std::string map_;
+    std::vector<std::string> bestanden_;
+    TRekenDiensten* reken_ = nullptr;
+};
+
+}  // namespace tolvane

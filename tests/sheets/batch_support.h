@@ -1,0 +1,95 @@
+#pragma once
+// A window of the internal edition with its calculation, file and export commands, the batch
+// and the factor-set dialog, as the program connects them; the shipped norms file behind it.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "sheets/batch_run.h"
+#include "sheets/exports.h"
+#include "sheets/factor_run.h"
+#include "sheets/file_commands.h"
+#include "sheets/main_window.h"
+#include "sheets/norm_services.h"
+#include "sheets_support.h"
+#include "shipped_norms.h"
+#include "test_support.h"
+
+namespace tolvane::test {
+
+inline TNormen& BatchNormen() {
+    static const std::unique_ptr<TNormen> normen = NieuweGeleverdeNormen();
+    return *normen;
+}
+
+struct TExportAntwoorden : IExportDialogen {
+    std::optional<std::string> dump, stg;
+    std::vector<std::string> mails;
+    bool mailOpent = true;
+    std::optional<std::string> KiesDumpBestand() override { return dump; }
+    std::optional<std::string> KiesStudiegroepBestand() override { return stg; }
+    bool OpenMail(const std::string& eml) override {
+        mails.push_back(eml);
+        return mailOpent;
+    }
+};
+
+class TBatchVenster {
+public:
+    explicit TBatchVenster(const char* editie = "vum_intern")
+        : venster(*EditieUitTekst(editie)), reken(venster, BatchNormen()),
+          commandos(venster, BatchNormen(), bestandDialogen), exports(venster, commandos, BatchNormen(), antwoorden),
+          automaat(venster, commandos, exports, BatchNormen()), montecarlo(venster, commandos, exports, BatchNormen()) {
+        KoppelNormen(venster, BatchNormen());
+        venster.Reken = &reken;
+        venster.BeginToestand();
+        venster.AllesLeegMaken();
+        venster.FVersie6 = 202605;
+        venster.FModusInvoer = invoer_gebruiker;
+        venster.FModusControle = controle_aan;
+        if (!Meldingenlijst()) {
+            MaakMeldingenlijst();
+            eigenLijst_ = true;
+        }
+    }
+    ~TBatchVenster() {
+        venster.Reken = nullptr;
+        if (eigenLijst_) GeefMeldingenlijstVrij();
+    }
+
+    VasteKlok klok;
+    TOnthoudMeldingen meldingen;
+    THoofdvenster venster;
+    TRekenDiensten reken;
+    IBestandDialogen bestandDialogen;
+    TExportAntwoorden antwoorden;
+    TBestandCommandos commandos;
+    TExportCommandos exports;
+    TAutomaat automaat;
+    TFrmMonteCarlo montecarlo;
+
+private:
+    bool eigenLijst_ = false;
+};
+
+inline void KopieerVoorbeeld(const std::string& naam, const std::string& doel) {
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/" + naam, doel,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+inline std::vector<std::string> Regels(const std::string& tekst) {
+    std::vector<std::string> r;
+    std::size_t begin = 0;
+    while (begin < tekst.size()) {
+        const std::size_t eind = tekst.find('\n', begin);
+        r.push_back(tekst.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin));
+        if (eind == std::string::npos) break;
+        begin = eind + 1;
+    }
+    return r;
+}
+
+}  // namespace tolvane::test

@@ -1,0 +1,209 @@
+// The batch over a folder of input files through the window without a display, its evaluation
+// passes with the merged dump tables, and the factor-set run with its farm folders.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "batch_support.h"
+#include "model/process_state.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kVoorbeelden[] = {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml",
+                                    "zandhoeve_melkvee_zand_beweiden.xml"};
+
+std::size_t DataRegels(const std::string& bestand) {
+    const auto r = test::Regels(test::Lees(bestand));
+    return r.empty() ? 0 : r.size() - 1;
+}
+
+TEST(Automaat, MapVanDocumentenGeeftMultiMetLogSignalenDumpEnInvoer) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    for (const char* v : kVoorbeelden) test::KopieerVoorbeeld(v, map / v);
+    // Not listed: another extension's case; kept: what the batch did not write.
+    test::KopieerVoorbeeld(kVoorbeelden[0], map / "HOOFD.XML");
+    fs::create_directories(map / "Multi");
+    test::Schrijf(map / "Multi/notities.txt", "van de adviseur");
+    test::Schrijf(map / "Multi/Bedrijven.log", "vorige run");
+    test::Schrijf(map / "Multi/zandhoeve_melkvee_zand_beweiden_out.xml", "vorige run");
+
+    EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "*.xml"}), 0);
+    ASSERT_EQ(b.automaat.LstAutomat.size(), 3u);
+    EXPECT_EQ(b.automaat.FnResultOk, 3);
+    const fs::path multi = map / "Multi";
+    EXPECT_EQ(test::Lees((multi / "notities.txt").string()), "van de adviseur");
+    EXPECT_FALSE(fs::exists(multi / "zandhoeve_melkvee_zand_beweiden_out.xml"));
+    for (const char* v : kVoorbeelden) EXPECT_TRUE(fs::exists(multi / fs::path(v).replace_extension(".tvn"))) << v;
+    EXPECT_FALSE(fs::exists(multi / "HOOFD.tvn"));
+    const std::string log = test::Lees((multi / "Bedrijven.log").string());
+    EXPECT_NE(log.find("3 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0"), std::string::npos) << log;
+    EXPECT_EQ(log.find("vorige run"), std::string::npos);
+    const std::string sgn = test::Lees((multi / "Bedrijven.sgn").string());
+    for (const char* v : kVoorbeelden)
+        EXPECT_NE(sgn.find((multi / fs::path(v).replace_extension(".tvn")).string()), std::string::npos) << v;
+    EXPECT_EQ(DataRegels((multi / "bedrijven.dmp1").string()), 3u);
+    for (const TAutomaatRij& rij : b.automaat.LstAutomat) EXPECT_EQ(rij.Dumpfile, "bedrijven.dmpx");
+    EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
+    EXPECT_FALSE(b.automaat.FIsActief);
+}
+
+TEST(Automaat, DrieEvaluatiesGevenEvalMappenEnSamengevoegdeTabellen) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    b.venster.Model().ZetItems(b.venster.C("CbxEvaluatie"), {"0 = basis", "1 = eerste", "2 = tweede"});
+    b.automaat.KiesMap(map.Pad());
+    ASSERT_TRUE(b.automaat.EvalZichtbaar);
+    b.automaat.ChkEval = true;
+    b.automaat.BtnVerwerkenClick();
+    const fs::path multi = map / "Multi";
+    for (int j = 0; j <= 2; ++j) {
+        const fs::path eval = multi / ("Eval" + std::to_string(j));
+        EXPECT_TRUE(fs::exists(eval / "Bedrijven.log")) << j;
+        EXPECT_TRUE(fs::exists(eval / "Bedrijven.sgn")) << j;
+        EXPECT_EQ(DataRegels((eval / "bedrijven.dmp1").string()), 1u) << j;
+    }
+    EXPECT_FALSE(fs::exists(multi / "Bedrijven.log"));
+    EXPECT_FALSE(fs::exists(multi / "bedrijven.dmp1"));
+    const std::string samen = test::Lees((multi / "Bedrijven.dmp1").string());
+    const auto regels = test::Regels(samen);
+    ASSERT_EQ(regels.size(), 4u);  // one names line, a row per pass, no empty line at the end
+    EXPECT_EQ(regels[0], test::Regels(test::Lees((multi / "Eval1/bedrijven.dmp1").string()))[0]);
+    EXPECT_EQ(samen.back(), '\n');
+    EXPECT_NE(regels[3], "");
+    EXPECT_EQ(ActiefEvaluatieNr(), 0);
+    EXPECT_EQ(b.venster.C("CbxEvaluatie").index, 0);
+}
+
+TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.meldingen.meldingen.size(), 1u);
+    EXPECT_EQ(b.meldingen.meldingen[0], "Nog geen directory met xml-bestanden geselecteerd");
+
+    // A folder that is not there is told, not made.
+    EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "weg/*.xml"}), 1);
+    EXPECT_FALSE(fs::exists(map / "weg"));
+
+    // A document that is no input document is told in the log and counted as an invalid set.
+    test::Schrijf(map / "kapot.xml", "<niets");
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.Eindmelding = [&](const std::string& t) { b.meldingen.meldingen.push_back("EIND " + t); };
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 1);
+    const std::string log = test::Lees(map / "Multi/Bedrijven.log");
+    EXPECT_NE(log.find("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + (map / "kapot.xml")),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("Er zijn ongeldige invoersets aanwezig (1 sets)"), std::string::npos) << log;
+    EXPECT_NE(b.meldingen.meldingen.back().find("EIND \nLet op:"), std::string::npos);
+}
+
+TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    const std::string boer = "zandhoeve_melkvee_zand_beweiden";
+    test::KopieerVoorbeeld(boer + ".xml", map / (boer + ".xml"));
+    // Every factor 1, written with either separator.
+    std::string fac = "ID\n";
+    for (const char* id : {"s1", "s2", "../s3"}) {
+        fac += id;
+        for (int veld = 2; veld <= 31; ++veld) fac += veld == 25 ? "\t1,0" : "\t1.0";
+        fac += "\n";
+    }
+    test::Schrijf(map / "sets.fac", fac);
+    b.montecarlo.BtnStartFactorenClick();
+    b.montecarlo.LeesFactoren(map / "sets.fac");
+    ASSERT_EQ(b.montecarlo.FFactorList.size(), 3u);
+    // The combo box shows the sets, none is active before the run.
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+    b.montecarlo.KiesMap(map.Pad());
+    b.montecarlo.BtnVerwerkenClick();
+
+    const fs::path boerMap = fs::path(map / "Multi") / boer;
+    EXPECT_TRUE(fs::exists(boerMap / (boer + ".log")));
+    EXPECT_TRUE(fs::exists(boerMap / (boer + ".sgn")));
+    EXPECT_EQ(DataRegels((boerMap / (boer + ".dmp1")).string()), 3u);
+    for (const auto& e : fs::directory_iterator(boerMap)) EXPECT_NE(e.path().extension(), ".xml") << e.path();
+    EXPECT_FALSE(fs::exists(map / "s3.tvn"));
+    EXPECT_FALSE(fs::exists(map / "Multi/bedrijven.dmp1"));
+    EXPECT_EQ(b.montecarlo.LstBedrijven.at(0).OkInvoerReken, "3");
+    // After the run no set is active, and the run mode is back.
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+    EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
+}
+
+TEST(FactorRun, NaEenMislukteRunIsGeenSetActief) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    std::string regel = "A";
+    for (int veld = 2; veld <= 31; ++veld) regel += "\t2";
+    test::Schrijf(map / "sets.fac", "ID\n" + regel + "\n");
+    b.montecarlo.LeesFactoren(map / "sets.fac");
+    ASSERT_EQ(b.montecarlo.FFactorList.size(), 1u);
+    b.montecarlo.KiesMap(map.Pad());
+    // The farm's folder cannot be made: a file stands in its place.
+    test::Schrijf((fs::path(map / "Multi") / fs::path(kVoorbeelden[2]).stem()).string(), "");
+    SetFactorenSetID(b.montecarlo.FFactorList, "A");
+    EXPECT_EQ(test::Fout([&] { b.montecarlo.BtnVerwerkenClick(); }).rfind("Kan geen subdirectory evaluatie maken: ", 0), 0u);
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+    EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Dates and times of the run, which the main job takes from its own clock.
+std::string ZonderKlok(const std::string& tekst) {
+    static const std::regex datum(R"(\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2})");
+    return std::regex_replace(tekst, datum, "<klok>");
+}
+
+// The plan's name: the batch names a farm after its file, the main job a native file's plan as
+// it was saved (with its folder).
+std::string ZonderPlannaam(const std::string& tekst) {
+    static const std::regex naam("<plannaam>[^<]*</plannaam>");
+    return ZonderKlok(std::regex_replace(tekst, naam, "<plannaam/>"));
+}
+
+// What the batch writes for a farm is what the main job writes for the input the batch saved of
+// it: the same calculation, history years, signals, screening, document and dump rows.
+TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
+    test::TTijdelijkeMap map;
+    for (const char* v : kVoorbeelden) test::KopieerVoorbeeld(v, map / v);
+    test::TBatchVenster b("vum_extern");
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 3);
+    const fs::path multi = map / "Multi";
+    const fs::path ref = map / "ref";
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump bedrijven.dmp";
+    for (const char* v : kVoorbeelden) opdracht += " \"" + (multi / fs::path(v).replace_extension(".tvn")).string() + "\"";
+    opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
+    for (const char* v : kVoorbeelden) {
+        const std::string stam = fs::path(v).stem().string();
+        EXPECT_EQ(ZonderPlannaam(test::Lees((multi / (stam + "_out.xml")).string())),
+                  ZonderPlannaam(test::Lees((ref / (stam + "_out.xml")).string())))
+            << stam;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const std::string naam = "bedrijven.dmp" + std::to_string(i);
+        EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string()))) << naam;
+    }
+}
+
+}  // namespace
+}  // namespace tolvane

@@ -1,0 +1,119 @@
+// The export commands of the window: the dump tables named by the farm-year's kind, the save
+// asked first, the analysis dialogs opened whatever the calculation does, and the mail message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "batch_support.h"
+#include "model/report_choice.h"
+#include "xml/import.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+void LaadVoorbeeld(test::TBatchVenster& b, const std::string& naam) {
+    TPlanLijst plannen;
+    TRapportage r;
+    TMeldingen m;
+    xml::Document doc;
+    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+    ASSERT_FALSE(plannen.empty());
+    b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+}
+
+TEST(Export, DumpInEenBatchNoemtZesTabellenVanEenKringloopjaar) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    LaadVoorbeeld(b, "zandhoeve_melkvee_zand_beweiden.xml");
+    b.venster.FBestandNaam = map / "zandhoeve.tvn";
+    // As a running batch has it: the plan calculated, the export writes what it holds.
+    b.reken.BatchHoudtPlannen = true;
+    ASSERT_TRUE(b.venster.BerekenResultaat());
+    b.exports.BatchActief = true;
+    b.meldingen.meldingen.clear();
+    EXPECT_TRUE(b.exports.ExporterenNaarDumpfile(map / "export.dmp1"));
+    ASSERT_FALSE(b.meldingen.meldingen.empty());
+    std::string verwacht = "Dump-files: ";
+    for (int i = 1; i <= 6; ++i) verwacht += "\n" + (map / ("export.dmp" + std::to_string(i)));
+    EXPECT_EQ(b.meldingen.meldingen.back(), verwacht);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(fs::exists(map / ("export.dmp" + std::to_string(i)))) << i;
+}
+
+TEST(Export, ZonderBestandsnaamEerstOpslaan) {
+    test::TBatchVenster b;
+    b.exports.BtnControleClick();  // the save dialog is cancelled
+    ASSERT_EQ(b.meldingen.meldingen.size(), 1u);
+    EXPECT_EQ(b.meldingen.meldingen[0], "De rekenset moet eerst opgeslagen worden");
+    b.meldingen.meldingen.clear();
+    b.exports.MitSignaleringenClick();
+    ASSERT_EQ(b.meldingen.meldingen.size(), 1u);
+    EXPECT_EQ(b.meldingen.meldingen[0], "Bestand moet eerst opgeslagen worden!");
+}
+
+struct TDialoog : IAnalyseDialoog {
+    std::vector<std::string> stappen;
+    bool gooit = false;
+    void InitLabels() override { stappen.push_back("labels"); }
+    void SchrijfResultaat(const TRekenUitvoer&, const TRekenInvoer&) override {
+        stappen.push_back("vul");
+        if (gooit) throw EFout("vullen mislukt");
+    }
+    void Toon() override { stappen.push_back("toon"); }
+};
+
+TEST(Export, AnalysedialogenOpenenOokAlsRekenenMislukt) {
+    test::TBatchVenster b;
+    TDialoog confrontatie;
+    confrontatie.gooit = true;
+    b.exports.MitConfrontatieClick(confrontatie);
+    EXPECT_EQ(confrontatie.stappen, (std::vector<std::string>{"labels", "vul", "toon"}));
+    TDialoog stromen;
+    stromen.gooit = true;
+    b.exports.MitMeststromenClick(stromen);
+    EXPECT_EQ(stromen.stappen, (std::vector<std::string>{"vul", "toon"}));
+}
+
+TEST(Mail, BerichtMetBestaandeBestandenEnGeescapteVelden) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    TControlModel& m = b.venster.Model();
+    auto zet = [&](const char* naam, const std::string& t) { m.ZetTekst(b.venster.C(naam), t); };
+    zet("SpeJaartal", "2026");
+    zet("EdtNaam", "<b>Jansen & Zn</b>");
+    zet("EdtKvkNum", "123");
+    zet("EdtGemachtigde2", "alleen tweede");
+    zet("EdtGevolmachtigde1", "Piet");
+    const TMailBericht bericht = MaakMailBericht(b.venster, "a.tvn", "b.tvn", "c.tvn");
+    EXPECT_EQ(bericht.Onderwerp, "Uitvoerbestand Tolvane");
+    EXPECT_NE(bericht.Html.find("BESTANDEN<br>- TVN invoerfile over 2026:  a.tvn<br>- TVN invoerfile over 2025:  "
+                                "b.tvn<br>- TVN invoerfile over 2024:  c.tvn<br><br>KvK-nummer : 123"),
+              std::string::npos) << bericht.Html;
+    EXPECT_NE(bericht.Html.find("Naam veehouder : &lt;b&gt;Jansen &amp; Zn&lt;/b&gt;"), std::string::npos);
+    EXPECT_EQ(bericht.Html.find("Gemachtigde :"), std::string::npos);
+    EXPECT_NE(bericht.Html.find("<br>Gevolmachtigde : Piet  "), std::string::npos);
+
+    // Through the command: saved first, a history file that is gone is neither listed nor attached.
+    b.venster.FBestandNaam = map / "boer.tvn";
+    zet("LblHistorie1", map / "weg.tvn");
+    b.exports.MitVerzendenClick();
+    ASSERT_EQ(b.antwoorden.mails.size(), 1u);
+    const std::string eml = test::Lees(b.antwoorden.mails[0]);
+    fs::remove(b.antwoorden.mails[0]);
+    EXPECT_NE(eml.find("Subject: Uitvoerbestand Tolvane\r\n"), std::string::npos);
+    EXPECT_NE(eml.find("filename=\"boer.tvn\""), std::string::npos);
+    EXPECT_EQ(eml.find("weg.tvn"), std::string::npos);
+
+    // No mail program takes it: told.
+    b.antwoorden.mailOpent = false;
+    b.meldingen.meldingen.clear();
+    b.exports.MitVerzendenClick();
+    fs::remove(b.antwoorden.mails.back());
+    ASSERT_FALSE(b.meldingen.meldingen.empty());
+    EXPECT_EQ(b.meldingen.meldingen.back().rfind("Automatisch openen van mailbox is mislukt", 0), 0u);
+}
+
+}  // namespace
+}  // namespace tolvane
