@@ -39,7 +39,10 @@ def includes(opdracht: dict) -> list:
 
 def afhankelijkheden(bouw: pathlib.Path) -> dict:
     """Source of an object -> the files it is built from."""
-    opdrachten = json.loads((bouw / "compile_commands.json").read_text())
+    lijst = bouw / "compile_commands.json"
+    if not lijst.exists():
+        sys.exit(f"{lijst} is missing: configure the build with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON")
+    opdrachten = json.loads(lijst.read_text())
     with concurrent.futures.ThreadPoolExecutor(2) as pool:
         lijsten = pool.map(includes, opdrachten)
     return {o["file"]: l for o, l in zip(opdrachten, lijsten)}
