@@ -28,11 +28,24 @@ REKEN_KANTEN = {
     "nitrogen": {"driver", "excretion", "phosphate", "manure", "ammonia", "greenhouse"},
     "greenhouse": {"driver", "excretion", "phosphate", "manure", "ammonia", "nitrogen"},
 }
-REKEN_INCLUDE = re.compile(r'^\s*#\s*include\s*"calc/([a-z_]+)/')
+REKEN_INCLUDE = re.compile(r'^\s*#\s*include\s*"calc/([a-z_]+)/([^"]*)"')
+# The headers of a group that others may include: what they call. Every other header of a group
+# is its own (its kept tables and helpers, `*_internal.h`): only the group's sources include it,
+# so a change there rebuilds that group alone. A new header is private until it is listed here.
+REKEN_OPENBAAR = {
+    "driver": {"driver.h", "module.h", "run_context.h", "keeping.h", "publish.h", "history.h"},
+    "excretion": {"zuz.h"},
+    "phosphate": {"bep.h"},
+    "manure": {"mst.h"},
+    "ammonia": {"bea.h"},
+    "nitrogen": {"ben.h"},
+    "greenhouse": {"bec.h"},
+}
 
 
 def reken_groepen(wortel: pathlib.Path) -> list:
-    """Includes between the module groups of calc/ that REKEN_KANTEN does not allow."""
+    """Includes between the module groups of calc/ that REKEN_KANTEN does not allow, and includes
+    of a group's private header from outside the group."""
     fouten = []
     calc = wortel / "calc"
     for groep in sorted(p.name for p in calc.iterdir() if p.is_dir()):
@@ -49,6 +62,16 @@ def reken_groepen(wortel: pathlib.Path) -> list:
     return fouten
 
 
+def reken_prive(wortel: pathlib.Path, map_: str, bron: pathlib.Path, nr: int, regel: str) -> list:
+    """A private header of a module group included by a source outside that group."""
+    m = REKEN_INCLUDE.match(regel)
+    if not m or m.group(2) in REKEN_OPENBAAR.get(m.group(1), set()):
+        return []
+    if map_ == "calc" and bron.relative_to(wortel / "calc").parts[0] == m.group(1):
+        return []
+    return [f"{bron.relative_to(wortel)}:{nr}: includes calc/{m.group(1)}/{m.group(2)}, private to its group"]
+
+
 def main() -> int:
     wortel = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     fouten = []
@@ -57,6 +80,7 @@ def main() -> int:
             if bron.suffix not in (".h", ".cpp"):
                 continue
             for nr, regel in enumerate(bron.read_text(encoding="utf-8").splitlines(), 1):
+                fouten += reken_prive(wortel, map_, bron, nr, regel)
                 m = INCLUDE.match(regel)
                 if not m or m.group(1) not in NIVEAU or m.group(1) == map_:
                     continue

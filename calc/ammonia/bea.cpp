@@ -1,4 +1,4 @@
-#include "calc/ammonia/bea.h"
+#include "calc/ammonia/bea_internal.h"
 
 #include <array>
 #include <string>
@@ -25,10 +25,17 @@ constexpr extended kVerliesVersgras = 7.0L;
 
 }  // namespace
 
+TReken_BEA::TReken_BEA(TReken& reken)
+    : TRekenModule(reken, "Reken_BEA"), geheugen_(std::make_unique<TBEAGeheugen>()) {}
+
+TReken_BEA::~TReken_BEA() = default;
+
+void TReken_BEA::ContextGewisseld() { *geheugen_ = TBEAGeheugen{}; }
+
 void TReken_BEA::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBEAVelden{};
-    geheugen_ = TBEAGeheugen{};
+    *geheugen_ = TBEAGeheugen{};
 }
 
 std::uint64_t TReken_BEA::Stempel() const { return Bewaart(bw_stal) ? Reken().ZUZ().OnthoudStempel() : 0; }

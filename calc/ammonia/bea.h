@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
 
 #include "calc/driver/module.h"
 #include "model/enums.h"
@@ -31,33 +32,14 @@ struct TBEAVelden {
     bool operator==(const TBEAVelden&) const = default;
 };
 
-// Figures kept during a driver run (Excretie_MelkveeGroep, ProductieTAN_MelkveeGroep,
-// EmissieN_Stal_Melkvee, EmissieFactor_Stal, Emissiefactor_Maatregel_Stal, Excretie_OvGraasGroep,
-// ProductieTAN_OvGraasGroep). They read the feed module's getters and hour fields, the norm store,
-// the process-wide factor set and the herd, housing, grazing and measure records of the input,
-// none of which a run changes outside the feed module's own pass; so each is kept under the feed
-// module's OnthoudStempel and holds as long as that number does. A figure that comes to read
-// the manure-flow or nitrogen module's results, or input a module edits, may not be kept here.
-struct TBEAGeheugen {
-    using TWaarde = TBewaardGetal<std::uint64_t>;  // kept under the feed module's stamp
-    TWaarde Excretie[3][2][3];  // group 1..3, "N" "TAN", 'S' 'W' 'T'
-    TWaarde ProductieTAN[3][3]; // group 1..3, "DM" "VM" "WM"
-    TWaarde Stal[AantalLeden<TemGasN>()][AantalLeden<TdvSoort>()][AantalLeden<Temibron>()];
-    TWaarde FactorStal[3][AantalLeden<Temibron>()], FactorMaatregel[3][AantalLeden<Temibron>()];  // "MK" "PI" "KA"
-    // What the norm store says of the housing code of each of the input's eight housings.
-    struct TStalCode {
-        std::int32_t Index = 0, Nr = 0;
-        bool Luchtwasser = false;
-        std::uint64_t Stempel = 0;
-    };
-    TStalCode Stallen[9];
-    TWaarde ExcretieOvg[17][2][3];  // category 1..17, "N" "TAN", 'S' 'W' 'T'
-    TWaarde ProductieTANOvg[17][3]; // category 1..17, "DM" "VM" "WM"
-};
+// What the module keeps for speed (calc/ammonia/bea_internal.h).
+struct TBEAGeheugen;
+struct TBEAStalCode;
 
 class TReken_BEA : public TRekenModule {
 public:
-    explicit TReken_BEA(TReken& reken) : TRekenModule(reken, "Reken_BEA") {}
+    explicit TReken_BEA(TReken& reken);
+    ~TReken_BEA() override;
 
     void SetRekenObject(TRekenContext& ctx) override;
     void BerekenModule() override;
@@ -128,7 +110,7 @@ private:
     float ProductieTAN_OvGraasGroepBerekend(int aGrp, const std::string& aMest) const;
     float EmissieN_Stal_MelkveeBerekend(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const;
     float EmissieFactor_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
-    TBEAGeheugen::TStalCode StalCode(int i) const;
+    TBEAStalCode StalCode(int i) const;
     float Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, Temibron aEmiBron) const;
     float ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const;
     float PcTAN_UitrijdenEigen(TdvSoort aDV) const;
@@ -160,12 +142,12 @@ private:
     // module calculates nothing.
     float BenNGewasrest_Akker(int aAkkNr) const;
 
-    void ContextGewisseld() override { geheugen_ = TBEAGeheugen{}; }
+    void ContextGewisseld() override;
     // The kept figure at a place, or the one worked out and kept there under the feed module's
     // current number.
     std::uint64_t Stempel() const;
     template <class F>
-    float Onthoud(TBEAGeheugen::TWaarde& plek, const F& bereken) const {
+    float Onthoud(TBewaardGetal<std::uint64_t>& plek, const F& bereken) const {
         const std::uint64_t stempel = Stempel();
         if (stempel == 0) return bereken();
         if (plek.Nr == stempel) return plek.W;
@@ -175,7 +157,7 @@ private:
     }
 
     TBEAVelden v_;
-    mutable TBEAGeheugen geheugen_;  // never part of the fields record
+    std::unique_ptr<TBEAGeheugen> geheugen_;  // never part of the fields record
 };
 
 }  // namespace tolvane

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "calc/ammonia/bea.h"
+#include "calc/ammonia/bea_internal.h"
 #include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "model/error.h"
@@ -40,7 +40,7 @@ extended PcOverigMelkvee(TemGasN gas, TdvSoort aDV) {
 
 float TReken_BEA::EmissieN_Stal_Melkvee(TemGasN aEmGasN, TdvSoort aDV, Temibron aEmiBron) const {
     if (IsGeldigLid<TemGasN>(aEmGasN) && IsGeldigLid<TdvSoort>(aDV) && IsGeldigLid<Temibron>(aEmiBron))
-        return Onthoud(geheugen_.Stal[aEmGasN][aDV][aEmiBron],
+        return Onthoud(geheugen_->Stal[aEmGasN][aDV][aEmiBron],
                        [&] { return EmissieN_Stal_MelkveeBerekend(aEmGasN, aDV, aEmiBron); });
     return EmissieN_Stal_MelkveeBerekend(aEmGasN, aDV, aEmiBron);
 }

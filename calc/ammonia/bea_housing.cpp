@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/ammonia/bea.h"
+#include "calc/ammonia/bea_internal.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -50,14 +50,14 @@ int GroepPlaats(const std::string& aGrp) { return aGrp == "MK" ? 0 : aGrp == "PI
 float TReken_BEA::EmissieFactor_Stal(const std::string& aGrp, Temibron aEmiBron) const {
     const int g = GroepPlaats(aGrp);
     if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
-        return Onthoud(geheugen_.FactorStal[g][aEmiBron], [&] { return EmissieFactor_StalBerekend(aGrp, aEmiBron); });
+        return Onthoud(geheugen_->FactorStal[g][aEmiBron], [&] { return EmissieFactor_StalBerekend(aGrp, aEmiBron); });
     return EmissieFactor_StalBerekend(aGrp, aEmiBron);
 }
 
 float TReken_BEA::Emissiefactor_Maatregel_Stal(const std::string& aGrp, Temibron aEmiBron) const {
     const int g = GroepPlaats(aGrp);
     if (g >= 0 && IsGeldigLid<Temibron>(aEmiBron))
-        return Onthoud(geheugen_.FactorMaatregel[g][aEmiBron],
+        return Onthoud(geheugen_->FactorMaatregel[g][aEmiBron],
                        [&] { return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron); });
     return Emissiefactor_Maatregel_StalBerekend(aGrp, aEmiBron);
 }
@@ -95,7 +95,7 @@ float TReken_BEA::EmissieFactor_StalBerekend(const std::string& aGrp, Temibron a
 
 TBEAGeheugen::TStalCode TReken_BEA::StalCode(int i) const {
     const std::uint64_t stempel = Stempel();
-    TBEAGeheugen::TStalCode& plek = geheugen_.Stallen[i];
+    TBEAGeheugen::TStalCode& plek = geheugen_->Stallen[i];
     if (stempel != 0 && plek.Stempel == stempel) return plek;
     const std::string& code = Invoer().Stallen[i].StalCod;
     const TNormen& nrm = Normen();

@@ -2,7 +2,7 @@
 // housing and storage, intake, excretion, TAN and hours of the grazing animals, the housing
 // reductions and the organic manure applied per land use.
 
-#include "calc/ammonia/bea.h"
+#include "calc/ammonia/bea_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"

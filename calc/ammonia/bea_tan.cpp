@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/ammonia/bea.h"
+#include "calc/ammonia/bea_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/excretion/zuz.h"
 #include "model/error.h"
@@ -36,7 +36,7 @@ int MestPlaats(const std::string& aMest) {
 float TReken_BEA::Excretie_MelkveeGroep(int aGrp, const std::string& aN, char aSW) const {
     const int n = NPlaats(aN), sw = SWPlaats(aSW);
     if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 3)
-        return Onthoud(geheugen_.Excretie[aGrp - 1][n][sw],
+        return Onthoud(geheugen_->Excretie[aGrp - 1][n][sw],
                        [&] { return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW); });
     return Excretie_MelkveeGroepBerekend(aGrp, aN, aSW);
 }
@@ -68,7 +68,7 @@ float TReken_BEA::Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN,
 float TReken_BEA::Excretie_OvGraasGroep(int aGrp, const std::string& aN, char aSW) const {
     const int n = NPlaats(aN), sw = SWPlaats(aSW);
     if (n >= 0 && sw >= 0 && aGrp >= 1 && aGrp <= 17)
-        return Onthoud(geheugen_.ExcretieOvg[aGrp - 1][n][sw],
+        return Onthoud(geheugen_->ExcretieOvg[aGrp - 1][n][sw],
                        [&] { return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW); });
     return Excretie_OvGraasGroepBerekend(aGrp, aN, aSW);
 }
@@ -135,7 +135,7 @@ extended TanInMest(bool drijf, extended s, extended t, extended n) {
 float TReken_BEA::ProductieTAN_MelkveeGroep(int aGrp, const std::string& aMest) const {
     const int m = MestPlaats(aMest);
     if (m >= 0 && aGrp >= 1 && aGrp <= 3)
-        return Onthoud(geheugen_.ProductieTAN[aGrp - 1][m],
+        return Onthoud(geheugen_->ProductieTAN[aGrp - 1][m],
                        [&] { return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest); });
     return ProductieTAN_MelkveeGroepBerekend(aGrp, aMest);
 }
@@ -162,7 +162,7 @@ float TReken_BEA::ProductieTAN_MelkveeGroepBerekend(int aGrp, const std::string&
 float TReken_BEA::ProductieTAN_OvGraasGroep(int aGrp, const std::string& aMest) const {
     const int m = MestPlaats(aMest);
     if (m >= 0 && aGrp >= 1 && aGrp <= 17)
-        return Onthoud(geheugen_.ProductieTANOvg[aGrp - 1][m],
+        return Onthoud(geheugen_->ProductieTANOvg[aGrp - 1][m],
                        [&] { return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest); });
     return ProductieTAN_OvGraasGroepBerekend(aGrp, aMest);
 }

@@ -1,4 +1,4 @@
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 
 #include "calc/ammonia/bea.h"
 #include "calc/greenhouse/bec.h"
@@ -81,7 +81,8 @@ TReken::TReken()
       bep_(std::make_unique<TReken_BEP>(*this)),
       bea_(std::make_unique<TReken_BEA>(*this)),
       ben_(std::make_unique<TReken_BEN>(*this)),
-      bec_(std::make_unique<TReken_BEC>(*this)) {
+      bec_(std::make_unique<TReken_BEC>(*this)),
+      geheugen_(std::make_unique<TGeheugen>()) {
     for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
                             static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
                             static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})
@@ -90,10 +91,10 @@ TReken::TReken()
 
 void TReken::ZetBewaren(TBewaren bewaren) {
     bewaren_ = bewaren;
-    for (auto& t : refTabellen_) t.reset();
-    refTabel_ = nullptr;
-    refVolgende_ = 0;
-    gewichtRaster_ = TGewichtRaster{};
+    for (auto& t : geheugen_->refTabellen_) t.reset();
+    geheugen_->refTabel_ = nullptr;
+    geheugen_->refVolgende_ = 0;
+    geheugen_->gewichtRaster_ = TGewichtRaster{};
 }
 
 TReken::~TReken() = default;
@@ -192,11 +193,11 @@ void TReken::OverigeModules() {
 }
 
 void TReken::ZetUitkomstenVast(bool vast) {
-    uitkomstenVast_ = vast && bewaren_.Aan(bw_uitkomsten);
-    tanProductie_.reset();
-    for (std::optional<float>& w : strooisel_) w.reset();
-    for (std::optional<float>& w : rantsoen_) w.reset();
-    for (std::optional<extended>& w : rantsoenNetto_) w.reset();
+    geheugen_->uitkomstenVast_ = vast && bewaren_.Aan(bw_uitkomsten);
+    geheugen_->tanProductie_.reset();
+    for (std::optional<float>& w : geheugen_->strooisel_) w.reset();
+    for (std::optional<float>& w : geheugen_->rantsoen_) w.reset();
+    for (std::optional<extended>& w : geheugen_->rantsoenNetto_) w.reset();
     for (TRekenModule* m : {static_cast<TRekenModule*>(zuz_.get()), static_cast<TRekenModule*>(mst_.get()),
                             static_cast<TRekenModule*>(bep_.get()), static_cast<TRekenModule*>(bea_.get()),
                             static_cast<TRekenModule*>(ben_.get()), static_cast<TRekenModule*>(bec_.get())})

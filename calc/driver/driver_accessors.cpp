@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -96,7 +96,7 @@ float TReken::WeidemestTot(char aNP) { return static_cast<single>(extended{Weide
 // --- ration supply and feeding losses --------------------------------------------------------
 
 float TReken::Rantsoen(const std::string& aNPV, const std::string& aVGSNKM, const std::string& aBNV) {
-    if (!uitkomstenVast_) return RantsoenVers(aNPV, aVGSNKM, aBNV);
+    if (!geheugen_->uitkomstenVast_) return RantsoenVers(aNPV, aVGSNKM, aBNV);
     // Only the nutrients the excretion module reads by one letter are kept.
     const int n = aNPV == "N" ? 0 : aNPV == "P" ? 1 : !aNPV.empty() && aNPV[0] == 'V' ? 2 : -1;
     int g = 0;
@@ -110,13 +110,13 @@ float TReken::Rantsoen(const std::string& aNPV, const std::string& aVGSNKM, cons
 float TReken::RantsoenBewaard(int n, int g, int k, const std::string& aNPV, const std::string& aVGSNKM,
                               const std::string& aBNV) {
     const TRekenInvoer& in = Ctx().Invoer;
-    if (!rantsoenStand_.Zelfde(in)) {
-        for (std::optional<float>& w : rantsoen_) w.reset();
-        for (std::optional<extended>& w : rantsoenNetto_) w.reset();
-        rantsoenStand_.Neem(in);
+    if (!geheugen_->rantsoenStand_.Zelfde(in)) {
+        for (std::optional<float>& w : geheugen_->rantsoen_) w.reset();
+        for (std::optional<extended>& w : geheugen_->rantsoenNetto_) w.reset();
+        geheugen_->rantsoenStand_.Neem(in);
     }
-    std::optional<float>& w = rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + k)];
-    if (!w) w = RantsoenVers(aNPV, aVGSNKM, aBNV, &rantsoenNetto_[static_cast<std::size_t>(n * 6 + g)]);
+    std::optional<float>& w = geheugen_->rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + k)];
+    if (!w) w = RantsoenVers(aNPV, aVGSNKM, aBNV, &geheugen_->rantsoenNetto_[static_cast<std::size_t>(n * 6 + g)]);
     return *w;
 }
 
@@ -164,11 +164,11 @@ float TReken::RantsoenVers(const std::string& aNPV, const std::string& aVGSNKM, 
 }
 
 float TReken::VoerVerlies(char aNP, int g) {
-    if (uitkomstenVast_ && (aNP == 'N' || aNP == 'P')) {
+    if (geheugen_->uitkomstenVast_ && (aNP == 'N' || aNP == 'P')) {
         const int n = aNP == 'N' ? 0 : 1;
         // A kept figure of the same stand is read without the texts.
-        const std::optional<float>& w = rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + 2)];
-        if (w && rantsoenStand_.Zelfde(Ctx().Invoer)) return *w;
+        const std::optional<float>& w = geheugen_->rantsoen_[static_cast<std::size_t>((n * 6 + g) * 3 + 2)];
+        if (w && geheugen_->rantsoenStand_.Zelfde(Ctx().Invoer)) return *w;
         return RantsoenBewaard(n, g, 2, std::string(1, aNP), kVoergroepen[g].Code, "VERL");
     }
     return Rantsoen(std::string(1, aNP), kVoergroepen[g].Code, "VERL");

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -104,7 +104,7 @@ float TReken::OppAkkerEigen(int aAkkNr) {
 }
 
 float TReken::AllocMelkveeGrasland() {
-    return Bewaar(bewaard_.Alloc[0], [&] { return AllocMelkveeGraslandVers(); });
+    return Bewaar(geheugen_->bewaard_.Alloc[0], [&] { return AllocMelkveeGraslandVers(); });
 }
 
 float TReken::AllocMelkveeGraslandVers() {
@@ -122,7 +122,7 @@ float TReken::AllocMelkveeGraslandVers() {
 }
 
 float TReken::AllocMelkveeMaisland() {
-    return Bewaar(bewaard_.Alloc[1], [&] { return AllocMelkveeMaislandVers(); });
+    return Bewaar(geheugen_->bewaard_.Alloc[1], [&] { return AllocMelkveeMaislandVers(); });
 }
 
 float TReken::AllocMelkveeMaislandVers() {
@@ -131,7 +131,7 @@ float TReken::AllocMelkveeMaislandVers() {
 }
 
 float TReken::AllocMelkveeAkkerland() {
-    return Bewaar(bewaard_.Alloc[2], [&] { return AllocMelkveeAkkerlandVers(); });
+    return Bewaar(geheugen_->bewaard_.Alloc[2], [&] { return AllocMelkveeAkkerlandVers(); });
 }
 
 float TReken::AllocMelkveeAkkerlandVers() {

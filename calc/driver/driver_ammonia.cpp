@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/ammonia/bea.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"
@@ -32,13 +32,13 @@ std::string Methoden(std::initializer_list<extended> pc) {
 }  // namespace
 
 extended TReken::TANProductieBedrijf() {
-    if (!uitkomstenVast_) return TANProductie(BEA());
+    if (!geheugen_->uitkomstenVast_) return TANProductie(BEA());
     const TRekenInvoer& in = Ctx().Invoer;
-    if (!tanProductie_ || !tanStand_.Zelfde(in)) {
-        tanProductie_ = TANProductie(BEA());
-        tanStand_.Neem(in);
+    if (!geheugen_->tanProductie_ || !geheugen_->tanStand_.Zelfde(in)) {
+        geheugen_->tanProductie_ = TANProductie(BEA());
+        geheugen_->tanStand_.Neem(in);
     }
-    return *tanProductie_;
+    return *geheugen_->tanProductie_;
 }
 
 float TReken::GetAmmoniak_Bedrijf(char aBedrijf, int aIndex) {

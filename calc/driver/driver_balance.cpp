@@ -11,7 +11,7 @@
 #include "calc/ammonia/bea.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
@@ -162,7 +162,7 @@ float TReken::BrutoExcretieTot(char aNP) {
 
 float TReken::DierenBalans(bool aanvoer, char aNP) {
     if (aNP != 'N' && aNP != 'P') return DierenBalansVers(aanvoer, aNP);
-    return Bewaar(bewaard_.Dieren[aanvoer ? 0 : 1][aNP == 'N' ? 0 : 1], [&] { return DierenBalansVers(aanvoer, aNP); });
+    return Bewaar(geheugen_->bewaard_.Dieren[aanvoer ? 0 : 1][aNP == 'N' ? 0 : 1], [&] { return DierenBalansVers(aanvoer, aNP); });
 }
 
 float TReken::DierenBalansVers(bool aanvoer, char aNP) {
@@ -240,7 +240,7 @@ float TReken::MinBalansAan(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::BalAan(int nut, TBalAan i) {
-    return Bewaar(bewaard_.BalansAan[nut][i], [&] {
+    return Bewaar(geheugen_->bewaard_.BalansAan[nut][i], [&] {
         if (i == aan_tot) {
             extended s = 0;
             for (TBalAan d :
@@ -253,7 +253,7 @@ float TReken::BalAan(int nut, TBalAan i) {
 }
 
 extended TReken::BalAanKg(char c, TBalAan i) {
-    return Bewaar(bewaard_.BalansAanKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+    return Bewaar(geheugen_->bewaard_.BalansAanKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
         const TRekenInvoer& in = Ctx().Invoer;
         const TZUZVelden& z = ZUZ().Velden();
         switch (i) {
@@ -300,7 +300,7 @@ float TReken::MinBalansAfv(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::BalAfv(int nut, TBalAfv i) {
-    return Bewaar(bewaard_.BalansAfv[nut][i], [&] {
+    return Bewaar(geheugen_->bewaard_.BalansAfv[nut][i], [&] {
         if (i == afv_tot) {
             extended s = 0;
             for (TBalAfv d : {afv_mlk, afv_vee, afv_om, afv_str, afv_rv}) s += BalAfv(nut, d);
@@ -311,7 +311,7 @@ float TReken::BalAfv(int nut, TBalAfv i) {
 }
 
 extended TReken::BalAfvKg(char c, TBalAfv i) {
-    return Bewaar(bewaard_.BalansAfvKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+    return Bewaar(geheugen_->bewaard_.BalansAfvKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
         const std::string cs(1, c);
         const TRekenInvoer& in = Ctx().Invoer;
         switch (i) {
@@ -353,7 +353,7 @@ float TReken::MinBalansMut(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::BalMut(int nut, TBalMut i) {
-    return Bewaar(bewaard_.BalansMut[nut][i], [&] {
+    return Bewaar(geheugen_->bewaard_.BalansMut[nut][i], [&] {
         if (i == mut_tot) {
             extended s = 0;
             for (TBalMut d : {mut_vee, mut_om, mut_str, mut_rv, mut_kv, mut_km}) s += BalMut(nut, d);
@@ -364,7 +364,7 @@ float TReken::BalMut(int nut, TBalMut i) {
 }
 
 extended TReken::BalMutKg(char c, TBalMut i) {
-    return Bewaar(bewaard_.BalansMutKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
+    return Bewaar(geheugen_->bewaard_.BalansMutKg[c == 'N' ? 0 : 1][i], [&]() -> extended {
         const std::string cs(1, c);
         const TRekenInvoer& in = Ctx().Invoer;
         const float fR = c == 'N' ? ZUZ().Velden().Factor_ZUZopnN_Ruwvoer : ZUZ().Velden().Factor_ZUZopnP_Ruwvoer;
@@ -413,7 +413,7 @@ float TReken::BalOver(int nut) {
 float TReken::MinBalansBodem(const std::string& aNPx) {
     const TNut nut = Nutrient(aNPx);
     if (nut == TNut::Geen) return 0;
-    return Bewaar(bewaard_.BalansBodem[static_cast<int>(nut)], [&] { return MinBalansBodemVers(aNPx); });
+    return Bewaar(geheugen_->bewaard_.BalansBodem[static_cast<int>(nut)], [&] { return MinBalansBodemVers(aNPx); });
 }
 
 float TReken::MinBalansBodemVers(const std::string& aNPx) {
@@ -448,7 +448,7 @@ float TReken::MinBalansBodemOver(const std::string& aNPx) {
 float TReken::MinBalansVerl(const std::string& aNPx, Temverl aEmVerl) {
     if (aNPx != "N") return 0;
     if (!IsGeldigLid<Temverl>(aEmVerl)) return MinBalansVerlVers(aEmVerl);
-    return Bewaar(bewaard_.BalansVerl[aEmVerl], [&] { return MinBalansVerlVers(aEmVerl); });
+    return Bewaar(geheugen_->bewaard_.BalansVerl[aEmVerl], [&] { return MinBalansVerlVers(aEmVerl); });
 }
 
 float TReken::MinBalansVerlVers(Temverl aEmVerl) {
@@ -501,17 +501,17 @@ float TReken::BenN2O_Bodem_Gewas(char aGrond, Tn2obod aN2Oem) {
     static constexpr char kGronden[] = {'T', 'G', 'M', 'A'};
     const auto g = std::find(std::begin(kGronden), std::end(kGronden), aGrond) - std::begin(kGronden);
     if (g == 4 || !IsGeldigLid<Tn2obod>(aN2Oem)) return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem);
-    return Bewaar(bewaard_.N2OBodem[g][aN2Oem], [&] { return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem); });
+    return Bewaar(geheugen_->bewaard_.N2OBodem[g][aN2Oem], [&] { return ben_->N2O_Bodem_Gewas(aGrond, aN2Oem); });
 }
 // The module's soil total is its crop figure for the whole farm.
 float TReken::BenN2O_Bodem(Tn2obod aN2Oem) { return BenN2O_Bodem_Gewas('T', aN2Oem); }
 float TReken::BenN2O_Stal(Tn2omop aN2Oem) {
     if (!IsGeldigLid<Tn2omop>(aN2Oem)) return ben_->N2O_Stal(aN2Oem);
-    return Bewaar(bewaard_.N2OStal[aN2Oem], [&] { return ben_->N2O_Stal(aN2Oem); });
+    return Bewaar(geheugen_->bewaard_.N2OStal[aN2Oem], [&] { return ben_->N2O_Stal(aN2Oem); });
 }
 float TReken::BenNOXN2_Stal(Tnoxmop aNOXem) {
     if (!IsGeldigLid<Tnoxmop>(aNOXem)) return ben_->NOXN2_Stal(aNOXem);
-    return Bewaar(bewaard_.NOXN2Stal[aNOXem], [&] { return ben_->NOXN2_Stal(aNOXem); });
+    return Bewaar(geheugen_->bewaard_.NOXN2Stal[aNOXem], [&] { return ben_->NOXN2_Stal(aNOXem); });
 }
 
 float TReken::BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const std::string& aBNV) {
@@ -519,11 +519,11 @@ float TReken::BemestingBewaard(const std::string& aNPx, Tbemesten aMest, const s
     static constexpr const char* kBases[] = {"NET", "NETTO"};
     const int n = BewaarIndex(kNutrienten, aNPx), b = BewaarIndex(kBases, aBNV);
     if (n < 0 || b < 0 || !IsGeldigLid<Tbemesten>(aMest)) return Bemesting(aNPx, aMest, aBNV);
-    return Bewaar(bewaard_.Bemesting[n][aMest][b], [&] { return Bemesting(aNPx, aMest, aBNV); });
+    return Bewaar(geheugen_->bewaard_.Bemesting[n][aMest][b], [&] { return Bemesting(aNPx, aMest, aBNV); });
 }
 
 float TReken::OppBedrijfBewaard() {
-    return Bewaar(bewaard_.OppBedrijf, [&] { return Ctx().Invoer.OppBedrijf(); });
+    return Bewaar(geheugen_->bewaard_.OppBedrijf, [&] { return Ctx().Invoer.OppBedrijf(); });
 }
 
 }  // namespace tolvane

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
 #include "model/error.h"

@@ -9,7 +9,7 @@
 #include "calc/greenhouse/bec.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"

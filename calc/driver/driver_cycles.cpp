@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
 #include "model/error.h"
@@ -122,8 +122,8 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
 float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
     // The figure depends on the nutrient as "N" or "P" and on the compartment's letter alone.
     const auto* const s = std::find(std::begin(kCompartimenten), std::end(kCompartimenten), Eerste(aSoort));
-    if (bewaarDiepte_ == 0 || s == std::end(kCompartimenten)) return MinBenuttingVers(aNPx, aSoort);
-    return Bewaar(bewaard_.Benutting[aNPx == "N" ? 0 : 1][s - std::begin(kCompartimenten)],
+    if (geheugen_->bewaarDiepte_ == 0 || s == std::end(kCompartimenten)) return MinBenuttingVers(aNPx, aSoort);
+    return Bewaar(geheugen_->bewaard_.Benutting[aNPx == "N" ? 0 : 1][s - std::begin(kCompartimenten)],
                   [&] { return MinBenuttingVers(aNPx, aSoort); });
 }
 
@@ -183,7 +183,7 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
 float TReken::VeeBalansAan(const std::string& aNPx, const std::string& aSoort) {
     const int n = BewaarIndex(kNutrienten, aNPx), i = BewaarIndex(kVeeAan, aSoort);
     if (n < 0 || i < 0) return VeeBalansAanVers(aNPx, aSoort);
-    return Bewaar(bewaard_.VeeAan[n][i], [&] { return VeeBalansAanVers(aNPx, aSoort); });
+    return Bewaar(geheugen_->bewaard_.VeeAan[n][i], [&] { return VeeBalansAanVers(aNPx, aSoort); });
 }
 
 float TReken::VeeBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
@@ -201,7 +201,7 @@ float TReken::VeeBalansAanVers(const std::string& aNPx, const std::string& aSoor
 float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     const int n = BewaarIndex(kNutrienten, aNPx), i = BewaarIndex(kVeeAfv, aSoort);
     if (n < 0 || i < 0) return VeeBalansAfvVers(aNPx, aSoort);
-    return Bewaar(bewaard_.VeeAfv[n][i], [&] { return VeeBalansAfvVers(aNPx, aSoort); });
+    return Bewaar(geheugen_->bewaard_.VeeAfv[n][i], [&] { return VeeBalansAfvVers(aNPx, aSoort); });
 }
 
 float TReken::VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {

@@ -5,7 +5,7 @@
 
 #include "calc/ammonia/bea.h"
 #include "calc/greenhouse/bec.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"
 #include "norms/parameters.h"
@@ -75,7 +75,7 @@ float TReken::GetDzhMelkvee_OvrBodem(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 5) return 0;
     if (aBedrijf == 'R') return RefR(kDzhmOvrBodem[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
-    return Bewaar(bewaard_.OvrBodem[0][aIndex - 1], [&] { return DzhMelkvee_OvrBodem(aIndex); });
+    return Bewaar(geheugen_->bewaard_.OvrBodem[0][aIndex - 1], [&] { return DzhMelkvee_OvrBodem(aIndex); });
 }
 
 float TReken::DzhMelkvee_OvrBodem(int aIndex) {
@@ -95,7 +95,7 @@ float TReken::GetDzhBedrijf_OvrBodem(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 5) return 0;
     if (aBedrijf == 'R') return RefR(kDzhbOvrBodem[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
-    return Bewaar(bewaard_.OvrBodem[1][aIndex - 1], [&] { return DzhBedrijf_OvrBodem(aIndex); });
+    return Bewaar(geheugen_->bewaard_.OvrBodem[1][aIndex - 1], [&] { return DzhBedrijf_OvrBodem(aIndex); });
 }
 
 float TReken::DzhBedrijf_OvrBodem(int aIndex) {
@@ -159,7 +159,7 @@ float TReken::GetDzhMelkvee_EiwRants(char aBedrijf, int aIndex) {
     } kGroepen[] = {{"VG", nullptr, 1}, {"GK", "RV", 2}, {"SM", "RV", 3},
                     {"NT", "NT", 6},    {"KV", "KV", 7}, {"MP", "KV", 8}};
     // The same sums for every row.
-    const auto [eigen, totaal] = Bewaar(bewaard_.Eiwit, [&] {
+    const auto [eigen, totaal] = Bewaar(geheugen_->bewaard_.Eiwit, [&] {
         TBewaard::TEiwit e{0, 0};
         for (const auto& g : kGroepen) {
             extended opname = ZUZ().VoeropnameMelkvee_Jaar(g.voer, "N");
@@ -246,7 +246,7 @@ float TReken::GetDzhMelkvee_Energie(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
     if (aBedrijf == 'R') return RefR(kDzhmEnergie[aIndex - 1]);
     if (aBedrijf != 'B') return 0;
-    return Bewaar(bewaard_.Energie[aIndex - 1], [&] { return GetDzhMelkvee_EnergieVers(aIndex); });
+    return Bewaar(geheugen_->bewaard_.Energie[aIndex - 1], [&] { return GetDzhMelkvee_EnergieVers(aIndex); });
 }
 
 float TReken::GetDzhMelkvee_EnergieVers(int aIndex) {
@@ -255,8 +255,8 @@ float TReken::GetDzhMelkvee_EnergieVers(int aIndex) {
     const extended co2 = aIndex <= 5 ? extended{bec.CO2_Ene_Alloc(kDragers[aIndex - 1], co2_tot, true)}
                                      : extended{bec.CO2_Ene_Alloc(co2ene_prod, co2_tot, true)} +
                                            bec.CO2_Ene_Alloc(co2ene_mest, co2_tot, true);
-    const float factor = Bewaar(bewaard_.AllocatieFactorCMelk, [&] { return bec.AllocatieFactorCMelk(); });
-    const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return bec.ProductieCMelk(); });
+    const float factor = Bewaar(geheugen_->bewaard_.AllocatieFactorCMelk, [&] { return bec.AllocatieFactorCMelk(); });
+    const float melk = Bewaar(geheugen_->bewaard_.ProductieCMelk, [&] { return bec.ProductieCMelk(); });
     return static_cast<float>(VeiligDelen(co2 * factor, melk / 1000.0L));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/greenhouse/bec.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/driver/publish.h"
 #include "model/numbers.h"
 
@@ -149,14 +149,14 @@ constexpr float kMinOppMelkvee = 0.01f;
 }  // namespace
 
 TReken::TBewaarVenster::TBewaarVenster(TReken& reken) : reken_(reken), aan_(reken.bewaren_.Aan(bw_tabellen)) {
-    if (aan_) ++reken_.bewaarDiepte_;
+    if (aan_) ++reken_.geheugen_->bewaarDiepte_;
 }
 
 TReken::TBewaarVenster::~TBewaarVenster() {
-    if (aan_) --reken_.bewaarDiepte_;
+    if (aan_) --reken_.geheugen_->bewaarDiepte_;
 }
 
-void TReken::VergeetBewaard() { bewaard_ = TBewaard{}; }
+void TReken::VergeetBewaard() { geheugen_->bewaard_ = TBewaard{}; }
 
 void TReken::ExcretieTotalen() {
     // The first of the run's own results: the modules have written theirs and what the result
@@ -262,7 +262,7 @@ void TReken::AmmoniakTabellen() {
 }
 
 float TReken::OppMelkvee() {
-    return Bewaar(bewaard_.OppMelkvee, [&] {
+    return Bewaar(geheugen_->bewaard_.OppMelkvee, [&] {
         const TRekenInvoer& in = Ctx().Invoer;
         return static_cast<float>(extended{AllocMelkveeGrasland()} * in.OppGras() +
                                   extended{AllocMelkveeMaisland()} * in.OppMais() +

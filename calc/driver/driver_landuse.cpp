@@ -8,7 +8,7 @@
 
 #include "calc/nitrogen/ben.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"

@@ -6,7 +6,7 @@
 
 #include "calc/ammonia/bea.h"
 #include "calc/greenhouse/bec.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"

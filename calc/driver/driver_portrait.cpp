@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/ammonia/bea.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "model/code_tables.h"

@@ -5,7 +5,7 @@
 
 #include "calc/greenhouse/bec.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/code_tables.h"
 #include "model/numbers.h"
@@ -137,7 +137,7 @@ float TReken::GetRantsoenSamenstDs(char aBedrijf, int aIndex) {
     if (aBedrijf != 'B') return 0;
     // Row 6 asks the five rows again.
     return Samenstelling(aIndex, [&](int i) {
-        return Bewaar(bewaard_.Samenstelling[0][i - 1], [&] { return ZUZ().Voeding_Opname_PercDS(kSamenstCodes[i - 1]); });
+        return Bewaar(geheugen_->bewaard_.Samenstelling[0][i - 1], [&] { return ZUZ().Voeding_Opname_PercDS(kSamenstCodes[i - 1]); });
     });
 }
 
@@ -147,7 +147,7 @@ float TReken::GetRantsoenSamenstRe(char aBedrijf, int aIndex) {
     if (aBedrijf == 'R') return Samenstelling(aIndex, [&](int i) { return RefR(kVelden[i - 1]); });
     if (aBedrijf != 'B') return 0;
     return Samenstelling(aIndex, [&](int i) {
-        return Bewaar(bewaard_.Samenstelling[1][i - 1], [&] { return ZUZ().Voeding_Opname_PercRE(kSamenstCodes[i - 1]); });
+        return Bewaar(geheugen_->bewaard_.Samenstelling[1][i - 1], [&] { return ZUZ().Voeding_Opname_PercRE(kSamenstCodes[i - 1]); });
     });
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"
@@ -66,7 +66,7 @@ void TReken::Referentiegroep() {
     referentie_ = in.jnRekenKringloop && !in.isHistorie && !in.isMestCheck;
     if (!referentie_) return;
     normenCode_ = BepaalNormen_Code();
-    refTabel_ = nullptr;  // the kept reference values of another group
+    geheugen_->refTabel_ = nullptr;  // the kept reference values of another group
     TPublicatie p(ctx);
     p.ZetTekst(kGroepCode, {}, normenCode_);
     p.ZetTekst(kGroepNaam, {}, "Referentie");
@@ -79,11 +79,11 @@ float TReken::RefR(const char* aVeld) { return RefGetal(aVeld, 0); }
 
 TReken::TRefTabel& TReken::RefTabel(std::uint64_t aVulling, char aTeken) {
     // Another group, fill or separator: a table of the same three, or the oldest made anew.
-    for (const auto& t : refTabellen_)
+    for (const auto& t : geheugen_->refTabellen_)
         if (t && t->Aantal > 0 && t->Vulling == aVulling && t->Teken == aTeken && t->Code == normenCode_)
-            return *(refTabel_ = t.get());
-    auto& t = refTabellen_[refVolgende_];
-    refVolgende_ = (refVolgende_ + 1) % refTabellen_.size();
+            return *(geheugen_->refTabel_ = t.get());
+    auto& t = geheugen_->refTabellen_[geheugen_->refVolgende_];
+    geheugen_->refVolgende_ = (geheugen_->refVolgende_ + 1) % geheugen_->refTabellen_.size();
     if (t)
         t->Plek.fill({});
     else
@@ -92,7 +92,7 @@ TReken::TRefTabel& TReken::RefTabel(std::uint64_t aVulling, char aTeken) {
     t->Vulling = aVulling;
     t->Teken = aTeken;
     t->Code = normenCode_;
-    return *(refTabel_ = t.get());
+    return *(geheugen_->refTabel_ = t.get());
 }
 
 float TReken::RefGetal(const char* aVeld, int aKolom, std::string (*aNaam)(const char*, int)) {
@@ -102,7 +102,7 @@ float TReken::RefGetal(const char* aVeld, int aKolom, std::string (*aNaam)(const
     const std::uint64_t vulling = normen.VullingNr();
     const char teken = Decimaalteken();
     TRefTabel& tabel =
-        refTabel_ && refTabel_->Vulling == vulling && refTabel_->Teken == teken ? *refTabel_ : RefTabel(vulling, teken);
+        geheugen_->refTabel_ && geheugen_->refTabel_->Vulling == vulling && geheugen_->refTabel_->Teken == teken ? *geheugen_->refTabel_ : RefTabel(vulling, teken);
     static_assert(TRefTabel::kPlekken == 512, "nine bits of the hash");
     std::size_t i = static_cast<std::size_t>(
         ((reinterpret_cast<std::uintptr_t>(aVeld) + static_cast<std::uintptr_t>(aKolom)) * 0x9E3779B97F4A7C15ull) >> 55);

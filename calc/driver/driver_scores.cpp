@@ -9,7 +9,7 @@
 #include "calc/greenhouse/bec.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/excretion/zuz.h"
 #include "model/numbers.h"
 #include "model/phosphate.h"
@@ -112,12 +112,12 @@ enum TOpbLand { opb_natuur, opb_graspr, opb_gras, opb_mais, opb_akker };
 
 // The reference's yield rows 1..5 of a land, from its fields.
 float TReken::RefOpbrengst(int aLand, int aRij, const char* const (&aVelden)[5]) {
-    return Bewaar(bewaard_.RefOpbrengst[aLand][aRij - 1], [&] { return RefR(aVelden[aRij - 1]); });
+    return Bewaar(geheugen_->bewaard_.RefOpbrengst[aLand][aRij - 1], [&] { return RefR(aVelden[aRij - 1]); });
 }
 
 // Yield of a land use per hectare, without follow crops: rows 1..5 of the farm.
 extended TReken::TeeltRij(int aLand, int aRij) {
-    return Bewaar(bewaard_.Teelt[aLand][aRij - 1], [&] {
+    return Bewaar(geheugen_->bewaard_.Teelt[aLand][aRij - 1], [&] {
         static const char* const kCodes[] = {"GRN", "GRP", "GR", "SM", "OV"};
         static const struct {
             const char* hnpv;
@@ -286,11 +286,11 @@ float TReken::GetScoreBkgMelk(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
     if (aBedrijf == 'R') {
         static const char* const kVelden[] = {"emch4_on_fpcm", "emn2o_on_fpcm", "emove_on_fpcm", "emco2_off_fpcm"};
-        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[0][i], [&] { return RefR(kVelden[i]); }); };
+        const auto r = [&](int i) { return Bewaar(geheugen_->bewaard_.RefBkg[0][i], [&] { return RefR(kVelden[i]); }); };
         return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
     }
     if (aBedrijf != 'B') return 0;
-    const float melk = Bewaar(bewaard_.ProductieCMelk, [&] { return BEC().ProductieCMelk(); });
+    const float melk = Bewaar(geheugen_->bewaard_.ProductieCMelk, [&] { return BEC().ProductieCMelk(); });
     return static_cast<float>(VeiligDelen(BkgBedrijf(aIndex), melk / 1000.0L));
 }
 
@@ -323,11 +323,11 @@ float TReken::BkgBedrijf(int aIndex) {
                 bec.CO2_Ene(co2ene_diesc, in.jnEneRegis_Dies) + bec.CO2_Ene(co2ene_propc, in.jnEneRegis_Prop) +
                 bec.CO2_Ene(co2ene_oliec, in.jnEneRegis_Olie) + bec.CO2_Ene(co2ene_prod, true);
             break;
-        case 4: w = Bewaar(bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); }); break;
-        case 5: w = Bewaar(bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); }); break;
+        case 4: w = Bewaar(geheugen_->bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); }); break;
+        case 5: w = Bewaar(geheugen_->bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); }); break;
         case 6:
-            w = extended{Bewaar(bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); })} +
-                Bewaar(bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); });
+            w = extended{Bewaar(geheugen_->bewaard_.CFPOn, [&] { return bec.CFP_Tot_OnFarm(); })} +
+                Bewaar(geheugen_->bewaard_.CFPOff, [&] { return bec.CFP_Tot_OffFarm(); });
             break;
         default: break;
     }
@@ -338,7 +338,7 @@ float TReken::GetScoreBkgGve(char aBedrijf, int aIndex) {
     if (aIndex < 1 || aIndex > 6) return 0;
     if (aBedrijf == 'R') {
         static const char* const kVelden[] = {"emch4_on_gve", "emn2o_on_gve", "emove_on_gve", "emco2_off_gve"};
-        const auto r = [&](int i) { return Bewaar(bewaard_.RefBkg[1][i], [&] { return RefR(kVelden[i]); }); };
+        const auto r = [&](int i) { return Bewaar(geheugen_->bewaard_.RefBkg[1][i], [&] { return RefR(kVelden[i]); }); };
         return BkgReferentie(Ctx().Normen.Normen_GHG(), aIndex, r(0), r(1), r(2), r(3));
     }
     if (aBedrijf != 'B') return 0;
@@ -350,7 +350,7 @@ float TReken::GetScoreBkgNIR(char aBedrijf, int aIndex) {
     if (aBedrijf != 'B' || aIndex < 1 || aIndex > 6) return 0;
     const TNormen_GHG& ghg = Ctx().Normen.Normen_GHG();
     const int gas = aIndex > 3 ? aIndex - 3 : aIndex;
-    const extended w = Bewaar(bewaard_.BkgNIR[gas - 1], [&] { return BkgNIRGas(gas); });
+    const extended w = Bewaar(geheugen_->bewaard_.BkgNIR[gas - 1], [&] { return BkgNIRGas(gas); });
     if (aIndex <= 3) return static_cast<float>(w);
     const float gwp[] = {ghg.Gwp_CH4bio, ghg.Gwp_N2O, ghg.Gwp_CO2};
     return static_cast<float>(w * gwp[gas - 1]);

@@ -9,7 +9,7 @@
 #include "calc/ammonia/bea.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/phosphate/bep.h"
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "input/calc_input.h"
 #include "model/error.h"
@@ -118,7 +118,7 @@ float BemestHa(const TReken_MST& mst, TLand l, const std::string& aNut, Tbemeste
 float TReken::BodBalansAan(const std::string& aNPx, const std::string& aSoort) {
     const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAan, aSoort);
     if (i < 0 || j < 0) return BodBalansAanVers(aNPx, aSoort);
-    return Bewaar(bewaard_.BodAan[i][j], [&] { return BodBalansAanVers(aNPx, aSoort); });
+    return Bewaar(geheugen_->bewaard_.BodAan[i][j], [&] { return BodBalansAanVers(aNPx, aSoort); });
 }
 
 float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
@@ -154,7 +154,7 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
 float TReken::BodBalansAfv(const std::string& aNPx, const std::string& aSoort) {
     const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAfv, aSoort);
     if (i < 0 || j < 0) return BodBalansAfvVers(aNPx, aSoort);
-    return Bewaar(bewaard_.BodAfv[i][j], [&] { return BodBalansAfvVers(aNPx, aSoort); });
+    return Bewaar(geheugen_->bewaard_.BodAfv[i][j], [&] { return BodBalansAfvVers(aNPx, aSoort); });
 }
 
 float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
@@ -240,7 +240,7 @@ float TReken::GrondCode(TGrondSoort aSoort, const std::string& aGewas, const std
 }
 
 float TReken::Grond(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
-    return Bewaar(bewaard_.Grond[aSoort][aLand][aPost], [&] { return GrondVers(aSoort, aLand, aPost); });
+    return Bewaar(geheugen_->bewaard_.Grond[aSoort][aLand][aPost], [&] { return GrondVers(aSoort, aLand, aPost); });
 }
 
 namespace {

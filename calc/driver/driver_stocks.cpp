@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
@@ -104,9 +104,9 @@ int StrooiselPlek(const std::string& aHNPx, const std::string& aSoort, const std
 float TReken::StrooiselVerbruik(const std::string& aHNPx, const std::string& aSoort, const std::string& aGroep) {
     // Every part ends in the run's input, which is asked for first.
     const TRekenInvoer& in = Ctx().Invoer;
-    const int plek = uitkomstenVast_ ? StrooiselPlek(aHNPx, aSoort, aGroep) : -1;
+    const int plek = geheugen_->uitkomstenVast_ ? StrooiselPlek(aHNPx, aSoort, aGroep) : -1;
     if (plek < 0) return Strooisel(in, aHNPx, aSoort, aGroep);
-    std::optional<float>& w = strooisel_[static_cast<std::size_t>(plek)];
+    std::optional<float>& w = geheugen_->strooisel_[static_cast<std::size_t>(plek)];
     if (!w) w = Strooisel(in, aHNPx, aSoort, aGroep);
     return *w;
 }

@@ -1,4 +1,4 @@
-#include "calc/driver/driver.h"
+#include "calc/driver/driver_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +63,7 @@ extended ParamGewicht(const TReken_ZUZ& zuz) {
 const TReken::TGewichtRaster& TReken::GewichtRaster() const {
     // The breed's factor holds for a whole run: its weights are rounded once, not at every call.
     const extended ras = FactorGewicht_Type(ZUZ().RasType());
-    TGewichtRaster& g = gewichtRaster_;
+    TGewichtRaster& g = geheugen_->gewichtRaster_;
     static_assert(std::tuple_size_v<decltype(g.A)> == std::size(kGewichtA) &&
                   std::tuple_size_v<decltype(g.B)> == std::size(kGewichtB) &&
                   std::tuple_size_v<decltype(g.Vrucht)> == std::size(kGewichtVrucht));
@@ -86,7 +86,7 @@ float TReken::GewichtDier(float aLft) const {
     const std::int32_t bij = Rond(extended{aLft} * 10);
     const int raster = aLft <= 25 ? 0 : 1;
     TGewichtRaster::TOpgezocht& o =
-        gewichtRaster_.Opgezocht[(static_cast<std::uint32_t>(bij) * 2 + static_cast<std::uint32_t>(raster)) % 32];
+        geheugen_->gewichtRaster_.Opgezocht[(static_cast<std::uint32_t>(bij) * 2 + static_cast<std::uint32_t>(raster)) % 32];
     if (o.Raster != raster || o.Leeftijd != bij || !bewaren_.Aan(bw_gewicht))
         o = {bij, raster == 0 ? InterpoleerTabel(Leeftijden().A, g.A, bij) : InterpoleerTabel(Leeftijden().B, g.B, bij),
              raster};

@@ -1,4 +1,4 @@
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 
 #include <array>
 #include <bit>
@@ -284,20 +284,40 @@ TZUZGeheugen::TWaarde* TReken_ZUZ::AandeelNatuurPlek() const {
 // --- the module's contract ---------------------------------------------------------------
 
 void TReken_ZUZ::ContextGewisseld() {
-    if (&Invoer() == geheugen_.InhoudInvoer && &Normen() == geheugen_.InhoudNormen) {
-        geheugen_.Wis();
+    if (&Invoer() == geheugen_->InhoudInvoer && &Normen() == geheugen_->InhoudNormen) {
+        geheugen_->Wis();
         return;
     }
-    geheugen_.WisAlles();
-    geheugen_.InhoudInvoer = &Invoer();
-    geheugen_.InhoudNormen = &Normen();
+    geheugen_->WisAlles();
+    geheugen_->InhoudInvoer = &Invoer();
+    geheugen_->InhoudNormen = &Normen();
+}
+
+TReken_ZUZ::TReken_ZUZ(TReken& reken)
+    : TRekenModule(reken, "Reken_ZUZ"), geheugen_(std::make_unique<TZUZGeheugen>()) {}
+
+TReken_ZUZ::~TReken_ZUZ() = default;
+
+TReken_ZUZ::TOnthoudRonde::TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz), aan_(zuz.Bewaart(bw_voer)) {
+    zuz_.geheugen_->WisAlles();
+    if (aan_) ++zuz_.geheugen_->Rondes;
+}
+
+TReken_ZUZ::TOnthoudRonde::~TOnthoudRonde() {
+    if (aan_) --zuz_.geheugen_->Rondes;
+    zuz_.geheugen_->WisAlles();
+}
+
+std::uint64_t TReken_ZUZ::OnthoudStempel() const {
+    if (geheugen_->Rondes == 0 || geheugen_->Pauze || geheugen_->Bezig) return 0;
+    return geheugen_->Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
 }
 
 void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
-    geheugen_.WisAlles();
-    geheugen_.InhoudInvoer = &Invoer();
-    geheugen_.InhoudNormen = &Normen();
+    geheugen_->WisAlles();
+    geheugen_->InhoudInvoer = &Invoer();
+    geheugen_->InhoudNormen = &Normen();
     v_ = TZUZVelden{};
     v_.TypeVoerverbruik = "ZUZ";
     TRekenInvoer& in = Invoer();
@@ -313,7 +333,7 @@ void TReken_ZUZ::SetRekenObject(TRekenContext& ctx) {
 void TReken_ZUZ::SetTypeVoerverbruik(const std::string& type) {
     if (type != "ZUZ" && type != "METING") throw EFout("Reken_ZUZ - Onbkende type TypeVoerverbruik: " + type);
     v_.TypeVoerverbruik = type;
-    geheugen_.Wis();
+    geheugen_->Wis();
 }
 
 void TReken_ZUZ::BerekenModule() {
@@ -331,9 +351,9 @@ void TReken_ZUZ::BerekenModule() {
             else
                 g.WisAlles();
         }
-    } wisNaAfloop{geheugen_};
-    geheugen_.Bezig = true;
-    geheugen_.Wis();
+    } wisNaAfloop{*geheugen_};
+    geheugen_->Bezig = true;
+    geheugen_->Wis();
     {
         // The other grazers' distribution fills the kVEM fields the getters read pass by pass:
         // nothing is kept while it runs. What was made from the fields before goes when they
@@ -357,7 +377,7 @@ void TReken_ZUZ::BerekenModule() {
                 else
                     g.WisVelden();
             }
-        } pauze(geheugen_, v_);
+        } pauze(*geheugen_, v_);
         VerdeelVoer_OvGraas();
     }
     // From here on the dairy distribution only changes the intake records, and empties the
@@ -372,7 +392,7 @@ void TReken_ZUZ::BerekenModule() {
     VerdeelUrenEnExcretie();
     VerdeelBrutoExcretie();
     // Intake totals, shares and intake factors are only needed by the full-cycle calculations.
-    if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer(), geheugen_);
+    if (Invoer().jnRekenKringloop || Invoer().jnRekenMarvic) OpnameTotalen(*this, v_, Invoer(), *geheugen_);
     wisNaAfloop.Klaar = true;
 }
 

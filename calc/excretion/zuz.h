@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -113,35 +114,10 @@ struct TCodePlaatsen {
 
 }  // namespace detail
 
-// Figures of the feed getters kept during a driver run (Voorraad, VoorraadMelkvee,
-// VemVoorraadGraas, GehaltevoerGraas, GehalteVoer, GehalteVoer_NaCor, OpnameMelkvee,
-// VoeropnameMelkveeGroep, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW,
-// AandeelNatuur_Vg_Melkvee, VastleggingMelkveeGroep, VastleggingOvGraas, VoeropnameOvGraas_Jaar,
-// Voeding_Opname_Ds, the ration's contents, ExcretieBruto_Melkvee, ExcretieBruto_OvGraasNorm of
-// all categories, the four Formule_OpnameDsGras and kVemBehoefteRest). With what they call they read the norm
-// store, the process-wide factor set, the feed stock, milk, herd, grazing, housing and grass
-// records of the input and, of the module's fields, only TypeVoerverbruik, the OvGraaskVem*_Act
-// arrays, Opname_Mk/Pi/Ka and AandeelZstv_Vg. Within a run those fields change only in the
-// module's own pass and by SetTypeVoerverbruik: the pass keeps nothing while the other grazers'
-// distribution runs, empties the intake tables wherever the intake records change and the
-// methane places of the tables when the share changes (only the methane content of fresh
-// grass reads it); what it keeps after that holds after the pass. The other
-// modules edit manure records and soil shares that no kept getter reads; the driver's side pass
-// points the module at copies (ContextGewisseld); the grass-intake formulas switch the plan's
-// own grass intake off for a while, so there is one table per state of that switch. A getter
-// that comes to read more must empty the tables where that changes. A generation number
-// empties the tables at once.
-// The net use of the stocks, the contents as the farm used them (GehalteVoer, GehaltevoerGraas),
-// the four grass-intake formulas and AandeelNatuur_Vg_Melkvee read only the input's stock, milk,
-// herd, grazing, housing and grass records, the norm store and the factor set (the methane
-// content of fresh grass the share of stall-fed grass too, whose places WisMethaan empties), so
-// they hold for the whole run, both passes: they have a generation of their own (GenInhoud),
-// which only WisAlles moves: at the start and end of a run, when the module is pointed at
-// another input or norm store, and when a pass fails. VemVoorraadGraas, VoorraadMelkvee,
-// GehalteVoer_NaCor and VoeropnameOvGraas_Jaar read besides those only the OvGraaskVem*_Act
-// fields, which change only in the other grazers' distribution: they too hold for the run, under
-// a generation (GenVelden) that WisAlles moves and the pass when the distribution changed them.
-struct TZUZGeheugen {
+// The feed, content and group codes of the feed getters, by their places in the kept tables
+// (calc/excretion/zuz_internal.h): the getters find the place of a fixed code inline, when
+// they are compiled.
+struct TZUZCodes {
     static constexpr int nVoer = 11;   // VG VGN VGP GK SM NT NT_RV NT_BP KV MP TOT
     static constexpr int nSoort = 22;  // the content and quantity codes of the getters
     static constexpr int nGroep = 3;   // MK PI KA
@@ -153,53 +129,6 @@ struct TZUZGeheugen {
         "VOS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v", "P2O5", "VN"};
     static constexpr detail::TCodePlaatsen<nVoer> kVoerPlaatsen{kVoeren};
     static constexpr detail::TCodePlaatsen<nSoort> kSoortPlaatsen{kSoorten};
-    using TWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
-    using TVoerSoort = TWaarde[nVoer][nSoort];
-    struct TTabel {
-        TVoerSoort Voorraad, VoorraadMelkvee, GehalteVoer, GehalteVoer_NaCor, GehaltevoerGraas;
-        TWaarde VemVoorraadGraas[nVoer][18];
-        TWaarde Voeropname[nGroep][nVoer][nSoort];
-        TWaarde OpnameMelkvee[nVoer];
-        TVoerSoort VoeropnameMelkvee_Jaar;
-        TWaarde VerdelingMestExcretieDVW[4][4];  // by TdvwSoort and "VEE", "MK", "PI", "KA"
-        TWaarde AandeelNatuur_Vg_Melkvee;
-        TWaarde Vastlegging[4][2];  // "MELK", "MK", "PI", "KA" by Tmineraal
-        TVoerSoort VoeropnameOvGraas_Jaar;
-        TWaarde Voeding_Opname_Ds[nVoer];
-        TWaarde GehalteRantsoenTot[nSoort];  // the whole ration ("TOT")
-        TWaarde ExcretieBruto_Melkvee[2], VastleggingOvGraas[2];  // by Tmineraal
-        TWaarde ExcretieBruto_OvGraas[2];                         // all categories, by Tmineraal
-        TWaarde OpnameDsGras[4][AantalLeden<Tsysteem>()];  // cows, dry cows, heifers, calves
-        TWaarde kVemBehoefteRest;  // read by the intake of each roughage group
-    };
-    TTabel Tabel[2];  // by the plan's own grass intake switch
-    std::uint32_t Gen = 1;
-    std::uint32_t GenInhoud = 1;  // of the tables that hold for the whole run
-    std::uint32_t GenVelden = 1;  // of those that hold while the other grazers' kVEM fields do
-    // The input and norm store the run's tables were worked out from.
-    const TRekenInvoer* InhoudInvoer = nullptr;
-    const TNormen* InhoudNormen = nullptr;
-    std::uint64_t Wissingen = 1;  // every clearing, never coming round (see OnthoudStempel)
-    int Rondes = 0;     // driver runs under way
-    bool Pauze = false; // the module's own pass is filling its fields
-    bool Bezig = false; // the module's pass is under way
-    // A place of the intake tables was handed out since the last clearing: only then has
-    // WisOpname anything to empty (a new generation already empties them all).
-    bool OpnameGevuld = false;
-
-    // Empties the tables of the pass (all but those kept for the whole run).
-    void Wis();
-    // Empties every table.
-    void WisAlles();
-    // Empties the tables of the pass and those made from the other grazers' kVEM fields.
-    void WisVelden();
-    // Empties only the tables of the getters that read the dairy groups' intake records
-    // (Voeropname, VoeropnameMelkvee_Jaar, VerdelingMestExcretieDVW), for when those change.
-    void WisOpname();
-    // Empties only the places of the methane kinds ("CH4a", "CH4b", "CH4c") in the tables kept
-    // by kind, for when the share of stall-fed grass changes: the methane content of fresh grass
-    // is the one figure that reads it, and only figures of those kinds are made from it.
-    void WisMethaan();
     // Index of a code, or -1 for a code the tables do not hold (that call is not kept).
     static constexpr int VoerIndex(std::string_view voer) { return kVoerPlaatsen.Zoek(voer); }
     static constexpr int SoortIndex(std::string_view soort) { return kSoortPlaatsen.Zoek(soort); }
@@ -213,23 +142,25 @@ struct TZUZGeheugen {
     }
 };
 
+// The kept tables themselves live in the module's private header; the module's helpers name
+// their places by these.
+struct TZUZGeheugen;
+struct TZUZTabel;
+using TZUZWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
+using TZUZVoerSoort = TZUZWaarde[TZUZCodes::nVoer][TZUZCodes::nSoort];
+
 class TReken_ZUZ : public TRekenModule {
 public:
-    explicit TReken_ZUZ(TReken& reken) : TRekenModule(reken, "Reken_ZUZ") {}
+    explicit TReken_ZUZ(TReken& reken);
+    ~TReken_ZUZ() override;
 
     // Lets the feed getters keep their figures while it lives; the driver makes one for each run
     // once every module has its run context, so getters asked outside a run (or by a test after
     // it) always read the input as it is then.
     class TOnthoudRonde {
     public:
-        explicit TOnthoudRonde(TReken_ZUZ& zuz) : zuz_(zuz), aan_(zuz.Bewaart(bw_voer)) {
-            zuz_.geheugen_.WisAlles();
-            if (aan_) ++zuz_.geheugen_.Rondes;
-        }
-        ~TOnthoudRonde() {
-            if (aan_) --zuz_.geheugen_.Rondes;
-            zuz_.geheugen_.WisAlles();
-        }
+        explicit TOnthoudRonde(TReken_ZUZ& zuz);
+        ~TOnthoudRonde();
         TOnthoudRonde(const TOnthoudRonde&) = delete;
         TOnthoudRonde& operator=(const TOnthoudRonde&) = delete;
 
@@ -248,10 +179,7 @@ public:
     // fields hold, with one number per state of the plan's own grass intake switch; 0 while
     // nothing is kept or the module's pass is under way. A sibling that keeps figures worked
     // out from this module's getters and fields keeps them under this number.
-    std::uint64_t OnthoudStempel() const {
-        if (geheugen_.Rondes == 0 || geheugen_.Pauze || geheugen_.Bezig) return 0;
-        return geheugen_.Wissingen * 2 + (Invoer().Param_Gras.jnOpg ? 1 : 0);
-    }
+    std::uint64_t OnthoudStempel() const;
     void BerekenModule() override;
     void VulRekenUitvoer() override;
 
@@ -269,21 +197,21 @@ public:
     // Milk products include the whole milk fed to calves (not for the footprint kinds).
     // A negative use is returned as it is.
     float Voorraad(std::string_view voer, std::string_view soort) const {
-        return VoorraadBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return VoorraadBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     // The part of the net use left for the dairy cattle after the other grazers' intake.
     float VoorraadMelkvee(std::string_view voer, std::string_view soort) const {
-        return VoorraadMelkveeBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return VoorraadMelkveeBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     // VEM per year the other grazers without their own feed take from a feed group ("VG",
     // "VGN", "VGP", "GK", "SM", "NT", "KV", "MP"): all categories for groep 0, else one.
     float VemVoorraadGraas(std::string_view voer, int groep) const {
-        return VemVoorraadGraasBij(TZUZGeheugen::VoerIndex(voer), voer, groep);
+        return VemVoorraadGraasBij(TZUZCodes::VoerIndex(voer), voer, groep);
     }
     // The content of a feed as the other grazers eat it: fresh grass by their share of nature
     // grass, the standard concentrate with fixed contents, any other feed as the farm used it.
     float GehaltevoerGraas(std::string_view voer, std::string_view soort) const {
-        return GehaltevoerGraasBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return GehaltevoerGraasBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     // Quantity and contents of the whole milk fed to calves and of the milk put into the pit;
     // 0 for every kind when there is none.
@@ -296,11 +224,11 @@ public:
     // The mean content of a feed group ("GK" .. "MP") or of fresh grass ("VG", "VGN", "VGP",
     // per kg dry matter) as the farm used it in the year; "DS" is g dry matter per kg.
     float GehalteVoer(std::string_view voer, std::string_view soort) const {
-        return GehalteVoerBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return GehalteVoerBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     // The same for the part the dairy cattle ate; 0 when their share rounds to nothing.
     float GehalteVoer_NaCor(std::string_view voer, std::string_view soort) const {
-        return GehalteVoer_NaCorBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return GehalteVoer_NaCorBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     // Grass contents: the standard (or the plan's) content of nature ("VGN") or production
     // grass ("VGP") per kg dry matter, and contents per VEM ("N", "RE", "VRE", "P"; "VEM"
@@ -439,7 +367,7 @@ public:
     float kVemOpname_Sm() const;
     // The farm used grass silage from its stock.
     bool jnGraskuilVoorraad() const;
-    float OpnameMelkvee(std::string_view voer) const { return OpnameMelkveeBij(TZUZGeheugen::VoerIndex(voer), voer); }
+    float OpnameMelkvee(std::string_view voer) const { return OpnameMelkveeBij(TZUZCodes::VoerIndex(voer), voer); }
     float VerbruikMelkvee(const std::string& voer) const;
     // Other-grazer category 1..17, or all categories with animals.
     float OpnameOvGraasGroep(const std::string& voer, int groep) const;
@@ -450,16 +378,16 @@ public:
     // ("HOEV", "DS") or an amount of a content (kg; "VEM" in kVEM; "P2O5" from P; "VN"
     // digestible N); "TOT" sums the six feed groups.
     float VoeropnameMelkveeGroep(std::string_view groep, std::string_view voer, std::string_view soort) const {
-        const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer),
-                  s = TZUZGeheugen::SoortIndex(soort);
+        const int g = TZUZCodes::GroepIndex(groep), v = TZUZCodes::VoerIndex(voer),
+                  s = TZUZCodes::SoortIndex(soort);
         return g >= 0 && v >= 0 && s >= 0 ? VoeropnameGroepOp(g, v, s) : VoeropnameGroepZonder(groep, voer, soort);
     }
     float VoeropnameMelkvee_Jaar(std::string_view voer, std::string_view soort) const {
-        return VoeropnameJaarBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return VoeropnameJaarBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
     float VoeropnameOvGraasGroep(int groep, const std::string& voer, const std::string& soort) const;
     float VoeropnameOvGraas_Jaar(std::string_view voer, std::string_view soort) const {
-        return VoeropnameOvGraasBij(TZUZGeheugen::VoerIndex(voer), TZUZGeheugen::SoortIndex(soort), voer, soort);
+        return VoeropnameOvGraasBij(TZUZCodes::VoerIndex(voer), TZUZCodes::SoortIndex(soort), voer, soort);
     }
 
 
@@ -539,7 +467,7 @@ public:
     // Kilograms of dry matter the dairy cattle take in; concentrates ("K") and milk products
     // ("M") from their product by their dry matter.
     float Voeding_Opname_Ds(std::string_view voer) const {
-        return Voeding_Opname_DsBij(TZUZGeheugen::VoerIndex(voer), voer);
+        return Voeding_Opname_DsBij(TZUZCodes::VoerIndex(voer), voer);
     }
     // Percent of the ration's dry matter and of its crude protein.
     float Voeding_Opname_PercDS(const std::string& voer) const;
@@ -601,27 +529,14 @@ private:
     // The pass's tables go; those of the whole run only for another input or norm store.
     void ContextGewisseld() override;
     // The table of the current state, or nullptr when figures are not kept now.
-    TZUZGeheugen::TTabel* Geheugen() const {
-        if (geheugen_.Rondes == 0 || geheugen_.Pauze) return nullptr;
-        return &geheugen_.Tabel[Invoer().Param_Gras.jnOpg ? 1 : 0];
-    }
+    TZUZTabel* Geheugen() const;
     // The places in the tables WisOpname empties, marked as handed out.
-    TZUZGeheugen::TWaarde* OpnamePlek(TZUZGeheugen::TWaarde* plek) const {
-        if (plek) geheugen_.OpnameGevuld = true;
-        return plek;
-    }
+    TZUZWaarde* OpnamePlek(TZUZWaarde* plek) const;
     // The place of a feed and kind in one of the tables by the places of the codes, nullptr
     // when either is -1.
-    TZUZGeheugen::TWaarde* PlekBij(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
-        if (v < 0 || s < 0) return nullptr;
-        TZUZGeheugen::TTabel* t = Geheugen();
-        return t ? &(t->*tabel)[v][s] : nullptr;
-    }
+    TZUZWaarde* PlekBij(TZUZVoerSoort TZUZTabel::*tabel, int v, int s) const;
     // The same by the places of the codes (both valid).
-    TZUZGeheugen::TWaarde* Plek(TZUZGeheugen::TVoerSoort TZUZGeheugen::TTabel::*tabel, int v, int s) const {
-        TZUZGeheugen::TTabel* t = Geheugen();
-        return t ? &(t->*tabel)[v][s] : nullptr;
-    }
+    TZUZWaarde* Plek(TZUZVoerSoort TZUZTabel::*tabel, int v, int s) const;
     // The getters by the places of their codes in the tables, -1 for a code the tables do not
     // hold (nothing is kept then), with the codes themselves. The public getters find the
     // places inline, so that a call with fixed codes looks nothing up when it runs.
@@ -643,16 +558,16 @@ private:
     float GehalteVoer_NaCorOp(int v, int s) const;
     float VoeropnameGroepOp(int g, int v, int s) const;
     float VoeropnameJaarOp(int v, int s) const;
-    TZUZGeheugen::TWaarde* VemVoorraadGraasPlek(int v, int groep) const;
-    TZUZGeheugen::TWaarde* OpnameMelkveePlek(int v) const;
-    TZUZGeheugen::TWaarde* AandeelNatuurPlek() const;
-    TZUZGeheugen::TWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
-    TZUZGeheugen::TWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
-    TZUZGeheugen::TWaarde* OpnameDsPlek(int v) const;
-    TZUZGeheugen::TWaarde* MineraalPlek(TZUZGeheugen::TWaarde (TZUZGeheugen::TTabel::*tabel)[2],
+    TZUZWaarde* VemVoorraadGraasPlek(int v, int groep) const;
+    TZUZWaarde* OpnameMelkveePlek(int v) const;
+    TZUZWaarde* AandeelNatuurPlek() const;
+    TZUZWaarde* VerdelingPlek(TdvwSoort type, std::string_view dier) const;
+    TZUZWaarde* VastleggingPlek(std::string_view groep, Tmineraal mineraal) const;
+    TZUZWaarde* OpnameDsPlek(int v) const;
+    TZUZWaarde* MineraalPlek(TZUZWaarde (TZUZTabel::*tabel)[2],
                                         Tmineraal mineraal) const;
-    TZUZGeheugen::TWaarde* RantsoenTotPlek(std::string_view soort) const;
-    TZUZGeheugen::TWaarde* GrasPlek(int groep, Tsysteem aSys) const;
+    TZUZWaarde* RantsoenTotPlek(std::string_view soort) const;
+    TZUZWaarde* GrasPlek(int groep, Tsysteem aSys) const;
     // VerdelingMestExcretieOvGraasDVW of slurry, solid manure and grazing at once (all 0 without
     // other grazers), for whoever asks all three.
     struct TOvGraasDVW {
@@ -661,28 +576,19 @@ private:
     };
     TOvGraasDVW VerdelingOvGraasDVW(int g) const;
     // The place of a figure the tables hold once, or nullptr.
-    TZUZGeheugen::TWaarde* EnkelePlek(TZUZGeheugen::TWaarde TZUZGeheugen::TTabel::*veld) const {
-        TZUZGeheugen::TTabel* t = Geheugen();
-        return t ? &(t->*veld) : nullptr;
-    }
+    TZUZWaarde* EnkelePlek(TZUZWaarde TZUZTabel::*veld) const;
     // A content of the dairy cattle's part of a group, or intake-weighted over the whole ration
     // for a code beginning with "T".
     float GehalteRantsoen(std::string_view voer, std::string_view soort) const;
     // The kept figure at a place, or the one worked out and kept there; a table kept for the
     // whole run passes its own generation.
     template <class F>
-    float Onthoud(TZUZGeheugen::TWaarde* plek, const F& bereken,
-                  std::uint32_t TZUZGeheugen::*generatie = &TZUZGeheugen::Gen) const {
-        if (!plek) return bereken();
-        const std::uint32_t gen = geheugen_.*generatie;
-        if (plek->Nr == gen) return plek->W;
-        const float w = bereken();
-        if (geheugen_.*generatie == gen) *plek = {w, gen};
-        return w;
-    }
+    float Onthoud(TZUZWaarde* plek, const F& bereken) const;
+    template <class F>
+    float Onthoud(TZUZWaarde* plek, const F& bereken, std::uint32_t TZUZGeheugen::*generatie) const;
 
     TZUZVelden v_;
-    mutable TZUZGeheugen geheugen_;  // never part of the fields record
+    std::unique_ptr<TZUZGeheugen> geheugen_;  // never part of the fields record
 };
 
 }  // namespace tolvane

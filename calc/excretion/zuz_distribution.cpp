@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/driver/publish.h"
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "norms/parameters.h"
 
@@ -189,7 +189,7 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
 void TReken_ZUZ::VerdeelVoer_Melkvee() {
     const TRekenInvoer& in = Invoer();
     v_.Opname_Mk = v_.Opname_Pi = v_.Opname_Ka = RecOpname{};
-    geheugen_.WisOpname();  // the intake getters read these records
+    geheugen_->WisOpname();  // the intake getters read these records
 
     // kVEM per kg, intake (kg dry matter or product) and energy of each feed group.
     Reeks c{}, d{}, E{};
@@ -273,7 +273,7 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     }
     controle(bKa, a, "kalveren");
     v_.Opname_Ka = vulOpname(a);
-    geheugen_.WisOpname();
+    geheugen_->WisOpname();
 
     a = Reeks{};
     if (in.nKoe == 0) {
@@ -292,12 +292,12 @@ void TReken_ZUZ::VerdeelVoer_Melkvee() {
     }
     controle(bPi, a, "pinken");
     v_.Opname_Pi = vulOpname(a);
-    geheugen_.WisOpname();
+    geheugen_->WisOpname();
 
     alles(rest, a);
     controle(bMk, a, "koeien");
     v_.Opname_Mk = vulOpname(a);
-    geheugen_.WisOpname();
+    geheugen_->WisOpname();
     for (int x = 0; x < kVoeren; ++x)
         if (Round(rest[x]) != 0) FoutMelkvee(std::string("Fout in verdeling ") + kNaamVerdeling[x]);
 

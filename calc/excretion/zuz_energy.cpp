@@ -1,4 +1,4 @@
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
 #include "calc/driver/publish.h"
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "model/phosphate.h"
 #include "norms/norm_store.h"

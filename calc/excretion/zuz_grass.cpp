@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "norms/parameters.h"
 

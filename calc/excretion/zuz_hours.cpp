@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "norms/parameters.h"
 

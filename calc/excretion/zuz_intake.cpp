@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "model/phosphate.h"
 #include "norms/parameters.h"

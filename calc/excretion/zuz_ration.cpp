@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "model/numbers.h"
 #include "model/phosphate.h"

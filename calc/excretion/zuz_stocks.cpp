@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "calc/excretion/zuz.h"
+#include "calc/excretion/zuz_internal.h"
 #include "model/error.h"
 #include "norms/feed_formulas.h"
 #include "norms/norm_store.h"

@@ -1,4 +1,4 @@
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 
 #include <cmath>
 #include <string>
@@ -27,7 +27,8 @@ single OSPerN(const RecMestGehalte& g, single ondergrens, single plafond = 0) {
 
 TReken_BEC::TReken_BEC(TReken& reken)
     : TRekenModule(reken, "Reken_BEC"), FKoolstof(std::make_unique<TKoolstof>()),
-      FMethaanOxidatie(std::make_unique<TMethaanOxidatie>()) {}
+      FMethaanOxidatie(std::make_unique<TMethaanOxidatie>()),
+      FGeheugen(std::make_unique<TGeheugen>()) {}
 
 TReken_BEC::~TReken_BEC() = default;
 
@@ -35,14 +36,14 @@ void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};
     NormGHGLeeg();
-    FKmProductie.reset();
+    FGeheugen->FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg();
 }
 
 void TReken_BEC::ContextGewisseld() {
     NormGHGLeeg();
-    FKmProductie.reset();
+    FGeheugen->FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg();
 }
@@ -55,33 +56,33 @@ void TReken_BEC::UitkomstenVast(bool vast) {
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
                                       const char* aCod2) const {
     const bool bewaren = Bewaart(bw_ghg_rijen);
-    if (bewaren && !FNormGHGMemo.empty())
-        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FNormGHGMemo.size());;
-             i = (i + 1) & (FNormGHGMemo.size() - 1)) {
-            const TNormGHGPlek& p = FNormGHGMemo[i];
+    if (bewaren && !FGeheugen->FNormGHGMemo.empty())
+        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FGeheugen->FNormGHGMemo.size());;
+             i = (i + 1) & (FGeheugen->FNormGHGMemo.size() - 1)) {
+            const TNormGHGPlek& p = FGeheugen->FNormGHGMemo[i];
             if (!p.rij) break;
             if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
         }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
     if (aLijst.empty() || &r == &aLijst.front())
-        ++FNormGHGMist;
+        ++FGeheugen->FNormGHGMist;
     else if (bewaren)
         NormGHGZet(&aLijst, aCod1, aCod2, &r);
     return r;
 }
 
 void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const {
-    if (2 * (FNormGHGAantal + 1) > FNormGHGMemo.size()) {
-        std::vector<TNormGHGPlek> oud(FNormGHGMemo.empty() ? 64 : 2 * FNormGHGMemo.size());
-        oud.swap(FNormGHGMemo);
-        FNormGHGAantal = 0;
+    if (2 * (FGeheugen->FNormGHGAantal + 1) > FGeheugen->FNormGHGMemo.size()) {
+        std::vector<TNormGHGPlek> oud(FGeheugen->FNormGHGMemo.empty() ? 64 : 2 * FGeheugen->FNormGHGMemo.size());
+        oud.swap(FGeheugen->FNormGHGMemo);
+        FGeheugen->FNormGHGAantal = 0;
         for (const TNormGHGPlek& p : oud)
             if (p.rij) NormGHGZet(p.lijst, p.cod1, p.cod2, p.rij);
     }
-    std::size_t i = NormGHGPlek(lijst, cod1, cod2, FNormGHGMemo.size());
-    while (FNormGHGMemo[i].rij) i = (i + 1) & (FNormGHGMemo.size() - 1);
-    FNormGHGMemo[i] = {lijst, cod1, cod2, rij};
-    ++FNormGHGAantal;
+    std::size_t i = NormGHGPlek(lijst, cod1, cod2, FGeheugen->FNormGHGMemo.size());
+    while (FGeheugen->FNormGHGMemo[i].rij) i = (i + 1) & (FGeheugen->FNormGHGMemo.size() - 1);
+    FGeheugen->FNormGHGMemo[i] = {lijst, cod1, cod2, rij};
+    ++FGeheugen->FNormGHGAantal;
 }
 
 void TReken_BEC::BerekenModule() {
@@ -116,11 +117,11 @@ void TReken_BEC::VulRekenUitvoer() { SchrijfResultaten(); }
 
 void TReken_BEC::MemoLeeg() const {
     MemoLeegStand();
-    FMemoOpzij.Leeg();
-    FCO2MemoVast.Leeg();
+    FGeheugen->FMemoOpzij.Leeg();
+    FGeheugen->FCO2MemoVast.Leeg();
 }
 
-void TReken_BEC::MemoLeegStand() const { FMemo.Leeg(); }
+void TReken_BEC::MemoLeegStand() const { FGeheugen->FMemo.Leeg(); }
 
 void TReken_BEC::TStandMemo::Leeg() {
     co2.Leeg();
@@ -136,25 +137,25 @@ void TReken_BEC::TStandMemo::Leeg() {
 }
 
 void TReken_BEC::MemoWissel() const {
-    std::swap(FMemo, FMemoOpzij);
+    std::swap(FGeheugen->FMemo, FGeheugen->FMemoOpzij);
     // While the results stand the figures taken back must be those of the shares as they are now.
-    if (FUitkomstenVast && !(FMemo.standGezet && FMemo.stand.Zelfde(Invoer()))) {
+    if (FUitkomstenVast && !(FGeheugen->FMemo.standGezet && FGeheugen->FMemo.stand.Zelfde(Invoer()))) {
         MemoLeegStand();
-        FMemo.stand.Neem(Invoer());
-        FMemo.standGezet = true;
+        FGeheugen->FMemo.stand.Neem(Invoer());
+        FGeheugen->FMemo.standGezet = true;
     }
 }
 
 void TReken_BEC::MemoKiesStand() const {
     const TRekenInvoer& in = Invoer();
-    if (FMemo.standGezet && FMemo.stand.Zelfde(in)) return;
-    if (FMemoOpzij.standGezet && FMemoOpzij.stand.Zelfde(in)) {
+    if (FGeheugen->FMemo.standGezet && FGeheugen->FMemo.stand.Zelfde(in)) return;
+    if (FGeheugen->FMemoOpzij.standGezet && FGeheugen->FMemoOpzij.stand.Zelfde(in)) {
         MemoWissel();
         return;
     }
     MemoLeegStand();
-    FMemo.stand.Neem(in);
-    FMemo.standGezet = true;
+    FGeheugen->FMemo.stand.Neem(in);
+    FGeheugen->FMemo.standGezet = true;
 }
 
 float TReken_BEC::AllocLand(char aLand, int aGroep) const {
@@ -173,11 +174,11 @@ float TReken_BEC::AllocLand(char aLand, int aGroep) const {
                   : aLand == 'A' ? 2
                   : aGroep >= 1 && aGroep <= 15 ? 2 + aGroep
                                                 : -1;
-    if (FCO2MemoDiepte == 0 || i < 0) return reken();
-    if (FMemo.allocLandGezet >> i & 1u) return FMemo.allocLand[i];
+    if (FGeheugen->FCO2MemoDiepte == 0 || i < 0) return reken();
+    if (FGeheugen->FMemo.allocLandGezet >> i & 1u) return FGeheugen->FMemo.allocLand[i];
     const float w = reken();
-    FMemo.allocLand[i] = w;
-    FMemo.allocLandGezet |= 1u << i;
+    FGeheugen->FMemo.allocLand[i] = w;
+    FGeheugen->FMemo.allocLandGezet |= 1u << i;
     return w;
 }
 
@@ -187,13 +188,13 @@ TReken_BEC::TCO2Onthouden::TCO2Onthouden(const TReken_BEC& bec) : bec_(bec), aan
         bec_.MemoKiesStand();
     else
         bec_.MemoLeeg();
-    ++bec_.FCO2MemoDiepte;
+    ++bec_.FGeheugen->FCO2MemoDiepte;
 }
 
 TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
     if (!aan_) return;
     if (!bec_.FUitkomstenVast) bec_.MemoLeeg();
-    --bec_.FCO2MemoDiepte;
+    --bec_.FGeheugen->FCO2MemoDiepte;
 }
 
 single TReken_BEC::Eindig(const char* routine, const char* grootheid, extended waarde) {

@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "calc/greenhouse/koolstof.h"
-#include "calc/greenhouse/methane_oxidation.h"
 #include "calc/driver/module.h"
 #include "input/fertiliser.h"
 #include "model/enums.h"
@@ -29,110 +27,18 @@
 namespace tolvane {
 
 struct TNorm_GHG;
+class TKoolstof;
+class TMethaanOxidatie;
 
-// Figures kept by a 64-bit key: open addressing, so a look-up is a multiply and
-// a probe or two. Emptying moves to a new generation instead of clearing every place.
+// What the module keeps for speed lives in its private header (calc/greenhouse/bec_internal.h);
+// the getters name a footprint table's getter by these.
 template <class T>
-class TSleutelGeheugen {
-public:
-    const T* Zoek(std::uint64_t sleutel) const {
-        if (plekken_.empty()) return nullptr;
-        for (std::size_t i = Plek(sleutel);; i = (i + 1) & (plekken_.size() - 1)) {
-            const TPlek& p = plekken_[i];
-            if (p.generatie != generatie_) return nullptr;
-            if (p.sleutel == sleutel) return &p.waarde;
-        }
-    }
-    void Zet(std::uint64_t sleutel, T waarde) {
-        if (2 * (aantal_ + 1) > plekken_.size()) Groei();
-        std::size_t i = Plek(sleutel);
-        while (plekken_[i].generatie == generatie_ && plekken_[i].sleutel != sleutel)
-            i = (i + 1) & (plekken_.size() - 1);
-        if (plekken_[i].generatie != generatie_) ++aantal_;
-        plekken_[i] = {sleutel, generatie_, waarde};
-    }
-    void Leeg() {
-        if (aantal_ == 0) return;
-        aantal_ = 0;
-        // After 2^32 generations the places are cleared once, so no old place looks current.
-        if (++generatie_ == 0) {
-            std::fill(plekken_.begin(), plekken_.end(), TPlek{});
-            generatie_ = 1;
-        }
-    }
-    void swap(TSleutelGeheugen& ander) noexcept {
-        plekken_.swap(ander.plekken_);
-        std::swap(aantal_, ander.aantal_);
-        std::swap(generatie_, ander.generatie_);
-    }
-
-private:
-    struct TPlek {
-        std::uint64_t sleutel = 0;
-        std::uint32_t generatie = 0;  // current when equal to the table's
-        T waarde{};
-    };
-    // The top bits of the product, which every bit of the key reaches (the getter sits in the
-    // key's top bits, which the middle bits of the product would leave out).
-    std::size_t Plek(std::uint64_t sleutel) const {
-        return static_cast<std::size_t>((sleutel * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(plekken_.size())));
-    }
-    void Groei() {
-        std::vector<TPlek> oud(plekken_.empty() ? 256 : 2 * plekken_.size());
-        oud.swap(plekken_);
-        const std::uint32_t was = generatie_;
-        generatie_ = 1;
-        aantal_ = 0;
-        for (const TPlek& p : oud)
-            if (p.generatie == was) Zet(p.sleutel, p.waarde);
-    }
-    std::vector<TPlek> plekken_;
-    std::size_t aantal_ = 0;
-    std::uint32_t generatie_ = 1;
-};
-
-// The footprint figures of field, energy and purchase (TReken_BEC::CO2_Veld_Alloc, _Ene_, _Aan_)
-// by term, allocation and kind of CO2: a place per figure, so a question is an index. Emptying
-// moves to a new generation instead of clearing every place.
-class TSoortGeheugen {
-public:
+class TSleutelGeheugen;
+struct TSoortGetter {
     enum TGetter { veld, energie, aanvoer };
     static constexpr int kLeden = 32;  // places per getter and allocation, more than any enumeration has
-    TSoortGeheugen() : plekken_(3 * kLeden * 2) {}
-    const float* Zoek(TGetter g, int lid, int plek, bool alloc) const {
-        const TPlek& p = plekken_[Index(g, lid, alloc)];
-        return p.generatie == generatie_ && (p.gezet >> plek & 1u) ? &p.w[plek] : nullptr;
-    }
-    void Zet(TGetter g, int lid, int plek, bool alloc, float w) {
-        TPlek& p = plekken_[Index(g, lid, alloc)];
-        if (p.generatie != generatie_) p = TPlek{generatie_};
-        p.w[plek] = w;
-        p.gezet = static_cast<std::uint8_t>(p.gezet | 1u << plek);
-    }
-    void Leeg() {
-        // After 2^32 generations the places are cleared once, so no old place looks current.
-        if (++generatie_ == 0) {
-            std::fill(plekken_.begin(), plekken_.end(), TPlek{});
-            generatie_ = 1;
-        }
-    }
-    void swap(TSoortGeheugen& ander) noexcept {
-        plekken_.swap(ander.plekken_);
-        std::swap(generatie_, ander.generatie_);
-    }
-
-private:
-    struct TPlek {
-        std::uint32_t generatie = 0;  // current when equal to the table's
-        std::uint8_t gezet = 0;       // the kinds kept, by storage position
-        float w[5] = {};
-    };
-    static std::size_t Index(TGetter g, int lid, bool alloc) {
-        return (static_cast<std::size_t>(g) * kLeden + static_cast<std::size_t>(lid)) * 2 + (alloc ? 1 : 0);
-    }
-    std::vector<TPlek> plekken_;
-    std::uint32_t generatie_ = 1;
 };
+class TSoortGeheugen;
 
 // The carbon result of the mineral soils under one land use.
 struct RecC_Miner {
@@ -383,16 +289,14 @@ public:
     };
 
 private:
-    // Figures are kept while a TCO2Onthouden lives (FCO2MemoDiepte > 0), in FMemo (below) and
-    // FCO2MemoVast. No part of the module's fields: empty outside such a stretch.
-    mutable int FCO2MemoDiepte = 0;
-    // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
-    // through it.
-    mutable TSleutelGeheugen<float> FCO2MemoVast;
+    // Figures are kept while a TCO2Onthouden lives, in the module's TGeheugen (its private
+    // header). No part of the module's fields: empty outside such a stretch.
+    struct TGeheugen;
+    struct TStandMemo;
+    struct TNormGHGPlek;
+    std::unique_ptr<TGeheugen> FGeheugen;
     template <class F>
-    float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const {
-        return Onthoud(FCO2MemoVast, FCO2MemoDiepte > 0, getter, lid, co2cat, false, std::forward<F>(reken));
-    }
+    float OnthoudVast(int getter, int lid, int co2cat, F&& reken) const;
     // Empties every kept figure.
     void MemoLeeg() const;
     void MemoWissel() const;
@@ -409,30 +313,16 @@ private:
     const TNorm_GHG& NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1, const char* aCod2) const;
     // Open addressing by the three addresses; the rows of a run are few, so the table stays
     // small and a look-up is a probe or two.
-    struct TNormGHGPlek {
-        const void* lijst = nullptr;
-        const char* cod1 = nullptr;
-        const char* cod2 = nullptr;
-        const TNorm_GHG* rij = nullptr;  // none: a free place
-    };
-    mutable std::vector<TNormGHGPlek> FNormGHGMemo;
-    mutable std::size_t FNormGHGAantal = 0;
-    // How often a pair was not found: a figure worked out meanwhile met a missing row.
-    mutable std::size_t FNormGHGMist = 0;
     static std::size_t NormGHGPlek(const void* lijst, const char* cod1, const char* cod2, std::size_t maat) {
         const auto h = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
         const std::uint64_t k = (h(lijst) * 0x9E3779B97F4A7C15ull) ^ (h(cod1) * 0xC2B2AE3D27D4EB4Full) ^ h(cod2);
         return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & (maat - 1);
     }
     void NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const;
-    void NormGHGLeeg() const {
-        if (FNormGHGAantal > 0) std::fill(FNormGHGMemo.begin(), FNormGHGMemo.end(), TNormGHGPlek{});
-        FNormGHGAantal = 0;
-    }
+    void NormGHGLeeg() const;
     // The production factors of each fertiliser batch, worked out once per run; a batch whose
     // norms are not all found works them out at every question, so its messages stay.
     const std::vector<std::optional<TCo2Vector>>& KmProductie() const;
-    mutable std::optional<std::vector<std::optional<TCo2Vector>>> FKmProductie;
     // Getters kept the same way besides the footprint getters (1..7 of FMemo.co2); the driver's
     // and sibling modules' figures they ask often are kept under these too.
     enum TOnthoudGetter : int {
@@ -497,9 +387,7 @@ private:
         return w;
     }
     template <class F>
-    float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const {
-        return Onthoud(FMemo.co2, FCO2MemoDiepte > 0, getter, lid, co2cat, alloc, std::forward<F>(reken));
-    }
+    float Onthoud(int getter, int lid, int co2cat, bool alloc, F&& reken) const;
     // A term of a footprint getter in the five kinds of CO2 at once (TSoorten), `soorten` the
     // places (bits by storage position) worked out. While kept all five are worked out together,
     // so what the kinds share (quantities, norm rows, weights) is done once, and all five are
@@ -507,32 +395,11 @@ private:
     // then only the kind asked is kept, as a getter of one kind keeps it. Without keeping only the
     // kind asked is worked out.
     template <class E, class F>
-    float PerSoort(TSoortGeheugen::TGetter getter, E lid, Tco2cat co2cat, bool alloc, const char* routine,
-                   F&& reken) const {
-        static_assert(AantalLeden<E>() <= TSoortGeheugen::kLeden);
-        const int c = Co2Opslagpositie(co2cat);
-        TSoorten w;
-        if (FCO2MemoDiepte == 0) {
-            reken(1u << c, w);
-            return EindigGetal(w[c], routine, lid);
-        }
-        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return EindigGetal(*k, routine, lid);
-        const std::size_t mist = FNormGHGMist;
-        reken(kAlleSoorten, w);
-        for (int i = 0; i < 5; ++i)
-            if (i == c || mist == FNormGHGMist) FMemo.soort.Zet(getter, lid, i, alloc, static_cast<single>(w[i]));
-        return EindigGetal(w[c], routine, lid);
-    }
+    float PerSoort(TSoortGetter::TGetter getter, E lid, Tco2cat co2cat, bool alloc, const char* routine,
+                   F&& reken) const;
     // A sum of the terms of such a getter in one kind, kept the same way.
     template <class E, class F>
-    float SomSoort(TSoortGeheugen::TGetter getter, E lid, Tco2cat co2cat, bool alloc, F&& reken) const {
-        const int c = Co2Opslagpositie(co2cat);
-        if (FCO2MemoDiepte == 0) return reken();
-        if (const float* k = FMemo.soort.Zoek(getter, lid, c, alloc)) return *k;
-        const float w = reken();
-        FMemo.soort.Zet(getter, lid, c, alloc, w);
-        return w;
-    }
+    float SomSoort(TSoortGetter::TGetter getter, E lid, Tco2cat co2cat, bool alloc, F&& reken) const;
     // The terms themselves in the kinds of `soorten` (bec_purchase.cpp, bec_energy.cpp, bec_soil.cpp).
     void CO2_Aan_Soorten(Tco2aan aCO2em, bool alloc, unsigned soorten, TSoorten& w) const;
     void CO2_Ene_Soorten(Tco2ene aCO2em, bool alloc, unsigned soorten, TSoorten& w) const;
@@ -619,24 +486,6 @@ public:
 private:
     TPensMelkvee Pens() const;
 
-    // The figures kept for one state of the soil shares and the grass intake (`stand`): emptied
-    // together, and put aside and taken back together by TCO2Onthouden::Wissel.
-    struct TStandMemo {
-        TSleutelGeheugen<float> co2;  // by getter, member, kind of CO2 and allocation
-        TSoortGeheugen soort;         // field, energy and purchase
-        TSleutelGeheugen<extended> ext;  // soil N2O, lime and urea per land use, feed rests
-        std::optional<TVeldwerk> veldwerk[3][2];  // per norm kind and allocation
-        std::optional<TGrasWerk> grasWerk;
-        std::optional<TPensMelkvee> pens;
-        std::optional<TMestAankoop> mestAankoop[2];  // per allocation
-        float allocLand[18] = {};                    // AllocLand: G, M, A, arable groups 1..15
-        std::uint32_t allocLandGezet = 0;            // which of them are kept, by bit
-        ::tolvane::TTijdelijkeInvoer stand;          // the state they are kept for, when standGezet
-        bool standGezet = false;
-        void Leeg();
-    };
-    // Those of the current state, and those of the other state put aside by Wissel.
-    mutable TStandMemo FMemo, FMemoOpzij;
 
     // Milk, meat and allocation (bec_milk.cpp): live weight of a meat category, or its energy.
     float Vlees(const std::string& aCat, bool energie, const char* routine) const;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
 #include "input/calc_input.h"

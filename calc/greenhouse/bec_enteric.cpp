@@ -1,4 +1,4 @@
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -141,9 +141,9 @@ float TReken_BEC::CH4_PensVers(Tch4pens aCH4em) const {
 }
 
 TReken_BEC::TPensMelkvee TReken_BEC::Pens() const {
-    if (FCO2MemoDiepte == 0) return PensMelkvee(Invoer(), Reken().ZUZ());
-    if (!FMemo.pens) FMemo.pens = PensMelkvee(Invoer(), Reken().ZUZ());
-    return *FMemo.pens;
+    if (FGeheugen->FCO2MemoDiepte == 0) return PensMelkvee(Invoer(), Reken().ZUZ());
+    if (!FGeheugen->FMemo.pens) FGeheugen->FMemo.pens = PensMelkvee(Invoer(), Reken().ZUZ());
+    return *FGeheugen->FMemo.pens;
 }
 
 float TReken_BEC::CO2_Pens_Alloc(Tco2pens aCO2em, Tco2cat co2cat, bool alloc) const {

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/phosphate/bep.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
@@ -68,16 +68,16 @@ extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
 }
 
 TReken_BEC::TVeldwerk TReken_BEC::Veldwerk(TWerkNorm soort, bool alloc) const {
-    if (FCO2MemoDiepte == 0) return VeldwerkVers(soort, alloc);
-    std::optional<TVeldwerk>& w = FMemo.veldwerk[static_cast<int>(soort)][alloc ? 1 : 0];
+    if (FGeheugen->FCO2MemoDiepte == 0) return VeldwerkVers(soort, alloc);
+    std::optional<TVeldwerk>& w = FGeheugen->FMemo.veldwerk[static_cast<int>(soort)][alloc ? 1 : 0];
     if (!w) w = VeldwerkVers(soort, alloc);
     return *w;
 }
 
 TReken_BEC::TGrasWerk TReken_BEC::GrasWerk() const {
-    if (FCO2MemoDiepte == 0) return GrasWerkVers();
-    if (!FMemo.grasWerk) FMemo.grasWerk = GrasWerkVers();
-    return *FMemo.grasWerk;
+    if (FGeheugen->FCO2MemoDiepte == 0) return GrasWerkVers();
+    if (!FGeheugen->FMemo.grasWerk) FGeheugen->FMemo.grasWerk = GrasWerkVers();
+    return *FGeheugen->FMemo.grasWerk;
 }
 
 TReken_BEC::TGrasWerk TReken_BEC::GrasWerkVers() const {

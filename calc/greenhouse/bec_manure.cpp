@@ -1,4 +1,4 @@
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 
 #include <algorithm>
 #include <cmath>

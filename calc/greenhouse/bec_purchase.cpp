@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/phosphate/bep.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
@@ -66,19 +66,19 @@ float TReken_BEC::LoogStrippen() const {
 }
 
 const std::vector<std::optional<TCo2Vector>>& TReken_BEC::KmProductie() const {
-    if (!FKmProductie || !Bewaart(bw_km_productie)) {
+    if (!FGeheugen->FKmProductie || !Bewaart(bw_km_productie)) {
         const TNormen& normen = Normen();
         std::vector<std::optional<TCo2Vector>> ef;
         for (const TKunstmest& k : Invoer().Km.LstKunstmest())
             ef.push_back(k.ProductieNormenBekend(normen) ? std::optional{k.EF_CO2_Productie(normen)} : std::nullopt);
-        FKmProductie = std::move(ef);
+        FGeheugen->FKmProductie = std::move(ef);
     }
-    return *FKmProductie;
+    return *FGeheugen->FKmProductie;
 }
 
 TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extended m, extended a) const {
-    std::optional<TMestAankoop>& kept = FMemo.mestAankoop[alloc ? 1 : 0];
-    if (FCO2MemoDiepte > 0 && kept) return *kept;
+    std::optional<TMestAankoop>& kept = FGeheugen->FMemo.mestAankoop[alloc ? 1 : 0];
+    if (FGeheugen->FCO2MemoDiepte > 0 && kept) return *kept;
     const TRekenInvoer& in = Invoer();
     const TMSTVelden& mst = Reken().MST().Velden();
     // The bought share of what was applied of each kind, at most all; the rates are those the
@@ -114,7 +114,7 @@ TReken_BEC::TMestAankoop TReken_BEC::MestAankoop(bool alloc, extended g, extende
         const extended T = tg + tm + ta;
         w.f = VeiligDelen(tg, T) * g + VeiligDelen(tm, T) * m + VeiligDelen(ta, T) * a;
     }
-    if (FCO2MemoDiepte > 0) kept = w;
+    if (FGeheugen->FCO2MemoDiepte > 0) kept = w;
     return w;
 }
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/driver/driver.h"
 #include "calc/excretion/zuz.h"
@@ -34,8 +34,8 @@ extended TReken_BEC::N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const {
         return extended{static_cast<single>(s)};
     };
     const TReken_BEN& ben = Reken().BEN();
-    if (FCO2MemoDiepte == 0) return ben.N2O_Bodem_Gewas(aGrond, aN2Oem);
-    return Onthoud(FMemo.ext, true, 1, aGrond, aN2Oem, false, [&] {
+    if (FGeheugen->FCO2MemoDiepte == 0) return ben.N2O_Bodem_Gewas(aGrond, aN2Oem);
+    return Onthoud(FGeheugen->FMemo.ext, true, 1, aGrond, aN2Oem, false, [&] {
         switch (aN2Oem) {
             case n2obod_tot: return som({n2obod_dir, n2obod_ind});
             case n2obod_ind: return som({n2obod_vol, n2obod_lea});
@@ -170,7 +170,7 @@ void TReken_BEC::CO2_Veld_Soorten(Tco2veld aCO2em, bool alloc, unsigned soorten,
     // Per land use with its weights: kept (the crops of a land use and its lime and urea ask
     // them again).
     const auto kmLand = [&](char land, TKmCO2 f, Tco2cat c, auto&& bereken) {
-        return Onthoud(FMemo.ext, FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, bereken);
+        return Onthoud(FGeheugen->FMemo.ext, FGeheugen->FCO2MemoDiepte > 0, og_kmLand, land * 2 + (f == kalk ? 0 : 1), c, alloc, bereken);
     };
     const auto kmGras = [&](TKmCO2 f, Tco2cat c) {
         return kmLand('G', f, c, [&] { return (km(f, c, grond_gp) + km(f, c, grond_gn) + km(f, c, grond_g_vt)) * wg; });

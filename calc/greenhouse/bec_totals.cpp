@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/greenhouse/bec.h"
+#include "calc/greenhouse/bec_internal.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
@@ -76,7 +76,7 @@ float TReken_BEC::AanvoerOSVers(char aGrond, char aTeeltw, Torgstof aBron, bool 
     const auto omestN = [&]() -> extended { return ben.Aanvoer(aGrond, aTeeltw, aan_omest); };
     // The same for every land use and source: kept.
     const auto aandeelVoerrest = [&]() {
-        return Onthoud(FMemo.ext, FCO2MemoDiepte > 0, og_voerrest, 0, 0, false, [&] {
+        return Onthoud(FGeheugen->FMemo.ext, FGeheugen->FCO2MemoDiepte > 0, og_voerrest, 0, 0, false, [&] {
             extended nBedrijf = 0;
             for (char l : {'G', 'M', 'A'})
                 for (char t : {'C', 'W'}) nBedrijf += extended{ben.Aanvoer(l, t, aan_omest)} * opp(l, t);

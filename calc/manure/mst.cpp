@@ -1,4 +1,4 @@
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 
 #include "calc/driver/driver.h"
 #include "calc/excretion/zuz.h"
@@ -6,6 +6,11 @@
 #include "model/phosphate.h"
 
 namespace tolvane {
+
+TReken_MST::TReken_MST(TReken& reken)
+    : TRekenModule(reken, "Reken_MST"), geheugen_(std::make_unique<TMSTGeheugen>()) {}
+
+TReken_MST::~TReken_MST() = default;
 
 void TReken_MST::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
@@ -18,8 +23,8 @@ void TReken_MST::SetRekenObject(TRekenContext& ctx) {
 void TReken_MST::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_MST::UitkomstenVast(bool vast) {
-    geheugen_.Aan = vast && Bewaart(bw_bemesting);
-    geheugen_.Wis();
+    geheugen_->Aan = vast && Bewaart(bw_bemesting);
+    geheugen_->Wis();
 }
 
 void TMSTGeheugen::Wis() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include <memory>
 
 #include "calc/driver/module.h"
 #include "model/enums.h"
@@ -116,25 +117,15 @@ struct TMSTVelden {
     bool operator==(const TMSTVelden&) const = default;
 };
 
-// The fertilisation per hectare the getters keep while the run's module results stand: asked
-// for the same land, nutrient and source over a thousand times in a run. By land (nature,
-// productive grassland, maize, arable), nutrient ("HOEV", "N", "TAN", "P2O5", "P") and source; a
-// generation number empties the table at once.
-struct TMSTGeheugen {
-    using TWaarde = TBewaardGetal<std::uint32_t>;  // kept under a generation
-    TWaarde Bemest[4][5][AantalLeden<Tbemesten>()];
-    std::uint32_t Gen = 1;
-    bool Aan = false;
-    TTijdelijkeInvoer Stand;
-
-    void Wis();
-};
+// What the module keeps for speed (calc/manure/mst_internal.h).
+struct TMSTGeheugen;
 
 struct TMestEigen;
 
 class TReken_MST : public TRekenModule {
 public:
-    explicit TReken_MST(TReken& reken) : TRekenModule(reken, "Reken_MST") {}
+    explicit TReken_MST(TReken& reken);
+    ~TReken_MST() override;
 
     void SetRekenObject(TRekenContext& ctx) override;
     void BerekenModule() override;
@@ -238,7 +229,7 @@ private:
     float DriverGanzenExcretie(bool natuur, char aNP) const;
 
     TMSTVelden v_;
-    mutable TMSTGeheugen geheugen_;  // never part of the fields record
+    std::unique_ptr<TMSTGeheugen> geheugen_;  // never part of the fields record
     // The housing ammonia of the dairy cattle's slurry (kg N) as the scrubber-water nitrogen of
     // the pass asked it; the manure flows of the same pass take it from here.
     single ammoniakDmStalMelkvee_ = 0;

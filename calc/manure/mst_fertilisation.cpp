@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calc/driver/driver.h"
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
 #include "model/error.h"
@@ -96,18 +96,18 @@ int NutrientPlek(const std::string& aHNPx) {
 
 float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
     const int n = NutrientPlek(aHNPx);
-    if (!geheugen_.Aan || n < 0 || aLand < 0 || aLand > 3 || static_cast<int>(aMest) >= AantalLeden<Tbemesten>())
+    if (!geheugen_->Aan || n < 0 || aLand < 0 || aLand > 3 || static_cast<int>(aMest) >= AantalLeden<Tbemesten>())
         return BemestHaVers(aLand, aHNPx, aMest);
-    if (!geheugen_.Stand.Zelfde(Invoer())) {
-        geheugen_.Wis();
-        geheugen_.Stand.Neem(Invoer());
+    if (!geheugen_->Stand.Zelfde(Invoer())) {
+        geheugen_->Wis();
+        geheugen_->Stand.Neem(Invoer());
     }
-    TMSTGeheugen::TWaarde& plek = geheugen_.Bemest[aLand][n][aMest];
-    const std::uint32_t gen = geheugen_.Gen;
+    TMSTGeheugen::TWaarde& plek = geheugen_->Bemest[aLand][n][aMest];
+    const std::uint32_t gen = geheugen_->Gen;
     if (plek.Nr == gen) return plek.W;
     const float w = BemestHaVers(aLand, aHNPx, aMest);
     // A figure worked out while the temporary input was changed and back is not kept.
-    if (geheugen_.Gen == gen) plek = {w, gen};
+    if (geheugen_->Gen == gen) plek = {w, gen};
     return w;
 }
 

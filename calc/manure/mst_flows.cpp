@@ -12,7 +12,7 @@
 #include "calc/ammonia/bea.h"
 #include "calc/greenhouse/bec.h"
 #include "calc/driver/driver.h"
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 #include "calc/manure/mst_streams.h"
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 #include "input/calc_input.h"
 #include "model/code_tables.h"
 #include "model/encoding.h"

@@ -11,7 +11,7 @@
 
 #include "calc/ammonia/bea.h"
 #include "calc/driver/driver.h"
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"

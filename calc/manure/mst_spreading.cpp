@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/driver/driver.h"
-#include "calc/manure/mst.h"
+#include "calc/manure/mst_internal.h"
 #include "calc/manure/mst_streams.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"

@@ -1,4 +1,4 @@
-#include "calc/nitrogen/ben.h"
+#include "calc/nitrogen/ben_internal.h"
 
 #include <string>
 
@@ -23,6 +23,11 @@ std::string Paar(char l, char t) { return std::string(1, l) + t; }
 
 }  // namespace
 
+TReken_BEN::TReken_BEN(TReken& reken)
+    : TRekenModule(reken, "Reken_BEN"), geheugen_(std::make_unique<TBENGeheugen>()) {}
+
+TReken_BEN::~TReken_BEN() = default;
+
 void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBENVelden{};
@@ -32,8 +37,8 @@ void TReken_BEN::SetRekenObject(TRekenContext& ctx) {
 void TReken_BEN::ContextGewisseld() { UitkomstenVast(false); }
 
 void TReken_BEN::UitkomstenVast(bool vast) {
-    geheugen_.Aan = vast && Bewaart(bw_bodem);
-    geheugen_.Wis();
+    geheugen_->Aan = vast && Bewaart(bw_bodem);
+    geheugen_->Wis();
 }
 
 void TBENGeheugen::Wis() {
@@ -59,16 +64,16 @@ int TBENGeheugen::TabelVoor(const TRekenInvoer& in) {
 
 template <class P, class F>
 float TReken_BEN::Onthoud(const P& plek, const F& bereken) const {
-    if (!geheugen_.Aan) return bereken();
-    const int tabel = geheugen_.TabelVoor(Invoer());
-    TBENGeheugen::TTabel& t = geheugen_.Tabel[tabel];
+    if (!geheugen_->Aan) return bereken();
+    const int tabel = geheugen_->TabelVoor(Invoer());
+    TBENGeheugen::TTabel& t = geheugen_->Tabel[tabel];
     TBENGeheugen::TWaarde* w = plek(t);
     if (!w) return bereken();
     const std::uint32_t gen = t.Gen;
     if (w->Nr == gen) return w->W;
     const float r = bereken();
     // A figure worked out while the temporary input changed and came back is not kept.
-    if (t.Gen == gen && geheugen_.Nu == tabel) *w = {r, gen};
+    if (t.Gen == gen && geheugen_->Nu == tabel) *w = {r, gen};
     return r;
 }
 

@@ -7,7 +7,7 @@
 
 #include "calc/ammonia/bea.h"
 #include "calc/greenhouse/bec.h"
-#include "calc/nitrogen/ben.h"
+#include "calc/nitrogen/ben_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"

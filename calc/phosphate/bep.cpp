@@ -1,7 +1,7 @@
 // The phosphate module: its edit of the input, the phosphate feed balance and the phosphorus
 // the farm grew itself, the derived norms, the pass and its results.
 
-#include "calc/phosphate/bep.h"
+#include "calc/phosphate/bep_internal.h"
 
 #include "calc/driver/driver.h"
 #include "calc/driver/publish.h"
@@ -20,10 +20,17 @@ extended KgP(float hoev, float p) { return static_cast<extended>(hoev) * p / 100
 
 }  // namespace
 
+TReken_BEP::TReken_BEP(TReken& reken)
+    : TRekenModule(reken, "Reken_BEP"), geheugen_(std::make_unique<TBEPGeheugen>()) {}
+
+TReken_BEP::~TReken_BEP() = default;
+
+void TReken_BEP::ContextGewisseld() { *geheugen_ = TBEPGeheugen{}; }
+
 void TReken_BEP::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBEPVelden{};
-    geheugen_ = TBEPGeheugen{};
+    *geheugen_ = TBEPGeheugen{};
     TRekenInvoer& in = Invoer();
     const TReken_ZUZ& zuz = Reken().ZUZ();
     in.Aanvoer_Vg.N = 34.08f;
@@ -240,12 +247,12 @@ void TReken_BEP::BerekenModule() {
     struct TPass {
         TReken_BEP& bep;
         explicit TPass(TReken_BEP& b) : bep(b) {
-            bep.geheugen_ = TBEPGeheugen{};
+            *bep.geheugen_ = TBEPGeheugen{};
             bep.bezig_ = true;
         }
         ~TPass() {
             bep.bezig_ = false;
-            bep.geheugen_ = TBEPGeheugen{};
+            *bep.geheugen_ = TBEPGeheugen{};
         }
     } pass(*this);
     v_.PnormEigen = BEPnormEigen();

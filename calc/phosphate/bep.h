@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory>
 
 #include "calc/driver/module.h"
 #include "model/records.h"
@@ -30,20 +31,13 @@ struct TBEPVelden {
     bool operator==(const TBEPVelden&) const = default;
 };
 
-// TeeltGrond kept during a driver run, outside the module's own pass. It reads the module's
-// crop arrays, the feed module's intake factors, the driver's grass figures, the norm store and
-// the follow-crop and arable records of the input, none of which a run changes outside the feed
-// module's and this module's passes; so it is kept under the feed module's OnthoudStempel, and
-// emptied when this module's pass or context changes. Kinds and bases count by their first
-// letter, as TeeltGrond reads them.
-struct TBEPGeheugen {
-    using TWaarde = TBewaardGetal<std::uint64_t>;  // kept under the feed module's stamp
-    TWaarde TeeltGrond[4][5][2][2];  // H N P V; GRN GRP GR SM OV; netto, bruto; incVolgt
-};
+// What the module keeps for speed (calc/phosphate/bep_internal.h).
+struct TBEPGeheugen;
 
 class TReken_BEP : public TRekenModule {
 public:
-    explicit TReken_BEP(TReken& reken) : TRekenModule(reken, "Reken_BEP") {}
+    explicit TReken_BEP(TReken& reken);
+    ~TReken_BEP() override;
 
     // Stores the run, resets the fields and fixes the contents of bought and sold fresh grass
     // in the input (bought 34.08 g N, 4.4 g P, 943 VEM per kg dry matter; sold nature grass at
@@ -132,7 +126,7 @@ private:
     // The kept figure at a place, or the one worked out and kept there under the feed module's
     // number (none while it is 0).
     template <class F>
-    float Onthoud(TBEPGeheugen::TWaarde& plek, std::uint64_t stempel, const F& bereken) const {
+    float Onthoud(TBewaardGetal<std::uint64_t>& plek, std::uint64_t stempel, const F& bereken) const {
         if (stempel == 0) return bereken();
         if (plek.Nr == stempel) return plek.W;
         const float w = bereken();
@@ -141,10 +135,10 @@ private:
     }
     std::uint64_t ZuzStempel() const;
 
-    void ContextGewisseld() override { geheugen_ = TBEPGeheugen{}; }
+    void ContextGewisseld() override;
 
     TBEPVelden v_;
-    mutable TBEPGeheugen geheugen_;  // never part of the fields record
+    std::unique_ptr<TBEPGeheugen> geheugen_;  // never part of the fields record
     bool bezig_ = false;             // the module's pass is filling its arrays
 };
 

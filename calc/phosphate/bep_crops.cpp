@@ -2,7 +2,7 @@
 // stocks, sales and purchases, and per land, with the follow crops moved to the land they
 // grew on.
 
-#include "calc/phosphate/bep.h"
+#include "calc/phosphate/bep_internal.h"
 
 #include <cstdint>
 #include <string>
@@ -215,7 +215,7 @@ float TReken_BEP::TeeltGrond(std::string_view aHNPV, std::string_view aGSO, std:
     const char b = Basis(aNBV);
     // The crop arrays are being filled while the pass runs.
     if (k < 0 || l < 0 || (b != 'N' && b != 'B')) return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt);
-    return Onthoud(geheugen_.TeeltGrond[k][l][b == 'N' ? 0 : 1][incVolgt ? 1 : 0], bezig_ ? 0 : ZuzStempel(),
+    return Onthoud(geheugen_->TeeltGrond[k][l][b == 'N' ? 0 : 1][incVolgt ? 1 : 0], bezig_ ? 0 : ZuzStempel(),
                    [&] { return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt); });
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/phosphate/bep.h"
+#include "calc/phosphate/bep_internal.h"
 #include "calc/driver/driver.h"
 #include "calc/excretion/zuz.h"
 #include "model/error.h"

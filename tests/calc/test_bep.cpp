@@ -31,7 +31,8 @@ using namespace tolvane;
 
 namespace {
 
-const std::filesystem::path kBron = std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+// The source tree, from the norms folder the build names: __FILE__ may be relative to the build.
+const std::filesystem::path kBron = std::filesystem::path(TOLVANE_NORMEN_DATA).parent_path().parent_path();
 
 class Fosfaat : public test::RekenTest {
 protected:

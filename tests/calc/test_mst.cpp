@@ -177,7 +177,7 @@ TEST_F(Mestmodule, BemestingStrooiselGanzenEnVoorraad) {
 // An intensive category whose norms name no standard housing: the scrubber water of a housing
 // with an air scrubber cannot be measured against it, and the run says where.
 TEST(MestmoduleNormen, LuchtwasserZonderStandaardstal) {
-    const std::filesystem::path bron = std::filesystem::path(__FILE__).parent_path() / ".." / "..";
+    const std::filesystem::path bron = std::filesystem::path(TOLVANE_NORMEN_DATA).parent_path().parent_path();
     const std::filesystem::path map =
         std::filesystem::temp_directory_path() / ("tolvane_mst_standaardstal_" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);

@@ -118,13 +118,13 @@ TEST(CodePlaatsen, GepaktZoalsBijHetBouwen) {
     }
     EXPECT_EQ(kGepakt[8], 0u);
     EXPECT_EQ(kGepakt[9], 0u);
-    for (int v = 0; v < TZUZGeheugen::nVoer; ++v)
-        EXPECT_EQ(TZUZGeheugen::VoerIndex(std::string(TZUZGeheugen::kVoeren[v])), v);
-    for (int s = 0; s < TZUZGeheugen::nSoort; ++s)
-        EXPECT_EQ(TZUZGeheugen::SoortIndex(std::string(TZUZGeheugen::kSoorten[s])), s);
+    for (int v = 0; v < TZUZCodes::nVoer; ++v)
+        EXPECT_EQ(TZUZCodes::VoerIndex(std::string(TZUZCodes::kVoeren[v])), v);
+    for (int s = 0; s < TZUZCodes::nSoort; ++s)
+        EXPECT_EQ(TZUZCodes::SoortIndex(std::string(TZUZCodes::kSoorten[s])), s);
     for (const auto& [groep, plaats] :
          {std::pair<const char*, int>{"MK", 0}, {"PI", 1}, {"KA", 2}, {"MKX", -1}, {"M", -1}})
-        EXPECT_EQ(TZUZGeheugen::GroepIndex(std::string(groep)), plaats) << groep;
+        EXPECT_EQ(TZUZCodes::GroepIndex(std::string(groep)), plaats) << groep;
 }
 
 TEST_F(Excretie, UitkomstDieGeenEindigGetalIsStoptDeBerekening) {
