@@ -44,6 +44,7 @@ private:
     QWidget* Maak(int index, QWidget* ouder);
     void Vul(int container, QWidget* inhoud);
     void VulPerTag(int container, QWidget* inhoud);
+    void VulVoorraad(int container, QWidget* inhoud);
     void MaakMenus();
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.
