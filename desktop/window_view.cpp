@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +35,7 @@
 
 #include "model/messages.h"
 #include "sheets/fertilisation_dialog.h"
+#include "sheets/nav_delete_dialog.h"
 #include "sheets/sheet_handlers.h"
 
 namespace tolvane {
@@ -146,6 +148,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     setCentralWidget(midden);
     MaakMenus();
     MaakBemesten();
+    MaakNavVerwijderen();
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -156,6 +159,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 
 TVensterWeergave::~TVensterWeergave() {
     venster_.FrmBemesten().ToonModaal = nullptr;
+    venster_.FrmNavDelete().ToonModaal = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
 }
 
@@ -768,6 +772,40 @@ void TVensterWeergave::Plak(int grid, QTableWidget* t) {
             }
         }
     });
+}
+
+void TVensterWeergave::MaakNavVerwijderen() {
+    venster_.FrmNavDelete().ToonModaal = [this](TFrmNavDelete& d) {
+        QDialog dialoog(this);
+        dialoog.setWindowTitle(Q(d.Caption));
+        auto* kolom = new QVBoxLayout(&dialoog);
+        auto* alles = new QCheckBox("Alle data", &dialoog);
+        alles->setChecked(d.ChkAlles);
+        kolom->addWidget(alles);
+        kolom->addWidget(new QLabel("Welke data verwijderen", &dialoog));
+        auto* lijst = new QListWidget(&dialoog);
+        for (std::size_t i = 0; i < d.Regels.size(); ++i) {
+            auto* regel = new QListWidgetItem(Q(d.Regels[i]), lijst);
+            regel->setFlags(regel->flags() | Qt::ItemIsUserCheckable);
+            regel->setCheckState(d.Aangevinkt[i] ? Qt::Checked : Qt::Unchecked);
+        }
+        kolom->addWidget(lijst, 1);
+        // "Alle data" through the dialog's own rule, then the list shows what it set.
+        QObject::connect(alles, &QCheckBox::toggled, &dialoog, [&d, lijst](bool aan) {
+            d.ChkAlles = aan;
+            d.ChkAllesClick();
+            for (int i = 0; i < lijst->count(); ++i)
+                lijst->item(i)->setCheckState(d.Aangevinkt[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        });
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
+        QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+        QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+        kolom->addWidget(knoppen);
+        const bool ok = dialoog.exec() == QDialog::Accepted;
+        for (int i = 0; i < lijst->count(); ++i)
+            d.Aangevinkt[static_cast<std::size_t>(i)] = lijst->item(i)->checkState() == Qt::Checked;
+        return ok;
+    };
 }
 
 void TVensterWeergave::MaakBemesten() {

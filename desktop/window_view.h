@@ -49,6 +49,8 @@ private:
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.
     void MaakBemesten();
+    // The navigator's row-deletion dialog: "Alle data" and a check list of the rows.
+    void MaakNavVerwijderen();
     // Pasted text (tabs between cells, lines between rows) into a grid from its current cell.
     void Plak(int grid, QTableWidget* t);
     // The place of a page among all pages of a page control (shown or not), or -1.

@@ -111,6 +111,8 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     for (const char* n : {"RbtNavAct", "RbtNavProg"}) m.ZetHandler(n, [this] { RbtNavigatorClick(); });
     m.ZetHandler("BtnActToProg", [this] { BtnActToProgClick(); });
     m.ZetHandler("BtnToelNavigator", [this] { ToelNavigatorClick(); });
+    // The window starts with a new input: in the navigator edition its actual set shown.
+    if (venster_.Release() == qf_navigator) InitNavigator();
 }
 
 TBestandCommandos::~TBestandCommandos() = default;
