@@ -111,11 +111,18 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     for (const char* n : {"RbtNavAct", "RbtNavProg"}) m.ZetHandler(n, [this] { RbtNavigatorClick(); });
     m.ZetHandler("BtnActToProg", [this] { BtnActToProgClick(); });
     m.ZetHandler("BtnToelNavigator", [this] { ToelNavigatorClick(); });
-    // The window starts with a new input: in the navigator edition its actual set shown.
-    if (venster_.Release() == qf_navigator) InitNavigator();
+    // The window starts with a new input: in the navigator edition its actual set shown, and
+    // its calculation is that of both sets.
+    if (venster_.Release() == qf_navigator) {
+        InitNavigator();
+        venster_.NavigatorBereken = [this] {
+            SchermNaarSet();
+            return BerekenNavigator();
+        };
+    }
 }
 
-TBestandCommandos::~TBestandCommandos() = default;
+TBestandCommandos::~TBestandCommandos() { venster_.NavigatorBereken = nullptr; }
 
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     std::string& titel = venster_.Caption;

@@ -9,9 +9,11 @@
 #include "calc/driver/history.h"
 #include "input/native_file_norms.h"
 #include "model/numbers.h"
+#include "model/phosphate.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "norms/parameters.h"
 #include "sheets/file_commands.h"
 #include "sheets/sheet_handlers.h"
 #include "xml/import.h"
@@ -191,8 +193,27 @@ void TBestandCommandos::NeemVorigJaarOver(const TSchermInvoer& vorig) {
         }
     }
     if (Ja("Eindvoorraden strooisel van vorig jaar inlezen?")) {
-        // Last year's ten bedding batches become rows 2 to 11: every batch, the tenth included.
         TControl& g = venster_.C("GrdStrooisel");
+        // Row 1: last year's own straw, its contents from the arable crops' litter at the crop
+        // norms, less what conservation loses.
+        extended hoev = 0, stikstof = 0, fosfor = 0;
+        for (int gewas = 1; gewas <= 15; ++gewas) {
+            const RecAkkerbouwGewas& a = vorig.Akkerbouw.Gewassen[gewas];
+            const TAkkerNorm norm = venster_.AkkerNorm ? venster_.AkkerNorm(gewas) : TAkkerNorm{};
+            auto tel = [&](float q, double normN, double normP2O5) {
+                hoev += q, stikstof += extended{q} * normN, fosfor += extended{q} * normP2O5 / kP2O5_P;
+            };
+            tel(a.HpHoev[5], norm.hpN, norm.hpP2O5);
+            if (norm.metBP) tel(a.BpHoev[5], norm.bpN, norm.bpP2O5);
+        }
+        hoev *= RestFr_ConsDS("OV");
+        stikstof *= RestFr_ConsN("OV");
+        m.ZetCel(g, 1, 1, "Levering akkerbouw " + std::to_string(vorig.Jaartal));
+        m.ZetCel(g, 2, 1, "Stro");
+        m.ZetCel(g, 5, 1, vorig.StrooiIntern_Ev);
+        m.ZetCel(g, 7, 1, FormatFloat("0.00", VeiligDelen(stikstof, hoev)));
+        m.ZetCel(g, 8, 1, FormatFloat("0.00", VeiligDelen(fosfor, hoev)));
+        // Last year's ten bedding batches become rows 2 to 11: every batch, the tenth included.
         static const char* const namen[] = {"Stro", "Zaagsel", "Kalk", "Overig"};
         for (int n = 1; n <= 10 && n + 1 < g.rijen; ++n) {
             const RecStrooiselPartij& p = vorig.Strooisels[n];

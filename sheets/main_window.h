@@ -229,6 +229,9 @@ public:
     bool BerekenResultaat();
     void SchrijfResultaat(int pagina);
     IRekenDiensten* Reken = nullptr;
+    // The navigator edition's calculation: the window into the set it shows, then both sets
+    // calculated; true when both are complete. Set by whoever holds the sets.
+    std::function<bool()> NavigatorBereken;
     bool FIsValidSet = false;
 
     // --- Sheet and grid validation ------------------------------------------------------------

@@ -28,6 +28,7 @@ void TBestandCommandos::ToonNavigator(TbestType /*bestType*/, char navSit) {
     m.KiesRadio(venster_.C(prognose ? "RbtNavProg" : "RbtNavAct"));
     m.ZetTekst(venster_.C("SttNavInvoer"), prognose ? "Navigator = jaarprognose invoer" : "Navigator = gerealiseerde invoer");
     venster_.CbxModuleChange();
+    venster_.EdtDatumChange();
     const TSchermInvoer& set = prognose ? navigator_->FSchermInvoerProg : navigator_->FSchermInvoerAct;
     if (set.IsBestNavigator) BestandNaarScherm(set);
 }

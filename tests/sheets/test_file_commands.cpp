@@ -11,6 +11,7 @@
 #include "input/native_file_norms.h"
 #include "model/native_file.h"
 #include "model/process_state.h"
+#include "model/numbers.h"
 #include "model/report_choice.h"
 #include "results/navigator.h"
 #include "sheets/file_commands.h"
@@ -301,6 +302,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     stal.jnAanwezig = true, stal.PcAandeel = 100, stal.MelkSysteemNr = 3, stal.nAmsSystemen = 2, stal.ReinSysteemNr = 1;
     stal.RuimeLeiding = false, stal.nMelkstellen = 1, stal.nMelkmalenNr = 1, stal.ReinAfvoerNr = 1, stal.EnergieBronNr = 1;
     vorig.CapMestopslag = 1500;
+
     const std::string bestand = map / "VORIG.TVN";
     SchrijfInvoerBestand(bestand, plannen);
 
@@ -347,6 +349,10 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     EXPECT_EQ(venster.C("EdtNaam").tekst, "Vorig jaar");
     EXPECT_EQ(venster.Model().SpinWaarde(venster.C("SpeDmStalVrdBegin0")), 250);
     const TControl& g = venster.C("GrdStrooisel");
+    // Row 1 is last year's own straw (this farm grew none: no contents).
+    EXPECT_EQ(m.Cel(g, 1, 1).tekst, "Levering akkerbouw 2024");
+    EXPECT_EQ(m.Cel(g, 2, 1).tekst, "Stro");
+    EXPECT_EQ(m.Cel(g, 7, 1).tekst, FormatFloat("0.00", 0));
     // The tenth batch reaches row 11.
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(venster.Model().Cel(g, 1, n + 1).tekst, "Partij " + std::to_string(n));
@@ -443,6 +449,8 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     // example's derived labels come from rules this test does not need.)
     nav.FSheetOk.fill(true);
     nav.FSheetOvgOk = nav.FSheetIntOk = nav.FSheetAkkOk = true;
+    // The window's calculation is that of both sets (no other calculation is connected here).
+    EXPECT_TRUE(nav.BerekenResultaat());
     c.BtnUitvoerXMLClick();
     const std::string uit = test::Lees(map / "Zandhoeve navigator 2025_out.xml");
     EXPECT_NE(uit.find("<isprognose>false</isprognose>"), std::string::npos);
@@ -453,9 +461,13 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     EXPECT_TRUE(nav.FIsJaarprognose);
     EXPECT_EQ(nav.C("SttNavInvoer").tekst, "Navigator = jaarprognose invoer");
     EXPECT_DOUBLE_EQ(melk(), 862500);
+    // The prognosis' end stock is that of the year's end; the actual set's that of its date.
+    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 31 dec");
+    EXPECT_EQ(nav.C("SttKmVrdEind").tekst, "op 31 dec");
     m.ZetTekst(nav.C("EdtOmschrijving"), "prognose bewerkt");
     toon("RbtNavAct");
     EXPECT_DOUBLE_EQ(melk(), 645103);
+    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 30 sep");
     EXPECT_NE(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
     toon("RbtNavProg");
     EXPECT_EQ(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
