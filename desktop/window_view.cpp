@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
@@ -27,11 +28,14 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "model/messages.h"
 #include "sheets/fertilisation_dialog.h"
+#include "sheets/nav_delete_dialog.h"
 #include "sheets/sheet_handlers.h"
 
 namespace tolvane {
@@ -51,6 +55,60 @@ std::string NaamZonderVoorvoegsel(const std::string& naam) {
 }
 
 QColor Kleur(TKleur k) { return QColor((k >> 16) & 0xFF, (k >> 8) & 0xFF, k & 0xFF); }
+
+// The total lines under a feed-stock grid: each total stands under the grid column it adds up,
+// as wide as that column, and moves with it when a column is widened.
+class TTotaalRegels : public QWidget {
+public:
+    struct TPlek {
+        QWidget* label;
+        int kolom, regel;
+    };
+    TTotaalRegels(QTableWidget* grid, QWidget* ouder) : QWidget(ouder), grid_(grid) {
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Plaats(); });
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { Plaats(); });
+    }
+    void Voeg(QWidget* label, int kolom, int regel) {
+        label->setParent(this);
+        if (auto* l = qobject_cast<QLabel*>(label)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        plekken_.push_back({label, kolom, regel});
+        regels_ = std::max(regels_, regel + 1);
+        setMinimumHeight(regels_ * kRegelHoogte);
+    }
+    void Opschrift(const QString& tekst, int regel) {
+        auto* l = new QLabel(tekst, this);
+        opschriften_.push_back({l, 3, regel});
+        regels_ = std::max(regels_, regel + 1);
+        setMinimumHeight(regels_ * kRegelHoogte);
+    }
+    void Plaats() {
+        const int links = grid_->frameWidth();
+        auto zet = [&](const TPlek& p, bool rechts) {
+            const int x = links + grid_->horizontalHeader()->sectionViewportPosition(p.kolom);
+            const int b = grid_->columnWidth(p.kolom);
+            p.label->setGeometry(rechts ? x : x + 4, p.regel * kRegelHoogte, rechts ? b - 4 : 2 * b, kRegelHoogte);
+        };
+        for (const TPlek& p : plekken_) zet(p, true);
+        for (const TPlek& p : opschriften_) zet(p, false);
+        setMinimumWidth(grid_->width());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        Plaats();
+    }
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        Plaats();
+    }
+
+private:
+    static constexpr int kRegelHoogte = 16;
+    QTableWidget* grid_;
+    std::vector<TPlek> plekken_, opschriften_;
+    int regels_ = 0;
+};
 
 }  // namespace
 
@@ -90,6 +148,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     setCentralWidget(midden);
     MaakMenus();
     MaakBemesten();
+    MaakNavVerwijderen();
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -100,6 +159,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 
 TVensterWeergave::~TVensterWeergave() {
     venster_.FrmBemesten().ToonModaal = nullptr;
+    venster_.FrmNavDelete().ToonModaal = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
 }
 
@@ -209,6 +269,7 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         }
         case TSoortControl::rooster: {
             auto* t = new QTableWidget(ouder);
+            t->setTextElideMode(Qt::ElideNone);
             t->verticalHeader()->setDefaultSectionSize(20);
             t->verticalHeader()->setVisible(false);  // column 0 holds the batch numbers
             t->horizontalHeader()->setDefaultSectionSize(60);
@@ -240,7 +301,11 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
                 scroll->setWidgetResizable(true);
                 scroll->setFrameShape(QFrame::NoFrame);
                 auto* inhoud = new QWidget(scroll);
-                Vul(k, inhoud);
+                const std::string& blad = m.Op(k).naam;
+                if (blad == "TabSheet2" || blad == "TabSheet3" || blad == "TabSheet4")
+                    VulVoorraad(k, inhoud);
+                else
+                    Vul(k, inhoud);
                 scroll->setWidget(inhoud);
                 widgets_[static_cast<std::size_t>(k)] = scroll;
                 p->addTab(scroll, Bijschrift(m.Op(k).bijschrift));
@@ -323,6 +388,103 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
     }
     if (!paginas) rooster->setRowStretch(rij + 1, 1);
     rooster->setColumnStretch(2 * kolommen, 1);
+}
+
+// A feed-stock sheet: per feed group its caption and buttons, its grid and, under the grid's
+// columns, its total lines (the whole stock, the bought part, the part sold or removed; for the
+// laid-in grass silage also its nature and production parts). What remains follows in the plain
+// three columns.
+void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
+    TControlModel& m = venster_.Model();
+    const TControl& blad = m.Op(container);
+    const int vrd = blad.naam == "TabSheet2" ? 1 : blad.naam == "TabSheet3" ? 2 : 3;
+    const std::string woord = vrd == 1 ? "Begin" : vrd == 2 ? "Aanleg" : "Eind";
+    const char* codes[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setSpacing(2);
+    std::vector<bool> geplaatst(m.Aantal(), false);
+    auto kleineLetters = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    // The grid column a total's quantity stands under (tag 10 x block + quantity).
+    constexpr int kolommen[] = {0, 6, 8, 9, 10, 11, 12};
+    for (int g = 1; g <= 5; ++g) {
+        TControl* grid = venster_.VrdVoer(vrd, g);
+        if (!grid) continue;
+        const std::string code = codes[g - 1];
+        auto* kop = new QWidget(inhoud);
+        auto* rij = new QHBoxLayout(kop);
+        rij->setContentsMargins(0, 6, 0, 0);
+        for (int k : blad.kinderen) {
+            const TControl& c = m.Op(k);
+            const bool vanGroep = (c.soort == TSoortControl::knop || c.naam.rfind("Stt", 0) == 0) &&
+                                  c.naam.size() > code.size() && c.naam.compare(c.naam.size() - code.size(), code.size(), code) == 0 &&
+                                  c.naam.find(woord) != std::string::npos;
+            if (!vanGroep || geplaatst[static_cast<std::size_t>(k)]) continue;
+            QWidget* w = Maak(k, kop);
+            if (!w) continue;
+            if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+            rij->addWidget(w);
+            geplaatst[static_cast<std::size_t>(k)] = true;
+        }
+        if (rij->count() == 0 || !qobject_cast<QLabel*>(rij->itemAt(0)->widget()))
+            rij->insertWidget(0, new QLabel(Q(woord + code), kop));
+        rij->addStretch(1);
+        kolom->addWidget(kop);
+        const int gi = m.Index(*grid);
+        auto* tabel = qobject_cast<QTableWidget*>(Maak(gi, inhoud));
+        geplaatst[static_cast<std::size_t>(gi)] = true;
+        kolom->addWidget(tabel);
+        auto* totalen = new TTotaalRegels(tabel, inhoud);
+        // Lines: the whole stock, bought, sold; under the laid-in grass silage also per grassland.
+        const std::vector<int> blokken = vrd == 2 && g == 1 ? std::vector<int>{1, 6, 7} : std::vector<int>{g};
+        int regel = 0;
+        for (int blok : blokken) {
+            for (const char* lijn : {"", "Ak", "Vk"}) {
+                bool iets = false;
+                for (int k : blad.kinderen) {
+                    const TControl& c = m.Op(k);
+                    if (c.soort != TSoortControl::label || c.tag / 10 != blok || c.tag % 10 < 1 || c.tag % 10 > 6) continue;
+                    // The grassland parts only where the edition tells them apart.
+                    if (blok >= 6 && !c.zichtbaar) continue;
+                    const std::string n = kleineLetters(c.naam);
+                    const std::string voor = kleineLetters("Lbl" + woord);
+                    if (n.rfind(voor, 0) != 0) continue;
+                    const std::string rest = n.substr(voor.size());
+                    const bool ak = rest.rfind("ak", 0) == 0, vk = rest.rfind("vk", 0) == 0;
+                    if (std::string(lijn) == "Ak" ? !ak : std::string(lijn) == "Vk" ? !vk : ak || vk) continue;
+                    QWidget* w = Maak(k, totalen);
+                    if (!w) continue;
+                    totalen->Voeg(w, kolommen[c.tag % 10], regel);
+                    geplaatst[static_cast<std::size_t>(k)] = true;
+                    iets = true;
+                }
+                if (!iets) continue;
+                QString opschrift = std::string(lijn) == "Ak" ? "Aankoop" : std::string(lijn) == "Vk" ? "Afvoer" : "Totaal";
+                if (blok == 6) opschrift = "Natuurgrasland: " + opschrift.toLower();
+                if (blok == 7) opschrift = "Productiegrasland: " + opschrift.toLower();
+                totalen->Opschrift(opschrift, regel++);
+            }
+        }
+        kolom->addWidget(totalen);
+    }
+    // The rest of the sheet.
+    auto* rest = new QWidget(inhoud);
+    auto* rooster = new QGridLayout(rest);
+    int r = 0, k2 = 0;
+    for (int k : blad.kinderen) {
+        if (geplaatst[static_cast<std::size_t>(k)]) continue;
+        const TControl& c = m.Op(k);
+        QWidget* w = Maak(k, rest);
+        if (!w) continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+        rooster->addWidget(w, r, k2);
+        if (++k2 == 4) ++r, k2 = 0;
+    }
+    rooster->setColumnStretch(4, 1);
+    kolom->addWidget(rest);
+    kolom->addStretch(1);
 }
 
 // A side-branch panel: each control at the row and column its tag gives (100 x column + row;
@@ -538,6 +700,13 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         const QFontMetrics maat(t->horizontalHeader()->font());
         for (const QString& regel : Q(c.cellen[static_cast<std::size_t>(k)].tekst).split('\n'))
             nodig = std::max(nodig, maat.horizontalAdvance(regel) + 8);
+        // A value is never cut off: the column is as wide as its widest text (a check box needs none).
+        const QFontMetrics celMaat(t->font());
+        for (int r = 1; r < c.rijen; ++r) {
+            const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
+            if (cel.soort != TCelSoort::vink && !cel.tekst.empty())
+                nodig = std::max(nodig, celMaat.horizontalAdvance(Q(cel.tekst)) + 12);
+        }
         t->setColumnWidth(k, std::max(b, nodig));
         extra += std::max(0, nodig - b);
     }
@@ -603,6 +772,40 @@ void TVensterWeergave::Plak(int grid, QTableWidget* t) {
             }
         }
     });
+}
+
+void TVensterWeergave::MaakNavVerwijderen() {
+    venster_.FrmNavDelete().ToonModaal = [this](TFrmNavDelete& d) {
+        QDialog dialoog(this);
+        dialoog.setWindowTitle(Q(d.Caption));
+        auto* kolom = new QVBoxLayout(&dialoog);
+        auto* alles = new QCheckBox("Alle data", &dialoog);
+        alles->setChecked(d.ChkAlles);
+        kolom->addWidget(alles);
+        kolom->addWidget(new QLabel("Welke data verwijderen", &dialoog));
+        auto* lijst = new QListWidget(&dialoog);
+        for (std::size_t i = 0; i < d.Regels.size(); ++i) {
+            auto* regel = new QListWidgetItem(Q(d.Regels[i]), lijst);
+            regel->setFlags(regel->flags() | Qt::ItemIsUserCheckable);
+            regel->setCheckState(d.Aangevinkt[i] ? Qt::Checked : Qt::Unchecked);
+        }
+        kolom->addWidget(lijst, 1);
+        // "Alle data" through the dialog's own rule, then the list shows what it set.
+        QObject::connect(alles, &QCheckBox::toggled, &dialoog, [&d, lijst](bool aan) {
+            d.ChkAlles = aan;
+            d.ChkAllesClick();
+            for (int i = 0; i < lijst->count(); ++i)
+                lijst->item(i)->setCheckState(d.Aangevinkt[static_cast<std::size_t>(i)] ? Qt::Checked : Qt::Unchecked);
+        });
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialoog);
+        QObject::connect(knoppen, &QDialogButtonBox::accepted, &dialoog, &QDialog::accept);
+        QObject::connect(knoppen, &QDialogButtonBox::rejected, &dialoog, &QDialog::reject);
+        kolom->addWidget(knoppen);
+        const bool ok = dialoog.exec() == QDialog::Accepted;
+        for (int i = 0; i < lijst->count(); ++i)
+            d.Aangevinkt[static_cast<std::size_t>(i)] = lijst->item(i)->checkState() == Qt::Checked;
+        return ok;
+    };
 }
 
 void TVensterWeergave::MaakBemesten() {

@@ -44,10 +44,13 @@ private:
     QWidget* Maak(int index, QWidget* ouder);
     void Vul(int container, QWidget* inhoud);
     void VulPerTag(int container, QWidget* inhoud);
+    void VulVoorraad(int container, QWidget* inhoud);
     void MaakMenus();
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.
     void MaakBemesten();
+    // The navigator's row-deletion dialog: "Alle data" and a check list of the rows.
+    void MaakNavVerwijderen();
     // Pasted text (tabs between cells, lines between rows) into a grid from its current cell.
     void Plak(int grid, QTableWidget* t);
     // The place of a page among all pages of a page control (shown or not), or -1.

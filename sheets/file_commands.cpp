@@ -18,6 +18,7 @@
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/signals.h"
 #include "sheets/norm_services.h"
@@ -94,7 +95,7 @@ void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
 
 TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen)
     : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
-      historie_(std::make_unique<THistorie>()) {
+      historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigator>()) {
     if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
     TControlModel& m = venster_.Model();
     for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
@@ -102,9 +103,26 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
     m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
     m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
+    // A year change drops the history years with their labels.
+    m.ZetHandler("SpeJaartal", [this] {
+        venster_.SpeJaartalChange();
+        if (venster_.Model().SpinWaarde(venster_.C("SpeJaartal")) > 2000) historie_->InitHistorie(1), historie_->InitHistorie(2);
+    });
+    for (const char* n : {"RbtNavAct", "RbtNavProg"}) m.ZetHandler(n, [this] { RbtNavigatorClick(); });
+    m.ZetHandler("BtnActToProg", [this] { BtnActToProgClick(); });
+    m.ZetHandler("BtnToelNavigator", [this] { ToelNavigatorClick(); });
+    // The window starts with a new input: in the navigator edition its actual set shown, and
+    // its calculation is that of both sets.
+    if (venster_.Release() == qf_navigator) {
+        InitNavigator();
+        venster_.NavigatorBereken = [this] {
+            SchermNaarSet();
+            return BerekenNavigator();
+        };
+    }
 }
 
-TBestandCommandos::~TBestandCommandos() = default;
+TBestandCommandos::~TBestandCommandos() { venster_.NavigatorBereken = nullptr; }
 
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     std::string& titel = venster_.Caption;
@@ -114,6 +132,7 @@ void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
 
 void TBestandCommandos::NieuwBestand() {
     venster_.AllesLeegMaken();
+    if (venster_.Release() == qf_navigator) InitNavigator();
     venster_.Model().ZetIndex(venster_.C("TabTolvane"), 0);
     venster_.Model().ZetIndex(venster_.C("PagNeventakken"), 0);
     NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
@@ -168,11 +187,26 @@ bool TBestandCommandos::MitOpslaanalsClick() { return Opslaan(true); }
 
 void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
     TPlanLijst plannen;
-    std::unique_ptr<TSchermInvoer> invoer = venster_.SchermNaarInvoer();
-    TPlan& plan = NieuwPlan(plannen);
-    plan.PlanNaam = bestand;
-    plan.Invoer = *invoer;
-    plan.Invoer.Bestand_Naam = bestand;
+    if (venster_.Release() == qf_navigator) {
+        // Both sets, the one shown as the window now holds it (not as it was when last switched).
+        SchermNaarSet();
+        for (const TSchermInvoer* set : {&navigator_->FSchermInvoerAct, &navigator_->FSchermInvoerProg}) {
+            TPlan& plan = NieuwPlan(plannen);
+            plan.PlanNaam = bestand;
+            plan.Invoer = *set;
+            plan.Invoer.IsJaarPrognose = set == &navigator_->FSchermInvoerProg;
+            plan.Invoer.Bestand_Naam = bestand;
+            plan.Invoer.Bestand_Versie = venster_.FVersie6;
+            plan.Invoer.EvaluatieNum = 0;
+            plan.Invoer.SheetKlaar = 14;
+        }
+    } else {
+        std::unique_ptr<TSchermInvoer> invoer = venster_.SchermNaarInvoer();
+        TPlan& plan = NieuwPlan(plannen);
+        plan.PlanNaam = bestand;
+        plan.Invoer = *invoer;
+        plan.Invoer.Bestand_Naam = bestand;
+    }
     SchrijfInvoerBestand(bestand, plannen);
     // The name and caption follow the file once it stands on disk.
     venster_.FBestandNaam = bestand;
@@ -195,15 +229,20 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
     if (plannen.empty()) return;
     if (venster_.Release() == qf_navigator) {
+        InitNavigator();
         const TPlan* act = nullptr;
         const TPlan* prog = nullptr;
         for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
         if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
         if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
-        if (!act || !prog) return;
-        // The window shows the actual set.
-        BestandNaarScherm(act->Invoer);
-        venster_.FIsJaarprognose = false;
+        if (act && prog) {
+            navigator_->SetSchermInvoerAct(act->Invoer);
+            navigator_->SetSchermInvoerProg(prog->Invoer);
+            BerekenNavigator();
+            ToonNavigator(best_tvn, 'P');
+            ToonNavigator(best_tvn, 'A');
+        }
+        venster_.FIsJaarprognose = venster_.C("RbtNavProg").vink == TVinkStand::aan;
         return;
     }
     BestandNaarScherm(plannen.front()->Invoer);
@@ -303,6 +342,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
     };
 
     if (venster_.Release() == qf_navigator) {
+        InitNavigator();
         TPlan* act = nullptr;
         TPlan* prog = nullptr;
         for (auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
@@ -311,8 +351,10 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
         if (act && prog) {
             std::string laatste;
             for (auto& p : plannen) zetKop(*p, laatste = naamVan(*p));
-            BestandNaarScherm(act->Invoer);
-            venster_.FIsJaarprognose = false;
+            navigator_->SetSchermInvoerAct(act->Invoer);
+            navigator_->SetSchermInvoerProg(prog->Invoer);
+            BerekenNavigator();
+            ToonNavigator(best_xml, 'A');
             OpslaanNaXml(laatste, eigen);
         }
     } else {
@@ -363,7 +405,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
             }
         }
     }
-    venster_.SchermNaarInvoer();
+    SchermNaarSet();
     if (venster_.Reken) venster_.Reken->UitvoerenSignalering();
 }
 
@@ -434,8 +476,19 @@ void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::
                                   historie_.get(), signInv, signRes, screening, doc);
                     break;
                 case prog_qf:
-                    MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
-                                  *scherm, *invoer, *uitvoer, signInv, signRes, doc);
+                    if (venster_.Release() == qf_navigator) {
+                        // Both sets, each with its own calculation, and the prognosis' signals.
+                        SchermNaarSet();
+                        signInv.clear(), signRes.clear();
+                        BerekenNavigator(&signInv, &signRes);
+                        const TNavigator& n = *navigator_;
+                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), n.FSchermInvoerAct,
+                                      *n.FRekenInvoerAct, *n.FRekenUitvoerAct, n.FSchermInvoerProg, *n.FRekenInvoerProg,
+                                      *n.FRekenUitvoerProg, signInv, signRes, doc);
+                    } else {
+                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer,
+                                      *uitvoer, *scherm, *invoer, *uitvoer, signInv, signRes, doc);
+                    }
                     break;
                 default: return;
             }

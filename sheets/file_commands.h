@@ -10,6 +10,7 @@
 #include <vector>
 #include <string>
 
+#include "results/signals.h"
 #include "sheets/main_window.h"
 
 namespace tolvane {
@@ -17,6 +18,7 @@ namespace tolvane {
 class TNormen;
 class TReken;
 class THistorie;
+class TNavigator;
 
 // The file dialogs; each answers the chosen path, or nothing when cancelled. The defaults
 // cancel, as a run without a user must.
@@ -101,6 +103,23 @@ public:
     // No begin stock of feed, fertiliser or bedding entered yet.
     bool BeginVoorradenLeeg() const;
 
+    // --- The navigator edition's two sets ------------------------------------------------------
+    // Both sets emptied, the targets at their defaults and the actual set shown.
+    void InitNavigator();
+    // Set 'A' (actual) or 'P' (prognosis) shown: the edition's layout follows, and a set that
+    // holds a navigator plan is loaded into the window (an empty one leaves the window as it is).
+    void ToonNavigator(TbestType bestType, char navSit);
+    // The set switch: the window into the set shown until now, then the chosen set shown.
+    void RbtNavigatorClick();
+    // The actual set, read from the window when shown, copied over the prognosis set.
+    void BtnActToProgClick();
+    void ToelNavigatorClick();
+    // The window read into the set it shows (outside the navigator edition only the window's record).
+    void SchermNaarSet();
+    // Both sets calculated on the commands' driver; a failure is told. True when both are complete.
+    bool BerekenNavigator(TSignaleringen* signInv = nullptr, TSignaleringen* signRes = nullptr);
+    TNavigator& Navigator() { return *navigator_; }
+
     THistorie& Historie() { return *historie_; }
     // The current file: the save dialog's name.
     const std::string& Bestand() const { return venster_.FBestandNaam; }
@@ -116,6 +135,7 @@ private:
     IBestandDialogen& dialogen_;
     std::unique_ptr<TReken> reken_;
     std::unique_ptr<THistorie> historie_;
+    std::unique_ptr<TNavigator> navigator_;
 };
 
 // One file of a command-line batch: its plans read and every current-year plan calculated, each

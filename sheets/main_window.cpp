@@ -9,6 +9,7 @@
 #include "model/version.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/inventory.h"
+#include "sheets/nav_delete_dialog.h"
 #include "sheets/settings.h"
 #include "sheets/sheet_handlers.h"
 
@@ -37,7 +38,8 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     model_.ZetHandler("ChkOxidatie", [this] { ChkOxidatieClick(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
     // The navigator's end stock of fertiliser is the stock on its date.
-    model_.ZetHandler("EdtDatum", [this] { SetOmvangStringGrid(&C("GrdKunstmest")); });
+    model_.ZetHandler("EdtDatum", [this] { EdtDatumChange(); });
+    model_.ZetHandler("SpeJaartal", [this] { SpeJaartalChange(); });
     // An arable area changes its crop's total and the page's.
     for (int kol = 1; kol <= 4; ++kol)
         for (int gewas = 1; gewas <= 16; ++gewas)
@@ -45,6 +47,7 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
                 model_.ZetHandler(s->naam, [this, gewas] { TotaalAkkerOpp(gewas); });
     regels_ = std::make_unique<TSheetRegels>(*this);
     bemesten_ = std::make_unique<TFrmBemesten>(*this);
+    navDelete_ = std::make_unique<TFrmNavDelete>();
 }
 
 THoofdvenster::~THoofdvenster() = default;
@@ -177,7 +180,7 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
                     return false;
             }
         } else {
-            if (data.versieControle) diensten.VersieControle();
+            if (jnUitvoerenVersieControle(data.versieControle) && !UitvoerenVersieControle(diensten, false)) return false;
             StartschermGetoond = true;
             if (!diensten.ToonStartscherm()) {
                 FjnCreateHelp = false;
@@ -196,6 +199,24 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
         FjnCreateHelp = false;
         return false;
     }
+}
+
+bool THoofdvenster::jnUitvoerenVersieControle(bool versieControleIni) const {
+    switch (Release()) {
+        case zuz_intern: case zuz_controle: case vum_intern: case vum_controle: case vum_pilot: return false;
+        default: break;
+    }
+    return Verwerkingsmodus() == 0 && versieControleIni;
+}
+
+bool THoofdvenster::UitvoerenVersieControle(IStartDiensten& diensten, bool jnGoedTonen) {
+    if (!diensten.ControleerVersie(jnGoedTonen)) return true;
+    if (ToonMelding("Bij het installeren van een nieuwe versie\nmoet het programma eerst afgesloten worden.\n\n"
+                    "Wilt u het het programma nu afsluiten?",
+                    mtConfirmation, mbOKCancel) != mrOk)
+        return true;
+    FjnCreateHelp = false;
+    return false;
 }
 
 void THoofdvenster::FormClose(const std::string& huidigBestand) {

@@ -27,6 +27,12 @@ public:
     // The start screen shown modally; true when it was confirmed.
     virtual bool ToonStartscherm() { return true; }
     virtual void VersieControle() {}
+    // The online version check: true when a newer version exists and the user chose to get it;
+    // with jnGoedTonen it also tells that none exists.
+    virtual bool ControleerVersie(bool /*jnGoedTonen*/) {
+        VersieControle();
+        return false;
+    }
     virtual void OpstartenMetFile(const std::string& /*bestand*/) {}
     virtual void UitvoerenAutomat(const std::string& /*bestand*/) {}
     virtual void ZetLettertype() {}
@@ -64,6 +70,7 @@ struct TAkkerNorm {
 class TSheetControle;
 class TSheetRegels;
 class TFrmBemesten;
+class TFrmNavDelete;
 
 class THoofdvenster {
 public:
@@ -138,6 +145,10 @@ public:
     std::function<std::vector<std::pair<std::string, std::string>>(int categorie)> IntensiefStallen;
     // The herd's phosphate excretion (kg P2O5) by the norms of the plan's year.
     std::function<float(const TSchermInvoer&)> FosfaatExcretie;
+    // The norm store's contents of a manure kind (kg per ton; TAN in % of N), and those of a
+    // separated fraction for the dry matter of the raw slurry and of the thick fraction (g per kg).
+    std::function<float(TomSoort, TMestVal)> MestNorm;
+    std::function<float(TomSoort, Tmineraal, float rndDs, float dikDs)> ScheidenNorm;
 
     // --- A plan into the window and back -------------------------------------------------------
     // Loads a plan: the window is cleared, every sheet and grid gets the plan's values (clamped
@@ -186,12 +197,19 @@ public:
 
     // --- Start state, colours and hints -----------------------------------------------------
     void InitLabels_Boxen();
+    // The standard contents of the begin and end stock of manure kind 1..11 (the sheet's order,
+    // grazing slurry first); any other number does nothing.
+    void VulNormGehaltenVoorraad(int soort);
     void SetColorSpeDisable();
     static void SetHintControl(TControlModel& model, TControl& c);
     void LeegMakenOvGraas();
     void LeegMakenIntensief();
     void LeegMakenAkkerbouw();
     void TotaalAkkerOpp(int tag);
+    // The calculation year changed: history captions and buttons reset, the end date and the
+    // stock grids follow the year, sheet 0 checked. The end date changed: its captions follow.
+    void SpeJaartalChange();
+    void EdtDatumChange();
     // Clears the window to an empty farm-year: flags, grids, start state, side branches.
     void AllesLeegMaken();
     void AllesHerberekenen_en_Controleren();
@@ -211,6 +229,9 @@ public:
     bool BerekenResultaat();
     void SchrijfResultaat(int pagina);
     IRekenDiensten* Reken = nullptr;
+    // The navigator edition's calculation: the window into the set it shows, then both sets
+    // calculated; true when both are complete. Set by whoever holds the sets.
+    std::function<bool()> NavigatorBereken;
     bool FIsValidSet = false;
 
     // --- Sheet and grid validation ------------------------------------------------------------
@@ -246,6 +267,12 @@ public:
     bool StartschermGetoond = false;
     bool LettertypeGezet = false;
 
+    // Whether the start-up checks for a newer version: never in the internal, control and pilot
+    // editions nor outside run mode 0; else as the data ini's setting says.
+    bool jnUitvoerenVersieControle(bool versieControleIni) const;
+    // The version check; false when the user chose to end the program for a newer version.
+    bool UitvoerenVersieControle(IStartDiensten& diensten, bool jnGoedTonen);
+
     // Closing: the recent files and the company identity go to the data ini, except in run mode 1.
     void FormClose(const std::string& huidigBestand);
 
@@ -253,6 +280,8 @@ public:
     // sheets/fertilisation_dialog.h), created with the window.
     TSheetRegels& Regels() { return *regels_; }
     TFrmBemesten& FrmBemesten() { return *bemesten_; }
+    // The navigator's row-deletion dialog, created with the window.
+    TFrmNavDelete& FrmNavDelete() { return *navDelete_; }
 
 private:
     void InitRoosters();
@@ -269,6 +298,7 @@ private:
     TOpdrachtregel opdracht_;
     std::unique_ptr<TSheetRegels> regels_;
     std::unique_ptr<TFrmBemesten> bemesten_;
+    std::unique_ptr<TFrmNavDelete> navDelete_;
 };
 
 }  // namespace tolvane

@@ -71,6 +71,10 @@ void KoppelNormen(THoofdvenster& v, TNormen& normen) {
         for (int i = 1; i <= cat.nStallen && i <= 45; ++i) lijst.emplace_back(cat.Stallen[i].Stal_Code, cat.Stallen[i].Stal_Omschr);
         return lijst;
     };
+    v.MestNorm = [n](TomSoort soort, TMestVal waarde) { return n->Norm_Mest(soort, waarde); };
+    v.ScheidenNorm = [n](TomSoort soort, Tmineraal min, float rndDs, float dikDs) {
+        return n->Mest_ScheidenNorm(soort, min, rndDs, dikDs);
+    };
     v.FosfaatExcretie = [n](const TSchermInvoer& r) {
         const float melk = r.Melk_LevFabriek.KgMelk + r.Melk_ZelfZuivel.KgMelk + r.Melk_Voeren.KgMelk + r.Melk_Overig.KgMelk;
         return BerekenFosfaatExcretie(*n, r.Jaartal, r.Dagnummer, r.nKoe, r.nPink, r.nKalf, melk);

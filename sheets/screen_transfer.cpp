@@ -792,13 +792,6 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
             TControl& module = C("CbxModule");
             o.ZetKeuze(module, std::min(r->OptieNr - 1, static_cast<int>(module.items.size()) - 1), true);
         }
-        if (Release() == qf_navigator && r->Dagnummer > 0 && r->Jaartal > 0) {
-            TControl& datum = C("EdtDatum");
-            if (datum.zichtbaar) {
-                model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal, true));
-                model_.RoepHandler("EdtDatum");
-            }
-        }
         for (std::size_t i = 0; i < tabel.size(); ++i) {
             const TBinding& b = tabel[i];
             if (b.control == "SpenKoe") {
@@ -820,6 +813,14 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
                 }
             }
             o.Laad(b, plekken[i], *r);
+            // The end date after the year, whose change sets a date of its own.
+            if (b.control == "SpeJaartal" && Release() == qf_navigator && r->Dagnummer > 0 && r->Jaartal > 0) {
+                TControl& datum = C("EdtDatum");
+                if (datum.zichtbaar) {
+                    model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal, true));
+                    model_.RoepHandler("EdtDatum");
+                }
+            }
             if (b.control == "RbtGraasJa") o.LaadOvGraas(*r);
             if (b.control == "RbtIntensiefJa" && Programma() == prog_vum) o.LaadIntensief(*r);
             if (b.control == "RbtAkkerbouwJa" && (Programma() == prog_vum || Programma() == prog_qf)) o.LaadAkkerbouw(*r);

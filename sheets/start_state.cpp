@@ -2,6 +2,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "model/error.h"
 #include "model/numbers.h"
@@ -105,7 +106,7 @@ constexpr TGrens grenzen[] = {
     {"SpeScheidenDmGraasDikDs SpeScheidenDmStalDikDs SpeScheidenDigestDikDs", 50, 700, 0},
     {"SpeScheidenDmGraasDik1 SpeScheidenDmStalDik1 SpeScheidenDigestDik1", 0.1, 100, 2},
     {"SpeScheidenDmGraasDik2 SpeScheidenDmStalDik2 SpeScheidenDigestDik2", 0.1, 31, 2},
-    {"SpeScheidenDmGraasGh1 SpeScheidenDmStalGh1", 0.5, 20, 2},
+    {"SpeScheidenDmGraasGh1 SpeScheidenDmStalGh1", 0, 20, 2},
     {"SpeScheidenDmGraasGh2 SpeScheidenDmStalGh2", 0.01, 10, 2},
     {"SpeDigestTAN SpeOverigTAN SpeMethDmGras1 SpeMethDmGras2 SpeMethDmGras3 SpeMethDmGras4 SpeMethDmGras5 "
      "SpeMethDmGras6 SpeMethMcGras1 SpeMethMcGras2 SpeMethMcGras3 SpeMethMcGras4 SpeMethMcGras5 SpeMethMcGras6 "
@@ -113,6 +114,24 @@ constexpr TGrens grenzen[] = {
      "SpeMethMcBouw3 SpeMethMcBouw4 SpeMethMcBouw5",
      0, 100, 0},
     {"SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0, 10000, 0},
+    // The manure stocks' N and P2O5 contents by kind (kg per ton), up to the design's maxima; from
+    // 0, since a kind without a stock has no contents and loading it must not raise them.
+    {"SpeDmGraasVrdBegin1 SpeDmGraasVrdEind1 SpeDmStalVrdBegin1 SpeDmStalVrdEind1", 0, 20, 2},
+    {"SpeVmGraasVrdBegin1 SpeVmGraasVrdEind1 SpeVmStalVrdBegin1 SpeVmStalVrdEind1", 0, 50, 2},
+    {"SpeCompostVrdBegin1 SpeCompostVrdEind1", 0, 20, 2},
+    {"SpeFracDunVrdBegin1 SpeFracDunVrdEind1 SpeFracDikVrdBegin1 SpeFracDikVrdEind1", 0, 100, 2},
+    {"SpeDigestVrdBegin1 SpeDigestVrdEind1 SpeMinConcVrdBegin1 SpeMinConcVrdEind1 SpeOverigVrdBegin1 "
+     "SpeOverigVrdEind1 SpeRenuWatVrdBegin1 SpeRenuWatVrdEind1",
+     0, 100, 2},
+    {"SpeDmGraasVrdBegin2 SpeDmGraasVrdEind2", 0, 10, 2},
+    {"SpeDmStalVrdBegin2 SpeDmStalVrdEind2", 0, 20, 2},
+    {"SpeVmGraasVrdBegin2 SpeVmGraasVrdEind2 SpeVmStalVrdBegin2 SpeVmStalVrdEind2", 0, 50, 2},
+    {"SpeCompostVrdBegin2 SpeCompostVrdEind2", 0, 20, 2},
+    {"SpeFracDunVrdBegin2 SpeFracDunVrdEind2", 0, 50, 2},
+    {"SpeFracDikVrdBegin2 SpeFracDikVrdEind2", 0, 50, 2},
+    {"SpeDigestVrdBegin2 SpeDigestVrdEind2 SpeMinConcVrdBegin2 SpeMinConcVrdEind2 SpeOverigVrdBegin2 "
+     "SpeOverigVrdEind2 SpeRenuWatVrdBegin2 SpeRenuWatVrdEind2",
+     0, 50, 2},
     {"SpeMethKmKor1 SpeMethKmKor2 SpeMethKmVlb1 SpeMethKmVlb2 SpeMethKmVlb3", 0, 100, 0},
     {"SpeStrooiS1 SpeStrooiS2 SpeStrooiS3 SpeStrooiZ1 SpeStrooiZ2 SpeStrooiZ3 SpeStrooiK1 SpeStrooiK2 SpeStrooiK3 "
      "SpeStrooiO1 SpeStrooiO2 SpeStrooiO3 SpePcMelkstal1 SpePcMelkstal2 SpeEleHerkomst1 SpeEleHerkomst2 "
@@ -182,6 +201,14 @@ void THoofdvenster::OntwerpGrenzen() {
             for (int kol = 4; kol <= 5; ++kol)
                 if (TControl* c = model_.ZoekOpTag(paneel, 100 * kol + gewas, TSoortControl::spin))
                     c->min = 0, c->max = 100, c->decimalen = 2;
+    // The manure kinds' quantities (ton) and supplied or removed N and P2O5 (kg).
+    for (const char* soort : {"DmGraas", "VmGraas", "DmStal", "VmStal", "Compost", "FracDun", "FracDik", "RenuWat",
+                              "MinConc", "Digest", "Overig"}) {
+        for (const char* q : {"Aan0", "Afv0", "VrdBegin0", "VrdEind0", "Aan1", "Aan2", "Afv1", "Afv2"}) {
+            TControl& c = model_.Control(std::string("Spe") + soort + q, TSoortControl::spin);
+            c.min = 0, c.max = std::string_view(q).ends_with('0') ? 100000 : 1000000, c.decimalen = 0;
+        }
+    }
     C("SpeFosfor1").tekst = C("SpeFosfor2").tekst = "100";
     C("SpeHuiskavel").tekst = "100";
     // The design's values, which the start state leaves alone or sets again.
@@ -338,11 +365,21 @@ void THoofdvenster::InitLabels_Boxen() {
         const std::string s = stroom;
         vink(("ChkScheiden" + s).c_str(), false);
         radio(("RbtInvoerMeth" + s + "Dik").c_str());
-        spin(("SpeScheiden" + s + "Ton SpeScheiden" + s + "Dik0 SpeScheiden" + s + "Dik1 SpeScheiden" + s + "Dik2").c_str(), 0);
-        if (s != "Digest") spin(("SpeScheiden" + s + "Gh1 SpeScheiden" + s + "Gh2").c_str(), 0);
+        spin(("SpeScheiden" + s + "Ton SpeScheiden" + s + "Dik0").c_str(), 0);
         spin(("SpeScheiden" + s + "Perc").c_str(), 100);
         spin(("SpeScheiden" + s + "RndDs").c_str(), 60);
         spin(("SpeScheiden" + s + "DikDs").c_str(), 250);
+        // The thick fraction's contents for that dry matter, and the slurry's own, from the norms.
+        const auto rndDs = static_cast<float>(model_.SpinWaarde(C("SpeScheiden" + s + "RndDs")));
+        const auto dikDs = static_cast<float>(model_.SpinWaarde(C("SpeScheiden" + s + "DikDs")));
+        for (const Tmineraal min : {min_N, min_P2O5})
+            model_.ZetSpinWaarde(C("SpeScheiden" + s + (min == min_N ? "Dik1" : "Dik2")),
+                                 ScheidenNorm ? RondAf(ScheidenNorm(om_fracdik, min, rndDs, dikDs), 1) : 0);
+        if (s != "Digest") {
+            const TomSoort slurry = s == "DmGraas" ? om_dmgraas : om_dmstal;
+            model_.ZetSpinWaarde(C("SpeScheiden" + s + "Gh1"), MestNorm ? MestNorm(slurry, val_N) : 0);
+            model_.ZetSpinWaarde(C("SpeScheiden" + s + "Gh2"), MestNorm ? MestNorm(slurry, val_P2O5) : 0);
+        }
     }
     radio("RbtInvoerHoevDmGraasPerc RbtInvoerHoevDmStalPerc RbtInvoerHoevDigestPerc");
     vink("ChkDmGraasOpg ChkDmStalOpg", false);
@@ -363,8 +400,8 @@ void THoofdvenster::InitLabels_Boxen() {
             if (c.soort == TSoortControl::edit) model_.ZetTekst(c, "");
         }
     }
+    for (int soort = 1; soort <= 11; ++soort) VulNormGehaltenVoorraad(soort);
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
-    spin("SpeDigestTAN SpeOverigTAN", 50);
     tekst("EdtVizuraVerbr", "");
     spin("SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0);
 

@@ -157,7 +157,15 @@ bool THoofdvenster::BerekenResultaat() {
         TControl& t;
         ~THerstel() { m.ZetIngeschakeld(t, true); }
     } herstel{model_, tabs};
-    if (Reken) {
+    if (Release() == qf_navigator && NavigatorBereken) {
+        // Both sets, each with its own calculation; a failure keeps the last verdict.
+        try {
+            FIsValidSet = NavigatorBereken();
+        } catch (const std::exception& e) {
+            ToonMelding(e.what(), mtError, mbOK);
+        }
+        if (Reken) Reken->UitvoerenSignalering();
+    } else if (Reken) {
         Reken->SchermNaarInvoer();
         FIsValidSet = Reken->Bereken();
         Reken->UitvoerenSignalering();

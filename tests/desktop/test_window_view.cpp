@@ -87,6 +87,30 @@ TEST_F(Weergave, ModelNaarScherm) {
     EXPECT_EQ(tabs->tabText(6), "Bodem && Gewas");
 }
 
+// A feed-stock grid shows every value whole, and its totals stand under the columns they add up.
+TEST_F(Weergave, VoorraadWaardenHeelEnTotalenOnderHunKolom) {
+    venster.AllesLeegMaken();
+    weergave->resize(1370, 774);
+    weergave->show();
+    venster.Model().ZetIndex(venster.C("TabTolvane"), 3);
+    QApplication::processEvents();
+    auto* grid = Widget<QTableWidget>("GrdAanlegGk");
+    venster.Model().ZetCel(venster.C("GrdAanlegGk"), 6, 1, "18500000");
+    QApplication::processEvents();
+    EXPECT_GE(grid->columnWidth(6), grid->fontMetrics().horizontalAdvance("18500000"));
+    // The quantity under column 6, VEM under column 9, P under column 12, each as wide as its column.
+    const std::pair<const char*, int> totalen[] = {{"LblAanlegGkHoev", 6}, {"LblAanlegGkVem", 9}, {"LblAanlegGkP", 12}};
+    for (const auto& [naam, kolom] : totalen) {
+        QWidget* label = weergave->Widget(naam);
+        ASSERT_TRUE(label) << naam;
+        const int links = grid->mapTo(weergave.get(), QPoint(grid->frameWidth() + grid->columnViewportPosition(kolom), 0)).x();
+        const QRect plek(label->mapTo(weergave.get(), QPoint(0, 0)), label->size());
+        EXPECT_NEAR(plek.left(), links, 1) << naam;
+        EXPECT_NEAR(plek.right(), links + grid->columnWidth(kolom) - 5, 1) << naam;
+        EXPECT_GT(label->mapTo(weergave.get(), QPoint(0, 0)).y(), grid->mapTo(weergave.get(), QPoint(0, grid->height())).y() - 1) << naam;
+    }
+}
+
 TEST_F(Weergave, SchermNaarModelMetHandler) {
     int aanroepen = 0;
     venster.Model().ZetHandler("SpeDrijfMk", [&] { ++aanroepen; });

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "model/messages.h"
@@ -16,8 +17,9 @@ class TTijdelijkeMap {
 public:
     TTijdelijkeMap() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pad_ = std::filesystem::temp_directory_path() /
-               ("tolvane_sheets_" + std::string(info->test_suite_name()) + "_" + info->name());
+        // The process number too: other builds on the machine run the same tests at the same time.
+        pad_ = std::filesystem::temp_directory_path() / ("tolvane_sheets_" + std::string(info->test_suite_name()) + "_" +
+                                                        info->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(pad_);
         std::filesystem::create_directories(pad_);
     }

@@ -8,9 +8,12 @@
 #include <memory>
 
 #include "calc/driver/history.h"
+#include "input/native_file_norms.h"
 #include "model/native_file.h"
 #include "model/process_state.h"
+#include "model/numbers.h"
 #include "model/report_choice.h"
+#include "results/navigator.h"
 #include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
@@ -285,6 +288,21 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
         vorig.Strooisels[n].VrdEind = std::to_string(100 + n);
     }
     vorig.DmStalVrd_Eind.ton = 250;
+    // Last year's closing feed, fertiliser and housing.
+    RecVoorraadPartij& kuil = vorig.VrdEindGk[1];
+    kuil.Omschr = "Kuil vorig", kuil.SoortNr = 1, kuil.Hoev = "12000", kuil.DS = "450", kuil.VEM = "900";
+    kuil.CH4[2] = "15";
+    vorig.VrdEindGk[2].Omschr = "";  // a batch without a description stays empty
+    vorig.VrdEindGk[2].SoortNr = 1;
+    vorig.VrdEindGk[2].Hoev = "999";
+    RecKunstmestPartij& km = vorig.Kunstmesten[1];
+    km.Omschr = "Korrel vorig", km.KmCode = "KM_OVERIG", km.VormVlb = true, km.VrdEind = "500", km.Namm = "13.5";
+    vorig.PcDrijfMk = 80;
+    RecMelkstal& stal = vorig.Melkstallen[1];
+    stal.jnAanwezig = true, stal.PcAandeel = 100, stal.MelkSysteemNr = 3, stal.nAmsSystemen = 2, stal.ReinSysteemNr = 1;
+    stal.RuimeLeiding = false, stal.nMelkstellen = 1, stal.nMelkmalenNr = 1, stal.ReinAfvoerNr = 1, stal.EnergieBronNr = 1;
+    vorig.CapMestopslag = 1500;
+
     const std::string bestand = map / "VORIG.TVN";
     SchrijfInvoerBestand(bestand, plannen);
 
@@ -300,14 +318,41 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     ja.getoond.clear();
     commandos.VulHistorie(bestand, 1, true);
     EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Bedrijfsgegevens van vorig jaar inlezen?",
+                                                    "Eindvoorraden voer van vorig jaar inlezen?",
                                                     "Eindvoorraden organische mest van vorig jaar inlezen?",
-                                                    "Eindvoorraden strooisel van vorig jaar inlezen?"}));
+                                                    "Eindvoorraden kunstmest van vorig jaar inlezen?",
+                                                    "Eindvoorraden strooisel van vorig jaar inlezen?",
+                                                    "Mestsysteem en huisvesting van vorig jaar inlezen?"}));
+    const TControlModel& m = venster.Model();
+    const TControl& gk = venster.C("GrdBeginGk");
+    EXPECT_EQ(m.Cel(gk, 3, 1).tekst, "Kuil vorig");
+    EXPECT_EQ(m.Cel(gk, 4, 1).tekst, venster.VoerNaam(1, 1));
+    EXPECT_EQ(m.Cel(gk, 6, 1).tekst, "12000");
+    EXPECT_EQ(m.Cel(gk, 9, 1).tekst, "900");
+    EXPECT_EQ(m.Cel(gk, 19, 1).tekst, "15");
+    EXPECT_EQ(venster.FVoerProdNr[1][1][1], 1);
+    EXPECT_EQ(m.Cel(gk, 6, 2).tekst, "");
+    EXPECT_NE(venster.C("LblBeginGkHoev").tekst, "0");  // the totals follow the batches
+    const TControl& kmGrid = venster.C("GrdKunstmest");
+    EXPECT_EQ(m.Cel(kmGrid, 1, 1).tekst, "Korrel vorig");
+    EXPECT_EQ(m.Cel(kmGrid, 2, 1).tekst, venster.KunstmestNaam("KM_OVERIG"));
+    EXPECT_EQ(m.Cel(kmGrid, 3, 1).index, 1);
+    EXPECT_EQ(m.Cel(kmGrid, 6, 1).tekst, "500");
+    EXPECT_EQ(m.Cel(kmGrid, 8, 1).tekst, "13.5");
+    EXPECT_DOUBLE_EQ(m.SpinWaarde(venster.C("SpeDrijfMk")), 80);
+    EXPECT_EQ(venster.C("CbxMelksysteem1").index, 2);
+    EXPECT_EQ(venster.C("RbtLeidingRuimNee1").vink, TVinkStand::aan);
+    EXPECT_DOUBLE_EQ(m.SpinWaarde(venster.C("SpeCapMestopslag")), 1500);
     EXPECT_TRUE(commandos.Historie().jnHistorie1());
     EXPECT_EQ(venster.C("LblHistorie1").tekst, bestand);
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
     EXPECT_EQ(venster.C("EdtNaam").tekst, "Vorig jaar");
     EXPECT_EQ(venster.Model().SpinWaarde(venster.C("SpeDmStalVrdBegin0")), 250);
     const TControl& g = venster.C("GrdStrooisel");
+    // Row 1 is last year's own straw (this farm grew none: no contents).
+    EXPECT_EQ(m.Cel(g, 1, 1).tekst, "Levering akkerbouw 2024");
+    EXPECT_EQ(m.Cel(g, 2, 1).tekst, "Stro");
+    EXPECT_EQ(m.Cel(g, 7, 1).tekst, FormatFloat("0.00", 0));
     // The tenth batch reaches row 11.
     for (int n = 1; n <= 10; ++n) {
         EXPECT_EQ(venster.Model().Cel(g, 1, n + 1).tekst, "Partij " + std::to_string(n));
@@ -320,6 +365,18 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     EXPECT_FALSE(commandos.Historie().jnHistorie1());
     EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Selecteer");
+
+    // Another calculation year drops a history year read for the former one.
+    commandos.VulHistorie(bestand, 1, false);
+    ASSERT_TRUE(commandos.Historie().jnHistorie1());
+    venster.Model().ZetTekst(venster.C("SpeJaartal"), "2026");
+    venster.Model().RoepHandler("SpeJaartal");
+    EXPECT_FALSE(commandos.Historie().jnHistorie1());
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
+    EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Selecteer");
+    EXPECT_EQ(venster.C("SttHistorie1").tekst, "Ombrisk over 2025");
+    EXPECT_EQ(venster.C("SttHistorie2").tekst, "Ombrisk over 2024");
+    EXPECT_EQ(venster.C("EdtDatum").tekst, "31-12-2026");
     ZetMeldingVenster(&meldingen);
 }
 
@@ -343,6 +400,97 @@ TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
     navCommandos.LeesTvnInvoer(bestand);
     EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"NAVIGATOR - prognose set ontbreekt"});
     EXPECT_TRUE(nav.FBestandNaam.empty());
+}
+
+// The navigator's two sets: read, calculated and saved together, shown one at a time, each
+// keeping its own edits over a switch, the actual copied over the prognosis, and both written
+// into the output document.
+TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
+    THoofdvenster nav(*EditieUitTekst("qf_navigator"));
+    KoppelNormen(nav, Normen());
+    nav.BeginToestand();
+    nav.FModusInvoer = invoer_gebruiker;
+    nav.FModusControle = controle_aan;
+    nav.AllesLeegMaken();
+    nav.FVersie6 = 202505;  // the document's year, so its native file may be written
+    TBestandCommandos c(nav, Normen(), dialogen);
+    const std::string doc = map / "nav.xml";
+    test::Schrijf(doc, test::Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/zandhoeve_navigator.xml"));
+    c.LeesXmlInvoer(doc);
+
+    const TNavigator& n = c.Navigator();
+    ASSERT_TRUE(n.FSchermInvoerAct.IsBestNavigator);
+    ASSERT_TRUE(n.FSchermInvoerProg.IsBestNavigator);
+    EXPECT_TRUE(n.FRekenUitvoerAct->UitvoerCompleet);
+    EXPECT_TRUE(n.FRekenUitvoerProg->UitvoerCompleet);
+    TControlModel& m = nav.Model();
+    auto melk = [&] { return m.SpinWaarde(nav.C("SpeMelk1")); };
+    auto toon = [&](const char* knop) {
+        m.KiesRadio(nav.C(knop));
+        m.RoepHandler(knop);
+    };
+    EXPECT_FALSE(nav.FIsJaarprognose);
+    EXPECT_EQ(nav.C("RbtNavAct").vink, TVinkStand::aan);
+    EXPECT_EQ(nav.C("SttNavInvoer").tekst, "Navigator = gerealiseerde invoer");
+    EXPECT_DOUBLE_EQ(melk(), 645103);
+
+    // The native file beside the document holds both sets.
+    const std::string tvn = map / "Zandhoeve navigator 2025.tvn";
+    ASSERT_EQ(nav.FBestandNaam, tvn);
+    TPlanLijst gelezen;
+    LeesInvoerBestand(tvn, gelezen, Normen(), qf_navigator, prog_qf);
+    ASSERT_EQ(gelezen.size(), 2u);
+    EXPECT_FALSE(gelezen[0]->Invoer.IsJaarPrognose);
+    EXPECT_TRUE(gelezen[1]->Invoer.IsJaarPrognose);
+    EXPECT_FLOAT_EQ(gelezen[0]->Invoer.Melk_LevFabriek.KgMelk, 645103);
+    EXPECT_FLOAT_EQ(gelezen[1]->Invoer.Melk_LevFabriek.KgMelk, 862500);
+
+    // "xml >" writes both sets, each with its own calculation. (The sheets count as complete: the
+    // example's derived labels come from rules this test does not need.)
+    nav.FSheetOk.fill(true);
+    nav.FSheetOvgOk = nav.FSheetIntOk = nav.FSheetAkkOk = true;
+    // The window's calculation is that of both sets (no other calculation is connected here).
+    EXPECT_TRUE(nav.BerekenResultaat());
+    c.BtnUitvoerXMLClick();
+    const std::string uit = test::Lees(map / "Zandhoeve navigator 2025_out.xml");
+    EXPECT_NE(uit.find("<isprognose>false</isprognose>"), std::string::npos);
+    EXPECT_NE(uit.find("<isprognose>true</isprognose>"), std::string::npos);
+
+    // The switch shows the prognosis; an edit stays with the set it was made in.
+    toon("RbtNavProg");
+    EXPECT_TRUE(nav.FIsJaarprognose);
+    EXPECT_EQ(nav.C("SttNavInvoer").tekst, "Navigator = jaarprognose invoer");
+    EXPECT_DOUBLE_EQ(melk(), 862500);
+    // The prognosis' end stock is that of the year's end; the actual set's that of its date.
+    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 31 dec");
+    EXPECT_EQ(nav.C("SttKmVrdEind").tekst, "op 31 dec");
+    m.ZetTekst(nav.C("EdtOmschrijving"), "prognose bewerkt");
+    toon("RbtNavAct");
+    EXPECT_DOUBLE_EQ(melk(), 645103);
+    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 30 sep");
+    EXPECT_NE(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
+    toon("RbtNavProg");
+    EXPECT_EQ(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
+
+    // Saving while the prognosis is shown keeps that edit and the actual set as it was.
+    ASSERT_TRUE(c.MitOpslaanClick());
+    gelezen.clear();
+    LeesInvoerBestand(tvn, gelezen, Normen(), qf_navigator, prog_qf);
+    ASSERT_EQ(gelezen.size(), 2u);
+    EXPECT_EQ(gelezen[1]->Invoer.Omschrijving, "prognose bewerkt");
+    EXPECT_FLOAT_EQ(gelezen[0]->Invoer.Melk_LevFabriek.KgMelk, 645103);
+
+    // The copy puts the actual set over the prognosis shown.
+    c.BtnActToProgClick();
+    EXPECT_DOUBLE_EQ(melk(), 645103);
+    EXPECT_FLOAT_EQ(n.FSchermInvoerProg.Melk_LevFabriek.KgMelk, 645103);
+    EXPECT_TRUE(nav.FIsJaarprognose);
+
+    // A new input starts with empty sets, the actual one shown.
+    c.NieuwBestand();
+    EXPECT_FALSE(n.FSchermInvoerAct.IsBestNavigator);
+    EXPECT_EQ(nav.C("RbtNavAct").vink, TVinkStand::aan);
+    EXPECT_DOUBLE_EQ(m.SpinWaarde(nav.C("SpeDoelNavig5")), 1600);
 }
 
 TEST_F(Bestanden, StartenMetEenBestand) {

@@ -2,13 +2,17 @@
 // and grids, on the window without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/main_window.h"
+#include "sheets/norm_services.h"
 #include "sheets/sheet_rules.h"
 #include "sheets_support.h"
+#include "shipped_norms.h"
 
 namespace tolvane {
 namespace {
@@ -210,6 +214,67 @@ TEST(Begintoestand, JaartalNaarLaatsteJaarEnGewichtsfactorOpMinimum) {
     }
     TVenster jv("zuz_jongvee");
     EXPECT_EQ(jv.v.C("CbxTypeBedrijf").tekst, "Jongvee-opfokbedrijf");
+}
+
+// The separation and the manure stocks start from the norms: the thick fraction's contents for
+// the dry matter the sheet starts with, each slurry's own, and every stock's within its limits.
+TEST(Begintoestand, ScheidingEnMestvoorradenUitDeNormen) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    KoppelNormen(v, *normen);
+    v.BeginToestand();
+    v.FModusInvoer = invoer_gebruiker;
+    v.AllesLeegMaken();
+    const TControlModel& m = v.Model();
+    auto waarde = [&](const std::string& naam) { return m.SpinWaarde(v.C(naam)); };
+    // The norm as the spin edit shows it: within its limits, to its decimals.
+    auto getoond = [&](const std::string& naam, double norm) {
+        const TControl& c = v.C(naam);
+        return RondAf(std::clamp(norm, c.min, c.max), c.decimalen);
+    };
+    for (const char* stroom : {"DmGraas", "DmStal", "Digest"}) {
+        const std::string s = std::string("SpeScheiden") + stroom;
+        EXPECT_DOUBLE_EQ(waarde(s + "RndDs"), 60);
+        EXPECT_DOUBLE_EQ(waarde(s + "DikDs"), 250);
+        for (const Tmineraal min : {min_N, min_P2O5}) {
+            const double norm = RondAf(normen->Mest_ScheidenNorm(om_fracdik, min, 60, 250), 1);
+            EXPECT_GT(norm, 0);
+            const std::string n = s + (min == min_N ? "Dik1" : "Dik2");
+            EXPECT_NEAR(waarde(n), getoond(n, norm), 1e-6) << n;
+        }
+    }
+    EXPECT_NEAR(waarde("SpeScheidenDmStalGh1"), getoond("SpeScheidenDmStalGh1", normen->Norm_Mest(om_dmstal, val_N)), 1e-6);
+    EXPECT_NEAR(waarde("SpeScheidenDmGraasGh2"), getoond("SpeScheidenDmGraasGh2", normen->Norm_Mest(om_dmgraas, val_P2O5)), 1e-6);
+
+    struct TSoort {
+        const char* naam;
+        TomSoort soort;
+    };
+    for (const TSoort& k : {TSoort{"DmGraas", om_dmgraas}, TSoort{"VmStal", om_vmstal}, TSoort{"Compost", om_compost},
+                            TSoort{"Digest", om_digest}, TSoort{"Overig", om_overig}}) {
+        for (const char* vrd : {"VrdBegin", "VrdEind"}) {
+            const std::string n = std::string("Spe") + k.naam + vrd;
+            EXPECT_GT(waarde(n + "1"), 0) << n;
+            EXPECT_NEAR(waarde(n + "1"), getoond(n + "1", normen->Norm_Mest(k.soort, val_N)), 1e-6) << n;
+            EXPECT_NEAR(waarde(n + "2"), getoond(n + "2", normen->Norm_Mest(k.soort, val_P2O5)), 1e-6) << n;
+        }
+    }
+    // The fractions as the separation of grazing slurry gives them.
+    EXPECT_NEAR(waarde("SpeFracDunVrdEind1"), getoond("SpeFracDunVrdEind1", normen->Mest_ScheidenNorm(om_fracdun, min_N, 60, 250)), 1e-6);
+    EXPECT_NEAR(waarde("SpeFracDikVrdBegin2"), getoond("SpeFracDikVrdBegin2", normen->Mest_ScheidenNorm(om_fracdik, min_P2O5, 60, 250)), 1e-6);
+    EXPECT_NEAR(waarde("SpeDigestTAN"), getoond("SpeDigestTAN", normen->Norm_Mest(om_digest, val_TAN)), 1e-6);
+
+    // Stall slurry takes the contents of the intensive branch's own production when it has any.
+    v.Model().ZetTekst(v.C("EdtIntensiefDmStal0"), "1100");
+    v.Model().ZetTekst(v.C("EdtIntensiefDmStal1"), "7700");
+    v.Model().ZetTekst(v.C("EdtIntensiefDmStal2"), "4400");
+    v.VulNormGehaltenVoorraad(3);
+    EXPECT_DOUBLE_EQ(waarde("SpeDmStalVrdBegin1"), 7);
+    EXPECT_DOUBLE_EQ(waarde("SpeDmStalVrdEind2"), 4);
+    // Contents beyond an edit's limits show at the limit.
+    v.Model().ZetTekst(v.C("EdtIntensiefDmStal1"), "38500");
+    v.VulNormGehaltenVoorraad(3);
+    EXPECT_DOUBLE_EQ(waarde("SpeDmStalVrdBegin1"), 20);
 }
 
 TEST(Begintoestand, ElkeEditieLaatZichLegen) {

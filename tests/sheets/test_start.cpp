@@ -5,6 +5,7 @@
 #include "model/process_state.h"
 #include "sheets/command_line.h"
 #include "sheets/main_window.h"
+#include "sheets/nav_delete_dialog.h"
 #include "sheets/settings.h"
 #include "sheets_support.h"
 #include "test_support.h"
@@ -130,6 +131,82 @@ TEST_F(Opstarten, DataIniMetAlleenDeKopStartMetVersiecontroleEnInformatie) {
     EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "versiecontrole", "startscherm", "lettertype"}));
     EXPECT_TRUE(venster.FDisclaimTonen);
     EXPECT_EQ(venster.FLogoBedrijf, "");  // "Bedrijfslogo.jpg" is not in the current folder
+}
+
+TEST(Versiecontrole, AlleenInOpenEditiesBijModusNulEnVolgensDeInstelling) {
+    test::TOnthoudMeldingen meldingen;
+    struct TGeval {
+        const char* editie;
+        std::uint8_t modus;
+        bool ini, verwacht;
+    };
+    const TGeval gevallen[] = {
+        {"zuz_melkvee", 0, true, true},   {"vum_extern", 0, true, true},   {"qf_navigator", 0, true, true},
+        {"vum_extern", 0, false, false},  {"vum_extern", 2, true, false},  {"zuz_intern", 0, true, false},
+        {"zuz_controle", 0, true, false}, {"vum_intern", 0, true, false},  {"vum_controle", 0, true, false},
+        {"vum_pilot", 0, true, false},
+    };
+    for (const TGeval& g : gevallen) {
+        THoofdvenster venster(*EditieUitTekst(g.editie));
+        ZetModus(g.modus);
+        EXPECT_EQ(venster.jnUitvoerenVersieControle(g.ini), g.verwacht) << g.editie << " modus " << int(g.modus);
+    }
+    ZetModus(0);
+}
+
+// A newer version exists and the user chose to get it: the program ends only when the user
+// confirms closing it.
+TEST(Versiecontrole, NieuwereVersieSluitAlleenNaBevestiging) {
+    struct TNieuwer : IStartDiensten {
+        std::vector<bool> goedTonen;
+        bool ControleerVersie(bool jnGoedTonen) override { return goedTonen.push_back(jnGoedTonen), true; }
+    } diensten;
+    struct TAntwoord : IMeldingVenster {
+        std::uint16_t antwoord = mrOk;
+        std::vector<std::string> vragen;
+        std::uint16_t ToonDialoog(const std::string& t, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+            return vragen.push_back(t), antwoord;
+        }
+        void ToonBericht(const std::string&) override {}
+    } venster;
+    ZetModus(0);
+    ZetMeldingVenster(&venster);
+    THoofdvenster hoofd;
+    hoofd.FjnCreateHelp = true;
+    venster.antwoord = mrCancel;
+    EXPECT_TRUE(hoofd.UitvoerenVersieControle(diensten, true));
+    EXPECT_TRUE(hoofd.FjnCreateHelp);
+    venster.antwoord = mrOk;
+    EXPECT_FALSE(hoofd.UitvoerenVersieControle(diensten, false));
+    EXPECT_FALSE(hoofd.FjnCreateHelp);
+    EXPECT_EQ(diensten.goedTonen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(venster.vragen.back(), "Bij het installeren van een nieuwe versie\nmoet het programma eerst afgesloten worden.\n\n"
+                                     "Wilt u het het programma nu afsluiten?");
+    ZetMeldingVenster(nullptr);
+
+    // Without a newer version nothing is asked and the start goes on.
+    IStartDiensten geen;
+    test::TOnthoudMeldingen meldingen;
+    EXPECT_TRUE(hoofd.UitvoerenVersieControle(geen, true));
+    EXPECT_TRUE(meldingen.meldingen.empty());
+}
+
+TEST(NavigatorVerwijderen, AlleDataVinktElkeRegelOfGeen) {
+    THoofdvenster venster;
+    TFrmNavDelete& d = venster.FrmNavDelete();
+    EXPECT_EQ(d.Caption, "Regels verwijders");
+    d.ZetRegels({"01-02", "15-03", "", "30-04"});
+    d.Aangevinkt[1] = true;
+    d.ChkAlles = true;
+    d.ChkAllesClick();
+    EXPECT_EQ(d.Aangevinkt, std::vector<bool>(4, true));
+    // Unticking clears every line, also one ticked by hand.
+    d.ChkAlles = false;
+    d.Aangevinkt[2] = true;
+    d.ChkAllesClick();
+    EXPECT_EQ(d.Aangevinkt, std::vector<bool>(4, false));
+    // Without a display nothing is confirmed.
+    EXPECT_FALSE(d.Toon());
 }
 
 TEST_F(Opstarten, OpenenMetHoofdletterOptie) {

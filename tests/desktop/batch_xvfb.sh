@@ -1,0 +1,20 @@
+#!/bin/sh
+# Runs the desktop program's command-line batch over the examples under Xvfb, started as a user
+# starts it from a shell (the shell expands the pattern): it shows no window, waits for nobody and
+# ends with exit code 0, each input file with its log beside it. A dialog waiting for a click
+# would hold the run until the time limit ends it with another code.
+set -u
+programma=$1
+normen=$2
+voorbeelden=$3
+map=$(mktemp -d)
+trap 'rm -rf "$map"' EXIT
+mkdir -p "$map/data" "$map/invoer"
+cp "$programma" "$map/tolvane"
+cp "$normen" "$map/normen.db"
+printf '[Gebruik]\nProgDataDir=%s/data\n' "$map" > "$map/tolvane.ini"
+printf '[Gebruik]\nVersieControle=0\n' > "$map/data/tolvane.ini"
+cp "$voorbeelden"/*.xml "$map/invoer/"
+
+timeout 600 xvfb-run -a -s "-screen 0 1400x900x24" sh -c 'cd "$1" && ./tolvane -a invoer/*.xml > uit.txt 2>&1; echo "rc=$?"' sh "$map"
+ls "$map/invoer" | grep -c '\.log$'
