@@ -48,17 +48,12 @@ private:
     std::function<void()> klik_;
 };
 
-// A text browser that shows only what lies on this machine.
-class TAlleenLokaal : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-    QVariant loadResource(int soort, const QUrl& adres) override {
-        if (!adres.isLocalFile() && !adres.isRelative()) return {};
-        return QTextBrowser::loadResource(soort, adres);
-    }
-};
-
 }  // namespace
+
+QVariant TLokaleLezer::loadResource(int soort, const QUrl& adres) {
+    if (!adres.isLocalFile() && !adres.isRelative()) return {};
+    return QTextBrowser::loadResource(soort, adres);
+}
 
 TFrameWeergave::TFrameWeergave(QWidget* ouder) : QWidget(ouder) {
     auto* l = new QVBoxLayout(this);
@@ -103,11 +98,11 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
         auto* blok = new QWidget(inhoud_);
         auto* rooster = new QGridLayout(blok);
         rooster->setContentsMargins(0, 0, 0, 0);
-        rooster->setHorizontalSpacing(12);
+        rooster->setHorizontalSpacing(0);
         rooster->setVerticalSpacing(2);
         // Captions, then the value columns, then room, then the help texts at the right.
         constexpr int ruimte = 14, hulp = 15;
-        rooster->setColumnMinimumWidth(0, 380);
+        rooster->setColumnMinimumWidth(0, 440);
         rooster->setColumnStretch(ruimte, 1);
         for (std::size_t r = 0; r < b.rijen.size(); ++r) {
             const TFrameRij& rij = b.rijen[r];
@@ -139,8 +134,10 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
                     if (!l.hint.empty()) q->setToolTip(Q(l.hint));
                     if (l.soort == TLabelSoort::noot) q->setWordWrap(true);
                     if (k > 0 && l.soort != TLabelSoort::toelichting) {
+                        // Columns of one width, so the blocks of a page line up under one head.
                         q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                        q->setMinimumWidth(l.soort == TLabelSoort::waarde ? 80 : 60);
+                        q->setFixedWidth(100);
+                        q->setContentsMargins(0, 0, 10, 0);
                     }
                     q->setVisible(l.zichtbaar);
                     if (!l.zichtbaar) {
@@ -184,7 +181,7 @@ void ToonTekstLezer(int tekst, QWidget* ouder) {
     venster.setWindowTitle(Q(GetTekstTitel(tekst)));
     venster.resize(1055, 713);
     auto* l = new QVBoxLayout(&venster);
-    auto* lezer = new TAlleenLokaal(&venster);
+    auto* lezer = new TLokaleLezer(&venster);
     lezer->setOpenExternalLinks(false);
     lezer->setOpenLinks(false);
     if (adres.find(':') == std::string::npos) {

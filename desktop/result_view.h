@@ -3,6 +3,7 @@
 // captions and value cells, and the information viewer. The frames compute nothing here: each
 // page is written headless and only shown.
 
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +29,13 @@ public:
 
 private:
     QWidget* inhoud_ = nullptr;
+};
+
+// A text browser that loads only what lies on this machine: a help page never reaches out.
+class TLokaleLezer : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int soort, const QUrl& adres) override;
 };
 
 // Shows one text of the information viewer modally: an HTML document of the resources folder as a
