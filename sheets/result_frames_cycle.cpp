@@ -184,11 +184,11 @@ TFrameInhoud SchrijfResultaatKringlopen(const TFrameBron& b) {
                 }
                 case 1: {
                     const std::tuple<const char*, const char*, const ars2*> stromen[] = {
-                        {"KRACHTVOER, OVERIG VOER > Veestapel", "AanVee", &u.KringMinerAanVee},
-                        {"KUNSTMEST, DEPOSITIE > Gewas", "AanGew", &u.KringMinerAanGew},
+                        {"aanvoer > Veestapel", "AanVee", &u.KringMinerAanVee},
+                        {"aanvoer > Gewas", "AanGew", &u.KringMinerAanGew},
                         {"aanvoer > Bodem", "AanBod", &u.KringMinerAanBod},
-                        {"MEST, STROOISEL", "AfvMst", &u.KringMinerAfvMst},
-                        {"MELK, VEE", "AfvVee", &u.KringMinerAfvVee},
+                        {"afvoer: MEST, STROOISEL", "AfvMst", &u.KringMinerAfvMst},
+                        {"afvoer: MELK, VEE", "AfvVee", &u.KringMinerAfvVee},
                         {"OVERSCHOT", "AfvBod", &u.KringMinerAfvBod},
                         {"Bodem > Gewas", "BodGew", &u.KringMinerBodGew},
                         {"Gewas > Veestapel", "GewVee", &u.KringMinerGewVee},
