@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -23,6 +24,7 @@
 #include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
 #include "desktop/window_help.h"
+#include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
@@ -34,6 +36,7 @@
 #include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
+#include "sheets/result_run.h"
 #include "xml/import.h"
 
 namespace {
@@ -80,7 +83,7 @@ public:
         normen_ = std::make_unique<TNormen>();
         normen_->VulNormen();
         KoppelNormen(venster_, *normen_);
-        reken_ = std::make_unique<TRekenDiensten>(venster_, *normen_);
+        reken_ = std::make_unique<TRekenDienstenMetPaginas>(venster_, *normen_);
         venster_.Reken = reken_.get();
     }
     // The first plan of an input document into the window; false (told) when it cannot be read.
@@ -124,11 +127,17 @@ public:
     void VersieControle() override {
         if (hulp) hulp->VersieControle(false);
     }
+    // The result pages into the window's tabs, written after each calculation.
+    void KoppelPaginas(TResultaatPaginas& paginas) {
+        if (!reken_) return;
+        reken_->paginas = &paginas;
+        reken_->commandos = &Commandos();
+    }
 
 private:
     THoofdvenster& venster_;
     std::unique_ptr<TNormen> normen_;
-    std::unique_ptr<TRekenDiensten> reken_;
+    std::unique_ptr<TRekenDienstenMetPaginas> reken_;
     TQtBestandDialogen dialogen_;
     std::unique_ptr<TBestandCommandos> commandos_;
 };
@@ -139,6 +148,41 @@ int signaalPijp[2] = {-1, -1};
 void BijSignaal(int) {
     const char c = 1;
     [[maybe_unused]] ssize_t n = write(signaalPijp[1], &c, 1);
+}
+
+// Every result page of the document's calculated plan as MAP/paginaNN.png, at the window's size;
+// the window's own result tabs show the same pages.
+int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const std::string& document,
+                       const std::string& map) {
+    std::unique_ptr<TBerekendPlan> plan;
+    try {
+        plan = BerekenDocument(document, diensten.Normen());
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+        return 1;
+    }
+    const TFrameBron bron = plan->Bron(diensten.Normen());
+    for (int p : ResultaatPaginas(plan->invoer->Programma, plan->invoer->Release)) {
+        paginas.Schrijf(p, bron);
+        const std::optional<TFrameInhoud> f = SchrijfPagina(p, bron);
+        QScrollArea los;
+        auto* w = new TFrameWeergave(&los);
+        w->Toon(*f);
+        los.setWidget(w);
+        los.setWidgetResizable(true);
+        los.resize(1370, 774);
+        los.show();
+        QApplication::processEvents();
+        char naam[32];
+        std::snprintf(naam, sizeof naam, "pagina%02d.png", p);
+        const std::string pad = (std::filesystem::path(map) / naam).string();
+        if (!los.grab().save(QString::fromStdString(pad), "PNG")) {
+            std::cerr << "tolvane: kan " << pad << " niet schrijven\n";
+            return 1;
+        }
+        std::cout << pad << '\n';
+    }
+    return 0;
 }
 
 int Schermafdrukken(THoofdvenster& venster, TVensterWeergave& weergave, const std::string& map) {
@@ -207,6 +251,9 @@ int main(int argc, char** argv) {
     TVensterWeergave weergave(*venster, &diensten.Commandos());
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
+    TResultaatPaginas paginas(weergave, *venster);
+    paginas.Koppel();
+    diensten.KoppelPaginas(paginas);
     // The edition's icon lies beside the program; without it the program starts all the same.
     if (const std::string icoon = venster->Editie().icoon; !icoon.empty()) {
         const std::string pad = ProgrammaMap() + icoon;
@@ -221,7 +268,9 @@ int main(int argc, char** argv) {
             ZetMeldingVenster(nullptr);
             return 1;
         }
-        int rc = Schermafdrukken(*venster, weergave, schermMap);
+        std::filesystem::create_directories(schermMap);
+        int rc = schermDocument.empty() ? 0 : ResultaatAfdrukken(diensten, paginas, schermDocument, schermMap);
+        if (rc == 0) rc = Schermafdrukken(*venster, weergave, schermMap);
         ZetMeldingVenster(nullptr);
         return rc;
     }

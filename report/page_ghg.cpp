@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "norms/norm_store.h"
 #include "report/report.h"
+#include "results/result_figures.h"
 
 namespace tolvane {
 
@@ -66,12 +67,11 @@ constexpr std::string_view kDelen[] = {"Totaal", "Biogeen", "Fossiel*", "LUC", "
 void TRapportPagina::TekenBroeikas(int deel) {
     const RecBkg& b = Uitvoer.Broeikasgassen;
     const bool melkvee = Invoer.TypeZUZ == "MK", jongvee = Invoer.TypeZUZ == "JV";
-    // Allocation factor, production in tonnes and the branch total the shares relate to.
-    const extended A = melkvee ? b.AllocCMelk : b.AllocVlees;
-    const extended P = (melkvee ? b.ProdCMelk : b.ProdVlees[0]) / 1000.0L;
-    const extended T = TekstNaarGetal(b.Totaal[6][2][0]) * A;
-    auto perKg = [&](extended v) { return FormatFloat("0", VeiligDelen(v * A, P)); };
-    auto aandeel = [&](extended v) { return FormatFloat("0", VeiligDelen(v * A, T) * 100); };
+    // Per kg of product, and the share of the branch total.
+    const TBkgPerProduct pp = TBkgPerProduct::Van(b, melkvee);
+    const extended T = TekstNaarGetal(b.Totaal[6][2][0]);
+    auto perKg = [&](extended v) { return FormatFloat("0", pp.PerKg(v)); };
+    auto aandeel = [&](extended v) { return FormatFloat("0", pp.Aandeel(v, T)); };
     const std::string_view dier = melkvee ? "Melkvee" : "Jongvee";
     const std::string_view product = melkvee ? "FPCM" : "LW";
 

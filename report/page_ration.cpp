@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "report/report.h"
 #include "report/result_pages.h"
+#include "results/result_figures.h"
 
 namespace tolvane {
 
@@ -162,9 +163,9 @@ void TRapportPagina::TekenRantsoen() {
     auto voorraad = [&](const RecVoorraadTotaal& v, double kolom) {
         PrintTekst(2, FormatFloat("0", v.Hoev), kolom, regelF);
         if (v.Hoev > 0) {
-            const extended kvem = v.VEM / 1000.0L;
-            PrintTekst(2, FormatFloat("0", VeiligDelen(v.RE, kvem)), kolom + 3, regelF);
-            PrintTekst(2, FormatFloat("0.0", VeiligDelen(v.P, kvem)), kolom + 6, regelF);
+            const TVoorraadDichtheid d = VoorraadDichtheid(v);
+            PrintTekst(2, FormatFloat("0", d.rePerKvem), kolom + 3, regelF);
+            PrintTekst(2, FormatFloat("0.0", d.pPerKvem), kolom + 6, regelF);
         }
     };
     for (const TVoorraad& v : kVoorraden) {
@@ -231,11 +232,11 @@ void TRapportPagina::TekenRantsoen() {
     VerhoogRegel(regelF, 0.25F);
     ZetStijl(10, false);
     auto gehalten = [&](int i) {
-        const extended ds = TekstNaarGetal(u.Voeding_Ds[i]);
+        const std::string& ds = u.Voeding_Ds[i];
         return ":  DS-gehalte = " + u.Voeding_Ds[i] + " g/kg  (VEM2022=" +
-               FormatFloat("0", TekstNaarGetal(u.Voeding_Vem[i]) * ds / 1000) + " vem, " + "RE=" +
-               FormatFloat("0", TekstNaarGetal(u.Voeding_Re[i]) * ds / 1000) + " g, " + "P=" +
-               FormatFloat("0.00", TekstNaarGetal(u.Voeding_P[i]) * ds / 1000) + " g)";
+               FormatFloat("0", GehaltePerKgProduct(u.Voeding_Vem[i], ds)) + " vem, " + "RE=" +
+               FormatFloat("0", GehaltePerKgProduct(u.Voeding_Re[i], ds)) + " g, " + "P=" +
+               FormatFloat("0.00", GehaltePerKgProduct(u.Voeding_P[i], ds)) + " g)";
     };
     VerhoogRegel(regelF, 1);
     PrintTekst(0, "*  Krachtvoeders, gehalten per kg product", 0, regelF);

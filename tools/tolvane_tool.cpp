@@ -36,6 +36,7 @@
 #include "results/study_group.h"
 #include "results/signals.h"
 #include "tools/report_command.h"
+#include "tools/page_command.h"
 #include "tools/screen_command.h"
 #include "tools/summary.h"
 
@@ -73,6 +74,8 @@ int Info() {
     std::printf("                       of als getekende opdrachten; namen uit het document en het plannummer\n");
     std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");
     std::printf("                       het hoofdvenster als PNG per zichtbaar tabblad (programma tolvane, offscreen)\n");
+    std::printf("  pagina DOCUMENT N [--zonder-veen] [--fosfaat]\n");
+    std::printf("                       resultaatpagina N van het doorgerekende plan als tekst\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
@@ -658,6 +661,7 @@ int main(int argc, char** argv) {
     if (opdracht == "signalen") return Signalen(argc - 2, argv + 2);
     if (opdracht == "rapport") return tolvane::tool::Rapport(argc - 2, argv + 2);
     if (opdracht == "scherm") return tolvane::Scherm(argc - 2, argv + 2);
+    if (opdracht == "pagina") return tolvane::Pagina(argc - 2, argv + 2);
     std::fprintf(stderr, "Onbekende opdracht: %s\n", opdracht.c_str());
     return 2;
 }

@@ -1,0 +1,63 @@
+#include "sheets/result_run.h"
+
+#include "calc/driver/driver.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
+#include "model/error.h"
+#include "model/report_choice.h"
+#include "model/encoding.h"
+#include "norms/norm_store.h"
+#include "xml/import.h"
+
+namespace tolvane {
+
+TFrameBron TBerekendPlan::Bron(const TNormen& normen) const {
+    TFrameBron b{*uitvoer, *invoer};
+    b.historie = &historie;
+    b.normen = &normen;
+    b.jaar = scherm.Jaartal;
+    b.programma = invoer->Programma;
+    b.release = invoer->Release;
+    return b;
+}
+
+std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen) {
+    TPlanLijst plannen;
+    if (KleineLetters(bestand).ends_with(".tvn")) {
+        LeesInvoerBestand(bestand, plannen, normen, vum_extern, prog_vum);
+    } else {
+        TRapportage keuze;
+        TMeldingen meldingen;
+        xml::Document doc;
+        doc.LaadBestand(bestand);
+        UitlezenXML(true, plannen, doc, &normen, &keuze, &meldingen);
+    }
+    const TPlan* actueel = nullptr;
+    for (const auto& p : plannen)
+        if (p->Invoer.HistorieNr == 0) {
+            actueel = p.get();
+            break;
+        }
+    if (!actueel) throw EFout(bestand + ": geen actueel plan");
+    auto r = std::make_unique<TBerekendPlan>();
+    TReken reken;
+    // The history years first: each conversion leaves its own regional records in the store.
+    for (const auto& p : plannen) {
+        const int nr = p->Invoer.HistorieNr;
+        if (nr == 1 || nr == 2) {
+            TMeldingen meldingen;
+            r->historie.BerekenHistorie(nr, p->Invoer, reken, normen, &meldingen);
+        }
+    }
+    r->planNaam = actueel->PlanNaam;
+    r->scherm = actueel->Invoer;
+    VulRekenObject(r->scherm, *r->invoer, normen);
+    const std::string bevindingen = BevindingenInvoer(r->scherm, *r->invoer, normen);
+    if (!bevindingen.empty()) throw EFout(bestand + ": " + bevindingen);
+    TMeldingen meldingen;
+    reken.BerekenUitvoer(*r->invoer, *r->uitvoer, normen, &meldingen);
+    return r;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,74 @@
+// The result pages on screen: a frame's content shown label by label, nothing of an earlier page
+// left after the next, and the information viewer's browser loading nothing from elsewhere.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cstdlib>
+#include <memory>
+
+#include "calc/driver/history.h"
+#include "desktop/result_view.h"
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+
+namespace tolvane {
+namespace {
+
+class ResultaatWeergave : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (QApplication::instance()) return;
+        static int argc = 1;
+        static char naam[] = "test_desktop";
+        static char* argv[] = {naam, nullptr};
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+    static QLabel* Label(QWidget& w, const char* naam) { return w.findChild<QLabel*>(naam); }
+};
+
+TEST_F(ResultaatWeergave, ToontDeInhoudEnLaatNietsVanDeVorige) {
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    auto leeg = std::make_unique<TRekenUitvoer>();
+    TRekenInvoer invoer;
+    invoer.TypeZUZ = "MK";
+    uitvoer->ExcretieVoor_Bedrijf[1] = "-12";
+    uitvoer->Excretie_Melk[1] = "15.7";
+    TFrameWeergave w;
+    w.Toon(*SchrijfPagina(14, TFrameBron{*uitvoer, invoer}));
+    ASSERT_TRUE(Label(w, "LblExc31"));
+    EXPECT_EQ(Label(w, "LblExc31")->text().toStdString(), "-12");
+    EXPECT_TRUE(Label(w, "LblExc31")->styleSheet().contains("#ff0000"));
+    EXPECT_EQ(Label(w, "LblExcrMelk1")->text().toStdString(), "15.7");
+    // A young-stock farm written after it: no figure of the dairy farm, no milk rows.
+    invoer.TypeZUZ = "JV";
+    w.Toon(*SchrijfPagina(14, TFrameBron{*leeg, invoer}));
+    EXPECT_EQ(w.findChildren<QLabel*>("LblExc31").size(), 1);
+    EXPECT_EQ(Label(w, "LblExc31")->text().toStdString(), "");
+    EXPECT_TRUE(Label(w, "LblExcrMelk1")->isHidden());
+}
+
+TEST_F(ResultaatWeergave, LezerLaadtAlleenLokaleBestanden) {
+    QTemporaryDir map;
+    const QString plaatje = map.filePath("logo.txt");
+    {
+        QFile f(plaatje);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("lokaal");
+    }
+    TLokaleLezer lezer;
+    EXPECT_FALSE(lezer.loadResource(QTextDocument::ImageResource, QUrl("https://voorbeeld.invalid/logo.png")).isValid());
+    EXPECT_FALSE(lezer.loadResource(QTextDocument::StyleSheetResource, QUrl("http://voorbeeld.invalid/s.css")).isValid());
+    EXPECT_TRUE(lezer.loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(plaatje)).isValid());
+}
+
+}  // namespace
+}  // namespace tolvane

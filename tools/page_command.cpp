@@ -1,0 +1,53 @@
+// tolvane-tool pagina: one result page of the window as text, written from the document's current
+// plan calculated with its history years, as the window writes it after a calculation.
+
+#include "tools/page_command.h"
+
+#include <cstdio>
+#include <string>
+
+#include "model/numbers.h"
+#include "norms/norm_store.h"
+#include "sheets/result_frame.h"
+#include "sheets/result_run.h"
+
+namespace tolvane {
+
+int Pagina(int argc, char** argv) {
+    std::string document;
+    int pagina = 0;
+    bool zonderVeen = false, fosfaat = false, fout = false;
+    for (int i = 0; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--zonder-veen")
+            zonderVeen = true;
+        else if (a == "--fosfaat")
+            fosfaat = true;
+        else if (document.empty() && !a.starts_with("--"))
+            document = a;
+        else if (pagina == 0 && !a.starts_with("--"))
+            pagina = GeheelGetalUitTekst(a);
+        else
+            fout = true;
+    }
+    if (fout || document.empty() || !LegeFrame(pagina)) {
+        std::fprintf(stderr, "Gebruik: pagina DOCUMENT N [--zonder-veen] [--fosfaat], met N een resultaatpagina: 14 tot "
+                             "en met 28, zonder 24\n");
+        return 2;
+    }
+    try {
+        TNormen normen;
+        normen.VulNormen();
+        const auto plan = BerekenDocument(document, normen);
+        TFrameBron bron = plan->Bron(normen);
+        bron.toonVeen = !zonderVeen;
+        bron.kringNutrient = fosfaat ? 2 : 1;
+        std::fputs(PaginaTekst(*SchrijfPagina(pagina, bron)).c_str(), stdout);
+        return plan->uitvoer->UitvoerCompleet ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", document.c_str(), e.what());
+        return 1;
+    }
+}
+
+}  // namespace tolvane
