@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,6 +39,43 @@
 namespace tolvane {
 
 namespace {
+
+// The navigator sheet's file and row dialogs, as the system shows them.
+void KoppelNavigatorDialogen(TSheetRegels& r, QWidget* ouder) {
+    r.KiesNavigatorBestand = [ouder]() -> std::optional<std::string> {
+        const QString pad = QFileDialog::getOpenFileName(ouder, "Selecteer een tvn-bestand", QString(),
+                                                         "tvn-bestand (*.tvn);;alle bestanden  (*.*)");
+        if (pad.isEmpty()) return std::nullopt;
+        return pad.toStdString();
+    };
+    r.KiesNavigatorRegels = [ouder](const std::vector<std::string>& items, std::vector<bool>& gekozen) {
+        QDialog d(ouder);
+        d.setWindowTitle("Verwijder regels");
+        auto* kolom = new QVBoxLayout(&d);
+        auto* lijst = new QListWidget(&d);
+        for (const std::string& t : items) {
+            auto* item = new QListWidgetItem(QString::fromStdString(t), lijst);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        auto* alles = new QCheckBox("Alles", &d);
+        QObject::connect(alles, &QCheckBox::toggled, &d, [lijst](bool aan) {
+            for (int i = 0; i < lijst->count(); ++i) lijst->item(i)->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+        });
+        auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+        QObject::connect(knoppen, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+        QObject::connect(knoppen, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+        kolom->addWidget(lijst);
+        kolom->addWidget(alles);
+        kolom->addWidget(knoppen);
+        if (d.exec() != QDialog::Accepted) return false;
+        gekozen.assign(items.size(), false);
+        for (int i = 0; i < lijst->count() && i < static_cast<int>(gekozen.size()); ++i)
+            gekozen[static_cast<std::size_t>(i)] = lijst->item(i)->checkState() == Qt::Checked;
+        return true;
+    };
+}
+
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -90,6 +129,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     setCentralWidget(midden);
     MaakMenus();
     MaakBemesten();
+    KoppelNavigatorDialogen(venster_.Regels(), this);
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -100,6 +140,8 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 
 TVensterWeergave::~TVensterWeergave() {
     venster_.FrmBemesten().ToonModaal = nullptr;
+    venster_.Regels().KiesNavigatorBestand = nullptr;
+    venster_.Regels().KiesNavigatorRegels = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
 }
 

@@ -43,16 +43,7 @@ void TSheetRegels::ChkOmSoortClick(TomSoort soort) {
     if (!k) return;
     TControlModel::TBundel bundel(m_);
     const std::string s = k->kort;
-    const TControl* chk = Z("Chk" + s);
-    const bool aan = chk && chk->vink == TVinkStand::aan;
-    if (soort == om_digest || soort == om_overig) Zichtbaar("Spe" + s + "TAN", aan);
-    // The kind's column: its panel where the window has one, else its stock, supply and removal.
-    if (TControl* p = Z(k->paneel)) {
-        m_.ZetZichtbaar(*p, aan);
-    } else {
-        for (const char* veld : {"VrdBegin0", "VrdBegin1", "VrdBegin2", "VrdEind0", "VrdEind1", "VrdEind2", "Aan0", "Afv0"})
-            Zichtbaar("Spe" + s + veld, aan);
-    }
+    ToonOmSoort(soort);
     // Switched off or on again by the user, a kind starts from nothing; its contents stay. A plan
     // being loaded brings its own amounts and application.
     if (v_.FModusInvoer == invoer_gebruiker) {
@@ -63,6 +54,22 @@ void TSheetRegels::ChkOmSoortClick(TomSoort soort) {
         VulBemestingen(bem_om);
     }
     if (soort == om_renuwat || soort == om_minconc || soort == om_digest || soort == om_overig) SetToedMethMinConc();
+}
+
+void TSheetRegels::ToonOmSoort(TomSoort soort) {
+    const TOmKolom* k = Kolom(soort);
+    if (!k) return;
+    const std::string s = k->kort;
+    const TControl* chk = Z("Chk" + s);
+    const bool aan = chk && chk->vink == TVinkStand::aan;
+    if (soort == om_digest || soort == om_overig) Zichtbaar("Spe" + s + "TAN", aan);
+    // The kind's column: its panel where the window has one, else its stock, supply and removal.
+    if (TControl* p = Z(k->paneel)) {
+        m_.ZetZichtbaar(*p, aan);
+    } else {
+        for (const char* veld : {"VrdBegin0", "VrdBegin1", "VrdBegin2", "VrdEind0", "VrdEind1", "VrdEind2", "Aan0", "Afv0"})
+            Zichtbaar("Spe" + s + veld, aan);
+    }
 }
 
 bool TSheetRegels::MinConc_Aanwezig() const {

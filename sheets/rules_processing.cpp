@@ -46,7 +46,57 @@ void ToonVergisten(TControlModel& m) {
     for (int i = 0; i < 3; ++i) zicht("EdtSubstraat_Verb" + std::to_string(i), bedrijf);
 }
 
+// What a separation stream shows: its method and amount choices, and the fields of the method
+// and amount chosen.
+void ToonStroom(TControlModel& m, int stroom) {
+    auto zicht = [&m](const std::string& n, bool aan) {
+        if (TControl* c = m.Zoek(n)) m.ZetZichtbaar(*c, aan);
+    };
+    const std::string s = Stroom(stroom);
+    const bool C = Gevinkt(m, "RbtScheidenJa") && Gevinkt(m, "ChkScheiden" + s);
+    const bool dik = Gevinkt(m, "RbtInvoerMeth" + s + "Dik"), rnd = Gevinkt(m, "RbtInvoerMeth" + s + "Rnd");
+    for (const char* n : {"Dik", "Rnd"}) zicht("RbtInvoerMeth" + s + n, C);
+    for (const char* n : {"Ton", "Perc"}) {
+        zicht("RbtInvoerHoev" + s + n, C);
+        zicht("SpeScheiden" + s + n, C && Gevinkt(m, "RbtInvoerHoev" + s + n));
+    }
+    zicht("SpeScheiden" + s + "RndDs", C && rnd);
+    zicht("SpeScheiden" + s + "DikDs", C && rnd);
+    for (const char* n : {"Dik0", "Dik1", "Dik2"}) zicht("SpeScheiden" + s + n, C && dik);
+    if (stroom <= 2) {
+        const bool opg = Gevinkt(m, "Chk" + s + "Opg");
+        zicht("SpeScheiden" + s + "Gh1", C && dik && opg);
+        zicht("SpeScheiden" + s + "Gh2", C && dik && opg);
+        zicht("Chk" + s + "Opg", C && dik);
+    }
+}
+
+void ToonScheiden(TControlModel& m) {
+    const bool J = Gevinkt(m, "RbtScheidenJa");
+    for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest", "BtnCheckScheiden"})
+        if (TControl* c = m.Zoek(n)) m.ZetZichtbaar(*c, J);
+    for (int s = 1; s <= 3; ++s) ToonStroom(m, s);
+}
+
+void ToonStrippen(TControlModel& m) {
+    const bool J = Gevinkt(m, "RbtStrippenJa");
+    const TControl* meth = m.Zoek("CbxStrippenMeth");
+    const std::pair<const char*, bool> zicht[] = {
+        {"CbxStrippenMeth", J}, {"SpeStrippenHoev", J}, {"SttSalpeterzuur", J && meth && meth->index == 1}};
+    for (auto [n, aan] : zicht)
+        if (TControl* c = m.Zoek(n)) m.ZetZichtbaar(*c, aan);
+}
+
 }  // namespace
+
+void TSheetRegels::ToonZijtakken() {
+    TControlModel::TBundel bundel(m_);
+    ToonVergisten(m_);
+    ToonScheiden(m_);
+    ToonStrippen(m_);
+    for (TomSoort soort : {om_dmstal, om_vmstal, om_compost, om_fracdun, om_fracdik, om_renuwat, om_minconc, om_digest, om_overig})
+        ToonOmSoort(soort);
+}
 
 // --- Digestion ---------------------------------------------------------------------------------------
 
@@ -122,8 +172,6 @@ void TSheetRegels::VergistenChange() {
 void TSheetRegels::RbtScheidenClick() {
     TControlModel::TBundel bundel(m_);
     const bool J = Gevinkt(m_, "RbtScheidenJa");
-    for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"}) Zichtbaar(n, J);
-    Zichtbaar("BtnCheckScheiden", J);
     if (!J && DoorGebruiker(v_)) {
         for (int s = 1; s <= 3; ++s)
             if (TControl* c = Z("ChkScheiden" + Stroom(s)); c && c->vink == TVinkStand::aan) {
@@ -131,7 +179,7 @@ void TSheetRegels::RbtScheidenClick() {
                 ChkScheidenClick(s);
             }
     }
-    for (int s = 1; s <= 3; ++s) RbtInvoerMethodeClick(s);
+    ToonScheiden(m_);
     v_.ControleerSheet(8, false);
 }
 
@@ -157,25 +205,12 @@ void TSheetRegels::RbtInvoerMethodeClick(int stroom) {
     const std::string s = Stroom(stroom);
     if (s.empty()) return;
     TControlModel::TBundel bundel(m_);
-    const bool J = Gevinkt(m_, "RbtScheidenJa"), C = J && Gevinkt(m_, "ChkScheiden" + s);
-    const bool dik = Gevinkt(m_, "RbtInvoerMeth" + s + "Dik"), rnd = Gevinkt(m_, "RbtInvoerMeth" + s + "Rnd");
     // The method decides how the amount is given: a thick fraction weighed goes with the volume
     // separated, an efficiency with a share; digestate is always given as a share.
-    const bool volume = stroom <= 2 && dik;
+    const bool volume = stroom <= 2 && Gevinkt(m_, "RbtInvoerMeth" + s + "Dik");
     if (TControl* keuze = Z("RbtInvoerHoev" + s + (volume ? "Ton" : "Perc")); DoorGebruiker(v_) && keuze && keuze->vink != TVinkStand::aan)
         m_.KiesRadio(*keuze);
-    for (const char* n : {"Dik", "Rnd"}) Zichtbaar("RbtInvoerMeth" + s + n, C);
-    for (const char* n : {"Ton", "Perc"}) Zichtbaar("RbtInvoerHoev" + s + n, C);
-    RbtInvoerHoevClick(stroom);
-    Zichtbaar("SpeScheiden" + s + "RndDs", C && rnd);
-    Zichtbaar("SpeScheiden" + s + "DikDs", C && rnd);
-    for (const char* n : {"Dik0", "Dik1", "Dik2"}) Zichtbaar("SpeScheiden" + s + n, C && dik);
-    if (stroom <= 2) {
-        const bool opg = Gevinkt(m_, "Chk" + s + "Opg");
-        Zichtbaar("SpeScheiden" + s + "Gh1", C && dik && opg);
-        Zichtbaar("SpeScheiden" + s + "Gh2", C && dik && opg);
-        Zichtbaar("Chk" + s + "Opg", C && dik);
-    }
+    ToonStroom(m_, stroom);
     v_.ControleerSheet(8, false);
     v_.SetColorSpeDisable();
 }
@@ -183,21 +218,14 @@ void TSheetRegels::RbtInvoerMethodeClick(int stroom) {
 void TSheetRegels::RbtInvoerHoevClick(int stroom) {
     const std::string s = Stroom(stroom);
     if (s.empty()) return;
-    const bool C = Gevinkt(m_, "RbtScheidenJa") && Gevinkt(m_, "ChkScheiden" + s);
-    Zichtbaar("SpeScheiden" + s + "Ton", C && Gevinkt(m_, "RbtInvoerHoev" + s + "Ton"));
-    Zichtbaar("SpeScheiden" + s + "Perc", C && Gevinkt(m_, "RbtInvoerHoev" + s + "Perc"));
+    ToonStroom(m_, stroom);
     v_.ControleerSheet(8, false);
     v_.SetColorSpeDisable();
 }
 
 void TSheetRegels::ChkDmOpgClick() {
-    const bool J = Gevinkt(m_, "RbtScheidenJa");
-    for (const char* s : {"DmGraas", "DmStal"}) {
-        const std::string k = s;
-        const bool toon = J && Gevinkt(m_, "ChkScheiden" + k) && Gevinkt(m_, "RbtInvoerMeth" + k + "Dik") && Gevinkt(m_, "Chk" + k + "Opg");
-        Zichtbaar("SpeScheiden" + k + "Gh1", toon);
-        Zichtbaar("SpeScheiden" + k + "Gh2", toon);
-    }
+    ToonStroom(m_, 1);
+    ToonStroom(m_, 2);
     v_.ControleerSheet(8, false);
 }
 
@@ -205,19 +233,15 @@ void TSheetRegels::ChkDmOpgClick() {
 
 void TSheetRegels::RbtStrippenClick() {
     const bool J = Gevinkt(m_, "RbtStrippenJa");
-    Zichtbaar("CbxStrippenMeth", J);
-    Zichtbaar("SpeStrippenHoev", J);
-    const TControl* meth = Z("CbxStrippenMeth");
-    Zichtbaar("SttSalpeterzuur", J && meth && meth->index == 1);
+    ToonStrippen(m_);
     if (!J && DoorGebruiker(v_))
         if (TControl* c = Z("SpeStrippenHoev")) m_.ZetSpinWaarde(*c, 0);
     v_.ControleerSheet(8, false);
 }
 
 void TSheetRegels::CbxStrippenMethChange() {
-    const TControl* meth = Z("CbxStrippenMeth");
     // The nitrate of nitric acid is not part of the amount stripped.
-    Zichtbaar("SttSalpeterzuur", meth && meth->index == 1);
+    ToonStrippen(m_);
     v_.ControleerSheet(8, false);
 }
 

@@ -189,6 +189,7 @@ void TSheetRegels::AllesHerberekenen() {
     for (int groep = 1; groep <= 5; ++groep) VulAfvoerVoer(2, groep, groep >= 3);
     VulStrooiselAkkerbouw();
     VulIntensiefMestproductie(false);
+    ToonZijtakken();
 }
 
 // --- The norm store's answers --------------------------------------------------------------------

@@ -134,6 +134,7 @@ public:
     void VulIntensiefMestproductie(bool incMestbalans);
     // Organic manure kinds present, stock contents and the methods of mineral concentrate.
     void ChkOmSoortClick(TomSoort soort);
+    void ToonOmSoort(TomSoort soort);  // the kind's column shown while it is present
     bool MinConc_Aanwezig() const;
     void SetToedMethMinConc();
     void SpeOmVrdGehChange(const std::string& afzender);
@@ -149,6 +150,8 @@ public:
     void ChkDmOpgClick();
     void RbtStrippenClick();
     void CbxStrippenMethChange();
+    // What the manure kinds and the processing answers show, from the answers as they stand.
+    void ToonZijtakken();
     // Navigator sheet.
     static TEditorSoort GrdNavigatordGetEditorType(const TControl& grid, int kolom);
     // The first and last date the date cells offer: the plan year.
