@@ -206,6 +206,10 @@ TEST(Intensief, MestproductieEnStalbalans) {
         {"EdtIntensiefDmStal0", "550"}, {"EdtIntensiefDmStal1", "3850"}, {"EdtIntensiefDmStal2", "0"},
         {"EdtIntensiefDmStalGeh1", FormatFloat("0.00", 7)}, {"EdtIntensiefStalBalGeh1", FormatFloat("0.00", 7)}};
     for (const auto& [n, t] : geschaald) EXPECT_EQ(w.T(n), t) << n;
+    // Nitrogen scales by its own balance, not by the manure's.
+    w.Typ("SpeIntensiefStalBal1", "1925");
+    EXPECT_EQ(w.T("EdtIntensiefDmStal1"), "1925");
+    EXPECT_EQ(w.T("EdtIntensiefDmStalGeh1"), FormatFloat("0.00", 3.5));
 
     // Poultry switched on lives on solid manure; no animals at all empties the preview.
     w.Vink(w.v.GetChkIntensief(5)->naam, true);

@@ -20,6 +20,8 @@ TEST(MestSoorten, AanEnUitVerliestHoeveelhedenNietGehalten) {
     // A begin-stock content is copied into the end stock, not the other way round.
     w.Typ("SpeCompostVrdBegin1", "3.5");
     EXPECT_EQ(w.T("SpeCompostVrdEind1"), "3.5");
+    w.Typ("SpeCompostVrdBegin2", "1.2");
+    EXPECT_EQ(w.T("SpeCompostVrdEind2"), "1.2");
     w.Typ("SpeCompostVrdEind1", "4");
     EXPECT_EQ(w.T("SpeCompostVrdBegin1"), "3.5");
     w.Vink("ChkCompost", false);
