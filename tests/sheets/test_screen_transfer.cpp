@@ -21,6 +21,7 @@
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
 #include "sheets/screen_binding.h"
+#include "sheets/sheet_handlers.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -790,6 +791,9 @@ TEST(SchermRekenen, BerekeningUitHetVensterIsDieVanHetGereedschap) {
         v->InvoerNaarScherm(plan);
         // The sheets' own rules that derive contents and region values are not all there, so the
         // window does not pass its checks yet; the calculation is asked of the services directly.
+        // As a calculation starts: the fertilisation figures per land use first.
+        v->Regels().VulBemestingen(bem_om);
+        v->Regels().VulBemestingen(bem_km);
         diensten.SchermNaarInvoer();
         const bool berekend = diensten.Bereken();
         ASSERT_TRUE(berekend) << pad.filename() << (meldingen.meldingen.empty() ? "" : " " + meldingen.meldingen.back());
