@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QListWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -41,6 +43,17 @@
 namespace tolvane {
 
 namespace {
+
+// The navigator sheet's file dialog, as the system shows it.
+void KoppelNavigatorDialogen(TSheetRegels& r, QWidget* ouder) {
+    r.KiesNavigatorBestand = [ouder]() -> std::optional<std::string> {
+        const QString pad = QFileDialog::getOpenFileName(ouder, "Selecteer een tvn-bestand", QString(),
+                                                         "tvn-bestand (*.tvn);;alle bestanden  (*.*)");
+        if (pad.isEmpty()) return std::nullopt;
+        return pad.toStdString();
+    };
+}
+
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -149,6 +162,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     MaakMenus();
     MaakBemesten();
     MaakNavVerwijderen();
+    KoppelNavigatorDialogen(venster_.Regels(), this);
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -160,6 +174,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 TVensterWeergave::~TVensterWeergave() {
     venster_.FrmBemesten().ToonModaal = nullptr;
     venster_.FrmNavDelete().ToonModaal = nullptr;
+    venster_.Regels().KiesNavigatorBestand = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
 }
 

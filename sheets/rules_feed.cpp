@@ -84,6 +84,9 @@ void TSheetRegels::VulTotalenGrid_Voer(TControl& grid) {
                 Tekst(TotaalLabel(vrd, lijnen[lijn], groepCode, grootheden[q]), FormatFloat(q >= 4 ? "0.00" : "0", waarden[q]));
         }
     }
+    // Feed removed, and feed laid in from own arable crops, follow the totals.
+    if (vrd <= 2) VulAfvoerVoer(vrd, groep, false);
+    if (vrd == 2 && (groep == 3 || groep == 4)) VulVeevoerAkkerbouw(true);
 }
 
 void TSheetRegels::VulTotalenAlleVoer() {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "model/numbers.h"
+#include "input/native_file_norms.h"
 #include "norms/norm_store.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/main_window.h"
@@ -104,23 +105,91 @@ void TSheetRegels::Koppel() {
             if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
-    // The fertilisation dialog; on OK the window takes over its figures per land use.
-    struct TBemestKnop {
-        const char* knop;
-        Tbemesten soort;
-        int blad;
-    };
-    for (const TBemestKnop& k : {TBemestKnop{"BtnBemestOm", bem_om, 9}, TBemestKnop{"BtnBemestKm", bem_km, 10}})
-        zet(k.knop, [this, soort = k.soort, blad = k.blad] {
-            if (v_.FrmBemesten().Toon(soort) && v_.Reken) v_.Reken->VulBemestingen();
-            v_.SetColorSpeDisable();
-            v_.ControleerSheet(blad, false);
-        });
+    // Side branches, manure kinds, processing, navigator and fertilisation per land use.
+    for (int c = 1; c <= 16; ++c) {
+        if (TControl* chk = v_.GetChkAkker(c)) zet(chk->naam, [this, c] { ChkAkkerbouwClick(c); });
+        for (int kol = 1; kol <= 4; ++kol)
+            if (TControl* s = m_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + c, TSoortControl::spin))
+                zet(s->naam, [this, t = 100 * kol + c] { SpeAkkerOppChange(t); });
+    }
+    for (int c = 1; c <= 15; ++c)
+        for (char hb : {'H', 'B'}) {
+            const char* paneel = hb == 'H' ? "PnlAkkerHP" : "PnlAkkerBP";
+            if (TControl* e = m_.ZoekOpTag(paneel, 100 + c, TSoortControl::edit))
+                zet(e->naam, [this, c, hb] { VulOpbrengstAkkerbouw(c, hb); });
+            for (int kol = 2; kol <= 5; ++kol)
+                if (TControl* s = m_.ZoekOpTag(paneel, 100 * kol + c, TSoortControl::spin)) {
+                    if (kol <= 3) zet(s->naam, [this, t = 100 * kol + c, hb] { SpeAkkerOogstBestemChange(t, hb); });
+                    else zet(s->naam, [this] { AkkerAfvGehChange(); });
+                }
+        }
+    for (int c = 1; c <= 17; ++c) {
+        if (TControl* chk = m_.ZoekOpTag("PnlGraasdieren", c, TSoortControl::vink)) zet(chk->naam, [this, c] { ChkGraasClick(c); });
+        for (int kol = 1; kol <= 5; ++kol)
+            if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + c, TSoortControl::spin))
+                zet(s->naam, [this] {
+                    VulExcretieGraasdieren();
+                    v_.ControleerSheet(5, false);
+                });
+    }
+    for (int c = 1; c <= 7; ++c) {
+        if (TControl* chk = v_.GetChkIntensief(c)) zet(chk->naam, [this, c] { ChkIntensiefClick(c); });
+        if (TControl* s = v_.GetSpeIntensiefAanw(c)) zet(s->naam, [this] { SpeIntensiefAanwChange(); });
+        if (TControl* s = v_.GetSpeIntensiefHuis(c)) zet(s->naam, [this] { SpeIntensiefDrijfChange(); });
+        if (TControl* cbx = v_.GetCbxIntensiefHuis(c)) zet(cbx->naam, [this, c] { CbxIntensiefHuisChange(c); });
+    }
+    PerNaam("SpeIntensiefStalBal0 SpeIntensiefStalBal1 SpeIntensiefStalBal2",
+            [&](const std::string& n) { zet(n, [this] { SpeIntensiefStalBalChange(); }); });
+    for (auto [chk, soort] : {std::pair{"ChkDmStal", om_dmstal}, {"ChkVmStal", om_vmstal}, {"ChkCompost", om_compost},
+                              {"ChkFracDun", om_fracdun}, {"ChkFracDik", om_fracdik}, {"ChkRenuWat", om_renuwat},
+                              {"ChkMinConc", om_minconc}, {"ChkDigest", om_digest}, {"ChkOverig", om_overig}})
+        zet(chk, [this, soort] { ChkOmSoortClick(soort); });
+    for (const char* s : {"DmGraas", "VmGraas", "DmStal", "VmStal", "Compost", "FracDun", "FracDik", "RenuWat", "MinConc",
+                          "Digest", "Overig"})
+        for (const char* veld : {"VrdBegin1", "VrdBegin2", "VrdEind1", "VrdEind2"})
+            zet(std::string("Spe") + s + veld, [this, n = std::string("Spe") + s + veld] { SpeOmVrdGehChange(n); });
+    zet("RbtVergistenJa", [this] { RbtVergistenClick(); });
+    zet("RbtVergistenNee", [this] { RbtVergistenClick(); });
+    zet("ChkVergistenBedrijf", [this] { ChkVergistenClick(1); });
+    zet("ChkVergistenExtern", [this] { ChkVergistenClick(2); });
+    PerNaam("SpeVergistBedrijf_Hoev SpeVergistExtern_Hoev SpeSubstraat_VrdB0 SpeSubstraat_VrdB1 SpeSubstraat_VrdB2 "
+            "SpeSubstraat_VrdE0 SpeSubstraat_VrdE1 SpeSubstraat_VrdE2 SpeSubstraat_Aan0 SpeSubstraat_Aan1 SpeSubstraat_Aan2 "
+            "SpeSubstraat_Afv0 SpeSubstraat_Afv1 SpeSubstraat_Afv2",
+            [&](const std::string& n) { zet(n, [this] { VergistenChange(); }); });
+    zet("RbtScheidenJa", [this] { RbtScheidenClick(); });
+    zet("RbtScheidenNee", [this] { RbtScheidenClick(); });
+    for (int stroom = 1; stroom <= 3; ++stroom) {
+        const std::string s = stroom == 1 ? "DmGraas" : stroom == 2 ? "DmStal" : "Digest";
+        zet("ChkScheiden" + s, [this, stroom] { ChkScheidenClick(stroom); });
+        for (const char* m : {"Dik", "Rnd"}) zet("RbtInvoerMeth" + s + m, [this, stroom] { RbtInvoerMethodeClick(stroom); });
+        for (const char* h : {"Ton", "Perc"}) zet("RbtInvoerHoev" + s + h, [this, stroom] { RbtInvoerHoevClick(stroom); });
+        for (const char* veld : {"Ton", "Perc", "Gh1", "Gh2", "RndDs", "Dik0", "Dik1", "Dik2", "DikDs"})
+            zet("SpeScheiden" + s + veld, [this] { v_.ControleerSheet(8, false); });
+    }
+    zet("ChkDmGraasOpg", [this] { ChkDmOpgClick(); });
+    zet("ChkDmStalOpg", [this] { ChkDmOpgClick(); });
+    zet("BtnCheckScheiden", [this] { m_.RoepHandler("MitCheckScheiden"); });
+    zet("BtnCheckMest", [this] { m_.RoepHandler("MitCheckMest"); });
+    zet("RbtStrippenJa", [this] { RbtStrippenClick(); });
+    zet("RbtStrippenNee", [this] { RbtStrippenClick(); });
+    zet("SpeStrippenHoev", [this] { v_.ControleerSheet(8, false); });
+    zet("CbxStrippenMeth", [this] { CbxStrippenMethChange(); });
+    zet("BtnNavigatorInit", [this] { BtnNavigatorInitClick(); });
+    zet("BtnNavigatorDel", [this] { BtnNavigatorDelClick(); });
+    zet("BtnNavigatorLees_Hfd", [this] { BtnNavigatorLeesClick(); });
+    zet("BtnBemestOm", [this] { BtnBemestClick(bem_om); });
+    zet("BtnBemestKm", [this] { BtnBemestClick(bem_km); });
 }
 
 void TSheetRegels::AllesHerberekenen() {
     VulTotalenAlleVoer();
     VulExcretieGraasdieren();
+    VulVeevoerAkkerbouw(true);
+    for (int groep = 1; groep <= 5; ++groep) VulAfvoerVoer(1, groep, false);
+    for (int groep = 1; groep <= 5; ++groep) VulAfvoerVoer(2, groep, groep >= 3);
+    VulStrooiselAkkerbouw();
+    VulIntensiefMestproductie(false);
+    ToonZijtakken();
 }
 
 // --- The norm store's answers --------------------------------------------------------------------
@@ -172,6 +241,25 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
     };
     r.OvGraasNorm = [&normen](int cat) -> const RecNormenOvGraas* {
         return cat >= 1 && cat <= 17 ? &normen.Normen_OvGraas()[cat] : nullptr;
+    };
+    r.AkkerbouwNorm = [&normen](int gewas) -> const RecNormenAkkerbouw* {
+        return gewas >= 1 && gewas <= 15 ? &normen.Normen_Akkerbouw()[gewas] : nullptr;
+    };
+    r.IntensiefNorm = [&normen](int cat) -> const RecNormenIntensief* {
+        return cat >= 1 && cat <= 7 ? &normen.Normen_Intensief()[cat] : nullptr;
+    };
+    r.VoerAkker = [voer](int g, int nr) {
+        const TVoer* v = voer(g, nr);
+        return v ? std::pair{static_cast<int>(v->AkkerNr), v->AkkerBP} : std::pair{0, false};
+    };
+    r.VoerNrOverigRuwvoer = [&normen] { return static_cast<int>(normen.Normen_Voer().Nummers.VoerNr_RV_overig); };
+    r.LeesNavigatorBestand = [&normen, &venster](const std::string& bestand) {
+        TPlanLijst plannen;
+        LeesInvoerBestand(bestand, plannen, normen, venster.Release(), venster.Programma());
+        TSchermInvoer invoer;
+        InitSchermInvoer(invoer);
+        if (!plannen.empty()) invoer = plannen.front()->Invoer;
+        return invoer;
     };
 }
 

@@ -8,9 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "model/enums.h"
+#include "model/screen_input.h"
 #include "norms/norm_records.h"
 #include "sheets/controls.h"
 
@@ -19,7 +23,7 @@ namespace tolvane {
 class THoofdvenster;
 
 // The editor a cell of a feed-stock grid gets.
-enum class TEditorSoort : std::uint8_t { normaal, vink, keuzelijst, positiefGeheel, positiefGetal, getal };
+enum class TEditorSoort : std::uint8_t { normaal, vink, keuzelijst, positiefGeheel, positiefGetal, getal, datum };
 
 // The regional soil records of a postcode, as the norm store reads them.
 struct TRegioBodem {
@@ -85,6 +89,80 @@ public:
     void UpdateOppTotaal();
     void GrpGrondExit();
     void EdtPostcodeChange();
+
+    // --- Side branches, manure kinds and processing, navigator, fertilisation per land use ------
+    // The norm store's answers for these pages; without a store no crop has norms, no intensive
+    // category has housing, no feed belongs to a crop and no navigator file can be read.
+    std::function<const RecNormenAkkerbouw*(int gewas)> AkkerbouwNorm;      // crop 1..15
+    std::function<const RecNormenIntensief*(int categorie)> IntensiefNorm;  // category 1..7
+    // The arable crop (0 none) of feed nr of group 3 or 4 and whether it is the crop's by-product.
+    std::function<std::pair<int, bool>(int groep, int nr)> VoerAkker;
+    std::function<int()> VoerNrOverigRuwvoer;  // "Overig ruwvoer" in group 3
+    // The navigator file chosen in the open dialog (nothing when cancelled) and its first plan read
+    // (raises when the file cannot be read); rows to delete are asked through the window's row
+    // dialog.
+    std::function<std::optional<std::string>()> KiesNavigatorBestand;
+    std::function<TSchermInvoer(const std::string& bestand)> LeesNavigatorBestand;
+
+    // Arable page: crops, yields, harvest destinations and what own crops give other sheets.
+    void ChkAkkerbouwClick(int gewas);
+    void SpeAkkerOppChange(int tag);
+    void SpeAkkerOogstBestemChange(int tag, char aHB);
+    void AkkerAfvGehChange();
+    void VulOpbrengstAkkerbouw(int aGewasNr, char aHB);
+    void SetZichtbaarAkkerGehalten(int aGewasNr, char aHB);
+    float TotaalAkkOogstHP_AfvoerKg(char aHNP);
+    float TotaalAkkOogstBP_AfvoerKg(char aHNP);
+    float TotaalAkkOogstHP_StrooiselKg(char aHDNP);
+    float TotaalAkkOogstBP_StrooiselKg(char aHDNP);
+    float TotaalAkkOogstHP_VeevoerKg();
+    float TotaalAkkOogstBP_VeevoerKg();
+    float TotaalAkkOogstHP_TotaalKg();
+    float TotaalAkkOogstBP_TotaalKg();
+    void VulVeevoerAkkerbouw(bool jnToedelen);
+    float GetDsGehalte_Afvoer(int aVrd, TvoerCat aVoer);
+    void VulAfvoerVoer(int aVrd, int aVoer, bool jnAkk);
+    void VulStrooiselAkkerbouw();
+    // Other grazing animals and intensive livestock.
+    void ChkGraasClick(int categorie);
+    void ChkIntensiefClick(int categorie);
+    void SpeIntensiefAanwChange();
+    void SpeIntensiefDrijfChange();
+    void CbxIntensiefHuisChange(int categorie);
+    void SpeIntensiefStalBalChange();
+    void VulIntensiefMestproductie(bool incMestbalans);
+    // Organic manure kinds present, stock contents and the methods of mineral concentrate.
+    void ChkOmSoortClick(TomSoort soort);
+    void ToonOmSoort(TomSoort soort);  // the kind's column shown while it is present
+    bool MinConc_Aanwezig() const;
+    void SetToedMethMinConc();
+    void SpeOmVrdGehChange(const std::string& afzender);
+    // Manure processing: digestion, separation per stream (1 grazing slurry, 2 housed slurry,
+    // 3 digestate) and stripping.
+    void RbtVergistenClick();
+    void ChkVergistenClick(int tag);
+    void VergistenChange();
+    void RbtScheidenClick();
+    void ChkScheidenClick(int stroom);
+    void RbtInvoerMethodeClick(int stroom);
+    void RbtInvoerHoevClick(int stroom);
+    void ChkDmOpgClick();
+    void RbtStrippenClick();
+    void CbxStrippenMethChange();
+    // What the manure kinds and the processing answers show, from the answers as they stand.
+    void ToonZijtakken();
+    // Navigator sheet.
+    static TEditorSoort GrdNavigatordGetEditorType(const TControl& grid, int kolom);
+    // The first and last date the date cells offer: the plan year.
+    std::pair<std::string, std::string> GrdNavigatorGetEditorProp();
+    void GrdNavigator_HfdDatePickerCloseUp(int rij, int kolom, const std::string& datum);
+    static bool GrdNavigator_SubCanEditCell(int rij, int kolom) { return rij >= 0 && kolom > 0; }
+    void BtnNavigatorInitClick();
+    void BtnNavigatorDelClick();
+    void BtnNavigatorLeesClick();
+    // The dialog's totals per land use into the read-only edits of the manure or fertiliser sheet.
+    void VulBemestingen(Tbemesten aBem);
+    void BtnBemestClick(Tbemesten aBem);
 
     // --- Layouts and options -------------------------------------------------------------------
     void SetLayoutVeestapel();

@@ -148,7 +148,8 @@ void THoofdvenster::BtnSheetOkClick(int sheet) {
 
 bool THoofdvenster::BerekenResultaat() {
     if (Reken && Reken->AutomaatHeeftBerekend()) return true;
-    if (Reken) Reken->VulBemestingen(), Reken->NulStelling();
+    if (regels_) regels_->VulBemestingen(bem_om), regels_->VulBemestingen(bem_km);
+    if (Reken) Reken->NulStelling();
     if (!isInvoerOk() && !(Reken && Reken->AutomaatHeeftPlannen())) return false;
     TControl& tabs = C("TabTolvane");
     model_.ZetIngeschakeld(tabs, false);

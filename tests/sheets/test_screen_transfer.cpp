@@ -21,6 +21,7 @@
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
 #include "sheets/screen_binding.h"
+#include "sheets/sheet_handlers.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -105,6 +106,16 @@ struct TAfgeleid {
     const char* reden;
 };
 
+// The arable branch the window derives: on with arable land, crops, or feed laid in from own crops.
+bool AkkerbouwTak(const TSchermInvoer& plan) {
+    bool tak = plan.OppAkkerH + plan.OppAkkerR + plan.OppAkkerN + plan.OppAkkerL + plan.OppAkkerA > 0 || plan.Akkerbouw.OppBraak > 0;
+    for (int c = 1; c <= 15; ++c)
+        tak = tak || plan.Akkerbouw.Gewassen[c].Opp_Akker + plan.Akkerbouw.Gewassen[c].Opp_Mais + plan.Akkerbouw.Gewassen[c].Opp_Gras > 0;
+    for (const auto* partijen : {&plan.VrdAanlegNt, &plan.VrdAanlegKv})
+        for (const RecVoorraadPartij& p : *partijen) tak = tak || (!p.Aankoop && TekstNaarGetal(p.Hoev) > 0);
+    return tak;
+}
+
 const std::vector<TAfgeleid>& AfgeleidBijLaden() {
     static const std::vector<TAfgeleid> lijst = {
         {std::regex("Melk_ZelfZuivel\\.(PcVet|PcEiwit|GhFosfor|GhUreum)"),
@@ -113,6 +124,9 @@ const std::vector<TAfgeleid>& AfgeleidBijLaden() {
              return !(plan.Melk_ZelfZuivel.KgMelk > 0) && TekstNaarGetal(d.WaardeB) == TekstNaarGetal(leverantie);
          },
          "the own-dairy contents follow the delivered ones; without own-dairy milk the plan's are not loaded"},
+        {std::regex("jnAkkerbouw"),
+         [](const TSchermInvoer& plan, const TVeldVerschil& d) { return d.WaardeB == (AkkerbouwTak(plan) ? "true" : "false"); },
+         "the arable branch follows the arable land, the crops and the feed from own crops"},
         {std::regex("Miner_\\w+\\.Regio_(OS|SOC|Lutum|CN)"),
          [](const TSchermInvoer&, const TVeldVerschil& d) { return TekstNaarGetal(d.WaardeA) == 0 && TekstNaarGetal(d.WaardeB) > 0; },
          "the postcode fills the regional soil values; only a plan's values above 0 are loaded over them"},
@@ -473,6 +487,10 @@ TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
                 default: break;
             }
         }
+        verwacht.jnAkkerbouw = AkkerbouwTak(*plan);
+        // Without the cycles option the other grazing animals' supply and removal are not asked.
+        if (!v->FjnOptieKring)
+            for (int c = 1; c <= 17; ++c) verwacht.OvGraas[c].nIntern = verwacht.OvGraas[c].nAankoop = verwacht.OvGraas[c].nVerkoop = 0;
         if (verwacht == *terug) {
             for (const auto& [veld, ja] : Geladen(*v, *plan)) geladenVelden += ja;
             continue;
@@ -588,6 +606,7 @@ TEST(SchermLaden, GraasdierenZonderDierenBlijvenUit) {
     test::TOnthoudMeldingen meldingen;
     auto v = Venster("vum_intern");
     auto r = KleinPlan();
+    r->OptieNr = 2;  // the cycles option asks supply and removal
     r->jnOvGraas = true;
     r->OvGraas[3] = {0, 0, 5, 2, 40, true};
     r->OvGraas[4] = {12.5f, 0, 5, 2, 40, true};
@@ -772,6 +791,9 @@ TEST(SchermRekenen, BerekeningUitHetVensterIsDieVanHetGereedschap) {
         v->InvoerNaarScherm(plan);
         // The sheets' own rules that derive contents and region values are not all there, so the
         // window does not pass its checks yet; the calculation is asked of the services directly.
+        // As a calculation starts: the fertilisation figures per land use first.
+        v->Regels().VulBemestingen(bem_om);
+        v->Regels().VulBemestingen(bem_km);
         diensten.SchermNaarInvoer();
         const bool berekend = diensten.Bereken();
         ASSERT_TRUE(berekend) << pad.filename() << (meldingen.meldingen.empty() ? "" : " " + meldingen.meldingen.back());
