@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/numbers.h"
+#include "model/screen_input.h"
 #include "rules_support.h"
 #include "sheets_support.h"
 
@@ -88,6 +89,25 @@ TEST(KunstmestSoort, VasteVormSluitDeKeuze) {
     EXPECT_FALSE(w.r().GrdKunstmestSelectCell(km, 0, 2));
     EXPECT_EQ(TSheetRegels::GrdKunstmestGridHint(0, 10), "Ureumstikstof");
     EXPECT_EQ(TSheetRegels::GrdKunstmestGridHint(3, 10), "Minimum: 0 - Maximum: 100");
+}
+
+TEST(KunstmestTotalen, UreummethodenVanEenPlanWordenGeladen) {
+    TRegelVenster w("vum_intern");
+    TSchermInvoer plan;
+    InitSchermInvoer(plan);
+    plan.Jaartal = 2024, plan.TypeBedrijfNr = 1, plan.OptieNr = 2, plan.nKoe = 100, plan.Melk_LevFabriek.KgMelk = 800000;
+    plan.OppGrasprH = 40;
+    RecKunstmestPartij& p = plan.Kunstmesten[1];
+    p.Omschr = "ureum", p.KmCode = "KM_OVERIG", p.Aanvoer = "1000", p.Nure = "46";
+    plan.PcMethodeUreKor[1] = 30, plan.PcMethodeUreKor[2] = 70;
+    test::TOnthoudMeldingen meldingen;
+    w.v.InvoerNaarScherm(plan);
+    EXPECT_EQ(w.T("LblKmToedNure"), "460");
+    EXPECT_TRUE(w.v.C("SpeMethKmKor1").zichtbaar);
+    EXPECT_FALSE(w.v.C("SpeMethKmVlb1").zichtbaar);
+    const auto terug = w.v.SchermNaarInvoer();
+    EXPECT_EQ(terug->PcMethodeUreKor[1], 30);
+    EXPECT_EQ(terug->PcMethodeUreKor[2], 70);
 }
 
 TEST(StrooiselTotalen, PerSoortEnNegatiefVerbruik) {
