@@ -239,6 +239,7 @@ void TSheetRegels::HerberekenBladen() {
     for (const char* l : {"N", "G", "M", "A"}) ZichtbaarBodemLand(l);
     UpdateOppOrganMiner();
     SetZichtbaarMinerMonsters();
+    ZichtbaarMelkstallen();
     v_.EnergieChange();
 }
 

@@ -187,6 +187,12 @@ void TSheetRegels::SpePcMelkstalChange(int type) {
 
 void TSheetRegels::CbxMelksysteemChange(int type) {
     if (!v_.FjnOptieKring) return;
+    ZichtbaarMelksysteem(type);
+    VulMelkstalStandaard(type);
+    v_.ControleerSheet(11, false);
+}
+
+void TSheetRegels::ZichtbaarMelksysteem(int type) {
     TControlModel::TBundel bundel(m_);
     struct TType {
         bool aan, ams, grup, doorloop;
@@ -208,8 +214,20 @@ void TSheetRegels::CbxMelksysteemChange(int type) {
     Zichtbaar("BtnToelDimRuim", ergens(&TType::doorloop));
     Zichtbaar("BtnToelMelkStel", ergens(&TType::grup) || ergens(&TType::doorloop));
     Zichtbaar("BtnToelMelkAMS", ergens(&TType::ams));
-    VulMelkstalStandaard(type);
-    v_.ControleerSheet(11, false);
+}
+
+void TSheetRegels::ZichtbaarMelkstallen() {
+    TControlModel::TBundel bundel(m_);
+    const bool kring = v_.FjnOptieKring;
+    const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
+    Zichtbaar("SpePcMelkstal2", aan);
+    Zichtbaar("CbxMelksysteem2", aan);
+    for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "PnlLeidingRuim2", "CbxReinAfvoer2",
+                          "SttStal2ene", "CbxEnergieBron2", "PnlWarmtewin2", "PnlKoelen2"})
+        Zichtbaar(n, vol);
+    Aan("SpePcMelkstal1", aan);
+    if (kring)
+        for (int type : {1, 2}) ZichtbaarMelksysteem(type);
 }
 
 void TSheetRegels::VulMelkstalStandaard(int type) {

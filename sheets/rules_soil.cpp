@@ -74,7 +74,7 @@ void TSheetRegels::AfvoerHoevChange() {
     v_.ControleerSheet(7, false);
 }
 
-void TSheetRegels::RbtInvoerOogstClick(const std::string& gewas) {
+void TSheetRegels::RbtInvoerOogstClick(const std::string& gewas, bool kleuren) {
     TControlModel::TBundel bundel(m_);
     for (const TVolgProduct& p : volgProducten) {
         if (gewas != p.woord) continue;
@@ -90,7 +90,7 @@ void TSheetRegels::RbtInvoerOogstClick(const std::string& gewas) {
             for (const char* deel : {"_H", "_N", "_P", "_V"}) Zichtbaar(stam + deel, toon);
         }
     }
-    v_.SetColorSpeDisable();
+    if (kleuren) v_.SetColorSpeDisable();
 }
 
 void TSheetRegels::VolgHoevChange() {
@@ -331,7 +331,7 @@ void TSheetRegels::EdtOppTeeltChange() {
     };
     grond(M, {"SpeOppMais_Vang0", "SpeOppMais_Vang1", "SpeOppMais_VolgG"}, {"EdtOppMais_VolgA", "EdtOppMais_Volg"});
     grond(A, {"SpeOppAkker_Vang0", "SpeOppAkker_Vang1", "SpeOppAkker_VolgG", "SpeOppAkker_VolgM"}, {"EdtOppAkker_VolgA", "EdtOppAkker_Volg"});
-    v_.SetColorSpeDisable();
+    // The follow-crop rule greys the disabled spin edits at its end.
     SpeOppVangVoorNa();
 }
 
@@ -367,9 +367,11 @@ void TSheetRegels::SpeOppVangVoorNa() {
         Aan("RbtInvoerOogst" + w + "Norm", aan);
         Aan("RbtInvoerOogst" + w + "Opg", aan);
         // Without follow crops, or without the ground they follow on, the standard yields hold.
-        if (k.grond == 0 || k.totaal == 0) {
-            if (TControl* norm = Z("RbtInvoerOogst" + w + "Norm")) m_.KiesRadio(*norm);
-            RbtInvoerOogstClick(w);
+        // A radio already chosen raises no click.
+        TControl* norm = Z("RbtInvoerOogst" + w + "Norm");
+        if ((k.grond == 0 || k.totaal == 0) && norm && norm->vink != TVinkStand::aan) {
+            m_.KiesRadio(*norm);
+            RbtInvoerOogstClick(w, false);
         }
     }
     VolgHoevChange();

@@ -142,11 +142,16 @@ public:
     void SpePcMelkstalChange(int type);
     void CbxMelksysteemChange(int type);
     void VulMelkstalStandaard(int type);
+    // What the parlour inputs show for the types and systems chosen, without their defaults: after
+    // a plan was loaded and its option laid out.
+    void ZichtbaarMelksysteem(int type);
+    void ZichtbaarMelkstallen();
     // The parlours' explanation buttons, shown through ToonMelding; false for another control.
     bool ToelichtingMelkstal(const std::string& knop);
     // Feed removal and follow-crop harvests.
     void AfvoerHoevChange();
-    void RbtInvoerOogstClick(const std::string& gewas);
+    // kleuren false leaves greying the disabled spin edits to the caller.
+    void RbtInvoerOogstClick(const std::string& gewas, bool kleuren = true);
     void VolgHoevChange();
     void SpeOppKlaverChange();
     // Soil and crop rotation.
