@@ -241,6 +241,8 @@ void TSheetRegels::HerberekenBladen() {
     SetZichtbaarMinerMonsters();
     ZichtbaarMelkstallen();
     v_.EnergieChange();
+    // The housing of the loaded plan decides which measures can be chosen.
+    SetMaatregelen();
 }
 
 }  // namespace tolvane
