@@ -5,6 +5,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -133,7 +134,7 @@ void THoofdvenster::TotaalAkkerOpp(int tag) {
     toon("LblOppAkker_Mais", m);
     toon("LblOppAkker_Gras", g);
     toon("LblOppAkker_Teelt", h + v + m + g);
-    model_.RoepHandler("SpeOppVangVoorNa");
+    if (regels_) regels_->SpeOppVangVoorNa();
     toon("EdtOppAkker_VolgA", v);
     const double over = oppAkker - h - TekstNaarGetal(C("SpeAkkerOppBraak").tekst);
     TControl& edt = C("EdtOppAkkerOver");

@@ -13,6 +13,7 @@ namespace tolvane {
 
 std::vector<TControlRij> ToelichtingInventaris();
 std::vector<TControlRij> TakkenInventaris();
+std::vector<TControlRij> BladRegelsInventaris();
 
 namespace {
 
@@ -107,6 +108,7 @@ std::span<const TControlRij> InventarisMetRegels(std::span<const TControlRij> ei
     extra.insert(extra.end(), std::begin(vast), std::end(vast));
     for (const TControlRij& r : ToelichtingInventaris()) extra.push_back(r);
     for (const TControlRij& r : TakkenInventaris()) extra.push_back(r);
+    for (const TControlRij& r : BladRegelsInventaris()) extra.push_back(r);
     std::unordered_set<std::string> bekend;
     for (const TControlRij& r : eigen) bekend.insert(r.naam);
     alle.assign(eigen.begin(), eigen.end());

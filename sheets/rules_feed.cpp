@@ -282,6 +282,10 @@ void TSheetRegels::GrdVrdvoerExit(TControl& grid) {
 }
 
 void TSheetRegels::CelGewijzigd(TControl& grid, int kolom, int rij, bool geplakt) {
+    if (grid.naam == "GrdKunstmest" || grid.naam == "GrdStrooisel") {
+        PartijCelGewijzigd(grid, kolom, rij, geplakt);
+        return;
+    }
     if (grid.naam == "GrdOm" || grid.naam == "GrdKm") {
         v_.FrmBemesten().GrdBemSetEditText(grid, kolom, rij);
         return;

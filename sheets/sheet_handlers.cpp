@@ -179,6 +179,79 @@ void TSheetRegels::Koppel() {
     zet("BtnNavigatorLees_Hfd", [this] { BtnNavigatorLeesClick(); });
     zet("BtnBemestOm", [this] { BtnBemestClick(bem_om); });
     zet("BtnBemestKm", [this] { BtnBemestClick(bem_km); });
+    // Fertiliser and bedding batches, energy, milking parlours, harvest, soil and measures.
+    PerNaam("SpeStrooiS1 SpeStrooiS2 SpeStrooiS3 SpeStrooiZ1 SpeStrooiZ2 SpeStrooiZ3 SpeStrooiK1 SpeStrooiK2 SpeStrooiK3 "
+            "SpeStrooiO1 SpeStrooiO2 SpeStrooiO3",
+            [&](const std::string& n) { zet(n, [this, n] { SpeStrooiselChange(n); }); });
+    for (const char* n : {"CbxEnergieBron1", "CbxEnergieBron2"}) zet(n, [this] { CbxEnergieBronChange(); });
+    for (const char* d : {"Elek", "Gas", "Prop", "Olie", "Dies"}) {
+        const std::string drager = d;
+        zet("ChkEne" + drager, [this, drager] { ChkEneClick(drager); });
+        for (const char* radio : {"Norm", "Spec"}) zet("RbtEne" + drager + radio, [this, drager] { RbtEneClick(drager); });
+    }
+    for (const char* n : {"RbtLoonwerkLx", "RbtLoonwerkEx"}) zet(n, [this] { RbtLoonwerkClick(); });
+    PerNaam("SpeEneElekT SpeEneElekO SpeEneGasT SpeEneGasO SpeEnePropT SpeEnePropO SpeEneOlieT SpeEneOlieO SpeEneDiesT "
+            "SpeEneDiesO SpeEneLwLtrT SpeEneLwLtrO SpeEneElecGroen SpeEneGasBio SpeEneDiesHVO SpeEneEleTerug SpeEneGasTerug",
+            [&](const std::string& n) { zet(n, [this] { EnergieChange(); }); });
+    for (const char* n : {"RbtEleProdNee", "RbtEleProdJa"}) zet(n, [this] { RbtEleProdClick(); });
+    for (const char* n : {"RbtGasProdNee", "RbtGasProdJa"}) zet(n, [this] { RbtGasProdClick(); });
+    zet("SpeEneEleProd", [this] { SpeEneProdChange(false); });
+    zet("SpeEneGasProd", [this] { SpeEneProdChange(true); });
+    PerNaam("SpeEleHerkomst1 SpeEleHerkomst2 SpeEleHerkomst3 SpeEleHerkomst4",
+            [&](const std::string& n) { zet(n, [this, n] { SpeElecHerkomstChange(n); }); });
+    zet("ChkStal2", [this] { ChkStalClick(); });
+    for (int type : {1, 2}) {
+        const std::string t = std::to_string(type);
+        zet("SpePcMelkstal" + t, [this, type] { SpePcMelkstalChange(type); });
+        zet("CbxMelksysteem" + t, [this, type] { CbxMelksysteemChange(type); });
+        for (const char* n : {"SpenMelkstellen", "SpenAmsSystemen"}) zet(n + t, [this] { v_.ControleerSheet(11, false); });
+    }
+    PerNaam("BtnToelMelkSys BtnToelMelkStel BtnToelMelkAMS BtnToelDimRuim BtnToelReinWater",
+            [&](const std::string& n) { zet(n, [this, n] { ToelichtingMelkstal(n); }); });
+    PerNaam("EdtAfvoerGk1Hoev EdtAfvoerSm1Hoev EdtAfvoerOv1Hoev EdtAfvoerGkn2Hoev SpeAfvoerGkn3Hoev SpeAfvoerGkn4Hoev "
+            "EdtAfvoerGkp2Hoev SpeAfvoerGkp3Hoev SpeAfvoerGkp4Hoev EdtAfvoerSm2Hoev SpeAfvoerSm3Hoev SpeAfvoerSm4Hoev "
+            "EdtAfvoerOv2Hoev EdtAfvoerOv3Hoev EdtAfvoerOv4Hoev SpeAanvoerVgHoev SpeAfvoerVgnHoev SpeAfvoerVgpHoev",
+            [&](const std::string& n) { zet(n, [this] { AfvoerHoevChange(); }); });
+    for (const char* rij : {"Gk1", "Sm1", "Ov1", "Gkn2", "Gkp2", "Sm2", "Ov2", "Ov3", "Ov4", "Gkn3", "Gkn4", "Gkp3", "Gkp4", "Sm3", "Sm4"})
+        for (const char* deel : {"N", "P", "Vem"})
+            for (const char* soort : {"Edt", "Spe"})
+                zet(std::string(soort) + "Afvoer" + rij + deel, [this] { v_.ControleerSheet(7, false); });
+    for (const char* gewas : {"Gras", "Mais", "Akker"})
+        for (const char* radio : {"Norm", "Opg"})
+            zet(std::string("RbtInvoerOogst") + gewas + radio, [this, g = std::string(gewas)] { RbtInvoerOogstClick(g); });
+    for (const char* stam : {"Mais_VolgG", "Akker_VolgG", "Gras_VolgM", "Akker_VolgM", "Gras_VolgA", "Mais_VolgA"}) {
+        zet(std::string("Spe") + stam + "_H", [this] { VolgHoevChange(); });
+        for (const char* deel : {"_N", "_P", "_V"}) zet(std::string("Spe") + stam + deel, [this] { v_.ControleerSheet(7, false); });
+    }
+    zet("SpeOppKlaver", [this] { SpeOppKlaverChange(); });
+    for (const char* l : {"N", "G", "M", "A"}) {
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::string("SpeBodem") + l + std::to_string(i);
+            zet(n, [this, n] { SpeBodemChange(n); });
+        }
+        zet(std::string("EdtFrMoer") + l, [this] {
+            UpdateOppOrganMiner();
+            v_.ControleerSheet(6, false);
+        });
+    }
+    PerNaam("EdtMinerNatMon1 EdtMinerGConMon1 EdtMinerGWisMon1 EdtMinerBConMon1 EdtMinerBWisMon1",
+            [&](const std::string& n) { zet(n, [this] { SetZichtbaarMinerMonsters(); }); });
+    for (const char* n : {"SpeOppBlijGras", "SpeOppRvoNatuur"}) zet(n, [this] { SpeGrasContinuChange(); });
+    for (const char* n : {"SpeOppZaaiGras", "SpePcKlaver"}) zet(n, [this] { v_.ControleerSheet(6, false); });
+    PerNaam("SpeOppGrasprCon SpeOppMaisCon SpeOppAkkerCon SpeOppGrasprWis1 SpeOppMaisWis1 SpeOppAkkerWis1 SpeOppContinuB "
+            "SpeOppWisselB1",
+            [&](const std::string& n) { zet(n, [this] { SpeVruchtwisselChange(); }); });
+    for (const char* n : {"SpeGraspr_Grasfase", "SpeMais_Grasfase", "SpeAkker_Grasfase"}) zet(n, [this] { SpeGrasfaseChange(); });
+    PerNaam("EdtOppGrasprWis EdtOppMaisWis EdtOppAkkerWis EdtOppNatuurCon EdtOppNatuurWis EdtGraspr_Bouwfase EdtMais_Bouwfase "
+            "EdtAkker_Bouwfase EdtOppContinuG EdtOppWisselG EdtOppContinuB EdtOppWisselB",
+            [&](const std::string& n) { zet(n, [this] { EdtOppTeeltChange(); }); });
+    PerNaam("SpeOppMais_Vang0 SpeOppMais_Vang1 SpeOppAkker_Vang0 SpeOppAkker_Vang1 SpeOppMais_VolgG SpeOppAkker_VolgG "
+            "SpeOppGras_VolgM SpeOppAkker_VolgM EdtOppAkkerOver EdtOppAkker_VolgA",
+            [&](const std::string& n) { zet(n, [this] { SpeOppVangVoorNa(); }); });
+    for (int i = 1; i <= 8; ++i)
+        if (i != 5 && i != 8) zet("ChkMaatStal" + std::to_string(i), [this] { SetMaatregelen(); });
+    for (int i = 1; i <= 5; ++i) zet("ChkMaatToed" + std::to_string(i), [this] { SetMaatregelen(); });
+    for (const char* n : {"SpeMndSpoel", "SpeMndVerdun"}) zet(n, [this] { SpeMndSpoelChange(); });
 }
 
 void TSheetRegels::AllesHerberekenen() {
@@ -190,6 +263,7 @@ void TSheetRegels::AllesHerberekenen() {
     VulStrooiselAkkerbouw();
     VulIntensiefMestproductie(false);
     ToonZijtakken();
+    HerberekenBladen();
 }
 
 // --- The norm store's answers --------------------------------------------------------------------
@@ -260,6 +334,15 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
         InitSchermInvoer(invoer);
         if (!plannen.empty()) invoer = plannen.front()->Invoer;
         return invoer;
+    r.KunstmestSoorten = [&normen] {
+        std::vector<std::pair<std::string, int>> soorten;
+        for (const RecKunstMest& km : normen.Normen_Mest().Km)
+            if (!km.Km_Code.empty()) soorten.emplace_back(km.Naam, km.Vorm);
+        return soorten;
+    };
+    r.StalSchuifEnWasser = [&normen](const std::string& code) {
+        const RecStalMelkvee s = normen.StalCodeToStalMlkv(code);
+        return std::pair{s.Stal_Mestschuif, s.Stal_Luchtwasser};
     };
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/enums.h"
@@ -173,6 +174,81 @@ public:
     void ChkPerc_VruchtwClick();
     void ChkPilot_PensfermClick();
     void ChkScreenenClick();
+
+    // --- Fertiliser and bedding batches, energy, milking parlours, harvest, soil and measures ---
+    // The norm store's fertiliser kinds with a code, in its order: name and form (0 either,
+    // 1 granular only, 2 liquid only).
+    std::function<std::vector<std::pair<std::string, int>>()> KunstmestSoorten;
+    // Whether a dairy housing code has a manure scraper (first) and an air scrubber (second); an
+    // unknown code answers for the store's default housing.
+    std::function<std::pair<bool, bool>(const std::string& code)> StalSchuifEnWasser;
+    // The share-group rule for the spin edit named: its group keeps its total at 100 %.
+    std::function<void(const std::string& spin)> AandeelGroep;
+    // A cell of the fertiliser or bedding grid changed by the user: typed, chosen, clicked or pasted.
+    void PartijCelGewijzigd(TControl& grid, int kolom, int rij, bool geplakt);
+    // Fertiliser grid.
+    void VulTotalenGrid_Kunstmest(TControl& grid);
+    static TEditorSoort GrdKunstmestGetEditorType(int kolom);
+    std::vector<std::string> GrdKunstmestGetEditorProp(int kolom, int& rijenUitgeklapt) const;
+    void GrdKunstmestComboChange(TControl& grid, int kolom, int rij, const std::string& tekst);
+    bool GrdKunstmestCanClickCell(const TControl& grid, int rij, int kolom) const;
+    bool GrdKunstmestSelectCell(const TControl& grid, int kolom, int rij) const;
+    static std::string GrdKunstmestGridHint(int rij, int kolom);
+    void GrdKunstmestExit(TControl& grid);
+    // Bedding grid.
+    void VulTotalenGrid_Strooisel(TControl& grid);
+    static bool GrdStrooiselCanEditCell(const TControl& grid, int rij, int kolom);
+    static bool GrdStrooiselSelectCell(const TControl& grid, int kolom, int rij) { return GrdStrooiselCanEditCell(grid, rij, kolom); }
+    static TEditorSoort GrdStrooiselGetEditorType(const TControl& grid, int kolom, int rij);
+    static std::vector<std::string> GrdStrooiselGetEditorProp(int kolom, int& rijenUitgeklapt);
+    void GrdStrooiselComboChange(TControl& grid, int kolom, int rij, const std::string& tekst);
+    static std::string GrdStrooiselGridHint(int rij, int kolom);
+    void GrdStrooiselExit(TControl& grid);
+    void SpeStrooiselChange(const std::string& afzender);
+    // Energy.
+    void CbxEnergieBronChange();
+    void ChkEneClick(const std::string& drager);
+    void RbtEneClick(const std::string& drager);
+    void RbtLoonwerkClick();
+    void EnergieChange();
+    void RbtEleProdClick();
+    void RbtGasProdClick();
+    void SpeEneProdChange(bool gas);
+    void SpeElecHerkomstChange(const std::string& afzender);
+    // Milking parlours.
+    void ChkStalClick();
+    void SpePcMelkstalChange(int type);
+    void CbxMelksysteemChange(int type);
+    void VulMelkstalStandaard(int type);
+    // What the parlour inputs show for the types and systems chosen, without their defaults: after
+    // a plan was loaded and its option laid out.
+    void ZichtbaarMelksysteem(int type);
+    void ZichtbaarMelkstallen();
+    // The parlours' explanation buttons, shown through ToonMelding; false for another control.
+    bool ToelichtingMelkstal(const std::string& knop);
+    // Feed removal and follow-crop harvests.
+    void AfvoerHoevChange();
+    // kleuren false leaves greying the disabled spin edits to the caller.
+    void RbtInvoerOogstClick(const std::string& gewas, bool kleuren = true);
+    void VolgHoevChange();
+    void SpeOppKlaverChange();
+    // Soil and crop rotation.
+    void SpeBodemChange(const std::string& afzender);
+    // The soil fields of one land use (letter N, G, M or A) show only when it has an area.
+    void ZichtbaarBodemLand(const std::string& letter);
+    void UpdateOppOrganMiner();
+    void SetZichtbaarBodem();
+    void SetZichtbaarMinerMonsters();
+    void SpeGrasContinuChange();
+    void SpeVruchtwisselChange();
+    void SpeGrasfaseChange();
+    void EdtOppTeeltChange();
+    void SpeOppVangVoorNa();
+    // Housing and application measures.
+    void SetMaatregelen();
+    void SpeMndSpoelChange();
+    // Every total and derived field of these sheets, after a plan was loaded.
+    void HerberekenBladen();
 
     // --- Explanations and the excretion preview -------------------------------------------------
     // The explanation of a button or static text, shown through ToonMelding; false for a control

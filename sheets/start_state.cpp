@@ -410,6 +410,9 @@ void THoofdvenster::InitLabels_Boxen() {
         for (const char* land : {"Gras", "Mais", "Akker", "Natuur"})
             if (TControl* c = model_.Zoek(std::string(q) + land)) model_.ZetTekst(*c, "");
     spin("SpeMethKmKor2 SpeMethKmVlb2", 100);
+    // Shown until the fertiliser totals decide, so that a plan's urea methods are loaded.
+    for (const char* n : {"SpeMethKmKor1", "SpeMethKmKor2", "SpeMethKmVlb1", "SpeMethKmVlb2", "SpeMethKmVlb3"})
+        model_.ZetZichtbaar(C(n), true);
 
     // Clover, areas and purchased fresh grass.
     tekst("SpeOppKlaver", "0");

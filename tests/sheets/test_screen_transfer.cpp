@@ -221,6 +221,8 @@ public:
         Neventakken(*r);
         Bemesting(*r);
         Partijen(*r);
+        // The two parlour types' shares complement each other; a single type milks all cows.
+        r->Melkstallen[1].PcAandeel = r->Melkstallen[2].jnAanwezig ? 100 - r->Melkstallen[2].PcAandeel : 100;
         // What the window cannot hold takes the value the window reads for it: fields whose
         // loading condition fails for this plan, hidden controls. The window after a loading has
         // the plan's option and farm type, which decide what is shown; the conditions are
