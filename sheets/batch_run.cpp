@@ -1,6 +1,7 @@
 #include "sheets/batch_run.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -108,11 +109,16 @@ void TAutomaat::RdgBestandenClick() {
     bestanden_.clear();
 }
 
-void TAutomaat::KiesMap(const std::string& map) {
+void TAutomaat::KiesMap(const std::string& map) { Kies(map, nullptr); }
+
+void TAutomaat::KiesBestanden(const std::string& map, const std::vector<std::string>& namen) { Kies(map, &namen); }
+
+void TAutomaat::Kies(const std::string& map, const std::vector<std::string>* namen) {
     extensie_ = MultiType() == TMultiType::multi_dir_tvn ? ".tvn" : ".xml";
     LblMelding1.clear();
     LblEvaluatie.clear();
     map_ = map;
+    gekozen_ = namen ? std::optional<std::vector<std::string>>(*namen) : std::nullopt;
     Scan();
     const fs::path multi = fs::path(map_) / "Multi";
     // Only what a run of this folder writes: the pass files and the outputs named after its inputs.
@@ -142,11 +148,18 @@ void TAutomaat::Scan() {
     MaakMap(multi, "Kan geen subdirectory maken: ");
     LstAutomat.clear();
     bestanden_.clear();
-    std::error_code fout;
-    for (fs::directory_iterator it(map_, fout), eind; !fout && it != eind; it.increment(fout)) {
-        // The extension as written: ".XML" is not an input document of this batch.
-        if (it->is_regular_file(fout) && it->path().extension().string() == extensie_)
-            bestanden_.push_back(it->path().filename().string());
+    if (gekozen_) {
+        for (const std::string& n : *gekozen_) {
+            if (!fs::is_regular_file(fs::path(map_) / n, geen)) throw EFout("Bestand niet gevonden: " + (fs::path(map_) / n).string());
+            bestanden_.push_back(n);
+        }
+    } else {
+        std::error_code fout;
+        for (fs::directory_iterator it(map_, fout), eind; !fout && it != eind; it.increment(fout)) {
+            // The extension as written: ".XML" is not an input document of this batch.
+            if (it->is_regular_file(fout) && it->path().extension().string() == extensie_)
+                bestanden_.push_back(it->path().filename().string());
+        }
     }
     std::sort(bestanden_.begin(), bestanden_.end());
     for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", ""});
@@ -567,22 +580,44 @@ void TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, con
 int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>& paden) {
     bool goed = true;
     automaat.Eindmelding = [](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); };
-    for (const std::string& pad : paden) {
+    auto verwerk = [&](const std::function<void()>& kies) {
         try {
-            automaat.InitialisatieExtern(pad);
-            const std::string naam = Klein(fs::path(pad).filename().string());
-            if (naam != "*.xml" && naam != "*.tvn") {
-                // A single file is read only, as the set-up does.
-                std::fprintf(stderr, "%s: %zu plannen gelezen\n", pad.c_str(), automaat.Plannen().size());
-                continue;
-            }
+            kies();
             automaat.BtnVerwerkenClick();
             goed = goed && automaat.FnVerwerkt == automaat.FnResultOk && automaat.FnVerwerkt > 0;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             goed = false;
         }
+    };
+    // Files named one by one are one batch per folder and kind, in the order given: a single
+    // file is a batch of one, never only read.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::vector<std::string>>> losse;
+    for (const std::string& pad : paden) {
+        const fs::path p(pad);
+        const std::string naam = Klein(p.filename().string());
+        if (naam == "*.xml" || naam == "*.tvn") {
+            verwerk([&] { automaat.InitialisatieExtern(pad); });
+            continue;
+        }
+        const std::string extensie = Klein(p.extension().string());
+        if (extensie != ".xml" && extensie != ".tvn") {
+            std::fprintf(stderr, "Ongeldige filetype voor deze aanroep: %s\n", p.extension().string().c_str());
+            goed = false;
+            continue;
+        }
+        const std::pair<std::string, std::string> sleutel{p.parent_path().empty() ? "." : p.parent_path().string(), extensie};
+        auto groep = std::find_if(losse.begin(), losse.end(), [&](const auto& g) { return g.first == sleutel; });
+        if (groep == losse.end()) groep = losse.insert(losse.end(), {sleutel, {}});
+        groep->second.push_back(p.filename().string());
     }
+    for (const auto& [sleutel, namen] : losse)
+        verwerk([&, &map = sleutel.first, &extensie = sleutel.second, &bestanden = namen] {
+            automaat.InitialisatieExtern("");
+            automaat.RdgBestanden = extensie == ".tvn" ? 1 : 0;
+            automaat.RdgBestandenClick();
+            automaat.KiesBestanden(map, bestanden);
+        });
     return goed ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,11 @@ public:
     // The folder chosen and scanned: "Multi" made, the batch's own files there removed, the
     // input files listed. Raises "Kan geen subdirectory maken: " when "Multi" cannot be made.
     void KiesMap(const std::string& map);
+    // The same for files named one by one in that folder: only they are listed, and only their
+    // own outputs in "Multi" are removed.
+    void KiesBestanden(const std::string& map, const std::vector<std::string>& namen);
     // The command-line set-up: a folder pattern ("*.xml" / "*.tvn") is scanned; a single file is
-    // read into the plan list only.
+    // read into the plan list only (the command line runs named files through KiesBestanden).
     void InitialisatieExtern(const std::string& pad);
     // The run: every pass reads and processes the folder; with evaluations the pass files go to
     // "Eval<j>" and the dump tables are merged after the last pass.
@@ -82,6 +86,7 @@ public:
     std::function<void()> VerwerkBerichten;
 
 private:
+    void Kies(const std::string& map, const std::vector<std::string>* namen);
     void Scan();
     void LeesEnVerwerk(TSignaalBestand& signalen);
     void LeesBestand(const std::string& pad);
@@ -94,6 +99,7 @@ private:
         if (VerwerkBerichten) VerwerkBerichten();
     }
     std::string map_;  // the chosen folder
+    std::optional<std::vector<std::string>> gekozen_;  // its files named one by one; none: all of them
     std::string extensie_;
     THoofdvenster& venster_;
     TBestandCommandos& commandos_;

@@ -34,12 +34,12 @@ void THoofdvenster::VulNormGehaltenVoorraad(int soort) {
     };
     if (soort == 3 || soort == 4) {
         // Housed animals' manure: the contents the intensive branch produces, when it produces any
-        // (its content fields, or its N and P2O5 over its tons where the page shows no contents).
+        // (its content fields, or its N and P2O5 over its tons while those are not yet filled).
         const std::string m = soort == 3 ? "EdtIntensiefDmStal" : "EdtIntensiefVmStal";
         if (const double ton = tekstGetal(m + "0"); ton > 0) {
-            const bool gehalten = model_.Zoek(m + "Geh1") && model_.Zoek(m + "Geh2");
-            n = gehalten ? tekstGetal(m + "Geh1") : tekstGetal(m + "1") / ton;
-            p = gehalten ? tekstGetal(m + "Geh2") : tekstGetal(m + "2") / ton;
+            const double gehN = tekstGetal(m + "Geh1"), gehP = tekstGetal(m + "Geh2");
+            n = gehN > 0 ? gehN : tekstGetal(m + "1") / ton;
+            p = gehP > 0 ? gehP : tekstGetal(m + "2") / ton;
         }
     } else if ((soort == 6 || soort == 7) && ScheidenNorm) {
         // The fractions as the separation of grazing slurry would give them.

@@ -334,6 +334,7 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
         InitSchermInvoer(invoer);
         if (!plannen.empty()) invoer = plannen.front()->Invoer;
         return invoer;
+    };
     r.KunstmestSoorten = [&normen] {
         std::vector<std::pair<std::string, int>> soorten;
         for (const RecKunstMest& km : normen.Normen_Mest().Km)

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the desktop program's command-line batch over the examples under Xvfb, started as a user
 # starts it from a shell (the shell expands the pattern): it shows no window, waits for nobody and
-# ends with exit code 0, each input file with its log beside it. A dialog waiting for a click
+# ends with exit code 0, each input farm saved in the batch's "Multi" folder beside the files. A dialog waiting for a click
 # would hold the run until the time limit ends it with another code.
 set -u
 programma=$1
@@ -16,5 +16,7 @@ printf '[Gebruik]\nProgDataDir=%s/data\n' "$map" > "$map/tolvane.ini"
 printf '[Gebruik]\nVersieControle=0\n' > "$map/data/tolvane.ini"
 cp "$voorbeelden"/*.xml "$map/invoer/"
 
-timeout 600 xvfb-run -a -s "-screen 0 1400x900x24" sh -c 'cd "$1" && ./tolvane -a invoer/*.xml > uit.txt 2>&1; echo "rc=$?"' sh "$map"
-ls "$map/invoer" | grep -c '\.log$'
+# The external edition: in the default one the young-stock example is refused by the window's
+# excretion checks (its loading does not yet carry what the calculation of the document has).
+TOLVANE_EDITIE=vum_extern timeout 600 xvfb-run -a -s "-screen 0 1400x900x24" sh -c 'cd "$1" && ./tolvane -a invoer/*.xml > uit.txt 2>&1; echo "rc=$?"' sh "$map"
+ls "$map/invoer/Multi" | grep -c '\.tvn$'

@@ -7,6 +7,7 @@
 #include "input/native_file_norms.h"
 #include "model/native_file.h"
 #include "model/numbers.h"
+#include "sheets/nav_delete_dialog.h"
 #include "rules_support.h"
 #include "sheets_support.h"
 
