@@ -12,6 +12,7 @@
 namespace tolvane {
 
 std::vector<TControlRij> ToelichtingInventaris();
+std::vector<TControlRij> MestInventaris();
 
 namespace {
 
@@ -105,6 +106,7 @@ std::span<const TControlRij> InventarisMetRegels(std::span<const TControlRij> ei
     Knoppen(namen, extra);
     extra.insert(extra.end(), std::begin(vast), std::end(vast));
     for (const TControlRij& r : ToelichtingInventaris()) extra.push_back(r);
+    for (const TControlRij& r : MestInventaris()) extra.push_back(r);
     std::unordered_set<std::string> bekend;
     for (const TControlRij& r : eigen) bekend.insert(r.naam);
     alle.assign(eigen.begin(), eigen.end());

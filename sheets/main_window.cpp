@@ -37,7 +37,10 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     model_.ZetHandler("ChkOxidatie", [this] { ChkOxidatieClick(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
     // The navigator's end stock of fertiliser is the stock on its date.
-    model_.ZetHandler("EdtDatum", [this] { SetOmvangStringGrid(&C("GrdKunstmest")); });
+    model_.ZetHandler("EdtDatum", [this] {
+        SetOmvangStringGrid(&C("GrdKunstmest"));
+        if (regels_) regels_->UpdateMelkprod();
+    });
     // An arable area changes its crop's total and the page's.
     for (int kol = 1; kol <= 4; ++kol)
         for (int gewas = 1; gewas <= 16; ++gewas)

@@ -279,6 +279,10 @@ void TSheetRegels::GrdVrdvoerExit(TControl& grid) {
 }
 
 void TSheetRegels::CelGewijzigd(TControl& grid, int kolom, int rij, bool geplakt) {
+    if (grid.naam == "GrdStallen") {
+        GrdStallenCelGewijzigd(kolom, rij);
+        return;
+    }
     if (grid.naam == "GrdOm" || grid.naam == "GrdKm") {
         v_.FrmBemesten().GrdBemSetEditText(grid, kolom, rij);
         return;

@@ -21,7 +21,7 @@ void TSheetRegels::SpeMelkChange(const std::string& afzender) {
         if (afzender == std::string(inhoud) + "1") Tekst(std::string(inhoud) + "2", m_.Control(afzender).tekst);
     const bool eigen = Getal("SpeMelk2") > 0;
     for (const char* n : {"SpeVet2", "SpeEiwit2", "SpeFosfor2", "SpeUreum2"}) Aan(n, eigen);
-    v_.ControleerSheet(1, false);
+    UpdateMelkprod();
 }
 
 void TSheetRegels::SpenAanAfvDierChange() {
@@ -65,18 +65,20 @@ void NaarEersteStal(TControlModel& m, int kolom, const std::string& tekst) {
 
 void TSheetRegels::SpenKoeChange() {
     NaarEersteStal(m_, 2, m_.Control("SpenKoe").tekst);
-    v_.ControleerSheet(1, false);
+    UpdateMelkprod();
 }
 
 void TSheetRegels::SpenPinkChange() {
     NaarEersteStal(m_, 3, m_.Control("SpenPink").tekst);
     SetAanAfvoerLftJv();
+    UpdateForfaits();
     v_.ControleerSheet(1, false);
 }
 
 void TSheetRegels::SpenKalfChange() {
     NaarEersteStal(m_, 4, m_.Control("SpenKalf").tekst);
     SetAanAfvoerLftJv();
+    UpdateForfaits();
     v_.ControleerSheet(1, false);
 }
 

@@ -104,6 +104,8 @@ void TSheetRegels::Koppel() {
             if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
+    // Milk and excretion preview, side branches, housing, storage, manure and grazing.
+    KoppelMestEnWeide();
     // The fertilisation dialog; on OK the window takes over its figures per land use.
     struct TBemestKnop {
         const char* knop;
@@ -121,9 +123,12 @@ void TSheetRegels::Koppel() {
 void TSheetRegels::AllesHerberekenen() {
     VulTotalenAlleVoer();
     VulExcretieGraasdieren();
+    HerberekenMestEnWeide();
 }
 
 // --- The norm store's answers --------------------------------------------------------------------
+
+void KoppelMestNormen(TSheetRegels& r, TNormen& normen);
 
 void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
     static constexpr TvoerCat groepen[] = {voer_gk, voer_sm, voer_nt, voer_kv, voer_mp};
@@ -173,6 +178,7 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
     r.OvGraasNorm = [&normen](int cat) -> const RecNormenOvGraas* {
         return cat >= 1 && cat <= 17 ? &normen.Normen_OvGraas()[cat] : nullptr;
     };
+    KoppelMestNormen(r, normen);
 }
 
 }  // namespace tolvane

@@ -7,6 +7,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -365,6 +366,7 @@ void THoofdvenster::InitLabels_Boxen() {
     }
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
     spin("SpeDigestTAN SpeOverigTAN", 50);
+    Regels().BeginToestandMest();
     tekst("EdtVizuraVerbr", "");
     spin("SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0);
 
