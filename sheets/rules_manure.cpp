@@ -449,6 +449,10 @@ void TSheetRegels::KoppelMest() {
     zet("BtnInitAanAfvMest", [this] { BtnInitAanAfvMestClick(); });
     zet("BtnInitKunstmest", [this] { BtnInitKunstmestClick(); });
     zet("BtnInitStrooisel", [this] { BtnInitStrooiselClick(); });
+    for (auto [knop, hint] : {std::pair{"BtnInitAanAfvMest", "Initialiseren aanvoer en afvoer organische mest"},
+                              std::pair{"BtnInitKunstmest", "Initialiseren aanvoer en voorraden kunstmest"},
+                              std::pair{"BtnInitStrooisel", "Initialiseren aanvoer en voorraden strooisel"}})
+        if (TControl* c = Z(knop)) m_.ZetHint(*c, hint);
     ZetMestGrenzen(m_);
 }
 
@@ -481,6 +485,11 @@ namespace {
 void ZetMestGrenzen(TControlModel& m) {
     for (int s = 1; s <= 11; ++s) {
         const TMestSoort& k = mestSoorten[s];
+        // Quantities in tons with one decimal, totals in whole kilograms.
+        for (const char* deel : {"Aan0", "Afv0", "VrdBegin0", "VrdEind0"})
+            if (TControl* c = m.Zoek(Veld(s, deel))) m.ZetGrenzen(*c, 0, 100000), c->decimalen = 1;
+        for (const char* deel : {"Aan1", "Aan2", "Afv1", "Afv2"})
+            if (TControl* c = m.Zoek(Veld(s, deel))) m.ZetGrenzen(*c, 0, 1000000);
         for (const char* vrd : {"VrdBegin", "VrdEind"}) {
             if (TControl* c = m.Zoek(Veld(s, vrd) + "1")) m.ZetGrenzen(*c, k.minN, k.maxN), c->decimalen = 2;
             if (TControl* c = m.Zoek(Veld(s, vrd) + "2")) m.ZetGrenzen(*c, k.minP, k.maxP), c->decimalen = 2;
