@@ -11,6 +11,8 @@
 
 namespace tolvane {
 
+TControlModel::THandler AlsMelding(TControlModel::THandler h);
+
 namespace {
 
 bool Aangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
@@ -228,7 +230,7 @@ void TSheetRegels::ParameterOptie(const std::string& afzender) {
 
 void TSheetRegels::KoppelMestEnWeide() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, std::move(h));
+        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     zet("SpeJaartal", [this] { UpdateForfaits(); });
     for (const char* n : {"RbtGraasNee", "RbtGraasJa"}) zet(n, [this, n] { RbtGraasdierClick(n); });

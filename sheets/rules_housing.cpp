@@ -10,6 +10,8 @@
 
 namespace tolvane {
 
+TControlModel::THandler AlsMelding(TControlModel::THandler h);
+
 namespace {
 
 bool Aangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
@@ -195,7 +197,7 @@ void TSheetRegels::SpeCapMestopslagChange() {
 
 void TSheetRegels::KoppelStallenEnMest() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, std::move(h));
+        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     for (const char* n : {"SpeDrijfMk", "SpeDrijfPi", "SpeDrijfKa"}) zet(n, [this] { SpePcDrijfChange(); });
     zet("SpeCapMestopslag", [this] { SpeCapMestopslagChange(); });

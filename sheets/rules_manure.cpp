@@ -419,9 +419,20 @@ void TSheetRegels::HerberekenMestEnWeide() {
 
 // --- Registration -------------------------------------------------------------------------------------
 
+// A rule's failure is told as a message; it never leaves the keystroke that raised it.
+TControlModel::THandler AlsMelding(TControlModel::THandler h) {
+    return [h = std::move(h)] {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            ToonFout(e.what());
+        }
+    };
+}
+
 void TSheetRegels::KoppelMest() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, std::move(h));
+        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     for (const TAandeelGroep& g : aandeelGroepen) {
         const std::string p = g.prefix;
