@@ -106,6 +106,9 @@ void TSheetRegels::SetLayoutVeestapel() {
     // The cows' own movement rows go with their column.
     for (const char* n : {"SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv"}) Zichtbaar(n, kring && mk);
     Zichtbaar("SpenKoe", mk);
+    // Milk per cow and the cows' excretion are a dairy farm's; a young-stock farm is not checked on them.
+    for (const char* n : {"LblMelkKoe", "LblVetKoe", "LblEiwitKoe", "LblFosforKoe", "LblUreumKoe", "LblExcrMk1", "LblExcrMk2"})
+        Zichtbaar(n, mk);
     for (const char* n : {"SttLftJvAan", "SttLftJvAfv", "SpeLftJvAan", "SpeLftJvAfv"}) Zichtbaar(n, !mk);
     v_.SetColorSpeDisable();
     if (TControl* c = Z("SttPink1")) m_.ZetTekst(*c, "Pinken");

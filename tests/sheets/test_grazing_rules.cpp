@@ -35,6 +35,9 @@ TEST(Melkproductie, PerKoeEnGehalten) {
     // No cows: 0 per cow, the cow excretion looked up for a production of 0.
     w.Typ("SpenKoe", "");
     EXPECT_EQ(w.T("LblMelkKoe"), "0");
+    // A young-stock farm shows no milk per cow, so its farm sheet is not held to one.
+    TRegelVenster jv("zuz_jongvee");
+    EXPECT_FALSE(jv.v.C("LblMelkKoe").zichtbaar);
 }
 
 TEST(Melkproductie, NavigatorRekentDeRealisatieNaarEenJaar) {
