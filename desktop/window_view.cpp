@@ -655,7 +655,8 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         b->setText(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift));
     if (auto* b = qobject_cast<QPushButton*>(w); b && !c.bijschrift.empty()) b->setText(Q(c.bijschrift));
     if (auto* g = qobject_cast<QGroupBox*>(w); g && !c.bijschrift.empty()) g->setTitle(Q(c.bijschrift));
-    if (c.kleur != kleur_venster || w->autoFillBackground()) {
+    // An input coloured before takes the window colour back when its colour returns to it.
+    if (c.kleur != kleur_venster || w->autoFillBackground() || w->testAttribute(Qt::WA_SetPalette)) {
         QPalette p = w->palette();
         p.setColor(c.soort == TSoortControl::label ? QPalette::Window : QPalette::Base, Kleur(c.kleur));
         w->setPalette(p);

@@ -7,6 +7,7 @@
 #include "model/code_tables.h"
 #include "model/numbers.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -198,6 +199,7 @@ void THoofdvenster::InitStringGrid(TControl* grid) {
         auto naam = [this](const char* code) { return StalNaam ? StalNaam(code) : std::string(code); };
         model_.ZetCel(g, 1, 1, naam("HA1_100"));
         model_.ZetCel(g, 1, 2, naam("HA2_100"));
+        for (int r = 1; r < g.rijen; ++r) SetStal_PrimScheiden(r);
     } else if (g.naam == "GrdKunstmest") {
         const std::string overig = KunstmestNaam ? KunstmestNaam("KM_OVERIG") : "KM_OVERIG";
         for (int r = 1; r < g.rijen; ++r) {
@@ -209,6 +211,7 @@ void THoofdvenster::InitStringGrid(TControl* grid) {
         }
     } else if (g.naam == "GrdStrooisel") {
         model_.ZetCel(g, 1, 1, "Levering akkerbouw");
+        if (regels_) regels_->BtnInitStrooiselClick();
     }
     SetOmvangStringGrid(grid);
 }

@@ -14,6 +14,7 @@ namespace tolvane {
 std::vector<TControlRij> ToelichtingInventaris();
 std::vector<TControlRij> TakkenInventaris();
 std::vector<TControlRij> BladRegelsInventaris();
+std::vector<TControlRij> MestInventaris();
 
 namespace {
 
@@ -109,6 +110,7 @@ std::span<const TControlRij> InventarisMetRegels(std::span<const TControlRij> ei
     for (const TControlRij& r : ToelichtingInventaris()) extra.push_back(r);
     for (const TControlRij& r : TakkenInventaris()) extra.push_back(r);
     for (const TControlRij& r : BladRegelsInventaris()) extra.push_back(r);
+    for (const TControlRij& r : MestInventaris()) extra.push_back(r);
     std::unordered_set<std::string> bekend;
     for (const TControlRij& r : eigen) bekend.insert(r.naam);
     alle.assign(eigen.begin(), eigen.end());

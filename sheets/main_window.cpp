@@ -38,7 +38,10 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
     model_.ZetHandler("ChkOxidatie", [this] { ChkOxidatieClick(); });
     model_.ZetHandler("CbxTypeBedrijf", [this] { CbxTypeBedrijfChange(); });
     // The navigator's end stock of fertiliser is the stock on its date.
-    model_.ZetHandler("EdtDatum", [this] { EdtDatumChange(); });
+    model_.ZetHandler("EdtDatum", [this] {
+        EdtDatumChange();
+        if (regels_) regels_->UpdateMelkprod();
+    });
     model_.ZetHandler("SpeJaartal", [this] { SpeJaartalChange(); });
     // An arable area changes its crop's total and the page's.
     for (int kol = 1; kol <= 4; ++kol)

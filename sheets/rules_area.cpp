@@ -71,7 +71,8 @@ void TSheetRegels::SpeOppGrasChange() {
         for (const char* n : {"EdtCompostGrasTonHa", "EdtMinConcGrasTonHa", "EdtOverigGrasTonHa", "EdtKmKgGras", "EdtNammGras",
                               "EdtNnitGras", "EdtNureGras", "EdtFosfGras", "EdtKaliGras", "EdtLimeGras", "EdtDoloGras"})
             Tekst(n, "");
-    if (v_.Reken) v_.Reken->OmToedChange(), v_.Reken->KmToedChange();
+    OmToedChange();
+    KmToedChange();
     v_.ControleerSheet(9, false);
     v_.ControleerSheet(10, false);
     // Permanent grassland is capped even when empty.
@@ -130,7 +131,8 @@ void TSheetRegels::SpeOppBouwChange() {
                               "EdtMinConcAkkerTonHa", "EdtDigestAkkerTonHa", "EdtOverigAkkerTonHa", "EdtKmKgAkker", "EdtNammAkker",
                               "EdtNnitAkker", "EdtNureAkker", "EdtFosfAkker", "EdtKaliAkker"})
             Tekst(n, "");
-    if (v_.Reken) v_.Reken->OmToedChange(), v_.Reken->KmToedChange();
+    OmToedChange();
+    KmToedChange();
     // Mineral concentrate is present when its box is ticked.
     const TControl* mc = Z("ChkMinConc");
     const bool minConc = mc && mc->vink == TVinkStand::aan;
@@ -291,7 +293,7 @@ void TSheetRegels::EdtPostcodeChange() {
 
 // --- Option boxes --------------------------------------------------------------------------------
 
-void TSheetRegels::ChkBioBedrijfClick() { VulExcretieGraasdieren(); }
+void TSheetRegels::ChkBioBedrijfClick() { UpdateForfaits(); }
 
 void TSheetRegels::ChkPerc_KoolstofClick() {
     if (m_.Control("ChkPerc_Koolstof").vink == TVinkStand::aan) return;

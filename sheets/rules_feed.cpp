@@ -286,6 +286,10 @@ void TSheetRegels::CelGewijzigd(TControl& grid, int kolom, int rij, bool geplakt
         PartijCelGewijzigd(grid, kolom, rij, geplakt);
         return;
     }
+    if (grid.naam == "GrdStallen") {
+        GrdStallenCelGewijzigd(kolom, rij);
+        return;
+    }
     if (grid.naam == "GrdOm" || grid.naam == "GrdKm") {
         v_.FrmBemesten().GrdBemSetEditText(grid, kolom, rij);
         return;

@@ -21,7 +21,7 @@ void TSheetRegels::SpeMelkChange(const std::string& afzender) {
         if (afzender == std::string(inhoud) + "1") Tekst(std::string(inhoud) + "2", m_.Control(afzender).tekst);
     const bool eigen = Getal("SpeMelk2") > 0;
     for (const char* n : {"SpeVet2", "SpeEiwit2", "SpeFosfor2", "SpeUreum2"}) Aan(n, eigen);
-    v_.ControleerSheet(1, false);
+    UpdateMelkprod();
 }
 
 void TSheetRegels::SpenAanAfvDierChange() {
@@ -65,18 +65,20 @@ void NaarEersteStal(TControlModel& m, int kolom, const std::string& tekst) {
 
 void TSheetRegels::SpenKoeChange() {
     NaarEersteStal(m_, 2, m_.Control("SpenKoe").tekst);
-    v_.ControleerSheet(1, false);
+    UpdateMelkprod();
 }
 
 void TSheetRegels::SpenPinkChange() {
     NaarEersteStal(m_, 3, m_.Control("SpenPink").tekst);
     SetAanAfvoerLftJv();
+    UpdateForfaits();
     v_.ControleerSheet(1, false);
 }
 
 void TSheetRegels::SpenKalfChange() {
     NaarEersteStal(m_, 4, m_.Control("SpenKalf").tekst);
     SetAanAfvoerLftJv();
+    UpdateForfaits();
     v_.ControleerSheet(1, false);
 }
 
@@ -104,6 +106,9 @@ void TSheetRegels::SetLayoutVeestapel() {
     // The cows' own movement rows go with their column.
     for (const char* n : {"SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv"}) Zichtbaar(n, kring && mk);
     Zichtbaar("SpenKoe", mk);
+    // Milk per cow and the cows' excretion are a dairy farm's; a young-stock farm is not checked on them.
+    for (const char* n : {"LblMelkKoe", "LblVetKoe", "LblEiwitKoe", "LblFosforKoe", "LblUreumKoe", "LblExcrMk1", "LblExcrMk2"})
+        Zichtbaar(n, mk);
     for (const char* n : {"SttLftJvAan", "SttLftJvAfv", "SpeLftJvAan", "SpeLftJvAfv"}) Zichtbaar(n, !mk);
     v_.SetColorSpeDisable();
     if (TControl* c = Z("SttPink1")) m_.ZetTekst(*c, "Pinken");

@@ -105,6 +105,12 @@ void TSheetRegels::Koppel() {
             if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
+    // Milk and excretion preview, side branches, housing, storage, manure and grazing.
+    KoppelMestEnWeide();
+    // The share groups of the bedding, electricity and soil sheets keep their 100 % here too.
+    AandeelGroep = [this](const std::string& spin) {
+        if (TControl* lid = Z(spin)) ControleerAandeel(*lid);
+    };
     // Side branches, manure kinds, processing, navigator and fertilisation per land use.
     for (int c = 1; c <= 16; ++c) {
         if (TControl* chk = v_.GetChkAkker(c)) zet(chk->naam, [this, c] { ChkAkkerbouwClick(c); });
@@ -264,9 +270,12 @@ void TSheetRegels::AllesHerberekenen() {
     VulIntensiefMestproductie(false);
     ToonZijtakken();
     HerberekenBladen();
+    HerberekenMestEnWeide();
 }
 
 // --- The norm store's answers --------------------------------------------------------------------
+
+void KoppelMestNormen(TSheetRegels& r, TNormen& normen);
 
 void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
     static constexpr TvoerCat groepen[] = {voer_gk, voer_sm, voer_nt, voer_kv, voer_mp};
@@ -345,6 +354,7 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
         const RecStalMelkvee s = normen.StalCodeToStalMlkv(code);
         return std::pair{s.Stal_Mestschuif, s.Stal_Luchtwasser};
     };
+    KoppelMestNormen(r, normen);
 }
 
 }  // namespace tolvane

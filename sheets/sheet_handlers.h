@@ -256,6 +256,75 @@ public:
     bool Toelichting(const std::string& knop);
     void VulExcretieGraasdieren();
 
+    // --- Milk and excretion preview, side branches, housing, manure and grazing ----------------
+    // The standard excretion of the herd by the norms of a year: a cow by milk per cow and
+    // urea, young stock by category (2 heifers, 3 calves). Without a store: 0.
+    struct TExcretieNorm {
+        float drijfN = 0, vastN = 0, p2o5 = 0;
+    };
+    std::function<TExcretieNorm(int jaar, float melkPerKoe, float ureum)> ExcretieKoe;
+    std::function<TExcretieNorm(int jaar, int dier)> ExcretieJongvee;
+    // The display names of the dairy housing list, entries 1 to n.
+    std::function<std::vector<std::string>(int n)> StalNamen;
+    // An air scrubber: of a dairy housing code; of the housing at a position (1-based) of
+    // intensive category 1..7.
+    std::function<bool(const std::string& code)> StalLuchtwasser;
+    std::function<bool(int categorie, int positie)> IntensiefLuchtwasser;
+    // The manure norms: a kind's standard content, a separated fraction's content.
+    std::function<float(TomSoort soort, TMestVal waarde)> MestNorm;
+    std::function<float(TomSoort fractie, Tmineraal mineraal, float rndDs, float dikDs)> ScheidenNorm;
+
+    void UpdateMelkprod();
+    void UpdateForfaits();
+    // The side branches' yes/no; afzender is the button clicked ("" when a rule calls).
+    void RbtGraasdierClick(const std::string& afzender);
+    void RbtIntensiefClick(const std::string& afzender);
+    void RbtAkkerbouwClick(const std::string& afzender);
+    // The housing grid.
+    static TEditorSoort GrdStallenGetEditorType(int kolom);
+    std::vector<std::string> GrdStallenGetEditorProp(int kolom, int rij);
+    void GrdStallenComboChange(int kolom, int rij, int itemIndex, const std::string& tekst);
+    bool GrdStallenCanClickCell(int kolom, int rij);
+    void GrdStallenCelGewijzigd(int kolom, int rij);
+    bool IsDunneFractieApart();
+    // aanzetten false: only the locks, the boxes keep their ticks (after a plan was loaded).
+    void UpdateChkRenuWat(bool aanzetten = true);
+    void UpdateChkFracDun(bool aanzetten = true);
+    void UpdateChkFracDik(bool aanzetten = true);
+    // Share groups of whole percentages that keep a total of 100.
+    void ControleerAandeel(TControl& lid);
+    int TotaalAandeel() const { return aandeelTotaal_; }
+    void SpeMethodeOmChange(TControl& lid);
+    void SpeMethKmChange(TControl& lid);
+    // Slurry share, storage and methane oxidation.
+    void SpePcDrijfChange();
+    void SpeCapMestopslagChange();
+    // Geese damage.
+    void SpeGanzenOppChange();
+    void SpeGanzenVraatChange();
+    // The extra-input sheet's options.
+    void ParameterOptie(const std::string& afzender);
+    // Organic manure: supply and removal of kind 1..11 (TomSoort), stocks, the additive.
+    void SpeOmAanAfvChange(int soort);
+    void SpeOmVrdHoevChange();
+    void SpeVizuraChange();
+    void VulNormGehaltenVoorraad(int soort);
+    // Every kind's quantities 0 and its stocks' standard contents, as a new window has them.
+    void BeginToestandMest();
+    // The application per land use, the first land use with an area taking the rest.
+    void OmToedChange();
+    void KmToedChange();
+    // Reset buttons.
+    void BtnInitAanAfvMestClick();
+    void BtnInitKunstmestClick();
+    void BtnInitStrooiselClick();
+    // The registration of the rules above, when the window is made; their recomputation after a
+    // load or a clear.
+    void KoppelMestEnWeide();
+    void KoppelStallenEnMest();
+    void KoppelMest();
+    void HerberekenMestEnWeide();
+
     // Everything that follows the controls, after a plan was loaded or the window emptied.
     void AllesHerberekenen();
 
@@ -271,6 +340,7 @@ private:
 
     THoofdvenster& v_;
     TControlModel& m_;
+    int aandeelTotaal_ = 0;
 };
 
 // The buttons and static texts that show an explanation.

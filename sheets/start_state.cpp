@@ -8,6 +8,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/main_window.h"
+#include "sheets/sheet_handlers.h"
 
 namespace tolvane {
 
@@ -402,6 +403,8 @@ void THoofdvenster::InitLabels_Boxen() {
     }
     for (int soort = 1; soort <= 11; ++soort) VulNormGehaltenVoorraad(soort);
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
+    spin("SpeDigestTAN SpeOverigTAN", 50);
+    Regels().BeginToestandMest();
     tekst("EdtVizuraVerbr", "");
     spin("SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0);
 

@@ -96,8 +96,8 @@ void THoofdvenster::TabTolvaneChange(TAfzender afzender, int vorige) {
                     if (doel == nieuw) ControleerSheet(nieuw, false);
                 }
             }
-            if (nieuw == 9 && Reken) Reken->OmToedChange();
-            if (nieuw == 10 && Reken) Reken->KmToedChange();
+            if (nieuw == 9) Regels().OmToedChange();
+            if (nieuw == 10) Regels().KmToedChange();
         }
         if (Reken) {
             Reken->SchermNaarInvoer();

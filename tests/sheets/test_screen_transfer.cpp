@@ -214,6 +214,13 @@ public:
         r->Melk_LevFabriek.KgMelk = static_cast<float>(Geheel(1000, 100000));
         // A share of 0 is not loaded, and the cleared window shows 50.
         r->DigestPcTAN = static_cast<float>(Geheel(1, 100)), r->OverigPcTAN = static_cast<float>(Geheel(1, 100));
+        // Intensive livestock always has housed-animal slurry and solid manure; a branch the farm
+        // does not have uses no bedding.
+        if (r->jnIntensief) r->jnDmStal = r->jnVmStal = true;
+        for (RecStrooiBest* b : {&r->StrooiBest_Stro, &r->StrooiBest_Zaag, &r->StrooiBest_Kalk, &r->StrooiBest_Over}) {
+            if (!r->jnIntensief) b->Intensief = 0;
+            if (!r->jnOvGraas) b->OvGraas = 0;
+        }
         for (RecTeeltWijze* t : {&r->Teeltw_Graspr, &r->Teeltw_Mais, &r->Teeltw_Akker})
             if (r->Perc_Vruchtw) t->PcBouwfase = 100 - t->PcGrasfase;
         Stallen(*r);

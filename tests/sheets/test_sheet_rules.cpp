@@ -652,9 +652,10 @@ TEST(Roostercontrole, OnbekendeKunstmestAlleenBijMelden) {
 
 TEST(Roostercontrole, StrooiselEnVoer) {
     TVenster w;
-    w.Cel("GrdStrooisel", 1, 2, "Zaagsel");
-    w.Cel("GrdStrooisel", 2, 2, "Zaagsel");
-    w.Cel("GrdStrooisel", 3, 2, "500");
+    // The last row, which has no default batch.
+    w.Cel("GrdStrooisel", 1, 11, "Zaagsel");
+    w.Cel("GrdStrooisel", 2, 11, "Zaagsel");
+    w.Cel("GrdStrooisel", 3, 11, "500");
     {
         test::TOnthoudMeldingen meldingen;
         w.v.ControleerInvoerGrid(11, w.v.C("GrdStrooisel"), true);
