@@ -52,7 +52,8 @@ TEST(Akkerbouw, VoerUitEigenTeeltVergrendeltGewasEnTak) {
 
     // Bought in, the same batch is no crop of the farm: everything opens again.
     NatBijproduct(w, nr, "9600", "960", true);
-    EXPECT_EQ(edt->tekst, FormatFloat("0.00", 0));
+    // Its yield goes back to none (the arable switch going to "nee" may empty the page as well).
+    EXPECT_EQ(TekstNaarGetal(edt->tekst), 0);
     EXPECT_EQ(chk->vink, TVinkStand::uit);
     EXPECT_TRUE(chk->ingeschakeld);
     EXPECT_EQ(w.v.C("RbtAkkerbouwNee").vink, TVinkStand::aan);

@@ -27,7 +27,10 @@ TEST(MestSoorten, AanEnUitVerliestHoeveelhedenNietGehalten) {
     w.Vink("ChkCompost", false);
     EXPECT_FALSE(w.v.C("SpeCompostAan0").zichtbaar);
     w.Vink("ChkCompost", true);
-    for (const char* n : {"SpeCompostVrdBegin0", "SpeCompostVrdEind0", "SpeCompostAan0", "SpeCompostAfv0"}) EXPECT_EQ(w.T(n), "0") << n;
+    for (const char* n : {"SpeCompostVrdBegin0", "SpeCompostVrdEind0", "SpeCompostAan0", "SpeCompostAfv0"}) {
+        EXPECT_FALSE(w.T(n).empty()) << n;
+        EXPECT_EQ(TekstNaarGetal(w.T(n)), 0) << n;
+    }
     EXPECT_EQ(w.T("SpeCompostVrdBegin1"), "3.5");
     // Digestate asks for the mineral share of its nitrogen only while present.
     w.Vink("ChkDigest", true);

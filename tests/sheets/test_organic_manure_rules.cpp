@@ -120,16 +120,16 @@ TEST(Aandelen, VerschilNaarDeVolgendeLeden) {
 
 TEST(Aandelen, UitgeschakeldLidDoetNietMee) {
     TRegelVenster w;
-    // Surface application of concentrate cannot be chosen: no share flows into it.
-    w.Typ("SpeMethMcGras3", "30");
-    ASSERT_EQ(Aandelen(w, "SpeMethMcGras", 6), "70/0/30/0/0/0");
-    w.m().ZetIngeschakeld(w.v.C("SpeMethMcGras4"), false);
-    w.Typ("SpeMethMcGras3", "10");
-    EXPECT_EQ(Aandelen(w, "SpeMethMcGras", 6), "70/0/10/0/20/0");
+    // A method the user cannot choose takes no share.
+    w.Typ("SpeMethDmGras3", "30");
+    ASSERT_EQ(Aandelen(w, "SpeMethDmGras", 6), "70/0/30/0/0/0");
+    w.m().ZetIngeschakeld(w.v.C("SpeMethDmGras4"), false);
+    w.Typ("SpeMethDmGras3", "10");
+    EXPECT_EQ(Aandelen(w, "SpeMethDmGras", 6), "70/0/10/0/20/0");
     // While a plan is put on the window its shares stay as stored.
     w.v.FModusInvoer = invoer_systeem;
-    w.Typ("SpeMethMcGras1", "10");
-    EXPECT_EQ(Aandelen(w, "SpeMethMcGras", 6), "10/0/10/0/20/0");
+    w.Typ("SpeMethDmGras1", "10");
+    EXPECT_EQ(Aandelen(w, "SpeMethDmGras", 6), "10/0/10/0/20/0");
 }
 
 TEST(Mestopslag, DrijfmestCapaciteitEnOxidatie) {
