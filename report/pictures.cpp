@@ -182,8 +182,9 @@ void TObjRapport::InitFiguren(const TRapportage& aRapportage, const TRekenUitvoe
 
 TBeeld TObjRapport::LaadBeeld(const char* naam, TMeldingen* meldingen) const {
     const std::string pad = (FBeeldenMap.empty() ? BeeldenMap() : FBeeldenMap) + naam;
+    if (auto gelezen = FGelezen.find(pad); gelezen != FGelezen.end()) return gelezen->second;
     try {
-        return LeesBeeld(pad);
+        return FGelezen.emplace(pad, LeesBeeld(pad)).first->second;
     } catch (const std::exception& e) {
         // A missing picture leaves its place empty; the report is drawn all the same.
         if (meldingen) meldingen->push_back(e.what());

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <cstdint>
 #include <span>
@@ -96,6 +97,9 @@ public:
 
 private:
     TBeeld LaadBeeld(const char* naam, TMeldingen* meldingen) const;
+    // The pictures read so far, by path: the program's pictures do not change while it runs, and
+    // decoding the two cycle figures anew for every plan cost more than drawing a short report.
+    mutable std::map<std::string, TBeeld, std::less<>> FGelezen;
 };
 
 // The frame of one call of PrintRapport with the primitives and row writers every page uses.

@@ -148,6 +148,25 @@ TEST(RapportFiguren, AMissingPictureIsToldAndLeftEmpty) {
     EXPECT_FALSE(Regels(c.Opname(), "tekst ").empty());
 }
 
+// One report object serves plan after plan: each gets its own values on a clean figure.
+TEST(RapportFiguren, OneReportObjectPaintsEachPlansOwnValues) {
+    TRapportPlan plan = TRapportPlan::Kring();
+    TRapportage keuze;
+    keuze.SetRapportKeuzeNr(rapport_compleet);
+    TRekenUitvoer ander = *plan.Uitvoer;
+    ander.KringMinerAanVee[1] = "98765";
+    TObjRapport gedeeld, vers;
+    TMeldingen meldingen;
+    gedeeld.InitFiguren(keuze, *plan.Uitvoer, &meldingen);
+    const TBeeld eerste = gedeeld.FImageFigVum1;
+    gedeeld.InitFiguren(keuze, ander, &meldingen);
+    vers.InitFiguren(keuze, ander, &meldingen);
+    EXPECT_TRUE(meldingen.empty());
+    EXPECT_NE(gedeeld.FImageFigVum1.Pixels, eerste.Pixels);
+    EXPECT_EQ(gedeeld.FImageFigVum1.Pixels, vers.FImageFigVum1.Pixels);
+    EXPECT_EQ(gedeeld.FImageFigVum2.Pixels, vers.FImageFigVum2.Pixels);
+}
+
 TEST(RapportFiguren, LogosByProgramAndRelease) {
     const struct {
         TProgramma prog;
