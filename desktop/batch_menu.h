@@ -24,6 +24,7 @@ public:
     bool OpenMail(const std::string& emlBestand) override;
 
     TExportCommandos& Exports() { return *exports_; }
+    TAutomaat& Automaat() { return *automaat_; }
 
 private:
     void MitAutomatClick();

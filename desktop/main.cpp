@@ -251,6 +251,7 @@ int main(int argc, char** argv) {
     TVensterWeergave weergave(*venster, &diensten.Commandos());
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
+    if (TRapportCommandos* rapport = hulp.Rapport()) KoppelBatchPdf(batchMenu.Automaat(), *rapport);
     TResultaatPaginas paginas(weergave, *venster);
     paginas.Koppel();
     diensten.KoppelPaginas(paginas);

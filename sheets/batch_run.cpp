@@ -19,6 +19,7 @@
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
 #include "sheets/norm_services.h"
+#include "sheets/report_commands.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
 #include "results/screening.h"
@@ -575,6 +576,21 @@ void TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, con
     } catch (const std::exception& e) {
         ToonFout(std::string("Uitvoer naar XML: ") + e.what());
     }
+}
+
+void KoppelBatchPdf(TAutomaat& automaat, TRapportCommandos& rapport) {
+    rapport.BatchActief = [&automaat] { return automaat.FIsActief; };
+    automaat.MaakPdf = [&rapport](const std::string& pdf) {
+        rapport.MitAfdrukkennaarPDFbestandClick();
+        if (rapport.LaatstePdf().empty()) return false;
+        // The command writes beside the window's file; the batch lists the name it asked for.
+        if (fs::path(rapport.LaatstePdf()) != fs::path(pdf)) {
+            std::error_code fout;
+            fs::rename(rapport.LaatstePdf(), pdf, fout);
+            if (fout) return false;
+        }
+        return true;
+    };
 }
 
 int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>& paden) {

@@ -112,6 +112,11 @@ private:
     std::vector<std::string> eindmeldingen_;
 };
 
+class TRapportCommandos;
+// The batch's "PDF" through the window's PDF command: the complete report of each farm, asked
+// nothing and not calculated again while the batch runs. Both must outlive the batch's runs.
+void KoppelBatchPdf(TAutomaat& automaat, TRapportCommandos& rapport);
+
 // The command-line batch of "-a": each path a folder pattern run as the batch dialog runs it, or
 // one file whose plans are read only. Messages of the run go to the batch's log; its closing
 // texts and failures to standard error. 0 when every path was a folder that ran without a

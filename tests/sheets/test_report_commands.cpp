@@ -16,6 +16,8 @@
 #include "sheets/norm_services.h"
 #include "sheets/report_choice_dialog.h"
 #include "sheets/report_commands.h"
+#include "batch_support.h"
+#include "sheets/batch_run.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -259,6 +261,27 @@ TEST(Voorbeeld, BladerenEnZoom) {
     n.KiesZoom(1);
     n.Sluit();
     EXPECT_EQ(n.ZoomItem(), 0);
+}
+
+// The batch dialog's "PDF": the complete report of each farm beside its saved file, with no
+// question asked while the batch runs.
+TEST(BatchPdf, EenRapportPerBedrijfZonderVragen) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", map / "zandhoeve_melkvee_zand_beweiden.xml");
+    TDialogen dialogen;
+    TRapportCommandos rapport(b.venster, &test::BatchNormen(), dialogen);
+    KoppelBatchPdf(b.automaat, rapport);
+    b.automaat.KiesMap(map.Pad());
+    ASSERT_TRUE(b.automaat.PdfZichtbaar);
+    b.automaat.ChkPdf = true;
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnPdfFiles, 1);
+    EXPECT_EQ(dialogen.gevraagd, 0);
+    const std::filesystem::path pdf = std::filesystem::path(map.Pad()) / "Multi" / "zandhoeve_melkvee_zand_beweiden.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(test::Lees(pdf.string()).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(rapport.BatchActief());
 }
 
 }  // namespace
