@@ -35,6 +35,7 @@
 #include <map>
 #include <vector>
 
+#include "desktop/help_windows.h"
 #include "model/messages.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/nav_delete_dialog.h"
@@ -163,6 +164,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     MaakBemesten();
     MaakNavVerwijderen();
     KoppelNavigatorDialogen(venster_.Regels(), this);
+    KoppelHelpVensters(venster_, this);
 
     QApplication::instance()->installEventFilter(this);
     bijwerken_ = true;
@@ -174,6 +176,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 TVensterWeergave::~TVensterWeergave() {
     venster_.FrmBemesten().ToonModaal = nullptr;
     venster_.FrmNavDelete().ToonModaal = nullptr;
+    OntkoppelHelpVensters(venster_);
     venster_.Regels().KiesNavigatorBestand = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
 }

@@ -12,6 +12,7 @@ namespace tolvane {
 namespace {
 constexpr const char* VersieDatum = "5 november 2026";
 constexpr const char* WebApplicatieStandaard = "https://www.tolvane.example";
+constexpr const char* WetgevingStandaard = "wetten.overheid.nl";
 }  // namespace
 
 std::string VersieTekst() { return std::string("Tolvane ") + TOLVANE_VERSIE + " - " + VersieDatum; }
@@ -138,6 +139,21 @@ std::string HulpAdres(const THoofdvenster& venster, std::string_view menuItem) {
         return host + "/software/ombrisk/rekenregelrapport/index.asp";
     if (menuItem == "MitCfpVoeders") return host + "/software/ombrisk/CfpVoeders/index.asp";
     return "";
+}
+
+std::string WetgevingAdres(const THoofdvenster& venster, std::string_view pad) {
+    std::string host = WetgevingStandaard;
+    if (!venster.FIniFile_ProgramData.empty())
+        host = IniLeesTekst(venster.FIniFile_ProgramData, "Hulp", "Wetgeving", host);
+    if (host.rfind("https://", 0) == 0) host.erase(0, 8);
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    // Only a host name: no scheme, path, user or port smuggled in through the ini.
+    const bool kaal = !host.empty() && host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-") ==
+                                           std::string::npos;
+    if (!kaal) host = WetgevingStandaard;
+    std::string p(pad);
+    if (p.empty() || p[0] != '/') p.insert(0, "/");
+    return "https://" + host + p;
 }
 
 void ZetDisclaimTonen(THoofdvenster& venster, bool tonen) {

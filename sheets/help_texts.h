@@ -37,6 +37,10 @@ std::string HulpBestand(const std::string& programmaMap, const std::string& naam
 // web-application host (a setting of the data ini: [Hulp] "WebApplicatie").
 std::string HulpAdres(const THoofdvenster& venster, std::string_view menuItem);
 
+// A page of the government's law-publication website, always over https; the host is a setting
+// of the data ini: [Hulp] "Wetgeving". Anything but a bare host falls back to the default.
+std::string WetgevingAdres(const THoofdvenster& venster, std::string_view pad);
+
 // Shows the information page at start from now on or not: data ini [Gebruik]
 // "ProduktOndersteuning" and the window's flag.
 void ZetDisclaimTonen(THoofdvenster& venster, bool tonen);

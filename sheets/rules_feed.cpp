@@ -363,6 +363,10 @@ void TSheetRegels::ToelVoorraadClick(const TControl& knop) {
     const char* bladen[] = {"", "BEGIN", "AANLEG", "EIND"};
     const char* codes[] = {"", "GK", "SM", "NT", "KV", "MP"};
     HelpVoorraad = std::string(bladen[vrd]) + " " + codes[knop.tag];
+    if (!ToonHelpVenster) return;
+    TFrmHelpVoorraad help = TFrmHelpVoorraad::Van(v_);
+    help.VulMemoTekst(bladen[vrd], codes[knop.tag]);
+    ToonHelpVenster(help.Venster());
 }
 
 }  // namespace tolvane

@@ -105,6 +105,9 @@ void TSheetRegels::Koppel() {
             if (TControl* s = m_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
+    zet("BtnStallen", [this] { ToelStalClick(); });
+    for (int t = 1; t <= 6; ++t) zet("SttToelStalIntensief" + std::to_string(t), [this, t] { ToelStalIntensiefClick(t); });
+    zet("SpeedButton15", [this] { ToelStalIntensiefClick(7); });
     // Milk and excretion preview, side branches, housing, storage, manure and grazing.
     KoppelMestEnWeide();
     // The share groups of the bedding, electricity and soil sheets keep their 100 % here too.
@@ -331,6 +334,7 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
     r.IntensiefNorm = [&normen](int cat) -> const RecNormenIntensief* {
         return cat >= 1 && cat <= 7 ? &normen.Normen_Intensief()[cat] : nullptr;
     };
+    r.MelkveeStallen = [&normen] { return &normen.Normen_Stallen(); };
     r.VoerAkker = [voer](int g, int nr) {
         const TVoer* v = voer(g, nr);
         return v ? std::pair{static_cast<int>(v->AkkerNr), v->AkkerBP} : std::pair{0, false};

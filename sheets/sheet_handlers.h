@@ -18,6 +18,7 @@
 #include "model/screen_input.h"
 #include "norms/norm_records.h"
 #include "sheets/controls.h"
+#include "sheets/help_windows.h"
 
 namespace tolvane {
 
@@ -74,6 +75,15 @@ public:
     void ToelVoorraadClick(const TControl& knop);
     // The help window's text of the last explanation of a stock: sheet word and group code.
     std::string HelpVoorraad;
+
+    // --- Explanation windows ---------------------------------------------------------------------
+    // Shows an explanation window (the view answers; without it nothing is shown). The dairy
+    // housing table comes from the norm store; without one the list is empty.
+    std::function<void(const THelpVenster&)> ToonHelpVenster;
+    std::function<const ArrNormenStallen*()> MelkveeStallen;
+    void ToelStalClick();
+    void ToelStalIntensiefClick(int tag);  // the category 1..7
+    void ToelPNormClick();
 
     // --- Herd and milk -------------------------------------------------------------------------
     void CbxRasChange();
