@@ -627,8 +627,8 @@ int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>&
         if (groep == losse.end()) groep = losse.insert(losse.end(), {sleutel, {}});
         groep->second.push_back(p.filename().string());
     }
-    for (const auto& [sleutel, namen] : losse)
-        verwerk([&, &map = sleutel.first, &extensie = sleutel.second, &bestanden = namen] {
+    for (const auto& groep : losse)
+        verwerk([&, &map = groep.first.first, &extensie = groep.first.second, &bestanden = groep.second] {
             automaat.InitialisatieExtern("");
             automaat.RdgBestanden = extensie == ".tvn" ? 1 : 0;
             automaat.RdgBestandenClick();

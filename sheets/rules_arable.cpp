@@ -306,7 +306,8 @@ void TSheetRegels::VulAfvoerVoer(int aVrd, int aVoer, bool jnAkk) {
     // Other feed in kg dry matter: concentrates and milk products by their removed dry matter.
     const double dKv = GetDsGehalte_Afvoer(aVrd, voer_kv), dMp = GetDsGehalte_Afvoer(aVrd, voer_mp);
     double Q = 0, vem = 0, n = 0, p = 0;
-    for (auto [groep, d] : {std::pair{"Nt", 1000.0}, std::pair{"Kv", dKv}, std::pair{"Mp", dMp}}) {
+    for (const auto& [groepNaam, d] : {std::pair{"Nt", 1000.0}, std::pair{"Kv", dKv}, std::pair{"Mp", dMp}}) {
+        const std::string groep = groepNaam;
         auto lbl = [&](const char* q) { return Getal("Lbl" + blad + "Vk" + groep + q); };
         const double fr = d / 1000;
         const double q = lbl("Hoev") * fr;

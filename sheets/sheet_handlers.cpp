@@ -149,10 +149,10 @@ void TSheetRegels::Koppel() {
     }
     PerNaam("SpeIntensiefStalBal0 SpeIntensiefStalBal1 SpeIntensiefStalBal2",
             [&](const std::string& n) { zet(n, [this] { SpeIntensiefStalBalChange(); }); });
-    for (auto [chk, soort] : {std::pair{"ChkDmStal", om_dmstal}, {"ChkVmStal", om_vmstal}, {"ChkCompost", om_compost},
-                              {"ChkFracDun", om_fracdun}, {"ChkFracDik", om_fracdik}, {"ChkRenuWat", om_renuwat},
-                              {"ChkMinConc", om_minconc}, {"ChkDigest", om_digest}, {"ChkOverig", om_overig}})
-        zet(chk, [this, soort] { ChkOmSoortClick(soort); });
+    for (const auto& paar : {std::pair{"ChkDmStal", om_dmstal}, {"ChkVmStal", om_vmstal}, {"ChkCompost", om_compost},
+                             {"ChkFracDun", om_fracdun}, {"ChkFracDik", om_fracdik}, {"ChkRenuWat", om_renuwat},
+                             {"ChkMinConc", om_minconc}, {"ChkDigest", om_digest}, {"ChkOverig", om_overig}})
+        zet(paar.first, [this, soort = paar.second] { ChkOmSoortClick(soort); });
     for (const char* s : {"DmGraas", "VmGraas", "DmStal", "VmStal", "Compost", "FracDun", "FracDik", "RenuWat", "MinConc",
                           "Digest", "Overig"})
         for (const char* veld : {"VrdBegin1", "VrdBegin2", "VrdEind1", "VrdEind2"})
