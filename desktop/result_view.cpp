@@ -240,6 +240,12 @@ void TResultaatPaginas::Schrijf(int pagina, TFrameBron bron) {
     w->second->Toon(*f);
 }
 
+void TResultaatPaginas::Leeg() {
+    laatste_.clear();
+    for (auto& [p, w] : paginas_)
+        if (const std::optional<TFrameInhoud> leeg = LegeFrame(p)) w->Toon(*leeg);
+}
+
 TFrameWeergave* TResultaatPaginas::Weergave(int pagina) const {
     auto w = paginas_.find(pagina);
     return w == paginas_.end() ? nullptr : w->second;
@@ -254,6 +260,10 @@ void TRekenDienstenMetPaginas::SchrijfPagina(int pagina) {
     b.programma = venster_.Programma();
     b.release = venster_.Release();
     paginas->Schrijf(pagina, b);
+}
+
+void TRekenDienstenMetPaginas::LeegPaginas() {
+    if (paginas) paginas->Leeg();
 }
 
 }  // namespace tolvane

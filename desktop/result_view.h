@@ -50,6 +50,8 @@ public:
     void Koppel();
     // Writes a page from a calculation, with the switches the user set.
     void Schrijf(int pagina, TFrameBron bron);
+    // Every page back to its empty frame, forgetting the calculation it was written from.
+    void Leeg();
     // The view of a page, for writing pages outside the tabs.
     TFrameWeergave* Weergave(int pagina) const;
 
@@ -67,6 +69,7 @@ class TRekenDienstenMetPaginas : public TRekenDiensten {
 public:
     TRekenDienstenMetPaginas(THoofdvenster& venster, TNormen& normen) : TRekenDiensten(venster, normen), venster_(venster), normen_(normen) {}
     void SchrijfPagina(int pagina) override;
+    void LeegPaginas() override;
     TResultaatPaginas* paginas = nullptr;
     TBestandCommandos* commandos = nullptr;
 

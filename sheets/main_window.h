@@ -58,6 +58,8 @@ public:
     virtual bool Bereken() { return false; }
     // Fill one result frame (page 14 to 32).
     virtual void SchrijfPagina(int /*pagina*/) {}
+    // Bring every result frame to its empty state: the window was cleared.
+    virtual void LeegPaginas() {}
 };
 
 // The arable norms of one crop that the arable page shows (g per kg).

@@ -214,6 +214,8 @@ void THoofdvenster::AllesLeegMaken() {
                 for (int k = 1; k < g.kolommen; ++k) model_.ZetCel(g, k, r, "");
         }
         InitLabels_Boxen();
+        // No figure of the plan that stood here is left on a result page.
+        if (Reken) Reken->LeegPaginas();
         LeegMakenOvGraas();
         LeegMakenIntensief();
         LeegMakenAkkerbouw();

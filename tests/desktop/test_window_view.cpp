@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -11,7 +12,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "desktop/result_view.h"
 #include "desktop/window_view.h"
+#include "input/calc_input.h"
+#include "model/calc_output.h"
 #include "model/messages.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
@@ -176,6 +180,26 @@ TEST_F(Weergave, FoutInHandlerWordtGetoond) {
     emit e->editingFinished();  // would end the program if the exception left the slot
     EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"kapot"}));
     EXPECT_EQ(venster.C("EdtNaam").tekst, "x");
+}
+
+// A page written from a calculation goes back to its empty frame when the window is cleared.
+TEST_F(Weergave, ResultaatPaginaLeegNaLeegmaken) {
+    TResultaatPaginas paginas(*weergave, venster);
+    paginas.Koppel();
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    TRekenInvoer invoer;
+    invoer.TypeZUZ = "MK";
+    uitvoer->ExcretieVoor_Bedrijf[1] = "-12";
+    paginas.Schrijf(14, TFrameBron{*uitvoer, invoer});
+    TFrameWeergave* w = paginas.Weergave(14);
+    ASSERT_TRUE(w);
+    auto tekst = [w] {
+        auto* l = w->findChild<QLabel*>("LblExc31");
+        return l ? l->text().toStdString() : std::string("?");
+    };
+    ASSERT_EQ(tekst(), "-12");
+    paginas.Leeg();
+    EXPECT_EQ(tekst(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "calc/driver/history.h"
@@ -12,6 +13,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
+#include "sheets/main_window.h"
 #include "sheets/result_frame.h"
 #include "sheets/result_run.h"
 #include "sheets/text_reader.h"
@@ -320,6 +322,42 @@ TEST(ResultaatFrames, GeenOudeWaardenNaHerberekening) {
         }
         EXPECT_TRUE(cijfers) << p;
     }
+}
+
+// Result frames held the way the desktop holds them: each page written from a calculated plan,
+// and emptied when the window asks for it.
+struct TPaginaHouder : IRekenDiensten {
+    const TFrameBron* bron = nullptr;
+    std::map<int, TFrameInhoud> paginas;
+    void SchrijfPagina(int p) override { paginas.insert_or_assign(p, *tolvane::SchrijfPagina(p, *bron)); }
+    void LeegPaginas() override {
+        for (auto& [p, f] : paginas) f = *LegeFrame(p);
+    }
+};
+
+// Clearing the window (new file, opening a file) leaves no figure of the plan on any page.
+TEST(ResultaatFrames, LeegVensterLaatGeenCijferOpEenPagina) {
+    auto normen = NieuweGeleverdeNormen();
+    const auto plan = BerekenDocument(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", *normen);
+    const TFrameBron bron = plan->Bron(*normen);
+    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    v.BeginToestand();
+    TPaginaHouder houder;
+    houder.bron = &bron;
+    v.Reken = &houder;
+    for (int p = 14; p <= 32; ++p) v.SchrijfResultaat(p);
+    auto cijfers = [&houder] {
+        int n = 0;
+        for (const auto& [p, f] : houder.paginas)
+            for (const TFrameLabel& l : f.labels)
+                if (l.soort == TLabelSoort::waarde && l.tekst.find_first_of("123456789") != std::string::npos) ++n;
+        return n;
+    };
+    ASSERT_EQ(houder.paginas.size(), 14u);
+    ASSERT_GT(cijfers(), 100);
+    v.AllesLeegMaken();
+    EXPECT_EQ(cijfers(), 0);
+    v.Reken = nullptr;
 }
 
 // --- the calculated examples ------------------------------------------------------------------
