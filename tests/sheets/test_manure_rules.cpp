@@ -147,6 +147,31 @@ TEST(Mestbewerken, StrippenEnZuur) {
     EXPECT_FALSE(w.v.C("SpeStrippenHoev").zichtbaar);
 }
 
+// Stripping gives strip water and separation both fractions: their kinds are present and locked
+// while the processing lasts; a plan being loaded only gets the locks.
+TEST(Mestbewerken, StrippenEnScheidenDwingenMestsoortenAf) {
+    TRegelVenster w;
+    auto staat = [&w](const char* n) { return std::pair{w.v.C(n).vink == TVinkStand::aan, w.v.C(n).ingeschakeld}; };
+    Kies(w, "RbtStrippenJa");
+    EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, false));
+    Kies(w, "RbtStrippenNee");
+    EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, true));
+
+    Kies(w, "RbtScheidenJa");
+    w.Vink("ChkScheidenDmStal", true);
+    EXPECT_EQ(staat("ChkFracDik"), std::pair(true, false));
+    EXPECT_EQ(staat("ChkFracDun"), std::pair(false, false));
+    w.Vink("ChkScheidenDmStal", false);
+    EXPECT_EQ(staat("ChkFracDik"), std::pair(true, true));
+    EXPECT_EQ(staat("ChkFracDun"), std::pair(false, true));
+
+    TRegelVenster laden;
+    laden.v.FModusInvoer = invoer_systeem;
+    Kies(laden, "RbtStrippenJa");
+    EXPECT_EQ(laden.v.C("ChkRenuWat").vink, TVinkStand::uit);
+    EXPECT_FALSE(laden.v.C("ChkRenuWat").ingeschakeld);
+}
+
 // --- Fertilisation per land use ------------------------------------------------------------------
 
 TEST(BemestingPerGrond, KunstmestUitDialoog) {
