@@ -100,7 +100,9 @@ TEST(Maatregelen, VolgenStalEnToedieningVanAndereBladen) {
     EXPECT_FALSE(Aan(w, "ChkMaatStal8"));
     EXPECT_FALSE(Open(w, "ChkMaatStal8"));
 
+    w.Typ("SpeMethDmGras1", "60");
     w.Vink("ChkMaatToed1", true);
+    ASSERT_TRUE(Aan(w, "ChkMaatToed1"));
     w.Typ("SpeMethDmGras1", "100");
     EXPECT_FALSE(Aan(w, "ChkMaatToed1"));
     EXPECT_FALSE(Open(w, "ChkMaatToed1"));
