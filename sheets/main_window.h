@@ -47,12 +47,9 @@ public:
     virtual void SchermNaarInvoer() {}
     virtual void VulRekenObject() {}
     virtual void UitvoerenSignalering() {}
-    virtual void OmToedChange() {}
-    virtual void KmToedChange() {}
     // The batch dialog is active and has calculated the current plan; it holds plans.
     virtual bool AutomaatHeeftBerekend() { return false; }
     virtual bool AutomaatHeeftPlannen() { return false; }
-    virtual void VulBemestingen() {}
     virtual void NulStelling() {}
     // Convert, check and calculate the current screen input: the output is complete.
     virtual bool Bereken() { return false; }

@@ -64,7 +64,7 @@ void TSheetRegels::VulTotalenGrid_Kunstmest(TControl& grid) {
     const single ureum = gebruik[3], ureumVlb = gebruikVlb[3];
     for (const char* n : {"SpeMethKmKor1", "SpeMethKmKor2"}) Zichtbaar(n, ureum > 0 && ureum - ureumVlb > 0);
     for (const char* n : {"SpeMethKmVlb1", "SpeMethKmVlb2", "SpeMethKmVlb3"}) Zichtbaar(n, ureum > 0 && ureumVlb > 0);
-    if (v_.Reken) v_.Reken->KmToedChange();
+    KmToedChange();
 }
 
 TEditorSoort TSheetRegels::GrdKunstmestGetEditorType(int kolom) {

@@ -54,6 +54,8 @@ void TSheetRegels::GrdStallenComboChange(int kolom, int rij, int itemIndex, cons
     v_.SetStal_PrimScheiden(rij);
     UpdateChkRenuWat();
     UpdateChkFracDun();
+    // The housing decides which housing measures can be chosen; a plan being loaded brings its own.
+    if (v_.FModusInvoer == invoer_gebruiker) SetMaatregelen();
     v_.ControleerSheet(1, false);
 }
 
@@ -170,6 +172,7 @@ void TSheetRegels::SpePcDrijfChange() {
         for (int i = 1; i <= 8; ++i)
             if (TControl* c = Z("ChkMaatStal" + std::to_string(i))) m_.ZetVink(*c, TVinkStand::uit);
         for (const char* n : {"SpeMndSpoel", "SttMndSpoel", "SpeMndVerdun", "SttMndVerdun"}) Zichtbaar(n, false);
+        SetMaatregelen();
         v_.ControleerSheet(6, false);
     }
     v_.ControleerSheet(1, false);

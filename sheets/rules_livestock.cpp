@@ -113,6 +113,8 @@ void TSheetRegels::CbxIntensiefHuisChange(int c) {
             m_.ZetTekst(*l, norm && h <= norm->nStallen && h <= 45 ? norm->Stallen[h].Stal_Omschr : std::string());
         }
     VulIntensiefMestproductie(true);
+    // A housing with an air scrubber gives scrubber water.
+    UpdateChkRenuWat(v_.FModusInvoer == invoer_gebruiker);
     v_.ControleerSheet(5, false);
 }
 

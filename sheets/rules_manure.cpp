@@ -183,6 +183,8 @@ void TSheetRegels::ControleerAandeel(TControl& lid) {
 
 void TSheetRegels::SpeMethodeOmChange(TControl& lid) {
     if (!lid.tekst.empty()) ControleerAandeel(lid);
+    // Sod injection decides which application measures can be chosen.
+    if (v_.FModusInvoer == invoer_gebruiker) SetMaatregelen();
     v_.ControleerSheet(9, false);
 }
 
@@ -324,8 +326,9 @@ void TSheetRegels::BtnInitAanAfvMestClick() {
 
 void TSheetRegels::BtnInitKunstmestClick() {
     v_.InitStringGrid(Z("GrdKunstmest"));
+    VulTotalenGrid_Kunstmest(m_.Control("GrdKunstmest"));
     v_.FrmBemesten().OpenBemesting(bem_km);
-    if (v_.Reken) v_.Reken->VulBemestingen();
+    VulBemestingen(bem_km);
 }
 
 void TSheetRegels::BtnInitStrooiselClick() {
@@ -351,6 +354,7 @@ void TSheetRegels::BtnInitStrooiselClick() {
         }
         ++r;
     }
+    VulTotalenGrid_Strooisel(*g);
 }
 
 // --- After a load or a clear ------------------------------------------------------------------------------

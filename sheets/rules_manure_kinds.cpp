@@ -94,7 +94,7 @@ void TSheetRegels::SpeOmVrdGehChange(const std::string& afzender) {
         const std::string eind = afzender.substr(0, pos) + "VrdEind" + afzender.back();
         if (const TControl* van = Z(afzender)) Tekst(eind, van->tekst);
     }
-    if (v_.Reken) v_.Reken->OmToedChange();
+    OmToedChange();
 }
 
 // --- Fertilisation per land use ------------------------------------------------------------------
@@ -118,7 +118,7 @@ void TSheetRegels::VulBemestingen(Tbemesten aBem) {
                 if (naam == "EdtMinConcMaisTonHa") naam = "EdtMinConcMaisTonha";
                 Tekst(naam, dlg.GetBemestingText(bem_om, g.code, k));
             }
-        if (v_.Reken) v_.Reken->OmToedChange();
+        OmToedChange();
         return;
     }
     if (aBem != bem_km) return;
@@ -142,7 +142,7 @@ void TSheetRegels::VulBemestingen(Tbemesten aBem) {
         }
         for (int i = 0; i < 8; ++i) Tekst(std::string(stammen[i]) + g.naam, FormatFloat("0", som[i]));
     }
-    if (v_.Reken) v_.Reken->KmToedChange();
+    KmToedChange();
 }
 
 void TSheetRegels::BtnBemestClick(Tbemesten aBem) {

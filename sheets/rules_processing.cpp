@@ -195,8 +195,12 @@ void TSheetRegels::ChkScheidenClick(int stroom) {
     if (gebruiker && stroom <= 2)
         if (TControl* opg = Z("Chk" + s + "Opg")) {
             m_.ZetVink(*opg, TVinkStand::uit);
-            ChkDmOpgClick();
         }
+    // Separated manure gives both fractions: their kinds are then present and locked.
+    UpdateChkFracDun(gebruiker);
+    UpdateChkFracDik(gebruiker);
+    ChkDmOpgClick();
+    if (gebruiker) SetMaatregelen();
     v_.ControleerSheet(8, false);
     v_.SetColorSpeDisable();
 }
@@ -236,6 +240,8 @@ void TSheetRegels::RbtStrippenClick() {
     ToonStrippen(m_);
     if (!J && DoorGebruiker(v_))
         if (TControl* c = Z("SpeStrippenHoev")) m_.ZetSpinWaarde(*c, 0);
+    // Stripping gives strip water: its manure kind is then present and locked.
+    UpdateChkRenuWat(DoorGebruiker(v_));
     v_.ControleerSheet(8, false);
 }
 

@@ -147,15 +147,40 @@ TEST(Mestbewerken, StrippenEnZuur) {
     EXPECT_FALSE(w.v.C("SpeStrippenHoev").zichtbaar);
 }
 
+// Stripping gives strip water and separation both fractions: their kinds are present and locked
+// while the processing lasts; a plan being loaded only gets the locks.
+TEST(Mestbewerken, StrippenEnScheidenDwingenMestsoortenAf) {
+    TRegelVenster w;
+    auto staat = [&w](const char* n) { return std::pair{w.v.C(n).vink == TVinkStand::aan, w.v.C(n).ingeschakeld}; };
+    Kies(w, "RbtStrippenJa");
+    EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, false));
+    Kies(w, "RbtStrippenNee");
+    EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, true));
+
+    Kies(w, "RbtScheidenJa");
+    w.Vink("ChkScheidenDmStal", true);
+    EXPECT_EQ(staat("ChkFracDik"), std::pair(true, false));
+    EXPECT_EQ(staat("ChkFracDun"), std::pair(false, false));
+    w.Vink("ChkScheidenDmStal", false);
+    EXPECT_EQ(staat("ChkFracDik"), std::pair(true, true));
+    EXPECT_EQ(staat("ChkFracDun"), std::pair(false, true));
+
+    TRegelVenster laden;
+    laden.v.FModusInvoer = invoer_systeem;
+    Kies(laden, "RbtStrippenJa");
+    EXPECT_EQ(laden.v.C("ChkRenuWat").vink, TVinkStand::uit);
+    EXPECT_FALSE(laden.v.C("ChkRenuWat").ingeschakeld);
+}
+
 // --- Fertilisation per land use ------------------------------------------------------------------
 
 TEST(BemestingPerGrond, KunstmestUitDialoog) {
     TRegelVenster w;
     ASSERT_TRUE(w.v.FjnOptieKring);
     TControl& km = w.v.C("GrdKunstmest");
-    w.m().ZetCel(km, 1, 1, "KAS");
-    w.m().ZetCel(km, 4, 1, "1000");
-    w.m().ZetCel(km, 8, 1, "27");
+    w.Cel(km, 1, 1, "KAS");
+    w.Cel(km, 4, 1, "1000");
+    w.Cel(km, 8, 1, "27");
     w.Typ("SpeOppNatuurH", "5");
     w.Typ("SpeOppAkkerH", "2");
     w.Typ(w.v.GetSpeAkkerOpp(101)->naam, "2");
@@ -171,7 +196,10 @@ TEST(BemestingPerGrond, KunstmestUitDialoog) {
     EXPECT_EQ(w.T("EdtNammAkker"), "270");
     for (const char* n : {"EdtNnitAkker", "EdtNureAkker", "EdtFosfAkker", "EdtKaliAkker", "EdtLimeAkker", "EdtDoloAkker"})
         EXPECT_EQ(w.T(n), "0") << n;
-    EXPECT_EQ(w.T("EdtKmKgNatuur"), "0");
+    // Nature grassland, the first land use with an area, holds what the others leave of the
+    // total: 1000 kg less 1000 on arable land and the 77 the maize field shows.
+    EXPECT_EQ(w.T("EdtKmKgNatuur"), "-77");
+    EXPECT_EQ(w.T("EdtNammNatuur"), "0");
     EXPECT_EQ(w.T("EdtKmKgMais"), "77");
 
     // Cancelled, the figures stay; while the program fills the window nothing changes.

@@ -83,6 +83,31 @@ TEST(Maatregelen, StalEnZodebemesten) {
     EXPECT_FALSE(Open(w, "ChkMaatToed5"));
 }
 
+// The measures follow a housing chosen in the grid and a sod-injection share typed on the
+// manure sheet, without a click on a measure.
+TEST(Maatregelen, VolgenStalEnToedieningVanAndereBladen) {
+    TRegelVenster w("vum_intern");
+    std::string wasser;
+    for (int i = 1; i <= 41 && wasser.empty(); ++i) {
+        const RecStalMelkvee& s = w.normen->Normen_Stallen()[i];
+        if (!s.Stal_Code.empty() && s.Stal_Luchtwasser) wasser = s.Stal_Code;
+    }
+    ASSERT_FALSE(wasser.empty());
+    w.Vink("ChkMaatStal8", true);
+    TControl& stallen = w.v.C("GrdStallen");
+    w.m().ZetCel(stallen, 1, 1, w.normen->StalCodeToStalNaam(wasser));
+    w.r().CelGewijzigd(stallen, 1, 1);
+    EXPECT_FALSE(Aan(w, "ChkMaatStal8"));
+    EXPECT_FALSE(Open(w, "ChkMaatStal8"));
+
+    w.Typ("SpeMethDmGras1", "60");
+    w.Vink("ChkMaatToed1", true);
+    ASSERT_TRUE(Aan(w, "ChkMaatToed1"));
+    w.Typ("SpeMethDmGras1", "100");
+    EXPECT_FALSE(Aan(w, "ChkMaatToed1"));
+    EXPECT_FALSE(Open(w, "ChkMaatToed1"));
+}
+
 TEST(Maatregelen, AndereEditieLaatDeVakjesVrij) {
     TRegelVenster w("vum_extern");
     w.Vink("ChkMaatStal1", true);

@@ -270,5 +270,24 @@ TEST(Initialiseren, MestKunstmestEnStrooisel) {
     EXPECT_EQ(w.m().Cel(st, 4, 1).tekst, "250");
 }
 
+// The totals under the fertiliser and bedding grids follow a reset at once, not with the next edit.
+TEST(Initialiseren, TotalenVolgenDeLegeRoosters) {
+    TRegelVenster w;
+    TControl& km = w.v.C("GrdKunstmest");
+    w.Cel(km, 1, 1, "ureum");
+    w.Cel(km, 4, 1, "1000");
+    ASSERT_EQ(w.T("LblKmToedHoev"), "1000");
+    w.r().BtnInitKunstmestClick();
+    EXPECT_EQ(w.T("LblKmToedHoev"), "0");
+    EXPECT_EQ(w.T("LblKmAanHoev"), "0");
+
+    TControl& st = w.v.C("GrdStrooisel");
+    const char* rij[] = {"stro", "Stro", "2000", "", "", "", "5", "1"};
+    for (int k = 0; k < 8; ++k) w.Cel(st, k + 1, 2, rij[k]);
+    ASSERT_EQ(w.T("EdtStrooisel10"), "2000");
+    w.r().BtnInitStrooiselClick();
+    for (const char* n : {"EdtStrooisel10", "EdtStrooisel11", "EdtStrooisel12"}) EXPECT_EQ(w.T(n), "0") << n;
+}
+
 }  // namespace
 }  // namespace tolvane
