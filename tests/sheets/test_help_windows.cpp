@@ -131,6 +131,38 @@ TEST(HelpStalIntensief, CategorieBepaaltDeLijsten) {
     EXPECT_EQ(h.MemoOms[1], "=  Emissiearm systeem type 1");
 }
 
+// The housing explanation buttons of the farm sheet and of the intensive page: each opens its
+// window, an intensive one with the category of its own row.
+TEST(HelpStal, KnoppenVanDeBladenOpenenHunVenster) {
+    TRegelVenster w;
+    std::vector<THelpVenster> getoond;
+    w.r().ToonHelpVenster = [&](const THelpVenster& h) { getoond.push_back(h); };
+    EXPECT_EQ(w.v.C("BtnStallen").ouder, w.m().Index(w.v.C("TabSheet1")));
+    w.m().RoepHandler("BtnStallen");
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].Caption, "Verdeling van dieren over stalsystemen:");
+    EXPECT_EQ(getoond[0].Rijen.size(), 41u);
+
+    const char* namen[] = {"SttToelStalIntensief1", "SttToelStalIntensief2", "SttToelStalIntensief3", "SttToelStalIntensief4",
+                           "SttToelStalIntensief5", "SttToelStalIntensief6", "SpeedButton15"};
+    for (int cat = 1; cat <= 7; ++cat) {
+        SCOPED_TRACE(cat);
+        const TControl* knop = w.v.GetBtnIntensiefHuis(cat);
+        ASSERT_NE(knop, nullptr);
+        EXPECT_EQ(knop->naam, namen[cat - 1]);
+        getoond.clear();
+        w.m().RoepHandler(knop->naam);
+        ASSERT_EQ(getoond.size(), 1u);
+        TFrmHelpStalIntensief h;
+        h.FCatNr = cat;
+        h.FormShow(w.r().IntensiefNorm);
+        EXPECT_EQ(getoond[0].Caption, "Toelichting stalsystemen ");
+        EXPECT_FALSE(getoond[0].Rijen.empty());
+        EXPECT_EQ(getoond[0].Memo, h.MemoStal);
+        EXPECT_EQ(getoond[0].Rijen, h.Venster().Rijen);
+    }
+}
+
 TEST(HelpStal, WetgevingAdresAlleenHttpsOpEenHost) {
     test::TTijdelijkeMap map;
     TRegelVenster w;
