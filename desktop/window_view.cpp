@@ -35,6 +35,7 @@
 #include <map>
 #include <vector>
 
+#include "desktop/about_view.h"
 #include "desktop/help_windows.h"
 #include "model/messages.h"
 #include "sheets/fertilisation_dialog.h"
@@ -141,6 +142,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     TControlModel& m = venster_.Model();
     widgets_.assign(m.Aantal(), nullptr);
     bijschrift_.assign(m.Aantal(), nullptr);
+    blok_.assign(m.Aantal(), nullptr);
     setWindowTitle(Q(venster_.Caption));
 
     auto* midden = new QWidget(this);
@@ -152,7 +154,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
         auto* rij = new QHBoxLayout(balk);
         rij->setContentsMargins(0, 0, 0, 0);
         for (int k : speedbar->kinderen)
-            if (QWidget* w = Maak(k, balk)) rij->addWidget(w);
+            if (QWidget* w = Maak(k, balk)) rij->addWidget(KleurKnop(k, w));
         rij->addStretch(1);
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
         kolom->addWidget(balk);
@@ -211,6 +213,29 @@ void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlMod
             }
         }
     });
+}
+
+// The signal, screening and control-file buttons of the speed bar take their own colours: the
+// platform's button cannot.
+QWidget* TVensterWeergave::KleurKnop(int index, QWidget* w) {
+    auto* knop = qobject_cast<QPushButton*>(w);
+    const std::string& naam = venster_.Model().Op(index).naam;
+    if (!knop || (naam != "BtnSignalering" && naam != "BtnScreening" && naam != "BtnControle")) return w;
+    TColorButton* k = nullptr;
+    if (naam == "BtnControle") {
+        const QColor hemelsblauw(0xA6, 0xCA, 0xF0);
+        k = TColorButton::CreateAndReplace(knop, hemelsblauw, hemelsblauw, QColor(Qt::black));
+        QFont vet = k->font();
+        vet.setBold(true);
+        k->setFont(vet);
+        k->setFixedSize(70, 24);
+    } else {
+        const QColor achter = naam == "BtnScreening" ? QColor(255, 119, 119) : palette().color(QPalette::Window);
+        k = TColorButton::CreateAndReplace(knop, achter, QColor(), QColor());
+        k->setFixedWidth(160);
+    }
+    widgets_[static_cast<std::size_t>(index)] = k;
+    return k;
 }
 
 QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
@@ -279,6 +304,7 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         }
         case TSoortControl::knop: {
             auto* b = new QPushButton(ouder);
+            if (c.bijschrift == "?") b->setFixedWidth(28);  // an explanation button: small beside its block
             QObject::connect(b, &QPushButton::clicked, b, [this, index] {
                 Gebruiker(index, [](TControlModel&, TControl&) {});
             });
@@ -375,8 +401,22 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
     int rij = 0, kolom = 0;
     bool paginas = false;
     constexpr int kolommen = 3;
+    auto blokVan = [](const std::string& naam) -> const TWaardeBlok* {
+        for (const TWaardeBlok& b : WaardeBlokken())
+            for (const TWaardeBlok::TRij& r : b.rijen)
+                for (const char* l : r.labels)
+                    if (naam == l) return &b;
+        return nullptr;
+    };
     for (int k : m.Op(container).kinderen) {
         const TControl& c = m.Op(k);
+        // A value preview stands in its block, with its caption; the block takes one column pair.
+        if (const TWaardeBlok* b = c.soort == TSoortControl::label ? blokVan(c.naam) : nullptr) {
+            if (blok_[static_cast<std::size_t>(k)]) continue;
+            rooster->addWidget(MaakWaardeBlok(*b, inhoud), rij, 2 * kolom, 1, 2, Qt::AlignTop);
+            if (++kolom == kolommen) ++rij, kolom = 0;
+            continue;
+        }
         QWidget* w = Maak(k, inhoud);
         if (!w) continue;
         const bool breed = c.soort == TSoortControl::rooster || c.soort == TSoortControl::paneel ||
@@ -406,6 +446,36 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
     }
     if (!paginas) rooster->setRowStretch(rij + 1, 1);
     rooster->setColumnStretch(2 * kolommen, 1);
+}
+
+QWidget* TVensterWeergave::MaakWaardeBlok(const TWaardeBlok& blok, QWidget* ouder) {
+    TControlModel& m = venster_.Model();
+    auto* g = new QGroupBox(Q(blok.titel), ouder);
+    auto* rooster = new QGridLayout(g);
+    rooster->setHorizontalSpacing(12);
+    rooster->setVerticalSpacing(1);
+    for (std::size_t j = 0; j < blok.kolommen.size(); ++j)
+        if (*blok.kolommen[j]) rooster->addWidget(new QLabel(Q(blok.kolommen[j]), g), 0, static_cast<int>(j) + 1, Qt::AlignRight);
+    for (std::size_t r = 0; r < blok.rijen.size(); ++r) {
+        const TWaardeBlok::TRij& rij = blok.rijen[r];
+        QLabel* bijschrift = *rij.bijschrift ? new QLabel(Q(rij.bijschrift), g) : nullptr;
+        if (bijschrift) rooster->addWidget(bijschrift, static_cast<int>(r) + 1, 0);
+        for (std::size_t j = 0; j < rij.labels.size(); ++j) {
+            const TControl* c = *rij.labels[j] ? m.Zoek(rij.labels[j]) : nullptr;
+            if (!c) continue;
+            const int i = m.Index(*c);
+            QWidget* w = Maak(i, g);
+            if (!w) continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            blok_[static_cast<std::size_t>(i)] = g;
+            rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
+            // The row's caption goes with its first value.
+            if (bijschrift) bijschrift_[static_cast<std::size_t>(i)] = bijschrift, bijschrift = nullptr;
+        }
+    }
+    rooster->setColumnMinimumWidth(1, 50);
+    rooster->setColumnStretch(3, 1);
+    return g;
 }
 
 // A feed-stock sheet: per feed group its caption and buttons, its grid and, under the grid's
@@ -653,11 +723,21 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (bijschrift_[i]) bijschrift_[i]->setVisible(c.zichtbaar);
+    if (QWidget* blok = blok_[i]) {
+        bool iets = false;
+        for (std::size_t j = 0; j < blok_.size() && !iets; ++j) iets = blok_[j] == blok && m.Op(static_cast<int>(j)).zichtbaar;
+        blok->setVisible(iets);
+    }
     if (auto* v = qobject_cast<QCheckBox*>(w); v && !c.bijschrift.empty()) v->setText(Q(c.bijschrift));
     if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text().isEmpty())
         b->setText(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift));
     if (auto* b = qobject_cast<QPushButton*>(w); b && !c.bijschrift.empty()) b->setText(Q(c.bijschrift));
     if (auto* g = qobject_cast<QGroupBox*>(w); g && !c.bijschrift.empty()) g->setTitle(Q(c.bijschrift));
+    // A colour button shows the model's colour as its face, hovered or not.
+    if (auto* kb = dynamic_cast<TColorButton*>(w)) {
+        if (c.kleur != kleur_venster) kb->SetBackColor(Kleur(c.kleur)), kb->SetHoverColor(Kleur(c.kleur));
+        return;
+    }
     // An input coloured before takes the window colour back when its colour returns to it.
     if (c.kleur != kleur_venster || w->autoFillBackground() || w->testAttribute(Qt::WA_SetPalette)) {
         QPalette p = w->palette();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sheets/file_commands.h"
+#include "sheets/inventory.h"
 #include "sheets/main_window.h"
 
 class QDialog;
@@ -41,10 +42,13 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    QWidget* KleurKnop(int index, QWidget* w);
     QWidget* Maak(int index, QWidget* ouder);
     void Vul(int container, QWidget* inhoud);
     void VulPerTag(int container, QWidget* inhoud);
     void VulVoorraad(int container, QWidget* inhoud);
+    // A titled block of value labels with their captions; shown while one of its labels is.
+    QWidget* MaakWaardeBlok(const TWaardeBlok& blok, QWidget* ouder);
     void MaakMenus();
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.
@@ -66,6 +70,7 @@ private:
     TBestandCommandos* commandos_;
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
+    std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
     QTabWidget* tabs_ = nullptr;
     QDialog* bemesten_ = nullptr;
     bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's

@@ -105,6 +105,7 @@ constexpr TControlRij rijen[] = {
     {"LblMelkKoe", label, "TabSheet1", 0, 0, 0, "", ""},
     {"LblVetKoe", label, "TabSheet1", 0, 0, 0, "", ""},
     {"LblEiwitKoe", label, "TabSheet1", 0, 0, 0, "", ""},
+    {"LblFosforKoe", label, "TabSheet1", 0, 0, 0, "", ""},
     {"LblUreumKoe", label, "TabSheet1", 0, 0, 0, "", ""},
     {"LblExcrMk1", label, "TabSheet1", 0, 0, 0, "", ""},
     {"LblExcrMk2", label, "TabSheet1", 0, 0, 0, "", ""},
@@ -1709,5 +1710,27 @@ constexpr TControlRij rijen[] = {
 }  // namespace
 
 std::span<const TControlRij> InventarisHoofdvenster() { return InventarisMetRegels(rijen); }
+
+// The farm sheet's previews: the milk per cow beside the milk inputs, the standard excretion per
+// animal in the manure group.
+std::span<const TWaardeBlok> WaardeBlokken() {
+    static constexpr TWaardeBlok blokken[] = {
+        {"Per koe",
+         {"", ""},
+         {{{"Melkproductie (kg)", {"LblMelkKoe", ""}},
+           {"Vet (%)", {"LblVetKoe", ""}},
+           {"Eiwit (%)", {"LblEiwitKoe", ""}},
+           {"Fosfor (mg/100 g)", {"LblFosforKoe", ""}},
+           {"Ureumgetal", {"LblUreumKoe", ""}}}}},
+        {"Forfaitaire excretie (kg per dier)",
+         {"Stikstof", "Fosfaat"},
+         {{{"Koe", {"LblExcrMk1", "LblExcrMk2"}},
+           {"Pink", {"LblExcrPi1", "LblExcrPi2"}},
+           {"Kalf", {"LblExcrKa1", "LblExcrKa2"}},
+           {"", {"", ""}},
+           {"", {"", ""}}}}},
+    };
+    return blokken;
+}
 
 }  // namespace tolvane

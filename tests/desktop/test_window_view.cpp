@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QPushButton>
 
 #include <cstdlib>
 #include <stdexcept>
 
+#include "desktop/about_view.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
@@ -180,6 +185,101 @@ TEST_F(Weergave, FoutInHandlerWordtGetoond) {
     emit e->editingFinished();  // would end the program if the exception left the slot
     EXPECT_EQ(meldingen.teksten, (std::vector<std::string>{"kapot"}));
     EXPECT_EQ(venster.C("EdtNaam").tekst, "x");
+}
+
+// The farm sheet's milk and excretion previews stand in their blocks, each value in the row of
+// its caption; a hidden value takes its caption along and a block with nothing shown goes.
+TEST_F(Weergave, VoorbeeldWaardenStaanBijHunBijschrift) {
+    auto rijVan = [](QGroupBox* blok, QWidget* w) {
+        auto* rooster = static_cast<QGridLayout*>(blok->layout());
+        int rij = -1, kolom, rijen, kolommen;
+        rooster->getItemPosition(rooster->indexOf(w), &rij, &kolom, &rijen, &kolommen);
+        return rij;
+    };
+    auto bijschrift = [](QGroupBox* blok, const QString& tekst) -> QLabel* {
+        for (QLabel* l : blok->findChildren<QLabel*>())
+            if (l->text() == tekst) return l;
+        return nullptr;
+    };
+    struct Geval {
+        const char* label;
+        const char* blok;
+        const char* bijschrift;
+    };
+    const Geval gevallen[] = {{"LblMelkKoe", "Per koe", "Melkproductie (kg)"},
+                              {"LblUreumKoe", "Per koe", "Ureumgetal"},
+                              {"LblExcrMk2", "Forfaitaire excretie (kg per dier)", "Koe"},
+                              {"LblExcrKa1", "Forfaitaire excretie (kg per dier)", "Kalf"}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.label);
+        QWidget* w = weergave->Widget(g.label);
+        ASSERT_TRUE(w);
+        auto* blok = qobject_cast<QGroupBox*>(w->parentWidget());
+        ASSERT_TRUE(blok);
+        EXPECT_EQ(blok->title(), g.blok);
+        QLabel* b = bijschrift(blok, g.bijschrift);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(rijVan(blok, w), rijVan(blok, b));
+    }
+    TControlModel& m = venster.Model();
+    auto* excretie = qobject_cast<QGroupBox*>(weergave->Widget("LblExcrMk1")->parentWidget());
+    for (const char* n : {"LblExcrMk1", "LblExcrMk2"}) m.ZetZichtbaar(venster.C(n), false);
+    EXPECT_TRUE(bijschrift(excretie, "Koe")->isHidden());
+    EXPECT_FALSE(bijschrift(excretie, "Pink")->isHidden());
+    EXPECT_FALSE(excretie->isHidden());
+    auto* perKoe = qobject_cast<QGroupBox*>(weergave->Widget("LblMelkKoe")->parentWidget());
+    for (const char* n : {"LblMelkKoe", "LblVetKoe", "LblEiwitKoe", "LblFosforKoe", "LblUreumKoe"}) m.ZetZichtbaar(venster.C(n), false);
+    EXPECT_TRUE(perKoe->isHidden());
+    m.ZetZichtbaar(venster.C("LblVetKoe"), true);
+    EXPECT_FALSE(perKoe->isHidden());
+}
+
+// The speed bar's signal, screening and control-file buttons paint their own colours, follow the
+// model's colour and still reach their handler.
+TEST_F(Weergave, SnelbalkKnoppenHebbenHunKleuren) {
+    auto knop = [this](const char* naam) {
+        auto* k = dynamic_cast<TColorButton*>(weergave->Widget(naam));
+        EXPECT_TRUE(k) << naam;
+        return k;
+    };
+    TColorButton* signalen = knop("BtnSignalering");
+    TColorButton* screening = knop("BtnScreening");
+    TColorButton* controle = knop("BtnControle");
+    ASSERT_TRUE(signalen && screening && controle);
+    EXPECT_EQ(signalen->BackColor(), weergave->palette().color(QPalette::Window));
+    EXPECT_EQ(signalen->HoverColor(), signalen->BackColor());
+    EXPECT_EQ(signalen->width(), 160);
+    EXPECT_EQ(screening->BackColor(), QColor(255, 119, 119));
+    EXPECT_EQ(controle->BackColor(), QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(controle->ForeColor(), QColor(Qt::black));
+    EXPECT_TRUE(controle->font().bold());
+    // Shown as the model says.
+    EXPECT_FALSE(screening->isVisibleTo(weergave.get()));
+    venster.Model().ZetKleur(venster.C("BtnSignalering"), kleur_fout);
+    EXPECT_EQ(signalen->BackColor(), QColor(255, 119, 119));
+    EXPECT_EQ(signalen->HoverColor(), QColor(255, 119, 119));
+    int geklikt = 0;
+    venster.Model().ZetHandler("BtnSignalering", [&] { ++geklikt; });
+    signalen->click();
+    EXPECT_EQ(geklikt, 1);
+}
+
+// The housing explanation buttons of the farm sheet and the intensive page open their window.
+TEST_F(Weergave, StalknoppenOpenenHunToelichting) {
+    std::vector<QString> titels;
+    for (const char* naam : {"BtnStallen", "SttToelStalIntensief3", "SpeedButton15"}) {
+        QTimer::singleShot(0, [&titels] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                titels.push_back(d->windowTitle());
+                d->close();
+            }
+        });
+        auto* k = Widget<QPushButton>(naam);
+        ASSERT_TRUE(k);
+        k->click();
+    }
+    EXPECT_EQ(titels, (std::vector<QString>{"Verdeling van dieren over stalsystemen:", "Toelichting stalsystemen ",
+                                           "Toelichting stalsystemen "}));
 }
 
 // A page written from a calculation goes back to its empty frame when the window is cleared.
