@@ -7,12 +7,19 @@
 #include <QEnterEvent>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -39,7 +46,8 @@ namespace {
 class Rapportweergave : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Offscreen unless a display is asked for (the run under Xvfb sets xcb).
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
         static int argc = 1;
         static char naam[] = "test_desktop_report";
         static char* argv[] = {naam, nullptr};
@@ -141,6 +149,81 @@ TEST_F(Rapportweergave, KleurknopHoudtZijnKleurenEnWisseltBijZweven) {
     QEvent uit(QEvent::Leave);
     QApplication::sendEvent(k, &uit);
     EXPECT_EQ(k->BackColor(), QColor(Qt::white));
+}
+
+// The about form lists the loaded libraries sorted, and has no line for them when there are none.
+TEST_F(Rapportweergave, InfoToontGeladenBibliothekenAlleenAlsErZijn) {
+    struct Gezien {
+        bool regel = false;
+        QStringList lijst;
+    };
+    auto toon = [](const TQoInfoBox& box) {
+        Gezien g;
+        QTimer::singleShot(0, [&g] {
+            QWidget* dlg = QApplication::activeModalWidget();
+            ASSERT_NE(dlg, nullptr);
+            for (QLabel* l : dlg->findChildren<QLabel*>()) g.regel = g.regel || l->text() == "Geladen DLL's:";
+            if (auto* lijst = dlg->findChild<QListWidget*>())
+                for (int i = 0; i < lijst->count(); ++i) g.lijst << lijst->item(i)->text();
+            dlg->close();
+        });
+        ToonInfo(box, nullptr);
+        return g;
+    };
+    TQoInfoBox box;
+    box.ProgNaam = "Ombrisk";
+    box.Versie = "2026.05";
+    const Gezien zonder = toon(box);
+    EXPECT_FALSE(zonder.regel);
+    EXPECT_TRUE(zonder.lijst.isEmpty());
+    box.VoegDLLToe("saltek", "2026.05");
+    box.VoegDLLToe("drelmo", "2026.05");
+    const Gezien met = toon(box);
+    EXPECT_TRUE(met.regel);
+    EXPECT_EQ(met.lijst, (QStringList{"drelmo\t2026.05", "saltek\t2026.05"}));
+}
+
+// The version check runs beside the window: starting it returns at once while a server that
+// never answers is asked; the time limit ends it and the failure is told on the window's thread.
+TEST_F(Rapportweergave, VersiecontroleLaatHetVensterNietWachten) {
+    struct : IMeldingVenster {
+        std::uint16_t ToonDialoog(const std::string& t, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+            teksten.push_back(t);
+            return mrOk;
+        }
+        void ToonBericht(const std::string& t) override { teksten.push_back(t); }
+        std::vector<std::string> teksten;
+    } meldingen;
+    ZetModus(0);
+    ZetMeldingVenster(&meldingen);
+    const int stil = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    ASSERT_EQ(bind(stil, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    listen(stil, 4);
+    getsockname(stil, reinterpret_cast<sockaddr*>(&a), &len);
+    TQoInfoBox box;
+    box.ProgNaam = "Ombrisk";
+    box.Versie = "2026.05";
+    box.VersieAdres = "localhost:" + std::to_string(ntohs(a.sin_port));
+    box.VersieFile = "versie.txt";
+    box.TimeoutSeconden = 1;
+    {
+        TVersieControleur controleur(box);
+        const auto begin = std::chrono::steady_clock::now();
+        controleur.Start(true);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(500));
+        EXPECT_TRUE(controleur.Bezig());
+        EXPECT_TRUE(meldingen.teksten.empty());
+        while (controleur.Bezig() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_FALSE(controleur.Bezig());
+    }
+    close(stil);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{box.MisluktTekst()});
+    ZetMeldingVenster(nullptr);
 }
 
 
