@@ -23,6 +23,7 @@
 
 #include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
+#include "desktop/navigator_chart_view.h"
 #include "desktop/window_help.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
@@ -31,10 +32,12 @@
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
 #include "sheets/batch_run.h"
 #include "sheets/exports.h"
 #include "sheets/file_commands.h"
 #include "sheets/main_window.h"
+#include "sheets/navigator_charts.h"
 #include "sheets/norm_services.h"
 #include "sheets/result_run.h"
 #include "xml/import.h"
@@ -150,6 +153,58 @@ void BijSignaal(int) {
     [[maybe_unused]] ssize_t n = write(signaalPijp[1], &c, 1);
 }
 
+// A widget as a PNG file at `grootte`; the path is printed. False (told) when it cannot be written.
+bool AlsPng(QWidget& w, QSize grootte, const std::string& map, const std::string& naam) {
+    w.resize(grootte);
+    w.show();
+    QApplication::processEvents();
+    const std::string pad = (std::filesystem::path(map) / naam).string();
+    if (!w.grab().save(QString::fromStdString(pad), "PNG")) {
+        std::cerr << "tolvane: kan " << pad << " niet schrijven\n";
+        return false;
+    }
+    std::cout << pad << '\n';
+    return true;
+}
+
+// A navigator document's own pages: the ration page of its actual set (the set the window opens
+// on) and the four chart pages, each sheet as MAP/paginaNN_K.png (K the sheet, from 1), tall
+// enough for the two main charts; the window's tabs show the same pages.
+int NavigatorAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const std::string& document,
+                       const std::string& map) {
+    std::unique_ptr<TNavigator> nav;
+    try {
+        nav = BerekenNavigatorDocument(document, diensten.Normen());
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+        return 1;
+    }
+    TFrameBron bron = NavigatorSetBron(*nav, false);
+    bron.normen = &diensten.Normen();
+    paginas.Schrijf(22, bron);
+    {
+        QScrollArea los;
+        auto* w = new TFrameWeergave(&los);
+        w->Toon(*SchrijfPagina(22, bron));
+        los.setWidget(w);
+        los.setWidgetResizable(true);
+        if (!AlsPng(los, QSize(1370, 774), map, "pagina22.png")) return 1;
+    }
+    for (int p = 29; p <= 32; ++p) {
+        const TNavigatorFrame f = SchrijfNavigatorFrame(p, nav->FSchermInvoerAct, nav->FSchermInvoerProg);
+        paginas.SchrijfNavigator(p, nav->FSchermInvoerAct, nav->FSchermInvoerProg);
+        TNavigatorGrafiekWeergave w(f);
+        w.Toon(f);
+        for (int k = 0; k < static_cast<int>(f.bladen.size()); ++k) {
+            w.Bladen()->setCurrentIndex(k);
+            char naam[32];
+            std::snprintf(naam, sizeof naam, "pagina%02d_%d.png", p, k + 1);
+            if (!AlsPng(w, QSize(1370, 880), map, naam)) return 1;
+        }
+    }
+    return 0;
+}
+
 // Every result page of the document's calculated plan as MAP/paginaNN.png, at the window's size;
 // the window's own result tabs show the same pages.
 int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const std::string& document,
@@ -161,6 +216,7 @@ int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const st
         ToonFout(e.what());
         return 1;
     }
+    if (plan->invoer->Release == qf_navigator) return NavigatorAfdrukken(diensten, paginas, document, map);
     const TFrameBron bron = plan->Bron(diensten.Normen());
     for (int p : ResultaatPaginas(plan->invoer->Programma, plan->invoer->Release)) {
         paginas.Schrijf(p, bron);
@@ -170,17 +226,9 @@ int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const st
         w->Toon(*f);
         los.setWidget(w);
         los.setWidgetResizable(true);
-        los.resize(1370, 774);
-        los.show();
-        QApplication::processEvents();
         char naam[32];
         std::snprintf(naam, sizeof naam, "pagina%02d.png", p);
-        const std::string pad = (std::filesystem::path(map) / naam).string();
-        if (!los.grab().save(QString::fromStdString(pad), "PNG")) {
-            std::cerr << "tolvane: kan " << pad << " niet schrijven\n";
-            return 1;
-        }
-        std::cout << pad << '\n';
+        if (!AlsPng(los, QSize(1370, 774), map, naam)) return 1;
     }
     return 0;
 }

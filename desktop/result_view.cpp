@@ -17,12 +17,15 @@
 #include <QVBoxLayout>
 
 #include "calc/driver/history.h"
+#include "desktop/navigator_chart_view.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 #include "model/paths.h"
+#include "results/navigator.h"
 #include "sheets/browser.h"
 #include "sheets/file_commands.h"
 #include "sheets/ini_file.h"
+#include "sheets/navigator_charts.h"
 #include "sheets/text_reader.h"
 
 namespace tolvane {
@@ -227,6 +230,23 @@ void TResultaatPaginas::Koppel() {
         scroll->setWidget(w);
         paginas_[p] = w;
     }
+    if (venster_.Release() != qf_navigator) return;
+    for (int p = 29; p <= 32; ++p) {
+        auto* scroll = qobject_cast<QScrollArea*>(weergave_.Widget("TabSheet" + std::to_string(p)));
+        if (!scroll) continue;
+        auto* w = new TNavigatorGrafiekWeergave(LegeNavigatorFrame(p), scroll);
+        scroll->setWidget(w);
+        navigator_[p] = w;
+    }
+}
+
+void TResultaatPaginas::SchrijfNavigator(int pagina, const TSchermInvoer& act, const TSchermInvoer& prog) {
+    if (TNavigatorGrafiekWeergave* w = NavigatorWeergave(pagina)) w->Toon(SchrijfNavigatorFrame(pagina, act, prog));
+}
+
+TNavigatorGrafiekWeergave* TResultaatPaginas::NavigatorWeergave(int pagina) const {
+    auto w = navigator_.find(pagina);
+    return w == navigator_.end() ? nullptr : w->second;
 }
 
 void TResultaatPaginas::Schrijf(int pagina, TFrameBron bron) {
@@ -244,6 +264,7 @@ void TResultaatPaginas::Leeg() {
     laatste_.clear();
     for (auto& [p, w] : paginas_)
         if (const std::optional<TFrameInhoud> leeg = LegeFrame(p)) w->Toon(*leeg);
+    for (auto& [p, w] : navigator_) w->Toon(LegeNavigatorFrame(p));
 }
 
 TFrameWeergave* TResultaatPaginas::Weergave(int pagina) const {
@@ -253,6 +274,20 @@ TFrameWeergave* TResultaatPaginas::Weergave(int pagina) const {
 
 void TRekenDienstenMetPaginas::SchrijfPagina(int pagina) {
     if (!paginas) return;
+    if (venster_.Release() == qf_navigator && commandos) {
+        // The navigator edition's pages come from its two sets, not from the window's own
+        // calculation: the charts from both, the ration page from the set on screen.
+        const TNavigator& nav = commandos->Navigator();
+        if (IsNavigatorPagina(pagina)) {
+            paginas->SchrijfNavigator(pagina, nav.FSchermInvoerAct, nav.FSchermInvoerProg);
+            return;
+        }
+        TFrameBron b = NavigatorSetBron(nav, venster_.FIsJaarprognose);
+        b.historie = &commandos->Historie();
+        b.normen = &normen_;
+        paginas->Schrijf(pagina, b);
+        return;
+    }
     TFrameBron b{Uitvoer(), Invoer()};
     b.historie = commandos ? &commandos->Historie() : nullptr;
     b.normen = &normen_;

@@ -17,6 +17,7 @@
 namespace tolvane {
 
 class TBestandCommandos;
+class TNavigatorGrafiekWeergave;
 class TVensterWeergave;
 
 class TFrameWeergave : public QWidget {
@@ -46,19 +47,24 @@ void ToonTekstLezer(int tekst, QWidget* ouder);
 class TResultaatPaginas {
 public:
     TResultaatPaginas(TVensterWeergave& weergave, THoofdvenster& venster);
-    // A frame view into every result tab of the window, showing its empty frame.
+    // A frame view into every result tab of the window, showing its empty frame; in the navigator
+    // edition also the four chart pages.
     void Koppel();
     // Writes a page from a calculation, with the switches the user set.
     void Schrijf(int pagina, TFrameBron bron);
+    // Writes a navigator chart page (29 to 32) from the navigator's actual and prognosis set.
+    void SchrijfNavigator(int pagina, const TSchermInvoer& act, const TSchermInvoer& prog);
     // Every page back to its empty frame, forgetting the calculation it was written from.
     void Leeg();
     // The view of a page, for writing pages outside the tabs.
     TFrameWeergave* Weergave(int pagina) const;
+    TNavigatorGrafiekWeergave* NavigatorWeergave(int pagina) const;
 
 private:
     TVensterWeergave& weergave_;
     THoofdvenster& venster_;
     std::map<int, TFrameWeergave*> paginas_;
+    std::map<int, TNavigatorGrafiekWeergave*> navigator_;
     std::map<int, TFrameBron> laatste_;
     bool toonVeen_ = true;
     int kringNutrient_ = 1;

@@ -8,6 +8,8 @@
 
 #include "model/numbers.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
+#include "sheets/navigator_charts.h"
 #include "sheets/result_frame.h"
 #include "sheets/result_run.h"
 
@@ -30,14 +32,20 @@ int Pagina(int argc, char** argv) {
         else
             fout = true;
     }
-    if (fout || document.empty() || !LegeFrame(pagina)) {
+    if (fout || document.empty() || (!LegeFrame(pagina) && !IsNavigatorPagina(pagina))) {
         std::fprintf(stderr, "Gebruik: pagina DOCUMENT N [--zonder-veen] [--fosfaat], met N een resultaatpagina: 14 tot "
-                             "en met 28, zonder 24\n");
+                             "en met 28, zonder 24, of van een navigatordocument 29 tot en met 32\n");
         return 2;
     }
     try {
         TNormen normen;
         normen.VulNormen();
+        if (IsNavigatorPagina(pagina)) {
+            const auto nav = BerekenNavigatorDocument(document, normen);
+            std::fputs(NavigatorFrameTekst(SchrijfNavigatorFrame(pagina, nav->FSchermInvoerAct, nav->FSchermInvoerProg)).c_str(),
+                       stdout);
+            return 0;
+        }
         const auto plan = BerekenDocument(document, normen);
         TFrameBron bron = plan->Bron(normen);
         bron.toonVeen = !zonderVeen;

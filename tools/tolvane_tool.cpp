@@ -75,7 +75,8 @@ int Info() {
     std::printf("  scherm [DOCUMENT] --png MAP [--editie EDITIE]\n");
     std::printf("                       het hoofdvenster als PNG per zichtbaar tabblad (programma tolvane, offscreen)\n");
     std::printf("  pagina DOCUMENT N [--zonder-veen] [--fosfaat]\n");
-    std::printf("                       resultaatpagina N van het doorgerekende plan als tekst\n");
+    std::printf("                       resultaatpagina N van het doorgerekende plan als tekst; 29 tot en met 32\n");
+    std::printf("                       de grafieken van beide sets van een navigatordocument\n");
     std::printf("  invoerxml BESTAND... [--uit MAP] [--vergelijk]\n");
     std::printf("                       schrijft elk plan als MAP/<bestand>_inp.xml; --vergelijk leest terug\n");
     return 0;
