@@ -78,6 +78,7 @@ QTableWidget* Lijst(QWidget* ouder, int kolommen) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->setDefaultSectionSize(20);
+    t->horizontalHeader()->setHighlightSections(false);
     return t;
 }
 
@@ -197,6 +198,9 @@ public:
             lijst_[t]->setHorizontalHeaderLabels(kop);
             for (int k = 0; k < 10; ++k)
                 lijst_[t]->setColumnWidth(k, TFrmSignalTonen::KolomBreedtes[static_cast<std::size_t>(k)]);
+            // "Actie" takes what the list view leaves after the other columns.
+            lijst_[t]->horizontalHeader()->setStretchLastSection(true);
+            lijst_[t]->setColumnWidth(9, TFrmSignalTonen::BreedteActie(TFrmSignalTonen::Breedte - 24));
             QObject::connect(lijst_[t], &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
                 if (bezig_ || item->column() != 0) return;
                 const int rij = item->row();
@@ -244,11 +248,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QDialog::resizeEvent(e);
-        paneel_[0]->setFixedHeight(TFrmSignalTonen::HoogteInvoer(height(), onder_->height()));
-        for (QTableWidget* l : lijst_) l->setColumnWidth(9, std::max(75, TFrmSignalTonen::BreedteActie(l->width())));
+        Schik();
+    }
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        Schik();
     }
 
 private:
+    // The upper list takes half of what the bottom panel leaves.
+    void Schik() { paneel_[0]->setFixedHeight(TFrmSignalTonen::HoogteInvoer(height(), onder_->sizeHint().height())); }
+
     TFrmSignalTonen& m_;
     QWidget* paneel_[2] = {};
     QTableWidget* lijst_[2] = {};
@@ -288,8 +298,15 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QDialog::resizeEvent(e);
-        lijst_->setColumnWidth(0, std::max(100, TFrmScreeningTonen::BreedteOmschrijving(lijst_->width())));
+        Schik();
     }
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        Schik();
+    }
+
+private:
+    void Schik() { lijst_->setColumnWidth(0, std::max(100, TFrmScreeningTonen::BreedteOmschrijving(width()))); }
 
 private:
     TFrmScreeningTonen& m_;
@@ -336,8 +353,12 @@ protected:
             const int kolom = 9 + 3 * i;
             p.setPen(Qt::black);
             p.setFont(Lettertype(false));
-            p.drawText(QRect(s + 15 + 3 * i, y, 80, 22), Qt::AlignLeft | Qt::AlignVCenter, "N-verlies (kg)");
-            Vak(p, QRect(s + 9 + 3 * i + b[static_cast<std::size_t>(kolom)], y, 70, 22),
+            // The label ends before its edit when the font is wider than the design's.
+            const int vak = s + 9 + 3 * i + b[static_cast<std::size_t>(kolom)];
+            const int tekstBreedte = p.fontMetrics().horizontalAdvance("N-verlies (kg)");
+            p.drawText(QRect(std::min(s + 15 + 3 * i, vak - 4 - tekstBreedte), y, tekstBreedte, 22),
+                       Qt::AlignLeft | Qt::AlignVCenter, "N-verlies (kg)");
+            Vak(p, QRect(vak, y, 70, 22),
                 m_.EdtVerlKleur[static_cast<std::size_t>(i)], m_.EdtVerl[static_cast<std::size_t>(i)]);
         }
         p.setFont(Lettertype(false));
@@ -487,10 +508,28 @@ int TAnalyseLijsten::Afdrukken(const std::string& document, TNormen& normen, con
         vensters_.BtnSignaleringClick();
         // The screening of the document's plan as the window's full-cycle calculation makes it.
         std::unique_ptr<TBerekendPlan> plan = BerekenDocument(document, normen);
-        VulScreening(vensters_.ListObjScreen, plan->scherm, *plan->invoer, *plan->uitvoer, normen, ProgrammaTekst(),
+        // Screened as with the window's screening box ticked.
+        auto gescreend = std::make_unique<TSchermInvoer>(plan->scherm);
+        gescreend->ScreeningAan = true;
+        VulScreening(vensters_.ListObjScreen, *gescreend, *plan->invoer, *plan->uitvoer, normen, ProgrammaTekst(),
                      Meldingenlijst());
         vensters_.BtnScreeningClick();
         if (!exports_.MitCheckMestClick(checkMest_)) ++fouten;
+        // A plan that separates nothing shows an empty dialog: its grazing-animal slurry is then
+        // separated (half of it, 45 % of the dry matter into a thick fraction of 250 kg/ton).
+        const TControlModel& m = venster_.Model();
+        bool scheidt = false;
+        for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"})
+            if (const TControl* c = m.Zoek(n); c && c->vink == TVinkStand::aan) scheidt = true;
+        if (!scheidt) {
+            RecScheiden& s = plan->scherm.ScheidenDmGraas;
+            s.jnScheiden = true;
+            s.MethodeDik = s.MethodeVol = false;
+            s.HoevInPerc = 50;
+            s.Rendement = 45;
+            s.DikGh0 = 250;
+            venster_.InvoerNaarScherm(plan->scherm);
+        }
         if (!exports_.MitCheckScheidenClick(checkScheiden_)) ++fouten;
     } catch (const std::exception& e) {
         ToonFout(e.what());
