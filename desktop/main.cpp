@@ -21,6 +21,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "desktop/analysis_dialogs_lists.h"
 #include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
 #include "desktop/navigator_chart_view.h"
@@ -123,6 +124,7 @@ public:
         if (eigenLijst) GeefMeldingenlijstVrij();
     }
     TNormen& Normen() { return *normen_; }
+    TRekenDiensten* Reken() { return reken_.get(); }
     int batchUitslag = -1;
     // The start screen and the version check, for a start with a user at the screen.
     TVensterHulp* hulp = nullptr;
@@ -300,6 +302,8 @@ int main(int argc, char** argv) {
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
     if (TRapportCommandos* rapport = hulp.Rapport()) KoppelBatchPdf(batchMenu.Automaat(), *rapport);
+    TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken(),
+                            [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TResultaatPaginas paginas(weergave, *venster);
     paginas.Koppel();
     diensten.KoppelPaginas(paginas);
@@ -320,6 +324,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(schermMap);
         int rc = schermDocument.empty() ? 0 : ResultaatAfdrukken(diensten, paginas, schermDocument, schermMap);
         if (rc == 0) rc = Schermafdrukken(*venster, weergave, schermMap);
+        if (rc == 0 && !schermDocument.empty()) rc = analyse.Afdrukken(schermDocument, diensten.Normen(), schermMap);
         ZetMeldingVenster(nullptr);
         return rc;
     }

@@ -47,6 +47,8 @@ public:
     virtual void SchermNaarInvoer() {}
     virtual void VulRekenObject() {}
     virtual void UitvoerenSignalering() {}
+    // The window was cleared for another file: the signals and their ticks are forgotten.
+    virtual void ResetSignalering() {}
     // The batch dialog is active and has calculated the current plan; it holds plans.
     virtual bool AutomaatHeeftBerekend() { return false; }
     virtual bool AutomaatHeeftPlannen() { return false; }

@@ -2,6 +2,7 @@
 // The window's answers from the norm store and its calculation: what a program or a test that
 // has a norm store connects to the headless window, so that the sheets themselves need none.
 
+#include <functional>
 #include <memory>
 
 #include "sheets/main_window.h"
@@ -28,6 +29,14 @@ public:
     void VulRekenObject() override;
     void NulStelling() override;
     bool Bereken() override;
+    // The window's signal lists, when it keeps them (its signal dialog exists).
+    std::function<void()> BijSignalering, BijResetSignalering;
+    void UitvoerenSignalering() override {
+        if (BijSignalering) BijSignalering();
+    }
+    void ResetSignalering() override {
+        if (BijResetSignalering) BijResetSignalering();
+    }
     // While a batch holds plans read from files, they are calculated whatever the sheets say,
     // and judged by the calculation's own input checks.
     bool AutomaatHeeftPlannen() override { return BatchHoudtPlannen; }

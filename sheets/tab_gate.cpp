@@ -216,6 +216,7 @@ void THoofdvenster::AllesLeegMaken() {
         InitLabels_Boxen();
         // No figure of the plan that stood here is left on a result page.
         if (Reken) Reken->LeegPaginas();
+        if (Reken) Reken->ResetSignalering();
         LeegMakenOvGraas();
         LeegMakenIntensief();
         LeegMakenAkkerbouw();
