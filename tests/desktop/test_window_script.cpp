@@ -61,30 +61,23 @@ void ToonBlad(QWidget* w) {
     QApplication::processEvents();
 }
 
-// Enter ends an edit: it moves the focus on. A widget that cannot take the focus (a page the tab
-// gate keeps closed) ends it as leaving it would.
-void Bevestig(QWidget* w, QTableWidget* grid) {
-    if (QApplication::focusWidget() == w) {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(w, &enter);
-    } else if (grid) {
-        emit grid->itemDelegate()->commitData(w);
-        emit grid->itemDelegate()->closeEditor(w);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        emit e->editingFinished();
-    }
+// Enter ends an edit: it moves the focus on, and the widget that had it ends its edit.
+void Bevestig(QWidget* w) {
+    ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString() << " did not take the focus";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
     QApplication::processEvents();
 }
 
 // Typed as a user types: key by key, then Enter.
-void Typ(QWidget* w, const std::string& tekst, QTableWidget* grid = nullptr) {
+void Typ(QWidget* w, const std::string& tekst) {
     w->setFocus();
     QApplication::processEvents();
     for (const QChar ch : QString::fromStdString(tekst)) {
         QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
         QApplication::sendEvent(w, &toets);
     }
-    Bevestig(w, grid);
+    Bevestig(w);
 }
 
 // The edit through its widget in the shown window.
@@ -104,7 +97,7 @@ void PasToe(TVensterWeergave& weergave, THoofdvenster& v, const TScriptStap& s) 
         ASSERT_TRUE(editor) << s.control << " " << s.kolom << "," << s.rij << ": no text editor";
         editor->selectAll();
         editor->del();
-        Typ(editor, s.waarde, t);
+        Typ(editor, s.waarde);
         ASSERT_EQ(v.Model().Cel(c, s.kolom, s.rij).tekst, s.waarde) << s.control << " " << s.kolom << "," << s.rij;
     } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->selectAll();
@@ -211,7 +204,7 @@ TEST_F(Script, VoersoortUitDeLijstVanDeCel) {
     ASSERT_GE(lijst->count(), nr);
     lijst->setCurrentIndex(nr - 1);
     const QString voer = lijst->itemText(nr - 1);
-    Bevestig(lijst, t);  // the list is gone with the edit
+    Bevestig(lijst);  // the list is gone with the edit
     EXPECT_EQ(w.v.FVoerProdNr[2][3][1], nr);
     EXPECT_EQ(w.m().Cel(grid, 4, 1).tekst, voer.toStdString());
     ASSERT_TRUE(t->item(0, 4));
@@ -241,7 +234,7 @@ TEST_F(Script, NavigatorDatumKiezer) {
     EXPECT_EQ(kiezer->minimumDate(), QDate(2022, 1, 1));
     EXPECT_EQ(kiezer->maximumDate(), QDate(2022, 12, 31));
     kiezer->setDate(QDate(2022, 3, 15));
-    Bevestig(kiezer, hfd);
+    Bevestig(kiezer);
     EXPECT_EQ(w.m().Cel(w.v.C("GrdNavigator_Hfd"), 0, 4).tekst, "15-03-2022");
     EXPECT_EQ(w.m().Cel(w.v.C("GrdNavigator_Sub"), 0, 4).tekst, "15-03-2022");
     ASSERT_TRUE(sub->item(3, 0));
