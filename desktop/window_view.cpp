@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QTableWidget>
@@ -32,7 +33,9 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "desktop/about_view.h"
@@ -58,6 +61,93 @@ void KoppelNavigatorDialogen(TSheetRegels& r, QWidget* ouder) {
 
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The cell editors of the grids the sheet rules give one: the feed-kind list of a feed-stock
+// grid (its choice makes a batch a crop of the farm's own or not) and the date picker of the
+// navigator's monitoring dates, limited to the plan year. A cell the rules keep closed gets no
+// editor; every other cell is typed into as text.
+class TCelEditors : public QStyledItemDelegate {
+public:
+    using TGebruiker = std::function<void(const std::function<void(TControlModel&, TControl&)>&)>;
+    TCelEditors(THoofdvenster& venster, int grid, TGebruiker gebruiker, QObject* ouder)
+        : QStyledItemDelegate(ouder), venster_(venster), grid_(grid), gebruiker_(std::move(gebruiker)) {}
+
+    QWidget* createEditor(QWidget* ouder, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+        const TControl& g = venster_.Model().Op(grid_);
+        const int rij = index.row() + 1, kolom = index.column();
+        if (rij >= g.rijen || kolom >= g.kolommen || venster_.Model().Cel(g, kolom, rij).soort == TCelSoort::vink) return nullptr;
+        switch (Soort(g, rij, kolom)) {
+            case TSoort::dicht: return nullptr;
+            case TSoort::voer: {
+                auto* k = new QComboBox(ouder);
+                int uitgeklapt = 0;
+                for (const std::string& naam : venster_.Regels().GrdVrdVoerGetEditorProp(g, kolom, uitgeklapt)) k->addItem(Q(naam));
+                if (uitgeklapt > 0) k->setMaxVisibleItems(uitgeklapt);
+                return k;
+            }
+            case TSoort::datum: {
+                auto* d = new QDateEdit(ouder);
+                d->setDisplayFormat("dd-MM-yyyy");
+                d->setCalendarPopup(true);
+                const auto [van, tot] = venster_.Regels().GrdNavigatorGetEditorProp();
+                d->setDateRange(QDate::fromString(Q(van), "dd-MM-yyyy"), QDate::fromString(Q(tot), "dd-MM-yyyy"));
+                return d;
+            }
+            case TSoort::tekst: break;
+        }
+        return QStyledItemDelegate::createEditor(ouder, optie, index);
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const TControl& g = venster_.Model().Op(grid_);
+        const std::string& tekst = venster_.Model().Cel(g, index.column(), index.row() + 1).tekst;
+        if (auto* k = qobject_cast<QComboBox*>(editor)) {
+            k->setCurrentIndex(k->findText(Q(tekst)));
+        } else if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            const QDate datum = QDate::fromString(Q(tekst), "dd-MM-yyyy");
+            d->setDate(datum.isValid() ? datum : d->minimumDate());
+        } else {
+            QStyledItemDelegate::setEditorData(editor, index);
+        }
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const int rij = index.row() + 1, kolom = index.column();
+        if (auto* k = qobject_cast<QComboBox*>(editor)) {
+            if (k->currentIndex() < 0) return;
+            const int i = k->currentIndex();
+            const std::string naam = k->currentText().toStdString();
+            gebruiker_([this, i, naam, rij, kolom](TControlModel&, TControl& g) {
+                venster_.Regels().GrdVrdVoerComboChange(g, kolom, rij, i, naam);
+            });
+        } else if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            const std::string datum = d->date().toString("dd-MM-yyyy").toStdString();
+            gebruiker_([this, datum, rij, kolom](TControlModel& m, TControl& g) {
+                m.ZetCel(g, kolom, rij, datum);
+                venster_.Regels().GrdNavigator_HfdDatePickerCloseUp(rij, kolom, datum);
+            });
+        } else {
+            QStyledItemDelegate::setModelData(editor, model, index);
+        }
+    }
+
+private:
+    enum class TSoort { tekst, dicht, voer, datum };
+    TSoort Soort(const TControl& g, int rij, int kolom) const {
+        if (venster_.VoorraadVan(g) > 0) {
+            if (!venster_.Regels().GrdVrdVoerCanEditCell(g, rij, kolom)) return TSoort::dicht;
+            return TSheetRegels::GrdVrdVoerGetEditorType(kolom) == TEditorSoort::keuzelijst ? TSoort::voer : TSoort::tekst;
+        }
+        if (g.naam == "GrdNavigator_Hfd" && TSheetRegels::GrdNavigatordGetEditorType(g, kolom) == TEditorSoort::datum)
+            return TSoort::datum;
+        if (g.naam == "GrdNavigator_Sub" && !TSheetRegels::GrdNavigator_SubCanEditCell(rij, kolom)) return TSoort::dicht;
+        return TSoort::tekst;
+    }
+
+    THoofdvenster& venster_;
+    int grid_;
+    TGebruiker gebruiker_;
+};
 
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
 QString Bijschrift(const std::string& s) { return Q(s); }
@@ -181,6 +271,10 @@ TVensterWeergave::~TVensterWeergave() {
     OntkoppelHelpVensters(venster_);
     venster_.Regels().KiesNavigatorBestand = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
+    // A line edit that still has the focus ends its edit as it goes: its widgets go now, while
+    // the window is whole and takes no more input, not among the base class's children.
+    bijwerken_ = true;
+    delete takeCentralWidget();
 }
 
 QWidget* TVensterWeergave::Widget(std::string_view naam) const {
@@ -322,6 +416,9 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             kopFont.setPointSize(7);
             t->horizontalHeader()->setFont(kopFont);
             t->setMinimumHeight(160);
+            t->setItemDelegate(new TCelEditors(
+                venster_, index, [this, index](const std::function<void(TControlModel&, TControl&)>& wijzig) { Gebruiker(index, wijzig); },
+                t));
             QObject::connect(t, &QTableWidget::itemChanged, t, [this, index](QTableWidgetItem* item) {
                 Gebruiker(index, [this, item](TControlModel& mm, TControl& cc) {
                     const int kolom = item->column(), rij = item->row() + 1;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "model/code_tables.h"
 #include "model/messages.h"
@@ -271,6 +273,24 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
         } else if (naam == "vergistEnergie") {
             if (spinWaarde("SpeVergistBedrijf_Hoev") > 0 && gekozen("RbtEleProdNee") && gekozen("RbtGasProdNee"))
                 k.Fout(nullptr, "Mest vergisten: er moet elektriciteit of opgewaardeerd biogas worden geproduceerd");
+        } else if (naam == "melkstalKeuzes") {
+            // A parlour type ticked while its lists are still empty (a plan without it was
+            // loaded) would reach the calculation with a choice of 0.
+            for (const char* n : {"1", "2"}) {
+                if (!gekozen((std::string("ChkStal") + n).c_str())) continue;
+                const std::pair<const char*, const char*> lijsten[] = {
+                    {"CbxMelksysteem", "Toegepast melksysteem"},
+                    {"CbxMelkMalen", "Aantal keren melken per dag"},
+                    {"CbxReiniging", "Type reiniging in AMS"},
+                    {"CbxReinAfvoer", "Afvoer van reinigingswater melkstal"},
+                    {"CbxEnergieBron", "Energiebron voor verwarming water"}};
+                for (const auto& lijst : lijsten) {
+                    // Only the energy source is read for a farm without dairy cows.
+                    if (!mk && std::string_view(lijst.first) != "CbxEnergieBron") continue;
+                    TControl& c = C(std::string(lijst.first) + n);
+                    k.Keuze(c, std::string("Melkstaltype ") + n + ": " + lijst.second, 0, static_cast<int>(c.items.size()) - 1);
+                }
+            }
         } else if (naam == "neventakken") {
             ControleerNeventakken(sheet, k);
         }

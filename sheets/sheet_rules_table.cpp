@@ -441,6 +441,7 @@ constexpr TVeldRegel regels[] = {
     {11, V::kring, R::spinGevuld, "SpePcMelkstal2", "Aandeel melkstal"},
     {11, V::kring, R::spinGevuld, "SpenMelkstellen2", "Aantal melkstellen"},
     {11, V::kring, R::spinGevuld, "SpenAmsSystemen2", "Aantal AMS-systemen"},
+    {11, V::kring, R::stap, "melkstalKeuzes", ""},
     {11, V::kring, R::spinBereik, "SpeCapMestopslag", "Capaciteit mestopslag"},
     {11, V::kring, R::keuze, "CbxOxidatieSoort", "Methaanoxidatie", 0, 1},
     {11, V::kring, R::spinGevuld, "SpeOxidatieMopex", "Capaciteit mestopslag met methaanoxidatie"},

@@ -216,8 +216,11 @@ TEST(Intensief, MestproductieEnStalbalans) {
     w.Vink(w.v.GetChkIntensief(5)->naam, true);
     EXPECT_EQ(w.v.GetSpeIntensiefHuis(5)->tekst, "0");
     w.Typ(w.v.GetSpeIntensiefAanw(4)->naam, "0");
-    for (const char* n : {"EdtIntensiefDmStal0", "EdtIntensiefVmStal2", "EdtIntensiefStalBalGeh2", "EdtIntensiefVmStalGeh2"})
-        EXPECT_EQ(w.T(n), "") << n;
+    for (const char* soort : {"Dm", "Vm"}) {
+        for (int i = 0; i <= 2; ++i) EXPECT_EQ(w.T(("EdtIntensief" + std::string(soort) + "Stal" + std::to_string(i)).c_str()), "") << soort << i;
+        for (int i = 1; i <= 2; ++i) EXPECT_EQ(w.T(("EdtIntensief" + std::string(soort) + "StalGeh" + std::to_string(i)).c_str()), "") << soort << i;
+    }
+    for (const char* n : {"EdtIntensiefStalBalGeh1", "EdtIntensiefStalBalGeh2"}) EXPECT_EQ(w.T(n), "") << n;
     EXPECT_FALSE(w.v.C("SpeIntensiefStalBal0").ingeschakeld);
     EXPECT_EQ(w.T("SpeIntensiefStalBal0"), "0");
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -140,16 +141,74 @@ bool NietOvergedragen(const std::string& naam) {
     return false;
 }
 
-// The flat fields whose loading condition holds for a plan in a window, by field name.
-std::map<std::string, bool> Geladen(const THoofdvenster& v, const TSchermInvoer& r) {
-    std::map<std::string, bool> geladen;
-    for (const TBinding& b : SchermBindingen()) {
-        if (b.veld.empty() || b.lees == TLees::geen) continue;
+// Where a binding's field lies in the record, found once per binding: the random plans ask for
+// it on every round.
+const TVeldPlek& PlekVan(const TBinding& b) {
+    static const std::vector<TVeldPlek> plekken = [] {
+        std::vector<TVeldPlek> p;
+        for (const TBinding& x : SchermBindingen()) p.push_back(x.veld.empty() ? TVeldPlek{} : ZoekSchermVeld(x.veld));
+        return p;
+    }();
+    return plekken[static_cast<std::size_t>(&b - SchermBindingen().data())];
+}
+
+// The flat fields, each numbered once (more than one binding may name a field): the field's
+// number per binding, -1 for a binding without one, the names by number and whether a binding
+// reads the field.
+struct TVeldNummers {
+    std::vector<int> perBinding;
+    std::vector<std::string> namen;
+    std::vector<char> gelezen;
+};
+
+const TVeldNummers& VeldNummers() {
+    static const TVeldNummers nummers = [] {
+        TVeldNummers n;
+        std::map<std::string, int> nr;
+        for (const TBinding& b : SchermBindingen()) {
+            if (b.veld.empty()) {
+                n.perBinding.push_back(-1);
+                continue;
+            }
+            const auto [it, nieuw] = nr.emplace(b.veld, static_cast<int>(n.namen.size()));
+            if (nieuw) n.namen.push_back(b.veld), n.gelezen.push_back(0);
+            n.perBinding.push_back(it->second);
+            if (b.lees != TLees::geen) n.gelezen[static_cast<std::size_t>(it->second)] = 1;
+        }
+        return n;
+    }();
+    return nummers;
+}
+
+// Per field number: whether the loading condition of one of its bindings holds for a plan in a
+// window.
+std::vector<char> GeladenPerVeld(const THoofdvenster& v, const TSchermInvoer& r) {
+    const TVeldNummers& n = VeldNummers();
+    std::vector<char> geladen(n.namen.size(), 0);
+    const auto& tabel = SchermBindingen();
+    for (std::size_t i = 0; i < tabel.size(); ++i) {
+        const TBinding& b = tabel[i];
+        if (n.perBinding[i] < 0 || b.lees == TLees::geen || geladen[static_cast<std::size_t>(n.perBinding[i])]) continue;
         const TControl* c = v.Model().Zoek(b.control);
         bool ja = b.zet != TZet::geen && (!b.laden || b.laden(v, r)) && c && c->zichtbaar;
         if (b.lezen && !b.lezen(v, r)) ja = false;
-        geladen[b.veld] = geladen[b.veld] || ja;
+        geladen[static_cast<std::size_t>(n.perBinding[i])] = ja;
     }
+    return geladen;
+}
+
+// Whether binding i's field is loaded, from GeladenPerVeld.
+bool IsGeladen(const std::vector<char>& geladen, std::size_t i) {
+    const int nr = VeldNummers().perBinding[i];
+    return nr >= 0 && geladen[static_cast<std::size_t>(nr)];
+}
+
+// The flat fields whose loading condition holds for a plan in a window, by field name.
+std::map<std::string, bool> Geladen(const THoofdvenster& v, const TSchermInvoer& r) {
+    const std::vector<char> perVeld = GeladenPerVeld(v, r);
+    std::map<std::string, bool> geladen;
+    for (std::size_t i = 0; i < perVeld.size(); ++i)
+        if (VeldNummers().gelezen[i]) geladen[VeldNummers().namen[i]] = perVeld[i] != 0;
     return geladen;
 }
 
@@ -240,11 +299,12 @@ public:
             const auto gelezen = v_.SchermNaarInvoer();
             bool gewijzigdOoit = false;
             for (int ronde = 0; ronde < 6; ++ronde) {
-                const auto geladen = Geladen(v_, *r);
+                const auto geladen = GeladenPerVeld(v_, *r);
                 bool gewijzigd = false;
-                for (const TBinding& b : tabel) {
-                    if (b.veld.empty() || b.lees == TLees::geen || geladen.at(b.veld)) continue;
-                    const TVeldPlek p = ZoekSchermVeld(b.veld);
+                for (std::size_t i = 0; i < tabel.size(); ++i) {
+                    const TBinding& b = tabel[i];
+                    if (b.veld.empty() || b.lees == TLees::geen || IsGeladen(geladen, i)) continue;
+                    const TVeldPlek& p = PlekVan(b);
                     auto* a = reinterpret_cast<unsigned char*>(r.get()) + p.plek;
                     const auto* l = reinterpret_cast<const unsigned char*>(gelezen.get()) + p.plek;
                     switch (p.soort) {
@@ -280,11 +340,12 @@ public:
             // The rules set limits as the plan loads (the cows' nature-grass shares reach at most
             // the farm's nature share of its grassland): a value outside the limits its loaded
             // window gives is drawn again within them, and weighed again in the next round.
-            const auto geladen = Geladen(v_, *r);
-            for (const TBinding& b : tabel) {
-                if (b.veld.empty() || b.afgeleid || b.zet > TZet::spin3 || !geladen.at(b.veld)) continue;
+            const auto geladen = GeladenPerVeld(v_, *r);
+            for (std::size_t i = 0; i < tabel.size(); ++i) {
+                const TBinding& b = tabel[i];
+                if (b.veld.empty() || b.afgeleid || b.zet > TZet::spin3 || !IsGeladen(geladen, i)) continue;
                 const TControl& c = v_.Model().Control(b.control);
-                const TVeldPlek p = ZoekSchermVeld(b.veld);
+                const TVeldPlek& p = PlekVan(b);
                 const auto* a = reinterpret_cast<const unsigned char*>(r.get()) + p.plek;
                 const double w = p.soort == TVeldSoort::Single ? *reinterpret_cast<const float*>(a)
                                : p.soort == TVeldSoort::Geheel ? *reinterpret_cast<const std::int32_t*>(a) : 0;
@@ -309,7 +370,7 @@ private:
     std::string Tekst() { return "t" + std::to_string(Geheel(0, 9999)); }
 
     void Vul(TSchermInvoer& r, const TBinding& b) {
-        const TVeldPlek p = ZoekSchermVeld(b.veld);
+        const TVeldPlek& p = PlekVan(b);
         const TControl& c = v_.Model().Control(b.control);
         auto* a = reinterpret_cast<unsigned char*>(&r) + p.plek;
         auto zet = [&](double w) {
@@ -469,15 +530,21 @@ private:
 TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
     auto v = Venster("vum_intern");
     const auto leeg = v->SchermNaarInvoer();
-    TGenerator generator(58, *v, *leeg);
+    // Plans from four seeds rather than one long series: as many kinds of plan in fewer plans.
+    const unsigned zaden[] = {58, 59, 60, 61};
+    constexpr int perZaad = 30;
+    std::vector<TGenerator> generatoren;
+    generatoren.reserve(std::size(zaden));
+    for (unsigned zaad : zaden) generatoren.emplace_back(zaad, *v, *leeg);
     const auto leegKaart = Kaart(*leeg);
     // The fields the round trip does not carry, by where they lie.
     std::vector<TVeldPlek> nietOvergedragen;
     for (const auto& [naam, waarde] : leegKaart)
         if (NietOvergedragen(naam)) nietOvergedragen.push_back(ZoekSchermVeld(naam));
     int geladenVelden = 0;
-    for (int i = 0; i < 200; ++i) {
-        const auto plan = generator.Maak();
+    constexpr int plannen = perZaad * static_cast<int>(std::size(zaden));
+    for (int i = 0; i < plannen; ++i) {
+        const auto plan = generatoren[static_cast<std::size_t>(i / perZaad)].Maak();
         test::TOnthoudMeldingen meldingen;
         v->InvoerNaarScherm(*plan);
         const auto terug = v->SchermNaarInvoer();
@@ -501,7 +568,7 @@ TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
         if (!v->FjnOptieKring)
             for (int c = 1; c <= 17; ++c) verwacht.OvGraas[c].nIntern = verwacht.OvGraas[c].nAankoop = verwacht.OvGraas[c].nVerkoop = 0;
         if (verwacht == *terug) {
-            for (const auto& [veld, ja] : Geladen(*v, *plan)) geladenVelden += ja;
+            for (const char ja : GeladenPerVeld(*v, *plan)) geladenVelden += ja;
             continue;
         }
         const auto fouten = Fouten(*plan, *terug, *v, leegKaart, {});
@@ -512,7 +579,7 @@ TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
         break;
     }
     // The plans reach most of the window, not only its cleared state.
-    EXPECT_GT(geladenVelden, 200 * 400);
+    EXPECT_GT(geladenVelden, plannen * 400);
 }
 
 TEST(SchermOverdracht, VoorbeeldenHeenEnTerug) {

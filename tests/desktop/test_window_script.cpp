@@ -1,0 +1,271 @@
+// The user's series of edits typed into the window's widgets on a display: the plan read back is
+// the one the same edits give through the controls' handlers. The grid editors the rules give:
+// the feed-kind list of a feed-stock grid and the navigator's date picker.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "desktop/window_view.h"
+#include "input/calc_input.h"
+#include "model/messages.h"
+#include "model/screen_input_fields.h"
+#include "norms/parameters.h"
+#include "sheets/rules_script.h"
+#include "sheets/rules_support.h"
+#include "sheets/sheets_support.h"
+
+// What the system's font and D-Bus libraries keep for the life of the process is not ours to
+// free (read by the leak checker of the sanitizer builds).
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+
+namespace tolvane {
+namespace {
+
+using test::TRegelVenster;
+using test::TScriptStap;
+
+class Script : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // On the display xvfb-run gives; without one, Qt's offscreen platform.
+        if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char naam[] = "test_desktop_script";
+        static char* argv[] = {naam, nullptr};
+        // Kept to the end of the process: destroying it among the exit handlers tears down Qt's
+        // input devices after their registry.
+        static QApplication* app = new QApplication(argc, argv);
+        (void)app;
+    }
+};
+
+// The tab a widget lies on, and the tabs around it, made current as the user clicks them.
+void ToonBlad(QWidget* w) {
+    for (QWidget* kind = w; kind && kind->parentWidget(); kind = kind->parentWidget()) {
+        auto* stapel = qobject_cast<QStackedWidget*>(kind->parentWidget());
+        if (auto* tabs = stapel ? qobject_cast<QTabWidget*>(stapel->parentWidget()) : nullptr; tabs && tabs->indexOf(kind) >= 0)
+            tabs->setCurrentWidget(kind);
+    }
+    QApplication::processEvents();
+}
+
+// Enter ends an edit: it moves the focus on, and the widget that had it ends its edit.
+void Bevestig(QWidget* w) {
+    ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString() << " did not take the focus";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    QApplication::processEvents();
+}
+
+// Typed as a user types: key by key, then Enter.
+void Typ(QWidget* w, const std::string& tekst) {
+    w->setFocus();
+    QApplication::processEvents();
+    for (const QChar ch : QString::fromStdString(tekst)) {
+        QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &toets);
+    }
+    Bevestig(w);
+}
+
+// The edit through its widget in the shown window.
+void PasToe(TVensterWeergave& weergave, THoofdvenster& v, const TScriptStap& s) {
+    const TControl& c = v.C(s.control);
+    ASSERT_TRUE(c.zichtbaar && c.ingeschakeld) << s.control << " is not the user's to change";
+    QWidget* w = weergave.Widget(s.control);
+    ASSERT_TRUE(w) << s.control;
+    ToonBlad(w);
+    ASSERT_TRUE(w->isEnabled()) << s.control;
+    const QString waarde = QString::fromStdString(s.waarde);
+    if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        const QModelIndex index = t->model()->index(s.rij - 1, s.kolom);
+        t->setCurrentIndex(index);
+        t->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(t->indexWidget(index));
+        ASSERT_TRUE(editor) << s.control << " " << s.kolom << "," << s.rij << ": no text editor";
+        editor->selectAll();
+        editor->del();
+        Typ(editor, s.waarde);
+        ASSERT_EQ(v.Model().Cel(c, s.kolom, s.rij).tekst, s.waarde) << s.control << " " << s.kolom << "," << s.rij;
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->selectAll();
+        e->del();
+        Typ(e, s.waarde);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        ASSERT_FALSE(r->isChecked()) << s.control;
+        r->click();
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        ASSERT_NE(b->isChecked(), waarde == "1") << s.control;
+        b->click();
+    } else if (auto* k = qobject_cast<QComboBox*>(w)) {
+        const int i = k->findText(waarde);
+        ASSERT_GE(i, 0) << s.control << ": " << s.waarde;
+        k->setCurrentIndex(i);
+    } else {
+        FAIL() << s.control << ": no widget a user types into";
+    }
+    QApplication::processEvents();
+}
+
+TEST_F(Script, ZelfdePlanAlsDoorDeHandlers) {
+    test::TOnthoudMeldingen meldingen;
+    // Through the handlers, as the sheets' test does.
+    TRegelVenster zonder(test::ScriptEditie());
+    const auto plan = test::ScriptPlan(*zonder.normen);
+    ASSERT_TRUE(plan);
+    zonder.v.InvoerNaarScherm(*plan);
+    zonder.v.FModusInvoer = invoer_gebruiker;
+    for (const TScriptStap& s : test::BewerkingsScript()) {
+        TControl& c = zonder.v.C(s.control);
+        test::NaarBlad(zonder.v, c);
+        switch (c.soort) {
+            case TSoortControl::rooster:
+                zonder.m().ZetCel(c, s.kolom, s.rij, s.waarde);
+                zonder.r().CelGewijzigd(c, s.kolom, s.rij);
+                continue;
+            case TSoortControl::vink: zonder.m().ZetVink(c, std::string(s.waarde) == "1" ? TVinkStand::aan : TVinkStand::uit); break;
+            case TSoortControl::radio: zonder.m().KiesRadio(c); break;
+            case TSoortControl::keuze:
+                zonder.m().ZetIndex(c, static_cast<int>(std::find(c.items.begin(), c.items.end(), s.waarde) - c.items.begin()));
+                break;
+            default: zonder.m().ZetTekst(c, s.waarde); break;
+        }
+        zonder.m().RoepHandler(c.naam);
+    }
+    for (int blad = 0; blad <= 13; ++blad) zonder.v.ControleerSheet(blad, false);
+    const auto verwacht = zonder.v.SchermNaarInvoer();
+
+    // Typed into the window on the display.
+    TRegelVenster met(test::ScriptEditie());
+    TVensterWeergave weergave(met.v);
+    weergave.resize(1370, 774);
+    weergave.show();
+    QApplication::setActiveWindow(&weergave);
+    met.v.InvoerNaarScherm(*plan);
+    met.v.FModusInvoer = invoer_gebruiker;
+    QApplication::processEvents();
+    meldingen.meldingen.clear();
+    for (const TScriptStap& s : test::BewerkingsScript()) {
+        SCOPED_TRACE(s.control);
+        PasToe(weergave, met.v, s);
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_TRUE(meldingen.meldingen.empty()) << meldingen.meldingen.front();
+    for (int blad = 0; blad <= 13; ++blad) met.v.ControleerSheet(blad, false);
+    EXPECT_EQ(met.v.C("TabTolvane").index, test::BladVan(met.v, met.v.C("ChkMaatToed2")));
+    const auto terug = met.v.SchermNaarInvoer();
+    for (const TVeldVerschil& d : VerschillendeVelden(*verwacht, *terug))
+        ADD_FAILURE() << d.Naam << ": " << d.WaardeA << " (handlers) -> " << d.WaardeB << " (window)";
+
+    // And the record the calculation gets from each.
+    TRekenDiensten a(zonder.v, *zonder.normen), b(met.v, *met.normen);
+    a.SchermNaarInvoer();
+    b.SchermNaarInvoer();
+    EXPECT_TRUE(a.Invoer() == b.Invoer());
+}
+
+// The feed-kind list of a feed-stock cell: choosing a crop's by-product makes the batch one of the
+// farm's own crops, as the rule of the list does.
+TEST_F(Script, VoersoortUitDeLijstVanDeCel) {
+    test::TOnthoudMeldingen meldingen;  // the tab gate tells what the cleared sheets lack
+    TRegelVenster w;
+    TVensterWeergave weergave(w.v);
+    weergave.show();
+    QApplication::setActiveWindow(&weergave);
+    TControl& grid = *w.v.VrdVoer(2, 3);
+    // A wet by-product of an arable crop.
+    int nr = 0;
+    for (const TVoer& voer : w.normen->Normen_Voer().Lijst(voer_nt))
+        if (voer.AkkerNr >= 1 && voer.AkkerNr <= 15) {
+            nr = voer.Voer_Nr;
+            break;
+        }
+    ASSERT_GT(nr, 0);
+    auto* t = qobject_cast<QTableWidget*>(weergave.Widget(grid.naam));
+    ASSERT_TRUE(t);
+    ToonBlad(t);
+    const QModelIndex index = t->model()->index(0, 4);
+    t->setCurrentIndex(index);
+    t->edit(index);
+    auto* lijst = qobject_cast<QComboBox*>(t->indexWidget(index));
+    ASSERT_TRUE(lijst) << "no feed-kind list";
+    ASSERT_GE(lijst->count(), nr);
+    lijst->setCurrentIndex(nr - 1);
+    const QString voer = lijst->itemText(nr - 1);
+    Bevestig(lijst);  // the list is gone with the edit
+    EXPECT_EQ(w.v.FVoerProdNr[2][3][1], nr);
+    EXPECT_EQ(w.m().Cel(grid, 4, 1).tekst, voer.toStdString());
+    ASSERT_TRUE(t->item(0, 4));
+    EXPECT_EQ(t->item(0, 4)->text(), voer);
+    // A crop product may be ticked as grown on the farm.
+    EXPECT_TRUE(w.r().GrdVrdVoerCanEditCell(grid, 1, 1));
+}
+
+// The navigator's monitoring date: a picker within the plan year, its date copied to the sub grid;
+// the sub grid's date column is not typed into.
+TEST_F(Script, NavigatorDatumKiezer) {
+    test::TOnthoudMeldingen meldingen;  // the tab gate tells what the cleared sheets lack
+    TRegelVenster w("qf_navigator");
+    w.m().ZetSpinWaarde(w.v.C("SpeJaartal"), 2022);
+    TVensterWeergave weergave(w.v);
+    weergave.show();
+    QApplication::setActiveWindow(&weergave);
+    auto* hfd = qobject_cast<QTableWidget*>(weergave.Widget("GrdNavigator_Hfd"));
+    auto* sub = qobject_cast<QTableWidget*>(weergave.Widget("GrdNavigator_Sub"));
+    ASSERT_TRUE(hfd && sub);
+    ToonBlad(hfd);
+    const QModelIndex index = hfd->model()->index(3, 0);
+    hfd->setCurrentIndex(index);
+    hfd->edit(index);
+    auto* kiezer = qobject_cast<QDateEdit*>(hfd->indexWidget(index));
+    ASSERT_TRUE(kiezer) << "no date picker";
+    EXPECT_EQ(kiezer->minimumDate(), QDate(2022, 1, 1));
+    EXPECT_EQ(kiezer->maximumDate(), QDate(2022, 12, 31));
+    kiezer->setDate(QDate(2022, 3, 15));
+    Bevestig(kiezer);
+    EXPECT_EQ(w.m().Cel(w.v.C("GrdNavigator_Hfd"), 0, 4).tekst, "15-03-2022");
+    EXPECT_EQ(w.m().Cel(w.v.C("GrdNavigator_Sub"), 0, 4).tekst, "15-03-2022");
+    ASSERT_TRUE(sub->item(3, 0));
+    EXPECT_EQ(sub->item(3, 0)->text(), "15-03-2022");
+
+    const QModelIndex subDatum = sub->model()->index(3, 0);
+    sub->edit(subDatum);
+    EXPECT_EQ(sub->indexWidget(subDatum), nullptr);
+}
+
+// A window closed with an edit still in its line edit: the edit ends without reaching the model
+// of a window that is going.
+TEST_F(Script, VensterWegMetFocusInEenVeld) {
+    TRegelVenster w;
+    int aanroepen = 0;
+    w.m().ZetHandler("EdtNaam", [&aanroepen] { ++aanroepen; });
+    {
+        TVensterWeergave weergave(w.v);
+        weergave.show();
+        QApplication::setActiveWindow(&weergave);
+        auto* naam = qobject_cast<QLineEdit*>(weergave.Widget("EdtNaam"));
+        ASSERT_TRUE(naam);
+        ToonBlad(naam);
+        naam->setFocus();
+        QApplication::processEvents();
+        QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, "x");
+        QApplication::sendEvent(naam, &toets);
+    }
+    EXPECT_EQ(aanroepen, 0);
+    EXPECT_EQ(w.T("EdtNaam"), "");
+}
+
+}  // namespace
+}  // namespace tolvane
