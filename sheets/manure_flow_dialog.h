@@ -34,13 +34,11 @@ public:
     // The internal, control and plus editions show the norm checks as well.
     bool VolledigeEditie() const { return volledig_; }
     const std::string& Bijschrift() const { return bijschrift_; }
+    // The dialog's height: the reduced editions' fits the manure flow's panel and the button.
     int Hoogte() const { return hoogte_; }
-    // The height of the panel of the manure flow; the OK button sits 12 pixels below the last
-    // panel shown, horizontally centred in a dialog `breedte` wide.
     int HoogteOrgmest() const { return volledig_ ? 450 : 265; }
+    // The OK button sits this far below the last panel shown, horizontally centred.
     static constexpr int kOkAfstand = 12;
-    static int OkLinks(int breedte, int knopBreedte) { return (breedte - knopBreedte) / 2; }
-    int ScrollBereik() const { return volledig_ ? 767 : 217; }
 
     // The information message of the net excretion's button.
     static std::string ExcretieVumMelding();
