@@ -1,6 +1,7 @@
 // The desktop program. Started with "--scherm MAP [DOCUMENT]" it shows nothing: it builds the
 // main window on Qt's offscreen platform, loads the first plan of DOCUMENT into it when given,
-// and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so).
+// and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so); with a
+// document also its result pages and the manure-flow and confrontation dialogs.
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "desktop/analysis_dialogs_flow.h"
 #include "desktop/analysis_dialogs_lists.h"
 #include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
@@ -301,6 +303,7 @@ int main(int argc, char** argv) {
     TVensterWeergave weergave(*venster, &diensten.Commandos());
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
+    TStroomDialogen stroomDialogen(&weergave, *venster, batchMenu.Exports());
     if (TRapportCommandos* rapport = hulp.Rapport()) KoppelBatchPdf(batchMenu.Automaat(), *rapport);
     TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken(),
                             [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
@@ -323,6 +326,8 @@ int main(int argc, char** argv) {
         }
         std::filesystem::create_directories(schermMap);
         int rc = schermDocument.empty() ? 0 : ResultaatAfdrukken(diensten, paginas, schermDocument, schermMap);
+        if (rc == 0 && !schermDocument.empty())
+            rc = StroomDialogenAfdrukken(schermDocument, diensten.Normen(), venster->Release(), schermMap);
         if (rc == 0) rc = Schermafdrukken(*venster, weergave, schermMap);
         if (rc == 0 && !schermDocument.empty()) rc = analyse.Afdrukken(schermDocument, diensten.Normen(), schermMap);
         ZetMeldingVenster(nullptr);

@@ -7,6 +7,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "report/report.h"
+#include "results/result_figures.h"
 
 namespace tolvane {
 
@@ -84,8 +85,7 @@ void TRapportPagina::TekenConfrontatie() {
                 "", c.MetBeweidVg, "");
     PrintRegel8("+ Verkoop gras en snijmais (kg P) *", "", c.BepAfvPgrsm, "", "+ Verkoop vers gras (kg ds)", "",
                 c.MetAfvoerVg, "");
-    const std::string geproduceerd =
-        FormatFloat("0", static_cast<extended>(TekstNaarGetal(c.ProductieVg)) + TekstNaarGetal(c.ProductieGk));
+    const std::string geproduceerd = GeproduceerdGras(c);
     PrintRegel8("= Onttrekking gras en snijmais (kg P)", "", c.BepOntPgrsm, "", "= Geproduceerd ruwvoer (kg ds)", "",
                 geproduceerd, c.ProductieSm);
     // 4.

@@ -18,4 +18,8 @@ extended GehaltePerKgProduct(std::string_view gehaltePerKgDs, std::string_view d
     return static_cast<extended>(TekstNaarGetal(gehaltePerKgDs)) * TekstNaarGetal(ds) / 1000;
 }
 
+std::string GeproduceerdGras(const TConfrontatie& c) {
+    return FormatFloat("0", static_cast<extended>(TekstNaarGetal(c.ProductieVg)) + TekstNaarGetal(c.ProductieGk));
+}
+
 }  // namespace tolvane

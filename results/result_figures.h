@@ -2,8 +2,9 @@
 // Figures the report's pages and the window's result pages both derive from the output and the
 // input, made in one place so the two never differ: the greenhouse-gas emission per kg of product
 // and its share, a feed stock's protein and phosphorus per 1000 feed units, and a content per kg
-// of product.
+// of product, and the roughage the confrontation of calculated and measured yields finds grown.
 
+#include <string>
 #include <string_view>
 
 #include "model/numbers.h"
@@ -34,5 +35,9 @@ TVoorraadDichtheid VoorraadDichtheid(const RecVoorraadTotaal& v);
 
 // A content per kg of dry matter as a content per kg of product with `ds` g dry matter per kg.
 extended GehaltePerKgProduct(std::string_view gehaltePerKgDs, std::string_view ds);
+
+// The grass grown by the measured side of the confrontation: the fresh grass and the grass silage
+// produced (texts of the output, an empty one counting 0) summed, with pattern "0".
+std::string GeproduceerdGras(const TConfrontatie& c);
 
 }  // namespace tolvane

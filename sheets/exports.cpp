@@ -324,12 +324,24 @@ void TExportCommandos::MitConfrontatieClick(IAnalyseDialoog& dialoog) {
 }
 
 void TExportCommandos::MitMeststromenClick(IAnalyseDialoog& dialoog) {
+    // Emptied first and shown only when filled: a failed calculation must not pass for this farm
+    // the figures the dialog still holds of the one before.
+    dialoog.InitLabels();
+    std::string reden;
+    bool gevuld = false;
     try {
-        venster_.BerekenResultaat();
-        dialoog.SchrijfResultaat(RekenUitvoer(), RekenInvoer());
-    } catch (...) {
+        if (Bereken()) {
+            dialoog.SchrijfResultaat(RekenUitvoer(), RekenInvoer());
+            gevuld = true;
+        }
+    } catch (const std::exception& e) {
+        reden = std::string("\n") + e.what();
+        dialoog.InitLabels();
     }
-    dialoog.Toon();
+    if (gevuld)
+        dialoog.Toon();
+    else
+        ToonMelding("De meststromen kunnen niet getoond worden: de berekening is niet gelukt." + reden, mtError, mbOK);
 }
 
 namespace {

@@ -81,7 +81,9 @@ public:
     void MitSignaleringenClick();
     void MitVerzendenClick();
 
-    // The menu items of the run and analysis dialogs.
+    // The menu items of the run and analysis dialogs. The confrontation opens whatever the
+    // calculation did (empty when it failed); the manure flows open only on a completed
+    // calculation, else a message says so.
     void MitConfrontatieClick(IAnalyseDialoog& dialoog);
     void MitMeststromenClick(IAnalyseDialoog& dialoog);
     // Check of the manure flows or the separation: the organic-manure sheet must be complete;

@@ -1,11 +1,16 @@
 // The export commands of the window: the dump tables named by the farm-year's kind, the save
-// asked first, the analysis dialogs opened whatever the calculation does, and the mail message.
+// asked first, the analysis dialogs on a failed calculation and on a calculated example, and the mail message.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "batch_support.h"
+#include "model/calc_output.h"
+#include "model/numbers.h"
 #include "model/report_choice.h"
+#include "results/result_figures.h"
+#include "sheets/confrontation_dialog.h"
+#include "sheets/manure_flow_dialog.h"
 #include "xml/import.h"
 
 namespace tolvane {
@@ -64,16 +69,70 @@ struct TDialoog : IAnalyseDialoog {
     void Toon() override { stappen.push_back("toon"); }
 };
 
-TEST(Export, AnalysedialogenOpenenOokAlsRekenenMislukt) {
+TEST(Export, AnalysedialogenBijMislukkenLeegOfNietGetoond) {
     test::TBatchVenster b;
     TDialoog confrontatie;
     confrontatie.gooit = true;
     b.exports.MitConfrontatieClick(confrontatie);
     EXPECT_EQ(confrontatie.stappen, (std::vector<std::string>{"labels", "vul", "toon"}));
+    // The manure flows are emptied first and not shown over a calculation that did not complete
+    // (an empty window), nor over a filling that failed; the user is told which.
+    const std::string mislukt = "De meststromen kunnen niet getoond worden: de berekening is niet gelukt.";
     TDialoog stromen;
+    b.exports.MitMeststromenClick(stromen);
+    EXPECT_EQ(stromen.stappen, (std::vector<std::string>{"labels"}));
+    ASSERT_FALSE(b.meldingen.meldingen.empty());
+    EXPECT_EQ(b.meldingen.meldingen.back(), mislukt);
+    LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    stromen.stappen.clear();
     stromen.gooit = true;
     b.exports.MitMeststromenClick(stromen);
-    EXPECT_EQ(stromen.stappen, (std::vector<std::string>{"vul", "toon"}));
+    EXPECT_EQ(stromen.stappen, (std::vector<std::string>{"labels", "vul", "labels"}));
+    EXPECT_EQ(b.meldingen.meldingen.back(), mislukt + "\nvullen mislukt");
+}
+
+TEST(Export, MeststromenTonenGeenCijfersVanHetVorigeBedrijf) {
+    test::TBatchVenster b;
+    TFrmMeststromen dialoog(b.venster.Release());
+    int getoond = 0;
+    dialoog.BijToon = [&getoond](TFrmMeststromen&) { ++getoond; };
+    LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    b.exports.MitMeststromenClick(dialoog);
+    ASSERT_EQ(getoond, 1);
+    const TMeststromen& m = b.exports.RekenUitvoer().Meststromen;
+    ASSERT_GT(m.OmExcretie[1], 1000);
+    EXPECT_EQ(dialoog.Inhoud()["LblProdTot1"].tekst, FormatFloat("0", m.OmExcretie[1]));
+    EXPECT_EQ(dialoog.Inhoud()["LblMstRuimHa2"].tekst,
+              FormatFloat("0", VeiligDelen(m.MstRuim[2], b.exports.RekenInvoer().OppBedrijf())));
+
+    // The next farm's calculation fails: nothing of the farm before is shown or left standing.
+    b.venster.AllesLeegMaken();
+    b.meldingen.meldingen.clear();
+    b.exports.MitMeststromenClick(dialoog);
+    EXPECT_EQ(getoond, 1);
+    for (const TFrameLabel& l : dialoog.Inhoud().labels)
+        if (l.soort == TLabelSoort::waarde) {
+            EXPECT_EQ(l.tekst, "") << l.naam;
+        }
+    EXPECT_FALSE(b.meldingen.meldingen.empty());
+}
+
+TEST(Export, ConfrontatieOpEenBerekendVoorbeeld) {
+    test::TBatchVenster b;
+    TFrmConfrontatie dialoog;
+    int getoond = 0;
+    dialoog.BijToon = [&getoond](TFrmConfrontatie&) { ++getoond; };
+    LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    b.exports.MitConfrontatieClick(dialoog);
+    ASSERT_EQ(getoond, 1);
+    const TConfrontatie& c = b.exports.RekenUitvoer().Confrontatie;
+    ASSERT_FALSE(c.Metingen.ProdMais[2].empty());
+    const TFrameInhoud& f = dialoog.Inhoud();
+    EXPECT_EQ(f["LblRekenB1"].tekst, c.BepOpnPtotaal);
+    EXPECT_EQ(f["LblMetingMa2"].tekst, c.Metingen.ProdMais[2]);
+    EXPECT_EQ(f["LblRekExcN4"].tekst, c.Kringloop.Excretie[1]);
+    EXPECT_EQ(f["LblMetingProdGras"].tekst, GeproduceerdGras(c));
+    EXPECT_EQ(f["LblMetingProdMais"].tekst, c.ProductieSm);
 }
 
 TEST(Mail, BerichtMetBestaandeBestandenEnGeescapteVelden) {
