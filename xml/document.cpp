@@ -143,6 +143,12 @@ struct TekstSchrijver : pugi::xml_writer {
     void write(const void* data, std::size_t n) override { tekst.append(static_cast<const char*>(data), n); }
 };
 
+struct NaarTekst : pugi::xml_writer {
+    std::string& tekst;
+    explicit NaarTekst(std::string& t) : tekst(t) {}
+    void write(const void* data, std::size_t n) override { tekst.append(static_cast<const char*>(data), n); }
+};
+
 std::string PugiTekst(const pugi::xml_document& doc, bool ingesprongen = true) {
     TekstSchrijver w;
     doc.save(w, "  ", ingesprongen ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
@@ -328,18 +334,6 @@ void DocumentStroom::Schrijf() {
     if (!wortel) return;
     pugi::xml_node eerste = laatste_ ? pugi::xml_node(laatste_).next_sibling() : wortel.first_child();
     if (!eerste) return;
-    // Each child as the whole document prints it: one level in, indented by two blanks; an item
-    // of a light tree printed from there.
-    tekst_.clear();
-    for (pugi::xml_node k = eerste; k; k = k.next_sibling()) {
-        if (const LichteBoom* boom = LichtVan(k.internal_object())) {
-            boom->Schrijf(tekst_, 1);
-        } else {
-            TekstSchrijver w;
-            k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
-            tekst_ += w.tekst;
-        }
-    }
     if (!begonnen_) {
         // What stands before and after the children comes from the document itself, once: the
         // children as the node tree prints them (the light items as their places) found in it.
@@ -353,7 +347,18 @@ void DocumentStroom::Schrijf() {
         staart_ = heel.substr(plek + w.tekst.size());
         begonnen_ = true;
     }
-    uit_(tekst_);
+    // Each child as the whole document prints it: one level in, indented by two blanks; an item
+    // of a light tree printed from there.
+    for (pugi::xml_node k = eerste; k; k = k.next_sibling()) {
+        if (const LichteBoom* boom = LichtVan(k.internal_object())) {
+            uit_(boom->Schrijf(1));
+        } else {
+            tekst_.clear();
+            NaarTekst w(tekst_);
+            k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+            uit_(tekst_);
+        }
+    }
     VergeetKindIndex();
     for (pugi::xml_node k = eerste; k;) {
         const pugi::xml_node volgende = k.next_sibling();

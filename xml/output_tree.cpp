@@ -23,27 +23,34 @@ constexpr std::size_t kMarge = 32;
 constexpr char kBlanco[kMarge + 1] = "                                ";
 static_assert(sizeof(kBlanco) == kMarge + 1 && kBlanco[kMarge - 1] == ' ');
 
-// Appends to a string through a pointer, growing it only when a piece does not fit.
+// Writes into a buffer through a pointer, growing it only when a piece does not fit.
 class Drukker {
 public:
-    explicit Drukker(std::string& s) : s_(s) {
-        const std::size_t begin = s_.size();
-        s_.resize(begin + 4096);
-        p_ = s_.data() + begin;
-        eind_ = s_.data() + s_.size();
+    Drukker(std::unique_ptr<char[]>& buffer, std::size_t& ruimte) : buffer_(buffer), ruimte_(ruimte) {
+        if (!buffer_) {
+            ruimte_ = std::size_t{256} * 1024;
+            buffer_ = std::make_unique_for_overwrite<char[]>(ruimte_);
+        }
+        p_ = buffer_.get();
+        eind_ = p_ + ruimte_;
     }
-    ~Drukker() { s_.resize(static_cast<std::size_t>(p_ - s_.data())); }
     Drukker(const Drukker&) = delete;
     Drukker& operator=(const Drukker&) = delete;
+
+    std::string_view Tekst() const { return {buffer_.get(), static_cast<std::size_t>(p_ - buffer_.get())}; }
 
     // Room for n more bytes.
     void Zorg(std::size_t n) {
         n += kMarge;
         if (static_cast<std::size_t>(eind_ - p_) >= n) return;
-        const std::size_t gebruikt = static_cast<std::size_t>(p_ - s_.data());
-        s_.resize(std::max(s_.size() * 2, gebruikt + n + 4096));
-        p_ = s_.data() + gebruikt;
-        eind_ = s_.data() + s_.size();
+        const std::size_t gebruikt = static_cast<std::size_t>(p_ - buffer_.get());
+        const std::size_t ruimte = std::max(ruimte_ * 2, gebruikt + n);
+        auto nieuw = std::make_unique_for_overwrite<char[]>(ruimte);
+        std::memcpy(nieuw.get(), buffer_.get(), gebruikt);
+        buffer_ = std::move(nieuw);
+        ruimte_ = ruimte;
+        p_ = buffer_.get() + gebruikt;
+        eind_ = buffer_.get() + ruimte_;
     }
     void Zet(char c) { *p_++ = c; }
     void Zet(const char* s, std::size_t n) {
@@ -87,7 +94,8 @@ public:
     }
 
 private:
-    std::string& s_;
+    std::unique_ptr<char[]>& buffer_;
+    std::size_t& ruimte_;
     char* p_ = nullptr;
     char* eind_ = nullptr;
 };
@@ -130,7 +138,7 @@ void KopieerIn(const LichteKnoop* k, pugi::xml_node doel) {
 
 }  // namespace
 
-char* LichteBoom::Neem(std::size_t n, std::size_t uitlijning) {
+char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
     if (n > kBlok / 4) {
         groot_.push_back(std::make_unique<char[]>(n));
         return groot_.back().get();
@@ -170,9 +178,14 @@ LichteKnoop* LichteBoom::MaakWortel(std::string_view naam) {
 }
 
 LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor) {
-    auto* k = new (Neem(sizeof(LichteKnoop), alignof(LichteKnoop))) LichteKnoop;
+    // The name stands right behind the element.
+    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + 1, alignof(LichteKnoop));
+    auto* k = new (plek) LichteKnoop;
+    char* kopie = plek + sizeof(LichteKnoop);
+    std::memcpy(kopie, naam.data(), naam.size());
+    kopie[naam.size()] = '\0';
     k->Boom = this;
-    k->Naam = Kopie(naam);
+    k->Naam = kopie;
     k->NaamLengte = static_cast<std::uint32_t>(naam.size());
     k->Ouder = ouder;
     if (!ouder) return k;
@@ -204,13 +217,14 @@ void LichteBoom::ZetTekst(LichteKnoop* k, std::string_view tekst) {
     k->TekstLengte = static_cast<std::uint32_t>(tekst.size());
 }
 
-void LichteBoom::Schrijf(std::string& uit, unsigned diepte) const {
-    if (!wortel_) return;
-    Drukker d(uit);
+std::string_view LichteBoom::Schrijf(unsigned diepte) const {
+    if (!wortel_) return {};
+    Drukker d(tekst_, tekstRuimte_);
     unsigned vlaggen = kInspringen;
     SchrijfElement(d, wortel_, diepte, vlaggen);
     d.Zorg(1);
     if (vlaggen & kNieuweRegel) d.Zet('\n');
+    return d.Tekst();
 }
 
 void LichteBoom::Kopieer(pugi::xml_node doel) const {

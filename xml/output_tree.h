@@ -66,14 +66,27 @@ public:
     // The element's text as given; its child elements go, as with the node tree.
     void ZetTekst(LichteKnoop* k, std::string_view tekst);
 
-    // The element as pugixml prints it indented by two blanks at this depth, line feed after.
-    void Schrijf(std::string& uit, unsigned diepte) const;
+    // The element as pugixml prints it indented by two blanks at this depth, line feed after;
+    // the text is the tree's own, valid until the tree is printed again or goes.
+    std::string_view Schrijf(unsigned diepte) const;
     // The same element as nodes under `doel`, replacing what `doel` held (an element of the
     // same name), for a caller that needs the node tree.
     void Kopieer(pugi::xml_node doel) const;
 
 private:
-    char* Neem(std::size_t n, std::size_t uitlijning);
+    // n bytes at this alignment (a power of two) from the block in use, else from NeemTraag.
+    char* Neem(std::size_t n, std::size_t uitlijning) {
+        if (vrij_) {
+            const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(vrij_);
+            char* begin = vrij_ + (((p + uitlijning - 1) & ~(uitlijning - 1)) - p);
+            if (n <= static_cast<std::size_t>(eind_ - begin)) {
+                vrij_ = begin + n;
+                return begin;
+            }
+        }
+        return NeemTraag(n, uitlijning);
+    }
+    char* NeemTraag(std::size_t n, std::size_t uitlijning);
     const char* Kopie(std::string_view s);
 
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;
@@ -83,6 +96,9 @@ private:
     char* vrij_ = nullptr;
     char* eind_ = nullptr;
     LichteKnoop* wortel_ = nullptr;
+    // The printed text, kept with the tree: its bytes are not set before they are written.
+    mutable std::unique_ptr<char[]> tekst_;
+    mutable std::size_t tekstRuimte_ = 0;
 };
 
 // The first child element named `tag` (or so named after a namespace prefix), created as the
