@@ -79,7 +79,7 @@ private:
         if (vrij_) {
             const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(vrij_);
             char* begin = vrij_ + (((p + uitlijning - 1) & ~(uitlijning - 1)) - p);
-            if (n <= static_cast<std::size_t>(eind_ - begin)) {
+            if (begin <= eind_ && n <= static_cast<std::size_t>(eind_ - begin)) {
                 vrij_ = begin + n;
                 return begin;
             }
