@@ -9,6 +9,7 @@
 #include "model/encoding.h"
 #include "model/numbers.h"
 #include "xml/document.h"
+#include "xml/output_tree.h"
 
 namespace tolvane::xml {
 
@@ -156,7 +157,14 @@ const char* TekstIn(pugi::xml_node el) {
     throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
 }
 
-std::string TekstVan(pugi::xml_node el) { return TekstIn(el); }
+// The same for an element of either tree.
+const char* TekstIn(RuweKnoop k) {
+    if (!IsLicht(k)) return TekstIn(N(k));
+    LichteKnoop* el = AlsLicht(k);
+    if (el->Eerste) throw EXmlFout("Element \"" + std::string(el->Naam) + "\" does not contain a single text node");
+    if (!el->HeeftTekst) el->Boom->ZetTekst(el, {});
+    return el->Tekst;
+}
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
 // not even as references; texts from input may hold them.
@@ -188,6 +196,15 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst.set_value(ZonderStuurtekens(waarde).c_str());
 }
 
+void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
+    if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
+    LichteKnoop* el = AlsLicht(k);
+    if (std::none_of(waarde.begin(), waarde.end(), IsStuurteken))
+        el->Boom->ZetTekst(el, waarde);
+    else
+        el->Boom->ZetTekst(el, ZonderStuurtekens(waarde));
+}
+
 bool IsNaamBegin(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
@@ -195,6 +212,8 @@ bool IsNaamBegin(unsigned char c) {
 bool IsItem(const pugi::xml_node& k, const char* tag) {
     return k.type() == pugi::node_element && std::strcmp(k.name(), tag) == 0;
 }
+
+bool IsItem(const LichteKnoop* k, const char* tag) { return std::strcmp(k->Naam, tag) == 0; }
 
 }  // namespace
 
@@ -264,9 +283,9 @@ bool NodeValueNaarBoolean(const std::optional<std::string>& waarde) {
 
 // --- Element ------------------------------------------------------------------------
 
-std::string Element::NodeName() const { return N(knoop_).name(); }
+std::string Element::NodeName() const { return IsLicht(knoop_) ? AlsLicht(knoop_)->Naam : N(knoop_).name(); }
 
-std::string Element::Text() const { return TekstVan(N(knoop_)); }
+std::string Element::Text() const { return TekstIn(knoop_); }
 
 std::optional<std::string> Element::NodeValue() const {
     std::string t = Text();
@@ -285,6 +304,7 @@ KindIndex::~KindIndex() {
 void VergeetKindIndex() { KinderGewijzigd(); }
 
 RuweKnoop Element::Kind(const char* tag) const {
+    if (IsLicht(knoop_)) return AlsRuw(LichtKind(AlsLicht(knoop_), tag));
     pugi::xml_node ouder = N(knoop_);
     if (tKinderen.actief && knoop_) {
         if (RuweKnoop k = tKinderen.Zoek(knoop_, tag)) return k;
@@ -308,12 +328,12 @@ RuweKnoop Element::Kind(const char* tag) const {
 
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
-std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(N(Kind(tag))); }
+std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
 
 std::int32_t Element::LeesInteger(const char* tag) const {
     const RuweKnoop kind = Kind(tag);
     // Most texts are whole numbers, read as they stand.
-    if (std::int32_t v = 0; LeesGeheelGetal(TekstIn(N(kind)), v)) return v;
+    if (std::int32_t v = 0; LeesGeheelGetal(TekstIn(kind), v)) return v;
     const std::optional<std::string> waarde = Element(kind).NodeValue();
     try {
         return NodeValueNaarInteger(waarde);
@@ -326,21 +346,17 @@ std::int32_t Element::LeesInteger(const char* tag) const {
 bool Element::LeesBoolean(const char* tag) const {
     const RuweKnoop kind = Kind(tag);
     // Most texts are written as the system writes them.
-    const std::string_view tekst = TekstIn(N(kind));
+    const std::string_view tekst = TekstIn(kind);
     if (tekst == "true") return true;
     if (tekst == "false") return false;
     return NodeValueNaarBoolean(Element(kind).NodeValue());
 }
 
-void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(N(Kind(tag)), waarde); }
+void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(Kind(tag), waarde); }
 
-void Element::ZetInteger(const char* tag, std::int32_t waarde) const {
-    ZetTekstVan(N(Kind(tag)), std::to_string(waarde));
-}
+void Element::ZetInteger(const char* tag, std::int32_t waarde) const { ZetTekstVan(Kind(tag), std::to_string(waarde)); }
 
-void Element::ZetBoolean(const char* tag, bool waarde) const {
-    ZetTekstVan(N(Kind(tag)), waarde ? "true" : "false");
-}
+void Element::ZetBoolean(const char* tag, bool waarde) const { ZetTekstVan(Kind(tag), waarde ? "true" : "false"); }
 
 bool IsElementNaam(std::string_view naam) {
     if (naam.empty() || !IsNaamBegin(static_cast<unsigned char>(naam[0]))) return false;
@@ -365,6 +381,16 @@ void OpenElement::ZetKindWaarde(std::string_view naam, std::string_view waarde) 
 }
 
 OpenSchrijver::OpenSchrijver(RuweKnoop element) : element_(element) {
+    if (IsLicht(element)) {
+        for (LichteKnoop* k = AlsLicht(element)->Eerste; k; k = k->Volgende) {
+            leeg_ = false;
+            const std::string_view naam(k->Naam, k->NaamLengte);
+            kinderen_.try_emplace(naam, AlsRuw(k));
+            if (const auto dubbelepunt = naam.find(':'); dubbelepunt != std::string_view::npos)
+                kinderen_.try_emplace(naam.substr(dubbelepunt + 1), AlsRuw(k));
+        }
+        return;
+    }
     for (pugi::xml_node k = N(element).first_child(); k; k = k.next_sibling()) {
         if (k.type() != pugi::node_element) continue;
         leeg_ = false;
@@ -378,7 +404,13 @@ OpenSchrijver::OpenSchrijver(RuweKnoop element) : element_(element) {
 
 void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde) {
     const auto gevonden = kinderen_.find(naam);
-    if (gevonden != kinderen_.end()) return ZetTekstVan(N(gevonden->second), waarde);
+    if (gevonden != kinderen_.end()) return ZetTekstVan(gevonden->second, waarde);
+    if (IsLicht(element_)) {
+        LichteKnoop* el = AlsLicht(element_);
+        LichteKnoop* kind = el->Boom->VoegToe(el, GeldigeNaam(naam));
+        kinderen_.emplace(std::string_view(kind->Naam, kind->NaamLengte), AlsRuw(kind));
+        return ZetTekstVan(AlsRuw(kind), waarde);
+    }
     const pugi::xml_node kind = N(element_).append_child(GeldigeNaam(naam).c_str());
     // A live child index of this thread no longer knows all children of the element.
     KinderGewijzigd();
@@ -387,6 +419,10 @@ void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde
 }
 
 void OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
+    if (IsLicht(element_)) {
+        LichteKnoop* el = AlsLicht(element_);
+        return ZetTekstVan(AlsRuw(el->Boom->VoegToe(el, naam)), waarde);
+    }
     const pugi::xml_node kind = N(element_).append_child(naam);
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
@@ -405,13 +441,22 @@ RuweKnoop WortelElement(Document& doc, const char* tag, bool declaratie) {
 
 int LijstBasis::Count() const {
     int n = 0;
+    if (IsLicht(ouder_)) {
+        for (const LichteKnoop* k = AlsLicht(ouder_)->Eerste; k; k = k->Volgende)
+            if (IsItem(k, tag_)) ++n;
+        return n;
+    }
     for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling())
         if (IsItem(k, tag_)) ++n;
     return n;
 }
 
 RuweKnoop LijstBasis::Item(int index) const {
-    if (index >= 0) {
+    if (index >= 0 && IsLicht(ouder_)) {
+        int i = 0;
+        for (LichteKnoop* k = AlsLicht(ouder_)->Eerste; k; k = k->Volgende)
+            if (IsItem(k, tag_) && i++ == index) return AlsRuw(k);
+    } else if (index >= 0) {
         int i = 0;
         for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling())
             if (IsItem(k, tag_) && i++ == index) return k.internal_object();
@@ -422,6 +467,14 @@ RuweKnoop LijstBasis::Item(int index) const {
 Element LijstBasis::Nodes(int index) const { return Element(Item(index)); }
 
 void LijstBasis::Clear() const {
+    if (IsLicht(ouder_)) {
+        for (LichteKnoop* k = AlsLicht(ouder_)->Eerste; k;) {
+            LichteKnoop* volgende = k->Volgende;
+            if (IsItem(k, tag_)) LichteBoom::Haal(k);
+            k = volgende;
+        }
+        return;
+    }
     KinderGewijzigd();
     pugi::xml_node ouder = N(ouder_);
     pugi::xml_node k = ouder.first_child();
@@ -433,12 +486,24 @@ void LijstBasis::Clear() const {
 }
 
 void LijstBasis::Delete(int index) const {
+    if (IsLicht(ouder_)) return LichteBoom::Haal(AlsLicht(Item(index)));
     KinderGewijzigd();
     N(ouder_).remove_child(N(Item(index)));
 }
 
 int LijstBasis::Remove(const Element& item) const {
     int i = 0;
+    if (IsLicht(ouder_)) {
+        for (LichteKnoop* k = AlsLicht(ouder_)->Eerste; k; k = k->Volgende) {
+            if (!IsItem(k, tag_)) continue;
+            if (AlsRuw(k) == item.Knoop()) {
+                LichteBoom::Haal(k);
+                return i;
+            }
+            ++i;
+        }
+        return -1;
+    }
     for (pugi::xml_node k = N(ouder_).first_child(); k; k = k.next_sibling()) {
         if (!IsItem(k, tag_)) continue;
         if (k.internal_object() == item.Knoop()) {
@@ -452,7 +517,17 @@ int LijstBasis::Remove(const Element& item) const {
 }
 
 RuweKnoop LijstBasis::VoegToe() const {
+    if (IsLicht(ouder_)) {
+        LichteKnoop* ouder = AlsLicht(ouder_);
+        LichteKnoop* laatste = nullptr;
+        if (toevoegen_ == Toevoegen::NaLaatsteItem)
+            for (LichteKnoop* k = ouder->Eerste; k; k = k->Volgende)
+                if (IsItem(k, tag_)) laatste = k;
+        return AlsRuw(ouder->Boom->VoegToe(ouder, tag_, laatste ? laatste->Volgende : nullptr));
+    }
     KinderGewijzigd();
+    // The items of a document handed over while it is filled are written in a light tree.
+    if (RuweKnoop licht = LichtItem(ouder_, tag_, toevoegen_ == Toevoegen::AchterAan)) return licht;
     pugi::xml_node ouder = N(ouder_);
     if (toevoegen_ == Toevoegen::AchterAan) return ouder.append_child(tag_).internal_object();
     pugi::xml_node laatste;
@@ -466,20 +541,24 @@ RuweKnoop LijstBasis::VoegIn(int index) const {
     int n = Count();
     if (index < 0 || index > n) GooiLijstIndexFout(index);
     if (index == n) return VoegToe();
+    if (IsLicht(ouder_)) {
+        LichteKnoop* ouder = AlsLicht(ouder_);
+        return AlsRuw(ouder->Boom->VoegToe(ouder, tag_, AlsLicht(Item(index))));
+    }
     KinderGewijzigd();
     return N(ouder_).insert_child_before(tag_, N(Item(index))).internal_object();
 }
 
 Element TekstLijst::Add(std::string_view tekst) const {
-    pugi::xml_node item(items_.VoegToe());
+    const RuweKnoop item = items_.VoegToe();
     ZetTekstVan(item, tekst);
-    return Element(item.internal_object());
+    return Element(item);
 }
 
 Element TekstLijst::Insert(int index, std::string_view tekst) const {
-    pugi::xml_node item(items_.VoegIn(index));
+    const RuweKnoop item = items_.VoegIn(index);
     ZetTekstVan(item, tekst);
-    return Element(item.internal_object());
+    return Element(item);
 }
 
 const TypeInfo* DocumentInfo::Zoek(std::string_view naam) const {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/encoding.h"
+#include "xml/output_tree.h"
 
 namespace tolvane::xml {
 
@@ -142,6 +143,21 @@ struct TekstSchrijver : pugi::xml_writer {
     void write(const void* data, std::size_t n) override { tekst.append(static_cast<const char*>(data), n); }
 };
 
+struct NaarTekst : pugi::xml_writer {
+    std::string& tekst;
+    explicit NaarTekst(std::string& t) : tekst(t) {}
+    void write(const void* data, std::size_t n) override { tekst.append(static_cast<const char*>(data), n); }
+};
+
+std::string PugiTekst(const pugi::xml_document& doc, bool ingesprongen = true) {
+    TekstSchrijver w;
+    doc.save(w, "  ", ingesprongen ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+    return std::move(w.tekst);
+}
+
+// The stream whose items this thread writes in a light tree.
+thread_local DocumentStroom* tStroom = nullptr;
+
 }  // namespace
 
 Document::Document() : doc_(std::make_unique<pugi::xml_document>()) {}
@@ -249,10 +265,16 @@ void Document::LaadBestand(const std::filesystem::path& pad, std::size_t maxGroo
     LaadRuw(*doc_, bytes, bron);
 }
 
-std::string Document::Tekst(bool ingesprongen) const {
-    TekstSchrijver w;
-    doc_->save(w, "  ", ingesprongen ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
-    return std::move(w.tekst);
+std::string Document::Tekst(bool ingesprongen) const { return PugiTekst(Pugi(), ingesprongen); }
+
+pugi::xml_document& Document::Pugi() {
+    if (tStroom) tStroom->KopieerInBoom(*this);
+    return *doc_;
+}
+
+const pugi::xml_document& Document::Pugi() const {
+    if (tStroom) tStroom->KopieerInBoom(*this);
+    return *doc_;
 }
 
 RuweKnoop Document::Wortel() const { return doc_->document_element().internal_object(); }
@@ -268,27 +290,75 @@ RuweKnoop Document::MaakWortel(const char* tag, bool declaratie) {
 }
 
 DocumentStroom::DocumentStroom(Document& doc, const char* item, std::function<void(std::string_view)> uit)
-    : doc_(doc), item_(item), uit_(std::move(uit)) {}
+    : doc_(doc), item_(item), uit_(std::move(uit)), vorige_(tStroom) {
+    tStroom = this;
+}
+
+DocumentStroom::~DocumentStroom() {
+    if (tStroom == this) tStroom = vorige_;
+}
+
+RuweKnoop DocumentStroom::NieuwItem(RuweKnoop ouder, const char* tag, bool achterAan) {
+    if (!ouder || ouder != doc_.Wortel() || std::strcmp(tag, item_) != 0) return nullptr;
+    pugi::xml_node wortel(ouder);
+    pugi::xml_node laatste;
+    if (!achterAan)
+        for (pugi::xml_node k = wortel.first_child(); k; k = k.next_sibling())
+            if (k.type() == pugi::node_element && std::strcmp(k.name(), tag) == 0) laatste = k;
+    const pugi::xml_node plek = laatste ? wortel.insert_child_after(tag, laatste) : wortel.append_child(tag);
+    std::unique_ptr<LichteBoom> boom;
+    if (vrij_.empty()) {
+        boom = std::make_unique<LichteBoom>();
+    } else {
+        boom = std::move(vrij_.back());
+        vrij_.pop_back();
+    }
+    LichteKnoop* item = boom->MaakWortel(tag);
+    licht_.push_back({plek.internal_object(), std::move(boom)});
+    return AlsRuw(item);
+}
+
+const LichteBoom* DocumentStroom::LichtVan(RuweKnoop plek) const {
+    for (const LichtDeel& l : licht_)
+        if (l.Plek == plek) return l.Boom.get();
+    return nullptr;
+}
+
+void DocumentStroom::KopieerInBoom(const Document& doc) {
+    if (&doc != &doc_) return;
+    for (const LichtDeel& l : licht_) l.Boom->Kopieer(pugi::xml_node(l.Plek));
+}
 
 void DocumentStroom::Schrijf() {
     pugi::xml_node wortel(doc_.Wortel());
     if (!wortel) return;
     pugi::xml_node eerste = laatste_ ? pugi::xml_node(laatste_).next_sibling() : wortel.first_child();
     if (!eerste) return;
-    // Each child as the whole document prints it: one level in, indented by two blanks.
-    TekstSchrijver w;
-    for (pugi::xml_node k = eerste; k; k = k.next_sibling())
-        k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
     if (!begonnen_) {
-        // What stands before and after the children comes from the document itself, once.
-        const std::string heel = doc_.Tekst();
+        // What stands before and after the children comes from the document itself, once: the
+        // children as the node tree prints them (the light items as their places) found in it.
+        TekstSchrijver w;
+        for (pugi::xml_node k = eerste; k; k = k.next_sibling())
+            k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+        const std::string heel = PugiTekst(*doc_.doc_);
         const std::size_t plek = heel.rfind(w.tekst);
         if (plek == std::string::npos) throw EXmlFout("Document in delen: de delen vormen het document niet");
         uit_(std::string_view(heel).substr(0, plek));
         staart_ = heel.substr(plek + w.tekst.size());
         begonnen_ = true;
     }
-    uit_(w.tekst);
+    // Each child as the whole document prints it: one level in, indented by two blanks; an item
+    // of a light tree printed from there.
+    for (pugi::xml_node k = eerste; k; k = k.next_sibling()) {
+        if (const LichteBoom* boom = LichtVan(k.internal_object())) {
+            uit_(boom->Schrijf(1));
+        } else {
+            tekst_.clear();
+            NaarTekst w(tekst_);
+            k.print(w, "  ", pugi::format_indent, pugi::encoding_utf8, 1);
+            uit_(tekst_);
+        }
+    }
     VergeetKindIndex();
     for (pugi::xml_node k = eerste; k;) {
         const pugi::xml_node volgende = k.next_sibling();
@@ -298,12 +368,20 @@ void DocumentStroom::Schrijf() {
             laatste_ = k.internal_object();
         k = volgende;
     }
+    // The light items are all handed over now: their trees are kept for the next ones.
+    for (LichtDeel& l : licht_) vrij_.push_back(std::move(l.Boom));
+    licht_.clear();
 }
 
 void DocumentStroom::Sluit() {
-    if (!begonnen_) return uit_(doc_.Tekst());
+    if (!begonnen_ && licht_.empty()) return uit_(PugiTekst(*doc_.doc_));
     Schrijf();
+    if (!begonnen_) return uit_(PugiTekst(*doc_.doc_));
     uit_(staart_);
+}
+
+RuweKnoop LichtItem(RuweKnoop ouder, const char* tag, bool achterAan) {
+    return tStroom ? tStroom->NieuwItem(ouder, tag, achterAan) : nullptr;
 }
 
 }  // namespace tolvane::xml

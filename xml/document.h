@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xml/binding.h"
 
@@ -20,6 +21,8 @@ class xml_document;
 }
 
 namespace tolvane::xml {
+
+class LichteBoom;
 
 // Input documents are some hundreds of kilobytes; this leaves ample room.
 constexpr std::size_t kMaxDocumentGrootte = 64u * 1024u * 1024u;
@@ -47,11 +50,13 @@ public:
     // the declaration of version 1.0 in UTF-8 when asked (documents the system writes).
     RuweKnoop Wortel() const;
     RuweKnoop MaakWortel(const char* tag, bool declaratie = false);
-    // The node tree itself, for the few places that walk it.
-    pugi::xml_document& Pugi() { return *doc_; }
-    const pugi::xml_document& Pugi() const { return *doc_; }
+    // The node tree itself, for the few places that walk it (with the items of a stream that
+    // are not handed over yet copied in).
+    pugi::xml_document& Pugi();
+    const pugi::xml_document& Pugi() const;
 
 private:
+    friend class DocumentStroom;
     std::unique_ptr<pugi::xml_document> doc_;
 };
 
@@ -66,19 +71,43 @@ std::optional<std::string> AlsUtf8Tekst(std::string bytes);
 // and must not change once written (the root's ResultVal). Sluit() hands over the rest. The
 // pieces together are the bytes Tekst() gives of the whole document; a document of which
 // nothing was handed over before Sluit() is handed over whole.
+//
+// While one lives, the items its thread adds to the root through a list view are written in a
+// light tree (xml/output_tree.h), with an empty element of the same name holding their place
+// among the root's children: each is printed from it and thrown away. Document::Tekst() and
+// Pugi() copy the items not handed over yet into their places first. Streams on one thread end
+// in the reverse order of their making.
 class DocumentStroom {
 public:
     DocumentStroom(Document& doc, const char* item, std::function<void(std::string_view)> uit);
+    ~DocumentStroom();
+    DocumentStroom(const DocumentStroom&) = delete;
+    DocumentStroom& operator=(const DocumentStroom&) = delete;
     void Schrijf();
     void Sluit();
 
+    // For the list views: a new item of the root in a light tree, null for anything else.
+    RuweKnoop NieuwItem(RuweKnoop ouder, const char* tag, bool achterAan);
+    // The items not handed over yet, copied into their places in the node tree.
+    void KopieerInBoom(const Document& doc);
+
 private:
+    struct LichtDeel {
+        RuweKnoop Plek;  // its place among the root's children
+        std::unique_ptr<LichteBoom> Boom;
+    };
+    const LichteBoom* LichtVan(RuweKnoop plek) const;
+
     Document& doc_;
     const char* item_;
     std::function<void(std::string_view)> uit_;
     bool begonnen_ = false;
     RuweKnoop laatste_ = nullptr;  // the last child written that stays in the tree
     std::string staart_;           // what follows the root's children
+    std::vector<LichtDeel> licht_;                     // in document order
+    std::vector<std::unique_ptr<LichteBoom>> vrij_;   // handed over, kept for the next items
+    std::string tekst_;                               // the piece being handed over
+    DocumentStroom* vorige_;                          // the stream of this thread before this one
 };
 
 }  // namespace tolvane::xml

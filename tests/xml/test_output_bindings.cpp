@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -117,6 +118,10 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
     for (const Geval& g : gevallen) {
         Document d;
         EXPECT_EQ(g.doe(d), g.verwacht) << g.naam;
+        // The same with the plans in a light tree, as while a document is handed over in pieces.
+        Document delen;
+        const DocumentStroom stroom(delen, "PLAN", [](std::string_view) {});
+        EXPECT_EQ(g.doe(delen), g.verwacht) << g.naam << " (in delen)";
     }
 }
 
@@ -395,8 +400,10 @@ TEST(OutputBinding, OpenSchrijverGeeftHetzelfdeDocument) {
         const char* Waarde;
     };
     const std::vector<Zet> zetten = {{"b", "1"}, {"a", "2"}, {"b", "3\x01"}, {"x", ""}, {"a", "4"}, {"c", "5"}};
-    auto vul = [&](bool index) {
+    auto vul = [&](bool index, bool inDelen = false) {
         Document d;
+        std::optional<DocumentStroom> stroom;
+        if (inDelen) stroom.emplace(d, "PLAN", [](std::string_view) {});
         auto dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
         dmp.ZetKindWaarde("a", "oud");
         // An element of the document with a prefix, and one holding children of its own.
@@ -412,6 +419,8 @@ TEST(OutputBinding, OpenSchrijverGeeftHetzelfdeDocument) {
         return Kaal(d);
     };
     EXPECT_EQ(vul(true), vul(false));
+    EXPECT_EQ(vul(true, true), vul(false));
+    EXPECT_EQ(vul(false, true), vul(false));
     EXPECT_EQ(vul(true), "<ZR_Output><PLAN><DUMPFILES_JAAR0><Dmp1><a>4</a><p:c>5</p:c><x></x><b>3 </b></Dmp1>"
                          "</DUMPFILES_JAAR0></PLAN></ZR_Output>");
 
@@ -470,6 +479,22 @@ TEST(OutputBinding, DocumentInDelenIsHetHeleDocument) {
                 auto dmp = plan.DUMPFILES_JAAR0().Dmp1();
                 for (int k = 0; k < 3; ++k) dmp.ZetKindWaarde("k" + std::to_string(k), std::to_string(k * nr));
                 plan.MESSAGES().Add("");
+                // Every byte in a text, a text before an element, an empty element, a list
+                // changed in its middle.
+                std::string bytes;
+                for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
+                plan.MESSAGES().Add(bytes);
+                plan.ZetTekst("gemengd", "t<");
+                Element(Element(plan.Kind("gemengd")).Kind("b")).ZetTekst("c", "1");
+                Element(plan.Kind("leeg")).Kind("x");
+                Element diep(plan.Kind("diep"));
+                for (int k = 0; k < 20; ++k) diep = Element(diep.Kind("d"));
+                diep.ZetTekst("e", "&");
+                const auto meldingen = plan.MESSAGES();
+                meldingen.Insert(1, "ingevoegd");
+                meldingen.Delete(0);
+                meldingen.Add("laatste");
+                meldingen.Remove(meldingen.Nodes(1));
                 if (stroom && s.Schrijf) stroom->Schrijf();
             }
         };

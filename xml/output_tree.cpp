@@ -1,0 +1,250 @@
+#include "xml/output_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <pugixml.hpp>
+
+namespace tolvane::xml {
+
+namespace {
+
+// What pugixml escapes in a text: the control characters other than tab, line feed and
+// carriage return (as &#nn;), and &, < and >.
+constexpr std::array<bool, 256> kBijzonder = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 32; ++c) t[static_cast<std::size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
+    t['&'] = t['<'] = t['>'] = true;
+    return t;
+}();
+
+constexpr std::size_t kMarge = 32;
+constexpr char kBlanco[kMarge + 1] = "                                ";
+static_assert(sizeof(kBlanco) == kMarge + 1 && kBlanco[kMarge - 1] == ' ');
+
+// Writes into a buffer through a pointer, growing it only when a piece does not fit.
+class Drukker {
+public:
+    Drukker(std::unique_ptr<char[]>& buffer, std::size_t& ruimte) : buffer_(buffer), ruimte_(ruimte) {
+        if (!buffer_) {
+            ruimte_ = std::size_t{256} * 1024;
+            buffer_ = std::make_unique_for_overwrite<char[]>(ruimte_);
+        }
+        p_ = buffer_.get();
+        eind_ = p_ + ruimte_;
+    }
+    Drukker(const Drukker&) = delete;
+    Drukker& operator=(const Drukker&) = delete;
+
+    std::string_view Tekst() const { return {buffer_.get(), static_cast<std::size_t>(p_ - buffer_.get())}; }
+
+    // Room for n more bytes.
+    void Zorg(std::size_t n) {
+        n += kMarge;
+        if (static_cast<std::size_t>(eind_ - p_) >= n) return;
+        const std::size_t gebruikt = static_cast<std::size_t>(p_ - buffer_.get());
+        const std::size_t ruimte = std::max(ruimte_ * 2, gebruikt + n);
+        auto nieuw = std::make_unique_for_overwrite<char[]>(ruimte);
+        std::memcpy(nieuw.get(), buffer_.get(), gebruikt);
+        buffer_ = std::move(nieuw);
+        ruimte_ = ruimte;
+        p_ = buffer_.get() + gebruikt;
+        eind_ = buffer_.get() + ruimte_;
+    }
+    void Zet(char c) { *p_++ = c; }
+    void Zet(const char* s, std::size_t n) {
+        std::memcpy(p_, s, n);
+        p_ += n;
+    }
+    // Short pieces (names, indentation) are copied by a fixed length, which needs no call: Zorg
+    // asks kMarge bytes more, and the tree's blocks have as many behind their last byte.
+    void ZetKort(const char* s, std::size_t n) {
+        if (n > kMarge) return Zet(s, n);
+        std::memcpy(p_, s, kMarge);
+        p_ += n;
+    }
+    void Blanco(std::size_t n) {
+        if (n > kMarge) {
+            std::memset(p_, ' ', n);
+            p_ += n;
+        } else {
+            ZetKort(kBlanco, n);
+        }
+    }
+    // A text as pugixml writes it; room for five bytes per byte is asked first.
+    void Ontsnapt(const char* s, std::size_t n) {
+        const char* eind = s + n;
+        while (s != eind) {
+            const char* begin = s;
+            while (s != eind && !kBijzonder[static_cast<unsigned char>(*s)]) ++s;
+            Zet(begin, static_cast<std::size_t>(s - begin));
+            if (s == eind) break;
+            const unsigned char c = static_cast<unsigned char>(*s++);
+            switch (c) {
+                case '&': Zet("&amp;", 5); break;
+                case '<': Zet("&lt;", 4); break;
+                case '>': Zet("&gt;", 4); break;
+                default: {
+                    const char ref[5] = {'&', '#', static_cast<char>('0' + c / 10), static_cast<char>('0' + c % 10), ';'};
+                    Zet(ref, 5);
+                }
+            }
+        }
+    }
+
+private:
+    std::unique_ptr<char[]>& buffer_;
+    std::size_t& ruimte_;
+    char* p_ = nullptr;
+    char* eind_ = nullptr;
+};
+
+// pugixml's indented printing: a line feed and indentation before an element unless a text
+// went before it, an element without content as <naam />, a text directly after its tag.
+constexpr unsigned kNieuweRegel = 1, kInspringen = 2;
+
+void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned& vlaggen) {
+    d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 8);
+    if (vlaggen & kNieuweRegel) d.Zet('\n');
+    if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+    d.Zet('<');
+    d.ZetKort(k->Naam, k->NaamLengte);
+    vlaggen = kNieuweRegel | kInspringen;
+    if (!k->HeeftTekst && !k->Eerste) {
+        d.Zet(" />", 3);
+        return;
+    }
+    d.Zet('>');
+    if (k->HeeftTekst) {
+        d.Zorg(5 * std::size_t{k->TekstLengte});
+        d.Ontsnapt(k->Tekst, k->TekstLengte);
+        vlaggen = 0;
+    }
+    for (const LichteKnoop* c = k->Eerste; c; c = c->Volgende) SchrijfElement(d, c, diepte + 1, vlaggen);
+    d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 4);
+    if (vlaggen & kNieuweRegel) d.Zet('\n');
+    if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+    d.Zet("</", 2);
+    d.ZetKort(k->Naam, k->NaamLengte);
+    d.Zet('>');
+    vlaggen = kNieuweRegel | kInspringen;
+}
+
+void KopieerIn(const LichteKnoop* k, pugi::xml_node doel) {
+    if (k->HeeftTekst) doel.append_child(pugi::node_pcdata).set_value(k->Tekst, k->TekstLengte);
+    for (const LichteKnoop* c = k->Eerste; c; c = c->Volgende) KopieerIn(c, doel.append_child(c->Naam));
+}
+
+}  // namespace
+
+char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
+    if (n > kBlok / 4) {
+        groot_.push_back(std::make_unique<char[]>(n));
+        return groot_.back().get();
+    }
+    for (;;) {
+        if (vrij_) {
+            const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(vrij_);
+            char* begin = vrij_ + (((p + uitlijning - 1) & ~(uitlijning - 1)) - p);
+            if (begin + n <= eind_) {
+                vrij_ = begin + n;
+                return begin;
+            }
+            ++blok_;
+        }
+        // A name at a block's end can be copied by a fixed length (Drukker::ZetKort).
+        if (blok_ == blokken_.size()) blokken_.push_back(std::make_unique<char[]>(kBlok + kMarge));
+        vrij_ = blokken_[blok_].get();
+        eind_ = vrij_ + kBlok;
+    }
+}
+
+const char* LichteBoom::Kopie(std::string_view s) {
+    char* p = Neem(s.size() + 1, 1);
+    std::memcpy(p, s.data(), s.size());
+    p[s.size()] = '\0';
+    return p;
+}
+
+LichteKnoop* LichteBoom::MaakWortel(std::string_view naam) {
+    groot_.clear();
+    blok_ = 0;
+    vrij_ = nullptr;
+    eind_ = nullptr;
+    wortel_ = nullptr;
+    wortel_ = VoegToe(nullptr, naam);
+    return wortel_;
+}
+
+LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor) {
+    // The name stands right behind the element.
+    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + 1, alignof(LichteKnoop));
+    auto* k = new (plek) LichteKnoop;
+    char* kopie = plek + sizeof(LichteKnoop);
+    std::memcpy(kopie, naam.data(), naam.size());
+    kopie[naam.size()] = '\0';
+    k->Boom = this;
+    k->Naam = kopie;
+    k->NaamLengte = static_cast<std::uint32_t>(naam.size());
+    k->Ouder = ouder;
+    if (!ouder) return k;
+    if (voor) {
+        k->Volgende = voor;
+        k->Vorige = voor->Vorige;
+        (voor->Vorige ? voor->Vorige->Volgende : ouder->Eerste) = k;
+        voor->Vorige = k;
+    } else {
+        k->Vorige = ouder->Laatste;
+        (ouder->Laatste ? ouder->Laatste->Volgende : ouder->Eerste) = k;
+        ouder->Laatste = k;
+    }
+    return k;
+}
+
+void LichteBoom::Haal(LichteKnoop* kind) {
+    LichteKnoop* ouder = kind->Ouder;
+    if (!ouder) return;
+    (kind->Vorige ? kind->Vorige->Volgende : ouder->Eerste) = kind->Volgende;
+    (kind->Volgende ? kind->Volgende->Vorige : ouder->Laatste) = kind->Vorige;
+    kind->Ouder = kind->Vorige = kind->Volgende = nullptr;
+}
+
+void LichteBoom::ZetTekst(LichteKnoop* k, std::string_view tekst) {
+    k->Eerste = k->Laatste = nullptr;
+    k->HeeftTekst = true;
+    k->Tekst = tekst.empty() ? "" : Kopie(tekst);
+    k->TekstLengte = static_cast<std::uint32_t>(tekst.size());
+}
+
+std::string_view LichteBoom::Schrijf(unsigned diepte) const {
+    if (!wortel_) return {};
+    Drukker d(tekst_, tekstRuimte_);
+    unsigned vlaggen = kInspringen;
+    SchrijfElement(d, wortel_, diepte, vlaggen);
+    d.Zorg(1);
+    if (vlaggen & kNieuweRegel) d.Zet('\n');
+    return d.Tekst();
+}
+
+void LichteBoom::Kopieer(pugi::xml_node doel) const {
+    while (pugi::xml_node k = doel.first_child()) doel.remove_child(k);
+    if (wortel_) KopieerIn(wortel_, doel);
+}
+
+LichteKnoop* LichtKind(LichteKnoop* ouder, const char* tag) {
+    const char eerste = tag[0];
+    const std::size_t lengte = std::strlen(tag);
+    for (LichteKnoop* k = ouder->Eerste; k; k = k->Volgende) {
+        const char* naam = k->Naam;
+        if (naam[0] == eerste && k->NaamLengte == lengte && std::memcmp(naam, tag, lengte) == 0) return k;
+        // Or the name after its first colon (a namespace prefix), as the node tree's lookup has it.
+        if (k->NaamLengte > lengte && naam[k->NaamLengte - lengte - 1] == ':' &&
+            std::memcmp(naam + k->NaamLengte - lengte, tag, lengte) == 0 &&
+            !std::memchr(naam, ':', k->NaamLengte - lengte - 1))
+            return k;
+    }
+    return ouder->Boom->VoegToe(ouder, {tag, lengte});
+}
+
+}  // namespace tolvane::xml

@@ -1,0 +1,113 @@
+#pragma once
+// A light element tree for the items a document hands over while it is filled (the PLAN
+// elements tolvane-reken writes through xml::DocumentStroom). Such an item is some ten thousand
+// elements that are written once, printed once and thrown away: here an element is one record
+// taken from a block of its tree (name and text copied into the same blocks), printing is a
+// copy into one buffer, and the tree is emptied as a whole for the next item.
+//
+// The views of binding.h work on it as on the node tree: an element of a light tree travels as a
+// RuweKnoop with its lowest bit set, and every rule of the views (lookup by tag, the text rule,
+// lists, open elements) holds for it alike. Its text stands for the single text node of the
+// node tree, which can only be an element's first child there.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/binding.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace tolvane::xml {
+
+class LichteBoom;
+
+struct LichteKnoop {
+    LichteBoom* Boom = nullptr;
+    LichteKnoop* Ouder = nullptr;
+    LichteKnoop* Eerste = nullptr;  // child elements
+    LichteKnoop* Laatste = nullptr;
+    LichteKnoop* Vorige = nullptr;
+    LichteKnoop* Volgende = nullptr;
+    const char* Naam = "";
+    const char* Tekst = "";
+    std::uint32_t NaamLengte = 0;
+    std::uint32_t TekstLengte = 0;
+    bool HeeftTekst = false;  // the element holds a text (perhaps empty) before its children
+};
+
+inline bool IsLicht(RuweKnoop k) { return (reinterpret_cast<std::uintptr_t>(k) & 1u) != 0; }
+inline LichteKnoop* AlsLicht(RuweKnoop k) {
+    return reinterpret_cast<LichteKnoop*>(reinterpret_cast<std::uintptr_t>(k) & ~std::uintptr_t{1});
+}
+inline RuweKnoop AlsRuw(LichteKnoop* k) {
+    return k ? reinterpret_cast<RuweKnoop>(reinterpret_cast<std::uintptr_t>(k) | 1u) : nullptr;
+}
+
+class LichteBoom {
+public:
+    LichteBoom() = default;
+    LichteBoom(const LichteBoom&) = delete;
+    LichteBoom& operator=(const LichteBoom&) = delete;
+
+    // Empties the tree (its blocks are kept) and gives it a root element.
+    LichteKnoop* MaakWortel(std::string_view naam);
+    LichteKnoop* Wortel() const { return wortel_; }
+
+    // A new child element: the last one, or the one before `voor` (null: the last one).
+    LichteKnoop* VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor = nullptr);
+    // Takes a child out of the tree; its memory stays until the tree is emptied.
+    static void Haal(LichteKnoop* kind);
+    // The element's text as given; its child elements go, as with the node tree.
+    void ZetTekst(LichteKnoop* k, std::string_view tekst);
+
+    // The element as pugixml prints it indented by two blanks at this depth, line feed after;
+    // the text is the tree's own, valid until the tree is printed again or goes.
+    std::string_view Schrijf(unsigned diepte) const;
+    // The same element as nodes under `doel`, replacing what `doel` held (an element of the
+    // same name), for a caller that needs the node tree.
+    void Kopieer(pugi::xml_node doel) const;
+
+private:
+    // n bytes at this alignment (a power of two) from the block in use, else from NeemTraag.
+    char* Neem(std::size_t n, std::size_t uitlijning) {
+        if (vrij_) {
+            const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(vrij_);
+            char* begin = vrij_ + (((p + uitlijning - 1) & ~(uitlijning - 1)) - p);
+            if (begin <= eind_ && n <= static_cast<std::size_t>(eind_ - begin)) {
+                vrij_ = begin + n;
+                return begin;
+            }
+        }
+        return NeemTraag(n, uitlijning);
+    }
+    char* NeemTraag(std::size_t n, std::size_t uitlijning);
+    const char* Kopie(std::string_view s);
+
+    static constexpr std::size_t kBlok = std::size_t{64} * 1024;
+    std::vector<std::unique_ptr<char[]>> blokken_;   // kBlok bytes each, and a margin
+    std::vector<std::unique_ptr<char[]>> groot_;     // texts longer than a block
+    std::size_t blok_ = 0;                           // the block in use
+    char* vrij_ = nullptr;
+    char* eind_ = nullptr;
+    LichteKnoop* wortel_ = nullptr;
+    // The printed text, kept with the tree: its bytes are not set before they are written.
+    mutable std::unique_ptr<char[]> tekst_;
+    mutable std::size_t tekstRuimte_ = 0;
+};
+
+// The first child element named `tag` (or so named after a namespace prefix), created as the
+// last child when there is none.
+LichteKnoop* LichtKind(LichteKnoop* ouder, const char* tag);
+
+// A new item of a list of `ouder` for the document's stream of this thread (DocumentStroom):
+// light when `ouder` is the root of its document and `tag` its item tag, null otherwise (the
+// caller then adds a node as usual).
+RuweKnoop LichtItem(RuweKnoop ouder, const char* tag, bool achterAan);
+
+}  // namespace tolvane::xml
