@@ -4,12 +4,22 @@
 // choice and once as the complete report with every section; the targets are under 5 ms and
 // under 50 ms per report. A first PDF, before any text was measured in the process, is timed
 // once per plan.
+//
+//   bench_report [MAP] [--rondes N] [--instructies]
+//
+// --rondes sets the rounds of the PDF medians (11; the recording's twice as many).
+// --instructies runs itself under callgrind and prints, per report, the instructions of one PDF
+// drawn after a first one (valgrind needed; the figure does not depend on the machine's load).
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,12 +63,62 @@ double MediaanProces(int rondes, const std::function<void()>& werk) {
     return tijden[tijden.size() / 2];
 }
 
+// One PDF of the report; its own function, so callgrind counts it by name.
+[[gnu::noinline]] void GemetenPdf(const tolvane::TObjRapport& rapport, const tolvane::TRapportGegevens& g,
+                                  const std::string& pdf, int paginas) {
+    auto canvas = tolvane::TCairoCanvas::Pdf(pdf, tolvane::A4Breedte, tolvane::A4Hoogte, "bench");
+    tolvane::TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
+}
+
+// Runs this benchmark under callgrind, counting only GemetenPdf: each call is dumped to a file of
+// its own, in the order the child names the reports on its output.
+int Instructies(const std::string& zelf, const std::string& map) {
+    namespace fs = std::filesystem;
+    const fs::path tmp = fs::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()));
+    fs::create_directories(tmp);
+    const fs::path uit = tmp / "callgrind", namen = tmp / "namen";
+    const std::string opdracht = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*GemetenPdf*' "
+                                 "--dump-after='(anonymous namespace)::GemetenPdf*' --callgrind-out-file=" + uit.string() + " " + zelf +
+                                 " '" + map + "' --callgrind >" + namen.string() + " 2>/dev/null";
+    if (std::system(opdracht.c_str()) != 0) {
+        std::fprintf(stderr, "valgrind --tool=callgrind liep niet (geinstalleerd?)\n");
+        fs::remove_all(tmp);
+        return 1;
+    }
+    std::ifstream in(namen);
+    std::string naam;
+    for (int n = 1; std::getline(in, naam); ++n) {
+        std::ifstream dump(uit.string() + "." + std::to_string(n));
+        std::string regel;
+        double totaal = 0;
+        while (std::getline(dump, regel))
+            if (regel.rfind("totals:", 0) == 0 || regel.rfind("summary:", 0) == 0) totaal = std::stod(regel.substr(regel.find(':') + 1));
+        std::printf("%s: pdf %6.1f M instructies\n", naam.c_str(), totaal / 1e6);
+    }
+    fs::remove_all(tmp);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     namespace fs = std::filesystem;
     using namespace tolvane;
-    const fs::path map = argc > 1 ? argv[1] : TOLVANE_EXAMPLES;
+    fs::path map = TOLVANE_EXAMPLES;
+    int rondes = 11;
+    bool instructies = false, callgrind = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--rondes" && i + 1 < argc)
+            rondes = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--instructies")
+            instructies = true;
+        else if (a == "--callgrind")
+            callgrind = true;  // the child of --instructies: one measured PDF per report, named
+        else
+            map = a;
+    }
+    if (instructies) return Instructies(fs::read_symlink("/proc/self/exe").string(), map.string());
     std::vector<fs::path> voorbeelden;
     for (const auto& e : fs::directory_iterator(map))
         if (e.path().extension() == ".xml") voorbeelden.push_back(e.path());
@@ -113,19 +173,24 @@ int main(int argc, char** argv) {
                         TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
                     }
                     const double eerste = std::chrono::duration<double, std::milli>(klok::now() - begin).count();
-                    const double opname = Mediaan(21, [&] {
+                    char label[160];
+                    std::snprintf(label, sizeof label, "%-45s plan %zu %-8s: %2d pagina's", pad.filename().string().c_str(),
+                                  nr, naam, paginas);
+                    if (callgrind) {
+                        GemetenPdf(rapport, g, pdf.string(), paginas);
+                        std::printf("%s\n", label);
+                        std::fflush(stdout);
+                        continue;
+                    }
+                    const double opname = Mediaan(2 * rondes - 1, [&] {
                         TOpnameCanvas canvas;
                         TekenRapport(rapport, g, canvas, "bench", 1, paginas);
                     });
-                    auto pdfRonde = [&] {
-                        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "bench");
-                        TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
-                    };
-                    const double metPdf = Mediaan(11, pdfRonde);
-                    const double pdfProces = MediaanProces(11, pdfRonde);
-                    std::printf("%-45s plan %zu %-8s: %2d pagina's, opname %7.3f ms, pdf %7.3f ms (processor %7.3f ms, "
-                                "eerste %7.3f ms)\n",
-                                pad.filename().string().c_str(), nr, naam, paginas, opname, metPdf, pdfProces, eerste);
+                    auto pdfRonde = [&] { GemetenPdf(rapport, g, pdf.string(), paginas); };
+                    const double metPdf = Mediaan(rondes, pdfRonde);
+                    const double pdfProces = MediaanProces(rondes, pdfRonde);
+                    std::printf("%s, opname %7.3f ms, pdf %7.3f ms (processor %7.3f ms, eerste %7.3f ms)\n", label, opname,
+                                metPdf, pdfProces, eerste);
                 }
             }
         }

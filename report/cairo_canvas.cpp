@@ -4,7 +4,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "model/error.h"
 #include "model/safe_write.h"
@@ -90,6 +92,13 @@ void TCairoCanvas::BeginPagina() {
     }
     cairo_identity_matrix(FCr);
     cairo_scale(FCr, FSchaal, FSchaal);
+    if (FPdf) {
+        // White paper, drawn: cairo's PDF surface adds every later drawing's box to the area it
+        // draws natively, and a page that is one box already makes each addition trivial
+        // instead of costing more with every text on the page.
+        cairo_set_source_rgb(FCr, 1, 1, 1);
+        cairo_paint(FCr);
+    }
     ControleerStatus();
 }
 
@@ -144,8 +153,9 @@ int TCairoCanvas::TextWidth(std::string_view tekst) { return FMaat.Breedte(Font,
 void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     if (!FCr) throw EFout("TextOut: geen document begonnen");
     if (tekst.empty()) return;
-    // The measure keeps the layout: a text measured before is drawn without shaping it again.
-    PangoLayout* layout = FMaat.Layout(Font, tekst);
+    // The measure keeps the layout: a text measured or drawn before is drawn without shaping it again.
+    const TLayoutRef gehouden = FMaat.Layout(Font, tekst);
+    PangoLayout* layout = gehouden.get();
     if (Brush.Stijl == TStijl::Vol) {
         PangoRectangle logisch{};
         pango_layout_get_extents(layout, nullptr, &logisch);
@@ -159,13 +169,29 @@ void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     pango_cairo_show_layout(FCr, layout);
 }
 
-void TCairoCanvas::Lijn(int x1, int y1, int x2, int y2) {
-    if (!FCr) throw EFout("Lijn: geen document begonnen");
-    if (Pen.Stijl == TStijl::Leeg) return;
+void TCairoCanvas::ZetPen() {
     ZetKleur(FCr, Pen.Kleur);
     // A pen of width 0 draws the thinnest line: one pixel, or 1/4 point on paper.
     const double dun = FPdf ? 5.0 : 1.0 / FSchaal;
     cairo_set_line_width(FCr, Pen.Breedte > 0 ? Pen.Breedte : dun);
+}
+
+void TCairoCanvas::VulEnOmlijn() {
+    if (Brush.Stijl == TStijl::Vol) {
+        ZetKleur(FCr, Brush.Kleur);
+        cairo_fill_preserve(FCr);
+    }
+    if (Pen.Stijl == TStijl::Vol) {
+        ZetPen();
+        cairo_stroke(FCr);
+    }
+    cairo_new_path(FCr);
+}
+
+void TCairoCanvas::Lijn(int x1, int y1, int x2, int y2) {
+    if (!FCr) throw EFout("Lijn: geen document begonnen");
+    if (Pen.Stijl == TStijl::Leeg) return;
+    ZetPen();
     cairo_move_to(FCr, x1, y1);
     cairo_line_to(FCr, x2, y2);
     cairo_stroke(FCr);
@@ -185,6 +211,37 @@ void TCairoCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         LineTo(x1, y2);
         LineTo(x1, y1);
     }
+}
+
+void TCairoCanvas::RoundRect(int x1, int y1, int x2, int y2, int straal) {
+    if (!FCr) throw EFout("RoundRect: geen document begonnen");
+    const double r = std::clamp(static_cast<double>(straal), 0.0, std::min(std::abs(x2 - x1), std::abs(y2 - y1)) / 2.0);
+    const double l = std::min(x1, x2), b = std::min(y1, y2), re = std::max(x1, x2), o = std::max(y1, y2);
+    cairo_new_path(FCr);
+    cairo_arc(FCr, re - r, b + r, r, -std::numbers::pi / 2, 0);
+    cairo_arc(FCr, re - r, o - r, r, 0, std::numbers::pi / 2);
+    cairo_arc(FCr, l + r, o - r, r, std::numbers::pi / 2, std::numbers::pi);
+    cairo_arc(FCr, l + r, b + r, r, std::numbers::pi, 3 * std::numbers::pi / 2);
+    cairo_close_path(FCr);
+    VulEnOmlijn();
+}
+
+void TCairoCanvas::Polyline(std::span<const TPunt> punten) {
+    if (!FCr) throw EFout("Polyline: geen document begonnen");
+    if (Pen.Stijl == TStijl::Leeg || punten.size() < 2) return;
+    cairo_new_path(FCr);
+    for (const TPunt& p : punten) cairo_line_to(FCr, p.X, p.Y);
+    ZetPen();
+    cairo_stroke(FCr);
+}
+
+void TCairoCanvas::Polygon(std::span<const TPunt> punten) {
+    if (!FCr) throw EFout("Polygon: geen document begonnen");
+    if (punten.size() < 2) return;
+    cairo_new_path(FCr);
+    for (const TPunt& p : punten) cairo_line_to(FCr, p.X, p.Y);
+    cairo_close_path(FCr);
+    VulEnOmlijn();
 }
 
 void TCairoCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& beeld,

@@ -34,6 +34,9 @@ public:
     int TextWidth(std::string_view tekst) override;
     void Lijn(int x1, int y1, int x2, int y2) override;
     void Rectangle(int x1, int y1, int x2, int y2) override;
+    void RoundRect(int x1, int y1, int x2, int y2, int straal) override;
+    void Polyline(std::span<const TPunt> punten) override;
+    void Polygon(std::span<const TPunt> punten) override;
     void StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& beeld,
                      std::optional<TKleur> sleutel) override;
 
@@ -42,6 +45,9 @@ private:
     void BeginPagina();
     void SluitPagina();
     void ControleerStatus();
+    void ZetPen();
+    // Fills the current path with the brush and strokes it with the pen, each unless clear.
+    void VulEnOmlijn();
 
     bool FPdf = true;
     std::string FBestand, FMaker;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ struct TKwast {
     TStijl Stijl = TStijl::Vol;
 };
 
+// A point on the page in twips.
+struct TPunt {
+    int X = 0, Y = 0;
+    bool operator==(const TPunt&) const = default;
+};
+
 // A picture of Breedte x Hoogte pixels, rows from the top, each pixel 0xAARRGGBB.
 struct TBeeld {
     int Breedte = 0, Hoogte = 0;
@@ -76,6 +83,12 @@ public:
     virtual void Lijn(int x1, int y1, int x2, int y2) = 0;
     // Filled with the brush unless it is clear, outlined with the pen unless it is clear.
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    // The same with its corners rounded to quarter circles of radius `straal`.
+    virtual void RoundRect(int x1, int y1, int x2, int y2, int straal) = 0;
+    // Lines through the points in the pen, joined where they meet (a thick pen leaves no notch).
+    virtual void Polyline(std::span<const TPunt> punten) = 0;
+    // The closed shape through the points, filled and outlined as a rectangle.
+    virtual void Polygon(std::span<const TPunt> punten) = 0;
     // The picture stretched into the rectangle; pixels of the key colour are left out.
     virtual void StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& beeld,
                              std::optional<TKleur> sleutel = std::nullopt) = 0;

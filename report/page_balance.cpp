@@ -8,6 +8,7 @@
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"
+#include "report/pictures.h"
 #include "report/report.h"
 #include "report/result_pages.h"
 
@@ -161,17 +162,17 @@ void TRapportPagina::TekenKringlopen() {
     ZetStijl(10, true);
     PrintTekst(0, "Mineralenkringloop (hele bedrijf inclusief interne mineralenstromen)", 0, 7);
     ZetStijl(10, false);
-    // Each figure 11 twips a pixel, centred on the printable width.
-    auto figuur = [&](const TBeeld& beeld, single rij) {
-        const int breedte = 11 * beeld.Breedte, hoogte = 11 * beeld.Hoogte;
-        const int x = left + static_cast<int>(Round(static_cast<extended>(right - left) / 2 - breedte / 2.0L));
-        Canvas.Brush.Kleur = clWit;
-        Canvas.Brush.Stijl = TStijl::Vol;
-        Canvas.StretchDraw(x, Y(rij), x + breedte, Y(rij) + hoogte, beeld);
-        Canvas.Brush.Stijl = TStijl::Leeg;
+    // Each figure 11 twips a pixel, centred on the printable width; none before InitFiguren.
+    auto figuur = [&](int nr, single rij) {
+        const std::vector<std::string>& waarden = Rapport.FFiguurWaarden[nr - 1];
+        if (waarden.empty()) return;
+        constexpr int kSchaal = 11;
+        const int x = left + static_cast<int>(Round(static_cast<extended>(right - left) / 2 -
+                                                    kSchaal * KringFiguurBreedte / 2.0L));
+        TekenKringFiguur(Canvas, nr, waarden, x, Y(rij), kSchaal);
     };
-    figuur(Rapport.FImageFigVum1, 9);
-    figuur(Rapport.FImageFigVum2, 30);
+    figuur(1, 9);
+    figuur(2, 30);
     PrintVoet(Pagina);
 }
 

@@ -54,80 +54,6 @@ TBeeld LeesBeeld(const std::string& pad) {
     return beeld;
 }
 
-namespace {
-
-using ars2 = decltype(TRekenUitvoer::KringMinerAanVee);
-
-// A flow box of a figure: its place in pixels, the flow's colour and the output field.
-struct TFiguurWaarde {
-    int X, Y;
-    TKleur Kleur;
-    ars2 TRekenUitvoer::*Veld;
-};
-
-constexpr TKleur kAanvoer = 0xFFFF00, kVerlies = 0x0045FF, kAfvoer = 0xE97AEE, kIntern = 0x808000,
-                 kSter = 0xC0DCC0, kKnopVlak = 0xF0F0F0;
-
-using U = TRekenUitvoer;
-const TFiguurWaarde kFiguur1[] = {
-    {150, 102, kAanvoer, &U::KringMinerAanVee}, {150, 204, kAanvoer, &U::KringMinerAanGew},
-    {150, 320, kAanvoer, &U::KringMinerAanBod}, {358, 424, kVerlies, &U::KringMinerAfvBod},
-    {531, 424, kVerlies, &U::KringMinerAfvNOV}, {734, 136, kAfvoer, &U::KringMinerAfvVee},
-    {734, 288, kAfvoer, &U::KringMinerAfvMst},  {326, 136, kIntern, &U::KringMinerGewVee},
-    {566, 136, kIntern, &U::KringMinerVeeMst},  {574, 296, kIntern, &U::KringMinerMstBod},
-    {318, 304, kIntern, &U::KringMinerBodGew},  {506, 224, kIntern, &U::KringMinerVeeBod},
-    {414, 224, kIntern, &U::KringMinerGewBod},  {603, 416, kVerlies, &U::KringMinerAfvN2O},
-    {683, 408, kVerlies, &U::KringMinerAfvNH3},
-};
-const TFiguurWaarde kFiguur2[] = {
-    {150, 98, kAanvoer, &U::KringMinerAanVee},  {150, 202, kAanvoer, &U::KringMinerAanGew},
-    {150, 320, kAanvoer, &U::KringMinerAanBod}, {358, 422, kVerlies, &U::KringMinerAfvBod},
-    {734, 136, kAfvoer, &U::KringMinerAfvVee},  {734, 288, kAfvoer, &U::KringMinerAfvMst},
-    {326, 136, kIntern, &U::KringMinerGewVee},  {566, 136, kIntern, &U::KringMinerVeeMst},
-    {574, 296, kIntern, &U::KringMinerMstBod},  {318, 304, kIntern, &U::KringMinerBodGew},
-    {506, 224, kIntern, &U::KringMinerVeeBod},  {414, 224, kIntern, &U::KringMinerGewBod},
-};
-
-constexpr int kTwipsPerPixel = 15;
-constexpr const char* kVoetnoot =
-    "* Deze post bevat voederverliezen (1e getal)en strooisel (2e getal). Stroosiel is alleen onderdeel van de "
-    "stroom Mest naar Bodem.";
-
-void ZetFont(TCanvas& c, int punten) {
-    c.Font = TLettertype{};
-    c.Font.Naam = "Tahoma";
-    c.Font.Grootte = punten;
-}
-
-// A value centred on its place, measured in the figure's font.
-void SchrijfFigWaarde(TCanvas& c, int x, int y, std::string_view tekst, TKleur kleur) {
-    ZetFont(c, 9);
-    c.Brush = TKwast{kleur, TStijl::Vol};
-    const int links = x * kTwipsPerPixel - static_cast<int>(Round(c.TextWidth(tekst) / 2.0)) - 5 * kTwipsPerPixel;
-    c.TextOut(links, (y - 1) * kTwipsPerPixel, tekst);
-}
-
-void SchrijfFigTekst(TCanvas& c, int x, int y, std::string_view tekst, TKleur kleur) {
-    ZetFont(c, 8);
-    c.Brush = TKwast{kleur, TStijl::Vol};
-    c.TextOut(x * kTwipsPerPixel, y * kTwipsPerPixel, tekst);
-}
-
-}  // namespace
-
-void SchrijfFiguurWaarden(TCanvas& canvas, int figuur, const TRekenUitvoer& uitvoer, int hoogte) {
-    const int element = figuur == 1 ? 1 : 2;
-    auto schrijf = [&](std::span<const TFiguurWaarde> waarden) {
-        for (const TFiguurWaarde& w : waarden) SchrijfFigWaarde(canvas, w.X, w.Y, (uitvoer.*w.Veld)[element], w.Kleur);
-    };
-    if (figuur == 1)
-        schrijf(kFiguur1);
-    else
-        schrijf(kFiguur2);
-    SchrijfFigTekst(canvas, 474, 222, "*", kSter);
-    SchrijfFigTekst(canvas, 2, hoogte - 18, kVoetnoot, kKnopVlak);
-}
-
 void TObjRapport::InitLogosExe(TProgramma aProg, TRelease aRelease, TMeldingen* meldingen) {
     auto laad = [&](TBeeld& doel, const char* naam) { doel = LaadBeeld(naam, meldingen); };
     switch (aProg) {
@@ -159,25 +85,20 @@ bool TObjRapport::FiguurGevraagd(const TRapportage& aRapportage) {
 }
 
 void TObjRapport::InitFiguren(const TRapportage& aRapportage, const TRekenUitvoer& aRekenUitvoer,
-                              TMeldingen* meldingen) {
+                              TMeldingen* /*meldingen*/) {
     if (!FiguurGevraagd(aRapportage)) return;
-    auto schilder = [&](TBeeld& doel, const char* naam, int figuur) {
-        const TBeeld leeg = LaadBeeld(naam, meldingen);
-        if (leeg.Leeg()) {
-            doel = TBeeld{};
-            return;
-        }
-        const int w = leeg.Breedte * kTwipsPerPixel, h = leeg.Hoogte * kTwipsPerPixel;
-        TBeeld geschilderd;
-        auto canvas = TCairoCanvas::Beeld(geschilderd, w, h, 1440.0 / kTwipsPerPixel);
-        canvas->BeginDocument(naam);
-        canvas->StretchDraw(0, 0, w, h, leeg, std::nullopt);
-        SchrijfFiguurWaarden(*canvas, figuur, aRekenUitvoer, leeg.Hoogte);
+    for (int figuur : {1, 2}) {
+        std::vector<std::string>& waarden = FFiguurWaarden[figuur - 1];
+        waarden = KringFiguurWaarden(figuur, aRekenUitvoer);
+        // The same drawing as a picture of its own, one pixel of the figure a pixel.
+        constexpr int kSchaal = 15;
+        TBeeld& beeld = figuur == 1 ? FImageFigVum1 : FImageFigVum2;
+        auto canvas = TCairoCanvas::Beeld(beeld, KringFiguurBreedte * kSchaal, KringFiguurHoogte * kSchaal,
+                                          1440.0 / kSchaal);
+        canvas->BeginDocument(figuur == 1 ? "FigKring1" : "FigKring2");
+        TekenKringFiguur(*canvas, figuur, waarden, 0, 0, kSchaal);
         canvas->EindDocument();
-        doel = std::move(geschilderd);
-    };
-    schilder(FImageFigVum1, "FigKring1.png", 1);
-    schilder(FImageFigVum2, "FigKring2.png", 2);
+    }
 }
 
 TBeeld TObjRapport::LaadBeeld(const char* naam, TMeldingen* meldingen) const {

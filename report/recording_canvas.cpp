@@ -84,6 +84,47 @@ void TOpnameCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     FOpname += '\n';
 }
 
+namespace {
+
+void KwastEnPen(std::string& uit, const TCanvas& c) {
+    uit += " kwast " + (c.Brush.Stijl == TStijl::Vol ? KleurTekst(c.Brush.Kleur) : std::string("leeg"));
+    uit += " pen " + (c.Pen.Stijl == TStijl::Vol ? KleurTekst(c.Pen.Kleur) + ' ' + std::to_string(c.Pen.Breedte)
+                                                  : std::string("leeg"));
+    uit += '\n';
+}
+
+void Punten(std::string& uit, std::span<const TPunt> punten) {
+    Getal(uit, static_cast<int>(punten.size()));
+    for (const TPunt& p : punten) {
+        Getal(uit, p.X);
+        Getal(uit, p.Y);
+    }
+}
+
+}  // namespace
+
+void TOpnameCanvas::RoundRect(int x1, int y1, int x2, int y2, int straal) {
+    FOpname += "rondrechthoek";
+    for (int n : {x1, y1, x2, y2, straal}) Getal(FOpname, n);
+    KwastEnPen(FOpname, *this);
+}
+
+void TOpnameCanvas::Polyline(std::span<const TPunt> punten) {
+    if (Pen.Stijl == TStijl::Leeg || punten.size() < 2) return;
+    FOpname += "lijnen";
+    Punten(FOpname, punten);
+    FOpname += ' ' + KleurTekst(Pen.Kleur);
+    Getal(FOpname, Pen.Breedte);
+    FOpname += '\n';
+}
+
+void TOpnameCanvas::Polygon(std::span<const TPunt> punten) {
+    if (punten.size() < 2) return;
+    FOpname += "veelhoek";
+    Punten(FOpname, punten);
+    KwastEnPen(FOpname, *this);
+}
+
 void TOpnameCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& beeld,
                                 std::optional<TKleur> sleutel) {
     if (beeld.Leeg()) return;

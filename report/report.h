@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/enums.h"
 #include "model/messages.h"
@@ -79,16 +80,19 @@ TOLVANE_ENUM(TRapportDeel, rd_geen, rd_voorblad, rd_navigator, rd_ammoniak, rd_e
 class TObjRapport {
 public:
     TBeeld FImageBedrijf, FImageKring, FImageZuivel, FImageVeen, FImageVosk, FImageJv, FImagePelmik, FImageEU,
-        FImageMarv, FImageFigVum1, FImageFigVum2;
+        FImageMarv;
+    // The cycle figures with the values InitFiguren was handed last, as pictures of 840 x 470
+    // pixels; the page draws them from FFiguurWaarden (figure 1, figure 2) as shapes and texts.
+    TBeeld FImageFigVum1, FImageFigVum2;
+    std::array<std::vector<std::string>, 2> FFiguurWaarden;
     // Where the pictures are read; empty: BeeldenMap().
     std::string FBeeldenMap;
 
     // The logos of the running program and release, once after the report object is made. A
     // picture that cannot be read is a message in `meldingen` and stays empty.
     void InitLogosExe(TProgramma aProg, TRelease aRelease, TMeldingen* meldingen);
-    // The cycle figures with the values of `aRekenUitvoer` written on fresh copies, when the
-    // choice prints the cycles (every section, a complete report or section 24); otherwise the
-    // figures stay as they were. A figure that cannot be read is a message and stays empty.
+    // The cycle figures with the values of `aRekenUitvoer`, when the choice prints the cycles
+    // (every section, a complete report or section 24); otherwise the figures stay as they were.
     void InitFiguren(const TRapportage& aRapportage, const TRekenUitvoer& aRekenUitvoer, TMeldingen* meldingen);
     static bool FiguurGevraagd(const TRapportage& aRapportage);
 

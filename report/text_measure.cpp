@@ -110,36 +110,38 @@ void Sleutel(std::string& sleutel, const TLettertype& font, std::string_view tek
     sleutel += tekst;
 }
 
-}  // namespace
-
-struct TTekstMaat::Impl {
+// The layouts shaped in the process, by font and text, in one context at 1440 dots per inch:
+// shaping is most of what a text costs, and a text recurs on the pages of a report and in every
+// report after it. Emptied when it grows past a bound; a layout handed out stays valid while its
+// holder keeps its reference.
+struct TLayouts {
+    std::mutex Slot;
     PangoContext* Context = nullptr;
     std::unordered_map<std::string, PangoLayout*> Layouts;
-    std::string Sleutel;
     void Leeg() {
         for (auto& [sleutel, layout] : Layouts) g_object_unref(layout);
         Layouts.clear();
     }
 };
 
-TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {
-    F->Context = pango_font_map_create_context(FontMap());
-    // One unit of the layout is one twip at 1440 dots per inch.
-    pango_cairo_context_set_resolution(F->Context, 1440);
-    cairo_font_options_t* opties = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(opties, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(opties, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(F->Context, opties);
-    cairo_font_options_destroy(opties);
-    pango_context_set_round_glyph_positions(F->Context, FALSE);
+TLayouts& GedeeldeLayouts() {
+    static TLayouts* const layouts = [] {
+        auto* l = new TLayouts;
+        l->Context = pango_font_map_create_context(FontMap());
+        // One unit of the layout is one twip at 1440 dots per inch.
+        pango_cairo_context_set_resolution(l->Context, 1440);
+        cairo_font_options_t* opties = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(opties, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(opties, CAIRO_HINT_STYLE_NONE);
+        pango_cairo_context_set_font_options(l->Context, opties);
+        cairo_font_options_destroy(opties);
+        pango_context_set_round_glyph_positions(l->Context, FALSE);
+        return l;
+    }();
+    return *layouts;
 }
 
-TTekstMaat::~TTekstMaat() {
-    F->Leeg();
-    g_object_unref(F->Context);
-}
-
-PangoLayout* TTekstMaat::NieuweLayout(const TLettertype& font, std::string_view tekst) {
+PangoLayout* MaakLayout(PangoContext* context, const TLettertype& font, std::string_view tekst) {
     ControleerLettertype(font.Naam);
     PangoFontDescription* beschrijving = pango_font_description_new();
     const std::string familie = LettertypeFamilie(font.Naam);
@@ -147,7 +149,7 @@ PangoLayout* TTekstMaat::NieuweLayout(const TLettertype& font, std::string_view 
     pango_font_description_set_size(beschrijving, font.Grootte * PANGO_SCALE);
     pango_font_description_set_weight(beschrijving, font.Vet ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(beschrijving, font.Cursief ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    PangoLayout* layout = pango_layout_new(F->Context);
+    PangoLayout* layout = pango_layout_new(context);
     pango_layout_set_font_description(layout, beschrijving);
     pango_font_description_free(beschrijving);
     if (font.Onderstreept) {
@@ -158,16 +160,34 @@ PangoLayout* TTekstMaat::NieuweLayout(const TLettertype& font, std::string_view 
     }
     const std::string geldig = GeldigeTekst(tekst);
     pango_layout_set_text(layout, geldig.data(), static_cast<int>(geldig.size()));
+    // Lines laid out now, so drawing the kept layout only reads it.
+    pango_layout_get_extents(layout, nullptr, nullptr);
     return layout;
 }
 
-PangoLayout* TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
+}  // namespace
+
+void TLayoutVrij::operator()(PangoLayout* layout) const { g_object_unref(layout); }
+
+struct TTekstMaat::Impl {
+    std::string Sleutel;
+};
+
+TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {}
+
+TTekstMaat::~TTekstMaat() = default;
+
+TLayoutRef TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
     Sleutel(F->Sleutel, font, tekst);
-    if (auto it = F->Layouts.find(F->Sleutel); it != F->Layouts.end()) return it->second;
-    if (F->Layouts.size() >= kMaxLayouts) F->Leeg();
-    PangoLayout* layout = NieuweLayout(font, tekst);
-    F->Layouts.emplace(F->Sleutel, layout);
-    return layout;
+    TLayouts& gedeeld = GedeeldeLayouts();
+    std::lock_guard lock(gedeeld.Slot);
+    auto it = gedeeld.Layouts.find(F->Sleutel);
+    if (it == gedeeld.Layouts.end()) {
+        PangoLayout* layout = MaakLayout(gedeeld.Context, font, tekst);
+        if (gedeeld.Layouts.size() >= kMaxLayouts) gedeeld.Leeg();
+        it = gedeeld.Layouts.emplace(F->Sleutel, layout).first;
+    }
+    return TLayoutRef(static_cast<PangoLayout*>(g_object_ref(it->second)));
 }
 
 int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {
@@ -180,7 +200,7 @@ int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {
     }
     const std::string sleutel = F->Sleutel;
     PangoRectangle logisch{};
-    pango_layout_get_extents(Layout(font, tekst), nullptr, &logisch);
+    pango_layout_get_extents(Layout(font, tekst).get(), nullptr, &logisch);
     const int breedte = static_cast<int>(Round(static_cast<extended>(logisch.width) / PANGO_SCALE));
     std::lock_guard lock(gedeeld.Slot);
     if (gedeeld.Breedtes.size() >= kMaxBreedtes) gedeeld.Breedtes.clear();

@@ -15,6 +15,12 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace tolvane {
 
+// A reference to a layout, given up when it goes.
+struct TLayoutVrij {
+    void operator()(PangoLayout* layout) const;
+};
+using TLayoutRef = std::unique_ptr<PangoLayout, TLayoutVrij>;
+
 // The family drawn for a page's font name: "Arial" Liberation Sans, "Tahoma" DejaVu Sans;
 // any other name stands for itself.
 std::string LettertypeFamilie(std::string_view naam);
@@ -32,12 +38,9 @@ public:
     // Width of the text's cell in twips, rounded. Widths are kept for the process: a text is
     // shaped once however many canvases measure it.
     int Breedte(const TLettertype& font, std::string_view tekst);
-    // The layout of the text in the font, shaped once per measure and kept by it: a text that
-    // recurs on a document's pages is drawn from one layout. Valid while the measure lives.
-    PangoLayout* Layout(const TLettertype& font, std::string_view tekst);
-    // A layout of the text in the font, sized in twips; the caller draws it and frees it
-    // with g_object_unref.
-    PangoLayout* NieuweLayout(const TLettertype& font, std::string_view tekst);
+    // The layout of the text in the font, shaped once in the process and kept: a text that
+    // recurs on a document's pages, or in the next document, is drawn from one layout.
+    TLayoutRef Layout(const TLettertype& font, std::string_view tekst);
 
 private:
     struct Impl;

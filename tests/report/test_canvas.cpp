@@ -107,6 +107,47 @@ TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
     std::filesystem::remove_all(map);
 }
 
+// Rounded boxes, shapes and joined lines: where cairo fills them, and what the recording says.
+TEST(RapportCanvas, RoundedBoxesShapesAndJoinedLines) {
+    auto teken = [](TCanvas& c) {
+        c.BeginDocument("vormen");
+        c.Pen.Stijl = TStijl::Leeg;
+        c.Brush = TKwast{clRood, TStijl::Vol};
+        c.RoundRect(1000, 1000, 3000, 2000, 400);
+        c.Brush = TKwast{clBlauw, TStijl::Vol};
+        const TPunt driehoek[] = {{4000, 1000}, {6000, 1000}, {4000, 3000}};
+        c.Polygon(driehoek);
+        c.Pen = TPen{clGroen, TStijl::Vol, 200};
+        const TPunt hoek[] = {{1000, 4000}, {3000, 4000}, {3000, 6000}};
+        c.Polyline(hoek);
+        c.Pen.Stijl = TStijl::Leeg;
+        c.Polyline(hoek);  // a clear pen draws nothing
+        c.EindDocument();
+    };
+    TBeeld beeld;
+    auto cairo = TCairoCanvas::Beeld(beeld, 7000, 7000, 144);  // a tenth of a pixel per twip
+    teken(*cairo);
+    ASSERT_EQ(beeld.Breedte, 700);
+    auto punt = [&](int x, int y) { return beeld.Pixels[static_cast<std::size_t>(y) * 700 + x] & 0xFFFFFF; };
+    EXPECT_EQ(punt(200, 150), 0xFF0000u);
+    EXPECT_EQ(punt(102, 150), 0xFF0000u);  // the straight part of a side
+    EXPECT_EQ(punt(102, 102), 0xFFFFFFu);  // the rounded corner leaves the corner out
+    EXPECT_EQ(punt(420, 110), 0x0000FFu);
+    EXPECT_EQ(punt(580, 280), 0xFFFFFFu);  // beyond the slanted side
+    EXPECT_EQ(punt(200, 400), 0x008000u);
+    // The outer corner of a 20-pixel line turning down is filled: the lines are joined.
+    EXPECT_EQ(punt(308, 392), 0x008000u);
+
+    TOpnameCanvas opname;
+    teken(opname);
+    EXPECT_EQ(opname.Opname(),
+              "document \"vormen\"\npagina 1\n"
+              "rondrechthoek 1000 1000 3000 2000 400 kwast FF0000 pen leeg\n"
+              "veelhoek 3 4000 1000 6000 1000 4000 3000 kwast 0000FF pen leeg\n"
+              "lijnen 3 1000 4000 3000 4000 3000 6000 008000 200\n"
+              "einde\n");
+}
+
 TEST(RapportCanvas, AnUnfinishedDocumentWritesNoFile) {
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tolvane_test_report_half.pdf";
     std::filesystem::remove(pdf);

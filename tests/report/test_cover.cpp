@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -44,6 +45,8 @@ const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
     return nullptr;
 }
 
+// The figure is drawn where the page puts it, at a picture's scale (15 twips a pixel) and the
+// page's (11): each value centred 5 pixels left of its place and one pixel up.
 TEST(RapportFiguren, ValuesCentredOnTheirFlowBoxesInTheFlowsColour) {
     TRapportPlan plan = TRapportPlan::Kring();
     TRekenUitvoer& u = *plan.Uitvoer;
@@ -62,38 +65,58 @@ TEST(RapportFiguren, ValuesCentredOnTheirFlowBoxesInTheFlowsColour) {
         {1, "7", 506, 224, "008080"},   {1, "1234", 734, 288, "EE7AE9"}, {2, "9101", 150, 98, "00FFFF"},
         {2, "9234", 734, 288, "EE7AE9"},
     };
-    for (int figuur : {1, 2}) {
-        TOpnameCanvas c;
-        SchrijfFiguurWaarden(c, figuur, u, 470);
-        const auto teksten = Teksten(c.Opname());
-        EXPECT_EQ(teksten.size(), figuur == 1 ? 17U : 14U);
-        for (const auto& g : gevallen) {
-            if (g.figuur != figuur) continue;
-            const TTekst* t = Zoek(teksten, g.tekst);
-            ASSERT_NE(t, nullptr) << g.tekst;
-            // Centred 5 pixels left of the place, one pixel up; 15 twips a pixel.
-            EXPECT_EQ(t->X, g.x * 15 - static_cast<int>(Round(t->Breedte / 2.0)) - 75) << g.tekst;
-            EXPECT_EQ(t->Y, (g.y - 1) * 15) << g.tekst;
-            EXPECT_EQ(t->Achter, g.achter) << g.tekst;
+    const struct {
+        int schaal, links, boven, punten;
+    } schalen[] = {{15, 0, 0, 9}, {11, 1333, 2800, 7}};
+    for (const auto& s : schalen)
+        for (int figuur : {1, 2}) {
+            SCOPED_TRACE("schaal " + std::to_string(s.schaal) + ", figuur " + std::to_string(figuur));
+            TOpnameCanvas c;
+            c.Font.Grootte = 23;
+            TekenKringFiguur(c, figuur, KringFiguurWaarden(figuur, u), s.links, s.boven, s.schaal);
+            EXPECT_EQ(c.Font.Grootte, 23);  // the page's font as it was
+            const auto teksten = Teksten(c.Opname());
+            // Values, the star and the footnote are the texts on a background of their own.
+            EXPECT_EQ(std::count_if(teksten.begin(), teksten.end(), [](const TTekst& t) { return !t.Achter.empty(); }),
+                      figuur == 1 ? 17 : 14);
+            for (const auto& g : gevallen) {
+                if (g.figuur != figuur) continue;
+                const TTekst* t = Zoek(teksten, g.tekst);
+                ASSERT_NE(t, nullptr) << g.tekst;
+                EXPECT_EQ(t->X, s.links + (g.x - 5) * s.schaal - static_cast<int>(Round(t->Breedte / 2.0))) << g.tekst;
+                EXPECT_EQ(t->Y, s.boven + (g.y - 1) * s.schaal) << g.tekst;
+                EXPECT_EQ(t->Achter, g.achter) << g.tekst;
+                EXPECT_NE(Regels(c.Opname(), "tekst ")[static_cast<std::size_t>(t - teksten.data())].find(
+                              "\"Tahoma\" " + std::to_string(s.punten) + " "),
+                          std::string::npos);
+            }
+            // The phosphate figure has no gaseous losses.
+            EXPECT_EQ(Zoek(teksten, figuur == 1 ? "9038" : "38"), nullptr);
+            EXPECT_EQ(Zoek(teksten, "Gasvormige verliezen") != nullptr, figuur == 1);
+            const TTekst* ster = Zoek(teksten, "*");
+            ASSERT_NE(ster, nullptr);
+            EXPECT_EQ(ster->X, s.links + 474 * s.schaal);
+            EXPECT_EQ(ster->Achter, "C0DCC0");
+            const TTekst& voet = teksten.back();
+            EXPECT_EQ(voet.Tekst.substr(0, 33), "* Deze post bevat voederverliezen");
+            EXPECT_EQ(voet.Y, s.boven + (470 - 18) * s.schaal);
+            // Everything stays inside the figure; the footnote fits its width.
+            for (const TTekst& t : teksten) {
+                EXPECT_GE(t.X, s.links) << t.Tekst;
+                EXPECT_LE(t.X + t.Breedte, s.links + 840 * s.schaal) << t.Tekst;
+                EXPECT_LT(t.Y, s.boven + 470 * s.schaal) << t.Tekst;
+            }
+            // The background first, as wide and high as the figure.
+            EXPECT_EQ(Regels(c.Opname(), "rechthoek ").front(),
+                      "rechthoek " + std::to_string(s.links) + " " + std::to_string(s.boven) + " " +
+                          std::to_string(s.links + 840 * s.schaal) + " " + std::to_string(s.boven + 470 * s.schaal) +
+                          " kwast F0F0F0 pen leeg");
         }
-        // The phosphate figure has no gaseous losses.
-        EXPECT_EQ(Zoek(teksten, figuur == 1 ? "9038" : "38"), nullptr);
-        const TTekst* ster = Zoek(teksten, "*");
-        ASSERT_NE(ster, nullptr);
-        EXPECT_EQ(ster->X, 474 * 15);
-        EXPECT_EQ(ster->Achter, "C0DCC0");
-        const TTekst& voet = teksten.back();
-        EXPECT_EQ(voet.Tekst.substr(0, 33), "* Deze post bevat voederverliezen");
-        EXPECT_EQ(voet.Y, (470 - 18) * 15);
-        // The footnote fits the figure's width.
-        EXPECT_LE(voet.X + voet.Breedte, 840 * 15);
-    }
 }
 
 TEST(RapportFiguren, PaintedOnlyWhenTheChoicePrintsTheCycles) {
     TRapportPlan plan = TRapportPlan::Kring();
     plan.Uitvoer->KringMinerAanVee = {"101", "55"};
-    const TBeeld leeg = LeesBeeld(BeeldenMap() + "FigKring1.png");
     const TBeeld merk{1, 1, {0xFF123456}};
     struct {
         const char* naam;
@@ -117,15 +140,21 @@ TEST(RapportFiguren, PaintedOnlyWhenTheChoicePrintsTheCycles) {
         EXPECT_TRUE(meldingen.empty()) << g.naam;
         if (!g.geschilderd) {
             EXPECT_EQ(rapport.FImageFigVum1.Pixels, merk.Pixels) << g.naam;
+            EXPECT_TRUE(rapport.FFiguurWaarden[0].empty()) << g.naam;
             continue;
         }
-        ASSERT_EQ(rapport.FImageFigVum1.Breedte, leeg.Breedte) << g.naam;
-        ASSERT_EQ(rapport.FImageFigVum1.Hoogte, leeg.Hoogte) << g.naam;
-        EXPECT_NE(rapport.FImageFigVum1.Pixels, leeg.Pixels) << g.naam;
-        EXPECT_FALSE(rapport.FImageFigVum2.Leeg()) << g.naam;
+        EXPECT_EQ(rapport.FFiguurWaarden[0], KringFiguurWaarden(1, *plan.Uitvoer)) << g.naam;
+        EXPECT_EQ(rapport.FFiguurWaarden[1].front(), "55") << g.naam;
+        // The pictures of the figures: one pixel of the figure a pixel, drawn on the figure's grey.
+        for (const TBeeld* b : {&rapport.FImageFigVum1, &rapport.FImageFigVum2}) {
+            ASSERT_EQ(b->Breedte, 840) << g.naam;
+            ASSERT_EQ(b->Hoogte, 470) << g.naam;
+            EXPECT_EQ(b->Pixels[5 * 840 + 5], 0xFFF0F0F0u) << g.naam;
+        }
     }
 }
 
+// The figures are drawn, not read: a missing picture folder costs the logos only.
 TEST(RapportFiguren, AMissingPictureIsToldAndLeftEmpty) {
     TRapportPlan plan = TRapportPlan::Kring();
     TObjRapport rapport;
@@ -135,10 +164,10 @@ TEST(RapportFiguren, AMissingPictureIsToldAndLeftEmpty) {
     TRapportage keuze;
     keuze.SetRapportKeuzeNr(rapport_compleet);
     rapport.InitFiguren(keuze, *plan.Uitvoer, &meldingen);
-    ASSERT_EQ(meldingen.size(), 7U);
+    ASSERT_EQ(meldingen.size(), 5U);
     EXPECT_NE(meldingen[0].find("/bestaat/niet/ImgVUM.png"), std::string::npos) << meldingen[0];
     EXPECT_TRUE(rapport.FImageKring.Leeg());
-    EXPECT_TRUE(rapport.FImageFigVum1.Leeg());
+    EXPECT_FALSE(rapport.FImageFigVum1.Leeg());
     // The cover is drawn all the same.
     TOpnameCanvas c;
     plan.Keuze = keuze;
@@ -373,7 +402,7 @@ TEST(RapportVoorblad, ListingsOfTheCoverAndTheNitrogenFigure) {
     u.KringMinerVeeBod = {"11+1", "4+0"};
     u.KringMinerGewBod = {"20", "6"};
     TOpnameCanvas f;
-    SchrijfFiguurWaarden(f, 1, u, 470);
+    TekenKringFiguur(f, 1, KringFiguurWaarden(1, u), 0, 0, 15);
     VergelijkLijst("kringfiguur1.txt", f.Opname());
 }
 

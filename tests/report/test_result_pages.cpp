@@ -239,15 +239,36 @@ TEST(RapportBalans, MeansOverTheHistoryAndNitrogenOnlyRows) {
     EXPECT_EQ(ZoekTekst(t, "Bedrijfsoverschot")->Stijl, "v");
 }
 
+// The figures are drawn at 11 twips a pixel from rows 9 and 30, centred on the printable width,
+// with the values InitFiguren was handed last; before it the page has none.
 TEST(RapportKringlopen, FiguresCentredOnThePrintableWidth) {
     TRapportPlan p = Kring("MK", 24);
-    p.Rapport.FImageFigVum1 = {.Breedte = 200, .Hoogte = 100, .Pixels = std::vector<std::uint32_t>(20000)};
-    p.Rapport.FImageFigVum2 = {.Breedte = 100, .Hoogte = 50, .Pixels = std::vector<std::uint32_t>(5000)};
-    const auto beelden = Regels(Opname(p, 4), "beeld ");
-    ASSERT_EQ(beelden.size(), 2U);
-    // The frame runs from 774 to 11132: its middle is 5953.
-    EXPECT_EQ(beelden[0], "beeld 4853 3960 7053 5060 200x100");
-    EXPECT_EQ(beelden[1], "beeld 5403 9840 6503 10390 100x50");
+    EXPECT_TRUE(Regels(Opname(p, 4), "rondrechthoek ").empty());
+    p.Uitvoer->KringMinerAanVee = {"98", "36"};
+    p.Uitvoer->KringMinerAfvNH3 = {"35", "-"};
+    p.Rapport.InitFiguren(p.Keuze, *p.Uitvoer, nullptr);
+    const std::string o = Opname(p, 4);
+    // The frame runs from 774 to 11132: its middle is 5953; a figure is 9240 by 5170 twips.
+    EXPECT_EQ(Regels(o, "rechthoek 1333 "),
+              (std::vector<std::string>{"rechthoek 1333 3960 10573 9130 kwast F0F0F0 pen leeg",
+                                        "rechthoek 1333 9840 10573 15010 kwast F0F0F0 pen leeg"}));
+    const TTeksten t = PaginaTeksten(o);
+    const struct {
+        const char* tekst;
+        int x, y;
+    } waarden[] = {{"98", 1333 + 145 * 11, 3960 + 101 * 11},
+                   {"35", 1333 + 678 * 11, 3960 + 407 * 11},
+                   {"36", 1333 + 145 * 11, 9840 + 97 * 11}};
+    for (const auto& w : waarden) {
+        const TPaginaTekst* v = ZoekTekst(t, w.tekst);
+        ASSERT_NE(v, nullptr) << w.tekst;
+        EXPECT_EQ(v->X, w.x - static_cast<int>(Round(v->Breedte / 2.0))) << w.tekst;
+        EXPECT_EQ(v->Y, w.y) << w.tekst;
+        EXPECT_EQ(v->Grootte, 7) << w.tekst;
+    }
+    EXPECT_EQ(ZoekTekst(t, "-"), nullptr);  // phosphate has no gaseous losses
+    EXPECT_NE(ZoekTekst(t, "Kringloop stikstof (kg N)"), nullptr);
+    EXPECT_NE(ZoekTekst(t, "Kringloop fosfaat (kg P2O5)"), nullptr);
 }
 
 // --- energy --------------------------------------------------------------------------------------
