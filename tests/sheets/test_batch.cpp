@@ -81,6 +81,24 @@ TEST(Automaat, DrieEvaluatiesGevenEvalMappenEnSamengevoegdeTabellen) {
     EXPECT_EQ(b.venster.C("CbxEvaluatie").index, 0);
 }
 
+// The evaluation passes run once per item of the window's evaluation choice: item k is number k,
+// from the standard run up to the last number a parameter reads, and the plan keeps its text.
+TEST(Automaat, EvaluatieKeuzeNoemtElkNummer) {
+    test::TBatchVenster b;
+    const TControl& keuze = b.venster.C("CbxEvaluatie");
+    ASSERT_EQ(keuze.items.size(), 70u);
+    EXPECT_EQ(keuze.items[0], "0   = Standaard\t");
+    EXPECT_EQ(keuze.items[1], "1   = VEM-gehalte vers gras : -20%\t");
+    EXPECT_EQ(keuze.items[64], "64  = Conserveringsverliezen : +20%\t");
+    for (std::size_t k = 0; k < keuze.items.size(); ++k)
+        EXPECT_EQ(keuze.items[k].rfind(std::to_string(k) + " ", 0), 0u) << keuze.items[k];
+    EXPECT_EQ(keuze.index, 0);
+    b.venster.Model().ZetIndex(b.venster.C("CbxEvaluatie"), 6);
+    const auto invoer = b.venster.SchermNaarInvoer();
+    EXPECT_EQ(invoer->EvaluatieNum, 6);
+    EXPECT_EQ(invoer->EvaluatieTxt, "N-gehalte vers gras : -10%");
+}
+
 TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
