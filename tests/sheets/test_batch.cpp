@@ -223,5 +223,51 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     }
 }
 
+// The batch of the internal edition, which shows every input of a document, against the main job
+// on the documents themselves: every element the main job writes is written alike (the edition
+// adds its own elements, and names a plan after its file), and a value the document leaves empty
+// stays empty rather than taking the soil defaults of its postcode or of the farm before it.
+// The external edition hides methane oxidation and screening, so its figures for them differ.
+TEST(Automaat, UitvoerBevatDieVanHetRekenprogrammaVoorDeDocumenten) {
+    test::TTijdelijkeMap map;
+    for (const char* v : kVoorbeelden) test::KopieerVoorbeeld(v, map / v);
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 3);
+    const fs::path ref = fs::path(map.Pad()) / "ref";
+    // With a dump base, as the batch writes its documents.
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump bedrijven.dmp";
+    for (const char* v : kVoorbeelden) opdracht += " \"" + (map / v) + "\"";
+    opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
+    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    // Elements, and the fields of the dump rows the document carries.
+    static const std::regex element("<[^<@]*|@[^<@]*");
+    auto elementen = [](const std::string& tekst) {
+        const std::string zonder = ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
+        std::vector<std::string> lijst;
+        for (std::sregex_iterator it(zonder.begin(), zonder.end(), element), eind; it != eind; ++it) {
+            // Without the indentation that follows, which depends on the next element.
+            std::string e = it->str();
+            e.erase(e.find_last_not_of(" \t\r\n") + 1);
+            lijst.push_back(e);
+        }
+        return lijst;
+    };
+    for (const char* v : kVoorbeelden) {
+        const std::string stam = fs::path(v).stem().string();
+        const auto batch = elementen(test::Lees((fs::path(map.Pad()) / "Multi" / (stam + "_out.xml")).string()));
+        const auto hoofd = elementen(test::Lees((ref / (stam + "_out.xml")).string()));
+        // The main job's elements in their order within the batch's.
+        std::size_t k = 0;
+        for (const std::string& e : batch)
+            if (k < hoofd.size() && e == hoofd[k]) ++k;
+        EXPECT_EQ(k, hoofd.size()) << stam << ": eerste verschil bij " << (k < hoofd.size() ? hoofd[k] : "") << " (element "
+                                   << k << ")";
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
