@@ -12,6 +12,10 @@ namespace tolvane {
 void THoofdvenster::SetColorSpeDisable() {
     // A batch from the command line shows nothing.
     if (Verwerkingsmodus() == modus_batchstart) return;
+    if (kleurenUitgesteld_) {
+        kleurenTeZetten_ = true;
+        return;
+    }
     const int speedbar = model_.Index(C("PnlSpeedbar"));
     for (std::size_t i = 0; i < model_.Aantal(); ++i) {
         TControl& c = model_.Op(static_cast<int>(i));

@@ -201,6 +201,8 @@ public:
     // The standard contents of the begin and end stock of manure kind 1..11 (the sheet's order,
     // grazing slurry first); any other number does nothing.
     void VulNormGehaltenVoorraad(int soort);
+    // While a plan is loaded the colours follow once, at the end: each rule that changes what is
+    // enabled would otherwise walk every control again.
     void SetColorSpeDisable();
     static void SetHintControl(TControlModel& model, TControl& c);
     void LeegMakenOvGraas();
@@ -285,6 +287,7 @@ public:
     TFrmNavDelete& FrmNavDelete() { return *navDelete_; }
 
 private:
+    bool kleurenUitgesteld_ = false, kleurenTeZetten_ = false;
     void InitRoosters();
     void OntwerpGrenzen();
     void ControleerNeventakken(int sheet, TSheetControle& k);

@@ -778,10 +778,13 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
             ~THerstel() {
                 v.FModusInvoer = invoer_gebruiker;
                 v.FModusControle = controle_aan;
+                v.kleurenUitgesteld_ = false;
             }
         };
         FModusControle = controle_uit;
         THerstel herstel{*this};
+        kleurenUitgesteld_ = true;
+        kleurenTeZetten_ = false;
         // Clearing in system mode: the sheets are checked once, after the loading.
         FModusInvoer = invoer_systeem;
         AllesLeegMaken();
@@ -839,6 +842,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         }
         if (Release() == qf_navigator) o.LaadNavigator(*r);
     }
+    if (kleurenTeZetten_) SetColorSpeDisable();
     AllesHerberekenen_en_Controleren();
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }

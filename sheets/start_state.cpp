@@ -454,6 +454,14 @@ void THoofdvenster::InitLabels_Boxen() {
     tekst("SpeMinerMonNatLut SpeMinerMonNatCN SpeMinerMonGconLUT SpeMinerMonGconCN SpeMinerMonGWisLUT "
           "SpeMinerMonGWisCN SpeMinerMonBConLUT SpeMinerMonBConCN SpeMinerMonBWisLUT SpeMinerMonBWisCN",
           "");
+    // The other mineral-soil figures too: a plan is loaded into them only where it holds a value,
+    // so the plan before it must not lend it its own.
+    tekst("SpeMinerRegNatOS SpeMinerRegNatSOC SpeMinerRegNatLut SpeMinerRegNatCN SpeMinerRegGconOS SpeMinerRegGconSOC "
+          "SpeMinerRegGconLUT SpeMinerRegGconCN SpeMinerRegGWisOS SpeMinerRegGWisSOC SpeMinerRegGWisLUT SpeMinerRegGWisCN "
+          "SpeMinerRegBConOS SpeMinerRegBConSOC SpeMinerRegBConLUT SpeMinerRegBConCN SpeMinerRegBWisOS SpeMinerRegBWisSOC "
+          "SpeMinerRegBWisLUT SpeMinerRegBWisCN SpeMinerMonNatOS SpeMinerMonNatSOC SpeMinerMonGconOS SpeMinerMonGconSOC "
+          "SpeMinerMonGWisOS SpeMinerMonGWisSOC SpeMinerMonBConOS SpeMinerMonBConSOC SpeMinerMonBWisOS SpeMinerMonBWisSOC",
+          "");
     spin("SpeOppBlijGras SpeOppRvoNatuur SpeOppZaaiGras SpeOppContinuB SpeOppWisselB1", 0);
     if (TControl* c = model_.Zoek("LblOppTotaal")) model_.ZetTekst(*c, ": " + FormatFloat("0.00", 0) + " ha");
     if (TControl* c = model_.Zoek("LblPcBlijGras")) model_.ZetTekst(*c, ": 0 %");

@@ -16,7 +16,8 @@ printf '[Gebruik]\nProgDataDir=%s/data\n' "$map" > "$map/tolvane.ini"
 printf '[Gebruik]\nVersieControle=0\n' > "$map/data/tolvane.ini"
 cp "$voorbeelden"/*.xml "$map/invoer/"
 
-# The external edition: in the default one the young-stock example is refused by the window's
-# excretion checks (its loading does not yet carry what the calculation of the document has).
+# The external edition: the default one is the dairy farms' excretion edition, whose window keeps
+# its own farm type, so the young-stock example is rightly refused there as a dairy farm without
+# cows (and that edition offers no batch of its own).
 TOLVANE_EDITIE=vum_extern timeout 600 xvfb-run -a -s "-screen 0 1400x900x24" sh -c 'cd "$1" && ./tolvane -a invoer/*.xml > uit.txt 2>&1; echo "rc=$?"' sh "$map"
 ls "$map/invoer/Multi" | grep -c '\.tvn$'

@@ -81,6 +81,24 @@ TEST(Automaat, DrieEvaluatiesGevenEvalMappenEnSamengevoegdeTabellen) {
     EXPECT_EQ(b.venster.C("CbxEvaluatie").index, 0);
 }
 
+// The evaluation passes run once per item of the window's evaluation choice: item k is number k,
+// from the standard run up to the last number a parameter reads, and the plan keeps its text.
+TEST(Automaat, EvaluatieKeuzeNoemtElkNummer) {
+    test::TBatchVenster b;
+    const TControl& keuze = b.venster.C("CbxEvaluatie");
+    ASSERT_EQ(keuze.items.size(), 70u);
+    EXPECT_EQ(keuze.items[0], "0   = Standaard\t");
+    EXPECT_EQ(keuze.items[1], "1   = VEM-gehalte vers gras : -20%\t");
+    EXPECT_EQ(keuze.items[64], "64  = Conserveringsverliezen : +20%\t");
+    for (std::size_t k = 0; k < keuze.items.size(); ++k)
+        EXPECT_EQ(keuze.items[k].rfind(std::to_string(k) + " ", 0), 0u) << keuze.items[k];
+    EXPECT_EQ(keuze.index, 0);
+    b.venster.Model().ZetIndex(b.venster.C("CbxEvaluatie"), 6);
+    const auto invoer = b.venster.SchermNaarInvoer();
+    EXPECT_EQ(invoer->EvaluatieNum, 6);
+    EXPECT_EQ(invoer->EvaluatieTxt, "N-gehalte vers gras : -10%");
+}
+
 TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
@@ -202,6 +220,52 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     for (int i = 1; i <= 6; ++i) {
         const std::string naam = "bedrijven.dmp" + std::to_string(i);
         EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string()))) << naam;
+    }
+}
+
+// The batch of the internal edition, which shows every input of a document, against the main job
+// on the documents themselves: every element the main job writes is written alike (the edition
+// adds its own elements, and names a plan after its file), and a value the document leaves empty
+// stays empty rather than taking the soil defaults of its postcode or of the farm before it.
+// The external edition hides methane oxidation and screening, so its figures for them differ.
+TEST(Automaat, UitvoerBevatDieVanHetRekenprogrammaVoorDeDocumenten) {
+    test::TTijdelijkeMap map;
+    for (const char* v : kVoorbeelden) test::KopieerVoorbeeld(v, map / v);
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 3);
+    const fs::path ref = fs::path(map.Pad()) / "ref";
+    // With a dump base, as the batch writes its documents.
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump bedrijven.dmp";
+    for (const char* v : kVoorbeelden) opdracht += " \"" + (map / v) + "\"";
+    opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
+    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    // Elements, and the fields of the dump rows the document carries.
+    static const std::regex element("<[^<@]*|@[^<@]*");
+    auto elementen = [](const std::string& tekst) {
+        const std::string zonder = ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
+        std::vector<std::string> lijst;
+        for (std::sregex_iterator it(zonder.begin(), zonder.end(), element), eind; it != eind; ++it) {
+            // Without the indentation that follows, which depends on the next element.
+            std::string e = it->str();
+            e.erase(e.find_last_not_of(" \t\r\n") + 1);
+            lijst.push_back(e);
+        }
+        return lijst;
+    };
+    for (const char* v : kVoorbeelden) {
+        const std::string stam = fs::path(v).stem().string();
+        const auto batch = elementen(test::Lees((fs::path(map.Pad()) / "Multi" / (stam + "_out.xml")).string()));
+        const auto hoofd = elementen(test::Lees((ref / (stam + "_out.xml")).string()));
+        // The main job's elements in their order within the batch's.
+        std::size_t k = 0;
+        for (const std::string& e : batch)
+            if (k < hoofd.size() && e == hoofd[k]) ++k;
+        EXPECT_EQ(k, hoofd.size()) << stam << ": eerste verschil bij " << (k < hoofd.size() ? hoofd[k] : "") << " (element "
+                                   << k << ")";
     }
 }
 
