@@ -458,6 +458,10 @@ TAnalyseLijsten::TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExport
             vensters_.UitvoerenSignalering();
             if (signalen_->isVisible()) signalen_->Vernieuw();
         };
+        reken_->BijScreening = [this] {
+            vensters_.UitvoerenScreening();
+            if (screening_->isVisible()) screening_->Vernieuw();
+        };
         reken_->BijResetSignalering = [this] {
             vensters_.ResetSignalering();
             if (signalen_->isVisible()) signalen_->Vernieuw();
@@ -470,7 +474,7 @@ TAnalyseLijsten::TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExport
 }
 
 TAnalyseLijsten::~TAnalyseLijsten() {
-    if (reken_) reken_->BijSignalering = reken_->BijResetSignalering = {};
+    if (reken_) reken_->BijSignalering = reken_->BijResetSignalering = reken_->BijScreening = {};
     TControlModel& m = venster_.Model();
     for (const char* n : {"MitCheckMest", "MitCheckScheiden"})
         if (m.Zoek(n)) m.ZetHandler(n, {});

@@ -218,6 +218,7 @@ void THoofdvenster::CbxModuleChange() {
     const bool screenen = P == prog_vum && R == vum_intern && K;
     ZetZichtbaarEnAan("SttScreenen", screenen);
     ZetZichtbaarEnAan("ChkScreenen", screenen);
+    if (screenen && C("ChkScreenen").vink == TVinkStand::aan && Reken) Reken->UitvoerenScreening();
 
     // Side branches.
     ZetZichtbaar("TabIntensief", K);

@@ -109,6 +109,9 @@ private:
     THoofdvenster& venster_;
     TBestandCommandos& commandos_;
     TNormen& normen_;
+
+public:
+    const TNormen& Normen() const { return normen_; }
     IExportDialogen& dialogen_;
     std::unique_ptr<TRekenInvoer> leegInvoer_;
     std::unique_ptr<TRekenUitvoer> leegUitvoer_;

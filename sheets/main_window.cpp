@@ -89,6 +89,9 @@ THoofdvenster::THoofdvenster(TEditie editie) : editie_(editie), model_(Inventari
             if (TControl* s = model_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + gewas, TSoortControl::spin))
                 model_.ZetHandler(s->naam, [this, gewas] { TotaalAkkerOpp(gewas); });
     regels_ = std::make_unique<TSheetRegels>(*this);
+    regels_->UitvoerenScreening = [this] {
+        if (Reken) Reken->UitvoerenScreening();
+    };
     bemesten_ = std::make_unique<TFrmBemesten>(*this);
     navDelete_ = std::make_unique<TFrmNavDelete>();
 }

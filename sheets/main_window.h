@@ -49,6 +49,9 @@ public:
     virtual void UitvoerenSignalering() {}
     // The window was cleared for another file: the signals and their ticks are forgotten.
     virtual void ResetSignalering() {}
+    // Screen the current calculation when the screening box asks for it (the screening list and
+    // its status images and button).
+    virtual void UitvoerenScreening() {}
     // The batch dialog is active and has calculated the current plan; it holds plans.
     virtual bool AutomaatHeeftBerekend() { return false; }
     virtual bool AutomaatHeeftPlannen() { return false; }

@@ -30,7 +30,10 @@ public:
     void NulStelling() override;
     bool Bereken() override;
     // The window's signal lists, when it keeps them (its signal dialog exists).
-    std::function<void()> BijSignalering, BijResetSignalering;
+    std::function<void()> BijSignalering, BijResetSignalering, BijScreening;
+    void UitvoerenScreening() override {
+        if (BijScreening) BijScreening();
+    }
     void UitvoerenSignalering() override {
         if (BijSignalering) BijSignalering();
     }

@@ -1,8 +1,11 @@
 #include "sheets/signal_list_dialog.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "model/calc_output.h"
 #include "model/messages.h"
+#include "model/process_state.h"
 #include "sheets/exports.h"
 #include "sheets/main_window.h"
 
@@ -178,6 +181,38 @@ void TSignaalVensters::ResetSignalering() {
     FrmSignalTonen.InitSignalering();
     FrmSignalTonen.UpdateSignalering(sign_inv);
     FrmSignalTonen.UpdateSignalering(sign_res);
+}
+
+void TSignaalVensters::UitvoerenScreening() {
+    TControlModel& m = venster_.Model();
+    if (venster_.FModusInvoer != invoer_gebruiker || venster_.Programma() != prog_vum || !venster_.jnOptieKring() ||
+        !venster_.FSchermInvoer || m.Control("ChkScreenen").vink != TVinkStand::aan)
+        return;
+    ListObjScreen.clear();
+    bool gescreend = false;
+    if (exports_.RekenUitvoer().UitvoerCompleet) {
+        // Screened on copies: the window's calculation stays as the calculation left it.
+        TSchermInvoer scherm = *venster_.FSchermInvoer;
+        auto uitvoer = std::make_unique<TRekenUitvoer>(exports_.RekenUitvoer());
+        gescreend = VulScreening(ListObjScreen, scherm, exports_.RekenInvoer(), *uitvoer, exports_.Normen(),
+                                 ProgrammaTekst(), Meldingenlijst());
+    }
+    const std::string aantal = std::to_string(ListObjScreen.size());
+    const bool rood = gescreend && !ListObjScreen.empty();
+    const bool groen = gescreend && ListObjScreen.empty();
+    TControl& imgRood = m.Control("ImgScreenRed");
+    TControl& imgGroen = m.Control("ImgScreenGre");
+    TControl& stt = m.Control("SttScreening");
+    TControl& knop = m.Control("BtnScreening");
+    m.ZetZichtbaar(imgRood, rood);
+    m.ZetHint(imgRood, "Uitslag screening protocol: " + aantal + " onrealistische waarden gevonden");
+    m.ZetZichtbaar(imgGroen, groen);
+    m.ZetHint(imgGroen, "Uitslag screening protocol: geen onrealistische waarden gevonden");
+    m.ZetZichtbaar(stt, rood || groen);
+    m.ZetHint(stt, "Screeningsprotocol: resultaten screenen op onrealistische waarden");
+    m.ZetZichtbaar(knop, rood);
+    m.ZetBijschrift(knop, "Toon screening (" + aantal + ")");
+    FrmScreeningTonen.InitScreening(ListObjScreen);
 }
 
 void TSignaalVensters::BtnSignaleringClick() {

@@ -132,6 +132,11 @@ public:
     void UitvoerenSignalering();
     // A file opened or a new one: the ticks are forgotten.
     void ResetSignalering();
+    // Screens the window's calculation into ListObjScreen while the user works in the full
+    // program with the cycles and the screening box ticked, and shows the outcome: the red image
+    // and the button with the count over findings, the green image over none. A calculation that
+    // did not complete shows neither, so no "geen onrealistische waarden" stands for it.
+    void UitvoerenScreening();
     void BtnSignaleringClick();
     void BtnScreeningClick();
 

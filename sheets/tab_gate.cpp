@@ -169,6 +169,7 @@ bool THoofdvenster::BerekenResultaat() {
     } else if (Reken) {
         Reken->SchermNaarInvoer();
         FIsValidSet = Reken->Bereken();
+        if (Programma() == prog_vum && C("ChkScreenen").vink == TVinkStand::aan) Reken->UitvoerenScreening();
         Reken->UitvoerenSignalering();
     } else {
         FIsValidSet = false;

@@ -3,7 +3,10 @@
 // colours of the check grids, on made-up figures and on calculated examples.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "batch_support.h"
+#include "model/calc_output.h"
 #include "model/report_choice.h"
 #include "sheets/check_dialogs.h"
 #include "sheets/signal_list_dialog.h"
@@ -157,6 +160,45 @@ TEST(SignaalLijst, VinkBlijftStaanNaHerberekenenEnVerdwijntBijEenNieuwBestand) {
     EXPECT_EQ(b.venster.C("BtnSignalering").kleur, aantal > 1 ? kleur_geel : kleur_geld);
     b.venster.AllesLeegMaken();
     EXPECT_TRUE(vensters.FrmSignalTonen.Onthouden().empty());
+}
+
+// The window screens every calculation while its screening box is ticked, and shows the outcome
+// on the speed bar; the list equals the screening of the same calculation made directly.
+TEST(SchermScreening, ElkeBerekeningMetHetVakjeAangevinkt) {
+    test::TBatchVenster b;
+    TSignaalVensters vensters(b.venster, b.exports, [] { return nullptr; });
+    b.reken.BijScreening = [&] { vensters.UitvoerenScreening(); };
+    LaadVoorbeeld(b, "zandhoeve_melkvee_zand_beweiden.xml", [](TSchermInvoer& s) { s.ScreeningAan = true; });
+    ASSERT_TRUE(b.venster.jnOptieKring());
+    ASSERT_EQ(b.venster.C("ChkScreenen").vink, TVinkStand::aan);
+    ASSERT_TRUE(b.venster.BerekenResultaat());
+
+    TScreeningLijst direct;
+    auto uitvoer = std::make_unique<TRekenUitvoer>(b.exports.RekenUitvoer());
+    ASSERT_TRUE(VulScreening(direct, *b.venster.FSchermInvoer, b.exports.RekenInvoer(), *uitvoer, test::BatchNormen(),
+                             ProgrammaTekst(), nullptr));
+    ASSERT_EQ(vensters.ListObjScreen.size(), direct.size());
+    const std::string n = std::to_string(direct.size());
+    const bool bevindingen = !direct.empty();
+    EXPECT_EQ(b.venster.C("ImgScreenRed").zichtbaar, bevindingen);
+    EXPECT_EQ(b.venster.C("ImgScreenGre").zichtbaar, !bevindingen);
+    EXPECT_TRUE(b.venster.C("SttScreening").zichtbaar);
+    EXPECT_EQ(b.venster.C("BtnScreening").zichtbaar, bevindingen);
+    if (bevindingen) {
+        EXPECT_EQ(b.venster.C("BtnScreening").bijschrift, "Toon screening (" + n + ")");
+        EXPECT_EQ(b.venster.C("ImgScreenRed").hint, "Uitslag screening protocol: " + n + " onrealistische waarden gevonden");
+    }
+    EXPECT_EQ(vensters.FrmScreeningTonen.Rijen().size(), direct.size());
+
+    // Unticked: the outcome goes and the next calculation screens nothing.
+    b.venster.Model().ZetVink(b.venster.C("ChkScreenen"), TVinkStand::uit);
+    b.venster.Model().RoepHandler("ChkScreenen");
+    for (const char* naam : {"ImgScreenRed", "ImgScreenGre", "SttScreening", "BtnScreening"})
+        EXPECT_FALSE(b.venster.C(naam).zichtbaar) << naam;
+    vensters.ListObjScreen.clear();
+    ASSERT_TRUE(b.venster.BerekenResultaat());
+    EXPECT_TRUE(vensters.ListObjScreen.empty());
+    EXPECT_FALSE(b.venster.C("ImgScreenGre").zichtbaar);
 }
 
 // --- manure check -------------------------------------------------------------------------------
