@@ -18,6 +18,7 @@
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
+#include "sheets/batch_files.h"
 #include "sheets/norm_services.h"
 #include "sheets/report_commands.h"
 #include "results/dump.h"
@@ -38,17 +39,15 @@ std::string Klein(std::string s) {
     return s;
 }
 
-// The batch's own pass files: "bedrijven." followed by log, sgn or a dump table, in any case.
+}  // namespace
+
 bool IsPassBestand(const fs::path& p) {
     const std::string n = Klein(p.filename().string());
     if (n == "bedrijven.log" || n == "bedrijven.sgn") return true;
     return n.size() == 14 && n.starts_with("bedrijven.dmp") && n[13] >= '1' && n[13] <= '6';
 }
 
-// Removes the files of `map` that `eigen` names; failures are ignored, as a file another
-// program holds open must not end the batch.
-template <class Eigen>
-void VerwijderEigen(const fs::path& map, Eigen&& eigen) {
+void VerwijderEigen(const fs::path& map, const std::function<bool(const fs::path&)>& eigen) {
     std::error_code fout;
     std::vector<fs::path> weg;
     for (fs::directory_iterator it(map, fout), eind; !fout && it != eind; it.increment(fout))
@@ -61,8 +60,6 @@ void MaakMap(const fs::path& map, const std::string& melding) {
     if (fs::is_directory(map, fout)) return;
     if (!fs::create_directories(map, fout) || fout) throw EFout(melding + map.string());
 }
-
-}  // namespace
 
 TAutomaat::TAutomaat(THoofdvenster& venster, TBestandCommandos& commandos, TExportCommandos& exports, TNormen& normen)
     : venster_(venster), commandos_(commandos), exports_(exports), normen_(normen) {

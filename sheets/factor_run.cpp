@@ -9,6 +9,7 @@
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "sheets/batch_files.h"
 #include "sheets/norm_services.h"
 #include "results/signal_file.h"
 #include "xml/import.h"
@@ -23,28 +24,6 @@ std::string Klein(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
-}
-
-// The run's pass files in "Multi": "bedrijven." followed by log, sgn or a dump table.
-bool IsPassBestand(const fs::path& p) {
-    const std::string n = Klein(p.filename().string());
-    if (n == "bedrijven.log" || n == "bedrijven.sgn") return true;
-    return n.size() == 14 && n.starts_with("bedrijven.dmp") && n[13] >= '1' && n[13] <= '6';
-}
-
-template <class Eigen>
-void VerwijderEigen(const fs::path& map, Eigen&& eigen) {
-    std::error_code fout;
-    std::vector<fs::path> weg;
-    for (fs::directory_iterator it(map, fout), eind; !fout && it != eind; it.increment(fout))
-        if (it->is_regular_file(fout) && eigen(it->path())) weg.push_back(it->path());
-    for (const fs::path& p : weg) fs::remove(p, fout);
-}
-
-void MaakMap(const fs::path& map, const std::string& melding) {
-    std::error_code fout;
-    if (fs::is_directory(map, fout)) return;
-    if (!fs::create_directories(map, fout) || fout) throw EFout(melding + map.string());
 }
 
 // A set's name becomes part of a file name: only a plain name.
