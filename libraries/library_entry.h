@@ -2,9 +2,12 @@
 // What the three calculation libraries' entry points share: their version texts and the frame
 // of a call by name (checks, empty results, the process lock, no exception out).
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +31,118 @@ inline std::string KorteBibliotheekVersie(std::string_view naam, std::string_vie
     const auto b = tekst.find_first_not_of(' ');
     const auto e = tekst.find_last_not_of(' ');
     return b == std::string::npos ? std::string() : tekst.substr(b, e - b + 1);
+}
+
+// The one class of a calculation library: its name, its version date and the name of its one
+// calculation method.
+struct TRekenKlasse {
+    std::string_view Bibliotheek;  // "Drelmo"
+    std::string_view Klasse;       // "Drelmo.VumData"
+    std::string_view VersieDatum;  // "5 november 2026"
+    std::string Versie() const { return BibliotheekVersie(Bibliotheek, VersieDatum); }
+    std::string KorteVersie() const { return KorteBibliotheekVersie(Bibliotheek, VersieDatum); }
+};
+
+// What opens the error text of a call that made no output document.
+inline constexpr std::string_view kGeenUitvoer = "Rekenset kan niet doorgerekend worden: \n";
+
+// The statuses of the plain C exports, the same in every library's header.
+enum TExportStatus : std::int32_t { export_goed = 0, export_fout = 1, export_ongeldig = 2 };
+
+// One calculation on a run object of its own. `roep`(run, code) runs it, with `code` the run's
+// code so far; `foutcode` is the code of a run that raised without one. False (with the error
+// text) only when the run made no output document; `resultaat` is the run's code on every
+// outcome. With `uitvoerBijFout` a run that raised after making its output document still
+// hands that document out.
+template <typename TRun, typename F>
+bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int32_t& resultaat, std::string& fout,
+                      std::int32_t foutcode, bool uitvoerBijFout, F&& roep) {
+    uitvoer.clear();
+    resultaat = 0;
+    if (invoer.empty()) return true;
+    std::int32_t code = 0;
+    auto mislukt = [&](const std::exception& e) {
+        resultaat = code != 0 ? code : foutcode;
+        if (uitvoerBijFout && !uitvoer.empty()) return true;
+        uitvoer.clear();
+        fout = std::string(kGeenUitvoer) + e.what();
+        return false;
+    };
+    try {
+        TRun run;
+        try {
+            roep(run, code);
+            resultaat = run.FoutCode();
+            return true;
+        } catch (const std::exception& e) {
+            return mislukt(e);
+        }
+    } catch (const std::exception& e) {
+        // Creating or freeing the run object failed (memory).
+        uitvoer.clear();
+        resultaat = code != 0 ? code : foutcode;
+        fout = std::string(kGeenUitvoer) + e.what();
+        return false;
+    }
+}
+
+// The frame of a library's plain version export.
+inline std::int32_t VersieExport(char** aResult, std::string& laatsteFout, const TRekenKlasse& klasse) {
+    if (!aResult) return export_ongeldig;
+    *aResult = nullptr;
+    try {
+        const std::lock_guard<std::mutex> lock(ProcesSlot());
+        *aResult = KopieTekst(klasse.Versie());
+        return *aResult ? export_goed : export_fout;
+    } catch (...) {
+        laatsteFout = "Onbekende fout";
+        return export_fout;
+    }
+}
+
+// The frame of a library's plain calculation export `naam`: `reken`(uitvoer, resultaat, fout)
+// runs the calculation under the process lock and returns false when it made no output.
+// With `uitvoerBijFout` a failed call still hands out its (empty) output text, as that
+// library always has.
+template <typename F>
+std::int32_t UitvoerExport(std::string_view naam, char** aXml_Out, std::int32_t* aResult, std::string& laatsteFout,
+                           bool uitvoerBijFout, F&& reken) {
+    if (!aXml_Out || !aResult) {
+        laatsteFout = std::string(naam) + ": aXml_Out en aResult mogen niet NULL zijn";
+        return export_ongeldig;
+    }
+    *aXml_Out = nullptr;
+    *aResult = 0;
+    try {
+        const std::lock_guard<std::mutex> lock(ProcesSlot());
+        std::string uit, fout;
+        const bool gelukt = reken(uit, *aResult, fout);
+        if (gelukt || uitvoerBijFout) {
+            *aXml_Out = KopieTekst(uit);
+            if (!*aXml_Out) throw std::bad_alloc();
+        }
+        if (!gelukt) {
+            laatsteFout = fout;
+            return export_fout;
+        }
+        return export_goed;
+    } catch (const std::exception& e) {
+        laatsteFout = std::string(kGeenUitvoer) + e.what();
+    } catch (...) {
+        laatsteFout = std::string(kGeenUitvoer) + "onbekende fout";
+    }
+    return export_fout;
+}
+
+// The frame of a library's TolvaneMaak: one object of its one class, by name.
+template <typename TObject>
+void* MaakObject(const char* klasse, const TRekenKlasse& k) {
+    if (!klasse || !GelijkeNaam(klasse, k.Klasse)) return nullptr;
+    try {
+        return new TObject;
+    } catch (...) {
+        return nullptr;
+    }
 }
 
 // A method's failure: its text into `doel`, its status returned.
@@ -60,6 +175,39 @@ std::int32_t RoepOnderSlot(void* object, const char* methode, const TolvaneWaard
     } catch (...) {
         return mis(tolvane_fout, "onbekende fout");
     }
+}
+
+// The two methods of a calculation class, answered by name inside RoepOnderSlot's frame:
+// `versieNaam` without arguments gives the version; `methodeNaam` takes a handle and `N` texts,
+// the last of them the output document's place (its value unused), and `reken`(teksten,
+// uitvoer, code, fout) runs the calculation on the first N - 1 texts. `verwacht` is the
+// method's signature, for the error text of a wrong call.
+template <std::size_t N, typename F>
+std::int32_t RoepRekenKlasse(const TRekenKlasse& klasse, std::string_view naam, std::string_view versieNaam,
+                             std::string_view methodeNaam, std::string_view verwacht,
+                             const TolvaneWaarde* argumenten, std::int32_t aantal, TolvaneWaarde* uit,
+                             TolvaneWaarde* resultaat, std::string& fouttekst, F&& reken) {
+    if (GelijkeNaam(naam, versieNaam)) {
+        if (aantal != 0)
+            return Mis(fouttekst, tolvane_verkeerde_argumenten, std::string(versieNaam) + ": geen argumenten verwacht");
+        *resultaat = TekstWaarde(klasse.Versie());
+        return tolvane_goed;
+    }
+    if (GelijkeNaam(naam, methodeNaam)) {
+        std::int32_t handle = 0;
+        std::array<std::string, N> teksten;
+        bool goed = aantal == static_cast<std::int32_t>(N + 1) && GeheelArgument(argumenten[0], handle);
+        for (std::size_t i = 0; goed && i < N; ++i) goed = TekstArgument(argumenten[i + 1], teksten[i]);
+        if (!goed)
+            return Mis(fouttekst, tolvane_verkeerde_argumenten, std::string(methodeNaam) + ": verwacht " + std::string(verwacht));
+        std::string uitvoer, tekst;
+        std::int32_t code = 0;
+        const bool gelukt = reken(teksten, uitvoer, code, tekst);
+        uit[N] = TekstWaarde(uitvoer);
+        *resultaat = GeheelWaarde(code);
+        return gelukt ? tolvane_goed : Mis(fouttekst, tolvane_fout, tekst);
+    }
+    return Mis(fouttekst, tolvane_onbekende_methode, "Onbekende methode: " + std::string(naam));
 }
 
 }  // namespace tolvane::aanroep

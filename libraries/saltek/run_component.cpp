@@ -9,6 +9,7 @@
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
+#include "libraries/run_support.h"
 #include "model/calc_output.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -23,6 +24,13 @@
 #include "xml/zuz_output.h"
 
 namespace tolvane::saltek {
+
+using aanroep::DatumTijd;
+using aanroep::FamilieNaam;
+using aanroep::InMap;
+using aanroep::VersieAlsGetal;
+using aanroep::VersieNummer;
+using aanroep::ZonderExtensie;
 
 namespace {
 
@@ -46,54 +54,6 @@ constexpr TFoutRegel kFoutcodes[] = {
     {fout_signaleringen, "Fout bij signaleringen: "},
     {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
 };
-
-// "dd-mm-yyyy hh:mm:ss"
-std::string DatumTijd(std::chrono::local_seconds t) {
-    using namespace std::chrono;
-    const auto dag = floor<days>(t);
-    const year_month_day d{dag};
-    const hh_mm_ss<seconds> u{t - dag};
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
-                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
-                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
-    return buf;
-}
-
-// "2026.05" of "Saltek 2026.05": the seven characters after the library name and a blank.
-std::string VersieNummer(const std::string& versieDll) {
-    const auto blank = versieDll.find(' ');
-    return blank == std::string::npos ? std::string() : versieDll.substr(blank + 1, 7);
-}
-
-// 202605 of "2026.05".
-std::int32_t VersieAlsGetal(const std::string& nummer) {
-    std::int32_t n = 0;
-    for (char c : nummer)
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-    return n;
-}
-
-std::string ZonderExtensie(std::string naam) {
-    const auto punt = naam.rfind('.');
-    if (punt != std::string::npos && punt > 0) naam.erase(punt);
-    return naam;
-}
-
-std::string FamilieNaam(TxmlType f) {
-    switch (f) {
-        case xml_zr: return "Ombrisk";
-        case xml_qf: return "Marvic";
-        default: return NaamVan(f);
-    }
-}
-
-// A file of the run named after the document (plan name, dump name): its plain, visible name
-// inside the caller's folder.
-std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
-    TBestandsnamen namen;
-    return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
-}
 
 }  // namespace
 

@@ -1,0 +1,66 @@
+#pragma once
+// What the three libraries' run objects share besides the calculation: the texts of their log
+// lines, their version numbers and the names of the files they write.
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "model/enums.h"
+#include "model/paths.h"
+
+namespace tolvane::aanroep {
+
+// "dd-mm-yyyy hh:mm:ss"
+inline std::string DatumTijd(std::chrono::local_seconds t) {
+    using namespace std::chrono;
+    const auto dag = floor<days>(t);
+    const year_month_day d{dag};
+    const hh_mm_ss<seconds> u{t - dag};
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
+                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
+                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
+    return buf;
+}
+
+// "2026.05" of "Drelmo 2026.05": the seven characters after the library name and a blank.
+inline std::string VersieNummer(const std::string& versieDll) {
+    const auto blank = versieDll.find(' ');
+    return blank == std::string::npos ? std::string() : versieDll.substr(blank + 1, 7);
+}
+
+// 202605 of "2026.05".
+inline std::int32_t VersieAlsGetal(const std::string& nummer) {
+    std::int32_t n = 0;
+    for (char c : nummer)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
+}
+
+inline std::string ZonderExtensie(std::string naam) {
+    const auto punt = naam.rfind('.');
+    if (punt != std::string::npos && punt > 0) naam.erase(punt);
+    return naam;
+}
+
+// The name a document family goes by in the message that refuses it.
+inline std::string FamilieNaam(TxmlType f) {
+    switch (f) {
+        case xml_zr: return "Ombrisk";
+        case xml_zuz: return "ZUZ";
+        case xml_qf: return "Marvic";
+        default: return NaamVan(f);
+    }
+}
+
+// A file of the run named after the document (plan name, dump name): its plain, visible name
+// inside the caller's folder.
+inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
+    TBestandsnamen namen;
+    return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+}  // namespace tolvane::aanroep
