@@ -155,11 +155,28 @@ void Vak(QPainter& p, const QRect& r, TKleur kleur, const std::string& tekst) {
 
 }  // namespace
 
+// A list dialog that lays out its parts again whenever it is shown or resized.
+class TSchikkendDialoog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    virtual void Schik() = 0;
+    void resizeEvent(QResizeEvent* e) override {
+        QDialog::resizeEvent(e);
+        Schik();
+    }
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        Schik();
+    }
+};
+
 // --- the signal list ----------------------------------------------------------------------------
 
-class TSignaalDialoog : public QDialog {
+class TSignaalDialoog : public TSchikkendDialoog {
 public:
-    TSignaalDialoog(QWidget* ouder, TFrmSignalTonen& model) : QDialog(ouder), m_(model) {
+    TSignaalDialoog(QWidget* ouder, TFrmSignalTonen& model) : TSchikkendDialoog(ouder), m_(model) {
         setWindowTitle(TFrmSignalTonen::Caption);
         setModal(false);
         auto* v = new QVBoxLayout(this);
@@ -245,19 +262,9 @@ public:
         bezig_ = false;
     }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QDialog::resizeEvent(e);
-        Schik();
-    }
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        Schik();
-    }
-
 private:
     // The upper list takes half of what the bottom panel leaves.
-    void Schik() { paneel_[0]->setFixedHeight(TFrmSignalTonen::HoogteInvoer(height(), onder_->sizeHint().height())); }
+    void Schik() override { paneel_[0]->setFixedHeight(TFrmSignalTonen::HoogteInvoer(height(), onder_->sizeHint().height())); }
 
     TFrmSignalTonen& m_;
     QWidget* paneel_[2] = {};
@@ -269,9 +276,9 @@ private:
 
 // --- the screening list -------------------------------------------------------------------------
 
-class TScreeningDialoog : public QDialog {
+class TScreeningDialoog : public TSchikkendDialoog {
 public:
-    TScreeningDialoog(QWidget* ouder, TFrmScreeningTonen& model) : QDialog(ouder), m_(model) {
+    TScreeningDialoog(QWidget* ouder, TFrmScreeningTonen& model) : TSchikkendDialoog(ouder), m_(model) {
         setWindowTitle(TFrmScreeningTonen::Caption);
         setModal(false);
         auto* v = new QVBoxLayout(this);
@@ -295,20 +302,9 @@ public:
                                 new QTableWidgetItem(Q(rijen[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)])));
     }
 
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QDialog::resizeEvent(e);
-        Schik();
-    }
-    void showEvent(QShowEvent* e) override {
-        QDialog::showEvent(e);
-        Schik();
-    }
-
 private:
-    void Schik() { lijst_->setColumnWidth(0, std::max(100, TFrmScreeningTonen::BreedteOmschrijving(width()))); }
+    void Schik() override { lijst_->setColumnWidth(0, std::max(100, TFrmScreeningTonen::BreedteOmschrijving(width()))); }
 
-private:
     TFrmScreeningTonen& m_;
     QTableWidget* lijst_ = nullptr;
 };

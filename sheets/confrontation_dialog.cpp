@@ -152,24 +152,19 @@ TFrameInhoud TFrmConfrontatie::Paneel(const std::string& naam) const {
     return p;
 }
 
-void TFrmConfrontatie::Inklappen() {
-    uitgeklapt_ = false;
-    for (TFrameBlok& b : inhoud_.blokken)
-        if (b.naam == "PnlToelichting")
-            b.zichtbaar = true;
-        else if (b.naam == "PnlRekenOnder" || b.naam == "PnlMetingOnder")
-            b.zichtbaar = false;
-    inhoud_["BtnToelOnder"].zichtbaar = false;
-}
+void TFrmConfrontatie::Inklappen() { Klap(false); }
 
-void TFrmConfrontatie::Uitklappen() {
-    uitgeklapt_ = true;
+void TFrmConfrontatie::Uitklappen() { Klap(true); }
+
+// Folded, the explanation shows in place of both sides' lower halves and their button.
+void TFrmConfrontatie::Klap(bool uit) {
+    uitgeklapt_ = uit;
     for (TFrameBlok& b : inhoud_.blokken)
         if (b.naam == "PnlToelichting")
-            b.zichtbaar = false;
+            b.zichtbaar = !uit;
         else if (b.naam == "PnlRekenOnder" || b.naam == "PnlMetingOnder")
-            b.zichtbaar = true;
-    inhoud_["BtnToelOnder"].zichtbaar = true;
+            b.zichtbaar = uit;
+    inhoud_["BtnToelOnder"].zichtbaar = uit;
 }
 
 void TFrmConfrontatie::InitLabels() {

@@ -51,6 +51,8 @@ public:
     static std::string ToelichtingOnder();
 
 private:
+    void Klap(bool uit);
+
     TFrameInhoud inhoud_;
     bool uitgeklapt_ = false;
 };
