@@ -18,6 +18,7 @@
 
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
+#include "libraries/library_support.h"
 #include "libraries/fenrow/fenrow.h"
 #include "libraries/fenrow/navigator_forms.h"
 #include "model/error.h"
@@ -25,27 +26,14 @@
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
+using namespace tolvane::bibliotheektest;
 
 namespace {
 
 const char* const kVoorbeelden[] = {"zandhoeve_navigator", "kleihoeve_navigator", "zandhoeve_navigator_qf012"};
 
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Voorbeeld(const std::string& naam) {
     return Lees(fs::path(TOLVANE_EXAMPLES) / "navigator" / (naam + ".xml"));
-}
-
-std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
-    const auto p = tekst.find(oud);
-    EXPECT_NE(p, std::string::npos) << oud;
-    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
-    return tekst;
 }
 
 // The output of a shell command.
@@ -60,12 +48,7 @@ std::string Uitvoer(const std::string& opdracht) {
     return tekst;
 }
 
-fs::path Map(const std::string& naam) {
-    const fs::path p = fs::temp_directory_path() / ("fenrow_" + std::to_string(getpid()) + "_" + naam);
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
+fs::path Map(const std::string& naam) { return TestMap("fenrow", naam); }
 
 struct TUitkomst {
     std::int32_t Status = -1, Resultaat = -1;
@@ -82,50 +65,14 @@ TUitkomst Reken(const std::string& invoer, const std::string& map = "") {
     return u;
 }
 
-struct TDocument {
-    pugi::xml_document Doc;
-    explicit TDocument(const std::string& tekst) {
-        EXPECT_TRUE(Doc.load_string(tekst.c_str())) << tekst.substr(0, 200);
-    }
-    pugi::xml_node Wortel() const { return Doc.child("QF_Output"); }
-    int ResultVal() const { return Wortel().child("ResultVal").text().as_int(-1); }
-    std::vector<std::string> Lijst(const char* ouder, const char* kind) const {
-        std::vector<std::string> r;
-        for (auto l : Wortel().child(ouder).children(kind)) r.push_back(l.text().get());
-        return r;
-    }
-    std::vector<std::string> Log() const { return Lijst("LOGGEN", "Log"); }
-    std::vector<std::string> Meldingen() const { return Lijst("MESSAGES", "Message"); }
-    std::string ZonderLog() const {
-        pugi::xml_document kopie;
-        kopie.reset(Doc);
-        kopie.child("QF_Output").remove_child("LOGGEN");
-        std::ostringstream s;
-        kopie.save(s);
-        return s.str();
-    }
+struct TDocument : TUitvoerDocument {
+    explicit TDocument(const std::string& tekst) : TUitvoerDocument(tekst, "QF_Output", false) {}
 };
-
-bool Bevat(const std::vector<std::string>& regels, const std::string& stuk) {
-    for (const auto& r : regels)
-        if (r.find(stuk) != std::string::npos) return true;
-    return false;
-}
-
-std::vector<std::string> Labels(const std::vector<std::string>& log) {
-    std::vector<std::string> r;
-    for (const std::string& regel : log) r.push_back(regel.substr(0, regel.find(": ") + 2));
-    return r;
-}
 
 class Fenrow : public ::testing::Test {
 protected:
     void SetUp() override { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
-    void TearDown() override {
-        const std::string prefix = "fenrow_" + std::to_string(getpid()) + "_";
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-            if (e.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(e.path());
-    }
+    void TearDown() override { RuimTestMappenOp("fenrow"); }
 };
 
 TEST_F(Fenrow, VersieEnLegeInvoer) {

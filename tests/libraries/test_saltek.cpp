@@ -17,38 +17,18 @@
 
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
+#include "libraries/library_support.h"
 #include "libraries/saltek/saltek.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
+using namespace tolvane::bibliotheektest;
 
 namespace {
 
 const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zuz013", "kleihoeve_melkvee_zuz012"};
 
-std::string Lees(const fs::path& pad) {
-    std::ifstream in(pad, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::string Voorbeeld(const std::string& naam) { return Lees(fs::path(TOLVANE_EXAMPLES) / "zuz" / (naam + ".xml")); }
-
-std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
-    const auto p = tekst.find(oud);
-    EXPECT_NE(p, std::string::npos) << oud;
-    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
-    return tekst;
-}
-
-// A fresh folder of the test's own.
-fs::path Map(const std::string& naam) {
-    const fs::path p = fs::temp_directory_path() / ("saltek_" + std::to_string(getpid()) + "_" + naam);
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
 
 struct TUitkomst {
     std::int32_t Status = -1, Resultaat = -1;
@@ -65,52 +45,16 @@ TUitkomst Reken(const std::string& invoer, const std::string& map = "") {
     return u;
 }
 
-struct TDocument {
-    pugi::xml_document Doc;
-    explicit TDocument(const std::string& tekst) { EXPECT_TRUE(Doc.load_string(tekst.c_str())) << tekst.substr(0, 200); }
-    pugi::xml_node Wortel() const { return Doc.child("ZUZ_Output"); }
-    int ResultVal() const { return Wortel().child("ResultVal").text().as_int(-1); }
-    std::vector<std::string> Log() const {
-        std::vector<std::string> r;
-        for (auto l : Wortel().child("LOGGEN").children("Log")) r.push_back(l.text().get());
-        return r;
-    }
-    std::vector<std::string> Meldingen() const {
-        std::vector<std::string> r;
-        for (auto m : Wortel().child("PLAN").child("MESSAGES").children("Message")) r.push_back(m.text().get());
-        return r;
-    }
-    // The document without its log, whose times differ from call to call.
-    std::string ZonderLog() const {
-        pugi::xml_document kopie;
-        kopie.reset(Doc);
-        kopie.child("ZUZ_Output").remove_child("LOGGEN");
-        std::ostringstream s;
-        kopie.save(s);
-        return s.str();
-    }
+struct TDocument : TUitvoerDocument {
+    explicit TDocument(const std::string& tekst) : TUitvoerDocument(tekst, "ZUZ_Output", true) {}
 };
 
-bool Bevat(const std::vector<std::string>& regels, const std::string& stuk) {
-    for (const auto& r : regels)
-        if (r.find(stuk) != std::string::npos) return true;
-    return false;
-}
-
-std::vector<std::string> Labels(const std::vector<std::string>& log) {
-    std::vector<std::string> r;
-    for (const std::string& regel : log) r.push_back(regel.substr(0, regel.find(": ") + 2));
-    return r;
-}
+fs::path Map(const std::string& naam) { return TestMap("saltek", naam); }
 
 class Saltek : public ::testing::Test {
 protected:
     void SetUp() override { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
-    void TearDown() override {
-        const std::string prefix = "saltek_" + std::to_string(getpid()) + "_";
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
-            if (e.path().filename().string().rfind(prefix, 0) == 0) fs::remove_all(e.path());
-    }
+    void TearDown() override { RuimTestMappenOp("saltek"); }
 };
 
 TEST_F(Saltek, VersieEnLegeInvoer) {
