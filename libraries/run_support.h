@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/enums.h"
+#include "model/numbers.h"
 #include "model/paths.h"
 
 namespace tolvane::aanroep {
@@ -61,6 +62,16 @@ inline std::string FamilieNaam(TxmlType f) {
 inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
     TBestandsnamen namen;
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+// The text a failed run raises: "Error in procedure <procedure>: " LF, then LF "Foutcode
+// <code>: " with the code's row when it has one (`rij`, empty for none and for the unknown
+// failure), then the cause, which is all a caller without a document gets to read.
+inline std::string RunFoutTekst(std::string_view procedure, std::int32_t code, std::string_view rij,
+                                const std::string& oorzaak) {
+    std::string tekst = "Error in procedure " + std::string(procedure) + ": \n";
+    if (!rij.empty()) tekst += "\nFoutcode " + IntNaarTekst(code) + ": " + std::string(rij);
+    return tekst + oorzaak;
 }
 
 }  // namespace tolvane::aanroep

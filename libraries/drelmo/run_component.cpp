@@ -375,12 +375,8 @@ std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const st
     }
     aFoutCode = FFoutCode;
     if (oorzaak.empty() && FFoutCode == fout_geen) return 0;
-    std::string tekst = "Error in procedure Drelmo.GetUitvoerVum: \n";
-    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
-        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
-    // The cause stays part of the text: it is all a caller without a document gets to read.
-    tekst += oorzaak;
-    throw EFout(tekst);
+    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
+    throw EFout(aanroep::RunFoutTekst("Drelmo.GetUitvoerVum", FFoutCode, rij, oorzaak));
 }
 
 }  // namespace tolvane::drelmo

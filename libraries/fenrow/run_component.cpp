@@ -325,12 +325,8 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
     }
     aFoutCode = FFoutCode;
     if (oorzaak.empty()) return;
-    std::string tekst = "Error in procedure Fenrow.GetUitvoerVum: \n";
-    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
-        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
-    // The cause stays part of the text: it is all a caller without a document gets to read.
-    tekst += oorzaak;
-    throw EFout(tekst);
+    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
+    throw EFout(aanroep::RunFoutTekst("Fenrow.GetUitvoerVum", FFoutCode, rij, oorzaak));
 }
 
 }  // namespace tolvane::fenrow

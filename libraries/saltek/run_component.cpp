@@ -264,12 +264,8 @@ void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::strin
     }
     aFoutCode = FFoutCode;
     if (oorzaak.empty()) return;
-    std::string tekst = "Error in procedure Saltek.GetUitvoerZuz: \n";
-    if (const std::string_view rij = FoutcodeTekst(FFoutCode); !rij.empty() && FFoutCode != fout_onbekend)
-        tekst += "\nFoutcode " + IntNaarTekst(FFoutCode) + ": " + std::string(rij);
-    // The cause stays part of the text: it is all a caller without a document gets to read.
-    tekst += oorzaak;
-    throw EFout(tekst);
+    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
+    throw EFout(aanroep::RunFoutTekst("Saltek.GetUitvoerZuz", FFoutCode, rij, oorzaak));
 }
 
 }  // namespace tolvane::saltek
