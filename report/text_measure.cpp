@@ -2,7 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+#include <unistd.h>
 
+#include <array>
 #include <mutex>
 #include <set>
 #include <unordered_map>
@@ -17,10 +20,19 @@ namespace {
 
 struct TFamilie {
     std::string_view Naam, Familie, Pakket;
+    // Regular, bold, italic and bold italic, where the packages put them.
+    std::array<std::string_view, 4> Bestanden;
 };
 constexpr TFamilie kFamilies[] = {
-    {"Arial", "Liberation Sans", "fonts-liberation2"},
-    {"Tahoma", "DejaVu Sans", "fonts-dejavu-core"},
+    {"Arial", "Liberation Sans", "fonts-liberation2",
+     {"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+      "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf"}},
+    {"Tahoma", "DejaVu Sans", "fonts-dejavu-core",
+     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+      "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"}},
 };
 
 const TFamilie* ZoekFamilie(std::string_view naam) {
@@ -29,13 +41,14 @@ const TFamilie* ZoekFamilie(std::string_view naam) {
     return nullptr;
 }
 
-bool FontconfigKent(const std::string& familie) {
+// Whether `config` (the system's when null) has the family itself, not a substitute.
+bool FontconfigKent(FcConfig* config, const std::string& familie) {
     FcPattern* patroon = FcPatternCreate();
     FcPatternAddString(patroon, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie.c_str()));
-    FcConfigSubstitute(nullptr, patroon, FcMatchPattern);
+    FcConfigSubstitute(config, patroon, FcMatchPattern);
     FcDefaultSubstitute(patroon);
     FcResult res = FcResultNoMatch;
-    FcPattern* gevonden = FcFontMatch(nullptr, patroon, &res);
+    FcPattern* gevonden = FcFontMatch(config, patroon, &res);
     bool kent = false;
     if (gevonden) {
         FcChar8* naam = nullptr;
@@ -45,6 +58,69 @@ bool FontconfigKent(const std::string& familie) {
     }
     FcPatternDestroy(patroon);
     return kent;
+}
+
+// The pages' own families in a fontconfig configuration of their own, when every file of theirs
+// is where its package puts it: loading the system's configuration (its rules and folders) and
+// matching each font and size against every installed font cost more than the first report's
+// drawing, and these fonts give the same glyphs and widths. Their folders are read as
+// fontconfig's caches describe them (scanning the files would cost as much again). Null
+// otherwise: the system's configuration finds the families then.
+FcConfig* EigenConfiguratie() {
+    std::set<std::string> mappen;
+    for (const TFamilie& f : kFamilies)
+        for (std::string_view b : f.Bestanden) {
+            const std::string bestand(b);
+            if (::access(bestand.c_str(), R_OK) != 0) return nullptr;
+            mappen.insert(bestand.substr(0, bestand.rfind('/')));
+        }
+    FcConfig* config = FcConfigCreate();
+    static constexpr char kCaches[] = "<fontconfig><cachedir>/var/cache/fontconfig</cachedir>"
+                                      "<cachedir prefix=\"xdg\">fontconfig</cachedir></fontconfig>";
+    bool goed = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kCaches), FcFalse);
+    for (const std::string& map : mappen)
+        goed = goed && FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(map.c_str()));
+    if (!goed) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+// One font map for the process: its fonts and matches are loaded once and stay reachable
+// (freeing a map drops matches that Pango's font thread still fills). Drawing happens on one
+// thread at a time.
+struct TLettertypen {
+    PangoFontMap* Map = nullptr;
+    FcConfig* Eigen = nullptr;  // null: the system's configuration
+};
+
+TLettertypen& Lettertypen() {
+    static TLettertypen* const l = [] {
+        auto* t = new TLettertypen{pango_cairo_font_map_new(), EigenConfiguratie()};
+        if (t->Eigen) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(t->Map), t->Eigen);
+        return t;
+    }();
+    return *l;
+}
+
+// Another family than the pages' own, asked by name, is taken over from the system's
+// configuration into ours: every file the system has of it.
+bool NeemOverUitSysteem(FcConfig* eigen, const std::string& familie) {
+    FcPattern* patroon = FcPatternCreate();
+    FcPatternAddString(patroon, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie.c_str()));
+    FcObjectSet* velden = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, patroon, velden);
+    bool genomen = false;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* bestand = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &bestand) == FcResultMatch)
+            genomen = FcConfigAppFontAddFile(eigen, bestand) || genomen;
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(velden);
+    FcPatternDestroy(patroon);
+    return genomen;
 }
 
 // Pango wants UTF-8; a text in the single-byte code page is read as such.
@@ -66,7 +142,14 @@ void ControleerLettertype(std::string_view naam) {
     const std::string familie = LettertypeFamilie(naam);
     std::lock_guard lock(slot);
     if (bekend.contains(familie)) return;
-    if (!FontconfigKent(familie)) {
+    const TLettertypen& l = Lettertypen();
+    bool kent = FontconfigKent(l.Eigen, familie);
+    if (!kent && l.Eigen && NeemOverUitSysteem(l.Eigen, familie)) {
+        // The map lists its configuration's fonts again and forgets what it matched without them.
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(l.Map));
+        kent = FontconfigKent(l.Eigen, familie);
+    }
+    if (!kent) {
         const TFamilie* f = ZoekFamilie(naam);
         std::string melding = "Lettertype \"" + familie + "\"";
         if (familie != naam) melding += " (voor \"" + std::string(naam) + "\")";
@@ -77,13 +160,7 @@ void ControleerLettertype(std::string_view naam) {
     bekend.insert(familie);
 }
 
-// One font map for the process: its fonts and matches are loaded once and stay reachable
-// (freeing a map drops matches that Pango's font thread still fills). Drawing happens on one
-// thread at a time.
-PangoFontMap* FontMap() {
-    static PangoFontMap* const map = pango_cairo_font_map_new();
-    return map;
-}
+PangoFontMap* FontMap() { return Lettertypen().Map; }
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 // Text measurement shared by every canvas, so a text is as wide in a recording as in the
 // PDF and the PNG: Pango over cairo at 1440 dots per inch (one unit a twip), hinting off and
-// glyph positions unrounded. The pages' font names map to metric-compatible free fonts
-// found through fontconfig; a font that is not installed is an error naming it, never a
-// fallback to a font of other widths.
+// glyph positions unrounded. The pages' font names map to metric-compatible free fonts,
+// read from their known files when all are installed, else found through the system's
+// fontconfig; a font that is not installed is an error naming it, never a fallback to a font
+// of other widths.
 
 #include <memory>
 #include <string>
