@@ -2,14 +2,16 @@
 // per plan of each example farm, the median time to draw all pages of its report to the
 // recording canvas and to a PDF (written to a temporary file), once with the document's report
 // choice and once as the complete report with every section; the targets are under 5 ms and
-// under 50 ms per report. A first PDF, before any text was measured in the process, is timed
-// once per plan.
+// under 50 ms per report. A first PDF of each report, before its texts were shaped, is timed
+// once. What every process pays once before its first text, whatever it draws (the font
+// configuration, the font map, a text in each of the pages' fonts), is timed first and apart.
 //
 //   bench_report [MAP] [--rondes N] [--instructies]
 //
 // --rondes sets the rounds of the PDF medians (11; the recording's twice as many).
 // --instructies runs itself under callgrind and prints, per report, the instructions of one PDF
-// drawn after a first one (valgrind needed; the figure does not depend on the machine's load).
+// drawn after a first one, and of that first one, and of the one-time setup (valgrind needed;
+// the figures do not depend on the machine's load).
 
 #include <unistd.h>
 
@@ -33,6 +35,7 @@
 #include "report/cairo_canvas.h"
 #include "report/recording_canvas.h"
 #include "report/report.h"
+#include "report/text_measure.h"
 #include "results/screening.h"
 #include "results/signals.h"
 #include "xml/document.h"
@@ -63,21 +66,42 @@ double MediaanProces(int rondes, const std::function<void()>& werk) {
     return tijden[tijden.size() / 2];
 }
 
-// One PDF of the report; its own function, so callgrind counts it by name.
-[[gnu::noinline]] void GemetenPdf(const tolvane::TObjRapport& rapport, const tolvane::TRapportGegevens& g,
-                                  const std::string& pdf, int paginas) {
+void TekenPdf(const tolvane::TObjRapport& rapport, const tolvane::TRapportGegevens& g, const std::string& pdf,
+              int paginas) {
     auto canvas = tolvane::TCairoCanvas::Pdf(pdf, tolvane::A4Breedte, tolvane::A4Hoogte, "bench");
     tolvane::TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
 }
 
-// Runs this benchmark under callgrind, counting only GemetenPdf: each call is dumped to a file of
-// its own, in the order the child names the reports on its output.
+// The one-time setup of text: the first text in each of the pages' fonts.
+[[gnu::noinline]] void EenmaligeOpzet() {
+    tolvane::TTekstMaat maat;
+    tolvane::TLettertype font;
+    for (const char* naam : {"Arial", "Tahoma"}) {
+        font.Naam = naam;
+        maat.Breedte(font, "Opzet");
+    }
+}
+
+// A report's first PDF and a later one, each its own function, so callgrind counts them by name.
+[[gnu::noinline]] void EerstePdf(const tolvane::TObjRapport& rapport, const tolvane::TRapportGegevens& g,
+                                 const std::string& pdf, int paginas) {
+    TekenPdf(rapport, g, pdf, paginas);
+}
+[[gnu::noinline]] void GemetenPdf(const tolvane::TObjRapport& rapport, const tolvane::TRapportGegevens& g,
+                                  const std::string& pdf, int paginas) {
+    TekenPdf(rapport, g, pdf, paginas);
+}
+
+// Runs this benchmark under callgrind, counting only the setup, EerstePdf and GemetenPdf: each
+// call is dumped to a file of its own, in the order the child names the reports on its output.
 int Instructies(const std::string& zelf, const std::string& map) {
     namespace fs = std::filesystem;
     const fs::path tmp = fs::temp_directory_path() / ("bench_report_" + std::to_string(::getpid()));
     fs::create_directories(tmp);
     const fs::path uit = tmp / "callgrind", namen = tmp / "namen";
-    const std::string opdracht = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*GemetenPdf*' "
+    const std::string opdracht = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*EenmaligeOpzet*' "
+                                 "--dump-after='(anonymous namespace)::EenmaligeOpzet*' --toggle-collect='*EerstePdf*' "
+                                 "--toggle-collect='*GemetenPdf*' --dump-after='(anonymous namespace)::EerstePdf*' "
                                  "--dump-after='(anonymous namespace)::GemetenPdf*' --callgrind-out-file=" + uit.string() + " " + zelf +
                                  " '" + map + "' --callgrind >" + namen.string() + " 2>/dev/null";
     if (std::system(opdracht.c_str()) != 0) {
@@ -87,14 +111,18 @@ int Instructies(const std::string& zelf, const std::string& map) {
     }
     std::ifstream in(namen);
     std::string naam;
-    for (int n = 1; std::getline(in, naam); ++n) {
+    auto instructies = [&uit](int n) {
         std::ifstream dump(uit.string() + "." + std::to_string(n));
         std::string regel;
         double totaal = 0;
         while (std::getline(dump, regel))
             if (regel.rfind("totals:", 0) == 0 || regel.rfind("summary:", 0) == 0) totaal = std::stod(regel.substr(regel.find(':') + 1));
-        std::printf("%s: pdf %6.1f M instructies\n", naam.c_str(), totaal / 1e6);
-    }
+        return totaal / 1e6;
+    };
+    // The setup's dump, then two a report: its first PDF and a later one.
+    std::printf("eenmalige opzet van tekst: %6.1f M instructies\n", instructies(1));
+    for (int n = 2; std::getline(in, naam); n += 2)
+        std::printf("%s: pdf %6.1f M instructies (eerste %6.1f M)\n", naam.c_str(), instructies(n + 1), instructies(n));
     fs::remove_all(tmp);
     return 0;
 }
@@ -125,6 +153,14 @@ int main(int argc, char** argv) {
     std::sort(voorbeelden.begin(), voorbeelden.end());
     const fs::path pdf = fs::temp_directory_path() / "tolvane_bench_report.pdf";
     try {
+        {
+            const double p0 = ProcesTijd();
+            const auto begin = klok::now();
+            EenmaligeOpzet();
+            if (!callgrind)
+                std::printf("eenmalige opzet van tekst: %7.3f ms (processor %7.3f ms)\n",
+                            std::chrono::duration<double, std::milli>(klok::now() - begin).count(), ProcesTijd() - p0);
+        }
         auto normen = std::make_unique<TNormen>();
         normen->VulNormen();
         TReken reken;
@@ -168,10 +204,7 @@ int main(int argc, char** argv) {
                     g.Rapportage = k;
                     const int paginas = AantalRapportPaginas(g);
                     const auto begin = klok::now();
-                    {
-                        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "bench");
-                        TekenRapport(rapport, g, *canvas, "bench", 1, paginas);
-                    }
+                    EerstePdf(rapport, g, pdf.string(), paginas);
                     const double eerste = std::chrono::duration<double, std::milli>(klok::now() - begin).count();
                     char label[160];
                     std::snprintf(label, sizeof label, "%-45s plan %zu %-8s: %2d pagina's", pad.filename().string().c_str(),

@@ -254,13 +254,21 @@ void TCairoCanvas::StretchDraw(int x1, int y1, int x2, int y2, const TBeeld& bee
     const std::uint32_t sleutelRgb =
         sleutel ? static_cast<std::uint32_t>((KleurRood(*sleutel) << 16) | (KleurGroen(*sleutel) << 8) | KleurBlauw(*sleutel))
                 : 0;
-    cairo_surface_t* bron = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, beeld.Breedte, beeld.Hoogte);
+    bool dekkend = !sleutel;
+    for (std::size_t i = 0; dekkend && i < beeld.Pixels.size(); ++i) dekkend = (beeld.Pixels[i] >> 24) == 255;
+    cairo_surface_t* bron =
+        cairo_image_surface_create(dekkend ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, beeld.Breedte, beeld.Hoogte);
     const int stap = cairo_image_surface_get_stride(bron);
     unsigned char* data = cairo_image_surface_get_data(bron);
     for (int r = 0; r < beeld.Hoogte; ++r) {
         auto* rij = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(r) * stap);
+        const std::uint32_t* van = beeld.Pixels.data() + static_cast<std::size_t>(r) * beeld.Breedte;
+        if (dekkend) {
+            std::copy(van, van + beeld.Breedte, rij);
+            continue;
+        }
         for (int k = 0; k < beeld.Breedte; ++k) {
-            std::uint32_t p = beeld.Pixels[static_cast<std::size_t>(r) * beeld.Breedte + k];
+            std::uint32_t p = van[k];
             if (sleutel && (p & 0xFFFFFF) == sleutelRgb) p = 0;
             // Premultiplied alpha, as cairo keeps it.
             const std::uint32_t a = p >> 24;

@@ -29,6 +29,26 @@ TEST(RapportCanvas, PageFontsMapToMetricCompatibleFonts) {
               "Lettertype \"Geen Bestaand Lettertype\" is niet geïnstalleerd");
 }
 
+// Any other installed family asked by name is drawn in its own glyphs, not in a page font that
+// happens to be at hand; the page fonts shape as before afterwards.
+TEST(RapportCanvas, AnotherInstalledFamilyIsDrawnInItsOwnGlyphs) {
+    TOpnameCanvas canvas;
+    const std::string tekst = "Mestafzet op eigen bedrijf 2027";
+    const int arial = canvas.TextWidth(tekst);
+    canvas.Font.Naam = "Tahoma";
+    const int sans = canvas.TextWidth(tekst);
+    canvas.Font.Naam = "DejaVu Serif";
+    EXPECT_NO_THROW(ControleerLettertype("DejaVu Serif"));
+    const int serif = canvas.TextWidth(tekst);
+    EXPECT_GT(serif, 0);
+    EXPECT_NE(serif, sans);
+    EXPECT_NE(serif, arial);
+    // A text not shaped before, in a page font: twice the size, twice the width.
+    canvas.Font.Naam = "Tahoma";
+    canvas.Font.Grootte = 20;
+    EXPECT_NEAR(canvas.TextWidth(tekst), 2 * sans, 1);
+}
+
 TEST(RapportCanvas, WidthsScaleWithTheSizeAsUnhintedMetricsDo) {
     TOpnameCanvas canvas;
     const std::string tekst = "Stikstofbalans bedrijf 2026";
@@ -104,6 +124,31 @@ TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
     }();
     EXPECT_NEAR(inktRechts, 1109, 3);
     EXPECT_NEAR(inktLinks, (11097 - breedte) / 10, 3);
+    std::filesystem::remove_all(map);
+}
+
+// A picture without transparency is drawn as it is, one with it blended over what is beneath.
+TEST(RapportCanvas, PicturesAreBlendedByTheirOwnTransparency) {
+    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_test_report_beeld";
+    std::filesystem::remove_all(map);
+    std::filesystem::create_directories(map);
+    auto canvas = TCairoCanvas::Png([&](int n) { return (map / ("p" + std::to_string(n) + ".png")).string(); },
+                                    A4Breedte, A4Hoogte, 144);
+    canvas->BeginDocument("proef");
+    canvas->Pen.Stijl = TStijl::Leeg;
+    canvas->Brush = TKwast{clZwart, TStijl::Vol};
+    canvas->Rectangle(1000, 1000, 3000, 3000);
+    const TBeeld dekkend{2, 1, {0xFFFF0000, 0xFF00FF00}};
+    canvas->StretchDraw(1000, 1000, 3000, 1500, dekkend, std::nullopt);
+    const TBeeld doorschijnend{2, 1, {0x80FFFFFF, 0x00FFFFFF}};  // white, half and not at all
+    canvas->StretchDraw(1000, 2000, 3000, 2500, doorschijnend, std::nullopt);
+    canvas->EindDocument();
+    const TPixels png((map / "p1.png").string());
+    EXPECT_EQ(png.Punt(120, 125), 0xFF0000u);
+    EXPECT_EQ(png.Punt(280, 125), 0x00FF00u);
+    const std::uint32_t half = png.Punt(120, 225);
+    for (int kanaal : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((half >> kanaal) & 0xFF), 128, 2) << kanaal;
+    EXPECT_EQ(png.Punt(280, 225), 0x000000u);
     std::filesystem::remove_all(map);
 }
 
