@@ -304,7 +304,11 @@ int main(int argc, char** argv) {
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
     TStroomDialogen stroomDialogen(&weergave, *venster, batchMenu.Exports());
-    if (TRapportCommandos* rapport = hulp.Rapport()) KoppelBatchPdf(batchMenu.Automaat(), *rapport);
+    if (TRapportCommandos* rapport = hulp.Rapport()) {
+        // The navigator edition's report is that of both sets, which the file commands keep.
+        rapport->Navigator = [&diensten]() -> const TNavigator* { return &diensten.Commandos().Navigator(); };
+        KoppelBatchPdf(batchMenu.Automaat(), *rapport);
+    }
     TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken(),
                             [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TResultaatPaginas paginas(weergave, *venster);
