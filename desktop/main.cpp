@@ -92,7 +92,8 @@ public:
         reken_ = std::make_unique<TRekenDienstenMetPaginas>(venster_, *normen_);
         venster_.Reken = reken_.get();
     }
-    // The first plan of an input document into the window; false (told) when it cannot be read.
+    // The first plan of an input document into the window, in the navigator edition its two sets;
+    // false (told) when it cannot be read.
     bool LaadDocument(const std::string& bestand) {
         try {
             TPlanLijst plannen;
@@ -102,6 +103,19 @@ public:
             doc.LaadBestand(bestand);
             UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
             if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
+            if (venster_.Release() == qf_navigator) {
+                // Both sets into the navigator and the actual one shown, as opening the document
+                // does: the window's calculation is that of both sets.
+                TBestandCommandos& c = Commandos();
+                c.InitNavigator();
+                for (const auto& p : plannen)
+                    if (p->Invoer.IsJaarPrognose)
+                        c.Navigator().SetSchermInvoerProg(p->Invoer);
+                    else
+                        c.Navigator().SetSchermInvoerAct(p->Invoer);
+                c.ToonNavigator(best_xml, 'A');
+                return true;
+            }
             venster_.InvoerNaarScherm(plannen[0]->Invoer);
             return true;
         } catch (const std::exception& e) {
