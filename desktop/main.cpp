@@ -92,7 +92,8 @@ public:
         reken_ = std::make_unique<TRekenDienstenMetPaginas>(venster_, *normen_);
         venster_.Reken = reken_.get();
     }
-    // The first plan of an input document into the window; false (told) when it cannot be read.
+    // The first plan of an input document into the window, in the navigator edition its two sets;
+    // false (told) when it cannot be read.
     bool LaadDocument(const std::string& bestand) {
         try {
             TPlanLijst plannen;
@@ -102,6 +103,19 @@ public:
             doc.LaadBestand(bestand);
             UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
             if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
+            if (venster_.Release() == qf_navigator) {
+                // Both sets into the navigator and the actual one shown, as opening the document
+                // does: the window's calculation is that of both sets.
+                TBestandCommandos& c = Commandos();
+                c.InitNavigator();
+                for (const auto& p : plannen)
+                    if (p->Invoer.IsJaarPrognose)
+                        c.Navigator().SetSchermInvoerProg(p->Invoer);
+                    else
+                        c.Navigator().SetSchermInvoerAct(p->Invoer);
+                c.ToonNavigator(best_xml, 'A');
+                return true;
+            }
             venster_.InvoerNaarScherm(plannen[0]->Invoer);
             return true;
         } catch (const std::exception& e) {
@@ -304,7 +318,11 @@ int main(int argc, char** argv) {
     hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
     TStroomDialogen stroomDialogen(&weergave, *venster, batchMenu.Exports());
-    if (TRapportCommandos* rapport = hulp.Rapport()) KoppelBatchPdf(batchMenu.Automaat(), *rapport);
+    if (TRapportCommandos* rapport = hulp.Rapport()) {
+        // The navigator edition's report is that of both sets, which the file commands keep.
+        rapport->Navigator = [&diensten]() -> const TNavigator* { return &diensten.Commandos().Navigator(); };
+        KoppelBatchPdf(batchMenu.Automaat(), *rapport);
+    }
     TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken(),
                             [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
     TResultaatPaginas paginas(weergave, *venster);

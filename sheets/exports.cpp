@@ -17,6 +17,7 @@
 #include "norms/norm_store.h"
 #include "results/control_file.h"
 #include "results/dump.h"
+#include "results/navigator.h"
 #include "results/signal_file.h"
 #include "results/study_group.h"
 #include "sheets/norm_services.h"
@@ -159,13 +160,29 @@ TExportCommandos::~TExportCommandos() {
 }
 
 const TRekenInvoer& TExportCommandos::RekenInvoer() const {
+    if (venster_.Release() == qf_navigator) {
+        const TNavigator& nav = commandos_.Navigator();
+        return venster_.FIsJaarprognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
+    }
     if (auto* d = dynamic_cast<TRekenDiensten*>(venster_.Reken)) return d->Invoer();
     return *leegInvoer_;
 }
 
 const TRekenUitvoer& TExportCommandos::RekenUitvoer() const {
+    if (venster_.Release() == qf_navigator) {
+        const TNavigator& nav = commandos_.Navigator();
+        return venster_.FIsJaarprognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+    }
     if (auto* d = dynamic_cast<TRekenDiensten*>(venster_.Reken)) return d->Uitvoer();
     return *leegUitvoer_;
+}
+
+const TSchermInvoer* TExportCommandos::SchermInvoer() const {
+    if (venster_.Release() == qf_navigator) {
+        const TNavigator& nav = commandos_.Navigator();
+        return venster_.FIsJaarprognose ? &nav.FSchermInvoerProg : &nav.FSchermInvoerAct;
+    }
+    return venster_.FSchermInvoer.get();
 }
 
 bool TExportCommandos::EerstOpslaan() {
@@ -202,14 +219,15 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
             if (!Bereken()) return false;
             VulResultaatPaginas();
         }
-        if (!venster_.FSchermInvoer) return false;
+        const TSchermInvoer* scherm = SchermInvoer();
+        if (!scherm) return false;
         TDumpInstelling instelling;
         instelling.Programma = venster_.Programma();
         instelling.BatchActief = BatchActief;
         instelling.HeeftFactorSets = HeeftFactorSets;
         instelling.ActieveFactorenSetID = ActieveFactorenSetID();
         const TRekenInvoer& invoer = RekenInvoer();
-        SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *venster_.FSchermInvoer, invoer,
+        SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
                         RekenUitvoer(), Meldingenlijst(), instelling);
         std::string melding;
         if (invoer.jnRekenKringloop) {
@@ -242,9 +260,9 @@ bool TExportCommandos::ExporterenNaarStudiegroep(const std::string& aStgFile) {
 
 bool TExportCommandos::ExporterenNaarAidfile() {
     try {
-        if (!Bereken() || !venster_.FSchermInvoer) return false;
+        if (!Bereken() || !SchermInvoer()) return false;
         VulResultaatPaginas();
-        SchrijfAidfile(venster_.FBestandNaam, AidVensterUitPlan(*venster_.FSchermInvoer, normen_), RekenInvoer(),
+        SchrijfAidfile(venster_.FBestandNaam, AidVensterUitPlan(*SchermInvoer(), normen_), RekenInvoer(),
                        RekenUitvoer());
         return true;
     } catch (const std::exception& e) {
@@ -256,11 +274,12 @@ bool TExportCommandos::ExporterenNaarAidfile() {
 void TExportCommandos::Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat, const THistorie* historie) {
     invoer.clear();
     resultaat.clear();
-    if (!venster_.FSchermInvoer) return;
+    const TSchermInvoer* scherm = SchermInvoer();
+    if (!scherm) return;
     TMeldingen meldingen;
-    CheckSignaleringen(sign_inv, invoer, resultaat, *venster_.FSchermInvoer, RekenInvoer(), RekenUitvoer(), normen_,
+    CheckSignaleringen(sign_inv, invoer, resultaat, *scherm, RekenInvoer(), RekenUitvoer(), normen_,
                        historie, &meldingen);
-    CheckSignaleringen(sign_res, invoer, resultaat, *venster_.FSchermInvoer, RekenInvoer(), RekenUitvoer(), normen_,
+    CheckSignaleringen(sign_res, invoer, resultaat, *scherm, RekenInvoer(), RekenUitvoer(), normen_,
                        historie, &meldingen);
     for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
 }

@@ -96,9 +96,13 @@ public:
     // Set while the factor-set dialog holds sets: the dump rows carry the active set.
     bool HeeftFactorSets = false;
 
-    // The window's current calculation (empty records before any).
+    // The window's current calculation (empty records before any); in the navigator edition
+    // that of the set on screen, which the navigator calculates, not the window.
     const TRekenInvoer& RekenInvoer() const;
     const TRekenUitvoer& RekenUitvoer() const;
+    // The screen input of that calculation: the set on screen, else the window's last reading
+    // (null before any).
+    const TSchermInvoer* SchermInvoer() const;
     // The current farm-year's input and result signals, evaluated on the window's calculation.
     void Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat, const THistorie* historie);
 

@@ -3,18 +3,15 @@
 #include "sheets/navigator_charts.h"
 
 #include "calc/driver/driver.h"
-#include "input/native_file_norms.h"
-#include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
-#include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
 #include "report/navigator_charts.h"
 #include "results/navigator.h"
 #include "results/signals.h"
-#include "xml/import.h"
+#include "sheets/result_run.h"
 
 namespace tolvane {
 
@@ -137,16 +134,7 @@ TFrameBron NavigatorSetBron(const TNavigator& nav, bool prognose) {
 }
 
 std::unique_ptr<TNavigator> BerekenNavigatorDocument(const std::string& bestand, TNormen& normen) {
-    TPlanLijst plannen;
-    if (KleineLetters(bestand).ends_with(".tvn")) {
-        LeesInvoerBestand(bestand, plannen, normen, qf_navigator, prog_qf);
-    } else {
-        TRapportage keuze;
-        TMeldingen meldingen;
-        xml::Document doc;
-        doc.LaadBestand(bestand);
-        UitlezenXML(true, plannen, doc, &normen, &keuze, &meldingen);
-    }
+    const TPlanLijst plannen = LeesDocumentPlannen(bestand, normen, qf_navigator, prog_qf);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();

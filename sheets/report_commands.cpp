@@ -12,6 +12,7 @@
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
 #include "report/pictures.h"
+#include "results/navigator.h"
 #include "sheets/norm_services.h"
 #include "sheets/report_choice_dialog.h"
 
@@ -25,11 +26,38 @@ TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TSchermInvo
     : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(scherm)),
       invoer_(std::make_unique<TRekenInvoer>(invoer)), uitvoer_(std::make_unique<TRekenUitvoer>(uitvoer)),
       keuze_(keuze) {
+    Vul(*scherm_, normen, historie);
+}
+
+TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TNavigator& navigator, const TRapportage& keuze,
+                                   const TNormen* normen, const THistorie* historie)
+    : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(navigator.FSchermInvoerAct)),
+      invoer_(std::make_unique<TRekenInvoer>(*navigator.FRekenInvoerProg)),
+      uitvoer_(std::make_unique<TRekenUitvoer>(*navigator.FRekenUitvoerProg)), keuze_(keuze),
+      schermProg_(std::make_unique<TSchermInvoer>(navigator.FSchermInvoerProg)),
+      invoerAct_(std::make_unique<TRekenInvoer>(*navigator.FRekenInvoerAct)),
+      uitvoerAct_(std::make_unique<TRekenUitvoer>(*navigator.FRekenUitvoerAct)) {
+    for (int pagina = 29; pagina <= 32; ++pagina)
+        frames_.push_back(SchrijfNavigatorFrame(pagina, *scherm_, *schermProg_));
+    // The signals as the navigator's calculation evaluates them: on the prognosis.
+    Vul(*schermProg_, normen, historie);
+    g_.RekenInvoerAct = invoerAct_.get();
+    g_.RekenUitvoerAct = uitvoerAct_.get();
+    g_.SchermInvoerAct = scherm_.get();
+    g_.NavigatorFormulieren = [this](int frame, int tag) -> const TGrafiek* {
+        if (frame < 1 || frame > static_cast<int>(frames_.size())) return nullptr;
+        const auto& grafieken = frames_[static_cast<std::size_t>(frame - 1)].grafieken;
+        const auto it = grafieken.find(tag);
+        return it == grafieken.end() ? nullptr : &it->second;
+    };
+}
+
+void TRapportDocument::Vul(const TSchermInvoer& scherm, const TNormen* normen, const THistorie* historie) {
     // The signals and screening the report's annexes list, evaluated on the document's copies.
     if (normen) {
-        CheckSignaleringen(sign_inv, signInv_, signRes_, *scherm_, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
-        CheckSignaleringen(sign_res, signInv_, signRes_, *scherm_, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
-        VulScreening(screening_, *scherm_, *invoer_, *uitvoer_, *normen, std::string("Tolvane ") + TOLVANE_VERSIE,
+        CheckSignaleringen(sign_inv, signInv_, signRes_, scherm, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
+        CheckSignaleringen(sign_res, signInv_, signRes_, scherm, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
+        VulScreening(screening_, scherm, *invoer_, *uitvoer_, *normen, std::string("Tolvane ") + TOLVANE_VERSIE,
                      &meldingen_);
     }
     g_.Rapportage = &keuze_;
@@ -151,8 +179,15 @@ bool TRapportCommandos::VraagRapportKeuze() {
 
 std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bool berekenen) {
     if (berekenen && !venster_.BerekenResultaat()) return nullptr;
+    // The navigator edition prints both of its sets; the window's own calculation is not theirs.
+    const bool navigatorEditie = venster_.Release() == qf_navigator;
+    const TNavigator* nav = navigatorEditie && Navigator ? Navigator() : nullptr;
     const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
-    if (!reken || !venster_.FSchermInvoer || !reken->Uitvoer().UitvoerCompleet) return nullptr;
+    if (navigatorEditie) {
+        if (!nav || !nav->FRekenUitvoerAct->UitvoerCompleet || !nav->FRekenUitvoerProg->UitvoerCompleet) return nullptr;
+    } else if (!reken || !venster_.FSchermInvoer || !reken->Uitvoer().UitvoerCompleet) {
+        return nullptr;
+    }
     for (int pagina = 14; pagina <= 32; ++pagina) venster_.SchrijfResultaat(pagina);
 
     TMeldingen meldingen;
@@ -161,8 +196,9 @@ std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bo
         logosGeladen_ = true;
     }
     const THistorie* historie = Historie ? Historie() : nullptr;
-    auto doc = std::make_unique<TRapportDocument>(rapport_, *venster_.FSchermInvoer, reken->Invoer(),
-                                                  reken->Uitvoer(), rapportage_, normen_, historie);
+    auto doc = nav ? std::make_unique<TRapportDocument>(rapport_, *nav, rapportage_, normen_, historie)
+                   : std::make_unique<TRapportDocument>(rapport_, *venster_.FSchermInvoer, reken->Invoer(),
+                                                        reken->Uitvoer(), rapportage_, normen_, historie);
     TRapportGegevens& g = doc->Gegevens();
     g.IsPDF = isPdf;
     g.Papier = Papier;
@@ -178,7 +214,7 @@ std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bo
     }
     if (!rapport_.FImageBedrijf.Leeg()) g.LogoBedrijf = &rapport_.FImageBedrijf;
     if (IsKringRapport(venster_)) {
-        rapport_.InitFiguren(rapportage_, reken->Uitvoer(), &meldingen);
+        rapport_.InitFiguren(rapportage_, *doc->Gegevens().RekenUitvoer, &meldingen);
         doc->ZetAantalPaginas(AantalRapportPaginas(g));
     } else {
         doc->ZetAantalPaginas(AantalPaginasUitvoer());

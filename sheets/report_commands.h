@@ -10,12 +10,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/report_choice.h"
 #include "report/report.h"
 #include "results/screening.h"
 #include "results/signals.h"
 #include "sheets/main_window.h"
+#include "sheets/navigator_charts.h"
 
 namespace tolvane {
 
@@ -24,6 +26,7 @@ class THistorie;
 class TRekenInvoer;
 class TRekenUitvoer;
 class TFrmRapportKeuze;
+class TNavigator;
 
 // One report of one calculation as the command found it: the plan, its calculation, signals,
 // screening and report choice are the document's own copies, so paging through a preview never
@@ -33,6 +36,11 @@ public:
     TRapportDocument(const TObjRapport& rapport, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                      const TRekenUitvoer& uitvoer, const TRapportage& keuze, const TNormen* normen,
                      const THistorie* historie);
+    // The navigator edition's report over both sets: the actual set's screen input on the cover,
+    // the prognosis as the report's own calculation, the actual calculation beside it, and the
+    // charts of the four navigator pages as the window writes them from both screen inputs.
+    TRapportDocument(const TObjRapport& rapport, const TNavigator& navigator, const TRapportage& keuze,
+                     const TNormen* normen, const THistorie* historie);
     ~TRapportDocument();
     TRapportDocument(const TRapportDocument&) = delete;
     TRapportDocument& operator=(const TRapportDocument&) = delete;
@@ -58,11 +66,19 @@ public:
                     const std::function<void(std::int32_t)>& voortgang) const;
 
 private:
+    // The signals and screening of `scherm` with the document's calculation, and the gegevens.
+    void Vul(const TSchermInvoer& scherm, const TNormen* normen, const THistorie* historie);
+
     const TObjRapport& rapport_;
     std::unique_ptr<TSchermInvoer> scherm_;
     std::unique_ptr<TRekenInvoer> invoer_;
     std::unique_ptr<TRekenUitvoer> uitvoer_;
     TRapportage keuze_;
+    // The navigator's: its prognosis screen input, actual calculation and chart pages 29..32.
+    std::unique_ptr<TSchermInvoer> schermProg_;
+    std::unique_ptr<TRekenInvoer> invoerAct_;
+    std::unique_ptr<TRekenUitvoer> uitvoerAct_;
+    std::vector<TNavigatorFrame> frames_;
     TSignaleringen signInv_, signRes_;
     TScreeningLijst screening_;
     TMeldingen meldingen_;
@@ -115,6 +131,9 @@ public:
     std::function<bool()> BatchActief;
     // The history years of the window, when there are any.
     std::function<const THistorie*()> Historie;
+    // The navigator edition's two sets, which its report prints; its window's own calculation
+    // is not that of the report.
+    std::function<const TNavigator*()> Navigator;
     // The paper of the printer chosen in the printer set-up; A4 until one is chosen.
     TPapier Papier;
     // Where the data ini of the report choice lies (the window's data ini when empty).
@@ -133,7 +152,8 @@ public:
     const std::string& LaatstePdf() const { return laatstePdf_; }
 
     // The report of the current calculation on paper (IsPDF: A4), or null when the window's
-    // calculation is not complete. Calculates first unless told not to.
+    // calculation is not complete (the navigator edition: either of its sets, or no navigator
+    // connected). Calculates first unless told not to.
     std::unique_ptr<TRapportDocument> MaakDocument(bool isPdf, bool berekenen);
 
 private:

@@ -22,10 +22,10 @@ TFrameBron TBerekendPlan::Bron(const TNormen& normen) const {
     return b;
 }
 
-std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen) {
+TPlanLijst LeesDocumentPlannen(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma) {
     TPlanLijst plannen;
     if (KleineLetters(bestand).ends_with(".tvn")) {
-        LeesInvoerBestand(bestand, plannen, normen, vum_extern, prog_vum);
+        LeesInvoerBestand(bestand, plannen, normen, release, programma);
     } else {
         TRapportage keuze;
         TMeldingen meldingen;
@@ -33,6 +33,11 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
         doc.LaadBestand(bestand);
         UitlezenXML(true, plannen, doc, &normen, &keuze, &meldingen);
     }
+    return plannen;
+}
+
+std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen) {
+    const TPlanLijst plannen = LeesDocumentPlannen(bestand, normen, vum_extern, prog_vum);
     const TPlan* actueel = nullptr;
     for (const auto& p : plannen)
         if (p->Invoer.HistorieNr == 0) {

@@ -25,6 +25,10 @@ struct TBerekendPlan {
     TFrameBron Bron(const TNormen& normen) const;
 };
 
+// The plans of an input document: XML, or the native file by its ".tvn", whose plans are read
+// as written by the edition `release` of `programma`.
+TPlanLijst LeesDocumentPlannen(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma);
+
 // Reads an input document (XML, or the native file by its ".tvn"), calculates its history years
 // (plans numbered 1 and 2) and then its current plan. EFout names the document when it holds no
 // current plan or the plan's checks fail.

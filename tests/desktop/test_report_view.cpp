@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,8 @@
 #include "desktop/report_view.h"
 #include "model/messages.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
+#include "sheets/file_commands.h"
 #include "sheets/main_window.h"
 #include "sheets/norm_services.h"
 #include "sheets/report_choice_dialog.h"
@@ -58,6 +61,7 @@ protected:
 // Grabs the preview of the first plan of an example, as the preview command hands it over.
 struct TVastleggen : IRapportDialogen {
     std::string png;
+    int pagina = 1;  // the page grabbed, paged to with the window's own paging
     int paginas = 0, zoomStart = 0, zoomHalf = 0;
     QImage beeld;
     QString label;
@@ -66,6 +70,11 @@ struct TVastleggen : IRapportDialogen {
         v.resize(900, 1100);
         v.show();
         QApplication::processEvents();
+        if (pagina > 1) {
+            for (int p = 1; p < pagina; ++p) v.Navigatie().Volgende();
+            v.ToonPagina();
+            QApplication::processEvents();
+        }
         paginas = doc.AantalPaginas();
         zoomStart = v.Zoom();
         beeld = v.grab().toImage();
@@ -125,6 +134,51 @@ TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
     EXPECT_GT(donker, 50);
     // "50%" halves the zoom the window opened at.
     EXPECT_EQ(dialogen.zoomHalf, (dialogen.zoomStart + 1) / 2);
+    if (!bewaar) std::filesystem::remove_all(map);
+}
+
+// The navigator window's preview is the report of both its sets: 13 pages, the second the first
+// of the charts, drawn in colour.
+TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
+    std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    THoofdvenster venster(*EditieUitTekst("qf_navigator"));
+    KoppelNormen(venster, *normen);
+    TRekenDiensten reken(venster, *normen);
+    venster.Reken = &reken;
+    venster.BeginToestand();
+    venster.AllesLeegMaken();
+    venster.FModusInvoer = invoer_gebruiker;
+    venster.FModusControle = controle_aan;
+    const char* bewaar = std::getenv("TOLVANE_PNG_MAP");
+    const std::filesystem::path map =
+        bewaar ? bewaar : std::filesystem::temp_directory_path() / ("tolvane_navigator_" + std::to_string(getpid()));
+    std::filesystem::create_directories(map);
+    const std::filesystem::path xml = map / "navigator.xml";
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml", xml,
+                               std::filesystem::copy_options::overwrite_existing);
+    IBestandDialogen geenBestandDialogen;
+    TBestandCommandos bestanden(venster, *normen, geenBestandDialogen);
+    bestanden.LeesXmlInvoer(xml.string());
+    venster.FSheetOk.fill(true);
+    venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+
+    TVastleggen dialogen;
+    dialogen.png = (map / "voorbeeld_navigator.png").string();
+    dialogen.pagina = 2;
+    TRapportCommandos commandos(venster, normen.get(), dialogen);
+    commandos.Navigator = [&bestanden]() -> const TNavigator* { return &bestanden.Navigator(); };
+    commandos.MitAfdrukvoorbeeldClick();
+
+    EXPECT_EQ(dialogen.paginas, 13);
+    EXPECT_EQ(dialogen.label, "Voorbeeld: Pagina 2 van 13");
+    int kleur = 0;
+    const QImage& b = dialogen.beeld;
+    for (int y = 0; y < b.height(); y += 2)
+        for (int x = 0; x < b.width(); x += 2) {
+            const QRgb p = b.pixel(x, y);
+            if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 80) ++kleur;
+        }
+    EXPECT_GT(kleur, 200);
     if (!bewaar) std::filesystem::remove_all(map);
 }
 

@@ -8,6 +8,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
+#include "results/navigator.h"
 #include "results/result_figures.h"
 #include "sheets/confrontation_dialog.h"
 #include "sheets/manure_flow_dialog.h"
@@ -133,6 +134,60 @@ TEST(Export, ConfrontatieOpEenBerekendVoorbeeld) {
     EXPECT_EQ(f["LblRekExcN4"].tekst, c.Kringloop.Excretie[1]);
     EXPECT_EQ(f["LblMetingProdGras"].tekst, GeproduceerdGras(c));
     EXPECT_EQ(f["LblMetingProdMais"].tekst, c.ProductieSm);
+}
+
+// The navigator window calculates its two sets, not its own calculation: every analysis dialog
+// gets the calculation of the set on screen and follows the switch between the sets.
+TEST(Export, NavigatorDialogenTonenDeSetOpHetScherm) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b("qf_navigator");
+    const std::string xml = map / "nav.xml";
+    test::KopieerVoorbeeld("navigator/kleihoeve_navigator.xml", xml);
+    b.commandos.LeesXmlInvoer(xml);
+    b.venster.FSheetOk.fill(true);
+    b.venster.FSheetOvgOk = b.venster.FSheetIntOk = b.venster.FSheetAkkOk = true;
+    const TNavigator& nav = b.commandos.Navigator();
+
+    struct TGekregen : IAnalyseDialoog {
+        const TRekenUitvoer* uitvoer = nullptr;
+        const TRekenInvoer* invoer = nullptr;
+        void SchrijfResultaat(const TRekenUitvoer& u, const TRekenInvoer& i) override {
+            uitvoer = &u;
+            invoer = &i;
+        }
+    };
+    using TOpdracht = void (*)(TExportCommandos&, IAnalyseDialoog&);
+    const std::pair<const char*, TOpdracht> opdrachten[] = {
+        {"confrontatie", [](TExportCommandos& e, IAnalyseDialoog& d) { e.MitConfrontatieClick(d); }},
+        {"meststromen", [](TExportCommandos& e, IAnalyseDialoog& d) { e.MitMeststromenClick(d); }},
+        {"check mest", [](TExportCommandos& e, IAnalyseDialoog& d) { e.MitCheckMestClick(d); }},
+        {"check scheiden", [](TExportCommandos& e, IAnalyseDialoog& d) { e.MitCheckScheidenClick(d); }},
+    };
+    for (const bool prognose : {false, true}) {
+        if (prognose) {
+            b.venster.Model().KiesRadio(b.venster.C("RbtNavProg"));
+            b.venster.Model().RoepHandler("RbtNavProg");
+        }
+        const TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+        const TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
+        for (const auto& opdracht : opdrachten) {
+            TGekregen d;
+            opdracht.second(b.exports, d);
+            EXPECT_EQ(d.uitvoer, &uitvoer) << opdracht.first << (prognose ? " prognose" : " actueel");
+            EXPECT_EQ(d.invoer, &invoer) << opdracht.first << (prognose ? " prognose" : " actueel");
+        }
+        // (The manure flows open only on a complete calculation: theirs was.)
+        EXPECT_EQ(b.exports.SchermInvoer(), prognose ? &nav.FSchermInvoerProg : &nav.FSchermInvoerAct);
+    }
+
+    // The figures shown are the prognosis', which differ from the actual set's.
+    TFrmMeststromen dialoog(b.venster.Release());
+    b.meldingen.meldingen.clear();
+    b.exports.MitMeststromenClick(dialoog);
+    EXPECT_TRUE(b.meldingen.meldingen.empty());
+    const std::string prog = FormatFloat("0", nav.FRekenUitvoerProg->Meststromen.OmExcretie[1]);
+    ASSERT_NE(prog, FormatFloat("0", nav.FRekenUitvoerAct->Meststromen.OmExcretie[1]));
+    EXPECT_EQ(dialoog.Inhoud()["LblProdTot1"].tekst, prog);
 }
 
 TEST(Mail, BerichtMetBestaandeBestandenEnGeescapteVelden) {

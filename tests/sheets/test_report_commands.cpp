@@ -17,7 +17,10 @@
 #include "sheets/report_choice_dialog.h"
 #include "sheets/report_commands.h"
 #include "batch_support.h"
+#include "results/navigator.h"
 #include "sheets/batch_run.h"
+#include "sheets/file_commands.h"
+#include "sheets/navigator_charts.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -135,14 +138,61 @@ std::vector<std::string> Mediaboxen(const std::string& pdf) {
     return uit;
 }
 
-TEST_F(RapportCommandos, NavigatorVoorbeeldHeeftDertienPaginas) {
+// The navigator window calculates its two sets, not its own calculation: the report is that of
+// both sets, whichever the window shows, and the preview, the printer and the PDF all get it.
+TEST_F(RapportCommandos, NavigatorRapportOverBeideSetsVanDertienPaginas) {
     Maak("qf_navigator");
-    Laad("navigator/kleihoeve_navigator.xml");
+    IBestandDialogen geenBestandDialogen;
+    TBestandCommandos bestanden(*venster, Normen(), geenBestandDialogen);
+    commandos->Navigator = [&bestanden]() -> const TNavigator* { return &bestanden.Navigator(); };
+    const std::string xml = map / "nav.xml";
+    test::Schrijf(xml, test::Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml"));
+    bestanden.LeesXmlInvoer(xml);
+    ASSERT_FALSE(venster->FBestandNaam.empty());
+    venster->FSheetOk.fill(true);
+    venster->FSheetOvgOk = venster->FSheetIntOk = venster->FSheetAkkOk = true;
+
     commandos->MitAfdrukvoorbeeldClick();
     ASSERT_EQ(dialogen.voorbeelden, 1);
     EXPECT_EQ(dialogen.voorbeeldPaginas, 13);
     EXPECT_EQ(dialogen.gevraagd, 0);  // no report choice outside the cycle report
     EXPECT_FALSE(dialogen.eerstePagina.Leeg());
+    // The window's own calculation stays empty: the report does not come from it.
+    EXPECT_FALSE(reken->Uitvoer().UitvoerCompleet);
+
+    // Shown on the prognosis, the report is the same pair: the actual set on the cover and its
+    // ration, the prognosis as the report's own calculation, the charts as the window's pages.
+    venster->Model().KiesRadio(venster->C("RbtNavProg"));
+    venster->Model().RoepHandler("RbtNavProg");
+    ASSERT_TRUE(venster->FIsJaarprognose);
+    const TNavigator& nav = bestanden.Navigator();
+    std::unique_ptr<TRapportDocument> doc = commandos->MaakDocument(true, true);
+    ASSERT_TRUE(doc);
+    const TRapportGegevens& g = doc->Gegevens();
+    EXPECT_EQ(doc->AantalPaginas(), 13);
+    EXPECT_FALSE(g.SchermInvoer->IsJaarPrognose);
+    EXPECT_EQ(g.SchermInvoer->Melk_LevFabriek.KgMelk, nav.FSchermInvoerAct.Melk_LevFabriek.KgMelk);
+    ASSERT_NE(nav.FSchermInvoerAct.Melk_LevFabriek.KgMelk, nav.FSchermInvoerProg.Melk_LevFabriek.KgMelk);
+    ASSERT_TRUE(g.RekenUitvoer && g.RekenUitvoerAct && g.RekenInvoerAct);
+    EXPECT_TRUE(g.RekenUitvoer->UitvoerCompleet && g.RekenUitvoerAct->UitvoerCompleet);
+    EXPECT_EQ(g.RekenUitvoer->Meststromen.OmExcretie, nav.FRekenUitvoerProg->Meststromen.OmExcretie);
+    EXPECT_EQ(g.RekenUitvoerAct->Meststromen.OmExcretie, nav.FRekenUitvoerAct->Meststromen.OmExcretie);
+    ASSERT_TRUE(g.NavigatorFormulieren);
+    for (int pagina = 29; pagina <= 32; ++pagina) {
+        const TNavigatorFrame f = SchrijfNavigatorFrame(pagina, nav.FSchermInvoerAct, nav.FSchermInvoerProg);
+        for (const auto& [tag, grafiek] : f.grafieken) {
+            const TGrafiek* inRapport = g.NavigatorFormulieren(f.frame, tag);
+            ASSERT_TRUE(inRapport) << pagina << " " << tag;
+            EXPECT_EQ(*inRapport, grafiek) << pagina << " " << tag;
+        }
+    }
+    const std::string pdf = map / "nav.pdf";
+    doc->SchrijfPdf(pdf, "test", nullptr);
+    EXPECT_EQ(Mediaboxen(pdf).size(), 13u);
+
+    // Without its sets the navigator window has no report to give.
+    commandos->Navigator = nullptr;
+    EXPECT_FALSE(commandos->MaakDocument(false, true));
 }
 
 TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOpnieuw) {
