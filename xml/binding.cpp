@@ -418,15 +418,20 @@ void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde
     ZetTekstVan(kind, waarde);
 }
 
-void OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
+RuweKnoop OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
     if (IsLicht(element_)) {
         LichteKnoop* el = AlsLicht(element_);
-        return ZetTekstVan(AlsRuw(el->Boom->VoegToe(el, naam)), waarde);
+        const RuweKnoop kind = AlsRuw(el->Boom->VoegToe(el, naam));
+        ZetTekstVan(kind, waarde);
+        return kind;
     }
     const pugi::xml_node kind = N(element_).append_child(naam);
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
+    return kind.internal_object();
 }
+
+void OpenSchrijver::ZetKindWaarde(RuweKnoop kind, std::string_view waarde) { ZetTekstVan(kind, waarde); }
 
 std::string OpenElement::KindWaarde(std::string_view naam) const { return LeesTekst(GeldigeNaam(naam).c_str()); }
 
