@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "calc/driver/publish.h"
@@ -142,6 +143,18 @@ bool NamenUniek(const TDumpKolommen& kolommen) {
     for (const TDumpKolom& k : kolommen)
         if (!xml::IsElementNaam(k.Naam) || !namen.insert(k.Naam).second) return false;
     return true;
+}
+
+std::vector<std::uint32_t> EerstenVanNamen(const TDumpKolommen& kolommen) {
+    std::unordered_map<std::string_view, std::uint32_t> eerste;
+    std::vector<std::uint32_t> uit;
+    uit.reserve(kolommen.size());
+    for (std::size_t k = 0; k < kolommen.size(); ++k) {
+        const std::string& naam = kolommen[k].Naam;
+        if (naam == "naaminv" || !xml::IsElementNaam(naam)) return {};
+        uit.push_back(eerste.try_emplace(naam, static_cast<std::uint32_t>(k)).first->second);
+    }
+    return uit;
 }
 
 std::string DumpTabelBestand(std::string_view dumpNaam, int nr) {
@@ -421,25 +434,37 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         // an index, never by a walk over the ones before.
         std::optional<xml::OpenSchrijver> dmpKinderen;
         if (dmp) dmpKinderen.emplace(dmp);
-        const bool opVolgorde = dmpKinderen && dmpKinderen->WasLeeg() && tabel.NamenUniek;
-        auto zetDmp = [&](const std::string& naam, std::string_view waarde) {
-            if (opVolgorde)
+        const bool opVolgorde = dmpKinderen && dmpKinderen->WasLeeg() &&
+                                (tabel.NamenUniek || tabel.EersteVanNaam.size() == tabel.Kolommen->size());
+        // In writing order with names repeated: the element of each name's first column.
+        std::vector<xml::RuweKnoop> eerste;
+        if (opVolgorde && !tabel.NamenUniek) eerste.assign(tabel.Kolommen->size(), nullptr);
+        constexpr std::size_t kGeenKolom = static_cast<std::size_t>(-1);
+        auto zetDmp = [&](std::size_t k, const std::string& naam, std::string_view waarde) {
+            if (!opVolgorde) return dmpKinderen->ZetKindWaarde(naam, waarde);
+            if (eerste.empty() || k == kGeenKolom) {
                 dmpKinderen->VoegKindToe(naam.c_str(), waarde);
+                return;
+            }
+            xml::RuweKnoop& el = eerste[tabel.EersteVanNaam[k]];
+            if (el)
+                xml::OpenSchrijver::ZetKindWaarde(el, waarde);
             else
-                dmpKinderen->ZetKindWaarde(naam, waarde);
+                el = dmpKinderen->VoegKindToe(naam.c_str(), waarde);
         };
         TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);
-        auto schrijf = [&](const std::string& naam, const std::string& naamKlein, const std::string& waarde) {
+        auto schrijf = [&](std::size_t k, const std::string& naam, const std::string& naamKlein,
+                           const std::string& waarde) {
             if (tekstDoel) {
                 const std::string schoon = SchoneWaarde(waarde);
                 rij.Namen += naam;
                 rij.Namen += '@';
                 rij.Waarden += schoon;
                 rij.Waarden += '@';
-                if (dmpKinderen) zetDmp(naam, schoon);
+                if (dmpKinderen) zetDmp(k, naam, schoon);
             } else if (dmpKinderen) {
-                zetDmp(naam, waarde);
+                zetDmp(k, naam, waarde);
             }
             const TLijstNamen* namen = instelling.LijstNamen;
             if (lijstDoel &&
@@ -458,7 +483,7 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             }
         };
         static const std::string kNaamInv = "naaminv";
-        schrijf(kNaamInv, kNaamInv, naamInv);
+        schrijf(kGeenKolom, kNaamInv, kNaamInv, naamInv);
         const TDumpKolommen& kolommen = *tabel.Kolommen;
         const TDumpTeksten::Tabel* klaar =
             gemaakt && gemaakt->Tabellen[t].Geldt.size() == kolommen.size() ? &gemaakt->Tabellen[t] : nullptr;
@@ -468,9 +493,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 if (!tt.Geldt[k]) continue;
                 const TDumpKolom& kolom = kolommen[k];
                 if (kolom.LeestScreening)
-                    schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
+                    schrijf(k, kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
                 else
-                    schrijf(kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+                    schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
             }
         } else if (maak) {
             TDumpTeksten::Tabel& tt = maak->Tabellen[t];
@@ -482,11 +507,12 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 if (!KolomGeldt(kolom, bron)) continue;
                 tt.Geldt[k] = 1;
                 tt.Teksten[k] = KolomTekst(kolom, bron);
-                schrijf(kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+                schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
             }
         } else {
-            for (const TDumpKolom& kolom : kolommen)
-                if (KolomGeldt(kolom, bron)) schrijf(kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
+            for (std::size_t k = 0; k < kolommen.size(); ++k)
+                if (KolomGeldt(kolommen[k], bron))
+                    schrijf(k, kolommen[k].Naam, kolommen[k].NaamKlein, KolomTekst(kolommen[k], bron));
         }
         if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
         if (!tekstDoel) continue;
@@ -548,7 +574,9 @@ void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::R
         for (int i = 1; i <= 6; ++i) {
             const TDumpKolommen& k = DumpKolommen(i);
             // A table whose columns are not built yet is left out whole.
-            t[static_cast<std::size_t>(i - 1)] = {i, k.empty() ? nullptr : &k, NamenUniek(k)};
+            const bool uniek = NamenUniek(k);
+            t[static_cast<std::size_t>(i - 1)] = {i, k.empty() ? nullptr : &k, uniek,
+                                                  uniek ? std::vector<std::uint32_t>{} : EerstenVanNamen(k)};
         }
         return t;
     }();

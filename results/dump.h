@@ -150,6 +150,10 @@ struct TDumpTabel {
     // The names of the columns are distinct XML names and none is naaminv (NamenUniek), so a
     // new dump element gets them in writing order, without a lookup.
     bool NamenUniek = false;
+    // Names that are XML names, none naaminv, but some repeated (EerstenVanNamen): per column
+    // the first column of its name. A new dump element then gets them in writing order as well,
+    // a repeated name setting the element of its first written column again, as by name.
+    std::vector<std::uint32_t> EersteVanNaam{};
 };
 
 // The texts of one farm-year's columns, made once for every target of the farm-year: the
@@ -176,6 +180,9 @@ struct TDumpTeksten {
 
 // Whether the names of these columns are distinct XML names and none is naaminv.
 bool NamenUniek(const TDumpKolommen& kolommen);
+// Per column the first column of the same name (its own index when it is the first); empty
+// when a name is not an XML name or is naaminv.
+std::vector<std::uint32_t> EerstenVanNamen(const TDumpKolommen& kolommen);
 
 // The member a path names inside a record of the table; raises EFout naming the path when it
 // names none or names a sub-record or array as a whole.

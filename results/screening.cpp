@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -42,6 +43,34 @@ void VoegScreeningToe(TScreeningLijst& lijst, const RecScreening& rij, single wa
     lijst.push_back(std::move(s));
 }
 
+// The rows' names in lower case, each row's slot (the first row of its name) and the list of
+// the names, made once per thread for as long as the norms name the same rows: a run screens
+// every farm-year against the same norms.
+struct TScreeningNamen {
+    std::array<std::string, 150> Bron;  // the names as the norms give them
+    std::array<std::string, 150> Klein;
+    std::array<std::size_t, 150> Slot{};
+    std::unordered_map<std::string_view, std::size_t> SlotVan;  // the keys point into Klein
+    TLijstNamen Gezocht;
+};
+
+const TScreeningNamen& ScreeningNamen(const ArrScreening& rijen) {
+    thread_local std::unique_ptr<TScreeningNamen> bewaard;
+    bool zelfde = bewaard != nullptr;
+    for (int i = 1; zelfde && i <= 150; ++i) zelfde = bewaard->Bron[static_cast<std::size_t>(i - 1)] == rijen[i].VarName;
+    if (zelfde) return *bewaard;
+    auto n = std::make_unique<TScreeningNamen>();
+    n->SlotVan.reserve(150);
+    for (std::size_t i = 0; i < 150; ++i) {
+        n->Bron[i] = rijen[static_cast<int>(i) + 1].VarName;
+        n->Klein[i] = KleineLetters(n->Bron[i]);
+        n->Slot[i] = n->SlotVan.try_emplace(n->Klein[i], i).first->second;
+        n->Gezocht.Voeg(n->Klein[i]);
+    }
+    bewaard = std::move(n);
+    return *bewaard;
+}
+
 }  // namespace
 
 TScreeningLijst ScreenWaarden(const ArrScreening& rijen, const std::vector<std::string>& waarden,
@@ -52,27 +81,21 @@ TScreeningLijst ScreenWaarden(const ArrScreening& rijen, const std::vector<std::
         std::string_view Waarde;
         bool Gevonden = false;
     };
-    std::array<std::string, 150> namen;  // the keys point into these
-    std::unordered_map<std::string_view, TGezocht> gezocht;
-    gezocht.reserve(namen.size());
-    for (int i = 1; i <= 150; ++i) {
-        std::string& naam = namen[static_cast<std::size_t>(i - 1)];
-        naam = KleineLetters(rijen[i].VarName);
-        gezocht.try_emplace(naam);
-    }
+    const TScreeningNamen& namen = ScreeningNamen(rijen);
+    std::array<TGezocht, 150> gezocht{};
     for (const std::string& regel : waarden) {
         const auto is = regel.find('=');
         if (is == std::string::npos) continue;
-        const auto g = gezocht.find(std::string_view(regel).substr(0, is));
-        if (g == gezocht.end() || g->second.Gevonden) continue;
-        g->second = {std::string_view(regel).substr(is + 1), true};
+        const auto g = namen.SlotVan.find(std::string_view(regel).substr(0, is));
+        if (g == namen.SlotVan.end() || gezocht[g->second].Gevonden) continue;
+        gezocht[g->second] = {std::string_view(regel).substr(is + 1), true};
     }
     TScreeningLijst lijst;
     for (int i = 1; i <= 150; ++i) {
         const RecScreening& rij = rijen[i];
         if (rij.VarName.empty()) continue;
         if (!rij.Remarks.empty() && rij.Remarks != "VEM2022") continue;
-        const TGezocht& g = gezocht.at(namen[static_cast<std::size_t>(i - 1)]);
+        const TGezocht& g = gezocht[namen.Slot[static_cast<std::size_t>(i - 1)]];
         if (!g.Gevonden) {
             MeldingMetLijst(meldingen, "Error - onbekende screeningsvariabele: " + rij.VarName, mtError, mbOK);
             continue;
@@ -106,13 +129,10 @@ bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRe
                   TDumpTeksten* teksten) {
     const TScreeningBron uitDump = [&] {
         // Only the entries of the rows' names: the first of each name is all the screening reads.
-        const ArrScreening& rijen = normen.Normen_Screening();
-        TLijstNamen gezocht;
-        for (int i = 1; i <= 150; ++i) gezocht.Voeg(KleineLetters(rijen[i].VarName));
         std::vector<std::string> waarden;
         TDumpInstelling instelling;
         instelling.Teksten = teksten;
-        instelling.LijstNamen = &gezocht;
+        instelling.LijstNamen = &ScreeningNamen(normen.Normen_Screening()).Gezocht;
         SchrijfDumpfile("", nullptr, nullptr, nullptr, &waarden, versie, scherm, invoer, uitvoer, meldingen,
                         instelling);
         return waarden;

@@ -21,6 +21,13 @@ std::string Schoon(std::string_view tekst) {
     return t;
 }
 
+// Most lines are plain ASCII, which reads the same in Windows-1252.
+std::string NaarCp1252(std::string r) {
+    for (const char c : r)
+        if (static_cast<unsigned char>(c) >= 0x80) return Utf8NaarCp1252(r);
+    return r;
+}
+
 std::string Regel(std::string_view familie, const TSignalering& s) {
     // A farm-year whose signal value is no finite number adds no line at all.
     ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
@@ -31,7 +38,7 @@ std::string Regel(std::string_view familie, const TSignalering& s) {
         r += '\t';
         r += Schoon(*veld);
     }
-    return Utf8NaarCp1252(r) + "\r\n";
+    return NaarCp1252(r) + "\r\n";
 }
 
 [[noreturn]] void NietTeMaken(const std::string& naam, int fout) {
@@ -59,7 +66,7 @@ void TSignaalBestand::Open(const std::string& naam) {
 
 void TSignaalBestand::SchrijfRegel(std::string_view tekst) {
     ControleerOpen(open_);
-    inhoud_ += Utf8NaarCp1252(Schoon(tekst));
+    inhoud_ += NaarCp1252(Schoon(tekst));
     inhoud_ += "\r\n";
 }
 

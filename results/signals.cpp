@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "calc/driver/history.h"
 #include "model/error.h"
@@ -144,8 +145,13 @@ std::string_view SignaalRantsoenWoord(const TRekenInvoer& invoer) {
 }
 
 const std::string& SignaalAdvies(std::string_view id) {
-    for (const auto& [sleutel, tekst] : AdviesTabel())
-        if (sleutel == id) return tekst;
+    // Asked for every signal that is made: looked up by id rather than walked.
+    static const std::unordered_map<std::string_view, const std::string*> index = [] {
+        std::unordered_map<std::string_view, const std::string*> m;
+        for (const auto& rij : AdviesTabel()) m.try_emplace(rij.first, &rij.second);
+        return m;
+    }();
+    if (const auto gevonden = index.find(id); gevonden != index.end()) return *gevonden->second;
     throw EFout("Onbekend signaleringsadvies: " + std::string(id));
 }
 

@@ -147,7 +147,8 @@ void StandaardWaarden(const TSignaalBron& b) {
     for (std::int32_t groep = 1; groep <= 5; ++groep)
         for (std::int32_t i = 1; i <= SignAantalPartijen[groep]; ++i) {
             const RecVoorraadPartij& p = Partij(b.Scherm, 2, groep, i);
-            if (!nv.IsVoer_SpecCFP(p.Voercod) || !p.Aankoop || !telt(p, groep)) continue;
+            // Most lots are empty: they are passed over before the code is looked up.
+            if (!p.Aankoop || !telt(p, groep) || !nv.IsVoer_SpecCFP(p.Voercod)) continue;
             if (Round(extended(G(p.CO2b)) + G(p.CO2f) + G(p.CO2v) + G(p.CO2l)) != 0 || Round(G(p.CO2ex)) != 0) continue;
             TVoerCO2 co2;
             switch (groep) {
@@ -168,7 +169,7 @@ void StandaardWaarden(const TSignaalBron& b) {
     for (std::int32_t groep = 1; groep <= 5; ++groep)
         for (std::int32_t i = 1; i <= SignAantalPartijen[groep]; ++i) {
             const RecVoorraadPartij& p = Partij(b.Scherm, 2, groep, i);
-            if (!nv.IsVoer_SpecCH4(p.Voercod) || !telt(p, groep)) continue;
+            if (!telt(p, groep) || !nv.IsVoer_SpecCH4(p.Voercod)) continue;
             for (std::int32_t k = 1; k <= 3; ++k) {
                 if (G(p.CH4[k]) != 0) continue;
                 single standaard = 0;

@@ -389,6 +389,12 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
 }
 
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
+// The history years of a plan that has none: two years never calculated.
+const THistorie& GeenHistorie() {
+    static const THistorie geen;
+    return geen;
+}
+
 TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
                              TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze,
@@ -438,27 +444,34 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 tool::Kopcijfers(*invoer, *uitvoer);
         }
 
-        THistorie historie;
+        // Made at the first history year the plan has: its six records are costly to make and
+        // to free, and most plans have none. Until then the years are those of GeenHistorie.
+        std::unique_ptr<THistorie> historie;
+        auto eigenHistorie = [&historie]() -> THistorie& {
+            if (!historie) historie = std::make_unique<THistorie>();
+            return *historie;
+        };
         const bool metHistorie = opties.Programma == prog_vum && compleet && invoer->jnRekenKringloop;
         for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
             try {
                 if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, opties.Programma)) {
                     Meld("BEDRIJF " + IntNaarTekst(h->Jaartal));
                     TMeldingen meldingen;
-                    const bool gelukt = historie.BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+                    const bool gelukt = eigenHistorie().BerekenHistorie(jaar, *h, reken, normen, &meldingen);
                     for (const std::string& m : meldingen) Meld(m);
                     ToonNieuweMeldingen(getoond);
                     std::printf("  historie %d (%d): %s\n", jaar, h->Jaartal, gelukt ? "compleet" : "niet compleet");
                     if (gelukt)
-                        tool::Kopcijfers(jaar == 1 ? *historie.FRekenInvoer1 : *historie.FRekenInvoer2,
-                                         jaar == 1 ? *historie.FRekenUitvoer1 : *historie.FRekenUitvoer2);
+                        tool::Kopcijfers(jaar == 1 ? *historie->FRekenInvoer1 : *historie->FRekenInvoer2,
+                                         jaar == 1 ? *historie->FRekenUitvoer1 : *historie->FRekenUitvoer2);
                 }
             } catch (const std::exception& e) {
-                historie.InitHistorie(jaar);
+                eigenHistorie().InitHistorie(jaar);
                 Meld("Historie" + IntNaarTekst(jaar) + " - " + e.what());
             }
         }
 
+        const THistorie* const jaren = historie ? historie.get() : &GeenHistorie();
         TSignaleringen signInv, signRes;
         TScreeningLijst screening;
         // The dump's texts, made for the screening, are those of the document's dump blocks.
@@ -469,9 +482,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
             try {
                 TMeldingen meldingen;
                 CheckSignaleringen(sign_inv, signInv, signRes, scherm, *invoer, *uitvoer, normen,
-                                   metHistorie ? &historie : nullptr, &meldingen);
+                                   metHistorie ? jaren : nullptr, &meldingen);
                 CheckSignaleringen(sign_res, signInv, signRes, scherm, *invoer, *uitvoer, normen,
-                                   metHistorie ? &historie : nullptr, &meldingen);
+                                   metHistorie ? jaren : nullptr, &meldingen);
                 for (const std::string& m : meldingen) Meld(m);
                 if (compleet && opties.Programma == prog_vum)
                     VulScreening(screening, scherm, *invoer, *uitvoer, normen, kVersie, Meldingenlijst(), &dumpTeksten);
@@ -485,12 +498,12 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 ? MaakXML_ZUZout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                  signInv, signRes, doc, dump)
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
-                                &historie, signInv, signRes, screening, doc, dumpJaar);
+                                jaren, signInv, signRes, screening, doc, dumpJaar);
         ToonNieuweMeldingen(getoond);
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck) {
             const TRapportGegevens g = RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, normen,
-                                                       metHistorie ? &historie : nullptr, signInv, signRes, screening);
+                                                       metHistorie ? jaren : nullptr, signInv, signRes, screening);
             ToonNieuweMeldingen(getoond);
             if (!SchrijfRapporten(opties, stam, nr, keuze, g, rapport, plan->PlanNaam, getoond)) uitslag.Rapporten = false;
         }

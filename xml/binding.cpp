@@ -1,6 +1,7 @@
 #include "xml/binding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -168,9 +169,22 @@ const char* TekstIn(RuweKnoop k) {
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
 // not even as references; texts from input may hold them.
-bool IsStuurteken(char c) {
+constexpr bool IsStuurteken(char c) {
     const unsigned char u = static_cast<unsigned char>(c);
     return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// Every text that is set is looked at byte by byte, through a table.
+constexpr auto kStuurteken = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = IsStuurteken(static_cast<char>(c));
+    return t;
+}();
+
+bool HeeftStuurteken(std::string_view t) {
+    for (const char c : t)
+        if (kStuurteken[static_cast<unsigned char>(c)]) return true;
+    return false;
 }
 
 std::string ZonderStuurtekens(std::string_view waarde) {
@@ -190,7 +204,7 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst = pugi::xml_node();
     }
     if (!tekst) tekst = el.append_child(pugi::node_pcdata);
-    if (std::none_of(waarde.begin(), waarde.end(), IsStuurteken))
+    if (!HeeftStuurteken(waarde))
         tekst.set_value(waarde.data(), waarde.size());
     else
         tekst.set_value(ZonderStuurtekens(waarde).c_str());
@@ -199,7 +213,7 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
 void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
     if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
     LichteKnoop* el = AlsLicht(k);
-    if (std::none_of(waarde.begin(), waarde.end(), IsStuurteken))
+    if (!HeeftStuurteken(waarde))
         el->Boom->ZetTekst(el, waarde);
     else
         el->Boom->ZetTekst(el, ZonderStuurtekens(waarde));
@@ -418,15 +432,20 @@ void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde
     ZetTekstVan(kind, waarde);
 }
 
-void OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
+RuweKnoop OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
     if (IsLicht(element_)) {
         LichteKnoop* el = AlsLicht(element_);
-        return ZetTekstVan(AlsRuw(el->Boom->VoegToe(el, naam)), waarde);
+        const RuweKnoop kind = AlsRuw(el->Boom->VoegToe(el, naam));
+        ZetTekstVan(kind, waarde);
+        return kind;
     }
     const pugi::xml_node kind = N(element_).append_child(naam);
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
+    return kind.internal_object();
 }
+
+void OpenSchrijver::ZetKindWaarde(RuweKnoop kind, std::string_view waarde) { ZetTekstVan(kind, waarde); }
 
 std::string OpenElement::KindWaarde(std::string_view naam) const { return LeesTekst(GeldigeNaam(naam).c_str()); }
 

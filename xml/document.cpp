@@ -167,10 +167,13 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&& ander) noexcept {
     VergeetKindIndex();
     doc_ = std::move(ander.doc_);
+    eigen_ = std::move(ander.eigen_);
     return *this;
 }
 
 namespace {
+
+void NaParse(pugi::xml_document& doc, std::string_view bron);
 
 // Parses into the document; refuses DTDs and names the place of a syntax error.
 void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml_encoding codering,
@@ -181,6 +184,11 @@ void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml
         throw EXmlFout(Plaats(bron) + " is geen geldige XML op " +
                        RegelKolom(tekstVoorPlaats, static_cast<std::size_t>(r.offset)) + ": " + r.description());
     }
+    NaParse(doc, bron);
+}
+
+// What every parse that succeeded is checked for and given.
+void NaParse(pugi::xml_document& doc, std::string_view bron) {
     for (pugi::xml_node k = doc.first_child(); k; k = k.next_sibling()) {
         if (k.type() == pugi::node_doctype) {
             doc.reset();
@@ -239,6 +247,7 @@ std::optional<std::string> AlsUtf8Tekst(std::string bytes) {
 void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
     VergeetKindIndex();
     doc_->reset();
+    eigen_.reset();
     ControleerGrootte(bytes.size(), maxGrootte, {});
     LaadRuw(*doc_, bytes, {});
 }
@@ -246,13 +255,47 @@ void Document::LaadBytes(std::string_view bytes, std::size_t maxGrootte) {
 void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
     VergeetKindIndex();
     doc_->reset();
+    eigen_.reset();
     ControleerGrootte(utf8.size(), maxGrootte, {});
     LaadUtf8(*doc_, utf8, {});
+}
+
+void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std::size_t maxGrootte) {
+    VergeetKindIndex();
+    doc_->reset();
+    eigen_.reset();
+    std::size_t n = 0;
+    for (std::string_view s : stukken) n += s.size();
+    ControleerGrootte(n, maxGrootte, {});
+    auto tekst = std::make_unique_for_overwrite<char[]>(n + 1);
+    char* p = tekst.get();
+    for (std::string_view s : stukken) {
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    }
+    std::string_view utf8(tekst.get(), n);
+    if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos) {
+        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kParseOpties,
+                                      pugi::encoding_utf8)) {
+            eigen_ = std::move(tekst);
+            NaParse(*doc_, {});
+            return;
+        }
+        doc_->reset();
+    }
+    // A text that fails is told as LaadTekst tells it, from the pieces again: the parser has
+    // changed the text in place.
+    std::string geheel;
+    geheel.reserve(n);
+    for (std::string_view s : stukken) geheel += s;
+    LaadUtf8(*doc_, geheel, {});
 }
 
 void Document::LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte) {
     VergeetKindIndex();
     doc_->reset();
+    eigen_.reset();
     std::string bron = pad.string();
     std::error_code ec;
     std::uintmax_t grootte = std::filesystem::file_size(pad, ec);

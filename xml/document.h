@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,10 @@ public:
     void LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte = kMaxDocumentGrootte);
     // Text that is already UTF-8 (a string handed over by a caller); a declared encoding is ignored.
     void LaadTekst(std::string_view utf8, std::size_t maxGrootte = kMaxDocumentGrootte);
+    // The same for the text the pieces make together (a part of a document cut into plans),
+    // put together once in memory the document keeps and parsed there, not copied again.
+    void LaadTekstUit(std::initializer_list<std::string_view> stukken,
+                      std::size_t maxGrootte = kMaxDocumentGrootte);
 
     // The document as UTF-8 text, with its declaration (encoding UTF-8) when it had one;
     // indented by two blanks unless asked otherwise.
@@ -58,6 +63,7 @@ public:
 private:
     friend class DocumentStroom;
     std::unique_ptr<pugi::xml_document> doc_;
+    std::unique_ptr<char[]> eigen_;  // the text the nodes of LaadTekstUit point into
 };
 
 // The bytes of a stored document as the UTF-8 text LaadBytes parses: a UTF-8 byte-order mark

@@ -78,7 +78,8 @@ public:
         while (s != eind) {
             const char* begin = s;
             while (s != eind && !kBijzonder[static_cast<unsigned char>(*s)]) ++s;
-            Zet(begin, static_cast<std::size_t>(s - begin));
+            // A text stands in the tree's blocks, which have kMarge bytes behind their last.
+            ZetKort(begin, static_cast<std::size_t>(s - begin));
             if (s == eind) break;
             const unsigned char c = static_cast<unsigned char>(*s++);
             switch (c) {
@@ -105,6 +106,21 @@ private:
 constexpr unsigned kNieuweRegel = 1, kInspringen = 2;
 
 void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned& vlaggen) {
+    if (k->HeeftTekst && !k->Eerste) {
+        // An element with only its text, most of them: one line, its room asked once.
+        d.Zorg(2 * std::size_t{diepte} + 2 * std::size_t{k->NaamLengte} + 5 * std::size_t{k->TekstLengte} + 8);
+        if (vlaggen & kNieuweRegel) d.Zet('\n');
+        if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+        d.Zet('<');
+        d.ZetKort(k->Naam, k->NaamLengte);
+        d.Zet('>');
+        d.Ontsnapt(k->Tekst, k->TekstLengte);
+        d.Zet("</", 2);
+        d.ZetKort(k->Naam, k->NaamLengte);
+        d.Zet('>');
+        vlaggen = kNieuweRegel | kInspringen;
+        return;
+    }
     d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 8);
     if (vlaggen & kNieuweRegel) d.Zet('\n');
     if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
@@ -140,7 +156,8 @@ void KopieerIn(const LichteKnoop* k, pugi::xml_node doel) {
 
 char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
     if (n > kBlok / 4) {
-        groot_.push_back(std::make_unique<char[]>(n));
+        // With a margin as the blocks have (Drukker::ZetKort reads texts by a fixed length).
+        groot_.push_back(std::make_unique<char[]>(n + kMarge));
         return groot_.back().get();
     }
     for (;;) {

@@ -91,7 +91,7 @@ private:
 
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;
     std::vector<std::unique_ptr<char[]>> blokken_;   // kBlok bytes each, and a margin
-    std::vector<std::unique_ptr<char[]>> groot_;     // texts longer than a block
+    std::vector<std::unique_ptr<char[]>> groot_;     // texts longer than a block, and a margin
     std::size_t blok_ = 0;                           // the block in use
     char* vrij_ = nullptr;
     char* eind_ = nullptr;

@@ -104,19 +104,17 @@ std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string
     return delen;
 }
 
-std::string TPlanStroom::Deel(std::size_t i) const {
+void TPlanStroom::LaadDeel(xml::Document& doc, std::size_t i) const {
     const TDeel& d = plannen_[i];
-    std::string t;
-    t.reserve(raam_.size() + d.Bereik.Eind - d.Bereik.Begin);
-    t.append(raam_, 0, d.Plek);
-    t.append(tekst_, d.Bereik.Begin, d.Bereik.Eind - d.Bereik.Begin);
-    t.append(raam_, d.Plek);
-    return t;
+    const std::string_view raam = raam_;
+    doc.LaadTekstUit({raam.substr(0, d.Plek),
+                      std::string_view(tekst_).substr(d.Bereik.Begin, d.Bereik.Eind - d.Bereik.Begin),
+                      raam.substr(d.Plek)});
 }
 
 std::unique_ptr<TPlan> TPlanStroom::Lees(std::size_t i) const {
     xml::Document doc;
-    doc.LaadTekst(Deel(i));
+    LaadDeel(doc, i);
     TPlanLijst een;
     TRapportage rapportage;
     lezer_(true, een, doc, &rapportage, nullptr, normen_, opties_);
@@ -153,7 +151,7 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
         std::unique_ptr<TPlan> plan;
         try {
             xml::Document doc;
-            doc.LaadTekst(Deel(i));
+            LaadDeel(doc, i);
             // Every part must be the document the whole one is: its family and schema number.
             const TXmlHerkenning h = HerkenXML(doc);
             if (i == 0) {

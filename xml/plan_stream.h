@@ -71,8 +71,8 @@ private:
     using TLezer = void (*)(bool, TPlanLijst&, xml::Document&, TRapportage*, TMeldingen*, TNormen*,
                             const TZR013Opties&);
 
-    // The document of plan i alone; the plan read from it.
-    std::string Deel(std::size_t i) const;
+    // The document of plan i alone, loaded into `doc`; the plan read from it.
+    void LaadDeel(xml::Document& doc, std::size_t i) const;
     std::unique_ptr<TPlan> Lees(std::size_t i) const;
 
     std::string tekst_;

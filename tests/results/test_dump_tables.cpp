@@ -408,22 +408,31 @@ TEST_F(DumpTabellen, ListHasChecksAfterEachTable) {
 }
 
 }  // namespace
-// A table whose columns have distinct names gets them in writing order in a new dump element;
-// that document is the one the lookup by name gives. Table 1 names excrbr_ovg_N twice (its
-// element holds the later value), so it always goes by name.
+// A new dump element gets its columns in writing order; that document is the one the lookup by
+// name gives, a repeated name included: table 1 names excrbr_ovg_N twice, and its one element
+// holds the later value where the earlier one stands.
 TEST_F(DumpTabellen, DocumentInSchrijfvolgordeIsDocumentOpNaam) {
     EXPECT_FALSE(NamenUniek(DumpKolommen(1)));
+    EXPECT_EQ(EerstenVanNamen(DumpKolommen(1)).size(), DumpKolommen(1).size());
     for (int nr = 2; nr <= 6; ++nr) EXPECT_TRUE(NamenUniek(DumpKolommen(nr))) << "tabel " << nr;
     TDumpKolommen dubbel = DumpKolommen(2);
     dubbel.push_back(dubbel.at(3));
     EXPECT_FALSE(NamenUniek(dubbel));
+    EXPECT_EQ(EerstenVanNamen(dubbel).back(), 3u);
     TDumpKolommen alsNaaminv = DumpKolommen(2);
     alsNaaminv.at(3).Naam = "naaminv";
     EXPECT_FALSE(NamenUniek(alsNaaminv));
+    EXPECT_TRUE(EerstenVanNamen(alsNaaminv).empty());
+    TDumpKolommen geenXmlNaam = DumpKolommen(2);
+    geenXmlNaam.at(3).Naam = "1e";
+    EXPECT_TRUE(EerstenVanNamen(geenXmlNaam).empty());
     auto document = [&](bool opVolgorde) {
         std::vector<TDumpTabel> tabellen;
-        for (int nr = 1; nr <= 6; ++nr)
-            tabellen.push_back({nr, &DumpKolommen(nr), opVolgorde && NamenUniek(DumpKolommen(nr))});
+        for (int nr = 1; nr <= 6; ++nr) {
+            const TDumpKolommen& k = DumpKolommen(nr);
+            tabellen.push_back({nr, &k, opVolgorde && NamenUniek(k),
+                                opVolgorde && !NamenUniek(k) ? EerstenVanNamen(k) : std::vector<std::uint32_t>{}});
+        }
         xml::Document d;
         const xml::RuweKnoop plan = xml::Element(xml::WortelElement(d, "ZR_Output", true)).Kind("PLAN");
         TDumpInstelling vum = instelling;
@@ -446,6 +455,40 @@ TEST_F(DumpTabellen, DocumentInSchrijfvolgordeIsDocumentOpNaam) {
     };
     EXPECT_EQ(aantal("<naaminv>"), 6u);
     EXPECT_EQ(aantal("<excrbr_ovg_N>"), 1u);
+}
+
+// Names repeated in writing order, a name's first column not written: its element stands where
+// its first written column puts it, and holds the last value, as by name.
+TEST_F(DumpTabellen, HerhaaldeNaamVolgtDeEersteGeschrevenKolom) {
+    auto kolom = [](const char* naam, const char* tekst, TDumpVoorwaarde voorwaarde = TDumpVoorwaarde::Altijd) {
+        TDumpKolom k;
+        k.Naam = naam;
+        k.Voorwaarde = voorwaarde;
+        k.Functie = [tekst](const TDumpBron&) { return TDumpWaarde{0, tekst}; };
+        return k;
+    };
+    const TDumpKolommen kolommen = {kolom("a", "1", TDumpVoorwaarde::Intern), kolom("b", "2"), kolom("a", "3"),
+                                    kolom("c", "4"), kolom("b", "5"), kolom("a", "6")};
+    ASSERT_FALSE(NamenUniek(kolommen));
+    EXPECT_EQ(EerstenVanNamen(kolommen), (std::vector<std::uint32_t>{0, 1, 0, 3, 1, 0}));
+    scherm->IsVersieIntern = false;
+    auto document = [&](std::vector<std::uint32_t> eersten) {
+        const TDumpTabel tabel{1, &kolommen, false, std::move(eersten)};
+        xml::Document d;
+        const xml::RuweKnoop plan = xml::Element(xml::WortelElement(d, "ZR_Output", true)).Kind("PLAN");
+        TDumpInstelling vum = instelling;
+        vum.Programma = prog_vum;
+        SchrijfDumpTabellen({&tabel, 1}, "", nullptr, plan, nullptr, nullptr, "Tolvane 1.0", *scherm, *invoer,
+                            *uitvoer, &meldingen, vum);
+        return d.Tekst();
+    };
+    const std::string opVolgorde = document(EerstenVanNamen(kolommen));
+    EXPECT_EQ(opVolgorde, document({}));
+    const auto b = opVolgorde.find("<b>5</b>"), a = opVolgorde.find("<a>6</a>"), c = opVolgorde.find("<c>4</c>");
+    ASSERT_NE(a, std::string::npos);
+    EXPECT_LT(b, a);
+    EXPECT_LT(a, c);
+    EXPECT_EQ(opVolgorde.find("<a>", a + 1), std::string::npos);
 }
 
 }  // namespace tolvane::test

@@ -129,5 +129,27 @@ TEST_F(Screening, EenFoutWordtGemeldEnLaatNietsAchter) {
     EXPECT_EQ(venster.Teksten().back(), "Error - screening mislukt: dump kapot");
 }
 
+// The names of the rows are kept between farm-years only while the norms name the same rows:
+// norms with other names are screened by their own.
+TEST_F(Screening, AndereNormenAndereNamen) {
+    TScreeningLijst lijst;
+    ASSERT_TRUE(Vul(lijst));
+    FixtureDb anderDb(CsvBestanden{{"Screening", "id,crit,varname,unity,llim,hlim,ndec,remarks\n"
+                                                 "1,Nieuw,boven,kg,,1,0,\n"
+                                                 "2,Ook nieuw,Grens,kg,,1,0,\n"}},
+                      std::vector<std::string>{DataMap});
+    TNormen ander(anderDb.Pad());
+    ander.VulNormen();
+    ASSERT_TRUE(VulScreening(lijst, *scherm, *invoer, *uitvoer, ander, [] { return kWaarden; }, &meldingen));
+    ASSERT_EQ(lijst.size(), 2u);
+    EXPECT_EQ(lijst[0].FScreen_oms, "Nieuw");
+    EXPECT_EQ(lijst[0].FScreen_val, "5");
+    EXPECT_EQ(lijst[1].FScreen_oms, "Ook nieuw");
+    EXPECT_EQ(lijst[1].FScreen_val, "20");
+    // And back: the first norms' findings as before.
+    ASSERT_TRUE(Vul(lijst));
+    EXPECT_EQ(lijst.size(), 9u);
+}
+
 }  // namespace
 }  // namespace tolvane::test

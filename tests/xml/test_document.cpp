@@ -134,6 +134,48 @@ TEST(Document, Groottegrens) {
     EXPECT_NE(Fout([&] { d.LaadBestand(pad); }).find("kan niet worden gelezen"), std::string::npos);
 }
 
+// A text loaded from pieces is the text loaded whole: the same document, or the same message
+// with the place counted in the whole text (the parser works on the pieces' copy in place, which
+// it changes, so a failure is told from the pieces again).
+TEST(Document, UitStukkenAlsGeheel) {
+    struct Geval {
+        const char* wat;
+        std::string_view a, b, c;
+    };
+    const Geval gevallen[] = {
+        {"document", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<d>\r\n  ", "<naam>Ko&amp;\xC3\xAB</naam>",
+         "\r\n  <b>2,5</b>\r\n</d>"},
+        {"byte-order mark", "\xEF\xBB\xBF<d>", "<naam>x</naam>", "</d>"},
+        {"not well-formed", "<d>\n  <a>1", "</b>\n", "</d>"},
+        {"invalid UTF-8", "<d>\n<naam>Ko", "\xEB</naam>", "</d>"},
+        {"DTD", "<!DOCTYPE d [<!ENTITY e \"x\">]>", "<d>&e;</d>", ""},
+        {"UTF-16 without mark", std::string_view("<\0d\0/\0>\0", 8), "", ""},
+        {"empty", "", "", ""},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::string geheel = std::string(g.a) + std::string(g.b) + std::string(g.c);
+        Document heel, stukken;
+        const std::string fout = Fout([&] { heel.LaadTekst(geheel); });
+        stukken.LaadTekst("<vorig/>");
+        EXPECT_EQ(Fout([&] { stukken.LaadTekstUit({g.a, g.b, g.c}); }), fout);
+        if (fout == "(geen fout)")
+            EXPECT_EQ(stukken.Tekst(), heel.Tekst());
+        else
+            EXPECT_EQ(stukken.Wortel(), nullptr);
+    }
+    Document d;
+    EXPECT_EQ(Fout([&] { d.LaadTekstUit({"<d>", "0123", "</d>"}, 10); }),
+              "Het XML-document is te groot: 11 bytes (ten hoogste 10)");
+    // The nodes point into the kept text: it outlives the pieces and goes with a move.
+    {
+        std::string a = "<d><naam>", b = "Wim</naam></d>";
+        d.LaadTekstUit({a, b});
+    }
+    Document verplaatst = std::move(d);
+    EXPECT_EQ(Element(verplaatst.Wortel()).LeesTekst("naam"), "Wim");
+}
+
 // Numbers in documents: either separator under either process setting; the text itself is
 // not changed by loading.
 TEST(Document, GetallenMetBeideDecimaaltekens) {
