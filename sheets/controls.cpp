@@ -48,6 +48,10 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
         controls_[i].ouder = it->second;
         controls_[static_cast<std::size_t>(it->second)].kinderen.push_back(static_cast<int>(i));
     }
+    // The first child of each kind and tag, as ZoekOpTag's walk over the children finds it.
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (const TControl& c = controls_[i]; c.ouder >= 0)
+            opTag_.emplace(TagSleutel(c.ouder, c.tag, c.soort), static_cast<int>(i));
     // A parent chain that runs in a circle would never end a walk to the top.
     for (const TControl& c : controls_) {
         int stappen = 0;
@@ -85,13 +89,10 @@ TControl& TControlModel::Control(std::string_view naam, TSoortControl soort) {
 }
 
 TControl* TControlModel::ZoekOpTag(std::string_view ouder, int tag, TSoortControl soort) {
-    const TControl* o = Zoek(ouder);
-    if (!o) return nullptr;
-    for (int k : o->kinderen) {
-        TControl& c = controls_[static_cast<std::size_t>(k)];
-        if (c.tag == tag && c.soort == soort) return &c;
-    }
-    return nullptr;
+    const auto o = index_.find(ouder);
+    if (o == index_.end()) return nullptr;
+    const auto it = opTag_.find(TagSleutel(o->second, tag, soort));
+    return it == opTag_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
 }
 
 void TControlModel::ZetHandler(std::string_view naam, THandler h) {
@@ -221,14 +222,8 @@ void TControlModel::ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur) {
     Meld(c, TWijziging::cellen);
 }
 
-TCel& TControlModel::Cel(TControl& c, int kolom, int rij) {
-    if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen)
-        throw EFout(c.naam + ": cel (" + std::to_string(kolom) + ", " + std::to_string(rij) + ") bestaat niet");
-    return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
-}
-
-const TCel& TControlModel::Cel(const TControl& c, int kolom, int rij) const {
-    return const_cast<TControlModel*>(this)->Cel(const_cast<TControl&>(c), kolom, rij);
+void TControlModel::GeenCel(const TControl& c, int kolom, int rij) {
+    throw EFout(c.naam + ": cel (" + std::to_string(kolom) + ", " + std::to_string(rij) + ") bestaat niet");
 }
 
 void TControlModel::ZetCel(TControl& c, int kolom, int rij, std::string tekst) {
@@ -251,7 +246,8 @@ void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
 
 double TControlModel::SpinWaarde(const TControl& c) const {
     extended w = 0;
-    if (c.tekst.empty() || !LeesGetalVolledig(c.tekst, Decimaalteken(), w)) return c.min;
+    // The shortcut for short numbers rounds as the general conversion does, and is far quicker.
+    if (c.tekst.empty() || !LeesGetal(c.tekst, Decimaalteken(), w)) return c.min;
     return static_cast<double>(w);
 }
 

@@ -6,6 +6,7 @@
 // poll.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -148,8 +149,15 @@ public:
     void ZetVorm(TControl& c, std::vector<int> breedtes, int kopHoogte, int rijHoogte, int breedte, int hoogte);
     void ZetHoogte(TControl& c, int hoogte);
     void ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur);
-    TCel& Cel(TControl& c, int kolom, int rij);
-    const TCel& Cel(const TControl& c, int kolom, int rij) const;
+    // Inline: the grids are filled, cleared and read cell by cell on every loading of a plan.
+    TCel& Cel(TControl& c, int kolom, int rij) {
+        if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen) GeenCel(c, kolom, rij);
+        return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
+    }
+    const TCel& Cel(const TControl& c, int kolom, int rij) const {
+        if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen) GeenCel(c, kolom, rij);
+        return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
+    }
     void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
     void ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort);
 
@@ -193,10 +201,33 @@ private:
         waarnemer_(c, w);
     }
     void MeldUitgesteld();
+    [[noreturn]] static void GeenCel(const TControl& c, int kolom, int rij);
+    // Control names are looked up by the thousand per plan: a hash over whole words of the name.
+    struct TNaamHash {
+        std::size_t operator()(std::string_view s) const noexcept {
+            std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+            std::size_t i = 0;
+            for (; i + 8 <= s.size(); i += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, s.data() + i, 8);
+                h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+                h ^= h >> 31;
+            }
+            std::uint64_t rest = 0;
+            if (i < s.size()) std::memcpy(&rest, s.data() + i, s.size() - i);
+            h = (h ^ rest) * 0x94D049BB133111EBull;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    static std::uint64_t TagSleutel(int ouder, int tag, TSoortControl soort) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ouder)) << 40) ^
+               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tag)) << 8) ^ static_cast<std::uint64_t>(soort);
+    }
     int bundels_ = 0;
     std::vector<int> uitgesteld_;
     std::vector<TControl> controls_;
-    std::unordered_map<std::string_view, int> index_;
+    std::unordered_map<std::string_view, int, TNaamHash> index_;
+    std::unordered_map<std::uint64_t, int> opTag_;  // (parent, tag, kind) -> first such child
     std::unordered_map<std::string, THandler> handlers_;
     TWaarnemer waarnemer_;
 };
