@@ -302,6 +302,10 @@ private:
 
     TEditie editie_;
     TControlModel model_;
+    // The feed-stock grids by stock and group, found by name once: every batch row of every
+    // transfer asks for its grid.
+    std::array<TControl*, 15> vrdVoer_{};
+    bool vrdVoerGezocht_ = false;
     TOpdrachtregel opdracht_;
     std::unique_ptr<TSheetRegels> regels_;
     std::unique_ptr<TFrmBemesten> bemesten_;
