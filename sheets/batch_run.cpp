@@ -217,6 +217,8 @@ void TAutomaat::BtnVerwerkenClick() {
                     mtInformation, mbOK);
         return;
     }
+    // Every farm's files go into Multi: the folder reaches the disk once, after the run.
+    TMappenLaterVastleggen mappen;
     TControl* evaluatie = venster_.Model().Zoek("CbxEvaluatie");
     const int n = ChkEval && evaluatie ? std::max(0, static_cast<int>(evaluatie->items.size()) - 1) : 0;
     const fs::path multi = fs::path(map_) / "Multi";
