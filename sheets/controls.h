@@ -6,7 +6,6 @@
 // poll.
 
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <string>
@@ -202,23 +201,8 @@ private:
     }
     void MeldUitgesteld();
     [[noreturn]] static void GeenCel(const TControl& c, int kolom, int rij);
-    // Control names are looked up by the thousand per plan: a hash over whole words of the name.
-    struct TNaamHash {
-        std::size_t operator()(std::string_view s) const noexcept {
-            std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-            std::size_t i = 0;
-            for (; i + 8 <= s.size(); i += 8) {
-                std::uint64_t w;
-                std::memcpy(&w, s.data() + i, 8);
-                h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-                h ^= h >> 31;
-            }
-            std::uint64_t rest = 0;
-            if (i < s.size()) std::memcpy(&rest, s.data() + i, s.size() - i);
-            h = (h ^ rest) * 0x94D049BB133111EBull;
-            return static_cast<std::size_t>(h ^ (h >> 29));
-        }
-    };
+    // The registry's index of a name, -1 when there is none.
+    int ZoekIndex(std::string_view naam) const;
     static std::uint64_t TagSleutel(int ouder, int tag, TSoortControl soort) {
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ouder)) << 40) ^
                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tag)) << 8) ^ static_cast<std::uint64_t>(soort);
@@ -226,7 +210,9 @@ private:
     int bundels_ = 0;
     std::vector<int> uitgesteld_;
     std::vector<TControl> controls_;
-    std::unordered_map<std::string_view, int, TNaamHash> index_;
+    // Control names are looked up by the thousand per plan: an open table of the names' hashes,
+    // a power of two long, each used slot holding the hash and the control's index + 1.
+    std::vector<std::pair<std::uint64_t, int>> namen_;
     std::unordered_map<std::uint64_t, int> opTag_;  // (parent, tag, kind) -> first such child
     std::unordered_map<std::string, THandler> handlers_;
     TWaarnemer waarnemer_;
