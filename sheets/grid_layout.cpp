@@ -1,6 +1,7 @@
 // The input grids' shape (columns, widths, headers, rows, colours), their start state, collapsing
 // and compacting the feed-stock grids, and the arrays that follow each feed batch row.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -257,9 +258,10 @@ void THoofdvenster::OpschuivenVoerGrid(TControl& grid) {
     TControlModel::TBundel bundel(model_);
     const int r = grid.tag, s = VoorraadVan(grid);
     if (r < 1 || r > 5 || s == 0) return;
+    // In place, not on the heap: every clearing of the window compacts every stock grid.
     struct TWerk {
-        std::vector<std::string> tekst = std::vector<std::string>(25);
-        std::vector<TVinkStand> vink = std::vector<TVinkStand>(25, TVinkStand::uit);
+        std::array<std::string, 25> tekst{};
+        std::array<TVinkStand, 25> vink{};
         int voerNr = 0, natuur = 0;
         bool aankoop = false, buurt = false;
     };
