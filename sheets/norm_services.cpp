@@ -97,7 +97,7 @@ TRekenDiensten::TRekenDiensten(THoofdvenster& venster, TNormen& normen)
 
 TRekenDiensten::~TRekenDiensten() = default;
 
-void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(); }
+void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(false); }
 
 void TRekenDiensten::VulRekenObject() {
     gevuld_ = false;
