@@ -456,9 +456,12 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
 
     // History years of a complete full-cycle plan, as the main job calculates them: the
     // document's plan of that year, else the file the plan names, beside its input file.
-    THistorie historie;
     const TRekenInvoer& invoer = exports_.RekenInvoer();
     const bool metHistorie = compleet && venster_.Programma() == prog_vum && invoer.jnRekenKringloop;
+    // Two records of each kind, a megabyte in all: made only for a plan that has history years.
+    std::optional<THistorie> historie;
+    if (metHistorie) historie.emplace();
+    const THistorie* jaren = historie ? &*historie : nullptr;
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         try {
             std::unique_ptr<TSchermInvoer> h;
@@ -486,10 +489,10 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             if (!h) continue;
             TReken rekenHistorie;
             TMeldingen meldingen;
-            historie.BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
+            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
             for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
         } catch (const std::exception& e) {
-            historie.InitHistorie(jaar);
+            historie->InitHistorie(jaar);
             MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + e.what());
         }
     }
@@ -497,7 +500,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     TSignaleringen signInv, signRes;
     if (venster_.FSchermInvoer && !venster_.FSchermInvoer->IsMestCheck) {
         try {
-            exports_.Signaleringen(signInv, signRes, metHistorie ? &historie : nullptr);
+            exports_.Signaleringen(signInv, signRes, jaren);
         } catch (const std::exception& e) {
             MeldingMetLijst(Meldingenlijst(), e.what());
         }
@@ -520,7 +523,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
-        SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), metHistorie ? &historie : nullptr, signInv,
+        SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv,
                           signRes);
         rij.XmlUitvoer = eigenStam + "_out.xml";
     }
