@@ -1,5 +1,6 @@
 #include "model/encoding.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tolvane {
@@ -26,6 +27,12 @@ char32_t NaarKleineLetter(char32_t c) {
     if (c == 0x178) return 0xFF;
     if (c == 0x160 || c == 0x17D || c == 0x152) return c + 1;
     return c;
+}
+
+bool IsAscii(std::string_view s) {
+    for (char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace
@@ -109,6 +116,8 @@ std::size_t AantalTekens(std::string_view s) {
 }
 
 std::string Utf8NaarCp1252(std::string_view utf8, std::size_t maxTekens) {
+    // Nearly every text written is plain ASCII, the same bytes in both encodings.
+    if (IsAscii(utf8)) return std::string(utf8.substr(0, std::min(maxTekens, utf8.size())));
     std::u32string cps = NaarCodepunten(utf8);
     if (cps.size() > maxTekens) cps.resize(maxTekens);
     std::string uit;
@@ -146,12 +155,24 @@ std::string Cp1252NaarUtf8(std::string_view s) {
 }
 
 std::string HoofdLetters(std::string_view s) {
+    if (IsAscii(s)) {
+        std::string uit(s);
+        for (char& ch : uit)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+        return uit;
+    }
     std::u32string c = NaarCodepunten(s);
     for (auto& x : c) x = NaarHoofdletter(x);
     return NaarUtf8(c);
 }
 
 std::string KleineLetters(std::string_view s) {
+    if (IsAscii(s)) {
+        std::string uit(s);
+        for (char& ch : uit)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+        return uit;
+    }
     std::u32string c = NaarCodepunten(s);
     for (auto& x : c) x = NaarKleineLetter(x);
     return NaarUtf8(c);

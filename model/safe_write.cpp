@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "model/error.h"
 
@@ -25,6 +28,18 @@ namespace {
 std::string Systeemfout(int fout) { return std::strerror(fout); }
 
 namespace {
+
+// The folders whose renames wait for the last TMappenLaterVastleggen of this thread.
+thread_local int uitgesteld = 0;
+thread_local std::vector<std::string> teVastleggen;
+
+void LegMapVast(const std::string& map) {
+    const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mapFd >= 0) {
+        ::fsync(mapFd);
+        ::close(mapFd);
+    }
+}
 
 // Writes under a temporary name in the target's folder, flushes it to disk and renames it
 // over the target: the previous file stays whole until the new one is complete. With `nieuw`
@@ -73,15 +88,25 @@ bool Schrijf(const std::string& naam, std::span<const std::uint8_t> bytes, bool 
         SchrijfFout(naam, fout);
     }
     // The rename itself reaches the disk with the folder.
-    const int mapFd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mapFd >= 0) {
-        ::fsync(mapFd);
-        ::close(mapFd);
+    if (uitgesteld > 0) {
+        if (std::find(teVastleggen.begin(), teVastleggen.end(), map.string()) == teVastleggen.end())
+            teVastleggen.push_back(map.string());
+    } else {
+        LegMapVast(map.string());
     }
     return true;
 }
 
 }  // namespace
+
+TMappenLaterVastleggen::TMappenLaterVastleggen() { ++uitgesteld; }
+
+TMappenLaterVastleggen::~TMappenLaterVastleggen() {
+    if (--uitgesteld > 0) return;
+    std::vector<std::string> mappen;
+    mappen.swap(teVastleggen);
+    for (const std::string& map : mappen) LegMapVast(map);
+}
 
 void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes) { Schrijf(naam, bytes, false); }
 

@@ -19,6 +19,18 @@ void SchrijfVeilig(const std::string& naam, std::string_view bytes);
 // writer created it first (the caller then appends to it instead).
 bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes);
 
+// While one lives on this thread, the folder a file is renamed into reaches the disk once, when
+// the last one ends, instead of after every file: a batch writing a file per farm into one folder
+// waits for the folder once. Each file itself is still flushed before its rename, so what is
+// stored is never half-written; a crash meanwhile can only lose a rename.
+class TMappenLaterVastleggen {
+public:
+    TMappenLaterVastleggen();
+    ~TMappenLaterVastleggen();
+    TMappenLaterVastleggen(const TMappenLaterVastleggen&) = delete;
+    TMappenLaterVastleggen& operator=(const TMappenLaterVastleggen&) = delete;
+};
+
 // The system's text for an errno value.
 std::string Systeemfout(int fout);
 

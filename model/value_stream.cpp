@@ -1,5 +1,6 @@
 #include "model/value_stream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -199,6 +200,15 @@ std::int32_t GeheelLE(const std::uint8_t* p) {
 float SingleLE(const std::uint8_t* p) { return std::bit_cast<float>(GeheelLE(p)); }
 
 void ZetTekstBlok(std::uint8_t* blok, std::string_view utf8, std::size_t n) {
+    // Plain ASCII is its own Windows-1252: copied as it stands, the plan's many table cells
+    // need no converted copy.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const std::size_t lengte = std::min(utf8.size(), n);
+        blok[0] = static_cast<std::uint8_t>(lengte);
+        if (lengte > 0) std::memcpy(blok + 1, utf8.data(), lengte);
+        std::memset(blok + 1 + lengte, 0, n - lengte);
+        return;
+    }
     const std::string cp = Utf8NaarCp1252(utf8, n);
     blok[0] = static_cast<std::uint8_t>(cp.size());
     std::memcpy(blok + 1, cp.data(), cp.size());

@@ -217,6 +217,8 @@ void TAutomaat::BtnVerwerkenClick() {
                     mtInformation, mbOK);
         return;
     }
+    // Every farm's files go into Multi: the folder reaches the disk once, after the run.
+    TMappenLaterVastleggen mappen;
     TControl* evaluatie = venster_.Model().Zoek("CbxEvaluatie");
     const int n = ChkEval && evaluatie ? std::max(0, static_cast<int>(evaluatie->items.size()) - 1) : 0;
     const fs::path multi = fs::path(map_) / "Multi";
@@ -454,9 +456,12 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
 
     // History years of a complete full-cycle plan, as the main job calculates them: the
     // document's plan of that year, else the file the plan names, beside its input file.
-    THistorie historie;
     const TRekenInvoer& invoer = exports_.RekenInvoer();
     const bool metHistorie = compleet && venster_.Programma() == prog_vum && invoer.jnRekenKringloop;
+    // Two records of each kind, a megabyte in all: made only for a plan that has history years.
+    std::optional<THistorie> historie;
+    if (metHistorie) historie.emplace();
+    const THistorie* jaren = historie ? &*historie : nullptr;
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         try {
             std::unique_ptr<TSchermInvoer> h;
@@ -484,10 +489,10 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             if (!h) continue;
             TReken rekenHistorie;
             TMeldingen meldingen;
-            historie.BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
+            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
             for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
         } catch (const std::exception& e) {
-            historie.InitHistorie(jaar);
+            historie->InitHistorie(jaar);
             MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + e.what());
         }
     }
@@ -495,7 +500,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     TSignaleringen signInv, signRes;
     if (venster_.FSchermInvoer && !venster_.FSchermInvoer->IsMestCheck) {
         try {
-            exports_.Signaleringen(signInv, signRes, metHistorie ? &historie : nullptr);
+            exports_.Signaleringen(signInv, signRes, jaren);
         } catch (const std::exception& e) {
             MeldingMetLijst(Meldingenlijst(), e.what());
         }
@@ -518,7 +523,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
-        SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), metHistorie ? &historie : nullptr, signInv,
+        SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv,
                           signRes);
         rij.XmlUitvoer = eigenStam + "_out.xml";
     }

@@ -16,16 +16,24 @@ void THoofdvenster::SetColorSpeDisable() {
         kleurenTeZetten_ = true;
         return;
     }
-    const int speedbar = model_.Index(C("PnlSpeedbar"));
-    for (std::size_t i = 0; i < model_.Aantal(); ++i) {
-        TControl& c = model_.Op(static_cast<int>(i));
+    if (!kleurControlsGezocht_) {
+        const int speedbar = model_.Index(C("PnlSpeedbar"));
+        for (std::size_t i = 0; i < model_.Aantal(); ++i) {
+            const TControl& c = model_.Op(static_cast<int>(i));
+            if (c.soort == TSoortControl::spin || (c.soort == TSoortControl::edit && c.ouder != speedbar))
+                kleurControls_.push_back(static_cast<int>(i));
+        }
+        kleurControlsGezocht_ = true;
+    }
+    for (const int i : kleurControls_) {
+        TControl& c = model_.Op(i);
         if (c.soort == TSoortControl::spin) {
             if (c.ingeschakeld) {
                 if (c.kleur != kleur_fout) model_.ZetKleur(c, kleur_venster);
             } else {
                 model_.ZetKleur(c, kleur_berekend);
             }
-        } else if (c.soort == TSoortControl::edit && c.ouder != speedbar) {
+        } else {
             if (c.ingeschakeld) {
                 if (c.kleur != kleur_fout) model_.ZetKleur(c, kleur_venster);
             } else {

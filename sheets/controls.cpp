@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "model/error.h"
 #include "model/numbers.h"
@@ -13,6 +14,23 @@ namespace {
 
 constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "radio", "radiogroep", "keuze",
                                            "datum", "tabblad", "paginas", "rooster", "paneel", "knop", "menu"};
+
+// A hash over whole words of the name; the few bytes after the last word make one more.
+std::uint64_t NaamHash(std::string_view s) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+    const char* p = s.data();
+    std::size_t n = s.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    std::uint64_t rest = 0;
+    for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    h = (h ^ rest) * 0x94D049BB133111EBull;
+    return h ^ (h >> 29);
+}
 
 }  // namespace
 
@@ -33,21 +51,31 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
             c.tekst = c.bijschrift;
         controls_.push_back(std::move(c));
     }
-    index_.reserve(controls_.size() * 2);
+    // At most a quarter full, so a search rarely passes more than one other name.
+    std::size_t lengte = 16;
+    while (lengte < controls_.size() * 4) lengte *= 2;
+    namen_.assign(lengte, {0, 0});
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (!index_.emplace(controls_[i].naam, static_cast<int>(i)).second)
-            throw EFout("Control dubbel in de inventaris: " + controls_[i].naam);
+        const std::uint64_t h = NaamHash(controls_[i].naam);
+        std::size_t plek = static_cast<std::size_t>(h) & (lengte - 1);
+        for (; namen_[plek].second != 0; plek = (plek + 1) & (lengte - 1))
+            if (namen_[plek].first == h && controls_[static_cast<std::size_t>(namen_[plek].second - 1)].naam == controls_[i].naam)
+                throw EFout("Control dubbel in de inventaris: " + controls_[i].naam);
+        namen_[plek] = {h, static_cast<int>(i) + 1};
     }
     // Parents may be declared after their children; resolve them once all names are known.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         std::string_view ouder = inventaris[i].ouder;
         if (ouder.empty()) continue;
-        auto it = index_.find(ouder);
-        if (it == index_.end())
-            throw EFout("Control " + controls_[i].naam + ": onbekende ouder " + std::string(ouder));
-        controls_[i].ouder = it->second;
-        controls_[static_cast<std::size_t>(it->second)].kinderen.push_back(static_cast<int>(i));
+        const int o = ZoekIndex(ouder);
+        if (o < 0) throw EFout("Control " + controls_[i].naam + ": onbekende ouder " + std::string(ouder));
+        controls_[i].ouder = o;
+        controls_[static_cast<std::size_t>(o)].kinderen.push_back(static_cast<int>(i));
     }
+    // The first child of each kind and tag, as ZoekOpTag's walk over the children finds it.
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (const TControl& c = controls_[i]; c.ouder >= 0)
+            opTag_.emplace(TagSleutel(c.ouder, c.tag, c.soort), static_cast<int>(i));
     // A parent chain that runs in a circle would never end a walk to the top.
     for (const TControl& c : controls_) {
         int stappen = 0;
@@ -56,14 +84,25 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
     }
 }
 
+int TControlModel::ZoekIndex(std::string_view naam) const {
+    if (namen_.empty()) return -1;
+    const std::uint64_t h = NaamHash(naam);
+    const std::size_t masker = namen_.size() - 1;
+    for (std::size_t plek = static_cast<std::size_t>(h) & masker; namen_[plek].second != 0; plek = (plek + 1) & masker) {
+        const auto& [hash, index] = namen_[plek];
+        if (hash == h && controls_[static_cast<std::size_t>(index - 1)].naam == naam) return index - 1;
+    }
+    return -1;
+}
+
 TControl* TControlModel::Zoek(std::string_view naam) {
-    auto it = index_.find(naam);
-    return it == index_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
+    const int i = ZoekIndex(naam);
+    return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
 }
 
 const TControl* TControlModel::Zoek(std::string_view naam) const {
-    auto it = index_.find(naam);
-    return it == index_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
+    const int i = ZoekIndex(naam);
+    return i < 0 ? nullptr : &controls_[static_cast<std::size_t>(i)];
 }
 
 TControl& TControlModel::Control(std::string_view naam) {
@@ -85,13 +124,10 @@ TControl& TControlModel::Control(std::string_view naam, TSoortControl soort) {
 }
 
 TControl* TControlModel::ZoekOpTag(std::string_view ouder, int tag, TSoortControl soort) {
-    const TControl* o = Zoek(ouder);
-    if (!o) return nullptr;
-    for (int k : o->kinderen) {
-        TControl& c = controls_[static_cast<std::size_t>(k)];
-        if (c.tag == tag && c.soort == soort) return &c;
-    }
-    return nullptr;
+    const int o = ZoekIndex(ouder);
+    if (o < 0) return nullptr;
+    const auto it = opTag_.find(TagSleutel(o, tag, soort));
+    return it == opTag_.end() ? nullptr : &controls_[static_cast<std::size_t>(it->second)];
 }
 
 void TControlModel::ZetHandler(std::string_view naam, THandler h) {
@@ -221,14 +257,8 @@ void TControlModel::ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur) {
     Meld(c, TWijziging::cellen);
 }
 
-TCel& TControlModel::Cel(TControl& c, int kolom, int rij) {
-    if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen)
-        throw EFout(c.naam + ": cel (" + std::to_string(kolom) + ", " + std::to_string(rij) + ") bestaat niet");
-    return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
-}
-
-const TCel& TControlModel::Cel(const TControl& c, int kolom, int rij) const {
-    return const_cast<TControlModel*>(this)->Cel(const_cast<TControl&>(c), kolom, rij);
+void TControlModel::GeenCel(const TControl& c, int kolom, int rij) {
+    throw EFout(c.naam + ": cel (" + std::to_string(kolom) + ", " + std::to_string(rij) + ") bestaat niet");
 }
 
 void TControlModel::ZetCel(TControl& c, int kolom, int rij, std::string tekst) {
@@ -251,7 +281,8 @@ void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
 
 double TControlModel::SpinWaarde(const TControl& c) const {
     extended w = 0;
-    if (c.tekst.empty() || !LeesGetalVolledig(c.tekst, Decimaalteken(), w)) return c.min;
+    // The shortcut for short numbers rounds as the general conversion does, and is far quicker.
+    if (c.tekst.empty() || !LeesGetal(c.tekst, Decimaalteken(), w)) return c.min;
     return static_cast<double>(w);
 }
 

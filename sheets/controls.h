@@ -148,8 +148,15 @@ public:
     void ZetVorm(TControl& c, std::vector<int> breedtes, int kopHoogte, int rijHoogte, int breedte, int hoogte);
     void ZetHoogte(TControl& c, int hoogte);
     void ZetCelKleur(TControl& c, int kolom, int rij, TKleur kleur);
-    TCel& Cel(TControl& c, int kolom, int rij);
-    const TCel& Cel(const TControl& c, int kolom, int rij) const;
+    // Inline: the grids are filled, cleared and read cell by cell on every loading of a plan.
+    TCel& Cel(TControl& c, int kolom, int rij) {
+        if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen) GeenCel(c, kolom, rij);
+        return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
+    }
+    const TCel& Cel(const TControl& c, int kolom, int rij) const {
+        if (kolom < 0 || kolom >= c.kolommen || rij < 0 || rij >= c.rijen) GeenCel(c, kolom, rij);
+        return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
+    }
     void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
     void ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort);
 
@@ -193,10 +200,20 @@ private:
         waarnemer_(c, w);
     }
     void MeldUitgesteld();
+    [[noreturn]] static void GeenCel(const TControl& c, int kolom, int rij);
+    // The registry's index of a name, -1 when there is none.
+    int ZoekIndex(std::string_view naam) const;
+    static std::uint64_t TagSleutel(int ouder, int tag, TSoortControl soort) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(ouder)) << 40) ^
+               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(tag)) << 8) ^ static_cast<std::uint64_t>(soort);
+    }
     int bundels_ = 0;
     std::vector<int> uitgesteld_;
     std::vector<TControl> controls_;
-    std::unordered_map<std::string_view, int> index_;
+    // Control names are looked up by the thousand per plan: an open table of the names' hashes,
+    // a power of two long, each used slot holding the hash and the control's index + 1.
+    std::vector<std::pair<std::uint64_t, int>> namen_;
+    std::unordered_map<std::uint64_t, int> opTag_;  // (parent, tag, kind) -> first such child
     std::unordered_map<std::string, THandler> handlers_;
     TWaarnemer waarnemer_;
 };

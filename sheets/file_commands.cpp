@@ -204,7 +204,7 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         std::unique_ptr<TSchermInvoer> invoer = venster_.SchermNaarInvoer();
         TPlan& plan = NieuwPlan(plannen);
         plan.PlanNaam = bestand;
-        plan.Invoer = *invoer;
+        plan.Invoer = std::move(*invoer);
         plan.Invoer.Bestand_Naam = bestand;
     }
     SchrijfInvoerBestand(bestand, plannen);

@@ -1,6 +1,7 @@
 // The input grids' shape (columns, widths, headers, rows, colours), their start state, collapsing
 // and compacting the feed-stock grids, and the arrays that follow each feed batch row.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -33,7 +34,14 @@ bool IsVink(const TCel& c) { return c.soort == TCelSoort::vink; }
 
 TControl* THoofdvenster::VrdVoer(int voorraad, int groep) {
     if (voorraad < 1 || voorraad > 3 || groep < 1 || groep > 5) return nullptr;
-    return model_.Zoek(std::string("Grd") + voorraden[voorraad - 1] + voerGroepen[groep - 1]);
+    if (!vrdVoerGezocht_) {
+        for (int v = 1; v <= 3; ++v)
+            for (int g = 1; g <= 5; ++g)
+                vrdVoer_[static_cast<std::size_t>(5 * (v - 1) + g - 1)] =
+                    model_.Zoek(std::string("Grd") + voorraden[v - 1] + voerGroepen[g - 1]);
+        vrdVoerGezocht_ = true;
+    }
+    return vrdVoer_[static_cast<std::size_t>(5 * (voorraad - 1) + groep - 1)];
 }
 
 // The pages of the three stock sheets hold the feed-stock grids, as the design's scroll boxes do.
@@ -151,7 +159,8 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
     const int vanaf[] = {15, 16, 13, 13, 13}, tot[] = {24, 24, 17, 15, 24};
     if (tag >= 1 && tag <= 5)
         for (int r = 1; r < g.rijen; ++r)
-            for (int k = vanaf[tag - 1]; k <= tot[tag - 1]; ++k) model_.ZetCel(g, k, r, "");
+            for (int k = vanaf[tag - 1]; k <= tot[tag - 1]; ++k)
+                if (!model_.Cel(g, k, r).tekst.empty()) model_.ZetCel(g, k, r, "");
 
     kop(0, b[2] > 0 ? "Aangevoerd\n| Buurtvoer" : b[1] > 0 ? "Aanvoer" : "");
     const bool perDs = tag <= 3;
@@ -174,9 +183,13 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
         }
         kop(k, std::string(waarden[k - 10]) + "\n(g" + per);
     }
+    // Called on every clearing and loading: only a cell whose colour differs is set.
     for (int r = 1; r < g.rijen; ++r) {
         model_.ZetCel(g, 0, r, "Partij " + std::to_string(r));
-        for (int k = 1; k < 25; ++k) model_.ZetCelKleur(g, k, r, k >= 16 ? kleur_uit : kleur_venster);
+        for (int k = 1; k < 25; ++k) {
+            const TKleur kleur = k >= 16 ? kleur_uit : kleur_venster;
+            if (g.cellen[static_cast<std::size_t>(r * g.kolommen + k)].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
+        }
     }
 }
 
@@ -191,7 +204,7 @@ void THoofdvenster::InitStringGrid(TControl* grid) {
         for (int k = navigator ? 0 : 1; k < g.kolommen; ++k) {
             TCel& cel = model_.Cel(g, k, r);
             if (IsVink(cel)) cel.vink = TVinkStand::uit;
-            model_.ZetCel(g, k, r, "");
+            if (!cel.tekst.empty()) model_.ZetCel(g, k, r, "");
         }
     }
     InklappenStringGrid(grid);
@@ -245,9 +258,10 @@ void THoofdvenster::OpschuivenVoerGrid(TControl& grid) {
     TControlModel::TBundel bundel(model_);
     const int r = grid.tag, s = VoorraadVan(grid);
     if (r < 1 || r > 5 || s == 0) return;
+    // In place, not on the heap: every clearing of the window compacts every stock grid.
     struct TWerk {
-        std::vector<std::string> tekst = std::vector<std::string>(25);
-        std::vector<TVinkStand> vink = std::vector<TVinkStand>(25, TVinkStand::uit);
+        std::array<std::string, 25> tekst{};
+        std::array<TVinkStand, 25> vink{};
         int voerNr = 0, natuur = 0;
         bool aankoop = false, buurt = false;
     };

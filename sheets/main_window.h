@@ -160,8 +160,9 @@ public:
     // changed.
     void InvoerNaarScherm(const TSchermInvoer& invoer);
     // The window read into a fresh record; the window is not changed (only the per-batch arrays
-    // follow their rows), and FSchermInvoer holds a copy.
-    std::unique_ptr<TSchermInvoer> SchermNaarInvoer();
+    // follow their rows), and FSchermInvoer holds a copy. Without `kopie` the record goes into
+    // FSchermInvoer itself and nothing is returned: the calculation wants no copy of its own.
+    std::unique_ptr<TSchermInvoer> SchermNaarInvoer(bool kopie = true);
     std::unique_ptr<TSchermInvoer> FSchermInvoer;
     // The file the window's plan belongs to, as the save dialog holds it.
     std::string FBestandNaam;
@@ -302,6 +303,14 @@ private:
 
     TEditie editie_;
     TControlModel model_;
+    // The feed-stock grids by stock and group, found by name once: every batch row of every
+    // transfer asks for its grid.
+    std::array<TControl*, 15> vrdVoer_{};
+    bool vrdVoerGezocht_ = false;
+    // The spin and edit controls whose colour follows their state, in registry order, found once:
+    // the rules ask for the colours again after many changes.
+    std::vector<int> kleurControls_;
+    bool kleurControlsGezocht_ = false;
     TOpdrachtregel opdracht_;
     std::unique_ptr<TSheetRegels> regels_;
     std::unique_ptr<TFrmBemesten> bemesten_;

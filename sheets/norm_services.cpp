@@ -1,6 +1,8 @@
 #include "sheets/norm_services.h"
 
+#include <array>
 #include <map>
+#include <unordered_map>
 
 #include "calc/driver/driver.h"
 #include "input/calc_input.h"
@@ -43,15 +45,23 @@ void KoppelNormen(THoofdvenster& v, TNormen& normen) {
         const TVoer* voer = nr > 0 && groep(g) != voer_nul ? n->Normen_Voer().GetVoerByNr(groep(g), nr) : nullptr;
         return voer ? voer->Naam : std::string();
     };
-    v.VoerNrVanNaam = [n, groep](int g, const std::string& naam) {
+    // Every batch row of every stock grid asks for its kind by name on each transfer, and the
+    // norms' search compares whole lists; each name is looked up once per filling of the norms.
+    auto voerNrs = std::make_shared<std::array<std::unordered_map<std::string, int>, 5>>();
+    v.VoerNrVanNaam = [n, groep, voerNrs](int g, const std::string& naam) {
         // A name not in the group's list is no kind known.
         if (naam.empty() || groep(g) == voer_nul) return 0;
+        auto& bekend = (*voerNrs)[static_cast<std::size_t>(g - 1)];
+        if (const auto it = bekend.find(naam); it != bekend.end()) return it->second;
+        int nr = 0;
         try {
             const TVoer* voer = n->Normen_Voer().GetVoerByNaam(groep(g), naam);
-            return voer ? voer->Voer_Nr : 0;
+            nr = voer ? voer->Voer_Nr : 0;
         } catch (const std::exception&) {
-            return 0;
+            nr = 0;
         }
+        bekend.emplace(naam, nr);
+        return nr;
     };
     v.VoerCode = [n, groep](int g, int nr) {
         const TVoer* voer = nr > 0 && groep(g) != voer_nul ? n->Normen_Voer().GetVoerByNr(groep(g), nr) : nullptr;
@@ -87,7 +97,7 @@ TRekenDiensten::TRekenDiensten(THoofdvenster& venster, TNormen& normen)
 
 TRekenDiensten::~TRekenDiensten() = default;
 
-void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(); }
+void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(false); }
 
 void TRekenDiensten::VulRekenObject() {
     gevuld_ = false;

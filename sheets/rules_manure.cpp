@@ -3,8 +3,10 @@
 // rest rule, the reset buttons of manure, fertiliser and bedding, and the norm answers and
 // controls these rules need.
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "model/messages.h"
@@ -75,13 +77,30 @@ void ZetMestGrenzen(TControlModel& m);
 
 std::string Veld(int soort, const char* deel) { return std::string("Spe") + mestSoorten[soort].naam + deel; }
 
+constexpr const char* landen[] = {"Gras", "Natuur", "Mais", "Akker"};
+
 // The application field of a kind on a land use; mineral concentrate's maize field is spelled so.
-std::string ToedVeld(int soort, const char* land) {
-    if (soort == 9 && std::string(land) == "Mais") return "EdtMinConcMaisTonha";
-    return std::string("Edt") + mestSoorten[soort].naam + land + "TonHa";
+std::string MaakToedVeld(int soort, std::string_view land) {
+    if (soort == 9 && land == "Mais") return "EdtMinConcMaisTonha";
+    return std::string("Edt") + mestSoorten[soort].naam + std::string(land) + "TonHa";
 }
 
-constexpr const char* landen[] = {"Gras", "Natuur", "Mais", "Akker"};
+// The same, put together once for the land uses of `landen`: every area and amount change asks
+// for them.
+const std::string& ToedVeld(int soort, std::string_view land) {
+    static const auto namen = [] {
+        std::array<std::array<std::string, 4>, std::size(mestSoorten)> n;
+        for (std::size_t s = 0; s < n.size(); ++s)
+            for (std::size_t l = 0; l < 4; ++l) n[s][l] = MaakToedVeld(static_cast<int>(s), landen[l]);
+        return n;
+    }();
+    for (std::size_t l = 0; l < 4; ++l)
+        if (land == landen[l] && soort >= 0 && static_cast<std::size_t>(soort) < namen.size())
+            return namen[static_cast<std::size_t>(soort)][l];
+    thread_local std::string ander;
+    ander = MaakToedVeld(soort, land);
+    return ander;
+}
 
 // The rest rule: what the first land use with an area (production grassland, nature grassland,
 // silage maize, arable land) takes of the amount T, given what the later ones received. Returns

@@ -3,7 +3,10 @@
 // rotation, catch and follow crops, clover, the contents of removed feed and the standard or
 // entered yields of follow crops.
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/numbers.h"
 #include "sheets/main_window.h"
@@ -184,21 +187,30 @@ void TSheetRegels::SetZichtbaarBodem() {
         x.wis = Getal("EdtOppWisselB") + Getal("EdtOppWisselG");
     }
     const bool vlag[5] = {x.m[0] > 0, x.gcon > 0, x.wis > 0 && fG > 0, x.bcon > 0, x.wis > 0 && fM + fA > 0};
-    for (int i = 0; i < 4; ++i) {
-        const bool toon = x.organisch[i] > 0;
-        for (const char* deel : {"Reg", "Prc"}) Zichtbaar(std::string("EdtOrgan") + landen[i].woord + deel, toon);
-        for (const char* deel : {"_Some", "_Kuik"}) Zichtbaar(std::string("EdtOrgan") + landen[i].letter + deel, toon);
-    }
-    for (int k = 0; k < 5; ++k) {
-        const TKolom& kol = kolommen[k];
-        for (const char* e : {"OS", "SOC", "CN"}) Zichtbaar(std::string("SpeMinerReg") + kol.spin + e, vlag[k]);
-        Zichtbaar(std::string("SpeMinerReg") + kol.spin + kol.lut, vlag[k]);
-        for (int i = 1; i <= 3; ++i) {
-            Zichtbaar(std::string("EdtMiner") + kol.edt + "Reg" + std::to_string(i), vlag[k]);
-            Zichtbaar(std::string("EdtMiner") + kol.edt + "Mon" + std::to_string(i), vlag[k]);
+    // Every area change asks this again: the names are put together once.
+    static const auto namen = [] {
+        std::array<std::vector<std::string>, 4> organisch;
+        std::array<std::vector<std::string>, 5> mineraal;
+        for (int i = 0; i < 4; ++i) {
+            for (const char* deel : {"Reg", "Prc"}) organisch[i].push_back(std::string("EdtOrgan") + landen[i].woord + deel);
+            for (const char* deel : {"_Some", "_Kuik"}) organisch[i].push_back(std::string("EdtOrgan") + landen[i].letter + deel);
         }
-        Zichtbaar(std::string("EdtMiner") + kol.edt + "Hand", vlag[k]);
-    }
+        for (int k = 0; k < 5; ++k) {
+            const TKolom& kol = kolommen[k];
+            for (const char* e : {"OS", "SOC", "CN"}) mineraal[k].push_back(std::string("SpeMinerReg") + kol.spin + e);
+            mineraal[k].push_back(std::string("SpeMinerReg") + kol.spin + kol.lut);
+            for (int i = 1; i <= 3; ++i) {
+                mineraal[k].push_back(std::string("EdtMiner") + kol.edt + "Reg" + std::to_string(i));
+                mineraal[k].push_back(std::string("EdtMiner") + kol.edt + "Mon" + std::to_string(i));
+            }
+            mineraal[k].push_back(std::string("EdtMiner") + kol.edt + "Hand");
+        }
+        return std::pair{organisch, mineraal};
+    }();
+    for (int i = 0; i < 4; ++i)
+        for (const std::string& n : namen.first[static_cast<std::size_t>(i)]) Zichtbaar(n, x.organisch[i] > 0);
+    for (int k = 0; k < 5; ++k)
+        for (const std::string& n : namen.second[static_cast<std::size_t>(k)]) Zichtbaar(n, vlag[k]);
 }
 
 void TSheetRegels::SetZichtbaarMinerMonsters() {

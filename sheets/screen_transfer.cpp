@@ -847,7 +847,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }
 
-std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer() {
+std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     auto r = std::make_unique<TSchermInvoer>();
     InitSchermInvoer(*r);
     TOverdracht o(*this);
@@ -925,6 +925,10 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer() {
         if (FosfaatExcretie) r->NavigatorDoel.Fosfaat_Recht = FosfaatExcretie(*r);
         r->NavigatorDoel.Fosfaat_Prod = r->FosfaatRechten;
         if (o.datumFout) FSheetOk[13] = false;
+    }
+    if (!kopie) {
+        FSchermInvoer = std::move(r);
+        return nullptr;
     }
     FSchermInvoer = std::make_unique<TSchermInvoer>(*r);
     return r;

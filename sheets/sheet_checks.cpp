@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/code_tables.h"
 #include "model/messages.h"
@@ -26,10 +27,22 @@ const std::string geenGeldige = " heeft geen geldige waarde";
 
 double Waarde(const std::string& tekst) { return TekstNaarGetal(tekst); }
 
-std::string Trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+// Whether anything but spaces is filled in: the checks ask it of every field, without a copy.
+bool IetsIngevuld(std::string_view tekst) { return tekst.find_first_not_of(' ') != std::string_view::npos; }
+
+// The field rules of each sheet, in their order: a sheet's check walks only its own.
+const std::vector<const TVeldRegel*>& RegelsVanBlad(int blad) {
+    static const std::vector<std::vector<const TVeldRegel*>> perBlad = [] {
+        std::vector<std::vector<const TVeldRegel*>> p;
+        for (const TVeldRegel& r : VeldRegels()) {
+            if (r.sheet < 0) continue;
+            if (static_cast<std::size_t>(r.sheet) >= p.size()) p.resize(static_cast<std::size_t>(r.sheet) + 1);
+            p[static_cast<std::size_t>(r.sheet)].push_back(&r);
+        }
+        return p;
+    }();
+    static const std::vector<const TVeldRegel*> geen;
+    return blad >= 0 && static_cast<std::size_t>(blad) < perBlad.size() ? perBlad[static_cast<std::size_t>(blad)] : geen;
 }
 
 bool IsDatum(const std::string& t) {
@@ -61,38 +74,38 @@ public:
         if (melding_) ToonMelding(tekst, mtError, mbOK);
     }
 
-    void Keuze(TControl& c, const std::string& label, int laag, int hoog) {
+    void Keuze(TControl& c, std::string_view label, int laag, int hoog) {
         if (!c.zichtbaar || (c.index >= laag && c.index <= hoog)) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + nietIngevuld);
+        Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void SpinBereik(TControl& c, const std::string& label) {
+    void SpinBereik(TControl& c, std::string_view label) {
         if (!(c.ingeschakeld && c.zichtbaar)) {
             m_.ZetKleur(c, c.ingeschakeld ? kleur_venster : kleur_berekend);
             return;
         }
         const double f = std::pow(10.0, std::max(c.decimalen, 0));
         const std::int64_t w = Round(Waarde(c.tekst) * f);
-        if (!Trim(c.tekst).empty() && w >= Round(c.min * f) && w <= Round(c.max * f)) {
+        if (IetsIngevuld(c.tekst) && w >= Round(c.min * f) && w <= Round(c.max * f)) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + nietIngevuld);
+        Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void SpinGevuld(TControl& c, const std::string& label) {
+    void SpinGevuld(TControl& c, std::string_view label) {
         const bool ouderZichtbaar = c.ouder < 0 || m_.Op(c.ouder).zichtbaar;
         if (!c.zichtbaar || !ouderZichtbaar) return;
         m_.ZetKleur(c, c.ingeschakeld ? kleur_venster : kleur_berekend);
         // An unreadable text reads as the minimum, so it fails.
-        if (!Trim(c.tekst).empty() && !(m_.SpinWaarde(c) == c.min && c.ingeschakeld)) return;
-        Fout(&c, label + nietIngevuld);
+        if (IetsIngevuld(c.tekst) && !(m_.SpinWaarde(c) == c.min && c.ingeschakeld)) return;
+        Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void Nummer(TControl& c, const std::string& label, bool verplicht, int minLengte, int maxLengte) {
+    void Nummer(TControl& c, std::string_view label, bool verplicht, int minLengte, int maxLengte) {
         if (!c.zichtbaar) return;
         const std::string t = VerwijderSpaties(c.tekst);
         std::int32_t n = 0;
@@ -103,79 +116,79 @@ public:
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + (t.empty() ? " is niet ingevuld" : geenGeldige));
+        Fout(&c, std::string(label) + (t.empty() ? " is niet ingevuld" : geenGeldige));
     }
 
-    void Tekst(TControl& c, const std::string& label) {
+    void Tekst(TControl& c, std::string_view label) {
         if (!c.zichtbaar || !c.tekst.empty()) {
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + nietIngevuld);
+        Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void Postcode(TControl& c, const std::string& label) {
+    void Postcode(TControl& c, std::string_view label) {
         std::string laag = c.tekst;
         std::transform(laag.begin(), laag.end(), laag.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
         if (!c.zichtbaar || IsGeldigePostcode(laag)) {
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + (c.tekst.empty() ? " is niet ingevuld" : geenGeldige));
+        Fout(&c, std::string(label) + (c.tekst.empty() ? " is niet ingevuld" : geenGeldige));
     }
 
-    void Datum(TControl& c, const std::string& label) {
+    void Datum(TControl& c, std::string_view label) {
         if (!c.zichtbaar || IsDatum(c.tekst)) {
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + nietIngevuld);
+        Fout(&c, std::string(label) + nietIngevuld);
     }
 
     void EditKleur(TControl& c) {
         m_.ZetKleur(c, c.tekst.empty() ? kleur_uit : c.ingeschakeld ? kleur_venster : kleur_berekend);
     }
 
-    void EditBereik(TControl& c, const std::string& label, double boven, double onder) {
+    void EditBereik(TControl& c, std::string_view label, double boven, double onder) {
         if (!c.zichtbaar) return;
         EditKleur(c);
         const std::int64_t w = Round(Waarde(c.tekst) * 100);
         if (w >= Round(onder * 100) && w <= Round(boven * 100)) return;
-        Fout(&c, label + geenGeldige);
+        Fout(&c, std::string(label) + geenGeldige);
     }
 
-    void EditNietNegatief(TControl& c, const std::string& label) {
+    void EditNietNegatief(TControl& c, std::string_view label) {
         if (!c.zichtbaar) return;
         EditKleur(c);
         if (Round(Waarde(c.tekst) * 100) >= 0) return;
-        Fout(&c, label + " is negatief");
+        Fout(&c, std::string(label) + " is negatief");
     }
 
-    void LabelNietNegatief(TControl& c, const std::string& label) {
+    void LabelNietNegatief(TControl& c, std::string_view label) {
         if (!c.zichtbaar) return;
         if (Round(Waarde(c.tekst) * 100) >= 0) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + " is negatief");
+        Fout(&c, std::string(label) + " is negatief");
     }
 
-    void LabelBereik(TControl& c, const std::string& label, double boven, double onder) {
+    void LabelBereik(TControl& c, std::string_view label, double boven, double onder) {
         if (!c.zichtbaar) return;
         const double w = Waarde(c.tekst);
         if (!c.tekst.empty() && w >= onder && w <= boven) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, label + geenGeldige);
+        Fout(&c, std::string(label) + geenGeldige);
     }
 
-    void JaNee(const TControl& ja, const TControl& nee, const std::string& label) {
-        if (ja.vink != TVinkStand::aan && nee.vink != TVinkStand::aan) Fout(nullptr, label + nietIngevuld);
+    void JaNee(const TControl& ja, const TControl& nee, std::string_view label) {
+        if (ja.vink != TVinkStand::aan && nee.vink != TVinkStand::aan) Fout(nullptr, std::string(label) + nietIngevuld);
     }
 
-    void Vlag(bool vlag, const std::string& label) {
-        if (!vlag) Fout(nullptr, label + " heeft ongeldige waarde(n)");
+    void Vlag(bool vlag, std::string_view label) {
+        if (!vlag) Fout(nullptr, std::string(label) + " heeft ongeldige waarde(n)");
     }
 
 private:
@@ -297,8 +310,9 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
     };
 
     const int blad = sheet >= 51 ? 5 : sheet;
-    for (const TVeldRegel& r : VeldRegels()) {
-        if (r.sheet != blad || !geldt(r.voorwaarde)) continue;
+    for (const TVeldRegel* regel : RegelsVanBlad(blad)) {
+        const TVeldRegel& r = *regel;
+        if (!geldt(r.voorwaarde)) continue;
         if (r.soort == TRegelSoort::stap) {
             stap(r.naam, blad);
             continue;

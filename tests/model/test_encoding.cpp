@@ -35,4 +35,35 @@ TEST(Tekens, GelijkZonderHoofdletters) {
     }
 }
 
+// Plain ASCII takes a short way; a text with one character above it goes the whole way.
+TEST(Tekens, HoofdKleinEnCodepagina) {
+    const struct {
+        std::string in, hoofd, klein;
+    } letters[] = {
+        {"", "", ""},
+        {"Melk_vet 4,4%", "MELK_VET 4,4%", "melk_vet 4,4%"},
+        {"az@[`{AZ", "AZ@[`{AZ", "az@[`{az"},
+        {"\xc3\xa9t\xc3\xa9 Zomer", "\xc3\x89T\xc3\x89 ZOMER", "\xc3\xa9t\xc3\xa9 zomer"},
+        {"a\xff", "A\xef\xbf\xbd", "a\xef\xbf\xbd"},
+    };
+    for (const auto& l : letters) {
+        EXPECT_EQ(HoofdLetters(l.in), l.hoofd) << l.in;
+        EXPECT_EQ(KleineLetters(l.in), l.klein) << l.in;
+    }
+    const struct {
+        std::string in;
+        std::size_t max;
+        std::string uit;
+    } codepagina[] = {
+        {"Graskuil", std::string::npos, "Graskuil"},
+        {"Graskuil", 4, "Gras"},
+        {"Graskuil", 0, ""},
+        {"", 3, ""},
+        {"caf\xc3\xa9 \xe2\x82\xac", std::string::npos, "caf\xe9 \x80"},
+        {"caf\xc3\xa9 \xe2\x82\xac", 4, "caf\xe9"},
+        {"\xe2\x86\x92x", std::string::npos, "?x"},
+    };
+    for (const auto& c : codepagina) EXPECT_EQ(Utf8NaarCp1252(c.in, c.max), c.uit) << c.in << " " << c.max;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "model/native_file.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
+#include "model/safe_write.h"
 #include "model/value_stream.h"
 
 using namespace tolvane;
@@ -712,6 +714,32 @@ TEST_F(TvnBestand, TekstenWordenOpHunBlokgrootteAfgekapt) {
     EXPECT_EQ(r.Kunstmesten[1].Omschr, lang.substr(0, 100));
     EXPECT_EQ(r.Strooisels[1].Omschr, lang.substr(0, 25));
     EXPECT_EQ(r.Organ_Hydro.Hoog.co2, lang.substr(0, 100));
+}
+
+// A batch that leaves the folder's flush to its end still has each file whole and under its own
+// name as soon as it is written, a file it replaces included, and no temporary file behind.
+TEST_F(TvnBestand, BatchMetUitgesteldeMapBewaartElkBestandMeteen) {
+    TPlanLijst plannen;
+    NieuwPlan(plannen);
+    const std::string eerste = Pad("eerste.tvn"), tweede = Pad("tweede.tvn");
+    {
+        TMappenLaterVastleggen batch;
+        SchrijfInvoerBestand(eerste, plannen);
+        {
+            TMappenLaterVastleggen binnen;
+            SchrijfInvoerBestand(tweede, plannen);
+        }
+        EXPECT_GT(fs::file_size(tweede), 1000000u);
+        EXPECT_EQ(fs::file_size(eerste), fs::file_size(tweede));
+        SchrijfInvoerBestand(eerste, TPlanLijst{});
+        EXPECT_EQ(fs::file_size(eerste), 0u);
+    }
+    SchrijfInvoerBestand(eerste, plannen);
+    EXPECT_EQ(fs::file_size(eerste), fs::file_size(tweede));
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(map)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen, (std::vector<std::string>{"eerste.tvn", "tweede.tvn"}));
 }
 
 TEST_F(TvnBestand, OudeVersieInHetPlanWordtAlsNieuwsteBewaard) {

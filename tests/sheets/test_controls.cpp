@@ -78,6 +78,38 @@ TEST(Inventaris, ZijtakkenPerTag) {
     EXPECT_EQ(perTag, 535);
 }
 
+// Controls found by parent, tag and kind: the first of the inventory wins, a tag or kind of
+// another parent is not found, a parent declared after its children still finds them.
+TEST(Controls, ZoekOpTagVindtDeEersteVanDeOuder) {
+    using enum TSoortControl;
+    const TControlRij rijen[] = {
+        {"SpeA", spin, "PnlB", 3, 0, 0, "", ""},  // child of a parent declared later
+        {"PnlA", paneel, "", 0, 0, 0, "", ""},
+        {"SpeA3", spin, "PnlA", 3, 0, 0, "", ""},
+        {"LblA3", label, "PnlA", 3, 0, 0, "", ""},
+        {"SpeA3b", spin, "PnlA", 3, 0, 0, "", ""},
+        {"SpeA7", spin, "PnlA", 7, 0, 0, "", ""},
+        {"PnlB", paneel, "", 0, 0, 0, "", ""},
+        {"SpeB300", spin, "PnlB", 300, 0, 0, "", ""},
+    };
+    TControlModel m(rijen);
+    struct Geval {
+        const char* ouder;
+        int tag;
+        TSoortControl soort;
+        const char* naam;  // nullptr: nothing
+    } const gevallen[] = {
+        {"PnlA", 3, spin, "SpeA3"},   {"PnlA", 3, label, "LblA3"},   {"PnlA", 7, spin, "SpeA7"},
+        {"PnlA", 300, spin, nullptr}, {"PnlB", 3, spin, "SpeA"},     {"PnlB", 300, spin, "SpeB300"},
+        {"PnlB", 7, spin, nullptr},   {"PnlA", 3, vink, nullptr},    {"PnlC", 3, spin, nullptr},
+        {"SpeA3", 3, spin, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        const TControl* c = m.ZoekOpTag(g.ouder, g.tag, g.soort);
+        EXPECT_EQ(c ? c->naam : "-", g.naam ? g.naam : "-") << g.ouder << " " << g.tag;
+    }
+}
+
 TEST(Controls, SpinEditLeegEnBegrensd) {
     ZetDecimaalteken('.');
     THoofdvenster v;
