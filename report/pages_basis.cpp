@@ -329,12 +329,9 @@ void TRapportPagina::TekenMilieu(int deel) {
     PrintTekst(0, deel == 1 ? "BASIS - Milieu & Klimaat: Zuivere melkveetak" : "BASIS - Milieu & Klimaat: Gehele bedrijf",
                0, 5);
     // The marks of page 1: a year whose dairy-branch figures were not calculated.
-    std::string merk, merk1, merk2;
-    if (deel == 1) {
-        if (!j.Jaar.DzhMelkvee_Berekend) merk = "**";
-        if (j.Hist1.UitvoerCompleet && !j.Hist1.DzhMelkvee_Berekend) merk1 = "**";
-        if (j.Hist2.UitvoerCompleet && !j.Hist2.DzhMelkvee_Berekend) merk2 = "**";
-    }
+    const char* const merk = deel == 1 && !j.Jaar.DzhMelkvee_Berekend ? "**" : "";
+    const char* const merk1 = deel == 1 && j.Hist1.UitvoerCompleet && !j.Hist1.DzhMelkvee_Berekend ? "**" : "";
+    const char* const merk2 = deel == 1 && j.Hist2.UitvoerCompleet && !j.Hist2.DzhMelkvee_Berekend ? "**" : "";
     static constexpr double kKolommen[] = {18.5, 21.5, 24.5, 27.5, 30.5};
     const std::string koppen[] = {IntNaarTekst(Scherm.Jaartal) + merk, IntNaarTekst(Scherm.Jaartal - 1) + merk1,
                                   IntNaarTekst(Scherm.Jaartal - 2) + merk2, "Gem", "Ref"};
@@ -364,7 +361,7 @@ void TRapportPagina::TekenMilieu(int deel) {
             }
         }
     }
-    if (!merk.empty() || !merk1.empty() || !merk2.empty()) {
+    if (*merk || *merk1 || *merk2) {
         VerhoogRegel(regelF, 3);
         ZetStijl(10, true);
         PrintTekst(0, "** Voor het desbetreffende jaar zijn geen duurzaamheidskengetallen-melkveetak berekend", 0,
