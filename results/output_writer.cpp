@@ -78,9 +78,11 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
                                                                          "0", w));
             }
         }
-        // Set after every flow: in the document they follow the first one.
-        for (const char* nverl : {"nverl1", "nverl2", "nverl3"})
-            stromen.ZetTekst(nverl, EindigeTekst(nverl, "0", check.Nverl[nverl[5] - '0'], true));
+        // In the document they follow the first flow; setting them again after every other
+        // flow would only write the same texts once more.
+        if (s == 0)
+            for (const char* nverl : {"nverl1", "nverl2", "nverl3"})
+                stromen.ZetTekst(nverl, EindigeTekst(nverl, "0", check.Nverl[nverl[5] - '0'], true));
     }
     for (const TScheiding& sch : kScheidingen) {
         if (!metDigestaat && sch.Invoer == &TRekenInvoer::ScheidenDigest) continue;

@@ -1,8 +1,7 @@
 #include "xml/plan_stream.h"
 
-#include <string.h>
-
 #include <array>
+#include <cstring>
 
 #include "model/error.h"
 #include "model/report_choice.h"
@@ -22,6 +21,27 @@ constexpr auto Tabel(std::string_view tekens) {
 }
 constexpr auto kNaamEinde = Tabel("> \t\n\r/");
 constexpr auto kTagTeken = Tabel(">\"'");
+
+// The first occurrence of `naald` ("</NAME") in `t` from `van`. Looked for by the name's first
+// letter, which is rare in a document's text, and not by its '<', which starts every tag: a plan
+// is tens of kilobytes that are passed over this way once per plan.
+std::size_t ZoekEindTag(std::string_view t, std::size_t van, std::string_view naald) {
+    constexpr std::size_t npos = std::string_view::npos;
+    if (van > t.size() || t.size() - van < naald.size()) return npos;
+    const char* begin = t.data();
+    const char* eind = begin + t.size();
+    const char* p = begin + van + 2;
+    while (p < eind) {
+        p = static_cast<const char*>(std::memchr(p, naald[2], static_cast<std::size_t>(eind - p)));
+        if (!p) return npos;
+        const char* kandidaat = p - 2;
+        if (static_cast<std::size_t>(eind - kandidaat) >= naald.size() && kandidaat[1] == '/' && kandidaat[0] == '<' &&
+            std::memcmp(kandidaat, naald.data(), naald.size()) == 0)
+            return static_cast<std::size_t>(kandidaat - begin);
+        ++p;
+    }
+    return npos;
+}
 
 }  // namespace
 
@@ -81,10 +101,8 @@ std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string
                 // is not (in a comment, a section or a value) leaves the real one behind as an
                 // end tag without its start, which fails the cut.
                 for (std::size_t e = na;; ++e) {
-                    const void* gevonden =
-                        ::memmem(t.data() + e, t.size() - e, eindTagNaam.data(), eindTagNaam.size());
-                    if (!gevonden) return std::nullopt;
-                    e = static_cast<std::size_t>(static_cast<const char*>(gevonden) - t.data());
+                    e = ZoekEindTag(t, e, eindTagNaam);
+                    if (e == npos) return std::nullopt;
                     std::size_t r = e + eindTagNaam.size();
                     while (r < t.size() && (t[r] == ' ' || t[r] == '\t' || t[r] == '\n' || t[r] == '\r')) ++r;
                     if (r < t.size() && t[r] == '>') {
