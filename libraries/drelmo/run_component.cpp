@@ -25,11 +25,8 @@
 
 namespace tolvane::drelmo {
 
-using aanroep::DatumTijd;
-using aanroep::FamilieNaam;
-using aanroep::VersieAlsGetal;
-using aanroep::VersieNummer;
-using aanroep::ZonderExtensie;
+// The run objects' shared texts and names.
+using namespace aanroep;
 
 namespace {
 

@@ -25,12 +25,8 @@
 
 namespace tolvane::saltek {
 
-using aanroep::DatumTijd;
-using aanroep::FamilieNaam;
-using aanroep::InMap;
-using aanroep::VersieAlsGetal;
-using aanroep::VersieNummer;
-using aanroep::ZonderExtensie;
+// The run objects' shared texts and names.
+using namespace aanroep;
 
 namespace {
 

@@ -88,16 +88,21 @@ struct TVastleggen : IRapportDialogen {
     }
 };
 
-TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
-    std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster(*EditieUitTekst("zuz_melkvee"));
-    KoppelNormen(venster, *normen);
-    TRekenDiensten reken(venster, *normen);
+// A window with its calculation, started and emptied as a user's input begins.
+void ZetKlaarVoorInvoer(THoofdvenster& venster, TRekenDiensten& reken) {
     venster.Reken = &reken;
     venster.BeginToestand();
     venster.AllesLeegMaken();
     venster.FModusInvoer = invoer_gebruiker;
     venster.FModusControle = controle_aan;
+}
+
+TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
+    std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    THoofdvenster venster(*EditieUitTekst("zuz_melkvee"));
+    KoppelNormen(venster, *normen);
+    TRekenDiensten reken(venster, *normen);
+    ZetKlaarVoorInvoer(venster, reken);
     TPlanLijst plannen;
     TRapportage keuze;
     TMeldingen m;
@@ -144,11 +149,7 @@ TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
     THoofdvenster venster(*EditieUitTekst("qf_navigator"));
     KoppelNormen(venster, *normen);
     TRekenDiensten reken(venster, *normen);
-    venster.Reken = &reken;
-    venster.BeginToestand();
-    venster.AllesLeegMaken();
-    venster.FModusInvoer = invoer_gebruiker;
-    venster.FModusControle = controle_aan;
+    ZetKlaarVoorInvoer(venster, reken);
     const char* bewaar = std::getenv("TOLVANE_PNG_MAP");
     const std::filesystem::path map =
         bewaar ? bewaar : std::filesystem::temp_directory_path() / ("tolvane_navigator_" + std::to_string(getpid()));
