@@ -73,12 +73,13 @@ using TGegenereerdeRegel = std::string_view (*)(std::int32_t blok, std::int32_t 
 
 std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
                          TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
-    std::string titel, tekst;
     if (blok < 1 || blok > static_cast<std::int32_t>(tabel.Titels.size())) {
         MeldingMetLijst(meldingen, tabel.BlokMelding + IntNaarTekst(blok));
-        return titel + " - " + tekst;
+        return " - ";
     }
-    titel = tabel.Titels[static_cast<std::size_t>(blok - 1)];
+    const std::string_view titel = tabel.Titels[static_cast<std::size_t>(blok - 1)];
+    std::string_view tekst;
+    std::string gemaakt;
     bool gevonden = false;
     for (const TRegelTekst& r : tabel.Regels)
         if (r.Blok == blok && r.Regel == regel) {
@@ -86,9 +87,16 @@ std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::i
             gevonden = true;
             break;
         }
-    if (!gevonden && gegenereerd) gevonden = !gegenereerd(blok, regel, tekst).empty();
+    if (!gevonden && gegenereerd) {
+        tekst = gegenereerd(blok, regel, gemaakt);
+        gevonden = !tekst.empty();
+    }
     if (!gevonden) MeldingMetLijst(meldingen, tabel.RegelMelding + IntNaarTekst(blok) + IntNaarTekst(regel));
-    return titel + " - " + tekst;
+    // Every row of the lists has one: put together in one piece.
+    std::string uit;
+    uit.reserve(titel.size() + 3 + tekst.size());
+    uit.append(titel).append(" - ").append(tekst);
+    return uit;
 }
 
 constexpr const char* kPortretTitels[] = {"Grond en gewassen", "Veestapel", "Melkproductie", "Beweiding",

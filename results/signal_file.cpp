@@ -28,17 +28,31 @@ std::string NaarCp1252(std::string r) {
     return r;
 }
 
-std::string Regel(std::string_view familie, const TSignalering& s) {
+void Regel(std::string& uit, std::string_view familie, const TSignalering& s) {
     // A farm-year whose signal value is no finite number adds no line at all.
-    ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
-    std::string r = "\t";
-    r += familie;
+    if (IsGeenEindigGetal(s.Waarde)) ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
+    // The line is put together in place: cleaned, and converted only when it is not plain ASCII.
+    const std::size_t begin = uit.size();
+    uit += '\t';
+    uit += familie;
+    bool ascii = true;
     for (const std::string* veld : {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort, &s.Kengetal,
                                     &s.Waarde, &s.Kenmerk, &s.Actie}) {
-        r += '\t';
-        r += Schoon(*veld);
+        uit += '\t';
+        const std::size_t van = uit.size();
+        uit += *veld;
+        for (std::size_t i = van; i < uit.size(); ++i) {
+            char& c = uit[i];
+            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        }
     }
-    return NaarCp1252(r) + "\r\n";
+    if (!ascii) {
+        std::string regel = Utf8NaarCp1252(std::string_view(uit).substr(begin));
+        uit.resize(begin);
+        uit += regel;
+    }
+    uit += "\r\n";
 }
 
 [[noreturn]] void NietTeMaken(const std::string& naam, int fout) {
@@ -85,8 +99,8 @@ void TSignaalBestand::Sluit() {
 
 std::string SignaleringRegelsTekst(const TSignaleringen& invoer, const TSignaleringen& resultaat) {
     std::string t;
-    for (const TSignalering& s : invoer) t += Regel("Invoer", s);
-    for (const TSignalering& s : resultaat) t += Regel("Result", s);
+    for (const TSignalering& s : invoer) Regel(t, "Invoer", s);
+    for (const TSignalering& s : resultaat) Regel(t, "Result", s);
     return t + "\r\n";
 }
 

@@ -210,13 +210,30 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst.set_value(ZonderStuurtekens(waarde).c_str());
 }
 
+// What a text holds, by byte: a control character (1) and what printing escapes (2).
+constexpr auto kTekstSoort = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = IsStuurteken(static_cast<char>(c)) ? 1 : 0;
+    t['&'] |= 2;
+    t['<'] |= 2;
+    t['>'] |= 2;
+    return t;
+}();
+
 void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
     if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
     LichteKnoop* el = AlsLicht(k);
-    if (!HeeftStuurteken(waarde))
-        el->Boom->ZetTekst(el, waarde);
+    // One look at the text tells both: the light tree's printing need not look again.
+    unsigned soort = 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(waarde.data());
+    const auto* const e = b + waarde.size();
+    for (; e - b >= 4; b += 4)
+        soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
+    for (; b != e; ++b) soort |= kTekstSoort[*b];
+    if (!(soort & 1))
+        el->Boom->ZetTekst(el, waarde, !(soort & 2));
     else
-        el->Boom->ZetTekst(el, ZonderStuurtekens(waarde));
+        el->Boom->ZetTekst(el, ZonderStuurtekens(waarde), !(soort & 2));
 }
 
 bool IsNaamBegin(unsigned char c) {

@@ -114,7 +114,10 @@ void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned&
         d.Zet('<');
         d.ZetKort(k->Naam, k->NaamLengte);
         d.Zet('>');
-        d.Ontsnapt(k->Tekst, k->TekstLengte);
+        if (!k->Schoon)
+            d.Ontsnapt(k->Tekst, k->TekstLengte);
+        else if (k->TekstLengte)  // an empty text may be a literal without margin
+            d.ZetKort(k->Tekst, k->TekstLengte);
         d.Zet("</", 2);
         d.ZetKort(k->Naam, k->NaamLengte);
         d.Zet('>');
@@ -227,9 +230,10 @@ void LichteBoom::Haal(LichteKnoop* kind) {
     kind->Ouder = kind->Vorige = kind->Volgende = nullptr;
 }
 
-void LichteBoom::ZetTekst(LichteKnoop* k, std::string_view tekst) {
+void LichteBoom::ZetTekst(LichteKnoop* k, std::string_view tekst, bool schoon) {
     k->Eerste = k->Laatste = nullptr;
     k->HeeftTekst = true;
+    k->Schoon = schoon;
     k->Tekst = tekst.empty() ? "" : Kopie(tekst);
     k->TekstLengte = static_cast<std::uint32_t>(tekst.size());
 }

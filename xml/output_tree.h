@@ -39,6 +39,7 @@ struct LichteKnoop {
     std::uint32_t NaamLengte = 0;
     std::uint32_t TekstLengte = 0;
     bool HeeftTekst = false;  // the element holds a text (perhaps empty) before its children
+    bool Schoon = false;      // its text holds nothing printing must escape
 };
 
 inline bool IsLicht(RuweKnoop k) { return (reinterpret_cast<std::uintptr_t>(k) & 1u) != 0; }
@@ -63,8 +64,9 @@ public:
     LichteKnoop* VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor = nullptr);
     // Takes a child out of the tree; its memory stays until the tree is emptied.
     static void Haal(LichteKnoop* kind);
-    // The element's text as given; its child elements go, as with the node tree.
-    void ZetTekst(LichteKnoop* k, std::string_view tekst);
+    // The element's text as given; its child elements go, as with the node tree. `schoon`: the
+    // caller has seen that the text holds nothing printing must escape.
+    void ZetTekst(LichteKnoop* k, std::string_view tekst, bool schoon = false);
 
     // The element as pugixml prints it indented by two blanks at this depth, line feed after;
     // the text is the tree's own, valid until the tree is printed again or goes.
