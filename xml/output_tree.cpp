@@ -105,28 +105,45 @@ private:
 // went before it, an element without content as <naam />, a text directly after its tag.
 constexpr unsigned kNieuweRegel = 1, kInspringen = 2;
 
+// A line feed and the indentation of a depth as one piece, the usual case.
+constexpr char kRegelBlanco[kMarge + 1] = "\n                               ";
+static_assert(sizeof(kRegelBlanco) == kMarge + 1 && kRegelBlanco[kMarge - 1] == ' ');
+
+[[gnu::always_inline]] inline void Inspringen(Drukker& d, unsigned diepte, unsigned vlaggen) {
+    if (vlaggen == (kNieuweRegel | kInspringen) && 2 * std::size_t{diepte} < kMarge) {
+        d.ZetKort(kRegelBlanco, 1 + 2 * std::size_t{diepte});
+        return;
+    }
+    if (vlaggen & kNieuweRegel) d.Zet('\n');
+    if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+}
+
+// An element with only its text, most of them: one line, its room asked once.
+[[gnu::always_inline]] inline void SchrijfBlad(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned vlaggen) {
+    d.Zorg(2 * std::size_t{diepte} + 2 * std::size_t{k->NaamLengte} + 5 * std::size_t{k->TekstLengte} + 8);
+    Inspringen(d, diepte, vlaggen);
+    d.Zet('<');
+    d.ZetKort(k->Naam, k->NaamLengte);
+    d.Zet('>');
+    if (!k->Schoon)
+        d.Ontsnapt(k->Tekst, k->TekstLengte);
+    else if (k->TekstLengte)  // an empty text may be a literal without margin
+        d.ZetKort(k->Tekst, k->TekstLengte);
+    d.Zet("</", 2);
+    d.ZetKort(k->Naam, k->NaamLengte);
+    d.Zet('>');
+}
+
+bool IsBlad(const LichteKnoop* k) { return k->HeeftTekst && !k->Eerste; }
+
 void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned& vlaggen) {
-    if (k->HeeftTekst && !k->Eerste) {
-        // An element with only its text, most of them: one line, its room asked once.
-        d.Zorg(2 * std::size_t{diepte} + 2 * std::size_t{k->NaamLengte} + 5 * std::size_t{k->TekstLengte} + 8);
-        if (vlaggen & kNieuweRegel) d.Zet('\n');
-        if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
-        d.Zet('<');
-        d.ZetKort(k->Naam, k->NaamLengte);
-        d.Zet('>');
-        if (!k->Schoon)
-            d.Ontsnapt(k->Tekst, k->TekstLengte);
-        else if (k->TekstLengte)  // an empty text may be a literal without margin
-            d.ZetKort(k->Tekst, k->TekstLengte);
-        d.Zet("</", 2);
-        d.ZetKort(k->Naam, k->NaamLengte);
-        d.Zet('>');
+    if (IsBlad(k)) {
+        SchrijfBlad(d, k, diepte, vlaggen);
         vlaggen = kNieuweRegel | kInspringen;
         return;
     }
     d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 8);
-    if (vlaggen & kNieuweRegel) d.Zet('\n');
-    if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+    Inspringen(d, diepte, vlaggen);
     d.Zet('<');
     d.ZetKort(k->Naam, k->NaamLengte);
     vlaggen = kNieuweRegel | kInspringen;
@@ -140,10 +157,17 @@ void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned&
         d.Ontsnapt(k->Tekst, k->TekstLengte);
         vlaggen = 0;
     }
-    for (const LichteKnoop* c = k->Eerste; c; c = c->Volgende) SchrijfElement(d, c, diepte + 1, vlaggen);
+    // The children that are only a text are printed here, without a call each.
+    for (const LichteKnoop* c = k->Eerste; c; c = c->Volgende) {
+        if (IsBlad(c)) {
+            SchrijfBlad(d, c, diepte + 1, vlaggen);
+            vlaggen = kNieuweRegel | kInspringen;
+        } else {
+            SchrijfElement(d, c, diepte + 1, vlaggen);
+        }
+    }
     d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 4);
-    if (vlaggen & kNieuweRegel) d.Zet('\n');
-    if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
+    Inspringen(d, diepte, vlaggen);
     d.Zet("</", 2);
     d.ZetKort(k->Naam, k->NaamLengte);
     d.Zet('>');
