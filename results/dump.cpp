@@ -443,14 +443,14 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         auto zetDmp = [&](std::size_t k, const std::string& naam, std::string_view waarde) {
             if (!opVolgorde) return dmpKinderen->ZetKindWaarde(naam, waarde);
             if (eerste.empty() || k == kGeenKolom) {
-                dmpKinderen->VoegKindToe(naam.c_str(), waarde);
+                dmpKinderen->VoegKindToe(naam, waarde);
                 return;
             }
             xml::RuweKnoop& el = eerste[tabel.EersteVanNaam[k]];
             if (el)
                 xml::OpenSchrijver::ZetKindWaarde(el, waarde);
             else
-                el = dmpKinderen->VoegKindToe(naam.c_str(), waarde);
+                el = dmpKinderen->VoegKindToe(naam, waarde);
         };
         TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);

@@ -220,16 +220,21 @@ constexpr auto kTekstSoort = [] {
     return t;
 }();
 
-void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
-    if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
-    LichteKnoop* el = AlsLicht(k);
-    // One look at the text tells both: the light tree's printing need not look again.
+// One look at a text tells both: the light tree's printing need not look again.
+unsigned TekstSoort(std::string_view waarde) {
     unsigned soort = 0;
     const auto* b = reinterpret_cast<const unsigned char*>(waarde.data());
     const auto* const e = b + waarde.size();
     for (; e - b >= 4; b += 4)
         soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
     for (; b != e; ++b) soort |= kTekstSoort[*b];
+    return soort;
+}
+
+void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
+    if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
+    LichteKnoop* el = AlsLicht(k);
+    const unsigned soort = TekstSoort(waarde);
     if (!(soort & 1))
         el->Boom->ZetTekst(el, waarde, !(soort & 2));
     else
@@ -449,14 +454,15 @@ void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde
     ZetTekstVan(kind, waarde);
 }
 
-RuweKnoop OpenSchrijver::VoegKindToe(const char* naam, std::string_view waarde) {
+RuweKnoop OpenSchrijver::VoegKindToe(const std::string& naam, std::string_view waarde) {
     if (IsLicht(element_)) {
         LichteKnoop* el = AlsLicht(element_);
-        const RuweKnoop kind = AlsRuw(el->Boom->VoegToe(el, naam));
-        ZetTekstVan(kind, waarde);
-        return kind;
+        const unsigned soort = TekstSoort(waarde);
+        // Element, name and text taken from the tree at once.
+        if (!(soort & 1)) return AlsRuw(el->Boom->VoegToe(el, naam, waarde, !(soort & 2)));
+        return AlsRuw(el->Boom->VoegToe(el, naam, ZonderStuurtekens(waarde), !(soort & 2)));
     }
-    const pugi::xml_node kind = N(element_).append_child(naam);
+    const pugi::xml_node kind = N(element_).append_child(naam.c_str());
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
     return kind.internal_object();

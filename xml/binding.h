@@ -130,7 +130,7 @@ public:
     void ZetKindWaarde(std::string_view naam, std::string_view waarde);
     // For a writer that knows its names to be XML names the element does not hold yet: the
     // child appended without a lookup (and not remembered for ZetKindWaarde).
-    RuweKnoop VoegKindToe(const char* naam, std::string_view waarde);
+    RuweKnoop VoegKindToe(const std::string& naam, std::string_view waarde);
     // Replaces the text of a child this writer appended, as ZetKindWaarde does for its name.
     static void ZetKindWaarde(RuweKnoop kind, std::string_view waarde);
     // Whether the element held no child element when this one was made.

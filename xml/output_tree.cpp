@@ -246,6 +246,32 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, Lich
     return k;
 }
 
+LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
+    // The name and then the text stand right behind the element.
+    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + tekst.size() + 2, alignof(LichteKnoop));
+    auto* k = new (plek) LichteKnoop;
+    char* kopie = plek + sizeof(LichteKnoop);
+    std::memcpy(kopie, naam.data(), naam.size());
+    kopie[naam.size()] = '\0';
+    k->Boom = this;
+    k->Naam = kopie;
+    k->NaamLengte = static_cast<std::uint32_t>(naam.size());
+    k->Ouder = ouder;
+    k->HeeftTekst = true;
+    k->Schoon = schoon;
+    if (!tekst.empty()) {
+        char* t = kopie + naam.size() + 1;
+        std::memcpy(t, tekst.data(), tekst.size());
+        t[tekst.size()] = '\0';
+        k->Tekst = t;
+        k->TekstLengte = static_cast<std::uint32_t>(tekst.size());
+    }
+    k->Vorige = ouder->Laatste;
+    (ouder->Laatste ? ouder->Laatste->Volgende : ouder->Eerste) = k;
+    ouder->Laatste = k;
+    return k;
+}
+
 void LichteBoom::Haal(LichteKnoop* kind) {
     LichteKnoop* ouder = kind->Ouder;
     if (!ouder) return;

@@ -62,6 +62,8 @@ public:
 
     // A new child element: the last one, or the one before `voor` (null: the last one).
     LichteKnoop* VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor = nullptr);
+    // A new last child with its text, as VoegToe and then ZetTekst.
+    LichteKnoop* VoegToe(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon);
     // Takes a child out of the tree; its memory stays until the tree is emptied.
     static void Haal(LichteKnoop* kind);
     // The element's text as given; its child elements go, as with the node tree. `schoon`: the
