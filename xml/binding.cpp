@@ -388,11 +388,25 @@ bool Element::LeesBoolean(const char* tag) const {
     return NodeValueNaarBoolean(Element(kind).NodeValue());
 }
 
-void Element::ZetTekst(const char* tag, std::string_view waarde) const { ZetTekstVan(Kind(tag), waarde); }
+void Element::ZetTekst(const char* tag, std::string_view waarde) const {
+    if (IsLicht(knoop_)) {
+        // Mostly a new element: then element, name and text are taken from the tree at once.
+        LichteKnoop* el = AlsLicht(knoop_);
+        const std::size_t lengte = std::strlen(tag);
+        if (LichteKnoop* kind = ZoekLichtKind(el, tag, lengte)) return ZetTekstVan(AlsRuw(kind), waarde);
+        const unsigned soort = TekstSoort(waarde);
+        if (!(soort & 1))
+            el->Boom->VoegToe(el, {tag, lengte}, waarde, !(soort & 2));
+        else
+            el->Boom->VoegToe(el, {tag, lengte}, ZonderStuurtekens(waarde), !(soort & 2));
+        return;
+    }
+    ZetTekstVan(Kind(tag), waarde);
+}
 
-void Element::ZetInteger(const char* tag, std::int32_t waarde) const { ZetTekstVan(Kind(tag), std::to_string(waarde)); }
+void Element::ZetInteger(const char* tag, std::int32_t waarde) const { ZetTekst(tag, std::to_string(waarde)); }
 
-void Element::ZetBoolean(const char* tag, bool waarde) const { ZetTekstVan(Kind(tag), waarde ? "true" : "false"); }
+void Element::ZetBoolean(const char* tag, bool waarde) const { ZetTekst(tag, waarde ? "true" : "false"); }
 
 bool IsElementNaam(std::string_view naam) {
     if (naam.empty() || !IsNaamBegin(static_cast<unsigned char>(naam[0]))) return false;

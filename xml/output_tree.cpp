@@ -304,8 +304,13 @@ void LichteBoom::Kopieer(pugi::xml_node doel) const {
 }
 
 LichteKnoop* LichtKind(LichteKnoop* ouder, const char* tag) {
-    const char eerste = tag[0];
     const std::size_t lengte = std::strlen(tag);
+    if (LichteKnoop* k = ZoekLichtKind(ouder, tag, lengte)) return k;
+    return ouder->Boom->VoegToe(ouder, {tag, lengte});
+}
+
+LichteKnoop* ZoekLichtKind(LichteKnoop* ouder, const char* tag, std::size_t lengte) {
+    const char eerste = tag[0];
     for (LichteKnoop* k = ouder->Eerste; k; k = k->Volgende) {
         const char* naam = k->Naam;
         if (naam[0] == eerste && k->NaamLengte == lengte && std::memcmp(naam, tag, lengte) == 0) return k;
@@ -315,7 +320,7 @@ LichteKnoop* LichtKind(LichteKnoop* ouder, const char* tag) {
             !std::memchr(naam, ':', k->NaamLengte - lengte - 1))
             return k;
     }
-    return ouder->Boom->VoegToe(ouder, {tag, lengte});
+    return nullptr;
 }
 
 }  // namespace tolvane::xml

@@ -108,6 +108,8 @@ private:
 // The first child element named `tag` (or so named after a namespace prefix), created as the
 // last child when there is none.
 LichteKnoop* LichtKind(LichteKnoop* ouder, const char* tag);
+// The same lookup without creating one: null when there is none.
+LichteKnoop* ZoekLichtKind(LichteKnoop* ouder, const char* tag, std::size_t lengte);
 
 // A new item of a list of `ouder` for the document's stream of this thread (DocumentStroom):
 // light when `ouder` is the root of its document and `tag` its item tag, null otherwise (the
