@@ -478,6 +478,13 @@ TEST(OutputBinding, DocumentInDelenIsHetHeleDocument) {
                 plan.ALGEMEEN().Set_plannaam("Plan " + std::to_string(++nr) + " <&>\x02");
                 auto dmp = plan.DUMPFILES_JAAR0().Dmp1();
                 for (int k = 0; k < 3; ++k) dmp.ZetKindWaarde("k" + std::to_string(k), std::to_string(k * nr));
+                // Appended with their texts, clean or not, and a new element's text by its tag.
+                OpenSchrijver schrijver(plan.DUMPFILES_JAAR0().Dmp2().Knoop());
+                schrijver.VoegKindToe("schoon", "12.5");
+                schrijver.VoegKindToe("vuil", "a<b&\x03>");
+                schrijver.VoegKindToe("leeg", "");
+                plan.ZetTekst("stuur", "x\x01y>");
+                plan.ZetInteger("geheel", -12);
                 plan.MESSAGES().Add("");
                 // Every byte in a text, a text before an element, an empty element, a list
                 // changed in its middle.
