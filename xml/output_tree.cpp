@@ -221,9 +221,10 @@ LichteKnoop* LichteBoom::MaakWortel(std::string_view naam) {
     return wortel_;
 }
 
-LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor) {
-    // The name stands right behind the element.
-    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + 1, alignof(LichteKnoop));
+[[gnu::always_inline]] inline LichteKnoop* LichteBoom::Maak(LichteKnoop* ouder, std::string_view naam,
+                                                           std::size_t achter) {
+    // The name stands right behind the element, and `achter` bytes behind the name.
+    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + 1 + achter, alignof(LichteKnoop));
     auto* k = new (plek) LichteKnoop;
     char* kopie = plek + sizeof(LichteKnoop);
     std::memcpy(kopie, naam.data(), naam.size());
@@ -232,6 +233,11 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, Lich
     k->Naam = kopie;
     k->NaamLengte = static_cast<std::uint32_t>(naam.size());
     k->Ouder = ouder;
+    return k;
+}
+
+LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, LichteKnoop* voor) {
+    LichteKnoop* k = Maak(ouder, naam, 0);
     if (!ouder) return k;
     if (voor) {
         k->Volgende = voor;
@@ -247,20 +253,11 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, Lich
 }
 
 LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
-    // The name and then the text stand right behind the element.
-    char* plek = Neem(sizeof(LichteKnoop) + naam.size() + tekst.size() + 2, alignof(LichteKnoop));
-    auto* k = new (plek) LichteKnoop;
-    char* kopie = plek + sizeof(LichteKnoop);
-    std::memcpy(kopie, naam.data(), naam.size());
-    kopie[naam.size()] = '\0';
-    k->Boom = this;
-    k->Naam = kopie;
-    k->NaamLengte = static_cast<std::uint32_t>(naam.size());
-    k->Ouder = ouder;
+    LichteKnoop* k = Maak(ouder, naam, tekst.size() + 1);
     k->HeeftTekst = true;
     k->Schoon = schoon;
     if (!tekst.empty()) {
-        char* t = kopie + naam.size() + 1;
+        char* t = reinterpret_cast<char*>(k) + sizeof(LichteKnoop) + naam.size() + 1;
         std::memcpy(t, tekst.data(), tekst.size());
         t[tekst.size()] = '\0';
         k->Tekst = t;

@@ -91,6 +91,8 @@ private:
         return NeemTraag(n, uitlijning);
     }
     char* NeemTraag(std::size_t n, std::size_t uitlijning);
+    // An element named `naam` under `ouder`, not yet among its children.
+    LichteKnoop* Maak(LichteKnoop* ouder, std::string_view naam, std::size_t achter);
     const char* Kopie(std::string_view s);
 
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;
