@@ -101,7 +101,8 @@ std::string SignaleringRegelsTekst(const TSignaleringen& invoer, const TSignaler
     std::string t;
     for (const TSignalering& s : invoer) Regel(t, "Invoer", s);
     for (const TSignalering& s : resultaat) Regel(t, "Result", s);
-    return t + "\r\n";
+    t += "\r\n";
+    return t;
 }
 
 void SchrijfSignaleringRegels(TSignaalBestand& bestand, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
