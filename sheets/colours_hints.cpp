@@ -92,9 +92,43 @@ void THoofdvenster::LeegMakenIntensief() {
     }
 }
 
+bool THoofdvenster::AkkerbouwAlLeeg() {
+    auto verborgen = [](const TControl* c) { return !c || !c->zichtbaar; };
+    for (int gewas = 1; gewas <= 16; ++gewas) {
+        if (const TControl* chk = GetChkAkker(gewas); chk && chk->vink != TVinkStand::uit) return false;
+        for (int kol = 1; kol <= 4; ++kol) {
+            const TControl* s = GetSpeAkkerOpp(100 * kol + gewas);
+            if (!verborgen(s) || (s && !model_.SpinHoudt(*s, 0))) return false;
+        }
+        if (!verborgen(GetLblAkkerOpp(gewas))) return false;
+        if (gewas == 16) continue;
+        // The main product's row, and the by-product's of a crop that has one: what a crop's
+        // handler hides and empties.
+        if (!verborgen(GetEdtAkkerOHP(100 + gewas)) || !verborgen(GetLblAkkerOHP(gewas))) return false;
+        for (int kol = 2; kol <= 5; ++kol)
+            if (!verborgen(GetSpeAkkerOHP(100 * kol + gewas))) return false;
+        if (!(AkkerNorm && AkkerNorm(gewas).metBP)) continue;
+        if (!verborgen(GetEdtAkkerOBP(100 + gewas)) || !verborgen(GetLblAkkerOBP(gewas))) return false;
+        for (int kol = 2; kol <= 5; ++kol)
+            if (!verborgen(GetSpeAkkerOBP(100 * kol + gewas))) return false;
+    }
+    return true;
+}
+
 void THoofdvenster::LeegMakenAkkerbouw() {
     // Phosphate to phosphorus.
     constexpr double p2o5NaarP = 0.4366812227;
+    // A page with no crop ticked, every crop's row hidden and no area in it (the feed rules clear
+    // it again on every recalculation) gets its totals and check once, after the last crop: its
+    // crops' handlers change only hidden values, which neither reads, so each of their sixteen
+    // runs would make the same.
+    struct TUitstel {
+        bool& vlag;
+        ~TUitstel() { vlag = false; }
+    };
+    const bool eenmaal = FModusInvoer == invoer_gebruiker && AkkerbouwAlLeeg();
+    akkerTotalenUitgesteld_ = eenmaal;
+    const TUitstel uitstel{akkerTotalenUitgesteld_};
     for (int gewas = 1; gewas <= 16; ++gewas) {
         if (TControl* chk = GetChkAkker(gewas)) {
             model_.ZetVink(*chk, TVinkStand::uit);
@@ -119,6 +153,11 @@ void THoofdvenster::LeegMakenAkkerbouw() {
             zet(GetSpeAkkerOBP(500 + gewas), norm.bpP2O5 * p2o5NaarP);
         }
     }
+    akkerTotalenUitgesteld_ = false;
+    if (eenmaal) {
+        TotaalAkkerOpp(0);
+        ControleerSheet(5, false);
+    }
 }
 
 void THoofdvenster::TotaalAkkerOpp(int tag) {
@@ -130,6 +169,7 @@ void THoofdvenster::TotaalAkkerOpp(int tag) {
             model_.ZetTekst(*lbl, FormatFloat("0.00", som));
         }
     }
+    if (akkerTotalenUitgesteld_) return;
     const double oppAkker = TekstNaarGetal(C("LblOppAkker").tekst);
     double h = 0, v = 0, m = 0, g = 0;
     for (int gewas = 1; gewas <= 15; ++gewas) {

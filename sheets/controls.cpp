@@ -279,6 +279,12 @@ void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
     ZetTekst(c, SpinTekst(waarde, c.decimalen));
 }
 
+bool TControlModel::SpinHoudt(const TControl& c, double waarde) const {
+    if (c.min != 0 && waarde < c.min) waarde = c.min;
+    if (c.max != 0 && waarde > c.max) waarde = c.max;
+    return c.tekst == SpinTekst(waarde, c.decimalen);
+}
+
 double TControlModel::SpinWaarde(const TControl& c) const {
     extended w = 0;
     // The shortcut for short numbers rounds as the general conversion does, and is far quicker.

@@ -212,7 +212,11 @@ public:
     void LeegMakenOvGraas();
     void LeegMakenIntensief();
     void LeegMakenAkkerbouw();
+    // The crop's own area total and, unless a clear of an already empty arable page holds them
+    // back, the page's totals.
     void TotaalAkkerOpp(int tag);
+    // While an already empty arable page is cleared, its totals and check wait for the last crop.
+    bool AkkerTotalenUitgesteld() const { return akkerTotalenUitgesteld_; }
     // The calculation year changed: history captions and buttons reset, the end date and the
     // stock grids follow the year, sheet 0 checked. The end date changed: its captions follow.
     void SpeJaartalChange();
@@ -292,6 +296,8 @@ public:
 
 private:
     bool kleurenUitgesteld_ = false, kleurenTeZetten_ = false;
+    bool akkerTotalenUitgesteld_ = false;
+    bool AkkerbouwAlLeeg();
     void InitRoosters();
     void OntwerpGrenzen();
     void ControleerNeventakken(int sheet, TSheetControle& k);
