@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "model/code_tables.h"
 #include "model/numbers.h"
@@ -183,9 +184,20 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
         }
         kop(k, std::string(waarden[k - 10]) + "\n(g" + per);
     }
-    // Called on every clearing and loading: only a cell whose colour differs is set.
+    // Called several times on every clearing and loading: only a cell whose caption or colour
+    // differs is set, the captions made once.
+    static const std::vector<std::string> partijNamen = [] {
+        std::vector<std::string> namen(101);
+        for (std::size_t r = 1; r < namen.size(); ++r) namen[r] = "Partij " + std::to_string(r);
+        return namen;
+    }();
     for (int r = 1; r < g.rijen; ++r) {
-        model_.ZetCel(g, 0, r, "Partij " + std::to_string(r));
+        const std::size_t ri = static_cast<std::size_t>(r);
+        if (ri >= partijNamen.size()) {
+            model_.ZetCel(g, 0, r, "Partij " + std::to_string(r));
+        } else if (model_.Cel(g, 0, r).tekst != partijNamen[ri]) {
+            model_.ZetCel(g, 0, r, partijNamen[ri]);
+        }
         for (int k = 1; k < 25; ++k) {
             const TKleur kleur = k >= 16 ? kleur_uit : kleur_venster;
             if (g.cellen[static_cast<std::size_t>(r * g.kolommen + k)].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
