@@ -1,5 +1,9 @@
 // Input colours by enabled state, hints that show a control's choices or limits, the side-branch
 // pages' empty state and the arable page's area totals.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "model/numbers.h"
@@ -49,8 +53,24 @@ void THoofdvenster::SetHintControl(TControlModel& model, TControl& c) {
         for (std::size_t i = 0; i < c.items.size(); ++i) hint += (i ? " - " : "") + c.items[i];
         model.ZetHint(c, hint);
     } else if (c.soort == TSoortControl::spin) {
-        const char* patroon = c.decimalen <= 0 ? "0" : c.decimalen == 1 ? "0.0" : "0.00";
-        model.ZetHint(c, "Minimum: " + FormatFloat(patroon, c.min) + "  -  " + "Maximum: " + FormatFloat(patroon, c.max));
+        // The area rules set the limits of dozens of spin edits on every change and every
+        // loading, mostly to what they were: the text of recent limits is kept.
+        struct THint {
+            int decimalen = -1;
+            double min = 0, max = 0;
+            std::string tekst;
+        };
+        thread_local std::array<THint, 64> recent;
+        const int decimalen = std::clamp(c.decimalen, 0, 2);
+        const std::size_t plek =
+            (std::hash<double>{}(c.min) * 31 + std::hash<double>{}(c.max) * 7 + static_cast<std::size_t>(decimalen)) % recent.size();
+        THint& h = recent[plek];
+        if (h.tekst.empty() || h.decimalen != decimalen || !(h.min == c.min) || !(h.max == c.max) ||
+            std::signbit(h.min) != std::signbit(c.min) || std::signbit(h.max) != std::signbit(c.max)) {
+            const char* patroon = decimalen == 0 ? "0" : decimalen == 1 ? "0.0" : "0.00";
+            h = {decimalen, c.min, c.max, "Minimum: " + FormatFloat(patroon, c.min) + "  -  " + "Maximum: " + FormatFloat(patroon, c.max)};
+        }
+        if (c.hint != h.tekst) model.ZetHint(c, h.tekst);
     }
 }
 
