@@ -265,49 +265,53 @@ void THoofdvenster::BtnInklappen(TControl* grid) {
 }
 
 // Filled batches move up without gaps, keeping their order; every per-batch array moves with its
-// row, and freed rows take the defaults of their group.
+// row, and freed rows take the defaults of their group. In place: a row moves only to a row at or
+// above it, which has been read already; every clearing of the window compacts every stock grid.
 void THoofdvenster::OpschuivenVoerGrid(TControl& grid) {
     TControlModel::TBundel bundel(model_);
     const int r = grid.tag, s = VoorraadVan(grid);
     if (r < 1 || r > 5 || s == 0) return;
-    // In place, not on the heap: every clearing of the window compacts every stock grid.
-    struct TWerk {
-        std::array<std::string, 25> tekst{};
-        std::array<TVinkStand, 25> vink{};
-        int voerNr = 0, natuur = 0;
-        bool aankoop = false, buurt = false;
-    };
     const int standaard = StandaardVoerNr ? StandaardVoerNr(r) : 0;
-    std::vector<TWerk> werk(static_cast<std::size_t>(std::max(grid.rijen, 1)));
-    for (TWerk& w : werk) w.voerNr = standaard, w.aankoop = r >= 3;
+    const int laatste = std::min(grid.rijen - 1, 75);
+    const bool natuur = r == 1 && s == 2;
+    auto rij = [](int m) { return static_cast<std::size_t>(m); };
+    auto zet = [&](int m, int voerNr, bool aankoop, bool buurt, int pcNatuur, const std::string& naam) {
+        if (natuur) {
+            FPercNatuur[2][rij(m)] = pcNatuur;
+            model_.ZetCel(grid, 5, m, std::to_string(pcNatuur));
+        }
+        FVoerProdNr[s][r][rij(m)] = voerNr;
+        if (VoerNaam) model_.ZetCel(grid, 4, m, naam);
+        if (r <= 4) FVoerAankoop[s][r][rij(m)] = aankoop, FBuurtVoer[s][r][rij(m)] = buurt;
+    };
     int k = 0;
-    for (int m = 1; m < grid.rijen && m <= 75; ++m) {
+    for (int m = 1; m <= laatste; ++m) {
         const bool houden = !model_.Cel(grid, 3, m).tekst.empty() || TekstNaarGetal(model_.Cel(grid, 6, m).tekst) > 0 ||
                             TekstNaarGetal(model_.Cel(grid, 7, m).tekst) > 0;
         if (!houden) continue;
-        TWerk& w = werk[static_cast<std::size_t>(++k)];
+        ++k;
+        const int pcNatuur = natuur ? FPercNatuur[2][rij(m)] : 0;
+        const int voerNr = FVoerProdNr[s][r][rij(m)];
+        const bool aankoop = r <= 4 ? FVoerAankoop[s][r][rij(m)] : r >= 3;
+        const bool buurt = r <= 4 && FBuurtVoer[s][r][rij(m)];
         for (int c = 1; c < grid.kolommen && c < 25; ++c) {
-            w.tekst[static_cast<std::size_t>(c)] = model_.Cel(grid, c, m).tekst.substr(0, 50);
-            w.vink[static_cast<std::size_t>(c)] = model_.Cel(grid, c, m).vink;
+            const TCel& van = model_.Cel(grid, c, m);
+            const TVinkStand vink = van.vink;
+            std::string tekst = van.tekst.substr(0, 50);
+            TCel& naar = model_.Cel(grid, c, k);
+            if (IsVink(naar)) naar.vink = vink;
+            model_.ZetCel(grid, c, k, std::move(tekst));
         }
-        if (r == 1 && s == 2) w.natuur = FPercNatuur[2][static_cast<std::size_t>(m)];
-        w.voerNr = FVoerProdNr[s][r][static_cast<std::size_t>(m)];
-        if (r <= 4) w.aankoop = FVoerAankoop[s][r][static_cast<std::size_t>(m)], w.buurt = FBuurtVoer[s][r][static_cast<std::size_t>(m)];
+        zet(k, voerNr, aankoop, buurt, pcNatuur, VoerNaam ? VoerNaam(r, voerNr) : std::string());
     }
-    for (int m = 1; m < grid.rijen && m <= 75; ++m) {
-        const TWerk& w = werk[static_cast<std::size_t>(m)];
+    const std::string standaardNaam = VoerNaam ? VoerNaam(r, standaard) : std::string();
+    for (int m = k + 1; m <= laatste; ++m) {
         for (int c = 1; c < grid.kolommen && c < 25; ++c) {
             TCel& cel = model_.Cel(grid, c, m);
-            if (IsVink(cel)) cel.vink = w.vink[static_cast<std::size_t>(c)];
-            model_.ZetCel(grid, c, m, w.tekst[static_cast<std::size_t>(c)]);
+            if (IsVink(cel)) cel.vink = TVinkStand::uit;
+            if (!cel.tekst.empty()) model_.ZetCel(grid, c, m, std::string());
         }
-        if (r == 1 && s == 2) {
-            FPercNatuur[2][static_cast<std::size_t>(m)] = w.natuur;
-            model_.ZetCel(grid, 5, m, std::to_string(w.natuur));
-        }
-        FVoerProdNr[s][r][static_cast<std::size_t>(m)] = w.voerNr;
-        if (VoerNaam) model_.ZetCel(grid, 4, m, VoerNaam(r, w.voerNr));
-        if (r <= 4) FVoerAankoop[s][r][static_cast<std::size_t>(m)] = w.aankoop, FBuurtVoer[s][r][static_cast<std::size_t>(m)] = w.buurt;
+        zet(m, standaard, r >= 3, false, 0, standaardNaam);
     }
 }
 
