@@ -146,7 +146,7 @@ void THoofdvenster::LeegMakenAkkerbouw() {
         bool& vlag;
         ~TUitstel() { vlag = false; }
     };
-    const bool eenmaal = FModusInvoer == invoer_gebruiker && AkkerbouwAlLeeg();
+    const bool eenmaal = FAkkerTotalenEenmaal && FModusInvoer == invoer_gebruiker && AkkerbouwAlLeeg();
     akkerTotalenUitgesteld_ = eenmaal;
     const TUitstel uitstel{akkerTotalenUitgesteld_};
     for (int gewas = 1; gewas <= 16; ++gewas) {

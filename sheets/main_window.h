@@ -217,6 +217,8 @@ public:
     void TotaalAkkerOpp(int tag);
     // While an already empty arable page is cleared, its totals and check wait for the last crop.
     bool AkkerTotalenUitgesteld() const { return akkerTotalenUitgesteld_; }
+    // Off: they are made after every crop as well, which gives the same window (a test compares).
+    bool FAkkerTotalenEenmaal = true;
     // The calculation year changed: history captions and buttons reset, the end date and the
     // stock grids follow the year, sheet 0 checked. The end date changed: its captions follow.
     void SpeJaartalChange();
