@@ -156,41 +156,47 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
     for (int w : b) breedte += w;
     model_.ZetVorm(g, b, kopHoogte, rijHoogte, breedte, g.hoogte > IngeklaptHoogte() ? g.hoogte : IngeklaptHoogte());
 
-    // Columns the feed group does not use hold nothing.
-    const int vanaf[] = {15, 16, 13, 13, 13}, tot[] = {24, 24, 17, 15, 24};
-    if (tag >= 1 && tag <= 5)
-        for (int r = 1; r < g.rijen; ++r)
-            for (int k = vanaf[tag - 1]; k <= tot[tag - 1]; ++k)
-                if (!model_.Cel(g, k, r).tekst.empty()) model_.ZetCel(g, k, r, "");
-
-    kop(0, b[2] > 0 ? "Aangevoerd\n| Buurtvoer" : b[1] > 0 ? "Aanvoer" : "");
-    const bool perDs = tag <= 3;
-    const std::string eenheid = perDs ? " ds)" : ")";
-    kop(3, "Omschrijving");
-    kop(4, "Voersoort");
-    kop(5, tag == 1 ? "Natuur\n(%)" : "");
-    kop(6, std::string(vrd == 2 ? "Aanleg" : "Voorraad") + "\n(kg" + eenheid);
-    kop(7, "Afvoer\n(kg" + eenheid);
-    kop(8, "DS\n(g/kg)");
-    const std::string per = perDs ? "/kg ds)" : "/kg)";
-    kop(9, "VEM2022\n(" + per);
-    const char* waarden[] = {"RE", "N", "P", "RAS", "NDF", "Zetmeel", "NO3", "3NOP", "CH4_0", "CH4_40", "CH4_80",
-                             "CO2_bio", "CO2_fos", "CO2_luc", "CO2_ve"};
-    for (int k = 10; k <= 24; ++k) {
-        // NO3 and 3NOP are values of concentrates and milk products only.
-        if ((k == 16 || k == 17) && perDs) {
-            kop(k, "");
-            continue;
-        }
-        kop(k, std::string(waarden[k - 10]) + "\n(g" + per);
-    }
-    // Called several times on every clearing and loading: only a cell whose caption or colour
+    // Called several times on every clearing and loading: only a cell whose text or colour
     // differs is set, the captions made once.
+    auto zetKop = [&](int k, const std::string& tekst) {
+        if (model_.Cel(g, k, 0).tekst != tekst) model_.ZetCel(g, k, 0, tekst);
+    };
+    zetKop(0, b[2] > 0 ? "Aangevoerd\n| Buurtvoer" : b[1] > 0 ? "Aanvoer" : "");
+    const bool perDs = tag <= 3;
+    // The captions of columns 3 to 24 by stock (the laid-in stock or another) and by unit.
+    static const std::array<std::array<std::array<std::string, 25>, 2>, 2> koppen = [] {
+        std::array<std::array<std::array<std::string, 25>, 2>, 2> k{};
+        const char* waarden[] = {"RE", "N", "P", "RAS", "NDF", "Zetmeel", "NO3", "3NOP", "CH4_0", "CH4_40", "CH4_80",
+                                 "CO2_bio", "CO2_fos", "CO2_luc", "CO2_ve"};
+        for (int aanleg = 0; aanleg <= 1; ++aanleg)
+            for (int ds = 0; ds <= 1; ++ds) {
+                auto& t = k[static_cast<std::size_t>(aanleg)][static_cast<std::size_t>(ds)];
+                const std::string eenheid = ds ? " ds)" : ")";
+                const std::string per = ds ? "/kg ds)" : "/kg)";
+                t[3] = "Omschrijving";
+                t[4] = "Voersoort";
+                t[6] = std::string(aanleg ? "Aanleg" : "Voorraad") + "\n(kg" + eenheid;
+                t[7] = "Afvoer\n(kg" + eenheid;
+                t[8] = "DS\n(g/kg)";
+                t[9] = "VEM2022\n(" + per;
+                // NO3 and 3NOP are values of concentrates and milk products only.
+                for (std::size_t c = 10; c <= 24; ++c)
+                    t[c] = (c == 16 || c == 17) && ds ? std::string() : std::string(waarden[c - 10]) + "\n(g" + per;
+            }
+        return k;
+    }();
+    static const std::string natuurKop = "Natuur\n(%)", geenKop;
+    const auto& teksten = koppen[vrd == 2 ? 1 : 0][perDs ? 1 : 0];
+    for (int k = 3; k <= 24; ++k) zetKop(k, k == 5 ? (tag == 1 ? natuurKop : geenKop) : teksten[static_cast<std::size_t>(k)]);
     static const std::vector<std::string> partijNamen = [] {
         std::vector<std::string> namen(101);
         for (std::size_t r = 1; r < namen.size(); ++r) namen[r] = "Partij " + std::to_string(r);
         return namen;
     }();
+    // Columns the feed group does not use hold nothing.
+    const int vanaf[] = {15, 16, 13, 13, 13}, tot[] = {24, 24, 17, 15, 24};
+    const bool groep = tag >= 1 && tag <= 5;
+    const int leegVan = groep ? vanaf[tag - 1] : 1, leegTot = groep ? tot[tag - 1] : 0;
     for (int r = 1; r < g.rijen; ++r) {
         const std::size_t ri = static_cast<std::size_t>(r);
         if (ri >= partijNamen.size()) {
@@ -198,9 +204,12 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
         } else if (model_.Cel(g, 0, r).tekst != partijNamen[ri]) {
             model_.ZetCel(g, 0, r, partijNamen[ri]);
         }
+        const TCel* rij = &g.cellen[ri * static_cast<std::size_t>(g.kolommen)];
+        for (int k = leegVan; k <= leegTot; ++k)
+            if (!rij[k].tekst.empty()) model_.ZetCel(g, k, r, "");
         for (int k = 1; k < 25; ++k) {
             const TKleur kleur = k >= 16 ? kleur_uit : kleur_venster;
-            if (g.cellen[static_cast<std::size_t>(r * g.kolommen + k)].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
+            if (rij[k].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
         }
     }
 }
