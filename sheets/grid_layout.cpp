@@ -358,18 +358,28 @@ void THoofdvenster::LeesBuurtVoer(int vrd, int voer, int par) {
 }
 
 void THoofdvenster::VulSpecKenmerken(TControl* grid, int par) {
+    TSpecKolommen nieuw;
+    VulSpecKenmerken(grid, par, nieuw);
+}
+
+void THoofdvenster::VulSpecKenmerken(TControl* grid, int par, TSpecKolommen& laatste) {
     if (!grid || par <= 0 || par >= grid->rijen) return;
     const int vrd = VoorraadVan(*grid), groep = grid->tag;
     if (vrd == 0 || groep < 1 || groep > 5 || par > 75) return;
     const int nr = FVoerProdNr[vrd][groep][static_cast<std::size_t>(par)];
     const int lijst = groep == 1 ? 1 : groep == 3 ? 3 : 4;
-    const std::string code = VoerCode ? VoerCode(lijst, nr) : std::string();
+    if (laatste.lijst != lijst || laatste.nr != nr) {
+        const std::string code = VoerCode ? VoerCode(lijst, nr) : std::string();
+        laatste = {lijst, nr, IsVoer_SpecCH4 && IsVoer_SpecCH4(code), IsVoer_SpecCFP && IsVoer_SpecCFP(code),
+                   IsVoer_SpecAdd && IsVoer_SpecAdd(code)};
+    }
     auto leeg = [&](int van, int tot) {
-        for (int k = van; k <= tot && k < grid->kolommen; ++k) model_.ZetCel(*grid, k, par, "");
+        for (int k = van; k <= tot && k < grid->kolommen; ++k)
+            if (!model_.Cel(*grid, k, par).tekst.empty()) model_.ZetCel(*grid, k, par, "");
     };
-    if (!(IsVoer_SpecCH4 && IsVoer_SpecCH4(code))) leeg(18, 20);
-    if (!(IsVoer_SpecCFP && IsVoer_SpecCFP(code))) leeg(21, 24);
-    if (!(IsVoer_SpecAdd && IsVoer_SpecAdd(code))) leeg(16, 17);
+    if (!laatste.ch4) leeg(18, 20);
+    if (!laatste.cfp) leeg(21, 24);
+    if (!laatste.add) leeg(16, 17);
 }
 
 void THoofdvenster::VulMinMax(int gridNr, int kolom, float& min, float& max) {

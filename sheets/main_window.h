@@ -194,6 +194,13 @@ public:
     void LeesVoerAankoop(int vrd, int voer, int par);
     void LeesBuurtVoer(int vrd, int voer, int par);
     void VulSpecKenmerken(TControl* grid, int par);
+    // The same, remembering what the last feed code shows: a grid whose rows take one feed asks
+    // the norms once instead of for every row.
+    struct TSpecKolommen {
+        int lijst = -1, nr = -1;
+        bool ch4 = false, cfp = false, add = false;
+    };
+    void VulSpecKenmerken(TControl* grid, int par, TSpecKolommen& laatste);
     static void VulMinMax(int gridNr, int kolom, float& min, float& max);
     // Indexed from 1 as the window's fields: [stock][group][batch].
     std::array<std::array<std::array<int, 76>, 6>, 4> FVoerProdNr{};

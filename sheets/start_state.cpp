@@ -316,12 +316,13 @@ void THoofdvenster::InitLabels_Boxen() {
         for (int groep = 1; groep <= 5; ++groep) {
             TControl& g = *VrdVoer(vrd, groep);
             const std::string naam = StandaardVoerNr && VoerNaam ? VoerNaam(groep, StandaardVoerNr(groep)) : "";
+            TSpecKolommen spec;
             for (int par = 1; par < g.rijen; ++par) {
                 model_.ZetCel(g, 4, par, naam);
                 LeesVoerSoort(vrd, groep, par);
                 model_.Cel(g, 1, par).vink = groep >= 3 ? TVinkStand::aan : TVinkStand::uit;
                 LeesVoerAankoop(vrd, groep, par);
-                if (groep == 1 || groep == 3 || groep == 4) VulSpecKenmerken(&g, par);
+                if (groep == 1 || groep == 3 || groep == 4) VulSpecKenmerken(&g, par, spec);
                 model_.Cel(g, 2, par).vink = TVinkStand::uit;
                 LeesBuurtVoer(vrd, groep, par);
             }
