@@ -63,6 +63,8 @@ public:
     virtual void T(std::string& v, std::size_t n, const char* naam) = 0;
     virtual void R(std::span<std::uint8_t> blok, const char* naam) = 0;  // raw block
     virtual std::uint64_t Positie() const = 0;
+    // A writer's next n bytes, 0, filled in place before anything else is written.
+    virtual std::span<std::uint8_t> NieuwBlok(std::size_t) { return {}; }
 
     void Open(const char* deel, int index) { delen_.push_back({deel, index}); }
     void Sluit() { delen_.pop_back(); }
@@ -114,6 +116,7 @@ public:
     void T(std::string& v, std::size_t n, const char*) override { w_.Tekst(v, n); }
     void R(std::span<std::uint8_t> blok, const char*) override { w_.Blok(blok); }
     std::uint64_t Positie() const override { return w_.Positie(); }
+    std::span<std::uint8_t> NieuwBlok(std::size_t n) override { return w_.NieuwBlok(n); }
 
 private:
     TWaardeSchrijver& w_;
@@ -370,6 +373,19 @@ constexpr const char* kVoerKolomNamen[20] = {"Omschr", "Hoev", "Verk", "DS",    
                                              "P",      "RAS",  "NDF",  "ZET",    "SIL",    "BOV",    "CH4[1]",
                                              "CH4[2]", "CH4[3]", "CO2b", "CO2f", "CO2l", "CO2v"};
 
+// A table of text blocks: one that is written is made where it stands in the file, instead of
+// beside it and copied in (a plan's feed tables come to a megabyte and a half); one that is read
+// is read whole by Blok.
+TTekstTabel NieuweTabel(TVeldStroom& s, int kolommen, int rijen, std::size_t n) {
+    if (s.Schrijft()) return TTekstTabel(kolommen, rijen, n, s.NieuwBlok(TTekstTabel::Grootte(kolommen, rijen, n)));
+    return TTekstTabel(kolommen, rijen, n);
+}
+void Blok(TVeldStroom& s, TTekstTabel& t, const char* naam) {
+    if (s.Schrijft()) return;
+    t.begin = s.Positie();
+    s.R(t.Bytes(), naam);
+}
+
 void ToonVoerpartijen(TToonStroom& s, TSchermInvoer& r) {
     int l = 0;
     for (const TVoerLijst& lijst : VoerLijsten(r)) {
@@ -394,13 +410,12 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
     if (s.Toont()) return ToonVoerpartijen(static_cast<TToonStroom&>(s), r);
     const auto lijsten = VoerLijsten(r);
     for (const TVoerLijst& lijst : lijsten) {
-        TTekstTabel t(kVoerKolommen, kVoerRijen, kVoerTekst);
+        TTekstTabel t = NieuweTabel(s, kVoerKolommen, kVoerRijen, kVoerTekst);
         const int c = static_cast<int>(lijst.partijen.size());
         if (s.Schrijft())
             for (int j = 1; j <= c; ++j)
                 for (int k = 1; k <= 20; ++k) t.Zet(k, j, VoerKolom(lijst.partijen[j - 1], k, s.versie));
-        t.begin = s.Positie();
-        s.R(t.Bytes(), lijst.naam);
+        Blok(s, t, lijst.naam);
         if (s.Leest())
             for (int j = 1; j <= c; ++j)
                 for (int k = 1; k <= 20; ++k) {
@@ -411,7 +426,6 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
 
     // [moment][kind][batch], the first index outermost: list l, batch j.
     std::vector<std::uint8_t> aankoop(15 * kVoerRijen, 0), buurt(15 * kVoerRijen, 0), natuur(3 * kVoerRijen * 4, 0);
-    TTekstTabel codes(15, kVoerRijen, kVoerCode);
     auto natuurCel = [&](int j) { return &natuur[(static_cast<std::size_t>(kVoerRijen) + j - 1) * 4]; };
     if (s.Schrijft()) {
         for (int l = 0; l < 15; ++l) {
@@ -419,7 +433,6 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
             for (std::size_t j = 0; j < partijen.size(); ++j) {
                 aankoop[l * kVoerRijen + j] = partijen[j].Aankoop ? 1 : 0;
                 buurt[l * kVoerRijen + j] = partijen[j].Buurt ? 1 : 0;
-                codes.Zet(l + 1, static_cast<int>(j) + 1, partijen[j].Voercod);
             }
         }
         for (int j = 1; j <= 40; ++j) ZetGeheelLE(natuurCel(j), r.VrdAanlegGk[j].PcNatuur);
@@ -427,8 +440,13 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
     s.R(aankoop, "(aankoop)");
     s.R(buurt, "(buurt)");
     s.R(natuur, "(natuur)");
-    codes.begin = s.Positie();
-    s.R(codes.Bytes(), "(voercodes)");
+    TTekstTabel codes = NieuweTabel(s, 15, kVoerRijen, kVoerCode);
+    if (s.Schrijft())
+        for (int l = 0; l < 15; ++l) {
+            const auto& partijen = lijsten[l].partijen;
+            for (std::size_t j = 0; j < partijen.size(); ++j) codes.Zet(l + 1, static_cast<int>(j) + 1, partijen[j].Voercod);
+        }
+    Blok(s, codes, "(voercodes)");
     if (!s.Leest()) return;
 
     auto& ls = static_cast<TLeesStroom&>(s);
@@ -501,13 +519,12 @@ void Kunstmesten(TVeldStroom& s, TSchermInvoer& r) {
         return;
     }
     const int kolommen = s.versie >= v202600 ? 20 : 15;
-    TTekstTabel t(kolommen, 40, 100);
+    TTekstTabel t = NieuweTabel(s, kolommen, 40, 100);
     if (s.Schrijft())
         for (int j = 1; j <= 40; ++j)
             for (int k = 1; k <= kolommen; ++k)
                 if (std::string* veld = KmKolom(r.Kunstmesten[j], k, s.versie)) t.Zet(k, j, *veld);
-    t.begin = s.Positie();
-    s.R(t.Bytes(), "Kunstmesten");
+    Blok(s, t, "Kunstmesten");
     if (s.Leest())
         for (int j = 1; j <= 40; ++j) {
             RecKunstmestPartij& p = r.Kunstmesten[j];
@@ -547,7 +564,7 @@ void Strooisels(TVeldStroom& s, TSchermInvoer& r) {
         }
         return;
     }
-    TTekstTabel t(8, 10, 25);
+    TTekstTabel t = NieuweTabel(s, 8, 10, 25);
     if (s.Schrijft())
         for (int j = 1; j <= 10; ++j) {
             RecStrooiselPartij& p = r.Strooisels[j];
@@ -555,8 +572,7 @@ void Strooisels(TVeldStroom& s, TSchermInvoer& r) {
             t.Zet(2, j, IntNaarTekst(p.SoortNr));
             for (int k = 0; k < 6; ++k) t.Zet(k + 3, j, *velden(p)[k]);
         }
-    t.begin = s.Positie();
-    s.R(t.Bytes(), "Strooisels");
+    Blok(s, t, "Strooisels");
     if (s.Leest())
         for (int j = 1; j <= 10; ++j) {
             RecStrooiselPartij& p = r.Strooisels[j];

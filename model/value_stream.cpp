@@ -225,8 +225,16 @@ std::string TekstUitBlok(const std::uint8_t* blok, std::size_t n, std::uint64_t 
 }
 
 TTekstTabel::TTekstTabel(int kolommen, int rijen, std::size_t n)
-    : kolommen_(kolommen), rijen_(rijen), n_(n),
-      bytes_(static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen) * (n + 1), 0) {}
+    : kolommen_(kolommen), rijen_(rijen), n_(n), bytes_(Grootte(kolommen, rijen, n), 0) {}
+
+TTekstTabel::TTekstTabel(int kolommen, int rijen, std::size_t n, std::span<std::uint8_t> plek)
+    : kolommen_(kolommen), rijen_(rijen), n_(n), buiten_(plek.data()) {
+    if (plek.size() < Grootte(kolommen, rijen, n)) throw EFout("Tekstentabel past niet in haar plek");
+}
+
+std::size_t TTekstTabel::Grootte(int kolommen, int rijen, std::size_t n) {
+    return static_cast<std::size_t>(kolommen) * static_cast<std::size_t>(rijen) * (n + 1);
+}
 
 std::size_t TTekstTabel::Plek(int kolom, int rij) const {
     if (kolom < 1 || kolom > kolommen_) GooiIndexFout(kolom, 1, kolommen_);
@@ -235,11 +243,11 @@ std::size_t TTekstTabel::Plek(int kolom, int rij) const {
            (n_ + 1);
 }
 
-void TTekstTabel::Zet(int kolom, int rij, std::string_view utf8) { ZetTekstBlok(&bytes_[Plek(kolom, rij)], utf8, n_); }
+void TTekstTabel::Zet(int kolom, int rij, std::string_view utf8) { ZetTekstBlok(Data() + Plek(kolom, rij), utf8, n_); }
 
 std::string TTekstTabel::Haal(int kolom, int rij) const {
     const std::size_t plek = Plek(kolom, rij);
-    return TekstUitBlok(&bytes_[plek], n_, begin + plek);
+    return TekstUitBlok(Data() + plek, n_, begin + plek);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -282,6 +290,12 @@ void TWaardeSchrijver::Tekst(std::string_view utf8, std::size_t n) {
 }
 
 void TWaardeSchrijver::Blok(std::span<const std::uint8_t> bytes) { uit_.insert(uit_.end(), bytes.begin(), bytes.end()); }
+
+std::span<std::uint8_t> TWaardeSchrijver::NieuwBlok(std::size_t n) {
+    const std::size_t begin = uit_.size();
+    uit_.resize(begin + n);
+    return {uit_.data() + begin, n};
+}
 
 // ---------------------------------------------------------------------------------------
 // Reader

@@ -73,16 +73,24 @@ std::string TekstUitBlok(const std::uint8_t* blok, std::size_t n, std::uint64_t 
 class TTekstTabel {
 public:
     TTekstTabel(int kolommen, int rijen, std::size_t n);
+    // A table in bytes it does not own, of at least Grootte bytes, all 0: one written straight
+    // into a file's contents.
+    TTekstTabel(int kolommen, int rijen, std::size_t n, std::span<std::uint8_t> plek);
+    static std::size_t Grootte(int kolommen, int rijen, std::size_t n);
     void Zet(int kolom, int rij, std::string_view utf8);
     std::string Haal(int kolom, int rij) const;
+    // A table of its own only.
     std::vector<std::uint8_t>& Bytes() { return bytes_; }
     std::uint64_t begin = 0;  // position of the table in the file, for messages
 
 private:
     std::size_t Plek(int kolom, int rij) const;
+    std::uint8_t* Data() { return buiten_ ? buiten_ : bytes_.data(); }
+    const std::uint8_t* Data() const { return buiten_ ? buiten_ : bytes_.data(); }
     int kolommen_, rijen_;
     std::size_t n_;
     std::vector<std::uint8_t> bytes_;
+    std::uint8_t* buiten_ = nullptr;
 };
 
 // --- writer -----------------------------------------------------------------------------
@@ -96,6 +104,8 @@ public:
     // The first n characters in Windows-1252 (characters it cannot hold become "?").
     void Tekst(std::string_view utf8, std::size_t n);
     void Blok(std::span<const std::uint8_t> bytes);
+    // n bytes of 0 added, to be filled in place before anything else is written.
+    std::span<std::uint8_t> NieuwBlok(std::size_t n);
     std::uint64_t Positie() const { return uit_.size(); }
 
 private:

@@ -458,10 +458,11 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     // document's plan of that year, else the file the plan names, beside its input file.
     const TRekenInvoer& invoer = exports_.RekenInvoer();
     const bool metHistorie = compleet && venster_.Programma() == prog_vum && invoer.jnRekenKringloop;
-    // Two records of each kind, a megabyte in all: made only for a plan that has history years.
-    std::optional<THistorie> historie;
-    if (metHistorie) historie.emplace();
-    const THistorie* jaren = historie ? &*historie : nullptr;
+    // Two records of each kind, a megabyte in all: made only for a plan that has history years,
+    // on the heap (an empty optional of it zeroed its megabyte for every farm).
+    std::unique_ptr<THistorie> historie;
+    if (metHistorie) historie = std::make_unique<THistorie>();
+    const THistorie* jaren = historie.get();
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         try {
             std::unique_ptr<TSchermInvoer> h;

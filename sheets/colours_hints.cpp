@@ -1,5 +1,9 @@
 // Input colours by enabled state, hints that show a control's choices or limits, the side-branch
 // pages' empty state and the arable page's area totals.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "model/numbers.h"
@@ -49,8 +53,24 @@ void THoofdvenster::SetHintControl(TControlModel& model, TControl& c) {
         for (std::size_t i = 0; i < c.items.size(); ++i) hint += (i ? " - " : "") + c.items[i];
         model.ZetHint(c, hint);
     } else if (c.soort == TSoortControl::spin) {
-        const char* patroon = c.decimalen <= 0 ? "0" : c.decimalen == 1 ? "0.0" : "0.00";
-        model.ZetHint(c, "Minimum: " + FormatFloat(patroon, c.min) + "  -  " + "Maximum: " + FormatFloat(patroon, c.max));
+        // The area rules set the limits of dozens of spin edits on every change and every
+        // loading, mostly to what they were: the text of recent limits is kept.
+        struct THint {
+            int decimalen = -1;
+            double min = 0, max = 0;
+            std::string tekst;
+        };
+        thread_local std::array<THint, 64> recent;
+        const int decimalen = std::clamp(c.decimalen, 0, 2);
+        const std::size_t plek =
+            (std::hash<double>{}(c.min) * 31 + std::hash<double>{}(c.max) * 7 + static_cast<std::size_t>(decimalen)) % recent.size();
+        THint& h = recent[plek];
+        if (h.tekst.empty() || h.decimalen != decimalen || !(h.min == c.min) || !(h.max == c.max) ||
+            std::signbit(h.min) != std::signbit(c.min) || std::signbit(h.max) != std::signbit(c.max)) {
+            const char* patroon = decimalen == 0 ? "0" : decimalen == 1 ? "0.0" : "0.00";
+            h = {decimalen, c.min, c.max, "Minimum: " + FormatFloat(patroon, c.min) + "  -  " + "Maximum: " + FormatFloat(patroon, c.max)};
+        }
+        if (c.hint != h.tekst) model.ZetHint(c, h.tekst);
     }
 }
 
@@ -92,9 +112,43 @@ void THoofdvenster::LeegMakenIntensief() {
     }
 }
 
+bool THoofdvenster::AkkerbouwAlLeeg() {
+    auto verborgen = [](const TControl* c) { return !c || !c->zichtbaar; };
+    for (int gewas = 1; gewas <= 16; ++gewas) {
+        if (const TControl* chk = GetChkAkker(gewas); chk && chk->vink != TVinkStand::uit) return false;
+        for (int kol = 1; kol <= 4; ++kol) {
+            const TControl* s = GetSpeAkkerOpp(100 * kol + gewas);
+            if (!verborgen(s) || (s && !model_.SpinHoudt(*s, 0))) return false;
+        }
+        if (!verborgen(GetLblAkkerOpp(gewas))) return false;
+        if (gewas == 16) continue;
+        // The main product's row, and the by-product's of a crop that has one: what a crop's
+        // handler hides and empties.
+        if (!verborgen(GetEdtAkkerOHP(100 + gewas)) || !verborgen(GetLblAkkerOHP(gewas))) return false;
+        for (int kol = 2; kol <= 5; ++kol)
+            if (!verborgen(GetSpeAkkerOHP(100 * kol + gewas))) return false;
+        if (!(AkkerNorm && AkkerNorm(gewas).metBP)) continue;
+        if (!verborgen(GetEdtAkkerOBP(100 + gewas)) || !verborgen(GetLblAkkerOBP(gewas))) return false;
+        for (int kol = 2; kol <= 5; ++kol)
+            if (!verborgen(GetSpeAkkerOBP(100 * kol + gewas))) return false;
+    }
+    return true;
+}
+
 void THoofdvenster::LeegMakenAkkerbouw() {
     // Phosphate to phosphorus.
     constexpr double p2o5NaarP = 0.4366812227;
+    // A page with no crop ticked, every crop's row hidden and no area in it (the feed rules clear
+    // it again on every recalculation) gets its totals and check once, after the last crop: its
+    // crops' handlers change only hidden values, which neither reads, so each of their sixteen
+    // runs would make the same.
+    struct TUitstel {
+        bool& vlag;
+        ~TUitstel() { vlag = false; }
+    };
+    const bool eenmaal = FAkkerTotalenEenmaal && FModusInvoer == invoer_gebruiker && AkkerbouwAlLeeg();
+    akkerTotalenUitgesteld_ = eenmaal;
+    const TUitstel uitstel{akkerTotalenUitgesteld_};
     for (int gewas = 1; gewas <= 16; ++gewas) {
         if (TControl* chk = GetChkAkker(gewas)) {
             model_.ZetVink(*chk, TVinkStand::uit);
@@ -119,6 +173,11 @@ void THoofdvenster::LeegMakenAkkerbouw() {
             zet(GetSpeAkkerOBP(500 + gewas), norm.bpP2O5 * p2o5NaarP);
         }
     }
+    akkerTotalenUitgesteld_ = false;
+    if (eenmaal) {
+        TotaalAkkerOpp(0);
+        ControleerSheet(5, false);
+    }
 }
 
 void THoofdvenster::TotaalAkkerOpp(int tag) {
@@ -130,6 +189,7 @@ void THoofdvenster::TotaalAkkerOpp(int tag) {
             model_.ZetTekst(*lbl, FormatFloat("0.00", som));
         }
     }
+    if (akkerTotalenUitgesteld_) return;
     const double oppAkker = TekstNaarGetal(C("LblOppAkker").tekst);
     double h = 0, v = 0, m = 0, g = 0;
     for (int gewas = 1; gewas <= 15; ++gewas) {

@@ -15,19 +15,25 @@ namespace {
 constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "radio", "radiogroep", "keuze",
                                            "datum", "tabblad", "paginas", "rooster", "paneel", "knop", "menu"};
 
-// A hash over whole words of the name; the few bytes after the last word make one more.
+// A hash over whole words of the name; a name of eight bytes or more ends on its last eight
+// bytes, which may overlap the word before, a shorter one is its bytes. The rules look up
+// controls by name hundreds of thousands of times a batch: no byte loop for the tail.
 std::uint64_t NaamHash(std::string_view s) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
     const char* p = s.data();
     std::size_t n = s.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
     std::uint64_t rest = 0;
-    for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        std::memcpy(&rest, s.data() + s.size() - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+    }
     h = (h ^ rest) * 0x94D049BB133111EBull;
     return h ^ (h >> 29);
 }
@@ -277,6 +283,12 @@ void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
     if (c.min != 0 && waarde < c.min) waarde = c.min;
     if (c.max != 0 && waarde > c.max) waarde = c.max;
     ZetTekst(c, SpinTekst(waarde, c.decimalen));
+}
+
+bool TControlModel::SpinHoudt(const TControl& c, double waarde) const {
+    if (c.min != 0 && waarde < c.min) waarde = c.min;
+    if (c.max != 0 && waarde > c.max) waarde = c.max;
+    return c.tekst == SpinTekst(waarde, c.decimalen);
 }
 
 double TControlModel::SpinWaarde(const TControl& c) const {

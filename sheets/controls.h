@@ -163,6 +163,8 @@ public:
     // Spin edits: a value set from the program is raised to the minimum when the minimum is not
     // 0 and lowered to the maximum when the maximum is not 0.
     void ZetSpinWaarde(TControl& c, double waarde);
+    // Whether ZetSpinWaarde would leave the text as it is.
+    bool SpinHoudt(const TControl& c, double waarde) const;
     // The value: unreadable or empty text reads as the minimum.
     double SpinWaarde(const TControl& c) const;
     // The value when visible and not empty, else 0.

@@ -201,10 +201,12 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
             plan.Invoer.SheetKlaar = 14;
         }
     } else {
-        std::unique_ptr<TSchermInvoer> invoer = venster_.SchermNaarInvoer();
+        // Read into the window's own record, which the plan then copies: one copy of a plan
+        // instead of a copy for the window and a move into the plan.
+        venster_.SchermNaarInvoer(false);
         TPlan& plan = NieuwPlan(plannen);
         plan.PlanNaam = bestand;
-        plan.Invoer = std::move(*invoer);
+        plan.Invoer = *venster_.FSchermInvoer;
         plan.Invoer.Bestand_Naam = bestand;
     }
     SchrijfInvoerBestand(bestand, plannen);

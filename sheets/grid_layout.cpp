@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "model/code_tables.h"
 #include "model/numbers.h"
@@ -155,40 +156,60 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
     for (int w : b) breedte += w;
     model_.ZetVorm(g, b, kopHoogte, rijHoogte, breedte, g.hoogte > IngeklaptHoogte() ? g.hoogte : IngeklaptHoogte());
 
+    // Called several times on every clearing and loading: only a cell whose text or colour
+    // differs is set, the captions made once.
+    auto zetKop = [&](int k, const std::string& tekst) {
+        if (model_.Cel(g, k, 0).tekst != tekst) model_.ZetCel(g, k, 0, tekst);
+    };
+    zetKop(0, b[2] > 0 ? "Aangevoerd\n| Buurtvoer" : b[1] > 0 ? "Aanvoer" : "");
+    const bool perDs = tag <= 3;
+    // The captions of columns 3 to 24 by stock (the laid-in stock or another) and by unit.
+    static const std::array<std::array<std::array<std::string, 25>, 2>, 2> koppen = [] {
+        std::array<std::array<std::array<std::string, 25>, 2>, 2> k{};
+        const char* waarden[] = {"RE", "N", "P", "RAS", "NDF", "Zetmeel", "NO3", "3NOP", "CH4_0", "CH4_40", "CH4_80",
+                                 "CO2_bio", "CO2_fos", "CO2_luc", "CO2_ve"};
+        for (int aanleg = 0; aanleg <= 1; ++aanleg)
+            for (int ds = 0; ds <= 1; ++ds) {
+                auto& t = k[static_cast<std::size_t>(aanleg)][static_cast<std::size_t>(ds)];
+                const std::string eenheid = ds ? " ds)" : ")";
+                const std::string per = ds ? "/kg ds)" : "/kg)";
+                t[3] = "Omschrijving";
+                t[4] = "Voersoort";
+                t[6] = std::string(aanleg ? "Aanleg" : "Voorraad") + "\n(kg" + eenheid;
+                t[7] = "Afvoer\n(kg" + eenheid;
+                t[8] = "DS\n(g/kg)";
+                t[9] = "VEM2022\n(" + per;
+                // NO3 and 3NOP are values of concentrates and milk products only.
+                for (std::size_t c = 10; c <= 24; ++c)
+                    t[c] = (c == 16 || c == 17) && ds ? std::string() : std::string(waarden[c - 10]) + "\n(g" + per;
+            }
+        return k;
+    }();
+    static const std::string natuurKop = "Natuur\n(%)", geenKop;
+    const auto& teksten = koppen[vrd == 2 ? 1 : 0][perDs ? 1 : 0];
+    for (int k = 3; k <= 24; ++k) zetKop(k, k == 5 ? (tag == 1 ? natuurKop : geenKop) : teksten[static_cast<std::size_t>(k)]);
+    static const std::vector<std::string> partijNamen = [] {
+        std::vector<std::string> namen(101);
+        for (std::size_t r = 1; r < namen.size(); ++r) namen[r] = "Partij " + std::to_string(r);
+        return namen;
+    }();
     // Columns the feed group does not use hold nothing.
     const int vanaf[] = {15, 16, 13, 13, 13}, tot[] = {24, 24, 17, 15, 24};
-    if (tag >= 1 && tag <= 5)
-        for (int r = 1; r < g.rijen; ++r)
-            for (int k = vanaf[tag - 1]; k <= tot[tag - 1]; ++k)
-                if (!model_.Cel(g, k, r).tekst.empty()) model_.ZetCel(g, k, r, "");
-
-    kop(0, b[2] > 0 ? "Aangevoerd\n| Buurtvoer" : b[1] > 0 ? "Aanvoer" : "");
-    const bool perDs = tag <= 3;
-    const std::string eenheid = perDs ? " ds)" : ")";
-    kop(3, "Omschrijving");
-    kop(4, "Voersoort");
-    kop(5, tag == 1 ? "Natuur\n(%)" : "");
-    kop(6, std::string(vrd == 2 ? "Aanleg" : "Voorraad") + "\n(kg" + eenheid);
-    kop(7, "Afvoer\n(kg" + eenheid);
-    kop(8, "DS\n(g/kg)");
-    const std::string per = perDs ? "/kg ds)" : "/kg)";
-    kop(9, "VEM2022\n(" + per);
-    const char* waarden[] = {"RE", "N", "P", "RAS", "NDF", "Zetmeel", "NO3", "3NOP", "CH4_0", "CH4_40", "CH4_80",
-                             "CO2_bio", "CO2_fos", "CO2_luc", "CO2_ve"};
-    for (int k = 10; k <= 24; ++k) {
-        // NO3 and 3NOP are values of concentrates and milk products only.
-        if ((k == 16 || k == 17) && perDs) {
-            kop(k, "");
-            continue;
-        }
-        kop(k, std::string(waarden[k - 10]) + "\n(g" + per);
-    }
-    // Called on every clearing and loading: only a cell whose colour differs is set.
+    const bool groep = tag >= 1 && tag <= 5;
+    const int leegVan = groep ? vanaf[tag - 1] : 1, leegTot = groep ? tot[tag - 1] : 0;
     for (int r = 1; r < g.rijen; ++r) {
-        model_.ZetCel(g, 0, r, "Partij " + std::to_string(r));
+        const std::size_t ri = static_cast<std::size_t>(r);
+        if (ri >= partijNamen.size()) {
+            model_.ZetCel(g, 0, r, "Partij " + std::to_string(r));
+        } else if (model_.Cel(g, 0, r).tekst != partijNamen[ri]) {
+            model_.ZetCel(g, 0, r, partijNamen[ri]);
+        }
+        const TCel* rij = &g.cellen[ri * static_cast<std::size_t>(g.kolommen)];
+        for (int k = leegVan; k <= leegTot; ++k)
+            if (!rij[k].tekst.empty()) model_.ZetCel(g, k, r, "");
         for (int k = 1; k < 25; ++k) {
             const TKleur kleur = k >= 16 ? kleur_uit : kleur_venster;
-            if (g.cellen[static_cast<std::size_t>(r * g.kolommen + k)].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
+            if (rij[k].kleur != kleur) model_.ZetCelKleur(g, k, r, kleur);
         }
     }
 }
@@ -253,49 +274,53 @@ void THoofdvenster::BtnInklappen(TControl* grid) {
 }
 
 // Filled batches move up without gaps, keeping their order; every per-batch array moves with its
-// row, and freed rows take the defaults of their group.
+// row, and freed rows take the defaults of their group. In place: a row moves only to a row at or
+// above it, which has been read already; every clearing of the window compacts every stock grid.
 void THoofdvenster::OpschuivenVoerGrid(TControl& grid) {
     TControlModel::TBundel bundel(model_);
     const int r = grid.tag, s = VoorraadVan(grid);
     if (r < 1 || r > 5 || s == 0) return;
-    // In place, not on the heap: every clearing of the window compacts every stock grid.
-    struct TWerk {
-        std::array<std::string, 25> tekst{};
-        std::array<TVinkStand, 25> vink{};
-        int voerNr = 0, natuur = 0;
-        bool aankoop = false, buurt = false;
-    };
     const int standaard = StandaardVoerNr ? StandaardVoerNr(r) : 0;
-    std::vector<TWerk> werk(static_cast<std::size_t>(std::max(grid.rijen, 1)));
-    for (TWerk& w : werk) w.voerNr = standaard, w.aankoop = r >= 3;
+    const int laatste = std::min(grid.rijen - 1, 75);
+    const bool natuur = r == 1 && s == 2;
+    auto rij = [](int m) { return static_cast<std::size_t>(m); };
+    auto zet = [&](int m, int voerNr, bool aankoop, bool buurt, int pcNatuur, const std::string& naam) {
+        if (natuur) {
+            FPercNatuur[2][rij(m)] = pcNatuur;
+            model_.ZetCel(grid, 5, m, std::to_string(pcNatuur));
+        }
+        FVoerProdNr[s][r][rij(m)] = voerNr;
+        if (VoerNaam) model_.ZetCel(grid, 4, m, naam);
+        if (r <= 4) FVoerAankoop[s][r][rij(m)] = aankoop, FBuurtVoer[s][r][rij(m)] = buurt;
+    };
     int k = 0;
-    for (int m = 1; m < grid.rijen && m <= 75; ++m) {
+    for (int m = 1; m <= laatste; ++m) {
         const bool houden = !model_.Cel(grid, 3, m).tekst.empty() || TekstNaarGetal(model_.Cel(grid, 6, m).tekst) > 0 ||
                             TekstNaarGetal(model_.Cel(grid, 7, m).tekst) > 0;
         if (!houden) continue;
-        TWerk& w = werk[static_cast<std::size_t>(++k)];
+        ++k;
+        const int pcNatuur = natuur ? FPercNatuur[2][rij(m)] : 0;
+        const int voerNr = FVoerProdNr[s][r][rij(m)];
+        const bool aankoop = r <= 4 ? FVoerAankoop[s][r][rij(m)] : r >= 3;
+        const bool buurt = r <= 4 && FBuurtVoer[s][r][rij(m)];
         for (int c = 1; c < grid.kolommen && c < 25; ++c) {
-            w.tekst[static_cast<std::size_t>(c)] = model_.Cel(grid, c, m).tekst.substr(0, 50);
-            w.vink[static_cast<std::size_t>(c)] = model_.Cel(grid, c, m).vink;
+            const TCel& van = model_.Cel(grid, c, m);
+            const TVinkStand vink = van.vink;
+            std::string tekst = van.tekst.substr(0, 50);
+            TCel& naar = model_.Cel(grid, c, k);
+            if (IsVink(naar)) naar.vink = vink;
+            model_.ZetCel(grid, c, k, std::move(tekst));
         }
-        if (r == 1 && s == 2) w.natuur = FPercNatuur[2][static_cast<std::size_t>(m)];
-        w.voerNr = FVoerProdNr[s][r][static_cast<std::size_t>(m)];
-        if (r <= 4) w.aankoop = FVoerAankoop[s][r][static_cast<std::size_t>(m)], w.buurt = FBuurtVoer[s][r][static_cast<std::size_t>(m)];
+        zet(k, voerNr, aankoop, buurt, pcNatuur, VoerNaam ? VoerNaam(r, voerNr) : std::string());
     }
-    for (int m = 1; m < grid.rijen && m <= 75; ++m) {
-        const TWerk& w = werk[static_cast<std::size_t>(m)];
+    const std::string standaardNaam = VoerNaam ? VoerNaam(r, standaard) : std::string();
+    for (int m = k + 1; m <= laatste; ++m) {
         for (int c = 1; c < grid.kolommen && c < 25; ++c) {
             TCel& cel = model_.Cel(grid, c, m);
-            if (IsVink(cel)) cel.vink = w.vink[static_cast<std::size_t>(c)];
-            model_.ZetCel(grid, c, m, w.tekst[static_cast<std::size_t>(c)]);
+            if (IsVink(cel)) cel.vink = TVinkStand::uit;
+            if (!cel.tekst.empty()) model_.ZetCel(grid, c, m, std::string());
         }
-        if (r == 1 && s == 2) {
-            FPercNatuur[2][static_cast<std::size_t>(m)] = w.natuur;
-            model_.ZetCel(grid, 5, m, std::to_string(w.natuur));
-        }
-        FVoerProdNr[s][r][static_cast<std::size_t>(m)] = w.voerNr;
-        if (VoerNaam) model_.ZetCel(grid, 4, m, VoerNaam(r, w.voerNr));
-        if (r <= 4) FVoerAankoop[s][r][static_cast<std::size_t>(m)] = w.aankoop, FBuurtVoer[s][r][static_cast<std::size_t>(m)] = w.buurt;
+        zet(m, standaard, r >= 3, false, 0, standaardNaam);
     }
 }
 
@@ -333,18 +358,28 @@ void THoofdvenster::LeesBuurtVoer(int vrd, int voer, int par) {
 }
 
 void THoofdvenster::VulSpecKenmerken(TControl* grid, int par) {
+    TSpecKolommen nieuw;
+    VulSpecKenmerken(grid, par, nieuw);
+}
+
+void THoofdvenster::VulSpecKenmerken(TControl* grid, int par, TSpecKolommen& laatste) {
     if (!grid || par <= 0 || par >= grid->rijen) return;
     const int vrd = VoorraadVan(*grid), groep = grid->tag;
     if (vrd == 0 || groep < 1 || groep > 5 || par > 75) return;
     const int nr = FVoerProdNr[vrd][groep][static_cast<std::size_t>(par)];
     const int lijst = groep == 1 ? 1 : groep == 3 ? 3 : 4;
-    const std::string code = VoerCode ? VoerCode(lijst, nr) : std::string();
+    if (laatste.lijst != lijst || laatste.nr != nr) {
+        const std::string code = VoerCode ? VoerCode(lijst, nr) : std::string();
+        laatste = {lijst, nr, IsVoer_SpecCH4 && IsVoer_SpecCH4(code), IsVoer_SpecCFP && IsVoer_SpecCFP(code),
+                   IsVoer_SpecAdd && IsVoer_SpecAdd(code)};
+    }
     auto leeg = [&](int van, int tot) {
-        for (int k = van; k <= tot && k < grid->kolommen; ++k) model_.ZetCel(*grid, k, par, "");
+        for (int k = van; k <= tot && k < grid->kolommen; ++k)
+            if (!model_.Cel(*grid, k, par).tekst.empty()) model_.ZetCel(*grid, k, par, "");
     };
-    if (!(IsVoer_SpecCH4 && IsVoer_SpecCH4(code))) leeg(18, 20);
-    if (!(IsVoer_SpecCFP && IsVoer_SpecCFP(code))) leeg(21, 24);
-    if (!(IsVoer_SpecAdd && IsVoer_SpecAdd(code))) leeg(16, 17);
+    if (!laatste.ch4) leeg(18, 20);
+    if (!laatste.cfp) leeg(21, 24);
+    if (!laatste.add) leeg(16, 17);
 }
 
 void THoofdvenster::VulMinMax(int gridNr, int kolom, float& min, float& max) {

@@ -194,6 +194,13 @@ public:
     void LeesVoerAankoop(int vrd, int voer, int par);
     void LeesBuurtVoer(int vrd, int voer, int par);
     void VulSpecKenmerken(TControl* grid, int par);
+    // The same, remembering what the last feed code shows: a grid whose rows take one feed asks
+    // the norms once instead of for every row.
+    struct TSpecKolommen {
+        int lijst = -1, nr = -1;
+        bool ch4 = false, cfp = false, add = false;
+    };
+    void VulSpecKenmerken(TControl* grid, int par, TSpecKolommen& laatste);
     static void VulMinMax(int gridNr, int kolom, float& min, float& max);
     // Indexed from 1 as the window's fields: [stock][group][batch].
     std::array<std::array<std::array<int, 76>, 6>, 4> FVoerProdNr{};
@@ -212,7 +219,13 @@ public:
     void LeegMakenOvGraas();
     void LeegMakenIntensief();
     void LeegMakenAkkerbouw();
+    // The crop's own area total and, unless a clear of an already empty arable page holds them
+    // back, the page's totals.
     void TotaalAkkerOpp(int tag);
+    // While an already empty arable page is cleared, its totals and check wait for the last crop.
+    bool AkkerTotalenUitgesteld() const { return akkerTotalenUitgesteld_; }
+    // Off: they are made after every crop as well, which gives the same window (a test compares).
+    bool FAkkerTotalenEenmaal = true;
     // The calculation year changed: history captions and buttons reset, the end date and the
     // stock grids follow the year, sheet 0 checked. The end date changed: its captions follow.
     void SpeJaartalChange();
@@ -292,6 +305,8 @@ public:
 
 private:
     bool kleurenUitgesteld_ = false, kleurenTeZetten_ = false;
+    bool akkerTotalenUitgesteld_ = false;
+    bool AkkerbouwAlLeeg();
     void InitRoosters();
     void OntwerpGrenzen();
     void ControleerNeventakken(int sheet, TSheetControle& k);

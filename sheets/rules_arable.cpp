@@ -71,7 +71,7 @@ void TSheetRegels::ChkAkkerbouwClick(int c) {
         if (c != 16) kant('H');
         if (c < 16 && AkkerbouwNorm && AkkerbouwNorm(c) && AkkerbouwNorm(c)->Gewas_MetBP) kant('B');
     }
-    v_.ControleerSheet(5, false);
+    if (!v_.AkkerTotalenUitgesteld()) v_.ControleerSheet(5, false);
 }
 
 void TSheetRegels::SpeAkkerOppChange(int tag) {

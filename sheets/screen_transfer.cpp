@@ -405,10 +405,17 @@ public:
     }
 
     void LeesVoorraadPartij(int vrd, int groep, int par, const TControl& g, RecVoorraadPartij& p) {
-        p = RecVoorraadPartij{};
-        p.SoortNr = 0;
+        if (par >= g.rijen) {
+            p = RecVoorraadPartij{};
+            p.SoortNr = 0;
+            p.PcNatuur = -1;
+            return;
+        }
+        // Written in place, every field: a plan holds 600 batches, most of them empty rows, and a
+        // fresh record moved over each one cost more than reading the row.
+        p.OS.clear(), p.VEMex.clear(), p.VCRE.clear(), p.VCOS.clear(), p.CO2ex.clear();
         p.PcNatuur = -1;
-        if (par >= g.rijen) return;
+        p.Aankoop = p.Buurt = false;
         auto cel = [&](int k) -> const std::string& { return m_.Cel(g, k, par).tekst; };
         p.Omschr = cel(3), p.Hoev = cel(6), p.Verk = cel(7), p.DS = cel(8), p.VEM = cel(9), p.RE = cel(10);
         p.N = cel(11), p.P = cel(12), p.RAS = cel(13), p.NDF = cel(14), p.ZET = cel(15), p.SIL = cel(16), p.BOV = cel(17);

@@ -1,6 +1,6 @@
 // The sheets' design limits and the state of an empty farm-year: what clearing the window writes.
 #include <chrono>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -164,10 +164,18 @@ constexpr TGrens grenzen[] = {
     {"SpeDoelNavig8", 360, 1080, 0},
 };
 
+// Each name of a list separated by white space. Without a stream: clearing the window walks
+// dozens of these lists for every plan loaded.
 template <class F>
 void PerNaam(const char* namen, F doe) {
-    std::istringstream in(namen);
-    for (std::string n; in >> n;) doe(n);
+    const std::string_view lijst(namen), wit(" \t\n\v\f\r");
+    std::string n;
+    for (std::size_t begin = lijst.find_first_not_of(wit); begin != std::string_view::npos;) {
+        const std::size_t eind = std::min(lijst.find_first_of(wit, begin), lijst.size());
+        n.assign(lijst.substr(begin, eind - begin));
+        doe(n);
+        begin = lijst.find_first_not_of(wit, eind);
+    }
 }
 
 // Values of spin edits (set through their limits), texts and captions of one step of the start
@@ -316,12 +324,13 @@ void THoofdvenster::InitLabels_Boxen() {
         for (int groep = 1; groep <= 5; ++groep) {
             TControl& g = *VrdVoer(vrd, groep);
             const std::string naam = StandaardVoerNr && VoerNaam ? VoerNaam(groep, StandaardVoerNr(groep)) : "";
+            TSpecKolommen spec;
             for (int par = 1; par < g.rijen; ++par) {
                 model_.ZetCel(g, 4, par, naam);
                 LeesVoerSoort(vrd, groep, par);
                 model_.Cel(g, 1, par).vink = groep >= 3 ? TVinkStand::aan : TVinkStand::uit;
                 LeesVoerAankoop(vrd, groep, par);
-                if (groep == 1 || groep == 3 || groep == 4) VulSpecKenmerken(&g, par);
+                if (groep == 1 || groep == 3 || groep == 4) VulSpecKenmerken(&g, par, spec);
                 model_.Cel(g, 2, par).vink = TVinkStand::uit;
                 LeesBuurtVoer(vrd, groep, par);
             }

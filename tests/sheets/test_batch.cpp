@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "batch_support.h"
 #include "model/process_state.h"
@@ -267,6 +269,42 @@ TEST(Automaat, UitvoerBevatDieVanHetRekenprogrammaVoorDeDocumenten) {
         EXPECT_EQ(k, hoofd.size()) << stam << ": eerste verschil bij " << (k < hoofd.size() ? hoofd[k] : "") << " (element "
                                    << k << ")";
     }
+}
+
+// The feed rules clear the arable page of a farm without crops on every recalculation; a page
+// that is already empty gets its totals and check once, after its last crop, instead of after
+// each crop as well. Both ways give the same window after every farm and the same files, over
+// the examples and the document fixtures, whose farms with and without crops follow each other.
+TEST(Automaat, LegeAkkerbouwEenmaalGeteldGeeftHetzelfdeVensterEnDezelfdeBestanden) {
+    test::TTijdelijkeMap map;
+    for (const fs::path& bron : {fs::path(TOLVANE_EXAMPLES), fs::path(TOLVANE_EXAMPLES) / "older", fs::path(TOLVANE_XML_FIXTURES)})
+        for (const fs::directory_entry& e : fs::directory_iterator(bron)) {
+            const std::string naam = e.path().filename().string();
+            if (e.path().extension() == ".xml" && (bron != fs::path(TOLVANE_XML_FIXTURES) || naam.rfind("zr013_", 0) == 0))
+                fs::copy_file(e.path(), fs::path(map / naam));
+        }
+    auto draai = [&map](bool eenmaal, const std::string& naar) {
+        test::TBatchVenster b;
+        b.venster.FAkkerTotalenEenmaal = eenmaal;
+        std::vector<std::string> vensters;
+        b.automaat.VerwerkBerichten = [&] { vensters.push_back(b.venster.Model().Momentopname()); };
+        b.automaat.KiesMap(map.Pad());
+        b.automaat.ChkXml = true;
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_GE(b.automaat.FnResultOk, 5);
+        fs::rename(fs::path(map / "Multi"), fs::path(map / naar));
+        return vensters;
+    };
+    const std::vector<std::string> eenmaal = draai(true, "eenmaal"), telkens = draai(false, "telkens");
+    ASSERT_EQ(eenmaal.size(), telkens.size());
+    for (std::size_t i = 0; i < eenmaal.size(); ++i) EXPECT_TRUE(eenmaal[i] == telkens[i]) << "het venster na stap " << i;
+    int bestanden = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(map / "eenmaal"))) {
+        const std::string naam = e.path().filename().string();
+        EXPECT_TRUE(test::Lees(e.path().string()) == test::Lees((fs::path(map / "telkens") / naam).string())) << naam;
+        ++bestanden;
+    }
+    EXPECT_GT(bestanden, 20);
 }
 
 }  // namespace
