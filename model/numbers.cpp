@@ -90,6 +90,33 @@ constexpr std::uint64_t kExactMantisse =
 bool LeesGetalMet(std::string_view t, char dec1, char dec2, extended& waarde, bool snel = true) {
     std::size_t i = 0;
     const std::size_t n = t.size();
+    // Most texts are a sign, at most 19 digits and a separator, nothing else: read in one pass,
+    // to the same value as below (leading zeros add nothing to the digits).
+    if (snel && n != 0 && n <= 21) {
+        const bool teken = t[0] == '-' || t[0] == '+';
+        std::uint64_t m = 0;
+        int cijfers = 0, decimalen = -1;
+        std::size_t j = teken ? 1 : 0;
+        for (; j < n; ++j) {
+            const char c = t[j];
+            const auto d = static_cast<unsigned>(static_cast<unsigned char>(c) - '0');
+            if (d < 10) {
+                m = m * 10 + d;
+                ++cijfers;
+                if (decimalen >= 0) ++decimalen;
+            } else if ((c == dec1 || c == dec2) && decimalen < 0) {
+                decimalen = 0;
+            } else {
+                break;
+            }
+        }
+        if (j == n && cijfers != 0 && cijfers <= 19 && m <= kExactMantisse) {
+            const extended v = decimalen > 0 ? static_cast<extended>(m) / kMachtTien[decimalen]
+                                             : static_cast<extended>(m) * kMachtTien[0];
+            waarde = teken && t[0] == '-' ? -v : v;
+            return true;
+        }
+    }
     while (i < n && static_cast<unsigned char>(t[i]) <= ' ') ++i;
     const std::size_t begin = i;
     bool negatief = false;
