@@ -15,26 +15,30 @@ namespace {
 constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "radio", "radiogroep", "keuze",
                                            "datum", "tabblad", "paginas", "rooster", "paneel", "knop", "menu"};
 
-// A hash over whole words of the name; a name of eight bytes or more ends on its last eight
-// bytes, which may overlap the word before, a shorter one is its bytes. The rules look up
-// controls by name hundreds of thousands of times a batch: no byte loop for the tail.
-std::uint64_t NaamHash(std::string_view s) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
+// A hash over at most three words of the name: its first and last eight bytes and, for a name
+// of more than sixteen, the eight in its middle, so that a name of up to 24 bytes counts whole;
+// a longer one that differs only elsewhere shares its slot chain and is told apart by the
+// comparison. The rules look up controls by name tens of thousands of times a farm.
+[[gnu::always_inline]] inline std::uint64_t NaamHash(std::string_view s) {
     const char* p = s.data();
-    std::size_t n = s.size();
-    std::uint64_t rest = 0;
+    const std::size_t n = s.size();
+    std::uint64_t a = 0, b = 0, c = 0;
     if (n >= 8) {
-        for (; n > 8; p += 8, n -= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
-        }
-        std::memcpy(&rest, s.data() + s.size() - 8, 8);
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        if (n > 16) std::memcpy(&c, p + (n - 8) / 2, 8);
+    } else if (n >= 4) {
+        std::uint32_t x = 0, y = 0;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
     } else {
-        for (std::size_t i = 0; i < n; ++i) rest |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+        for (std::size_t i = 0; i < n; ++i) a |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
     }
-    h = (h ^ rest) * 0x94D049BB133111EBull;
+    std::uint64_t h = (a ^ n) * 0x9E3779B97F4A7C15ull;
+    h ^= ((b >> 32) | (b << 32)) ^ (c * 0xBF58476D1CE4E5B9ull);
+    h = (h ^ (h >> 31)) * 0x94D049BB133111EBull;
     return h ^ (h >> 29);
 }
 
@@ -90,7 +94,8 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
     }
 }
 
-int TControlModel::ZoekIndex(std::string_view naam) const {
+// Inside each lookup: the rules look up tens of thousands of names a farm.
+[[gnu::always_inline]] inline int TControlModel::ZoekIndex(std::string_view naam) const {
     if (namen_.empty()) return -1;
     const std::uint64_t h = NaamHash(naam);
     const std::size_t masker = namen_.size() - 1;
