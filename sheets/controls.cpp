@@ -42,6 +42,19 @@ constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "rad
     return h ^ (h >> 29);
 }
 
+// Two names of 8 to 16 bytes are equal when their first and last eight bytes are: no call.
+[[gnu::always_inline]] inline bool ZelfdeNaam(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n < 8 || n > 16) return a == b;
+    std::uint64_t a1, a2, b1, b2;
+    std::memcpy(&a1, a.data(), 8);
+    std::memcpy(&b1, b.data(), 8);
+    std::memcpy(&a2, a.data() + n - 8, 8);
+    std::memcpy(&b2, b.data() + n - 8, 8);
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
+
 }  // namespace
 
 std::string_view NaamVanSoort(TSoortControl soort) { return soortNamen[static_cast<std::size_t>(soort)]; }
@@ -101,7 +114,7 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
     const std::size_t masker = namen_.size() - 1;
     for (std::size_t plek = static_cast<std::size_t>(h) & masker; namen_[plek].second != 0; plek = (plek + 1) & masker) {
         const auto& [hash, index] = namen_[plek];
-        if (hash == h && controls_[static_cast<std::size_t>(index - 1)].naam == naam) return index - 1;
+        if (hash == h && ZelfdeNaam(controls_[static_cast<std::size_t>(index - 1)].naam, naam)) return index - 1;
     }
     return -1;
 }
