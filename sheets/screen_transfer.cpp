@@ -417,10 +417,18 @@ public:
         p.PcNatuur = -1;
         p.Aankoop = p.Buurt = false;
         auto cel = [&](int k) -> const std::string& { return m_.Cel(g, k, par).tekst; };
-        p.Omschr = cel(3), p.Hoev = cel(6), p.Verk = cel(7), p.DS = cel(8), p.VEM = cel(9), p.RE = cel(10);
-        p.N = cel(11), p.P = cel(12), p.RAS = cel(13), p.NDF = cel(14), p.ZET = cel(15), p.SIL = cel(16), p.BOV = cel(17);
-        p.CH4[1] = cel(18), p.CH4[2] = cel(19), p.CH4[3] = cel(20);
-        p.CO2b = cel(21), p.CO2f = cel(22), p.CO2l = cel(23), p.CO2v = cel(24);
+        // Most cells are empty: emptied without the library's general copy.
+        auto zet = [&](std::string& veld, int k) {
+            const std::string& t = cel(k);
+            if (t.empty())
+                veld.clear();
+            else
+                veld = t;
+        };
+        zet(p.Omschr, 3), zet(p.Hoev, 6), zet(p.Verk, 7), zet(p.DS, 8), zet(p.VEM, 9), zet(p.RE, 10);
+        zet(p.N, 11), zet(p.P, 12), zet(p.RAS, 13), zet(p.NDF, 14), zet(p.ZET, 15), zet(p.SIL, 16), zet(p.BOV, 17);
+        zet(p.CH4[1], 18), zet(p.CH4[2], 19), zet(p.CH4[3], 20);
+        zet(p.CO2b, 21), zet(p.CO2f, 22), zet(p.CO2l, 23), zet(p.CO2v, 24);
         if (vrd == 2 && groep == 1) p.PcNatuur = static_cast<std::int32_t>(Round(TekstNaarGetal(cel(5))));
         // An empty or unknown kind gives no feed (0) rather than an error: an unused row is read too.
         p.SoortNr = v_.VoerNrVanNaam ? v_.VoerNrVanNaam(groep, cel(4)) : 0;
