@@ -1141,9 +1141,8 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
     TWaardeLezer lezer(in);
     const int aantal = release == qf_navigator ? 2 : 1;
     for (int nr = 0; nr < aantal; ++nr) {
-        auto plan = std::make_unique<TPlan>();
+        std::unique_ptr<TPlan> plan = MaakPlan();
         TSchermInvoer& r = plan->Invoer;
-        InitSchermInvoer(r);
         r.Programma = programma;
         r.Release = release;
         r.Bestand_Naam = naam;

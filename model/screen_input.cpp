@@ -71,6 +71,12 @@ std::unique_ptr<TPlan> MaakPlan() {
     return plan;
 }
 
+std::unique_ptr<TSchermInvoer> MaakSchermInvoer() {
+    auto invoer = std::make_unique<TSchermInvoer>();
+    ZetStandaarden(*invoer);
+    return invoer;
+}
+
 TPlan& NieuwPlan(TPlanLijst& lijst) {
     lijst.push_back(MaakPlan());
     return *lijst.back();

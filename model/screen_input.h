@@ -235,6 +235,9 @@ using TPlanLijst = std::vector<std::unique_ptr<TPlan>>;
 // A new plan whose screen input holds its defaults (as after InitSchermInvoer).
 std::unique_ptr<TPlan> MaakPlan();
 
+// A new screen input holding its defaults (as after InitSchermInvoer), built once.
+std::unique_ptr<TSchermInvoer> MaakSchermInvoer();
+
 // Appends a new plan whose screen input holds its defaults and returns it.
 TPlan& NieuwPlan(TPlanLijst& lijst);
 

@@ -863,8 +863,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
 }
 
 std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
-    auto r = std::make_unique<TSchermInvoer>();
-    InitSchermInvoer(*r);
+    std::unique_ptr<TSchermInvoer> r = MaakSchermInvoer();
     TOverdracht o(*this);
     const TRelease rel = Release();
     const TProgramma prog = Programma();
