@@ -21,8 +21,7 @@ namespace tolvane::uitvoer {
 template <class TSgn>
 void SchrijfSignaalRij(const TSgn& rij, const TSignalering& s, std::int32_t itemnr, bool metItemnr = true) {
     // A value that is no finite number fails the document, as every number of it would.
-    // The name is made only for the failure that names it.
-    if (IsGeenEindigGetal(s.Waarde)) ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
+    ControleerEindigeTekst("signalering", s.Sign_cod, s.Waarde);
     if (metItemnr) rij.Set_itemnr(itemnr);
     rij.Set_sign_num(s.Sign_num);
     rij.Set_sign_cod(s.Sign_cod);
@@ -54,7 +53,7 @@ void SchrijfScreening(FScreening geefScreening, const TScreeningLijst& lijst) {
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const auto rij = geefScreening().ScreenRes().Add();
         const TScreening& s = lijst[i];
-        if (IsGeenEindigGetal(s.FScreen_val)) ControleerEindigeTekst("screening " + s.FScreen_oms, s.FScreen_val);
+        ControleerEindigeTekst("screening", s.FScreen_oms, s.FScreen_val);
         rij.Set_itemnr(static_cast<std::int32_t>(i + 1));
         rij.Set_omschr(s.FScreen_oms);
         rij.Set_eenheid(s.FScreen_eenh);

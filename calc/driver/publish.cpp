@@ -48,11 +48,22 @@ bool IsGeenEindigGetal(std::string_view tekst) {
     return true;
 }
 
+namespace {
+
+extended GeenEindigeWaarde(std::string_view tekst) {
+    return tekst.find("INF") != std::string_view::npos ? std::numeric_limits<extended>::infinity()
+                                                       : std::numeric_limits<extended>::quiet_NaN();
+}
+
+}  // namespace
+
 void ControleerEindigeTekst(std::string_view naam, std::string_view tekst) {
+    if (IsGeenEindigGetal(tekst)) GeenEindigeUitkomst(naam, GeenEindigeWaarde(tekst));
+}
+
+void ControleerEindigeTekst(std::string_view soort, std::string_view naam, std::string_view tekst) {
     if (IsGeenEindigGetal(tekst))
-        GeenEindigeUitkomst(naam, tekst.find("INF") != std::string_view::npos
-                                      ? std::numeric_limits<extended>::infinity()
-                                      : std::numeric_limits<extended>::quiet_NaN());
+        GeenEindigeUitkomst(std::string(soort) + " " + std::string(naam), GeenEindigeWaarde(tekst));
 }
 
 // Inside each setter: every published number looks up its member.

@@ -59,5 +59,7 @@ std::string EindigeTekst(std::string_view naam, std::string_view patroon, extend
 bool IsGeenEindigGetal(std::string_view tekst);
 // Raises the failure of a number that is not finite, naming `naam`, when `tekst` is one.
 void ControleerEindigeTekst(std::string_view naam, std::string_view tekst);
+// The same, naming `soort`, a blank and `naam`: that name is made only when the check fails.
+void ControleerEindigeTekst(std::string_view soort, std::string_view naam, std::string_view tekst);
 
 }  // namespace tolvane
