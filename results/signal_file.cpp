@@ -13,45 +13,40 @@ namespace tolvane {
 
 namespace {
 
-// A field never splits its line: tab, CR and LF (feed descriptions reach "kind") become a blank.
-std::string Schoon(std::string_view tekst) {
-    std::string t(tekst);
-    for (char& c : t)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return t;
+// A field never splits its line: tab, CR and LF (feed descriptions reach "kind") become a blank,
+// from `van` on.
+void SchoonVanaf(std::string& t, std::size_t van) {
+    for (std::size_t i = van; i < t.size(); ++i)
+        if (t[i] == '\t' || t[i] == '\r' || t[i] == '\n') t[i] = ' ';
 }
 
-// Most lines are plain ASCII, which reads the same in Windows-1252.
-std::string NaarCp1252(std::string r) {
-    for (const char c : r)
-        if (static_cast<unsigned char>(c) >= 0x80) return Utf8NaarCp1252(r);
-    return r;
+// Most lines are plain ASCII, which reads the same in Windows-1252: the text from `van` on is
+// converted only when it is not.
+void NaarCp1252Vanaf(std::string& t, std::size_t van) {
+    for (std::size_t i = van; i < t.size(); ++i)
+        if (static_cast<unsigned char>(t[i]) >= 0x80) {
+            std::string omgezet = Utf8NaarCp1252(std::string_view(t).substr(van));
+            t.resize(van);
+            t += omgezet;
+            return;
+        }
 }
 
+// The line is put together in place, at the end of `uit`.
 void Regel(std::string& uit, std::string_view familie, const TSignalering& s) {
     // A farm-year whose signal value is no finite number adds no line at all.
-    if (IsGeenEindigGetal(s.Waarde)) ControleerEindigeTekst("signalering " + s.Sign_cod, s.Waarde);
-    // The line is put together in place: cleaned, and converted only when it is not plain ASCII.
+    ControleerEindigeTekst("signalering", s.Sign_cod, s.Waarde);
     const std::size_t begin = uit.size();
     uit += '\t';
     uit += familie;
-    bool ascii = true;
     for (const std::string* veld : {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort, &s.Kengetal,
                                     &s.Waarde, &s.Kenmerk, &s.Actie}) {
         uit += '\t';
         const std::size_t van = uit.size();
         uit += *veld;
-        for (std::size_t i = van; i < uit.size(); ++i) {
-            char& c = uit[i];
-            if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        }
+        SchoonVanaf(uit, van);
     }
-    if (!ascii) {
-        std::string regel = Utf8NaarCp1252(std::string_view(uit).substr(begin));
-        uit.resize(begin);
-        uit += regel;
-    }
+    NaarCp1252Vanaf(uit, begin);
     uit += "\r\n";
 }
 
@@ -80,7 +75,10 @@ void TSignaalBestand::Open(const std::string& naam) {
 
 void TSignaalBestand::SchrijfRegel(std::string_view tekst) {
     ControleerOpen(open_);
-    inhoud_ += NaarCp1252(Schoon(tekst));
+    const std::size_t begin = inhoud_.size();
+    inhoud_ += tekst;
+    SchoonVanaf(inhoud_, begin);
+    NaarCp1252Vanaf(inhoud_, begin);
     inhoud_ += "\r\n";
 }
 
