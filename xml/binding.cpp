@@ -168,25 +168,7 @@ const char* TekstIn(RuweKnoop k) {
 }
 
 // Control characters other than tab, line feed and carriage return cannot stand in XML 1.0,
-// not even as references; texts from input may hold them.
-constexpr bool IsStuurteken(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
-
-// Every text that is set is looked at byte by byte, through a table.
-constexpr auto kStuurteken = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = IsStuurteken(static_cast<char>(c));
-    return t;
-}();
-
-bool HeeftStuurteken(std::string_view t) {
-    for (const char c : t)
-        if (kStuurteken[static_cast<unsigned char>(c)]) return true;
-    return false;
-}
-
+// not even as references; texts from input may hold them: they become blanks.
 std::string ZonderStuurtekens(std::string_view waarde) {
     std::string t(waarde);
     for (char& c : t)
@@ -204,41 +186,28 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst = pugi::xml_node();
     }
     if (!tekst) tekst = el.append_child(pugi::node_pcdata);
-    if (!HeeftStuurteken(waarde))
+    if (!(TekstSoort(waarde) & kTekstStuurteken))
         tekst.set_value(waarde.data(), waarde.size());
     else
         tekst.set_value(ZonderStuurtekens(waarde).c_str());
 }
 
-// What a text holds, by byte: a control character (1) and what printing escapes (2).
-constexpr auto kTekstSoort = [] {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = IsStuurteken(static_cast<char>(c)) ? 1 : 0;
-    t['&'] |= 2;
-    t['<'] |= 2;
-    t['>'] |= 2;
-    return t;
-}();
-
-// One look at a text tells both: the light tree's printing need not look again.
-unsigned TekstSoort(std::string_view waarde) {
-    unsigned soort = 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(waarde.data());
-    const auto* const e = b + waarde.size();
-    for (; e - b >= 4; b += 4)
-        soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
-    for (; b != e; ++b) soort |= kTekstSoort[*b];
-    return soort;
+// A text as the light tree takes it, handed to `zet` with whether printing may copy it as it
+// stands: one look at the text, so printing need not look again.
+template <class F>
+void MetLichteTekst(std::string_view waarde, F&& zet) {
+    const unsigned soort = TekstSoort(waarde);
+    const bool schoon = !(soort & kTekstOntsnappen);
+    if (soort & kTekstStuurteken)
+        zet(std::string_view(ZonderStuurtekens(waarde)), schoon);
+    else
+        zet(waarde, schoon);
 }
 
 void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
     if (!IsLicht(k)) return ZetTekstVan(N(k), waarde);
     LichteKnoop* el = AlsLicht(k);
-    const unsigned soort = TekstSoort(waarde);
-    if (!(soort & 1))
-        el->Boom->ZetTekst(el, waarde, !(soort & 2));
-    else
-        el->Boom->ZetTekst(el, ZonderStuurtekens(waarde), !(soort & 2));
+    MetLichteTekst(waarde, [&](std::string_view t, bool schoon) { el->Boom->ZetTekst(el, t, schoon); });
 }
 
 bool IsNaamBegin(unsigned char c) {
@@ -394,11 +363,7 @@ void Element::ZetTekst(const char* tag, std::string_view waarde) const {
         LichteKnoop* el = AlsLicht(knoop_);
         const std::size_t lengte = std::strlen(tag);
         if (LichteKnoop* kind = ZoekLichtKind(el, tag, lengte)) return ZetTekstVan(AlsRuw(kind), waarde);
-        const unsigned soort = TekstSoort(waarde);
-        if (!(soort & 1))
-            el->Boom->VoegToe(el, {tag, lengte}, waarde, !(soort & 2));
-        else
-            el->Boom->VoegToe(el, {tag, lengte}, ZonderStuurtekens(waarde), !(soort & 2));
+        MetLichteTekst(waarde, [&](std::string_view t, bool schoon) { el->Boom->VoegToe(el, {tag, lengte}, t, schoon); });
         return;
     }
     ZetTekstVan(Kind(tag), waarde);
@@ -471,10 +436,10 @@ void OpenSchrijver::ZetKindWaarde(std::string_view naam, std::string_view waarde
 RuweKnoop OpenSchrijver::VoegKindToe(const std::string& naam, std::string_view waarde) {
     if (IsLicht(element_)) {
         LichteKnoop* el = AlsLicht(element_);
-        const unsigned soort = TekstSoort(waarde);
         // Element, name and text taken from the tree at once.
-        if (!(soort & 1)) return AlsRuw(el->Boom->VoegToe(el, naam, waarde, !(soort & 2)));
-        return AlsRuw(el->Boom->VoegToe(el, naam, ZonderStuurtekens(waarde), !(soort & 2)));
+        LichteKnoop* kind = nullptr;
+        MetLichteTekst(waarde, [&](std::string_view t, bool schoon) { kind = el->Boom->VoegToe(el, naam, t, schoon); });
+        return AlsRuw(kind);
     }
     const pugi::xml_node kind = N(element_).append_child(naam.c_str());
     KinderGewijzigd();

@@ -10,15 +10,6 @@ namespace tolvane::xml {
 
 namespace {
 
-// What pugixml escapes in a text: the control characters other than tab, line feed and
-// carriage return (as &#nn;), and &, < and >.
-constexpr std::array<bool, 256> kBijzonder = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 32; ++c) t[static_cast<std::size_t>(c)] = c != '\t' && c != '\n' && c != '\r';
-    t['&'] = t['<'] = t['>'] = true;
-    return t;
-}();
-
 constexpr std::size_t kMarge = 32;
 constexpr char kBlanco[kMarge + 1] = "                                ";
 static_assert(sizeof(kBlanco) == kMarge + 1 && kBlanco[kMarge - 1] == ' ');
@@ -77,7 +68,7 @@ public:
         const char* eind = s + n;
         while (s != eind) {
             const char* begin = s;
-            while (s != eind && !kBijzonder[static_cast<unsigned char>(*s)]) ++s;
+            while (s != eind && !kTekstSoort[static_cast<unsigned char>(*s)]) ++s;
             // A text stands in the tree's blocks, which have kMarge bytes behind their last.
             ZetKort(begin, static_cast<std::size_t>(s - begin));
             if (s == eind) break;

@@ -10,6 +10,7 @@
 // lists, open elements) holds for it alike. Its text stands for the single text node of the
 // node tree, which can only be an element's first child there.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -106,6 +107,32 @@ private:
     mutable std::unique_ptr<char[]> tekst_;
     mutable std::size_t tekstRuimte_ = 0;
 };
+
+// What a text holds, over its bytes: control characters other than tab, line feed and carriage
+// return, which XML 1.0 cannot hold (kTekstStuurteken), and anything printing escapes: those,
+// and &, < and > (kTekstOntsnappen).
+constexpr unsigned kTekstStuurteken = 1, kTekstOntsnappen = 2;
+constexpr bool IsStuurteken(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+// The same by byte: the control characters (as &#nn;) and &, < and > are what pugixml escapes.
+inline constexpr std::array<unsigned char, 256> kTekstSoort = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 32; ++c)
+        if (IsStuurteken(static_cast<char>(c))) t[static_cast<std::size_t>(c)] = kTekstStuurteken | kTekstOntsnappen;
+    t['&'] = t['<'] = t['>'] = kTekstOntsnappen;
+    return t;
+}();
+// Inside each caller: every text set in a document passes here.
+inline unsigned TekstSoort(std::string_view tekst) {
+    unsigned soort = 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(tekst.data());
+    const auto* const e = b + tekst.size();
+    for (; e - b >= 4; b += 4) soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
+    for (; b != e; ++b) soort |= kTekstSoort[*b];
+    return soort;
+}
 
 // The first child element named `tag` (or so named after a namespace prefix), created as the
 // last child when there is none.
