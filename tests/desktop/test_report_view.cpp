@@ -88,6 +88,22 @@ struct TVastleggen : IRapportDialogen {
     }
 };
 
+// The folder a test writes its pictures to: TOLVANE_PNG_MAP when it is set (kept), else a folder
+// of this process in the temporary folder, removed when the test ends, however it ends.
+struct TPngMap {
+    const char* bewaar = std::getenv("TOLVANE_PNG_MAP");
+    std::filesystem::path map;
+    explicit TPngMap(const std::string& naam)
+        : map(bewaar ? std::filesystem::path(bewaar)
+                     : std::filesystem::temp_directory_path() / (naam + "_" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(map);
+    }
+    ~TPngMap() {
+        std::error_code fout;
+        if (!bewaar) std::filesystem::remove_all(map, fout);
+    }
+};
+
 // A window with its calculation, started and emptied as a user's input begins.
 void ZetKlaarVoorInvoer(THoofdvenster& venster, TRekenDiensten& reken) {
     venster.Reken = &reken;
@@ -115,11 +131,9 @@ TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
     venster.FSheetOk.fill(true);
     venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
 
-    const char* bewaar = std::getenv("TOLVANE_PNG_MAP");
-    const std::filesystem::path map = bewaar ? bewaar : std::filesystem::temp_directory_path() / "tolvane_voorbeeld";
-    std::filesystem::create_directories(map);
+    const TPngMap pngs("tolvane_voorbeeld");
     TVastleggen dialogen;
-    dialogen.png = (map / "voorbeeld.png").string();
+    dialogen.png = (pngs.map / "voorbeeld.png").string();
     TRapportCommandos commandos(venster, normen.get(), dialogen);
     commandos.MitAfdrukvoorbeeldClick();
 
@@ -139,7 +153,6 @@ TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
     EXPECT_GT(donker, 50);
     // "50%" halves the zoom the window opened at.
     EXPECT_EQ(dialogen.zoomHalf, (dialogen.zoomStart + 1) / 2);
-    if (!bewaar) std::filesystem::remove_all(map);
 }
 
 // The navigator window's preview is the report of both its sets: 13 pages, the second the first
@@ -150,11 +163,8 @@ TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
     KoppelNormen(venster, *normen);
     TRekenDiensten reken(venster, *normen);
     ZetKlaarVoorInvoer(venster, reken);
-    const char* bewaar = std::getenv("TOLVANE_PNG_MAP");
-    const std::filesystem::path map =
-        bewaar ? bewaar : std::filesystem::temp_directory_path() / ("tolvane_navigator_" + std::to_string(getpid()));
-    std::filesystem::create_directories(map);
-    const std::filesystem::path xml = map / "navigator.xml";
+    const TPngMap pngs("tolvane_navigator");
+    const std::filesystem::path xml = pngs.map / "navigator.xml";
     std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml", xml,
                                std::filesystem::copy_options::overwrite_existing);
     IBestandDialogen geenBestandDialogen;
@@ -164,7 +174,7 @@ TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
     venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
 
     TVastleggen dialogen;
-    dialogen.png = (map / "voorbeeld_navigator.png").string();
+    dialogen.png = (pngs.map / "voorbeeld_navigator.png").string();
     dialogen.pagina = 2;
     TRapportCommandos commandos(venster, normen.get(), dialogen);
     commandos.Navigator = [&bestanden]() -> const TNavigator* { return &bestanden.Navigator(); };
@@ -180,7 +190,6 @@ TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
             if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 80) ++kleur;
         }
     EXPECT_GT(kleur, 200);
-    if (!bewaar) std::filesystem::remove_all(map);
 }
 
 TEST_F(Rapportweergave, KleurknopHoudtZijnKleurenEnWisseltBijZweven) {
