@@ -224,6 +224,21 @@ TEST(RapportFiguren, LogosByProgramAndRelease) {
     }
 }
 
+// No logo is cut at its right or bottom edge: the last column and the last row of every picture
+// are the white it is drawn on ("ZUZ melkvee" lost its last letter).
+TEST(RapportFiguren, NoLogoIsCutAtItsEdge) {
+    for (const char* naam : {"ImgVUM.png", "ImgVosk.png", "ImgJv.png", "ImgPelmik.png", "ImgEU.png", "ImgVeen.png",
+                             "ImgQF.png"}) {
+        const TBeeld b = LeesBeeld(BeeldenMap() + naam);
+        ASSERT_FALSE(b.Leeg()) << naam;
+        auto wit = [&](int x, int y) { return (b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x] & 0xFFFFFF) == 0xFFFFFF; };
+        int inkt = 0;
+        for (int y = 0; y < b.Hoogte; ++y) inkt += !wit(b.Breedte - 1, y);
+        for (int x = 0; x < b.Breedte; ++x) inkt += !wit(x, b.Hoogte - 1);
+        EXPECT_EQ(inkt, 0) << naam;
+    }
+}
+
 // --- the cover ----------------------------------------------------------------------------------
 
 TRapportPlan Voorblad() {
