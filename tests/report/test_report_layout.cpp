@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "example_reports.h"
 #include "layout_check.h"
 
@@ -85,6 +89,99 @@ TEST(RapportOpmaak, AColumnMovedByHandIsSeen) {
     }
     ASSERT_GT(verplaatst, 10U);
     EXPECT_FALSE(OpmaakFouten(verschoven).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A number as a page prints it ("1234", "-3.5", "+12%", "73%"); nothing when it is none.
+std::optional<double> Getal(std::string t) {
+    std::erase(t, '%');
+    std::erase(t, ' ');
+    if (t.empty() || t.find_first_not_of("+-0123456789.") != std::string::npos) return std::nullopt;
+    try {
+        return std::stod(t);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+struct TReferentie {
+    int Pagina;
+    std::string Label;
+    double Eigen, Ref;
+};
+
+// Every row under a heading line with the year and "Ref" or "Referentie": the row's label, the
+// farm's own figure under the year and the reference group's under its heading.
+std::vector<TReferentie> Referenties(const std::string& opname, const std::string& jaar) {
+    std::vector<TReferentie> uit;
+    const auto paginas = TekstenPerPagina(opname);
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        const auto& t = paginas[p];
+        for (const TPaginaTekst& kop : t) {
+            if (kop.Tekst != "Ref" && kop.Tekst != "Referentie") continue;
+            const TPaginaTekst* j = nullptr;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && x.Tekst == jaar && !j) j = &x;
+            if (!j) continue;
+            const int refRand = kop.X + kop.Breedte, jaarRand = j->X + j->Breedte;
+            // The rows below, up to the next heading line of the same kind.
+            int volgende = 1 << 30;
+            for (const TPaginaTekst& x : t)
+                if ((x.Tekst == "Ref" || x.Tekst == "Referentie") && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+            for (const TPaginaTekst& r : t) {
+                if (r.Y <= kop.Y || r.Y >= volgende || r.X + r.Breedte != refRand) continue;
+                const TPaginaTekst *e = nullptr, *label = nullptr;
+                for (const TPaginaTekst& x : t) {
+                    if (x.Y != r.Y) continue;
+                    if (x.X + x.Breedte == jaarRand) e = &x;
+                    if (!label || x.X < label->X) label = &x;
+                }
+                const auto ref = Getal(r.Tekst);
+                const auto eigen = e ? Getal(e->Tekst) : std::nullopt;
+                if (ref && eigen) uit.push_back({static_cast<int>(p + 1), label->Tekst, *eigen, *ref});
+            }
+        }
+    }
+    return uit;
+}
+
+// Every reference value of every example's full cycle report is of the order of the farm's own
+// figure beside it: within a factor of 5, and of its sign where the quantity cannot be negative.
+// A surplus or an advantage can be of either sign and near 0; its reference stays within five
+// times the larger of the farm's figure and 100. The rows of the farm's size (areas, heads, what
+// the whole farm produces) have the reference group's average farm beside them, no band for one
+// farm's size.
+TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
+    auto metTeken = [](std::string_view l) {
+        return l.find("verschot") != std::string_view::npos || l.find("Voordeel") != std::string_view::npos ||
+               l.starts_with("ZUZ-excretie");
+    };
+    auto omvang = [](std::string_view l) {
+        return l.starts_with("Aantal ") || l.starts_with("Areaal") || l.find("(ha)") != std::string_view::npos ||
+               l.find("per bedrijf") != std::string_view::npos;
+    };
+    std::size_t gezien = 0;
+    for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
+        if (r.Naam.find("Complete") == std::string::npos) continue;
+        SCOPED_TRACE(r.Naam);
+        for (const TReferentie& ref : Referenties(r.Opname, "2025")) {
+            if (omvang(ref.Label)) continue;
+            ++gezien;
+            const std::string wat = "pagina " + std::to_string(ref.Pagina) + ": " + ref.Label + ": eigen " +
+                                    std::to_string(ref.Eigen) + ", referentie " + std::to_string(ref.Ref);
+            if (metTeken(ref.Label)) {
+                EXPECT_LE(std::abs(ref.Ref), 5 * std::max(std::abs(ref.Eigen), 100.0)) << wat;
+            } else if (ref.Eigen != 0) {
+                EXPECT_GE(ref.Ref, 0) << wat;
+                EXPECT_LE(std::abs(ref.Ref), 5 * std::abs(ref.Eigen)) << wat;
+                EXPECT_GE(std::abs(ref.Ref) * 5, std::abs(ref.Eigen)) << wat;
+            }
+        }
+    }
+    EXPECT_GT(gezien, 200U);
 }
 
 }  // namespace
