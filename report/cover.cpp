@@ -67,6 +67,11 @@ TTitel Titel(const TSchermInvoer& scherm, const TRekenInvoer& invoer, bool kring
     return {"Uitslag Tolvane", 2};
 }
 
+// An agent's name with the second name behind it, when there is one.
+std::string MetTweede(const std::string& eerste, const std::string& tweede) {
+    return tweede.empty() ? eerste : eerste + " - " + tweede;
+}
+
 std::string UbnNummers(const TSchermInvoer& scherm) {
     std::string ubn = scherm.UbnNummer[1];
     for (int i = 2; i <= 4; ++i)
@@ -146,7 +151,7 @@ void TRapportPagina::TekenVoorblad() {
     ZetFont(20, true);
     if (Scherm.IsVersieZuzJv)
         PrintTekst(1, "Bedrijfsspecifieke excretie jongvee", 15.5, 7);
-    else if (!Invoer.jnRekenKringloop)
+    else if (!Invoer.jnRekenKringloop || Invoer.Release == qf_navigator)
         PrintTekst(1,
                    Invoer.TypeZUZ != "JV" ? "Bedrijfsspecifieke excretie melkvee"
                                           : "Bedrijfsspecifieke excretie jongvee",
@@ -180,19 +185,21 @@ void TRapportPagina::TekenVoorblad() {
     if (!Scherm.Gemachtigde1.empty() || !Scherm.Gevolmachtigde1.empty()) {
         ++regel;
         if (!Scherm.Gemachtigde1.empty())
-            PrintRegelLabel("Gemachtigde", HoofdLetters(Scherm.Gemachtigde1 + " - " + Scherm.Gemachtigde2));
+            PrintRegelLabel("Gemachtigde", HoofdLetters(MetTweede(Scherm.Gemachtigde1, Scherm.Gemachtigde2)));
         if (!Scherm.Gevolmachtigde1.empty())
-            PrintRegelLabel("Gevolmachtigde", HoofdLetters(Scherm.Gevolmachtigde1 + " - " + Scherm.Gevolmachtigde2));
+            PrintRegelLabel("Gevolmachtigde", HoofdLetters(MetTweede(Scherm.Gevolmachtigde1, Scherm.Gevolmachtigde2)));
     }
     // 8. The quality box of the full cycle report.
     if (kring) {
+        // The box's texts stand clear of its left line.
+        constexpr double kBinnen = 0.15;
         regelF = 45;
         PrintKader(44.75F, 6.25F);
         ZetFont(10, true);
-        PrintTekst(0, "Kwaliteit inputwaarden en uitkomsten", 0, regelF);
+        PrintTekst(0, "Kwaliteit inputwaarden en uitkomsten", kBinnen, regelF);
         ZetFont(10);
         VerhoogRegel(regelF, 1.5F);
-        PrintTekst(0, "Signaleringen, kruisverbanden", 0, regelF);
+        PrintTekst(0, "Signaleringen, kruisverbanden", kBinnen, regelF);
         PrintTekst(0, ":", 8.5, regelF);
         const std::size_t nSign = G.SignInv.size() + G.SignRes.size();
         if (nSign == 0) {
@@ -214,15 +221,16 @@ void TRapportPagina::TekenVoorblad() {
                        9, regelF);
             VerhoogRegel(regelF, 1.5F);
         }
-        if (Invoer.Release == vum_intern) {
-            PrintTekst(0, "Uitslag screeningsprotocol", 0, regelF);
+        // The screening's verdict under its label, in every edition that screens.
+        if (Invoer.Release == vum_intern || Scherm.ScreeningAan) {
+            PrintTekst(0, "Uitslag screeningsprotocol", kBinnen, regelF);
             PrintTekst(0, ":", 8.5, regelF);
-            if (!Scherm.ScreeningAan) {
-                ZetFont(10, true);
-                PrintTekst(0, "Niet uitgevoerd", 9, regelF);
-                ZetFont(10);
-                VerhoogRegel(regelF, 2.5F);
-            }
+        }
+        if (Invoer.Release == vum_intern && !Scherm.ScreeningAan) {
+            ZetFont(10, true);
+            PrintTekst(0, "Niet uitgevoerd", 9, regelF);
+            ZetFont(10);
+            VerhoogRegel(regelF, 2.5F);
         }
         if (Scherm.ScreeningAan) {
             if (G.Screen.empty()) {

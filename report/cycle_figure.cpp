@@ -156,7 +156,7 @@ void TekenOndergrond(TFiguur& f, bool stikstof) {
     c.Brush = TKwast{kKnopVlak, TStijl::Vol};
     c.Pen.Stijl = TStijl::Leeg;
     c.Rectangle(f.X(0), f.Y(0), f.X(KringFiguurBreedte), f.Y(KringFiguurHoogte));
-    f.Tekst(14, 12, stikstof ? "Kringloop stikstof (kg N)" : "Kringloop fosfaat (kg P2O5)", 11.25, true, kDonker);
+    f.Tekst(14, 12, stikstof ? "Kringloop stikstof (kg N/ha)" : "Kringloop fosfaat (kg P2O5/ha)", 11.25, true, kDonker);
     const struct {
         TKleur Kleur;
         const char* Tekst;

@@ -108,14 +108,18 @@ void TRapportPagina::TekenAmmoniak() {
         }
         ZetStijl(10, false);
     };
-    auto kengetal = [&](const TKengetalRij& rij, const auto& veld, int n, bool procent) {
+    auto kengetal = [&](const TKengetalRij& rij, const auto& veld, int n, int aantal, bool procent) {
         ++regel;
-        PrintTekst(0, rij.Label, 0, regel);
+        const std::string& jaar = (u.*veld)[n][1];
+        // Clear of the widest value of the year's column in this table.
+        std::string breedste;
+        for (int r = 1; r <= aantal; ++r)
+            if ((u.*veld)[r][1].size() + 1 > breedste.size()) breedste = (u.*veld)[r][1] + "%";
+        PrintLabelVoor(rij.Label, 0, 15, breedste, regel);
         auto cel = [&](std::string tekst, double kolom) {
             if (procent && !tekst.empty()) tekst += "%";
             PrintTekst(2, tekst, kolom, regel);
         };
-        const std::string& jaar = (u.*veld)[n][1];
         cel(jaar, 15);
         if (!kringloop) return;
         cel((h1.*veld)[n][1], 19);
@@ -126,11 +130,11 @@ void TRapportPagina::TekenAmmoniak() {
     regel = static_cast<std::int32_t>(Round(regelF)) + 2;
     kop("Bedrijf");
     for (int n = 1; n <= 10; ++n)
-        if (melkvee || n > 2) kengetal(kBedrijf[n - 1], &U::Ammoniak_Bedrijf, n, n == 10);
+        if (melkvee || n > 2) kengetal(kBedrijf[n - 1], &U::Ammoniak_Bedrijf, n, 10, n == 10);
     regel += 2;
     kop("Voeding en stal");
     for (int n = 1; n <= 3; ++n)
-        if (melkvee || n != 3) kengetal(kVoedStal[n - 1], &U::Ammoniak_VoedStal, n, false);
+        if (melkvee || n != 3) kengetal(kVoedStal[n - 1], &U::Ammoniak_VoedStal, n, 3, false);
     // 7.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));

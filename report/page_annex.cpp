@@ -169,7 +169,7 @@ void TRapportPagina::TekenSignalen() {
     PrintBalkKolom(subkleur, static_cast<single>(regel), 0, 31.5F);
     ZetFont(9, true);
     static constexpr std::pair<std::string_view, double> kKoppen[] = {
-        {"Nr", 0}, {"Categorie", 2}, {"Onderwerp", 6.5}, {"Soort", 12.5}, {"Kengetal", 24.5}, {"Waarde", 28.5}, {"*", 31}};
+        {"Nr", 0}, {"Categorie", 2}, {"Onderwerp", 6.5}, {"Soort", 12.5}, {"Kengetal", 24.5}, {"Waarde", 28.5}, {"*", 30.6}};
     for (const auto& [kop, kolom] : kKoppen) PrintTekst(0, kop, kolom, regel);
     regel = 9;
     // 13. The signals of this page: input signals first, then result signals, 40 a page.
@@ -185,9 +185,10 @@ void TRapportPagina::TekenSignalen() {
         PrintTekstKort(0, KortSignaalTekst(s.Categorie), 2, 4, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Onderwerp), 6.5, 5.5, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Soort), 12.5, 11.5, regel);
-        PrintTekst(0, s.Kengetal, 24.5, regel);
+        PrintTekstKort(0, s.Kengetal, 24.5, 4.3, regel);
         PrintTekst(0, s.Waarde, 29, regel);
-        PrintTekst(0, KenmerkLetter(s.Kenmerk), 31, regel);
+        // Inside the frame: a letter at the frame's edge stood in the margin.
+        PrintTekst(0, KenmerkLetter(s.Kenmerk), 30.6, regel);
         ++regel;
     }
     // 14.

@@ -313,7 +313,7 @@ void TRapportPagina::TekenAkkerbouw() {
         const RecAkkerbouwGewas& gw = ri.Akkerbouw.Gewassen[k];
         const RecAkkerbouwGewas& sg = Scherm.Akkerbouw.Gewassen[k];
         ++regel;
-        PrintTekst(0, omschr(k), 0, regel);
+        PrintLabelVoor(omschr(k), 0, 8, ton(gw.HpHoev[2]), regel);
         const extended a = static_cast<extended>(sg.Opp_Akker) + sg.Opp_Mais + sg.Opp_Gras;
         if (!(a > 0)) continue;
         // Values 8, 10 and 11 of the main product, 13, 15 and 16 of the by-product.

@@ -101,12 +101,12 @@ void TRapportPagina::TekenBroeikas(int deel) {
         ZetStijl(10, false);
         VerhoogRegel(regelF, 1);
         PrintTekst(0, "Melk", 0, regelF);
-        PrintTekst(0, " : Geleverde hoeveelheid meetmelk (kg FPCM)", 1.5, regelF);
+        PrintTekst(0, " : Geleverde hoeveelheid meetmelk (kg FPCM)", 1.8, regelF);
         PrintTekst(2, FormatFloat("0", b.ProdCMelk), 23, regelF);
         PrintTekst(2, FormatFloat("0.00", b.AllocCMelk), 27, regelF);
         VerhoogRegel(regelF, 1);
         PrintTekst(0, "Vlees", 0, regelF);
-        PrintTekst(0, " : Afvoer dieren, levend gewicht (kg LW)", 1.5, regelF);
+        PrintTekst(0, " : Afvoer dieren, levend gewicht (kg LW)", 1.8, regelF);
         PrintTekst(2, FormatFloat("0", b.ProdVlees[0]), 23, regelF);
         PrintTekst(2, FormatFloat("0.00", b.AllocVlees), 27, regelF);
     }
@@ -167,6 +167,14 @@ void TRapportPagina::TekenBroeikas(int deel) {
             }
         }
     };
+    // The sources' names stay clear of the widest value of the first column.
+    std::string breedste;
+    for (const TGroep& g : kGroepen)
+        for (int s = 1; s <= static_cast<int>(g.Bronnen.size()); ++s) {
+            const std::string& v = g.Tabel(b, s, deel == 1 ? 1 : 2, 0);
+            const std::string w = deel == 1 ? v : perKg(TekstNaarGetal(v));
+            if (w.size() > breedste.size()) breedste = w;
+        }
     VerhoogRegel(regelF, 0.3F);
     bool eersteGroep = true;
     for (const TGroep& g : kGroepen) {
@@ -177,7 +185,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
             ++s;
             VerhoogRegel(regelF, 1);
             if (s == 1) PrintTekst(0, g.Titel, 0, regelF);
-            PrintTekst(0, bron, 5.5, regelF);
+            PrintLabelVoor(bron, 5.5, 19, breedste, regelF);
             cellen(g.Tabel, s);
         }
     }

@@ -52,7 +52,7 @@ void TRapportPagina::TekenInvoerZuz() {
         PrintRegel2("Aantal stuks jongvee < 1 jaar: kalveren (cat. 101)", F("0.0", s.nKalf));
         PrintRegel2("Ras melkvee", RasNaam(s.VeerasNr));
         ++regel;
-        kop({{"Melk", 0}, {"Fabriek", 17}, {"Zuivel", 20}, {"Voeren", 23}, {"Overig", 26}, {"Per koe", 29}});
+        kop({{"Melk", 0}, {"Fabriek", 17}, {"Zuivel", 20}, {"Voeren", 23}, {"Overig", 26}, {"Per koe", 28.8}});
         // Home-processed and fed milk only when there is some.
         const single z = s.Melk_ZelfZuivel.KgMelk > 0 ? 1 : 0, v = s.Melk_Voeren.KgMelk > 0 ? 1 : 0;
         const RecMelk& fab = s.Melk_LevFabriek;

@@ -122,9 +122,9 @@ void TRapportPagina::TekenRantsoen() {
                 if (groep == 'B' && k.Soort != (melkvee ? 1 : 2)) continue;
                 if (groep == 'C' && k.Soort == 1 && !melkvee) continue;
                 VerhoogRegel(regelF, 1);
-                PrintTekst(0, k.Label, 0, regelF);
                 std::string waarden[4];
                 waarden[0] = FormatFloat(k.Formaat, k.Waarde(in, u));
+                PrintLabelVoor(k.Label, 0, 19, waarden[0] + "%", regelF);
                 if (hist1) waarden[1] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer1, *h->FRekenUitvoer1));
                 if (hist2) waarden[2] = FormatFloat(k.Formaat, k.Waarde(*h->FRekenInvoer2, *h->FRekenUitvoer2));
                 waarden[3] = GemiddeldeTekst(k.Formaat, waarden[0], waarden[1], waarden[2]);
@@ -168,9 +168,12 @@ void TRapportPagina::TekenRantsoen() {
             PrintTekst(2, FormatFloat("0.0", d.pPerKvem), kolom + 6, regelF);
         }
     };
+    std::string breedste;
+    for (const TVoorraad& v : kVoorraden)
+        if (std::string b = FormatFloat("0", (in.*v.Begin).Hoev); b.size() > breedste.size()) breedste = b;
     for (const TVoorraad& v : kVoorraden) {
         VerhoogRegel(regelF, 1);
-        PrintTekst(0, v.Label, 0, regelF);
+        PrintLabelVoor(v.Label, 0, 10, breedste, regelF);
         const RecVoorraadTotaal &b = in.*v.Begin, &e = in.*v.Eind;
         voorraad(b, 10);
         voorraad(e, 20.5);
@@ -240,10 +243,10 @@ void TRapportPagina::TekenRantsoen() {
     };
     VerhoogRegel(regelF, 1);
     PrintTekst(0, "*  Krachtvoeders, gehalten per kg product", 0, regelF);
-    PrintTekst(0, gehalten(6), 11, regelF);
+    PrintTekst(0, gehalten(6), 11.5, regelF);
     VerhoogRegel(regelF, 1);
     PrintTekst(0, "** Melkproducten, gehalten per kg product", 0, regelF);
-    PrintTekst(0, gehalten(7), 11, regelF);
+    PrintTekst(0, gehalten(7), 11.5, regelF);
     // 10. The feed additives; their reductions in the cycle report and for a prognosis.
     if (kring || monitor) {
         const bool reductie = kring || in.IsJaarPrognose;

@@ -112,8 +112,9 @@ void TRapportPagina::TekenInhoud() {
     for (std::string_view t :
          {"LET OP: VUM rekent met het VEM2022-systeem voor zowel de energiebehoefte van vee als het aanbod van voer.",
           "Bij ontbrekende VEM2022-waarden in de invoer, zijn de oude VEM-waarden omgerekend naar VEM2022-waarden.",
-          "In dit rapport zijn alleen VEM2022-waarden weergegeven. Bij RE/kVEM of P/kVEM zijn deze uitgedrukt per "
-          "kVEM2022."})
+          // Two lines: as one it ran into the right margin.
+          "In dit rapport zijn alleen VEM2022-waarden weergegeven.",
+          "Bij RE/kVEM of P/kVEM zijn deze uitgedrukt per kVEM2022."})
         PrintTekst(0, t, 0, ++regel);
     if (!Scherm.FileHistorie1.empty() || !Scherm.FileHistorie2.empty()) {
         regel += 2;
@@ -201,7 +202,7 @@ void TRapportPagina::TekenPortret() {
         ZetStijl(10, false);
         PrintTekst(0, i == 8 ? "- gras" : "- bouw", 0, regel);
         ZetStijl(9, false);
-        PrintTekst(0, ": veen / klei / nat zand / ov zand / drg zand / löss", 1.8, regel + 0.028);
+        PrintTekst(0, ": veen / klei / nat zand / ov zand / drg zand / löss", 1.95, regel + 0.028);
         const std::string* cellen[] = {&j.Jaar.PortretGewassen[i][1], &j.Hist1.PortretGewassen[i][1],
                                        &j.Hist2.PortretGewassen[i][1], &j.Jaar.PortretGewassen[i][2]};
         for (int k = 0; k < 4; ++k) PrintTekst(2, VerwijderSpaties(*cellen[k]), kKolommen[k], regel);
@@ -512,7 +513,8 @@ void TRapportPagina::TekenKengetallen() {
             };
             waarde(h2, 26.5);
             waarde(h1, 24.25);
-            PrintTekst(0, label, 6.5, regelF);
+            // Clear of the widest group name on the same line.
+            PrintTekst(0, label, 6.7, regelF);
             if (!k.Noot.empty() && (k.Noot != "(excl. voor- en nagewas)" || Invoer.jnVoorNa())) {
                 ZetStijl(8, false);
                 PrintTekst(0, k.Noot, 0, regelF);
@@ -526,11 +528,12 @@ void TRapportPagina::TekenKengetallen() {
     VerhoogRegel(regelF, 1.5F);
     PrintTekst(0, "*", 0, regelF);
     PrintTekst(0, "LCA-rekenwijze", 0.7, regelF);
-    PrintTekst(0, ": Emissies op het bedrijf zelf en emissies uit aangevoerde producten en energie", 4.8, regelF);
+    // The colon clear of the longer of the two names.
+    PrintTekst(0, ": Emissies op het bedrijf zelf en emissies uit aangevoerde producten en energie", 5.1, regelF);
     VerhoogRegel(regelF, 1);
     PrintTekst(0, "**", 0, regelF);
     PrintTekst(0, "NIR-rekenwijze", 0.7, regelF);
-    PrintTekst(0, ": Emissies op het bedrijf zelf, behorend bij sector landbouw", 4.8, regelF);
+    PrintTekst(0, ": Emissies op het bedrijf zelf, behorend bij sector landbouw", 5.1, regelF);
     PrintVoet(Pagina);
 }
 

@@ -6,19 +6,11 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "report/report.h"
+#include "report/text_measure.h"
 
 namespace tolvane {
 
 namespace {
-
-// The last character of a UTF-8 text removed whole.
-void LaatsteTekenWeg(std::string& tekst) {
-    while (!tekst.empty()) {
-        const unsigned char c = static_cast<unsigned char>(tekst.back());
-        tekst.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
-}
 
 std::string BestandZonderMap(const std::string& pad) {
     const auto slash = pad.find_last_of("/\\");
@@ -60,15 +52,40 @@ void TRapportPagina::PrintTekst(int uitlijning, std::string_view tekst, double k
 
 void TRapportPagina::PrintTekstKort(int uitlijning, std::string_view tekst, double kolom, double breedte,
                                     double rij) {
-    breedte = std::max(breedte, 1.0);
-    std::string kort(tekst);
-    bool ingekort = false;
-    while (!kort.empty() && Canvas.TextWidth(kort) > breedte * KolomBreedte) {
-        LaatsteTekenWeg(kort);
-        ingekort = true;
+    PrintTekst(uitlijning, Ingekort(tekst, static_cast<int>(std::max(breedte, 1.0) * KolomBreedte)), kolom, rij);
+}
+
+std::string TRapportPagina::Ingekort(std::string_view tekst, int ruimte) {
+    tekst = TekenbaarDeel(tekst);
+    if (Canvas.TextWidth(tekst) <= ruimte) return std::string(tekst);
+    // The longest front that fits with ".." behind it, by halving: a few measurements however
+    // long the text is. `past` fits, `teLang` does not; both stand on a character's boundary.
+    auto grens = [&](std::size_t n) {
+        while (n > 0 && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) --n;
+        return n;
+    };
+    auto volgende = [&](std::size_t n) {
+        do ++n;
+        while (n < tekst.size() && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80);
+        return n;
+    };
+    std::size_t past = 0, teLang = tekst.size();
+    std::string proef;
+    for (;;) {
+        std::size_t midden = grens(past + (teLang - past) / 2);
+        if (midden <= past) midden = volgende(past);
+        if (midden >= teLang) break;
+        proef.assign(tekst.substr(0, midden));
+        proef += "..";
+        (Canvas.TextWidth(proef) <= ruimte ? past : teLang) = midden;
     }
-    if (ingekort) kort += "..";
-    PrintTekst(uitlijning, kort, kolom, rij);
+    return std::string(tekst.substr(0, past)) + "..";
+}
+
+void TRapportPagina::PrintLabelVoor(std::string_view label, double kolom, double kolWaarde,
+                                    std::string_view breedste, double rij) {
+    const int ruimte = X(kolWaarde) - X(kolom) - Canvas.TextWidth(breedste) - 2 * 20;
+    PrintTekst(0, Ingekort(label, ruimte), kolom, rij);
 }
 
 void TRapportPagina::PrintTekstSchaal(int uitlijning, std::string_view tekst, double kolom, double rij) {
@@ -236,7 +253,8 @@ void TRapportPagina::PrintKop() {
     PrintTekst(0, titel, 0, -1.5);
 
     ZetFont(10);
-    PrintTekst(2, Scherm.Veehouder, 31, 0.5);
+    // A name of any length stays right of the title's place.
+    PrintTekst(2, Ingekort(Scherm.Veehouder, 20 * KolomBreedte), 31, 0.5);
     if ((!IsKring() && Pagina > 1) || (IsKring() && Pagina >= PaginaVanOnderdeel(11))) {
         ZetFont(10, true);
         Canvas.TextOut(left, top + 650, "Invoerset");

@@ -63,7 +63,7 @@ void TOpnameCanvas::TextOut(int x, int y, std::string_view tekst) {
     FOpname += stijl.empty() ? "-" : stijl;
     FOpname += ' ' + KleurTekst(Font.Kleur);
     if (Brush.Stijl == TStijl::Vol) FOpname += " achter " + KleurTekst(Brush.Kleur);
-    Aangehaald(FOpname, tekst);
+    Aangehaald(FOpname, TekenbaarDeel(tekst));
     FOpname += '\n';
 }
 

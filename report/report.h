@@ -186,7 +186,14 @@ public:
 
     // --- primitives; alignment 0 left, 1 centred, 2 right
     void PrintTekst(int uitlijning, std::string_view tekst, double kolom, double rij);
+    // Shortened to `breedte` columns with ".." as the mark, the mark inside the room.
     void PrintTekstKort(int uitlijning, std::string_view tekst, double kolom, double breedte, double rij);
+    // The text as it fits `ruimte` twips in the current font: whole, or its longest front with "..".
+    std::string Ingekort(std::string_view tekst, int ruimte);
+    // A label left at `kolom`, shortened to stay clear of the right-aligned column at `kolWaarde`
+    // with room for a value as wide as `breedste` there.
+    void PrintLabelVoor(std::string_view label, double kolom, double kolWaarde, std::string_view breedste,
+                        double rij);
     void PrintTekstSchaal(int uitlijning, std::string_view tekst, double kolom, double rij);
     void PrintLijnH(single kolVan, single kolTot, single rij);
     void PrintLijnV(single kolom, single rijVan, single rijTot);

@@ -236,7 +236,11 @@ void TRapportPagina::PrintRegelAlsNietNul(std::string_view label, std::string_vi
 }
 
 void TRapportPagina::PrintRegelLabel(std::string_view label, std::string_view tekst) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{L, 8.5}, ":"}, {{L, 9}, tekst});
+    PrintTekst(L, label, 0, regel);
+    PrintTekst(L, ":", 8.5, regel);
+    // A value of any length stays inside the frame.
+    PrintTekstKort(L, tekst, 9, 31 - 9, regel);
+    ++regel;
 }
 
 // --- feed tables --------------------------------------------------------------------------

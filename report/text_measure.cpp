@@ -167,6 +167,13 @@ PangoLayout* MaakLayout(PangoContext* context, const TLettertype& font, std::str
 
 }  // namespace
 
+std::string_view TekenbaarDeel(std::string_view tekst) {
+    if (tekst.size() <= kMaxTekstOpRegel) return tekst;
+    std::size_t n = kMaxTekstOpRegel;
+    while (n > 0 && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) --n;
+    return tekst.substr(0, n);
+}
+
 void TLayoutVrij::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
 struct TTekstMaat::Impl {
@@ -178,6 +185,7 @@ TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {}
 TTekstMaat::~TTekstMaat() = default;
 
 TLayoutRef TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
+    tekst = TekenbaarDeel(tekst);
     Sleutel(F->Sleutel, font, tekst);
     TLayouts& gedeeld = GedeeldeLayouts();
     std::lock_guard lock(gedeeld.Slot);
@@ -191,6 +199,7 @@ TLayoutRef TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
 }
 
 int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {
+    tekst = TekenbaarDeel(tekst);
     if (tekst.empty()) return 0;
     TBreedtes& gedeeld = GedeeldeBreedtes();
     Sleutel(F->Sleutel, font, tekst);

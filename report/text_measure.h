@@ -5,6 +5,7 @@
 // found through fontconfig; a font that is not installed is an error naming it, never a
 // fallback to a font of other widths.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ std::string LettertypeFamilie(std::string_view naam);
 // Raises EFout naming the font (and the package that holds it) when fontconfig does not
 // have the family of `naam`. Known families are remembered for the process.
 void ControleerLettertype(std::string_view naam);
+
+// No line of a page holds more than this many bytes of a text (an A4 line holds some 450 of the
+// narrowest glyphs at 6 pt, each up to 4 bytes). The canvases measure, draw and record a text
+// only up to here, cut on a character's boundary, so a text's length costs nothing past what a
+// page can show and a text of megabytes never reaches the shaping.
+inline constexpr std::size_t kMaxTekstOpRegel = 2048;
+std::string_view TekenbaarDeel(std::string_view tekst);
 
 class TTekstMaat {
 public:

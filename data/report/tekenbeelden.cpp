@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -21,7 +22,8 @@ const Kleur kGras = Rgb(60, 140, 60), kDonker = Rgb(30, 60, 90);
 
 void Zet(cairo_t* cr, Kleur k) { cairo_set_source_rgb(cr, k.r, k.g, k.b); }
 
-void Tekst(cairo_t* cr, double x, double y, const std::string& tekst, const char* font, Kleur k) {
+// Draws the text and gives the x of its right end.
+double Tekst(cairo_t* cr, double x, double y, const std::string& tekst, const char* font, Kleur k) {
     PangoLayout* l = pango_cairo_create_layout(cr);
     PangoFontDescription* f = pango_font_description_from_string(font);
     pango_layout_set_font_description(l, f);
@@ -29,8 +31,11 @@ void Tekst(cairo_t* cr, double x, double y, const std::string& tekst, const char
     Zet(cr, k);
     cairo_move_to(cr, x, y);
     pango_cairo_show_layout(cr, l);
+    PangoRectangle inkt{};
+    pango_layout_get_pixel_extents(l, &inkt, nullptr);
     pango_font_description_free(f);
     g_object_unref(l);
+    return x + inkt.x + inkt.width;
 }
 
 bool Bewaar(cairo_surface_t* s, const std::string& map, const char* naam) {
@@ -59,20 +64,31 @@ void Kringteken(cairo_t* cr, double cx, double cy, double r, Kleur a, Kleur b, K
     }
 }
 
-// A logo of w x h pixels on white: an emblem on the left and one or two lines of text.
+// A logo of at least w x h pixels on white: an emblem on the left and one or two lines of text.
+// The picture is made as wide as its texts need, with a margin of white after them, so no
+// letter is cut at its right edge.
 bool Logo(const std::string& map, const char* naam, int w, int h, const char* regel1, const char* regel2,
           Kleur a, Kleur b, Kleur c, int letter) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    const double r = h * 0.32;
-    Kringteken(cr, h * 0.5, h * 0.5, r, a, b, c);
     const std::string f1 = "DejaVu Sans Bold " + std::to_string(letter) + "px";
     const std::string f2 = "DejaVu Sans " + std::to_string(letter * 9 / 20) + "px";
     const double tekstY = *regel2 ? h * 0.5 - letter * 0.85 : h * 0.5 - letter * 0.6;
-    Tekst(cr, h * 0.98, tekstY, regel1, f1.c_str(), kDonker);
-    if (*regel2) Tekst(cr, h * 0.98, tekstY + letter * 1.25, regel2, f2.c_str(), b);
+    auto teken = [&](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        Kringteken(cr, h * 0.5, h * 0.5, h * 0.32, a, b, c);
+        double eind = Tekst(cr, h * 0.98, tekstY, regel1, f1.c_str(), kDonker);
+        if (*regel2) eind = std::max(eind, Tekst(cr, h * 0.98, tekstY + letter * 1.25, regel2, f2.c_str(), b));
+        return eind;
+    };
+    // Measured on a scratch surface first: the widest text's end with a margin of a tenth of h.
+    cairo_surface_t* proef = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* pcr = cairo_create(proef);
+    w = std::max(w, static_cast<int>(std::ceil(teken(pcr) + h * 0.1)));
+    cairo_destroy(pcr);
+    cairo_surface_destroy(proef);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t* cr = cairo_create(s);
+    teken(cr);
     cairo_destroy(cr);
     const bool goed = Bewaar(s, map, naam);
     cairo_surface_destroy(s);

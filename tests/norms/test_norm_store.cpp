@@ -407,7 +407,8 @@ TEST_F(Normen, ElkeReferentiewaardeIsDeTekstVanDeDatabaseBijHetVullen) {
 
 // The calculation reads a group's gases in kg of each gas, per tonne of corrected milk and per
 // livestock unit, and weighs them with the store's warming potentials itself: weighed so, they
-// give the group's own footprint per kg of milk, and both bases stand for the same milk per unit.
+// give the group's own footprint per kg of milk including peat (as the farm's own footprint
+// beside it), and both bases stand for the same milk per unit.
 TEST_F(Normen, BroeikasgassenVanDeReferentiegroepInKgVanElkGas) {
     std::vector<std::string> codes, namen;
     n.GetRefGroepen(codes, namen);
@@ -430,7 +431,7 @@ TEST_F(Normen, BroeikasgassenVanDeReferentiegroepInKgVanElkGas) {
             EXPECT_GT(melkPerGve, 4) << gas;
             EXPECT_LT(melkPerGve, 15) << gas;
         }
-        EXPECT_NEAR(perKgMelk, r("dzhm_co2e_melkvee"), 0.1 * r("dzhm_co2e_melkvee"));
+        EXPECT_NEAR(perKgMelk, r("dzhm_co2i_melkvee"), 0.1 * r("dzhm_co2i_melkvee"));
         EXPECT_NEAR(r("emch4_on_fpcm") * ghg.Gwp_CH4bio,
                     r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl"),
                     0.15 * (r("dzhm_co2e_pensferm") + r("dzhm_co2e_mestopsl")));

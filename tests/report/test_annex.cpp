@@ -99,7 +99,7 @@ TEST(RapportBijlage, CodeLetterOfEachFeature) {
     for (std::size_t i = 0; i < std::size(gevallen); ++i) {
         std::string gevonden;
         for (const TPaginaTekst& x : t)
-            if (x.Y == GridRij(9 + static_cast<double>(i)) && x.X == GridKol(31)) gevonden = x.Tekst;
+            if (x.Y == GridRij(9 + static_cast<double>(i)) && x.X == GridKol(30.6)) gevonden = x.Tekst;
         EXPECT_EQ(gevonden, gevallen[i].second) << gevallen[i].first;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "model/error.h"
 #include "report/pictures.h"
+#include "layout_check.h"
 #include "report_fixture.h"
 
 using namespace tolvane;
@@ -223,6 +224,21 @@ TEST(RapportFiguren, LogosByProgramAndRelease) {
     }
 }
 
+// No logo is cut at its right or bottom edge: the last column and the last row of every picture
+// are the white it is drawn on ("ZUZ melkvee" lost its last letter).
+TEST(RapportFiguren, NoLogoIsCutAtItsEdge) {
+    for (const char* naam : {"ImgVUM.png", "ImgVosk.png", "ImgJv.png", "ImgPelmik.png", "ImgEU.png", "ImgVeen.png",
+                             "ImgQF.png"}) {
+        const TBeeld b = LeesBeeld(BeeldenMap() + naam);
+        ASSERT_FALSE(b.Leeg()) << naam;
+        auto wit = [&](int x, int y) { return (b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x] & 0xFFFFFF) == 0xFFFFFF; };
+        int inkt = 0;
+        for (int y = 0; y < b.Hoogte; ++y) inkt += !wit(b.Breedte - 1, y);
+        for (int x = 0; x < b.Breedte; ++x) inkt += !wit(x, b.Hoogte - 1);
+        EXPECT_EQ(inkt, 0) << naam;
+    }
+}
+
 // --- the cover ----------------------------------------------------------------------------------
 
 TRapportPlan Voorblad() {
@@ -298,7 +314,7 @@ TEST(RapportVoorblad, QualityBoxTellsSignalsWithTheirPage) {
         if (g.annex) p.KiesSecties({72});
         p.Signalen.resize(static_cast<std::size_t>(g.signalen));
         const std::string o = Teken(p);
-        EXPECT_EQ(TekstOp(o, Kol(0), Rij(45)), "Kwaliteit inputwaarden en uitkomsten") << g.naam;
+        EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(45)), "Kwaliteit inputwaarden en uitkomsten") << g.naam;
         EXPECT_EQ(TekstOp(o, Kol(9), Rij(46.5)), g.rij465) << g.naam;
         EXPECT_EQ(TekstOp(o, Kol(9), Rij(47.5)), g.rij475) << g.naam;
         EXPECT_EQ(o.find("screeningsprotocol"), std::string::npos) << g.naam;
@@ -310,7 +326,7 @@ TEST(RapportVoorblad, ScreeningOfTheInternalEdition) {
     TRapportPlan p = Voorblad();
     p.Invoer->Release = vum_intern;
     std::string o = Teken(p);
-    EXPECT_EQ(TekstOp(o, Kol(0), Rij(49)), "Uitslag screeningsprotocol");
+    EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(49)), "Uitslag screeningsprotocol");
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "Niet uitgevoerd");
     EXPECT_NE(o.find("\"Ombrisk Intern\""), std::string::npos);
 
@@ -323,6 +339,38 @@ TEST(RapportVoorblad, ScreeningOfTheInternalEdition) {
     // Cover, contents, 11, 12 (two pages), 13, 21, 31, 51, 71, 72, then the screening.
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(50)), "Zie pagina " + std::to_string(12) +
                                                  " in rapport voor de details (3 onrealistische waarden)");
+}
+
+// What a reader meets on the cover: identity texts of any length stay inside the frame, the
+// screening's verdict stands under its label, an agent without a second name has no dangling
+// dash, and the navigator's cover names the excretion.
+TEST(RapportVoorblad, LongTextsLabelsAndAgentsAsAReaderMeetsThem) {
+    TRapportPlan p = Voorblad();
+    std::string lang;
+    while (lang.size() < 400) lang += "Maatschap Van den Hoogenband-Oosterwijk ";
+    p.Scherm->Veehouder = lang;
+    p.Scherm->Omschrijving = lang;
+    p.Scherm->Adres = lang;
+    p.Scherm->Gemachtigde1 = lang;
+    p.Scherm->Gevolmachtigde1 = "Adviesbureau Kleistreek";
+    p.Scherm->ScreeningAan = true;
+    std::string o = Teken(p);
+    EXPECT_EQ(OpmaakFouten(o), std::vector<std::string>{});
+    EXPECT_TRUE(TekstOp(o, Kol(9), Rij(30)).ends_with("..")) << TekstOp(o, Kol(9), Rij(30));
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(43)), "ADVIESBUREAU KLEISTREEK");
+    EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(49)), "Uitslag screeningsprotocol");
+    EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "POSITIEF");
+    // The page header of a later page shortens the farmer's name too.
+    EXPECT_EQ(OpmaakFouten(Teken(p, 2)), std::vector<std::string>{});
+
+    TRapportPlan nav = TRapportPlan::Zuz();
+    nav.Invoer->Programma = prog_qf;
+    nav.Invoer->Release = qf_navigator;
+    nav.Invoer->jnRekenMarvic = true;
+    nav.Invoer->jnRekenKringloop = true;
+    o = Teken(nav);
+    EXPECT_NE(o.find("\"Marvic Navigator\""), std::string::npos);
+    EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie melkvee\""), std::string::npos);
 }
 
 TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {

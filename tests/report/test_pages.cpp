@@ -110,10 +110,10 @@ TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
     EXPECT_EQ(OpRij(t, 8), (std::vector<std::string>{"Gebruik perceelsinformatie bij QMR"}));
     EXPECT_EQ(OpRij(t, 9), (std::vector<std::string>{"Bodemkoolstof en CO2-emissie organische gronden"}));
     EXPECT_EQ(OpRij(t, 12), (std::vector<std::string>{"Omschrijving groep: zand, intensief"}));
-    EXPECT_EQ(OpRij(t, 19), (std::vector<std::string>{"VUM historie"}));
-    EXPECT_EQ(OpRij(t, 24),
+    EXPECT_EQ(OpRij(t, 20), (std::vector<std::string>{"VUM historie"}));
+    EXPECT_EQ(OpRij(t, 25),
               (std::vector<std::string>{"- VUM over jaar 2023 : herberekening succesvol en uitvoer in rapport aanwezig"}));
-    EXPECT_TRUE(OpRij(t, 25).empty());
+    EXPECT_TRUE(OpRij(t, 26).empty());
 }
 
 // --- portrait ------------------------------------------------------------------------------------

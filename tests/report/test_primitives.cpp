@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "model/numbers.h"
+#include "report/text_measure.h"
 #include "report_fixture.h"
 #include "test_support.h"
 
@@ -70,10 +72,50 @@ TEST_F(Primitieven, ShortenedTextFitsItsColumnsAndSaysSo) {
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[0].tekst, "Kort");
     ASSERT_TRUE(t[1].tekst.ends_with("..")) << t[1].tekst;
+    // The mark counts in the room: the shortened text with its ".." fits, one character more does not.
     const std::string zonder = t[1].tekst.substr(0, t[1].tekst.size() - 2);
-    EXPECT_LE(canvas.TextWidth(zonder), 3 * 333);
-    EXPECT_GT(canvas.TextWidth(std::string("Graskuil eerste snede").substr(0, zonder.size() + 1)), 3 * 333);
-    EXPECT_LE(canvas.TextWidth(t[2].tekst.substr(0, t[2].tekst.size() - 2)), 333);
+    EXPECT_LE(canvas.TextWidth(t[1].tekst), 3 * 333);
+    EXPECT_GT(canvas.TextWidth(std::string("Graskuil eerste snede").substr(0, zonder.size() + 1) + ".."), 3 * 333);
+    EXPECT_LE(canvas.TextWidth(t[2].tekst), 333);
+}
+
+// The recording canvas counting what it is asked to measure.
+struct TTelCanvas : TOpnameCanvas {
+    std::size_t Metingen = 0, Bytes = 0;
+    int TextWidth(std::string_view tekst) override {
+        ++Metingen;
+        Bytes += std::min(tekst.size(), kMaxTekstOpRegel);
+        return TOpnameCanvas::TextWidth(tekst);
+    }
+};
+
+// Shortening measures a few fronts of the text, not one per character: a feed batch's
+// description of 400,000 characters costs what one of 4,000 costs, and what is recorded
+// and measured never exceeds what a line can hold.
+TEST_F(Primitieven, ShorteningDoesNotGrowWithTheText) {
+    auto kort = [&](std::size_t lengte, std::size_t& metingen) {
+        TTelCanvas c;
+        TRapportPagina p{plan.Rapport, gegevens, c, 3};
+        c.Font.Grootte = 9;
+        std::string omschr;
+        while (omschr.size() < lengte) omschr += "Graskuil é ";
+        omschr.resize(lengte);
+        p.PrintTekstKort(0, omschr, 1, 8, 4);
+        metingen = c.Metingen;
+        EXPECT_LE(c.Opname().size(), 400U);
+        const auto t = Teksten(c.Opname());
+        EXPECT_TRUE(t.size() == 1 && t[0].tekst.ends_with("..") && t[0].breedte <= 8 * 333);
+    };
+    std::size_t klein = 0, groot = 0;
+    kort(4'000, klein);
+    kort(400'000, groot);
+    EXPECT_LE(klein, 16U);
+    EXPECT_EQ(groot, klein);
+    // Any text a page draws whole is cut to what a line can show before it is measured or kept.
+    TTelCanvas c;
+    c.TextOut(0, 0, std::string(1'000'000, 'x'));
+    EXPECT_LT(c.Opname().size(), kMaxTekstOpRegel + 100);
+    EXPECT_EQ(TekenbaarDeel(std::string(kMaxTekstOpRegel - 1, 'x') + "é").size(), kMaxTekstOpRegel - 1);
 }
 
 TEST_F(Primitieven, SignColoursAndSignedTexts) {

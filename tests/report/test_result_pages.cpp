@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "calc/driver/history.h"
@@ -101,8 +103,13 @@ TEST(RapportAmmoniak, EmissionTableAndKeyFiguresPerFarmType) {
     EXPECT_EQ(RijVan(t, "Oppervlakte bedrijf (ha)"), (TRij{"Oppervlakte bedrijf (ha)", "10", "10.00", "11"}));
     EXPECT_EQ(RijVan(t, "Aantal graasdieren op bedrijf (GVE)"),
               (TRij{"Aantal graasdieren op bedrijf (GVE)", "40", "46", "43", "41"}));
-    EXPECT_EQ(RijVan(t, "Aandeel TAN in netto stalmest van graasdieren (%)"),
-              (TRij{"Aandeel TAN in netto stalmest van graasdieren (%)", "100%", "50%", "75%", "101%"}));
+    // The label would run into "100%": it is shortened within its column and says so.
+    const auto tan = std::find_if(t.begin(), t.end(), [](const TPaginaTekst& x) {
+        return x.Tekst.starts_with("Aandeel TAN in netto stalmest");
+    });
+    ASSERT_NE(tan, t.end());
+    EXPECT_TRUE(tan->Tekst.ends_with("..")) << tan->Tekst;
+    EXPECT_EQ(RijVan(t, tan->Tekst), (TRij{tan->Tekst, "100%", "50%", "75%", "101%"}));
     EXPECT_EQ(RijVan(t, "Wettelijke NH3-emissie stal(len) koeien (kg/dpl)"),
               (TRij{"Wettelijke NH3-emissie stal(len) koeien (kg/dpl)", "10.2", "10.2", "11.7"}));
 
@@ -267,8 +274,8 @@ TEST(RapportKringlopen, FiguresCentredOnThePrintableWidth) {
         EXPECT_EQ(v->Grootte, 7) << w.tekst;
     }
     EXPECT_EQ(ZoekTekst(t, "-"), nullptr);  // phosphate has no gaseous losses
-    EXPECT_NE(ZoekTekst(t, "Kringloop stikstof (kg N)"), nullptr);
-    EXPECT_NE(ZoekTekst(t, "Kringloop fosfaat (kg P2O5)"), nullptr);
+    EXPECT_NE(ZoekTekst(t, "Kringloop stikstof (kg N/ha)"), nullptr);
+    EXPECT_NE(ZoekTekst(t, "Kringloop fosfaat (kg P2O5/ha)"), nullptr);
 }
 
 // --- energy --------------------------------------------------------------------------------------

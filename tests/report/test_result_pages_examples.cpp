@@ -81,7 +81,7 @@ TEST(RapportVoorbeelden, GreenhouseGasPagesPrintTheOutputFieldsAndTheFootprint) 
         EXPECT_EQ(RechtsOp(t1, "Melkvee: grasland oogstproducten", 23), b.Pens[2][2][0]);
         EXPECT_EQ(RechtsOp(t1, "Opgeslagen mest: methaan", 23), b.Stop[1][2][0]);
         EXPECT_EQ(RechtsOp(t1, "Diesel", 19), b.Energie[3][1][0]);
-        EXPECT_EQ(RechtsOp(t1, "Krachtvoeders, mineralen, melkproducten", 23), b.Aanvoer[5][2][0]);
+        EXPECT_EQ(RechtsOp(t1, "Grasland voerproducten", 23), b.Aanvoer[2][2][0]);
         EXPECT_EQ(RechtsOp(t1, "EMISSIE BEDRIJFSPECIFIEK TOTAAL, incl. veen", 19), b.Totaal[6][1][0]);
         EXPECT_EQ(RechtsOp(t1, "EMISSIE BEDRIJFSPECIFIEK TOTAAL, excl. veen", 23), b.Totaal[7][2][0]);
         EXPECT_EQ(RechtsOp(t1, "- Veen", 23), b.Totaal[6][2][4]);

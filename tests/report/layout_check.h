@@ -1,0 +1,137 @@
+#pragma once
+// What a reader of a recorded report would see as spoilt: two texts on one line that overlap or
+// nearly touch, a text outside the frame's width, and a text that runs into the column of the
+// rows around it. Each finding is one line naming the page and the texts.
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "page_texts.h"
+
+namespace tolvane::test {
+
+struct TOpmaakKader {
+    int Links = kPagLinks, Rechts = 11132;  // the frame's width on an A4 page
+};
+
+// The space a reader needs between two texts on one line, in twips (2 pt).
+inline constexpr int kMinTussenruimte = 40;
+
+// The recording cut into its pages' texts, blank texts left out.
+inline std::vector<std::vector<TPaginaTekst>> TekstenPerPagina(const std::string& opname) {
+    std::vector<std::vector<TPaginaTekst>> paginas;
+    std::string pagina;
+    auto sluit = [&] {
+        if (paginas.empty()) return;
+        for (TPaginaTekst& t : PaginaTeksten(pagina))
+            if (t.Tekst.find_first_not_of(' ') != std::string::npos) paginas.back().push_back(std::move(t));
+        pagina.clear();
+    };
+    std::size_t begin = 0;
+    while (begin < opname.size()) {
+        std::size_t eind = opname.find('\n', begin);
+        if (eind == std::string::npos) eind = opname.size();
+        const std::string_view regel(opname.data() + begin, eind - begin);
+        if (regel.starts_with("pagina ")) {
+            sluit();
+            paginas.emplace_back();
+        } else if (regel.starts_with("tekst ")) {
+            pagina.append(regel);
+            pagina += '\n';
+        }
+        begin = eind + 1;
+    }
+    sluit();
+    return paginas;
+}
+
+namespace detail {
+
+inline int Hoogte(const TPaginaTekst& t) { return t.Grootte * 20; }
+
+inline bool OpEenRegel(const TPaginaTekst& a, const TPaginaTekst& b) {
+    return std::abs(a.Y - b.Y) * 2 < std::min(Hoogte(a), Hoogte(b));
+}
+
+inline std::string Noem(const TPaginaTekst& t) {
+    return "\"" + t.Tekst + "\" (" + std::to_string(t.X) + ".." + std::to_string(t.X + t.Breedte) + ", " +
+           std::to_string(t.Y) + ")";
+}
+
+// A column of a table: at least three short texts (numbers, codes, units: four grid columns at
+// most) that end on one x, each at most two rows below the last. Tables right-align their values.
+inline constexpr int kKolomTekstMax = 4 * 333;
+using TKolom = std::vector<const TPaginaTekst*>;
+
+inline std::vector<TKolom> Kolommen(const std::vector<TPaginaTekst>& teksten) {
+    std::vector<TKolom> uit;
+    std::map<int, TKolom> rand;
+    for (const TPaginaTekst& t : teksten)
+        if (t.Breedte <= kKolomTekstMax) rand[t.X + t.Breedte].push_back(&t);
+    for (auto& [x, leden] : rand) {
+        std::sort(leden.begin(), leden.end(), [](auto* a, auto* b) { return a->Y < b->Y; });
+        TKolom reeks;
+        auto sluit = [&] {
+            if (reeks.size() >= 3) uit.push_back(reeks);
+            reeks.clear();
+        };
+        for (auto* t : leden) {
+            if (!reeks.empty() && t->Y - reeks.back()->Y > 2 * 280 + 40) sluit();
+            reeks.push_back(t);
+        }
+        sluit();
+    }
+    return uit;
+}
+
+}  // namespace detail
+
+// Every finding of the recording; page numbers count from 1 within the recording.
+inline std::vector<std::string> OpmaakFouten(const std::string& opname, const TOpmaakKader& kader = {}) {
+    std::vector<std::string> fouten;
+    const auto paginas = TekstenPerPagina(opname);
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        const auto& teksten = paginas[p];
+        const std::string pag = "pagina " + std::to_string(p + 1) + ": ";
+        for (const TPaginaTekst& t : teksten)
+            if (t.X < kader.Links || t.X + t.Breedte > kader.Rechts)
+                fouten.push_back(pag + "buiten het kader " + detail::Noem(t));
+        for (std::size_t i = 0; i < teksten.size(); ++i)
+            for (std::size_t j = i + 1; j < teksten.size(); ++j) {
+                const TPaginaTekst* a = &teksten[i];
+                const TPaginaTekst* b = &teksten[j];
+                if (!detail::OpEenRegel(*a, *b)) continue;
+                if (a->X > b->X) std::swap(a, b);
+                if (a->X + a->Breedte + kMinTussenruimte > b->X)
+                    fouten.push_back(pag + "tekst over of tegen tekst " + detail::Noem(*a) + " en " + detail::Noem(*b));
+            }
+        // Into the next column: a cell of a table row (a line with a value of a column) that reaches
+        // a column's value on the line above or below, where it would stand over that value were
+        // they on one line. Headings, notes and sentences between tables have no value beside them.
+        const auto kolommen = detail::Kolommen(teksten);
+        std::vector<const TPaginaTekst*> waarden, gemeld;
+        for (const auto& k : kolommen) waarden.insert(waarden.end(), k.begin(), k.end());
+        auto inTabelRij = [&](const TPaginaTekst& t) {
+            return std::any_of(waarden.begin(), waarden.end(),
+                               [&](const TPaginaTekst* w) { return w != &t && detail::OpEenRegel(*w, t); });
+        };
+        for (const auto& k : kolommen)
+            for (const TPaginaTekst* lid : k)
+                for (const TPaginaTekst& t : teksten) {
+                    if (detail::OpEenRegel(t, *lid) || std::abs(t.Y - lid->Y) > 280 * 3 / 2) continue;
+                    // A text of the same column, left or right aligned with it, is not its neighbour.
+                    if (t.X == lid->X || t.X + t.Breedte == lid->X + lid->Breedte) continue;
+                    if (t.Grootte != lid->Grootte || t.Stijl != lid->Stijl) continue;
+                    if (std::find(gemeld.begin(), gemeld.end(), &t) != gemeld.end() || !inTabelRij(t)) continue;
+                    if (t.X < lid->X - kMinTussenruimte && t.X + t.Breedte + kMinTussenruimte > lid->X) {
+                        fouten.push_back(pag + "loopt in de kolom van " + detail::Noem(*lid) + ": " + detail::Noem(t));
+                        gemeld.push_back(&t);
+                    }
+                }
+    }
+    return fouten;
+}
+
+}  // namespace tolvane::test

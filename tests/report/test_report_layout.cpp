@@ -1,0 +1,187 @@
+// The report as a reader meets it: on no page of any example's report does a text stand over,
+// against or outside another text's place, and the check itself sees a column moved by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "example_reports.h"
+#include "layout_check.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+std::string Tekst(int x, int y, int breedte, std::string_view tekst, int grootte = 10) {
+    return "tekst " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(breedte) + " \"Arial\" " +
+           std::to_string(grootte) + " - 000000 \"" + std::string(tekst) + "\"\n";
+}
+
+TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
+    const int y = PagRij(10);
+    // A table of four rows: labels and two right-aligned value columns ending on columns 11 and 15;
+    // the second row has no value in the first column.
+    auto tabel = [&](int labelBreedte, int waardeBegin) {
+        std::string t = "pagina 1\n" + Tekst(PagKol(0), y, 2000, "Melkvee") + Tekst(waardeBegin, y, 300, "12") +
+                        Tekst(PagKol(0), y + 280, labelBreedte, "Jongvee") +
+                        Tekst(PagKol(0), y + 560, 2000, "Overig") + Tekst(PagKol(11) - 300, y + 560, 300, "34") +
+                        Tekst(PagKol(11) - 300, y + 840, 300, "46");
+        for (int r = 0; r < 4; ++r) t += Tekst(PagKol(15) - 300, y + 280 * r, 300, "7");
+        return t;
+    };
+    const struct {
+        const char* Naam;
+        std::string Opname;
+        std::size_t Fouten;
+    } gevallen[] = {
+        {"a table that fits", tabel(2000, PagKol(11) - 300), 0},
+        {"a label that runs into the value column on a row of its own", tabel(3400, PagKol(11) - 300), 1},
+        {"a value column moved onto the labels", tabel(2000, PagKol(6)), 1},
+        {"two texts 30 twips apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(2030, y, 500, "b"), 1},
+        {"two texts 40 twips apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(2040, y, 500, "b"), 0},
+        {"texts a line apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(1000, y + 280, 500, "b"), 0},
+        {"a text past the right edge", "pagina 1\n" + Tekst(10000, y, 1200, "a"), 1},
+        {"a text left of the frame", "pagina 1\n" + Tekst(700, y, 100, "a"), 1},
+        {"the same texts on two pages", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "pagina 2\n" +
+                                             Tekst(1000, y, 1000, "a"), 0},
+    };
+    for (const auto& g : gevallen) {
+        const auto fouten = OpmaakFouten(g.Opname);
+        EXPECT_EQ(fouten.size(), g.Fouten) << g.Naam << (fouten.empty() ? "" : ": " + fouten[0]);
+    }
+}
+
+TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
+    const auto& rapporten = VoorbeeldRapporten();
+    // Three full cycle farms under two report types, two ZUZ documents, three navigator documents.
+    EXPECT_EQ(rapporten.size(), 11U);
+    for (const TVoorbeeldRapport& r : rapporten) {
+        SCOPED_TRACE(r.Naam);
+        ASSERT_TRUE(r.Fout.empty()) << r.Fout;
+        ASSERT_GT(TekstenPerPagina(r.Opname).size(), 1U);
+        std::size_t getoond = 0;
+        for (const std::string& f : OpmaakFouten(r.Opname))
+            if (++getoond <= 400) ADD_FAILURE() << f;
+    }
+}
+
+// Moving one column of a real page by two columns to the left is seen.
+TEST(RapportOpmaak, AColumnMovedByHandIsSeen) {
+    const TVoorbeeldRapport& r = VoorbeeldRapporten().front();
+    ASSERT_TRUE(r.Fout.empty()) << r.Fout;
+    ASSERT_TRUE(OpmaakFouten(r.Opname).empty());
+    // The values that end on column 19 of every page end on column 17.
+    std::string verschoven;
+    std::size_t begin = 0, verplaatst = 0;
+    while (begin < r.Opname.size()) {
+        const std::size_t eind = r.Opname.find('\n', begin);
+        std::string regel = r.Opname.substr(begin, eind - begin);
+        if (const auto t = PaginaTeksten(regel + "\n"); !t.empty() && t[0].X + t[0].Breedte == PagKol(19)) {
+            regel = Tekst(t[0].X - 2 * 333, t[0].Y, t[0].Breedte, t[0].Tekst, t[0].Grootte);
+            regel.pop_back();
+            ++verplaatst;
+        }
+        verschoven += regel + "\n";
+        begin = eind + 1;
+    }
+    ASSERT_GT(verplaatst, 10U);
+    EXPECT_FALSE(OpmaakFouten(verschoven).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A number as a page prints it ("1234", "-3.5", "+12%", "73%"); nothing when it is none.
+std::optional<double> Getal(std::string t) {
+    std::erase(t, '%');
+    std::erase(t, ' ');
+    if (t.empty() || t.find_first_not_of("+-0123456789.") != std::string::npos) return std::nullopt;
+    try {
+        return std::stod(t);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+struct TReferentie {
+    int Pagina;
+    std::string Label;
+    double Eigen, Ref;
+};
+
+// Every row under a heading line with the year and "Ref" or "Referentie": the row's label, the
+// farm's own figure under the year and the reference group's under its heading.
+std::vector<TReferentie> Referenties(const std::string& opname, const std::string& jaar) {
+    std::vector<TReferentie> uit;
+    const auto paginas = TekstenPerPagina(opname);
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        const auto& t = paginas[p];
+        for (const TPaginaTekst& kop : t) {
+            if (kop.Tekst != "Ref" && kop.Tekst != "Referentie") continue;
+            const TPaginaTekst* j = nullptr;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && x.Tekst == jaar && !j) j = &x;
+            if (!j) continue;
+            const int refRand = kop.X + kop.Breedte, jaarRand = j->X + j->Breedte;
+            // The rows below, up to the next heading line of the same kind.
+            int volgende = 1 << 30;
+            for (const TPaginaTekst& x : t)
+                if ((x.Tekst == "Ref" || x.Tekst == "Referentie") && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+            for (const TPaginaTekst& r : t) {
+                if (r.Y <= kop.Y || r.Y >= volgende || r.X + r.Breedte != refRand) continue;
+                const TPaginaTekst *e = nullptr, *label = nullptr;
+                for (const TPaginaTekst& x : t) {
+                    if (x.Y != r.Y) continue;
+                    if (x.X + x.Breedte == jaarRand) e = &x;
+                    if (!label || x.X < label->X) label = &x;
+                }
+                const auto ref = Getal(r.Tekst);
+                const auto eigen = e ? Getal(e->Tekst) : std::nullopt;
+                if (ref && eigen) uit.push_back({static_cast<int>(p + 1), label->Tekst, *eigen, *ref});
+            }
+        }
+    }
+    return uit;
+}
+
+// Every reference value of every example's full cycle report is of the order of the farm's own
+// figure beside it: within a factor of 5, and of its sign where the quantity cannot be negative.
+// A surplus or an advantage can be of either sign and near 0; its reference stays within five
+// times the larger of the farm's figure and 100. The rows of the farm's size (areas, heads, what
+// the whole farm produces) have the reference group's average farm beside them, no band for one
+// farm's size.
+TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
+    auto metTeken = [](std::string_view l) {
+        return l.find("verschot") != std::string_view::npos || l.find("Voordeel") != std::string_view::npos ||
+               l.starts_with("ZUZ-excretie");
+    };
+    auto omvang = [](std::string_view l) {
+        return l.starts_with("Aantal ") || l.starts_with("Areaal") || l.find("(ha)") != std::string_view::npos ||
+               l.find("per bedrijf") != std::string_view::npos;
+    };
+    std::size_t gezien = 0;
+    for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
+        if (r.Naam.find("Complete") == std::string::npos) continue;
+        SCOPED_TRACE(r.Naam);
+        for (const TReferentie& ref : Referenties(r.Opname, "2025")) {
+            if (omvang(ref.Label)) continue;
+            ++gezien;
+            const std::string wat = "pagina " + std::to_string(ref.Pagina) + ": " + ref.Label + ": eigen " +
+                                    std::to_string(ref.Eigen) + ", referentie " + std::to_string(ref.Ref);
+            if (metTeken(ref.Label)) {
+                EXPECT_LE(std::abs(ref.Ref), 5 * std::max(std::abs(ref.Eigen), 100.0)) << wat;
+            } else if (ref.Eigen != 0) {
+                EXPECT_GE(ref.Ref, 0) << wat;
+                EXPECT_LE(std::abs(ref.Ref), 5 * std::abs(ref.Eigen)) << wat;
+                EXPECT_GE(std::abs(ref.Ref) * 5, std::abs(ref.Eigen)) << wat;
+            }
+        }
+    }
+    EXPECT_GT(gezien, 200U);
+}
+
+}  // namespace

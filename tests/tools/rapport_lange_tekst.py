@@ -1,0 +1,36 @@
+"""tolvane-reken --rapport on the sand example with a description of 50 MB, under a memory limit
+of 1 GB: the run ends with its report written (the cover shows as much of the description as its
+line holds, the report's work does not grow with the text) and leaves no temporary file behind.
+The limit is the caller's: `ulimit -v` for a plain build, the address checker's RSS limit for a
+sanitized one (whose shadow memory no address-space limit admits).
+
+    rapport_lange_tekst.py TOLVANE_REKEN EXAMPLES MAP
+"""
+import os
+import subprocess
+import sys
+
+
+def main():
+    reken, voorbeelden, uitmap = sys.argv[1:4]
+    os.makedirs(uitmap, exist_ok=True)
+    with open(os.path.join(voorbeelden, "zandhoeve_melkvee_zand_beweiden.xml"), encoding="utf-8") as f:
+        document = f.read()
+    oud = "<omschrijving>Melkveebedrijf op zandgrond met beweiden</omschrijving>"
+    assert oud in document
+    lang = ("Melkveebedrijf op zandgrond met beweiden " * 1_300_000)[:50_000_000]
+    invoer = os.path.join(uitmap, "lang.xml")
+    with open(invoer, "w", encoding="utf-8") as f:
+        f.write(document.replace(oud, "<omschrijving>" + lang + "</omschrijving>", 1))
+    r = subprocess.run(["sh", "-c", 'ulimit -v 1048576 2>/dev/null; exec "$@"', "sh", reken, "--rapport", "--uit",
+                        uitmap, invoer] if "--asan" not in sys.argv else [reken, "--rapport", "--uit", uitmap, invoer],
+                       capture_output=True, text=True)
+    print("rc=%d" % r.returncode)
+    for naam in sorted(os.listdir(uitmap)):
+        if naam.startswith(".") or naam.endswith("~") or "~" in naam or naam.endswith(".pdf"):
+            print(naam)
+    if r.returncode != 0:
+        sys.stderr.write(r.stderr[-2000:])
+
+
+main()
