@@ -247,6 +247,8 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
          "Onbekend ZR-schemanummer: 1400", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
+        {"omzetting", Vervang(zand, "<voercod>GK_40100</voercod>", "<voercod>GK_ONBEKEND</voercod>"), 25,
+         "Onbekende voercode voor", true},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -258,13 +260,31 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         EXPECT_EQ(doc.ResultVal(), g.Code);
         EXPECT_EQ(static_cast<bool>(doc.Wortel().child("PLAN")), g.MetPlan);
         EXPECT_TRUE(Bevat(g.MetPlan ? doc.Meldingen() : doc.Log(), g.Melding));
-        // The signals of a year that was converted are still evaluated.
+        // The signals are still evaluated, also of a year whose conversion failed.
         if (g.MetPlan) {
             EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
         }
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
+}
+
+// Dump tables that cannot be written (a folder where a table should be) after a report that
+// could not be written: code 60, and the document still carries both reasons and the signals;
+// the writer's failure, which came after the messages were written, is in the log.
+TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
+    const fs::path map = Map("dump");
+    fs::create_directories(map / "zandhoeve.dmp1");
+    fs::create_directories(map / "Zandhoeve 2025_rap2.pdf");
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 60);
+    const TDocument doc(u.Uit);
+    EXPECT_EQ(doc.ResultVal(), 60);
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN").child("SgnRes"));
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Zandhoeve 2025_rap2.pdf"));
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "zandhoeve.dmp1"));
+    EXPECT_TRUE(Bevat(doc.Log(), "zandhoeve.dmp1"));
 }
 
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check
