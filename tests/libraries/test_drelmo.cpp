@@ -269,22 +269,14 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
     }
 }
 
-// Dump tables that cannot be written (a folder where a table should be) after a report that
-// could not be written: code 60, and the document still carries both reasons and the signals;
-// the writer's failure, which came after the messages were written, is in the log.
+// Dump tables that cannot be written after a report that could not be written: code 60, with
+// both reasons and the signals in the document.
 TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
     const fs::path map = Map("dump");
-    fs::create_directories(map / "zandhoeve.dmp1");
-    fs::create_directories(map / "Zandhoeve 2025_rap2.pdf");
+    BlokkeerDumpEnRapport(map, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
     const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
     ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
-    EXPECT_EQ(u.Resultaat, 60);
-    const TDocument doc(u.Uit);
-    EXPECT_EQ(doc.ResultVal(), 60);
-    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN").child("SgnRes"));
-    EXPECT_TRUE(Bevat(doc.Meldingen(), "Zandhoeve 2025_rap2.pdf"));
-    EXPECT_TRUE(Bevat(doc.Meldingen(), "zandhoeve.dmp1"));
-    EXPECT_TRUE(Bevat(doc.Log(), "zandhoeve.dmp1"));
+    ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
 }
 
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check

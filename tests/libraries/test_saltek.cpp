@@ -188,22 +188,14 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
     EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + (map / "x.rapport.pdf").string()));
 }
 
-// Dump tables that cannot be written (a folder where a table should be) after a report that
-// could not be written: code 60, and the document still carries both reasons and the signals;
-// the writer's failure, which came after the messages were written, is in the log.
+// Dump tables that cannot be written after a report that could not be written: code 60, with
+// both reasons and the signals in the document.
 TEST_F(Saltek, MisluktDumpHoudtRedenEnSignalen) {
     const fs::path map = Map("dump");
-    fs::create_directories(map / "zandhoeve.dmp1");
-    fs::create_directories(map / "Zandhoeve 2025.pdf");
+    BlokkeerDumpEnRapport(map, "zandhoeve.dmp1", "Zandhoeve 2025.pdf");
     const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
     ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
-    EXPECT_EQ(u.Resultaat, 60);
-    const TDocument doc(u.Uit);
-    EXPECT_EQ(doc.ResultVal(), 60);
-    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
-    EXPECT_TRUE(Bevat(doc.Meldingen(), "Zandhoeve 2025.pdf"));
-    EXPECT_TRUE(Bevat(doc.Meldingen(), "zandhoeve.dmp1"));
-    EXPECT_TRUE(Bevat(doc.Log(), "zandhoeve.dmp1"));
+    ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025.pdf");
 }
 
 // A report that cannot be written is the report step's code; the document still holds the
