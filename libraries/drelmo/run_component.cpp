@@ -150,6 +150,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     }
     if (!actueel) return;
 
+    bool overgenomen = false;  // the current year's plan is in FSchermInvoer
     for (const auto& plan : FPlanlist) {
         if (FFoutCode != fout_geen) continue;
         plan->Invoer.EvaluatieNum = 0;
@@ -158,6 +159,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
             TSchermInvoer& scherm = *FSchermInvoer;
             scherm = plan->Invoer;
+            overgenomen = true;
             scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
             scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
             scherm.EvaluatieNum = 0;
@@ -214,8 +216,9 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     }
 
     // The signals whatever the code: a year that failed its conversion or check is told what
-    // its input shows.
-    if (!FSchermInvoer->IsMestCheck) {
+    // its input shows. A year never taken over (a document failed to read first) has nothing
+    // to show.
+    if (overgenomen && !FSchermInvoer->IsMestCheck) {
         Stap("Signaleringen vullen", fout_signaleringen, [&] {
             const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_vum);
             const THistorie* historie = metHistorie ? FHistorie.get() : nullptr;

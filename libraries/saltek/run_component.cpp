@@ -124,7 +124,8 @@ void TRunComponent::Reken(const std::string& aFilePath) {
     if (FPlanlist.empty()) return;
     const TPlan& plan = *FPlanlist.front();
     TSchermInvoer& scherm = *FSchermInvoer;
-    if (FFoutCode == fout_geen) {
+    const bool overgenomen = FFoutCode == fout_geen;  // the plan goes into the working copy
+    if (overgenomen) {
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
         scherm = plan.Invoer;
         scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
@@ -145,14 +146,15 @@ void TRunComponent::Reken(const std::string& aFilePath) {
     }
 
     // The signals whatever the code: a plan that failed its conversion or check is told what its
-    // input shows.
-    Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
-        const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_zuz);
-        CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
-                           *FObjNormen, nullptr, &FListMsg, instelling);
-        CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
-                           *FObjNormen, nullptr, &FListMsg, instelling);
-    });
+    // input shows. A plan never taken over has nothing to show.
+    if (overgenomen)
+        Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
+            const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_zuz);
+            CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
+                               *FObjNormen, nullptr, &FListMsg, instelling);
+            CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
+                               *FObjNormen, nullptr, &FListMsg, instelling);
+        });
 
     if (FRekenUitvoer->UitvoerCompleet && plan.PdfMaken && FFoutCode == fout_geen) {
         if (Stap("PDF-rapport maken: ", fout_pdf, [&] {

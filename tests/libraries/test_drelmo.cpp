@@ -304,6 +304,20 @@ TEST_F(Drelmo, AlleenHistorieplannenIsGeenActueelJaar) {
     EXPECT_FALSE(doc.Wortel().child("PLAN"));
 }
 
+// A history document that fails to read stops the run before the year is taken over: code 20,
+// its reason in the messages, and no signals of a year that never came into the run.
+TEST_F(Drelmo, OnleesbaarHistoriedocumentGeeftGeenSignalen) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    const std::string hist =
+        Vervang(Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"), "<rasnr>1</rasnr>", "<rasnr/>");
+    const TUitkomst u = Reken(zand, Map("hist").string(), hist);
+    EXPECT_EQ(u.Resultaat, 20);
+    const TDocument doc(u.Uit);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Veestapel/rasnr"));
+    EXPECT_TRUE(doc.Wortel().child("PLAN"));
+    EXPECT_FALSE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+}
+
 TEST_F(Drelmo, NormenNietTeLezenGeeftAlleenCodeEnLog) {
     const TInstelling normen("TOLVANE_NORMEN", (Map("normen") / "bestaat_niet.db").string());
     const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]));
