@@ -17,6 +17,12 @@
 #include "model/process_state.h"
 #include "model/version.h"
 
+// A shared export name (the call-by-name entry; Drelmo's and Saltek's plain exports) as the same
+// function as the library's own prefixed one. A program that links two libraries reaches each
+// through its prefixed names; the shared one answers for whichever library it was bound to.
+#define TOLVANE_ZELFDE_EXPORT(naam, doel) \
+    extern "C" __attribute__((visibility("default"), alias(#doel))) decltype(doel) naam
+
 namespace tolvane::aanroep {
 
 // "<naam> 2026.05 - <datum>": the program's version text under the library's name.

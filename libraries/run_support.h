@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/enums.h"
+#include "model/messages.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 
@@ -62,6 +64,17 @@ inline std::string FamilieNaam(TxmlType f) {
 inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
     TBestandsnamen namen;
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+// The lines of the output document's log: the run's log, then the messages the document does
+// not carry itself, those after its first `inDocument` (every one when no plan was written, else
+// those that came after the writer, its own failure among them), so that the reason of every
+// code reaches the caller.
+inline TMeldingen LogRegels(const TMeldingen& log, const TMeldingen& meldingen, std::size_t inDocument) {
+    TMeldingen regels = log;
+    if (inDocument < meldingen.size())
+        regels.insert(regels.end(), meldingen.begin() + static_cast<std::ptrdiff_t>(inDocument), meldingen.end());
+    return regels;
 }
 
 // The text a failed run raises: "Error in procedure <procedure>: " LF, then LF "Foutcode

@@ -61,44 +61,50 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
     using namespace xml::qfout;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_qf;
     bool compleet = false;
+    bool resultaten = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLQF_OutputType wortel = GetQF_Output(aDoc);
         if (!aRekenUitvoerAct.UitvoerCompleet || !aRekenUitvoerProg.UitvoerCompleet) {
             wortel.Set_ResultVal(99);
         } else {
-            struct TSet {
-                const TSchermInvoer& Scherm;
-                const TRekenInvoer& Invoer;
-                const TRekenUitvoer& Uitvoer;
-            };
-            for (const TSet& set : {TSet{aSchermInvoerAct, aRekenInvoerAct, aRekenUitvoerAct},
-                                    TSet{aSchermInvoerProg, aRekenInvoerProg, aRekenUitvoerProg}}) {
-                const IXMLPLANTypeList plannen = wortel.PLAN();
-                const IXMLPLANType plan = plannen.Add();
-                plan.Set_versie(aVersie);
-                plan.Set_plannaam(aPlanNaam);
-                plan.Set_isprognose(set.Scherm.IsJaarPrognose);
-                if (set.Invoer.isMestCheck)
-                    SchrijfMestcheck(plan.MESTCHECK(), set.Invoer, set.Uitvoer, false);
-                else
-                    SchrijfDumpfile(aDmpNaam, nullptr, nullptr, plan.Knoop(), nullptr, aVersie, set.Scherm, set.Invoer,
-                                    set.Uitvoer, aListMsg, aDump);
-            }
-            const IXMLNAVIGATORType nav = wortel.NAVIGATOR();
-            nav.Set_Jaartal(aSchermInvoerAct.Jaartal);
-            nav.Set_Dagnummer(aSchermInvoerAct.Dagnummer);
-            const xml::Element hoofd = nav.Hoofdmeters();
-            for (const THoofdmeter& m : kHoofdmeters)
-                hoofd.ZetTekst(m.Tag, EindigeTekst(m.Tag, "0", aSchermInvoerProg.NavigatorRes_Hfd.*m.Veld));
-            const xml::Element sub = nav.Submeters();
-            for (const TSubmeter& m : kSubmeters)
-                sub.ZetTekst(m.Tag, EindigeTekst(m.Tag, m.Patroon, aSchermInvoerAct.NavigatorRes_Sub.*m.Veld));
+            // The results under a handler of their own: a failure there (a dump table that
+            // cannot be written) is told in the messages, and the signals and messages are
+            // still written.
+            resultaten = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+                struct TSet {
+                    const TSchermInvoer& Scherm;
+                    const TRekenInvoer& Invoer;
+                    const TRekenUitvoer& Uitvoer;
+                };
+                for (const TSet& set : {TSet{aSchermInvoerAct, aRekenInvoerAct, aRekenUitvoerAct},
+                                        TSet{aSchermInvoerProg, aRekenInvoerProg, aRekenUitvoerProg}}) {
+                    const IXMLPLANTypeList plannen = wortel.PLAN();
+                    const IXMLPLANType plan = plannen.Add();
+                    plan.Set_versie(aVersie);
+                    plan.Set_plannaam(aPlanNaam);
+                    plan.Set_isprognose(set.Scherm.IsJaarPrognose);
+                    if (set.Invoer.isMestCheck)
+                        SchrijfMestcheck(plan.MESTCHECK(), set.Invoer, set.Uitvoer, false);
+                    else
+                        SchrijfDumpfile(aDmpNaam, nullptr, nullptr, plan.Knoop(), nullptr, aVersie, set.Scherm,
+                                        set.Invoer, set.Uitvoer, aListMsg, aDump);
+                }
+                const IXMLNAVIGATORType nav = wortel.NAVIGATOR();
+                nav.Set_Jaartal(aSchermInvoerAct.Jaartal);
+                nav.Set_Dagnummer(aSchermInvoerAct.Dagnummer);
+                const xml::Element hoofd = nav.Hoofdmeters();
+                for (const THoofdmeter& m : kHoofdmeters)
+                    hoofd.ZetTekst(m.Tag, EindigeTekst(m.Tag, "0", aSchermInvoerProg.NavigatorRes_Hfd.*m.Veld));
+                const xml::Element sub = nav.Submeters();
+                for (const TSubmeter& m : kSubmeters)
+                    sub.ZetTekst(m.Tag, EindigeTekst(m.Tag, m.Patroon, aSchermInvoerAct.NavigatorRes_Sub.*m.Veld));
+            });
         }
         uitvoer::SchrijfSignalen([&] { return wortel.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
         uitvoer::SchrijfMeldingen([&] { return wortel.MESSAGES(); }, aListMsg, false);
         compleet = true;
     });
-    return gevuld && compleet;
+    return gevuld && compleet && resultaten;
 }
 
 }  // namespace tolvane

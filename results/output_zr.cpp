@@ -30,6 +30,7 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
     using namespace xml::zrout;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_vum;
     bool compleet = false;
+    bool resultaten = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLZR_OutputType wortel = GetZR_Output(aDoc);
         if (aPlanNr < 0) {
@@ -40,33 +41,39 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
         const IXMLPLANTypeList plannen = wortel.PLAN();
         const IXMLPLANType plan = plannen.Add();
 
-        SchrijfMestcheck(plan.MESTCHECK(), aRekenInvoer, aRekenUitvoer, true);
+        // The results under a handler of their own: a failure there (a dump table that cannot
+        // be written) is told in the messages, and the signals and messages are still written.
+        resultaten = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+            SchrijfMestcheck(plan.MESTCHECK(), aRekenInvoer, aRekenUitvoer, true);
 
-        if (aRekenUitvoer.UitvoerCompleet) {
-            const IXMLALGEMEENType alg = plan.ALGEMEEN();
-            alg.Set_versie(aVersie);
-            alg.Set_plannaam(aPlanNaam);
-            const TZrJaren jaren{{&aRekenUitvoer, aHistorie ? aHistorie->FRekenUitvoer1.get() : &LeegJaar(),
-                                  aHistorie ? aHistorie->FRekenUitvoer2.get() : &LeegJaar()}};
-            if (aRekenInvoer.jnRekenKringloop) {
-                alg.Set_ref_groepnaam(aRekenUitvoer.Normen_GroepCode);
-                alg.Set_ref_groepomschr(aRekenUitvoer.Normen_GroepOmschr);
-                alg.Set_ref_grondsoort(aRekenUitvoer.Normen_Grondsoort);
-                alg.Set_ref_intensiteit(aRekenUitvoer.Normen_Intensiteit);
-                ZrSchrijfPortret(plan, jaren, aListMsg);
-                ZrSchrijfDuurzaamheid(plan, jaren);
-                ZrSchrijfKengetallen(plan, jaren, aRekenInvoer, aListMsg);
-                ZrSchrijfVoeding(plan, jaren, aListMsg);
+            if (aRekenUitvoer.UitvoerCompleet) {
+                const IXMLALGEMEENType alg = plan.ALGEMEEN();
+                alg.Set_versie(aVersie);
+                alg.Set_plannaam(aPlanNaam);
+                const TZrJaren jaren{{&aRekenUitvoer, aHistorie ? aHistorie->FRekenUitvoer1.get() : &LeegJaar(),
+                                      aHistorie ? aHistorie->FRekenUitvoer2.get() : &LeegJaar()}};
+                if (aRekenInvoer.jnRekenKringloop) {
+                    alg.Set_ref_groepnaam(aRekenUitvoer.Normen_GroepCode);
+                    alg.Set_ref_groepomschr(aRekenUitvoer.Normen_GroepOmschr);
+                    alg.Set_ref_grondsoort(aRekenUitvoer.Normen_Grondsoort);
+                    alg.Set_ref_intensiteit(aRekenUitvoer.Normen_Intensiteit);
+                    ZrSchrijfPortret(plan, jaren, aListMsg);
+                    ZrSchrijfDuurzaamheid(plan, jaren);
+                    ZrSchrijfKengetallen(plan, jaren, aRekenInvoer, aListMsg);
+                    ZrSchrijfVoeding(plan, jaren, aListMsg);
+                }
+                SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie, aSchermInvoer, aRekenInvoer,
+                                aRekenUitvoer, aListMsg, aDump);
+                if (aHistorie && aHistorie->jnHistorie1())
+                    SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie,
+                                    aHistorie->FSchermInvoer1, *aHistorie->FRekenInvoer1, *aHistorie->FRekenUitvoer1,
+                                    aListMsg, aDump);
+                if (aHistorie && aHistorie->jnHistorie2())
+                    SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie,
+                                    aHistorie->FSchermInvoer2, *aHistorie->FRekenInvoer2, *aHistorie->FRekenUitvoer2,
+                                    aListMsg, aDump);
             }
-            SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie, aSchermInvoer, aRekenInvoer,
-                            aRekenUitvoer, aListMsg, aDump);
-            if (aHistorie && aHistorie->jnHistorie1())
-                SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie, aHistorie->FSchermInvoer1,
-                                *aHistorie->FRekenInvoer1, *aHistorie->FRekenUitvoer1, aListMsg, aDump);
-            if (aHistorie && aHistorie->jnHistorie2())
-                SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie, aHistorie->FSchermInvoer2,
-                                *aHistorie->FRekenInvoer2, *aHistorie->FRekenUitvoer2, aListMsg, aDump);
-        }
+        });
 
         uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
         uitvoer::SchrijfScreening([&] { return plan.SCREENING(); }, aListObjScreen);
@@ -74,7 +81,7 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
                                   Verwerkingsmodus() == modus_bibliotheek);
         compleet = true;
     });
-    return gevuld && compleet;
+    return gevuld && compleet && resultaten;
 }
 
 }  // namespace tolvane

@@ -16,6 +16,7 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
     using namespace xml::zuzout;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_zuz;
     bool compleet = false;
+    bool resultaten = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLZUZ_OutputType wortel = GetZUZ_Output(aDoc);
         if (aPlanNr < 0) {
@@ -25,18 +26,21 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
         if (!aRekenUitvoer.UitvoerCompleet) wortel.Set_ResultVal(99);
         const IXMLPLANTypeList plannen = wortel.PLAN();
         const IXMLPLANType plan = plannen.Add();
-        if (aRekenUitvoer.UitvoerCompleet) {
-            plan.ALGEMEEN().Set_versie(aVersie);
-            plan.ALGEMEEN().Set_plannaam(aPlanNaam);
-            SchrijfDumpfile(aDmpNaam, plan.Knoop(), nullptr, nullptr, nullptr, aVersie, aSchermInvoer, aRekenInvoer,
-                            aRekenUitvoer, aListMsg, aDump);
-        }
+        // The results under a handler of their own: a failure there (a dump table that cannot
+        // be written) is told in the messages, and the signals and messages are still written.
+        if (aRekenUitvoer.UitvoerCompleet)
+            resultaten = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+                plan.ALGEMEEN().Set_versie(aVersie);
+                plan.ALGEMEEN().Set_plannaam(aPlanNaam);
+                SchrijfDumpfile(aDmpNaam, plan.Knoop(), nullptr, nullptr, nullptr, aVersie, aSchermInvoer,
+                                aRekenInvoer, aRekenUitvoer, aListMsg, aDump);
+            });
         // The ZUZ result rows carry no row number.
         uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes, false);
         uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg, false);
         compleet = true;
     });
-    return gevuld && compleet;
+    return gevuld && compleet && resultaten;
 }
 
 }  // namespace tolvane

@@ -87,6 +87,7 @@ const TZRProfiel kProfielQF012{
     .BodemPerGebruik = false,
     .MelkstalAandeel = false,
     .MethodeGrasKlassen = 5,
+    .AanwezigAfgeleid = false,
 };
 
 namespace {

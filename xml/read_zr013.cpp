@@ -54,6 +54,7 @@ const TZRProfiel kProfielZR012{
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
     .ExtraMeldt = false,
+    .ExtraLeestDoor = true,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -88,6 +89,9 @@ const TZRProfiel kProfielZR011 = [] {
     p.BodemKlassen = 5;
     p.KmCode = false;
     p.PensVerlaging = true;
+    p.VolgOogstMaisAkker = false;
+    // The library takes the dump name from the header, as in schema 13.
+    p.DmpNaamBibliotheek = true;
     return p;
 }();
 
@@ -97,6 +101,11 @@ std::string FoutIn(std::string_view label, std::string_view melding) {
     t += ": ";
     t += melding;
     return t;
+}
+
+void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst) {
+    MeldingMetLijst(meldingen, "Uitlezen XML: Waarschuwing bij bedrijf " + planNaam + ": \n" + tekst, mtWarning, mbOK,
+                    0);
 }
 
 single Omgezet(Omzet omzetting, const Element& el, const char* tag) {
@@ -251,11 +260,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
             try {
                 LeesEXTRA(l);
             } catch (const std::exception& e) {
-                if (profiel.ExtraMeldt)
-                    MeldingMetLijst(meldingen,
-                                    "Uitlezen XML: Waarschuwing bij bedrijf " + plan.PlanNaam + ": \n" +
-                                        FoutIn("EXTRA", e.what()),
-                                    mtWarning, mbOK, 0);
+                if (profiel.ExtraMeldt) MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
             }
         }
     }

@@ -232,10 +232,7 @@ void NummerVoerpartijen(TPlanLezing& l) {
         }
     }
     if (!onbekend.empty())
-        MeldingMetLijst(l.Meldingen,
-                        "Uitlezen XML: Waarschuwing bij bedrijf " + l.Plan.PlanNaam + ": \n" + onbekend +
-                            "\n\nDeze partijen hebben geen voersoort.",
-                        mtWarning, mbOK, 0);
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, onbekend + "\n\nDeze partijen hebben geen voersoort.");
 }
 
 }  // namespace tolvane::zr013lezer

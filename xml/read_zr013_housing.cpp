@@ -161,21 +161,40 @@ void LeesENERGIE(TPlanLezing& l) {
     if (l.Profiel.PcDies) inv.EneGroen_PcDies = heel(groen, "pcdies");
 }
 
+namespace {
+
+// A number of section EXTRA. In the versions that read on (ExtraLeestDoor) a text that is no
+// number is told, naming the element, and read as `terugval`.
+single ExtraGetal(const TPlanLezing& l, const Element& el, const char* tag, single terugval) {
+    if (!l.Profiel.ExtraLeestDoor) return Getal(el, tag);
+    try {
+        return Getal(el, tag);
+    } catch (const std::exception& e) {
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                         FoutIn("EXTRA", e.what()) + "; gelezen als " + FormatGetal(terugval));
+        return terugval;
+    }
+}
+
+}  // namespace
+
 void LeesEXTRA(TPlanLezing& l) {
     TSchermInvoer& inv = l.Invoer;
     const zr::TXMLEXTRAType sectie = l.El.EXTRA();
     // The number is read whether its flag is set or not.
     inv.Param_Gewicht.jnOpg = sectie.GewichtSpec().jnspec();
-    inv.Param_Gewicht.Factor = Getal(sectie.GewichtSpec(), "factor");
+    inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", 0);
     inv.Param_Pens.jnSelectie = sectie.PensfermSpec().jnspec();
     // Schema 11 gives the reduction of the rumen methane in percent, the later ones the factor.
-    inv.Param_Pens.Correctie = l.Profiel.PensVerlaging
-                                   ? static_cast<single>(1 - static_cast<extended>(Getal(sectie.PensfermSpec(), "pcverlaging")) / 100)
-                                   : Getal(sectie.PensfermSpec(), "correctie");
+    // One that cannot be read reduces nothing (a correction of 0 would remove all rumen methane).
+    inv.Param_Pens.Correctie =
+        l.Profiel.PensVerlaging
+            ? static_cast<single>(1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", 0)) / 100)
+            : ExtraGetal(l, sectie.PensfermSpec(), "correctie", 1);
     // The storage methane: oxidised in schema 13, flared in the earlier ones.
     const Element oxidatie = Kind(sectie, l.Profiel.OxidatieBlok);
     inv.Param_MethOxi.jnOxidatie = oxidatie.LeesBoolean("jnspec");
-    inv.Param_MethOxi.PcOxidatie = Getal(oxidatie, l.Profiel.OxidatieTag);
+    inv.Param_MethOxi.PcOxidatie = ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, 0);
 }
 
 }  // namespace tolvane::zr013lezer

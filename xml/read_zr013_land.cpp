@@ -263,6 +263,8 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
            [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstAkker; }}}},
     };
     for (const Groep& g : kGroepen) {
+        // Schema 11 carries the maize and arable follow-crop harvests but never reads them.
+        if (!l.Profiel.VolgOogstMaisAkker && g.Opgeven != &TVolgGewas::OogstGrasOpgeven) continue;
         volg.*g.Opgeven = oogst.LeesBoolean(g.Vlag);
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)

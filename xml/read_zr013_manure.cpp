@@ -161,16 +161,17 @@ void LeesORGMEST(TPlanLezing& l) {
     auto om = [&](int k) { return zr::TXMLOmType(sectie.Kind(kMest[k - 1].Tag)); };
 
     // The presence element is read first and always, whatever the other operand says.
-    const bool gescheiden =
-        inv.ScheidenDmGraas.jnScheiden || inv.ScheidenDmStal.jnScheiden || inv.ScheidenDigest.jnScheiden;
+    const bool afgeleid = l.Profiel.AanwezigAfgeleid;
+    const bool gescheiden = afgeleid && (inv.ScheidenDmGraas.jnScheiden || inv.ScheidenDmStal.jnScheiden ||
+                                         inv.ScheidenDigest.jnScheiden);
     inv.jnDmStal = om(3).Aanwezig() || inv.jnIntensief;
     inv.jnVmStal = om(4).Aanwezig() || inv.jnIntensief;
     inv.jnCompost = om(5).Aanwezig();
     inv.jnFracDun = om(6).Aanwezig() || gescheiden;
     inv.jnFracDik = om(7).Aanwezig() || gescheiden;
-    inv.jnRenuWat = om(8).Aanwezig() || inv.jnMestStrippen;
+    inv.jnRenuWat = om(8).Aanwezig() || (afgeleid && inv.jnMestStrippen);
     inv.jnMinConc = om(9).Aanwezig();
-    inv.jnDigest = om(10).Aanwezig() || inv.jnMestVergisting;
+    inv.jnDigest = om(10).Aanwezig() || (afgeleid && inv.jnMestVergisting);
     inv.jnOverig = om(11).Aanwezig();
 
     const auto& norm = l.Opties.Normvragen.Norm_Mest;

@@ -43,6 +43,10 @@ struct TZRProfiel {
     // name is read (ZUZ), or by the name it has when the failure comes.
     bool MeldtVoorlopigeNaam = false;
     bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
+    // An EXTRA number that is no number fails the section (13), or is told and read as 0, the
+    // rumen correction as 1, and the section reads on (12, 11): a cut section would lose the
+    // rumen and flaring settings without a word.
+    bool ExtraLeestDoor = false;
     bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);
@@ -67,6 +71,7 @@ struct TZRProfiel {
     const char* OxidatieBlok;  // EXTRA block and element of the storage methane percentage
     const char* OxidatieTag;
     bool PensVerlaging;      // PensfermSpec/pcverlaging (a reduction in percent) or correctie
+    bool VolgOogstMaisAkker = true;  // OogstVolggewas/jnopgevenmais and jnopgevenakker (not 11)
     // The Marvic navigator documents run the same sections under their own frame (read_qf.cpp):
     // a navigator plan has no option, and reads its farm sections as a full-cycle plan does.
     bool Navigator = false;
@@ -74,6 +79,9 @@ struct TZRProfiel {
     bool BodemPerGebruik = true;     // organic and mineral soils only of the land uses present
     bool MelkstalAandeel = true;     // pcaandeel read, else 100 for every parlour present
     int MethodeGrasKlassen = 6;      // pcmeth_gras elements of MethodeDm and MethodeMc
+    // FracDun, FracDik, SpuiWat and Digest present also through a separation, the stripping or
+    // the digestion; Marvic 12 takes their own Aanwezig alone, so an absent kind is not read.
+    bool AanwezigAfgeleid = true;
 };
 extern const TZRProfiel kProfielZR013, kProfielZR012, kProfielZR011, kProfielZUZ013, kProfielZUZ012;
 
@@ -107,6 +115,9 @@ std::string FoutIn(std::string_view label, std::string_view melding);
 // "Fout in <label>: ", the head of a failure inside a labelled step: a step runs under
 // Bewaakt(FoutIn(label), ...), so any failure leaves it as "Fout in <label>: <message>".
 inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
+
+// A warning about plan `planNaam`: "Uitlezen XML: Waarschuwing bij bedrijf <plan>: " LF <tekst>.
+void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst);
 
 // A value counts as positive when it is not zero or less (so a value without order counts too).
 inline bool IsPositief(single w) { return !(w <= 0); }

@@ -49,11 +49,11 @@ struct TObjectVumData {};
 using tolvane::drelmo::kKlasse;
 using tolvane::drelmo::tLaatsteFout;
 
-DRELMO_EXPORT int32_t GetVersieDllExported(char** aResult) {
+DRELMO_EXPORT int32_t DrelmoGetVersieDll(char** aResult) {
     return tolvane::aanroep::VersieExport(aResult, tLaatsteFout, kKlasse);
 }
 
-DRELMO_EXPORT int32_t GetUitvoerVumExported(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Input,
+DRELMO_EXPORT int32_t DrelmoGetUitvoerVum(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Input,
                                             const char* aXml_Hist1, const char* aXml_Hist2, char** aXml_Out,
                                             int32_t* aResult) {
     return tolvane::aanroep::UitvoerExport("GetUitvoerVumExported", aXml_Out, aResult, tLaatsteFout, true,
@@ -70,15 +70,15 @@ DRELMO_EXPORT void DrelmoVrijgeven(char* aTekst) { std::free(aTekst); }
 
 // --- call by name ------------------------------------------------------------------------------
 
-DRELMO_EXPORT void* TolvaneMaak(const char* klasse) {
+DRELMO_EXPORT void* DrelmoMaak(const char* klasse) {
     return tolvane::aanroep::MaakObject<tolvane::drelmo::TObjectVumData>(klasse, kKlasse);
 }
 
-DRELMO_EXPORT void TolvaneVrijObject(void* object) { delete static_cast<tolvane::drelmo::TObjectVumData*>(object); }
+DRELMO_EXPORT void DrelmoVrijObject(void* object) { delete static_cast<tolvane::drelmo::TObjectVumData*>(object); }
 
-DRELMO_EXPORT void TolvaneVrijTekst(char* tekst) { std::free(tekst); }
+DRELMO_EXPORT void DrelmoVrijTekst(char* tekst) { std::free(tekst); }
 
-DRELMO_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
+DRELMO_EXPORT int32_t DrelmoRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
     return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
@@ -92,3 +92,12 @@ DRELMO_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const Tolva
             });
     });
 }
+
+// --- the shared names ---------------------------------------------------------------------------
+
+TOLVANE_ZELFDE_EXPORT(GetVersieDllExported, DrelmoGetVersieDll);
+TOLVANE_ZELFDE_EXPORT(GetUitvoerVumExported, DrelmoGetUitvoerVum);
+TOLVANE_ZELFDE_EXPORT(TolvaneMaak, DrelmoMaak);
+TOLVANE_ZELFDE_EXPORT(TolvaneRoep, DrelmoRoep);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijObject, DrelmoVrijObject);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijTekst, DrelmoVrijTekst);

@@ -150,7 +150,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     }
     if (!actueel) return;
 
-    bool omgezet = false;  // the current year's calculation input stands
+    bool overgenomen = false;  // the current year's plan is in FSchermInvoer
     for (const auto& plan : FPlanlist) {
         if (FFoutCode != fout_geen) continue;
         plan->Invoer.EvaluatieNum = 0;
@@ -159,16 +159,15 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
             TSchermInvoer& scherm = *FSchermInvoer;
             scherm = plan->Invoer;
+            overgenomen = true;
             scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
             scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
             scherm.EvaluatieNum = 0;
             scherm.SheetKlaar = 10;
-            omgezet = false;
             try {
                 FRekenInvoer->NulStellingRekenInvoer();
                 FRekenUitvoer->NulStellingRekenUitvoer();
                 VulRekenObject(scherm, *FRekenInvoer, *FObjNormen);
-                omgezet = true;
             } catch (const std::exception& e) {
                 Mislukt(fout_controle, e.what());
             }
@@ -216,7 +215,10 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         }
     }
 
-    if (omgezet && !FSchermInvoer->IsMestCheck) {
+    // The signals whatever the code: a year that failed its conversion or check is told what
+    // its input shows. A year never taken over (a document failed to read first) has nothing
+    // to show.
+    if (overgenomen && !FSchermInvoer->IsMestCheck) {
         Stap("Signaleringen vullen", fout_signaleringen, [&] {
             const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_vum);
             const THistorie* historie = metHistorie ? FHistorie.get() : nullptr;
@@ -254,9 +256,13 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
         const xml::KindIndex index;
-        if (!MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
-                           *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
-                           XMLDocOutput, instelling))
+        const bool gevuld =
+            MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
+                          *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
+                          XMLDocOutput, instelling);
+        // The writer puts the messages in as its last act, also after a failure of its results.
+        FMeldingenInDocument = FListMsg.size();
+        if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
         LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
@@ -323,11 +329,7 @@ void TRunComponent::MaakXmlUitvoer() {
     const auto wortel = xml::zrout::GetZR_Output(XMLDocOutput);
     wortel.Set_ResultVal(FFoutCode);
     const auto log = wortel.LOGGEN();
-    for (const std::string& regel : FListLog) log.Add(regel);
-    // Without a PLAN the messages have no place of their own; the log carries them, so the
-    // caller reads why nothing was calculated.
-    if (!FPlanGeschreven)
-        for (const std::string& regel : FListMsg) log.Add(regel);
+    for (const std::string& regel : LogRegels(FListLog, FListMsg, FMeldingenInDocument)) log.Add(regel);
     FXmlUitvoerString = XMLDocOutput.Tekst();
     FisXmlGemaakt = true;
 }

@@ -115,6 +115,7 @@ private:
     xml::Document XMLDocInput, XMLDocHist1, XMLDocHist2, XMLDocOutput;
     bool FisXmlGemaakt = false;
     bool FPlanGeschreven = false;  // the output writer ran
+    std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
     std::string FVersieDll;
     std::int32_t FFoutCode = fout_geen;
     std::string FFoutTekst;  // the message of the last failing step

@@ -66,15 +66,15 @@ FENROW_EXPORT void FenrowVrijgeven(char* aTekst) { std::free(aTekst); }
 
 // --- call by name ------------------------------------------------------------------------------
 
-FENROW_EXPORT void* TolvaneMaak(const char* klasse) {
+FENROW_EXPORT void* FenrowMaak(const char* klasse) {
     return tolvane::aanroep::MaakObject<tolvane::fenrow::TObjectQfData>(klasse, kKlasse);
 }
 
-FENROW_EXPORT void TolvaneVrijObject(void* object) { delete static_cast<tolvane::fenrow::TObjectQfData*>(object); }
+FENROW_EXPORT void FenrowVrijObject(void* object) { delete static_cast<tolvane::fenrow::TObjectQfData*>(object); }
 
-FENROW_EXPORT void TolvaneVrijTekst(char* tekst) { std::free(tekst); }
+FENROW_EXPORT void FenrowVrijTekst(char* tekst) { std::free(tekst); }
 
-FENROW_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
+FENROW_EXPORT int32_t FenrowRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
     return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
@@ -88,3 +88,10 @@ FENROW_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const Tolva
         });
     });
 }
+
+// --- the shared names ---------------------------------------------------------------------------
+
+TOLVANE_ZELFDE_EXPORT(TolvaneMaak, FenrowMaak);
+TOLVANE_ZELFDE_EXPORT(TolvaneRoep, FenrowRoep);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijObject, FenrowVrijObject);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijTekst, FenrowVrijTekst);

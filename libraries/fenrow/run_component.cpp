@@ -184,11 +184,15 @@ void TRunComponent::RekenSets() {
     }
     if (FFoutCode != fout_geen) return;
     FProgBerekend = okProg;
-    // Either set failing leaves the navigator without its pair: the caller is told by the code.
+    // Only both sets failing is the calculation's code; one that fails leaves the navigator
+    // without its pair and is told in the messages, its own reason before it.
+    if (!okAct && !okProg) {
+        Mislukt(fout_rekenen, "Beide navigatorsets konden niet worden doorgerekend.");
+        return;
+    }
     if (!okAct || !okProg) {
-        Mislukt(fout_rekenen, !okAct && !okProg ? "Beide navigatorsets konden niet worden doorgerekend."
-                              : !okAct          ? "De actuele set kon niet worden doorgerekend."
-                                                : "De prognoseset kon niet worden doorgerekend.");
+        FoutMetLijst(&FListMsg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
+                                    " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
         return;
     }
     FSetsCompleet = nav.FRekenUitvoerAct->UitvoerCompleet && nav.FRekenUitvoerProg->UitvoerCompleet;
@@ -226,13 +230,10 @@ void TRunComponent::MaakXmlUitvoer() {
     if (FisXmlGemaakt) return;
     const auto wortel = xml::qfout::GetQF_Output(XMLDocOutput);
     wortel.Set_ResultVal(FFoutCode);
-    if (!FListLog.empty() || (!FUitvoerGeschreven && !FListMsg.empty())) {
+    const TMeldingen regels = LogRegels(FListLog, FListMsg, FMeldingenInDocument);
+    if (!regels.empty()) {
         const auto log = wortel.LOGGEN();
-        for (const std::string& regel : FListLog) log.Add(regel);
-        // Without a PLAN the messages have no place of their own; the log carries them, so the
-        // caller reads why nothing was calculated.
-        if (!FUitvoerGeschreven)
-            for (const std::string& regel : FListMsg) log.Add(regel);
+        for (const std::string& regel : regels) log.Add(regel);
     }
     FXmlUitvoerString = XMLDocOutput.Tekst();
     FisXmlGemaakt = true;
@@ -297,12 +298,16 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                     TDumpInstelling instelling;
                     instelling.Variant = TDumpVariant::Fenrow;
                     instelling.Programma = prog_qf;
-                    FUitvoerGeschreven = true;
                     const xml::KindIndex index;
-                    if (!MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
-                                       *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
-                                       *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
-                                       FListObjSignRes, XMLDocOutput, instelling))
+                    const bool gevuld =
+                        MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
+                                      *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
+                                      *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
+                                      FListObjSignRes, XMLDocOutput, instelling);
+                    // The writer puts the messages in as its last act, also after a failure of
+                    // its results.
+                    FMeldingenInDocument = FListMsg.size();
+                    if (!gevuld)
                         throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
                 });
                 if (FFoutCode != fout_uitvoer) LoggenDll("XML-uitvoer in: string-variabele aXml_Out");

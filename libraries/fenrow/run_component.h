@@ -101,7 +101,7 @@ private:
     bool FSetsCompleet = false;  // both sets calculated to their end
     bool FProgBerekend = false;  // the prognosis set was calculated (its signals can be evaluated)
     bool FisXmlGemaakt = false;
-    bool FUitvoerGeschreven = false;  // the output writer ran
+    std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
     std::string FVersieDll;
     std::int32_t FFoutCode = fout_geen;
 };

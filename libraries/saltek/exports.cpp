@@ -48,11 +48,11 @@ struct TObjectZuzData {};
 using tolvane::saltek::kKlasse;
 using tolvane::saltek::tLaatsteFout;
 
-SALTEK_EXPORT int32_t GetVersieDllExported(char** aResult) {
+SALTEK_EXPORT int32_t SaltekGetVersieDll(char** aResult) {
     return tolvane::aanroep::VersieExport(aResult, tLaatsteFout, kKlasse);
 }
 
-SALTEK_EXPORT int32_t GetUitvoerZuzExported(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Inp,
+SALTEK_EXPORT int32_t SaltekGetUitvoerZuz(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Inp,
                                          char** aXml_Out, int32_t* aResult) {
     return tolvane::aanroep::UitvoerExport("GetUitvoerZuzExported", aXml_Out, aResult, tLaatsteFout, false,
                                            [&](std::string& uit, int32_t& code, std::string& fout) {
@@ -66,15 +66,15 @@ SALTEK_EXPORT void SaltekVrijgeven(char* aTekst) { std::free(aTekst); }
 
 // --- call by name ------------------------------------------------------------------------------
 
-SALTEK_EXPORT void* TolvaneMaak(const char* klasse) {
+SALTEK_EXPORT void* SaltekMaak(const char* klasse) {
     return tolvane::aanroep::MaakObject<tolvane::saltek::TObjectZuzData>(klasse, kKlasse);
 }
 
-SALTEK_EXPORT void TolvaneVrijObject(void* object) { delete static_cast<tolvane::saltek::TObjectZuzData*>(object); }
+SALTEK_EXPORT void SaltekVrijObject(void* object) { delete static_cast<tolvane::saltek::TObjectZuzData*>(object); }
 
-SALTEK_EXPORT void TolvaneVrijTekst(char* tekst) { std::free(tekst); }
+SALTEK_EXPORT void SaltekVrijTekst(char* tekst) { std::free(tekst); }
 
-SALTEK_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
+SALTEK_EXPORT int32_t SaltekRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
     return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
@@ -88,3 +88,12 @@ SALTEK_EXPORT int32_t TolvaneRoep(void* object, const char* methode, const Tolva
         });
     });
 }
+
+// --- the shared names ---------------------------------------------------------------------------
+
+TOLVANE_ZELFDE_EXPORT(GetVersieDllExported, SaltekGetVersieDll);
+TOLVANE_ZELFDE_EXPORT(GetUitvoerZuzExported, SaltekGetUitvoerZuz);
+TOLVANE_ZELFDE_EXPORT(TolvaneMaak, SaltekMaak);
+TOLVANE_ZELFDE_EXPORT(TolvaneRoep, SaltekRoep);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijObject, SaltekVrijObject);
+TOLVANE_ZELFDE_EXPORT(TolvaneVrijTekst, SaltekVrijTekst);

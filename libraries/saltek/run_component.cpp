@@ -124,8 +124,8 @@ void TRunComponent::Reken(const std::string& aFilePath) {
     if (FPlanlist.empty()) return;
     const TPlan& plan = *FPlanlist.front();
     TSchermInvoer& scherm = *FSchermInvoer;
-    bool omgezet = false;  // the working copy holds the plan
-    if (FFoutCode == fout_geen) {
+    const bool overgenomen = FFoutCode == fout_geen;  // the plan goes into the working copy
+    if (overgenomen) {
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
         scherm = plan.Invoer;
         scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
@@ -135,7 +135,7 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         // The excretion calculation in its own edition, as the ZUZ program runs it.
         scherm.Programma = prog_zuz;
         scherm.Release = zuz_melkvee;
-        omgezet = Stap("", fout_controle, [&] { VulRekenObject(scherm, *FRekenInvoer, *FObjNormen); });
+        Stap("", fout_controle, [&] { VulRekenObject(scherm, *FRekenInvoer, *FObjNormen); });
         if (FFoutCode == fout_geen && !ControleerInvoer(scherm, *FRekenInvoer, *FObjNormen, &FListMsg))
             FFoutCode = fout_controle;  // the check put its findings in the messages
         if (FFoutCode == fout_geen &&
@@ -145,7 +145,9 @@ void TRunComponent::Reken(const std::string& aFilePath) {
             Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
     }
 
-    if (omgezet)
+    // The signals whatever the code: a plan that failed its conversion or check is told what its
+    // input shows. A plan never taken over has nothing to show.
+    if (overgenomen)
         Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
             const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_zuz);
             CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
@@ -174,8 +176,11 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         // The dump columns are set by name under a few elements: each is found through an index
         // of its parent's children, not by walking them all.
         const xml::KindIndex index;
-        if (!MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer, *FRekenUitvoer,
-                            FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling))
+        const bool gevuld = MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer,
+                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling);
+        // The writer puts the messages in as its last act, also after a failure of its results.
+        FMeldingenInDocument = FListMsg.size();
+        if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
     });
@@ -210,13 +215,10 @@ void TRunComponent::MaakXmlUitvoer() {
     if (FisXmlGemaakt) return;
     const auto wortel = xml::zuzout::GetZUZ_Output(XMLDocOutput);
     wortel.Set_ResultVal(FFoutCode);
-    if (!FListLog.empty() || (!FPlanGeschreven && !FListMsg.empty())) {
+    const TMeldingen regels = LogRegels(FListLog, FListMsg, FMeldingenInDocument);
+    if (!regels.empty()) {
         const auto log = wortel.LOGGEN();
-        for (const std::string& regel : FListLog) log.Add(regel);
-        // Without a PLAN the messages have no place of their own; the log carries them, so the
-        // caller reads why nothing was calculated.
-        if (!FPlanGeschreven)
-            for (const std::string& regel : FListMsg) log.Add(regel);
+        for (const std::string& regel : regels) log.Add(regel);
     }
     FXmlUitvoerString = XMLDocOutput.Tekst();
     FisXmlGemaakt = true;

@@ -102,6 +102,7 @@ private:
     xml::Document XMLDocInput, XMLDocOutput;
     bool FisXmlGemaakt = false;
     bool FPlanGeschreven = false;  // the output writer ran
+    std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
     std::string FVersieDll;
     std::int32_t FFoutCode = fout_geen;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -96,5 +97,24 @@ private:
         return r;
     }
 };
+
+// A folder where the dump table `dump` and the report `rapport` cannot be written (a folder
+// stands where each file should be).
+inline void BlokkeerDumpEnRapport(const fs::path& map, const std::string& dump, const std::string& rapport) {
+    fs::create_directories(map / dump);
+    fs::create_directories(map / rapport);
+}
+
+// The document of such a run: code 60, and still both reasons and the signals; the writer's
+// failure, which came after the messages were written, is in the log.
+inline void ToetsMisluktDump(const TUitvoerDocument& doc, std::int32_t resultaat, const std::string& dump,
+                             const std::string& rapport) {
+    EXPECT_EQ(resultaat, 60);
+    EXPECT_EQ(doc.ResultVal(), 60);
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+    EXPECT_TRUE(Bevat(doc.Meldingen(), rapport));
+    EXPECT_TRUE(Bevat(doc.Meldingen(), dump));
+    EXPECT_TRUE(Bevat(doc.Log(), dump));
+}
 
 }  // namespace tolvane::bibliotheektest

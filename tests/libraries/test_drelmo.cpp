@@ -247,6 +247,8 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
          "Onbekend ZR-schemanummer: 1400", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
+        {"omzetting", Vervang(zand, "<voercod>GK_40100</voercod>", "<voercod>GK_ONBEKEND</voercod>"), 25,
+         "Onbekende voercode voor", true},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -258,13 +260,23 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         EXPECT_EQ(doc.ResultVal(), g.Code);
         EXPECT_EQ(static_cast<bool>(doc.Wortel().child("PLAN")), g.MetPlan);
         EXPECT_TRUE(Bevat(g.MetPlan ? doc.Meldingen() : doc.Log(), g.Melding));
-        // The signals of a year that was converted are still evaluated.
+        // The signals are still evaluated, also of a year whose conversion failed.
         if (g.MetPlan) {
             EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
         }
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
+}
+
+// Dump tables that cannot be written after a report that could not be written: code 60, with
+// both reasons and the signals in the document.
+TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
+    const fs::path map = Map("dump");
+    BlokkeerDumpEnRapport(map, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+    ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
 }
 
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check
@@ -290,6 +302,20 @@ TEST_F(Drelmo, AlleenHistorieplannenIsGeenActueelJaar) {
     EXPECT_EQ(u.Resultaat, 23);
     const TDocument doc(u.Uit);
     EXPECT_FALSE(doc.Wortel().child("PLAN"));
+}
+
+// A history document that fails to read stops the run before the year is taken over: code 20,
+// its reason in the messages, and no signals of a year that never came into the run.
+TEST_F(Drelmo, OnleesbaarHistoriedocumentGeeftGeenSignalen) {
+    const std::string zand = Voorbeeld(kVoorbeelden[0]);
+    const std::string hist =
+        Vervang(Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"), "<rasnr>1</rasnr>", "<rasnr/>");
+    const TUitkomst u = Reken(zand, Map("hist").string(), hist);
+    EXPECT_EQ(u.Resultaat, 20);
+    const TDocument doc(u.Uit);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Veestapel/rasnr"));
+    EXPECT_TRUE(doc.Wortel().child("PLAN"));
+    EXPECT_FALSE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
 }
 
 TEST_F(Drelmo, NormenNietTeLezenGeeftAlleenCodeEnLog) {

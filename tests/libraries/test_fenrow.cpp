@@ -201,7 +201,9 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
         int Code;
         const char* Melding;
         bool MetPlannen;  // the output writer ran: the messages under MESSAGES
+        const char* Navigator = "";  // what the messages say of the navigator's sets
     };
+    const std::string oud = Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>");
     const TGeval gevallen[] = {
         {"geen XML", "<QF013_Input><QFALG>", 10, "is geen geldige XML", false},
         {"ander programma", Vervang(Vervang(zand, "<QFALG>", "<ZRALG>"), "</QFALG>", "</ZRALG>"), 21,
@@ -209,9 +211,12 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend QF-schemanummer: 1400", false},
         {"een plan", zand.substr(0, b) + "</QF013_Input>\n", 20, "XML bevat 1 plannen ipv 2 plannen", false},
-        // One set that cannot be calculated leaves the navigator without its pair.
-        {"actuele set ongeldig", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 30,
-         "Dit bedrijf kan niet doorgerekend worden", true},
+        // One set that cannot be calculated leaves the navigator without its pair, told in the
+        // messages; only both failing is the calculation's code.
+        {"actuele set ongeldig", oud, 0, "Dit bedrijf kan niet doorgerekend worden", true,
+         "De actuele set kon niet worden doorgerekend"},
+        {"beide sets ongeldig", Vervang(oud, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 30,
+         "Dit bedrijf kan niet doorgerekend worden", true, "Beide navigatorsets konden niet worden doorgerekend"},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -224,8 +229,8 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
         EXPECT_FALSE(doc.Wortel().child("PLAN"));
         EXPECT_FALSE(doc.Wortel().child("NAVIGATOR"));
         EXPECT_TRUE(Bevat(g.MetPlannen ? doc.Meldingen() : doc.Log(), g.Melding));
-        if (g.MetPlannen) {
-            EXPECT_TRUE(Bevat(doc.Meldingen(), "De actuele set kon niet worden doorgerekend."));
+        if (*g.Navigator) {
+            EXPECT_TRUE(Bevat(doc.Meldingen(), g.Navigator));
         }
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
         EXPECT_FALSE(Bevat(doc.Log(), "Grafieken tekenen"));

@@ -188,6 +188,16 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
     EXPECT_TRUE(Bevat(TDocument(u.Uit).Log(), "PDF-rapport in: " + (map / "x.rapport.pdf").string()));
 }
 
+// Dump tables that cannot be written after a report that could not be written: code 60, with
+// both reasons and the signals in the document.
+TEST_F(Saltek, MisluktDumpHoudtRedenEnSignalen) {
+    const fs::path map = Map("dump");
+    BlokkeerDumpEnRapport(map, "zandhoeve.dmp1", "Zandhoeve 2025.pdf");
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+    ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025.pdf");
+}
+
 // A report that cannot be written is the report step's code; the document still holds the
 // plan's results. Norms that cannot be read leave a document of code and log only.
 TEST_F(Saltek, MisluktRapportEnOnleesbareNormen) {

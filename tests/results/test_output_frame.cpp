@@ -104,8 +104,9 @@ TEST(OutputFrame, JaarkoppenVanEenBibliotheekrun) {
     }
 }
 
-// A failure halfway (the dump table cannot be written) keeps what was written before it,
-// writes nothing after it and makes the writer give false with the failure text.
+// A failure halfway through the results (the dump table cannot be written) keeps what was
+// written before it, still writes the signals and the messages, the failure's text among them,
+// and makes the writer give false.
 TEST(OutputFrame, MislukkingHoudtHetBegonneneEnMeldtHet) {
     UitvoerOmgeving omgeving;
     const Jaar j(Voorbeeld("MK"));
@@ -120,8 +121,10 @@ TEST(OutputFrame, MislukkingHoudtHetBegonneneEnMeldtHet) {
     const Gelezen g(doc);
     EXPECT_TRUE(g.Heeft("PLAN/ALGEMEEN"));
     EXPECT_TRUE(g.Heeft("PLAN/VOEDING"));
-    EXPECT_FALSE(g.Heeft("PLAN/SIGNALERINGEN"));
-    EXPECT_FALSE(g.Heeft("PLAN/MESSAGES"));
+    EXPECT_TRUE(g.Heeft("PLAN/SIGNALERINGEN"));
+    Namen berichten;
+    for (pugi::xml_node m : g.Knoop("PLAN/MESSAGES")) berichten.push_back(m.text().get());
+    EXPECT_EQ(berichten, meldingen);
 }
 
 }  // namespace

@@ -555,6 +555,20 @@ const VersieGeval kVersieGevallen[] = {
          EXPECT_FLOAT_EQ(g.BpHoev[4], 12.f);                       // crop 4 has a by-product
          EXPECT_FLOAT_EQ(inv.OmToedAkker[4][5], 20.f);
      }},
+    {"digestaat afwezig bij vergisting: 13 leest het toch, 12 niet",
+     [](pugi::xml_node p) {
+         ZetTekst(p, {"MESTBEWERK", "MestVergist", "aanwezig"}, "true");
+         ZetTekst(p, {"MESTBEWERK", "MestscheidenDigest", "jnscheiden"}, "false");
+         ZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "tonmest"}, "50");
+         ZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "kgn"}, "200");
+         ZetTekst(p, {"ORGMEST", "Digest", "AandeelTan"}, "80");
+     },
+     [](const TSchermInvoer& inv, int versie) {
+         EXPECT_EQ(inv.jnDigest, versie == 13);
+         EXPECT_FLOAT_EQ(inv.DigestAan.Ton, versie == 13 ? 50.f : 0.f);
+         EXPECT_FLOAT_EQ(inv.DigestAan.kgN, versie == 13 ? 200.f : 0.f);
+         EXPECT_FLOAT_EQ(inv.DigestPcTAN, versie == 13 ? 80.f : 70.f);  // else the norm
+     }},
     {"natuurterrein: opp_nietlandb in 13, opp_332en335 in 12",
      [](pugi::xml_node p) { ZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "2.5"); },
      [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.OppRvoNatuur, 2.5f); }},

@@ -490,4 +490,82 @@ TEST(ZrVersies, MeldingenPerVersie) {
     }
 }
 
+// An EXTRA number that is no number in 12 and 11: told by its element, read as 0 (the rumen
+// correction as 1, which reduces nothing), and the rest of the section still read.
+TEST(ZrVersies, ExtraLeestDoorNaEenGetalDatGeenGetalIs) {
+    xml::Document d;
+    d.LaadTekst(test::MinimaalDocument());
+    const pugi::xml_node p = d.Pugi().document_element().child("PLAN");
+    for (const char* blok : {"GewichtSpec", "PensfermSpec", "OxidatieSpec"}) ZetTekst(p, {"EXTRA", blok, "jnspec"}, "true");
+    ZetTekst(p, {"EXTRA", "GewichtSpec", "factor"}, "1.1");
+    ZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8");
+    ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25");
+    const std::string tekst13 = d.Tekst();
+    for (int versie : {12, 11}) {
+        const char* const kGetallen[][2] = {
+            {"GewichtSpec", "factor"}, {"PensfermSpec", versie == 11 ? "pcverlaging" : "correctie"},
+            {"AffakkelSpec", "pcaffakkelen"}};
+        for (int g = 0; g < 3; ++g) {
+            const std::string element = std::string(kGetallen[g][0]) + "/" + kGetallen[g][1];
+            SCOPED_TRACE(element + " \"abc\", schema " + std::to_string(versie));
+            xml::Document oud;
+            oud.LaadTekst(ZrNaarVersie(tekst13, versie));
+            ZetTekst(oud.Pugi().document_element().child("PLAN"), {"EXTRA", kGetallen[g][0], kGetallen[g][1]}, "abc");
+            test::Lezing l(oud.Tekst());
+            ZetModus(modus_bibliotheek);  // messages only go to the list
+            const std::string fout = LeesVersie(l, versie);
+            ZetModus(modus_interactief);
+            ASSERT_EQ(fout, "");
+            ASSERT_EQ(l.Plannen.size(), 1u);
+            const TSchermInvoer& inv = l.Invoer();
+            EXPECT_TRUE(inv.Param_Gewicht.jnOpg);
+            EXPECT_TRUE(inv.Param_Pens.jnSelectie);
+            EXPECT_TRUE(inv.Param_MethOxi.jnOxidatie);
+            EXPECT_NEAR(inv.Param_Gewicht.Factor, g == 0 ? 0 : 1.1, 1e-6);
+            EXPECT_NEAR(inv.Param_Pens.Correctie, g == 1 ? 1 : 0.8, 1e-6);
+            EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, g == 2 ? 0.f : 25.f);
+            ASSERT_EQ(l.Meldingen.size(), 1u);
+            EXPECT_EQ(l.Meldingen[0].rfind("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: ", 0), 0u);
+            EXPECT_NE(l.Meldingen[0].find("\"" + element + "\""), std::string::npos) << l.Meldingen[0];
+        }
+    }
+}
+
+// Schema 11 carries the follow-crop harvests of maize and arable land but never reads them:
+// without their flags the plan still reads, and with the flags set nothing of them is taken.
+TEST(ZrVersies, ElfLeestGeenVolgoogstVanMaisEnAkker) {
+    for (const bool weg : {true, false}) {
+        SCOPED_TRACE(weg ? "zonder de vlaggen" : "met de vlaggen aan");
+        xml::Document d;
+        d.LaadTekst(ZrNaarVersie(test::MinimaalDocument(), 11));
+        pugi::xml_node oogst = d.Pugi().document_element().child("PLAN").child("OOGSTOVERIG").child("OogstVolggewas");
+        for (const char* vlag : {"jnopgevenmais", "jnopgevenakker"}) {
+            if (weg)
+                oogst.remove_child(vlag);
+            else
+                oogst.child(vlag).text().set("true");
+        }
+        test::Lezing l(d.Tekst());
+        ASSERT_EQ(LeesVersie(l, 11), "");
+        ASSERT_EQ(l.Plannen.size(), 1u);
+        EXPECT_FALSE(l.Invoer().VolgGewas.OogstMaisOpgeven);
+        EXPECT_FALSE(l.Invoer().VolgGewas.OogstAkkerOpgeven);
+    }
+}
+
+// Inside the library the dump name comes from the header in 13 and 11; 12 does not read it.
+TEST(ZrVersies, DumpnaamInDeBibliotheek) {
+    xml::Document d;
+    d.LaadTekst(test::MinimaalDocument());
+    ZetTekst(d.Pugi().document_element(), {"ZRALG", "dmpnaam"}, "bedrijven");
+    const std::string tekst13 = d.Tekst();
+    for (int versie : {13, 12, 11}) {
+        test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
+        l.Opties.Bibliotheek = true;
+        ASSERT_EQ(LeesVersie(l, versie), "") << versie;
+        ASSERT_EQ(l.Plannen.size(), 1u);
+        EXPECT_EQ(l.Plannen[0]->DmpNaam, versie == 12 ? "" : "bedrijven") << versie;
+    }
+}
+
 }  // namespace
