@@ -126,6 +126,60 @@ TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
     EXPECT_NE(b.meldingen.meldingen.back().find("EIND \nLet op:"), std::string::npos);
 }
 
+// A batch over documents its edition does not take says so for each file, in the log and on
+// standard error, naming the file, its family and the edition, and counts it as refused: the
+// default edition takes no documents into a batch, an Ombrisk edition no other family.
+TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd) {
+    struct Geval {
+        const char* editie;
+        std::vector<std::string> voorbeelden;
+        int verwerkt;
+        std::vector<std::string> weigeringen;  // per refused file: its name, then why
+        std::string samenvatting;
+    };
+    const std::string tvn = "verwerkt in een batch alleen tvn-bestanden";
+    const Geval gevallen[] = {
+        {"zuz_melkvee",
+         {kVoorbeelden[0], kVoorbeelden[1], kVoorbeelden[2]},
+         0,
+         {kVoorbeelden[0] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
+          kVoorbeelden[1] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
+          kVoorbeelden[2] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn)},
+         "0 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 3"},
+        {"vum_extern",
+         {kVoorbeelden[2], "navigator/kleihoeve_navigator.xml", "zuz/zandhoeve_melkvee_zuz013.xml"},
+         1,
+         {"kleihoeve_navigator.xml: het is een Marvic-document en de editie vum_extern (prog_vum) rekent geen "
+          "Marvic-documenten",
+          "zandhoeve_melkvee_zuz013.xml: het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen "
+          "ZUZ-documenten"},
+         "1 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 2"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.editie);
+        test::TTijdelijkeMap map;
+        test::TBatchVenster b(g.editie);
+        for (const std::string& v : g.voorbeelden) test::KopieerVoorbeeld(v, map / fs::path(v).filename());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "*.xml"}), 1);
+        const std::string fouten = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(b.automaat.FnVerwerkt, g.verwerkt);
+        EXPECT_EQ(b.automaat.FnGeweigerd, static_cast<int>(g.weigeringen.size()));
+        const std::string log = test::Lees(map / "Multi/Bedrijven.log");
+        for (const std::string& w : g.weigeringen) {
+            const std::string regel = "Bestand " + (map / "") + w.substr(0, w.find(':')) + " is niet verwerkt" +
+                                      w.substr(w.find(':'));
+            EXPECT_NE(log.find(regel), std::string::npos) << regel << "\n" << log;
+            EXPECT_NE(fouten.find(regel + "\n"), std::string::npos) << regel << "\n" << fouten;
+        }
+        EXPECT_NE(log.find(g.samenvatting), std::string::npos) << log;
+        EXPECT_NE(fouten.find("Er zijn bestanden geweigerd die deze editie niet verwerkt (" +
+                              std::to_string(g.weigeringen.size()) + " bestanden)"),
+                  std::string::npos)
+            << fouten;
+    }
+}
+
 TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
