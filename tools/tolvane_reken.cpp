@@ -7,7 +7,9 @@
 // With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
 // k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
 // document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
-// plan number counts the file's plans from 1.
+// plan number counts the file's plans from 1. The program of each file follows from its root
+// element (tools/document_run.h); --programma chooses one, and a file whose family it does not
+// take is refused with a message naming both.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
