@@ -37,6 +37,7 @@
 #include "norms/norm_store.h"
 #include "results/navigator.h"
 #include "sheets/batch_run.h"
+#include "sheets/editions.h"
 #include "sheets/exports.h"
 #include "sheets/file_commands.h"
 #include "sheets/main_window.h"
@@ -101,6 +102,9 @@ public:
             TMeldingen meldingen;
             xml::Document doc;
             doc.LaadBestand(bestand);
+            if (const std::string w = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
+                !w.empty())
+                throw EFout("Bestand " + bestand + " is niet ingelezen: " + w);
             UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
             if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
             if (venster_.Release() == qf_navigator) {

@@ -49,16 +49,6 @@ inline std::string ZonderExtensie(std::string naam) {
     return naam;
 }
 
-// The name a document family goes by in the message that refuses it.
-inline std::string FamilieNaam(TxmlType f) {
-    switch (f) {
-        case xml_zr: return "Ombrisk";
-        case xml_zuz: return "ZUZ";
-        case xml_qf: return "Marvic";
-        default: return NaamVan(f);
-    }
-}
-
 // A file of the run named after the document (plan name, dump name): its plain, visible name
 // inside the caller's folder.
 inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {

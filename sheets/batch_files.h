@@ -16,4 +16,7 @@ void VerwijderEigen(const std::filesystem::path& map, const std::function<bool(c
 // Makes `map` when it is not there; EFout with `melding` and the folder when it cannot be made.
 void MaakMap(const std::filesystem::path& map, const std::string& melding);
 
+// A file a run does not take (EditieWeigering): a line in its log and on standard error.
+void MeldWeigering(const std::string& weigering);
+
 }  // namespace tolvane

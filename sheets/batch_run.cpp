@@ -19,6 +19,7 @@
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
 #include "sheets/batch_files.h"
+#include "sheets/editions.h"
 #include "sheets/norm_services.h"
 #include "sheets/report_commands.h"
 #include "results/dump.h"
@@ -61,6 +62,11 @@ void MaakMap(const fs::path& map, const std::string& melding) {
     if (!fs::create_directories(map, fout) || fout) throw EFout(melding + map.string());
 }
 
+void MeldWeigering(const std::string& weigering) {
+    ToonMelding(weigering, mtError, mbOK);
+    std::fprintf(stderr, "%s\n", weigering.c_str());
+}
+
 TAutomaat::TAutomaat(THoofdvenster& venster, TBestandCommandos& commandos, TExportCommandos& exports, TNormen& normen)
     : venster_(venster), commandos_(commandos), exports_(exports), normen_(normen) {
     FormShow();
@@ -87,6 +93,8 @@ void TAutomaat::FormShow() {
     LstAutomat.clear();
     bestanden_.clear();
     FnPdfFiles = FnVerwerkt = FnInvoerOk = FnResultOk = 0;
+    xmlGevraagd_ = false;
+    FnGeweigerd = 0;
     RdgItems.clear();
     if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern)
         RdgItems.push_back("XML-directory met 1 of meerdere bedrijven");
@@ -112,7 +120,9 @@ void TAutomaat::KiesMap(const std::string& map) { Kies(map, nullptr); }
 void TAutomaat::KiesBestanden(const std::string& map, const std::vector<std::string>& namen) { Kies(map, &namen); }
 
 void TAutomaat::Kies(const std::string& map, const std::vector<std::string>* namen) {
-    extensie_ = MultiType() == TMultiType::multi_dir_tvn ? ".tvn" : ".xml";
+    // A command line that asks for the documents of an edition without the XML batch gets them
+    // listed, so that each is refused by name rather than passed over in silence.
+    extensie_ = MultiType() == TMultiType::multi_dir_tvn && !xmlGevraagd_ ? ".tvn" : ".xml";
     LblMelding1.clear();
     LblEvaluatie.clear();
     map_ = map;
@@ -175,6 +185,7 @@ void TAutomaat::InitialisatieExtern(const std::string& pad) {
     if (naam == "*.xml" || naam == "*.tvn") {
         RdgBestanden = naam == "*.xml" ? 0 : 1;
         RdgBestandenClick();
+        xmlGevraagd_ = naam == "*.xml";
         KiesMap(map);
         return;
     }
@@ -200,6 +211,13 @@ void TAutomaat::LeesBestand(const std::string& pad) {
         TRapportage rapportage;
         xml::Document doc;
         doc.LaadBestand(pad);
+        const std::string weigering = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(),
+                                                      venster_.Release(), MultiType() == TMultiType::multi_dir_xml);
+        if (!weigering.empty()) {
+            MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
+            ++FnGeweigerd;
+            return;
+        }
         UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
     }
     if (plannen_.size() > voor) {
@@ -330,6 +348,7 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
     } einde{*this, reken};
     plannen_.clear();
     bron_.clear();
+    FnGeweigerd = 0;
     DirectoryAan = VerwerkenAan = false;
     StopZichtbaar = true;
     FStoppen = false;
@@ -378,10 +397,14 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
     LblMelding1 = std::to_string(FnVerwerkt) + " bedrijven verwerkt: ERROR invoer = " +
                   std::to_string(FnVerwerkt - FnInvoerOk) +
                   " , ERROR invoer+uitvoer = " + std::to_string(FnVerwerkt - FnResultOk);
+    if (FnGeweigerd > 0) LblMelding1 += " , geweigerd = " + std::to_string(FnGeweigerd);
     SchrijfLogregel(LblMelding1);
-    const int ongeldig = static_cast<int>(aantalBestanden) - FnVerwerkt;
-    if (fout || ongeldig > 0) {
+    const int ongeldig = static_cast<int>(aantalBestanden) - FnVerwerkt - FnGeweigerd;
+    if (fout || ongeldig > 0 || FnGeweigerd > 0) {
         std::string tekst = "\nLet op:";
+        if (FnGeweigerd > 0)
+            tekst += "\nEr zijn bestanden geweigerd die deze editie niet verwerkt (" + std::to_string(FnGeweigerd) +
+                     " bestanden)";
         if (ongeldig > 0) tekst += "\nEr zijn ongeldige invoersets aanwezig (" + std::to_string(ongeldig) + " sets)";
         if (fout)
             tekst += "\nEr zijn fouten opgetreden bij verwerken bedrijven (" + std::to_string(FnVerwerkt - FnResultOk) +
@@ -603,7 +626,8 @@ int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>&
         try {
             kies();
             automaat.BtnVerwerkenClick();
-            goed = goed && automaat.FnVerwerkt == automaat.FnResultOk && automaat.FnVerwerkt > 0;
+            goed = goed && automaat.FnVerwerkt == automaat.FnResultOk && automaat.FnVerwerkt > 0 &&
+                   automaat.FnGeweigerd == 0;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             goed = false;

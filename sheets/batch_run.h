@@ -73,6 +73,7 @@ public:
     bool FStoppen = false;
     bool FIsResultaatBerekend = false;
     int FnPdfFiles = 0, FnVerwerkt = 0, FnInvoerOk = 0, FnResultOk = 0;
+    int FnGeweigerd = 0;  // files of a family the edition does not take, refused by name
     std::string FInvoerBestand, FDmpBestand;
     const TPlanLijst& Plannen() const { return plannen_; }
 
@@ -101,6 +102,7 @@ private:
     std::string map_;  // the chosen folder
     std::optional<std::vector<std::string>> gekozen_;  // its files named one by one; none: all of them
     std::string extensie_;
+    bool xmlGevraagd_ = false;  // the command line asked for "*.xml"
     THoofdvenster& venster_;
     TBestandCommandos& commandos_;
     TExportCommandos& exports_;

@@ -5,6 +5,7 @@
 #include "model/error.h"
 #include "sheets/main_window.h"
 #include "sheets/sheet_handlers.h"
+#include "xml/import.h"
 
 namespace tolvane {
 
@@ -336,6 +337,15 @@ void THoofdvenster::CbxTypeBedrijfChange() {
     ZetZichtbaar("PnlWarmtewin2", tweede);
     ZetZichtbaar("PnlKoelen2", tweede);
     CbxModuleChange();
+}
+
+std::string EditieWeigering(TxmlType familie, TProgramma programma, TRelease release, bool xmlBatch) {
+    if (familie == xml_nn) return {};
+    const std::string kop = "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(release) + " (" +
+                            NaamVan(programma) + ") ";
+    if (!xmlBatch) return kop + "verwerkt in een batch alleen tvn-bestanden";
+    if (!ProgrammaNeemtFamilie(programma, familie)) return kop + "rekent geen " + FamilieNaam(familie) + "-documenten";
+    return {};
 }
 
 }  // namespace tolvane

@@ -41,4 +41,10 @@ struct TModuleKeuze {
 };
 TModuleKeuze ModuleKeuze(const TEditie& editie);
 
+// Why an edition does not take a document of family `familie` ("het is een Marvic-document en
+// de editie vum_extern (prog_vum) rekent geen Marvic-documenten"): its program does not calculate
+// the family, or, for a batch without the XML kind (`xmlBatch` false), it takes no documents at
+// all. Empty when it takes it, and for a document of no known family, which its reader judges.
+std::string EditieWeigering(TxmlType familie, TProgramma programma, TRelease release, bool xmlBatch = true);
+
 }  // namespace tolvane

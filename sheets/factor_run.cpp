@@ -10,6 +10,7 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "sheets/batch_files.h"
+#include "sheets/editions.h"
 #include "sheets/norm_services.h"
 #include "results/signal_file.h"
 #include "xml/import.h"
@@ -125,6 +126,7 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
         }
     } herstel{*this, vorigeModus, {}};
     ZetModus(modus_batch);
+    FnGeweigerd = 0;
     exports_.HeeftFactorSets = true;
     reken_ = dynamic_cast<TRekenDiensten*>(venster_.Reken);
     if (reken_) reken_->BatchHoudtPlannen = true;
@@ -189,7 +191,16 @@ void TFrmMonteCarlo::VerwerkBedrijf(std::size_t nr, TSignaalBestand& signalen) {
             TRapportage rapportage;
             xml::Document doc;
             doc.LaadBestand(kopie.string());
-            UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
+            const std::string weigering =
+                EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
+            if (!weigering.empty()) {
+                MeldWeigering("Bestand " + bron.string() + " is niet verwerkt: " + weigering);
+                ++FnGeweigerd;
+                LblMeldingen = bedrijf + " : geweigerd";
+                SchrijfLogregel(LblMeldingen);
+            } else {
+                UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
+            }
             if (!plannen_.empty()) plannen_.back()->PlanNaam = bedrijf;
         } catch (const std::exception& e) {
             ToonMelding("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + bron.string() + "\n" +

@@ -47,6 +47,7 @@ public:
     bool VerwerkenAan = false, StopZichtbaar = false;
     bool FStoppen = false, FIsResultaatBerekend = false;
     int FnVerwerkt = 0, FnInvoerOk = 0, FnResultOk = 0;
+    int FnGeweigerd = 0;  // farms of a family the edition does not take, refused by name
     std::string FInvoerBestand, FDmpBestand;
     std::function<void()> VerwerkBerichten;
 

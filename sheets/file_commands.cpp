@@ -21,6 +21,7 @@
 #include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/signals.h"
+#include "sheets/editions.h"
 #include "sheets/norm_services.h"
 #include "xml/import.h"
 #include "xml/write_zr013.h"
@@ -330,6 +331,10 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
     TRapportage rapportage;
     xml::Document doc;
     doc.LaadBestand(bestand);
+    // A document of a family the edition does not calculate would load as the wrong plan.
+    if (const std::string w = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
+        !w.empty())
+        throw EFout("Bestand " + bestand + " is niet ingelezen: " + w);
     UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {

@@ -8,6 +8,8 @@
 #include "model/report_choice.h"
 #include "model/encoding.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
+#include "sheets/navigator_charts.h"
 #include "xml/import.h"
 
 namespace tolvane {
@@ -46,6 +48,15 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
         }
     if (!actueel) throw EFout(bestand + ": geen actueel plan");
     auto r = std::make_unique<TBerekendPlan>();
+    if (actueel->Invoer.XML_Type == xml_qf) {
+        // A navigator document's sets are calculated together; the window shows the actual set.
+        std::unique_ptr<TNavigator> nav = BerekenNavigatorDocument(bestand, normen);
+        r->planNaam = actueel->PlanNaam;
+        r->scherm = nav->FSchermInvoerAct;
+        r->invoer = std::move(nav->FRekenInvoerAct);
+        r->uitvoer = std::move(nav->FRekenUitvoerAct);
+        return r;
+    }
     TReken reken;
     // The history years first: each conversion leaves its own regional records in the store.
     for (const auto& p : plannen) {
@@ -57,6 +68,9 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
     }
     r->planNaam = actueel->PlanNaam;
     r->scherm = actueel->Invoer;
+    // A ZUZ document is calculated by the ZUZ program, as every door calculates it.
+    if (!KleineLetters(bestand).ends_with(".tvn") && actueel->Invoer.XML_Type == xml_zuz)
+        ZetProgramma(r->scherm, prog_zuz);
     VulRekenObject(r->scherm, *r->invoer, normen);
     const std::string bevindingen = BevindingenInvoer(r->scherm, *r->invoer, normen);
     if (!bevindingen.empty()) throw EFout(bestand + ": " + bevindingen);

@@ -1,6 +1,7 @@
-// rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]: every plan of the
-// document is read, converted, checked, calculated, its signals and screening evaluated, and its
-// report drawn. Files are named from the document's file name and the plan's number (from 1),
+// rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]: every current-year
+// plan of the document is read, converted, checked and calculated with its history years, its
+// signals and screening evaluated, and its report drawn, as the main job draws it; a navigator
+// document gives one report, of its prognosis with the actual set beside it. Files are named from the document's file name and the plan's number (from 1),
 // never from a plan's name: --pdf writes BESTAND for a document of one plan and
 // BESTAND-stem_<nr>.pdf for more; --png writes MAP/<document>_<nr>_<page>.png; --teken prints
 // the recorded drawing calls; --figuren writes the two cycle figures with the plan's values as
@@ -15,20 +16,13 @@
 #include <vector>
 
 #include "calc/driver/driver.h"
-#include "input/convert.h"
-#include "input/input_checks.h"
-#include "input/native_file_norms.h"
-#include "model/encoding.h"
 #include "model/error.h"
-#include "model/version.h"
+#include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
 #include "report/recording_canvas.h"
 #include "report/report.h"
-#include "results/screening.h"
-#include "results/signals.h"
-#include "xml/binding.h"
-#include "xml/import.h"
+#include "tools/document_run.h"
 
 namespace tolvane::tool {
 
@@ -75,6 +69,52 @@ std::string PdfNaam(const std::string& pdf, std::size_t nr, std::size_t aantal) 
 
 std::string TweeCijfers(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// The report of plan `nr` of `aantal` drawn as the options ask; EFout for a page it does not have.
+void TekenPlan(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
+               const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze, TRapportGegevens g) {
+    g.Rapportage = &keuze;
+    const int paginas = AantalRapportPaginas(g);
+    if (o.Pagina > paginas)
+        throw EFout("het rapport heeft " + std::to_string(paginas) + " pagina's, geen pagina " + std::to_string(o.Pagina));
+    const int van = o.Pagina ? o.Pagina : 1, tot = o.Pagina ? o.Pagina : paginas;
+    const std::string titel = "Rapport " + planNaam;
+    if (!o.Pdf.empty()) {
+        const std::string naam = PdfNaam(o.Pdf, nr, aantal);
+        auto canvas = TCairoCanvas::Pdf(naam, A4Breedte, A4Hoogte, kVersie);
+        TekenRapport(rapport, g, *canvas, titel, van, tot);
+        std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), tot - van + 1);
+    }
+    if (!o.Png.empty()) {
+        const std::string voor = (std::filesystem::path(o.Png) / (stam + "_" + std::to_string(nr) + "_")).string();
+        auto canvas = TCairoCanvas::Png([&](int n) { return voor + TweeCijfers(van + n - 1) + ".png"; }, A4Breedte,
+                                        A4Hoogte, 96);
+        TekenRapport(rapport, g, *canvas, titel, van, tot);
+        std::printf("Rapport is opgeslagen in: %s*.png (%d pagina's)\n", voor.c_str(), tot - van + 1);
+    }
+    if (!o.Figuren.empty()) {
+        // The two cycle figures with this plan's values, at the figures' own size.
+        std::filesystem::create_directories(o.Figuren);
+        const TBeeld* figuren[] = {&rapport.FImageFigVum1, &rapport.FImageFigVum2};
+        for (int f = 0; f < 2; ++f) {
+            const TBeeld& b = *figuren[f];
+            if (b.Leeg()) continue;
+            const std::string naam = (std::filesystem::path(o.Figuren) /
+                                      (stam + "_" + std::to_string(nr) + "_kring" + std::to_string(f + 1) + ".png"))
+                                         .string();
+            auto canvas = TCairoCanvas::Png([&](int) { return naam; }, b.Breedte * 15, b.Hoogte * 15, 96);
+            canvas->BeginDocument(naam);
+            canvas->StretchDraw(0, 0, b.Breedte * 15, b.Hoogte * 15, b, std::nullopt);
+            canvas->EindDocument();
+            std::printf("Figuur is opgeslagen in: %s\n", naam.c_str());
+        }
+    }
+    if (o.Teken) {
+        TOpnameCanvas canvas;
+        TekenRapport(rapport, g, canvas, titel, van, tot);
+        std::printf("# %s: plan %zu\n%s", o.Document.c_str(), nr, canvas.Opname().c_str());
+    }
+}
+
 }  // namespace
 
 int Rapport(int argc, char** argv) {
@@ -86,110 +126,63 @@ int Rapport(int argc, char** argv) {
     try {
         auto normen = std::make_unique<TNormen>();
         normen->VulNormen();
-        TPlanLijst plannen;
-        TRapportage keuze;
-        if (KleineLetters(o.Document).ends_with(".tvn")) {
-            LeesInvoerBestand(o.Document, plannen, *normen, vum_extern, prog_vum);
-            // A native file keeps no report choice: the complete report, as a batch prints it.
-            keuze.SetRapportKeuzeNr(rapport_compleet);
-        } else {
-            TMeldingen meldingen;
-            xml::Document doc;
-            doc.LaadBestand(o.Document);
-            UitlezenXML(true, plannen, doc, normen.get(), &keuze, &meldingen);
-        }
+        if (!Meldingenlijst()) MaakMeldingenlijst();
+        // Read as the main job reads it: the program from the document, the current-year plans
+        // with their history years, a navigator document's two sets together.
+        TInvoerPlannen plannen(o.Document, *normen, ProgrammaVanBestand(o.Document, std::nullopt));
+        const TRapportage& keuze = plannen.Keuze();
         if (!o.Png.empty()) {
             std::error_code fout;
             std::filesystem::create_directories(o.Png, fout);
             if (fout) throw EInOutFout("Map \"" + o.Png + "\" kan niet worden gemaakt: " + fout.message());
         }
         const std::string stam = std::filesystem::path(o.Document).stem().string();
-        const std::string docMap = std::filesystem::path(o.Document).parent_path().string();
-        const std::string maker = std::string("Tolvane ") + TOLVANE_VERSIE;
         TReken reken;
         TObjRapport rapport;
+        std::size_t getoond = 0;
+        if (plannen.Programma() == prog_qf) {
+            TNavigator nav;
+            TSignaleringen signInv, signRes;
+            if (!RekenNavigator(plannen.Lijst(), nav, reken, *normen, signInv, signRes))
+                throw EFout("de navigatorsets zijn niet compleet doorgerekend");
+            ToonNieuweMeldingen(getoond);
+            TekenPlan(o, stam, 1, 1, stam, rapport, keuze,
+                      NavigatorRapportGegevens(rapport, keuze, nav, *normen, signInv, signRes));
+            return 0;
+        }
+        std::vector<std::size_t> jaren;
+        for (std::size_t i = 0; i < plannen.Aantal(); ++i)
+            if (plannen.HistorieNr(i) == 0) jaren.push_back(i);
+        if (jaren.empty()) throw EFout("geen plan van het actuele jaar");
         int resultaat = 0;
-        for (std::size_t nr = 1; nr <= plannen.size(); ++nr) {
-            TPlan& plan = *plannen[nr - 1];
+        for (std::size_t n = 0; n < jaren.size(); ++n) {
+            const std::size_t nr = n + 1;
             try {
-                TSchermInvoer& scherm = plan.Invoer;
-                // As the desktop names a plan read from a document; only shown, never opened.
-                if (!KleineLetters(o.Document).ends_with(".tvn"))
-                    scherm.Bestand_Naam = (std::filesystem::path(docMap) / (plan.PlanNaam + ".tvn")).string();
+                std::unique_ptr<TPlan> plan = plannen.Neem(jaren[n]);
+                TSchermInvoer& scherm = plan->Invoer;
+                ZetProgramma(scherm, plannen.Programma());
                 auto invoer = std::make_unique<TRekenInvoer>();
                 auto uitvoer = std::make_unique<TRekenUitvoer>();
-                VulRekenObject(scherm, *invoer, *normen);
-                const std::string bevindingen = BevindingenInvoer(scherm, *invoer, *normen);
-                if (!bevindingen.empty()) throw EFout(bevindingen);
-                TMeldingen meldingen;
-                reken.BerekenUitvoer(*invoer, *uitvoer, *normen, &meldingen);
+                bool omgezet = false;
+                if (!RekenJaar(scherm, *invoer, *uitvoer, reken, *normen, omgezet)) {
+                    ToonNieuweMeldingen(getoond);
+                    throw EFout("de berekening is niet compleet");
+                }
+                THistorieJaren historie;
+                const bool metHistorie = plannen.Programma() == prog_vum && invoer->jnRekenKringloop;
+                if (metHistorie) historie.Reken(scherm, plannen, o.Document, reken, *normen, getoond, false);
+                const THistorie* jaarHistorie = metHistorie ? &historie.Jaren() : nullptr;
                 TSignaleringen signInv, signRes;
-                CheckSignaleringen(sign_inv, signInv, signRes, scherm, *invoer, *uitvoer, *normen, nullptr, &meldingen);
-                CheckSignaleringen(sign_res, signInv, signRes, scherm, *invoer, *uitvoer, *normen, nullptr, &meldingen);
                 TScreeningLijst screening;
-                VulScreening(screening, scherm, *invoer, *uitvoer, *normen, maker, &meldingen);
-
-                // The pictures of the plan's edition, as the desktop loads them for its program.
-                rapport.InitLogosExe(invoer->Programma, invoer->Release, &meldingen);
-                if (invoer->isVum_Kringlopen()) rapport.InitFiguren(keuze, *uitvoer, &meldingen);
-
-                TRapportGegevens g;
-                g.IsPDF = true;
-                g.Rapportage = &keuze;
-                g.ProgOmschr = "versie " + std::string(NaamVan(invoer->Release));
-                g.VersieNr = TOLVANE_VERSIE;
-                g.SchermInvoer = &scherm;
-                g.RekenInvoer = invoer.get();
-                g.RekenUitvoer = uitvoer.get();
-                g.Normen = normen.get();
-                g.ListMsg = &meldingen;
-                g.SignInv = signInv;
-                g.SignRes = signRes;
-                g.Screen = screening;
-                g.nPagVoer0 = TRapportage::AantalPaginasVoer(invoer->RapportVoerLijsten(), 0);
-                const int aantal = AantalRapportPaginas(g);
-                if (o.Pagina > aantal)
-                    throw EFout("het rapport heeft " + std::to_string(aantal) + " pagina's, geen pagina " +
-                                std::to_string(o.Pagina));
-                const int van = o.Pagina ? o.Pagina : 1, tot = o.Pagina ? o.Pagina : aantal;
-                const std::string titel = "Rapport " + plan.PlanNaam;
-                if (!o.Pdf.empty()) {
-                    const std::string naam = PdfNaam(o.Pdf, nr, plannen.size());
-                    auto canvas = TCairoCanvas::Pdf(naam, A4Breedte, A4Hoogte, maker);
-                    TekenRapport(rapport, g, *canvas, titel, van, tot);
-                    std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), tot - van + 1);
-                }
-                if (!o.Png.empty()) {
-                    const std::string voor = (std::filesystem::path(o.Png) / (stam + "_" + std::to_string(nr) + "_")).string();
-                    auto canvas = TCairoCanvas::Png([&](int n) { return voor + TweeCijfers(van + n - 1) + ".png"; },
-                                                    A4Breedte, A4Hoogte, 96);
-                    TekenRapport(rapport, g, *canvas, titel, van, tot);
-                    std::printf("Rapport is opgeslagen in: %s*.png (%d pagina's)\n", voor.c_str(), tot - van + 1);
-                }
-                if (!o.Figuren.empty()) {
-                    // The two cycle figures with this plan's values, at the figures' own size.
-                    std::filesystem::create_directories(o.Figuren);
-                    const TBeeld* figuren[] = {&rapport.FImageFigVum1, &rapport.FImageFigVum2};
-                    for (int f = 0; f < 2; ++f) {
-                        const TBeeld& b = *figuren[f];
-                        if (b.Leeg()) continue;
-                        const std::string naam = (std::filesystem::path(o.Figuren) /
-                                                  (stam + "_" + std::to_string(nr) + "_kring" + std::to_string(f + 1) +
-                                                   ".png")).string();
-                        auto canvas = TCairoCanvas::Png([&](int) { return naam; }, b.Breedte * 15, b.Hoogte * 15, 96);
-                        canvas->BeginDocument(naam);
-                        canvas->StretchDraw(0, 0, b.Breedte * 15, b.Hoogte * 15, b, std::nullopt);
-                        canvas->EindDocument();
-                        std::printf("Figuur is opgeslagen in: %s\n", naam.c_str());
-                    }
-                }
-                if (o.Teken) {
-                    TOpnameCanvas canvas;
-                    TekenRapport(rapport, g, canvas, titel, van, tot);
-                    std::printf("# %s: plan %zu\n%s", o.Document.c_str(), nr, canvas.Opname().c_str());
-                }
-                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+                if (!scherm.IsMestCheck)
+                    RekenSignalen(scherm, *invoer, *uitvoer, *normen, jaarHistorie, plannen.Programma() == prog_vum,
+                                  signInv, signRes, screening, nullptr);
+                ToonNieuweMeldingen(getoond);
+                TekenPlan(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze,
+                          RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, *normen, jaarHistorie, signInv,
+                                          signRes, screening));
             } catch (const std::exception& e) {
+                ToonNieuweMeldingen(getoond);
                 std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, e.what());
                 resultaat = 1;
             }

@@ -6,13 +6,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/error.h"
 #include "model/paths.h"
 #include "sheets/browser.h"
+#include "sheets/editions.h"
 #include "sheets/settings.h"
+#include "xml/import.h"
 
 namespace tolvane {
 
@@ -48,6 +51,24 @@ int Scherm(int argc, char** argv) {
                      "Qt 6 Widgets (qt6-base-dev) is geïnstalleerd\n",
                      kandidaten[0].c_str(), kandidaten[1].c_str());
         return 1;
+    }
+    // The window takes the document in an edition that calculates its family: one asked must,
+    // else the family's own edition stands in for one that does not.
+    if (const TxmlType familie = document.empty() ? xml_nn : FamilieVanBestand(document); familie != xml_nn) {
+        std::optional<TEditie> gekozen;
+        try {
+            gekozen = editie.empty() ? EditieUitOmgeving() : EditieUitTekst(editie);
+        } catch (const EFout&) {
+            // The program itself names an edition it does not know.
+        }
+        if (gekozen && !ProgrammaNeemtFamilie(gekozen->programma, familie)) {
+            if (!editie.empty()) {
+                std::fprintf(stderr, "scherm: %s is een %s-document, dat de editie %s niet doorrekent\n",
+                             document.c_str(), FamilieNaam(familie).c_str(), editie.c_str());
+                return 1;
+            }
+            editie = familie == xml_qf ? "qf_navigator" : familie == xml_zuz ? "zuz_melkvee" : "vum_extern";
+        }
     }
     // Only the child needs these; the tool ends when it does.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

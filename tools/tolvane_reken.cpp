@@ -7,7 +7,9 @@
 // With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
 // k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
 // document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
-// plan number counts the file's plans from 1.
+// plan number counts the file's plans from 1. The program of each file follows from its root
+// element (tools/document_run.h); --programma chooses one, and a file whose family it does not
+// take is refused with a message naming both.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,19 +50,21 @@
 #include "results/signal_file.h"
 #include "results/signals.h"
 #include "summary.h"
+#include "tools/document_run.h"
 #include "xml/document.h"
 #include "xml/import.h"
 #include "xml/plan_stream.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane;
+using namespace tolvane::tool;
 
 namespace {
 
 struct TOpties {
     std::string Map = ".";
     std::string Dump;
-    TProgramma Programma = prog_vum;
+    std::optional<TProgramma> Programma;  // the family of each document, unless asked
     bool Samenvatting = false;
     bool Rapport = false;
     std::vector<std::string> Bestanden;
@@ -68,142 +73,6 @@ struct TOpties {
 int Gebruik() {
     std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] BESTAND...\n");
     return 2;
-}
-
-const std::string kVersie = std::string("Tolvane ") + TOLVANE_VERSIE;
-
-// The process-wide message list: what is new since `vanaf` is also shown on the terminal.
-void ToonNieuweMeldingen(std::size_t& vanaf) {
-    const TMeldingen* lijst = Meldingenlijst();
-    for (; lijst && vanaf < lijst->size(); ++vanaf) std::fprintf(stderr, "%s\n", (*lijst)[vanaf].c_str());
-}
-
-void Meld(const std::string& tekst) { MeldingMetLijst(Meldingenlijst(), tekst); }
-
-// The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
-std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
-    const std::string map = fs::path(bestand).parent_path().string();
-    return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
-}
-
-// The plans of one input file, read as the desktop reads them, with the document's report
-// choice in `keuze` (a native file keeps none: the complete report, as a batch prints it).
-TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma,
-                       TRapportage* keuze = nullptr) {
-    TPlanLijst plannen;
-    const bool tvn = KleineLetters(bestand).ends_with(".tvn");
-    if (tvn) {
-        const TRelease release = programma == prog_qf ? qf_navigator : programma == prog_zuz ? zuz_melkvee : vum_extern;
-        LeesInvoerBestand(bestand, plannen, normen, release, programma);
-        if (keuze) keuze->SetRapportKeuzeNr(rapport_compleet);
-        return plannen;
-    }
-    TRapportage rapportage;
-    TMeldingen meldingen;
-    xml::Document doc;
-    doc.LaadBestand(bestand);
-    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
-    if (keuze) *keuze = rapportage;
-    for (const std::string& m : meldingen) Meld(m);
-    for (const auto& plan : plannen) plan->Invoer.Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
-    return plannen;
-}
-
-// The plans of the input file being run: read whole, or, for an Ombrisk document, one at a time.
-class TInvoerPlannen {
-public:
-    TInvoerPlannen(const std::string& bestand, TNormen& normen, TProgramma programma) : bestand_(bestand) {
-        if (programma != prog_qf && !KleineLetters(bestand).ends_with(".tvn")) {
-            // Whatever this way does not read is read whole, which tells what is wrong.
-            std::error_code fout;
-            const std::uintmax_t grootte = fs::file_size(bestand, fout);
-            std::ifstream f(bestand, std::ios::binary);
-            if (!fout && f && grootte <= xml::kMaxDocumentGrootte) {
-                std::string bytes(static_cast<std::size_t>(grootte), '\0');
-                if (f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-                    if (auto tekst = xml::AlsUtf8Tekst(std::move(bytes))) {
-                        auto stroom = std::make_unique<TPlanStroom>();
-                        if (stroom->Open(std::move(*tekst), &normen, kBewaardePlannen)) {
-                            stroom_ = std::move(stroom);
-                            return;
-                        }
-                    }
-            }
-        }
-        lijst_ = LeesPlannen(bestand, normen, programma, &keuze_);
-    }
-
-    std::size_t Aantal() const { return stroom_ ? stroom_->Aantal() : lijst_.size(); }
-    std::int32_t HistorieNr(std::size_t i) const {
-        return stroom_ ? stroom_->HistorieNr(i) : lijst_[i]->Invoer.HistorieNr;
-    }
-    // Plan i of the current year, to be calculated: it leaves the list.
-    std::unique_ptr<TPlan> Neem(std::size_t i) {
-        if (!stroom_) return std::move(lijst_[i]);
-        std::unique_ptr<TPlan> plan = stroom_->Neem(i);
-        plan->Invoer.Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
-        return plan;
-    }
-    // The document's first plan of history year `jaar`; nullptr when it has none.
-    const TPlan* HistoriePlan(std::int32_t jaar) const {
-        if (stroom_) return stroom_->HistoriePlan(jaar);
-        for (const auto& plan : lijst_)
-            if (plan && plan->Invoer.HistorieNr == jaar) return plan.get();
-        return nullptr;
-    }
-    // The whole list (navigator files, which are read whole).
-    const TPlanLijst& Lijst() const { return lijst_; }
-    // The document's report choice (a native file keeps none).
-    const TRapportage& Keuze() const { return stroom_ ? stroom_->Rapportage() : keuze_; }
-
-private:
-    std::string bestand_;
-    TPlanLijst lijst_;
-    TRapportage keuze_;
-    std::unique_ptr<TPlanStroom> stroom_;
-};
-
-// One calculated year: converted, checked and calculated; false when it did not complete.
-bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvoer, TReken& reken, TNormen& normen,
-               bool& omgezet) {
-    omgezet = false;
-    try {
-        VulRekenObject(scherm, invoer, normen);
-        omgezet = true;
-        if (!ControleerInvoer(scherm, invoer, normen, Meldingenlijst())) return false;
-        TMeldingen meldingen;
-        try {
-            reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
-        } catch (...) {
-            for (const std::string& m : meldingen) Meld(m);
-            throw;
-        }
-        for (const std::string& m : meldingen) Meld(m);
-    } catch (const std::exception& e) {
-        Meld(e.what());
-    }
-    return uitvoer.UitvoerCompleet;
-}
-
-// The screen input of history year `jaar` of a current-year plan: the document's plan of that
-// year, else the first plan of the file it names (its name only, looked up beside the input
-// file); nullptr when there is none.
-std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TInvoerPlannen& plannen,
-                                              const std::string& bestand, TNormen& normen, TProgramma programma) {
-    if (const TPlan* plan = plannen.HistoriePlan(jaar)) {
-        auto invoer = std::make_unique<TSchermInvoer>(plan->Invoer);
-        invoer->Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
-        return invoer;
-    }
-    const std::string& naam = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
-    if (naam.empty()) return nullptr;
-    // A name from a document never becomes a path of its own.
-    std::string kaal = naam.substr(naam.find_last_of("/\\") == std::string::npos ? 0 : naam.find_last_of("/\\") + 1);
-    const fs::path pad = fs::path(bestand).parent_path() / kaal;
-    if (kaal.empty() || !fs::is_regular_file(pad)) return nullptr;
-    TPlanLijst historie = LeesPlannen(pad.string(), normen, programma);
-    if (historie.empty()) return nullptr;
-    return std::make_unique<TSchermInvoer>(historie.front()->Invoer);
 }
 
 struct TBestandUitslag {
@@ -358,43 +227,7 @@ bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_
     return gelukt;
 }
 
-// The report of a calculated plan as the main job draws it: its edition's pictures, the cycle
-// figures with its values, and its signals, screening and history.
-TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TSchermInvoer& scherm,
-                                 const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer, const TNormen& normen,
-                                 const THistorie* historie, const TSignaleringen& signInv,
-                                 const TSignaleringen& signRes, const TScreeningLijst& screening) {
-    rapport.InitLogosExe(invoer.Programma, invoer.Release, Meldingenlijst());
-    if (invoer.isVum_Kringlopen()) {
-        // The figures of either report the choice may ask for.
-        TRapportage figuren = keuze;
-        if (keuze.AlleRapporten()) figuren.SetRapportKeuzeNr(rapport_compleet);
-        rapport.InitFiguren(figuren, uitvoer, Meldingenlijst());
-    }
-    TRapportGegevens g;
-    g.IsPDF = true;
-    g.ProgOmschr = "versie " + std::string(NaamVan(invoer.Release));
-    g.VersieNr = TOLVANE_VERSIE;
-    g.SchermInvoer = &scherm;
-    g.RekenInvoer = &invoer;
-    g.RekenUitvoer = &uitvoer;
-    g.Normen = &normen;
-    g.Historie = historie;
-    g.ListMsg = Meldingenlijst();
-    g.SignInv = signInv;
-    g.SignRes = signRes;
-    g.Screen = screening;
-    g.nPagVoer0 = TRapportage::AantalPaginasVoer(invoer.RapportVoerLijsten(), 0);
-    return g;
-}
-
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
-// The history years of a plan that has none: two years never calculated.
-const THistorie& GeenHistorie() {
-    static const THistorie geen;
-    return geen;
-}
-
 TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
                              TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze,
@@ -423,12 +256,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // The plan is this run's own: its screen input is calculated in place.
         TSchermInvoer& scherm = plan->Invoer;
         const std::string bestandNaam = scherm.Bestand_Naam;
-        if (opties.Programma == prog_zuz) {
-            // The ZUZ program calculates the excretion only, in its own edition.
-            scherm.Programma = prog_zuz;
-            scherm.Release = scherm.TypeBedrijfNr == 2 ? zuz_jongvee : zuz_melkvee;
-            scherm.IsBestKringloop = false;
-        }
+        const TProgramma programma = plannen.Programma();
+        ZetProgramma(scherm, programma);
         Meld("BEDRIJF " + IntNaarTekst(scherm.Jaartal));
         auto invoer = std::make_unique<TRekenInvoer>();
         auto uitvoer = std::make_unique<TRekenUitvoer>();
@@ -444,57 +273,22 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 tool::Kopcijfers(*invoer, *uitvoer);
         }
 
-        // Made at the first history year the plan has: its six records are costly to make and
-        // to free, and most plans have none. Until then the years are those of GeenHistorie.
-        std::unique_ptr<THistorie> historie;
-        auto eigenHistorie = [&historie]() -> THistorie& {
-            if (!historie) historie = std::make_unique<THistorie>();
-            return *historie;
-        };
-        const bool metHistorie = opties.Programma == prog_vum && compleet && invoer->jnRekenKringloop;
-        for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
-            try {
-                if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, opties.Programma)) {
-                    Meld("BEDRIJF " + IntNaarTekst(h->Jaartal));
-                    TMeldingen meldingen;
-                    const bool gelukt = eigenHistorie().BerekenHistorie(jaar, *h, reken, normen, &meldingen);
-                    for (const std::string& m : meldingen) Meld(m);
-                    ToonNieuweMeldingen(getoond);
-                    std::printf("  historie %d (%d): %s\n", jaar, h->Jaartal, gelukt ? "compleet" : "niet compleet");
-                    if (gelukt)
-                        tool::Kopcijfers(jaar == 1 ? *historie->FRekenInvoer1 : *historie->FRekenInvoer2,
-                                         jaar == 1 ? *historie->FRekenUitvoer1 : *historie->FRekenUitvoer2);
-                }
-            } catch (const std::exception& e) {
-                eigenHistorie().InitHistorie(jaar);
-                Meld("Historie" + IntNaarTekst(jaar) + " - " + e.what());
-            }
-        }
-
-        const THistorie* const jaren = historie ? historie.get() : &GeenHistorie();
+        THistorieJaren historie;
+        const bool metHistorie = programma == prog_vum && compleet && invoer->jnRekenKringloop;
+        if (metHistorie) historie.Reken(scherm, plannen, bestand, reken, normen, getoond, true);
+        const THistorie* const jaren = &historie.Jaren();
         TSignaleringen signInv, signRes;
         TScreeningLijst screening;
         // The dump's texts, made for the screening, are those of the document's dump blocks.
         TDumpTeksten dumpTeksten;
         TDumpInstelling dumpJaar = dump;
         dumpJaar.Teksten = &dumpTeksten;
-        if (omgezet && !scherm.IsMestCheck) {
-            try {
-                TMeldingen meldingen;
-                CheckSignaleringen(sign_inv, signInv, signRes, scherm, *invoer, *uitvoer, normen,
-                                   metHistorie ? jaren : nullptr, &meldingen);
-                CheckSignaleringen(sign_res, signInv, signRes, scherm, *invoer, *uitvoer, normen,
-                                   metHistorie ? jaren : nullptr, &meldingen);
-                for (const std::string& m : meldingen) Meld(m);
-                if (compleet && opties.Programma == prog_vum)
-                    VulScreening(screening, scherm, *invoer, *uitvoer, normen, kVersie, Meldingenlijst(), &dumpTeksten);
-            } catch (const std::exception& e) {
-                Meld(e.what());
-            }
-        }
+        if (omgezet && !scherm.IsMestCheck)
+            RekenSignalen(scherm, *invoer, *uitvoer, normen, metHistorie ? jaren : nullptr,
+                          compleet && programma == prog_vum, signInv, signRes, screening, &dumpTeksten);
 
         const bool gevuld =
-            opties.Programma == prog_zuz
+            programma == prog_zuz
                 ? MaakXML_ZUZout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                  signInv, signRes, doc, dump)
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
@@ -523,7 +317,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
 }
 
 // A navigator file: its actual set and its prognosis through the navigator, one document.
-TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
+TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
                                const std::string& dumpNaam, const std::string& planNaam, xml::Document& doc,
                                std::size_t& getoond, TRun& run, const TOpties& opties, const TRapportage& keuze,
                                TObjRapport& rapport) {
@@ -533,17 +327,10 @@ TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& pla
     ToonNieuweMeldingen(getoond);
     Meldingenlijst()->clear();
     getoond = 0;
-    bool compleet = false;
+    const bool compleet = tool::RekenNavigator(plannen, nav, reken, normen, signInv, signRes);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
-    try {
-        if (act) nav.SetSchermInvoerAct(act->Invoer);
-        if (prog) nav.SetSchermInvoerProg(prog->Invoer);
-        compleet = nav.BerekenNavigator(reken, normen, *Meldingenlijst(), signInv, signRes);
-    } catch (const std::exception& e) {
-        Meld(e.what());
-    }
     const TDumpInstelling dump = run.Dump();
     uitslag.Gevuld = MaakXML_QFout(planNaam, dumpNaam, kVersie, Meldingenlijst(), nav.FSchermInvoerAct,
                                    *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
@@ -555,12 +342,7 @@ TBestandUitslag RekenNavigator(const std::string& bestand, const TPlanLijst& pla
     uitslag.AlleCompleet = compleet;
     // The navigator's report is that of its prognosis set, with the actual set beside it.
     if (opties.Rapport && compleet) {
-        const TScreeningLijst geenScreening;
-        TRapportGegevens g = RapportGegevens(rapport, keuze, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
-                                             *nav.FRekenUitvoerProg, normen, nullptr, signInv, signRes, geenScreening);
-        g.SchermInvoerAct = &nav.FSchermInvoerAct;
-        g.RekenInvoerAct = nav.FRekenInvoerAct.get();
-        g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+        const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, signInv, signRes);
         ToonNieuweMeldingen(getoond);
         if (!SchrijfRapporten(opties, planNaam, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
     }
@@ -711,7 +493,8 @@ int main(int argc, char** argv) {
             run.DumpRijen.clear();
             std::unique_ptr<TInvoerPlannen> plannen;
             try {
-                plannen = std::make_unique<TInvoerPlannen>(bestand, *normen, opties.Programma);
+                plannen = std::make_unique<TInvoerPlannen>(bestand, *normen,
+                                                           ProgrammaVanBestand(bestand, opties.Programma));
             } catch (const std::exception& e) {
                 Meld(bestand + ": " + e.what());
                 ToonNieuweMeldingen(getoond);
@@ -721,8 +504,8 @@ int main(int argc, char** argv) {
             xml::Document doc;
             TUitvoerBestand uitBestand(opties.Map, stam, doc);
             const TBestandUitslag uitslag =
-                opties.Programma == prog_qf
-                    ? RekenNavigator(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run,
+                plannen->Programma() == prog_qf
+                    ? RekenNavigatorBestand(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run,
                                      opties, plannen->Keuze(), rapport)
                     : RekenPlannen(bestand, *plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
                                    run, plannen->Keuze(), rapport);

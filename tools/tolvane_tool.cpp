@@ -39,6 +39,8 @@
 #include "tools/page_command.h"
 #include "tools/screen_command.h"
 #include "tools/summary.h"
+#include "tools/document_run.h"
+#include "model/process_state.h"
 
 namespace {
 
@@ -190,53 +192,87 @@ int Plannen(int argc, char** argv) {
 
 
 // Every plan of the input documents (XML documents or native .tvn files) read, converted,
-// checked and calculated; `werk` gets each calculated plan. A plan read from a document gets the
-// input file name the desktop gives it (the document's folder, the plan name and ".tvn"); with
-// `editie` every plan is calculated as that edition. A document or plan that fails is reported
-// on standard error and counts as an error, as does a plan whose `werk` returns false.
+// checked and calculated as the main job does it (tool/document_run.h): the program from the
+// document, each current-year plan with the history years it holds or names, a navigator
+// document's actual set and prognosis together through the navigator; `werk` gets each
+// calculated plan (a navigator document: each set) with its history years (nullptr: none). A
+// plan read from a document gets the input file name the desktop gives it (the document's
+// folder, the plan name and ".tvn"); with `editie` every plan is calculated as that edition. A
+// document or plan that fails is reported on standard error and counts as an error, as does a
+// plan whose `werk` returns false.
 template <typename F>
 int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk,
                         std::optional<tolvane::TRelease> editie = std::nullopt) {
+    using namespace tolvane;
+    if (!Meldingenlijst()) MaakMeldingenlijst();
     int resultaat = 0;
-    tolvane::TReken reken;
+    TReken reken;
     for (const std::string& bestand : documenten) {
-        tolvane::TPlanLijst plannen;
-        const bool tvn = tolvane::KleineLetters(bestand).ends_with(".tvn");
+        std::unique_ptr<tool::TInvoerPlannen> plannen;
         try {
-            if (tvn) {
-                tolvane::LeesInvoerBestand(bestand, plannen, normen, tolvane::vum_extern, tolvane::prog_vum);
-            } else {
-                tolvane::TRapportage rapportage;
-                tolvane::TMeldingen meldingen;
-                tolvane::xml::Document doc;
-                doc.LaadBestand(bestand);
-                tolvane::UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
-            }
+            plannen = std::make_unique<tool::TInvoerPlannen>(bestand, normen,
+                                                             tool::ProgrammaVanBestand(bestand, std::nullopt));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
             resultaat = 1;
             continue;
         }
-        const auto slash = bestand.find_last_of('/');
-        const std::string docMap = slash == std::string::npos ? "" : bestand.substr(0, slash + 1);
-        for (const auto& plan : plannen) {
-            auto invoer = std::make_unique<tolvane::TRekenInvoer>();
-            auto uitvoer = std::make_unique<tolvane::TRekenUitvoer>();
+        if (plannen->Programma() == prog_qf) {
+            TNavigator nav;
+            TSignaleringen signInv, signRes;
+            tool::RekenNavigator(plannen->Lijst(), nav, reken, normen, signInv, signRes);
+            for (const auto& plan : plannen->Lijst()) {
+                const bool prog = plan->Invoer.IsJaarPrognose;
+                TMeldingen meldingen;
+                TPlan set = *plan;
+                set.Invoer = prog ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
+                TRekenUitvoer& uitvoer = prog ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+                if (!uitvoer.UitvoerCompleet) {
+                    std::fprintf(stderr, "%s: de %s is niet compleet doorgerekend\n", plan->PlanNaam.c_str(),
+                                 prog ? "prognose set" : "actuele set");
+                    resultaat = 1;
+                    continue;
+                }
+                if (!werk(bestand, set, prog ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct, uitvoer, reken,
+                          meldingen, nullptr))
+                    resultaat = 1;
+                for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
+            }
+            continue;
+        }
+        bool heeftJaar = false;
+        for (std::size_t i = 0; i < plannen->Aantal(); ++i) {
+            if (plannen->HistorieNr(i) != 0) continue;
+            heeftJaar = true;
+            std::unique_ptr<TPlan> plan;
+            auto invoer = std::make_unique<TRekenInvoer>();
+            auto uitvoer = std::make_unique<TRekenUitvoer>();
             try {
-                tolvane::TSchermInvoer& scherm = plan->Invoer;
-                if (!tvn) scherm.Bestand_Naam = docMap + plan->PlanNaam + ".tvn";
+                plan = plannen->Neem(i);
+                TSchermInvoer& scherm = plan->Invoer;
+                ZetProgramma(scherm, plannen->Programma());
                 if (editie) scherm.Release = *editie;
-                tolvane::VulRekenObject(scherm, *invoer, normen);
-                const std::string bevindingen = tolvane::BevindingenInvoer(scherm, *invoer, normen);
-                if (!bevindingen.empty()) throw tolvane::EFout(bevindingen);
-                tolvane::TMeldingen meldingen;
+                VulRekenObject(scherm, *invoer, normen);
+                const std::string bevindingen = BevindingenInvoer(scherm, *invoer, normen);
+                if (!bevindingen.empty()) throw EFout(bevindingen);
+                TMeldingen meldingen;
                 reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
-                if (!werk(bestand, *plan, *invoer, *uitvoer, reken, meldingen)) resultaat = 1;
+                tool::THistorieJaren historie;
+                const bool metHistorie =
+                    plannen->Programma() == prog_vum && uitvoer->UitvoerCompleet && invoer->jnRekenKringloop;
+                std::size_t getoond = 0;
+                if (metHistorie) historie.Reken(scherm, *plannen, bestand, reken, normen, getoond, false);
+                if (!werk(bestand, *plan, *invoer, *uitvoer, reken, meldingen, metHistorie ? &historie.Jaren() : nullptr))
+                    resultaat = 1;
                 for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", plan->PlanNaam.c_str(), e.what());
+                std::fprintf(stderr, "%s: %s\n", plan ? plan->PlanNaam.c_str() : bestand.c_str(), e.what());
                 resultaat = 1;
             }
+        }
+        if (!heeftJaar) {
+            std::fprintf(stderr, "%s: geen plan van het actuele jaar\n", bestand.c_str());
+            resultaat = 1;
         }
     }
     return resultaat;
@@ -265,7 +301,7 @@ int Reken(int argc, char** argv) {
         return VoorElkBerekendPlan(bestanden, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
                                                            const tolvane::TRekenInvoer& invoer,
                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken& reken,
-                                                           tolvane::TMeldingen&) {
+                                                           tolvane::TMeldingen&, const tolvane::THistorie*) {
             std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
             if (samenvatting) {
                 tolvane::tool::Samenvatting(invoer, uitvoer, reken);
@@ -327,15 +363,16 @@ int Signalen(int argc, char** argv) {
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
-                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
+                const tolvane::THistorie* historie) {
                 std::printf("# %s: %s\n", document.c_str(), plan.PlanNaam.c_str());
                 tolvane::TSignaleringen signalen, resultaten;
                 bool gelukt = true;
                 try {
                     tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan.Invoer, invoer, uitvoer,
-                                                *normen, nullptr, &meldingen);
+                                                *normen, historie, &meldingen);
                     tolvane::CheckSignaleringen(tolvane::sign_res, signalen, resultaten, plan.Invoer, invoer, uitvoer,
-                                                *normen, nullptr, &meldingen);
+                                                *normen, historie, &meldingen);
                 } catch (const std::exception& e) {
                     // The signals found before the failure are still shown and written.
                     std::fprintf(stderr, "%s: %s\n", plan.PlanNaam.c_str(), e.what());
@@ -420,7 +457,8 @@ int Dump(int argc, char** argv) {
         resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
-                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
+                const tolvane::THistorie*) {
                 tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer, invoer,
                                          uitvoer, &meldingen, instelling);
                 if (metLijst) {
@@ -558,7 +596,8 @@ int Screening(int argc, char** argv) {
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer,
-                                                            const tolvane::TReken&, tolvane::TMeldingen& meldingen) {
+                                                            const tolvane::TReken&, tolvane::TMeldingen& meldingen,
+                                                            const tolvane::THistorie*) {
             tolvane::TScreeningLijst lijst;
             const bool gelukt =
                 tolvane::VulScreening(lijst, plan.Invoer, invoer, uitvoer, *normen, versie, &meldingen);
@@ -596,7 +635,8 @@ int Studiegroep(int argc, char** argv) {
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string&, const tolvane::TPlan& plan, const tolvane::TRekenInvoer&,
-                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&) {
+                tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&,
+                const tolvane::THistorie*) {
                 const tolvane::TStudiegroepInvoer venster{plan.Invoer.Bestand_Naam, plan.Invoer.Veehouder};
                 const bool gelukt = tolvane::SchrijfStudiegroep(stg, venster, uitvoer);
                 if (gelukt)
@@ -630,7 +670,8 @@ int Controle(int argc, char** argv) {
         tolvane::TBestandsnamen aidNamen;
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string&, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
-                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&) {
+                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&,
+                                                            const tolvane::THistorie*) {
             const tolvane::TAidVenster venster = tolvane::AidVensterUitPlan(plan.Invoer, *normen);
             std::string melding;
             const std::string naam = aidNamen.Geef(plan.PlanNaam, ".aid", &melding);

@@ -260,6 +260,16 @@ void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
     LaadUtf8(*doc_, utf8, {});
 }
 
+void Document::LaadAangereikt(std::string_view tekst, std::size_t maxGrootte) {
+    // Valid UTF-8 is taken as such, whatever it declares: a caller that converted the text into
+    // a string left the declaration as it was.
+    const std::string_view zonderBom = tekst.substr(0, 3) == "\xEF\xBB\xBF" ? tekst.substr(3) : tekst;
+    if (OngeldigeUtf8(zonderBom) != std::string_view::npos && IsCp1252Naam(GedeclareerdeCodering(zonderBom)))
+        LaadBytes(tekst, maxGrootte);
+    else
+        LaadTekst(tekst, maxGrootte);
+}
+
 void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std::size_t maxGrootte) {
     VergeetKindIndex();
     doc_->reset();

@@ -42,6 +42,10 @@ public:
     void LaadBestand(const std::filesystem::path& pad, std::size_t maxGrootte = kMaxDocumentGrootte);
     // Text that is already UTF-8 (a string handed over by a caller); a declared encoding is ignored.
     void LaadTekst(std::string_view utf8, std::size_t maxGrootte = kMaxDocumentGrootte);
+    // A text handed over by a library's caller: UTF-8, or, when it is not valid UTF-8 and its
+    // declaration names a single-byte encoding (ISO-8859-1, Windows-1252), the bytes of a stored
+    // document, read as a file is.
+    void LaadAangereikt(std::string_view tekst, std::size_t maxGrootte = kMaxDocumentGrootte);
     // The same for the text the pieces make together (a part of a document cut into plans),
     // put together once in memory the document keeps and parsed there, not copied again.
     void LaadTekstUit(std::initializer_list<std::string_view> stukken,

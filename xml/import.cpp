@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <string_view>
 #include <pugixml.hpp>
 
@@ -144,6 +145,106 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
 void UitlezenXML(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TNormen* Normen, TRapportage* Rapportage,
                  TMeldingen* Messages, std::optional<TxmlType> AlleenFamilie) {
     UitlezenXMLMet(XmlLezers(), AllPlans, Plans, Doc, Normen, Rapportage, Messages, AlleenFamilie);
+}
+
+}  // namespace tolvane
+
+namespace tolvane {
+
+TxmlType FamilieVanWortel(std::string_view wortel) {
+    // The version digits between family and "_Input" say which reader; the family is the prefix.
+    auto van = [&](std::string_view voor) {
+        if (!wortel.starts_with(voor) || !wortel.ends_with("_Input")) return false;
+        const std::string_view cijfers = wortel.substr(voor.size(), wortel.size() - voor.size() - 6);
+        return !cijfers.empty() && cijfers.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (van("ZUZ")) return xml_zuz;
+    if (van("ZR")) return xml_zr;
+    if (van("QF")) return xml_qf;
+    return xml_nn;
+}
+
+std::string WortelVanTekst(std::string_view t) {
+    if (t.starts_with("\xEF\xBB\xBF")) t.remove_prefix(3);
+    for (;;) {
+        const std::size_t p = t.find('<');
+        if (p == std::string_view::npos || p + 1 >= t.size()) return {};
+        t.remove_prefix(p);
+        // Declaration, processing instruction, comment or DOCTYPE: passed over to their end.
+        const std::string_view einde = t.starts_with("<!--") ? "-->" : t[1] == '?' ? "?>" : t[1] == '!' ? ">" : "";
+        if (einde.empty()) break;
+        const std::size_t e = t.find(einde, 2);
+        if (e == std::string_view::npos) return {};
+        t.remove_prefix(e + einde.size());
+    }
+    const std::size_t eind = t.find_first_of(" \t\r\n/>", 1);
+    return eind == std::string_view::npos ? std::string{} : std::string(t.substr(1, eind - 1));
+}
+
+TxmlType FamilieVanBestand(const std::string& pad) {
+    if (KleineLetters(pad).ends_with(".tvn")) return xml_nn;
+    // The root element stands near the top, behind the declaration and a comment or two.
+    std::ifstream f(pad, std::ios::binary);
+    std::string begin(64 * 1024, '\0');
+    f.read(begin.data(), static_cast<std::streamsize>(begin.size()));
+    begin.resize(static_cast<std::size_t>(f.gcount()));
+    return FamilieVanWortel(WortelVanTekst(begin));
+}
+
+TxmlType FamilieVanDocument(const xml::Document& doc) {
+    const TxmlType f = FamilieVanWortel(doc.Pugi().document_element().name());
+    return f != xml_nn ? f : HerkenXML(doc).Familie;
+}
+
+std::string FamilieNaam(TxmlType f) {
+    switch (f) {
+        case xml_zr: return "Ombrisk";
+        case xml_zuz: return "ZUZ";
+        case xml_qf: return "Marvic";
+        default: return NaamVan(f);
+    }
+}
+
+std::string ProgrammaKort(TProgramma p) {
+    switch (p) {
+        case prog_vum: return "vum";
+        case prog_zuz: return "zuz";
+        case prog_qf: return "qf";
+        default: return NaamVan(p);
+    }
+}
+
+TProgramma ProgrammaVanFamilie(TxmlType f) {
+    switch (f) {
+        case xml_zr: return prog_vum;
+        case xml_zuz: return prog_zuz;
+        case xml_qf: return prog_qf;
+        default: return prog_ontw;
+    }
+}
+
+bool ProgrammaNeemtFamilie(TProgramma programma, TxmlType familie) {
+    // The ZUZ program calculates the excretion, which an Ombrisk plan carries whole; the
+    // development program both.
+    if (programma == prog_zuz || programma == prog_ontw) return familie == xml_zuz || familie == xml_zr;
+    return programma == ProgrammaVanFamilie(familie);
+}
+
+void ZetProgramma(TSchermInvoer& scherm, TProgramma programma) {
+    if (programma != prog_zuz) return;
+    scherm.Programma = prog_zuz;
+    scherm.Release = scherm.TypeBedrijfNr == 2 ? zuz_jongvee : zuz_melkvee;
+    scherm.IsBestKringloop = false;
+}
+
+TProgramma KiesProgramma(TxmlType familie, std::optional<TProgramma> gevraagd, TProgramma standaard) {
+    const TProgramma eigen = ProgrammaVanFamilie(familie);
+    if (eigen == prog_ontw) return gevraagd.value_or(standaard);
+    if (gevraagd && !ProgrammaNeemtFamilie(*gevraagd, familie))
+        throw EFout("het document is een " + FamilieNaam(familie) + "-document; het gekozen programma " +
+                    ProgrammaKort(*gevraagd) + " past daar niet bij (" + FamilieNaam(familie) + ": " +
+                    ProgrammaKort(eigen) + ")");
+    return gevraagd.value_or(eigen);
 }
 
 }  // namespace tolvane

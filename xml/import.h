@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/enums.h"
@@ -60,6 +61,36 @@ std::span<const TXmlLezerRegel> XmlLezers();
 // The message for a version that no reader takes, e.g.
 // "<plan>: Onbekend ZR-schemanummer: 1400\nAlleen xml-bestanden met een ZR-schemanummer van 1100-1399 ...".
 std::string OnbekendSchemaTekst(const TXmlHerkenning& h);
+
+// The family a document's root element names: ZR0nn_Input the Ombrisk family, ZUZ0nn_Input ZUZ,
+// QF0nn_Input the Marvic navigator; xml_nn for any other root.
+TxmlType FamilieVanWortel(std::string_view wortel);
+// The name of the root element of a stored document from its first bytes (declaration, comments
+// and processing instructions passed over); empty when they hold none.
+std::string WortelVanTekst(std::string_view begin);
+// The family of a stored input file by the root element among its first bytes; xml_nn for a
+// native file (".tvn") or a root that names none.
+TxmlType FamilieVanBestand(const std::string& pad);
+// The family of a loaded document: its root element's, else that of its header element.
+TxmlType FamilieVanDocument(const xml::Document& doc);
+// The name a family goes by in messages ("Ombrisk", "ZUZ", "Marvic").
+std::string FamilieNaam(TxmlType f);
+// A program as the tools' option names it ("vum", "zuz", "qf").
+std::string ProgrammaKort(TProgramma p);
+// The program that calculates a family's documents; prog_ontw for none.
+TProgramma ProgrammaVanFamilie(TxmlType f);
+// Whether a program calculates documents of a family: each its own, the ZUZ program also
+// Ombrisk documents (the excretion of their plans), the development program both.
+bool ProgrammaNeemtFamilie(TProgramma programma, TxmlType familie);
+// A plan read from a document made ready for the program that calculates it: the ZUZ program
+// calculates the excretion only, in its own edition (the reader leaves a ZUZ plan the edition
+// of a new plan).
+void ZetProgramma(TSchermInvoer& scherm, TProgramma programma);
+// The program a document of family `familie` is calculated with: the one asked, when asked,
+// else that of the family. A program asked that does not take the family is refused (EFout)
+// with a message naming both; a document of no known family takes the one asked, else
+// `standaard`.
+TProgramma KiesProgramma(TxmlType familie, std::optional<TProgramma> gevraagd, TProgramma standaard = prog_vum);
 
 // Reads the plans of a loaded document. `AlleenFamilie` is for a calculation library, which
 // takes only its own family: a document of another known family is passed over silently.

@@ -106,9 +106,9 @@ void TRunComponent::LaadXmlInvoer() {
     FRekenInvoer->NulStellingRekenInvoer();
     FRekenUitvoer->NulStellingRekenUitvoer();
     const TTijdstip begin = Tijdstip();
-    if (!FXmlInputString.empty()) XMLDocInput.LaadTekst(FXmlInputString);
-    if (!FXmlHist1String.empty()) XMLDocHist1.LaadTekst(FXmlHist1String);
-    if (!FXmlHist2String.empty()) XMLDocHist2.LaadTekst(FXmlHist2String);
+    if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
+    if (!FXmlHist1String.empty()) XMLDocHist1.LaadAangereikt(FXmlHist1String);
+    if (!FXmlHist2String.empty()) XMLDocHist2.LaadAangereikt(FXmlHist2String);
     TijdRegels("XML-invoer laden", begin);
 }
 

@@ -94,7 +94,7 @@ void TRunComponent::LaadXmlInvoer() {
     FNavigator->InitNavigator("ACT");
     FNavigator->InitNavigator("PROG");
     const TKlok::time_point begin = TKlok::now();
-    if (!FXmlInvoerString.empty()) XMLDocInput.LaadTekst(FXmlInvoerString);
+    if (!FXmlInvoerString.empty()) XMLDocInput.LaadAangereikt(FXmlInvoerString);
     DuurRegel("XML-invoer laden: ", begin);
 }
 

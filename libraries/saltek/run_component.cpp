@@ -97,7 +97,7 @@ void TRunComponent::LaadXmlInvoer() {
     FRekenInvoer->NulStellingRekenInvoer();
     FRekenUitvoer->NulStellingRekenUitvoer();
     const TKlok::time_point begin = TKlok::now();
-    if (!FXmlInputString.empty()) XMLDocInput.LaadTekst(FXmlInputString);
+    if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
     DuurRegel("XML-invoer laden: ", begin);
 }
 

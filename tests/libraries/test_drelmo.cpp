@@ -281,6 +281,20 @@ TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
 
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check
 // and no results, no signals.
+// A document declared ISO-8859-1 and handed over byte for byte, as a caller hands over a file it
+// read: it calculates as the file does through the main job, its texts converted; undeclared
+// single-byte text is still refused by name.
+TEST_F(Drelmo, GedeclareerdeCoderingVanEenAangereiktDocument) {
+    const std::string zand = Vervang(Voorbeeld(kVoorbeelden[0]), "<veehouder>J.A.M. van den Heuvel</veehouder>",
+                                     "<veehouder>Caf\xE9 van den Heuvel</veehouder>");
+    const TUitkomst latijn1 = Reken(Vervang(zand, "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\""), Map("latijn1").string());
+    EXPECT_EQ(latijn1.Resultaat, 0) << latijn1.Uit.substr(0, 2000);
+    EXPECT_NE(latijn1.Uit.find("Caf\xC3\xA9 van den Heuvel"), std::string::npos);
+    const TUitkomst zonder = Reken(zand, Map("utf8").string());
+    EXPECT_EQ(zonder.Resultaat, 10);
+    EXPECT_NE(zonder.Uit.find("bevat ongeldige UTF-8 op regel 55"), std::string::npos) << zonder.Uit.substr(0, 2000);
+}
+
 TEST_F(Drelmo, MestcheckHoudtCodeNul) {
     const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<optie_mestcheck>false</optie_mestcheck>",
                                       "<optie_mestcheck>true</optie_mestcheck>"),

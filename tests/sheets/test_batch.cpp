@@ -126,6 +126,60 @@ TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
     EXPECT_NE(b.meldingen.meldingen.back().find("EIND \nLet op:"), std::string::npos);
 }
 
+// A batch over documents its edition does not take says so for each file, in the log and on
+// standard error, naming the file, its family and the edition, and counts it as refused: the
+// default edition takes no documents into a batch, an Ombrisk edition no other family.
+TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd) {
+    struct Geval {
+        const char* editie;
+        std::vector<std::string> voorbeelden;
+        int verwerkt;
+        std::vector<std::string> weigeringen;  // per refused file: its name, then why
+        std::string samenvatting;
+    };
+    const std::string tvn = "verwerkt in een batch alleen tvn-bestanden";
+    const Geval gevallen[] = {
+        {"zuz_melkvee",
+         {kVoorbeelden[0], kVoorbeelden[1], kVoorbeelden[2]},
+         0,
+         {kVoorbeelden[0] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
+          kVoorbeelden[1] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
+          kVoorbeelden[2] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn)},
+         "0 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 3"},
+        {"vum_extern",
+         {kVoorbeelden[2], "navigator/kleihoeve_navigator.xml", "zuz/zandhoeve_melkvee_zuz013.xml"},
+         1,
+         {"kleihoeve_navigator.xml: het is een Marvic-document en de editie vum_extern (prog_vum) rekent geen "
+          "Marvic-documenten",
+          "zandhoeve_melkvee_zuz013.xml: het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen "
+          "ZUZ-documenten"},
+         "1 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 2"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.editie);
+        test::TTijdelijkeMap map;
+        test::TBatchVenster b(g.editie);
+        for (const std::string& v : g.voorbeelden) test::KopieerVoorbeeld(v, map / fs::path(v).filename());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "*.xml"}), 1);
+        const std::string fouten = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(b.automaat.FnVerwerkt, g.verwerkt);
+        EXPECT_EQ(b.automaat.FnGeweigerd, static_cast<int>(g.weigeringen.size()));
+        const std::string log = test::Lees(map / "Multi/Bedrijven.log");
+        for (const std::string& w : g.weigeringen) {
+            const std::string regel = "Bestand " + (map / "") + w.substr(0, w.find(':')) + " is niet verwerkt" +
+                                      w.substr(w.find(':'));
+            EXPECT_NE(log.find(regel), std::string::npos) << regel << "\n" << log;
+            EXPECT_NE(fouten.find(regel + "\n"), std::string::npos) << regel << "\n" << fouten;
+        }
+        EXPECT_NE(log.find(g.samenvatting), std::string::npos) << log;
+        EXPECT_NE(fouten.find("Er zijn bestanden geweigerd die deze editie niet verwerkt (" +
+                              std::to_string(g.weigeringen.size()) + " bestanden)"),
+                  std::string::npos)
+            << fouten;
+    }
+}
+
 TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
@@ -197,6 +251,35 @@ std::string ZonderPlannaam(const std::string& tekst) {
     return ZonderKlok(std::regex_replace(tekst, naam, "<plannaam/>"));
 }
 
+// The main job's elements (and the fields of the dump rows its document carries) in their order
+// within those of a document another door wrote, which may add its own; names, clocks and the
+// years' message headings aside.
+void VerwachtElementenVanHetHoofdprogramma(const fs::path& deur, const fs::path& hoofdprogramma) {
+    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    static const std::regex element("<[^<@]*|@[^<@]*");
+    auto elementen = [](const std::string& tekst) {
+        const std::string zonder = ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
+        std::vector<std::string> lijst;
+        for (std::sregex_iterator it(zonder.begin(), zonder.end(), element), eind; it != eind; ++it) {
+            // Without the indentation that follows, which depends on the next element.
+            std::string e = it->str();
+            e.erase(e.find_last_not_of(" \t\r\n") + 1);
+            lijst.push_back(e);
+        }
+        return lijst;
+    };
+    const auto andere = elementen(test::Lees(deur.string()));
+    auto hoofd = elementen(test::Lees(hoofdprogramma.string()));
+    // The main job heads the messages of each year it calculates; the batch keeps them in its log.
+    std::erase_if(hoofd, [](const std::string& e) { return e.starts_with("<Message>BEDRIJF "); });
+    std::size_t k = 0;
+    for (const std::string& e : andere)
+        if (k < hoofd.size() && e == hoofd[k]) ++k;
+    EXPECT_GT(hoofd.size(), 0u) << hoofdprogramma;
+    EXPECT_EQ(k, hoofd.size()) << deur << ": eerste verschil bij " << (k < hoofd.size() ? hoofd[k] : "") << " (element "
+                               << k << ")";
+}
+
 // What the batch writes for a farm is what the main job writes for the input the batch saved of
 // it: the same calculation, history years, signals, screening, document and dump rows.
 TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
@@ -244,31 +327,80 @@ TEST(Automaat, UitvoerBevatDieVanHetRekenprogrammaVoorDeDocumenten) {
     for (const char* v : kVoorbeelden) opdracht += " \"" + (map / v) + "\"";
     opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");
-    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
-    // Elements, and the fields of the dump rows the document carries.
-    static const std::regex element("<[^<@]*|@[^<@]*");
-    auto elementen = [](const std::string& tekst) {
-        const std::string zonder = ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
-        std::vector<std::string> lijst;
-        for (std::sregex_iterator it(zonder.begin(), zonder.end(), element), eind; it != eind; ++it) {
-            // Without the indentation that follows, which depends on the next element.
-            std::string e = it->str();
-            e.erase(e.find_last_not_of(" \t\r\n") + 1);
-            lijst.push_back(e);
-        }
-        return lijst;
-    };
     for (const char* v : kVoorbeelden) {
         const std::string stam = fs::path(v).stem().string();
-        const auto batch = elementen(test::Lees((fs::path(map.Pad()) / "Multi" / (stam + "_out.xml")).string()));
-        const auto hoofd = elementen(test::Lees((ref / (stam + "_out.xml")).string()));
-        // The main job's elements in their order within the batch's.
-        std::size_t k = 0;
-        for (const std::string& e : batch)
-            if (k < hoofd.size() && e == hoofd[k]) ++k;
-        EXPECT_EQ(k, hoofd.size()) << stam << ": eerste verschil bij " << (k < hoofd.size() ? hoofd[k] : "") << " (element "
-                                   << k << ")";
+        VerwachtElementenVanHetHoofdprogramma(fs::path(map.Pad()) / "Multi" / (stam + "_out.xml"), ref / (stam + "_out.xml"));
     }
+}
+
+// One document, one answer at every door: the window's batch over the documents of the families
+// its edition takes (history years and older schemas included) and the window's opening of a
+// navigator document ("xml <", then "xml >") write what the main job writes for the document.
+TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
+    test::TTijdelijkeMap map;
+    const fs::path bron = TOLVANE_EXAMPLES;
+    const std::string zand = test::Lees((bron / kVoorbeelden[2]).string());
+    // The sand farm with its two history years as plans of the document.
+    const std::size_t begin = zand.find("  <PLAN>"), eind = zand.find("</PLAN>\n") + 8;
+    std::string jaren;
+    for (int nr : {1, 2}) {
+        std::string h = zand.substr(begin, eind - begin);
+        h.replace(h.find("<jaartal>2025<"), 14, "<jaartal>" + std::to_string(2025 - nr) + "<");
+        h.replace(h.find("<historie_nr>0<"), 15, "<historie_nr>" + std::to_string(nr) + "<");
+        jaren += h;
+    }
+    struct Deur {
+        const char* editie;
+        const char* map;
+        std::vector<fs::path> documenten;
+        bool venster;  // opened in the window rather than run as a batch
+    };
+    const Deur deuren[] = {
+        {"vum_intern", "zr", {bron / kVoorbeelden[0], bron / "older/zandhoeve_melkvee_zand_beweiden_zr012.xml"}, false},
+        {"zuz_intern", "zuz", {bron / "zuz/zandhoeve_melkvee_zuz013.xml", bron / "zuz/kleihoeve_melkvee_zuz012.xml"}, false},
+        {"qf_navigator", "qf", {bron / "navigator/kleihoeve_navigator.xml"}, true},
+    };
+    fs::create_directories(map / "zr");
+    test::Schrijf(map / "zr/twee_historiejaren.xml", zand.substr(0, eind) + jaren + zand.substr(eind));
+    // With a dump base, as the batch writes its documents.
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" + (map / "ref") +
+                           "\" \"" + (map / "zr/twee_historiejaren.xml") + "\"";
+    for (const Deur& d : deuren) {
+        fs::create_directories(map / d.map);
+        for (const fs::path& doc : d.documenten) {
+            fs::copy_file(doc, fs::path(map / d.map) / doc.filename());
+            opdracht += " \"" + (fs::path(map / d.map) / doc.filename()).string() + "\"";
+        }
+    }
+    opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
+    for (const Deur& d : deuren) {
+        SCOPED_TRACE(d.editie);
+        test::TBatchVenster b(d.editie);
+        const fs::path multi = fs::path(map / d.map) / "Multi";
+        if (d.venster) {
+            fs::create_directories(multi);
+            b.venster.FVersie6 = 202505;  // the documents' year, so their native files are written
+            for (const fs::path& doc : d.documenten) {
+                b.commandos.LeesXmlInvoer((fs::path(map / d.map) / doc.filename()).string());
+                b.commandos.XmlOpslaanOut((multi / (doc.stem().string() + "_out.xml")).string(),
+                                          (multi / "bedrijven.dmp").string());
+            }
+        } else {
+            b.automaat.KiesMap(map / d.map);
+            b.automaat.ChkXml = true;
+            b.automaat.BtnVerwerkenClick();
+            // The Ombrisk folder also holds the document with the history years.
+            const std::size_t boeren = d.documenten.size() + (std::string(d.map) == "zr" ? 1 : 0);
+            EXPECT_EQ(b.automaat.FnResultOk, static_cast<int>(boeren));
+        }
+        for (const fs::path& doc : d.documenten)
+            VerwachtElementenVanHetHoofdprogramma(multi / (doc.stem().string() + "_out.xml"),
+                                                  fs::path(map / "ref") / (doc.stem().string() + "_out.xml"));
+    }
+    // The batch names the file's last plan, a history year, after the file; the year keeps its own.
+    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/Zandhoeve 2025_out.xml"),
+                                          fs::path(map / "ref/twee_historiejaren_out.xml"));
 }
 
 // The feed rules clear the arable page of a farm without crops on every recalculation; a page

@@ -70,6 +70,36 @@ TEST(Document, CoderingenWordenNaarUtf8Omgezet) {
     for (const auto& g : gevallen) EXPECT_EQ(NaamVanLaden(g.bytes), g.naam) << g.wat;
 }
 
+// A text a library's caller hands over: the bytes of a stored document declared in a single-byte
+// encoding are read as the file would be; valid UTF-8 stays what it is, whatever it declares.
+TEST(Document, AangereikteTekstVolgtDeVerklaringAlsHijGeenUtf8Is) {
+    struct Geval {
+        const char* wat;
+        std::string tekst;
+        std::string naam;  // UTF-8; empty: refused
+    };
+    const std::string latijn1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    const Geval gevallen[] = {
+        {"ISO-8859-1 bytes", latijn1 + "<d><naam>caf\xE9</naam></d>", "caf\xC3\xA9"},
+        {"Windows-1252 bytes", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><d><naam>\x80</naam></d>",
+         "\xE2\x82\xAC"},
+        {"converted by the caller, declaration left", latijn1 + "<d><naam>caf\xC3\xA9</naam></d>", "caf\xC3\xA9"},
+        {"UTF-8", "<d><naam>caf\xC3\xA9</naam></d>", "caf\xC3\xA9"},
+        {"single-byte without declaration", "<d><naam>caf\xE9</naam></d>", ""},
+    };
+    for (const auto& g : gevallen) {
+        Document d;
+        if (g.naam.empty()) {
+            EXPECT_EQ(Fout([&] { d.LaadAangereikt(g.tekst); }),
+                      "Het XML-document bevat ongeldige UTF-8 op regel 1, kolom 13")
+                << g.wat;
+            continue;
+        }
+        d.LaadAangereikt(g.tekst);
+        EXPECT_EQ(Element(d.Wortel()).LeesTekst("naam"), g.naam) << g.wat;
+    }
+}
+
 TEST(Document, VerklaringNoemtNaOmzettingUtf8) {
     Document d;
     d.LaadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<d>\xE9</d>");

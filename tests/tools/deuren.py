@@ -1,0 +1,123 @@
+"""One document, one answer at every door. Every example (schema 13, older schemas, ZUZ,
+navigator) and a document with two history years go through the main job (tolvane-reken, which
+recognises each family from its root element), the tool's report and the library of its family
+(Drelmo takes history years as documents of their own): the tool's report has the main job's
+text, the library's output document the main job's plans, apart from clocks and what the doors
+name differently (the run's version, the plan and input file names, the messages a
+library keeps in its log). Each program runs once over all documents where it takes several.
+
+    deuren.py REKEN TOOL MET_HISTORIE EXAMPLES LIBMAP PYTHONVOORBEELDEN MAP
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+KLOK = re.compile(r"\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2}"
+                  r"|\d{1,2} [a-z]+ \d{4} - \d{1,2}:\d{2}:\d{2}")
+BIBLIOTHEEK = {"ZR": ("drelmo", "libdrelmo.so"), "ZUZ": ("saltek", "libsaltek.so"), "QF": ("fenrow", "libfenrow.so")}
+
+
+def draai(opdracht, **kw):
+    r = subprocess.run(opdracht, capture_output=True, text=True, **kw)
+    return r.returncode, r.stdout, r.stderr
+
+
+def familie(pad):
+    kop = open(pad, encoding="utf-8", errors="replace").read(4096)
+    m = re.search(r"<(ZUZ|ZR|QF)\d+_Input\b", kop)
+    return m.group(1)
+
+
+def pdftekst(pad):
+    rc, uit, _ = draai(["pdftotext", "-layout", pad, "-"])
+    # Blanks collapsed: the layout's spacing follows the width of the clock's digits.
+    return re.sub(r"[ \t]+", " ", KLOK.sub("<klok>", uit)) if rc == 0 else None
+
+
+def zonder_klok(tekst):
+    return KLOK.sub("<klok>", tekst)
+
+
+def plannen(document):
+    """The PLAN elements of an output document without what only a library writes."""
+    tekst = zonder_klok(document)
+    tekst = re.sub(r"<(versie|plannaam|naaminv)>[^<]*</(versie|plannaam|naaminv)>", r"<\1/>", tekst)
+    tekst = re.sub(r"\s*<MESSAGES>.*?</MESSAGES>", "", tekst, flags=re.S)
+    # Dump rows go along only where a dump table is written, and then without its separator.
+    tekst = re.sub(r"\s*<DUMPFILES>.*?</DUMPFILES>", "", tekst, flags=re.S)
+    tekst = tekst.replace(" | ", " - ")
+    return re.findall(r"<PLAN>.*?</PLAN>", tekst, re.S)
+
+
+def main():
+    reken, tool, met_historie, voorbeelden, libmap, pyvoorbeelden, map_ = sys.argv[1:8]
+    shutil.rmtree(map_, ignore_errors=True)
+    docs = os.path.join(map_, "docs")
+    os.makedirs(docs)
+    for sub in ("", "older", "zuz", "navigator"):
+        bron = os.path.join(voorbeelden, sub)
+        for f in sorted(os.listdir(bron)):
+            if f.endswith(".xml"):
+                shutil.copy(os.path.join(bron, f), docs)
+    subprocess.run([sys.executable, met_historie, os.path.join(voorbeelden, "zandhoeve_melkvee_zand_beweiden.xml"),
+                    os.path.join(docs, "twee_historiejaren.xml"), "--twee"], check=True)
+    bestanden = sorted(os.path.join(docs, f) for f in os.listdir(docs))
+    fouten = []
+
+    hoofd = os.path.join(map_, "reken")
+    rc, uit, err = draai([reken, "--rapport", "--uit", hoofd] + bestanden)
+    if rc != 0:
+        fouten.append("tolvane-reken: exit %d\n%s" % (rc, err[-3000:]))
+
+    for pad in bestanden:
+        stam = os.path.splitext(os.path.basename(pad))[0]
+        fam = familie(pad)
+        # The tool's report: the main job's text, page for page.
+        pdfs = sorted(f for f in os.listdir(hoofd) if f.startswith(stam + "_1_rap") and f.endswith(".pdf"))
+        eigen = os.path.join(map_, stam + ".pdf")
+        rc, _, err = draai([tool, "rapport", pad, "--pdf", eigen])
+        if rc != 0 or not pdfs:
+            fouten.append("%s: rapport exit %d, hoofdprogramma %s\n%s" % (stam, rc, pdfs, err[-2000:]))
+        elif pdftekst(eigen) != pdftekst(os.path.join(hoofd, pdfs[0])):
+            # A document asking for every report: the tool draws the first.
+            fouten.append("%s: rapporttekst van tolvane-tool rapport wijkt af van %s" % (stam, pdfs[0]))
+
+        # The library of the family: the main job's output document.
+        naam, so = BIBLIOTHEEK[fam]
+        libuit = os.path.join(map_, "lib_" + stam + "_out.xml")
+        libwerk = os.path.join(map_, "lib_" + stam)
+        os.makedirs(libwerk)
+        historie = []
+        tekst = open(pad, encoding="utf-8").read()
+        blokken = re.findall(r"  <PLAN>.*?</PLAN>\n", tekst, re.S)
+        if fam == "ZR" and len(blokken) > 1:
+            # Each history year as a document of its own, as Drelmo takes them.
+            for nr, blok in enumerate(blokken[1:], 1):
+                h = os.path.join(libwerk, "historie%d.xml" % nr)
+                open(h, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blok))
+                historie += ["--hist%d" % nr, h]
+            pad = os.path.join(libwerk, "invoer.xml")
+            open(pad, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blokken[0]))
+        rc, _, err = draai([sys.executable, os.path.join(pyvoorbeelden, naam + "_bereken.py"), pad,
+                            "--bibliotheek", os.path.join(libmap, so), "--map", libwerk, "--uit", libuit] + historie)
+        verwacht = plannen(open(os.path.join(hoofd, stam + "_out.xml"), encoding="utf-8").read())
+        gekregen = plannen(open(libuit, encoding="utf-8").read()) if os.path.exists(libuit) else []
+        if rc != 0 or gekregen != verwacht:
+            eerste = ""
+            for a, b in zip(verwacht, gekregen):
+                for ra, rb in zip(a.splitlines(), b.splitlines()):
+                    if ra != rb:
+                        eerste = "%s | %s" % (ra.strip(), rb.strip())
+                        break
+                if eerste:
+                    break
+            fouten.append("%s: %s exit %d, %d tegen %d plannen; %s %s" % (stam, naam, rc, len(verwacht), len(gekregen),
+                                                                          eerste, err[-500:]))
+    print("\n".join(fouten) if fouten else "%d documenten: elke deur hetzelfde" % len(bestanden))
+    return 1 if fouten else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
