@@ -12,6 +12,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <set>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -19,6 +22,9 @@
 #include "desktop/about_view.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
+#include "sheets/captions.h"
+#include "sheets/editions.h"
+#include "sheets/inventory.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
@@ -300,6 +306,50 @@ TEST_F(Weergave, ResultaatPaginaLeegNaLeegmaken) {
     ASSERT_EQ(tekst(), "-12");
     paginas.Leeg();
     EXPECT_EQ(tekst(), "");
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Shown once the window is: not hidden itself, nor any parent but the stack of a page control,
+// whose pages other than the current one are hidden until chosen.
+bool Getoond(const QWidget* w, const QWidget* venster) {
+    for (; w && w != venster; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    return true;
+}
+
+// Every text the window shows, in every edition with every side branch open, is words: no
+// caption, title, tab, button or menu item is a control's name or shaped like one.
+TEST_F(Weergave, OpschriftenZijnWoordenInElkeEditie) {
+    std::set<std::string> namen;
+    for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.StalNaam = [](const std::string& code) { return "Stal " + code; };
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        for (const char* ja : {"RbtGraasJa", "RbtIntensiefJa", "RbtAkkerbouwJa"})
+            if (TControl* c = v.Model().Zoek(ja); c && c->ingeschakeld) v.Model().KiesRadio(*c), v.Model().RoepHandler(ja);
+        std::vector<std::pair<QString, QString>> teksten;  // object, text
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
+        for (QGroupBox* g : w.findChildren<QGroupBox*>())
+            if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
+        for (QTabWidget* t : w.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
+        for (QAction* a : w.menuBar()->findChildren<QAction*>())
+            if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
+        for (const auto& [object, tekst] : teksten) {
+            const std::string t = tekst.toStdString();
+            EXPECT_FALSE(LijktOpNaam(t) || namen.count(t)) << NaamVan(e.release) << ": " << object.toStdString() << " \"" << t << "\"";
+        }
+    }
 }
 
 }  // namespace
