@@ -796,7 +796,17 @@ constexpr TRij afvoer[] = {
     {"Akkerbouw: bijproducten", {"EdtAfvoerOv4Hoev", "EdtAfvoerOv4N", "EdtAfvoerOv4P", "", "", ""}},
 };
 
+constexpr TRij energie[] = {
+    {"Elektriciteit (kWh)", {"ChkEneElek", "RbtEneElekNorm", "RbtEneElekSpec", "SpeEneElekT", "SpeEneElekO", ""}},
+    {"Aardgas (m3)", {"ChkEneGas", "RbtEneGasNorm", "RbtEneGasSpec", "SpeEneGasT", "SpeEneGasO", ""}},
+    {"Propaan (ltr)", {"ChkEneProp", "RbtEnePropNorm", "RbtEnePropSpec", "SpeEnePropT", "SpeEnePropO", ""}},
+    {"Stookolie (ltr)", {"ChkEneOlie", "RbtEneOlieNorm", "RbtEneOlieSpec", "SpeEneOlieT", "SpeEneOlieO", ""}},
+    {"Diesel (ltr)", {"ChkEneDies", "RbtEneDiesNorm", "RbtEneDiesSpec", "SpeEneDiesT", "SpeEneDiesO", ""}},
+    {"Loonwerk (ltr)", {"", "", "", "SpeEneLwLtrT", "SpeEneLwLtrO", ""}},
+};
+
 constexpr TIndelingsBlok blokken[] = {
+    {"TabSheet11", "Energie per bron", {"Aanwezig", "Norm", "Registratie", "Levering totaal", "Verbruik overige takken", ""}, energie},
     {"TabSheet1", "Melkproductie", {"Leverantie fabriek", "Zelf-zuivelen", "", "", "", ""}, melk},
     {"TabSheet1", "Oppervlakte per fosfaatklasse (ha)",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, fosfaatklassen},
