@@ -219,6 +219,56 @@ TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
     EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
 }
 
+// The dialog's list of sets chooses the active one; during the run the farm's columns follow
+// each set, and Stop skips the sets left.
+TEST(FactorRun, SetlijstEnStopTijdensDeRun) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    TFrmMonteCarlo& d = b.montecarlo;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    std::string fac = "ID\n";
+    for (const char* id : {"a", "b", "c"}) {
+        fac += id;
+        for (int veld = 2; veld <= 31; ++veld) fac += "\t1";
+        fac += "\n";
+    }
+    test::Schrijf(map / "sets.fac", fac);
+    d.BtnStartFactorenClick();
+    EXPECT_TRUE(d.FactorenAan);
+    d.LeesFactoren(map / "sets.fac");
+    EXPECT_EQ(d.CbxFactoren, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(d.CbxIndex, 0);
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+    EXPECT_FALSE(d.FactorenAan);
+    d.CbxFactorenChange("b");
+    EXPECT_EQ(d.CbxIndex, 1);
+    EXPECT_EQ(ActieveFactorenSetID(), "b");
+    d.CbxFactorenChange("z");
+    EXPECT_EQ(d.CbxIndex, -1);
+    d.BtnStartMonteCarloClick();
+    EXPECT_TRUE(d.DirectoryAan);
+    d.KiesMap(map.Pad());
+    EXPECT_TRUE(d.VerwerkenAan);
+    EXPECT_FALSE(d.DirectoryAan);
+
+    std::vector<TMonteCarloRij> naEersteSet;
+    d.VerwerkBerichten = [&] {
+        if (d.FnVerwerkt == 1 && naEersteSet.empty() && d.StopZichtbaar) {
+            naEersteSet = d.LstBedrijven;
+            d.BtnStoppenClick();
+        }
+    };
+    d.BtnVerwerkenClick();
+    ASSERT_EQ(naEersteSet.size(), 1u);
+    EXPECT_EQ(naEersteSet[0].OkInvoerReken, "1");
+    EXPECT_EQ(naEersteSet[0].ErrorInvoer, "0");
+    EXPECT_EQ(d.FnVerwerkt, 1);
+    EXPECT_EQ(d.LstBedrijven[0].OkInvoerReken, "1");
+    EXPECT_FALSE(d.StopZichtbaar);
+    EXPECT_TRUE(d.StartMonteCarloAan);
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+}
+
 TEST(FactorRun, NaEenMislukteRunIsGeenSetActief) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
