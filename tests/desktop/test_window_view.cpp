@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QDialog>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -20,6 +21,8 @@
 #include <stdexcept>
 
 #include "desktop/about_view.h"
+#include "desktop/batch_menu.h"
+#include "norms/norm_store.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "sheets/captions.h"
@@ -350,6 +353,57 @@ TEST_F(Weergave, OpschriftenZijnWoordenInElkeEditie) {
             EXPECT_FALSE(LijktOpNaam(t) || namen.count(t)) << NaamVan(e.release) << ": " << object.toStdString() << " \"" << t << "\"";
         }
     }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// What the modal dialog a menu item opens shows: its title and the texts of its visible buttons.
+struct TModaal {
+    QString titel;
+    QStringList teksten;
+};
+
+TModaal OpenVanuitMenu(THoofdvenster& venster, const char* item) {
+    TModaal gezien;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d) return;
+        gezien.titel = d->windowTitle();
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+            if (k->isVisibleTo(d)) gezien.teksten << k->text();
+        for (QTableWidget* t : d->findChildren<QTableWidget*>())
+            for (int i = 0; i < t->columnCount(); ++i) gezien.teksten << t->horizontalHeaderItem(i)->text();
+        if (auto* dialoog = qobject_cast<QDialog*>(d)) dialoog->reject();
+    });
+    venster.Model().RoepHandler(item);
+    return gezien;
+}
+
+// The extra menu's batch and factor-set items open their dialogs, not a folder picker.
+TEST_F(Weergave, BatchEnFactorMenuOpenenHunDialoog) {
+    TNormen normen;
+    IBestandDialogen geen;
+    TBestandCommandos commandos(venster, normen, geen);
+    TBatchMenu menu(weergave.get(), venster, commandos, normen);
+
+    const TModaal batch = OpenVanuitMenu(venster, "MitAutomat");
+    EXPECT_EQ(batch.titel.toStdString(), "Verwerken multi-invoerbestand");
+    for (const char* tekst : {"XML-directory met 1 of meerdere bedrijven", "TVN-directory met 1 of meerdere bedrijven",
+                              "Open xml-directory", "Verwerk bedrijven", "Toelichting", "Sluiten", "Rekenset", "Rapport",
+                              "XML-uitvoer", "Dumpfile"})
+        EXPECT_TRUE(batch.teksten.contains(tekst)) << tekst << ": " << batch.teksten.join(", ").toStdString();
+    // Nothing chosen yet: no boxes, no Stop; evaluations never in this edition.
+    for (const char* tekst : {"PDF", "XML", "Stop", "Evaluaties uitvoeren"}) EXPECT_FALSE(batch.teksten.contains(tekst)) << tekst;
+
+    const TModaal factoren = OpenVanuitMenu(venster, "MitMonteCarlo");
+    EXPECT_EQ(factoren.titel.toStdString(), "Monte Carlo simulatie");
+    for (const char* tekst : {"Start factoren", "Selecteer factoren file", "Start MonteCarlo", "Open xml-directory",
+                              "Verwerk bedrijven", "OK invoer+reken", "ERROR invoer", "ERROR reken"})
+        EXPECT_TRUE(factoren.teksten.contains(tekst)) << tekst;
 }
 
 }  // namespace
