@@ -805,6 +805,7 @@ void TVensterWeergave::MaakMenus() {
     if (!hoofd) return;
     QMenu* bestand = menuBar()->addMenu("&Bestand");
     QMenu* extra = menuBar()->addMenu("E&xtra");
+    QMenu* opties = menuBar()->addMenu("&Opties");
     QMenu* help = menuBar()->addMenu("&Help");
     if (commandos_) {
         auto opdracht = [this, bestand](const char* tekst, const char* toets, void (*werk)(TBestandCommandos&)) {
@@ -844,6 +845,9 @@ void TVensterWeergave::MaakMenus() {
             if (n.find(woord) != std::string::npos) menu = bestand;
         for (const char* woord : {"Check", "Confrontatie", "Meststromen", "Automat", "MonteCarlo", "Signaleringen", "Studiegroep"})
             if (n.find(woord) != std::string::npos) menu = extra;
+        // The company logo, the version check and the control file are the user's options.
+        for (const char* woord : {"Bedrijfslogo", "VersieControle", "ControleBestand"})
+            if (n.find(woord) != std::string::npos) menu = opties;
         QAction* actie = menu->addAction(Q(Opschrift(c)));
         actie->setObjectName(Q(n));
         QObject::connect(actie, &QAction::triggered, actie, [this, k] { Gebruiker(k, [](TControlModel&, TControl&) {}); });

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QIcon>
+#include <QMenu>
 #include <QDialog>
 #include <QPushButton>
 #include <QMenuBar>
@@ -404,6 +406,35 @@ TEST_F(Weergave, BatchEnFactorMenuOpenenHunDialoog) {
     for (const char* tekst : {"Start factoren", "Selecteer factoren file", "Start MonteCarlo", "Open xml-directory",
                               "Verwerk bedrijven", "OK invoer+reken", "ERROR invoer", "ERROR reken"})
         EXPECT_TRUE(factoren.teksten.contains(tekst)) << tekst;
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The speed bar's file and report buttons, the options menu with the company logo and the version
+// check, and the navigator edition's icon beside the program.
+TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
+    for (auto [naam, tekst] : {std::pair{"BtnNieuw", "Nieuw"}, {"BtnOpenen", "Openen"}, {"BtnOpslaan", "Opslaan"},
+                               {"BtnAfdrukvoorbeeld", "Afdrukvoorbeeld"}, {"BtnAfdrukken", "Afdrukken"}, {"BtnPdfOpslaan", "pdf"}}) {
+        auto* knop = Widget<QPushButton>(naam);
+        ASSERT_TRUE(knop);
+        EXPECT_EQ(knop->text().toStdString(), tekst);
+    }
+    QMenu* opties = nullptr;
+    for (QAction* a : weergave->menuBar()->actions())
+        if (a->text() == "&Opties") opties = a->menu();
+    ASSERT_TRUE(opties);
+    QStringList items;
+    for (QAction* a : opties->actions())
+        if (a->isVisible()) items << a->text().remove('&');
+    EXPECT_TRUE(items.contains("Bedrijfslogo aanpassen")) << items.join(", ").toStdString();
+    EXPECT_TRUE(items.contains("Versiecontrole uitvoeren")) << items.join(", ").toStdString();
+
+    const std::string icoon = EditieUitTekst("qf_navigator")->icoon;
+    EXPECT_FALSE(QIcon(QString::fromStdString(std::string(TOLVANE_DESKTOP_MAP) + "/" + icoon)).pixmap(32, 32).isNull()) << icoon;
 }
 
 }  // namespace
