@@ -68,6 +68,9 @@ int TBatchMenu::Afdrukken(const std::string& document, const std::string& map) {
     fs::remove_all(werk, fout);
     fs::create_directories(werk);
     const std::string soort = fs::path(document).extension().string();
+    // Only where the edition runs a folder of such documents (most run native files only).
+    automaat_->FormShow();
+    if (soort != ".tvn" && automaat_->RdgItems.size() < 2) return 0;
     for (const char* boer : {"bedrijf_a", "bedrijf_b"}) fs::copy_file(document, werk / (boer + soort), fout);
     int rc = 0;
     auto grijp = [&](QDialog& d, const char* naam, bool& gedaan) {
