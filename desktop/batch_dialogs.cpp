@@ -52,6 +52,26 @@ struct TWachten {
     ~TWachten() { QApplication::restoreOverrideCursor(); }
 };
 
+// A run of the model with its dialog shown again after each farm, when Stop is taken; the
+// model's own refresh back afterwards, however the run ends.
+void DraaiMetVerversen(std::function<void()>& berichten, bool& bezig, const std::function<void()>& ververs,
+                       const std::function<void()>& tijdensRun, const std::function<void()>& run) {
+    bezig = true;
+    const std::function<void()> vorige = berichten;
+    berichten = [&] {
+        ververs();
+        QApplication::processEvents();
+        tijdensRun();
+    };
+    {
+        TWachten wachten;
+        TVensterWeergave::Veilig(run);
+    }
+    berichten = vorige;
+    bezig = false;
+    ververs();
+}
+
 }  // namespace
 
 TAutomaatDialoog::TAutomaatDialoog(TAutomaat& automaat, QWidget* ouder) : QDialog(ouder), a_(automaat) {
@@ -167,20 +187,12 @@ void TAutomaatDialoog::KiesMap() {
 }
 
 void TAutomaatDialoog::Verwerk() {
-    bezig_ = true;
-    auto vorige = a_.VerwerkBerichten;
-    a_.VerwerkBerichten = [this] {
-        Ververs();
-        QApplication::processEvents();
-        if (TijdensRun && a_.FnVerwerkt > 0) TijdensRun();
-    };
-    {
-        TWachten wachten;
-        TVensterWeergave::Veilig([&] { a_.BtnVerwerkenClick(); });
-    }
-    a_.VerwerkBerichten = vorige;
-    bezig_ = false;
-    Ververs();
+    DraaiMetVerversen(
+        a_.VerwerkBerichten, bezig_, [this] { Ververs(); },
+        [this] {
+            if (TijdensRun && a_.FnVerwerkt > 0) TijdensRun();
+        },
+        [this] { a_.BtnVerwerkenClick(); });
 }
 
 void TAutomaatDialoog::reject() {
@@ -252,20 +264,12 @@ TFactorDialoog::TFactorDialoog(TFrmMonteCarlo& montecarlo, QWidget* ouder) : QDi
         Ververs();
     });
     connect(verwerk_, &QPushButton::clicked, this, [this] {
-        bezig_ = true;
-        auto vorige = d_.VerwerkBerichten;
-        d_.VerwerkBerichten = [this] {
-            Ververs();
-            QApplication::processEvents();
-            if (TijdensRun && d_.FnVerwerkt > 0) TijdensRun();
-        };
-        {
-            TWachten wachten;
-            TVensterWeergave::Veilig([&] { d_.BtnVerwerkenClick(); });
-        }
-        d_.VerwerkBerichten = vorige;
-        bezig_ = false;
-        Ververs();
+        DraaiMetVerversen(
+            d_.VerwerkBerichten, bezig_, [this] { Ververs(); },
+            [this] {
+                if (TijdensRun && d_.FnVerwerkt > 0) TijdensRun();
+            },
+            [this] { d_.BtnVerwerkenClick(); });
     });
     connect(sluiten_, &QPushButton::clicked, this, &QDialog::reject);
     d_.BtnStartFactorenClick();
