@@ -4,8 +4,13 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
+#include <cstdio>
+#include <filesystem>
+
+#include "desktop/batch_dialogs.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 
@@ -56,46 +61,77 @@ bool TBatchMenu::OpenMail(const std::string& emlBestand) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(Q(emlBestand)));
 }
 
+int TBatchMenu::Afdrukken(const std::string& document, const std::string& map) {
+    namespace fs = std::filesystem;
+    const fs::path werk = fs::path(map) / "automaat";
+    std::error_code fout;
+    fs::remove_all(werk, fout);
+    fs::create_directories(werk);
+    const std::string soort = fs::path(document).extension().string();
+    // Only where the edition runs a folder of such documents (most run native files only).
+    automaat_->FormShow();
+    if (soort != ".tvn" && automaat_->RdgItems.size() < 2) return 0;
+    for (const char* boer : {"bedrijf_a", "bedrijf_b"}) fs::copy_file(document, werk / (boer + soort), fout);
+    int rc = 0;
+    auto grijp = [&](QDialog& d, const char* naam, bool& gedaan) {
+        if (gedaan) return;
+        gedaan = true;
+        const std::string pad = (fs::path(map) / naam).string();
+        if (!d.grab().save(Q(pad), "PNG")) {
+            std::fprintf(stderr, "tolvane: kan %s niet schrijven\n", pad.c_str());
+            rc = 1;
+            return;
+        }
+        std::printf("%s\n", pad.c_str());
+    };
+    {
+        TAutomaatDialoog d(*automaat_, ouder_);
+        d.show();
+        bool gedaan = false;
+        d.TijdensRun = [&] { grijp(d, "dialoog_automaat.png", gedaan); };
+        automaat_->RdgBestanden = soort == ".tvn" && automaat_->RdgItems.size() > 1 ? 1 : 0;
+        automaat_->RdgBestandenClick();
+        automaat_->KiesMap(werk.string());
+        automaat_->ChkXml = true;
+        automaat_->Eindmelding = [](const std::string&) {};
+        d.Ververs();
+        for (QPushButton* k : d.findChildren<QPushButton*>())
+            if (k->text() == "Verwerk bedrijven") k->click();
+        automaat_->Eindmelding = nullptr;
+        if (!gedaan) rc = 1;
+    }
+    if (soort == ".xml") {
+        std::string fac = "ID\n";
+        for (const char* id : {"basis", "variant"}) {
+            fac += id;
+            for (int veld = 2; veld <= 31; ++veld) fac += "\t1";
+            fac += "\n";
+        }
+        std::FILE* f = std::fopen((werk / "sets.fac").string().c_str(), "wb");
+        if (f) std::fputs(fac.c_str(), f), std::fclose(f);
+        TFactorDialoog d(*montecarlo_, ouder_);
+        d.show();
+        bool gedaan = false;
+        d.TijdensRun = [&] { grijp(d, "dialoog_factoren.png", gedaan); };
+        montecarlo_->LeesFactoren((werk / "sets.fac").string());
+        montecarlo_->BtnStartMonteCarloClick();
+        montecarlo_->KiesMap(werk.string());
+        d.Ververs();
+        for (QPushButton* k : d.findChildren<QPushButton*>())
+            if (k->text() == "Verwerk bedrijven") k->click();
+        if (!gedaan) rc = 1;
+    }
+    return rc;
+}
+
 void TBatchMenu::MitAutomatClick() {
-    TAutomaat& a = *automaat_;
-    a.FormShow();
-    const QString map = QFileDialog::getExistingDirectory(
-        ouder_, a.MultiType() == TMultiType::multi_dir_tvn ? "Kies directory met tvn-bestanden" : "Kies directory met xml-bestanden");
-    if (map.isEmpty()) return;
-    TVensterWeergave::Veilig([&] {
-        a.KiesMap(map.toStdString());
-        a.ChkXml = QMessageBox::question(ouder_, "Verwerken multi-invoerbestand",
-                                         Q(a.LblBestandIn + "\n\nOok de XML-uitvoer per bedrijf maken?")) ==
-                   QMessageBox::Yes;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct THerstel {
-            ~THerstel() { QApplication::restoreOverrideCursor(); }
-        } herstel;
-        a.BtnVerwerkenClick();
-    });
+    TAutomaatDialoog dialoog(*automaat_, ouder_);
+    dialoog.exec();
 }
 
 void TBatchMenu::MitMonteCarloClick() {
-    TFrmMonteCarlo& d = *montecarlo_;
-    d.BtnStartFactorenClick();
-    const QString fac = QFileDialog::getOpenFileName(ouder_, "Kies een inv-bestand", QString(), "fac-bestanden (*.fac)");
-    if (fac.isEmpty()) return;
-    const QString map = QFileDialog::getExistingDirectory(ouder_, "Kies directory met tvn-bestanden");
-    if (map.isEmpty()) return;
-    TVensterWeergave::Veilig([&] {
-        d.LeesFactoren(fac.toStdString());
-        d.KiesMap(map.toStdString());
-        if (!d.VerwerkenAan) {
-            ToonMelding(d.LblFactorenFile + "\n" + d.LblBestandenDir, mtInformation, mbOK);
-            return;
-        }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct THerstel {
-            ~THerstel() { QApplication::restoreOverrideCursor(); }
-        } herstel;
-        d.BtnVerwerkenClick();
-        ToonMelding(d.LblMeldingen, mtInformation, mbOK);
-    });
+    TFactorDialoog dialoog(*montecarlo_, ouder_);
+    dialoog.exec();
 }
 
 }  // namespace tolvane

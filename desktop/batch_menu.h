@@ -25,6 +25,11 @@ public:
 
     TExportCommandos& Exports() { return *exports_; }
     TAutomaat& Automaat() { return *automaat_; }
+    // The batch and factor-set dialogs during a run, as MAP/dialoog_automaat.png and
+    // MAP/dialoog_factoren.png: two copies of the document (one farm done, one to go) in
+    // MAP/automaat, the factor-set run over two sets of factor 1; nothing in an edition whose
+    // batch does not take the document's kind. 0 when what was run was written.
+    int Afdrukken(const std::string& document, const std::string& map);
 
 private:
     void MitAutomatClick();

@@ -8,12 +8,15 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "desktop/about_view.h"
 #include "sheets/browser.h"
+
+#include "model/paths.h"
 
 namespace tolvane {
 
@@ -91,6 +94,16 @@ bool ToonStartscherm(const TStartscherm& s, QWidget* ouder, const std::function<
     groot.setPointSize(groot.pointSize() + 10);
     groot.setBold(true);
     naam->setFont(groot);
+    // The edition's picture above its name; without the file the screen shows all the same.
+    if (!s.LogoBestand.empty()) {
+        const QPixmap beeld(Q(ProgrammaBestand("Images/" + s.LogoBestand)));
+        if (!beeld.isNull()) {
+            auto* logo = new QLabel(&dlg);
+            logo->setObjectName("ImgLogo");
+            logo->setPixmap(beeld.scaled(320, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            kolom->addWidget(logo, 0, Qt::AlignHCenter);
+        }
+    }
     kolom->addWidget(naam, 0, Qt::AlignHCenter);
     kolom->addWidget(new QLabel(Q(s.Versie), &dlg), 0, Qt::AlignHCenter);
     for (const std::string* t : {&s.Tekst, &s.Noot, &s.Credits}) {

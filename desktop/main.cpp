@@ -352,6 +352,8 @@ int main(int argc, char** argv) {
             rc = StroomDialogenAfdrukken(schermDocument, diensten.Normen(), venster->Release(), schermMap);
         if (rc == 0) rc = Schermafdrukken(*venster, weergave, schermMap);
         if (rc == 0 && !schermDocument.empty()) rc = analyse.Afdrukken(schermDocument, diensten.Normen(), schermMap);
+        // Last: the batch loads its farms into the window.
+        if (rc == 0 && !schermDocument.empty()) rc = batchMenu.Afdrukken(schermDocument, schermMap);
         ZetMeldingVenster(nullptr);
         return rc;
     }

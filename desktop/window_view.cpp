@@ -41,6 +41,7 @@
 #include "desktop/about_view.h"
 #include "desktop/help_windows.h"
 #include "model/messages.h"
+#include "sheets/captions.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/nav_delete_dialog.h"
 #include "sheets/sheet_handlers.h"
@@ -152,11 +153,23 @@ private:
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
 QString Bijschrift(const std::string& s) { return Q(s); }
 
-// A readable caption for a control that has none of its own: its name without the kind prefix.
-std::string NaamZonderVoorvoegsel(const std::string& naam) {
-    for (const char* v : {"Spen", "Spe", "Edt", "Lbl", "Stt", "Chk", "Rbt", "Cbx", "Grd", "Btn", "Img"})
-        if (naam.rfind(v, 0) == 0 && naam.size() > std::string_view(v).size()) return naam.substr(std::string_view(v).size());
-    return naam;
+// A static text of the design that captions an input of the same name ("SttGemachtigde1" beside
+// "EdtGemachtigde1"): the input shows its own caption, so the static text would say it twice.
+bool CaptiontInvoer(const TControlModel& m, const TControl& c) {
+    if (c.naam.rfind("Stt", 0) != 0) return false;
+    const std::string rest = c.naam.substr(3);
+    for (const char* v : {"Edt", "Spe", "Spen", "Cbx", "Chk"})
+        if (const TControl* ander = m.Zoek(v + rest); ander && ander->ouder == c.ouder) return true;
+    return false;
+}
+
+// The layout block a control stands in, or null.
+const TIndelingsBlok* IndelingVan(const std::string& naam) {
+    for (const TIndelingsBlok& b : IndelingsBlokken())
+        for (const TIndelingsBlok::TRij& r : b.rijen)
+            for (const char* cel : r.cellen)
+                if (naam == cel) return &b;
+    return nullptr;
 }
 
 QColor Kleur(TKleur k) { return QColor((k >> 16) & 0xFF, (k >> 8) & 0xFF, k & 0xFF); }
@@ -488,8 +501,9 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
     return w;
 }
 
-// The controls of a sheet in three columns of caption and control; grids, panels and page
-// controls take a row of their own.
+// The controls of a sheet in three columns of caption and control; grids, panels, page controls
+// and the tables of related controls (land use by soil type, the milk figures by milk) take a row
+// of their own, and the answers of a question stand side by side after it.
 void TVensterWeergave::Vul(int container, QWidget* inhoud) {
     TControlModel& m = venster_.Model();
     auto* rooster = new QGridLayout(inhoud);
@@ -505,13 +519,46 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
                     if (naam == l) return &b;
         return nullptr;
     };
+    auto volgende = [&] {
+        if (++kolom == kolommen) ++rij, kolom = 0;
+    };
+    auto eigenRij = [&](QWidget* w) {
+        if (kolom) ++rij, kolom = 0;
+        rooster->addWidget(w, rij++, 0, 1, 2 * kolommen + 1);
+    };
     for (int k : m.Op(container).kinderen) {
         const TControl& c = m.Op(k);
+        // Placed already: in a table of related controls, or beside its question.
+        if (widgets_[static_cast<std::size_t>(k)]) continue;
         // A value preview stands in its block, with its caption; the block takes one column pair.
         if (const TWaardeBlok* b = c.soort == TSoortControl::label ? blokVan(c.naam) : nullptr) {
             if (blok_[static_cast<std::size_t>(k)]) continue;
             rooster->addWidget(MaakWaardeBlok(*b, inhoud), rij, 2 * kolom, 1, 2, Qt::AlignTop);
-            if (++kolom == kolommen) ++rij, kolom = 0;
+            volgende();
+            continue;
+        }
+        if (const TIndelingsBlok* b = IndelingVan(c.naam)) {
+            eigenRij(MaakIndeling(*b, inhoud));
+            continue;
+        }
+        if (c.soort == TSoortControl::label && CaptiontInvoer(m, c)) continue;
+        // The answers of a question side by side, after the question.
+        if (c.soort == TSoortControl::radio && !c.groep.empty()) {
+            auto* antwoorden = new QWidget(inhoud);
+            auto* naast = new QHBoxLayout(antwoorden);
+            naast->setContentsMargins(0, 0, 0, 0);
+            std::vector<int> groep;
+            for (int j : m.Op(container).kinderen)
+                if (m.Op(j).soort == TSoortControl::radio && m.Op(j).groep == c.groep && !widgets_[static_cast<std::size_t>(j)])
+                    groep.push_back(j);
+            for (int j : groep)
+                if (QWidget* w = Maak(j, antwoorden)) naast->addWidget(w);
+            naast->addStretch(1);
+            auto* vraag = new QLabel(Q(std::string(VraagVanGroep(c.groep))), inhoud);
+            for (int j : groep) bijschrift_[static_cast<std::size_t>(j)] = vraag;
+            rooster->addWidget(vraag, rij, 2 * kolom);
+            rooster->addWidget(antwoorden, rij, 2 * kolom + 1);
+            volgende();
             continue;
         }
         QWidget* w = Maak(k, inhoud);
@@ -521,7 +568,7 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
         if (breed) {
             if (kolom) ++rij, kolom = 0;
             if (c.soort == TSoortControl::rooster) {
-                auto* kop = new QLabel(Q(NaamZonderVoorvoegsel(c.naam)), inhoud);
+                auto* kop = new QLabel(Q(Opschrift(c)), inhoud);
                 bijschrift_[static_cast<std::size_t>(k)] = kop;
                 rooster->addWidget(kop, rij++, 0, 1, 2 * kolommen);
             }
@@ -529,20 +576,60 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
             rooster->addWidget(w, rij++, 0, 1, 2 * kolommen + 1);
             continue;
         }
+        // Check boxes, buttons and static texts carry their own words; a value label gets its
+        // caption beside it like an input.
         const bool eigenTekst = c.soort == TSoortControl::vink || c.soort == TSoortControl::radio ||
-                                c.soort == TSoortControl::knop || c.soort == TSoortControl::label;
+                                c.soort == TSoortControl::knop ||
+                                (c.soort == TSoortControl::label && (c.naam.rfind("Lbl", 0) != 0 || Opschrift(c).empty()));
         if (!eigenTekst) {
-            auto* l = new QLabel(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift), inhoud);
+            auto* l = new QLabel(Q(Opschrift(c)), inhoud);
             bijschrift_[static_cast<std::size_t>(k)] = l;
             rooster->addWidget(l, rij, 2 * kolom);
             rooster->addWidget(w, rij, 2 * kolom + 1);
         } else {
             rooster->addWidget(w, rij, 2 * kolom, 1, 2);
         }
-        if (++kolom == kolommen) ++rij, kolom = 0;
+        volgende();
     }
     if (!paginas) rooster->setRowStretch(rij + 1, 1);
     rooster->setColumnStretch(2 * kolommen, 1);
+}
+
+QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* ouder) {
+    TControlModel& m = venster_.Model();
+    auto* g = new QGroupBox(Q(blok.titel), ouder);
+    auto* rooster = new QGridLayout(g);
+    rooster->setHorizontalSpacing(10);
+    rooster->setVerticalSpacing(1);
+    for (std::size_t j = 0; j < blok.kolommen.size(); ++j)
+        if (*blok.kolommen[j]) {
+            auto* kop = new QLabel(Q(blok.kolommen[j]), g);
+            kop->setWordWrap(true);
+            rooster->addWidget(kop, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
+        }
+    for (std::size_t r = 0; r < blok.rijen.size(); ++r) {
+        const TIndelingsBlok::TRij& rij = blok.rijen[r];
+        QLabel* kop = nullptr;
+        for (std::size_t j = 0; j < rij.cellen.size(); ++j) {
+            const TControl* c = *rij.cellen[j] ? m.Zoek(rij.cellen[j]) : nullptr;
+            if (!c) continue;
+            const int i = m.Index(*c);
+            if (widgets_[static_cast<std::size_t>(i)]) continue;
+            QWidget* w = Maak(i, g);
+            if (!w) continue;
+            if (!kop) {
+                kop = new QLabel(Q(rij.kop), g);
+                rooster->addWidget(kop, static_cast<int>(r) + 1, 0);
+            }
+            if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            blok_[static_cast<std::size_t>(i)] = g;
+            // The row's head shows while one of its figures does.
+            bijschrift_[static_cast<std::size_t>(i)] = kop;
+            rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
+        }
+    }
+    rooster->setColumnStretch(static_cast<int>(blok.kolommen.size()) + 1, 1);
+    return g;
 }
 
 QWidget* TVensterWeergave::MaakWaardeBlok(const TWaardeBlok& blok, QWidget* ouder) {
@@ -609,12 +696,12 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
             if (!vanGroep || geplaatst[static_cast<std::size_t>(k)]) continue;
             QWidget* w = Maak(k, kop);
             if (!w) continue;
-            if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+            if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(Opschrift(c)));
             rij->addWidget(w);
             geplaatst[static_cast<std::size_t>(k)] = true;
         }
         if (rij->count() == 0 || !qobject_cast<QLabel*>(rij->itemAt(0)->widget()))
-            rij->insertWidget(0, new QLabel(Q(woord + code), kop));
+            rij->insertWidget(0, new QLabel(Q(Opschrift(*grid)), kop));
         rij->addStretch(1);
         kolom->addWidget(kop);
         const int gi = m.Index(*grid);
@@ -663,7 +750,7 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
         const TControl& c = m.Op(k);
         QWidget* w = Maak(k, rest);
         if (!w) continue;
-        if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+        if (auto* l = qobject_cast<QLabel*>(w); l && c.tekst.empty()) l->setText(Q(Opschrift(c)));
         rooster->addWidget(w, r, k2);
         if (++k2 == 4) ++r, k2 = 0;
     }
@@ -681,10 +768,18 @@ void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
     rooster->setVerticalSpacing(1);
     int vrij = 0;
     std::map<int, int> enkel;  // next free column of the single controls per row
+    std::map<int, QLabel*> koppen;  // the head of each table column, over its first row
     for (int k : m.Op(container).kinderen) {
         const TControl& c = m.Op(k);
         QWidget* w = Maak(k, inhoud);
         if (!w) continue;
+        if (c.tag >= 100 && !koppen.count(c.tag / 100)) {
+            auto* kop = new QLabel(Q(Opschrift(c)), inhoud);
+            kop->setWordWrap(true);
+            kop->setMaximumWidth(110);
+            koppen[c.tag / 100] = kop;
+            rooster->addWidget(kop, 0, 5 + c.tag / 100, Qt::AlignBottom);
+        }
         // Columns of the table at 5 + column number; the single controls of a row before them,
         // in their order; controls without a tag below the table.
         int rij, kolom;
@@ -698,8 +793,7 @@ void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
             rij = c.naam.rfind("SpeIntensiefHuis", 0) == 0 ? c.tag / 10 : c.tag;
             kolom = enkel[rij]++;
         }
-        if (c.soort == TSoortControl::vink && c.bijschrift.empty())
-            static_cast<QCheckBox*>(w)->setText(Q(NaamZonderVoorvoegsel(c.naam)));
+        if (c.soort == TSoortControl::vink && c.bijschrift.empty()) static_cast<QCheckBox*>(w)->setText(Q(Opschrift(c)));
         rooster->addWidget(w, rij, kolom);
     }
     rooster->setColumnStretch(11, 1);
@@ -711,6 +805,7 @@ void TVensterWeergave::MaakMenus() {
     if (!hoofd) return;
     QMenu* bestand = menuBar()->addMenu("&Bestand");
     QMenu* extra = menuBar()->addMenu("E&xtra");
+    QMenu* opties = menuBar()->addMenu("&Opties");
     QMenu* help = menuBar()->addMenu("&Help");
     if (commandos_) {
         auto opdracht = [this, bestand](const char* tekst, const char* toets, void (*werk)(TBestandCommandos&)) {
@@ -750,7 +845,10 @@ void TVensterWeergave::MaakMenus() {
             if (n.find(woord) != std::string::npos) menu = bestand;
         for (const char* woord : {"Check", "Confrontatie", "Meststromen", "Automat", "MonteCarlo", "Signaleringen", "Studiegroep"})
             if (n.find(woord) != std::string::npos) menu = extra;
-        QAction* actie = menu->addAction(Q(c.bijschrift.empty() ? n.substr(3) : c.bijschrift));
+        // The company logo, the version check and the control file are the user's options.
+        for (const char* woord : {"Bedrijfslogo", "VersieControle", "ControleBestand"})
+            if (n.find(woord) != std::string::npos) menu = opties;
+        QAction* actie = menu->addAction(Q(Opschrift(c)));
         actie->setObjectName(Q(n));
         QObject::connect(actie, &QAction::triggered, actie, [this, k] { Gebruiker(k, [](TControlModel&, TControl&) {}); });
         // Menu items are not widgets; they are shown and hidden through their action.
@@ -780,7 +878,7 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     if (c.soort == TSoortControl::menu) {
         if (QAction* a = menuBar()->findChild<QAction*>(Q(c.naam))) {
             a->setVisible(c.zichtbaar);
-            a->setText(Q(c.bijschrift.empty() ? c.naam.substr(3) : c.bijschrift));
+            a->setText(Q(Opschrift(c)));
         }
         return;
     }
@@ -819,17 +917,22 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     w->setVisible(c.zichtbaar);
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
-    if (bijschrift_[i]) bijschrift_[i]->setVisible(c.zichtbaar);
+    if (QWidget* bij = bijschrift_[i]) {
+        // A caption shared by the answers of a question or the figures of a table row shows while
+        // one of them does.
+        bool iets = c.zichtbaar;
+        if (!iets && (c.soort == TSoortControl::radio || blok_[i]))
+            for (std::size_t j = 0; j < bijschrift_.size() && !iets; ++j)
+                iets = bijschrift_[j] == bij && m.Op(static_cast<int>(j)).zichtbaar;
+        bij->setVisible(iets);
+    }
     if (QWidget* blok = blok_[i]) {
         bool iets = false;
         for (std::size_t j = 0; j < blok_.size() && !iets; ++j) iets = blok_[j] == blok && m.Op(static_cast<int>(j)).zichtbaar;
         blok->setVisible(iets);
     }
-    if (auto* v = qobject_cast<QCheckBox*>(w); v && !c.bijschrift.empty()) v->setText(Q(c.bijschrift));
-    if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->text().isEmpty())
-        b->setText(Q(c.bijschrift.empty() ? NaamZonderVoorvoegsel(c.naam) : c.bijschrift));
-    if (auto* b = qobject_cast<QPushButton*>(w); b && !c.bijschrift.empty()) b->setText(Q(c.bijschrift));
-    if (auto* g = qobject_cast<QGroupBox*>(w); g && !c.bijschrift.empty()) g->setTitle(Q(c.bijschrift));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(Opschrift(c)));
+    if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(Opschrift(c)));
     // A colour button shows the model's colour as its face, hovered or not.
     if (auto* kb = dynamic_cast<TColorButton*>(w)) {
         if (c.kleur != kleur_venster) kb->SetBackColor(Kleur(c.kleur)), kb->SetHoverColor(Kleur(c.kleur));
@@ -851,9 +954,9 @@ void TVensterWeergave::ToonWaarde(const TControl& c) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text().toStdString() != c.tekst) e->setText(Q(c.tekst));
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        // Static texts whose design caption is not known show their name; value labels stay
+        // Static texts without a text of their own show their written caption; value labels stay
         // empty until they get a value. "&&" shows one ampersand.
-        std::string tekst = c.tekst.empty() && c.naam.rfind("Stt", 0) == 0 ? NaamZonderVoorvoegsel(c.naam) : c.tekst;
+        std::string tekst = c.tekst.empty() && c.naam.rfind("Stt", 0) == 0 ? Opschrift(c) : c.tekst;
         for (std::size_t p = tekst.find("&&"); p != std::string::npos; p = tekst.find("&&", p + 1)) tekst.erase(p, 1);
         l->setText(Q(tekst));
     } else if (auto* v = qobject_cast<QCheckBox*>(w)) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "sheets/captions.h"
 #include "sheets/file_commands.h"
 #include "sheets/inventory.h"
 #include "sheets/main_window.h"
@@ -49,6 +50,9 @@ private:
     void VulVoorraad(int container, QWidget* inhoud);
     // A titled block of value labels with their captions; shown while one of its labels is.
     QWidget* MaakWaardeBlok(const TWaardeBlok& blok, QWidget* ouder);
+    // A table of related controls under column heads, each row after its head; shown while one
+    // of its controls is.
+    QWidget* MaakIndeling(const TIndelingsBlok& blok, QWidget* ouder);
     void MaakMenus();
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.

@@ -197,6 +197,21 @@ void TAutomaat::InitialisatieExtern(const std::string& pad) {
     }
 }
 
+std::string TAutomaat::Toelichting() {
+    return "Met deze optie kunnen meerdere invoersets automatisch achter elkaar doorgerekend worden.\n"
+           "\n"
+           "Er zijn 2 mogelijke opties:\n"
+           "- XML-directory  :  Een directory selecteren met daarin 1 of meerdere xml-invoer van bedrijven\n"
+           "- TVN-directory   :  Een directory selecteren met daarin 1 of meerdere tvn-invoer van bedrijven\n"
+           "\n"
+           "Nadat een bestand of directory is geselecteerd kunnen de bedrijven automatisch doorgerekend\n"
+           "worden door op de knop \"Verwerk bedrijven\" te klikken. De uitvoer komt in aparte bestanden terecht.\n"
+           "Voor elk doorgerekend bedrijf wordt een tvn-bestand en een pdf-bestand met uitvoer aangemaakt.\n"
+           "Daarnaast wordt een log-file met evt foutmeldingen gemaakt en een file met overzicht van signaleringn.\n"
+           "\n"
+           "Voor vragen kunt u terecht bij de helpdesk van het programma.";
+}
+
 void TAutomaat::BtnStoppenClick() {
     StopZichtbaar = PdfZichtbaar = XmlZichtbaar = EvalZichtbaar = false;
     FStoppen = true;
@@ -399,7 +414,8 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
                   " , ERROR invoer+uitvoer = " + std::to_string(FnVerwerkt - FnResultOk);
     if (FnGeweigerd > 0) LblMelding1 += " , geweigerd = " + std::to_string(FnGeweigerd);
     SchrijfLogregel(LblMelding1);
-    const int ongeldig = static_cast<int>(aantalBestanden) - FnVerwerkt - FnGeweigerd;
+    // Files left by Stop were not read wrong: only a run that went through counts them as invalid.
+    const int ongeldig = FStoppen ? 0 : static_cast<int>(aantalBestanden) - FnVerwerkt - FnGeweigerd;
     if (fout || ongeldig > 0 || FnGeweigerd > 0) {
         std::string tekst = "\nLet op:";
         if (FnGeweigerd > 0)
@@ -547,9 +563,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
-        SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv,
-                          signRes);
-        rij.XmlUitvoer = eigenStam + "_out.xml";
+        // The list names only a document that was written.
+        if (SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes))
+            rij.XmlUitvoer = eigenStam + "_out.xml";
     }
     if (compleet) {
         // With "XML" the output document's writer has added the rows.
@@ -564,10 +580,10 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     }
 }
 
-void TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
+bool TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
                                   const TSignaleringen& signInv, const TSignaleringen& signRes) {
     try {
-        if (!venster_.FSchermInvoer) return;
+        if (!venster_.FSchermInvoer) return false;
         TSchermInvoer& scherm = *venster_.FSchermInvoer;
         const TRekenInvoer& invoer = exports_.RekenInvoer();
         // The screening reads and marks the output, as the main job's does.
@@ -595,12 +611,16 @@ void TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, con
                 gevuld = MaakXML_ZRout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
                                        historie, signInv, signRes, screening, doc, dumpJaar);
                 break;
-            default: return;
+            default: return false;
         }
         if (!gevuld) throw EFout("het document is niet volledig gevuld");
         SchrijfVeilig(uit, doc.Tekst());
+        // As the window's "xml >" says it; in the batch the line goes to the log.
+        ToonMelding("XML-bestand is aangemaakt met de naam " + uit, mtInformation, mbOK);
+        return true;
     } catch (const std::exception& e) {
         ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+        return false;
     }
 }
 

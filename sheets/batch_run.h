@@ -58,6 +58,8 @@ public:
     // "Eval<j>" and the dump tables are merged after the last pass.
     void BtnVerwerkenClick();
     void BtnStoppenClick();
+    // The text behind "Toelichting".
+    static std::string Toelichting();
 
     // The window elements the run reads and writes.
     int RdgBestanden = 0;  // 0 XML folder, 1 native folder
@@ -93,7 +95,8 @@ private:
     void LeesBestand(const std::string& pad);
     void VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& signalen);
     void VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout);
-    void SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
+    // Whether the document was written; the log names it.
+    bool SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
                            const TSignaleringen& signInv, const TSignaleringen& signRes);
     void VoegDumpTabellenSamen(int laatste);
     void Berichten() {

@@ -43,7 +43,8 @@ TFrmMonteCarlo::TFrmMonteCarlo(THoofdvenster& venster, TBestandCommandos& comman
 }
 
 void TFrmMonteCarlo::FormShow() {
-    VerwerkenAan = StopZichtbaar = false;
+    VerwerkenAan = StopZichtbaar = FactorenAan = DirectoryAan = false;
+    StartMonteCarloAan = !FFactorList.empty();
     LblBestandenDir.clear();
     LblMeldingen.clear();
     plannen_.clear();
@@ -60,6 +61,9 @@ void TFrmMonteCarlo::BtnStartFactorenClick() {
     LblFactorenFile.clear();
     FFactorList.clear();
     CbxFactoren.clear();
+    CbxIndex = -1;
+    FactorenAan = true;
+    StartMonteCarloAan = false;
 }
 
 void TFrmMonteCarlo::LeesFactoren(const std::string& bestand) {
@@ -72,9 +76,26 @@ void TFrmMonteCarlo::LeesFactoren(const std::string& bestand) {
     VerwerkenAan = !bestanden_.empty() && !FFactorList.empty();
     CbxFactoren.clear();
     for (const TMonteCarlo& s : FFactorList) CbxFactoren.push_back(s.FactorenSetID);
+    // The first set shows, but none is active until the run or a choice.
+    CbxIndex = CbxFactoren.empty() ? -1 : 0;
+    FactorenAan = FFactorList.empty();
+    StartMonteCarloAan = !FFactorList.empty();
 }
 
-void TFrmMonteCarlo::BtnStartMonteCarloClick() { FormShow(); }
+void TFrmMonteCarlo::CbxFactorenChange(const std::string& id) {
+    const auto it = std::find(CbxFactoren.begin(), CbxFactoren.end(), id);
+    if (it == CbxFactoren.end()) {
+        CbxIndex = -1;
+        return;
+    }
+    CbxIndex = static_cast<int>(it - CbxFactoren.begin());
+    SetFactorenSetID(FFactorList, id);
+}
+
+void TFrmMonteCarlo::BtnStartMonteCarloClick() {
+    FormShow();
+    DirectoryAan = true;
+}
 
 void TFrmMonteCarlo::KiesMap(const std::string& map) {
     map_ = map;
@@ -96,10 +117,12 @@ void TFrmMonteCarlo::KiesMap(const std::string& map) {
     FInvoerBestand = (multi / "Bedrijven.xml").string();
     LblBestandenDir = map_ + "\naantal bedrijven = " + std::to_string(bestanden_.size());
     VerwerkenAan = !bestanden_.empty() && !FFactorList.empty();
+    DirectoryAan = bestanden_.empty();
 }
 
 void TFrmMonteCarlo::BtnStoppenClick() {
     StopZichtbaar = false;
+    StartMonteCarloAan = !FFactorList.empty();
     FStoppen = true;
     if (VerwerkBerichten) VerwerkBerichten();
 }
@@ -107,7 +130,7 @@ void TFrmMonteCarlo::BtnStoppenClick() {
 void TFrmMonteCarlo::BtnVerwerkenClick() {
     if (bestanden_.empty() || FFactorList.empty()) return;
     FStoppen = false;
-    VerwerkenAan = false;
+    VerwerkenAan = FactorenAan = StartMonteCarloAan = DirectoryAan = false;
     StopZichtbaar = true;
     if (TControl* e = venster_.Model().Zoek("CbxEvaluatie"); e && !e->items.empty()) venster_.Model().ZetIndex(*e, 0);
     ZetActiefEvaluatieNr(0);
@@ -123,6 +146,7 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
             if (d.reken_) d.reken_->BatchHoudtPlannen = false;
             d.exports_.BatchActief = false;
             d.StopZichtbaar = false;
+            d.StartMonteCarloAan = !d.FFactorList.empty();
         }
     } herstel{*this, vorigeModus, {}};
     ZetModus(modus_batch);
@@ -211,18 +235,22 @@ void TFrmMonteCarlo::VerwerkBedrijf(std::size_t nr, TSignaalBestand& signalen) {
     }
     if (!FStoppen && !plannen_.empty()) {
         try {
-            VerwerkSets(bedrijf, signalen);
+            VerwerkSets(nr, bedrijf, signalen);
         } catch (const std::exception& e) {
             ToonMelding(std::string("Error: ") + e.what(), mtError, mbOK);
         }
     }
+    VulRij(nr);
+}
+
+void TFrmMonteCarlo::VulRij(std::size_t nr) {
     TMonteCarloRij& rij = LstBedrijven[nr];
     rij.OkInvoerReken = std::to_string(FnResultOk);
     rij.ErrorInvoer = std::to_string(FnVerwerkt - FnInvoerOk);
     rij.ErrorReken = std::to_string(FnVerwerkt - FnResultOk);
 }
 
-void TFrmMonteCarlo::VerwerkSets(const std::string& bedrijf, TSignaalBestand& signalen) {
+void TFrmMonteCarlo::VerwerkSets(std::size_t nr, const std::string& bedrijf, TSignaalBestand& signalen) {
     const fs::path multi = fs::path(map_) / "Multi";
     FDmpBestand = (multi / "bedrijven.dmp").string();
     FnVerwerkt = FnInvoerOk = FnResultOk = 0;
@@ -234,6 +262,7 @@ void TFrmMonteCarlo::VerwerkSets(const std::string& bedrijf, TSignaalBestand& si
         ++FnVerwerkt;
         const std::string naam = (multi / bedrijf / ("mc_" + SetNaam(set.FactorenSetID) + ".xml")).string();
         FIsResultaatBerekend = false;
+        CbxIndex = static_cast<int>(&set - FFactorList.data());
         SetFactorenSetID(FFactorList, set.FactorenSetID);
         plan.FactorenSetID = set.FactorenSetID;
         plan.FactorenReken = set.FactorenReken;
@@ -279,6 +308,8 @@ void TFrmMonteCarlo::VerwerkSets(const std::string& bedrijf, TSignaalBestand& si
         SchrijfSignaleringRegels(signalen, inv, res);
         LblMeldingen = bedrijf + " : " + std::to_string(FFactorList.size()) + " varianten ingelezen en " +
                        std::to_string(FnVerwerkt) + " verwerkt";
+        // The farm's columns follow each set, so the list shows the run as it goes.
+        VulRij(nr);
         if (VerwerkBerichten) VerwerkBerichten();
     }
     LblMeldingen = bedrijf + " : " + std::to_string(FnVerwerkt) + " varianten verwerkt\nERROR invoer = " +

@@ -39,9 +39,14 @@ public:
     void KiesMap(const std::string& map);
     void BtnVerwerkenClick();
     void BtnStoppenClick();
+    // The set chosen in the list made active; a name of no set clears the choice.
+    void CbxFactorenChange(const std::string& id);
 
     TFactorLijst FFactorList;
     std::vector<std::string> CbxFactoren;
+    int CbxIndex = -1;  // the set shown in the list
+    // The dialog's buttons: "Selecteer factoren file", "Start MonteCarlo", "Open xml-directory".
+    bool FactorenAan = false, StartMonteCarloAan = false, DirectoryAan = false;
     std::string LblFactorenFile, LblBestandenDir, LblMeldingen;
     std::vector<TMonteCarloRij> LstBedrijven;
     bool VerwerkenAan = false, StopZichtbaar = false;
@@ -53,7 +58,8 @@ public:
 
 private:
     void VerwerkBedrijf(std::size_t nr, TSignaalBestand& signalen);
-    void VerwerkSets(const std::string& bedrijf, TSignaalBestand& signalen);
+    void VerwerkSets(std::size_t nr, const std::string& bedrijf, TSignaalBestand& signalen);
+    void VulRij(std::size_t nr);
     THoofdvenster& venster_;
     TBestandCommandos& commandos_;
     TExportCommandos& exports_;

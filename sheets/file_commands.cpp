@@ -99,6 +99,15 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
       historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigator>()) {
     if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
     TControlModel& m = venster_.Model();
+    // The speed bar's file buttons, as the file menu's new, open and save.
+    const std::pair<const char*, const char*> knoppen[] = {{"BtnNieuw", "Nieuw invoer-bestand (leeg)"},
+                                                           {"BtnOpenen", "Openen invoer-bestand"},
+                                                           {"BtnOpslaan", "Opslaan invoer-bestand"}};
+    for (auto [naam, hint] : knoppen)
+        if (TControl* c = m.Zoek(naam)) m.ZetHint(*c, hint);
+    if (m.Zoek("BtnNieuw")) m.ZetHandler("BtnNieuw", [this] { NieuwBestand(); });
+    if (m.Zoek("BtnOpenen")) m.ZetHandler("BtnOpenen", [this] { MitOpenenClick(); });
+    if (m.Zoek("BtnOpslaan")) m.ZetHandler("BtnOpslaan", [this] { MitOpslaanClick(); });
     for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
     for (const char* n : {"BtnUitvoerXML", "MitOpslaanOutXML"}) m.ZetHandler(n, [this] { BtnUitvoerXMLClick(); });
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
@@ -123,7 +132,11 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     }
 }
 
-TBestandCommandos::~TBestandCommandos() { venster_.NavigatorBereken = nullptr; }
+TBestandCommandos::~TBestandCommandos() {
+    venster_.NavigatorBereken = nullptr;
+    for (const char* naam : {"BtnNieuw", "BtnOpenen", "BtnOpslaan"})
+        if (venster_.Model().Zoek(naam)) venster_.Model().ZetHandler(naam, nullptr);
+}
 
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     std::string& titel = venster_.Caption;

@@ -96,6 +96,11 @@ TStartscherm StartschermVan(TProgramma programma, TRelease release, const std::s
         s.Credits = "Ontwikkeld door het Tolvane-team.";
         s.Logo = "ImgVosk";
     }
+    // The report's pictures of the same names, which lie beside the program.
+    if (s.Logo == "ImgVosk") s.LogoBestand = "ImgVosk.png";
+    if (s.Logo == "ImgKring") s.LogoBestand = "ImgVUM.png";
+    if (s.Logo == "ImgMarv") s.LogoBestand = "ImgQF.png";
+    if (s.Logo == "ImgVeen") s.LogoBestand = "ImgVeen.png";
     return s;
 }
 

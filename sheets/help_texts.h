@@ -20,6 +20,7 @@ struct TStartscherm {
     std::string Titel = "Startscherm";
     std::string Naam, Versie, Tekst, Noot, Credits;
     std::string Logo;           // picture of the edition: "ImgVosk", "ImgKring", "ImgMarv", "ImgVeen" or none
+    std::string LogoBestand;    // its file in the program's "Images" folder, empty for none
     bool RapportLink = false;   // the link to the calculation-rules report
     int Hoogte = 510;           // 565 with the note
 };

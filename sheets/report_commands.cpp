@@ -1,5 +1,7 @@
 #include "sheets/report_commands.h"
 
+#include <functional>
+
 #include <filesystem>
 
 #include "calc/driver/history.h"
@@ -149,13 +151,25 @@ std::string EditieTekst(TProgramma programma, TRelease release) {
 
 TRapportCommandos::TRapportCommandos(THoofdvenster& venster, const TNormen* normen, IRapportDialogen& dialogen)
     : VersieNr(TOLVANE_VERSIE), venster_(venster), normen_(normen), dialogen_(dialogen) {
-    if (venster_.Model().Zoek("MitAfdrukkennaarPDFbestand"))
-        venster_.Model().ZetHandler("MitAfdrukkennaarPDFbestand", [this] { MitAfdrukkennaarPDFbestandClick(); });
+    TControlModel& m = venster_.Model();
+    // The speed bar's report buttons do what their menu items do.
+    const std::pair<const char*, std::function<void()>> knoppen[] = {
+        {"MitAfdrukkennaarPDFbestand", [this] { MitAfdrukkennaarPDFbestandClick(); }},
+        {"BtnPdfOpslaan", [this] { MitAfdrukkennaarPDFbestandClick(); }},
+        {"BtnAfdrukvoorbeeld", [this] { MitAfdrukvoorbeeldClick(); }},
+        {"BtnAfdrukken", [this] { MitAfdrukkenPrinterClick(false); }}};
+    for (const auto& [naam, werk] : knoppen)
+        if (m.Zoek(naam)) m.ZetHandler(naam, werk);
+    const std::pair<const char*, const char*> hints[] = {{"BtnPdfOpslaan", "Rapport aanmaken als pdf-bestand"},
+                                                         {"BtnAfdrukvoorbeeld", "Rekenen en afdrukvoorbeeld rapport"},
+                                                         {"BtnAfdrukken", "Afdrukken rapport"}};
+    for (auto [naam, hint] : hints)
+        if (TControl* c = m.Zoek(naam)) m.ZetHint(*c, hint);
 }
 
 TRapportCommandos::~TRapportCommandos() {
-    if (venster_.Model().Zoek("MitAfdrukkennaarPDFbestand"))
-        venster_.Model().ZetHandler("MitAfdrukkennaarPDFbestand", nullptr);
+    for (const char* naam : {"MitAfdrukkennaarPDFbestand", "BtnPdfOpslaan", "BtnAfdrukvoorbeeld", "BtnAfdrukken"})
+        if (venster_.Model().Zoek(naam)) venster_.Model().ZetHandler(naam, nullptr);
 }
 
 std::int32_t TRapportCommandos::AantalPaginasUitvoer() const {

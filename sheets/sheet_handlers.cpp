@@ -106,6 +106,7 @@ void TSheetRegels::Koppel() {
                 zet(s->naam, [this] { VulExcretieGraasdieren(); });
     for (const std::string& n : ToelichtingControls()) zet(n, [this, n] { Toelichting(n); });
     zet("BtnStallen", [this] { ToelStalClick(); });
+    zet("BtnToelPNorm", [this] { ToelPNormClick(); });
     for (int t = 1; t <= 6; ++t) zet("SttToelStalIntensief" + std::to_string(t), [this, t] { ToelStalIntensiefClick(t); });
     zet("SpeedButton15", [this] { ToelStalIntensiefClick(7); });
     // Milk and excretion preview, side branches, housing, storage, manure and grazing.

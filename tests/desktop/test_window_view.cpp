@@ -11,14 +11,25 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QIcon>
+#include <QMenu>
+#include <QDialog>
 #include <QPushButton>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <set>
 
 #include <cstdlib>
 #include <stdexcept>
 
 #include "desktop/about_view.h"
+#include "desktop/batch_menu.h"
+#include "norms/norm_store.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
+#include "sheets/captions.h"
+#include "sheets/editions.h"
+#include "sheets/inventory.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
@@ -300,6 +311,130 @@ TEST_F(Weergave, ResultaatPaginaLeegNaLeegmaken) {
     ASSERT_EQ(tekst(), "-12");
     paginas.Leeg();
     EXPECT_EQ(tekst(), "");
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Shown once the window is: not hidden itself, nor any parent but the stack of a page control,
+// whose pages other than the current one are hidden until chosen.
+bool Getoond(const QWidget* w, const QWidget* venster) {
+    for (; w && w != venster; w = w->parentWidget())
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget())) return false;
+    return true;
+}
+
+// Every text the window shows, in every edition with every side branch open, is words: no
+// caption, title, tab, button or menu item is a control's name or shaped like one.
+TEST_F(Weergave, OpschriftenZijnWoordenInElkeEditie) {
+    std::set<std::string> namen;
+    for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.StalNaam = [](const std::string& code) { return "Stal " + code; };
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        for (const char* ja : {"RbtGraasJa", "RbtIntensiefJa", "RbtAkkerbouwJa"})
+            if (TControl* c = v.Model().Zoek(ja); c && c->ingeschakeld) v.Model().KiesRadio(*c), v.Model().RoepHandler(ja);
+        std::vector<std::pair<QString, QString>> teksten;  // object, text
+        for (QLabel* l : w.findChildren<QLabel*>())
+            if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
+        for (QGroupBox* g : w.findChildren<QGroupBox*>())
+            if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
+        for (QTabWidget* t : w.findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
+        for (QAction* a : w.menuBar()->findChildren<QAction*>())
+            if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
+        for (const auto& [object, tekst] : teksten) {
+            const std::string t = tekst.toStdString();
+            EXPECT_FALSE(LijktOpNaam(t) || namen.count(t)) << NaamVan(e.release) << ": " << object.toStdString() << " \"" << t << "\"";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// What the modal dialog a menu item opens shows: its title and the texts of its visible buttons.
+struct TModaal {
+    QString titel;
+    QStringList teksten;
+};
+
+TModaal OpenVanuitMenu(THoofdvenster& venster, const char* item) {
+    TModaal gezien;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d) return;
+        gezien.titel = d->windowTitle();
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+            if (k->isVisibleTo(d)) gezien.teksten << k->text();
+        for (QTableWidget* t : d->findChildren<QTableWidget*>())
+            for (int i = 0; i < t->columnCount(); ++i) gezien.teksten << t->horizontalHeaderItem(i)->text();
+        if (auto* dialoog = qobject_cast<QDialog*>(d)) dialoog->reject();
+    });
+    venster.Model().RoepHandler(item);
+    return gezien;
+}
+
+// The extra menu's batch and factor-set items open their dialogs, not a folder picker.
+TEST_F(Weergave, BatchEnFactorMenuOpenenHunDialoog) {
+    TNormen normen;
+    IBestandDialogen geen;
+    TBestandCommandos commandos(venster, normen, geen);
+    TBatchMenu menu(weergave.get(), venster, commandos, normen);
+
+    const TModaal batch = OpenVanuitMenu(venster, "MitAutomat");
+    EXPECT_EQ(batch.titel.toStdString(), "Verwerken multi-invoerbestand");
+    for (const char* tekst : {"XML-directory met 1 of meerdere bedrijven", "TVN-directory met 1 of meerdere bedrijven",
+                              "Open xml-directory", "Verwerk bedrijven", "Toelichting", "Sluiten", "Rekenset", "Rapport",
+                              "XML-uitvoer", "Dumpfile"})
+        EXPECT_TRUE(batch.teksten.contains(tekst)) << tekst << ": " << batch.teksten.join(", ").toStdString();
+    // Nothing chosen yet: no boxes, no Stop; evaluations never in this edition.
+    for (const char* tekst : {"PDF", "XML", "Stop", "Evaluaties uitvoeren"}) EXPECT_FALSE(batch.teksten.contains(tekst)) << tekst;
+
+    const TModaal factoren = OpenVanuitMenu(venster, "MitMonteCarlo");
+    EXPECT_EQ(factoren.titel.toStdString(), "Monte Carlo simulatie");
+    for (const char* tekst : {"Start factoren", "Selecteer factoren file", "Start MonteCarlo", "Open xml-directory",
+                              "Verwerk bedrijven", "OK invoer+reken", "ERROR invoer", "ERROR reken"})
+        EXPECT_TRUE(factoren.teksten.contains(tekst)) << tekst;
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The speed bar's file and report buttons, the options menu with the company logo and the version
+// check, and the navigator edition's icon beside the program.
+TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
+    for (auto [naam, tekst] : {std::pair{"BtnNieuw", "Nieuw"}, {"BtnOpenen", "Openen"}, {"BtnOpslaan", "Opslaan"},
+                               {"BtnAfdrukvoorbeeld", "Afdrukvoorbeeld"}, {"BtnAfdrukken", "Afdrukken"}, {"BtnPdfOpslaan", "pdf"}}) {
+        auto* knop = Widget<QPushButton>(naam);
+        ASSERT_TRUE(knop);
+        EXPECT_EQ(knop->text().toStdString(), tekst);
+    }
+    QMenu* opties = nullptr;
+    for (QAction* a : weergave->menuBar()->actions())
+        if (a->text() == "&Opties") opties = a->menu();
+    ASSERT_TRUE(opties);
+    QStringList items;
+    for (QAction* a : opties->actions())
+        if (a->isVisible()) items << a->text().remove('&');
+    EXPECT_TRUE(items.contains("Bedrijfslogo aanpassen")) << items.join(", ").toStdString();
+    EXPECT_TRUE(items.contains("Versiecontrole uitvoeren")) << items.join(", ").toStdString();
+
+    const std::string icoon = EditieUitTekst("qf_navigator")->icoon;
+    EXPECT_FALSE(QIcon(QString::fromStdString(std::string(TOLVANE_DESKTOP_MAP) + "/" + icoon)).pixmap(32, 32).isNull()) << icoon;
 }
 
 }  // namespace

@@ -178,6 +178,64 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
                   std::string::npos)
             << fouten;
     }
+
+// The dialog as the user meets it: the kinds of folder of the edition, the boxes offered, the
+// list filled farm by farm while the run goes, Stop after the first farm, and the log naming
+// every document written.
+TEST(Automaat, DialoogVolgtDeRunEnStoptNaHetLopendeBedrijf) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b("vum_extern");
+    TAutomaat& a = b.automaat;
+    a.FormShow();
+    EXPECT_EQ(a.RdgItems, (std::vector<std::string>{"XML-directory met 1 of meerdere bedrijven",
+                                                    "TVN-directory met 1 of meerdere bedrijven"}));
+    a.RdgBestanden = 1;
+    a.RdgBestandenClick();
+    EXPECT_EQ(a.BtnDirectory, "Open tvn-directory");
+    a.RdgBestanden = 0;
+    a.RdgBestandenClick();
+    EXPECT_EQ(a.BtnDirectory, "Open xml-directory");
+
+    for (const char* v : {kVoorbeelden[0], kVoorbeelden[2]}) test::KopieerVoorbeeld(v, map / v);
+    a.KiesMap(map.Pad());
+    ASSERT_EQ(a.LstAutomat.size(), 2u);
+    EXPECT_EQ(a.LstAutomat[0].Rekenset, kVoorbeelden[0]);
+    EXPECT_TRUE(a.VerwerkenAan && a.XmlZichtbaar);
+    EXPECT_FALSE(a.EvalZichtbaar);  // evaluations only in the internal editions
+    EXPECT_EQ(a.LblBestandIn, map.Pad() + "\n2 bestanden");
+
+    a.ChkXml = true;
+    std::vector<TAutomaatRij> naEerste;
+    bool stopZichtbaar = false;
+    a.VerwerkBerichten = [&] {
+        stopZichtbaar = stopZichtbaar || a.StopZichtbaar;
+        if (a.FnVerwerkt == 1 && naEerste.empty()) {
+            naEerste = a.LstAutomat;
+            a.BtnStoppenClick();
+        }
+    };
+    std::vector<std::string> eind;
+    a.Eindmelding = [&](const std::string& t) { eind.push_back(t); };
+    a.BtnVerwerkenClick();
+
+    const fs::path multi = map / "Multi";
+    ASSERT_EQ(naEerste.size(), 1u);
+    EXPECT_EQ(naEerste[0].Rekenset, (multi / "kleihoeve_melkvee_klei_zonder_beweiden.tvn").string());
+    EXPECT_EQ(naEerste[0].XmlUitvoer, "kleihoeve_melkvee_klei_zonder_beweiden_out.xml");
+    EXPECT_EQ(naEerste[0].Dumpfile, "bedrijven.dmpx");
+    EXPECT_TRUE(stopZichtbaar);
+    EXPECT_EQ(a.FnVerwerkt, 1);
+    EXPECT_EQ(eind, (std::vector<std::string>{"Verwerken afgebroken"}));
+    EXPECT_FALSE(a.StopZichtbaar || a.FIsActief);
+    EXPECT_TRUE(a.DirectoryAan);
+    EXPECT_FALSE(fs::exists(multi / "zandhoeve_melkvee_zand_beweiden.tvn"));
+    const std::string log = test::Lees((multi / "Bedrijven.log").string());
+    for (const char* soort : {"_inp.xml", "_out.xml"})
+        EXPECT_NE(log.find("XML-bestand is aangemaakt met de naam " +
+                           (multi / ("kleihoeve_melkvee_klei_zonder_beweiden" + std::string(soort))).string()),
+                  std::string::npos)
+            << soort << "\n" << log;
+    EXPECT_NE(TAutomaat::Toelichting().find("\"Verwerk bedrijven\""), std::string::npos);
 }
 
 TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
@@ -212,6 +270,56 @@ TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
     // After the run no set is active, and the run mode is back.
     EXPECT_TRUE(ActieveFactorenSetID().empty());
     EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
+}
+
+// The dialog's list of sets chooses the active one; during the run the farm's columns follow
+// each set, and Stop skips the sets left.
+TEST(FactorRun, SetlijstEnStopTijdensDeRun) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    TFrmMonteCarlo& d = b.montecarlo;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    std::string fac = "ID\n";
+    for (const char* id : {"a", "b", "c"}) {
+        fac += id;
+        for (int veld = 2; veld <= 31; ++veld) fac += "\t1";
+        fac += "\n";
+    }
+    test::Schrijf(map / "sets.fac", fac);
+    d.BtnStartFactorenClick();
+    EXPECT_TRUE(d.FactorenAan);
+    d.LeesFactoren(map / "sets.fac");
+    EXPECT_EQ(d.CbxFactoren, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(d.CbxIndex, 0);
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
+    EXPECT_FALSE(d.FactorenAan);
+    d.CbxFactorenChange("b");
+    EXPECT_EQ(d.CbxIndex, 1);
+    EXPECT_EQ(ActieveFactorenSetID(), "b");
+    d.CbxFactorenChange("z");
+    EXPECT_EQ(d.CbxIndex, -1);
+    d.BtnStartMonteCarloClick();
+    EXPECT_TRUE(d.DirectoryAan);
+    d.KiesMap(map.Pad());
+    EXPECT_TRUE(d.VerwerkenAan);
+    EXPECT_FALSE(d.DirectoryAan);
+
+    std::vector<TMonteCarloRij> naEersteSet;
+    d.VerwerkBerichten = [&] {
+        if (d.FnVerwerkt == 1 && naEersteSet.empty() && d.StopZichtbaar) {
+            naEersteSet = d.LstBedrijven;
+            d.BtnStoppenClick();
+        }
+    };
+    d.BtnVerwerkenClick();
+    ASSERT_EQ(naEersteSet.size(), 1u);
+    EXPECT_EQ(naEersteSet[0].OkInvoerReken, "1");
+    EXPECT_EQ(naEersteSet[0].ErrorInvoer, "0");
+    EXPECT_EQ(d.FnVerwerkt, 1);
+    EXPECT_EQ(d.LstBedrijven[0].OkInvoerReken, "1");
+    EXPECT_FALSE(d.StopZichtbaar);
+    EXPECT_TRUE(d.StartMonteCarloAan);
+    EXPECT_TRUE(ActieveFactorenSetID().empty());
 }
 
 TEST(FactorRun, NaEenMislukteRunIsGeenSetActief) {

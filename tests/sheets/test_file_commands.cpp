@@ -3,6 +3,8 @@
 // with "-i", the command-line batch and the recent files.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -68,6 +70,32 @@ protected:
     TDialogen dialogen;
     TBestandCommandos commandos;
 };
+
+// The speed bar's new, open and save buttons do what the file menu does, with its hints.
+TEST_F(Bestanden, SnelbalkNieuwOpenenOpslaan) {
+    TControlModel& m = venster.Model();
+    const TControl& balk = venster.C("PnlSpeedbar");
+    for (auto [naam, bijschrift, hint] : {std::tuple{"BtnNieuw", "Nieuw", "Nieuw invoer-bestand (leeg)"},
+                                         {"BtnOpenen", "Openen", "Openen invoer-bestand"},
+                                         {"BtnOpslaan", "Opslaan", "Opslaan invoer-bestand"}}) {
+        const TControl& c = venster.C(naam);
+        EXPECT_EQ(c.ouder, m.Index(balk)) << naam;
+        EXPECT_EQ(c.bijschrift, bijschrift);
+        EXPECT_EQ(c.hint, hint);
+    }
+    Zet("SpeJaartal", "2026");
+    Zet("EdtNaam", "Hoeve");
+    const std::string bestand = map / "Hoeve_2026.tvn";
+    dialogen.antwoord = bestand;
+    m.RoepHandler("BtnOpslaan");
+    EXPECT_TRUE(std::filesystem::exists(bestand));
+    m.RoepHandler("BtnNieuw");
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "");
+    EXPECT_TRUE(venster.FBestandNaam.empty());
+    m.RoepHandler("BtnOpenen");
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "Hoeve");
+    EXPECT_EQ(venster.FBestandNaam, bestand);
+}
 
 TEST_F(Bestanden, VoorgesteldeNaamIsEenKaleBestandsnaam) {
     struct Geval {

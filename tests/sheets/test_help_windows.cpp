@@ -81,6 +81,17 @@ TEST(HelpVoorraad, NavigatorEindvoorraadOpZijnDatum) {
     EXPECT_FALSE(Bevat(getoond[1].Memo, asRegel));
 }
 
+// The start screen shows the edition's picture, one of the report's pictures beside the program.
+TEST(Startscherm, LogoPerEditie) {
+    struct {
+        TProgramma programma;
+        TRelease release;
+        const char* bestand;
+    } gevallen[] = {{prog_vum, vum_extern, "ImgVUM.png"}, {prog_vum, vum_veenweid, "ImgVeen.png"},
+                    {prog_qf, qf_navigator, "ImgQF.png"}, {prog_zuz, zuz_melkvee, "ImgVosk.png"}};
+    for (const auto& g : gevallen) EXPECT_EQ(StartschermVan(g.programma, g.release, "Tolvane").LogoBestand, g.bestand) << g.bestand;
+}
+
 TEST(HelpPNorm, KopEnKlassen) {
     const std::vector<std::string> m = TFrmHelpPNorm::Memo();
     EXPECT_EQ(m.front(), "WETTELIJKE GEBRUIKSNORMEN FOSFAAT 2018-2022");
@@ -142,6 +153,14 @@ TEST(HelpStal, KnoppenVanDeBladenOpenenHunVenster) {
     ASSERT_EQ(getoond.size(), 1u);
     EXPECT_EQ(getoond[0].Caption, "Verdeling van dieren over stalsystemen:");
     EXPECT_EQ(getoond[0].Rijen.size(), 41u);
+
+    // The phosphate norms open from their button beside the areas by phosphate class.
+    getoond.clear();
+    EXPECT_EQ(w.v.C("BtnToelPNorm").ouder, w.m().Index(w.v.C("TabSheet1")));
+    w.m().RoepHandler("BtnToelPNorm");
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_EQ(getoond[0].Caption, "Gebruiksnormen fosfaat");
+    EXPECT_EQ(getoond[0].Memo, TFrmHelpPNorm::Memo());
 
     const char* namen[] = {"SttToelStalIntensief1", "SttToelStalIntensief2", "SttToelStalIntensief3", "SttToelStalIntensief4",
                            "SttToelStalIntensief5", "SttToelStalIntensief6", "SpeedButton15"};

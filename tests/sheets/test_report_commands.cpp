@@ -201,7 +201,9 @@ TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOp
     ASSERT_TRUE(IsKringRapport(*venster));
     dialogen.kiesType = rapport_verkort;
     dialogen.printVanuitVoorbeeld = true;
-    commandos->MitAfdrukvoorbeeldClick();
+    // The speed bar's preview button is the menu item's command.
+    EXPECT_EQ(venster->C("BtnAfdrukvoorbeeld").hint, "Rekenen en afdrukvoorbeeld rapport");
+    venster->Model().RoepHandler("BtnAfdrukvoorbeeld");
     EXPECT_EQ(dialogen.gevraagd, 1);
     ASSERT_EQ(dialogen.voorbeelden, 1);
     const int n = dialogen.voorbeeldPaginas;
@@ -222,7 +224,7 @@ TEST_F(RapportCommandos, VoorbeeldVraagtRapportkeuzeEnPrintVanuitVoorbeeldNietOp
     dialogen.kiesOk = true;
     dialogen.geprint.clear();
     dialogen.stopBij = 2;
-    commandos->MitAfdrukkenPrinterClick(false);
+    venster->Model().RoepHandler("BtnAfdrukken");
     EXPECT_EQ(dialogen.geprint.size(), 1u);
     EXPECT_TRUE(dialogen.afgebroken);
 }
@@ -257,7 +259,8 @@ TEST_F(RapportCommandos, PdfMislukkingenWordenGemeldZonderAangemaakt) {
     Maak("vum_extern");
     Laad("zandhoeve_melkvee_zand_beweiden.xml");
     venster->FBestandNaam.clear();
-    commandos->MitAfdrukkennaarPDFbestandClick();
+    EXPECT_EQ(venster->C("BtnPdfOpslaan").bijschrift, "pdf");
+    venster->Model().RoepHandler("BtnPdfOpslaan");
     EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Bestand moet eerst opgeslagen worden!"});
 
     meldingen.meldingen.clear();

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "sheets/captions.h"
+#include "sheets/inventory.h"
+#include "sheets/main_window.h"
+
+namespace tolvane {
+namespace {
+
+TEST(Opschriften, WatOpEenNaamLijkt) {
+    struct TGeval {
+        const char* tekst;
+        bool naam;
+    };
+    const TGeval gevallen[] = {
+        {"ProduktOndersteuning", true},  // two words run together
+        {"InlezenXML", true},
+        {"BtnDump", true},               // a kind prefix before a capital
+        {"SpeBodemA6", true},
+        {"Perc_Koolstof", true},         // words joined by an underscore
+        {"Historie0", true},             // a word joined to a digit
+        {"Gemachtigde1", true},
+        {"Vers gras: gehalte CH4 (g/kg ds)", false},  // formulas and units are words
+        {"Opslagcapaciteit met methaanoxidatie (m3)", false},
+        {"Elektriciteit (kWh)", false},
+        {"KvK-nummer", false},
+        {"Bijschrift met P2O5 en 2x daags", false},
+        {"Graskuil, natuur 3", false},
+    };
+    for (const TGeval& g : gevallen) EXPECT_EQ(LijktOpNaam(g.tekst), g.naam) << g.tekst;
+}
+
+// Every control a user can see, in every edition and module and with every side branch open,
+// shows words: an input, a check box, a radio button, a button, a grid, a group, a menu item or
+// a static text has a caption, and no caption is a control's name or shaped like one.
+TEST(Opschriften, ElkZichtbaarControlHeeftEenNederlandsOpschrift) {
+    std::set<std::string> namen;
+    for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
+    std::set<std::string> fouten;
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.StalNaam = [](const std::string& code) { return "Stal " + code; };
+        v.BeginToestand();
+        TControlModel& m = v.Model();
+        const int modules = static_cast<int>(v.C("CbxModule").items.size());
+        for (int module = 0; module < modules; ++module) {
+            m.ZetIndex(v.C("CbxModule"), module);
+            v.CbxModuleChange();
+            for (const char* ja : {"RbtGraasJa", "RbtIntensiefJa", "RbtAkkerbouwJa"})
+                if (TControl* c = m.Zoek(ja); c && c->ingeschakeld) m.KiesRadio(*c), m.RoepHandler(ja);
+            for (const TControl& c : m.Alle()) {
+                if (!m.Getoond(c)) continue;
+                const bool statisch = c.soort == TSoortControl::label && c.naam.rfind("Stt", 0) == 0;
+                const bool invoer = c.soort != TSoortControl::label && c.soort != TSoortControl::paginas &&
+                                    !(c.soort == TSoortControl::paneel && c.kinderen.empty());
+                const std::string tekst = statisch && !c.tekst.empty() ? c.tekst : Opschrift(c);
+                const std::string waar = std::string(NaamVan(e.release)) + " " + v.C("CbxModule").tekst + ": " + c.naam;
+                if ((invoer || statisch) && tekst.empty()) fouten.insert(waar + " zonder opschrift");
+                if (!tekst.empty() && (LijktOpNaam(tekst) || namen.count(tekst))) fouten.insert(waar + " \"" + tekst + "\"");
+                if (c.soort == TSoortControl::radio && !c.groep.empty() && VraagVanGroep(c.groep).empty())
+                    fouten.insert(waar + " zonder vraag bij de groep " + c.groep);
+            }
+        }
+    }
+    std::string lijst;
+    for (const std::string& f : fouten) lijst += f + "\n";
+    EXPECT_TRUE(fouten.empty()) << fouten.size() << " controls:\n" << lijst;
+}
+
+}  // namespace
+}  // namespace tolvane
