@@ -178,6 +178,7 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
                   std::string::npos)
             << fouten;
     }
+}
 
 // The dialog as the user meets it: the kinds of folder of the edition, the boxes offered, the
 // list filled farm by farm while the run goes, Stop after the first farm, and the log naming
