@@ -204,8 +204,17 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
             allesGoed = false;
         }
         for (auto& plan : plannen) {
-            allesGoed = ControleerPlan(*plan, *normen, log, afgeleid) && allesGoed;
+            const bool goed = ControleerPlan(*plan, *normen, log, afgeleid);
+            allesGoed = goed && allesGoed;
             if (tvnMap.empty()) continue;
+            // A native file keeps neither the verdict nor the manure-check choice: a refused plan
+            // or a manure check saved as one would later be calculated as a whole cycle.
+            if (!goed || plan->Invoer.IsMestCheck) {
+                std::printf("niet bewaard: %s\n", !goed ? "het plan is afgekeurd (zie hierboven)"
+                                                          : "een mestcheck kan niet als tvn-bestand worden bewaard; "
+                                                            "dat zou de hele kringloop doorrekenen");
+                continue;
+            }
             try {
                 // The plan's name comes from the document: only a plain, visible file name is
                 // used, and a second plan of the same name does not overwrite the first.

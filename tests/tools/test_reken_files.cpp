@@ -24,6 +24,9 @@ namespace {
 
 const std::string kZand = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
 
+// A path for the shell, in single quotes (plan names hold blanks).
+std::string Aanhalen(const fs::path& pad) { return "'" + pad.string() + "'"; }
+
 // Runs tolvane-reken with `args` once `voor` has seen the process id it will run under (so a
 // test can plant a name made of it); its output and errors together.
 Uitvoer VoerRekenNa(const std::vector<std::string>& args, const std::function<void(pid_t)>& voor) {
@@ -237,6 +240,57 @@ TEST(TolvaneRekenBestanden, AnOutputFolderThatIsAFileIsNamed) {
                            "\" kan niet worden gemaakt: er staat een bestand met die naam"),
               std::string::npos)
         << u.Tekst;
+}
+
+}  // namespace
+
+namespace {
+
+// No door saves a plan it refused, or a manure check, as a native file without saying so (the
+// file keeps neither the verdict nor the choice), and a plan without a postcode that has
+// regional norms is refused at every door: its document, its native file in tolvane-check and
+// in the main job.
+TEST(TolvaneRekenBestanden, ARefusedPlanIsNeverCalculatedFromItsNativeFile) {
+    TijdelijkeMap map;
+    const std::string bron = Lees(kZand);
+    auto variant = [&](const std::string& naam, const std::string& van, const std::string& naar) {
+        std::string tekst = bron;
+        tekst.replace(tekst.find(van), van.size(), naar);
+        std::ofstream(map / naam, std::ios::binary) << tekst;
+        return (map / naam).string();
+    };
+    const std::string postcode = variant("postcode.xml", "<postcode>5491AA<", "<postcode>192<");
+    const std::string mestcheck =
+        variant("mestcheck.xml", "<optie_mestcheck>false<", "<optie_mestcheck>true<");
+    struct Geval {
+        std::string document;
+        const char* melding;
+    };
+    for (const Geval& g : {Geval{postcode, "niet bewaard: het plan is afgekeurd"},
+                           Geval{mestcheck, "niet bewaard: een mestcheck kan niet als tvn-bestand"}}) {
+        SCOPED_TRACE(g.document);
+        const Uitvoer u = Voer(kCheck + " --kort --tvn " + (map / "tvn").string() + " " + g.document);
+        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+        EXPECT_TRUE(fs::is_empty(map / "tvn")) << u.Tekst;
+    }
+    const Uitvoer mest = Voer(kReken + " --uit " + (map / "uit").string() + " " + mestcheck);
+    EXPECT_NE(mest.Tekst.find("Mestcheck: alleen de mestberekening is doorgerekend"), std::string::npos) << mest.Tekst;
+
+    // A native file of the farm (as an earlier version saved it) with the postcode "192".
+    ASSERT_EQ(Voer(kCheck + " --kort --tvn " + (map / "tvn").string() + " " + kZand).Code, 0);
+    const fs::path tvn = map / "tvn" / "Zandhoeve 2025.tvn";
+    std::string bytes = Lees(tvn);
+    const std::string oud("\x06" "5491AA", 7);
+    ASSERT_NE(bytes.find(oud), std::string::npos);
+    bytes.replace(bytes.find(oud), oud.size(), std::string("\x03" "192\0\0\0", 7));
+    std::ofstream(tvn, std::ios::binary) << bytes;
+    const Uitvoer check = Voer(kCheck + " --kort " + Aanhalen(tvn));
+    EXPECT_EQ(check.Code, 1);
+    EXPECT_NE(check.Tekst.find("Ongeldige postcode:192"), std::string::npos) << check.Tekst;
+    const Uitvoer reken = Voer(kReken + " --uit " + (map / "uit").string() + " " + Aanhalen(tvn));
+    EXPECT_EQ(reken.Code, 1);
+    EXPECT_NE(reken.Tekst.find(tvn.string() + ": niet compleet"), std::string::npos) << reken.Tekst;
+    EXPECT_NE(reken.Tekst.find("Ongeldige postcode:192"), std::string::npos) << reken.Tekst;
 }
 
 }  // namespace
