@@ -11,8 +11,13 @@
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
-// Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
-// wrong use.
+// Every output name is given before anything is written (a second input file of the same name
+// gets <file>_2 for its document and reports), a run that would replace one of its inputs is
+// refused, and the run holds its folder so that a second run on it is refused.
+//
+// Exit code 0 when every plan completed and every document was written, 1 otherwise (a dump
+// table that kept a row out, a folder another run holds), 2 on wrong use or a run that would
+// replace one of its inputs.
 
 #include <fcntl.h>
 #include <sys/file.h>
