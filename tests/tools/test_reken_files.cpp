@@ -230,8 +230,9 @@ TEST(TolvaneRekenBestanden, TheDumpToolKeepsItsTablesInStep) {
     for (int nr : {1, 2, 3, 5, 6}) EXPECT_FALSE(fs::exists(map / ("Bedrijven.dmp" + std::to_string(nr)))) << nr;
 }
 
-// An output folder that cannot be one is told in words naming it.
-TEST(TolvaneRekenBestanden, AnOutputFolderThatIsAFileIsNamed) {
+// An output folder that cannot be one is told in words naming it; the signal list's folder is
+// made as the other tools make theirs.
+TEST(TolvaneRekenBestanden, OutputFoldersAreMadeOrTheirTroubleNamed) {
     TijdelijkeMap map;
     std::ofstream(map / "bestand") << "x";
     const Uitvoer u = Voer(kReken + " --uit " + (map / "bestand").string() + " " + kZand);
@@ -240,6 +241,10 @@ TEST(TolvaneRekenBestanden, AnOutputFolderThatIsAFileIsNamed) {
                            "\" kan niet worden gemaakt: er staat een bestand met die naam"),
               std::string::npos)
         << u.Tekst;
+
+    const Uitvoer sgn = Voer(kTool + " signalen " + kZand + " --sgn " + (map / "uit" / "s.sgn").string());
+    EXPECT_EQ(sgn.Code, 0) << sgn.Tekst;
+    EXPECT_TRUE(fs::is_regular_file(map / "uit" / "s.sgn")) << sgn.Tekst;
 }
 
 }  // namespace
@@ -291,6 +296,28 @@ TEST(TolvaneRekenBestanden, ARefusedPlanIsNeverCalculatedFromItsNativeFile) {
     EXPECT_EQ(reken.Code, 1);
     EXPECT_NE(reken.Tekst.find(tvn.string() + ": niet compleet"), std::string::npos) << reken.Tekst;
     EXPECT_NE(reken.Tekst.find("Ongeldige postcode:192"), std::string::npos) << reken.Tekst;
+}
+
+}  // namespace
+
+namespace {
+
+// A navigator document's native file, as tolvane-check saves it, is one file of both sets, which
+// the tool rewrites and the main job calculates.
+TEST(TolvaneRekenBestanden, ANavigatorDocumentsNativeFileIsReadBack) {
+    TijdelijkeMap map;
+    const Uitvoer check = Voer(kCheck + " --kort --tvn " + (map / "tvn").string() + " " TOLVANE_EXAMPLES
+                               "/navigator/zandhoeve_navigator.xml");
+    EXPECT_EQ(check.Code, 0) << check.Tekst;
+    std::vector<fs::path> bestanden;
+    for (const auto& f : fs::directory_iterator(map / "tvn")) bestanden.push_back(f.path());
+    ASSERT_EQ(bestanden.size(), 1u) << check.Tekst;
+    const Uitvoer tvn = Voer(kTool + " tvn " + Aanhalen(bestanden[0]) + " --schrijf " + (map / "terug.tvn").string());
+    EXPECT_EQ(tvn.Code, 0) << tvn.Tekst;
+    EXPECT_EQ(fs::file_size(map / "terug.tvn"), fs::file_size(bestanden[0]));
+    const Uitvoer reken =
+        Voer(kReken + " --programma qf --uit " + (map / "uit").string() + " " + Aanhalen(bestanden[0]));
+    EXPECT_EQ(reken.Code, 0) << reken.Tekst;
 }
 
 }  // namespace
