@@ -6,6 +6,7 @@
 
 #include "input/calc_input.h"
 #include "input/input_checks_bounds.h"
+#include "input/post_read.h"
 #include "model/code_tables.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -168,7 +169,11 @@ void Identiteit(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& m
     if (si.IsVersieKring && IsLeeg(si.UbnNummer[1])) meld("UBN-nummer ontbreekt in invoerset");
     if (IsLeeg(si.Adres)) meld("Adres ontbreekt in invoerset");
     if (IsLeeg(si.Woonplaats)) meld("Woonplaats ontbreekt in invoerset");
-    if (si.IsVersieKring && !IsGeldigePostcode(ri.Postcode)) meld("Ongeldige postcode:", si.Postcode);
+    // Every plan that reads regional norms needs a postcode that has them, not only a full cycle
+    // (a native file does not keep that flag): without them it would calculate with none.
+    const bool eigenRegio = si.LandCode == "EU" || si.LandCode == "NW";
+    if ((si.IsVersieKring || (GebruiktRegioNormen(si) && !eigenRegio)) && !IsGeldigePostcode(ri.Postcode))
+        meld("Ongeldige postcode:", si.Postcode);
 }
 
 // --- group 2: dairy cattle in the standard phosphate production -----------------------------

@@ -1,12 +1,14 @@
 #include "input/input_checks_bounds.h"
 
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "input/calc_input.h"
 #include "model/code_tables.h"
+#include "model/encoding.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/screen_input.h"
@@ -58,8 +60,27 @@ struct TBegrensdVeld {
     bool kringloop = false;     // only in full-cycle and Marvic runs, which read it
 };
 
-// The single fields that hold a percentage.
+// Peat in the coastal plain: levels, heights and distances in the units the sheet takes them
+// (cm, m); no farm's lie beyond 10 km either way, and the soil-carbon formulas take them as given.
+constexpr TGrens kVeenMaat{-10'000, 10'000, {}};
+// The measures are texts that reach the output as they stand: one that spells an infinity or
+// no number ("-INF", "NAN") is not finite, where reading it as a number would give 0.
+template <std::string RecHydroKust::*veld>
+float VeenMaat(const S& s, int) {
+    const std::string t = KleineLetters(s.Organ_Hydro.Kust.*veld);
+    if (t.find("inf") != std::string::npos || t.find("nan") != std::string::npos)
+        return std::numeric_limits<float>::quiet_NaN();
+    return TekstNaarGetal(t);
+}
+
+// The single fields with their ranges: the peat's measures, and the fields that hold a percentage.
 constexpr TBegrensdVeld kVelden[] = {
+    {"Veen kustvlakte: winterpeil", VeenMaat<&RecHydroKust::winpeil>, kVeenMaat, 0, nullptr, true},
+    {"Veen kustvlakte: zomerpeil", VeenMaat<&RecHydroKust::zompeil>, kVeenMaat, 0, nullptr, true},
+    {"Veen kustvlakte: maaiveld", VeenMaat<&RecHydroKust::maaiveld>, kVeenMaat, 0, nullptr, true},
+    {"Veen kustvlakte: slootafstand", VeenMaat<&RecHydroKust::slootafs>, kVeenMaat, 0, nullptr, true},
+    {"Veen kustvlakte: onderwaterdrainage", VeenMaat<&RecHydroKust::drainondw>, kVeenMaat, 0, nullptr, true},
+    {"Veen kustvlakte: drukdrainage", VeenMaat<&RecHydroKust::draindruk>, kVeenMaat, 0, nullptr, true},
     {"Vetgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcVet; }, kProcent},
     {"Eiwitgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcEiwit; }, kProcent},
     {"Vetgehalte melk zelf gezuiveld", [](const S& s, int) { return s.Melk_ZelfZuivel.PcVet; }, kProcent},
@@ -330,21 +351,31 @@ bool HeeftHoeveelheid(const std::string& hoev, const std::string& verk) {
     return TekstNaarGetal(hoev) > 0 || TekstNaarGetal(verk) > 0;
 }
 
+// A batch's quantities (kg): at most what the largest farm stocks or feeds in a year.
+constexpr TGrens kVoerHoeveelheid{0, 1e10f, "kg"};
+
 void Voerpartijen(const S& si, std::string& uit) {
     for (const TVoerLijst& l : kVoerLijsten) {
         const std::span<const RecVoorraadPartij> partijen = l.partijen(si);
         for (std::size_t i = 0; i < partijen.size(); ++i) {
             const RecVoorraadPartij& p = partijen[i];
+            // The batch's name is made only for a finding.
+            auto partij = [&] {
+                return std::string(l.label) + " partij " + IntNaarTekst(static_cast<long long>(i + 1)) + " (" +
+                       p.Omschr + "): ";
+            };
+            // A negative quantity has its own message ("Voorraad mag niet negatief zijn").
+            if (const float w = TekstNaarGetal(p.Hoev); !std::isfinite(w) || w > kVoerHoeveelheid.max) {
+                MeldBuitenGrens(uit, partij() + "hoeveelheid", w, kVoerHoeveelheid);
+                continue;
+            }
             if (!HeeftHoeveelheid(p.Hoev, p.Verk)) continue;
             for (const TVoerGehalte& g : kVoerGehalten) {
                 if (!(g.groepen & Groep(l.groep))) continue;
                 const float w = TekstNaarGetal(g.tekst ? p.*g.tekst : p.CH4[g.ch4]);
                 const TGrens grens = VoerGrens(l.groep, g);
                 if (BinnenGrens(w, grens)) continue;
-                MeldBuitenGrens(uit,
-                                std::string(l.label) + " partij " + IntNaarTekst(static_cast<long long>(i + 1)) +
-                                    " (" + p.Omschr + "): " + std::string(g.code),
-                                w, grens);
+                MeldBuitenGrens(uit, partij() + std::string(g.code), w, grens);
             }
         }
     }

@@ -1098,7 +1098,7 @@ std::string WeigerTekst(const std::string& naam, std::int32_t versie) {
 
 }  // namespace
 
-void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen) {
+void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen, TDoelNaam doel) {
     std::vector<std::uint8_t> bytes;
     bytes.reserve(plannen.size() * 1'600'000);
     TWaardeSchrijver w(bytes);
@@ -1108,7 +1108,7 @@ void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen) {
             plan->Invoer.Bestand_Versie >= VersieHuidigeIndeling ? plan->Invoer.Bestand_Versie : VersieProgramma;
         SchrijfPlan(w, plan->Invoer, VersieProgramma, versie);
     }
-    SchrijfVeilig(naam, bytes);
+    SchrijfVeilig(naam, bytes, doel);
 }
 
 std::vector<std::uint8_t> PlanBytesInIndeling(const TSchermInvoer& invoer, std::int32_t indeling) {

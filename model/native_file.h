@@ -11,6 +11,7 @@
 
 #include "model/enums.h"
 #include "model/messages.h"
+#include "model/safe_write.h"
 #include "model/screen_input.h"
 #include "model/version.h"
 
@@ -44,8 +45,10 @@ public:
 // a temporary name in the same folder, flushed to disk and then renamed over `naam`, so a
 // failure never destroys the previous file. A plan whose Bestand_Versie is older than the
 // newest layout is stored with VersieProgramma, so that the file never claims a layout it
-// does not have. Failures raise EInOutFout with the system's text.
-void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen);
+// does not have. Failures raise EInOutFout with the system's text. `doel` says what happens to
+// what stands at `naam`: an output folder's file is replaced, a user's own file is refused when
+// the user may not write it, and a link to it stays a link.
+void SchrijfInvoerBestand(const std::string& naam, const TPlanLijst& plannen, TDoelNaam doel = TDoelNaam::Vervangen);
 
 // Reads the plans of a native file and appends them to `plannen`: two in the navigator
 // edition, one otherwise (further plans are ignored). Each plan starts from the defaults,

@@ -1,5 +1,8 @@
 #include "model/process_state.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +10,7 @@
 #include <memory>
 
 #include "model/error.h"
+#include "model/safe_write.h"
 
 namespace tolvane {
 
@@ -39,8 +43,14 @@ void GeefMeldingenlijstVrij() { Status().meldingen.reset(); }
 
 void OpenLogbestand(const std::string& pad) {
     SluitLogbestand();
-    std::FILE* f = std::fopen(pad.c_str(), "wb");
-    if (!f) throw EInOutFout("Logbestand " + pad + " kan niet worden aangemaakt: " + std::strerror(errno));
+    // Never through a link planted at the log's name: it would truncate whatever it points to.
+    const int fd = OpenZonderKoppeling(pad, O_WRONLY | O_CREAT | O_TRUNC, "aanmaken");
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int fout = errno;
+        ::close(fd);
+        throw EInOutFout("Logbestand " + pad + " kan niet worden aangemaakt: " + std::strerror(fout));
+    }
     Status().log = f;
 }
 

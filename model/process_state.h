@@ -26,7 +26,8 @@ TMeldingen* Meldingenlijst();
 void MaakMeldingenlijst();
 void GeefMeldingenlijstVrij();
 
-// The log file of a batch run: opened as a new file, closed when the run ends.
+// The log file of a batch run: opened as a new file, closed when the run ends. A symbolic link
+// or anything but a plain file at its name is refused (EInOutFout naming it), never followed.
 void OpenLogbestand(const std::string& pad);
 void SluitLogbestand();
 bool IsLogbestandOpen();

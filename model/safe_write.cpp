@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <random>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -41,26 +41,48 @@ void LegMapVast(const std::string& map) {
     }
 }
 
+// The file a link at `naam` finally points to (`naam` itself when it is no link).
+std::string DoelVanKoppeling(const std::string& naam) {
+    namespace fs = std::filesystem;
+    fs::path pad(naam);
+    for (int stap = 0; stap < 40; ++stap) {
+        struct stat st{};
+        if (::lstat(pad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pad.string();
+        std::error_code fout;
+        const fs::path doel = fs::read_symlink(pad, fout);
+        if (fout) SchrijfFout(naam, fout.value());
+        pad = doel.is_absolute() ? doel : pad.parent_path() / doel;
+    }
+    SchrijfFout(naam, ELOOP);
+}
+
+// A user's file that stands there and may not be written by the user is refused. A file no one
+// may write (no write bit at all) counts as read-only for root too, who could write it anyway.
+void WeigerAlleenLezen(const std::string& naam, const std::string& pad) {
+    struct stat st{};
+    if (::stat(pad.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, pad.c_str(), W_OK, AT_EACCESS) != 0)
+        throw EInOutFout("Kan bestand \"" + naam + "\" niet schrijven: het bestand is alleen-lezen of u mag het " +
+                         "niet wijzigen");
+}
+
 // Writes under a temporary name in the target's folder, flushes it to disk and renames it
 // over the target: the previous file stays whole until the new one is complete. With `nieuw`
 // an existing target is kept and false returned.
-bool Schrijf(const std::string& naam, std::span<const std::uint8_t> bytes, bool nieuw) {
+bool Schrijf(const std::string& opgegeven, std::span<const std::uint8_t> bytes, bool nieuw, TDoelNaam keuze) {
     namespace fs = std::filesystem;
-    static std::atomic<unsigned> teller{0};
+    // The user's link stays: the file it points to is the one replaced, in its own folder.
+    const std::string naam = keuze == TDoelNaam::Bewaren ? DoelVanKoppeling(opgegeven) : opgegeven;
+    if (keuze == TDoelNaam::Bewaren) WeigerAlleenLezen(opgegeven, naam);
     const fs::path doel(naam);
     const fs::path map = doel.has_parent_path() ? doel.parent_path() : fs::path(".");
     std::string tijdelijk;
-    int fd = -1;
-    for (int poging = 0; poging < 100 && fd < 0; ++poging) {
-        tijdelijk = (map / (".tvn~" + std::to_string(::getpid()) + "_" + std::to_string(teller++))).string();
-        fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) SchrijfFout(naam, errno);
+    const int fd = MaakTijdelijkBestand(naam, tijdelijk);
 
     int fout = 0;
+    // The new file keeps the rights of the file it replaces (not those of a link's target).
     struct stat oud{};
-    if (::stat(naam.c_str(), &oud) == 0 && S_ISREG(oud.st_mode)) ::fchmod(fd, oud.st_mode & 07777);
+    if (::lstat(naam.c_str(), &oud) == 0 && S_ISREG(oud.st_mode)) ::fchmod(fd, oud.st_mode & 07777);
     std::size_t klaar = 0;
     while (klaar < bytes.size() && fout == 0) {
         const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
@@ -85,7 +107,7 @@ bool Schrijf(const std::string& naam, std::span<const std::uint8_t> bytes, bool 
     if (fout == 0 && !tijdelijk.empty() && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) fout = errno;
     if (fout != 0) {
         ::unlink(tijdelijk.c_str());
-        SchrijfFout(naam, fout);
+        SchrijfFout(opgegeven, fout);
     }
     // The rename itself reaches the disk with the folder.
     if (uitgesteld > 0) {
@@ -108,14 +130,68 @@ TMappenLaterVastleggen::~TMappenLaterVastleggen() {
     for (const std::string& map : mappen) LegMapVast(map);
 }
 
-void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes) { Schrijf(naam, bytes, false); }
+void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes, TDoelNaam doel) {
+    Schrijf(naam, bytes, false, doel);
+}
 
-void SchrijfVeilig(const std::string& naam, std::string_view bytes) {
-    Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), false);
+void SchrijfVeilig(const std::string& naam, std::string_view bytes, TDoelNaam doel) {
+    Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), false, doel);
 }
 
 bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes) {
-    return Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), true);
+    return Schrijf(naam, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), true,
+                   TDoelNaam::Vervangen);
+}
+
+int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
+    const std::filesystem::path doel(doelNaam);
+    const std::filesystem::path map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
+    // Short enough for any file system whatever the target's name.
+    const std::string voorvoegsel = "." + doel.filename().string().substr(0, 64) + "~";
+    static const char kTekens[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937_64 toeval{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    int fout = EEXIST;
+    for (int poging = 0; poging < 100 && fout == EEXIST; ++poging) {
+        std::string achter(8, ' ');
+        for (char& c : achter) c = kTekens[toeval() % (sizeof kTekens - 1)];
+        naam = (map / (voorvoegsel + achter)).string();
+        const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        fout = errno;
+    }
+    SchrijfFout(doelNaam, fout);
+}
+
+void MaakUitvoerMap(const std::string& map) {
+    namespace fs = std::filesystem;
+    std::error_code fout;
+    const fs::file_status status = fs::status(map, fout);
+    if (fs::exists(status) && !fs::is_directory(status))
+        throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden gemaakt: er staat een bestand met die naam");
+    fs::create_directories(map, fout);
+    if (fout == std::errc::not_a_directory)
+        throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden gemaakt: een deel van het pad is een bestand");
+    if (fout) throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden gemaakt: " + Systeemfout(fout.value()));
+}
+
+int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat) {
+    // Not blocking on a pipe planted at the name; the descriptor blocks again once it is known
+    // to be a plain file.
+    const int fd = ::open(naam.c_str(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fout = errno;
+    struct stat st{};
+    if (fd < 0) {
+        if (fout == ELOOP && ::lstat(naam.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat +
+                             ": het is een symbolische koppeling, die niet wordt gevolgd");
+        throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": " + Systeemfout(fout));
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": het is geen gewoon bestand");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
 }  // namespace tolvane

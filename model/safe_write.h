@@ -9,15 +9,42 @@
 
 namespace tolvane {
 
+// What the safe write does with what stands at the target's name; each caller chooses.
+enum class TDoelNaam : std::uint8_t {
+    // A file of a run's output folder: the name is replaced whatever stands there. A symbolic
+    // link is replaced by the file, never written through.
+    Vervangen,
+    // The user's own file (saving a plan): a file the user may not write is refused, and a
+    // symbolic link stays a link, the file it points to replaced as safely.
+    Bewaren,
+};
+
 // Writes under a temporary name in the target's folder, flushes it to disk and renames it
 // over the target: a previous file stays whole until the new one is complete. Raises
 // EInOutFout "Kan bestand "<naam>" niet schrijven: <reason>".
-void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes);
-void SchrijfVeilig(const std::string& naam, std::string_view bytes);
+void SchrijfVeilig(const std::string& naam, std::span<const std::uint8_t> bytes,
+                   TDoelNaam doel = TDoelNaam::Vervangen);
+void SchrijfVeilig(const std::string& naam, std::string_view bytes, TDoelNaam doel = TDoelNaam::Vervangen);
 
 // The same for a file that must not exist yet: false, and nothing written, when another
 // writer created it first (the caller then appends to it instead).
 bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes);
+
+// A new temporary file beside `doelNaam` (".<name>~" and eight random characters), made
+// exclusively under a name no one can foresee: never an existing file, never through a link.
+// Gives the open descriptor (write only) and the name in `naam`; raises EInOutFout naming
+// `doelNaam`.
+int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam);
+
+// Opens a file of an output folder (a log, a table appended to) with `vlaggen` (O_WRONLY,
+// O_RDWR, O_CREAT, O_APPEND, O_TRUNC ...) without following a symbolic link: a link, or anything
+// but a plain file, at `naam` is refused with EInOutFout naming it, and `wat` ("openen",
+// "aanmaken") says what failed.
+int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat = "openen");
+
+// Makes the output folder `map` with the folders above it when it is not there. Raises
+// EInOutFout "Uitvoermap "<map>" ..." saying what is in the way (a file of that name, no right).
+void MaakUitvoerMap(const std::string& map);
 
 // While one lives on this thread, the folder a file is renamed into reaches the disk once, when
 // the last one ends, instead of after every file: a batch writing a file per farm into one folder

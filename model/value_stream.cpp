@@ -315,7 +315,13 @@ std::uint8_t TWaardeLezer::Tag() {
     return t;
 }
 
+namespace {
+// A tag of another kind than the field's: the system's own text, with where it stands.
+constexpr const char* kOngeldigeSoort = "waarde van een verkeerde soort (Invalid property value)";
+}  // namespace
+
 std::int32_t TWaardeLezer::Geheel() {
+    const std::uint64_t begin = positie_;
     const std::uint8_t tag = Tag();
     std::uint8_t b[4]{};
     switch (tag) {
@@ -328,7 +334,7 @@ std::int32_t TWaardeLezer::Geheel() {
         case tag_int32:
             Lees(b, 4);
             return GeheelLE(b);
-        default: throw EFout("Invalid property value");
+        default: throw EBeschadigdBestand(kOngeldigeSoort, begin);
     }
 }
 
@@ -374,7 +380,7 @@ std::uint64_t TWaardeLezer::GetalBytes(std::uint8_t& tag, std::uint8_t* b) {
     const std::uint64_t begin = positie_;
     tag = Tag();
     const std::size_t n = Breedte(tag);
-    if (n == 0) throw EFout("Invalid property value");
+    if (n == 0) throw EBeschadigdBestand(kOngeldigeSoort, begin);
     Lees(b, n);
     return begin;
 }
@@ -403,10 +409,11 @@ std::int32_t TWaardeLezer::GetalGeheel() {
 }
 
 bool TWaardeLezer::Boolean() {
+    const std::uint64_t begin = positie_;
     switch (Tag()) {
         case tag_false: return false;
         case tag_true: return true;
-        default: throw EFout("Invalid property value");
+        default: throw EBeschadigdBestand(kOngeldigeSoort, begin);
     }
 }
 

@@ -113,8 +113,8 @@ private:
 };
 
 // --- reader -----------------------------------------------------------------------------
-// Raises EFout "Invalid property value" for a tag that does not fit the kind asked for, and
-// EBeschadigdBestand when the data ends early ("het bestand houdt op", at the byte where it
+// Raises EBeschadigdBestand for a tag that does not fit the kind asked for ("waarde van een
+// verkeerde soort (Invalid property value)", at the tag's byte), when the data ends early ("het bestand houdt op", at the byte where it
 // ended), for a number that is a NaN or an infinity ("geen eindig getal") and for values that
 // cannot fit their field.
 class TWaardeLezer {

@@ -221,7 +221,8 @@ TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bo
     const std::string namen = Utf8NaarCp1252(rij.Namen), waarden = Utf8NaarCp1252(rij.Waarden);
     TDumpToevoeging niets{naam, false, 0, 0};
     std::error_code ec;
-    const fs::file_status status = fs::status(naam, ec);
+    // A link at the table's name is not followed (opening it below refuses it).
+    const fs::file_status status = fs::symlink_status(naam, ec);
     // A new table is written whole; one that another batch created meanwhile gets the row appended.
     if (status.type() == fs::file_type::not_found) {
         const std::string heel = namen + "\r\n" + waarden + "\r\n";
@@ -230,8 +231,7 @@ TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bo
     if (status.type() == fs::file_type::directory) BestandFout(naam, "openen", EISDIR);
 
     TOpenBestand f;
-    f.fd = ::open(naam.c_str(), O_RDWR | O_APPEND | O_CLOEXEC);
-    if (f.fd < 0) BestandFout(naam, "openen", errno);
+    f.fd = OpenZonderKoppeling(naam, O_RDWR | O_APPEND);
     // Appends of other processes (a second batch on the same folder) wait for this one.
     while (::flock(f.fd, LOCK_EX) != 0)
         if (errno != EINTR) BestandFout(naam, "vergrendelen", errno);
@@ -246,6 +246,7 @@ TDumpToevoeging VoegToeAanTabel(const std::string& naam, const TDumpRij& rij, bo
         (naKop.empty() || naKop[0] == '\n' || (naKop[0] == '\r' && (naKop.size() == 1 || naKop[1] == '\n')));
     if (!zelfdeKop) {
         MeldingMetLijst(meldingen, "Error: dumpfile format niet gelijk");
+        niets.FormaatAnders = true;
         return niets;
     }
 
@@ -398,7 +399,6 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     const bool documentDoel = planZuz || planVum || planQf;
     const bool lijstDoel = !tekstDoel && !documentDoel && lijst;
     if (!tekstDoel && !documentDoel && !lijstDoel) return;
-    const bool magVragen = instelling.Variant == TDumpVariant::Programma && !instelling.BatchActief;
     const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
     const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
     // Texts made once for the farm-year: used when they are this farm-year's, kept when none are.
@@ -529,7 +529,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         for (TDumpRij& rij : rijen) instelling.BewaardeRijen->push_back(std::move(rij));
         return;
     }
-    for (const TDumpRij& rij : rijen) VoegToeAanTabel(rij.Bestand, rij, magVragen, meldingen);
+    // All rows or none, as when the rows are kept and appended later.
+    VoegDumpRijenToe(rijen, instelling, meldingen);
 }
 
 std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen, const TDumpInstelling& instelling,
@@ -539,7 +540,7 @@ std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen
     try {
         for (const TDumpRij& rij : rijen) {
             TDumpToevoeging t = VoegToeAanTabel(rij.Bestand, rij, magVragen, meldingen);
-            if (t.Nieuw || t.Tot > t.Van) gedaan.push_back(std::move(t));
+            if (t.Nieuw || t.Tot > t.Van || t.FormaatAnders) gedaan.push_back(std::move(t));
         }
     } catch (...) {
         NeemDumpRijenTerug(gedaan);
@@ -551,8 +552,9 @@ std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen
 bool NeemDumpRijenTerug(const std::vector<TDumpToevoeging>& toevoegingen) {
     bool alles = true;
     for (auto t = toevoegingen.rbegin(); t != toevoegingen.rend(); ++t) {
+        if (!t->Nieuw && t->Tot == t->Van) continue;  // nothing added there
         TOpenBestand f;
-        f.fd = ::open(t->Bestand.c_str(), O_RDWR | O_CLOEXEC);
+        f.fd = ::open(t->Bestand.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         bool terug = f.fd >= 0;
         while (terug && ::flock(f.fd, LOCK_EX) != 0)
             if (errno != EINTR) terug = false;

@@ -213,8 +213,9 @@ const TDumpKolommen& DumpKolommen(int tabelNr);
 // becomes ".dmp" and the table digit follows), the PLAN element of the edition's document
 // family, or, without both, the list `lijst`. The screen input is not changed. Messages go
 // through MeldingMetLijst with `meldingen`; a table file that cannot be read or written
-// raises EInOutFout naming it, leaving the tables before it written. Every row is made before
-// the first is written, so a column that fails leaves every table file as it was.
+// raises EInOutFout naming it, after the rows appended before it are taken back, so the tables
+// stay in step. Every row is made before the first is written, so a column that fails leaves
+// every table file as it was.
 void SchrijfDumpfile(const std::string& dumpNaam, xml::RuweKnoop planZuz, xml::RuweKnoop planVum,
                      xml::RuweKnoop planQf, std::vector<std::string>* lijst, const std::string& versie,
                      const TSchermInvoer& scherm, const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
@@ -226,17 +227,21 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                          const std::string& versie, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                          const TRekenUitvoer& uitvoer, TMeldingen* meldingen, const TDumpInstelling& instelling);
 
-// What VoegDumpRijenToe added to one table file: a new file, or the bytes from `Van` to `Tot`.
+// What VoegDumpRijenToe added to one table file: a new file, or the bytes from `Van` to `Tot`;
+// or, with `FormaatAnders`, nothing, because the file's names row differs from the row's.
 struct TDumpToevoeging {
     std::string Bestand;
     bool Nieuw = false;
     std::int64_t Van = 0, Tot = 0;
+    bool FormaatAnders = false;
 };
 
 // Appends kept rows to their table files as the writer does (the clash question as the
 // settings allow). When one cannot be appended, the rows appended before it are taken back
 // (NeemDumpRijenTerug) and EInOutFout naming the file is raised, so the rows go in all or not at
-// all; otherwise gives what was added.
+// all; otherwise gives what was added, and the tables that kept their row out because their
+// names row differs ("Error: dumpfile format niet gelijk"; the other tables still get theirs).
+// A table file that is a symbolic link is refused, never followed.
 std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen, const TDumpInstelling& instelling,
                                               TMeldingen* meldingen);
 

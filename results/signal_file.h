@@ -33,6 +33,13 @@ public:
     // The raw lines of SchrijfSignaleringRegels (already Windows-1252, CR LF).
     void SchrijfBytes(std::string_view bytes);
 
+    // What the file holds so far, in bytes, and going back to what it held at such a size: a
+    // batch takes back the blocks of a farm whose output is not written.
+    std::size_t Grootte() const { return inhoud_.size(); }
+    void NeemTerugTot(std::size_t grootte) {
+        if (grootte < inhoud_.size()) inhoud_.resize(grootte);
+    }
+
     // Writes the file whole and replaces the old one; raises EInOutFout naming the file when
     // that fails (the old file stays) or when the file is not open.
     void Sluit();

@@ -223,7 +223,8 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         plan.Invoer = *venster_.FSchermInvoer;
         plan.Invoer.Bestand_Naam = bestand;
     }
-    SchrijfInvoerBestand(bestand, plannen);
+    // The user's own file: one the user may not write is refused, and a link stays a link.
+    SchrijfInvoerBestand(bestand, plannen, TDoelNaam::Bewaren);
     // The name and caption follow the file once it stands on disk.
     venster_.FBestandNaam = bestand;
     ZetTitelBestand(bestand);

@@ -114,6 +114,9 @@ bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvo
             throw;
         }
         for (const std::string& m : meldingen) Meld(m);
+        // A manure check stops after the manure calculation by design; the verdict says why.
+        if (!uitvoer.UitvoerCompleet && scherm.IsMestCheck)
+            Meld("Mestcheck: alleen de mestberekening is doorgerekend, niet de hele kringloop; daarom niet compleet");
     } catch (const std::exception& e) {
         Meld(e.what());
     }

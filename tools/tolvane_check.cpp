@@ -172,6 +172,27 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
     return false;
 }
 
+// Saves the plans in `plannen` (one plan, or a navigator's two sets) as one native file in
+// `map`, named after the first plan, and empties the list; a failure is a line and fails the run.
+void BewaarTvn(TPlanLijst& plannen, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed) {
+    try {
+        // The plan's name comes from the document: only a plain, visible file name is used, and
+        // a second plan of the same name does not overwrite the first.
+        std::string melding;
+        const std::string uit = BestandInMap(map, namen.Geef(plannen.front()->PlanNaam, ".tvn", &melding));
+        if (!melding.empty()) {
+            ToonMelding(melding, mtWarning, mbOK);
+            DrukMeldingen(log, "");
+        }
+        SchrijfInvoerBestand(uit, plannen);
+        std::printf("bewaard: %s\n", uit.c_str());
+    } catch (const EFout& e) {
+        std::printf("niet bewaard: %s\n", e.what());
+        allesGoed = false;
+    }
+    plannen.clear();
+}
+
 int Gebruik() {
     std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--tvn MAP] [--log BESTAND] BESTAND...\n");
     return 2;
@@ -203,26 +224,35 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
             std::printf("geen plannen gelezen\n");
             allesGoed = false;
         }
+        // A navigator document's two sets are one native file, as the navigator saves them: a
+        // file of one set keeps the navigator's mark and would be read as a damaged file of two.
+        const bool navigator = plannen.size() == 2 && plannen[0]->Invoer.IsBestNavigator &&
+                               plannen[1]->Invoer.IsBestNavigator &&
+                               plannen[0]->Invoer.IsJaarPrognose != plannen[1]->Invoer.IsJaarPrognose;
+        TPlanLijst bewaren;
+        bool alleBewaarbaar = true;
         for (auto& plan : plannen) {
-            allesGoed = ControleerPlan(*plan, *normen, log, afgeleid) && allesGoed;
+            const bool goed = ControleerPlan(*plan, *normen, log, afgeleid);
+            allesGoed = goed && allesGoed;
             if (tvnMap.empty()) continue;
-            try {
-                // The plan's name comes from the document: only a plain, visible file name is
-                // used, and a second plan of the same name does not overwrite the first.
-                std::string melding;
-                const std::string uit = BestandInMap(tvnMap, tvnNamen.Geef(plan->PlanNaam, ".tvn", &melding));
-                if (!melding.empty()) {
-                    ToonMelding(melding, mtWarning, mbOK);
-                    DrukMeldingen(log, "");
-                }
-                TPlanLijst een;
-                een.push_back(std::move(plan));
-                SchrijfInvoerBestand(uit, een);
-                std::printf("bewaard: %s\n", uit.c_str());
-            } catch (const EFout& e) {
-                std::printf("niet bewaard: %s\n", e.what());
-                allesGoed = false;
+            // A native file keeps neither the verdict nor the manure-check choice: a refused plan
+            // or a manure check saved as one would later be calculated as a whole cycle.
+            if (!goed || plan->Invoer.IsMestCheck) {
+                std::printf("niet bewaard: %s\n", !goed ? "het plan is afgekeurd (zie hierboven)"
+                                                          : "een mestcheck kan niet als tvn-bestand worden bewaard; "
+                                                            "dat zou de hele kringloop doorrekenen");
+                alleBewaarbaar = false;
+                continue;
             }
+            bewaren.push_back(std::move(plan));
+            if (!navigator) BewaarTvn(bewaren, tvnMap, tvnNamen, log, allesGoed);
+        }
+        if (navigator && alleBewaarbaar && !bewaren.empty()) {
+            // Named after the actual set, which the navigator reads first.
+            if (bewaren[0]->Invoer.IsJaarPrognose) std::swap(bewaren[0], bewaren[1]);
+            BewaarTvn(bewaren, tvnMap, tvnNamen, log, allesGoed);
+        } else if (navigator && !bewaren.empty()) {
+            std::printf("niet bewaard: een navigatorbestand heeft beide sets nodig\n");
         }
     }
     return allesGoed ? 0 : 1;

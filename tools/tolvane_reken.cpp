@@ -13,13 +13,20 @@
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
-// Exit code 0 when every plan completed and every document was written, 1 otherwise, 2 on
-// wrong use.
+// Every output name is given before anything is written (a second input file of the same name
+// gets <file>_2 for its document and reports), a run that would replace one of its inputs is
+// refused, and the run holds its folder so that a second run on it is refused.
+//
+// Exit code 0 when every plan completed and every document was written, 1 otherwise (a dump
+// table that kept a row out, a folder another run holds), 2 on wrong use or a run that would
+// replace one of its inputs.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +94,10 @@ struct TRun {
     TSignaalBestand Signalen;
     std::size_t Blokken = 0;
     std::vector<TDumpRij> DumpRijen;
+    // The stem of the file being run's outputs (<stem>_out.xml, <stem>_<n>_rap<k>.pdf): its input
+    // file's, made distinct within the run.
+    std::string Stam;
+    bool DumpOnvolledig = false;  // a table kept a row out: the run does not end as a success
 
     // One farm-year's block: the name of its input file, then its signals.
     void SchrijfSignalen(const std::string& kop, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
@@ -116,11 +127,17 @@ void MeldSchrijffout(const std::string& bestand, const std::string& melding, con
 
 class TUitvoerBestand {
 public:
-    TUitvoerBestand(const std::string& map, const std::string& stam, xml::Document& doc)
-        : doc_(doc),
-          tijdelijk_(fs::path(map) / ("." + stam + "_out.xml~" + std::to_string(::getpid()))),
-          stroom_(doc, "PLAN", [this](std::string_view tekst) { Voeg(tekst); }) {
-        fd_ = ::open(tijdelijk_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    TUitvoerBestand(const std::string& uit, xml::Document& doc)
+        : doc_(doc), stroom_(doc, "PLAN", [this](std::string_view tekst) { Voeg(tekst); }) {
+        // Made exclusively under a name no one foresees, so a link planted beside the document
+        // never gets it.
+        std::string tijdelijk;
+        try {
+            fd_ = MaakTijdelijkBestand(uit, tijdelijk);
+        } catch (const EInOutFout&) {
+            fd_ = -1;
+        }
+        tijdelijk_ = tijdelijk;
         weghalen_ = fd_ >= 0;
     }
     ~TUitvoerBestand() {
@@ -153,7 +170,7 @@ public:
         if (fd_ < 0) return SchrijfDocumentMetDump(bestand, uit, doc_.Tekst(), run, getoond);
         if (fout_ == 0) stroom_.Sluit();
         struct stat oud{};
-        if (fout_ == 0 && ::stat(uit.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && run.DumpRijen.empty())
+        if (fout_ == 0 && ::lstat(uit.c_str(), &oud) == 0 && S_ISREG(oud.st_mode) && run.DumpRijen.empty())
             ::fchmod(fd_, oud.st_mode & 07777);
         if (fout_ == 0 && ::fsync(fd_) != 0) fout_ = errno;
         if (::close(fd_) != 0 && fout_ == 0) fout_ = errno;
@@ -235,7 +252,6 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
-    const std::string stam = fs::path(bestand).stem().string();
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
         const std::size_t nr = i + 1;
@@ -294,17 +310,19 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                 jaren, signInv, signRes, screening, doc, dumpJaar);
         ToonNieuweMeldingen(getoond);
+        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
+        uitslag.Gevuld = uitslag.Gevuld && gevuld;
+        // A plan whose document part could not be filled gets no report and no signal block.
+        if (!gevuld) break;
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck) {
             const TRapportGegevens g = RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, normen,
                                                        metHistorie ? jaren : nullptr, signInv, signRes, screening);
             ToonNieuweMeldingen(getoond);
-            if (!SchrijfRapporten(opties, stam, nr, keuze, g, rapport, plan->PlanNaam, getoond)) uitslag.Rapporten = false;
+            if (!SchrijfRapporten(opties, run.Stam, nr, keuze, g, rapport, plan->PlanNaam, getoond))
+                uitslag.Rapporten = false;
         }
         run.SchrijfSignalen(bestandNaam, signInv, signRes);
-        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
-        uitslag.Gevuld = uitslag.Gevuld && gevuld;
-        if (!gevuld) break;
         uit.Schrijf();
     }
     if (!heeftJaar) {
@@ -336,15 +354,17 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
                                    *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
                                    *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, signInv, signRes, doc, dump);
     ToonNieuweMeldingen(getoond);
-    // The navigator's signals are those of its prognosis set.
-    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, signInv, signRes);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;
+    // Without its document no signal block and no report.
+    if (!uitslag.Gevuld) return uitslag;
+    // The navigator's signals are those of its prognosis set.
+    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, signInv, signRes);
     // The navigator's report is that of its prognosis set, with the actual set beside it.
     if (opties.Rapport && compleet) {
         const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, signInv, signRes);
         ToonNieuweMeldingen(getoond);
-        if (!SchrijfRapporten(opties, planNaam, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
+        if (!SchrijfRapporten(opties, run.Stam, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
     }
     return uitslag;
 }
@@ -377,6 +397,15 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
         std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
         return false;
     }
+    // A table whose names row differs (one of another release) kept this document's row out:
+    // the document still goes in with the others, but the run says so and does not succeed.
+    for (const TDumpToevoeging& t : toegevoegd)
+        if (t.FormaatAnders) {
+            Meld(bestand + ": de dumptabel " + t.Bestand +
+                 " heeft andere kolommen dan deze versie schrijft; de regel van dit document staat er niet in");
+            run.DumpOnvolledig = true;
+        }
+    ToonNieuweMeldingen(getoond);
     std::error_code fout;
     fs::rename(tijdelijk, doel, fout);
     if (fout) {
@@ -434,6 +463,83 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);
 }
 
+// Holds the output folder for the whole run: a second run writing the same folder at the same
+// time would replace this one's signal list and log with its own, so it is refused at once,
+// before it writes anything.
+class TMapSlot {
+public:
+    explicit TMapSlot(const std::string& map) {
+        fd_ = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden geopend: " + Systeemfout(errno));
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            const int fout = errno;
+            ::close(fd_);
+            if (fout == EWOULDBLOCK)
+                throw EInOutFout("Uitvoermap \"" + map +
+                                 "\" is in gebruik door een andere run van tolvane-reken; deze run schrijft er niets in");
+            throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden vergrendeld: " + Systeemfout(fout));
+        }
+    }
+    ~TMapSlot() { ::close(fd_); }
+    TMapSlot(const TMapSlot&) = delete;
+    TMapSlot& operator=(const TMapSlot&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// The path an output name stands for, its folder resolved but not its last component: a link
+// there is replaced, never written through, so only a name that is the input itself meets it.
+fs::path UitvoerPad(const fs::path& naam) {
+    std::error_code fout;
+    return fs::weakly_canonical(naam.has_parent_path() ? naam.parent_path() : fs::path("."), fout) / naam.filename();
+}
+
+// Whether `naam` is a report of the run: <stem>_<n>_rap<k>.pdf for one of the stems.
+bool IsRapportNaam(std::string_view naam, const std::vector<std::string>& stammen) {
+    const auto cijfers = [](std::string_view t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    for (const std::string& stam : stammen) {
+        if (naam.size() <= stam.size() + 5 || !naam.starts_with(stam + "_") || !naam.ends_with(".pdf")) continue;
+        const std::string_view rest = naam.substr(stam.size() + 1, naam.size() - stam.size() - 5);
+        const auto rap = rest.find("_rap");
+        if (rap != std::string_view::npos && cijfers(rest.substr(0, rap)) && cijfers(rest.substr(rap + 4))) return true;
+    }
+    return false;
+}
+
+// The refusal of a run in which a file it writes would replace one of its input files (before
+// that is read, or after: either way the input is lost); empty when there is none. `documenten`
+// are the output documents' names, which give the reports their stems.
+std::string InvoerAlsUitvoer(const TOpties& opties, const std::vector<std::string>& documenten,
+                             const std::string& dumpNaam) {
+    std::vector<std::string> uitvoer = documenten, stammen;
+    for (const std::string& d : documenten) {
+        const std::string naam = fs::path(d).filename().string();
+        stammen.push_back(naam.substr(0, naam.size() - std::string_view("_out.xml").size()));
+    }
+    uitvoer.push_back((fs::path(opties.Map) / "tolvane-reken.log").string());
+    uitvoer.push_back((fs::path(opties.Map) / "Bedrijven.sgn").string());
+    for (int nr = 1; nr <= 6 && !dumpNaam.empty(); ++nr) uitvoer.push_back(DumpTabelBestand(dumpNaam, nr));
+    const fs::path map = UitvoerPad(fs::path(opties.Map) / "x").parent_path();
+    for (const std::string& bestand : opties.Bestanden) {
+        std::error_code fout;
+        const fs::path invoer = fs::weakly_canonical(bestand, fout);
+        if (fout) continue;
+        std::string botst;
+        for (const std::string& u : uitvoer)
+            if (UitvoerPad(u) == invoer) botst = u;
+        if (botst.empty() && opties.Rapport && invoer.parent_path() == map && IsRapportNaam(invoer.filename().string(), stammen))
+            botst = invoer.string();
+        if (!botst.empty())
+            return bestand + ": dit invoerbestand zou worden overschreven door \"" + botst +
+                   "\", dat deze run schrijft; kies een andere uitvoermap (--uit). Er is niets geschreven.";
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -472,25 +578,45 @@ int main(int argc, char** argv) {
 
     ZetModus(modus_batchstart);
     MaakMeldingenlijst();
+    // Every document name is given before anything is written: two input files of one name
+    // (from two folders, or one file given twice) never write one document or one report, and
+    // a run in which an output would replace one of its inputs is refused whole.
+    TBestandsnamen uitNamen;
+    std::vector<std::string> uitNaam, naamMelding(opties.Bestanden.size());
+    for (std::size_t i = 0; i < opties.Bestanden.size(); ++i)
+        uitNaam.push_back((fs::path(opties.Map) /
+                           uitNamen.Geef(fs::path(opties.Bestanden[i]).stem().string(), "_out.xml", &naamMelding[i]))
+                              .string());
+    const std::string dumpNaam = opties.Dump.empty() ? "" : (fs::path(opties.Map) / opties.Dump).string();
+    if (const std::string fout = InvoerAlsUitvoer(opties, uitNaam, dumpNaam); !fout.empty()) {
+        std::fprintf(stderr, "%s\n", fout.c_str());
+        return 2;
+    }
     int resultaat = 0;
     try {
-        fs::create_directories(opties.Map);
+        MaakUitvoerMap(opties.Map);
+        const TMapSlot slot(opties.Map);
         OpenLogbestand((fs::path(opties.Map) / "tolvane-reken.log").string());
         auto normen = std::make_unique<TNormen>();
         normen->VulNormen();
         TReken reken;
-        const std::string dumpNaam = opties.Dump.empty() ? "" : (fs::path(opties.Map) / opties.Dump).string();
         TRun run;
         TObjRapport rapport;
         run.Signalen.Open((fs::path(opties.Map) / "Bedrijven.sgn").string());
-        // Two input files of one name (from two folders) never write one document.
-        TBestandsnamen uitNamen;
-        for (const std::string& bestand : opties.Bestanden) {
+        for (std::size_t b = 0; b < opties.Bestanden.size(); ++b) {
+            const std::string& bestand = opties.Bestanden[b];
+            const std::string& uit = uitNaam[b];
             const std::string stam = fs::path(bestand).stem().string();
+            run.Stam = fs::path(uit).filename().string();
+            run.Stam.resize(run.Stam.size() - std::string_view("_out.xml").size());
             std::printf("# %s\n", bestand.c_str());
             std::size_t getoond = 0;
             Meldingenlijst()->clear();
             run.DumpRijen.clear();
+            if (!naamMelding[b].empty()) {
+                Meld(bestand + ": " + naamMelding[b]);
+                ToonNieuweMeldingen(getoond);
+            }
             std::unique_ptr<TInvoerPlannen> plannen;
             try {
                 plannen = std::make_unique<TInvoerPlannen>(bestand, *normen,
@@ -501,8 +627,10 @@ int main(int argc, char** argv) {
                 resultaat = 1;
                 continue;
             }
+            // The signal blocks of a file whose document is not written are taken back.
+            const std::size_t signalenVoor = run.Signalen.Grootte(), blokkenVoor = run.Blokken;
             xml::Document doc;
-            TUitvoerBestand uitBestand(opties.Map, stam, doc);
+            TUitvoerBestand uitBestand(uit, doc);
             const TBestandUitslag uitslag =
                 plannen->Programma() == prog_qf
                     ? RekenNavigatorBestand(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run,
@@ -510,22 +638,17 @@ int main(int argc, char** argv) {
                     : RekenPlannen(bestand, *plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
                                    run, plannen->Keuze(), rapport);
             if (!uitslag.AlleCompleet || !uitslag.Rapporten) resultaat = 1;
-            if (!uitslag.Gevuld) {
-                std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
-                resultaat = 1;
+            const bool geplaatst = uitslag.Gevuld && uitBestand.Plaats(bestand, uit, run, getoond);
+            if (geplaatst) {
+                std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
                 continue;
             }
-            std::string melding;
-            const std::string uit = (fs::path(opties.Map) / uitNamen.Geef(stam, "_out.xml", &melding)).string();
-            if (!melding.empty()) {
-                Meld(bestand + ": " + melding);
-                ToonNieuweMeldingen(getoond);
-            }
-            if (uitBestand.Plaats(bestand, uit, run, getoond))
-                std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
-            else
-                resultaat = 1;
+            if (!uitslag.Gevuld) std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+            run.Signalen.NeemTerugTot(signalenVoor);
+            run.Blokken = blokkenVoor;
+            resultaat = 1;
         }
+        if (run.DumpOnvolledig) resultaat = 1;
         // Written once the last file is done, and only with a farm-year in it: a run that read
         // nothing leaves an earlier list as it was.
         if (run.Blokken > 0) {

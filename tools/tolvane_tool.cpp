@@ -359,7 +359,12 @@ int Signalen(int argc, char** argv) {
         normen->VulNormen();
         tolvane::TSignaalBestand bestand;
         std::size_t blokken = 0;
-        if (!sgn.empty()) bestand.Open(std::filesystem::path(sgn).replace_extension(".sgn").string());
+        if (!sgn.empty()) {
+            // Its folder is made as the other tools make their output folder.
+            const std::filesystem::path pad = std::filesystem::path(sgn).replace_extension(".sgn");
+            if (pad.has_parent_path()) tolvane::MaakUitvoerMap(pad.parent_path().string());
+            bestand.Open(pad.string());
+        }
         const int resultaat = VoorElkBerekendPlan(
             documenten, *normen,
             [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,

@@ -206,10 +206,25 @@ TEST_F(InvoerControle, IdentiteitLeegIsWatNaHetAfknippenVanSpatiesOverblijft) {
              s.Woonplaats = "";
          },
          "Adres ontbreekt in invoerset\nWoonplaats ontbreekt in invoerset\n"},
-        {"buiten de kringloopversie geen nummers of postcode",
+        // A plan that reads regional norms needs a postcode that has them, whether or not it
+        // is a full cycle (a native file does not keep that flag).
+        {"buiten de kringloopversie geen nummers, wel de postcode",
          [](TSchermInvoer& s) {
              s.KvkNummer = s.BrsNummer = s.UbnNummer[1] = " ";
              s.Postcode = "12ab";
+         },
+         "Ongeldige postcode:12ab\n"},
+        {"zonder regionormen geen postcode",
+         [](TSchermInvoer& s) {
+             s.Programma = prog_zuz;
+             s.IsBestKringloop = s.IsBestNavigator = false;
+             s.Postcode = "192";
+         },
+         ""},
+        {"een land met eigen regiogegevens",
+         [](TSchermInvoer& s) {
+             s.LandCode = "EU";
+             s.Postcode = "192";
          },
          ""},
         {"in de kringloopversie wel",

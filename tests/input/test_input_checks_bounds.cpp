@@ -130,6 +130,12 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
         {"grondsoort buiten de kringloop niet", false, [](TSchermInvoer& s) { s.PcBodemMais[3] = 1e6f; }, ""},
         {"organische stof", true, [](TSchermInvoer& s) { s.Miner_BouwWis.Monst_OS = 120; },
          "minerale gronden bouwland wisselteelt: OS monsters ligt buiten het bereik [0..100] % (opgegeven: 120).\n"},
+        {"kuil hoeveelheid 2e10", false, [](TSchermInvoer& s) { s.VrdAanlegGk[1] = Partij("Kuil 1", "2e10"); },
+         "Aanleg graslandproducten partij 1 (Kuil 1): hoeveelheid ligt buiten het bereik [0..10000000000] kg "
+         "(opgegeven: 20000000000).\n"},
+        {"veen winterpeil -INF", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "-INF"; },
+         "Veen kustvlakte: winterpeil is geen eindig getal.\n"},
+        {"veen winterpeil 35 mag", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "35"; }, ""},
         {"strooisel", true,
          [](TSchermInvoer& s) {
              s.Strooisels[2].Omschr = "Stro";

@@ -1087,15 +1087,17 @@ TEST_F(TvnBestand, BeschadigdeWaardenGevenEenDuidelijkeMelding) {
     // areas; the first feed-batch table after the arable crops.
     const std::size_t nKoe = 139 + 15 * 101 + 2 * 256 + 1 + 20 * 11;
     const std::size_t tabel = 9257;
+    // A tag of another kind than the field's: the system's text, with the field and the byte.
+    const std::string kSoort = "waarde van een verkeerde soort (Invalid property value)";
     struct Geval {
         std::size_t plek;
         Bytes bytes;
         std::string melding;
     };
     for (const Geval& g : {
-             Geval{0, {0x08}, "Invalid property value"},
-             Geval{2, {0x09}, "Invalid property value"},
-             Geval{131, {0x02}, "Invalid property value"},
+             Geval{0, {0x08}, "Beschadigd bestand: " + kSoort + " bij SheetKlaar (byte 0)"},
+             Geval{2, {0x09}, "Beschadigd bestand: " + kSoort + " bij Bestand_Versie (byte 2)"},
+             Geval{131, {0x02}, "Beschadigd bestand: " + kSoort + " bij IsBestValidTvn (byte 131)"},
              Geval{139, {101}, "Beschadigd bestand: tekstlengte 101 in een blok van 100 tekens bij Veehouder (byte 139)"},
              Geval{26, {255}, "Beschadigd bestand: tekstlengte 255 in een blok van 100 tekens bij (decimaalteken) (byte 26)"},
              Geval{nKoe + 1, {0, 0, 0, 0, 0, 0, 0, 0x80, 0x7F, 0x7F}, "Beschadigd bestand: getal buiten het bereik van een enkelvoudig getal bij "

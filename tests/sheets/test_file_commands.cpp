@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "calc/driver/history.h"
@@ -596,6 +597,32 @@ TEST_F(Bestanden, RecentBestandKiezenOpentHetEnNeemtHetUitDeLijst) {
     EXPECT_TRUE(venster.BestandHistorie.empty());
     EXPECT_EQ(venster.FBestandNaam, bestand);
     EXPECT_EQ(venster.Caption, "Berekening - recent.tvn");
+}
+
+// Ctrl+S over the user's own file: one the user may not write (no write bit, which holds for
+// root too) is refused with its message and left as it was; over a link the link stays and the
+// file it points to gets the plan.
+TEST_F(Bestanden, OpslaanWeigertEenAlleenLezenBestandEnHoudtEenKoppeling) {
+    LaadVoorbeeld();
+    Zet("SpeJaartal", "2026");
+    const std::string alleenLezen = map / "alleen.tvn", doel = map / "doel.tvn", koppeling = map / "koppeling.tvn";
+    std::ofstream(alleenLezen) << "oud";
+    std::filesystem::permissions(alleenLezen, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+    dialogen.antwoord = alleenLezen;
+    meldingen.meldingen.clear();
+    EXPECT_FALSE(commandos.MitOpslaanalsClick());
+    EXPECT_EQ(std::filesystem::file_size(alleenLezen), 3u);
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Kan bestand \"" + alleenLezen +
+                                                            "\" niet schrijven: het bestand is alleen-lezen of u "
+                                                            "mag het niet wijzigen"});
+
+    std::ofstream(doel) << "oud";
+    std::filesystem::create_symlink("doel.tvn", koppeling);
+    dialogen.antwoord = koppeling;
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    EXPECT_TRUE(std::filesystem::is_symlink(koppeling));
+    EXPECT_GT(std::filesystem::file_size(doel), 3u);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The safe write's choice for what stands at the target's name: a run's output folder replaces a
+// link or a read-only file as a name; a user's own file is refused when the user may not write
+// it, and a link to it stays a link with its target written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/error.h"
+#include "model/safe_write.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lees(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Read-only is tested through the mode the check reads: a file no one may write is refused for
+// root as well, so the case holds where the tests run as root.
+TEST(VeiligSchrijven, DeKeuzeVanDeAanroeperBepaaltWatMetLinkEnAlleenLezenGebeurt) {
+    enum Staat { Koppeling, AlleenLezen, KoppelingNaarAlleenLezen };
+    struct Geval {
+        const char* wat;
+        TDoelNaam doel;
+        Staat staat;
+        bool geweigerd;
+        bool blijftKoppeling;
+        const char* doelInhoud;  // what the file outside the name holds afterwards
+    };
+    const Geval gevallen[] = {
+        {"output folder: a link is replaced", TDoelNaam::Vervangen, Koppeling, false, false, "buiten"},
+        {"output folder: a read-only file is replaced", TDoelNaam::Vervangen, AlleenLezen, false, false, nullptr},
+        {"user's file: a link stays, its target written", TDoelNaam::Bewaren, Koppeling, false, true, "nieuw"},
+        {"user's file: a read-only file is refused", TDoelNaam::Bewaren, AlleenLezen, true, false, nullptr},
+        {"user's file: a link to a read-only file is refused", TDoelNaam::Bewaren, KoppelingNaarAlleenLezen, true,
+         true, "buiten"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const fs::path map = fs::temp_directory_path() / ("tolvane-veilig-" + std::to_string(::getpid()));
+        fs::remove_all(map);
+        fs::create_directories(map / "eigen");
+        fs::create_directories(map / "buiten");
+        const fs::path naam = map / "eigen" / "plan.tvn", buiten = map / "buiten" / "doel.tvn";
+        std::ofstream(buiten) << "buiten";
+        if (g.staat == AlleenLezen) {
+            std::ofstream(naam) << "oud";
+            ::chmod(naam.c_str(), 0444);
+        } else {
+            fs::create_symlink("../buiten/doel.tvn", naam);  // relative: its target lies in another folder
+            if (g.staat == KoppelingNaarAlleenLezen) ::chmod(buiten.c_str(), 0444);
+        }
+
+        std::string fout;
+        try {
+            SchrijfVeilig(naam.string(), std::string_view("nieuw"), g.doel);
+        } catch (const EInOutFout& e) {
+            fout = e.what();
+        }
+        if (g.geweigerd) {
+            EXPECT_EQ(fout, "Kan bestand \"" + naam.string() +
+                                "\" niet schrijven: het bestand is alleen-lezen of u mag het niet wijzigen");
+            if (g.staat == AlleenLezen) {
+                EXPECT_EQ(Lees(naam), "oud");
+            }
+        } else {
+            EXPECT_EQ(fout, "");
+            EXPECT_EQ(Lees(naam), "nieuw");
+        }
+        EXPECT_EQ(fs::is_symlink(naam), g.blijftKoppeling);
+        if (g.doelInhoud) {
+            EXPECT_EQ(Lees(buiten), g.doelInhoud);
+        }
+        // No temporary file is left in either folder.
+        std::size_t bestanden = 0;
+        for (const char* sub : {"eigen", "buiten"})
+            for ([[maybe_unused]] const auto& e : fs::directory_iterator(map / sub)) ++bestanden;
+        EXPECT_EQ(bestanden, 2u);
+        fs::remove_all(map);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
