@@ -103,6 +103,7 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
     m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
     m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
+    venster_.LeesHistorieJaar = [this](const std::string& bestand, int jaar) { VulHistorie(bestand, jaar, false); };
     // A year change drops the history years with their labels.
     m.ZetHandler("SpeJaartal", [this] {
         venster_.SpeJaartalChange();
@@ -122,7 +123,10 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     }
 }
 
-TBestandCommandos::~TBestandCommandos() { venster_.NavigatorBereken = nullptr; }
+TBestandCommandos::~TBestandCommandos() {
+    venster_.NavigatorBereken = nullptr;
+    venster_.LeesHistorieJaar = nullptr;
+}
 
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     std::string& titel = venster_.Caption;

@@ -51,6 +51,10 @@ double Label(const THoofdvenster& v, const char* naam) {
     const TControl* c = v.Model().Zoek(naam);
     return c ? TekstNaarGetal(c->tekst) : 0;
 }
+bool Ingeschakeld(const THoofdvenster& v, const char* naam) {
+    const TControl* c = v.Model().Zoek(naam);
+    return c && c->ingeschakeld;
+}
 bool NatuurOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppNatuur") > 0; }
 bool MaisOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppMais") > 0; }
 bool AkkerOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppAkker") > 0; }
@@ -524,7 +528,16 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("EneProdGasBedr", "SpeEneGasProd", spin0, L::spin, Blad11, gasAan);
         rij("EneProdGasTerug", "SpeEneGasTerug", spin0, L::spin, Blad11, gasAan);
         const char* dragers[] = {"Elek", "Gas", "Prop", "Olie", "Dies"};
-        for (const char* d : dragers) rij(std::string("jnEneAanw_") + d, std::string("ChkEne") + d, vink, L::chk, Blad11);
+        // A carrier box the parlour heating or the own production has ticked and closed keeps
+        // that tick: the plan's own flag is set only into a box the user could change.
+        static const V aanwezig[] = {
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneElek"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneGas"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneProp"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneOlie"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneDies"); }};
+        for (int i = 0; i < 5; ++i)
+            rij(std::string("jnEneAanw_") + dragers[i], std::string("ChkEne") + dragers[i], vink, L::chk, aanwezig[i]);
         for (const char* d : dragers) radio(std::string("jnEneRegis_") + d, std::string("RbtEne") + d + "Spec", std::string("RbtEne") + d + "Norm", Blad11);
         static const V regis[] = {
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.jnEneRegis_Elek; },

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "model/code_tables.h"
@@ -98,6 +99,23 @@ int DagVanJaar(const std::string& tekst, int jaar) {
 }
 
 namespace {
+
+// The file a plan names for a history year: the name as stored when that file exists, else the
+// file of that name in the plan's own folder. The name comes from a document: elsewhere it is
+// reduced to a plain file name, so it never reaches outside that folder. Only a native file or
+// an input document, the extension as written.
+std::string HistorieBestand(const std::string& naam, const std::string& planBestand) {
+    namespace fs = std::filesystem;
+    const std::size_t scheiding = naam.find_last_of("/\\");
+    const std::string kaal = scheiding == std::string::npos ? naam : naam.substr(scheiding + 1);
+    const std::string extensie = fs::path(kaal).extension().string();
+    if (kaal.empty() || kaal == "." || kaal == ".." || (extensie != ".tvn" && extensie != ".xml")) return {};
+    std::error_code fout;
+    if (fs::is_regular_file(naam, fout)) return naam;
+    if (planBestand.empty()) return {};
+    const fs::path elders = fs::path(planBestand).parent_path() / kaal;
+    return fs::is_regular_file(elders, fout) ? elders.string() : std::string();
+}
 
 std::string DatumVanDag(int dagnummer, int jaar, bool metJaar) {
     using namespace std::chrono;
@@ -812,11 +830,13 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         }
         for (std::size_t i = 0; i < tabel.size(); ++i) {
             const TBinding& b = tabel[i];
-            if (b.control == "SpenKoe") {
-                // The history years are named by the plan; reading them is the history's own work.
-                model_.ZetTekst(C("LblHistorie1"), r->FileHistorie1);
-                model_.ZetTekst(C("LblHistorie2"), r->FileHistorie2);
-            }
+            // The history years the plan names, after its identity and year and before its herd;
+            // a batch reads only what the labels show afterwards.
+            if (b.control == "SpenKoe" && Verwerkingsmodus() == 0 && Programma() == prog_vum && LeesHistorieJaar)
+                for (int jaar = 1; jaar <= 2; ++jaar)
+                    if (const std::string bestand = HistorieBestand(jaar == 1 ? r->FileHistorie1 : r->FileHistorie2, r->Bestand_Naam);
+                        !bestand.empty())
+                        LeesHistorieJaar(bestand, jaar);
             if (b.control == "SpeDrijfMk") o.LaadStallen(*r, jongvee);
             if (b.control == "SpeDgnWeidBMk" && b.veld == "WeidMk_B.Dgn") o.ZetOppLabels();
             if (b.control == "RbtGraasJa") {
@@ -858,6 +878,11 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         if (Release() == qf_navigator) o.LaadNavigator(*r);
     }
     if (kleurenTeZetten_) SetColorSpeDisable();
+    // Both history years again from what their labels show, now as the user's own reading.
+    if (LeesHistorieJaar)
+        for (int jaar = 1; jaar <= 2; ++jaar)
+            if (const std::string bestand = C(jaar == 1 ? "LblHistorie1" : "LblHistorie2").tekst; !bestand.empty())
+                LeesHistorieJaar(bestand, jaar);
     AllesHerberekenen_en_Controleren();
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }
