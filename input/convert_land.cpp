@@ -99,17 +99,6 @@ void RegioStandaard(RecBodemMiner& m, float soc, float lutum) {
     if (Round(m.pcRegio_CN) == 0) m.Regio_CN = m.Regio_Lutum <= 10 ? 16.0f : 10.0f;
 }
 
-// A regional share whose value was left empty takes the postcode's value, rounded as the soil
-// sheet shows it: the window fills it so when the postcode is typed or a plan is loaded, and a
-// document calculates here as it does there.
-void RegioAanvullen(RecBodemMiner& m, float soc, float lutum) {
-    constexpr float kNul = 0.0001f;
-    if (m.pcRegio_OS > 0 && m.Regio_SOC < kNul) m.Regio_SOC = RondAf(soc, 2);
-    if (m.pcRegio_OS > 0 && m.Regio_OS < kNul) m.Regio_OS = RondAf(static_cast<double>(soc) * (1 / 0.54), 2);
-    if (m.pcRegio_LUT > 0 && m.Regio_Lutum < kNul) m.Regio_Lutum = RondAf(lutum, 2);
-    if (m.pcRegio_CN > 0 && m.Regio_CN < kNul) m.Regio_CN = lutum <= 10 ? 16.0f : 10.0f;
-}
-
 // Without land in rotation there is nothing sampled or entered by hand: all regional.
 void RegioHerstel(RecBodemMiner& m) {
     m.pcRegio_OS = m.pcRegio_LUT = m.pcRegio_CN = 100;
@@ -283,11 +272,6 @@ void VulBodemOrganMiner(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen
     ri.Miner_BouwWis = si.Miner_BouwWis;
 
     const TRegioBodem regio = RegioBodem(ri, normen);
-    // Not where the farm gives its own carbon figures: the window leaves those to the user.
-    if (!si.Perc_Koolstof) {
-        for (RecBodemMiner* m : {&ri.Miner_Natuur, &ri.Miner_GrasCon, &ri.Miner_GrasWis}) RegioAanvullen(*m, regio.socGras, regio.lutum);
-        for (RecBodemMiner* m : {&ri.Miner_BouwCon, &ri.Miner_BouwWis}) RegioAanvullen(*m, regio.socBouw, regio.lutum);
-    }
     const float grasW = ri.OppGrasprMinerW();
     const float bouwW = Som(ri.OppMaisMinerW(), ri.OppAkkerMinerW());
     if (static_cast<E>(grasW) + bouwW > 0) {

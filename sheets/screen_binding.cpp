@@ -206,6 +206,13 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("GebrRuimte_Dm1", "SpeGebrNormDm1", spin0, L::spin, [](const THoofdvenster&, const TSchermInvoer& r) { return Boven0(r.GebrRuimte_Dm1); }, nullptr, false);
         rij("GebrRuimte_Tot1", "SpeGebrNormTot1", spin0, L::spin, [](const THoofdvenster& v, const TSchermInvoer& r) { return NietZuz(v, r) && Boven0(r.GebrRuimte_Tot1); }, nullptr, false);
         rij("GebrRuimte_Tot2", "SpeGebrNormTot2", spin0, L::spin, [](const THoofdvenster&, const TSchermInvoer& r) { return Boven0(r.GebrRuimte_Tot2); }, nullptr, false);
+        // --- the milking parlours in their short form, after the herd and before the feed
+        V kort1 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[1].jnAanwezig; };
+        V kort2 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[2].jnAanwezig; };
+        t.push_back(TBinding{"Melkstallen[1].PcAandeel", "SpePcMelkstal1", spin0, L::geen, kort1, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[1].MelkSysteemNr", "CbxMelksysteem1", keuze, L::geen, kort1, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[2].jnAanwezig", "ChkStal2", vink, L::geen, kort2, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[2].PcAandeel", "SpePcMelkstal2", spin0, L::geen, kort2, nullptr, true, "", nullptr});
         rij("FosfaatRechten", "SpeFosfRecht", spin0, L::spin, Navigator, nullptr, false);
 
         // --- sheet 5: the yes/no of the side branches and their page-wide fields
@@ -344,10 +351,10 @@ const std::vector<TBinding>& SchermBindingen() {
         // --- sheet 8: digestion, separation, stripping
         radio("jnMestVergisting", "RbtVergistenJa", "RbtVergistenNee", VumQf);
         t.push_back(TBinding{"", "ChkVergistenBedrijf", vink, L::geen, VumQf, nullptr, true, "",
-                             [](const TSchermInvoer& r) { return r.MestVergisting_Bed.Hoev_Ton > 0 ? 1.0f : 0.0f; }});
+                             [](const TSchermInvoer& r) { return Boven0(r.MestVergisting_Bed.Hoev_Ton) ? 1.0f : 0.0f; }});
         rij("MestVergisting_Bed.Hoev_Ton", "SpeVergistBedrijf_Hoev", spin0, L::num, VumQf);
         t.push_back(TBinding{"", "ChkVergistenExtern", vink, L::geen, VumQf, nullptr, true, "",
-                             [](const TSchermInvoer& r) { return r.MestVergisting_Ext.Hoev_Ton > 0 ? 1.0f : 0.0f; }});
+                             [](const TSchermInvoer& r) { return Boven0(r.MestVergisting_Ext.Hoev_Ton) ? 1.0f : 0.0f; }});
         rij("MestVergisting_Ext.Hoev_Ton", "SpeVergistExtern_Hoev", spin0, L::num, VumQf);
         for (auto [deel, c] : {std::pair{"Vrd_Begin", "VrdB"}, {"Vrd_Eind", "VrdE"}, {"Aanvoer", "Aan"}, {"Afvoer", "Afv"}}) {
             const char* q[] = {"Ton", "kgN", "kgP"};
@@ -470,13 +477,7 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("PcMethodeUreKor[2]", "SpeMethKmKor2", spin0, L::spin, VumQf);
         for (int i = 1; i <= 3; ++i) rij("PcMethodeUreVlb[" + std::to_string(i) + "]", "SpeMethKmVlb" + std::to_string(i), spin0, L::spin, VumQf);
 
-        // --- milking parlours: the short form of step 8, the full form of sheet 11
-        V kort1 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[1].jnAanwezig; };
-        V kort2 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[2].jnAanwezig; };
-        t.push_back(TBinding{"Melkstallen[1].PcAandeel", "SpePcMelkstal1", spin0, L::geen, kort1, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[1].MelkSysteemNr", "CbxMelksysteem1", keuze, L::geen, kort1, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[2].jnAanwezig", "ChkStal2", vink, L::geen, kort2, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[2].PcAandeel", "SpePcMelkstal2", spin0, L::geen, kort2, nullptr, true, "", nullptr});
+        // --- milking parlours: the full form of sheet 11
         static const V lang[] = {
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1 && r.Melkstallen[1].jnAanwezig; },
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1 && r.Melkstallen[2].jnAanwezig; }};

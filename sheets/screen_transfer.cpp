@@ -117,15 +117,13 @@ std::string HistorieBestand(const std::string& naam, const std::string& planBest
     return fs::is_regular_file(elders, fout) ? elders.string() : std::string();
 }
 
-std::string DatumVanDag(int dagnummer, int jaar, bool metJaar) {
+// Day `dagnummer` of year `jaar` in the program's short date, "dd-mm-yyyy".
+std::string DatumVanDag(int dagnummer, int jaar) {
     using namespace std::chrono;
     const year_month_day d{sys_days{year{jaar} / January / 1} + days{dagnummer - 1}};
     char tekst[16];
-    if (metJaar)
-        std::snprintf(tekst, sizeof tekst, "%02u-%02u-%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
-                      static_cast<int>(d.year()));
-    else
-        std::snprintf(tekst, sizeof tekst, "%02u-%02u", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()));
+    std::snprintf(tekst, sizeof tekst, "%02u-%02u-%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
+                  static_cast<int>(d.year()));
     return tekst;
 }
 
@@ -725,20 +723,21 @@ public:
     }
 
     // --- navigator rows ------------------------------------------------------------------------------
+    // A monitoring's date in the program's short date, as its column's header asks.
     void LaadNavigator(const TSchermInvoer& r) {
         TControl& hfd = m_.Control("GrdNavigator_Hfd");
         TControl& sub = m_.Control("GrdNavigator_Sub");
         for (int i = 1; i <= 24; ++i) {
             const RecNavigator_Hfd& h = r.Navigator_Hfd[i];
             if (h.Dagnummer > 0 && i < hfd.rijen) {
-                m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal, false));
+                m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal));
                 const float w[] = {h.Mestafzet_Kg1, h.Mestafzet_Kg2, h.Ammoniak_Ha, h.Ammoniak_GVE, h.CO2_Bedr_Tot,
                                    h.CO2_Bedr_CH4, h.CO2_Melk_Tot, h.CO2_Melk_CH4, h.Fosfaat_Recht, h.Fosfaat_Prod};
                 for (int k = 0; k < 10; ++k) m_.ZetCel(hfd, k + 1, i, FormatFloat("0", w[k]));
             }
             const RecNavigator_Sub& s = r.Navigator_Sub[i];
             if (s.Dagnummer > 0 && i < sub.rijen) {
-                m_.ZetCel(sub, 0, i, DatumVanDag(s.Dagnummer, r.Jaartal, false));
+                m_.ZetCel(sub, 0, i, DatumVanDag(s.Dagnummer, r.Jaartal));
                 const float w[] = {s.Rantsoen_RE, s.Rantsoen_P, s.VoerBenut_N, s.VoerBenut_P, s.ZUZ_Voordeel1,
                                    s.ZUZ_Voordeel2, s.JvPer10Mk, s.UrenWeiden, s.AandeelMais, s.VoerMelkEff,
                                    s.AfvoerKoeien, s.MelkProdKoe, s.Melkvee_nKoe, s.Melkvee_nPink, s.Melkvee_nKalf};
@@ -855,7 +854,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
             if (b.control == "SpeJaartal" && Release() == qf_navigator && r->Dagnummer > 0 && r->Jaartal > 0) {
                 TControl& datum = C("EdtDatum");
                 if (datum.zichtbaar) {
-                    model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal, true));
+                    model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal));
                     model_.RoepHandler("EdtDatum");
                 }
             }

@@ -12,6 +12,7 @@
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
+#include "input/post_read.h"
 #include "model/native_file.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
@@ -135,7 +136,7 @@ TEST(PlanLaden, EnergiedragerDieDeRegelsAanzettenBlijftAan) {
 
 TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
     // All regional, its values left empty: the postcode fills them as the plan loads, the soil
-    // sheet is complete, and the conversion fills the document itself the same way.
+    // sheet is complete, and a reader completes the document itself with the same values.
     test::TOnthoudMeldingen meldingen;
     auto r = KleinPlan();
     r->PcBodemGraspr[4] = 100;
@@ -152,10 +153,13 @@ TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
     EXPECT_TRUE(v->FSheetOk[6]);
     const auto terug = v->SchermNaarInvoer();
 
-    // The document as a batch converts it: a cycle plan.
-    r->Programma = prog_vum, r->IsBestKringloop = true;
+    // The document as a reader completes it and a batch converts it: a cycle plan in a native
+    // file of this version.
+    r->Programma = prog_vum, r->IsBestKringloop = true, r->Bestand_Versie = 202605;
+    TSchermInvoer gelezen = *r;
+    AanvullenNaLezen(gelezen, Normen());
     auto ri = std::make_unique<TRekenInvoer>();
-    VulRekenObject(*r, *ri, Normen());
+    VulRekenObject(gelezen, *ri, Normen());
     for (auto [venster, conversie] : {std::pair{terug->Miner_GrasCon.Regio_SOC, ri->Miner_GrasCon.Regio_SOC},
                                       {terug->Miner_GrasCon.Regio_OS, ri->Miner_GrasCon.Regio_OS},
                                       {terug->Miner_GrasCon.Regio_Lutum, ri->Miner_GrasCon.Regio_Lutum},
@@ -163,12 +167,49 @@ TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
         EXPECT_GT(venster, 0);
         EXPECT_EQ(venster, conversie);
     }
-    EXPECT_EQ(BevindingenInvoer(*r, *ri, Normen()).find("regio:"), std::string::npos);
-    // A farm with its own carbon figures is left to them, in the window as in the conversion.
+    EXPECT_EQ(BevindingenInvoer(gelezen, *ri, Normen()).find("regio:"), std::string::npos);
+    // A farm with its own carbon figures is left to them, by the window as by the reader.
     r->Perc_Koolstof = true;
-    ri = std::make_unique<TRekenInvoer>();
-    VulRekenObject(*r, *ri, Normen());
-    EXPECT_EQ(ri->Miner_GrasCon.Regio_SOC, 0);
+    gelezen = *r;
+    AanvullenNaLezen(gelezen, Normen());
+    EXPECT_EQ(gelezen.Miner_GrasCon.Regio_SOC, 0);
+}
+
+TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
+    // A rearing farm shows one housing system and reads back that one, with no second empty
+    // stall and no milking parlour; a dairy farm loaded next has its eight rows again.
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    TPlanLijst plannen = Voorbeeld("veenhoeve_jongvee_veen_schapen.xml");
+    v->InvoerNaarScherm(plannen[0]->Invoer);
+    EXPECT_EQ(v->C("GrdStallen").rijen, 2);
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->Stallen[1].StalCod, "HA2_100");
+    EXPECT_EQ(terug->Stallen[1].nPink, plannen[0]->Invoer.Stallen[1].nPink);
+    EXPECT_EQ(terug->Stallen[2], RecStal{});
+    EXPECT_FALSE(terug->Melkstallen[1].jnAanwezig);
+    EXPECT_FALSE(terug->Melkstallen[2].jnAanwezig);
+
+    auto r = KleinPlan();
+    r->Stallen[2].StalCod = "HA1_100", r->Stallen[2].nKoe = 10;
+    r->Stallen[1].StalCod = "HA1_100", r->Stallen[1].nKoe = 90;
+    v->InvoerNaarScherm(*r);
+    const TControl& g = v->C("GrdStallen");
+    ASSERT_EQ(g.rijen, 9);
+    EXPECT_EQ(v->Model().Cel(g, 1, 8).soort, v->Model().Cel(g, 1, 1).soort);
+    EXPECT_EQ(v->SchermNaarInvoer()->Stallen[2].nKoe, 10);
+}
+
+TEST(PlanLaden, GeenGetalTeltAlsBovenNul) {
+    // An amount that is not a number passes the loading's "above 0": the digester is ticked.
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    auto r = KleinPlan();
+    r->jnMestVergisting = true;
+    r->MestVergisting_Bed.Hoev_Ton = std::numeric_limits<float>::quiet_NaN();
+    v->InvoerNaarScherm(*r);
+    EXPECT_EQ(v->C("ChkVergistenBedrijf").vink, TVinkStand::aan);
+    EXPECT_EQ(v->C("ChkVergistenExtern").vink, TVinkStand::uit);
 }
 
 }  // namespace
