@@ -113,6 +113,7 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
     m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
     m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
+    venster_.LeesHistorieJaar = [this](const std::string& bestand, int jaar) { VulHistorie(bestand, jaar, false); };
     // A year change drops the history years with their labels.
     m.ZetHandler("SpeJaartal", [this] {
         venster_.SpeJaartalChange();
@@ -136,6 +137,7 @@ TBestandCommandos::~TBestandCommandos() {
     venster_.NavigatorBereken = nullptr;
     for (const char* naam : {"BtnNieuw", "BtnOpenen", "BtnOpslaan"})
         if (venster_.Model().Zoek(naam)) venster_.Model().ZetHandler(naam, nullptr);
+    venster_.LeesHistorieJaar = nullptr;
 }
 
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {

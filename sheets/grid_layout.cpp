@@ -232,7 +232,7 @@ void THoofdvenster::InitStringGrid(TControl* grid) {
     if (g.naam == "GrdStallen") {
         auto naam = [this](const char* code) { return StalNaam ? StalNaam(code) : std::string(code); };
         model_.ZetCel(g, 1, 1, naam("HA1_100"));
-        model_.ZetCel(g, 1, 2, naam("HA2_100"));
+        if (g.rijen > 2) model_.ZetCel(g, 1, 2, naam("HA2_100"));
         for (int r = 1; r < g.rijen; ++r) SetStal_PrimScheiden(r);
     } else if (g.naam == "GrdKunstmest") {
         const std::string overig = KunstmestNaam ? KunstmestNaam("KM_OVERIG") : "KM_OVERIG";

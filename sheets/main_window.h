@@ -164,6 +164,10 @@ public:
     // FSchermInvoer itself and nothing is returned: the calculation wants no copy of its own.
     std::unique_ptr<TSchermInvoer> SchermNaarInvoer(bool kopie = true);
     std::unique_ptr<TSchermInvoer> FSchermInvoer;
+    // Reads and calculates history year 1 or 2 from a file, as its button does but without the
+    // questions; the loading of a plan reads the years the plan names through it. Set by whoever
+    // holds the history years; without it no history year is read.
+    std::function<void(const std::string& bestand, int jaar)> LeesHistorieJaar;
     // The file the window's plan belongs to, as the save dialog holds it.
     std::string FBestandNaam;
     bool FIsCheckMest = false, FIsCheckScheiden = false;

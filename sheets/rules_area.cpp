@@ -216,11 +216,11 @@ void TSheetRegels::EdtPostcodeChange() {
     const std::int32_t pc4 = GeheelGetalUitTekst(pc.substr(0, 4));
     const TProgramma prog = v_.Programma();
     TRegioBodem bodem;
-    // A plan being loaded brings its own soil values (an empty one stays empty): the regional
-    // defaults are the user's starting point, not a change to what the plan holds.
+    // Also while a plan is loaded: its soil sheet then writes its own sources and shares over
+    // these, and its mineral-soil values only where it holds one, so an empty one is the
+    // postcode's.
     if ((prog == prog_vum || prog == prog_qf) && !pc.empty() && IsGeldigePostcode(pc) && LaadRegioNormen &&
-        LaadRegioNormen(pc4, pc, bodem) && m_.Control("ChkPerc_Koolstof").vink != TVinkStand::aan &&
-        v_.FModusInvoer != invoer_systeem) {
+        LaadRegioNormen(pc4, pc, bodem) && m_.Control("ChkPerc_Koolstof").vink != TVinkStand::aan) {
         const RecNormenPC6_Bod& b = bodem.pc6;
         const single lutum = b.BodemLutum;
         const single cn = lutum <= 10 ? 16 : 10;

@@ -124,8 +124,14 @@ void TSheetRegels::SetLayoutStallen() {
     Zichtbaar("PnlStalPrim", kring);
     for (const char* n : {"SpeDrijfMk", "EdtVastMk"}) Zichtbaar(n, mk);
     TControl& g = m_.Control("GrdStallen");
-    // A young-stock farm has one housing system: the grid keeps its rows (loading and clearing
-    // address them all) and shows only the first.
+    // A young-stock farm has one housing system: a header and that one row, so that nothing is
+    // read from rows it does not show. Rows made again take the first row's cell kinds.
+    if (const int rijen = mk ? 9 : 2; g.rijen != rijen && g.rijen > 1) {
+        const int voor = g.rijen;
+        m_.ZetRooster(g, rijen, g.kolommen);
+        for (int r = voor; r < rijen; ++r)
+            for (int k = 0; k < g.kolommen; ++k) m_.ZetCelSoort(g, k, r, m_.Cel(g, k, 1).soort);
+    }
     const int breedte = (mk ? 485 : 405) + (kring ? 93 : 0);
     const int kop = g.kopHoogte > 0 ? g.kopHoogte : 31, rij = g.rijHoogte > 0 ? g.rijHoogte : 18;
     m_.ZetVorm(g, {23, 195, mk ? 80 : 0, 80, 80, kring ? 98 : 0}, kop, rij, breedte, kop + (mk ? 8 : 1) * (rij + 1));

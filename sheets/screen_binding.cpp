@@ -51,6 +51,10 @@ double Label(const THoofdvenster& v, const char* naam) {
     const TControl* c = v.Model().Zoek(naam);
     return c ? TekstNaarGetal(c->tekst) : 0;
 }
+bool Ingeschakeld(const THoofdvenster& v, const char* naam) {
+    const TControl* c = v.Model().Zoek(naam);
+    return c && c->ingeschakeld;
+}
 bool NatuurOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppNatuur") > 0; }
 bool MaisOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppMais") > 0; }
 bool AkkerOpp(const THoofdvenster& v, const TSchermInvoer&) { return Label(v, "LblOppAkker") > 0; }
@@ -202,6 +206,13 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("GebrRuimte_Dm1", "SpeGebrNormDm1", spin0, L::spin, [](const THoofdvenster&, const TSchermInvoer& r) { return Boven0(r.GebrRuimte_Dm1); }, nullptr, false);
         rij("GebrRuimte_Tot1", "SpeGebrNormTot1", spin0, L::spin, [](const THoofdvenster& v, const TSchermInvoer& r) { return NietZuz(v, r) && Boven0(r.GebrRuimte_Tot1); }, nullptr, false);
         rij("GebrRuimte_Tot2", "SpeGebrNormTot2", spin0, L::spin, [](const THoofdvenster&, const TSchermInvoer& r) { return Boven0(r.GebrRuimte_Tot2); }, nullptr, false);
+        // --- the milking parlours in their short form, after the herd and before the feed
+        V kort1 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[1].jnAanwezig; };
+        V kort2 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[2].jnAanwezig; };
+        t.push_back(TBinding{"Melkstallen[1].PcAandeel", "SpePcMelkstal1", spin0, L::geen, kort1, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[1].MelkSysteemNr", "CbxMelksysteem1", keuze, L::geen, kort1, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[2].jnAanwezig", "ChkStal2", vink, L::geen, kort2, nullptr, true, "", nullptr});
+        t.push_back(TBinding{"Melkstallen[2].PcAandeel", "SpePcMelkstal2", spin0, L::geen, kort2, nullptr, true, "", nullptr});
         rij("FosfaatRechten", "SpeFosfRecht", spin0, L::spin, Navigator, nullptr, false);
 
         // --- sheet 5: the yes/no of the side branches and their page-wide fields
@@ -340,10 +351,10 @@ const std::vector<TBinding>& SchermBindingen() {
         // --- sheet 8: digestion, separation, stripping
         radio("jnMestVergisting", "RbtVergistenJa", "RbtVergistenNee", VumQf);
         t.push_back(TBinding{"", "ChkVergistenBedrijf", vink, L::geen, VumQf, nullptr, true, "",
-                             [](const TSchermInvoer& r) { return r.MestVergisting_Bed.Hoev_Ton > 0 ? 1.0f : 0.0f; }});
+                             [](const TSchermInvoer& r) { return Boven0(r.MestVergisting_Bed.Hoev_Ton) ? 1.0f : 0.0f; }});
         rij("MestVergisting_Bed.Hoev_Ton", "SpeVergistBedrijf_Hoev", spin0, L::num, VumQf);
         t.push_back(TBinding{"", "ChkVergistenExtern", vink, L::geen, VumQf, nullptr, true, "",
-                             [](const TSchermInvoer& r) { return r.MestVergisting_Ext.Hoev_Ton > 0 ? 1.0f : 0.0f; }});
+                             [](const TSchermInvoer& r) { return Boven0(r.MestVergisting_Ext.Hoev_Ton) ? 1.0f : 0.0f; }});
         rij("MestVergisting_Ext.Hoev_Ton", "SpeVergistExtern_Hoev", spin0, L::num, VumQf);
         for (auto [deel, c] : {std::pair{"Vrd_Begin", "VrdB"}, {"Vrd_Eind", "VrdE"}, {"Aanvoer", "Aan"}, {"Afvoer", "Afv"}}) {
             const char* q[] = {"Ton", "kgN", "kgP"};
@@ -466,13 +477,7 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("PcMethodeUreKor[2]", "SpeMethKmKor2", spin0, L::spin, VumQf);
         for (int i = 1; i <= 3; ++i) rij("PcMethodeUreVlb[" + std::to_string(i) + "]", "SpeMethKmVlb" + std::to_string(i), spin0, L::spin, VumQf);
 
-        // --- milking parlours: the short form of step 8, the full form of sheet 11
-        V kort1 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[1].jnAanwezig; };
-        V kort2 = [](const THoofdvenster& v, const TSchermInvoer& r) { return KorteMelkstal(v, r) && r.Melkstallen[2].jnAanwezig; };
-        t.push_back(TBinding{"Melkstallen[1].PcAandeel", "SpePcMelkstal1", spin0, L::geen, kort1, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[1].MelkSysteemNr", "CbxMelksysteem1", keuze, L::geen, kort1, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[2].jnAanwezig", "ChkStal2", vink, L::geen, kort2, nullptr, true, "", nullptr});
-        t.push_back(TBinding{"Melkstallen[2].PcAandeel", "SpePcMelkstal2", spin0, L::geen, kort2, nullptr, true, "", nullptr});
+        // --- milking parlours: the full form of sheet 11
         static const V lang[] = {
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1 && r.Melkstallen[1].jnAanwezig; },
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1 && r.Melkstallen[2].jnAanwezig; }};
@@ -524,7 +529,16 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("EneProdGasBedr", "SpeEneGasProd", spin0, L::spin, Blad11, gasAan);
         rij("EneProdGasTerug", "SpeEneGasTerug", spin0, L::spin, Blad11, gasAan);
         const char* dragers[] = {"Elek", "Gas", "Prop", "Olie", "Dies"};
-        for (const char* d : dragers) rij(std::string("jnEneAanw_") + d, std::string("ChkEne") + d, vink, L::chk, Blad11);
+        // A carrier box the parlour heating or the own production has ticked and closed keeps
+        // that tick: the plan's own flag is set only into a box the user could change.
+        static const V aanwezig[] = {
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneElek"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneGas"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneProp"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneOlie"); },
+            [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && Ingeschakeld(v, "ChkEneDies"); }};
+        for (int i = 0; i < 5; ++i)
+            rij(std::string("jnEneAanw_") + dragers[i], std::string("ChkEne") + dragers[i], vink, L::chk, aanwezig[i]);
         for (const char* d : dragers) radio(std::string("jnEneRegis_") + d, std::string("RbtEne") + d + "Spec", std::string("RbtEne") + d + "Norm", Blad11);
         static const V regis[] = {
             [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.jnEneRegis_Elek; },

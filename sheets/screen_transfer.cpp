@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "model/code_tables.h"
@@ -99,15 +100,30 @@ int DagVanJaar(const std::string& tekst, int jaar) {
 
 namespace {
 
-std::string DatumVanDag(int dagnummer, int jaar, bool metJaar) {
+// The file a plan names for a history year: the name as stored when that file exists, else the
+// file of that name in the plan's own folder. The name comes from a document: elsewhere it is
+// reduced to a plain file name, so it never reaches outside that folder. Only a native file or
+// an input document, the extension as written.
+std::string HistorieBestand(const std::string& naam, const std::string& planBestand) {
+    namespace fs = std::filesystem;
+    const std::size_t scheiding = naam.find_last_of("/\\");
+    const std::string kaal = scheiding == std::string::npos ? naam : naam.substr(scheiding + 1);
+    const std::string extensie = fs::path(kaal).extension().string();
+    if (kaal.empty() || kaal == "." || kaal == ".." || (extensie != ".tvn" && extensie != ".xml")) return {};
+    std::error_code fout;
+    if (fs::is_regular_file(naam, fout)) return naam;
+    if (planBestand.empty()) return {};
+    const fs::path elders = fs::path(planBestand).parent_path() / kaal;
+    return fs::is_regular_file(elders, fout) ? elders.string() : std::string();
+}
+
+// Day `dagnummer` of year `jaar` in the program's short date, "dd-mm-yyyy".
+std::string DatumVanDag(int dagnummer, int jaar) {
     using namespace std::chrono;
     const year_month_day d{sys_days{year{jaar} / January / 1} + days{dagnummer - 1}};
     char tekst[16];
-    if (metJaar)
-        std::snprintf(tekst, sizeof tekst, "%02u-%02u-%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
-                      static_cast<int>(d.year()));
-    else
-        std::snprintf(tekst, sizeof tekst, "%02u-%02u", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()));
+    std::snprintf(tekst, sizeof tekst, "%02u-%02u-%04d", static_cast<unsigned>(d.day()), static_cast<unsigned>(d.month()),
+                  static_cast<int>(d.year()));
     return tekst;
 }
 
@@ -707,20 +723,21 @@ public:
     }
 
     // --- navigator rows ------------------------------------------------------------------------------
+    // A monitoring's date in the program's short date, as its column's header asks.
     void LaadNavigator(const TSchermInvoer& r) {
         TControl& hfd = m_.Control("GrdNavigator_Hfd");
         TControl& sub = m_.Control("GrdNavigator_Sub");
         for (int i = 1; i <= 24; ++i) {
             const RecNavigator_Hfd& h = r.Navigator_Hfd[i];
             if (h.Dagnummer > 0 && i < hfd.rijen) {
-                m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal, false));
+                m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal));
                 const float w[] = {h.Mestafzet_Kg1, h.Mestafzet_Kg2, h.Ammoniak_Ha, h.Ammoniak_GVE, h.CO2_Bedr_Tot,
                                    h.CO2_Bedr_CH4, h.CO2_Melk_Tot, h.CO2_Melk_CH4, h.Fosfaat_Recht, h.Fosfaat_Prod};
                 for (int k = 0; k < 10; ++k) m_.ZetCel(hfd, k + 1, i, FormatFloat("0", w[k]));
             }
             const RecNavigator_Sub& s = r.Navigator_Sub[i];
             if (s.Dagnummer > 0 && i < sub.rijen) {
-                m_.ZetCel(sub, 0, i, DatumVanDag(s.Dagnummer, r.Jaartal, false));
+                m_.ZetCel(sub, 0, i, DatumVanDag(s.Dagnummer, r.Jaartal));
                 const float w[] = {s.Rantsoen_RE, s.Rantsoen_P, s.VoerBenut_N, s.VoerBenut_P, s.ZUZ_Voordeel1,
                                    s.ZUZ_Voordeel2, s.JvPer10Mk, s.UrenWeiden, s.AandeelMais, s.VoerMelkEff,
                                    s.AfvoerKoeien, s.MelkProdKoe, s.Melkvee_nKoe, s.Melkvee_nPink, s.Melkvee_nKalf};
@@ -812,11 +829,13 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         }
         for (std::size_t i = 0; i < tabel.size(); ++i) {
             const TBinding& b = tabel[i];
-            if (b.control == "SpenKoe") {
-                // The history years are named by the plan; reading them is the history's own work.
-                model_.ZetTekst(C("LblHistorie1"), r->FileHistorie1);
-                model_.ZetTekst(C("LblHistorie2"), r->FileHistorie2);
-            }
+            // The history years the plan names, after its identity and year and before its herd;
+            // a batch reads only what the labels show afterwards.
+            if (b.control == "SpenKoe" && Verwerkingsmodus() == 0 && Programma() == prog_vum && LeesHistorieJaar)
+                for (int jaar = 1; jaar <= 2; ++jaar)
+                    if (const std::string bestand = HistorieBestand(jaar == 1 ? r->FileHistorie1 : r->FileHistorie2, r->Bestand_Naam);
+                        !bestand.empty())
+                        LeesHistorieJaar(bestand, jaar);
             if (b.control == "SpeDrijfMk") o.LaadStallen(*r, jongvee);
             if (b.control == "SpeDgnWeidBMk" && b.veld == "WeidMk_B.Dgn") o.ZetOppLabels();
             if (b.control == "RbtGraasJa") {
@@ -835,7 +854,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
             if (b.control == "SpeJaartal" && Release() == qf_navigator && r->Dagnummer > 0 && r->Jaartal > 0) {
                 TControl& datum = C("EdtDatum");
                 if (datum.zichtbaar) {
-                    model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal, true));
+                    model_.ZetTekst(datum, DatumVanDag(r->Dagnummer, r->Jaartal));
                     model_.RoepHandler("EdtDatum");
                 }
             }
@@ -858,6 +877,11 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         if (Release() == qf_navigator) o.LaadNavigator(*r);
     }
     if (kleurenTeZetten_) SetColorSpeDisable();
+    // Both history years again from what their labels show, now as the user's own reading.
+    if (LeesHistorieJaar)
+        for (int jaar = 1; jaar <= 2; ++jaar)
+            if (const std::string bestand = C(jaar == 1 ? "LblHistorie1" : "LblHistorie2").tekst; !bestand.empty())
+                LeesHistorieJaar(bestand, jaar);
     AllesHerberekenen_en_Controleren();
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }

@@ -412,7 +412,7 @@ void THoofdvenster::InitLabels_Boxen() {
     }
     for (int soort = 1; soort <= 11; ++soort) VulNormGehaltenVoorraad(soort);
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
-    spin("SpeDigestTAN SpeOverigTAN", 50);
+    // The ammonium shares of digestate and other manure keep what the user or the last plan left.
     Regels().BeginToestandMest();
     tekst("EdtVizuraVerbr", "");
     spin("SpeVizuraBegin SpeVizuraAanv SpeVizuraEind", 0);

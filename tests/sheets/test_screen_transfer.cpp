@@ -813,7 +813,8 @@ TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
     r->Navigator_Hfd[3].Dagnummer = 366;
     r->Navigator_Sub[2].Dagnummer = 61, r->Navigator_Sub[2].Rantsoen_P = 4.25f;
     v->InvoerNaarScherm(*r);
-    EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 1), "29-02");
+    EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 1), "29-02-2024");  // the program's short date
+    EXPECT_EQ(Cel(*v, "GrdNavigator_Sub", 0, 2), "01-03-2024");
     EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 2), "");  // a monitoring without a day leaves its row empty
     auto terug = v->SchermNaarInvoer();
     EXPECT_EQ(terug->Navigator_Hfd[1], r->Navigator_Hfd[1]);
