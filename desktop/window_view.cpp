@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QTableWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
 #include <QPixmap>
@@ -35,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,30 @@ private:
     THoofdvenster& venster_;
     int grid_;
     TGebruiker gebruiker_;
+};
+
+// A spin edit takes only what can become a number in the program's separator within its limits
+// (the model judges it); what it refuses never reaches the field. Leaving it rounds and brings
+// the number within the limits.
+class TSpinValidator : public QValidator {
+public:
+    TSpinValidator(const TControlModel& model, int index, QObject* ouder) : QValidator(ouder), model_(model), index_(index) {}
+    State validate(QString& tekst, int&) const override {
+        switch (BeoordeelSpinInvoer(model_.Op(index_), tekst.toStdString())) {
+            case TSpinInvoer::geldig: return Acceptable;
+            case TSpinInvoer::begonnen: return Intermediate;
+            case TSpinInvoer::geweigerd: break;
+        }
+        return Invalid;
+    }
+    void fixup(QString& tekst) const override {
+        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), tekst.toStdString()))
+            tekst = QString::fromStdString(*t);
+    }
+
+private:
+    const TControlModel& model_;
+    int index_;
 };
 
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
@@ -337,11 +363,23 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
     const TControl& c = m.Op(index);
     QWidget* w = nullptr;
     switch (c.soort) {
-        case TSoortControl::spin:
+        case TSoortControl::spin: {
+            auto* e = new QLineEdit(ouder);
+            e->setMaximumWidth(90);
+            e->setAlignment(Qt::AlignRight);
+            e->setValidator(new TSpinValidator(m, index, e));
+            QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
+                Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
+            });
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
+                Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetSpinInvoer(cc, e->text().toStdString()); });
+            });
+            w = e;
+            break;
+        }
         case TSoortControl::edit: {
             auto* e = new QLineEdit(ouder);
-            e->setMaximumWidth(c.soort == TSoortControl::spin ? 90 : 220);
-            if (c.soort == TSoortControl::spin) e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(220);
             QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
                 Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetTekst(cc, e->text().toStdString()); });
             });
