@@ -312,6 +312,16 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string&
 }
 
 void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    // A navigator document's two sets have no place outside the Marvic editions: it is refused
+    // once, and the window keeps its input and history years.
+    if (HerkenXML(doc).Familie == xml_qf && venster_.Programma() != prog_qf) {
+        ToonMelding("Bestand: " + bestand + "\nDit is een invoerbestand van de Marvic-navigator; " +
+                        venster_.Editie().programmaNaam + " kan het niet inlezen.",
+                    mtError, mbOK);
+        return;
+    }
     bool h1 = false, h2 = false;
     const std::string eigen = venster_.FBestandNaam;
     struct TAfsluiten {
@@ -328,8 +338,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
 
     TPlanLijst plannen;
     TRapportage rapportage;
-    xml::Document doc;
-    doc.LaadBestand(bestand);
     UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {
@@ -373,7 +381,8 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
                 const int nr = p->Invoer.HistorieNr;
                 if (nr == 0) {
                     BestandNaarScherm(p->Invoer);
-                    if (std::all_of(venster_.FSheetOk.begin(), venster_.FSheetOk.end(), [](bool b) { return b; }))
+                    // A sheet the edition hides does not hold the calculation back.
+                    if (venster_.isInvoerOk())
                         venster_.BerekenResultaat();
                     else
                         ToonMelding("\nBestand: " + naam + "\n" +
