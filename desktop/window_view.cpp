@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
@@ -43,6 +44,7 @@
 #include "desktop/about_view.h"
 #include "desktop/help_windows.h"
 #include "model/messages.h"
+#include "model/process_state.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/nav_delete_dialog.h"
 #include "sheets/sheet_handlers.h"
@@ -289,9 +291,14 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     for (const TControl& c : m.Alle()) ToonStaat(c), ToonWaarde(c), ToonCellen(c);
     bijwerken_ = false;
     m.ZetWaarnemer([this](const TControl& c, TWijziging w) { Toon(c, w); });
+    venster_.NaVerwerking = [this] {
+        if (sluitNaVerwerking_) QTimer::singleShot(0, this, [this] { close(); });
+        sluitNaVerwerking_ = false;
+    };
 }
 
 TVensterWeergave::~TVensterWeergave() {
+    venster_.NaVerwerking = nullptr;
     venster_.FrmBemesten().ToonModaal = nullptr;
     venster_.FrmNavDelete().ToonModaal = nullptr;
     OntkoppelHelpVensters(venster_);
@@ -1114,6 +1121,26 @@ bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
 }
 
 void TVensterWeergave::closeEvent(QCloseEvent* e) {
+    // A batch still running is stopped after its current farm, each file it wrote whole; the
+    // window closes once the batch has ended.
+    if (venster_.FStopVerwerking) {
+        e->ignore();
+        Veilig([&] {
+            // The user's question, not a line of the batch's log: asked as outside a batch.
+            const std::uint8_t modus = Verwerkingsmodus();
+            ZetModus(modus_interactief);
+            struct THerstel {
+                std::uint8_t m;
+                ~THerstel() { ZetModus(m); }
+            } herstel{modus};
+            if (ToonMelding("Er worden nog bedrijven verwerkt.\nVerwerken stoppen na het huidige bedrijf en het programma sluiten?",
+                            mtConfirmation, mbYesNo) != mrYes)
+                return;
+            sluitNaVerwerking_ = true;
+            if (venster_.FStopVerwerking) venster_.FStopVerwerking();
+        });
+        return;
+    }
     bool sluiten = true;
     if (commandos_) Veilig([&] { sluiten = commandos_->VraagOpslaan(); });
     if (!sluiten) {

@@ -124,6 +124,7 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
             d.StopZichtbaar = false;
         }
     } herstel{*this, vorigeModus, {}};
+    const TLopendeVerwerking lopend(venster_, [this] { BtnStoppenClick(); });
     ZetModus(modus_batch);
     exports_.HeeftFactorSets = true;
     reken_ = dynamic_cast<TRekenDiensten*>(venster_.Reken);
