@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "desktop/about_view.h"
 #include "desktop/report_view.h"
@@ -113,28 +114,37 @@ void ZetKlaarVoorInvoer(THoofdvenster& venster, TRekenDiensten& reken) {
     venster.FModusControle = controle_aan;
 }
 
-TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
+// The ZUZ example's farm in a window with its calculation, every sheet taken as complete: the
+// sheets' own checks are not under test, the calculation's checks decide.
+struct TZuzVoorbeeld {
     std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster(*EditieUitTekst("zuz_melkvee"));
-    KoppelNormen(venster, *normen);
-    TRekenDiensten reken(venster, *normen);
-    ZetKlaarVoorInvoer(venster, reken);
-    TPlanLijst plannen;
-    TRapportage keuze;
-    TMeldingen m;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml");
-    UitlezenXML(true, plannen, doc, normen.get(), &keuze, &m);
-    ASSERT_FALSE(plannen.empty());
-    venster.InvoerNaarScherm(plannen[0]->Invoer);
-    // The sheets' own checks are not under test: the calculation's checks decide.
-    venster.FSheetOk.fill(true);
-    venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+    THoofdvenster venster{*EditieUitTekst("zuz_melkvee")};
+    std::unique_ptr<TRekenDiensten> reken;
+    TZuzVoorbeeld() {
+        KoppelNormen(venster, *normen);
+        reken = std::make_unique<TRekenDiensten>(venster, *normen);
+        ZetKlaarVoorInvoer(venster, *reken);
+        TPlanLijst plannen;
+        TRapportage keuze;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml");
+        UitlezenXML(true, plannen, doc, normen.get(), &keuze, &m);
+        if (plannen.empty()) throw std::runtime_error("geen plan in het voorbeeld");
+        venster.InvoerNaarScherm(plannen[0]->Invoer);
+        venster.FSheetOk.fill(true);
+        venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+    }
+    ~TZuzVoorbeeld() { venster.Reken = nullptr; }
+};
+
+TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
+    TZuzVoorbeeld zuz;
 
     const TPngMap pngs("tolvane_voorbeeld");
     TVastleggen dialogen;
     dialogen.png = (pngs.map / "voorbeeld.png").string();
-    TRapportCommandos commandos(venster, normen.get(), dialogen);
+    TRapportCommandos commandos(zuz.venster, zuz.normen.get(), dialogen);
     commandos.MitAfdrukvoorbeeldClick();
 
     ASSERT_GT(dialogen.paginas, 4);
@@ -167,21 +177,7 @@ TEST_F(Rapportweergave, VoorbeeldVanHetProgrammaOpentZonderMelding) {
         void ToonBericht(const std::string& t) override { teksten.push_back(t); }
     } meldingen;
     ZetMeldingVenster(&meldingen);
-    std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster(*EditieUitTekst("zuz_melkvee"));
-    KoppelNormen(venster, *normen);
-    TRekenDiensten reken(venster, *normen);
-    ZetKlaarVoorInvoer(venster, reken);
-    TPlanLijst plannen;
-    TRapportage keuze;
-    TMeldingen m;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml");
-    UitlezenXML(true, plannen, doc, normen.get(), &keuze, &m);
-    ASSERT_FALSE(plannen.empty());
-    venster.InvoerNaarScherm(plannen[0]->Invoer);
-    venster.FSheetOk.fill(true);
-    venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+    TZuzVoorbeeld zuz;
 
     const TPngMap pngs("tolvane_voorbeeld_programma");
     QString label;
@@ -200,7 +196,7 @@ TEST_F(Rapportweergave, VoorbeeldVanHetProgrammaOpentZonderMelding) {
     });
     sluiter.start(10);
     TQtRapportDialogen dialogen(nullptr);
-    TRapportCommandos commandos(venster, normen.get(), dialogen);
+    TRapportCommandos commandos(zuz.venster, zuz.normen.get(), dialogen);
     meldingen.teksten.clear();
     commandos.MitAfdrukvoorbeeldClick();
     ZetMeldingVenster(nullptr);
