@@ -209,6 +209,11 @@ TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     EXPECT_EQ(e->text(), "1000,0");
     EXPECT_EQ(koeien.kleur, kleur_fout);
     EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xFF, 0x77, 0x77));
+    if (const char* map = std::getenv("TOLVANE_PNG_MAP")) {
+        venster.Model().ZetIndex(venster.C("TabTolvane"), 1);
+        QApplication::processEvents();
+        weergave->grab().save(QString(map) + "/getalveld_geweigerd.png", "PNG");
+    }
     typ("120");
     EXPECT_EQ(koeien.tekst, "120,0");
     EXPECT_NE(koeien.kleur, kleur_fout);
