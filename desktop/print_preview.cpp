@@ -23,6 +23,7 @@ namespace {
 // A page's natural size on screen: 96 dots per inch.
 constexpr double SchermDpi = 96;
 constexpr double TwipsPerInch = 1440;
+constexpr double MinDpi = 10, MaxDpi = 1200;  // what the canvas draws a picture at
 }  // namespace
 
 QImage NaarQImage(const TBeeld& beeld) {
@@ -116,6 +117,8 @@ void TFrmPrintPreview::KiesZoom(int item) {
     cbZoom_->setCurrentIndex(item);
     const int z = nav_.KiesZoom(item);
     passend_ = z == 0;
+    // Before the window is shown it has no size to fit a page to: showing it takes the zoom.
+    if (!isVisible()) return;
     zoom_ = passend_ ? PasZoom() : z;
     ToonPagina();
 }
@@ -133,7 +136,8 @@ void TFrmPrintPreview::ToonPagina() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QImage img;
     try {
-        img = NaarQImage(doc_.Beeld(nav_.Pagina(), SchermDpi * zoom_ / 100.0));
+        // However small the window, the page is drawn at a resolution the canvas takes.
+        img = NaarQImage(doc_.Beeld(nav_.Pagina(), std::clamp(SchermDpi * zoom_ / 100.0, MinDpi, MaxDpi)));
     } catch (const std::exception& ex) {
         QApplication::restoreOverrideCursor();
         ToonFout(ex.what());

@@ -27,6 +27,8 @@
 #include <QTabWidget>
 #include <QFontMetrics>
 #include <QTableWidget>
+#include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
 #include <QPixmap>
@@ -35,12 +37,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "desktop/about_view.h"
 #include "desktop/help_windows.h"
 #include "model/messages.h"
+#include "model/process_state.h"
 #include "sheets/captions.h"
 #include "sheets/fertilisation_dialog.h"
 #include "sheets/nav_delete_dialog.h"
@@ -148,6 +152,30 @@ private:
     THoofdvenster& venster_;
     int grid_;
     TGebruiker gebruiker_;
+};
+
+// A spin edit takes only what can become a number in the program's separator within its limits
+// (the model judges it); what it refuses never reaches the field. Leaving it rounds and brings
+// the number within the limits.
+class TSpinValidator : public QValidator {
+public:
+    TSpinValidator(const TControlModel& model, int index, QObject* ouder) : QValidator(ouder), model_(model), index_(index) {}
+    State validate(QString& tekst, int&) const override {
+        switch (BeoordeelSpinInvoer(model_.Op(index_), tekst.toStdString())) {
+            case TSpinInvoer::geldig: return Acceptable;
+            case TSpinInvoer::begonnen: return Intermediate;
+            case TSpinInvoer::geweigerd: break;
+        }
+        return Invalid;
+    }
+    void fixup(QString& tekst) const override {
+        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), tekst.toStdString()))
+            tekst = QString::fromStdString(*t);
+    }
+
+private:
+    const TControlModel& model_;
+    int index_;
 };
 
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
@@ -276,9 +304,14 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     for (const TControl& c : m.Alle()) ToonStaat(c), ToonWaarde(c), ToonCellen(c);
     bijwerken_ = false;
     m.ZetWaarnemer([this](const TControl& c, TWijziging w) { Toon(c, w); });
+    venster_.NaVerwerking = [this] {
+        if (sluitNaVerwerking_) QTimer::singleShot(0, this, [this] { close(); });
+        sluitNaVerwerking_ = false;
+    };
 }
 
 TVensterWeergave::~TVensterWeergave() {
+    venster_.NaVerwerking = nullptr;
     venster_.FrmBemesten().ToonModaal = nullptr;
     venster_.FrmNavDelete().ToonModaal = nullptr;
     OntkoppelHelpVensters(venster_);
@@ -350,11 +383,23 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
     const TControl& c = m.Op(index);
     QWidget* w = nullptr;
     switch (c.soort) {
-        case TSoortControl::spin:
+        case TSoortControl::spin: {
+            auto* e = new QLineEdit(ouder);
+            e->setMaximumWidth(90);
+            e->setAlignment(Qt::AlignRight);
+            e->setValidator(new TSpinValidator(m, index, e));
+            QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
+                Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
+            });
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
+                Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetSpinInvoer(cc, e->text().toStdString()); });
+            });
+            w = e;
+            break;
+        }
         case TSoortControl::edit: {
             auto* e = new QLineEdit(ouder);
-            e->setMaximumWidth(c.soort == TSoortControl::spin ? 90 : 220);
-            if (c.soort == TSoortControl::spin) e->setAlignment(Qt::AlignRight);
+            e->setMaximumWidth(220);
             QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
                 Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetTekst(cc, e->text().toStdString()); });
             });
@@ -1179,6 +1224,26 @@ bool TVensterWeergave::eventFilter(QObject* object, QEvent* event) {
 }
 
 void TVensterWeergave::closeEvent(QCloseEvent* e) {
+    // A batch still running is stopped after its current farm, each file it wrote whole; the
+    // window closes once the batch has ended.
+    if (venster_.FStopVerwerking) {
+        e->ignore();
+        Veilig([&] {
+            // The user's question, not a line of the batch's log: asked as outside a batch.
+            const std::uint8_t modus = Verwerkingsmodus();
+            ZetModus(modus_interactief);
+            struct THerstel {
+                std::uint8_t m;
+                ~THerstel() { ZetModus(m); }
+            } herstel{modus};
+            if (ToonMelding("Er worden nog bedrijven verwerkt.\nVerwerken stoppen na het huidige bedrijf en het programma sluiten?",
+                            mtConfirmation, mbYesNo) != mrYes)
+                return;
+            sluitNaVerwerking_ = true;
+            if (venster_.FStopVerwerking) venster_.FStopVerwerking();
+        });
+        return;
+    }
     bool sluiten = true;
     if (commandos_) Veilig([&] { sluiten = commandos_->VraagOpslaan(); });
     if (!sluiten) {

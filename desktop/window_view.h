@@ -78,6 +78,7 @@ private:
     QTabWidget* tabs_ = nullptr;
     QDialog* bemesten_ = nullptr;
     bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's
+    bool sluitNaVerwerking_ = false;  // closing waits for the batch the user asked to stop
 };
 
 }  // namespace tolvane

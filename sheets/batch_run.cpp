@@ -257,7 +257,9 @@ void TAutomaat::BtnVerwerkenClick() {
     const fs::path multi = fs::path(map_) / "Multi";
     const std::uint8_t vorigeModus = Verwerkingsmodus();
     eindmeldingen_.clear();
-    for (int j = 0; j <= n; ++j) {
+    // Closing the window meanwhile may ask the run to stop after the farm it is on.
+    const TLopendeVerwerking lopend(venster_, [this] { BtnStoppenClick(); });
+    for (int j = 0; j <= n && !(j > 0 && FStoppen); ++j) {
         ZetModus(modus_batch);
         TSignaalBestand signalen;
         const fs::path eval = multi / ("Eval" + std::to_string(j));

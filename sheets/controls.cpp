@@ -321,6 +321,14 @@ double TControlModel::SpinWaardeZichtbaar(const TControl& c) const {
     return SpinWaarde(c);
 }
 
+bool TControlModel::ZetSpinInvoer(TControl& c, std::string_view tekst) {
+    const std::optional<std::string> nieuw = SpinTekstNaInvoer(c, tekst);
+    if (!nieuw) return false;
+    if (c.kleur == kleur_fout) ZetKleur(c, kleur_venster);  // the sheet's check marks it again when it fails
+    ZetTekst(c, *nieuw);
+    return true;
+}
+
 bool TControlModel::Getoond(const TControl& c) const {
     for (const TControl* p = &c;; p = &controls_[static_cast<std::size_t>(p->ouder)]) {
         if (!p->zichtbaar) return false;
@@ -356,6 +364,57 @@ std::string TControlModel::Momentopname() const {
         uit += '\n';
     }
     return uit;
+}
+
+namespace {
+
+// What the user types stays within the spin's limits when either is not 0; a maximum that is not
+// above the minimum is none (a spin with only a minimum).
+bool Begrensd(const TControl& c) { return c.min != 0 || c.max != 0; }
+extended BinnenGrenzen(const TControl& c, extended w) {
+    if (!Begrensd(c)) return w;
+    if (w < c.min) return c.min;
+    if (c.max > c.min && w > c.max) return c.max;
+    return w;
+}
+
+// The text without a separator at its end, which the user may be about to type digits after.
+std::string_view ZonderScheidingAchteraan(std::string_view tekst) {
+    if (!tekst.empty() && tekst.back() == Decimaalteken()) tekst.remove_suffix(1);
+    return tekst;
+}
+
+}  // namespace
+
+TSpinInvoer BeoordeelSpinInvoer(const TControl& c, std::string_view tekst) {
+    const char scheiding = Decimaalteken();
+    const bool negatief = !Begrensd(c) || c.min < 0;
+    bool cijfers = false, gescheiden = false;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char t = tekst[i];
+        if (t >= '0' && t <= '9')
+            cijfers = true;
+        else if (t == '-' && i == 0 && negatief)
+            continue;
+        else if (t == scheiding && c.decimalen > 0 && !gescheiden)
+            gescheiden = true;
+        else
+            return TSpinInvoer::geweigerd;
+    }
+    if (!cijfers || tekst.back() == scheiding) return TSpinInvoer::begonnen;
+    extended w = 0;
+    if (!LeesGetal(tekst, scheiding, w)) return TSpinInvoer::geweigerd;
+    if (BinnenGrenzen(c, w) != w) return TSpinInvoer::begonnen;
+    return TSpinInvoer::geldig;
+}
+
+std::optional<std::string> SpinTekstNaInvoer(const TControl& c, std::string_view tekst) {
+    if (BeoordeelSpinInvoer(c, tekst) == TSpinInvoer::geweigerd) return std::nullopt;
+    const std::string_view getal = ZonderScheidingAchteraan(tekst);
+    if (getal.find_first_of("0123456789") == std::string_view::npos) return std::string();
+    extended w = 0;
+    if (!LeesGetal(getal, Decimaalteken(), w)) return std::nullopt;
+    return SpinTekst(static_cast<double>(BinnenGrenzen(c, w)), c.decimalen);
 }
 
 std::string SpinTekst(double waarde, int decimalen) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -169,6 +170,12 @@ public:
     double SpinWaarde(const TControl& c) const;
     // The value when visible and not empty, else 0.
     double SpinWaardeZichtbaar(const TControl& c) const;
+    // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set and a
+    // mark of refused input goes; a text the spin refuses changes nothing (false).
+    bool ZetSpinInvoer(TControl& c, std::string_view tekst);
+    // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
+    // the user sees why nothing changed.
+    void WeigerSpinInvoer(TControl& c) { ZetKleur(c, kleur_fout); }
 
     // Visible on screen: itself and every parent visible.
     bool Getoond(const TControl& c) const;
@@ -219,6 +226,18 @@ private:
     std::unordered_map<std::string, THandler> handlers_;
     TWaarnemer waarnemer_;
 };
+
+// What the user has typed into a spin edit so far: a number in the program's separator within
+// the spin's limits (both hold whenever either is not 0); the beginning of one (nothing, a sign,
+// a separator without digits after it, a number outside the limits not yet finished); or text the
+// spin refuses (a letter, a blank, the other separator, a second one, a separator in a whole-number
+// spin, a sign where no negative value is allowed).
+enum class TSpinInvoer : std::uint8_t { geldig, begonnen, geweigerd };
+TSpinInvoer BeoordeelSpinInvoer(const TControl& c, std::string_view tekst);
+// The text a spin edit keeps when the user ends an edit with `tekst`: empty when it holds no
+// digit, else the number rounded to the spin's decimals and brought within its limits; none for
+// text the spin refuses.
+std::optional<std::string> SpinTekstNaInvoer(const TControl& c, std::string_view tekst);
 
 // Number text of a spin edit with its decimals ("12" or "12,50" after the run's separator).
 std::string SpinTekst(double waarde, int decimalen);

@@ -149,6 +149,7 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
             d.StartMonteCarloAan = !d.FFactorList.empty();
         }
     } herstel{*this, vorigeModus, {}};
+    const TLopendeVerwerking lopend(venster_, [this] { BtnStoppenClick(); });
     ZetModus(modus_batch);
     FnGeweigerd = 0;
     exports_.HeeftFactorSets = true;

@@ -329,6 +329,15 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string&
 }
 
 void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    // A document of a family the edition does not calculate would load as the wrong plan: it is
+    // refused once, and the window keeps its input and history years.
+    if (const std::string w = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
+        !w.empty()) {
+        ToonMelding("Bestand " + bestand + " is niet ingelezen: " + w, mtError, mbOK);
+        return;
+    }
     bool h1 = false, h2 = false;
     const std::string eigen = venster_.FBestandNaam;
     struct TAfsluiten {
@@ -345,12 +354,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
 
     TPlanLijst plannen;
     TRapportage rapportage;
-    xml::Document doc;
-    doc.LaadBestand(bestand);
-    // A document of a family the edition does not calculate would load as the wrong plan.
-    if (const std::string w = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
-        !w.empty())
-        throw EFout("Bestand " + bestand + " is niet ingelezen: " + w);
     UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {
@@ -394,7 +397,8 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
                 const int nr = p->Invoer.HistorieNr;
                 if (nr == 0) {
                     BestandNaarScherm(p->Invoer);
-                    if (std::all_of(venster_.FSheetOk.begin(), venster_.FSheetOk.end(), [](bool b) { return b; }))
+                    // A sheet the edition hides does not hold the calculation back.
+                    if (venster_.isInvoerOk())
                         venster_.BerekenResultaat();
                     else
                         ToonMelding("\nBestand: " + naam + "\n" +

@@ -284,6 +284,11 @@ public:
     bool FIsClosing = false;
     bool FIsJaarprognose = false;
     bool FIsOpgeslagen = true;
+    // While a batch works through its farms: asks it to stop after the current farm. Empty when
+    // none runs. The batch calls NaVerwerking when it has ended (the view closes the window the
+    // user asked to close meanwhile).
+    std::function<void()> FStopVerwerking;
+    std::function<void()> NaVerwerking;
     std::array<bool, 14> FSheetOk{};
     bool FSheetOvgOk = false, FSheetIntOk = false, FSheetAkkOk = false;
     std::array<bool, 6> FGrdBeginOk{}, FGrdAanlegOk{}, FGrdEindOk{};  // by feed group 1..5
@@ -334,6 +339,24 @@ private:
     std::unique_ptr<TSheetRegels> regels_;
     std::unique_ptr<TFrmBemesten> bemesten_;
     std::unique_ptr<TFrmNavDelete> navDelete_;
+};
+
+// A batch or factor-set run marked on the window while it lives: the window may ask it to stop
+// (FStopVerwerking) and hears when it has ended, however it ends.
+class TLopendeVerwerking {
+public:
+    TLopendeVerwerking(THoofdvenster& venster, std::function<void()> stop) : venster_(venster) {
+        venster_.FStopVerwerking = std::move(stop);
+    }
+    ~TLopendeVerwerking() {
+        venster_.FStopVerwerking = nullptr;
+        if (venster_.NaVerwerking) venster_.NaVerwerking();
+    }
+    TLopendeVerwerking(const TLopendeVerwerking&) = delete;
+    TLopendeVerwerking& operator=(const TLopendeVerwerking&) = delete;
+
+private:
+    THoofdvenster& venster_;
 };
 
 }  // namespace tolvane

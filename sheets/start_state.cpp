@@ -523,6 +523,9 @@ void THoofdvenster::InitLabels_Boxen() {
     radio("RbtWarmteTerugNee1 RbtVoorkoelenNee1 RbtWarmteTerugNee2 RbtVoorkoelenNee2 RbtEleProdNee RbtGasProdNee");
     radio("RbtEneElekNorm RbtEneGasNorm RbtEnePropNorm RbtEneOlieNorm RbtEneDiesNorm");
     spin("SpeEneElecGroen SpeEneGasBio SpeEneDiesHVO", 0);
+    // Own production holds numbers too: an edition that hides the sheet loads none into them.
+    spin("SpeEneEleProd SpeEneEleTerug SpeEleHerkomst1 SpeEleHerkomst2 SpeEleHerkomst3 SpeEneGasProd SpeEneGasTerug", 0);
+    spin("SpeEleHerkomst4", 100);
 
     // Extra input.
     radio("RbtParamGrasNee");

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "desktop/about_view.h"
 #include "desktop/report_view.h"
@@ -113,28 +114,37 @@ void ZetKlaarVoorInvoer(THoofdvenster& venster, TRekenDiensten& reken) {
     venster.FModusControle = controle_aan;
 }
 
-TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
+// The ZUZ example's farm in a window with its calculation, every sheet taken as complete: the
+// sheets' own checks are not under test, the calculation's checks decide.
+struct TZuzVoorbeeld {
     std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster(*EditieUitTekst("zuz_melkvee"));
-    KoppelNormen(venster, *normen);
-    TRekenDiensten reken(venster, *normen);
-    ZetKlaarVoorInvoer(venster, reken);
-    TPlanLijst plannen;
-    TRapportage keuze;
-    TMeldingen m;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml");
-    UitlezenXML(true, plannen, doc, normen.get(), &keuze, &m);
-    ASSERT_FALSE(plannen.empty());
-    venster.InvoerNaarScherm(plannen[0]->Invoer);
-    // The sheets' own checks are not under test: the calculation's checks decide.
-    venster.FSheetOk.fill(true);
-    venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+    THoofdvenster venster{*EditieUitTekst("zuz_melkvee")};
+    std::unique_ptr<TRekenDiensten> reken;
+    TZuzVoorbeeld() {
+        KoppelNormen(venster, *normen);
+        reken = std::make_unique<TRekenDiensten>(venster, *normen);
+        ZetKlaarVoorInvoer(venster, *reken);
+        TPlanLijst plannen;
+        TRapportage keuze;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml");
+        UitlezenXML(true, plannen, doc, normen.get(), &keuze, &m);
+        if (plannen.empty()) throw std::runtime_error("geen plan in het voorbeeld");
+        venster.InvoerNaarScherm(plannen[0]->Invoer);
+        venster.FSheetOk.fill(true);
+        venster.FSheetOvgOk = venster.FSheetIntOk = venster.FSheetAkkOk = true;
+    }
+    ~TZuzVoorbeeld() { venster.Reken = nullptr; }
+};
+
+TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
+    TZuzVoorbeeld zuz;
 
     const TPngMap pngs("tolvane_voorbeeld");
     TVastleggen dialogen;
     dialogen.png = (pngs.map / "voorbeeld.png").string();
-    TRapportCommandos commandos(venster, normen.get(), dialogen);
+    TRapportCommandos commandos(zuz.venster, zuz.normen.get(), dialogen);
     commandos.MitAfdrukvoorbeeldClick();
 
     ASSERT_GT(dialogen.paginas, 4);
@@ -153,6 +163,46 @@ TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
     EXPECT_GT(donker, 50);
     // "50%" halves the zoom the window opened at.
     EXPECT_EQ(dialogen.zoomHalf, (dialogen.zoomStart + 1) / 2);
+}
+
+// The preview as the program opens it (its own dialogs, modal and maximised): page 1 at a zoom
+// that fits the window, and no message on the way.
+TEST_F(Rapportweergave, VoorbeeldVanHetProgrammaOpentZonderMelding) {
+    struct TOnthoud : IMeldingVenster {
+        std::vector<std::string> teksten;
+        std::uint16_t ToonDialoog(const std::string& t, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+            teksten.push_back(t);
+            return mrOk;
+        }
+        void ToonBericht(const std::string& t) override { teksten.push_back(t); }
+    } meldingen;
+    ZetMeldingVenster(&meldingen);
+    TZuzVoorbeeld zuz;
+
+    const TPngMap pngs("tolvane_voorbeeld_programma");
+    QString label;
+    int zoom = 0;
+    QTimer sluiter;
+    QObject::connect(&sluiter, &QTimer::timeout, [&] {
+        TFrmPrintPreview* v = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = dynamic_cast<TFrmPrintPreview*>(w); p && p->isVisible()) v = p;
+        if (!v) return;
+        for (QLabel* l : v->findChildren<QLabel*>())
+            if (l->text().startsWith("Voorbeeld")) label = l->text();
+        zoom = v->Zoom();
+        v->grab().save(QString::fromStdString((pngs.map / "voorbeeld_programma.png").string()), "PNG");
+        v->reject();
+    });
+    sluiter.start(10);
+    TQtRapportDialogen dialogen(nullptr);
+    TRapportCommandos commandos(zuz.venster, zuz.normen.get(), dialogen);
+    meldingen.teksten.clear();
+    commandos.MitAfdrukvoorbeeldClick();
+    ZetMeldingVenster(nullptr);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{});
+    EXPECT_TRUE(label.startsWith("Voorbeeld: Pagina 1 van ")) << label.toStdString();
+    EXPECT_GT(zoom, 11);
 }
 
 // The navigator window's preview is the report of both its sets: 13 pages, the second the first

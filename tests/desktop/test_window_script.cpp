@@ -22,6 +22,7 @@
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
 #include "norms/parameters.h"
+#include "sheets/batch_support.h"
 #include "sheets/rules_script.h"
 #include "sheets/rules_support.h"
 #include "sheets/sheets_support.h"
@@ -265,6 +266,43 @@ TEST_F(Script, VensterWegMetFocusInEenVeld) {
     }
     EXPECT_EQ(aanroepen, 0);
     EXPECT_EQ(w.T("EdtNaam"), "");
+}
+
+// Closing the window while a batch runs asks whether to stop it: Yes stops it after the farm it
+// is on, with its log and tables closed whole, and the window closes once the batch has ended.
+TEST_F(Script, SluitenTijdensBatchStoptNaHetHuidigeBedrijf) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b("vum_extern");
+    struct TJa : IMeldingVenster {
+        std::vector<std::string> vragen;
+        std::uint16_t ToonDialoog(const std::string& t, TMsgDlgType soort, TMsgDlgButtons, std::int32_t) override {
+            if (soort == mtConfirmation) vragen.push_back(t);
+            return mrYes;
+        }
+        void ToonBericht(const std::string&) override {}
+    } ja;
+    ZetMeldingVenster(&ja);
+    for (const char* v : {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "zandhoeve_melkvee_zand_beweiden.xml"})
+        test::KopieerVoorbeeld(v, map / v);
+    TVensterWeergave weergave(b.venster);
+    weergave.show();
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.VerwerkBerichten = [&] {
+        if (b.automaat.FnVerwerkt == 1 && ja.vragen.empty()) weergave.close();
+        QApplication::processEvents();
+    };
+    b.automaat.BtnVerwerkenClick();
+    ZetMeldingVenster(&b.meldingen);
+    ASSERT_EQ(ja.vragen.size(), 1u);
+    EXPECT_EQ(b.automaat.FnVerwerkt, 1);
+    EXPECT_TRUE(weergave.isVisible());  // not while the batch was still on its farm
+    const std::filesystem::path multi = map / "Multi";
+    const std::string log = test::Lees((multi / "Bedrijven.log").string());
+    EXPECT_NE(log.find("1 bedrijven verwerkt"), std::string::npos) << log;
+    EXPECT_EQ(test::Regels(test::Lees((multi / "bedrijven.dmp1").string())).size(), 2u);
+    EXPECT_EQ(b.venster.FStopVerwerking, nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(weergave.isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,6 +34,7 @@
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
+#include "model/numbers.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
 // free (read by the leak checker of the sanitizer builds).
@@ -175,6 +177,58 @@ TEST_F(Weergave, InvoerWordtStilGecontroleerd) {
     kvk->setText("12345678");
     emit kvk->editingFinished();
     EXPECT_EQ(venster.C("EdtKvkNum").kleur, kleur_venster);
+}
+
+// A number field as the user meets it: letters typed or pasted are refused (a paste marks the
+// field), a number above the limit is brought down when the edit ends, shown with its decimals.
+TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
+    ZetDecimaalteken(',');
+    venster.AllesLeegMaken();
+    venster.FModusInvoer = invoer_gebruiker;
+    venster.FModusControle = controle_aan;
+    weergave->show();
+    QApplication::setActiveWindow(weergave.get());
+    TControl& koeien = venster.C("SpenKoe");
+    venster.Model().ZetGrenzen(koeien, 0, 1000);
+    QLineEdit* e = Widget<QLineEdit>("SpenKoe");
+    auto typ = [&](const QString& tekst) {
+        e->setFocus();
+        e->selectAll();
+        for (const QChar ch : tekst) {
+            QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &toets);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(e, &enter);
+        QApplication::processEvents();
+    };
+    typ("95");
+    EXPECT_EQ(koeien.tekst, "95,0");
+    typ("abc");
+    EXPECT_EQ(e->text(), "95,0");
+    EXPECT_EQ(koeien.tekst, "95,0");
+    typ("12a0");
+    EXPECT_EQ(koeien.tekst, "120,0");
+    typ("2500");
+    EXPECT_EQ(koeien.tekst, "1000,0");
+    EXPECT_EQ(e->text(), "1000,0");
+
+    QApplication::clipboard()->setText("veel");
+    e->setFocus();
+    e->selectAll();
+    e->paste();
+    EXPECT_EQ(e->text(), "1000,0");
+    EXPECT_EQ(koeien.kleur, kleur_fout);
+    EXPECT_EQ(e->palette().color(QPalette::Base), QColor(0xFF, 0x77, 0x77));
+    if (const char* map = std::getenv("TOLVANE_PNG_MAP")) {
+        venster.Model().ZetIndex(venster.C("TabTolvane"), 1);
+        QApplication::processEvents();
+        weergave->grab().save(QString(map) + "/getalveld_geweigerd.png", "PNG");
+    }
+    typ("120");
+    EXPECT_EQ(koeien.tekst, "120,0");
+    EXPECT_NE(koeien.kleur, kleur_fout);
+    ZetDecimaalteken('.');
 }
 
 TEST_F(Weergave, EnterGaatNaarHetVolgendeVeld) {

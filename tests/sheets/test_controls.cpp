@@ -138,6 +138,63 @@ TEST(Controls, SpinEditLeegEnBegrensd) {
     EXPECT_THROW(m.Control("SpeBestaatNiet"), EFout);
 }
 
+// What a user types into a spin edit: only a number in the program's separator, brought within
+// the limits when the edit ends; anything else is refused and marks the field.
+TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
+    ZetDecimaalteken(',');
+    THoofdvenster v;
+    TControlModel& m = v.Model();
+    TControl& s = m.Control("SpeDrijfMk", TSoortControl::spin);
+    struct Geval {
+        double min, max;
+        int decimalen;
+        const char* tekst;
+        TSpinInvoer oordeel;
+        const char* na;  // the text kept when the edit ends; nullptr: refused
+    };
+    using enum TSpinInvoer;
+    const Geval gevallen[] = {
+        {0, 100, 0, "85", geldig, "85"},
+        {0, 100, 0, "", begonnen, ""},
+        {0, 100, 0, "abc", geweigerd, nullptr},
+        {0, 100, 0, "8a", geweigerd, nullptr},
+        {0, 100, 0, " 85", geweigerd, nullptr},
+        {0, 100, 0, "8,5", geweigerd, nullptr},       // a whole-number spin has no separator
+        {0, 100, 0, "-5", geweigerd, nullptr},        // no negative value within 0..100
+        {0, 100, 0, "250", begonnen, "100"},          // above the maximum: brought down when the edit ends
+        {0, 0, 0, "-5", geldig, "-5"},                // no limits at all
+        {10, 0, 0, "5", begonnen, "10"},              // only a minimum
+        {10, 0, 0, "5000", geldig, "5000"},
+        {0, 100, 2, "12,345", geldig, "12,35"},
+        {0, 100, 2, "12,", begonnen, "12,00"},
+        {0, 100, 2, "12.5", geweigerd, nullptr},      // the other separator
+        {0, 100, 2, "1,2,3", geweigerd, nullptr},
+        {-40, 40, 1, "-", begonnen, ""},
+        {-40, 40, 1, "-12,5", geldig, "-12,5"},
+        {0, 100, 0, "1e2", geweigerd, nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        m.ZetGrenzen(s, g.min, g.max);
+        s.decimalen = g.decimalen;
+        EXPECT_EQ(BeoordeelSpinInvoer(s, g.tekst), g.oordeel) << g.tekst;
+        const std::optional<std::string> na = SpinTekstNaInvoer(s, g.tekst);
+        EXPECT_EQ(na.value_or("-"), g.na ? g.na : "-") << g.tekst;
+    }
+
+    // A refused edit keeps the value and the mark of refused input; a good one clears the mark.
+    m.ZetGrenzen(s, 0, 100);
+    s.decimalen = 0;
+    m.ZetTekst(s, "85");
+    m.WeigerSpinInvoer(s);
+    EXPECT_FALSE(m.ZetSpinInvoer(s, "abc"));
+    EXPECT_EQ(s.tekst, "85");
+    EXPECT_EQ(s.kleur, kleur_fout);
+    EXPECT_TRUE(m.ZetSpinInvoer(s, "120"));
+    EXPECT_EQ(s.tekst, "100");
+    EXPECT_EQ(s.kleur, kleur_venster);
+    ZetDecimaalteken('.');
+}
+
 TEST(Controls, KeuzeRadioVinkEnRooster) {
     THoofdvenster v;
     TControlModel& m = v.Model();

@@ -288,6 +288,48 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
               meldingen.meldingen.end());
 }
 
+// A ZUZ document read in a ZUZ edition is calculated: the sheets that edition hides never hold
+// its calculation back.
+TEST_F(Bestanden, ZuzDocumentWordtDoorgerekend) {
+    for (const char* editie : {"zuz_melkvee", "zuz_intern"}) {
+        THoofdvenster zuz(*EditieUitTekst(editie));
+        KoppelNormen(zuz, Normen());
+        zuz.BeginToestand();
+        zuz.AllesLeegMaken();
+        zuz.FModusInvoer = invoer_gebruiker;
+        zuz.FModusControle = controle_aan;
+        zuz.FVersie6 = 202505;
+        TBestandCommandos c(zuz, Normen(), dialogen);
+        const std::string doc = map / "zuz.xml";
+        test::Schrijf(doc, test::Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml"));
+        meldingen.meldingen.clear();
+        c.LeesXmlInvoer(doc);
+        for (const std::string& m : meldingen.meldingen)
+            EXPECT_EQ(m.find("kan niet worden doorgerekend"), std::string::npos) << editie << ": " << m;
+        EXPECT_TRUE(zuz.isInvoerOk()) << editie;
+        // A number field holds a number after clearing, also on a sheet the edition hides.
+        zuz.AllesLeegMaken();
+        EXPECT_EQ(zuz.C("SpeEneEleProd").tekst, "0") << editie;
+    }
+}
+
+// A navigator document read outside the Marvic editions is refused with one message naming it and
+// the edition; the window keeps its input.
+TEST_F(Bestanden, NavigatorDocumentBuitenMarvicGeweigerd) {
+    LaadVoorbeeld();
+    venster.FBestandNaam = map / "eigen.tvn";
+    const std::string naam = venster.C("EdtNaam").tekst;
+    ASSERT_FALSE(naam.empty());
+    meldingen.meldingen.clear();
+    commandos.LeesXmlInvoer(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml");
+    ASSERT_EQ(meldingen.meldingen.size(), 1u);
+    EXPECT_NE(meldingen.meldingen[0].find("het is een Marvic-document en de editie " + NaamVan(venster.Release())),
+              std::string::npos)
+        << meldingen.meldingen[0];
+    EXPECT_EQ(venster.C("EdtNaam").tekst, naam);
+    EXPECT_EQ(venster.FBestandNaam, map / "eigen.tvn");
+}
+
 // Answers every question with Yes and keeps what was shown.
 struct TJaVenster : IMeldingVenster {
     std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
