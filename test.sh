@@ -4,10 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON -DTOLVANE_WERROR=ON >/dev/null
+# Line tables only (-g1): the sanitizers' reports keep their files and lines, at less cost than
+# full debug information.
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTOLVANE_SANITIZE=ON \
+  -DTOLVANE_WERROR=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_WERROR=ON >/dev/null
+# A compile check and two test programs: no optimisation and no debug information.
+cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
+  -DTOLVANE_WERROR=ON >/dev/null
 cmake --build build/clang -j"$(nproc)"
 (cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_(model|calc)$')

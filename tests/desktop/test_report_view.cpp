@@ -321,7 +321,8 @@ TEST_F(Rapportweergave, VersiecontroleLaatHetVensterNietWachten) {
     TQoInfoBox box;
     box.ProgNaam = "Ombrisk";
     box.Versie = "2026.05";
-    box.VersieAdres = "localhost:" + std::to_string(ntohs(a.sin_port));
+    // By address: a machine need not resolve "localhost".
+    box.VersieAdres = "127.0.0.1:" + std::to_string(ntohs(a.sin_port));
     box.VersieFile = "versie.txt";
     box.TimeoutSeconden = 1;
     {

@@ -19,6 +19,7 @@
 #include "sheets/help_texts.h"
 #include "sheets/ini_file.h"
 #include "sheets/main_window.h"
+#include "sheets/version_check.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -153,6 +154,9 @@ TEST(Hulpmenu, PaginasPerEditieEnKeuzesInDeDataIni) {
 
 // --- The check against a server -------------------------------------------------------------------
 
+// The server of these tests is reached by its address: a machine need not resolve "localhost".
+constexpr const char* kLoopback = "127.0.0.1";
+
 int VrijePoort() {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -176,12 +180,14 @@ bool KanVerbinden(int poort) {
     return ok;
 }
 
-// A certificate of its own for `host`, and openssl s_server serving the folder's files over TLS.
+// A certificate of its own for `host` (a name, or the loopback address 127.0.0.1), and openssl
+// s_server serving the folder's files over TLS.
 class TTlsServer {
 public:
     TTlsServer(const std::string& map, const std::string& host) : map_(map), poort(VrijePoort()) {
+        const std::string soort = host == kLoopback ? "IP:" : "DNS:";
         const std::string cmd = "cd '" + map + "' && openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=" +
-                                host + " -addext subjectAltName=DNS:" + host +
+                                host + " -addext subjectAltName=" + soort + host +
                                 " -keyout sleutel.pem -out cert.pem > /dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) return;
         pid_ = fork();
@@ -214,7 +220,7 @@ class VersieControle : public ::testing::Test {
 protected:
     TQoInfoBox Box(const TTlsServer& server) {
         TQoInfoBox b = InfoBox();
-        b.VersieAdres = "LocalHost:" + std::to_string(server.poort);
+        b.VersieAdres = std::string(kLoopback) + ":" + std::to_string(server.poort);
         b.VersieFile = "Versie.txt";
         b.CaBestand = server.Ca();
         b.TimeoutSeconden = 5;
@@ -230,7 +236,9 @@ protected:
 };
 
 TEST_F(VersieControle, TegenEenTlsServer) {
-    TTlsServer server(map.Pad(), "localhost");
+    // A host is compared in lower case, as the certificate names it.
+    EXPECT_EQ(HttpsHost("https://LocalHost:8443/Versie.txt"), "localhost");
+    TTlsServer server(map.Pad(), kLoopback);
     ASSERT_TRUE(server.klaar) << "openssl s_server niet gestart";
     TQoInfoBox b = Box(server);
     {
@@ -278,7 +286,7 @@ TEST_F(VersieControle, MislukkingenZijnStilBijDeStartEnGemeldVanuitHetMenu) {
     EXPECT_NE(vreemd.Fout.find("certificaat geweigerd"), std::string::npos) << vreemd.Fout;
 
     // Nothing listens: refused.
-    b.VersieAdres = "localhost:" + std::to_string(VrijePoort());
+    b.VersieAdres = std::string(kLoopback) + ":" + std::to_string(VrijePoort());
     TAntwoorden antwoorden(mrOk);
     EXPECT_EQ(b.ControleerVersie(false), -1);
     EXPECT_TRUE(antwoorden.teksten.empty());
@@ -296,7 +304,7 @@ TEST_F(VersieControle, MislukkingenZijnStilBijDeStartEnGemeldVanuitHetMenu) {
     listen(stil, 4);
     getsockname(stil, reinterpret_cast<sockaddr*>(&a), &len);
     const auto begin = std::chrono::steady_clock::now();
-    const THttpsAntwoord traag = HaalHttps("https://localhost:" + std::to_string(ntohs(a.sin_port)) + "/versie.txt", 1);
+    const THttpsAntwoord traag = HaalHttps("https://" + std::string(kLoopback) + ":" + std::to_string(ntohs(a.sin_port)) + "/versie.txt", 1);
     const auto duur = std::chrono::steady_clock::now() - begin;
     close(stil);
     EXPECT_FALSE(traag.Gelukt);

@@ -175,7 +175,9 @@ std::string Programma(const TProgramma& p) {
 
 class Testprogramma : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
+    // The programs find the build tree's class registrations as an installed program finds the
+    // installed ones, beside them in ../share/tolvane/klassen: no setting.
+    static void SetUpTestSuite() { unsetenv("TOLVANE_KLASSEN"); }
     void TearDown() override {
         const std::string prefix = "testprogs_" + std::to_string(getpid()) + "_";
         for (const auto& e : fs::directory_iterator(fs::temp_directory_path()))
