@@ -471,18 +471,20 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
     };
     fs::create_directories(map / "zr");
     test::Schrijf(map / "zr/twee_historiejaren.xml", zand.substr(0, eind) + jaren + zand.substr(eind));
-    // With a dump base, as the batch writes its documents.
-    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" + (map / "ref") +
-                           "\" \"" + (map / "zr/twee_historiejaren.xml") + "\"";
+    // The main job per family, each into a folder of its own with a dump base, as the batch writes
+    // its documents (a navigator's dump tables have other columns than an Ombrisk farm's).
     for (const Deur& d : deuren) {
         fs::create_directories(map / d.map);
+        std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" +
+                               (map / (std::string("ref_") + d.map)) + "\"";
+        if (std::string(d.map) == "zr") opdracht += " \"" + (map / "zr/twee_historiejaren.xml") + "\"";
         for (const fs::path& doc : d.documenten) {
             fs::copy_file(doc, fs::path(map / d.map) / doc.filename());
             opdracht += " \"" + (fs::path(map / d.map) / doc.filename()).string() + "\"";
         }
+        opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
+        ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
     }
-    opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
-    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
     for (const Deur& d : deuren) {
         SCOPED_TRACE(d.editie);
         test::TBatchVenster b(d.editie);
@@ -505,11 +507,12 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
         }
         for (const fs::path& doc : d.documenten)
             VerwachtElementenVanHetHoofdprogramma(multi / (doc.stem().string() + "_out.xml"),
-                                                  fs::path(map / "ref") / (doc.stem().string() + "_out.xml"));
+                                                  fs::path(map / (std::string("ref_") + d.map)) /
+                                                      (doc.stem().string() + "_out.xml"));
     }
     // The batch names the file's last plan, a history year, after the file; the year keeps its own.
     VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/Zandhoeve 2025_out.xml"),
-                                          fs::path(map / "ref/twee_historiejaren_out.xml"));
+                                          fs::path(map / "ref_zr/twee_historiejaren_out.xml"));
 }
 
 // The feed rules clear the arable page of a farm without crops on every recalculation; a page
