@@ -801,6 +801,11 @@ std::string DatumTekst(int jaar, int maand, int dag) {
     return buf;
 }
 
+std::string KorteMaandNaam(int maand) {
+    static const char* const namen[] = {"jan", "feb", "mrt", "apr", "mei", "juni", "juli", "aug", "sept", "okt", "nov", "dec"};
+    return maand >= 1 && maand <= 12 ? namen[maand - 1] : "";
+}
+
 std::string DagnummerNaarDatum(int jaar, int dagnummer) {
     if (dagnummer < 1 || dagnummer > 366 || jaar < 1 || jaar > 9999) return {};
     if (dagnummer == 366 && !IsSchrikkeljaar(jaar)) return {};

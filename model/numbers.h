@@ -94,6 +94,9 @@ bool IsSchrikkeljaar(int jaar);
 int DagVanHetJaar(int jaar, int maand, int dag);
 // "dd-MM-yyyy"
 std::string DatumTekst(int jaar, int maand, int dag);
+// The program's Dutch short month name ("jan", ..., "juni", "juli", "aug", "sept", ...) of month
+// 1..12, whatever the machine's locale says; empty outside 1..12.
+std::string KorteMaandNaam(int maand);
 // Day and month ("dd-MM") of a day of the year; empty outside 1..366 and for day 366
 // of a year that has 365 days.
 std::string DagnummerNaarDatum(int jaar, int dagnummer);

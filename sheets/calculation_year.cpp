@@ -12,8 +12,6 @@ namespace tolvane {
 
 namespace {
 
-const char* const kKorteMaanden[] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
-
 int JaarUitTekst(const std::string& tekst) {
     try {
         std::size_t n = 0;
@@ -69,7 +67,7 @@ void THoofdvenster::EdtDatumChange() {
     const std::string& datum = C("EdtDatum").tekst;
     int dag = 0, maand = 0;
     if (datum.size() >= 5) dag = JaarUitTekst(datum.substr(0, 2)), maand = JaarUitTekst(datum.substr(3, 2));
-    const std::string op = maand >= 1 && maand <= 12 ? std::to_string(dag) + " " + kKorteMaanden[maand - 1] : "";
+    const std::string op = maand >= 1 && maand <= 12 ? std::to_string(dag) + " " + KorteMaandNaam(maand) : "";
     // The actual set's end stock is the stock on its date; the prognosis' that of the year's end.
     model_.ZetBijschrift(C("TabSheet4"), FIsJaarprognose ? "Voorraad op 31 dec" : "Voorraad op " + op);
     for (const char* n : {"SttOmVrdEind", "SttKmVrdEind"})

@@ -24,11 +24,6 @@ constexpr int partijen[] = {40, 25, 60, 60, 15};
 // Three batches under the header: what a collapsed grid shows.
 constexpr int IngeklaptHoogte() { return kopHoogte + 3 * (rijHoogte + 1) - 1; }
 
-std::string KorteMaand(int maand) {
-    static const char* namen[] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"};
-    return maand >= 1 && maand <= 12 ? namen[maand - 1] : "";
-}
-
 bool IsVink(const TCel& c) { return c.soort == TCelSoort::vink; }
 
 }  // namespace
@@ -87,7 +82,7 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
                 std::from_chars(datum.data(), datum.data() + 2, dag);
                 std::from_chars(datum.data() + 3, datum.data() + 5, maand);
             }
-            kop(7, "Voorraad\n" + (dag > 0 ? std::to_string(dag) : std::string()) + " " + KorteMaand(maand) + "\n(kg)");
+            kop(7, "Voorraad\n" + (dag > 0 ? std::to_string(dag) : std::string()) + " " + KorteMaandNaam(maand) + "\n(kg)");
         }
         for (int r = 1; r <= 40; ++r) model_.ZetCel(g, 0, r, std::to_string(r));
         return;

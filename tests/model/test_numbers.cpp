@@ -303,6 +303,10 @@ TEST(Dagen, MaandEnDatumVanEenDagnummer) {
     EXPECT_EQ(DagnummerNaarDatum(2025, 366), "");  // no day 366 in 2025: empty, not a failure
     EXPECT_EQ(DagnummerNaarDatum(2025, 0), "");
     EXPECT_EQ(DatumTekst(2026, 5, 1), "01-05-2026");
+    // The program's own short month names, not the locale's three letters.
+    std::string namen;
+    for (int m = 0; m <= 13; ++m) namen += KorteMaandNaam(m) + ",";
+    EXPECT_EQ(namen, ",jan,feb,mrt,apr,mei,juni,juli,aug,sept,okt,nov,dec,,");
 }
 
 TEST(Teksten, KleineTekstroutines) {

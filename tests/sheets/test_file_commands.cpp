@@ -538,7 +538,7 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     m.ZetTekst(nav.C("EdtOmschrijving"), "prognose bewerkt");
     toon("RbtNavAct");
     EXPECT_DOUBLE_EQ(melk(), 645103);
-    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 30 sep");
+    EXPECT_EQ(nav.C("TabSheet4").bijschrift, "Voorraad op 30 sept");
     EXPECT_NE(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
     toon("RbtNavProg");
     EXPECT_EQ(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
