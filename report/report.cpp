@@ -200,7 +200,7 @@ TRapportDeel TRapportPagina::KiesDeel() const {
     return rd_geen;
 }
 
-// The pages of the report Parts still to be built show their frame: header and footer.
+// A page without painter of its own shows its frame: header and footer.
 void TRapportPagina::PaginaKader() {
     PrintKop();
     ZetFont(10);

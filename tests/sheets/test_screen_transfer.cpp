@@ -212,7 +212,7 @@ std::map<std::string, bool> Geladen(const THoofdvenster& v, const TSchermInvoer&
     return geladen;
 }
 
-// Differences a plan may show after a round trip: a field the Parts do not carry, a field whose
+// Differences a plan may show after a round trip: a field the loading does not carry, a field whose
 // loading condition does not hold (it reads as the cleared window), a value clamped with a
 // message, and a grid row the loading leaves as clearing left it.
 std::vector<std::string> Fouten(const TSchermInvoer& plan, const TSchermInvoer& terug, const THoofdvenster& v,
