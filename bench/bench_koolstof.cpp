@@ -15,7 +15,7 @@
 #include "bench/bench_timing.h"
 #include "calc/greenhouse/bec.h"
 #include "calc/driver/driver.h"
-#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/soil_carbon.h"
 #include "calc/greenhouse/methane_oxidation.h"
 #include "input/convert.h"
 #include "model/report_choice.h"

@@ -86,13 +86,13 @@ void TRapportPagina::TekenVoorblad() {
     const bool jongvee = Scherm.IsVersieZuzJv || (!kring && Invoer.TypeZUZ == "JV");
     auto R = [](extended v) { return static_cast<int>(Round(v)); };
 
-    // 1. The company logo top right in the margin.
+    // The company logo top right in the margin.
     if (G.LogoBedrijf && !G.LogoBedrijf->Leeg()) {
         const TBeeld& b = *G.LogoBedrijf;
         const extended s = 0.9L * std::min(VeiligDelen(right - left, b.Breedte), VeiligDelen(800, b.Hoogte));
         Canvas.StretchDraw(right + 300 - R(b.Breedte * s), top - R(b.Hoogte * s), right + 300, top, b);
     }
-    // 2. The young-stock logos with the fund's lines.
+    // The young-stock logos with the fund's lines.
     const TObjRapport& r = Rapport;
     if (jongvee) {
         const TBeeld& p = r.FImagePelmik;
@@ -109,13 +109,13 @@ void TRapportPagina::TekenVoorblad() {
         Canvas.TextOut(x, y0 - 400, kFondsRegels[1]);
         Canvas.TextOut(x, y0 - 150, kFondsRegels[2]);
     }
-    // 3. The web address.
+    // The web address.
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     const std::string_view web = WebAdres(Scherm, Invoer);
     if (!web.empty()) Canvas.TextOut(right - Canvas.TextWidth(web), bottom + 500, web);
     Canvas.Brush = TKwast{clWit, TStijl::Vol};
-    // 4. The centre logo.
+    // The centre logo.
     const int cx = centreX, cy = centreY;
     auto midden = [&](const TBeeld& b, extended schaal, int y, std::optional<TKleur> sleutel = std::nullopt) {
         if (b.Leeg()) return;
@@ -142,12 +142,12 @@ void TRapportPagina::TekenVoorblad() {
     } else {
         midden(r.FImageMarv, 30, cy - 250);
     }
-    // 5. The title.
+    // The title.
     Canvas.Brush.Stijl = TStijl::Leeg;
     ZetFont(40, true);
     const TTitel titel = Titel(Scherm, Invoer, kring);
     PrintTekst(1, titel.Tekst, 15.5, titel.Rij);
-    // 6. The subtitle.
+    // The subtitle.
     ZetFont(20, true);
     if (Scherm.IsVersieZuzJv)
         PrintTekst(1, "Bedrijfsspecifieke excretie jongvee", 15.5, 7);
@@ -157,7 +157,7 @@ void TRapportPagina::TekenVoorblad() {
                                           : "Bedrijfsspecifieke excretie jongvee",
                    15.5, 7);
     if (Scherm.Release == qf_standaard) PrintTekst(1, "Bedrijfsspecifieke emissie ammoniak", 15.5, 9);
-    // 7. The farm's identity.
+    // The farm's identity.
     ZetFont(10);
     regel = kring ? 29 : 33;
     std::string jaar = IntNaarTekst(Scherm.Jaartal);
@@ -189,7 +189,7 @@ void TRapportPagina::TekenVoorblad() {
         if (!Scherm.Gevolmachtigde1.empty())
             PrintRegelLabel("Gevolmachtigde", HoofdLetters(MetTweede(Scherm.Gevolmachtigde1, Scherm.Gevolmachtigde2)));
     }
-    // 8. The quality box of the full cycle report.
+    // The quality box of the full cycle report.
     if (kring) {
         // The box's texts stand clear of its left line.
         constexpr double kBinnen = 0.15;
@@ -251,7 +251,7 @@ void TRapportPagina::TekenVoorblad() {
         }
         ZetFont(10);
     }
-    // 9. The credits of the excretion reports.
+    // The credits of the excretion reports.
     if (Invoer.Programma == prog_zuz && !kring) {
         ZetFont(8);
         if (jongvee) {
@@ -261,7 +261,6 @@ void TRapportPagina::TekenVoorblad() {
             for (int i = 0; i < 4; ++i) PrintTekstSchaal(0, kCreditsMelkvee[i], 0, 59 + i);
         }
     }
-    // 10.
     PrintVoet(1);
 }
 

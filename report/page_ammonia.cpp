@@ -66,7 +66,7 @@ void TRapportPagina::TekenAmmoniak() {
     const TRekenUitvoer& h1 = rapport::HistUitvoer1(G.Historie);
     const TRekenUitvoer& h2 = rapport::HistUitvoer2(G.Historie);
     const bool kringloop = Invoer.jnRekenKringloop, melkvee = Invoer.TypeZUZ == "MK";
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -74,7 +74,7 @@ void TRapportPagina::TekenAmmoniak() {
     PrintBalkTekst(titelkleur, kLeeg, static_cast<single>(regel));
     ZetStijl(10, true);
     PrintTekst(0, Invoer.isVum_Kringlopen() ? "BEDRIJF - RESULTAAT Ammoniak" : "Resultaten BEA", 0, regel);
-    // 2.
+    // The emission table: its head band with the five reference columns.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -82,7 +82,7 @@ void TRapportPagina::TekenAmmoniak() {
     constexpr std::string_view kKoppen[] = {"Bedrijf", "Hectare", "Ton melk", "GVE bedrijf", "Aandeel"};
     for (int k = 1; k <= 5; ++k) PrintTekst(2, kKoppen[k - 1], 11 + 4 * k, regel);
     ZetStijl(10, false);
-    // 3.
+    // The emission rows, each at its own step and weight; the first, the total, has no share.
     regelF = static_cast<single>(regel);
     bool eerste = true;
     for (const TEmissieRegel& e : kEmissie) {
@@ -94,7 +94,7 @@ void TRapportPagina::TekenAmmoniak() {
         eerste = false;
     }
     ZetStijl(10, false);
-    // 4. to 6. The key figures with, in the cycle calculation, the history years, mean and reference.
+    // The key figures with, in the cycle calculation, the history years, mean and reference.
     auto kop = [&](std::string_view titel) {
         PrintBalk(1, subkleur, static_cast<single>(regel));
         ZetStijl(10, true);
@@ -135,7 +135,7 @@ void TRapportPagina::TekenAmmoniak() {
     kop("Voeding en stal");
     for (int n = 1; n <= 3; ++n)
         if (melkvee || n != 3) kengetal(kVoedStal[n - 1], &U::Ammoniak_VoedStal, n, 3, false);
-    // 7.
+    // Fertilisation: nitrogen and ammonia per land use.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     regelF = static_cast<single>(regel);
@@ -151,7 +151,7 @@ void TRapportPagina::TekenAmmoniak() {
     PrintTekst(2, "(kg N/ha)", 19, regelF);
     PrintTekst(2, "(kg N/ha)", 23, regelF);
     PrintTekst(2, "(%)", 27, regelF);
-    // 8. and 9. A line of group g: nitrogen and ammonia over the land use's hectares, the loss as
+    // A line of group g: nitrogen and ammonia over the land use's hectares, the loss as
     // a share of the nitrogen; the amount only on the organic-manure line. A group's texts are
     // stored from 0: the amount (tons per hectare), then nitrogen and phosphate (kg per hectare).
     struct TDeel {
@@ -203,7 +203,6 @@ void TRapportPagina::TekenAmmoniak() {
                "Toediening drijfmest via onderwerken / sleepvoeten / injecteren / bovengronds (%) : " +
                    u.Ammoniak_DmToed[2][1],
                0, regelF);
-    // 10.
     PrintVoet(Pagina);
 }
 

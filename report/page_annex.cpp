@@ -17,6 +17,10 @@ namespace {
 constexpr TKleur kAqua = 0xFFFF00, kGeel = 0x00FFFF, kGeldGroen = 0xC0DCC0, kInactiefTitel = 0xDBCDBF,
                  kLichtBlauw = 0xA6CAF0;
 
+// The two halves of the production annex side by side: per half a label and three figures.
+constexpr TRijKolom kHelftenKolommen[] = {{0}, {10, 2}, {12.5, 2}, {15, 2}, {16}, {26, 2}, {28.5, 2}, {31, 2}};
+constexpr TRijIndeling kHelften{kHelftenKolommen};
+
 // The code letter of a signal's feature; none for any other text.
 std::string_view KenmerkLetter(std::string_view kenmerk) {
     static constexpr std::pair<std::string_view, std::string_view> kLetters[] = {
@@ -34,7 +38,7 @@ void TRapportPagina::TekenConfrontatie() {
     const TConfrontatie& c = Uitvoer.Confrontatie;
     const RecConfrontatie& k = c.Kringloop;
     const RecConfrontatie& m = c.Metingen;
-    // 1.
+    // The header and the title band.
     PrintKop();
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
@@ -42,7 +46,7 @@ void TRapportPagina::TekenConfrontatie() {
     ZetFont(10, true);
     PrintTekst(0, "BIJLAGE - Confrontatiematrix", 0, regel);
     regel = 7;
-    // 2. and 7.: the two half bands with their titles.
+    // The two half bands with their titles.
     auto halveBanden = [&] {
         PrintBalkHalf(1, subkleur, static_cast<single>(regel));
         PrintBalkHalfRechts(1, subkleur, static_cast<single>(regel));
@@ -73,47 +77,48 @@ void TRapportPagina::TekenConfrontatie() {
                            static_cast<single>(van + 18));
         }
     };
-    // 3.
+    // Withdrawal of grass and maize against the roughage produced.
     kopRij("", {{12.5, "totaal"}, {28.5, "grasland"}, {31, "snijmais"}});
-    PrintRegel8("Voeropname veestapel totaal (kg P)", "", c.BepOpnPtotaal, "", "Aanleg ruwvoer totaal (kg ds)", "",
-                c.MetAanlegGk, c.MetAanlegSm);
-    PrintRegel8("- Opname overig voer (kg P)", "", c.BepOpnPoverig, "", "- Aankoop ruwvoer (kg ds)", "",
-                c.MetAanvoerGk, c.MetAanvoerSm);
-    PrintRegel8("- Aankoop gras en snijmais (kg P) *", "", c.BepAanPgrsm, "", "+ Verkoop ruwvoer, niet-ZUZ (kg ds)", "",
-                c.MetAfvoerGk, c.MetAfvoerSm);
-    PrintRegel8("- Voorraadmutatie gras en snijmais (kg P) *", "", c.BepVrdPgrsm, "", "+ Beweiding, vers gras (kg ds)",
-                "", c.MetBeweidVg, "");
-    PrintRegel8("+ Verkoop gras en snijmais (kg P) *", "", c.BepAfvPgrsm, "", "+ Verkoop vers gras (kg ds)", "",
-                c.MetAfvoerVg, "");
+    PrintRij(kHelften, {"Voeropname veestapel totaal (kg P)", "", c.BepOpnPtotaal, "", "Aanleg ruwvoer totaal (kg ds)",
+                        "", c.MetAanlegGk, c.MetAanlegSm});
+    PrintRij(kHelften, {"- Opname overig voer (kg P)", "", c.BepOpnPoverig, "", "- Aankoop ruwvoer (kg ds)", "",
+                        c.MetAanvoerGk, c.MetAanvoerSm});
+    PrintRij(kHelften, {"- Aankoop gras en snijmais (kg P) *", "", c.BepAanPgrsm, "",
+                        "+ Verkoop ruwvoer, niet-ZUZ (kg ds)", "", c.MetAfvoerGk, c.MetAfvoerSm});
+    PrintRij(kHelften, {"- Voorraadmutatie gras en snijmais (kg P) *", "", c.BepVrdPgrsm, "",
+                        "+ Beweiding, vers gras (kg ds)", "", c.MetBeweidVg, ""});
+    PrintRij(kHelften, {"+ Verkoop gras en snijmais (kg P) *", "", c.BepAfvPgrsm, "", "+ Verkoop vers gras (kg ds)", "",
+                        c.MetAfvoerVg, ""});
     const std::string geproduceerd = GeproduceerdGras(c);
-    PrintRegel8("= Onttrekking gras en snijmais (kg P)", "", c.BepOntPgrsm, "", "= Geproduceerd ruwvoer (kg ds)", "",
-                geproduceerd, c.ProductieSm);
-    // 4.
+    PrintRij(kHelften, {"= Onttrekking gras en snijmais (kg P)", "", c.BepOntPgrsm, "",
+                        "= Geproduceerd ruwvoer (kg ds)", "", geproduceerd, c.ProductieSm});
+    // The withdrawal and the production shared out over fresh grass, silage and maize.
     ++regel;
     kopRij("", {{10, "vers gras"}, {26, "vers gras"}, {12.5, "graskuil"}, {28.5, "graskuil"}, {15, "snijmais"},
                 {31, "snijmais"}});
-    PrintRegel8("Onttrekking toegedeeld (kg P)", c.BepOntPvg, c.BepOntPgk, c.BepOntPsm, "Productie toegedeeld (kg ds)",
-                c.ProductieVg, c.ProductieGk, c.ProductieSm);
-    PrintRegel8("/ Gehalte P in voer (g/kg ds)", c.VumGehPvg, c.VumGehPgk, c.VumGehPsm,
-                "- Vervoederingsverlies (kg ds)", c.VervVerlVg, c.VervVerlGk, c.VervVerlSm);
-    // 5.
+    PrintRij(kHelften, {"Onttrekking toegedeeld (kg P)", c.BepOntPvg, c.BepOntPgk, c.BepOntPsm,
+                        "Productie toegedeeld (kg ds)", c.ProductieVg, c.ProductieGk, c.ProductieSm});
+    PrintRij(kHelften, {"/ Gehalte P in voer (g/kg ds)", c.VumGehPvg, c.VumGehPgk, c.VumGehPsm,
+                        "- Vervoederingsverlies (kg ds)", c.VervVerlVg, c.VervVerlGk, c.VervVerlSm});
+    // What is left for the herd after each kind of loss.
     ++regel;
     static constexpr std::string_view kBeschikbaar[] = {
         "= Beschikbaar voor vee (kg ds)", "Na vervoederingsverl. (kg ds)", "Na conserveringsverl. (kg ds)",
         "Na weid- en veldverl. (kg ds)"};
     for (int i = 1; i <= 4; ++i) {
         const std::string_view label = kBeschikbaar[i - 1];
-        PrintRegel8(label, k.ProdVg[i], k.ProdGk[i], k.ProdSm[i], label, m.ProdVg[i], m.ProdGk[i], m.ProdSm[i]);
+        PrintRij(kHelften,
+                 {label, k.ProdVg[i], k.ProdGk[i], k.ProdSm[i], label, m.ProdVg[i], m.ProdGk[i], m.ProdSm[i]});
     }
-    // 6.
+    // Crop yields per hectare, gross and net.
     ++regel;
     kopRij("Gewasopbrengsten per ha grond", {{12.5, "grasland"}, {28.5, "grasland"}, {15, "snijmais"}, {31, "snijmais"}});
     const std::string_view bruto = "Bruto productie, op het land (kg ds/ha)";
-    PrintRegel8(bruto, "", k.ProdGras[1], k.ProdMais[1], bruto, "", m.ProdGras[1], m.ProdMais[1]);
+    PrintRij(kHelften, {bruto, "", k.ProdGras[1], k.ProdMais[1], bruto, "", m.ProdGras[1], m.ProdMais[1]});
     cellen({{kAqua, 10.7}, {kGeel, 13.2}});
     const std::string_view netto = "Netto productie, over de dam (kg ds/ha)";
-    PrintRegel8(netto, "", k.ProdGras[2], k.ProdMais[2], netto, "", m.ProdGras[2], m.ProdMais[2]);
-    // 7.
+    PrintRij(kHelften, {netto, "", k.ProdGras[2], k.ProdMais[2], netto, "", m.ProdGras[2], m.ProdMais[2]});
+    // The footnote, a rule, and the second pair of half bands.
     ++regel;
     PrintTekst(0, "* Gecorrigeerd voor vervoederingsverliezen", 0, regel);
     regel += 2;
@@ -121,31 +126,31 @@ void TRapportPagina::TekenConfrontatie() {
     regel += 2;
     halveBanden();
     ZetFont(9);
-    // 8.
+    // The soil withdrawal of phosphate that belongs to it.
     kopRij("Bijbehorende onttrekking bodem (BEP)", {{15, "totaal"}, {31, "totaal"}});
     const std::string_view perHa = "Onttrekking fosfaat per ha (kg P2O5/ha)";
-    PrintRegel8(perHa, "", "", k.OntGrMaHa, perHa, "", "", m.OntGrMaHa);
+    PrintRij(kHelften, {perHa, "", "", k.OntGrMaHa, perHa, "", "", m.OntGrMaHa});
     cellen({{kGeldGroen, 13.2}});
     const std::string_view totaal = "Onttrekking fosfaat totaal (kg P2O5)";
-    PrintRegel8(totaal, "", "", k.OntGrMaTot, totaal, "", "", m.OntGrMaTot);
-    // 9.
+    PrintRij(kHelften, {totaal, "", "", k.OntGrMaTot, totaal, "", "", m.OntGrMaTot});
+    // The excretion that belongs to it: intake, retention, losses and net excretion.
     ++regel;
     kopRij("Bijbehorende excretie (ZUZ)", {{10, "ds"}, {26, "ds"}, {12.5, "stikstof"}, {28.5, "stikstof"},
                                            {15, "fosfaat"}, {31, "fosfaat"}});
     auto drie = [&](std::string_view label, const ars02& l, const ars02& r) {
-        PrintRegel8(label, l[0], l[1], l[2], label, r[0], r[1], r[2]);
+        PrintRij(kHelften, {label, l[0], l[1], l[2], label, r[0], r[1], r[2]});
     };
     auto twee = [&](std::string_view label, const ars2& l, const ars2& r) {
-        PrintRegel8(label, "", l[1], l[2], label, "", r[1], r[2]);
+        PrintRij(kHelften, {label, "", l[1], l[2], label, "", r[1], r[2]});
     };
     drie("Voerverbruik koe per dag (kg)", k.VoeropnKoe, m.VoeropnKoe);
     drie("Voerverbruik veestapel (kg)", k.VoeropnVee, m.VoeropnVee);
     twee("- Vastlegging melk en vlees (kg)", k.Vastlegging, m.Vastlegging);
     const std::string_view verlies = "- Gasvormige verliezen (kg)";
-    PrintRegel8(verlies, "", k.VerliesN, "", verlies, "", m.VerliesN, "");
+    PrintRij(kHelften, {verlies, "", k.VerliesN, "", verlies, "", m.VerliesN, ""});
     cellen({{kInactiefTitel, 10.7}, {kLichtBlauw, 13.2}});
     twee("= Netto excretie veestapel (kg)", k.Excretie, m.Excretie);
-    // 10.
+    // The gain of farm-specific excretion.
     ++regel;
     twee("Voordeel bedrijfsspecifieke excretie (kg)", k.VoordeelKg, m.VoordeelKg);
     twee("Voordeel bedrijfsspecifieke excretie (%)", k.VoordeelPc, m.VoordeelPc);
@@ -155,7 +160,7 @@ void TRapportPagina::TekenConfrontatie() {
 void TRapportPagina::TekenSignalen() {
     const std::int32_t eerste = PaginaVanOnderdeel(72);
     const std::size_t pagina = static_cast<std::size_t>(std::max(Pagina - eerste, 0));
-    // 12.
+    // The header and the title band.
     PrintKop();
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
@@ -172,7 +177,7 @@ void TRapportPagina::TekenSignalen() {
         {"Nr", 0}, {"Categorie", 2}, {"Onderwerp", 6.5}, {"Soort", 12.5}, {"Kengetal", 24.5}, {"Waarde", 28.5}, {"*", 30.6}};
     for (const auto& [kop, kolom] : kKoppen) PrintTekst(0, kop, kolom, regel);
     regel = 9;
-    // 13. The signals of this page: input signals first, then result signals, 40 a page.
+    // The signals of this page: input signals first, then result signals, 40 a page.
     ZetFont(8);
     const std::size_t nInv = G.SignInv.size(), nTotaal = nInv + G.SignRes.size();
     const std::size_t van = pagina * SignaleringenPerPagina,
@@ -191,7 +196,7 @@ void TRapportPagina::TekenSignalen() {
         PrintTekst(0, KenmerkLetter(s.Kenmerk), 30.6, regel);
         ++regel;
     }
-    // 14.
+    // The legend of the signal codes.
     ZetFont(9);
     PrintTekst(0,
                "* Code signaleringswaarde: L=Laag, H=Hoog, O=Ongelijk, A=Aangepast, T=Tekort, N=Niet aanwezig, "
@@ -203,7 +208,7 @@ void TRapportPagina::TekenSignalen() {
 void TRapportPagina::TekenScreening() {
     const std::int32_t eerste = PaginaVanOnderdeel(81);
     const std::size_t pagina = static_cast<std::size_t>(std::max(Pagina - eerste, 0));
-    // 15.
+    // The header and the title band.
     PrintKop();
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
@@ -221,7 +226,7 @@ void TRapportPagina::TekenScreening() {
     for (const auto& [kop, kolom] : kKoppen) PrintTekst(2, kop, kolom, regel);
     ZetFont(9);
     regel = 9;
-    // 16. Every finding, 40 a page as the page count has them.
+    // Every finding, 40 a page as the page count has them.
     const std::size_t van = pagina * ScreeningsPerPagina,
                       tot = std::min(G.Screen.size(), van + static_cast<std::size_t>(ScreeningsPerPagina));
     for (std::size_t i = van; i < tot; ++i) {

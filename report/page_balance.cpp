@@ -83,14 +83,13 @@ void TRapportPagina::TekenBalans() {
     const TRekenUitvoer& u = Uitvoer;
     const TRekenUitvoer& h1 = rapport::HistUitvoer1(G.Historie);
     const TRekenUitvoer& h2 = rapport::HistUitvoer2(G.Historie);
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     PrintBalkTekst(titelkleur, kLeeg, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BEDRIJF - RESULTAAT Stoffenbalans N en P", 0, 5);
-    // 2. and 3.
     auto koppen = [&](std::string_view titel) {
         PrintBalk(1, subkleur, static_cast<single>(regel));
         ZetStijl(10, true);
@@ -111,7 +110,7 @@ void TRapportPagina::TekenBalans() {
     };
     regel = 7;
     koppen("Bedrijfsbalans");
-    // 4. The groups, a blank row between them.
+    // The groups, a blank row between them.
     regel = 10;
     auto cellen = [&](const TBalansRij& rij, int n) -> std::array<std::string, 3> {
         if (n == 2 && rij.AlleenN) return {};
@@ -129,17 +128,17 @@ void TRapportPagina::TekenBalans() {
             PrintRegelKgHa(rij.Label, n[0], n[1], n[2], p[0], p[1], p[2]);
         }
     }
-    // 5.
+    // The footnotes of the starred rows.
     ZetStijl(9, false);
     PrintTekst(0, "*   N2O, NOx, N2-verliezen uit stal, mestopslag en conservering", 0, regel);
     ++regel;
     PrintTekst(0,
                "** Mutatie bodemvoorraad, N2O-emissie bodem, nitraatuitspoeling en overige N-verliezen bedrijf", 0,
                regel);
-    // 6.
+    // The efficiency block with its heads.
     regel += 3;
     koppen("Mineralenbenutting");
-    // 7.
+    // Nitrogen and phosphate efficiency per part of the farm.
     ++regel;
     for (int i = 1; i <= 5; ++i) {
         const std::string &n = u.ScoreBenutN[i][1], &p = u.ScoreBenutP[i][1];
@@ -147,7 +146,6 @@ void TRapportPagina::TekenBalans() {
                           u.ScoreBenutN[i][2], p,
                           GemiddeldeTekst("0", p, h1.ScoreBenutP[i][1], h2.ScoreBenutP[i][1]), u.ScoreBenutP[i][2]);
     }
-    // 8.
     PrintVoet(Pagina);
 }
 

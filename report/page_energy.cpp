@@ -21,7 +21,7 @@ std::string Getal(extended waarde) { return FormatFloat("0", waarde); }
 
 void TRapportPagina::TekenEnergie() {
     const TSchermInvoer& s = Scherm;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -44,7 +44,7 @@ void TRapportPagina::TekenEnergie() {
         for (const auto& [tekst, kolom] : waarden) PrintTekst(2, tekst, kolom, regel);
     };
     const bool melkvee = Invoer.TypeZUZ == "MK";
-    // 2. The parlours, each in its column; a parlour not present shows only its share.
+    // The parlours, each in its column; a parlour not present shows only its share.
     if (melkvee) {
         kop("Energie melkstal en melkwinning", {{"Melkstaltype 1", 19}, {"Melkstaltype 2", 31}});
         struct TCelRegel {
@@ -84,7 +84,7 @@ void TRapportPagina::TekenEnergie() {
             }
         }
     }
-    // 3. Own production; its figures only when there is such production.
+    // Own production; its figures only when there is such production.
     regel += 2;
     kop("Productie van energie", {});
     const bool ele = s.EneProdEleAanw, gas = s.EneProdGasAanw;
@@ -99,7 +99,7 @@ void TRapportPagina::TekenEnergie() {
     rij("Opgewaardeerd biogas geproduceerd op bedrijf", {{JaNee(gas), 19}});
     rij("Jaarproductie opgewaardeerd biogas (m3)", {{gas ? Getal(s.EneProdGasBedr) : std::string(), 19}});
     rij("Teruglevering aan gasnet (m3)", {{gas ? Getal(s.EneProdGasTerug) : std::string(), 19}});
-    // 4. The registered use; a carrier used but not registered goes by the norm.
+    // The registered use; a carrier used but not registered goes by the norm.
     regel += 2;
     kop("Energieverbruik", {{"Levering", 19}, {"Verbruik", 25}, {"Graasdieren", 31}});
     ++regel;
@@ -121,13 +121,13 @@ void TRapportPagina::TekenEnergie() {
         else
             rij(label, {});
     }
-    // 5.
+    // The renewable shares of the delivered energy.
     regel += 2;
     kop("Duurzame energie", {{"Aandeel", 19}});
     rij("Groene elektriciteit in levering (%)", {{Getal(s.EneGroen_PcElek), 19}});
     rij("Biogas in gasverbruik (%)", {{Getal(s.EneGroen_PcGas), 19}});
     rij("HVO-diesel in levering (%)", {{Getal(s.EneGroen_PcDies), 19}});
-    // 6.
+    // The dairy herd's use per tonne of milk.
     if (melkvee) {
         regel += 2;
         kop("Energieverbruik melkvee", {{"Efficiëntie", 19}});
@@ -136,7 +136,6 @@ void TRapportPagina::TekenEnergie() {
         rij("Elektriciteit (kWh/1000 kg melk)", {{FormatFloat("0.00", VeiligDelen(r.Elek_kwh, tonMelk)), 19}});
         rij("Aardgas (m3/1000 kg melk)", {{FormatFloat("0.00", VeiligDelen(r.Gas_m3, tonMelk)), 19}});
     }
-    // 7.
     PrintVoet(Pagina);
 }
 

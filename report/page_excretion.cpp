@@ -16,14 +16,14 @@ const std::string kLeeg[] = {""};
 void TRapportPagina::TekenExcretie() {
     const TRekenUitvoer& u = Uitvoer;
     const bool kring = Modus == "-KRING-";
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
     PrintBalkTekst(titelkleur, kLeeg, static_cast<single>(regel));
     ZetStijl(10, true);
-    // 2.
+    // The title: the cycle report names its ZUZ year, the excretion report its norm year.
     PrintTekst(0,
                kring ? "BEDRIJF - RESULTAAT Excretie en mestafzet (resultaten ZUZ " + IntNaarTekst(Scherm.Jaartal) + ")"
                      : "Resultaten ZUZ (Normen " + FormatFloat("0", Scherm.Jaartal) + ")",
@@ -46,13 +46,13 @@ void TRapportPagina::TekenExcretie() {
         PrintTekst(2, "Stikstof", kolN, regel);
         PrintTekst(2, "Fosfaat", kolP, regel);
     };
-    // 3.
+    // The excretion block and its heads.
     regel += 2;
     kop("Excretie", 20, 25);
     PrintTekst(2, "N / P2O5", 30, regel);
     ++regel;
     ZetStijl(10, false);
-    // 4.
+    // Gross, net and flat-rate excretion with the ratio of nitrogen to phosphate.
     const std::pair<std::string_view, const ars2*> excretie[] = {
         {"Bedrijfsspecifieke excretie, bruto (kg)", &u.ExcretieBrut_Bedrijf},
         {"Bedrijfsspecifieke excretie, netto (kg)", &u.ExcretieSpec_Bedrijf},
@@ -64,28 +64,24 @@ void TRapportPagina::TekenExcretie() {
         PrintTekst(2, FormatFloat("0.0", verhouding), 30, regel);
         ++regel;
     }
-    // 5.
     ZetStijl(10, true);
     rij("Voordeel bedrijfsspecifieke excretie (kg)", u.ExcretieVoor_Bedrijf[1], u.ExcretieVoor_Bedrijf[2], 20, 25, true);
-    // 6.
+    // The farm block: the gain in percent, feed efficiency and, on a dairy farm, the figures per tonne of milk.
     regel += 3;
     kop("Bedrijf", 18, 24);
     ++regel;
-    // 7.
     ZetStijl(10, true);
     rij("Voordeel bedrijfsspecifieke excretie", u.VoordeelSpec[1] + "%", u.VoordeelSpec[2] + "%", 20, 25, true);
-    // 8.
     regel += 2;
     ZetStijl(10, false);
     rij("Benutting voer (%)", u.Efficientie_Voer[1], u.Efficientie_Voer[2], 20, 25);
-    // 9.
     if (Invoer.TypeZUZ == "MK") {
         ++regel;
         rij("ZUZ-excretie per ton melk (kg)", u.Excretie_Melk[1], u.Excretie_Melk[2], 20, 25);
         ++regel;
         rij("Melk per kg ZUZ-excretie (kg melk)", u.Melk_Excretie[1], u.Melk_Excretie[2], 20, 25);
     }
-    // 10.
+    // Manure disposal under the use norm.
     regel += 3;
     kop("Mestafzet (indicatief)", 20, 25);
     ++regel;
@@ -99,7 +95,7 @@ void TRapportPagina::TekenExcretie() {
     ZetStijl(10, true);
     rij("Voordeel bedrijfsspecifieke excretie (kg)", u.MestafzetVoor_Min[1], u.MestafzetVoor_Min[2], 20, 25, true);
     ZetStijl(10, false);
-    // 11.
+    // In the cycle report also the tonnes of manure to dispose of.
     if (kring) {
         regel += 2;
         rij("Afzet mest bij bedrijfsspecifieke excretie (ton) *", u.MestafzetSpec_Ton[1], u.MestafzetSpec_Ton[2], 20, 25);
@@ -118,7 +114,7 @@ void TRapportPagina::TekenExcretie() {
                        FormatFloat("0.0", p) + " kg P2O5 per ton mest",
                    0, regel);
     }
-    // 12.
+    // The farm-specific excretion split by manure kind.
     regel += 3;
     Canvas.Font.Kleur = clZwart;
     PrintBalk(2, subkleur, static_cast<single>(regel));
@@ -133,7 +129,6 @@ void TRapportPagina::TekenExcretie() {
     PrintTekst(2, "", 25, regel);
     ++regel;
     ZetStijl(10, false);
-    // 13.
     const std::tuple<std::string_view, const ars2*, const ars2*> soorten[] = {
         {"Bedrijfsspecifieke excretie, totaal (kg)", &u.ExcretieZuzBruto_Tot, &u.ExcretieZuzNetto_Tot},
         {"- melkvee: drijfmest", &u.ExcretieZuzBruto_Dm, &u.ExcretieZuzNetto_Dm},
@@ -148,7 +143,6 @@ void TRapportPagina::TekenExcretie() {
         PrintTekst(2, (*netto)[2], 25, regel);
         ++regel;
     }
-    // 14.
     PrintVoet(Pagina);
 }
 

@@ -39,11 +39,11 @@ constexpr int kEersteRij = 10;
 
 void TRapportPagina::TekenVoer() {
     const bool kring = Modus == "-KRING-";
-    // 1.
+    // The header.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    // 2. Every part lists the same groups laid out the same way.
+    // Every part lists the same groups laid out the same way.
     const TRapportVoerLijsten lijsten = Invoer.RapportVoerLijsten();
     const TVoerIndeling indeling = TRapportage::VoerIndeling(lijsten);
     const std::array<std::array<const RecVoorraadTotaal*, 3>, 6> totalen = {{
@@ -61,13 +61,13 @@ void TRapportPagina::TekenVoer() {
     };
     auto op = [&](const TVoerPlek& plek) { regel = kEersteRij + plek.Rij; };
 
-    // 3. Each part with a page here.
+    // Each part with a page here.
     for (int deel = 1; deel <= 3; ++deel) {
         int k = 0;
         for (int i = 1; i <= AantalPaginasVoerDeel(deel) && k == 0; ++i)
             if (PaginaVoer(deel, i) == Pagina) k = i;
         if (k == 0) continue;
-        // 3.1
+        // The title band of the part, "(vervolg)" on its further pages.
         ZetFont(10);
         regel = 5;
         std::string titel = deel == 1   ? (kring ? "VOER EN GEWAS - INVOER Voer voorraden" : "Invoer voer voorraden")
@@ -77,7 +77,7 @@ void TRapportPagina::TekenVoer() {
         if (k > 1) titel += " (vervolg)";
         const std::string titels[] = {titel};
         PrintBalkTekst(titelkleur, titels, static_cast<single>(regel));
-        // 3.2
+        // The column heads of the part, over two rows.
         regel += 2;
         PrintBalk(1, subkleur, static_cast<single>(regel));
         ZetStijl(8, true);
@@ -108,9 +108,8 @@ void TRapportPagina::TekenVoer() {
             ZetStijl(7, true);
             rechts({{"0% sm", 22.5}, {"40% sm", 24.5}, {"80% sm", 26.5}, {"incl.veen", 29}, {"excl.veen", 31.1}});
         }
-        // 3.3
         ZetFont(9);
-        // 3.4 Each group: its heading or the heading repeated, its batches and its totals, each on
+        // Each group: its heading or the heading repeated, its batches and its totals, each on
         // the row the layout gives it.
         for (int g = 1; g <= 6; ++g) {
             const TVoerGroepIndeling& plaats = indeling.Groepen[g];
@@ -164,7 +163,6 @@ void TRapportPagina::TekenVoer() {
             }
         }
     }
-    // 4.
     ZetFont(10);
     PrintVoet(Pagina);
 }
@@ -173,7 +171,7 @@ void TRapportPagina::TekenVoer() {
 
 void TRapportPagina::TekenAfvoerVoer() {
     const TRekenInvoer& ri = Invoer;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -200,14 +198,14 @@ void TRapportPagina::TekenAfvoerVoer() {
         PrintRegelAlsNietNul(label, FormatFloat("0", v.Hoev), FormatFloat("0.00", v.N), FormatFloat("0.00", v.P),
                              FormatFloat("0", v.VEM));
     };
-    // 2. - 3.
+    // Sales out of the opening stock.
     regel += 2;
     kop("Afvoer uit beginvoorraad");
     eenheden("Veevoer");
     verkoop("Afvoer grasland producten", ri.GetAfvoer_Gk(1));
     verkoop("Afvoer snijmais producten", ri.Afvoer_Sm[1]);
     verkoop("Afvoer overig veevoer", ri.Afvoer_Ov[1]);
-    // 4. Fresh grass: supplied with its fixed contents, removed with contents the calculation works out.
+    // Fresh grass: supplied with its fixed contents, removed with contents the calculation works out.
     ++regel;
     kop("Afvoer eigen teelt en aanvoer gras");
     eenheden("Weiden, zomerstalvoeren");
@@ -217,7 +215,7 @@ void TRapportPagina::TekenAfvoerVoer() {
                          "Gehalten vers gras worden berekend", "", "");
     PrintRegelAlsNietNul("Afvoer vers productiegras", FormatFloat("0", ri.Afvoer_Vgp.Hoev),
                          "Gehalten vers gras worden berekend", "", "");
-    // 5.
+    // Sales of the grassland and maize products, with the contents the user gave.
     const std::pair<std::string_view, std::pair<const ArrVerkoop4*, const ArrVerkoop4*>> groepen[] = {
         {"Grasland producten, natuurgrasland", {&ri.Afvoer_Gkn, &Scherm.Afvoer_Gkn}},
         {"Grasland producten, productiegrasland", {&ri.Afvoer_Gkp, &Scherm.Afvoer_Gkp}},
@@ -230,11 +228,11 @@ void TRapportPagina::TekenAfvoerVoer() {
         verkoop("Afvoer overig, geconserveerd", (*bronnen.first)[3]);
         verkoop("Afvoer overig, vanaf land", (*bronnen.second)[4]);
     }
-    // 6.
+    // Other feed sold.
     ++regel;
     PrintRegelVetAlsNietNul("Overig veevoer", "(kg ds)", "(g N/kg ds)", "(g P/kg ds)", "");
     verkoop("Afvoer uit aangelegde voorraad", ri.Afvoer_Ov[2]);
-    // 7.
+    // Other products sold: the arable main and by-products.
     ++regel;
     PrintRegelVetAlsNietNul("Overige producten", "(kg)", "(g N/kg)", "(g P/kg)", "");
     for (const auto& [label, v] : {std::pair<std::string_view, const RecVerkoop*>{"Afvoer akkerbouw hoofdproducten",
@@ -242,7 +240,6 @@ void TRapportPagina::TekenAfvoerVoer() {
                                    {"Afvoer akkerbouw bijproducten", &ri.Afvoer_Ov[4]}})
         PrintRegelAlsNietNul(label, FormatFloat("0", v->Hoev), FormatFloat("0.00", v->N), FormatFloat("0.00", v->P),
                              "");
-    // 8.
     PrintVoet(Pagina);
 }
 
@@ -256,7 +253,7 @@ void TRapportPagina::TekenAkkerbouw() {
     auto rechts = [&](std::initializer_list<std::pair<std::string_view, double>> teksten) {
         for (const auto& [t, kolom] : teksten) PrintTekst(2, t, kolom, regel);
     };
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -269,14 +266,14 @@ void TRapportPagina::TekenAkkerbouw() {
     ZetStijl(10, true);
     PrintTekst(0, "Arealen met teelt akkerbouwgewassen per gewasgroep", 0, 7);
     regel = 9;
-    // 2.
+    // The arable crops with their follow crops, in hectares.
     rechts({{"Hoofdteelt", 10}, {"Volggewas", 15}, {"Volggewas", 20}, {"Volggewas", 25}, {"Teelt", 30}});
     ++regel;
     rechts({{"akkerbouw", 10}, {"op akkerbouw", 15}, {"op snijmais", 20}, {"op grasland", 25}, {"totaal", 30}});
     ++regel;
     ZetStijl(10, false);
     rechts({{"(ha)", 10}, {"(ha)", 15}, {"(ha)", 20}, {"(ha)", 25}, {"(ha)", 30}});
-    // 3.
+    // One row per crop grown.
     for (int k = 1; k <= 15; ++k) {
         const RecAkkerbouwGewas& gw = ri.Akkerbouw.Gewassen[k];
         ++regel;
@@ -285,7 +282,7 @@ void TRapportPagina::TekenAkkerbouw() {
             rechts({{ha(gw.Opp_AkkH), 10}, {ha(gw.Opp_AkkV), 15}, {ha(gw.Opp_Mais), 20}, {ha(gw.Opp_Gras), 25},
                     {ha(gw.Opp_Totaal), 30}});
     }
-    // 4.
+    // The totals over all crops.
     regel += 2;
     PrintTekst(0, "Totaal gewassen", 0, regel);
     rechts({{ha(ri.OppAkkerGewasAH()), 10}, {ha(ri.OppAkkerGewasAV()), 15}, {ha(ri.OppAkkerGewasM()), 20},
@@ -293,7 +290,7 @@ void TRapportPagina::TekenAkkerbouw() {
     ++regel;
     PrintTekst(0, "Braakliggend", 0, regel);
     if (Scherm.Akkerbouw.OppBraak > 0) PrintTekst(2, ha(Scherm.Akkerbouw.OppBraak), 10, regel);
-    // 5.
+    // Crop yields per crop group.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -308,7 +305,7 @@ void TRapportPagina::TekenAkkerbouw() {
     ZetStijl(10, false);
     rechts({{"(ton)", 8}, {"(ton)", 11}, {"(ton)", 14}, {"(kg/ha)", 17}, {"(ton)", 21}, {"(ton)", 24}, {"(ton)", 27},
             {"(kg/ha)", 30}});
-    // 6. Yields over the area of the group as typed: arable, maize and grassland.
+    // Yields over the area of the group as typed: arable, maize and grassland.
     for (int k = 1; k <= 15; ++k) {
         const RecAkkerbouwGewas& gw = ri.Akkerbouw.Gewassen[k];
         const RecAkkerbouwGewas& sg = Scherm.Akkerbouw.Gewassen[k];
@@ -325,7 +322,6 @@ void TRapportPagina::TekenAkkerbouw() {
         opbrengst(gw.HpHoev, 8, 11, 14, 17);
         if (G.Normen && G.Normen->Normen_Akkerbouw()[k].Gewas_MetBP) opbrengst(gw.BpHoev, 21, 24, 27, 30);
     }
-    // 7.
     PrintVoet(Pagina);
 }
 

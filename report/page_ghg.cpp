@@ -75,7 +75,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
     const std::string_view dier = melkvee ? "Melkvee" : "Jongvee";
     const std::string_view product = melkvee ? "FPCM" : "LW";
 
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -90,7 +90,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
                    std::string("BEDRIJF - RESULTAAT Broeikasgassen LCA-rekenwijze (PEFCR) : CO2 per kg ") +
                        (melkvee ? "FPCM" : "LW") + " opgesplitst",
                    0, regelF);
-    // 2.
+    // The farm's production and the head of the GWP table.
     if (deel == 1) {
         VerhoogRegel(regelF, 1.5F);
         PrintBalk(1, subkleur, regelF);
@@ -110,7 +110,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
         PrintTekst(2, FormatFloat("0", b.ProdVlees[0]), 23, regelF);
         PrintTekst(2, FormatFloat("0.00", b.AllocVlees), 27, regelF);
     }
-    // 3.
+    // The head of the GWP table.
     VerhoogRegel(regelF, 1.5F);
     PrintBalk(2, subkleur, regelF);
     ZetStijl(10, true);
@@ -151,7 +151,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
     } else {
         for (int k = 0; k < 5; ++k) PrintTekst(2, "(g/kg)", 19 + 3 * k, regelF);
     }
-    // 4. Cells of a source: page 1 farm and branch with per-kg and share, page 2 the positive parts.
+    // Cells of a source: page 1 farm and branch with per-kg and share, page 2 the positive parts.
     ZetStijl(10, false);
     auto cellen = [&](TCel tabel, int s) {
         if (deel == 1) {
@@ -189,7 +189,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
             cellen(g.Tabel, s);
         }
     }
-    // 5. Totals.
+    // Totals.
     auto totaalKop = [&](std::string_view titel, int delen) {
         PrintBalk(1, subkleur, regelF);
         ZetStijl(10, true);
@@ -251,7 +251,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
         PrintTekst(2, r == 11 ? std::string("100 %") : aandeel(v) + " %", 31, regelF);
     }
     if (deel == 2) {
-        // 6. The totals without peat.
+        // The totals without peat.
         VerhoogRegel(regelF, 1.5F);
         totaalKop("Emissie broeikasgassen totaal, excl. veen", 4);
         for (int r = 1; r <= 6; ++r) {
@@ -269,13 +269,12 @@ void TRapportPagina::TekenBroeikas(int deel) {
             }
             ZetStijl(10, false);
         }
-        // 7.
+        // The footnote on fossil N2O.
         VerhoogRegel(regelF, 1.3F);
         ZetStijl(9, false);
         PrintTekst(0, "* Fossiel is incl. N2O-emissies (muv N2O-veen)", 0, regelF);
         ZetStijl(10, false);
     }
-    // 8.
     PrintVoet(Pagina);
 }
 

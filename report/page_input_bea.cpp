@@ -13,6 +13,13 @@ namespace {
 
 std::string F(std::string_view patroon, extended waarde) { return FormatFloat(patroon, waarde); }
 
+// Fertiliser by nitrogen form: ammonium, nitrate, urea and total, left-aligned.
+constexpr TRijKolom kStikstofvormenKolommen[] = {{0}, {17}, {20}, {23}, {26}};
+constexpr TRijIndeling kStikstofvormen{kStikstofvormenKolommen};
+// A long label with its value at column 21.5.
+constexpr TRijKolom kLangLabelKolommen[] = {{0}, {21.5}};
+constexpr TRijIndeling kLangLabel{kLangLabelKolommen};
+
 // One manure kind as page 6 prints it: its stocks, movements and rates per land use.
 struct TMestSoort {
     RecMestVrd TSchermInvoer::*Begin;
@@ -69,7 +76,7 @@ void TRapportPagina::TekenInvoerBeaMest() {
         auto rij = [&](std::string_view label, auto waarde) {
             std::string t[6];
             for (std::size_t i = 0; i < soorten.size(); ++i) t[i] = waarde(soorten[i]);
-            PrintRegel7(label, t[0], t[1], t[2], t[3], t[4], t[5]);
+            PrintRij(rij::kZesSoorten, {label, t[0], t[1], t[2], t[3], t[4], t[5]});
         };
         for (const auto& voorraad : {std::pair{"Beginvoorraad", &TMestSoort::Begin}, std::pair{"Eindvoorraad", &TMestSoort::Eind}}) {
             const std::string w = voorraad.first;
@@ -105,19 +112,19 @@ void TRapportPagina::TekenInvoerBeaMest() {
         VerhoogRegel(regelF, 1);
         ZetStijl(10, false);
     };
-    // 2. and 3.
+    // The manure of grazing and housed animals and the separated fractions.
     koppen({{"Graasdier", 10.5}, {"Graasdier", 14}, {"Staldier", 17.5}, {"Staldier", 21}, {"Gescheiden", 24.5},
             {"Gescheiden", 28}},
            10,
            {{"drijfmest", 10.5}, {"vaste mest", 14}, {"drijfmest", 17.5}, {"vaste mest", 21}, {"fractie dun", 24.5},
             {"fractie dik", 28}});
     regels(kDierlijk);
-    // 4.
+    // The other manure products.
     VerhoogRegel(regelF, 1);
     koppen({{"Spuiwater,", 10.5}, {"Mineralen", 14}, {"Digestaat", 17.5}, {"Compost,", 21}, {"Org.mest", 24.5}}, 9,
            {{"stripwater", 10.5}, {"concentraat", 14}, {"vergister", 17.5}, {"champost", 21}, {"overig", 24.5}});
     regels(kOverig);
-    // 5.
+    // Application methods of organic manure per land use.
     VerhoogRegel(regelF, 1);
     PrintBalk(1, subkleur, regelF);
     ZetStijl(10, true);
@@ -125,7 +132,7 @@ void TRapportPagina::TekenInvoerBeaMest() {
     ZetStijl(9, true);
     PrintTekst(0, "Dunne mestsoorten", 14, regelF);
     PrintTekst(0, "Mineralenconcentraat", 21, regelF);
-    // 6. Grassland: slurry and concentrate, the trailing-shoe and slit methods taken together.
+    // Grassland: slurry and concentrate, the trailing-shoe and slit methods taken together.
     auto gras = [](const arr6& p) { return Verdeling(p[1], static_cast<extended>(p[2]) + p[5], static_cast<extended>(p[3]) + p[6], p[4]); };
     auto bouw = [](const arr5& p) { return Verdeling(p[1], p[2], static_cast<extended>(p[3]) + p[4], p[5]); };
     VerhoogRegel(regelF, 1);
@@ -134,7 +141,7 @@ void TRapportPagina::TekenInvoerBeaMest() {
     ZetStijl(10, false);
     PrintTekst(0, gras(s.PcMethodeDmGras), 14, regelF);
     PrintTekst(0, gras(s.PcMethodeMcGras), 21, regelF);
-    // 7.
+    // Arable land and maize: the shares of the four application methods.
     VerhoogRegel(regelF, 1);
     ZetStijl(9, false);
     PrintTekst(0, "Bouw: onderw / sleepv / inject / bovengr (%)", 0, regelF);
@@ -153,20 +160,19 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
         for (const auto& [t, k] : koppen) PrintTekst(0, t, k, regel);
         ZetStijl(10, false);
     };
-    // 1.
     band({{"Kunstmest", 0}, {"N-amm", 17}, {"N-nitr", 20}, {"N-ureum", 23}, {"Stikstof", 26}});
     ++regel;
-    // 2.
+    // Supply, disposal and the stocks, per nitrogen form.
     auto totaal = [&](std::string_view label, const RecKmTotaal& t) {
-        PrintRegel5Links(label, F("0", t.kgNamm), F("0", t.kgNnit), F("0", t.kgNure), F("0", t.kgStik));
+        PrintRij(kStikstofvormen, {label, F("0", t.kgNamm), F("0", t.kgNnit), F("0", t.kgNure), F("0", t.kgStik)});
     };
     totaal("Aanvoer (kg)", km.Aanvoer());
     totaal("Afvoer (kg)", km.Afvoer());
     totaal("Beginvoorraad (kg)", km.VrdBegin());
     totaal("Eindvoorraad (kg)", km.VrdEind());
     totaal("Verbruik totaal (kg)", km.Verbruik());
-    PrintRegel5Links("Aandeel vloeibaar", "", "", F("0", km.NurePcVlb()) + " %", "");
-    // 3. Per hectare of the land use; 0 without area.
+    PrintRij(kStikstofvormen, {"Aandeel vloeibaar", "", "", F("0", km.NurePcVlb()) + " %", ""});
+    // Per hectare of the land use; 0 without area.
     ++regel;
     const std::pair<std::string_view, std::pair<TgrondCat, float>> toediening[] = {
         {"Toediening: snijmaisland (kg/ha)", {grond_tm, ri.OppMais()}},
@@ -178,9 +184,9 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
         const TgrondCat grond = land.first;
         const float opp = land.second;
         auto perHa = [&](TkmSoort soort) { return F("0", VeiligDelen(km.Toediening(grond, 0, soort), opp)); };
-        PrintRegel5Links(label, perHa(km_namm), perHa(km_nnit), perHa(km_nure), perHa(km_stik));
+        PrintRij(kStikstofvormen, {label, perHa(km_namm), perHa(km_nnit), perHa(km_nure), perHa(km_stik)});
     }
-    // 4.
+    // How urea was applied, only when there was urea.
     if (km.Verbruik().kgNure > 0) {
         regel += 2;
         band({{"Toedieningsmethode ureum, verdeling", 0}, {"Gekorrelde vorm", 16}, {"Vloeibare vorm", 24}});
@@ -197,17 +203,18 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
         PrintTekst(0, "Injecteren van de ureumkunstmest (%)", 0, regel);
         PrintTekst(0, pct(s.PcMethodeUreVlb[3]), 24, regel);
     }
-    // 5.
+    // Housing: the reductions of the slurry emission.
     regel += 2;
     band({{ri.jnRekenMarvic ? "Maatregelen Marvic BEA" : "Huisvesting", 0}});
     ++regel;
-    PrintRegel2Breed("Stalsystemen: reductie ammoniak uit drijfmest, koeien (%)", Uitvoer.EmissieNH3_redDrijfMk);
-    PrintRegel2Breed("Stalsystemen: reductie ammoniak uit drijfmest, pinken (%)", Uitvoer.EmissieNH3_redDrijfPi);
-    PrintRegel2Breed("Stalsystemen: reductie ammoniak uit drijfmest, kalveren (%)", Uitvoer.EmissieNH3_redDrijfKa);
-    // 6.
+    PrintRij(kLangLabel, {"Stalsystemen: reductie ammoniak uit drijfmest, koeien (%)", Uitvoer.EmissieNH3_redDrijfMk});
+    PrintRij(kLangLabel, {"Stalsystemen: reductie ammoniak uit drijfmest, pinken (%)", Uitvoer.EmissieNH3_redDrijfPi});
+    PrintRij(kLangLabel,
+             {"Stalsystemen: reductie ammoniak uit drijfmest, kalveren (%)", Uitvoer.EmissieNH3_redDrijfKa});
+    // The extra measures in the housing.
     ++regel;
     ZetStijl(10, true);
-    PrintRegel2Breed("Aanvullende emissie maatregelen in stal", "");
+    PrintRij(kLangLabel, {"Aanvullende emissie maatregelen in stal", ""});
     ZetStijl(10, false);
     static constexpr std::string_view kStal[] = {
         "Aanwezigheid van een  mestschuif / mestrobot",
@@ -225,10 +232,10 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
         if (i == 4) opm = F("0", s.Stal_MndVerdun) + " mnd per jaar";
         PrintRegelJaNee(kStal[i - 1], s.MaatregelStal[i], opm);
     }
-    // 7.
+    // The extra measures when applying slurry.
     ++regel;
     ZetStijl(10, true);
-    PrintRegel2("Aanvullende emissie maatregelen drijfmesttoediening", "");
+    PrintRij(rij::kLabelWaarde, {"Aanvullende emissie maatregelen drijfmesttoediening", ""});
     ZetStijl(10, false);
     static constexpr std::string_view kToed[] = {
         "Verdunnen 1 deel water op 1 deel mest op klei en veen met sleepvoeten",

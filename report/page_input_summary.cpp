@@ -18,6 +18,10 @@ std::string_view RasNaam(std::int32_t nr) {
 
 std::string F(std::string_view patroon, extended waarde) { return FormatFloat(patroon, waarde); }
 
+// A label with the figures of cows, heifers and calves left-aligned; a rearing farm has no cows.
+constexpr TRijKolom kDierKolommen[] = {{0}, {17}, {21}, {25}};
+constexpr TRijIndeling Dieren(std::size_t cijfers) { return {std::span(kDierKolommen).first(cijfers + 1)}; }
+
 }  // namespace
 
 void TRapportPagina::TekenInvoerZuz() {
@@ -34,7 +38,7 @@ void TRapportPagina::TekenInvoerZuz() {
     auto systeem = [&](std::string_view label, const RecSysteem& r, bool uren = true) {
         PrintRegelPercentage(label, F("0", r.Dgn), uren ? F("0.0", r.Uur) : "", F("0", r.Vgn));
     };
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -44,13 +48,13 @@ void TRapportPagina::TekenInvoerZuz() {
     PrintTekst(0, "Invoer", 0, regel);
     ZetStijl(10, false);
     if (ri.TypeZUZ == "MK") {
-        // 2.
+        // The dairy herd.
         regel += 2;
         kop({{"Melkvee", 0}});
-        PrintRegel2("Aantal stuks melk- en kalfkoeien (cat. 100)", F("0.0", s.nKoe));
-        PrintRegel2("Aantal stuks jongvee > 1 jaar: pinken (cat. 102)", F("0.0", s.nPink));
-        PrintRegel2("Aantal stuks jongvee < 1 jaar: kalveren (cat. 101)", F("0.0", s.nKalf));
-        PrintRegel2("Ras melkvee", RasNaam(s.VeerasNr));
+        PrintRij(rij::kLabelWaarde, {"Aantal stuks melk- en kalfkoeien (cat. 100)", F("0.0", s.nKoe)});
+        PrintRij(rij::kLabelWaarde, {"Aantal stuks jongvee > 1 jaar: pinken (cat. 102)", F("0.0", s.nPink)});
+        PrintRij(rij::kLabelWaarde, {"Aantal stuks jongvee < 1 jaar: kalveren (cat. 101)", F("0.0", s.nKalf)});
+        PrintRij(rij::kLabelWaarde, {"Ras melkvee", RasNaam(s.VeerasNr)});
         ++regel;
         kop({{"Melk", 0}, {"Fabriek", 17}, {"Zuivel", 20}, {"Voeren", 23}, {"Overig", 26}, {"Per koe", 28.8}});
         // Home-processed and fed milk only when there is some.
@@ -72,42 +76,47 @@ void TRapportPagina::TekenInvoerZuz() {
         for (int i = 1; i <= 8; ++i) {
             const RecStal& stal = ri.Stallen[i];
             if (!(static_cast<extended>(stal.nKoe) + stal.nPink + stal.nKalf > 0)) continue;
-            PrintRegel4("Stalsysteem " + IntNaarTekst(i) + ": " + stal.StalNaam + " (# dieren)", F("0.0", stal.nKoe),
-                        F("0.0", stal.nPink), F("0.0", stal.nKalf));
+            PrintRij(Dieren(3), {"Stalsysteem " + IntNaarTekst(i) + ": " + stal.StalNaam + " (# dieren)",
+                                 F("0.0", stal.nKoe), F("0.0", stal.nPink), F("0.0", stal.nKalf)});
         }
-        PrintRegel4("Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfMk), F("0", ri.PcDrijfPi), F("0", ri.PcDrijfKa));
-        PrintRegel4("Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfMk), F("0", 100 - ri.PcDrijfPi),
-                    F("0", 100 - ri.PcDrijfKa));
-        PrintRegel4("Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_N)),
-                    F("0.0", ri.ExcretieForfaitMlk(2, min_N)), F("0.0", ri.ExcretieForfaitMlk(3, min_N)));
-        PrintRegel4("Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_P2O5)),
-                    F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)), F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5)));
-        PrintRegel2("Aandeel koeien gemolken met AMS-systeem (%)", F("0", ri.pcAMS()));
+        PrintRij(Dieren(3), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfMk), F("0", ri.PcDrijfPi),
+                             F("0", ri.PcDrijfKa)});
+        PrintRij(Dieren(3), {"Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfMk),
+                             F("0", 100 - ri.PcDrijfPi), F("0", 100 - ri.PcDrijfKa)});
+        PrintRij(Dieren(3), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_N)),
+                             F("0.0", ri.ExcretieForfaitMlk(2, min_N)), F("0.0", ri.ExcretieForfaitMlk(3, min_N))});
+        PrintRij(Dieren(3),
+                 {"Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_P2O5)),
+                  F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)), F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5))});
+        PrintRij(rij::kLabelWaarde, {"Aandeel koeien gemolken met AMS-systeem (%)", F("0", ri.pcAMS())});
     } else if (ri.TypeZUZ == "JV") {
-        // 3.
+        // The young stock.
         regel += 2;
         kop({{"Jongvee", 0}});
-        PrintRegel2("Aantal stuks jongvee > 1 jaar (cat. 102)", F("0.0", s.nPink));
-        PrintRegel2("Aantal stuks jongvee < 1 jaar (cat. 101)", F("0.0", s.nKalf));
+        PrintRij(rij::kLabelWaarde, {"Aantal stuks jongvee > 1 jaar (cat. 102)", F("0.0", s.nPink)});
+        PrintRij(rij::kLabelWaarde, {"Aantal stuks jongvee < 1 jaar (cat. 101)", F("0.0", s.nKalf)});
         ++regel;
-        PrintRegel2("Leeftijd jongvee bij aanvoer (mnd)", F("0.0", ri.LftJvAan));
-        PrintRegel2("Leeftijd jongvee bij afvoer (mnd)", F("0.0", ri.LftJvAfv));
-        PrintRegel2("Ras jongvee", RasNaam(s.VeerasNr));
+        PrintRij(rij::kLabelWaarde, {"Leeftijd jongvee bij aanvoer (mnd)", F("0.0", ri.LftJvAan)});
+        PrintRij(rij::kLabelWaarde, {"Leeftijd jongvee bij afvoer (mnd)", F("0.0", ri.LftJvAfv)});
+        PrintRij(rij::kLabelWaarde, {"Ras jongvee", RasNaam(s.VeerasNr)});
         ++regel;
         kop({{"Mest", 0}, {"Pinken", 17}, {"Kalveren", 21}});
         // A young-stock farm always lists its one housing system.
         const RecStal& stal = ri.Stallen[1];
-        PrintRegel3("Stalsysteem 1: " + stal.StalNaam + " (# dieren)", F("0.0", stal.nPink), F("0.0", stal.nKalf));
+        PrintRij(Dieren(2),
+                 {"Stalsysteem 1: " + stal.StalNaam + " (# dieren)", F("0.0", stal.nPink), F("0.0", stal.nKalf)});
         ++regel;
-        PrintRegel3("Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfPi), F("0", ri.PcDrijfKa));
-        PrintRegel3("Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfPi), F("0", 100 - ri.PcDrijfKa));
+        PrintRij(Dieren(2), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfPi), F("0", ri.PcDrijfKa)});
+        PrintRij(Dieren(2),
+                 {"Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfPi), F("0", 100 - ri.PcDrijfKa)});
         ++regel;
-        PrintRegel3("Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_N)),
-                    F("0.0", ri.ExcretieForfaitMlk(3, min_N)));
-        PrintRegel3("Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)),
-                    F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5)));
+        PrintRij(Dieren(2), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_N)),
+                             F("0.0", ri.ExcretieForfaitMlk(3, min_N))});
+        PrintRij(Dieren(2),
+                 {"Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)),
+                  F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5))});
     }
-    // 4.
+    // The land and its area.
     ++regel;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -136,13 +145,13 @@ void TRapportPagina::TekenInvoerZuz() {
         for (int i = 0; i < 5; ++i) klassen += (i ? " / " : "") + F("0.00", g.Klassen[i]);
         PrintTekst(0, klassen + ")", 19.5, regel);
     }
-    // 5.
+    // Grazing: days, hours and natural grass per group.
     regel += 2;
     kop({{ri.TypeZUZ == "MK" ? "Beweiding en zomerstalvoeren" : "Beweiding", 0},
          {"Dagen", 17},
          {"Weide-uren", 21},
          {"Natuurgras", 25}});
-    // 6.
+    // The grazing systems of the cows.
     if (ri.TypeZUZ != "JV") {
         PrintTekst(0, "Melkkoeien: systemen", 0, regel);
         ++regel;
@@ -165,16 +174,15 @@ void TRapportPagina::TekenInvoerZuz() {
         systeem("- weiden beperkt", ri.WeidPi_B);
         systeem("- weiden onbeperkt", ri.WeidPi_O);
     }
-    // 7.
+    // The other grazers with any animals.
     ++regel;
     kop({{"Overige graasdieren", 0}, {"Aantal op jaarbasis", 17}});
     for (int i = 1; i <= 17; ++i) {
         const single aantal = s.OvGraas[i].nDieren;
         if (!(aantal > 0)) continue;
         const std::string naam = G.Normen ? G.Normen->Normen_OvGraas()[i].CatOmschr : std::string();
-        PrintRegel2(naam, F("0.0", aantal));
+        PrintRij(rij::kLabelWaarde, {naam, F("0.0", aantal)});
     }
-    // 8.
     PrintVoet(Pagina);
 }
 

@@ -20,6 +20,22 @@ TKleur KleurOverschot(single waarde) { return Round(waarde) > 0 ? kTeVeel : kBin
 
 std::string Getal(std::string_view patroon, single waarde) { return FormatFloat(patroon, waarde); }
 
+// The manure flows in tonnes, kg N and kg P2O5: in total, per hectare and per tonne; the heading
+// rows leave the label out when they have none.
+constexpr TRijKolom kStroomKopKolommen[] = {
+    {0, 0, 0, 0, false, true}, {11.5, 2}, {14, 2}, {16.5, 2}, {20, 2}, {22.5, 2}, {25, 2}, {28.5, 2}, {31, 2}};
+constexpr TRijIndeling kStroomKop{kStroomKopKolommen, true};
+// The effect of organic manure on nitrogen and phosphate.
+constexpr TRijKolom kWerkingKolommen[] = {{0}, {14, 2}, {16.5, 2}};
+constexpr TRijIndeling kWerking{kWerkingKolommen, true};
+// The fertiliser table: product, the three nitrogen forms and total, phosphate, potash and lime.
+constexpr TRijKolom kKunstmestKolommen[] = {{0},     {10, 2}, {13, 2}, {16, 2}, {19, 2},
+                                            {22, 2}, {25, 2}, {28, 2}, {31, 2}};
+constexpr TRijIndeling kKunstmest{kKunstmestKolommen};
+// Other mineral flows: kilograms, kg N and kg P2O5 behind a long label.
+constexpr TRijKolom kOverigKolommen[] = {{0}, {19, 2}, {22, 2}, {25, 2}};
+constexpr TRijIndeling kOverig{kOverigKolommen};
+
 }  // namespace
 
 // --- manure-flow analysis ------------------------------------------------------------------------
@@ -27,7 +43,7 @@ std::string Getal(std::string_view patroon, single waarde) { return FormatFloat(
 void TRapportPagina::TekenMeststromen(bool vervolg) {
     const TMeststromen& m = Uitvoer.Meststromen;
     const bool extra = Scherm.IsVersieControle || Scherm.IsVersieIntern || Scherm.IsVersiePlus;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -44,9 +60,9 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
     // The header of a balance block: nitrogen and phosphate in kg and per ha.
     auto normKop = [&](std::string_view label) {
         ZetStijl(9, true);
-        PrintRegel9f(label, "", "Stikstof", "Fosfaat", "", "Stikstof", "Fosfaat", "", "");
+        PrintRij(kStroomKop, {label, "", "Stikstof", "Fosfaat", "", "Stikstof", "Fosfaat", "", ""});
         ZetStijl(9, false);
-        PrintRegel9f("", "", "(kg)", "(kg)", "", "(kg/ha)", "(kg/ha)", "", "");
+        PrintRij(kStroomKop, {"", "", "(kg)", "(kg)", "", "(kg/ha)", "(kg/ha)", "", ""});
     };
     auto paar = [&](std::string_view label, single n, single p) { PrintRegelVerhouding2(label, n, p, opp); };
     // The excess row with its cells coloured by the whole kilograms above the norm.
@@ -60,14 +76,14 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
     };
 
     if (!vervolg) {
-        // 2. The flow of organic manure.
+        // The flow of organic manure.
         PrintBalk(1, subkleur, regelF);
         ZetStijl(10, true);
         PrintTekst(0, "Meststroom organische mest", 0, regelF);
         ZetStijl(9, true);
-        PrintRegel9f("", "Mest", "Stikstof", "Fosfaat", "Mest", "Stikstof", "Fosfaat", "Stikstof", "Fosfaat");
+        PrintRij(kStroomKop, {"", "Mest", "Stikstof", "Fosfaat", "Mest", "Stikstof", "Fosfaat", "Stikstof", "Fosfaat"});
         ZetStijl(9, false);
-        PrintRegel9f("", "(ton)", "(kg)", "(kg)", "(ton/ha)", "(kg/ha)", "(kg/ha)", "(kg/ton)", "(kg/ton)");
+        PrintRij(kStroomKop, {"", "(ton)", "(kg)", "(kg)", "(ton/ha)", "(kg/ha)", "(kg/ha)", "(kg/ton)", "(kg/ton)"});
         ZetStijl(10, false);
         const std::pair<std::string_view, const arr02*> stromen[] = {
             {"Beginvoorraad mest", &m.OmBeginVrd},
@@ -82,7 +98,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
         for (const auto& [label, w] : stromen) PrintRegelVerhouding3(label, (*w)[0], (*w)[1], (*w)[2], opp);
 
         if (extra) {
-            // 3. The manure-policy balances against the use norms.
+            // The manure-policy balances against the use norms.
             VerhoogRegel(regelF, 1);
             normKop("Gebruiksnormen dierlijke mest");
             paar("Netto excretie veestapel (ZUZ)", m.DrmExcretie[1], m.DrmExcretie[2]);
@@ -98,7 +114,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
             PrintTekst(0, "Gebruik meststoffen", 0, regelF);
             PrintTekst(2, "Meststoffen totaal", 16.5, regelF);
             VerhoogRegel(regelF, 2);
-            PrintRegel3f("Werking organische mest", "Stikstof", "Fosfaat");
+            PrintRij(kWerking, {"Werking organische mest", "Stikstof", "Fosfaat"});
             ZetStijl(9, false);
             const std::pair<std::string_view, const arr2*> werking[] = {
                 {"Graasdieren mest, op bedrijf geproduceerd", &m.WkcEigen},
@@ -107,7 +123,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
                 {"Compost, champost", &m.WkcCompost},
             };
             for (const auto& [label, w] : werking)
-                PrintRegel3f(label, Getal("0", (*w)[1]) + " %", Getal("0", (*w)[2]) + " %");
+                PrintRij(kWerking, {label, Getal("0", (*w)[1]) + " %", Getal("0", (*w)[2]) + " %"});
 
             VerhoogRegel(regelF, 1);
             normKop("Gebruiksnormen meststoffen");
@@ -120,7 +136,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
         }
     }
 
-    // 4. Manure processing: on the only page, or on the second page of an extra edition.
+    // Manure processing: on the only page, or on the second page of an extra edition.
     if (extra == vervolg) {
         ZetFont(10);
         // A block under a band of its header rows: title and first header on the same row.
@@ -183,7 +199,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
               {{1, 11}, {2, 15}, {4, 23}, {5, 27}});
     }
 
-    // 5. Acid and lye, on every page of the section.
+    // Acid and lye, on every page of the section.
     ZetFont(10);
     VerhoogRegel(regelF, 1.5f);
     PrintBalk(1, subkleur, regelF);
@@ -198,7 +214,6 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
     PrintTekst(2, Uitvoer.HH_Zwavelzuur, 15, regelF);
     PrintTekst(2, Uitvoer.HH_Salpeterzuur, 23, regelF);
     PrintTekst(2, Uitvoer.HH_Natronloog, 31, regelF);
-    // 6.
     PrintVoet(Pagina);
 }
 
@@ -207,7 +222,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
 void TRapportPagina::TekenOrgMest() {
     const TSchermInvoer& s = Scherm;
     const TRekenInvoer& ri = Invoer;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -235,7 +250,7 @@ void TRapportPagina::TekenOrgMest() {
                 PrintRegelMarkering(label, *merken, {t[0], t[1], t[2], t[3], t[4], t[5]});
                 return;
             }
-            PrintRegel7(label, t[0], t[1], t[2], t[3], t[4], t[5]);
+            PrintRij(rij::kZesSoorten, {label, t[0], t[1], t[2], t[3], t[4], t[5]});
         };
         rij("Beginvoorraad: hoeveelheid (ton)", "0", [](const TSoort& x) { return x.Begin->ton; });
         merken = nullptr;  // only the begin stock is marked
@@ -267,7 +282,7 @@ void TRapportPagina::TekenOrgMest() {
         for (std::size_t i = 0; i < 6; ++i) PrintTekst(2, onder[i], kKol[i], regelF);
     };
 
-    // 2. The six kinds of manure.
+    // The six kinds of manure.
     const TSoort dmGraas{&s.DmGraasVrd_Begin, &s.DmGraasVrd_Eind, &s.DmGraasAan, &s.DmGraasAfv,
                          ri.DmGraasMaisHa, ri.DmGraasAkkerHa, ri.DmGraasNatuurHa, ri.DmGraasGrasprHa};
     const TSoort vmGraas{&s.VmGraasVrd_Begin, &s.VmGraasVrd_Eind, &s.VmGraasAan, &s.VmGraasAfv,
@@ -294,7 +309,7 @@ void TRapportPagina::TekenOrgMest() {
     ZetStijl(10, false);
     tabel({&dmGraas, &vmGraas, &dmStal, &vmStal, &fracDun, &fracDik}, &aangepast);
 
-    // 3. The five manure products.
+    // The five manure products.
     const TSoort renuWat{&s.RenuWatVrd_Begin, &s.RenuWatVrd_Eind, &s.RenuWatAan, &s.RenuWatAfv,
                          ri.RenuWatMaisHa, ri.RenuWatAkkerHa, ri.RenuWatNatuurHa, ri.RenuWatGrasprHa};
     const TSoort minConc{&s.MinConcVrd_Begin, &s.MinConcVrd_Eind, &s.MinConcAan, &s.MinConcAfv,
@@ -312,7 +327,7 @@ void TRapportPagina::TekenOrgMest() {
     ZetStijl(10, false);
     tabel({&renuWat, &minConc, &digest, &compost, &overig, nullptr}, nullptr);
 
-    // 4. Application methods: a / b / c / d of the shares.
+    // Application methods: a / b / c / d of the shares.
     auto vier = [](single a, single b, single c, single d) {
         return Getal("0", a) + " / " + Getal("0", b) + " / " + Getal("0", c) + " / " + Getal("0", d);
     };
@@ -337,7 +352,7 @@ void TRapportPagina::TekenOrgMest() {
     PrintTekst(2, bouw(s.PcMethodeDmBouw), 20.5, regelF);
     PrintTekst(2, bouw(s.PcMethodeMcBouw), 27.5, regelF);
 
-    // 5. The slurry additive.
+    // The slurry additive.
     VerhoogRegel(regelF, 1.5f);
     PrintBalk(1, subkleur, regelF);
     ZetStijl(10, true);
@@ -359,7 +374,7 @@ void TRapportPagina::TekenOrgMest() {
         PrintTekst(2, FormatFloat("0.0", opp) + " ha", 24, regelF);
         PrintTekst(2, Getal("0", -u.Broeikasgassen.CO2_Veld_N2O_Rd) + " g/kg FPCM", 31, regelF);
     }
-    // 6.
+    // Back to whole rows for the footer.
     regel = static_cast<std::int32_t>(Round(regelF));
     PrintVoet(Pagina);
 }
@@ -368,7 +383,7 @@ void TRapportPagina::TekenOrgMest() {
 
 void TRapportPagina::TekenKunstmest() {
     const TRekenInvoer_Km& km = Invoer.Km;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -376,35 +391,37 @@ void TRapportPagina::TekenKunstmest() {
     PrintBalkTekst(titelkleur, kLeeg, 5);
     ZetStijl(10, true);
     PrintTekst(0, "MEST - INVOER Kunstmest en strooisel", 0, 5);
-    // 2.
+    // The head of the fertiliser table.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
-    PrintRegel9("Kunstmest", "Product", "Stikstof", "Stikstof", "Stikstof", "Fosfaat", "Kali", "Kalk", "Kalk");
+    PrintRij(kKunstmest,
+             {"Kunstmest", "Product", "Stikstof", "Stikstof", "Stikstof", "Fosfaat", "Kali", "Kalk", "Kalk"});
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
-    PrintRegel9("", "Totaal", "NH4", "NO3", "Ureum", "P2O5", "K2O", "CaCO3", "MgCO3");
+    PrintRij(kKunstmest, {"", "Totaal", "NH4", "NO3", "Ureum", "P2O5", "K2O", "CaCO3", "MgCO3"});
     ZetStijl(10, false);
-    // 3. Every total without its total nitrogen.
+    // Every total without its total nitrogen.
     auto totaal = [&](std::string_view label, const RecKmTotaal& t) {
-        PrintRegel9(label, Getal("0", t.kgProd), Getal("0", t.kgNamm), Getal("0", t.kgNnit), Getal("0", t.kgNure),
-                    Getal("0", t.kgFosf), Getal("0", t.kgKali), Getal("0", t.kgLime), Getal("0", t.kgDolo));
+        PrintRij(kKunstmest,
+                 {label, Getal("0", t.kgProd), Getal("0", t.kgNamm), Getal("0", t.kgNnit), Getal("0", t.kgNure),
+                  Getal("0", t.kgFosf), Getal("0", t.kgKali), Getal("0", t.kgLime), Getal("0", t.kgDolo)});
     };
     totaal("Aanvoer (kg)", km.Aanvoer());
     totaal("Afvoer (kg)", km.Afvoer());
     totaal("Voorraad begin (kg)", km.VrdBegin());
     totaal("Voorraad eind (kg)", km.VrdEind());
     totaal("Verbruik totaal (kg)", km.Verbruik());
-    // 4.
+    // The shares of the nitrogen forms in use, and the liquid share of each.
     ++regel;
     const RecKmTotaal& v = km.Verbruik();
     auto pct = [](extended waarde) { return FormatFloat("0", waarde) + "%"; };
-    PrintRegel9("Verdeling stikstofsoorten (%)", "", pct(100 * VeiligDelen(v.kgNamm, v.kgStik)),
-                pct(100 * VeiligDelen(v.kgNnit, v.kgStik)), pct(100 * VeiligDelen(v.kgNure, v.kgStik)), "", "", "",
-                "");
-    PrintRegel9("Aandeel vloeibare stikstof (%)", "", pct(km.NammPcVlb()), pct(km.NnitPcVlb()), pct(km.NurePcVlb()),
-                "", "", "", "");
-    // 5. Application per hectare of each land use.
+    PrintRij(kKunstmest,
+             {"Verdeling stikstofsoorten (%)", "", pct(100 * VeiligDelen(v.kgNamm, v.kgStik)),
+              pct(100 * VeiligDelen(v.kgNnit, v.kgStik)), pct(100 * VeiligDelen(v.kgNure, v.kgStik)), "", "", "", ""});
+    PrintRij(kKunstmest, {"Aandeel vloeibare stikstof (%)", "", pct(km.NammPcVlb()), pct(km.NnitPcVlb()),
+                          pct(km.NurePcVlb()), "", "", "", ""});
+    // Application per hectare of each land use.
     ++regel;
     PrintTekst(0, "Toediening aan gewassen (kg/ha)", 0, regel);
     ++regel;
@@ -413,13 +430,13 @@ void TRapportPagina::TekenKunstmest() {
         const TkmSoort soorten[] = {km_hoev, km_namm, km_nnit, km_nure, km_fosf, km_kali, km_lime, km_dolo};
         for (std::size_t i = 0; i < 8; ++i)
             t[i] = FormatFloat("0", VeiligDelen(km.Toediening(grond, 0, soorten[i]), opp));
-        PrintRegel9(label, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+        PrintRij(kKunstmest, {label, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]});
     };
     toediening("- natuurgrasland", grond_gn, Invoer.OppNatuur());
     toediening("- productiegrasland", grond_gp, Invoer.OppGraspr());
     toediening("- snijmaisland", grond_tm, Invoer.OppMais());
     toediening("- akkerbouwland", grond_ta, Invoer.OppAkker());
-    // 6. The urea application methods, only when urea was used.
+    // The urea application methods, only when urea was used.
     if (v.kgNure > 0) {
         ++regel;
         PrintBalk(1, subkleur, static_cast<single>(regel));
@@ -443,7 +460,7 @@ void TRapportPagina::TekenKunstmest() {
         PrintTekst(2, pct(vlb[3]), 25, regel);
         ++regel;
     }
-    // 7. Other mineral flows.
+    // Other mineral flows.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -454,14 +471,13 @@ void TRapportPagina::TekenKunstmest() {
     ++regel;
     ZetStijl(10, false);
     auto stroom = [&](std::string_view label, const RecStrTotaal& t) {
-        PrintRegel4Smal(label, Getal("0", t.kg), Getal("0", t.kgN), Getal("0", t.kgP));
+        PrintRij(kOverig, {label, Getal("0", t.kg), Getal("0", t.kgN), Getal("0", t.kgP)});
     };
     stroom("Interne levering akkerbouw (kg)", Invoer.StrAkkerbouw);
     stroom("Aanvoer strooisel (kg)", Invoer.StrAanvoer);
     stroom("Afvoer strooisel (kg)", Invoer.StrAfvoer);
     stroom("Beginvoorraad strooisel (kg)", Invoer.StrVrdBegin);
     stroom("Eindvoorraad  strooisel (kg)", Invoer.StrVrdEind);
-    // 8.
     PrintVoet(Pagina);
 }
 

@@ -44,7 +44,7 @@ std::int32_t TRapportPagina::PrintGrafiek(std::int32_t& rij, const TGrafiek& gra
 
 void TRapportPagina::TekenNavigator() {
     const TNavigatorPagina& p = kPaginas[Pagina - 2];
-    // 1. - 3.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -52,7 +52,7 @@ void TRapportPagina::TekenNavigator() {
     PrintBalk(1, titelkleur, static_cast<single>(regel));
     ZetStijl(10, true);
     PrintTekst(0, p.Titel, 0, regel);
-    // 4. The charts come from the navigator rows of the two sets, the main meters from the
+    // The charts come from the navigator rows of the two sets, the main meters from the
     // prognosis set (the report's own) and the sub meters from the actual set.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
@@ -66,7 +66,6 @@ void TRapportPagina::TekenNavigator() {
         PrintGrafiek(regel, formulier ? *formulier : NavigatorGrafiek(p.Frame, tag, act, Scherm));
         ++regel;
     }
-    // 5.
     PrintVoet(Pagina);
 }
 

@@ -44,7 +44,7 @@ void TRapportPagina::TekenVoeding() {
     const TRekenUitvoer& h2 = rapport::HistUitvoer2(G.Historie);
     const bool melkvee = Invoer.TypeZUZ == "MK";
     const std::string soort = melkvee ? "melkvee" : Invoer.TypeZUZ == "JV" ? "jongvee" : "";
-    // 1. and 2.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -75,7 +75,7 @@ void TRapportPagina::TekenVoeding() {
         PrintTekst(2, (u.*veld)[i][2], 31, regelF);
     };
     using U = TRekenUitvoer;
-    // 3.
+    // Feed efficiency of the herd.
     regelF = 8;
     if (melkvee) {
         PrintTekst(0, "Voerefficiëntie melkveestapel", 0, regelF);
@@ -84,7 +84,7 @@ void TRapportPagina::TekenVoeding() {
         VerhoogRegel(regelF, 1);
         rij("- kg meetmelk per kg ds voeropname vee", &U::VoerMelkEff, 2, "0.00", false);
     }
-    // 4.
+    // The ration features.
     VerhoogRegel(regelF, 1.5F);
     PrintTekst(0, "Rantsoenkenmerken " + soort, 0, regelF);
     for (int i = 1; i <= 7; ++i) {
@@ -92,7 +92,7 @@ void TRapportPagina::TekenVoeding() {
         const TVoedingRij& k = kKenmerken[i - 1];
         rij(k.Label, &U::RantsoenKenmerk, i, k.Formaat, false, k.Eenheid);
     }
-    // 5. to 7.
+    // The intake blocks, each with its six rows.
     auto blok = [&](const std::string& titel, const auto& veld, std::span<const std::string_view> labels) {
         VerhoogRegel(regelF, 1.5F);
         PrintTekst(0, titel, 0, regelF);
@@ -104,7 +104,7 @@ void TRapportPagina::TekenVoeding() {
     blok("Rantsoensamenstelling " + soort + ": DS", &U::RantsoenSamenstDs, kAandelen);
     blok("Rantsoensamenstelling " + soort + ": RE", &U::RantsoenSamenstRe, kAandelen);
     blok("Aandeel eigen eiwit in rantsoen per voercategorie", &U::RantsoenEigenEiw, kEigenEiwit);
-    // 8.
+    // Fresh grass intake.
     regel = static_cast<std::int32_t>(Round(regelF)) + 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -121,7 +121,7 @@ void TRapportPagina::TekenVoeding() {
     PrintTekst(2, "(uren)", 23, regel);
     PrintTekst(2, "(%)", 27, regel);
     ++regel;
-    // 9. A 0-day system ("- ...") is left out by the row writer.
+    // A 0-day system ("- ...") is left out by the row writer.
     auto dagen = [](extended d) { return FormatFloat("0", d); };
     auto systeem = [&](std::string_view label, const RecSysteem& s, bool uren = true) {
         PrintRegelProduct(label, dagen(s.Dgn), uren ? FormatFloat("0.0", s.Uur) : std::string(),
@@ -154,7 +154,6 @@ void TRapportPagina::TekenVoeding() {
         PrintRegelProduct("- pinken", dagen(in.WeidPi_Dgn()), "24", FormatFloat("0", in.WeidPi_O.Vgn));
         PrintRegelProduct("- kalveren", dagen(in.WeidKa_Dgn()), "24", FormatFloat("0", in.WeidKa_O.Vgn));
     }
-    // 10.
     PrintVoet(Pagina);
 }
 

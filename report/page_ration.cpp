@@ -81,7 +81,7 @@ constexpr TVoorraad kVoorraden[] = {
 
 void TRapportPagina::TekenRantsoen() {
     const bool kring = Modus == "-KRING-", monitor = Modus == "-BEAMONITOR-";
-    // 1. The set in use: the actual set on page 12 of the navigator report.
+    // The set in use: the actual set on page 12 of the navigator report.
     const bool actueel = monitor && Pagina == 12 && G.RekenInvoerAct && G.RekenUitvoerAct;
     const TRekenInvoer& in = actueel ? *G.RekenInvoerAct : Invoer;
     const TRekenUitvoer& u = actueel ? *G.RekenUitvoerAct : Uitvoer;
@@ -98,7 +98,7 @@ void TRapportPagina::TekenRantsoen() {
                : monitor ? (Pagina == 12 ? "Rantsoen: gerealiseerd" : "Rantsoen: prognose")
                          : "Analyse bedrijfsspecifieke excretie",
                0, regel);
-    // 2.
+    // The farm block: one column, or four in the cycle calculation without Marvic.
     regel += 2;
     PrintBalk(1, subkleur, static_cast<single>(regel));
     ZetStijl(10, true);
@@ -112,7 +112,7 @@ void TRapportPagina::TekenRantsoen() {
     }
     ZetStijl(10, false);
     regelF = static_cast<single>(regel);
-    // 3. The key figures in three groups.
+    // The key figures in three groups.
     const bool hist1 = h && h->jnHistorie1(), hist2 = h && h->jnHistorie2();
     for (char groep : {'A', 'B', 'C'}) {
         const bool getekend = groep == 'A' ? melkvee : groep == 'B' ? true : kringloop;
@@ -142,7 +142,7 @@ void TRapportPagina::TekenRantsoen() {
         }
         VerhoogRegel(regelF, 0.25F);
     }
-    // 4. The feed stocks at the start and the end of the year.
+    // The feed stocks at the start and the end of the year.
     VerhoogRegel(regelF, 0.5F);
     if (!kringloop) VerhoogRegel(regelF, 0.5F);
     VerhoogRegel(regelF, 1);
@@ -159,7 +159,7 @@ void TRapportPagina::TekenRantsoen() {
                                                             {"(kg)", 20.5},     {"(g/kvem)", 23.5}, {"(g/kvem)", 26.5},
                                                             {"(kg)", 31}};
     for (const auto& [t, k] : eenheden) PrintTekst(2, t, k, regelF);
-    // 5. A stock's contents per 1000 feed units only when there is a stock.
+    // A stock's contents per 1000 feed units only when there is a stock.
     auto voorraad = [&](const RecVoorraadTotaal& v, double kolom) {
         PrintTekst(2, FormatFloat("0", v.Hoev), kolom, regelF);
         if (v.Hoev > 0) {
@@ -181,7 +181,7 @@ void TRapportPagina::TekenRantsoen() {
         TekenTekst(mutatie, static_cast<single>(extended{e.Hoev} - b.Hoev));
         PrintTekst(2, mutatie, 31, regelF);
     }
-    // 6. The other grazers' intake.
+    // The other grazers' intake.
     VerhoogRegel(regelF, 1.75F);
     if (!kringloop) VerhoogRegel(regelF, 0.25F);
     PrintBalk(1, subkleur, regelF);
@@ -196,7 +196,7 @@ void TRapportPagina::TekenRantsoen() {
     PrintTekst(0, "Opname (kg ds)", 0, regelF);
     constexpr double kOvgKolommen[] = {10, 14.2, 18.4, 22.6, 26.8, 31};
     for (int i = 1; i <= 6; ++i) PrintTekst(2, u.VoedingOvg_OpnameHoev[i], kOvgKolommen[i - 1], regelF);
-    // 7. The herd's ration per feed group.
+    // The head of the herd's ration table.
     VerhoogRegel(regelF, 1.75F);
     if (!kringloop) VerhoogRegel(regelF, 0.25F);
     PrintBalk(1, subkleur, regelF);
@@ -215,7 +215,7 @@ void TRapportPagina::TekenRantsoen() {
         {"(g/kg ds)", 20.5}, {"(g/kg ds)", 23}, {"(g/kvem)", 25.8}, {"(g/kvem)", 28.5}};
     for (const auto& [t, k] : rantsoenEenheden) PrintTekst(2, t, k, regelF);
     if (kringloop) PrintTekst(2, "(g/kg ds)", 31, regelF);
-    // 8.
+    // The herd's ration per feed group and in total.
     constexpr std::pair<std::string_view, int> kRantsoen[] = {
         {"Vers gras", 1},          {"Grasland oogstproducten", 2},    {"Snijmais oogstproducten", 3},
         {"Overige ruwvoeders", 4}, {"Vochtrijke bijproducten", 5},    {"Krachtvoeders, mineralen *", 6},
@@ -231,7 +231,7 @@ void TRapportPagina::TekenRantsoen() {
         for (const auto& [veld, k] : cellen) PrintTekst(2, (*veld)[i], k, regelF);
         if (kringloop && i != 0) PrintTekst(2, u.Voeding_CH4[i], 31, regelF);
     }
-    // 9. The contents of concentrates and milk products per kg of product.
+    // The contents of concentrates and milk products per kg of product.
     VerhoogRegel(regelF, 0.25F);
     ZetStijl(10, false);
     auto gehalten = [&](int i) {
@@ -247,7 +247,7 @@ void TRapportPagina::TekenRantsoen() {
     VerhoogRegel(regelF, 1);
     PrintTekst(0, "** Melkproducten, gehalten per kg product", 0, regelF);
     PrintTekst(0, gehalten(7), 11.5, regelF);
-    // 10. The feed additives; their reductions in the cycle report and for a prognosis.
+    // The feed additives; their reductions in the cycle report and for a prognosis.
     if (kring || monitor) {
         const bool reductie = kring || in.IsJaarPrognose;
         VerhoogRegel(regelF, 1.75F);
@@ -293,7 +293,6 @@ void TRapportPagina::TekenRantsoen() {
         }
         if (silvair && bovaer) additief("Additieven totaal", u.Voeding_Add, "");
     }
-    // 11.
     PrintVoet(Pagina);
 }
 

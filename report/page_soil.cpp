@@ -16,6 +16,10 @@ const std::string kLeeg[] = {""};
 
 std::string Getal(std::string_view patroon, single waarde) { return FormatFloat(patroon, waarde); }
 
+// A label with the four land uses (nature, production grassland, maize, arable) on fractional rows.
+constexpr TRijKolom kGrondgebruikKolommen[] = {{0}, {15, 2}, {20, 2}, {25, 2}, {30, 2}};
+constexpr TRijIndeling kGrondgebruik{kGrondgebruikKolommen, true};
+
 }  // namespace
 
 // --- soil balance --------------------------------------------------------------------------------
@@ -25,7 +29,7 @@ void TRapportPagina::TekenBodembalans() {
     const TRekenInvoer& ri = Invoer;
     const bool voorNa = ri.jnVoorNa();
     const bool melkvee = ri.TypeZUZ == "MK";
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -35,7 +39,7 @@ void TRapportPagina::TekenBodembalans() {
     PrintTekst(0, "BODEM - RESULTAAT Bodembalans N en P", 0, 5);
     regelF = 5;
 
-    // 2. Yields per land use.
+    // Yields per land use.
     VerhoogRegel(regelF, 2);
     PrintBalk(2, subkleur, regelF);
     ZetStijl(10, true);
@@ -61,7 +65,7 @@ void TRapportPagina::TekenBodembalans() {
     // Follow crops grown on another land use than their own.
     if (voorNa) PrintTekst(2, Getal("0.00", ri.OppVoorNa()), 31, regelF);
 
-    // 3.
+    // Crop yields per land use.
     VerhoogRegel(regelF, 1.5f);
     PrintTekst(0, "Opbrengst gewas:", 0, regelF);
     static constexpr std::string_view kOpbrengst[] = {
@@ -83,7 +87,7 @@ void TRapportPagina::TekenBodembalans() {
         if ((i == 4 || i == 5) && ri.OppAkker() > 0) PrintTekst(2, u.ScoreOpbAkker[i][1], 26, regelF);
         if (voorNa) PrintTekst(2, u.ScoreOpbVoorNa[i][1], 31, regelF);
     }
-    // 4.
+    // The footnote on yields per hectare.
     ZetStijl(8, false);
     VerhoogRegel(regelF, 1.3f);
     PrintTekst(0,
@@ -98,7 +102,7 @@ void TRapportPagina::TekenBodembalans() {
                    0, regelF);
     }
 
-    // 5. The soil balance per land use, nitrogen then phosphate.
+    // The soil balance per land use, nitrogen then phosphate.
     VerhoogRegel(regelF, 1.8f);
     PrintBalk(2, subkleur, regelF);
     ZetStijl(10, true);
@@ -121,7 +125,7 @@ void TRapportPagina::TekenBodembalans() {
                 PrintTekst(2, (*w[j])[2], kP[j], regelF);
             }
     };
-    // 6. Supply; the production-grassland column follows all grassland.
+    // Supply; the production-grassland column follows all grassland.
     const std::array<bool, 4> aanwezig = {ri.OppNatuur() > 0, ri.OppGras() > 0, ri.OppMais() > 0, ri.OppAkker() > 0};
     static constexpr std::string_view kAanvoer[] = {"Aanvoer (kg/ha)",    "- organische mest *", "- kunstmest *",
                                                     "- weidemest *",      "- vlinderbloemigen",  "- depositie",
@@ -132,17 +136,17 @@ void TRapportPagina::TekenBodembalans() {
         PrintTekst(0, kAanvoer[i - 1], 0, regelF);
         paren({&u.AanvoerNatuur[i], &u.AanvoerGraspr[i], &u.AanvoerMais[i], &u.AanvoerAkker[i]}, aanwezig);
     }
-    // 7.
+    // Removal.
     VerhoogRegel(regelF, 0.5f);
     VerhoogRegel(regelF, 1);
     ZetStijl(10, true);
     PrintTekst(0, "Afvoer (kg/ha) **", 0, regelF);
     paren({&u.AfvoerNatuur[1], &u.AfvoerGraspr[1], &u.AfvoerMais[1], &u.AfvoerAkker[1]}, {true, true, true, true});
-    // 8.
+    // The surplus.
     VerhoogRegel(regelF, 1.5f);
     PrintTekst(0, "Overschot (kg/ha)", 0, regelF);
     paren({&u.OverschotNatuur, &u.OverschotGraspr, &u.OverschotMais, &u.OverschotAkker}, {true, true, true, true});
-    // 9. Ammonia losses, nitrogen only.
+    // Ammonia losses, nitrogen only.
     VerhoogRegel(regelF, 1.5f);
     ZetStijl(10, false);
     const std::array<const ars5*, 4> nh3 = {&u.VerliesNH3Natuur, &u.VerliesNH3Graspr, &u.VerliesNH3Mais,
@@ -160,7 +164,7 @@ void TRapportPagina::TekenBodembalans() {
     verlies("- weidemest", 4, 2);
     VerhoogRegel(regelF, 1);
     verlies("NH3-N gewasrest (kg/ha)", 5, 4);
-    // 10.
+    // The footnotes on fertilisation.
     ZetStijl(8, false);
     VerhoogRegel(regelF, 1.3f);
     PrintTekst(0,
@@ -175,7 +179,7 @@ void TRapportPagina::TekenBodembalans() {
                "op het land achterblijven.",
                0, regelF);
 
-    // 11. The farm's soil surplus per hectare and, on a dairy farm, per tonne of milk.
+    // The farm's soil surplus per hectare and, on a dairy farm, per tonne of milk.
     VerhoogRegel(regelF, 1.8f);
     PrintBalk(2, subkleur, regelF);
     ZetStijl(10, true);
@@ -205,7 +209,7 @@ void TRapportPagina::TekenBodembalans() {
             PrintTekst(2, u.OverschotBedrijf_Melk[s][2], 24.5, regelF);
         }
     }
-    // 12.
+    // The footnote on the other N losses.
     ZetStijl(8, false);
     VerhoogRegel(regelF, 1.3f);
     PrintTekst(0, "* Overige N-verliezen bestaan uit: nitraat (NO3), luchtstiktstof (N2) en stikstofoxiden (NOx).", 0,
@@ -218,7 +222,7 @@ void TRapportPagina::TekenBodembalans() {
 
 void TRapportPagina::TekenBodemkoolstof() {
     const TRekenUitvoer& u = Uitvoer;
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -257,7 +261,7 @@ void TRapportPagina::TekenBodemkoolstof() {
         }
     };
 
-    // 2. - 6. Mineral soils.
+    // Mineral soils.
     VerhoogRegel(regelF, 2);
     kop("Bodembalans C - minerale gronden");
     VerhoogRegel(regelF, 0.4f);
@@ -281,7 +285,7 @@ void TRapportPagina::TekenBodemkoolstof() {
     VerhoogRegel(regelF, 0.4f);
     groep("Balans", {"Voorraadverandering (t C/ha)", "Netto emissie (kg CO2/ha)"}, u.BEC_Miner_Balans);
 
-    // 7. - 10. Organic soils and the farm's hydrology.
+    // Organic soils and the farm's hydrology.
     VerhoogRegel(regelF, 2);
     kop("Afbraak C - organische gronden");
     VerhoogRegel(regelF, 0.3f);
@@ -307,7 +311,7 @@ void TRapportPagina::TekenBodemkoolstof() {
         PrintTekst(2, u.BEC_Organ_Hydro[i][1], 20, regelF);
         PrintTekst(2, u.BEC_Organ_Hydro[i][2], 29, regelF);
     }
-    // 11.
+    // The footnote on the emission method.
     ZetStijl(9, false);
     VerhoogRegel(regelF, 1.3f);
     PrintTekst(0,
@@ -320,7 +324,7 @@ void TRapportPagina::TekenBodemkoolstof() {
                "Kuikman gebruikt.",
                0, regelF);
 
-    // 12. The carbon summary with the emission per kg of milk.
+    // The carbon summary with the emission per kg of milk.
     VerhoogRegel(regelF, 2);
     kop("Koolstof totaal overzicht");
     VerhoogRegel(regelF, 0.4f);
@@ -355,7 +359,7 @@ void TRapportPagina::TekenBodemkoolstof() {
         }
         if (k == 1 || k == 2 || k == 4) VerhoogRegel(regelF, 0.3f);
     }
-    // 13.
+    // The footnote on the allocation to milk.
     ZetStijl(9, false);
     VerhoogRegel(regelF, 1.3f);
     PrintTekst(0,
@@ -376,11 +380,11 @@ void TRapportPagina::TekenBodemGewas() {
     auto kop = [&](std::string_view label, std::string_view b, std::string_view c, std::string_view d,
                    std::string_view e) {
         ZetStijl(10, true);
-        PrintRegel5Breed(label, b, c, d, e);
+        PrintRij(kGrondgebruik, {label, b, c, d, e});
         ZetStijl(10, false);
     };
     auto band = [&] { PrintBalk(1, subkleur, regelF); };
-    // 1.
+    // The header and the title band.
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -394,62 +398,64 @@ void TRapportPagina::TekenBodemGewas() {
     ZetStijl(10, true);
     PrintTekst(0, "Teeltwijze", 0, regelF);
     VerhoogRegel(regelF, 1.5f);
-    // 2.
+    // Permanent grassland.
     kop("Continuteelt grasland", "Grasland", "", "", "");
-    PrintRegel5Breed("Grasland blijvend grasland uit GDI (ha)", ha(s.OppBlijGras), "", "", "");
-    PrintRegel5Breed("Grasland met RVO codes 332,335,338 (ha)", ha(s.OppRvoNatuur), "", "", "");
-    PrintRegel5Breed("Continu grasland op bedrijf (ha)", ha(ri.OppContinuG()), "", "", "");
-    PrintRegel5Breed("- natuurgrasland (ha)", ha(ri.OppNatuur()), "", "", "");
-    PrintRegel5Breed("- productiegrasland (ha)", ha(ri.Teeltw_Graspr.OppContinu), "", "", "");
-    PrintRegel5Breed("Graslandvernieuwing, gras-gras (ha)", ha(ri.OppZaaiGras), "", "", "");
-    // 3.
+    PrintRij(kGrondgebruik, {"Grasland blijvend grasland uit GDI (ha)", ha(s.OppBlijGras), "", "", ""});
+    PrintRij(kGrondgebruik, {"Grasland met RVO codes 332,335,338 (ha)", ha(s.OppRvoNatuur), "", "", ""});
+    PrintRij(kGrondgebruik, {"Continu grasland op bedrijf (ha)", ha(ri.OppContinuG()), "", "", ""});
+    PrintRij(kGrondgebruik, {"- natuurgrasland (ha)", ha(ri.OppNatuur()), "", "", ""});
+    PrintRij(kGrondgebruik, {"- productiegrasland (ha)", ha(ri.Teeltw_Graspr.OppContinu), "", "", ""});
+    PrintRij(kGrondgebruik, {"Graslandvernieuwing, gras-gras (ha)", ha(ri.OppZaaiGras), "", "", ""});
+    // Rotation with grassland.
     VerhoogRegel(regelF, 0.5f);
     kop("Vruchtwisseling met grasland", "Natuurgras", "Productiegras", "Snijmais", "Akkerbouw");
     const RecTeeltWijze &g = ri.Teeltw_Graspr, &m = ri.Teeltw_Mais, &a = ri.Teeltw_Akker;
-    PrintRegel5Breed("Continuteelt grasland/bouwland (ha)", ha(ri.OppNatuur()), ha(g.OppContinu), ha(m.OppContinu),
-                     ha(a.OppContinu));
-    PrintRegel5Breed("Wisselteelt grasland/bouwland (ha)", "", ha(g.OppWissel), ha(m.OppWissel), ha(a.OppWissel));
-    PrintRegel5Breed("- wv: 1e jaars grasland/bouwland (ha)", "", ha(g.OppWissel1), ha(m.OppWissel1),
-                     ha(a.OppWissel1));
+    PrintRij(kGrondgebruik, {"Continuteelt grasland/bouwland (ha)", ha(ri.OppNatuur()), ha(g.OppContinu),
+                             ha(m.OppContinu), ha(a.OppContinu)});
+    PrintRij(kGrondgebruik,
+             {"Wisselteelt grasland/bouwland (ha)", "", ha(g.OppWissel), ha(m.OppWissel), ha(a.OppWissel)});
+    PrintRij(kGrondgebruik,
+             {"- wv: 1e jaars grasland/bouwland (ha)", "", ha(g.OppWissel1), ha(m.OppWissel1), ha(a.OppWissel1)});
     auto fasen = [&](const RecTeeltWijze& t) { return nul(t.PcGrasfase) + " | " + nul(t.PcBouwfase); };
-    PrintRegel5Breed("- graslandfase | bouwlandfase (%)", "", fasen(g), fasen(m), fasen(a));
-    // 4.
+    PrintRij(kGrondgebruik, {"- graslandfase | bouwlandfase (%)", "", fasen(g), fasen(m), fasen(a)});
+    // Catch crops that are not harvested.
     const TVolgGewas& v = ri.Volggewas;
     VerhoogRegel(regelF, 0.5f);
     kop("Vanggewassen, niet-geoogst", "", "", "Snijmais", "Akkerbouw");
-    PrintRegel5Breed("Gewas, niet-vlinderbloemig (ha)", "", "", ha(v.Maisland.Opp.VangNiet),
-                     ha(v.Akkerland.Opp.VangNiet));
-    PrintRegel5Breed("Gewas, wel-vlinderbloemig (ha)", "", "", ha(v.Maisland.Opp.VangWel), ha(v.Akkerland.Opp.VangWel));
-    // 5. The columns name the land the follow crop grows on.
+    PrintRij(kGrondgebruik,
+             {"Gewas, niet-vlinderbloemig (ha)", "", "", ha(v.Maisland.Opp.VangNiet), ha(v.Akkerland.Opp.VangNiet)});
+    PrintRij(kGrondgebruik,
+             {"Gewas, wel-vlinderbloemig (ha)", "", "", ha(v.Maisland.Opp.VangWel), ha(v.Akkerland.Opp.VangWel)});
+    // The columns name the land the follow crop grows on.
     if (ri.jnVoorNa()) {
         VerhoogRegel(regelF, 0.5f);
         kop("Volgteelten, geoogst gewas", "", "Grasland", "Snijmais", "Akkerbouw");
-        PrintRegel5Breed("Teelt: graslandgewassen (ha)", "", "", ha(v.Maisland.Opp.TeeltGras),
-                         ha(v.Akkerland.Opp.TeeltGras));
-        PrintRegel5Breed("Teelt: snijmaisgewassen (ha)", "", ha(v.Grasland.Opp.TeeltMais), "",
-                         ha(v.Akkerland.Opp.TeeltMais));
-        PrintRegel5Breed("Teelt: akkerbouwgewassen (ha)", "", ha(v.Grasland.Opp.TeeltAkker),
-                         ha(v.Maisland.Opp.TeeltAkker), ha(v.Akkerland.Opp.TeeltAkker));
+        PrintRij(kGrondgebruik,
+                 {"Teelt: graslandgewassen (ha)", "", "", ha(v.Maisland.Opp.TeeltGras), ha(v.Akkerland.Opp.TeeltGras)});
+        PrintRij(kGrondgebruik,
+                 {"Teelt: snijmaisgewassen (ha)", "", ha(v.Grasland.Opp.TeeltMais), "", ha(v.Akkerland.Opp.TeeltMais)});
+        PrintRij(kGrondgebruik, {"Teelt: akkerbouwgewassen (ha)", "", ha(v.Grasland.Opp.TeeltAkker),
+                                 ha(v.Maisland.Opp.TeeltAkker), ha(v.Akkerland.Opp.TeeltAkker)});
     }
-    // 6.
+    // Clover in grassland.
     VerhoogRegel(regelF, 0.5f);
     kop("Klaver", "Grasland", "", "", "");
     PrintTekst(0, "Grasland met klaver", 0, regelF);
     PrintTekst(2, ha(s.OppKlaver), 15, regelF);
     if (s.OppKlaver > 0) PrintTekst(0, " (met gem " + nul(s.PcKlaver) + "% klaverbezetting)", 15, regelF);
     VerhoogRegel(regelF, 1);
-    // 7.
+    // Damage by geese.
     VerhoogRegel(regelF, 2);
     band();
     kop("Ganzenschade", "Natuurgras", "Productiegras", "Grasland", "");
     const RecGanzen &gn = ri.Ganzen_Natuur, &gp = ri.Ganzen_Graspr;
-    PrintRegel5Breed("Oppervlakte met ganzenvraat (ha)", ha(gn.Opp), ha(gp.Opp),
-                     FormatFloat("0.00", static_cast<extended>(gn.Opp) + gp.Opp), "");
-    PrintRegel5Breed("Vraatschade ganzen totaal (kg ds)", nul(gn.Schade), nul(gp.Schade),
-                     FormatFloat("0", static_cast<extended>(gn.Schade) + gp.Schade), "");
-    PrintRegel5Breed("Vraatschade ganzen per ha (kg ds)", nul(ri.GanzenSchadeHa_Natuur()),
-                     nul(ri.GanzenSchadeHa_Graspr()), nul(ri.GanzenSchadeHa_Gras()), "");
-    // 8.
+    PrintRij(kGrondgebruik, {"Oppervlakte met ganzenvraat (ha)", ha(gn.Opp), ha(gp.Opp),
+                             FormatFloat("0.00", static_cast<extended>(gn.Opp) + gp.Opp), ""});
+    PrintRij(kGrondgebruik, {"Vraatschade ganzen totaal (kg ds)", nul(gn.Schade), nul(gp.Schade),
+                             FormatFloat("0", static_cast<extended>(gn.Schade) + gp.Schade), ""});
+    PrintRij(kGrondgebruik, {"Vraatschade ganzen per ha (kg ds)", nul(ri.GanzenSchadeHa_Natuur()),
+                             nul(ri.GanzenSchadeHa_Graspr()), nul(ri.GanzenSchadeHa_Gras()), ""});
+    // The soil types by land use.
     VerhoogRegel(regelF, 1);
     band();
     kop("Verdeling grondsoorten (RVO)", "Natuurgras", "Productiegras", "Snijmais", "Akkerbouw");
@@ -460,12 +466,12 @@ void TRapportPagina::TekenBodemGewas() {
                                                   "Zand droog, gt VII - gt VIII (%)",
                                                   "Löss (%)"};
     for (int k = 1; k <= 6; ++k)
-        PrintRegel5Breed(kGrond[k - 1], nul(ri.PcBodemNatuur[k]), nul(ri.PcBodemGraspr[k]), nul(ri.PcBodemMais[k]),
-                         nul(ri.PcBodemAkker[k]));
+        PrintRij(kGrondgebruik, {kGrond[k - 1], nul(ri.PcBodemNatuur[k]), nul(ri.PcBodemGraspr[k]),
+                                 nul(ri.PcBodemMais[k]), nul(ri.PcBodemAkker[k])});
     VerhoogRegel(regelF, 1);
-    PrintRegel5Breed("Fractie moerige grond in klei/zand/löss", ha(ri.Organ_Natuur.cfMoerig),
-                     ha(ri.Organ_Graspr.cfMoerig), ha(ri.Organ_Mais.cfMoerig), ha(ri.Organ_Akker.cfMoerig));
-    // 9.
+    PrintRij(kGrondgebruik, {"Fractie moerige grond in klei/zand/löss", ha(ri.Organ_Natuur.cfMoerig),
+                             ha(ri.Organ_Graspr.cfMoerig), ha(ri.Organ_Mais.cfMoerig), ha(ri.Organ_Akker.cfMoerig)});
+    // The flat-rate room for manure.
     VerhoogRegel(regelF, 1);
     band();
     kop("Forfaitaire gebruiksruimte mest", "Bedrijf", "", "", "");
@@ -479,7 +485,6 @@ void TRapportPagina::TekenBodemGewas() {
         PrintTekst(0, label, 0, regelF);
         PrintTekst(2, nul(w), 15, regelF);
     }
-    // 10.
     PrintVoet(Pagina);
 }
 

@@ -45,18 +45,18 @@ TRapportPagina::TRapportPagina(const TObjRapport& rapport, const TRapportGegeven
       Uitvoer(*g.RekenUitvoer),
       Canvas(canvas),
       Pagina(pagina) {
-    // 1. Mode tag.
+    // Mode tag.
     Modus = "-";
     if (Invoer.Release == qf_standaard) Modus += "BEA-";
     if (Invoer.Release == qf_navigator) Modus += "BEAMONITOR-";
     if (Invoer.isVum_Kringlopen()) Modus += "KRING-";
-    // 2. Page counts.
+    // Page counts.
     const TRapportVoerLijsten voer = Invoer.RapportVoerLijsten();
     nPagVoer1 = TRapportage::AantalPaginasVoer(voer, 1);
     nPagVoer2 = TRapportage::AantalPaginasVoer(voer, 2);
     nPagVoer3 = TRapportage::AantalPaginasVoer(voer, 3);
     nPagSign = TRapportage::AantalPaginasSign(G.SignInv.size(), G.SignRes.size());
-    // 3. Paper: A4 for a PDF, else the caller's page, drawn upright.
+    // Paper: A4 for a PDF, else the caller's page, drawn upright.
     if (G.IsPDF) {
         W = A4Breedte;
         H = A4Hoogte;
@@ -65,12 +65,12 @@ TRapportPagina::TRapportPagina(const TObjRapport& rapport, const TRapportGegeven
         H = G.Papier.Hoogte;
         if (G.Papier.Liggend && W > H) std::swap(W, H);
     }
-    // 4. The frame of 10358 x 13958 twips centred on the sheet.
+    // The frame of 10358 x 13958 twips centred on the sheet.
     left = static_cast<int>(Round(774 - (A4Breedte - static_cast<extended>(W)) / 2));
     top = static_cast<int>(Round(1440 - (A4Hoogte - static_cast<extended>(H)) / 2));
     right = W - left;
     bottom = H - top;
-    // 6. The centre point of the cover logo.
+    // The centre point of the cover logo.
     centreX = static_cast<int>(Round(static_cast<extended>(W) / 2));
     centreY = 4500;
 }
@@ -151,98 +151,136 @@ std::int32_t TRapportPagina::PaginaVoerRegel(TvoerCat voercat, std::string_view 
     return groep.Kop.Pagina;
 }
 
-TRapportDeel TRapportPagina::KiesDeel() const {
-    const int p = Pagina;
-    auto P = [this](int c) { return PaginaVanOnderdeel(c); };
-    const bool zuz = Modus == "-", bea = Modus == "-BEA-", monitor = Modus == "-BEAMONITOR-",
-               kring = Modus == "-KRING-";
-    if (p == 1) return rd_voorblad;
-    if (monitor && p >= 2 && p <= 11) return rd_navigator;
-    if ((bea && p == 3) || (kring && p == P(22))) return rd_ammoniak;
-    if (((zuz || bea) && p == 2) || (kring && p == P(21))) return rd_excretie;
-    if ((zuz && p == 3) || (bea && p == 4) || (monitor && (p == 12 || p == 13)) || (kring && p == P(31)))
-        return rd_rantsoen;
+namespace {
+
+bool IsZuz(const TRapportPagina& r) { return r.Modus == "-"; }
+bool IsBea(const TRapportPagina& r) { return r.Modus == "-BEA-"; }
+bool IsMonitor(const TRapportPagina& r) { return r.Modus == "-BEAMONITOR-"; }
+bool IsKringModus(const TRapportPagina& r) { return r.Modus == "-KRING-"; }
+// The pages of the full cycle report, which only the cycle edition calculating the cycle prints.
+bool VolledigeKring(const TRapportPagina& r) { return r.Scherm.IsVersieKring && r.IsKring(); }
+// The page is the first page of the section, or with `tweede` also the one after it.
+bool SectiePagina(const TRapportPagina& r, int code, bool tweede = false) {
+    const std::int32_t p = r.PaginaVanOnderdeel(code);
+    return VolledigeKring(r) && (r.Pagina == p || (tweede && p != 0 && r.Pagina == p + 1));
+}
+bool TweeMeststromen(const TRapportPagina& r) {
+    return r.Scherm.IsVersieIntern || r.Scherm.IsVersieControle || r.Scherm.IsVersiePlus;
+}
+
+// One part of the report: the rule whether the page number is (one of) its page(s), and its
+// painter. The first part whose rule holds draws the page; none: the page stays blank.
+struct TOnderdeel {
+    TRapportDeel Deel;
+    bool (*Pagina)(const TRapportPagina&);
+    void (*Teken)(TRapportPagina&);
+};
+
+constexpr TOnderdeel kOnderdelen[] = {
+    {rd_voorblad, [](const TRapportPagina& r) { return r.Pagina == 1; }, [](TRapportPagina& r) { r.TekenVoorblad(); }},
+    {rd_navigator, [](const TRapportPagina& r) { return IsMonitor(r) && r.Pagina >= 2 && r.Pagina <= 11; },
+     [](TRapportPagina& r) { r.TekenNavigator(); }},
+    {rd_ammoniak,
+     [](const TRapportPagina& r) {
+         return (IsBea(r) && r.Pagina == 3) || (IsKringModus(r) && r.Pagina == r.PaginaVanOnderdeel(22));
+     },
+     [](TRapportPagina& r) { r.TekenAmmoniak(); }},
+    {rd_excretie,
+     [](const TRapportPagina& r) {
+         return ((IsZuz(r) || IsBea(r)) && r.Pagina == 2) || (IsKringModus(r) && r.Pagina == r.PaginaVanOnderdeel(21));
+     },
+     [](TRapportPagina& r) { r.TekenExcretie(); }},
+    {rd_rantsoen,
+     [](const TRapportPagina& r) {
+         const std::int32_t p = r.Pagina;
+         return (IsZuz(r) && p == 3) || (IsBea(r) && p == 4) || (IsMonitor(r) && (p == 12 || p == 13)) ||
+                (IsKringModus(r) && p == r.PaginaVanOnderdeel(31));
+     },
+     [](TRapportPagina& r) { r.TekenRantsoen(); }},
     // The feed parts take the pages their lines need: parts 1 and 2 after the fixed pages of the
     // ZUZ and BEA reports, all three as section 61 of the full cycle report.
-    const std::int32_t laatsteVoer = kring ? PaginaVoer(3, nPagVoer3) : PaginaVoer(2, nPagVoer2);
-    if ((zuz || bea || monitor || kring) && PaginaVoer(1, 1) > 0 && PaginaVoer(1, 1) <= p && p <= laatsteVoer)
-        return rd_voer;
-    if (!Scherm.IsVersieKring || !IsKring()) {
-        if ((zuz && p == 4) || (bea && p == 5)) return rd_invoer_zuz;
-        if (bea && (p == 6 || p == 7)) return rd_invoer_bea;
-        return rd_geen;
-    }
-    if (p == 2) return rd_inhoud;
-    if (p == P(11)) return rd_portret;
-    if (p == P(12) || (P(12) != 0 && p == P(12) + 1)) return rd_milieu;
-    if (p == P(13)) return rd_kengetallen;
-    if (p == P(23) || (P(23) != 0 && p == P(23) + 1)) return rd_broeikas;
-    if (p == P(24)) return rd_balans;
-    if (p == PaginaBed4Vervolg()) return rd_kringlopen;
-    if (p == P(25)) return rd_energie;
-    if (p == P(32)) return rd_voeding;
-    if (p == P(33)) return rd_veestapel;
-    if (p == P(41) ||
-        (P(41) != 0 && p == P(41) + 1 && (Scherm.IsVersieIntern || Scherm.IsVersieControle || Scherm.IsVersiePlus)))
-        return rd_meststromen;
-    if (p == P(42)) return rd_orgmest;
-    if (p == P(43)) return rd_kunstmest;
-    if (p == P(51)) return rd_bodembalans;
-    if (p == P(52)) return rd_bodemkoolstof;
-    if (p == P(53)) return rd_bodemgewas;
-    if (p == P(62)) return rd_afvoervoer;
-    if (p == P(63)) return rd_akkerbouw;
-    if (p == P(71)) return rd_confrontatie;
-    if (SectieGeprint(72) && P(72) <= p && p < P(72) + nPagSign) return rd_signalen;
-    if (SectieGeprint(kScreeningCode) && P(kScreeningCode) <= p &&
-        p < P(kScreeningCode) + TRapportage::AantalPaginasScreen(G.Screen.size()))
-        return rd_screening;
+    {rd_voer,
+     [](const TRapportPagina& r) {
+         const bool kring = IsKringModus(r);
+         const std::int32_t eerste = r.PaginaVoer(1, 1);
+         const std::int32_t laatste = kring ? r.PaginaVoer(3, r.nPagVoer3) : r.PaginaVoer(2, r.nPagVoer2);
+         return (IsZuz(r) || IsBea(r) || IsMonitor(r) || kring) && eerste > 0 && eerste <= r.Pagina &&
+                r.Pagina <= laatste;
+     },
+     [](TRapportPagina& r) { r.TekenVoer(); }},
+    {rd_invoer_zuz,
+     [](const TRapportPagina& r) {
+         return !VolledigeKring(r) && ((IsZuz(r) && r.Pagina == 4) || (IsBea(r) && r.Pagina == 5));
+     },
+     [](TRapportPagina& r) { r.TekenInvoerZuz(); }},
+    {rd_invoer_bea,
+     [](const TRapportPagina& r) { return !VolledigeKring(r) && IsBea(r) && (r.Pagina == 6 || r.Pagina == 7); },
+     [](TRapportPagina& r) { r.TekenInvoerBea(); }},
+    {rd_inhoud, [](const TRapportPagina& r) { return VolledigeKring(r) && r.Pagina == 2; },
+     [](TRapportPagina& r) { r.TekenInhoud(); }},
+    {rd_portret, [](const TRapportPagina& r) { return SectiePagina(r, 11); },
+     [](TRapportPagina& r) { r.TekenPortret(); }},
+    {rd_milieu, [](const TRapportPagina& r) { return SectiePagina(r, 12, true); },
+     [](TRapportPagina& r) { r.TekenMilieu(r.Pagina == r.PaginaVanOnderdeel(12) ? 1 : 2); }},
+    {rd_kengetallen, [](const TRapportPagina& r) { return SectiePagina(r, 13); },
+     [](TRapportPagina& r) { r.TekenKengetallen(); }},
+    {rd_broeikas, [](const TRapportPagina& r) { return SectiePagina(r, 23, true); },
+     [](TRapportPagina& r) { r.TekenBroeikas(r.Pagina == r.PaginaVanOnderdeel(23) ? 1 : 2); }},
+    {rd_balans, [](const TRapportPagina& r) { return SectiePagina(r, 24); },
+     [](TRapportPagina& r) { r.TekenBalans(); }},
+    {rd_kringlopen, [](const TRapportPagina& r) { return VolledigeKring(r) && r.Pagina == r.PaginaBed4Vervolg(); },
+     [](TRapportPagina& r) { r.TekenKringlopen(); }},
+    {rd_energie, [](const TRapportPagina& r) { return SectiePagina(r, 25); },
+     [](TRapportPagina& r) { r.TekenEnergie(); }},
+    {rd_voeding, [](const TRapportPagina& r) { return SectiePagina(r, 32); },
+     [](TRapportPagina& r) { r.TekenVoeding(); }},
+    {rd_veestapel, [](const TRapportPagina& r) { return SectiePagina(r, 33); },
+     [](TRapportPagina& r) { r.TekenVeestapel(); }},
+    // The extra editions give the manure flows a second page.
+    {rd_meststromen, [](const TRapportPagina& r) { return SectiePagina(r, 41, TweeMeststromen(r)); },
+     [](TRapportPagina& r) { r.TekenMeststromen(r.Pagina != r.PaginaVanOnderdeel(41)); }},
+    {rd_orgmest, [](const TRapportPagina& r) { return SectiePagina(r, 42); },
+     [](TRapportPagina& r) { r.TekenOrgMest(); }},
+    {rd_kunstmest, [](const TRapportPagina& r) { return SectiePagina(r, 43); },
+     [](TRapportPagina& r) { r.TekenKunstmest(); }},
+    {rd_bodembalans, [](const TRapportPagina& r) { return SectiePagina(r, 51); },
+     [](TRapportPagina& r) { r.TekenBodembalans(); }},
+    {rd_bodemkoolstof, [](const TRapportPagina& r) { return SectiePagina(r, 52); },
+     [](TRapportPagina& r) { r.TekenBodemkoolstof(); }},
+    {rd_bodemgewas, [](const TRapportPagina& r) { return SectiePagina(r, 53); },
+     [](TRapportPagina& r) { r.TekenBodemGewas(); }},
+    {rd_afvoervoer, [](const TRapportPagina& r) { return SectiePagina(r, 62); },
+     [](TRapportPagina& r) { r.TekenAfvoerVoer(); }},
+    {rd_akkerbouw, [](const TRapportPagina& r) { return SectiePagina(r, 63); },
+     [](TRapportPagina& r) { r.TekenAkkerbouw(); }},
+    {rd_confrontatie, [](const TRapportPagina& r) { return SectiePagina(r, 71); },
+     [](TRapportPagina& r) { r.TekenConfrontatie(); }},
+    {rd_signalen,
+     [](const TRapportPagina& r) {
+         const std::int32_t eerste = r.PaginaVanOnderdeel(72);
+         return VolledigeKring(r) && r.SectieGeprint(72) && eerste <= r.Pagina && r.Pagina < eerste + r.nPagSign;
+     },
+     [](TRapportPagina& r) { r.TekenSignalen(); }},
+    {rd_screening,
+     [](const TRapportPagina& r) {
+         const std::int32_t eerste = r.PaginaVanOnderdeel(kScreeningCode);
+         return VolledigeKring(r) && r.SectieGeprint(kScreeningCode) && eerste <= r.Pagina &&
+                r.Pagina < eerste + TRapportage::AantalPaginasScreen(r.G.Screen.size());
+     },
+     [](TRapportPagina& r) { r.TekenScreening(); }},
+};
+
+}  // namespace
+
+TRapportDeel TRapportPagina::KiesDeel() const {
+    for (const TOnderdeel& o : kOnderdelen)
+        if (o.Pagina(*this)) return o.Deel;
     return rd_geen;
 }
 
-// A page without painter of its own shows its frame: header and footer.
-void TRapportPagina::PaginaKader() {
-    PrintKop();
-    ZetFont(10);
-    Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintVoet(Pagina);
-}
-
 void TRapportPagina::Teken() {
-    const TRapportDeel deel = KiesDeel();
-    switch (deel) {
-        case rd_geen: return;
-        case rd_voorblad: TekenVoorblad(); return;
-        case rd_excretie: TekenExcretie(); return;
-        case rd_inhoud: TekenInhoud(); return;
-        case rd_portret: TekenPortret(); return;
-        case rd_milieu: TekenMilieu(Pagina == PaginaVanOnderdeel(12) ? 1 : 2); return;
-        case rd_kengetallen: TekenKengetallen(); return;
-        case rd_meststromen: TekenMeststromen(Pagina != PaginaVanOnderdeel(41)); return;
-        case rd_orgmest: TekenOrgMest(); return;
-        case rd_kunstmest: TekenKunstmest(); return;
-        case rd_bodembalans: TekenBodembalans(); return;
-        case rd_bodemkoolstof: TekenBodemkoolstof(); return;
-        case rd_bodemgewas: TekenBodemGewas(); return;
-        case rd_voer: TekenVoer(); return;
-        case rd_afvoervoer: TekenAfvoerVoer(); return;
-        case rd_akkerbouw: TekenAkkerbouw(); return;
-        case rd_ammoniak: TekenAmmoniak(); return;
-        case rd_broeikas: TekenBroeikas(Pagina == PaginaVanOnderdeel(23) ? 1 : 2); return;
-        case rd_balans: TekenBalans(); return;
-        case rd_kringlopen: TekenKringlopen(); return;
-        case rd_energie: TekenEnergie(); return;
-        case rd_rantsoen: TekenRantsoen(); return;
-        case rd_voeding: TekenVoeding(); return;
-        case rd_veestapel: TekenVeestapel(); return;
-        case rd_navigator: TekenNavigator(); return;
-        case rd_invoer_zuz: TekenInvoerZuz(); return;
-        case rd_invoer_bea: TekenInvoerBea(); return;
-        case rd_confrontatie: TekenConfrontatie(); return;
-        case rd_signalen: TekenSignalen(); return;
-        case rd_screening: TekenScreening(); return;
-        default: PaginaKader(); return;
-    }
+    for (const TOnderdeel& o : kOnderdelen)
+        if (o.Pagina(*this)) return o.Teken(*this);
 }
 
 void TObjRapport::PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const {

@@ -6,10 +6,11 @@
 // reads or changes a printer: the caller hands the page size.
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
-#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,36 @@ private:
     mutable std::map<std::string, TBeeld, std::less<>> FGelezen;
 };
 
+// One column of a table row: its grid column, its alignment (0 left from the column, 1 centred,
+// 2 right up to it) and what it does to its text. Breedte > 0 shortens the text to that many
+// columns with ".."; Grootte > 0 draws it, and the cells after it, in that size, bold or not;
+// AlleenGevuld leaves an empty text out (otherwise it is drawn as an empty text).
+struct TRijKolom {
+    double Kolom = 0;
+    int Uitlijning = 0;
+    double Breedte = 0;
+    int Grootte = 0;
+    bool Vet = false;
+    bool AlleenGevuld = false;
+};
+
+// A table row's layout: its columns in order and its counter, `regel` or, for the pages whose
+// rows fall between the grid's rows, the fractional `regelF`.
+struct TRijIndeling {
+    std::span<const TRijKolom> Kolommen;
+    bool Fractioneel = false;
+};
+
+// Layouts more than one page uses.
+namespace rij {
+// A label with its value left-aligned at column 17.
+inline constexpr TRijKolom kLabelWaardeKolommen[] = {{0}, {17}};
+inline constexpr TRijIndeling kLabelWaarde{kLabelWaardeKolommen};
+// A label with six right-aligned values on fractional rows: the manure kinds side by side.
+inline constexpr TRijKolom kZesSoortenKolommen[] = {{0}, {13.5, 2}, {17, 2}, {20.5, 2}, {24, 2}, {27.5, 2}, {31, 2}};
+inline constexpr TRijIndeling kZesSoorten{kZesSoortenKolommen, true};
+}  // namespace rij
+
 // The frame of one call of PrintRapport with the primitives and row writers every page uses.
 class TRapportPagina {
 public:
@@ -128,9 +159,10 @@ public:
     single regelF = 0;
 
     bool IsKring() const;
-    // The page the number denotes, by the tests of the page selection in their order.
+    // The part of the report the page number denotes: the first in the table of parts whose page
+    // rule holds (report.cpp); rd_geen when none does.
     TRapportDeel KiesDeel() const;
-    // Draws the chosen page.
+    // Draws the page with the painter of that part; a page of no part stays blank.
     void Teken();
     // The pages, each drawn whole by one call.
     void TekenVoorblad();
@@ -217,7 +249,12 @@ public:
     // A chart drawn across the page from row `rij` the same way, at its design size scaled.
     std::int32_t PrintGrafiek(std::int32_t& rij, const TGrafiek& grafiek);
 
-    // --- row writers (integer counter regel; the F writers the fractional counter regelF)
+    // --- row writers
+    // The one table row writer: the texts in the layout's columns, in order, on the current row
+    // of the layout's counter, which it then advances by one. Raises EFout when the number of
+    // texts is not the number of columns.
+    void PrintRij(const TRijIndeling& indeling, std::initializer_list<std::string_view> teksten);
+    // Rows with a rule of their own on top of a layout: values left out, computed or marked.
     void PrintRegelWaarden(std::string_view label, std::string_view formaat, single w1, single w2, single w3,
                            single w4, single w5);
     void PrintRegelWaardenLinks(std::string_view label, std::string_view formaat, single w1, single w2, single w3,
@@ -226,34 +263,9 @@ public:
                            std::string_view pct);
     void PrintRegelPercentage(std::string_view label, std::string_view waarde, std::string_view waarde2,
                               std::string_view pct);
-    void PrintRegel2(std::string_view label, std::string_view tekst);
-    void PrintRegel2Breed(std::string_view label, std::string_view tekst);
     void PrintRegelJaNee(std::string_view label, bool ja, std::string_view opm);
-    void PrintRegel3(std::string_view a, std::string_view b, std::string_view c);
-    void PrintRegel4(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
-    void PrintRegel5Links(std::string_view a, std::string_view b, std::string_view c, std::string_view d,
-                          std::string_view e);
-    void PrintRegel4R(std::string_view label, std::string_view b, std::string_view c, std::string_view d);
-    void PrintRegel5R(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                      std::string_view e);
-    void PrintRegel6R(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                      std::string_view e, std::string_view f);
-    void PrintRegel4Smal(std::string_view label, std::string_view b, std::string_view c, std::string_view d);
-    void PrintRegel8(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                     std::string_view e, std::string_view f, std::string_view g, std::string_view h);
-    void PrintRegel9(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                     std::string_view e, std::string_view f, std::string_view g, std::string_view h,
-                     std::string_view i);
-    void PrintRegel5Breed(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                          std::string_view e);
-    void PrintRegel7(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                     std::string_view e, std::string_view f, std::string_view g);
     void PrintRegelMarkering(std::string_view label, const std::array<bool, 6>& a,
                              const std::array<std::string_view, 6>& t);
-    void PrintRegel9f(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
-                      std::string_view e, std::string_view f, std::string_view g, std::string_view h,
-                      std::string_view i);
-    void PrintRegel3f(std::string_view label, std::string_view b, std::string_view c);
     void PrintRegelVerhouding3(std::string_view label, single x, single y, single z, single n);
     void PrintRegelVerhouding2(std::string_view label, single a, single b, single n);
     void PrintRegelKgHa(std::string_view label, std::string_view b, std::string_view c, std::string_view d,
@@ -282,7 +294,6 @@ private:
     // The frame's font whole, or only size and style (name and colour as they are).
     void ZetFont(int grootte, bool vet = false, bool cursief = false, TKleur kleur = clZwart);
     void ZetStijl(int grootte, bool vet, bool cursief = false);
-    void PaginaKader();
     void VoerSom(std::string_view label, int n, std::span<const RecVoorraadPartijRap> partijen, bool alleenAankoop);
 };
 

@@ -1,7 +1,9 @@
-// The row writers: one table row on the current row of their counter, which they then
-// advance by one. "R" columns are right-aligned, "L" columns left-aligned; the label is
-// always left at column 0.
+// The table rows: one writer over a column layout, and the rows with a rule of their own that
+// choose their texts, and which of them stand, before handing them to it.
 
+#include <string>
+
+#include "model/error.h"
 #include "model/numbers.h"
 #include "report/report.h"
 
@@ -13,162 +15,100 @@ constexpr int L = 0, R = 2;
 
 bool NietLeegOfNul(std::string_view t) { return !t.empty() && t != "0"; }
 
-// Texts at their columns on one row, all with the same alignment.
-struct TKolom {
-    int Uitlijning;
-    double Kolom;
-};
+// A value column that stays blank without a value.
+constexpr TRijKolom Gevuld(double kolom, int uitlijning) { return {kolom, uitlijning, 0, 0, false, true}; }
+
+constexpr TRijKolom kWaarden[] = {{0}, Gevuld(15, R), Gevuld(19, R), Gevuld(23, R), Gevuld(27, R), Gevuld(31, R)};
+constexpr TRijKolom kWaardenLinks[] = {{0}, Gevuld(17, L), Gevuld(20, L), Gevuld(23, L), Gevuld(26, L), Gevuld(29, L)};
+constexpr TRijKolom kProduct[] = {{0}, {15, R}, Gevuld(19, R), Gevuld(23, R), Gevuld(27, R)};
+constexpr TRijKolom kPercentage[] = {{0}, {17, L}, Gevuld(21, L), Gevuld(25, L)};
+constexpr TRijKolom kJaNee[] = {{0}, {21.5, L}, Gevuld(23.5, L)};
+// Six values, each with room for an "A" just right of it.
+constexpr TRijKolom kMarkering[] = {
+    {0},     {13.5, R},       Gevuld(13.6, L), {17, R},         Gevuld(17.1, L), {20.5, R},      Gevuld(20.6, L),
+    {24, R}, Gevuld(24.1, L), {27.5, R},       Gevuld(27.6, L), {31, R},         Gevuld(31.1, L)};
+constexpr TRijKolom kVerhouding3[] = {{0},       {11.5, R}, {14, R},   {16.5, R}, {20, R},
+                                      {22.5, R}, {25, R},   {28.5, R}, {31, R}};
+constexpr TRijKolom kVerhouding2[] = {{0}, {14, R}, {16.5, R}, {22.5, R}, {25, R}};
+// A label, its unit and nitrogen and phosphate in three columns each.
+constexpr TRijKolom kEenheidNP[] = {{0}, {7}, {15, R}, {17.5, R}, {20, R}, {25, R}, {27.5, R}, {30, R}};
+// A quantity with three contents; the bold heading of such a block in 10 point, its units in 9.
+constexpr TRijKolom kHoeveelheid[] = {{0}, {15, R}, {20, R}, {25, R}, {30, R}};
+constexpr TRijKolom kHoeveelheidKop[] = {{0, L, 0, 10, true}, {15, R, 0, 9, false}, {20, R}, {25, R}, {30, R}};
+// A label, a colon and a value of any length kept inside the frame.
+constexpr TRijKolom kLabel[] = {{0}, {8.5}, {9, L, 31 - 9}};
+
+constexpr TRijIndeling Rij(std::span<const TRijKolom> k) { return {k, false}; }
+constexpr TRijIndeling RijF(std::span<const TRijKolom> k) { return {k, true}; }
+
+std::string Positief(std::string_view formaat, single w) { return w > 0 ? FormatFloat(formaat, w) : std::string(); }
 
 }  // namespace
 
+void TRapportPagina::PrintRij(const TRijIndeling& indeling, std::initializer_list<std::string_view> teksten) {
+    if (teksten.size() != indeling.Kolommen.size())
+        throw EFout("PrintRij: " + std::to_string(teksten.size()) + " teksten voor " +
+                    std::to_string(indeling.Kolommen.size()) + " kolommen");
+    const double rij = indeling.Fractioneel ? static_cast<double>(regelF) : static_cast<double>(regel);
+    const TRijKolom* k = indeling.Kolommen.data();
+    for (const std::string_view tekst : teksten) {
+        const TRijKolom& kolom = *k++;
+        if (kolom.AlleenGevuld && tekst.empty()) continue;
+        if (kolom.Grootte > 0) {
+            Canvas.Font.Vet = kolom.Vet;
+            Canvas.Font.Grootte = kolom.Grootte;
+        }
+        if (kolom.Breedte > 0)
+            PrintTekstKort(kolom.Uitlijning, tekst, kolom.Kolom, kolom.Breedte, rij);
+        else
+            PrintTekst(kolom.Uitlijning, tekst, kolom.Kolom, rij);
+    }
+    if (indeling.Fractioneel)
+        ++regelF;
+    else
+        ++regel;
+}
+
 void TRapportPagina::PrintRegelWaarden(std::string_view label, std::string_view formaat, single w1, single w2,
                                        single w3, single w4, single w5) {
-    PrintTekst(L, label, 0, regel);
-    const single w[] = {w1, w2, w3, w4, w5};
-    const double kol[] = {15, 19, 23, 27, 31};
-    for (int i = 0; i < 5; ++i)
-        if (w[i] > 0) PrintTekst(R, FormatFloat(formaat, w[i]), kol[i], regel);
-    ++regel;
+    PrintRij(Rij(kWaarden), {label, Positief(formaat, w1), Positief(formaat, w2), Positief(formaat, w3),
+                             Positief(formaat, w4), Positief(formaat, w5)});
 }
 
 void TRapportPagina::PrintRegelWaardenLinks(std::string_view label, std::string_view formaat, single w1, single w2,
                                             single w3, single w4, single w5) {
-    PrintTekst(L, label, 0, regel);
-    const single w[] = {w1, w2, w3, w4, w5};
-    const double kol[] = {17, 20, 23, 26, 29};
-    for (int i = 0; i < 5; ++i)
-        if (w[i] > 0) PrintTekst(L, FormatFloat(formaat, w[i]), kol[i], regel);
-    ++regel;
+    PrintRij(Rij(kWaardenLinks), {label, Positief(formaat, w1), Positief(formaat, w2), Positief(formaat, w3),
+                                  Positief(formaat, w4), Positief(formaat, w5)});
 }
 
 void TRapportPagina::PrintRegelProduct(std::string_view label, std::string_view waarde, std::string_view waarde2,
                                        std::string_view pct) {
     // A sub-line ("- ...") without a quantity is left out altogether.
     if (!(TekstNaarGetal(waarde) > 0) && label.find('-') != std::string_view::npos) return;
-    PrintTekst(L, label, 0, regel);
-    PrintTekst(R, waarde, 15, regel);
-    if (NietLeegOfNul(waarde2)) {
-        PrintTekst(R, waarde2, 19, regel);
-        PrintTekst(R,
-                   FormatFloat("0", static_cast<extended>(TekstNaarGetal(waarde)) * TekstNaarGetal(waarde2)), 23,
-                   regel);
-    }
-    if (!pct.empty()) PrintTekst(R, std::string(pct) + "%", 27, regel);
-    ++regel;
+    const bool tweede = NietLeegOfNul(waarde2);
+    const std::string product =
+        tweede ? FormatFloat("0", static_cast<extended>(TekstNaarGetal(waarde)) * TekstNaarGetal(waarde2)) : "";
+    const std::string procent = pct.empty() ? "" : std::string(pct) + "%";
+    PrintRij(Rij(kProduct), {label, waarde, tweede ? waarde2 : "", product, procent});
 }
 
 void TRapportPagina::PrintRegelPercentage(std::string_view label, std::string_view waarde,
                                           std::string_view waarde2, std::string_view pct) {
     if (!(TekstNaarGetal(waarde) > 0) && label.find('-') != std::string_view::npos) return;
-    PrintTekst(L, label, 0, regel);
-    PrintTekst(L, waarde, 17, regel);
-    if (NietLeegOfNul(waarde2)) PrintTekst(L, waarde2, 21, regel);
-    if (!pct.empty()) PrintTekst(L, std::string(pct) + "%", 25, regel);
-    ++regel;
-}
-
-#define TOLVANE_RIJ(teller, ...)                                                                     \
-    do {                                                                                             \
-        const std::pair<TKolom, std::string_view> cellen[] = {__VA_ARGS__};                          \
-        for (const auto& [k, t] : cellen) PrintTekst(k.Uitlijning, t, k.Kolom, teller);              \
-        ++teller;                                                                                    \
-    } while (false)
-
-void TRapportPagina::PrintRegel2(std::string_view label, std::string_view tekst) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{L, 17}, tekst});
-}
-
-void TRapportPagina::PrintRegel2Breed(std::string_view label, std::string_view tekst) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{L, 21.5}, tekst});
+    const std::string procent = pct.empty() ? "" : std::string(pct) + "%";
+    PrintRij(Rij(kPercentage), {label, waarde, NietLeegOfNul(waarde2) ? waarde2 : "", procent});
 }
 
 void TRapportPagina::PrintRegelJaNee(std::string_view label, bool ja, std::string_view opm) {
-    PrintTekst(L, label, 0, regel);
-    PrintTekst(L, JaNee(ja), 21.5, regel);
-    if (!opm.empty()) PrintTekst(L, "(" + std::string(opm) + ")", 23.5, regel);
-    ++regel;
-}
-
-void TRapportPagina::PrintRegel3(std::string_view a, std::string_view b, std::string_view c) {
-    TOLVANE_RIJ(regel, {{L, 0}, a}, {{L, 17}, b}, {{L, 21}, c});
-}
-
-void TRapportPagina::PrintRegel4(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-    TOLVANE_RIJ(regel, {{L, 0}, a}, {{L, 17}, b}, {{L, 21}, c}, {{L, 25}, d});
-}
-
-void TRapportPagina::PrintRegel5Links(std::string_view a, std::string_view b, std::string_view c,
-                                      std::string_view d, std::string_view e) {
-    TOLVANE_RIJ(regel, {{L, 0}, a}, {{L, 17}, b}, {{L, 20}, c}, {{L, 23}, d}, {{L, 26}, e});
-}
-
-void TRapportPagina::PrintRegel4R(std::string_view label, std::string_view b, std::string_view c,
-                                  std::string_view d) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 15}, b}, {{R, 19}, c}, {{R, 23}, d});
-}
-
-void TRapportPagina::PrintRegel5R(std::string_view label, std::string_view b, std::string_view c,
-                                  std::string_view d, std::string_view e) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 15}, b}, {{R, 19}, c}, {{R, 23}, d}, {{R, 27}, e});
-}
-
-void TRapportPagina::PrintRegel6R(std::string_view label, std::string_view b, std::string_view c,
-                                  std::string_view d, std::string_view e, std::string_view f) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 15}, b}, {{R, 19}, c}, {{R, 23}, d}, {{R, 27}, e}, {{R, 31}, f});
-}
-
-void TRapportPagina::PrintRegel4Smal(std::string_view label, std::string_view b, std::string_view c,
-                                     std::string_view d) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 19}, b}, {{R, 22}, c}, {{R, 25}, d});
-}
-
-void TRapportPagina::PrintRegel8(std::string_view label, std::string_view b, std::string_view c,
-                                 std::string_view d, std::string_view e, std::string_view f, std::string_view g,
-                                 std::string_view h) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 10}, b}, {{R, 12.5}, c}, {{R, 15}, d}, {{L, 16}, e}, {{R, 26}, f},
-                {{R, 28.5}, g}, {{R, 31}, h});
-}
-
-void TRapportPagina::PrintRegel9(std::string_view label, std::string_view b, std::string_view c,
-                                 std::string_view d, std::string_view e, std::string_view f, std::string_view g,
-                                 std::string_view h, std::string_view i) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{R, 10}, b}, {{R, 13}, c}, {{R, 16}, d}, {{R, 19}, e}, {{R, 22}, f},
-                {{R, 25}, g}, {{R, 28}, h}, {{R, 31}, i});
-}
-
-void TRapportPagina::PrintRegel5Breed(std::string_view label, std::string_view b, std::string_view c,
-                                      std::string_view d, std::string_view e) {
-    TOLVANE_RIJ(regelF, {{L, 0}, label}, {{R, 15}, b}, {{R, 20}, c}, {{R, 25}, d}, {{R, 30}, e});
-}
-
-void TRapportPagina::PrintRegel7(std::string_view label, std::string_view b, std::string_view c,
-                                 std::string_view d, std::string_view e, std::string_view f, std::string_view g) {
-    TOLVANE_RIJ(regelF, {{L, 0}, label}, {{R, 13.5}, b}, {{R, 17}, c}, {{R, 20.5}, d}, {{R, 24}, e},
-                {{R, 27.5}, f}, {{R, 31}, g});
+    const std::string toelichting = opm.empty() ? "" : "(" + std::string(opm) + ")";
+    PrintRij(Rij(kJaNee), {label, JaNee(ja), toelichting});
 }
 
 void TRapportPagina::PrintRegelMarkering(std::string_view label, const std::array<bool, 6>& a,
                                          const std::array<std::string_view, 6>& t) {
-    static constexpr double kTekst[] = {13.5, 17, 20.5, 24, 27.5, 31};
-    static constexpr double kMerk[] = {13.6, 17.1, 20.6, 24.1, 27.6, 31.1};
-    PrintTekst(L, label, 0, regelF);
-    for (std::size_t i = 0; i < 6; ++i) {
-        PrintTekst(R, t[i], kTekst[i], regelF);
-        if (a[i]) PrintTekst(L, "A", kMerk[i], regelF);
-    }
-    ++regelF;
-}
-
-void TRapportPagina::PrintRegel9f(std::string_view label, std::string_view b, std::string_view c,
-                                  std::string_view d, std::string_view e, std::string_view f, std::string_view g,
-                                  std::string_view h, std::string_view i) {
-    if (!label.empty()) PrintTekst(L, label, 0, regelF);
-    TOLVANE_RIJ(regelF, {{R, 11.5}, b}, {{R, 14}, c}, {{R, 16.5}, d}, {{R, 20}, e}, {{R, 22.5}, f}, {{R, 25}, g},
-                {{R, 28.5}, h}, {{R, 31}, i});
-}
-
-void TRapportPagina::PrintRegel3f(std::string_view label, std::string_view b, std::string_view c) {
-    TOLVANE_RIJ(regelF, {{L, 0}, label}, {{R, 14}, b}, {{R, 16.5}, c});
+    auto merk = [&](std::size_t i) { return a[i] ? std::string_view("A") : std::string_view(); };
+    PrintRij(RijF(kMarkering),
+             {label, t[0], merk(0), t[1], merk(1), t[2], merk(2), t[3], merk(3), t[4], merk(4), t[5], merk(5)});
 }
 
 void TRapportPagina::PrintRegelVerhouding3(std::string_view label, single x, single y, single z, single n) {
@@ -180,14 +120,13 @@ void TRapportPagina::PrintRegelVerhouding3(std::string_view label, single x, sin
                              FormatFloat("0", VeiligDelen(z, n)),
                              FormatFloat("0.00", VeiligDelen(y, x)),
                              FormatFloat("0.00", VeiligDelen(z, x))};
-    TOLVANE_RIJ(regelF, {{L, 0}, label}, {{R, 11.5}, f[0]}, {{R, 14}, f[1]}, {{R, 16.5}, f[2]}, {{R, 20}, f[3]},
-                {{R, 22.5}, f[4]}, {{R, 25}, f[5]}, {{R, 28.5}, f[6]}, {{R, 31}, f[7]});
+    PrintRij(RijF(kVerhouding3), {label, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]});
 }
 
 void TRapportPagina::PrintRegelVerhouding2(std::string_view label, single a, single b, single n) {
     const std::string f[] = {FormatFloat("0", a), FormatFloat("0", b), FormatFloat("0", VeiligDelen(a, n)),
                              FormatFloat("0", VeiligDelen(b, n))};
-    TOLVANE_RIJ(regelF, {{L, 0}, label}, {{R, 14}, f[0]}, {{R, 16.5}, f[1]}, {{R, 22.5}, f[2]}, {{R, 25}, f[3]});
+    PrintRij(RijF(kVerhouding2), {label, f[0], f[1], f[2], f[3]});
 }
 
 void TRapportPagina::PrintRegelKgHa(std::string_view label, std::string_view b, std::string_view c,
@@ -195,58 +134,45 @@ void TRapportPagina::PrintRegelKgHa(std::string_view label, std::string_view b, 
                                     std::string_view g) {
     // Bold unless a sub-line; the style stays as set for the rows after it.
     Canvas.Font.Vet = !label.starts_with("-");
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{L, 7}, "(kg/ha)"}, {{R, 15}, b}, {{R, 17.5}, c}, {{R, 20}, d},
-                {{R, 25}, e}, {{R, 27.5}, f}, {{R, 30}, g});
+    PrintRij(Rij(kEenheidNP), {label, "(kg/ha)", b, c, d, e, f, g});
 }
 
 void TRapportPagina::PrintRegelProcent(std::string_view label, std::string_view b, std::string_view c,
                                        std::string_view d, std::string_view e, std::string_view f,
                                        std::string_view g) {
-    TOLVANE_RIJ(regel, {{L, 0}, label}, {{L, 7}, "(%)"}, {{R, 15}, b}, {{R, 17.5}, c}, {{R, 20}, d}, {{R, 25}, e},
-                {{R, 27.5}, f}, {{R, 30}, g});
+    PrintRij(Rij(kEenheidNP), {label, "(%)", b, c, d, e, f, g});
 }
 
 void TRapportPagina::PrintRegelVetAlsNietNul(std::string_view label, std::string_view w, std::string_view b,
                                              std::string_view c, std::string_view d) {
-    Canvas.Font.Vet = true;
+    // Without a quantity only the label and the quantity's column stand.
+    if (NietLeegOfNul(w))
+        PrintRij(Rij(kHoeveelheidKop), {label, w, b, c, d});
+    else
+        PrintRij(Rij(std::span(kHoeveelheidKop).first(2)), {label, w});
     Canvas.Font.Grootte = 10;
-    PrintTekst(L, label, 0, regel);
-    Canvas.Font.Vet = false;
-    Canvas.Font.Grootte = 9;
-    PrintTekst(R, w, 15, regel);
-    if (NietLeegOfNul(w)) {
-        PrintTekst(R, b, 20, regel);
-        PrintTekst(R, c, 25, regel);
-        PrintTekst(R, d, 30, regel);
-    }
-    Canvas.Font.Grootte = 10;
-    ++regel;
 }
 
 void TRapportPagina::PrintRegelAlsNietNul(std::string_view label, std::string_view w, std::string_view b,
                                           std::string_view c, std::string_view d) {
-    PrintTekst(L, label, 0, regel);
-    PrintTekst(R, w, 15, regel);
-    if (NietLeegOfNul(w)) {
-        PrintTekst(R, b, 20, regel);
-        PrintTekst(R, c, 25, regel);
-        PrintTekst(R, d, 30, regel);
-    }
-    ++regel;
+    if (NietLeegOfNul(w))
+        PrintRij(Rij(kHoeveelheid), {label, w, b, c, d});
+    else
+        PrintRij(Rij(std::span(kHoeveelheid).first(2)), {label, w});
 }
 
 void TRapportPagina::PrintRegelLabel(std::string_view label, std::string_view tekst) {
-    PrintTekst(L, label, 0, regel);
-    PrintTekst(L, ":", 8.5, regel);
-    // A value of any length stays inside the frame.
-    PrintTekstKort(L, tekst, 9, 31 - 9, regel);
-    ++regel;
+    PrintRij(Rij(kLabel), {label, ":", tekst});
 }
 
 // --- feed tables --------------------------------------------------------------------------
 
 namespace {
 constexpr double kHoeveelheden[] = {21, 23.5, 26, 28.5, 31};
+// The contents of a batch behind its number and name: feed values, then methane and CO2.
+constexpr TRijKolom kVoerWaarden2[] = {{16, R}, {18.5, R}, {21, R}, {23.5, R}, {26, R}, {28.5, R}, {31, R}};
+constexpr TRijKolom kVoerWaarden3[] = {{13.5, R}, {15.5, R}, {18, R}, {20, R}, {22.5, R},
+                                       {24.5, R}, {26.5, R}, {29, R}, {31, R}};
 constexpr std::string_view kVoorraad[] = {"VOORRAAD begin", "VOORRAAD aanleg", "VOORRAAD eind"};
 // The label of a stock total; a kind outside 1..3 has none.
 std::string_view VoorraadLabel(int soort) {
@@ -329,8 +255,7 @@ void TRapportPagina::PrintVoerPartij2(const RecVoorraadPartijRap& p) {
     PrintTekst(L, IntNaarTekst(p.PartijNr), 0, regel);
     PrintTekstKort(L, p.Omschr, 1, 9.5, regel);
     if (p.PcNatuur != 0) PrintTekst(R, FormatFloat("0", p.PcNatuur), 13.5, regel);
-    TOLVANE_RIJ(regel, {{R, 16}, p.DS}, {{R, 18.5}, p.VEM}, {{R, 21}, p.RE}, {{R, 23.5}, p.N}, {{R, 26}, p.P},
-                {{R, 28.5}, p.RAS}, {{R, 31}, p.VCRE});
+    PrintRij(Rij(kVoerWaarden2), {p.DS, p.VEM, p.RE, p.N, p.P, p.RAS, p.VCRE});
     ZetFont(9);
 }
 
@@ -365,9 +290,7 @@ void TRapportPagina::PrintVoerKop3(int soort, std::string_view label, std::strin
 void TRapportPagina::PrintVoerPartij3(const RecVoorraadPartijRap& p) {
     PrintTekst(L, IntNaarTekst(p.PartijNr), 0, regel);
     PrintTekstKort(L, p.Omschr, 1, 9.5, regel);
-    TOLVANE_RIJ(regel, {{R, 13.5}, p.OS}, {{R, 15.5}, p.VCOS}, {{R, 18}, p.NDF}, {{R, 20}, p.ZET},
-                {{R, 22.5}, p.CH4[1]}, {{R, 24.5}, p.CH4[2]}, {{R, 26.5}, p.CH4[3]}, {{R, 29}, p.CO2i},
-                {{R, 31}, p.CO2e});
+    PrintRij(Rij(kVoerWaarden3), {p.OS, p.VCOS, p.NDF, p.ZET, p.CH4[1], p.CH4[2], p.CH4[3], p.CO2i, p.CO2e});
     ZetFont(9);
 }
 
@@ -386,7 +309,5 @@ void TRapportPagina::PrintVoerVoorraad3(int soort, const RecVoorraadTotaal& t) {
     ZetFont(9);
     ++regel;
 }
-
-#undef TOLVANE_RIJ
 
 }  // namespace tolvane

@@ -181,13 +181,13 @@ TFrameInhoud SchrijfResultaatBKG(const TFrameBron& b) {
     m.Rij(N("SttBkgTotExc", "EMISSIE BEDRIJFSSPECIFIEK (excl. veen)"),
           {771, 772, 774, 775, TCel("LblTotExc6", 766), TCel("LblTotExc7", 767), TCel("LblTotExc8", 768), TCel{}});
 
-    // 2.
+    // The branch and its product unit in the heads.
     const bool melkvee = b.Melkvee();
     const std::string vee = melkvee ? "Melkvee-tak" : "Jongvee-tak", eenh = melkvee ? "Productie FPCM" : "Productie LW";
     f["SttVee0"].tekst = f["SttVee1"].tekst = f["SttVee2"].tekst = vee;
     f["SttEenh1"].tekst = f["SttEenh2"].tekst = eenh;
     const TBkgPerProduct pp = TBkgPerProduct::Van(g, melkvee);
-    // 3. and 4.
+    // Production and its allocation, and the GWP factors in use.
     f["LblProdMelk"].tekst = FormatFloat("0", g.ProdCMelk);
     f["LblProdVlees"].tekst = FormatFloat("0", g.ProdVlees[0]);
     f["LblAllocMelk"].tekst = FormatFloat("0.00", g.AllocCMelk);
@@ -199,7 +199,7 @@ TFrameInhoud SchrijfResultaatBKG(const TFrameBron& b) {
     } else {
         f["LblGwpWaarden"].tekst.clear();
     }
-    // 5.
+    // Every value cell by its tag: farm and branch, per kg of product, share, and the parts per kg.
     ElkeWaarde(f, [&](TFrameLabel& l) {
         if (l.tag <= 0) return;
         const TTagDeel d = DeelTag(l.tag);

@@ -142,7 +142,7 @@ TFrameInhoud SchrijfDzh(const TFrameBron& b, bool melkvee) {
                                b.toonVeen ? Uit<&U::DzhBedrijf_KlimaatI> : Uit<&U::DzhBedrijf_KlimaatE>}};
     const int aantal[] = {0, 5, 4, 3, 3, 8};
 
-    // 2. A year whose branch figures were not computed is marked; a year not calculated is not.
+    // A year whose branch figures were not computed is marked; a year not calculated is not.
     std::string merk[3];
     if (melkvee) {
         merk[0] = b.uitvoer.DzhMelkvee_Berekend ? "" : "*";
@@ -150,13 +150,13 @@ TFrameInhoud SchrijfDzh(const TFrameBron& b, bool melkvee) {
             if (const TRekenUitvoer* h = b.Compleet(j)) merk[j] = h->DzhMelkvee_Berekend ? "" : "*";
         f["SttOpmerking"].zichtbaar = !(merk[0].empty() && merk[1].empty() && merk[2].empty());
     }
-    // 3.
+    // The year heads of the five blocks, with their marks.
     for (int k = 1; k <= 5; ++k)
         for (int j = 0; j <= 2; ++j) {
             TFrameLabel& l = f["SttJaar" + std::to_string(k) + std::to_string(j)];
             l.tekst = std::to_string(b.jaar - j) + merk[j];
         }
-    // 4. and 5.
+    // Every value cell by its tag: the mean, or the figure of one year.
     ElkeWaarde(f, [&](TFrameLabel& l) {
         const TTagDeel d = DeelTag(l.tag);
         std::string t;

@@ -86,7 +86,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
         m.Rij(N(CaptionNaam(r.blok, r.rij), jongvee && r.blok == 3 ? r.jongvee : r.melkvee),
               {t0 + 1, -(t0 + 1), -(t0 + 2), t0 + 3});
     }
-    // 1., 2. and 5.
+    // The year heads and the mean: shown in the cycle calculation, filled there without Marvic.
     for (const char* n : {"SttJaar0", "SttJaar1", "SttJaar2", "SttGemid"}) f[n].zichtbaar = kring;
     if (kring && !marvic) {
         JaarKoppen(f, {"SttJaar0", "SttJaar1", "SttJaar2"}, b.jaar);
@@ -97,7 +97,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
         c.zichtbaar = melkvee || r.blok == 3 || (r.blok == 4 && r.rij >= 3);
         if (r.blok == 4) c.zichtbaar = kring;
     }
-    // 6. The key figures.
+    // The key figures.
     const TRekenUitvoer* hu[] = {&b.uitvoer, b.Compleet(1), b.Compleet(2)};
     const TRekenInvoer* hi[] = {&b.invoer, b.HistInvoer(1), b.HistInvoer(2)};
     for (const TRantsoenRij& r : kRantsoen) {
@@ -124,7 +124,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
         }
     }
 
-    // 7. Feed stocks.
+    // Feed stocks.
     m.Blok("Panel3", "Voervoorraden op bedrijf",
            {"Begin", "RE/kVEM", "P/kVEM", "Eind", "RE/kVEM", "P/kVEM", "Mutatie"});
     m.KopRij({"", "(kg)", "(g/kvem)", "(g/kvem)", "(kg)", "(g/kvem)", "(g/kvem)", "(kg)"});
@@ -151,7 +151,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
         f[v + "7"].tekst = TekstMetTeken(static_cast<double>(eind.Hoev) - begin.Hoev);
     }
 
-    // 8. and 9. The ration per feed group.
+    // The ration per feed group.
     m.Blok("Panel7", N("SttKopVoeding", jongvee ? "Voeding jongvee" : "Voeding melkvee (incl. jongvee)"),
            {"Opname", "Aandeel", "DS", "VEM2022", "RE", "P", "RE/kVEM", "P/kVEM", "CH4", "VEM2022", "RE", "P"});
     m.KopRij({"", "(kg ds)", "(%)", "(g/kg)", "(/kg ds)", "(g/kg ds)", "(g/kg ds)", "(g/kvem)", "(g/kvem)", "(g/kg ds)",

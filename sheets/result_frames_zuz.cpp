@@ -70,17 +70,17 @@ TFrameInhoud Schrijf(const TFrameBron& b, bool afvoer) {
     }
     opgesplitst();
 
-    // 1. The note names the norm contents of grazing slurry.
+    // The note names the norm contents of grazing slurry.
     if (afvoer && b.normen)
         f["SttMestafvoer"].tekst = "* Hoeveelheid mest is berekend bij een samenstelling van " +
                                    FormatFloat("0.0", b.normen->Norm_Mest(om_dmgraas, val_N)) + " kg N en " +
                                    FormatFloat("0.0", b.normen->Norm_Mest(om_dmgraas, val_P2O5)) +
                                    " kg P2O5 per ton mest";
-    // 2. Milk rows only on a dairy farm.
+    // Milk rows only on a dairy farm.
     for (const char* n : {"SttExcrMelk", "LblExcrMelk1", "LblExcrMelk2", "SttMelkExcr", "LblMelkExcr1", "LblMelkExcr2"})
         f[n].zichtbaar = b.Melkvee();
 
-    // 3. The cells by their names.
+    // The cells by their names.
     const ars2* excr[] = {&u.ExcretieBrut_Bedrijf, &u.ExcretieSpec_Bedrijf, &u.ExcretieForf_Bedrijf,
                           &u.ExcretieVoor_Bedrijf};
     const ars2* afzet[] = {&u.GebruiksNorm,       &u.MestafzetSpec_Min, &u.MestafzetForf_Min, &u.MestafzetVoor_Min,
@@ -109,7 +109,7 @@ TFrameInhoud Schrijf(const TFrameBron& b, bool afvoer) {
             if (r == 4 || r == 7) l.kleur = KleurVanTeken(l.tekst);
         }
     }
-    // 4. The split by manure kind.
+    // The split by manure kind.
     const char* soorten[] = {"Zuz", "Dm", "Vm", "Wm", "Ovg"};
     const ars2* bruto[] = {&u.ExcretieZuzBruto_Tot, &u.ExcretieZuzBruto_Dm, &u.ExcretieZuzBruto_Vm,
                            &u.ExcretieZuzBruto_Wm, &u.ExcretieZuzBruto_Ovg};

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/greenhouse/bec.h"
-#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/soil_carbon.h"
 #include "calc/greenhouse/methane_oxidation.h"
 
 namespace tolvane {

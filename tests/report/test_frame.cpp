@@ -106,7 +106,7 @@ TEST(RapportKader, SectionPagesCountMultiPageSectionsBeforeThem) {
     }
 }
 
-// Which Part each page of a report is: the signal annex over its pages, the screening after it,
+// Which part of the report each page is: the signal annex over its pages, the screening after it,
 // nothing past the end.
 TEST(RapportKader, PageSelectionOfTheFullCycleReport) {
     TRapportPlan plan = TRapportPlan::Kring();

@@ -366,7 +366,7 @@ TEST(RapportVoer, AGroupRunningOnRepeatsItsHeadingOnTheNextPage) {
     EXPECT_EQ(OpRij(t, 21), (std::vector<std::string>{"TOTAAL", "82000"}));
     EXPECT_EQ(OpRij(t, 22), (std::vector<std::string>{"AANKOOP", "700"}));
     EXPECT_EQ(OpRij(t, 25).front(), "Overige ruwvoeders");
-    // Part 2 follows on pages 7 and 8.
+    // The second feed part follows on pages 7 and 8.
     EXPECT_NE(Zoek(Teken(p, 7), "Invoer voer voederwaarden ZUZ"), nullptr);
     EXPECT_NE(Zoek(Teken(p, 8), "Snijmais oogstproducten, vervolg"), nullptr);
     EXPECT_EQ(AantalRapportPaginas(p.Gegevens()), 8);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "model/error.h"
 #include "model/numbers.h"
 #include "report/text_measure.h"
 #include "report_fixture.h"
@@ -267,6 +268,31 @@ TEST_F(Primitieven, RowWritersSkipAndPlaceTheirColumns) {
     ASSERT_EQ(t.size(), 9u);
     EXPECT_EQ(t[2].tekst, "A");
     EXPECT_EQ(t[2].x, 774 + Round(13.6 * 333));
+}
+
+// A layout places each text by its column: its size and weight, a blank optional cell left out, a
+// long text shortened to its width; the row advances the layout's own counter, and a row with
+// more or fewer texts than columns is refused.
+TEST_F(Primitieven, RowLayoutPlacesItsTextsAndAdvancesItsCounter) {
+    static constexpr TRijKolom kolommen[] = {
+        {0, 0, 0, 10, true}, {15, 2, 0, 9, false}, {17, 0, 0, 0, false, true}, {20, 0, 2}};
+    pagina.regel = 7;
+    pagina.regelF = 2.5f;
+    pagina.PrintRij({kolommen, true}, {"Kop", "12", "", "Graskuil eerste snede van het noordelijke perceel"});
+    const auto t = Teksten(canvas.Opname());
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(t[0].y, 1440 + 700);
+    EXPECT_EQ(t[0].grootte, 10);
+    EXPECT_EQ(t[0].stijl, "v");
+    EXPECT_EQ(t[1].grootte, 9);
+    EXPECT_EQ(t[1].stijl, "-");
+    EXPECT_EQ(t[1].x + t[1].breedte, 774 + 4995);
+    EXPECT_TRUE(t[2].tekst.ends_with("..")) << t[2].tekst;
+    EXPECT_LE(t[2].breedte, 2 * 333);
+    EXPECT_EQ(pagina.regelF, 3.5f);
+    EXPECT_EQ(pagina.regel, 7);
+    EXPECT_THROW(pagina.PrintRij({kolommen}, {"Kop", "12"}), EFout);
+    EXPECT_EQ(pagina.regel, 7);
 }
 
 TEST_F(Primitieven, FeedRowsEndRegularBlackNinePoint) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calc/greenhouse/bec.h"
-#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/soil_carbon.h"
 #include "calc/greenhouse/methane_oxidation.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"

@@ -1,4 +1,4 @@
-#include "calc/greenhouse/koolstof.h"
+#include "calc/greenhouse/soil_carbon.h"
 
 #include <algorithm>
 #include <cmath>
