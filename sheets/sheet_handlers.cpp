@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "model/messages.h"
 #include "model/numbers.h"
 #include "input/native_file_norms.h"
 #include "norms/norm_store.h"
@@ -323,8 +324,10 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
             normen.VulNormenPC4_Bod("NL", pc4);
             normen.VulNormenPC6_Bod("NL", pc6);
             normen.VulNormenPC4_Met("NL", pc4);
-        } catch (const std::exception&) {
-            // A postcode the tables do not hold leaves the soil fields as they are.
+        } catch (const std::exception& e) {
+            // A postcode the tables do not hold leaves the soil fields as they are, and says so:
+            // the plan cannot be calculated with regional norms it does not have.
+            ToonMelding(e.what(), mtError, mbOK);
             return false;
         }
         bodem.pc6 = normen.NormenPC6_Bod();
