@@ -181,7 +181,12 @@ def weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, map_):
                 continue  # the library takes documents
             shutil.rmtree(os.path.join(map_, "uit"), ignore_errors=True)
             os.makedirs(uit("lib"))
-            rc, tekst, err = draai(opdracht(bestand), env=omgeving)
+            eigen = dict(omgeving)
+            if deur == "drelmo" and "libasan" in eigen.get("LD_PRELOAD", ""):
+                # The interpreter loads the C++ runtime after the sanitizer, whose thrower then
+                # finds none: a library that refuses (throws inside) needs the runtime loaded first.
+                eigen["LD_PRELOAD"] += " libstdc++.so.6"
+            rc, tekst, err = draai(opdracht(bestand), env=eigen)
             tekst += err
             if deur == "drelmo" and os.path.exists(uit("lib.xml")):
                 tekst += open(uit("lib.xml"), encoding="utf-8").read()
