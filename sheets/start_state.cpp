@@ -335,10 +335,8 @@ void THoofdvenster::InitLabels_Boxen() {
             SetOmvangStringGrid(&g);
         }
     }
-    // The maize and arable areas' totals and limits, then what leaving the land group does: the
-    // laid-in batches of a group the farm grows nothing of are purchased.
+    // The maize and arable areas' totals and the arable crops' limits follow the areas.
     Regels().SpeOppBouwChange();
-    Regels().GrpGrondExit();
 
     // Herd and milk.
     tekst("SpenKoe SpenPink SpenKalf SpenKoeAan SpenPinkAan SpenKalfAan SpenNukaAan SpenKoeLev SpenPinkLev SpenKalfLev "
