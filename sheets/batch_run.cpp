@@ -548,16 +548,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         }
     }
 
-    if (compleet) {
-        ++FnResultOk;
-        if (ChkPdf && MaakPdf) {
-            const std::string pdf = fs::path(naam).replace_extension(".pdf").string();
-            if (MaakPdf(pdf)) {
-                ++FnPdfFiles;
-                rij.Rapport = fs::path(pdf).filename().string();
-            }
-        }
-    }
+    // The output document first: a plan whose document is asked for but not written gets no
+    // report and no signal lines either.
+    bool documentGeschreven = true;
     if (ChkXml) {
         if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern) {
             // The input document's own report stays out of the output document's messages.
@@ -566,14 +559,28 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
         // The list names only a document that was written.
-        if (SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes))
-            rij.XmlUitvoer = eigenStam + "_out.xml";
+        const bool geschreven =
+            SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes);
+        if (geschreven) rij.XmlUitvoer = eigenStam + "_out.xml";
+        // Only the Ombrisk and ZUZ programs write one here.
+        documentGeschreven = geschreven || (venster_.Programma() != prog_vum && venster_.Programma() != prog_zuz);
+    }
+    if (compleet) {
+        ++FnResultOk;
+        if (ChkPdf && MaakPdf && documentGeschreven) {
+            const std::string pdf = fs::path(naam).replace_extension(".pdf").string();
+            if (MaakPdf(pdf)) {
+                ++FnPdfFiles;
+                rij.Rapport = fs::path(pdf).filename().string();
+            }
+        }
     }
     if (compleet) {
         // With "XML" the output document's writer has added the rows.
         if (!ChkXml) exports_.ExporterenNaarDumpfile(FDmpBestand);
         rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
     }
+    if (!documentGeschreven) return;
     signalen.SchrijfRegel(venster_.FBestandNaam);
     try {
         SchrijfSignaleringRegels(signalen, signInv, signRes);

@@ -160,6 +160,8 @@ void TControlModel::ZetHandler(std::string_view naam, THandler h) {
 }
 
 void TControlModel::RoepHandler(std::string_view naam) {
+    // A name that is no control is a call that would never run: as loud as ZetHandler.
+    Control(naam);
     auto it = handlers_.find(std::string(naam));
     if (it != handlers_.end() && it->second) it->second();
 }

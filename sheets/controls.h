@@ -126,7 +126,8 @@ public:
 
     void ZetWaarnemer(TWaarnemer w) { waarnemer_ = std::move(w); }
     void ZetHandler(std::string_view naam, THandler h);
-    // Runs the control's handler when it has one.
+    // Runs the control's handler when it has one; a name that is no control raises EFout, as
+    // ZetHandler does.
     void RoepHandler(std::string_view naam);
 
     // Setters: each announces its change. ZetTekst on a spin edit keeps the text as given

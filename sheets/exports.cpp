@@ -141,15 +141,11 @@ TExportCommandos::TExportCommandos(THoofdvenster& venster, TBestandCommandos& co
     : venster_(venster), commandos_(commandos), normen_(normen), dialogen_(dialogen),
       leegInvoer_(std::make_unique<TRekenInvoer>()), leegUitvoer_(std::make_unique<TRekenUitvoer>()) {
     TControlModel& m = venster_.Model();
-    for (const char* n : {"BtnDump", "MitDump"})
-        if (m.Zoek(n)) m.ZetHandler(n, [this] { BtnDumpClick(); });
-    for (const char* n : {"BtnStudiegroep", "MitStudiegroep"})
-        if (m.Zoek(n)) m.ZetHandler(n, [this] { BtnStudiegroepClick(); });
-    for (const char* n : {"BtnControle", "MitControleBestand"})
-        if (m.Zoek(n)) m.ZetHandler(n, [this] { BtnControleClick(); });
-    if (m.Zoek("MitSignaleringen")) m.ZetHandler("MitSignaleringen", [this] { MitSignaleringenClick(); });
-    for (const char* n : {"MitVerzenden", "BtnVersturen"})
-        if (m.Zoek(n)) m.ZetHandler(n, [this] { MitVerzendenClick(); });
+    for (const char* n : {"BtnDump", "MitDump"}) m.ZetHandler(n, [this] { BtnDumpClick(); });
+    for (const char* n : {"BtnStudiegroep", "MitStudiegroep"}) m.ZetHandler(n, [this] { BtnStudiegroepClick(); });
+    for (const char* n : {"BtnControle", "MitControleBestand"}) m.ZetHandler(n, [this] { BtnControleClick(); });
+    m.ZetHandler("MitSignaleringen", [this] { MitSignaleringenClick(); });
+    for (const char* n : {"MitVerzenden", "BtnVersturen"}) m.ZetHandler(n, [this] { MitVerzendenClick(); });
 }
 
 TExportCommandos::~TExportCommandos() {
@@ -336,8 +332,13 @@ void TExportCommandos::MitConfrontatieClick(IAnalyseDialoog& dialoog) {
     try {
         venster_.BerekenResultaat();
         dialoog.SchrijfResultaat(RekenUitvoer(), RekenInvoer());
-    } catch (...) {
-        // What the calculation or the filling could not do stays out; the dialog opens anyway.
+    } catch (const std::exception& e) {
+        // A dialog half filled, or empty, would pass for this farm's figures: the user is told why
+        // there are none.
+        dialoog.InitLabels();
+        ToonMelding("De confrontatie kan niet getoond worden: de berekening is niet gelukt.\n" + std::string(e.what()),
+                    mtError, mbOK);
+        return;
     }
     dialoog.Toon();
 }

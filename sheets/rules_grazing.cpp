@@ -204,7 +204,7 @@ const TOptie opties[] = {
     {"RbtGewichtNee", "RbtGewichtJa", "PnlGewicht", {"SpeGewFactor"}},
     {"RbtVemBehNee", "RbtVemBehJa", "PnlVemBeh", {"SpeVemFactor", "ChkRekenVEMgat"}},
     {"RbtOpnVgNee", "RbtOpnVgJa", "PnlOpnVg", {"SttHuiskavel", "SpeHuiskavel"}},
-    {"RbtPensNee", "RbtPensJa", "PnlParamPens", {"SpeCorrectieCH4"}},
+    {"RbtPensNee", "RbtPensJa", "", {"SpeCorrectieCH4"}},
     {"RbtOxidatieNee", "RbtOxidatieJa", "PnlOxidatie", {"SpeOxidatieCH4"}},
     {"RbtMinerNee", "RbtMinerJa", "", {"SttMinerVeen", "SpeMinerVeen"}},
 };
@@ -230,7 +230,7 @@ void TSheetRegels::ParameterOptie(const std::string& afzender) {
 
 void TSheetRegels::KoppelMestEnWeide() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
+        m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     zet("SpeJaartal", [this] { UpdateForfaits(); });
     for (const char* n : {"RbtGraasNee", "RbtGraasJa"}) zet(n, [this, n] { RbtGraasdierClick(n); });

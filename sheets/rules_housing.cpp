@@ -200,7 +200,7 @@ void TSheetRegels::SpeCapMestopslagChange() {
 
 void TSheetRegels::KoppelStallenEnMest() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
+        m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     for (const char* n : {"SpeDrijfMk", "SpeDrijfPi", "SpeDrijfKa"}) zet(n, [this] { SpePcDrijfChange(); });
     zet("SpeCapMestopslag", [this] { SpeCapMestopslagChange(); });

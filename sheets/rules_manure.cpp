@@ -435,7 +435,7 @@ TControlModel::THandler AlsMelding(TControlModel::THandler h) {
 
 void TSheetRegels::KoppelMest() {
     auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, AlsMelding(std::move(h)));
+        m_.ZetHandler(naam, AlsMelding(std::move(h)));
     };
     for (const TAandeelGroep& g : aandeelGroepen) {
         const std::string p = g.prefix;
@@ -453,7 +453,11 @@ void TSheetRegels::KoppelMest() {
             for (const char* i : {"1", "2"}) zet(Veld(s, kant) + i, [this] { v_.ControleerSheet(9, false); });
         }
         for (const char* vrd : {"VrdBegin", "VrdEind"}) zet(Veld(s, vrd) + "0", [this] { SpeOmVrdHoevChange(); });
-        for (const char* land : landen) zet(ToedVeld(s, land), [this] { OmToedChange(); });
+        // Only compost, mineral concentrate and other manure have a grassland field: the others
+        // go to grassland with what the fertilisation leaves.
+        for (const char* land : landen)
+            if (std::string_view(land) != "Gras" || s == 5 || s == 9 || s == 11)
+                zet(ToedVeld(s, land), [this] { OmToedChange(); });
     }
     for (const char* n : {"SpeDigestTAN", "SpeOverigTAN"}) zet(n, [this] { v_.ControleerSheet(9, false); });
     for (const char* n : {"SpeVizuraBegin", "SpeVizuraAanv", "SpeVizuraEind"}) zet(n, [this] { SpeVizuraChange(); });

@@ -14,16 +14,13 @@ namespace {
 
 struct TOmKolom {
     TomSoort soort;
-    const char* kort;    // the kind's part of its control names
-    const char* paneel;
+    const char* kort;  // the kind's part of its control names
 };
 
 constexpr TOmKolom omKolommen[] = {
-    {om_dmstal, "DmStal", "PnlDmStal"},        {om_vmstal, "VmStal", "PnlVmStal"},
-    {om_compost, "Compost", "PnlOmCompost"},   {om_fracdun, "FracDun", "PnlOmFracDun"},
-    {om_fracdik, "FracDik", "PnlOmFracDik"},   {om_renuwat, "RenuWat", "PnlOmRenuWat"},
-    {om_minconc, "MinConc", "PnlOmMinConc"},   {om_digest, "Digest", "PnlOmDigest"},
-    {om_overig, "Overig", "PnlOmOverig"},
+    {om_dmstal, "DmStal"},   {om_vmstal, "VmStal"},   {om_compost, "Compost"},
+    {om_fracdun, "FracDun"}, {om_fracdik, "FracDik"}, {om_renuwat, "RenuWat"},
+    {om_minconc, "MinConc"}, {om_digest, "Digest"},   {om_overig, "Overig"},
 };
 
 const TOmKolom* Kolom(TomSoort soort) {
@@ -63,13 +60,9 @@ void TSheetRegels::ToonOmSoort(TomSoort soort) {
     const TControl* chk = Z("Chk" + s);
     const bool aan = chk && chk->vink == TVinkStand::aan;
     if (soort == om_digest || soort == om_overig) Zichtbaar("Spe" + s + "TAN", aan);
-    // The kind's column: its panel where the window has one, else its stock, supply and removal.
-    if (TControl* p = Z(k->paneel)) {
-        m_.ZetZichtbaar(*p, aan);
-    } else {
-        for (const char* veld : {"VrdBegin0", "VrdBegin1", "VrdBegin2", "VrdEind0", "VrdEind1", "VrdEind2", "Aan0", "Afv0"})
-            Zichtbaar("Spe" + s + veld, aan);
-    }
+    // The kind's column (the window has no panel per kind): its stock, supply and removal.
+    for (const char* veld : {"VrdBegin0", "VrdBegin1", "VrdBegin2", "VrdEind0", "VrdEind1", "VrdEind2", "Aan0", "Afv0"})
+        Zichtbaar("Spe" + s + veld, aan);
 }
 
 bool TSheetRegels::MinConc_Aanwezig() const {

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "model/messages.h"
 #include "model/numbers.h"
 #include "input/native_file_norms.h"
 #include "norms/norm_store.h"
@@ -53,9 +54,8 @@ void TSheetRegels::Begrens(std::string_view naam, double max, bool ookWaarde) {
 }
 
 void TSheetRegels::Koppel() {
-    auto zet = [this](const std::string& naam, TControlModel::THandler h) {
-        if (m_.Zoek(naam)) m_.ZetHandler(naam, std::move(h));
-    };
+    // Every name here is a control of the window: one that is not fails the window's making.
+    auto zet = [this](const std::string& naam, TControlModel::THandler h) { m_.ZetHandler(naam, std::move(h)); };
     zet("CbxRas", [this] { CbxRasChange(); });
     PerNaam("SpeMelk1 SpeMelk2 SpeMelk3 SpeMelk4 SpeVet1 SpeVet2 SpeEiwit1 SpeEiwit2 SpeFosfor1 SpeFosfor2 SpeUreum1 "
             "SpeUreum2 SpeDoelNavig1 SpeDoelNavig2 SpeDoelNavig3 SpeDoelNavig4 SpeDoelNavig5 SpeDoelNavig6 "
@@ -173,8 +173,9 @@ void TSheetRegels::Koppel() {
         zet("ChkScheiden" + s, [this, stroom] { ChkScheidenClick(stroom); });
         for (const char* m : {"Dik", "Rnd"}) zet("RbtInvoerMeth" + s + m, [this, stroom] { RbtInvoerMethodeClick(stroom); });
         for (const char* h : {"Ton", "Perc"}) zet("RbtInvoerHoev" + s + h, [this, stroom] { RbtInvoerHoevClick(stroom); });
+        // Only the two slurries have the contents Gh1 and Gh2.
         for (const char* veld : {"Ton", "Perc", "Gh1", "Gh2", "RndDs", "Dik0", "Dik1", "Dik2", "DikDs"})
-            zet("SpeScheiden" + s + veld, [this] { v_.ControleerSheet(8, false); });
+            if (stroom != 3 || veld[0] != 'G') zet("SpeScheiden" + s + veld, [this] { v_.ControleerSheet(8, false); });
     }
     zet("ChkDmGraasOpg", [this] { ChkDmOpgClick(); });
     zet("ChkDmStalOpg", [this] { ChkDmOpgClick(); });
@@ -222,10 +223,15 @@ void TSheetRegels::Koppel() {
             "EdtAfvoerGkp2Hoev SpeAfvoerGkp3Hoev SpeAfvoerGkp4Hoev EdtAfvoerSm2Hoev SpeAfvoerSm3Hoev SpeAfvoerSm4Hoev "
             "EdtAfvoerOv2Hoev EdtAfvoerOv3Hoev EdtAfvoerOv4Hoev SpeAanvoerVgHoev SpeAfvoerVgnHoev SpeAfvoerVgpHoev",
             [&](const std::string& n) { zet(n, [this] { AfvoerHoevChange(); }); });
-    for (const char* rij : {"Gk1", "Sm1", "Ov1", "Gkn2", "Gkp2", "Sm2", "Ov2", "Ov3", "Ov4", "Gkn3", "Gkn4", "Gkp3", "Gkp4", "Sm3", "Sm4"})
+    // The harvested and sold streams are edits, the further grass and maize cuts spin edits; the
+    // other products of rows 3 and 4 have no feed value.
+    for (const char* rij : {"Gk1", "Sm1", "Ov1", "Gkn2", "Gkp2", "Sm2", "Ov2", "Ov3", "Ov4"})
         for (const char* deel : {"N", "P", "Vem"})
-            for (const char* soort : {"Edt", "Spe"})
-                zet(std::string(soort) + "Afvoer" + rij + deel, [this] { v_.ControleerSheet(7, false); });
+            if (std::string_view(deel) != "Vem" || (std::string_view(rij) != "Ov3" && std::string_view(rij) != "Ov4"))
+                zet(std::string("EdtAfvoer") + rij + deel, [this] { v_.ControleerSheet(7, false); });
+    for (const char* rij : {"Gkn3", "Gkn4", "Gkp3", "Gkp4", "Sm3", "Sm4"})
+        for (const char* deel : {"N", "P", "Vem"})
+            zet(std::string("SpeAfvoer") + rij + deel, [this] { v_.ControleerSheet(7, false); });
     for (const char* gewas : {"Gras", "Mais", "Akker"})
         for (const char* radio : {"Norm", "Opg"})
             zet(std::string("RbtInvoerOogst") + gewas + radio, [this, g = std::string(gewas)] { RbtInvoerOogstClick(g); });
@@ -318,8 +324,10 @@ void KoppelRegelNormen(THoofdvenster& venster, TNormen& normen) {
             normen.VulNormenPC4_Bod("NL", pc4);
             normen.VulNormenPC6_Bod("NL", pc6);
             normen.VulNormenPC4_Met("NL", pc4);
-        } catch (const std::exception&) {
-            // A postcode the tables do not hold leaves the soil fields as they are.
+        } catch (const std::exception& e) {
+            // A postcode the tables do not hold leaves the soil fields as they are, and says so:
+            // the plan cannot be calculated with regional norms it does not have.
+            ToonMelding(e.what(), mtError, mbOK);
             return false;
         }
         bodem.pc6 = normen.NormenPC6_Bod();

@@ -263,7 +263,7 @@ void THoofdvenster::InitLabels_Boxen() {
     for (const char* n : {"SttScreening", "ImgScreenGre", "ImgScreenRed", "BtnScreening"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, false);
     model_.ZetIngeschakeld(C("CbxTypeBedrijf"), prog == prog_vum);
-    for (const char* n : {"SttPerc_Data", "ChkPerc_Koolstof", "ChkPerc_Vruchtw"})
+    for (const char* n : {"ChkPerc_Koolstof", "ChkPerc_Vruchtw"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, prog == prog_vum);
     for (const char* n : {"LblPilot", "SttPilot", "ChkPilot_Pensferm"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, rel == vum_pilot);
@@ -299,8 +299,6 @@ void THoofdvenster::InitLabels_Boxen() {
           "");
     vink("ChkScreenen", prog == prog_vum && rel == vum_intern);
     vink("ChkBioBedrijf ChkPerc_Koolstof ChkPerc_Vruchtw", false);
-    for (const char* n : {"LblGrasNatuur", "LblGrasProd"})
-        if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, intern);
 
     // Totals under the feed-stock grids; the grass silage of nature and productive grassland
     // only in the internal editions.
@@ -337,7 +335,8 @@ void THoofdvenster::InitLabels_Boxen() {
             SetOmvangStringGrid(&g);
         }
     }
-    model_.RoepHandler("SpeOppBouw");
+    // The maize and arable areas' totals and the arable crops' limits follow the areas.
+    Regels().SpeOppBouwChange();
 
     // Herd and milk.
     tekst("SpenKoe SpenPink SpenKalf SpenKoeAan SpenPinkAan SpenKalfAan SpenNukaAan SpenKoeLev SpenPinkLev SpenKalfLev "
@@ -400,16 +399,6 @@ void THoofdvenster::InitLabels_Boxen() {
 
     // Organic manure: every quantity 0, the first application methods whole.
     vink("ChkDmStal ChkVmStal ChkCompost ChkFracDun ChkFracDik ChkRenuWat ChkMinConc ChkDigest ChkOverig", false);
-    for (const char* paneel : {"PnlDmGraas", "PnlVmGraas", "PnlDmStal", "PnlVmStal", "PnlOmCompost", "PnlOmFracDun",
-                               "PnlOmFracDik", "PnlOmRenuWat", "PnlOmMinConc", "PnlOmDigest", "PnlOmOverig"}) {
-        TControl* p = model_.Zoek(paneel);
-        if (!p) continue;
-        for (int k : p->kinderen) {
-            TControl& c = model_.Op(k);
-            if (c.soort == TSoortControl::spin) model_.ZetTekst(c, "0");
-            if (c.soort == TSoortControl::edit) model_.ZetTekst(c, "");
-        }
-    }
     for (int soort = 1; soort <= 11; ++soort) VulNormGehaltenVoorraad(soort);
     spin("SpeMethDmGras1 SpeMethDmBouw1 SpeMethMcGras1 SpeMethMcBouw1", 100);
     // The ammonium shares of digestate and other manure keep what the user or the last plan left.
@@ -508,7 +497,7 @@ void THoofdvenster::InitLabels_Boxen() {
     tekst("SpeCapMestopslag", "0");
 
     // Methane oxidation: shown only where it is still being tried.
-    for (const char* n : {"SttOxidatieSoort", "SttOxidatieMopex", "ChkOxidatie"})
+    for (const char* n : {"SttOxidatieMopex", "ChkOxidatie"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, rel == vum_intern);
     for (const char* n : {"CbxOxidatieSoort", "BtnOxidatieMopex"})
         if (TControl* c = model_.Zoek(n)) model_.ZetZichtbaar(*c, false);

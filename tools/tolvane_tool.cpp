@@ -148,7 +148,24 @@ int Tvn(int argc, char** argv) {
             std::printf("# plan %zu\n", p + 1);
             for (const std::string& regel : tolvane::PlanRegels(plannen[p]->Invoer)) std::printf("%s\n", regel.c_str());
         }
-        if (!uit.empty()) tolvane::SchrijfInvoerBestand(uit, plannen);
+        if (!uit.empty()) {
+            // A rewrite keeps what the file holds, also a plan the calculation refuses; but it
+            // does not save such a plan without saying so.
+            for (const auto& plan : plannen) {
+                std::string bevindingen;
+                try {
+                    auto ri = std::make_unique<tolvane::TRekenInvoer>();
+                    tolvane::VulRekenObject(plan->Invoer, *ri, *normen);
+                    bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *ri, *normen);
+                } catch (const tolvane::EFout& e) {
+                    bevindingen = std::string(e.what()) + "\n";
+                }
+                if (!bevindingen.empty())
+                    std::fprintf(stderr, "let op: %s wordt bewaard, maar wordt afgekeurd bij het doorrekenen:\n%s",
+                                 plan->PlanNaam.c_str(), bevindingen.c_str());
+            }
+            tolvane::SchrijfInvoerBestand(uit, plannen);
+        }
         return plannen.empty() ? 1 : 0;
     } catch (const tolvane::EFout& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -105,9 +105,31 @@ TRekenContext& TReken::Ctx() {
     return *ctx_;
 }
 
+namespace {
+
+// A module's part of the calculation in the words of the report.
+std::string ModuleStap(std::string_view module) {
+    static constexpr std::pair<std::string_view, std::string_view> kModules[] = {
+        {"Reken_ZUZ", "voeding en excretie"}, {"Reken_MST", "mest"},
+        {"Reken_BEP", "fosfaat"},             {"Reken_BEA", "ammoniak"},
+        {"Reken_BEN", "stikstof"},            {"Reken_BEC", "broeikasgassen en koolstof"},
+    };
+    for (const auto& [naam, stap] : kModules)
+        if (naam == module) return std::string(stap) + " (" + std::string(module) + ")";
+    return std::string(module);
+}
+
+}  // namespace
+
 void TReken::Roep(TRekenModule& module, void (TRekenModule::*operatie)(), const char* naam) {
     if (waarnemer_) waarnemer_(module.Naam(), naam);
-    (module.*operatie)();
+    try {
+        (module.*operatie)();
+    } catch (const EGeenEindigeUitkomst& e) {
+        // The module the number arose in is the step the message names.
+        if (!e.Stap().empty()) throw;
+        throw EGeenEindigeUitkomst(e.Naam(), e.Waarde(), ModuleStap(module.Naam()));
+    }
 }
 
 void TReken::Bereken(std::initializer_list<TRekenModule*> modules) {
@@ -158,7 +180,12 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
             throw EFout("Reken: de regionale normen zijn geladen voor een ander bedrijf, niet voor postcode " +
                         invoer.Postcode);
         for (const TStap& stap : kStappen) {
-            if (stap.Wanneer(invoer)) (this->*stap.Doe)();
+            try {
+                if (stap.Wanneer(invoer)) (this->*stap.Doe)();
+            } catch (const EGeenEindigeUitkomst& e) {
+                if (!e.Stap().empty()) throw;
+                throw EGeenEindigeUitkomst(e.Naam(), e.Waarde(), stap.Naam);
+            }
             if (stap.StopBijMestCheck && invoer.isMestCheck) break;
         }
     } catch (...) {
@@ -232,9 +259,9 @@ void TReken::KringloopResultaten() {
 void TReken::Afronden() {
     // Numbers written straight into the output pass no publication check: the whole output is
     // looked over once before it is called complete.
-    const std::string veld = EersteOneindigeUitkomst(Ctx().Uitvoer);
-    if (!veld.empty())
-        throw EFout("Uitkomst " + veld + " is geen eindig getal; controleer de invoer op te grote of onmogelijke waarden.");
+    float waarde = 0;
+    const std::string veld = EersteOneindigeUitkomst(Ctx().Uitvoer, &waarde);
+    if (!veld.empty()) throw EGeenEindigeUitkomst(veld, waarde, {});
     Ctx().Uitvoer.UitvoerCompleet = true;
 }
 

@@ -25,11 +25,86 @@ std::string VeldNaam(const TVeldRij& rij, std::initializer_list<int> index) {
 
 }  // namespace
 
-void GeenEindigeUitkomst(std::string_view naam, extended waarde) {
-    throw EFout("Uitkomst " + std::string(naam) + " is geen eindig getal (" +
-                std::string(std::isnan(waarde) ? "NaN" : "oneindig") +
-                "); controleer de invoer op te grote of onmogelijke waarden.");
+namespace {
+
+// The guarded results whose input the user can be pointed to, by the start of their name (a
+// dump column, an output member, or a member's part after its record's name), in the words of
+// the input sheets. The longest start that fits wins; a result of none of them is named with the
+// calculation step it arose in.
+struct TInvoerVanUitkomst {
+    std::string_view begin;
+    std::string_view invoer;
+};
+constexpr std::string_view kVoer = "Voer: hoeveelheid en gehalten van de voerpartijen (begin, aanleg, eind)";
+constexpr std::string_view kVeen = "Bodem: veen kustvlakte (peilen, maaiveld, slootafstand, drainage)";
+constexpr TInvoerVanUitkomst kInvoerVanUitkomst[] = {
+    {"BehVem_", kVoer},
+    {"Voeding_", kVoer},
+    {"VoedingOvg_", kVoer},
+    {"Voer_", kVoer},
+    {"Voer", kVoer},
+    {"Verhouding_Vrd", kVoer},
+    {"Opname_Vg", kVoer},
+    {"Efficientie_Voer", kVoer},
+    {"KvPer", kVoer},
+    {"RvPer", kVoer},
+    {"BpPer", kVoer},
+    {"OvGraas_Opname", "Neventakken: overige graasdieren (aantallen)"},
+    {"ExcretieForf_Melkvee", "Veestapel: aantallen melkkoeien, pinken en kalveren"},
+    {"ExcretieForf_Ovgraas", "Neventakken: overige graasdieren (aantallen)"},
+    {"MelkPerHa", "Veestapel: melkproductie"},
+    {"MeetmelkPer", "Veestapel: melkproductie"},
+    {"corgan_kust_winpeil", "Bodem: veen kustvlakte, winterpeil"},
+    {"corgan_kust_zompeil", "Bodem: veen kustvlakte, zomerpeil"},
+    {"corgan_kust_maaiveld", "Bodem: veen kustvlakte, maaiveld"},
+    {"corgan_kust_slootafs", "Bodem: veen kustvlakte, slootafstand"},
+    {"corgan_kust_drainondw", "Bodem: veen kustvlakte, onderwaterdrainage"},
+    {"corgan_kust_draindruk", "Bodem: veen kustvlakte, drukdrainage"},
+    {"corgan_kust", kVeen},
+    {"corgan_", "Bodem: organische gronden"},
+    {"CO2_Add_Veen", kVeen},
+    {"BEC_Miner", "Bodem: minerale gronden (organische stof, lutum, areaal)"},
+    {"CO2_Ene", "Energie: verbruik en productie"},
+    {"Elek_kwh", "Energie: verbruik en productie"},
+    {"Gas_m3", "Energie: verbruik en productie"},
+    {"Dies_ltr", "Energie: verbruik en productie"},
+};
+
+std::string_view InvoerVanUitkomst(std::string_view naam) {
+    std::string_view beste;
+    std::size_t lengte = 0;
+    // "Broeikasgassen.CO2_Add_Veen" is looked up as itself and as "CO2_Add_Veen".
+    for (std::size_t plek = 0;;) {
+        const std::string_view deel = naam.substr(plek);
+        for (const TInvoerVanUitkomst& r : kInvoerVanUitkomst)
+            if (deel.starts_with(r.begin) && r.begin.size() > lengte) beste = r.invoer, lengte = r.begin.size();
+        plek = naam.find('.', plek);
+        if (plek == std::string_view::npos) break;
+        ++plek;
+    }
+    return beste;
 }
+
+}  // namespace
+
+std::string GeenEindigeUitkomstTekst(std::string_view naam, extended waarde, std::string_view stap) {
+    const std::string soort = std::isnan(waarde) ? "NaN" : "oneindig";
+    const std::string_view invoer = InvoerVanUitkomst(naam);
+    const std::string uitkomst = "(uitkomst " + std::string(naam) + ", " + soort + ")";
+    if (!invoer.empty())
+        return "Controleer de invoer bij \"" + std::string(invoer) +
+               "\" op te grote of onmogelijke waarden: de berekening geeft daarmee geen eindig getal " + uitkomst + ".";
+    if (!stap.empty())
+        return "Controleer de invoer op te grote of onmogelijke waarden: de berekening geeft in de stap \"" +
+               std::string(stap) + "\" geen eindig getal " + uitkomst + ".";
+    return "Uitkomst " + std::string(naam) + " is geen eindig getal (" + soort +
+           "); controleer de invoer op te grote of onmogelijke waarden.";
+}
+
+EGeenEindigeUitkomst::EGeenEindigeUitkomst(std::string_view naam, extended waarde, std::string_view stap)
+    : EFout(GeenEindigeUitkomstTekst(naam, waarde, stap)), naam_(naam), waarde_(waarde), stap_(stap) {}
+
+void GeenEindigeUitkomst(std::string_view naam, extended waarde) { throw EGeenEindigeUitkomst(naam, waarde, {}); }
 
 std::string EindigeTekst(std::string_view naam, std::string_view patroon, extended waarde, bool nietNul) {
     if (!std::isfinite(waarde)) GeenEindigeUitkomst(naam, waarde);
@@ -178,7 +253,7 @@ const std::vector<TSingles>& SinglesVanUitvoer() {
 
 }  // namespace
 
-std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer) {
+std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer, float* waarde) {
     // Nearly always every number is finite: the quick look over the singles decides that, and only
     // a number that is not has its name looked up by the walk over the named fields.
     const auto* basis = reinterpret_cast<const unsigned char*>(&uitvoer);
@@ -196,8 +271,10 @@ std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer) {
     DoorloopVelden(VeldTabel<TRekenUitvoer>().Rijen, &uitvoer, "",
                    [&](const std::string& naam, const TVeldRij& rij, const void* adres) {
                        if (eerste.empty() && rij.Soort == TVeldSoort::Single &&
-                           !std::isfinite(*static_cast<const float*>(adres)))
+                           !std::isfinite(*static_cast<const float*>(adres))) {
                            eerste = naam;
+                           if (waarde) *waarde = *static_cast<const float*>(adres);
+                       }
                    });
     return eerste;
 }

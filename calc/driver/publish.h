@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "calc/driver/run_context.h"
+#include "model/error.h"
 #include "model/field_table.h"
 
 namespace tolvane {
@@ -43,17 +44,37 @@ private:
     TRekenContext& ctx_;
 };
 
-// The first number member of the output that is not finite ("Broeikasgassen.CO2_Pens"); empty
-// when every one is.
-std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer);
+// The first number member of the output that is not finite ("Broeikasgassen.CO2_Pens"), with its
+// value in `waarde` when given; empty when every one is.
+std::string EersteOneindigeUitkomst(const TRekenUitvoer& uitvoer, float* waarde = nullptr);
 
 // The writers of documents, dumps and signal files follow the same rule for the numbers they
 // format themselves: the number under `patroon` (0 as the empty text when `nietNul`), and a
 // number that is not finite fails the writer, naming `naam`, so no "INF" or "NAN" is ever
 // written.
 std::string EindigeTekst(std::string_view naam, std::string_view patroon, extended waarde, bool nietNul = false);
-// Raises the failure of a number that is not finite, naming it.
+// Raises the failure of a number that is not finite, naming it and, where the table of guarded
+// results knows it, the input behind it in the words of the input sheets.
 [[noreturn]] void GeenEindigeUitkomst(std::string_view naam, extended waarde);
+
+// The failure of a number that is not finite: the result's name, its value, and the calculation
+// step it arose in (empty outside a run, as in a writer; the driver adds it as it passes).
+class EGeenEindigeUitkomst : public EFout {
+public:
+    EGeenEindigeUitkomst(std::string_view naam, extended waarde, std::string_view stap);
+    const std::string& Naam() const { return naam_; }
+    extended Waarde() const { return waarde_; }
+    const std::string& Stap() const { return stap_; }
+
+private:
+    std::string naam_;
+    extended waarde_;
+    std::string stap_;
+};
+
+// The message of that failure: the input the result comes from in the user's words when the
+// table of guarded results has it, else the calculation step; with the internal name beside it.
+std::string GeenEindigeUitkomstTekst(std::string_view naam, extended waarde, std::string_view stap);
 // Whether a text is how a number that is not finite reads once formatted ("INF", "-INF", "NAN",
 // with a sign, blanks or a unit after it): a text that reached a writer already formatted.
 bool IsGeenEindigGetal(std::string_view tekst);

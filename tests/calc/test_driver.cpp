@@ -14,6 +14,7 @@
 
 #include "calc/driver/publish.h"
 #include "calc/excretion/zuz.h"
+#include "input/convert.h"
 #include "model/calc_output_fields.h"
 #include "calc_examples.h"
 #include "calc_fixture.h"
@@ -136,7 +137,8 @@ TEST_F(Rekenen, OneindigGetalInDeUitvoerMaaktDeBerekeningNietCompleet) {
             uit->AandeelNatuur_Vg = std::numeric_limits<float>::infinity();
     });
     EXPECT_EQ(test::Fout([&] { Bereken(); }),
-              "Uitkomst AandeelNatuur_Vg is geen eindig getal; controleer de invoer op te grote of onmogelijke waarden.");
+              "Controleer de invoer op te grote of onmogelijke waarden: de berekening geeft in de stap \"afronden\" "
+              "geen eindig getal (uitkomst AandeelNatuur_Vg, oneindig).");
     EXPECT_FALSE(uit->UitvoerCompleet);
 }
 
@@ -218,6 +220,50 @@ TEST(EersteOneindigeUitkomst, NoemtHetEersteNietEindigeGetal) {
         g.zet(*uit);
         EXPECT_EQ(EersteOneindigeUitkomst(*uit), g.verwacht) << g.naam;
     }
+}
+
+// A number the calculation cannot hold names what the user typed that led to it, in the words of
+// the input sheets, or else the step it arose in: never only the internal name of the result.
+// The inputs go past the input checks here, as a caller that skips them would send them.
+TEST(Publicatie, GeenEindigGetalNoemtDeInvoer) {
+    const std::vector<test::TBerekendVoorbeeld>& vbn = test::BerekendeVoorbeelden();
+    ASSERT_FALSE(vbn.empty());
+    const test::TBerekendVoorbeeld& vb = vbn.front();
+    ASSERT_EQ(vb.Fout, "");
+    const struct {
+        const char* naam;
+        std::function<void(TSchermInvoer&)> zet;
+        std::string verwacht;
+    } gevallen[] = {
+        {"graskuil van 1e38 kg", [](TSchermInvoer& s) { s.VrdAanlegGk[1].Hoev = "1e38"; },
+         "Controleer de invoer bij \"Voer: hoeveelheid en gehalten van de voerpartijen (begin, aanleg, eind)\" op "
+         "te grote of onmogelijke waarden: de berekening geeft daarmee geen eindig getal (uitkomst "},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto scherm = std::make_unique<TSchermInvoer>(*vb.Scherm);
+        g.zet(*scherm);
+        auto in = std::make_unique<TRekenInvoer>();
+        VulRekenObject(*scherm, *in, *vb.Normen);
+        auto uit = std::make_unique<TRekenUitvoer>();
+        TReken reken;
+        const std::string fout = test::Fout([&] { reken.BerekenUitvoer(*in, *uit, *vb.Normen); });
+        EXPECT_EQ(fout.substr(0, g.verwacht.size()), g.verwacht) << fout;
+        EXPECT_FALSE(uit->UitvoerCompleet);
+    }
+    // A result the table does not know is named with the step of the calculation it arose in.
+    EXPECT_EQ(GeenEindigeUitkomstTekst("AandeelNatuur_Vg", std::numeric_limits<float>::infinity(), "hoofdronde"),
+              "Controleer de invoer op te grote of onmogelijke waarden: de berekening geeft in de stap \"hoofdronde\" "
+              "geen eindig getal (uitkomst AandeelNatuur_Vg, oneindig).");
+    // The writers' guard goes by the same table: a dump column that echoes a typed peat level.
+    EXPECT_EQ(GeenEindigeUitkomstTekst("corgan_kust_winpeil", -std::numeric_limits<float>::infinity(), {}),
+              "Controleer de invoer bij \"Bodem: veen kustvlakte, winterpeil\" op te grote of onmogelijke waarden: de "
+              "berekening geeft daarmee geen eindig getal (uitkomst corgan_kust_winpeil, oneindig).");
+    // A record's member is looked up by its own name too.
+    EXPECT_EQ(GeenEindigeUitkomstTekst("Broeikasgassen.CO2_Add_Veen", std::numeric_limits<float>::quiet_NaN(), {}),
+              "Controleer de invoer bij \"Bodem: veen kustvlakte (peilen, maaiveld, slootafstand, drainage)\" op te "
+              "grote of onmogelijke waarden: de berekening geeft daarmee geen eindig getal (uitkomst "
+              "Broeikasgassen.CO2_Add_Veen, NaN).");
 }
 
 TEST(Publicatie, NoemtHetVeldMetZijnIndices) {

@@ -132,8 +132,9 @@ TEST_F(Excretie, UitkomstDieGeenEindigGetalIsStoptDeBerekening) {
     in->nPink = 3e38f;
     in->nKalf = 3e38f;
     EXPECT_EQ(test::Fout([&] { Bereken(); }),
-              "Uitkomst ExcretieForf_Melkvee[1] is geen eindig getal (oneindig); controleer de invoer op te grote of "
-              "onmogelijke waarden.");
+              "Controleer de invoer bij \"Veestapel: aantallen melkkoeien, pinken en kalveren\" op te grote of "
+              "onmogelijke waarden: de berekening geeft daarmee geen eindig getal (uitkomst ExcretieForf_Melkvee[1], "
+              "oneindig).");
     EXPECT_FALSE(uit->UitvoerCompleet);
 }
 

@@ -1,33 +1,155 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "model/error.h"
 #include "model/numbers.h"
 #include "sheets/inventory.h"
 #include "sheets/main_window.h"
 #include "sheets_support.h"
+#include "test_support.h"
 
 namespace tolvane {
 namespace {
 
-// Every control that the sheet rules, the loading of a plan and its reading back name exists in
-// the model, so none of them can fail at run time for want of a control.
+namespace fs = std::filesystem;
+
+// The texts of the sources under `map` (every folder below it) as they name controls: each run of
+// adjacent string literals made wholly of names that look like the window's (a kind's prefix, then
+// a capital or digit: "SpeOppBouw", "SpeMelk1 SpeMelk2"), with the file it stands in. A literal
+// joined to something with "+" is part of a name made at run time, and is left to the lookup that
+// takes it.
+std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& map, const std::set<std::string>& soorten) {
+    auto soortVan = [](std::string_view naam) {
+        std::size_t i = 1;
+        while (i < naam.size() && std::islower(static_cast<unsigned char>(naam[i]))) ++i;
+        return i < naam.size() && i > 1 ? std::string(naam.substr(0, i)) : std::string();
+    };
+    auto isNaam = [&](std::string_view w) {
+        const std::string soort = soortVan(w);
+        if (soort.empty() || !soorten.count(soort)) return false;
+        return std::all_of(w.begin(), w.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    };
+    std::vector<std::pair<std::string, std::string>> namen;
+    std::vector<fs::path> bestanden;
+    for (const auto& e : fs::recursive_directory_iterator(map))
+        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
+            bestanden.push_back(e.path());
+    std::sort(bestanden.begin(), bestanden.end());
+    for (const fs::path& pad : bestanden) {
+        std::ifstream f(pad, std::ios::binary);
+        const std::string t((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        // What stands before position i, blanks skipped: its last two characters.
+        auto ervoorTekst = [&](std::size_t i) {
+            while (i > 0 && std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
+            return t.substr(i >= 2 ? i - 2 : 0, i >= 2 ? 2 : i);
+        };
+        std::size_t i = 0;
+        while (i < t.size()) {
+            if (t.compare(i, 2, "//") == 0) {
+                i = t.find('\n', i);
+                if (i == std::string::npos) break;
+                continue;
+            }
+            if (t.compare(i, 2, "/*") == 0) {
+                i = t.find("*/", i);
+                if (i == std::string::npos) break;
+                i += 2;
+                continue;
+            }
+            if (t[i] == '\'') {  // a character: '"' is no string
+                for (++i; i < t.size() && t[i] != '\''; ++i)
+                    if (t[i] == '\\') ++i;
+                ++i;
+                continue;
+            }
+            if (t[i] != '"') {
+                ++i;
+                continue;
+            }
+            // Adjacent literals are one text, as the compiler joins them.
+            const std::string ervoor = ervoorTekst(i);
+            std::string tekst;
+            std::size_t j = i;
+            while (j < t.size() && t[j] == '"') {
+                for (++j; j < t.size() && t[j] != '"'; ++j) {
+                    if (t[j] == '\\') ++j;
+                    tekst += t[j];
+                }
+                ++j;
+                std::size_t k = j;
+                while (k < t.size() && std::isspace(static_cast<unsigned char>(t[k]))) ++k;
+                if (k < t.size() && t[k] == '"') j = k;
+            }
+            std::size_t k = j;
+            while (k < t.size() && std::isspace(static_cast<unsigned char>(t[k]))) ++k;
+            const char erna = k < t.size() ? t[k] : '\0';
+            i = j;
+            // Joined to a part made at run time, or compared with a name: no lookup of its own.
+            if (ervoor.ends_with('+') || erna == '+' || ervoor == "==") continue;
+            std::istringstream woorden(tekst);
+            std::vector<std::string> lijst;
+            for (std::string w; woorden >> w;) lijst.push_back(w);
+            if (lijst.empty() || !std::all_of(lijst.begin(), lijst.end(), isNaam)) continue;
+            for (const std::string& w : lijst) namen.emplace_back(w, fs::relative(pad, map).string());
+        }
+    }
+    return namen;
+}
+
+// Every control that a rule, a command or the start state names by its literal name exists in
+// the model, so none of those lookups can miss at run time; the list is collected from the
+// sources, so a name added tomorrow is checked too.
 TEST(Inventaris, ElkeGenoemdeControlBestaat) {
     THoofdvenster v;
-    std::ifstream lijst(TOLVANE_GENOEMDE_CONTROLS);
-    ASSERT_TRUE(lijst);
-    std::vector<std::string> ontbrekend;
-    int aantal = 0;
-    for (std::string naam; std::getline(lijst, naam);) {
-        if (naam.empty()) continue;
-        ++aantal;
-        if (!v.Model().Zoek(naam)) ontbrekend.push_back(naam);
+    std::set<std::string> soorten;
+    for (const TControl& c : v.Model().Alle()) {
+        std::size_t i = 1;
+        while (i < c.naam.size() && std::islower(static_cast<unsigned char>(c.naam[i]))) ++i;
+        if (i > 1 && i < c.naam.size()) soorten.insert(c.naam.substr(0, i));
     }
-    EXPECT_GT(aantal, 800);
-    EXPECT_EQ(ontbrekend, std::vector<std::string>{});
+    const fs::path map = fs::path(TOLVANE_EXAMPLES).parent_path() / "sheets";
+    auto namen = GenoemdeNamen(map, soorten);
+    // The inventory defines the names; the result frames, the analysis and check dialogs and the
+    // help pictures have controls of their own.
+    std::erase_if(namen, [](const auto& n) {
+        const std::string bestand = fs::path(n.second).filename().string();
+        for (const char* eigen : {"inventory", "result_frame", "confrontation_dialog", "manure_flow_dialog",
+                                  "check_dialogs", "help_texts"})
+            if (bestand.starts_with(eigen)) return true;
+        return false;
+    });
+    // A literal that only begins names ("SpeMeth", "RbtLeidingRuimJa") is a stem the code completes.
+    std::set<std::string> alle;
+    for (const TControl& c : v.Model().Alle()) alle.insert(c.naam);
+    // A radio group is looked up by its name too.
+    std::set<std::string> groepen;
+    for (const TControl& c : v.Model().Alle())
+        if (!c.groep.empty()) groepen.insert(c.groep);
+    auto isStam = [&](const std::string& naam) {
+        const auto volgende = alle.upper_bound(naam);
+        return volgende != alle.end() && volgende->starts_with(naam);
+    };
+    std::set<std::string> ontbrekend;
+    for (const auto& [naam, bestand] : namen)
+        if (!v.Model().Zoek(naam) && !isStam(naam) && !groepen.count(naam)) ontbrekend.insert(bestand + ": " + naam);
+    EXPECT_GT(namen.size(), 1500u);
+    for (const std::string& n : ontbrekend) ADD_FAILURE() << "geen control: " << n;
     for (int i = 0; i <= 32; ++i) EXPECT_EQ(v.C("TabSheet" + std::to_string(i)).ouder, v.Model().Index(v.C("TabTolvane")));
+}
+
+// A lookup of a name that is no control fails loudly, whether it sets, calls or finds.
+TEST(Inventaris, OnbekendeNaamIsEenFout) {
+    THoofdvenster v;
+    EXPECT_EQ(test::Fout([&] { v.Model().RoepHandler("SpeOppBouw"); }), "Onbekende control: SpeOppBouw");
+    EXPECT_EQ(test::Fout([&] { v.Model().ZetHandler("SpeOppBouw", [] {}); }), "Onbekende control: SpeOppBouw");
+    // A control without a handler of its own is no fault: nothing runs.
+    EXPECT_NO_THROW(v.Model().RoepHandler("LblOppMais"));
 }
 
 TEST(Inventaris, ZijtakkenPerTag) {

@@ -70,12 +70,16 @@ struct TDialoog : IAnalyseDialoog {
     void Toon() override { stappen.push_back("toon"); }
 };
 
-TEST(Export, AnalysedialogenBijMislukkenLeegOfNietGetoond) {
+TEST(Export, AnalysedialogenBijMislukkenNietGetoondMetDeReden) {
     test::TBatchVenster b;
+    // A confrontation whose calculation or filling fails is emptied and not shown, and says why.
     TDialoog confrontatie;
     confrontatie.gooit = true;
     b.exports.MitConfrontatieClick(confrontatie);
-    EXPECT_EQ(confrontatie.stappen, (std::vector<std::string>{"labels", "vul", "toon"}));
+    EXPECT_EQ(confrontatie.stappen, (std::vector<std::string>{"labels", "vul", "labels"}));
+    ASSERT_FALSE(b.meldingen.meldingen.empty());
+    EXPECT_EQ(b.meldingen.meldingen.back(),
+              "De confrontatie kan niet getoond worden: de berekening is niet gelukt.\nvullen mislukt");
     // The manure flows are emptied first and not shown over a calculation that did not complete
     // (an empty window), nor over a filling that failed; the user is told which.
     const std::string mislukt = "De meststromen kunnen niet getoond worden: de berekening is niet gelukt.";

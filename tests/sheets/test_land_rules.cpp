@@ -147,6 +147,20 @@ TEST(Grond, PostcodeVultBodemgegevens) {
     EXPECT_FALSE(w.v.C("SpeMinerRegNatCN").ingeschakeld);
 }
 
+// A postcode whose regional norms the norms file does not hold changes nothing on the soil sheet
+// and says why, with the norm store's message.
+TEST(Grond, PostcodeZonderRegionaleNormenZegtHet) {
+    test::TOnthoudMeldingen meldingen;
+    test::FixtureDb db({{"postcode_prov", "pc4_min,pc4_max,ProvCode\n1000,1299,NH\n"}}, {test::DataMap});
+    TRegelVenster w("vum_extern", db.Pad());
+    const std::string voor = w.T("SpeMinerRegNatCN");
+    meldingen.meldingen.clear();
+    w.Typ("EdtPostcode", "5491AA");
+    EXPECT_EQ(w.T("SpeMinerRegNatCN"), voor);
+    EXPECT_EQ(meldingen.meldingen, (std::vector<std::string>{"DbNormen.VulNormenPC4_Div - Problemen met lezen van tabel "
+                                                             "Postcode_Prov voor postcode=5491"}));
+}
+
 TEST(Opties, PanelenEnToelichtingen) {
     test::TOnthoudMeldingen meldingen;
     TRegelVenster intern("vum_intern");

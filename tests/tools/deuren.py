@@ -6,11 +6,18 @@ text, the library's output document the main job's plans, apart from clocks and 
 name differently (the run's version, the plan and input file names, the messages a
 library keeps in its log). Each program runs once over all documents where it takes several.
 
+A plan that cannot be calculated is refused at every door alike: a document or native file with
+an invalid postcode, or with a postcode whose regional norms the norms file does not hold, is
+refused with the same message by the checker, the main job, each calculating command of the tool
+and the library, and none of them writes a native file, report, dump row or signal file for it.
+
     deuren.py REKEN TOOL MET_HISTORIE EXAMPLES LIBMAP PYTHONVOORBEELDEN MAP
 """
+import glob
 import os
 import re
 import shutil
+import sqlite3
 import subprocess
 import sys
 
@@ -115,8 +122,85 @@ def main():
                     break
             fouten.append("%s: %s exit %d, %d tegen %d plannen; %s %s" % (stam, naam, rc, len(verwacht), len(gekregen),
                                                                           eerste, err[-500:]))
+    fouten += weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, os.path.join(map_, "weigeringen"))
     print("\n".join(fouten) if fouten else "%d documenten: elke deur hetzelfde" % len(bestanden))
     return 1 if fouten else 0
+
+
+def weigeringen(reken, tool, voorbeelden, libmap, pyvoorbeelden, map_):
+    """The refused plans, door by door: each must exit with a failure, give the message, and leave
+    none of the files it writes for a plan it calculated."""
+    os.makedirs(map_)
+    check = os.path.join(os.path.dirname(reken), "tolvane-check")
+    bron = open(os.path.join(voorbeelden, "zandhoeve_melkvee_zand_beweiden.xml"), encoding="utf-8").read()
+    postcode = os.path.join(map_, "postcode192.xml")
+    open(postcode, "w", encoding="utf-8").write(bron.replace("<postcode>5491AA<", "<postcode>192<"))
+    goed = os.path.join(map_, "zandhoeve.xml")
+    open(goed, "w", encoding="utf-8").write(bron)
+    # The farm's native file, and the same with the postcode "192" (as an earlier release saved it).
+    tvnmap = os.path.join(map_, "tvn")
+    draai([check, "--kort", "--tvn", tvnmap, goed])
+    goedtvn = os.path.join(map_, "zandhoeve.tvn")
+    shutil.move(os.path.join(tvnmap, "Zandhoeve 2025.tvn"), goedtvn)
+    postcodetvn = os.path.join(map_, "postcode192.tvn")
+    open(postcodetvn, "wb").write(open(goedtvn, "rb").read().replace(b"\x065491AA", b"\x03192\0\0\0"))
+    # A norms file without the province of the farm's postcode: it has no regional norms there.
+    zonder = os.path.join(map_, "zonder_regio.db")
+    shutil.copy(os.path.join(os.path.dirname(reken), "normen.db"), zonder)
+    with sqlite3.connect(zonder) as db:
+        db.execute("DELETE FROM postcode_prov WHERE pc4_min <= 5491 AND pc4_max >= 5491")
+    ongeldig = "Ongeldige postcode:192"
+    geenregio = "Problemen met lezen van tabel Postcode_Prov voor postcode=5491"
+    gevallen = [("postcode 192", postcode, None, ongeldig), ("postcode 192 (tvn)", postcodetvn, None, ongeldig),
+                ("geen regionale normen", goed, zonder, geenregio),
+                ("geen regionale normen (tvn)", goedtvn, zonder, geenregio)]
+
+    def uit(naam):
+        return os.path.join(map_, "uit", naam)
+
+    # A door: its command line for a file, and the files it must not have written.
+    deuren = [
+        ("tolvane-check", lambda f: [check, "--kort", f], []),
+        ("tolvane-check --tvn", lambda f: [check, "--kort", "--tvn", uit("tvn"), f], [uit("tvn")]),
+        ("tolvane-reken", lambda f: [reken, "--rapport", "--uit", uit("reken"), f], [uit("reken/*.pdf")]),
+        ("tolvane-tool reken", lambda f: [tool, "reken", f], []),
+        ("tolvane-tool rapport", lambda f: [tool, "rapport", f, "--pdf", uit("rapport.pdf")], [uit("rapport.pdf")]),
+        ("tolvane-tool dump", lambda f: [tool, "dump", f, "--map", uit("dump")], [uit("dump")]),
+        ("tolvane-tool signalen", lambda f: [tool, "signalen", f, "--sgn", uit("s.sgn")], [uit("s.sgn")]),
+        ("tolvane-tool screening", lambda f: [tool, "screening", f], []),
+        ("drelmo", lambda f: [sys.executable, os.path.join(pyvoorbeelden, "drelmo_bereken.py"), f, "--bibliotheek",
+                              os.path.join(libmap, "libdrelmo.so"), "--map", uit("lib"), "--uit", uit("lib.xml")], []),
+    ]
+    fouten = []
+    for geval, bestand, normen, melding in gevallen:
+        omgeving = dict(os.environ)
+        if normen:
+            omgeving["TOLVANE_NORMEN"] = normen
+        for deur, opdracht, nooit in deuren:
+            if deur == "drelmo" and bestand.endswith(".tvn"):
+                continue  # the library takes documents
+            shutil.rmtree(os.path.join(map_, "uit"), ignore_errors=True)
+            os.makedirs(uit("lib"))
+            eigen = dict(omgeving)
+            if deur == "drelmo" and "libasan" in eigen.get("LD_PRELOAD", ""):
+                # The interpreter loads the C++ runtime after the sanitizer, whose thrower then
+                # finds none: a library that refuses (throws inside) needs the runtime loaded first.
+                eigen["LD_PRELOAD"] += " libstdc++.so.6"
+            rc, tekst, err = draai(opdracht(bestand), env=eigen)
+            tekst += err
+            if deur == "drelmo" and os.path.exists(uit("lib.xml")):
+                tekst += open(uit("lib.xml"), encoding="utf-8").read()
+            geschreven = [p for patroon in nooit for p in glob.glob(patroon)
+                          if not os.path.isdir(p) or os.listdir(p)]
+            if rc == 0 or melding not in tekst or geschreven:
+                fouten.append("%s bij %s: exit %d, melding %s, geschreven %s\n%s" % (
+                    geval, deur, rc, "gegeven" if melding in tekst else "ontbreekt", geschreven, tekst[-600:]))
+        # A rewrite of the native file keeps the plan, but says that it is refused.
+        if bestand.endswith(".tvn"):
+            rc, tekst, err = draai([tool, "tvn", bestand, "--schrijf", uit("w.tvn")], env=omgeving)
+            if melding not in tekst + err:
+                fouten.append("%s bij tolvane-tool tvn --schrijf: exit %d, zonder melding\n%s" % (geval, rc, err[-600:]))
+    return fouten
 
 
 if __name__ == "__main__":
