@@ -13,16 +13,27 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "desktop/analysis_dialogs_lists.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
 #include "norms/parameters.h"
+#include "xml/import.h"
 #include "sheets/batch_support.h"
+#include "sheets/editions.h"
 #include "sheets/rules_script.h"
 #include "sheets/rules_support.h"
 #include "sheets/sheets_support.h"
@@ -303,6 +314,51 @@ TEST_F(Script, SluitenTijdensBatchStoptNaHetHuidigeBedrijf) {
     EXPECT_EQ(b.venster.FStopVerwerking, nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(weergave.isVisible());
+}
+
+// The history years on the general tab: each year's button and file label stand in the row of
+// that year's caption, in every edition that offers history years.
+TEST_F(Script, HistorieKnopInDeRijVanHaarJaar) {
+    test::TOnthoudMeldingen meldingen;
+    int getoetst = 0;
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.BeginToestand();
+        TControlModel& m = v.Model();
+        for (int module = 0; module < static_cast<int>(v.C("CbxModule").items.size()); ++module) {
+            m.ZetIndex(v.C("CbxModule"), module);
+            v.CbxModuleChange();
+            if (!m.Getoond(v.C("BtnHistorie1"))) continue;
+            ++getoetst;
+            const std::string editie = std::string(NaamVan(e.release)) + " " + v.C("CbxModule").tekst;
+            TVensterWeergave weergave(v);
+            weergave.resize(1370, 774);
+            weergave.show();
+            m.ZetTekst(v.C("SpeJaartal"), "2025");
+            v.SpeJaartalChange();
+            m.ZetIndex(v.C("TabTolvane"), 0);
+            QApplication::processEvents();
+            auto midden = [&](const char* naam) {
+                QWidget* w = weergave.Widget(naam);
+                EXPECT_TRUE(w && w->isVisible()) << editie << ": " << naam << " not shown";
+                return w && w->isVisible() ? w->mapTo(&weergave, w->rect().center()) : QPoint(-1000, -1000);
+            };
+            for (int n = 1; n <= 2; ++n) {
+                const std::string nr = std::to_string(n), ander = std::to_string(3 - n);
+                auto* bijschrift = qobject_cast<QLabel*>(weergave.Widget("SttHistorie" + nr));
+                ASSERT_TRUE(bijschrift) << editie;
+                EXPECT_EQ(bijschrift->text().toStdString(), "Ombrisk over " + std::to_string(2025 - n)) << editie;
+                const QPoint kop = midden(("SttHistorie" + nr).c_str());
+                for (const std::string naam : {"BtnHistorie", "LblHistorie"}) {
+                    const QPoint eigen = midden((naam + nr).c_str()), vreemd = midden((naam + ander).c_str());
+                    // In the caption's row, and nearer to it than the other year's.
+                    EXPECT_LT(std::abs(eigen.y() - kop.y()), bijschrift->height()) << editie << ": " << naam << nr;
+                    EXPECT_LT((eigen - kop).manhattanLength(), (vreemd - kop).manhattanLength()) << editie << ": " << naam << nr;
+                }
+            }
+        }
+    }
+    EXPECT_GT(getoetst, 0);
 }
 
 }  // namespace
