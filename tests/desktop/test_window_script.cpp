@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QAbstractButton>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -314,6 +315,59 @@ TEST_F(Script, SluitenTijdensBatchStoptNaHetHuidigeBedrijf) {
     EXPECT_EQ(b.venster.FStopVerwerking, nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(weergave.isVisible());
+}
+
+// A series of clicks on the tab row of a window narrower than the row, each aimed where the tab
+// stood when the user had scrolled the row: every click opens the tab clicked, and the row stays
+// where the user put it.
+TEST_F(Script, TabRijBlijftStaanBijEenReeksKlikken) {
+    test::TBatchVenster b("vum_extern");
+    {
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+        ASSERT_FALSE(plannen.empty());
+        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+    }
+    b.venster.Model().ZetIndex(b.venster.C("TabTolvane"), 0);
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(760, 600);
+    weergave.show();
+    QApplication::setActiveWindow(&weergave);
+    QApplication::processEvents();
+    QTabBar* rij = weergave.Tabs()->tabBar();
+    const QRect laatste = rij->tabRect(rij->count() - 1);
+    ASSERT_GT(laatste.right(), rij->width()) << "the tab row fits the window";
+    // The user scrolls the row a few tabs to the right.
+    QToolButton* rechts = nullptr;
+    for (QToolButton* k : rij->findChildren<QToolButton*>())
+        if (k->arrowType() == Qt::RightArrow) rechts = k;
+    ASSERT_TRUE(rechts);
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(rechts, Qt::LeftButton);
+    QApplication::processEvents();
+    // The tabs wholly in view, each at its place as the user sees the row now.
+    int vrij = rij->width();
+    for (QToolButton* k : rij->findChildren<QToolButton*>())
+        if (k->isVisible()) vrij = std::min(vrij, k->geometry().left());
+    std::vector<std::pair<int, QPoint>> plekken;
+    for (int i = 0; i < rij->count(); ++i)
+        if (const QRect r = rij->tabRect(i); r.left() >= 0 && r.right() < vrij && rij->isTabEnabled(i))
+            plekken.emplace_back(i, r.center());
+    ASSERT_GE(plekken.size(), 4u);
+    std::vector<std::string> mis;
+    for (int klik = 0; klik < 12; ++klik) {
+        const auto& [tab, plek] = plekken[(static_cast<std::size_t>(klik) * 3 + 1) % plekken.size()];
+        QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, plek);
+        QApplication::processEvents();
+        if (rij->currentIndex() != tab)
+            mis.push_back(rij->tabText(tab).toStdString() + " -> " + rij->tabText(rij->currentIndex()).toStdString());
+        else if (rij->tabRect(tab).center() != plek)
+            mis.push_back(rij->tabText(tab).toStdString() + " moved");
+    }
+    EXPECT_EQ(mis, std::vector<std::string>{});
 }
 
 // The history years on the general tab: each year's button and file label stand in the row of
