@@ -415,5 +415,76 @@ TEST_F(Script, HistorieKnopInDeRijVanHaarJaar) {
     EXPECT_GT(getoetst, 0);
 }
 
+// The manure checks fit the screen, close with their OK button and show their column heads whole;
+// the separation check of a farm that separates nothing says so.
+TEST_F(Script, CheckDialogenPassenEnSluitenMetOk) {
+    test::TBatchVenster b("vum_intern");
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(1370, 774);
+    weergave.show();
+    {
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+        ASSERT_FALSE(plannen.empty());
+        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+    }
+    for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"}) {
+        const TControl* c = b.venster.Model().Zoek(n);
+        ASSERT_TRUE(c) << n;
+        ASSERT_NE(c->vink, TVinkStand::aan) << n;
+    }
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    struct TGezien {
+        bool open = false, dichtMetOk = false, binnenScherm = false, geenScheiding = false;
+        std::vector<std::string> afgesneden;
+    };
+    auto open = [&](const char* item) {
+        TGezien g;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            g.open = true;
+            QApplication::processEvents();
+            g.binnenScherm = d->screen()->availableGeometry().contains(d->geometry());
+            for (QTableWidget* t : d->findChildren<QTableWidget*>()) {
+                if (!t->isVisibleTo(d)) continue;
+                for (int r = 0; r < std::min(2, t->rowCount()); ++r)
+                    for (int k = 0; k < t->columnCount(); ++k)
+                        if (QTableWidgetItem* i = t->item(r, k);
+                            i && QFontMetrics(i->font()).horizontalAdvance(i->text()) > t->columnWidth(k))
+                            g.afgesneden.push_back(i->text().toStdString());
+            }
+            if (auto* l = d->findChild<QLabel*>("GeenScheiding"); l && l->isVisibleTo(d))
+                g.geenScheiding = l->text().contains("geen mest mechanisch gescheiden");
+            for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+                if (k->isVisibleTo(d) && k->text().remove('&') == "OK") {
+                    k->click();
+                    break;
+                }
+            if (d->isVisible()) {
+                d->reject();
+                return;
+            }
+            g.dichtMetOk = d->result() == QDialog::Accepted;
+        });
+        b.venster.Model().RoepHandler(item);
+        return g;
+    };
+    const TGezien mest = open("MitCheckMest");
+    ASSERT_TRUE(mest.open);
+    EXPECT_TRUE(mest.binnenScherm);
+    EXPECT_TRUE(mest.dichtMetOk);
+    EXPECT_EQ(mest.afgesneden, std::vector<std::string>{});
+    const TGezien scheiden = open("MitCheckScheiden");
+    ASSERT_TRUE(scheiden.open);
+    EXPECT_TRUE(scheiden.binnenScherm);
+    EXPECT_TRUE(scheiden.dichtMetOk);
+    EXPECT_TRUE(scheiden.geenScheiding);
+}
+
 }  // namespace
 }  // namespace tolvane
