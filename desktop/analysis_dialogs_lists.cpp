@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <filesystem>
 #include <iostream>
 
@@ -96,61 +101,136 @@ bool SchrijfPng(QWidget& w, const std::string& map, const char* naam) {
     return true;
 }
 
-// A grid as the check dialogs draw it: fixed cells in the face colour, every cell filled in its
-// colour with its text behind a few blanks.
+// A grid as the check dialogs show it: fixed cells in the face colour, every cell in its colour,
+// the heading rows bold. Each column is as wide as the design has it or as its widest text, so no
+// head is cut; the grid shows whole and the dialog around it scrolls.
 struct TRooster {
     int kolommen = 0, rijen = 0;
+    int kopRijen = 2;  // the bold heading rows among the fixed cells
     std::function<int(int)> breedte, hoogte;
     std::function<std::string(int, int)> tekst;
     std::function<TKleur(int, int)> kleur;
     std::function<bool(int, int)> vast;
-    int dy = 1;
-    const char* blanksVast = " ";
-    const char* blanks = "   ";
 
-    int Breedte() const {
-        int b = 4;
-        for (int k = 0; k < kolommen; ++k) b += breedte(k) + 1;
-        return b;
+    QTableWidget* Maak(QWidget* ouder) const {
+        auto* t = new QTableWidget(rijen, kolommen, ouder);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        t->setWordWrap(false);
+        t->setTextElideMode(Qt::ElideNone);
+        t->setGridStyle(Qt::SolidLine);
+        return t;
     }
-    int Hoogte() const {
-        int h = 4;
-        for (int r = 0; r < rijen; ++r) h += hoogte(r) + 1;
-        return h;
-    }
-    void Teken(QPainter& p, int x0, int y0) const {
-        p.fillRect(x0, y0, Breedte(), Hoogte(), QColor(0xA0, 0xA0, 0xA0));
-        int y = y0 + 2;
-        for (int r = 0; r < rijen; ++r) {
-            int x = x0 + 2;
-            const int h = hoogte(r);
+    void Vul(QTableWidget* t) const {
+        std::vector<int> breed(static_cast<std::size_t>(kolommen)), hoog(static_cast<std::size_t>(rijen));
+        for (int k = 0; k < kolommen; ++k) breed[static_cast<std::size_t>(k)] = breedte(k);
+        for (int r = 0; r < rijen; ++r) hoog[static_cast<std::size_t>(r)] = hoogte(r);
+        for (int r = 0; r < rijen; ++r)
             for (int k = 0; k < kolommen; ++k) {
-                const int w = breedte(k);
-                const QRect cel(x, y, w, h);
-                p.fillRect(cel, Kleur(kleur(k, r)));
-                const std::string t = tekst(k, r);
-                if (!t.empty() && w > 4 && h > 8) {
-                    const bool v = vast(k, r);
-                    p.setFont(Lettertype(v && r < 2));
-                    p.setPen(Qt::black);
-                    p.drawText(cel.adjusted(2, dy, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                               Q((v ? blanksVast : blanks) + t));
+                QTableWidgetItem* item = t->item(r, k);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    item->setFlags(Qt::ItemIsEnabled);
+                    t->setItem(r, k, item);
                 }
-                x += w + 1;
+                const QString q = Q(tekst(k, r));
+                const QFont f = Lettertype(vast(k, r) && r < kopRijen);
+                item->setText(q);
+                item->setFont(f);
+                item->setBackground(Kleur(kleur(k, r)));
+                item->setForeground(Qt::black);
+                if (q.isEmpty()) continue;
+                const QFontMetrics m(f);
+                int& b = breed[static_cast<std::size_t>(k)];
+                b = std::max(b, m.horizontalAdvance(q) + 12);
+                int& h = hoog[static_cast<std::size_t>(r)];
+                h = std::max(h, m.height() + 2);
             }
-            y += h + 1;
-        }
+        int w = 2 * t->frameWidth(), h = 2 * t->frameWidth();
+        for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, breed[static_cast<std::size_t>(k)]), w += breed[static_cast<std::size_t>(k)];
+        for (int r = 0; r < rijen; ++r) t->setRowHeight(r, hoog[static_cast<std::size_t>(r)]), h += hoog[static_cast<std::size_t>(r)];
+        t->setFixedSize(w, h);
     }
 };
 
 // A read-only edit as a framed box with its text.
-void Vak(QPainter& p, const QRect& r, TKleur kleur, const std::string& tekst) {
-    p.fillRect(r, Kleur(kleur));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setPen(Qt::black);
-    p.setFont(Lettertype(false));
-    p.drawText(r.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(tekst));
+QLabel* Vak(QWidget* ouder, TKleur kleur, const std::string& tekst, int breedte) {
+    auto* l = new QLabel(Q(tekst), ouder);
+    l->setFont(Lettertype(false));
+    l->setFrameShape(QFrame::Box);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Kleur(kleur));
+    l->setPalette(p);
+    l->setContentsMargins(4, 2, 4, 2);
+    l->setMinimumWidth(breedte);
+    return l;
+}
+
+void ZetVak(QLabel* l, TKleur kleur, const std::string& tekst) {
+    l->setText(Q(tekst));
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, Kleur(kleur));
+    l->setPalette(p);
+}
+
+QLabel* Titel(const QString& tekst, QWidget* ouder) {
+    auto* l = new QLabel(tekst, ouder);
+    QFont f = Lettertype(true);
+    f.setPointSize(10);
+    l->setFont(f);
+    return l;
+}
+
+// A check dialog's frame: its content in a scroll area and an OK button under it. The dialog
+// takes the size of its content, within the screen's usable part; what does not fit scrolls.
+struct TCheckRaam {
+    QScrollArea* scroll;
+    QWidget* inhoud;
+    QVBoxLayout* kolom;
+    QDialogButtonBox* knoppen;
+};
+
+TCheckRaam MaakCheckRaam(QDialog* d) {
+    auto* v = new QVBoxLayout(d);
+    auto* scroll = new QScrollArea(d);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inhoud = new QWidget(scroll);
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(8, 8, 8, 8);
+    scroll->setWidget(inhoud);
+    v->addWidget(scroll, 1);
+    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok, d);
+    QObject::connect(knoppen, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    v->addWidget(knoppen);
+    return {scroll, inhoud, kolom, knoppen};
+}
+
+void PasOpScherm(QDialog* d, const TCheckRaam& raam) {
+    raam.inhoud->adjustSize();
+    const QSize nodig = raam.inhoud->sizeHint();
+    const QMargins marge = d->layout()->contentsMargins();
+    const int balk = d->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    QSize gewenst(nodig.width() + marge.left() + marge.right() + balk,
+                  nodig.height() + marge.top() + marge.bottom() + d->layout()->spacing() +
+                      raam.knoppen->sizeHint().height() + balk);
+    QScreen* scherm = d->parentWidget() ? d->parentWidget()->screen() : d->screen();
+    if (!scherm) scherm = QGuiApplication::primaryScreen();
+    if (scherm) {
+        // Room for the window frame and title bar the window manager adds.
+        const QRect vrij = scherm->availableGeometry();
+        gewenst = gewenst.boundedTo(vrij.size() - QSize(16, 40));
+        d->resize(gewenst);
+        d->move(vrij.left() + (vrij.width() - gewenst.width()) / 2, vrij.top() + (vrij.height() - gewenst.height()) / 2);
+    } else {
+        d->resize(gewenst);
+    }
 }
 
 }  // namespace
@@ -313,8 +393,7 @@ private:
 
 class TCheckMestVenster : public QDialog {
 public:
-    static constexpr int kGridTop = 32, kVoetRegel = 15;
-    TCheckMestVenster(QWidget* ouder, const TFrmCheckMest& model) : QDialog(ouder), m_(model) {
+    TCheckMestVenster(QWidget* ouder, const TFrmCheckMest& model) : QDialog(ouder), m_(model), raam_(MaakCheckRaam(this)) {
         setWindowTitle(TFrmCheckMest::Caption);
         setModal(true);
         rooster_.kolommen = TFrmCheckMest::Kolommen;
@@ -324,101 +403,119 @@ public:
         rooster_.tekst = [this](int k, int r) { return m_.Cel(k, r); };
         rooster_.kleur = [this](int k, int r) { return m_.CelKleur(k, r); };
         rooster_.vast = [this](int k, int r) { return m_.Vast(k, r); };
-        const int hoogte = kGridTop + TFrmCheckMest::GridHoogte() + 8 + 22 + 8 +
-                           static_cast<int>(TFrmCheckMest::Voetnoten.size()) * kVoetRegel + 12;
-        setFixedSize(TFrmCheckMest::Breedte(), hoogte);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        const int x0 = TFrmCheckMest::Marge + 16;
-        QFont titel = Lettertype(true);
-        titel.setPointSize(10);
-        p.setFont(titel);
-        p.drawText(QRect(x0, 6, 600, 20), Qt::AlignLeft | Qt::AlignVCenter, TFrmCheckMest::Titel);
-        Vak(p, QRect(x0 + TFrmCheckMest::GridBreedte() - 90, 6, 90, 20), kleur_hemelsblauw, TFrmCheckMest::Legenda);
-        rooster_.Teken(p, x0, kGridTop);
-        // The processing losses below the digestion, separation and stripping columns.
-        const int y = kGridTop + TFrmCheckMest::GridHoogte() + 8;
-        const auto& b = TFrmCheckMest::KolomBreedtes;
-        for (int i = 0; i < 3; ++i) {
-            int s = x0 + 2;
-            for (int k = 0; k <= 8 + 3 * i; ++k) s += b[static_cast<std::size_t>(k)];
-            const int kolom = 9 + 3 * i;
-            p.setPen(Qt::black);
-            p.setFont(Lettertype(false));
-            // The label ends before its edit when the font is wider than the design's.
-            const int vak = s + 9 + 3 * i + b[static_cast<std::size_t>(kolom)];
-            const int tekstBreedte = p.fontMetrics().horizontalAdvance("N-verlies (kg)");
-            p.drawText(QRect(std::min(s + 15 + 3 * i, vak - 4 - tekstBreedte), y, tekstBreedte, 22),
-                       Qt::AlignLeft | Qt::AlignVCenter, "N-verlies (kg)");
-            Vak(p, QRect(vak, y, 70, 22),
-                m_.EdtVerlKleur[static_cast<std::size_t>(i)], m_.EdtVerl[static_cast<std::size_t>(i)]);
+        QWidget* inhoud = raam_.inhoud;
+        auto* kop = new QHBoxLayout;
+        kop->addWidget(Titel(TFrmCheckMest::Titel, inhoud));
+        kop->addStretch(1);
+        kop->addWidget(Vak(inhoud, kleur_hemelsblauw, TFrmCheckMest::Legenda, 90));
+        kopRegel_ = new QWidget(inhoud);
+        kopRegel_->setLayout(kop);
+        kop->setContentsMargins(0, 0, 0, 0);
+        raam_.kolom->addWidget(kopRegel_);
+        tabel_ = rooster_.Maak(inhoud);
+        raam_.kolom->addWidget(tabel_);
+        // The processing losses under the digestion, separation and stripping columns.
+        verliezen_ = new QWidget(inhoud);
+        for (std::size_t i = 0; i < 3; ++i) {
+            verliesTekst_[i] = new QLabel("N-verlies (kg)", verliezen_);
+            verliesTekst_[i]->setFont(Lettertype(false));
+            verliesTekst_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            verlies_[i] = Vak(verliezen_, kleur_venster, "", 70);
         }
-        p.setFont(Lettertype(false));
-        int yv = y + 22 + 8;
+        verliezen_->setFixedHeight(24);
+        raam_.kolom->addWidget(verliezen_);
         for (const char* regel : TFrmCheckMest::Voetnoten) {
-            p.drawText(QRect(x0, yv, width() - x0, kVoetRegel), Qt::AlignLeft | Qt::AlignVCenter, regel);
-            yv += kVoetRegel;
+            auto* l = new QLabel(regel, inhoud);
+            l->setFont(Lettertype(false));
+            raam_.kolom->addWidget(l);
         }
+        raam_.kolom->addStretch(1);
+        Vernieuw();
+    }
+    void Vernieuw() {
+        rooster_.Vul(tabel_);
+        kopRegel_->setFixedWidth(tabel_->width());
+        verliezen_->setFixedWidth(tabel_->width());
+        for (std::size_t i = 0; i < 3; ++i) {
+            ZetVak(verlies_[i], m_.EdtVerlKleur[i], m_.EdtVerl[i]);
+            const int kolom = 9 + 3 * static_cast<int>(i);
+            const int x = tabel_->frameWidth() + tabel_->columnViewportPosition(kolom);
+            const int tekst = verliesTekst_[i]->sizeHint().width();
+            verlies_[i]->setGeometry(x, 0, std::max(70, tabel_->columnWidth(kolom)), 22);
+            verliesTekst_[i]->setGeometry(x - tekst - 6, 0, tekst, 22);
+        }
+        PasOpScherm(this, raam_);
     }
 
 private:
     const TFrmCheckMest& m_;
+    TCheckRaam raam_;
     TRooster rooster_;
+    QWidget* kopRegel_ = nullptr;
+    QTableWidget* tabel_ = nullptr;
+    QWidget* verliezen_ = nullptr;
+    std::array<QLabel*, 3> verliesTekst_{}, verlies_{};
 };
 
 // --- separation check ---------------------------------------------------------------------------
 
 class TCheckScheidenVenster : public QDialog {
 public:
-    TCheckScheidenVenster(QWidget* ouder, const TFrmCheckScheiden& model) : QDialog(ouder), m_(model) {
+    TCheckScheidenVenster(QWidget* ouder, const TFrmCheckScheiden& model)
+        : QDialog(ouder), m_(model), raam_(MaakCheckRaam(this)) {
         setWindowTitle(TFrmCheckScheiden::Caption);
         setModal(true);
-        for (int s = 0; s < 3; ++s) {
-            TRooster& r = roosters_[static_cast<std::size_t>(s)];
+        QWidget* inhoud = raam_.inhoud;
+        for (std::size_t s = 0; s < 3; ++s) {
+            TRooster& r = roosters_[s];
             r.kolommen = TFrmCheckScheiden::Kolommen;
             r.rijen = TFrmCheckScheiden::Rijen;
             r.breedte = [](int k) { return TFrmCheckScheiden::KolomBreedtes[static_cast<std::size_t>(k)]; };
             r.hoogte = [](int) { return TFrmCheckScheiden::RijHoogte; };
-            r.tekst = [this, s](int k, int rij) { return m_.Stromen[static_cast<std::size_t>(s)].Cel(k, rij); };
-            r.kleur = [this, s](int k, int rij) { return m_.CelKleur(s, k, rij); };
+            r.tekst = [this, s](int k, int rij) { return m_.Stromen[s].Cel(k, rij); };
+            r.kleur = [this, s](int k, int rij) { return m_.CelKleur(static_cast<int>(s), k, rij); };
             r.vast = [](int k, int rij) { return k < 2 || rij < 2; };
-            r.dy = 2;
-            r.blanks = "      ";
+            blok_[s] = new QWidget(inhoud);
+            auto* v = new QVBoxLayout(blok_[s]);
+            v->setContentsMargins(0, 0, 0, 8);
+            auto* kop = new QHBoxLayout;
+            titel_[s] = Titel("", blok_[s]);
+            kop->addWidget(titel_[s]);
+            kop->addStretch(1);
+            kop->addWidget(Vak(blok_[s], kleur_invoer, TFrmCheckScheiden::Legenda, 90));
+            v->addLayout(kop);
+            tabel_[s] = r.Maak(blok_[s]);
+            v->addWidget(tabel_[s]);
+            raam_.kolom->addWidget(blok_[s]);
         }
+        geen_ = new QLabel(TFrmCheckScheiden::GeenScheiding, inhoud);
+        geen_->setObjectName("GeenScheiding");
+        raam_.kolom->addWidget(geen_);
+        raam_.kolom->addStretch(1);
+        Vernieuw();
     }
     void Vernieuw() {
-        setFixedSize(TFrmCheckScheiden::Breedte(), m_.Hoogte());
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), palette().window());
-        const int x0 = TFrmCheckScheiden::Marge + 4;
-        int y = 8;
-        for (int s = 0; s < 3; ++s) {
-            const TFrmCheckScheiden::TStroom& st = m_.Stromen[static_cast<std::size_t>(s)];
+        bool iets = false;
+        for (std::size_t s = 0; s < 3; ++s) {
+            const TFrmCheckScheiden::TStroom& st = m_.Stromen[s];
+            blok_[s]->setVisible(st.zichtbaar);
             if (!st.zichtbaar) continue;
-            QFont titel = Lettertype(true);
-            titel.setPointSize(10);
-            p.setFont(titel);
-            p.setPen(Qt::black);
-            p.drawText(QRect(x0, y, 500, 22), Qt::AlignLeft | Qt::AlignVCenter, st.titel);
-            Vak(p, QRect(x0 + TFrmCheckScheiden::GridBreedte() - 90, y, 90, 22), kleur_invoer,
-                TFrmCheckScheiden::Legenda);
-            roosters_[static_cast<std::size_t>(s)].Teken(p, x0, y + 28);
-            y += 220;
+            iets = true;
+            titel_[s]->setText(Q(st.titel));
+            roosters_[s].Vul(tabel_[s]);
         }
+        geen_->setVisible(!iets);
+        PasOpScherm(this, raam_);
     }
 
 private:
     const TFrmCheckScheiden& m_;
+    TCheckRaam raam_;
     std::array<TRooster, 3> roosters_;
+    std::array<QWidget*, 3> blok_{};
+    std::array<QLabel*, 3> titel_{};
+    std::array<QTableWidget*, 3> tabel_{};
+    QLabel* geen_ = nullptr;
 };
 
 // --- the window's dialogs -----------------------------------------------------------------------
@@ -441,7 +538,7 @@ TAnalyseLijsten::TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExport
         screening_->raise();
     };
     checkMest_.BijToon = [this] {
-        mestVenster_->update();
+        mestVenster_->Vernieuw();
         mestVenster_->exec();
     };
     checkScheiden_.BijToon = [this] {
@@ -497,10 +594,14 @@ int TAnalyseLijsten::Afdrukken(const std::string& document, TNormen& normen, con
         screening_->Vernieuw();
         naar(*screening_, "dialoog_screening.png");
     };
-    checkMest_.BijToon = [&] { naar(*mestVenster_, "dialoog_checkmest.png"); };
+    checkMest_.BijToon = [&] {
+        mestVenster_->Vernieuw();
+        naar(*mestVenster_, "dialoog_checkmest.png");
+    };
+    const char* scheidenPng = "dialoog_checkscheiden.png";
     checkScheiden_.BijToon = [&] {
         scheidenVenster_->Vernieuw();
-        naar(*scheidenVenster_, "dialoog_checkscheiden.png");
+        naar(*scheidenVenster_, scheidenPng);
     };
     const TModusInvoer modus = venster_.FModusInvoer;
     venster_.FModusInvoer = invoer_gebruiker;
@@ -515,13 +616,17 @@ int TAnalyseLijsten::Afdrukken(const std::string& document, TNormen& normen, con
                      Meldingenlijst());
         vensters_.BtnScreeningClick();
         if (!exports_.MitCheckMestClick(checkMest_)) ++fouten;
-        // A plan that separates nothing shows an empty dialog: its grazing-animal slurry is then
-        // separated (half of it, 45 % of the dry matter into a thick fraction of 250 kg/ton).
+        // A plan that separates nothing shows only that: for a grid, its grazing-animal slurry is
+        // then separated (half of it, 45 % of the dry matter into a thick fraction of 250 kg/ton).
         const TControlModel& m = venster_.Model();
         bool scheidt = false;
         for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"})
             if (const TControl* c = m.Zoek(n); c && c->vink == TVinkStand::aan) scheidt = true;
         if (!scheidt) {
+            // First as the farm has it: the dialog says there is nothing separated.
+            scheidenPng = "dialoog_scheiden_leeg.png";
+            if (!exports_.MitCheckScheidenClick(checkScheiden_)) ++fouten;
+            scheidenPng = "dialoog_checkscheiden.png";
             RecScheiden& s = plan->scherm.ScheidenDmGraas;
             s.jnScheiden = true;
             s.MethodeDik = s.MethodeVol = false;

@@ -31,12 +31,16 @@
 #include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QTabBar>
 #include <QPixmap>
 
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -254,6 +258,33 @@ private:
     QTableWidget* grid_;
     std::vector<TPlek> plekken_, opschriften_;
     int regels_ = 0;
+};
+
+// The colour square before a tab's caption. The tab row lays its tabs out again, and scrolls
+// the current tab into view from the row's start, whenever a tab's icon or caption is set; so
+// every tab keeps one icon from the start, the same size whatever its colour, and the icon
+// paints the colour that stands in the shared value at the moment it is drawn.
+class TKleurVlak : public QIconEngine {
+public:
+    explicit TKleurVlak(std::shared_ptr<QColor> kleur) : kleur_(std::move(kleur)) {}
+    void paint(QPainter* p, const QRect& r, QIcon::Mode, QIcon::State) override {
+        if (!kleur_->isValid()) return;
+        const QSize vlak(std::min(10, r.width()), std::min(10, r.height()));
+        p->fillRect(QRect(r.left() + (r.width() - vlak.width()) / 2, r.top() + (r.height() - vlak.height()) / 2,
+                          vlak.width(), vlak.height()),
+                    *kleur_);
+    }
+    QPixmap pixmap(const QSize& grootte, QIcon::Mode modus, QIcon::State stand) override {
+        QPixmap beeld(grootte);
+        beeld.fill(Qt::transparent);
+        QPainter p(&beeld);
+        paint(&p, QRect(QPoint(0, 0), grootte), modus, stand);
+        return beeld;
+    }
+    QIconEngine* clone() const override { return new TKleurVlak(kleur_); }
+
+private:
+    std::shared_ptr<QColor> kleur_;
 };
 
 }  // namespace
@@ -507,7 +538,7 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
                     Vul(k, inhoud);
                 scroll->setWidget(inhoud);
                 widgets_[static_cast<std::size_t>(k)] = scroll;
-                p->addTab(scroll, Bijschrift(m.Op(k).bijschrift));
+                p->addTab(scroll, TabIcoon(scroll), Bijschrift(m.Op(k).bijschrift));
             }
             // The model counts pages by their place among all pages, shown or not.
             // The user's change of page passes the window's gate; a refused change shows the
@@ -945,17 +976,17 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
                 if (k == static_cast<int>(i)) break;
                 if (QWidget* ander = widgets_[static_cast<std::size_t>(k)]; ander && pag->indexOf(ander) >= 0) ++plaats;
             }
-            nr = pag->insertTab(plaats, w, Bijschrift(c.bijschrift));
+            nr = pag->insertTab(plaats, w, TabIcoon(w), Bijschrift(c.bijschrift));
         }
-        pag->setTabText(nr, Bijschrift(c.bijschrift));
-        pag->setTabEnabled(nr, c.ingeschakeld);
+        // Only what changed is set: each setting lays the row out again and moves it.
+        if (const QString tekst = Bijschrift(c.bijschrift); pag->tabText(nr) != tekst) pag->setTabText(nr, tekst);
+        if (pag->isTabEnabled(nr) != c.ingeschakeld) pag->setTabEnabled(nr, c.ingeschakeld);
         // The tab's colour (complete, incomplete, result) as a square before its caption.
-        if (c.kleur != kleur_venster) {
-            QPixmap vlak(10, 10);
-            vlak.fill(Kleur(c.kleur));
-            pag->setTabIcon(nr, QIcon(vlak));
-        } else {
-            pag->setTabIcon(nr, QIcon());
+        std::shared_ptr<QColor>& kleur = tabKleur_[w];
+        if (!kleur) kleur = std::make_shared<QColor>();
+        if (const QColor nieuw = c.kleur != kleur_venster ? Kleur(c.kleur) : QColor(); nieuw != *kleur) {
+            *kleur = nieuw;
+            pag->tabBar()->update();
         }
         return;
     }
@@ -1185,6 +1216,12 @@ void TVensterWeergave::MaakBemesten() {
         bemesten_->resize(std::max(400, frm.FGrdWidth + 40), std::min(800, frm.FGrdHeight + 120));
         return bemesten_->exec() == QDialog::Accepted;
     };
+}
+
+QIcon TVensterWeergave::TabIcoon(QWidget* pagina) {
+    std::shared_ptr<QColor>& kleur = tabKleur_[pagina];
+    if (!kleur) kleur = std::make_shared<QColor>();
+    return QIcon(new TKleurVlak(kleur));
 }
 
 int TVensterWeergave::Pagina(int paginas, QWidget* pagina) const {

@@ -4,9 +4,13 @@
 // the user does in a widget goes into the model through its setters and runs the control's
 // handler. No exception leaves a slot: each is shown through ToonFout.
 
+#include <QColor>
+#include <QIcon>
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "sheets/captions.h"
@@ -76,6 +80,10 @@ private:
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
     QTabWidget* tabs_ = nullptr;
+    // The colour a tab shows before its caption, by page widget; its icon paints what stands here,
+    // so a new colour repaints the tab without laying the tab row out again.
+    std::map<QWidget*, std::shared_ptr<QColor>> tabKleur_;
+    QIcon TabIcoon(QWidget* pagina);
     QDialog* bemesten_ = nullptr;
     bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's
     bool sluitNaVerwerking_ = false;  // closing waits for the batch the user asked to stop

@@ -87,6 +87,9 @@ class TFrmCheckScheiden {
 public:
     static constexpr const char* Caption = "Check mechanisch mestscheiden";
     static constexpr const char* Legenda = "= invoer";
+    // What the dialog says when no stream is separated.
+    static constexpr const char* GeenScheiding =
+        "Op dit bedrijf wordt geen mest mechanisch gescheiden: er is geen mestscheiding om te controleren.";
     static constexpr int Rijen = 10, Kolommen = 7, RijHoogte = 16, Marge = 8;
     static constexpr std::array<int, Kolommen> KolomBreedtes = {90, 60, 110, 110, 110, 110, 110};
     struct TStroom {

@@ -272,8 +272,8 @@ void THoofdvenster::CbxModuleChange() {
     for (const char* n : {"LblMachtiging", "SttGemachtigde1", "SttGemachtigde2", "EdtGemachtigde1", "EdtGemachtigde2",
                           "SttGevolmachtigde1", "SttGevolmachtigde2", "EdtGevolmachtigde1", "EdtGevolmachtigde2"})
         ZetZichtbaar(n, P == prog_vum);
-    for (const char* n : {"BtnToelHistorie", "SttHistorie0", "SttHistorie1", "SttHistorie2", "BtnHistorie1",
-                          "BtnHistorie2", "LblHistorie1", "LblHistorie2"})
+    for (const char* n : {"PnlHistorie", "BtnToelHistorie", "SttHistorie0", "SttHistorie1", "SttHistorie2",
+                          "BtnHistorie1", "BtnHistorie2", "LblHistorie1", "LblHistorie2"})
         ZetZichtbaar(n, P == prog_vum && K);
     for (const char* n : {"LblPilot", "SttPilot", "ChkPilot_Pensferm"}) ZetZichtbaar(n, R == vum_pilot);
 

@@ -17,7 +17,9 @@ using U = TRekenUitvoer;
 TFrameInhoud SchrijfResultaatPortret(const TFrameBron& b) {
     TFrameInhoud f;
     TBouwer m(f, 15, "TFraPortret");
-    m.Blok("Panel34", "Omschrijving referentiegroep:", {N("SttReferentie1", "")});
+    // The group's description is a sentence: a line of its own under the heading, not a column.
+    m.Blok("Panel34", "Omschrijving referentiegroep:");
+    m.Noot(N("SttReferentie1", ""));
     auto kop = [&](int p, const char* naam, const char* titel) {
         const std::string j = "SttJaar" + std::to_string(p);
         m.Blok(naam, titel, {N(j + "0", "jaar0"), N(j + "1", "jaar1"), N(j + "2", "jaar2"),

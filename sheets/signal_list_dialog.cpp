@@ -162,6 +162,13 @@ TSignaalVensters::TSignaalVensters(THoofdvenster& venster, TExportCommandos& exp
     TControlModel& m = venster_.Model();
     if (m.Zoek("BtnSignalering")) m.ZetHandler("BtnSignalering", [this] { BtnSignaleringClick(); });
     if (m.Zoek("BtnScreening")) m.ZetHandler("BtnScreening", [this] { BtnScreeningClick(); });
+    // A file opened at start ("-i") is in the window before these lists: its signals are counted
+    // now, as every later load and calculation counts them.
+    try {
+        UitvoerenSignalering();
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
 }
 
 TSignaalVensters::~TSignaalVensters() {

@@ -56,6 +56,24 @@ TEST_F(ResultaatWeergave, ToontDeInhoudEnLaatNietsVanDeVorige) {
     EXPECT_TRUE(Label(w, "LblExcrMelk1")->isHidden());
 }
 
+// The farm portrait's reference group is described in a sentence that shows whole, not cut to
+// the width of a figure column.
+TEST_F(ResultaatWeergave, ReferentiegroepOmschrijvingHeel) {
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    TRekenInvoer invoer;
+    invoer.TypeZUZ = "MK";
+    uitvoer->Normen_GroepOmschr = "Referentiegroep gemengd, < 10.000 kg melk per ha";
+    TFrameWeergave w;
+    w.resize(1300, 900);
+    w.Toon(*SchrijfPagina(15, TFrameBron{*uitvoer, invoer}));
+    w.show();
+    QApplication::processEvents();
+    QLabel* l = Label(w, "SttReferentie1");
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->text().toStdString(), uitvoer->Normen_GroepOmschr);
+    EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+}
+
 TEST_F(ResultaatWeergave, LezerLaadtAlleenLokaleBestanden) {
     QTemporaryDir map;
     const QString plaatje = map.filePath("logo.txt");

@@ -13,16 +13,28 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
+#include "desktop/analysis_dialogs_lists.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
 #include "norms/parameters.h"
+#include "xml/import.h"
 #include "sheets/batch_support.h"
+#include "sheets/editions.h"
 #include "sheets/rules_script.h"
 #include "sheets/rules_support.h"
 #include "sheets/sheets_support.h"
@@ -303,6 +315,175 @@ TEST_F(Script, SluitenTijdensBatchStoptNaHetHuidigeBedrijf) {
     EXPECT_EQ(b.venster.FStopVerwerking, nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(weergave.isVisible());
+}
+
+// A series of clicks on the tab row of a window narrower than the row, each aimed where the tab
+// stood when the user had scrolled the row: every click opens the tab clicked, and the row stays
+// where the user put it.
+TEST_F(Script, TabRijBlijftStaanBijEenReeksKlikken) {
+    test::TBatchVenster b("vum_extern");
+    {
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+        ASSERT_FALSE(plannen.empty());
+        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+    }
+    b.venster.Model().ZetIndex(b.venster.C("TabTolvane"), 0);
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(760, 600);
+    weergave.show();
+    QApplication::setActiveWindow(&weergave);
+    QApplication::processEvents();
+    QTabBar* rij = weergave.Tabs()->tabBar();
+    const QRect laatste = rij->tabRect(rij->count() - 1);
+    ASSERT_GT(laatste.right(), rij->width()) << "the tab row fits the window";
+    // The user scrolls the row a few tabs to the right.
+    QToolButton* rechts = nullptr;
+    for (QToolButton* k : rij->findChildren<QToolButton*>())
+        if (k->arrowType() == Qt::RightArrow) rechts = k;
+    ASSERT_TRUE(rechts);
+    for (int i = 0; i < 4; ++i) QTest::mouseClick(rechts, Qt::LeftButton);
+    QApplication::processEvents();
+    // The tabs wholly in view, each at its place as the user sees the row now.
+    int vrij = rij->width();
+    for (QToolButton* k : rij->findChildren<QToolButton*>())
+        if (k->isVisible()) vrij = std::min(vrij, k->geometry().left());
+    std::vector<std::pair<int, QPoint>> plekken;
+    for (int i = 0; i < rij->count(); ++i)
+        if (const QRect r = rij->tabRect(i); r.left() >= 0 && r.right() < vrij && rij->isTabEnabled(i))
+            plekken.emplace_back(i, r.center());
+    ASSERT_GE(plekken.size(), 4u);
+    std::vector<std::string> mis;
+    for (int klik = 0; klik < 12; ++klik) {
+        const auto& [tab, plek] = plekken[(static_cast<std::size_t>(klik) * 3 + 1) % plekken.size()];
+        QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, plek);
+        QApplication::processEvents();
+        if (rij->currentIndex() != tab)
+            mis.push_back(rij->tabText(tab).toStdString() + " -> " + rij->tabText(rij->currentIndex()).toStdString());
+        else if (rij->tabRect(tab).center() != plek)
+            mis.push_back(rij->tabText(tab).toStdString() + " moved");
+    }
+    EXPECT_EQ(mis, std::vector<std::string>{});
+}
+
+// The history years on the general tab: each year's button and file label stand in the row of
+// that year's caption, in every edition that offers history years.
+TEST_F(Script, HistorieKnopInDeRijVanHaarJaar) {
+    test::TOnthoudMeldingen meldingen;
+    int getoetst = 0;
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.BeginToestand();
+        TControlModel& m = v.Model();
+        for (int module = 0; module < static_cast<int>(v.C("CbxModule").items.size()); ++module) {
+            m.ZetIndex(v.C("CbxModule"), module);
+            v.CbxModuleChange();
+            if (!m.Getoond(v.C("BtnHistorie1"))) continue;
+            ++getoetst;
+            const std::string editie = std::string(NaamVan(e.release)) + " " + v.C("CbxModule").tekst;
+            TVensterWeergave weergave(v);
+            weergave.resize(1370, 774);
+            weergave.show();
+            m.ZetTekst(v.C("SpeJaartal"), "2025");
+            v.SpeJaartalChange();
+            m.ZetIndex(v.C("TabTolvane"), 0);
+            QApplication::processEvents();
+            auto midden = [&](const char* naam) {
+                QWidget* w = weergave.Widget(naam);
+                EXPECT_TRUE(w && w->isVisible()) << editie << ": " << naam << " not shown";
+                return w && w->isVisible() ? w->mapTo(&weergave, w->rect().center()) : QPoint(-1000, -1000);
+            };
+            for (int n = 1; n <= 2; ++n) {
+                const std::string nr = std::to_string(n), ander = std::to_string(3 - n);
+                auto* bijschrift = qobject_cast<QLabel*>(weergave.Widget("SttHistorie" + nr));
+                ASSERT_TRUE(bijschrift) << editie;
+                EXPECT_EQ(bijschrift->text().toStdString(), "Ombrisk over " + std::to_string(2025 - n)) << editie;
+                const QPoint kop = midden(("SttHistorie" + nr).c_str());
+                for (const std::string naam : {"BtnHistorie", "LblHistorie"}) {
+                    const QPoint eigen = midden((naam + nr).c_str()), vreemd = midden((naam + ander).c_str());
+                    // In the caption's row, and nearer to it than the other year's.
+                    EXPECT_LT(std::abs(eigen.y() - kop.y()), bijschrift->height()) << editie << ": " << naam << nr;
+                    EXPECT_LT((eigen - kop).manhattanLength(), (vreemd - kop).manhattanLength()) << editie << ": " << naam << nr;
+                }
+            }
+        }
+    }
+    EXPECT_GT(getoetst, 0);
+}
+
+// The manure checks fit the screen, close with their OK button and show their column heads whole;
+// the separation check of a farm that separates nothing says so.
+TEST_F(Script, CheckDialogenPassenEnSluitenMetOk) {
+    test::TBatchVenster b("vum_intern");
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(1370, 774);
+    weergave.show();
+    {
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+        ASSERT_FALSE(plannen.empty());
+        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+    }
+    for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"}) {
+        const TControl* c = b.venster.Model().Zoek(n);
+        ASSERT_TRUE(c) << n;
+        ASSERT_NE(c->vink, TVinkStand::aan) << n;
+    }
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    struct TGezien {
+        bool open = false, dichtMetOk = false, binnenScherm = false, geenScheiding = false;
+        std::vector<std::string> afgesneden;
+    };
+    auto open = [&](const char* item) {
+        TGezien g;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            g.open = true;
+            QApplication::processEvents();
+            g.binnenScherm = d->screen()->availableGeometry().contains(d->geometry());
+            for (QTableWidget* t : d->findChildren<QTableWidget*>()) {
+                if (!t->isVisibleTo(d)) continue;
+                for (int r = 0; r < std::min(2, t->rowCount()); ++r)
+                    for (int k = 0; k < t->columnCount(); ++k)
+                        if (QTableWidgetItem* i = t->item(r, k);
+                            i && QFontMetrics(i->font()).horizontalAdvance(i->text()) > t->columnWidth(k))
+                            g.afgesneden.push_back(i->text().toStdString());
+            }
+            if (auto* l = d->findChild<QLabel*>("GeenScheiding"); l && l->isVisibleTo(d))
+                g.geenScheiding = l->text().contains("geen mest mechanisch gescheiden");
+            for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+                if (k->isVisibleTo(d) && k->text().remove('&') == "OK") {
+                    k->click();
+                    break;
+                }
+            if (d->isVisible()) {
+                d->reject();
+                return;
+            }
+            g.dichtMetOk = d->result() == QDialog::Accepted;
+        });
+        b.venster.Model().RoepHandler(item);
+        return g;
+    };
+    const TGezien mest = open("MitCheckMest");
+    ASSERT_TRUE(mest.open);
+    EXPECT_TRUE(mest.binnenScherm);
+    EXPECT_TRUE(mest.dichtMetOk);
+    EXPECT_EQ(mest.afgesneden, std::vector<std::string>{});
+    const TGezien scheiden = open("MitCheckScheiden");
+    ASSERT_TRUE(scheiden.open);
+    EXPECT_TRUE(scheiden.binnenScherm);
+    EXPECT_TRUE(scheiden.dichtMetOk);
+    EXPECT_TRUE(scheiden.geenScheiding);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/calc_output.h"
 #include "model/report_choice.h"
 #include "sheets/check_dialogs.h"
+#include "sheets/command_line.h"
 #include "sheets/signal_list_dialog.h"
 #include "xml/import.h"
 
@@ -160,6 +161,25 @@ TEST(SignaalLijst, VinkBlijftStaanNaHerberekenenEnVerdwijntBijEenNieuwBestand) {
     EXPECT_EQ(b.venster.C("BtnSignalering").kleur, aantal > 1 ? kleur_geel : kleur_geld);
     b.venster.AllesLeegMaken();
     EXPECT_TRUE(vensters.FrmSignalTonen.Onthouden().empty());
+}
+
+// A file opened with "-i" is in the window before its signal lists exist: the signal button
+// shows its caption and count at once, the same as the next calculation gives.
+TEST(SignaalLijst, KnopMetAantalNaOpenenBijStart) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b;
+    TOpdrachtregel opdracht;
+    opdracht.optie = "-i";
+    opdracht.bestand = map / "zandhoeve_melkvee_zand_beweiden.xml";
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", opdracht.bestand);
+    b.commandos.OpstartenMetFile(opdracht);
+    ASSERT_FALSE(b.venster.FBestandNaam.empty());
+    TSignaalVensters vensters(b.venster, b.exports, [] { return nullptr; });
+    const std::string bijOpenen = b.venster.C("BtnSignalering").bijschrift;
+    EXPECT_EQ(bijOpenen.rfind("Toon signaleringen (", 0), 0u) << bijOpenen;
+    b.reken.BijSignalering = [&] { vensters.UitvoerenSignalering(); };
+    ASSERT_TRUE(b.venster.BerekenResultaat());
+    EXPECT_EQ(b.venster.C("BtnSignalering").bijschrift, bijOpenen);
 }
 
 // The window screens every calculation while its screening box is ticked, and shows the outcome

@@ -77,6 +77,34 @@ TEST(Edities, Tab24NooitGetoond) {
     }
 }
 
+// Wherever the history years are offered, their captions, buttons and file labels stand shown on
+// the general tab, where the year they belong to is typed.
+TEST(Edities, HistoriejarenOpHetAlgemeneTabblad) {
+    int getoetst = 0;
+    for (const TEditie& e : Edities()) {
+        THoofdvenster v(e);
+        v.BeginToestand();
+        TControlModel& m = v.Model();
+        for (int module = 0; module < static_cast<int>(v.C("CbxModule").items.size()); ++module) {
+            m.ZetIndex(v.C("CbxModule"), module);
+            v.CbxModuleChange();
+            if (!m.Getoond(v.C("BtnHistorie1"))) continue;
+            ++getoetst;
+            for (const char* naam : {"BtnToelHistorie", "SttHistorie1", "SttHistorie2", "BtnHistorie1", "BtnHistorie2",
+                                     "LblHistorie1", "LblHistorie2"}) {
+                const std::string waar = std::string(NaamVan(e.release)) + " " + v.C("CbxModule").tekst + ": " + naam;
+                const TControl& c = v.C(naam);
+                EXPECT_TRUE(m.Getoond(c)) << waar;
+                int blad = c.ouder;
+                while (blad >= 0 && m.Op(blad).soort != TSoortControl::tabblad) blad = m.Op(blad).ouder;
+                ASSERT_GE(blad, 0) << waar;
+                EXPECT_EQ(m.Op(blad).naam, "TabSheet0") << waar;
+            }
+        }
+    }
+    EXPECT_GT(getoetst, 0);
+}
+
 TEST(Edities, MelkveeNaarJongvee) {
     TVenster w("vum_extern");
     EXPECT_EQ(w.v.C("GrdStallen").cellen.at(1 * 6 + 1).tekst, "Stal HA1_100");
