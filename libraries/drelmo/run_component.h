@@ -53,8 +53,6 @@ private:
     // Every page of the report of the choice's current number into FPdfRapport.
     void MaakPdfRapport();
 
-    TMeldingen FListLog;
-    TMeldingen FListMsg;
     TSignaleringen FListObjSignInv;
     TSignaleringen FListObjSignRes;
     TScreeningLijst FListObjScreen;
