@@ -36,7 +36,6 @@
 #include <QTabBar>
 #include <QPixmap>
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,6 +46,7 @@
 
 #include "desktop/about_view.h"
 #include "desktop/help_windows.h"
+#include "model/encoding.h"
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "sheets/captions.h"
@@ -751,10 +751,6 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
     auto* kolom = new QVBoxLayout(inhoud);
     kolom->setSpacing(2);
     std::vector<bool> geplaatst(m.Aantal(), false);
-    auto kleineLetters = [](std::string t) {
-        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return t;
-    };
     // The grid column a total's quantity stands under (tag 10 x block + quantity).
     constexpr int kolommen[] = {0, 6, 8, 9, 10, 11, 12};
     for (int g = 1; g <= 5; ++g) {
@@ -796,8 +792,8 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
                     if (c.soort != TSoortControl::label || c.tag / 10 != blok || c.tag % 10 < 1 || c.tag % 10 > 6) continue;
                     // The grassland parts only where the edition tells them apart.
                     if (blok >= 6 && !c.zichtbaar) continue;
-                    const std::string n = kleineLetters(c.naam);
-                    const std::string voor = kleineLetters("Lbl" + woord);
+                    const std::string n = KleineLettersAscii(c.naam);
+                    const std::string voor = KleineLettersAscii("Lbl" + woord);
                     if (n.rfind(voor, 0) != 0) continue;
                     const std::string rest = n.substr(voor.size());
                     const bool ak = rest.rfind("ak", 0) == 0, vk = rest.rfind("vk", 0) == 0;

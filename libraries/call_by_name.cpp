@@ -114,7 +114,7 @@ std::string GeregistreerdeBibliotheek(std::string_view klasse) {
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(map, ec)) {
         const std::string naam = e.path().filename().string();
-        if (GelijkeNaam(naam, std::string(klasse) + ".klasse")) {
+        if (GelijkZonderAsciiHoofdletters(naam, std::string(klasse) + ".klasse")) {
             bestand = e.path().string();
             break;
         }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "libraries/dispatch.h"
+#include "model/encoding.h"
 
 namespace tolvane::aanroep {
 
@@ -20,17 +21,6 @@ inline char* KopieTekst(std::string_view tekst) {
     std::memcpy(p, tekst.data(), tekst.size());
     p[tekst.size()] = '\0';
     return p;
-}
-
-inline bool GelijkeNaam(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // A text argument: a text, or empty for an empty value; false for another kind.

@@ -143,7 +143,7 @@ std::int32_t UitvoerExport(std::string_view naam, char** aXml_Out, std::int32_t*
 // The frame of a library's TolvaneMaak: one object of its one class, by name.
 template <typename TObject>
 void* MaakObject(const char* klasse, const TRekenKlasse& k) {
-    if (!klasse || !GelijkeNaam(klasse, k.Klasse)) return nullptr;
+    if (!klasse || !GelijkZonderAsciiHoofdletters(klasse, k.Klasse)) return nullptr;
     try {
         return new TObject;
     } catch (...) {
@@ -193,13 +193,13 @@ std::int32_t RoepRekenKlasse(const TRekenKlasse& klasse, std::string_view naam, 
                              std::string_view methodeNaam, std::string_view verwacht,
                              const TolvaneWaarde* argumenten, std::int32_t aantal, TolvaneWaarde* uit,
                              TolvaneWaarde* resultaat, std::string& fouttekst, F&& reken) {
-    if (GelijkeNaam(naam, versieNaam)) {
+    if (GelijkZonderAsciiHoofdletters(naam, versieNaam)) {
         if (aantal != 0)
             return Mis(fouttekst, tolvane_verkeerde_argumenten, std::string(versieNaam) + ": geen argumenten verwacht");
         *resultaat = TekstWaarde(klasse.Versie());
         return tolvane_goed;
     }
-    if (GelijkeNaam(naam, methodeNaam)) {
+    if (GelijkZonderAsciiHoofdletters(naam, methodeNaam)) {
         std::int32_t handle = 0;
         std::array<std::string, N> teksten;
         bool goed = aantal == static_cast<std::int32_t>(N + 1) && GeheelArgument(argumenten[0], handle);

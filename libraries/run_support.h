@@ -1,18 +1,24 @@
 #pragma once
-// What the three libraries' run objects share besides the calculation: the texts of their log
-// lines, their version numbers and the names of the files they write.
+// What the three libraries' run objects share besides the calculation: the run frame (codes,
+// log, messages, timed steps, the call's error text), the texts of their log lines, their
+// version numbers and the names of the files they write.
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/enums.h"
+#include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/paths.h"
+#include "model/process_state.h"
+#include "xml/document.h"
 
 namespace tolvane::aanroep {
 
@@ -76,5 +82,184 @@ inline std::string RunFoutTekst(std::string_view procedure, std::int32_t code, s
     if (!rij.empty()) tekst += "\nFoutcode " + IntNaarTekst(code) + ": " + std::string(rij);
     return tekst + oorzaak;
 }
+
+// The run's codes, 0 when no step failed; each library sets those of its own steps.
+enum TFoutcode : std::int32_t {
+    fout_geen = 0,
+    fout_onbekend = 99,
+    fout_leeg = 1,
+    fout_normen = 5,
+    fout_initialisatie = 10,
+    fout_uitlezen = 20,           // Fenrow also: a plan of only one kind of the pair
+    fout_ander_programma = 21,    // the input document is of another family
+    fout_geen_plan = 22,          // no plan was read (Saltek: no PLAN, or a ZUZ schema no reader takes)
+    fout_geen_actueel_jaar = 23,  // Drelmo: no plan of the current year
+    fout_controle = 25,
+    fout_rekenen = 30,            // Fenrow: a navigator set could not be calculated
+    fout_niet_compleet = 35,      // the calculation ended without completing
+    fout_figuren = 40,
+    fout_pdf = 45,
+    fout_signaleringen = 50,
+    fout_uitvoer = 60,
+};
+
+// A code's row: the text that opens the error text of a run that gave no output document.
+struct TFoutRegel {
+    std::int32_t Code;
+    std::string_view Tekst;
+};
+// The rows every library shares; each adds those that name its family and calculation.
+inline constexpr TFoutRegel kGedeeldeFoutcodes[] = {
+    {fout_onbekend, "Onbekende fout: "},
+    {fout_leeg, "De XML-invoerstring is leeg: "},
+    {fout_normen, "Fout bij lezen normen-database: "},
+    {fout_initialisatie, "Fout bij initialisaties plan: "},
+    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
+    {fout_geen_plan, "Geen plan in de invoer-XML: "},
+    {fout_controle, "Fout bij controleren invoer: "},
+    {fout_niet_compleet, "Berekening niet compleet: "},
+    {fout_figuren, "Fout bij maken van figuren: "},
+    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
+    {fout_signaleringen, "Fout bij signaleringen: "},
+    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
+};
+// The text of a code's row, the library's own rows first; empty for 0 and codes without a row.
+inline std::string_view FoutcodeTekst(std::span<const TFoutRegel> eigen, std::int32_t code) {
+    for (std::span<const TFoutRegel> rijen : {eigen, std::span<const TFoutRegel>(kGedeeldeFoutcodes)})
+        for (const TFoutRegel& r : rijen)
+            if (r.Code == code) return r.Tekst;
+    return {};
+}
+
+// The frame of a library's run object, created for one call and freed after it: the run's log
+// and messages, its code and the message of its last failing step, the input and output
+// documents. Every step is timed and logged; a failing step records its code and message and the
+// run goes on as far as it sensibly can.
+class TRunKader {
+public:
+    TRunKader() = default;
+    TRunKader(const TRunKader&) = delete;
+    TRunKader& operator=(const TRunKader&) = delete;
+
+    std::int32_t FoutCode() const { return FFoutCode; }
+    const TMeldingen& Log() const { return FListLog; }
+    const TMeldingen& Meldingen() const { return FListMsg; }
+
+    void LoggenDll(const std::string& Msg) { FListLog.push_back(Msg); }
+
+protected:
+    using TKlok = std::chrono::steady_clock;
+    struct TTijdstip {
+        std::chrono::local_seconds Wand;  // stamps t1 and t2
+        TKlok::time_point Monotoon;       // the duration
+    };
+    static TTijdstip Tijdstip() { return {Nu(), TKlok::now()}; }
+
+    // The duration line of a step that began at `begin`: "<label><seconds> sec".
+    void DuurRegel(std::string_view label, TKlok::time_point begin) {
+        const double sec = std::chrono::duration<double>(TKlok::now() - begin).count();
+        LoggenDll(std::string(label) + FormatFloat("0.00", sec) + " sec");
+    }
+    // The three lines of a step that ended now: "<stap> t1: ", "<stap> t2: " with the wall
+    // times, "<stap> tt: " with its duration.
+    void TijdRegels(std::string_view stap, const TTijdstip& begin) {
+        const TTijdstip eind = Tijdstip();
+        const std::string naam(stap);
+        const double sec = std::chrono::duration<double>(eind.Monotoon - begin.Monotoon).count();
+        LoggenDll(naam + " t1: " + DatumTijd(begin.Wand));
+        LoggenDll(naam + " t2: " + DatumTijd(eind.Wand));
+        LoggenDll(naam + " tt: " + FormatFloat("0.00", sec) + " sec");
+    }
+
+    void Mislukt(std::int32_t code, const std::string& tekst) {
+        FFoutCode = code;
+        FFoutTekst = tekst;
+        FoutMetLijst(&FListMsg, tekst);
+    }
+
+    // Runs a step: its duration line (none for an empty label) when it succeeds, its code and
+    // message when it raises.
+    template <class F>
+    bool Stap(std::string_view label, std::int32_t code, F werk) {
+        const TKlok::time_point begin = TKlok::now();
+        if (!Probeer(code, werk)) return false;
+        if (!label.empty()) DuurRegel(label, begin);
+        return true;
+    }
+    // The same with the step's three time lines.
+    template <class F>
+    bool GetimedeStap(std::string_view stap, std::int32_t code, F werk) {
+        const TTijdstip begin = Tijdstip();
+        if (!Probeer(code, werk)) return false;
+        TijdRegels(stap, begin);
+        return true;
+    }
+
+    // The start of a call: no code yet, no output.
+    void BeginRoep(const std::string& aVersieDll, std::string& aXml_Out) {
+        FVersieDll = aVersieDll;
+        FFoutCode = fout_geen;
+        aXml_Out.clear();
+        FXmlUitvoerString.clear();
+    }
+    // The end of a call's `werk`: aFoutCode is the run's code on every exit. A failure raised
+    // out of `werk` raises "Error in procedure <procedure>: " LF, with a code LF "Foutcode
+    // <code>: " and its row (`rijen`, the library's own), then the cause.
+    template <class F>
+    void RoepAf(std::string_view procedure, std::span<const TFoutRegel> rijen, std::int32_t& aFoutCode, F werk) {
+        bool mislukt = true;
+        std::string oorzaak;
+        try {
+            werk();
+            mislukt = false;
+        } catch (const std::exception& e) {
+            oorzaak = e.what();
+        } catch (...) {
+            oorzaak = "onbekende fout";
+        }
+        aFoutCode = FFoutCode;
+        if (!mislukt) return;
+        const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(rijen, FFoutCode);
+        throw EFout(RunFoutTekst(procedure, FFoutCode, rij, oorzaak));
+    }
+
+    // The output document's code and log lines (LogRegels), made once; `wortelVan` gives the
+    // document's root.
+    template <class F>
+    void MaakXmlUitvoer(F wortelVan) {
+        if (FisXmlGemaakt) return;
+        const auto wortel = wortelVan(XMLDocOutput);
+        wortel.Set_ResultVal(FFoutCode);
+        const TMeldingen regels = LogRegels(FListLog, FListMsg, FMeldingenInDocument);
+        if (!regels.empty()) {
+            const auto log = wortel.LOGGEN();
+            for (const std::string& regel : regels) log.Add(regel);
+        }
+        FXmlUitvoerString = XMLDocOutput.Tekst();
+        FisXmlGemaakt = true;
+    }
+
+    TMeldingen FListLog;
+    TMeldingen FListMsg;
+    xml::Document XMLDocInput, XMLDocOutput;
+    std::string FXmlUitvoerString;
+    bool FisXmlGemaakt = false;
+    std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
+    std::string FVersieDll;
+    std::int32_t FFoutCode = fout_geen;
+    std::string FFoutTekst;  // the message of the last failing step
+
+private:
+    template <class F>
+    bool Probeer(std::int32_t code, F& werk) {
+        try {
+            werk();
+        } catch (const std::exception& e) {
+            Mislukt(code, e.what());
+            return false;
+        }
+        return true;
+    }
+};
 
 }  // namespace tolvane::aanroep

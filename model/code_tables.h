@@ -39,8 +39,11 @@ extern const TekstTabel2 ReinigingswaterKort;
 extern const TekstTabel2 ReinigingswaterCodes;
 extern const TekstTabel4 EnergieBronNamen;      // energy source 1..4
 extern const TekstTabel4 EnergieBronCodes;
+// The measures in housing 1..8 as the report and the ammonia module's messages name
+// them, and their reduction in percent (6 acts through the extra housing ammonia instead).
 extern const Arr<std::string_view, 1, 8> StalMaatregelTeksten;
 extern const Arr<float, 1, 8> StalMaatregelEffecten;
+// The measures in slurry application 1..5, as the report names them.
 extern const Arr<std::string_view, 1, 5> AanwendMaatregelTeksten;
 extern const Arr<float, 1, 5> AanwendMaatregelWaarden;  // related to 17 by the ammonia module
 extern const Arr<float, 1, 3> RasGewichtFactoren;

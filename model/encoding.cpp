@@ -167,12 +167,7 @@ std::string HoofdLetters(std::string_view s) {
 }
 
 std::string KleineLetters(std::string_view s) {
-    if (IsAscii(s)) {
-        std::string uit(s);
-        for (char& ch : uit)
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
-        return uit;
-    }
+    if (IsAscii(s)) return KleineLettersAscii(s);
     std::u32string c = NaarCodepunten(s);
     for (auto& x : c) x = NaarKleineLetter(x);
     return NaarUtf8(c);
@@ -196,13 +191,23 @@ bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
                 ascii = false;
                 break;
             }
-            if (x >= 'A' && x <= 'Z') x += 32;
-            if (y >= 'A' && y <= 'Z') y += 32;
-            if (x != y) return false;
+            if (KleineAsciiLetter(a[i]) != KleineAsciiLetter(b[i])) return false;
         }
         if (ascii) return true;
     }
     return KleineLetters(a) == KleineLetters(b);
+}
+
+std::string KleineLettersAscii(std::string_view tekst) {
+    std::string uit(tekst);
+    for (char& c : uit) c = KleineAsciiLetter(c);
+    return uit;
+}
+
+std::size_t HashZonderAsciiHoofdletters(std::string_view tekst) {
+    std::size_t h = 14695981039346656037ull;
+    for (char c : tekst) h = (h ^ static_cast<unsigned char>(KleineAsciiLetter(c))) * 1099511628211ull;
+    return h;
 }
 
 std::string Trim(std::string_view t) {

@@ -16,10 +16,29 @@ std::size_t AantalTekens(std::string_view utf8);
 std::string Utf8NaarCp1252(std::string_view utf8, std::size_t maxTekens = std::string::npos);
 std::string Cp1252NaarUtf8(std::string_view cp1252);
 
-// Upper and lower case of ASCII and Latin-1 letters; other characters stay as they are.
+// Two meanings of case, chosen per caller by what it compares.
+//
+// Latin-1: upper and lower case of ASCII and Latin-1 letters in UTF-8 text ("É" and "é" are one);
+// other characters stay as they are. For texts of the user and names with accents.
 std::string HoofdLetters(std::string_view utf8);
 std::string KleineLetters(std::string_view utf8);
 bool GelijkZonderHoofdletters(std::string_view a, std::string_view b);
+
+// ASCII: only 'A'..'Z' become 'a'..'z'; every other byte stays as it is, whatever code page or
+// invalid UTF-8 the text holds. For the system's own names and codes: options, keys, URLs,
+// element, table and control names, file names and extensions as the file system gives them.
+// The two comparisons are inline, so the call-by-name layer, which links nothing of the
+// system, compares class and method names with them too.
+constexpr char KleineAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr bool GelijkZonderAsciiHoofdletters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (KleineAsciiLetter(a[i]) != KleineAsciiLetter(b[i])) return false;
+    return true;
+}
+std::string KleineLettersAscii(std::string_view tekst);
+// A hash that agrees with GelijkZonderAsciiHoofdletters (FNV-1a over the lower-cased bytes).
+std::size_t HashZonderAsciiHoofdletters(std::string_view tekst);
 
 // Removes every character up to and including the blank at both ends.
 std::string Trim(std::string_view tekst);

@@ -183,21 +183,14 @@ bool Ascii(std::string_view s) {
     return true;
 }
 
-char KleineAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch; }
-
 }  // namespace
 
 std::size_t TNormen::TAsciiZonderHoofdletters::operator()(std::string_view s) const {
-    std::size_t h = 14695981039346656037ull;
-    for (char ch : s) h = (h ^ static_cast<unsigned char>(KleineAscii(ch))) * 1099511628211ull;
-    return h;
+    return HashZonderAsciiHoofdletters(s);
 }
 
 bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::string_view b) const {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (KleineAscii(a[i]) != KleineAscii(b[i])) return false;
-    return true;
+    return GelijkZonderAsciiHoofdletters(a, b);
 }
 
 void TNormen::VulReferentiewaarden(TVulling& v) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "model/encoding.h"
 #include "model/error.h"
 
 namespace tolvane {
@@ -17,12 +18,6 @@ namespace tolvane {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string Inhoud(const fs::path& pad) {
     std::ifstream f(pad, std::ios::binary);
@@ -98,7 +93,7 @@ std::vector<CsvRegel> LeesCsv(const fs::path& pad) {
 // Leaves out the words NOT NULL and UNIQUE (any case, whole words) for a fixture's schema.
 std::string ZonderBeperkingen(const std::string& sql) {
     auto woordteken = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    std::string k = Klein(sql), uit;
+    std::string k = KleineLettersAscii(sql), uit;
     for (std::size_t i = 0; i < sql.size();) {
         bool begin = i == 0 || !woordteken(sql[i - 1]);
         std::size_t eind = 0;
@@ -173,7 +168,7 @@ void LaadTabel(Db& db, const Tabel& tabel, const fs::path& csv, bool fixture) {
     for (const auto& v : kop.velden) {
         std::string naam = v.value_or("");
         auto p = std::find_if(tabel.kolommen.begin(), tabel.kolommen.end(),
-                              [&](const std::string& k) { return Klein(k) == Klein(naam); });
+                              [&](const std::string& k) { return GelijkZonderAsciiHoofdletters(k, naam); });
         if (p == tabel.kolommen.end())
             throw EFout(csv.string() + ", regel 1: kolom '" + naam + "' staat niet in tabel " + tabel.naam);
         if (std::find(kolommen.begin(), kolommen.end(), *p) != kolommen.end())
@@ -229,7 +224,7 @@ void BouwNormenDb(const TNormenBouw& bouw) {
         fs::directory_iterator it(map, ec);
         if (ec) throw EFout("Kan map niet lezen: " + map);
         for (const auto& e : it)
-            if (e.is_regular_file() && e.path().extension() == ".csv") csvs[Klein(e.path().stem().string())] = e.path();
+            if (e.is_regular_file() && e.path().extension() == ".csv") csvs[KleineLettersAscii(e.path().stem().string())] = e.path();
     }
 
     fs::path doel(bouw.Doel);
@@ -249,11 +244,11 @@ void BouwNormenDb(const TNormenBouw& bouw) {
             auto tabellen = Tabellen(db);
             for (const auto& [sleutel, pad] : csvs)
                 if (std::none_of(tabellen.begin(), tabellen.end(),
-                                 [&sleutel = sleutel](const Tabel& t) { return Klein(t.naam) == sleutel; }))
+                                 [&sleutel = sleutel](const Tabel& t) { return KleineLettersAscii(t.naam) == sleutel; }))
                     throw EFout(pad.string() + ": geen tabel met die naam in " + bouw.Schema);
             db.Exec("BEGIN", "transactie");
             for (const auto& t : tabellen) {
-                auto p = csvs.find(Klein(t.naam));
+                auto p = csvs.find(KleineLettersAscii(t.naam));
                 if (p != csvs.end())
                     LaadTabel(db, t, p->second, bouw.Fixture);
                 else if (!bouw.Fixture)

@@ -21,28 +21,6 @@ namespace tolvane {
 
 namespace {
 
-std::string Klein(std::string_view s) {
-    std::string u(s);
-    for (char& c : u)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return u;
-}
-
-char KleinTeken(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::size_t NaamHash(std::string_view s) {
-    std::size_t h = 14695981039346656037ull;
-    for (char c : s) h = (h ^ static_cast<unsigned char>(KleinTeken(c))) * 1099511628211ull;
-    return h;
-}
-
-bool GelijkeNaam(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (KleinTeken(a[i]) != KleinTeken(b[i])) return false;
-    return true;
-}
-
 // The shipped norms file never changes while it is open: SQLite need not lock it nor look for
 // changes before every statement. A URI carries that; its path escapes what a URI would read.
 std::string AlleenLezenUri(const std::string& pad) {
@@ -123,10 +101,10 @@ std::string SqliteTekst(std::string_view s) {
             uit.push_back('\'');
             i = j + 1;
         } else {
-            if ((c == 'o' || c == 'O') && (i == 0 || !IsWoordteken(s[i - 1])) && Klein(s.substr(i, 5)) == "order") {
+            if ((c == 'o' || c == 'O') && (i == 0 || !IsWoordteken(s[i - 1])) && KleineLettersAscii(s.substr(i, 5)) == "order") {
                 std::size_t j = i + 5;
                 while (j < s.size() && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r' || s[j] == '\n')) ++j;
-                if (Klein(s.substr(j, 2)) == "by" && (j + 2 >= s.size() || !IsWoordteken(s[j + 2]))) orderBy = true;
+                if (KleineLettersAscii(s.substr(j, 2)) == "by" && (j + 2 >= s.size() || !IsWoordteken(s[j + 2]))) orderBy = true;
             }
             uit.push_back(c);
             ++i;
@@ -315,12 +293,12 @@ TNormenQuery::TNormenQuery(TNormenDb& db, std::string_view statement) : db_(db),
             const char* naam = sqlite3_column_name(nieuw->St, i);
             nieuw->Namen.emplace_back(naam ? naam : "");
             const std::string& dezeNaam = nieuw->Namen.back();
-            for (std::size_t p = NaamHash(dezeNaam) & (grootte - 1);; p = (p + 1) & (grootte - 1)) {
+            for (std::size_t p = HashZonderAsciiHoofdletters(dezeNaam) & (grootte - 1);; p = (p + 1) & (grootte - 1)) {
                 if (nieuw->Index[p] < 0) {
                     nieuw->Index[p] = i;
                     break;
                 }
-                if (GelijkeNaam(nieuw->Namen[static_cast<std::size_t>(nieuw->Index[p])], dezeNaam))
+                if (GelijkZonderAsciiHoofdletters(nieuw->Namen[static_cast<std::size_t>(nieuw->Index[p])], dezeNaam))
                     break;  // the first of equal names wins
             }
         }
@@ -352,9 +330,9 @@ int TNormenStatement::Zoek(std::string_view naam) {
 
 int TNormenStatement::ZoekInIndex(std::string_view naam) const {
     const std::size_t masker = Index.size() - 1;
-    for (std::size_t p = NaamHash(naam) & masker;; p = (p + 1) & masker) {
+    for (std::size_t p = HashZonderAsciiHoofdletters(naam) & masker;; p = (p + 1) & masker) {
         int k = Index[p];
-        if (k < 0 || GelijkeNaam(Namen[static_cast<std::size_t>(k)], naam)) return k;
+        if (k < 0 || GelijkZonderAsciiHoofdletters(Namen[static_cast<std::size_t>(k)], naam)) return k;
     }
 }
 
@@ -536,7 +514,7 @@ bool TNormenVeld::AlsBoolean() const {
         case SQLITE_INTEGER: return sqlite3_value_int64(w) != 0;
         case SQLITE_FLOAT: return sqlite3_value_double(w) != 0;
         default: {
-            std::string t = Klein(Trim(AlsTekst()));
+            std::string t = KleineLettersAscii(Trim(AlsTekst()));
             if (t == "1" || t == "-1" || t == "true" || t == "yes" || t == "ja") return true;
             if (t == "0" || t == "false" || t == "no" || t == "nee") return false;
             GeenWaarde("ja/nee-waarde");

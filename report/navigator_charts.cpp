@@ -17,28 +17,10 @@ namespace {
 
 constexpr TKleur kAqua = 0xFFFF00;
 
-struct THoofdmeter {
-    int Tag;
-    const char* Titel;
-    float RecNavigator_Hfd::*Staaf;
-    float RecNavigator_Hfd::*Methaan;  // the greenhouse frame's second, narrower bars; else null
-};
-
-struct TSubmeter {
-    int Tag;
-    const char* Titel;
-    double Min, Max, Stap;
-    const char* Formaat;
-    float RecNavigator_Sub::*Veld;
-    std::optional<double> Referentie;  // the constant reference line; none: no line
-    bool Eerste;   // the line starts at the first row's value, else at 0
-    bool Telling;  // a count chart: its axis follows the values
-};
-
 using H = RecNavigator_Hfd;
 using S = RecNavigator_Sub;
 
-constexpr THoofdmeter kHoofd[4][2] = {
+constexpr TNavigatorHoofdmeter kHoofd[4][2] = {
     {{1, "Mestafzet, stikstof (kg)", &H::Mestafzet_Kg1, nullptr},
      {2, "Mestafzet, fosfaat (kg)", &H::Mestafzet_Kg2, nullptr}},
     {{1, "Emissie ammoniak per hectare (kg NH3/ha)", &H::Ammoniak_Ha, nullptr},
@@ -49,7 +31,7 @@ constexpr THoofdmeter kHoofd[4][2] = {
      {2, "Fosfaatproductie (kg P2O5)", &H::Fosfaat_Prod, nullptr}},
 };
 
-const TSubmeter kSub1[] = {
+const TNavigatorSubmeter kSub1[] = {
     {11, "RE-gehalte rantsoen (g/kg ds)", 100, 200, 25, "0", &S::Rantsoen_RE, 155, true, false},
     {12, "N-efficientie veestapel (%)", 15, 35, 5, "0", &S::VoerBenut_N, 27, true, false},
     {13, "ZUZ-voordeel stikstof (%)", -30, 30, 10, "0", &S::ZUZ_Voordeel1, 0, true, false},
@@ -57,19 +39,19 @@ const TSubmeter kSub1[] = {
     {22, "P-efficientie veestapel (%)", 20, 40, 5, "0", &S::VoerBenut_P, 32, true, false},
     {23, "ZUZ-voordeel fosfaat (%)", -25, 30, 10, "0", &S::ZUZ_Voordeel2, 0, true, false},
 };
-const TSubmeter kSub2[] = {
+const TNavigatorSubmeter kSub2[] = {
     {11, "RE-gehalte rantsoen (g/kg ds)", 100, 200, 25, "0", &S::Rantsoen_RE, 155, true, false},
     {12, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, true, false},
     {13, "Weidegang melkkoeien (uren)", 0, 4000, 500, "0", &S::UrenWeiden, 1200, false, false},
     {14, "Aantal koeien (#)", 0, 3000, 100, "0", &S::Melkvee_nKoe, std::nullopt, true, true},
 };
-const TSubmeter kSub3[] = {
+const TNavigatorSubmeter kSub3[] = {
     {11, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, true, false},
     {12, "Aandeel snijmais in rantsoen (%)", 0, 100, 20, "0", &S::AandeelMais, 15, true, false},
     {13, "Voerefficientie melk (kg/kg ds)", 0.6, 1.4, 0.2, "0.0", &S::VoerMelkEff, 1.02, true, false},
     {14, "Afvoer melkkoeien (%)", 0, 100, 20, "0", &S::AfvoerKoeien, 25, false, false},
 };
-const TSubmeter kSub4[] = {
+const TNavigatorSubmeter kSub4[] = {
     {11, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, true, false},
     {12, "Afvoer melkkoeien (%)", 0, 100, 20, "0", &S::AfvoerKoeien, 25, false, false},
     {13, "Melkproductie per koe (kg)", 5000, 15000, 3000, "0", &S::MelkProdKoe, std::nullopt, true, false},
@@ -77,12 +59,11 @@ const TSubmeter kSub4[] = {
     {22, "Aantal pinken (stuks)", 0, 3000, 100, "0", &S::Melkvee_nPink, std::nullopt, true, true},
     {23, "Aantal kalveren (stuks)", 0, 3000, 100, "0", &S::Melkvee_nKalf, std::nullopt, true, true},
 };
-const std::span<const TSubmeter> kSub[4] = {kSub1, kSub2, kSub3, kSub4};
+const std::span<const TNavigatorSubmeter> kSub[4] = {kSub1, kSub2, kSub3, kSub4};
 
 constexpr int kTags1[] = {1, 2, 11, 12, 13, 21, 22, 23};
 constexpr int kTags2[] = {1, 2, 11, 12, 13, 14};
-constexpr int kTags4[] = {1, 2, 11, 12, 13, 21, 22, 23};
-const std::span<const int> kTags[4] = {kTags1, kTags2, kTags2, kTags4};
+const std::span<const int> kTags[4] = {kTags1, kTags2, kTags2, kTags1};
 
 // Row r (1..25) of the main or sub meters.
 const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Hfd : s.Navigator_Hfd[r]; }
@@ -112,7 +93,7 @@ void Sorteer(TGrafiekReeks& r) {
                      [](const TGrafiekPunt& a, const TGrafiekPunt& b) { return a.X < b.X; });
 }
 
-TGrafiek Hoofdmeter(int frame, const THoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog,
+TGrafiek Hoofdmeter(int frame, const TNavigatorHoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog,
                     int maxDagen) {
     TGrafiek g = Basis(m.Titel, true, maxDagen);
     double maximum = 0;
@@ -157,7 +138,7 @@ TGrafiek Hoofdmeter(int frame, const THoofdmeter& m, const TSchermInvoer& act, c
     return g;
 }
 
-TGrafiek Submeter(int frame, const TSubmeter& m, const TSchermInvoer& act, int maxDagen) {
+TGrafiek Submeter(int frame, const TNavigatorSubmeter& m, const TSchermInvoer& act, int maxDagen) {
     TGrafiek g = Basis(m.Titel, false, maxDagen);
     ZetAs(g.Links, m.Min, m.Max, m.Stap);
     g.Links.Formaat = m.Formaat;
@@ -217,6 +198,16 @@ std::span<const int> NavigatorTags(int frame) {
     return kTags[frame - 1];
 }
 
+std::span<const TNavigatorHoofdmeter> NavigatorHoofdmeters(int frame) {
+    NavigatorTags(frame);
+    return kHoofd[frame - 1];
+}
+
+std::span<const TNavigatorSubmeter> NavigatorSubmeters(int frame) {
+    NavigatorTags(frame);
+    return kSub[frame - 1];
+}
+
 void SchaalHoofdmeter(TGrafiekAs& as, double maximum) {
     const auto m = static_cast<double>(Round(static_cast<extended>(maximum) * (maximum > 0 ? 1.02L : 0.98L)));
     as.Min = 0;
@@ -246,9 +237,9 @@ void SchaalTelling(TGrafiekAs& as, double minimum, double maximum, bool geteld) 
 TGrafiek NavigatorGrafiek(int frame, int tag, const TSchermInvoer& act, const TSchermInvoer& prog) {
     NavigatorTags(frame);
     const int maxDagen = (IsSchrikkeljaar(act.Jaartal) ? 366 : 365) + 4;
-    for (const THoofdmeter& m : kHoofd[frame - 1])
+    for (const TNavigatorHoofdmeter& m : kHoofd[frame - 1])
         if (m.Tag == tag) return Hoofdmeter(frame, m, act, prog, maxDagen);
-    for (const TSubmeter& m : kSub[frame - 1])
+    for (const TNavigatorSubmeter& m : kSub[frame - 1])
         if (m.Tag == tag) return Submeter(frame, m, act, maxDagen);
     throw EFout("Navigator: frame " + IntNaarTekst(frame) + " heeft geen grafiek " + IntNaarTekst(tag));
 }

@@ -5,12 +5,38 @@
 // the actual set's measures as a line against a reference. Built from the two screen inputs'
 // navigator rows (24 stored rows and the result row of the last calculation).
 
+#include <optional>
 #include <span>
 
 #include "model/screen_input.h"
 #include "report/chart.h"
 
 namespace tolvane {
+
+// A main chart: the prognosis set's field as bars against its target.
+struct TNavigatorHoofdmeter {
+    int Tag;
+    const char* Titel;
+    float RecNavigator_Hfd::*Staaf;
+    float RecNavigator_Hfd::*Methaan;  // the greenhouse frame's second, narrower bars; else null
+};
+
+// A sub chart: the actual set's field as a line against a fixed reference.
+struct TNavigatorSubmeter {
+    int Tag;
+    const char* Titel;
+    double Min, Max, Stap;
+    const char* Formaat;
+    float RecNavigator_Sub::*Veld;
+    std::optional<double> Referentie;  // the constant reference line; none: no line
+    bool Eerste;   // the line starts at the first row's value, else at 0
+    bool Telling;  // a count chart: its axis follows the values
+};
+
+// The meters of a frame (1..4), in their order on its sheets; the navigator library's result
+// forms draw the same meters. Raise EFout for another frame.
+std::span<const TNavigatorHoofdmeter> NavigatorHoofdmeters(int frame);
+std::span<const TNavigatorSubmeter> NavigatorSubmeters(int frame);
 
 // The chart of one frame (1..4) and tag; raises EFout for a chart the frame does not have.
 TGrafiek NavigatorGrafiek(int frame, int tag, const TSchermInvoer& act, const TSchermInvoer& prog);

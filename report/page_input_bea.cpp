@@ -4,6 +4,7 @@
 
 #include "input/calc_input.h"
 #include "model/calc_output.h"
+#include "model/code_tables.h"
 #include "model/numbers.h"
 #include "report/report.h"
 
@@ -216,35 +217,18 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
     ZetStijl(10, true);
     PrintRij(kLangLabel, {"Aanvullende emissie maatregelen in stal", ""});
     ZetStijl(10, false);
-    static constexpr std::string_view kStal[] = {
-        "Aanwezigheid van een  mestschuif / mestrobot",
-        "Intensiever schuiven / schuif onderhoud",
-        "Spoelen met 10 liter water per m2 roosteroppervlakte",
-        "Verdunnen mest in de kelder en mixen",
-        "Niet afdichten van de mixputten",
-        "Gescheiden mest in de boxen",
-        "Kalk in de boxen",
-        "ACNV (Automatische regeling gordijnstand) / beperken ventilatie",
-    };
     for (int i = 1; i <= 8; ++i) {
         std::string opm;
         if (i == 3) opm = F("0", s.Stal_MndSpoel) + " mnd per jaar";
         if (i == 4) opm = F("0", s.Stal_MndVerdun) + " mnd per jaar";
-        PrintRegelJaNee(kStal[i - 1], s.MaatregelStal[i], opm);
+        PrintRegelJaNee(StalMaatregelTeksten[i], s.MaatregelStal[i], opm);
     }
     // The extra measures when applying slurry.
     ++regel;
     ZetStijl(10, true);
     PrintRij(rij::kLabelWaarde, {"Aanvullende emissie maatregelen drijfmesttoediening", ""});
     ZetStijl(10, false);
-    static constexpr std::string_view kToed[] = {
-        "Verdunnen 1 deel water op 1 deel mest op klei en veen met sleepvoeten",
-        "In voorjaar en zomer 50% van de mest uitrijden onder gunstige omstandigen",
-        "Alleen in voorjaar 50% van de mest uitrijden onder gunstige omstandigen",
-        "Niet netjes werken met zodenbemester bij 50% van de uitgereden mest",
-        "Niet netjes werken met zodenbemester bij 100% van de uitgereden mest",
-    };
-    for (int i = 1; i <= 5; ++i) PrintRegelJaNee(kToed[i - 1], s.MaatregelToed[i], "");
+    for (int i = 1; i <= 5; ++i) PrintRegelJaNee(AanwendMaatregelTeksten[i], s.MaatregelToed[i], "");
 }
 
 }  // namespace tolvane

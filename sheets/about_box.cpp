@@ -1,9 +1,8 @@
 #include "sheets/about_box.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
+#include "model/encoding.h"
 #include "model/messages.h"
 #include "model/version.h"
 #include "sheets/browser.h"
@@ -12,13 +11,9 @@
 namespace tolvane {
 
 namespace {
-std::string Klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
 std::string ZonderSchema(const std::string& adres) {
     for (const char* schema : {"https://", "http://"})
-        if (Klein(adres).rfind(schema, 0) == 0) return adres.substr(std::string_view(schema).size());
+        if (KleineLettersAscii(adres).rfind(schema, 0) == 0) return adres.substr(std::string_view(schema).size());
     return adres;
 }
 bool IsEinde(char c) { return c == '\r' || c == '\n' || c == '\0'; }
@@ -79,7 +74,7 @@ std::pair<std::string, bool> TQoInfoBox::ProgrammaNaamRegels() const {
 }
 
 std::string TQoInfoBox::VersieUrl() const {
-    std::string url = Klein("https://" + VersieAdres + "/" + VersieFile);
+    std::string url = KleineLettersAscii("https://" + VersieAdres + "/" + VersieFile);
     if (const auto p = url.find("http://"); p != std::string::npos) url.replace(p, 7, "https://");
     return url;
 }

@@ -11,6 +11,7 @@
 #include "input/calc_input.h"
 #include "input/native_file_norms.h"
 #include "model/calc_output.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
@@ -34,16 +35,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 }  // namespace
 
 bool IsPassBestand(const fs::path& p) {
-    const std::string n = Klein(p.filename().string());
+    const std::string n = KleineLettersAscii(p.filename().string());
     if (n == "bedrijven.log" || n == "bedrijven.sgn") return true;
     return n.size() == 14 && n.starts_with("bedrijven.dmp") && n[13] >= '1' && n[13] <= '6';
 }
@@ -131,10 +127,10 @@ void TAutomaat::Kies(const std::string& map, const std::vector<std::string>* nam
     const fs::path multi = fs::path(map_) / "Multi";
     // Only what a run of this folder writes: the pass files and the outputs named after its inputs.
     std::vector<std::string> stammen;
-    for (const std::string& b : bestanden_) stammen.push_back(Klein(SchoneBestandNaam(fs::path(b).stem().string())));
+    for (const std::string& b : bestanden_) stammen.push_back(KleineLettersAscii(SchoneBestandNaam(fs::path(b).stem().string())));
     VerwijderEigen(multi, [&](const fs::path& p) {
         if (IsPassBestand(p)) return true;
-        const std::string n = Klein(p.filename().string());
+        const std::string n = KleineLettersAscii(p.filename().string());
         for (const std::string& s : stammen)
             if (n == s + ".tvn" || n == s + ".pdf" || n == s + "_inp.xml" || n == s + "_out.xml") return true;
         return false;
@@ -180,7 +176,7 @@ void TAutomaat::InitialisatieExtern(const std::string& pad) {
     RdgBestanden = pad.find("xml") == std::string::npos ? 1 : 0;
     RdgBestandenClick();
     const fs::path p(pad);
-    const std::string naam = Klein(p.filename().string());
+    const std::string naam = KleineLettersAscii(p.filename().string());
     const std::string map = p.parent_path().empty() ? "." : p.parent_path().string();
     if (naam == "*.xml" || naam == "*.tvn") {
         RdgBestanden = naam == "*.xml" ? 0 : 1;
@@ -189,7 +185,7 @@ void TAutomaat::InitialisatieExtern(const std::string& pad) {
         KiesMap(map);
         return;
     }
-    const std::string extensie = Klein(p.extension().string());
+    const std::string extensie = KleineLettersAscii(p.extension().string());
     if (extensie == ".xml" || extensie == ".tvn") {
         FInvoerBestand = pad;
         extensie_ = extensie;
@@ -220,7 +216,7 @@ void TAutomaat::BtnStoppenClick() {
 
 void TAutomaat::LeesBestand(const std::string& pad) {
     const std::size_t voor = plannen_.size();
-    if (Klein(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
+    if (KleineLettersAscii(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
         LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
     } else {
         TRapportage rapportage;
@@ -327,7 +323,7 @@ void TAutomaat::VoegDumpTabellenSamen(int laatste) {
             std::ifstream in(multi / ("Eval" + std::to_string(j)) / naam, std::ios::binary);
             if (!in) {
                 // The writer names its tables in lower case.
-                in.open(multi / ("Eval" + std::to_string(j)) / Klein(naam), std::ios::binary);
+                in.open(multi / ("Eval" + std::to_string(j)) / KleineLettersAscii(naam), std::ios::binary);
                 if (!in) continue;
             }
             iets = true;
@@ -517,7 +513,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             const fs::path pad = fs::path(bron).parent_path() / kaal;
             if (!h && !kaal.empty() && fs::is_regular_file(pad)) {
                 TPlanLijst lijst;
-                if (Klein(pad.extension().string()) == ".tvn") {
+                if (KleineLettersAscii(pad.extension().string()) == ".tvn") {
                     LeesInvoerBestand(pad.string(), lijst, normen_, venster_.Release(), venster_.Programma());
                 } else {
                     TRapportage r;
@@ -667,12 +663,12 @@ int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>&
     std::vector<std::pair<std::pair<std::string, std::string>, std::vector<std::string>>> losse;
     for (const std::string& pad : paden) {
         const fs::path p(pad);
-        const std::string naam = Klein(p.filename().string());
+        const std::string naam = KleineLettersAscii(p.filename().string());
         if (naam == "*.xml" || naam == "*.tvn") {
             verwerk([&] { automaat.InitialisatieExtern(pad); });
             continue;
         }
-        const std::string extensie = Klein(p.extension().string());
+        const std::string extensie = KleineLettersAscii(p.extension().string());
         if (extensie != ".xml" && extensie != ".tvn") {
             std::fprintf(stderr, "Ongeldige filetype voor deze aanroep: %s\n", p.extension().string().c_str());
             goed = false;

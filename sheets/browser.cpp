@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/safe_write.h"
@@ -38,16 +39,6 @@ std::string ZoekProgramma(const std::string& programma) {
     }
 }
 
-bool BegintMetZonderHoofdletters(std::string_view s, std::string_view voorvoegsel) {
-    if (s.size() < voorvoegsel.size()) return false;
-    for (std::size_t i = 0; i < voorvoegsel.size(); ++i) {
-        char c = s[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != voorvoegsel[i]) return false;
-    }
-    return true;
-}
-
 // Starts the program; the process id, or raises EFout.
 pid_t Start(const std::string& programma, const std::vector<std::string>& argumenten, const std::string& map) {
     std::string pad = ZoekProgramma(programma);
@@ -72,7 +63,8 @@ std::string StandaardBrowser() { return ZoekProgramma("xdg-open"); }
 
 int Website(const std::string& adres) {
     try {
-        if (!BegintMetZonderHoofdletters(adres, "https:") && !BegintMetZonderHoofdletters(adres, "file:"))
+        const std::string schema = KleineLettersAscii(adres.substr(0, adres.find(':') + 1));
+        if (schema != "https:" && schema != "file:")
             throw EFout("alleen https- en file-adressen worden geopend");
         std::string browser = StandaardBrowser();
         if (browser.empty()) throw EFout("geen programma xdg-open gevonden");

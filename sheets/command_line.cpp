@@ -1,14 +1,11 @@
 #include "sheets/command_line.h"
 
+#include "model/encoding.h"
+
 namespace tolvane {
 
 namespace {
 
-std::string KleineLetters(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 }  // namespace
 
@@ -20,10 +17,10 @@ TOpdrachtregel BeslisOpdrachtregel(std::span<const std::string> argumenten) {
         r.bestand = argumenten[0];
         r.modus = 1;
     } else if (argumenten.size() == 2) {
-        r.optie = KleineLetters(argumenten[0]);
+        r.optie = KleineLettersAscii(argumenten[0]);
         r.bestand = argumenten[1];
         if (r.optie == "-a") r.modus = 1;
-    } else if (KleineLetters(argumenten[0]) == "-a") {
+    } else if (KleineLettersAscii(argumenten[0]) == "-a") {
         r.optie = "-a";
         r.bestand = argumenten[1];
         r.modus = 1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/calc_output.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/process_state.h"
@@ -21,11 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Klein(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 // A set's name becomes part of a file name: only a plain name.
 std::string SetNaam(const std::string& id) {
@@ -162,10 +158,10 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
         LstBedrijven[nr].Dumpfile = (bedrijfMap / (bedrijf + ".dmpx")).string();
         VerwijderEigen(multi, IsPassBestand);
         MaakMap(bedrijfMap, "Kan geen subdirectory evaluatie maken: ");
-        const std::string klein = Klein(bedrijf);
+        const std::string klein = KleineLettersAscii(bedrijf);
         // The farm folder's own files: the farm's pass files and the saved inputs of its sets.
         auto eigen = [&](const fs::path& p) {
-            const std::string n = Klein(p.filename().string());
+            const std::string n = KleineLettersAscii(p.filename().string());
             return n.starts_with("mc_") || n == klein + ".log" || n == klein + ".sgn" ||
                    (n.size() == klein.size() + 5 && n.starts_with(klein + ".dmp"));
         };
@@ -196,7 +192,7 @@ void TFrmMonteCarlo::BtnVerwerkenClick() {
             std::error_code f2;
             fs::copy_file(it->path(), bedrijfMap / naam, fs::copy_options::overwrite_existing, f2);
         }
-        VerwijderEigen(bedrijfMap, [](const fs::path& p) { return Klein(p.extension().string()) == ".xml" && Klein(p.filename().string()).starts_with("mc_"); });
+        VerwijderEigen(bedrijfMap, [](const fs::path& p) { return KleineLettersAscii(p.extension().string()) == ".xml" && KleineLettersAscii(p.filename().string()).starts_with("mc_"); });
         VerwijderEigen(multi, IsPassBestand);
         if (VerwerkBerichten) VerwerkBerichten();
     }

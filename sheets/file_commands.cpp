@@ -12,6 +12,7 @@
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
 #include "model/calc_output.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/native_file.h"
 #include "model/process_state.h"
@@ -34,11 +35,6 @@ namespace {
 
 const std::string kProgrammaTekst = std::string("Tolvane ") + TOLVANE_VERSIE;
 
-std::string KleineLetters(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 std::string Vervang(const std::string& naam) {
     std::string uit;
@@ -143,7 +139,7 @@ TBestandCommandos::~TBestandCommandos() {
 void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     std::string& titel = venster_.Caption;
     if (const auto p = titel.find(" - "); p != std::string::npos) titel.erase(p);
-    if (!bestand.empty()) titel += " - " + KleineLetters(fs::path(bestand).filename().string());
+    if (!bestand.empty()) titel += " - " + KleineLettersAscii(fs::path(bestand).filename().string());
 }
 
 void TBestandCommandos::NieuwBestand() {
@@ -573,7 +569,7 @@ void TBestandCommandos::OpstartenMetFile(const TOpdrachtregel& opdracht) {
 
 bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma) {
     TPlanLijst plannen;
-    if (KleineLetters(fs::path(bestand).extension().string()) == ".tvn") {
+    if (KleineLettersAscii(fs::path(bestand).extension().string()) == ".tvn") {
         LeesInvoerBestand(bestand, plannen, normen, release, programma, Meldingenlijst());
     } else {
         TRapportage rapportage;
@@ -629,7 +625,7 @@ int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::funct
     bool goed = true;
     for (const std::string& bestand : bestanden) {
         const fs::path pad(bestand);
-        const std::string naam = KleineLetters(pad.filename().string());
+        const std::string naam = KleineLettersAscii(pad.filename().string());
         if (naam == "*.xml" || naam == "*.tvn") {
             // A folder pattern: every file of that extension, each a one-file run with its own log.
             const fs::path map = pad.parent_path().empty() ? fs::path(".") : pad.parent_path();
@@ -640,13 +636,13 @@ int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::funct
             }
             std::vector<std::string> gevonden;
             for (const auto& e : fs::directory_iterator(map))
-                if (e.is_regular_file() && KleineLetters(e.path().extension().string()) == naam.substr(1))
+                if (e.is_regular_file() && KleineLettersAscii(e.path().extension().string()) == naam.substr(1))
                     gevonden.push_back(e.path().string());
             std::sort(gevonden.begin(), gevonden.end());
             for (const std::string& b : gevonden) goed = eenBestand(b) && goed;
             continue;
         }
-        const std::string extensie = KleineLetters(pad.extension().string());
+        const std::string extensie = KleineLettersAscii(pad.extension().string());
         if (extensie != ".xml" && extensie != ".tvn") {
             std::fprintf(stderr, "Ongeldige extensie voor invoerfile: %s\n", bestand.c_str());
             goed = false;

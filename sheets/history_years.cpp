@@ -8,6 +8,7 @@
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
 #include "input/native_file_norms.h"
+#include "model/encoding.h"
 #include "model/numbers.h"
 #include "model/phosphate.h"
 #include "model/process_state.h"
@@ -24,11 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string KleineLetters(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
 
 bool Ja(const std::string& vraag) { return ToonMelding(vraag, mtConfirmation, mbYesNo) == mrYes; }
 
@@ -77,7 +73,7 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
     TSchermInvoer invoer;
     try {
         TPlanLijst plannen;
-        const std::string extensie = KleineLetters(fs::path(bestand).extension().string());
+        const std::string extensie = KleineLettersAscii(fs::path(bestand).extension().string());
         if (extensie == ".tvn") {
             LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
         } else if (extensie == ".xml") {

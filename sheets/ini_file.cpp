@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/safe_write.h"
 
@@ -12,18 +13,8 @@ namespace tolvane {
 
 namespace {
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-std::string_view Trim(std::string_view s) {
+// Only blanks, tabs and the CR of a CRLF line (encoding.h's Trim takes every control character).
+std::string_view TrimWit(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
@@ -50,11 +41,11 @@ void LoopRegels(std::string_view tekst, F&& f) {
 
 // The name of a section header line, or nothing.
 std::optional<std::string_view> SectieNaam(std::string_view regel) {
-    regel = Trim(regel);
+    regel = TrimWit(regel);
     if (regel.size() < 2 || regel.front() != '[') return std::nullopt;
     std::size_t sluit = regel.find(']');
     if (sluit == std::string_view::npos) return std::nullopt;
-    return Trim(regel.substr(1, sluit - 1));
+    return TrimWit(regel.substr(1, sluit - 1));
 }
 
 struct TSleutelRegel {
@@ -64,9 +55,9 @@ struct TSleutelRegel {
 std::optional<TSleutelRegel> SleutelRegel(std::string_view regel) {
     std::size_t is = regel.find('=');
     if (is == std::string_view::npos) return std::nullopt;
-    std::string_view sleutel = Trim(regel.substr(0, is));
+    std::string_view sleutel = TrimWit(regel.substr(0, is));
     if (sleutel.empty() || sleutel.front() == ';') return std::nullopt;
-    return TSleutelRegel{sleutel, Trim(regel.substr(is + 1))};
+    return TSleutelRegel{sleutel, TrimWit(regel.substr(is + 1))};
 }
 
 std::optional<std::string> LeesBestand(const std::string& pad) {
@@ -84,11 +75,11 @@ std::optional<std::string> IniZoekIn(std::string_view tekst, std::string_view se
         std::string_view regel = tekst.substr(r.begin, r.eind - r.begin);
         if (auto naam = SectieNaam(regel)) {
             if (staat == 1) return false;  // only the first section of the name counts
-            if (GelijkZonderHoofdletters(*naam, sectie)) staat = 1;
+            if (GelijkZonderAsciiHoofdletters(*naam, sectie)) staat = 1;
             return true;
         }
         if (staat == 1) {
-            if (auto kv = SleutelRegel(regel); kv && GelijkZonderHoofdletters(kv->sleutel, sleutel)) {
+            if (auto kv = SleutelRegel(regel); kv && GelijkZonderAsciiHoofdletters(kv->sleutel, sleutel)) {
                 gevonden = std::string(kv->waarde);
                 return false;
             }
@@ -111,15 +102,15 @@ std::string IniZetIn(std::string_view tekst, std::string_view sectie, std::strin
         std::string_view regel = tekst.substr(r.begin, r.eind - r.begin);
         if (auto naam = SectieNaam(regel)) {
             if (staat == 1) return false;
-            if (GelijkZonderHoofdletters(*naam, sectie)) {
+            if (GelijkZonderAsciiHoofdletters(*naam, sectie)) {
                 staat = 1;
                 sectieEind = r.volgende;
             }
             return true;
         }
         if (staat == 1) {
-            if (!Trim(regel).empty()) sectieEind = r.volgende;
-            if (auto kv = SleutelRegel(regel); kv && GelijkZonderHoofdletters(kv->sleutel, sleutel)) {
+            if (!TrimWit(regel).empty()) sectieEind = r.volgende;
+            if (auto kv = SleutelRegel(regel); kv && GelijkZonderAsciiHoofdletters(kv->sleutel, sleutel)) {
                 sleutelRegel = r;
                 return false;
             }

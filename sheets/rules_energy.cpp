@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "model/encoding.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "sheets/main_window.h"
@@ -14,11 +15,6 @@
 namespace tolvane {
 
 namespace {
-
-std::string Klein(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return t;
-}
 
 std::string Groot(std::string t) {
     std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -54,8 +50,8 @@ bool RegisBijAanwezig(const std::string& drager) { return drager == "Elek" || dr
 // --- Energy ------------------------------------------------------------------------------------
 
 void TSheetRegels::CbxEnergieBronChange() {
-    std::string t = Klein(m_.Control("CbxEnergieBron1").tekst);
-    if (Aangevinkt(m_, "ChkStal2")) t += Klein(m_.Control("CbxEnergieBron2").tekst);
+    std::string t = KleineLettersAscii(m_.Control("CbxEnergieBron1").tekst);
+    if (Aangevinkt(m_, "ChkStal2")) t += KleineLettersAscii(m_.Control("CbxEnergieBron2").tekst);
     auto bevat = [&t](const char* s) { return t.find(s) != std::string::npos; };
     Aan("ChkEneElek", !bevat("ele") && Aangevinkt(m_, "RbtEleProdNee"));
     Aan("ChkEneGas", !bevat("aard") && Aangevinkt(m_, "RbtGasProdNee"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/code_tables.h"
+#include "model/encoding.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "sheets/main_window.h"
@@ -128,9 +129,7 @@ public:
     }
 
     void Postcode(TControl& c, std::string_view label) {
-        std::string laag = c.tekst;
-        std::transform(laag.begin(), laag.end(), laag.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-        if (!c.zichtbaar || IsGeldigePostcode(laag)) {
+        if (!c.zichtbaar || IsGeldigePostcode(KleineLettersAscii(c.tekst))) {
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }

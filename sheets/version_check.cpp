@@ -10,13 +10,13 @@
 #include <openssl/x509v3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <memory>
 
+#include "model/encoding.h"
 #include "model/version.h"
 
 namespace tolvane {
@@ -32,8 +32,7 @@ struct TAdres {
 bool Ontleed(const std::string& adres, TAdres& a) {
     const std::string schema = "https://";
     if (adres.size() <= schema.size()) return false;
-    std::string begin = adres.substr(0, schema.size());
-    std::transform(begin.begin(), begin.end(), begin.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string begin = KleineLettersAscii(adres.substr(0, schema.size()));
     if (begin != schema) return false;
     std::string rest = adres.substr(schema.size());
     const auto slash = rest.find('/');
@@ -46,8 +45,7 @@ bool Ontleed(const std::string& adres, TAdres& a) {
     }
     if (hostdeel.empty() || hostdeel.find_first_of("@ \t\r\n") != std::string::npos) return false;
     if (a.pad.find_first_of(" \t\r\n") != std::string::npos) return false;
-    std::transform(hostdeel.begin(), hostdeel.end(), hostdeel.begin(), [](unsigned char c) { return std::tolower(c); });
-    a.host = hostdeel;
+    a.host = KleineLettersAscii(hostdeel);
     return true;
 }
 

@@ -131,15 +131,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
 
     // Soil-class shares are whole percents: "40.5" is no whole number and gives 0.
     const zr::TXMLGrondsoortType grondsoort = sectie.Grondsoort();
-    struct BodemRegel {
-        const char* Voorvoegsel;
-        arr6 TSchermInvoer::*Veld;
-    };
-    static constexpr BodemRegel kBodem[] = {{"bodem_natuur", &S::PcBodemNatuur},
-                                            {"bodem_graspr", &S::PcBodemGraspr},
-                                            {"bodem_mais", &S::PcBodemMais},
-                                            {"bodem_akker", &S::PcBodemAkker}};
-    for (const BodemRegel& r : kBodem)
+    for (const zr013::BodemRegel& r : zr013::kBodem)
         for (int k = 1; k <= l.Profiel.BodemKlassen; ++k) {
             const std::string tag = r.Voorvoegsel + std::to_string(k);
             (inv.*r.Veld)[k] = static_cast<single>(xml::DocGeheelGetal(grondsoort, tag.c_str()));
@@ -207,18 +199,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     const zr::TXMLOOGSTOVERIGType sectie = l.El.OOGSTOVERIG();
 
     const zr::TXMLAfvoerVoerType afvoer = sectie.AfvoerVoer();
-    struct AfvoerRegel {
-        const char* Kuil;
-        const char* Vers;
-        ArrVerkoop4 TSchermInvoer::*Veld;
-        single TOppTotalen::*Opp;
-    };
-    static constexpr AfvoerRegel kAfvoer[] = {
-        {"afv_gkn_nbkuil", "afv_gkn_nbvers", &S::Afvoer_Gkn, &TOppTotalen::Natuur},
-        {"afv_gkp_nbkuil", "afv_gkp_nbvers", &S::Afvoer_Gkp, &TOppTotalen::Graspr},
-        {"afv_sm_nbkuil", "afv_sm_nbvers", &S::Afvoer_Sm, &TOppTotalen::Mais},
-    };
-    for (const AfvoerRegel& r : kAfvoer) {
+    for (const zr013::AfvoerRegel<TOppTotalen>& r : zr013::kAfvoer<TOppTotalen>) {
         if (!IsPositief(opp.*r.Opp)) continue;
         Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Kuil), (inv.*r.Veld)[3], Velden(l, kAfvoerVoer)); });
         Bewaakt(FoutIn("LeesAfvoerVoer"), [&] { LeesGetallen(Kind(afvoer, r.Vers), (inv.*r.Veld)[4], Velden(l, kAfvoerVoer)); });

@@ -82,19 +82,7 @@ void SchrijfENERGIE(TPlanSchrijving& s) {
     const zr::TXMLENERGIEType sectie = s.El.ENERGIE();
     const zr::TXMLEneVerbruikType verbruik = sectie.EneVerbruik();
 
-    struct Drager {
-        const char* Tag;
-        bool TSchermInvoer::*Aanwezig;
-        bool TSchermInvoer::*Registratie;
-        RecEneRegis RecEneVerbruikRegis::*Regis;
-    };
-    static constexpr Drager kDragers[] = {
-        {"Elektriciteit", &S::jnEneAanw_Elek, &S::jnEneRegis_Elek, &RecEneVerbruikRegis::Elek},
-        {"Aardgas", &S::jnEneAanw_Gas, &S::jnEneRegis_Gas, &RecEneVerbruikRegis::Gas},
-        {"Propaan", &S::jnEneAanw_Prop, &S::jnEneRegis_Prop, &RecEneVerbruikRegis::Prop},
-        {"Stookolie", &S::jnEneAanw_Olie, &S::jnEneRegis_Olie, &RecEneVerbruikRegis::Olie},
-        {"Diesel", &S::jnEneAanw_Dies, &S::jnEneRegis_Dies, &RecEneVerbruikRegis::Dies},
-    };
+    using zr013::Drager, zr013::kDragers;
     for (const Drager& d : kDragers) Kind(verbruik, d.Tag).ZetBoolean("aanwezig", inv.*d.Aanwezig);
 
     const zr::TXMLEneProductieType prod = sectie.EneProductie();

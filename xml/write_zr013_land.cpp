@@ -81,15 +81,7 @@ void SchrijfBODEMGEWAS(TPlanSchrijving& s) {
     const zr::TXMLBODEMGEWASType sectie = s.El.BODEMGEWAS();
 
     const zr::TXMLGrondsoortType grondsoort = sectie.Grondsoort();
-    struct BodemRegel {
-        const char* Voorvoegsel;
-        arr6 TSchermInvoer::*Veld;
-    };
-    static constexpr BodemRegel kBodem[] = {{"bodem_natuur", &S::PcBodemNatuur},
-                                            {"bodem_graspr", &S::PcBodemGraspr},
-                                            {"bodem_mais", &S::PcBodemMais},
-                                            {"bodem_akker", &S::PcBodemAkker}};
-    for (const BodemRegel& r : kBodem)
+    for (const zr013::BodemRegel& r : zr013::kBodem)
         for (int k = 1; k <= 6; ++k) ZetGetal(grondsoort, (r.Voorvoegsel + std::to_string(k)).c_str(), (inv.*r.Veld)[k]);
 
     struct GebruikRegel {
@@ -172,18 +164,7 @@ void SchrijfOOGSTOVERIG(TPlanSchrijving& s) {
     const TSchermInvoer& inv = s.Invoer;
     const zr::TXMLOOGSTOVERIGType sectie = s.El.OOGSTOVERIG();
 
-    struct AfvoerRegel {
-        const char* Kuil;
-        const char* Vers;
-        ArrVerkoop4 TSchermInvoer::*Veld;
-        single TOppTotalen::*Opp;
-    };
-    static constexpr AfvoerRegel kAfvoer[] = {
-        {"afv_gkn_nbkuil", "afv_gkn_nbvers", &S::Afvoer_Gkn, &TOppTotalen::Natuur},
-        {"afv_gkp_nbkuil", "afv_gkp_nbvers", &S::Afvoer_Gkp, &TOppTotalen::Graspr},
-        {"afv_sm_nbkuil", "afv_sm_nbvers", &S::Afvoer_Sm, &TOppTotalen::Mais},
-    };
-    for (const AfvoerRegel& r : kAfvoer) {
+    for (const zr013::AfvoerRegel<TOppTotalen>& r : zr013::kAfvoer<TOppTotalen>) {
         if (!IsPositief(s.Opp.*r.Opp)) continue;
         const Element afvoer = sectie.AfvoerVoer();
         Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Kuil), &(inv.*r.Veld)[3], kAfvoerVoer); });

@@ -72,4 +72,45 @@ inline constexpr MestSoort kMest[11] = {
 };
 inline bool IsAanwezig(const S& inv, const MestSoort& m) { return !m.Aanwezig || inv.*m.Aanwezig; }
 
+// The soil-class shares of each land use, elements <Voorvoegsel>1 .. <Voorvoegsel>6.
+struct BodemRegel {
+    const char* Voorvoegsel;
+    arr6 S::*Veld;
+};
+inline constexpr BodemRegel kBodem[] = {{"bodem_natuur", &S::PcBodemNatuur},
+                                        {"bodem_graspr", &S::PcBodemGraspr},
+                                        {"bodem_mais", &S::PcBodemMais},
+                                        {"bodem_akker", &S::PcBodemAkker}};
+
+// The energy carriers: present, registered, and the registered use, by element.
+struct Drager {
+    const char* Tag;
+    bool S::*Aanwezig;
+    bool S::*Registratie;
+    RecEneRegis RecEneVerbruikRegis::*Regis;
+};
+inline constexpr Drager kDragers[] = {
+    {"Elektriciteit", &S::jnEneAanw_Elek, &S::jnEneRegis_Elek, &RecEneVerbruikRegis::Elek},
+    {"Aardgas", &S::jnEneAanw_Gas, &S::jnEneRegis_Gas, &RecEneVerbruikRegis::Gas},
+    {"Propaan", &S::jnEneAanw_Prop, &S::jnEneRegis_Prop, &RecEneVerbruikRegis::Prop},
+    {"Stookolie", &S::jnEneAanw_Olie, &S::jnEneRegis_Olie, &RecEneVerbruikRegis::Olie},
+    {"Diesel", &S::jnEneAanw_Dies, &S::jnEneRegis_Dies, &RecEneVerbruikRegis::Dies},
+};
+
+// The fodder sold off each grassland and maize (ensiled and fresh), written only where that land
+// has an area; `Opp` is that land in the reader's or the writer's area totals.
+template <class TOpp>
+struct AfvoerRegel {
+    const char* Kuil;
+    const char* Vers;
+    ArrVerkoop4 S::*Veld;
+    single TOpp::*Opp;
+};
+template <class TOpp>
+inline constexpr AfvoerRegel<TOpp> kAfvoer[3] = {
+    {"afv_gkn_nbkuil", "afv_gkn_nbvers", &S::Afvoer_Gkn, &TOpp::Natuur},
+    {"afv_gkp_nbkuil", "afv_gkp_nbvers", &S::Afvoer_Gkp, &TOpp::Graspr},
+    {"afv_sm_nbkuil", "afv_sm_nbvers", &S::Afvoer_Sm, &TOpp::Mais},
+};
+
 }  // namespace tolvane::zr013

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/ammonia/bea_internal.h"
+#include "model/code_tables.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -22,21 +23,6 @@ extended DierenInStal(const RecStal& stal, const std::string& aGrp) {
 
 bool IsMelkveeGroep(const std::string& aGrp) { return aGrp == "MK" || aGrp == "PI" || aGrp == "KA"; }
 
-// Texts of the stable measures as the combination message shows them; 9 has none.
-constexpr const char* kMaatregelTekst[] = {
-    "",
-    "Aanwezigheid van een  mestschuif / mestrobot",
-    "Intensiever schuiven / schuif onderhoud",
-    "Spoelen met 10 liter water per m2 roosteroppervlakte",
-    "Verdunnen mest in de kelder en mixen",
-    "Niet afdichten van de mixputten",
-    "Gescheiden mest in de boxen",
-    "Kalk in de boxen",
-    "ACNV (Automatische regeling gordijnstand) / beperken ventilatie",
-    "",
-};
-// Percentages of measures 1..8; measure 6 acts through the extra housing ammonia instead.
-constexpr single kMaatregelPc[] = {0, 5.0f, 5.0f, 40.0f, 20.0f, -5.0f, -7.5f, -5.0f, 5.0f};
 // Measures that also act on the emission from the manure.
 constexpr bool kOpMest[] = {false, true, true, true, true, true, true, false, true, true};
 // Pairs that cannot go together, in the order they are reported.
@@ -125,7 +111,8 @@ float TReken_BEA::Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, 
     };
     const auto meldCombinatie = [&](const std::string& paar) {
         std::string lijst;
-        for (char c : paar) lijst += std::string("\n- ") + kMaatregelTekst[c - '0'];
+        // The pairs name measures 1..8 only, each with its text.
+        for (char c : paar) lijst += "\n- " + std::string(StalMaatregelTeksten[c - '0']);
         throw EFout("De volgende combinatie van maatregelen is niet mogelijk: " + KleineLetters(lijst));
     };
     extended sn = 0, aantal = 0;
@@ -140,17 +127,17 @@ float TReken_BEA::Emissiefactor_Maatregel_StalBerekend(const std::string& aGrp, 
                 // The reductions look at every chosen measure once the list holds one.
                 const auto maatregel = [&](int j) { return in.MaatregelStal[j]; };
                 extended s = 1;
-                if (maatregel(1)) s *= 1 - 0.01L * kMaatregelPc[1];
-                if (maatregel(2)) s *= 1 - 0.01L * kMaatregelPc[2];
-                if (maatregel(3)) s *= 1 - 0.01L * kMaatregelPc[3] * in.Stal_MndSpoel / 12;
+                if (maatregel(1)) s *= 1 - 0.01L * StalMaatregelEffecten[1];
+                if (maatregel(2)) s *= 1 - 0.01L * StalMaatregelEffecten[2];
+                if (maatregel(3)) s *= 1 - 0.01L * StalMaatregelEffecten[3] * in.Stal_MndSpoel / 12;
                 a = 100 - 100 * s;
                 s = 1;
-                if (maatregel(4)) s *= 1 - 0.01L * kMaatregelPc[4] * in.Stal_MndVerdun / 12;
-                if (maatregel(5)) s *= 1 - 0.01L * kMaatregelPc[5];
+                if (maatregel(4)) s *= 1 - 0.01L * StalMaatregelEffecten[4] * in.Stal_MndVerdun / 12;
+                if (maatregel(5)) s *= 1 - 0.01L * StalMaatregelEffecten[5];
                 b = 100 - 100 * s;
                 s = 1;
-                if (maatregel(7)) s *= 1 - 0.01L * kMaatregelPc[7];
-                if (maatregel(8)) s *= 1 - 0.01L * kMaatregelPc[8];
+                if (maatregel(7)) s *= 1 - 0.01L * StalMaatregelEffecten[7];
+                if (maatregel(8)) s *= 1 - 0.01L * StalMaatregelEffecten[8];
                 c = 100 - 100 * s;
             }
             const extended d = (1 - 0.01L * a) * (1 - 0.01L * b) * (1 - 0.01L * c);

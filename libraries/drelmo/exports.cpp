@@ -36,7 +36,7 @@ thread_local std::string tLaatsteFout;
 bool GetUitvoerVUM(const std::string& aFilePath, const std::string& aXml_Input, const std::string& aXml_Hist1,
                    const std::string& aXml_Hist2, std::string& aXml_Out, std::int32_t& aResult, std::string& aFout) {
     return aanroep::RekenOpRunObject<TRunComponent>(
-        aXml_Input, aXml_Out, aResult, aFout, fout_onbekend, true, [&](TRunComponent& run, std::int32_t& code) {
+        aXml_Input, aXml_Out, aResult, aFout, aanroep::fout_onbekend, true, [&](TRunComponent& run, std::int32_t& code) {
             run.GetUitvoerVum(aFilePath, aXml_Input, aXml_Hist1, aXml_Hist2, aXml_Out, kKlasse.KorteVersie(), code);
         });
 }

@@ -30,35 +30,14 @@ using namespace aanroep;
 
 namespace {
 
-struct TFoutRegel {
-    std::int32_t Code;
-    std::string_view Tekst;
-};
+// The rows of the codes that name Drelmo's family and calculation.
 constexpr TFoutRegel kFoutcodes[] = {
-    {fout_onbekend, "Onbekende fout: "},
-    {fout_leeg, "De XML-invoerstring is leeg: "},
-    {fout_normen, "Fout bij lezen normen-database: "},
-    {fout_initialisatie, "Fout bij initialisaties plan: "},
-    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
     {fout_ander_programma, "Invoer-XML is geen Ombrisk-document: "},
-    {fout_geen_plan, "Geen plan in de invoer-XML: "},
     {fout_geen_actueel_jaar, "Geen plan van het actuele jaar: "},
-    {fout_controle, "Fout bij controleren invoer: "},
     {fout_rekenen, "Fout bij doorrekenen VUM: "},
-    {fout_niet_compleet, "Berekening niet compleet: "},
-    {fout_figuren, "Fout bij maken van figuren: "},
-    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
-    {fout_signaleringen, "Fout bij signaleringen: "},
-    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
 };
 
 }  // namespace
-
-std::string_view FoutcodeTekst(std::int32_t code) {
-    for (const TFoutRegel& r : kFoutcodes)
-        if (r.Code == code) return r.Tekst;
-    return {};
-}
 
 TRunComponent::TRunComponent()
     : FRekenBedrijf(std::make_unique<TReken>()),
@@ -69,36 +48,6 @@ TRunComponent::TRunComponent()
       FObjRapport(std::make_unique<TObjRapport>()) {}
 
 TRunComponent::~TRunComponent() = default;
-
-TRunComponent::TTijdstip TRunComponent::Tijdstip() { return {Nu(), std::chrono::steady_clock::now()}; }
-
-void TRunComponent::TijdRegels(std::string_view stap, const TTijdstip& begin) {
-    const TTijdstip eind = Tijdstip();
-    const std::string naam(stap);
-    const double sec = std::chrono::duration<double>(eind.Monotoon - begin.Monotoon).count();
-    LoggenDll(naam + " t1: " + DatumTijd(begin.Wand));
-    LoggenDll(naam + " t2: " + DatumTijd(eind.Wand));
-    LoggenDll(naam + " tt: " + FormatFloat("0.00", sec) + " sec");
-}
-
-void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
-    FFoutCode = code;
-    FFoutTekst = tekst;
-    FoutMetLijst(&FListMsg, tekst);
-}
-
-template <class F>
-bool TRunComponent::Stap(std::string_view naam, std::int32_t code, F werk) {
-    const TTijdstip begin = Tijdstip();
-    try {
-        werk();
-    } catch (const std::exception& e) {
-        Mislukt(code, e.what());
-        return false;
-    }
-    TijdRegels(naam, begin);
-    return true;
-}
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
@@ -122,7 +71,7 @@ void TRunComponent::Lees() {
         return;
     }
     std::size_t uitInvoer = 0;
-    const bool gelezen = Stap("XML-invoer uitlezen", fout_uitlezen, [&] {
+    const bool gelezen = GetimedeStap("XML-invoer uitlezen", fout_uitlezen, [&] {
         for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
             if (doc->Wortel())
                 UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr);
@@ -176,7 +125,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
                 FFoutTekst = FListMsg.empty() ? std::string() : FListMsg.back();
             }
             if (FFoutCode == fout_geen &&
-                Stap("Bedrijf doorrekenen", fout_rekenen,
+                GetimedeStap("Bedrijf doorrekenen", fout_rekenen,
                      [&] { FRekenBedrijf->BerekenUitvoer(*FRekenInvoer, *FRekenUitvoer, *FObjNormen, &FListMsg); }) &&
                 !FRekenUitvoer->UitvoerCompleet && !scherm.IsMestCheck)
                 Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
@@ -219,7 +168,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     // its input shows. A year never taken over (a document failed to read first) has nothing
     // to show.
     if (overgenomen && !FSchermInvoer->IsMestCheck) {
-        Stap("Signaleringen vullen", fout_signaleringen, [&] {
+        GetimedeStap("Signaleringen vullen", fout_signaleringen, [&] {
             const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_vum);
             const THistorie* historie = metHistorie ? FHistorie.get() : nullptr;
             CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, *FSchermInvoer, *FRekenInvoer,
@@ -235,13 +184,13 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         });
         if (FRekenUitvoer->UitvoerCompleet) {
             if (FFoutCode == fout_geen && FRekenInvoer->jnRekenKringloop)
-                Stap("Grafieken tekenen", fout_figuren,
+                GetimedeStap("Grafieken tekenen", fout_figuren,
                      [&] { FObjRapport->InitFiguren(FRapportage, *FRekenUitvoer, &FListMsg); });
             if (FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) MaakRapporten(aFilePath, actueel->PlanNaam);
         }
     }
 
-    Stap("XML-uitvoer maken", fout_uitvoer, [&] {
+    GetimedeStap("XML-uitvoer maken", fout_uitvoer, [&] {
         // The store's own lookup messages belong to this run too.
         for (const std::string& m : FObjNormen->Meldingen()) FoutMetLijst(&FListMsg, m);
         FObjNormen->WisMeldingen();
@@ -324,58 +273,39 @@ void TRunComponent::MaakPdfRapport() {
     SchrijfRapportPdf(*FObjRapport, g, FPdfRapport, "Rapport Ombrisk", FVersieDll);
 }
 
-void TRunComponent::MaakXmlUitvoer() {
-    if (FisXmlGemaakt) return;
-    const auto wortel = xml::zrout::GetZR_Output(XMLDocOutput);
-    wortel.Set_ResultVal(FFoutCode);
-    const auto log = wortel.LOGGEN();
-    for (const std::string& regel : LogRegels(FListLog, FListMsg, FMeldingenInDocument)) log.Add(regel);
-    FXmlUitvoerString = XMLDocOutput.Tekst();
-    FisXmlGemaakt = true;
-}
-
 std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const std::string& aXml_Input,
                                           const std::string& aXml_Hist1, const std::string& aXml_Hist2,
                                           std::string& aXml_Out, const std::string& aVersieDll,
                                           std::int32_t& aFoutCode) {
-    FVersieDll = aVersieDll;
-    FFoutCode = fout_geen;
-    aXml_Out.clear();
+    BeginRoep(aVersieDll, aXml_Out);
     FXmlInputString = aXml_Input;
     FXmlHist1String = aXml_Hist1;
     FXmlHist2String = aXml_Hist2;
-    FXmlUitvoerString.clear();
-    std::string oorzaak;
-    try {
+    RoepAf("Drelmo.GetUitvoerVum", kFoutcodes, aFoutCode, [&] {
         if (FXmlInputString.empty()) {
             FFoutCode = fout_leeg;
             throw EFout("De XML-invoerstring is leeg.");
         }
         const TTijdstip start = Tijdstip();
         FListMsg.clear();
-        Stap("Lezen normen database", fout_normen, [&] {
+        GetimedeStap("Lezen normen database", fout_normen, [&] {
             FObjNormen = std::make_unique<TNormen>();
             FObjNormen->VulNormen();
         });
-        if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren", fout_initialisatie, [&] { LaadXmlInvoer(); });
+        if (FFoutCode == fout_geen)
+            GetimedeStap("Initialisatie plan uitvoeren", fout_initialisatie, [&] { LaadXmlInvoer(); });
         if (FFoutCode == fout_geen) Lees();
         RekenPlannen(aFilePath);
         if (FPlanGeschreven) {
             const double sec = std::chrono::duration<double>(Tijdstip().Monotoon - start.Monotoon).count();
             LoggenDll("Totale rekentijd berekening: " + FormatFloat("0.00", sec) + " sec");
         }
-        MaakXmlUitvoer();
+        MaakXmlUitvoer([](xml::Document& d) { return xml::zrout::GetZR_Output(d); });
         aXml_Out = FXmlUitvoerString;
+        // A run that made its document still raises for its failed step.
         if (FFoutCode != fout_geen) throw EFout(FFoutTekst);
-    } catch (const std::exception& e) {
-        oorzaak = e.what();
-    } catch (...) {
-        oorzaak = "onbekende fout";
-    }
-    aFoutCode = FFoutCode;
-    if (oorzaak.empty() && FFoutCode == fout_geen) return 0;
-    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
-    throw EFout(aanroep::RunFoutTekst("Drelmo.GetUitvoerVum", FFoutCode, rij, oorzaak));
+    });
+    return 0;
 }
 
 }  // namespace tolvane::drelmo

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "libraries/run_support.h"
 #include "model/messages.h"
 #include "model/report_choice.h"
 #include "model/screen_input.h"
@@ -30,35 +31,10 @@ class TRekenUitvoer;
 
 namespace drelmo {
 
-// The run's codes, 0 when no step failed; the row texts open the error text of a run that gave
-// no output document.
-enum TFoutcode : std::int32_t {
-    fout_geen = 0,
-    fout_onbekend = 99,
-    fout_leeg = 1,
-    fout_normen = 5,
-    fout_initialisatie = 10,
-    fout_uitlezen = 20,
-    fout_ander_programma = 21,  // the input document is of another family
-    fout_geen_plan = 22,        // no plan was read
-    fout_geen_actueel_jaar = 23,  // no plan of the current year
-    fout_controle = 25,
-    fout_rekenen = 30,
-    fout_niet_compleet = 35,  // the calculation ended without completing
-    fout_figuren = 40,
-    fout_pdf = 45,
-    fout_signaleringen = 50,
-    fout_uitvoer = 60,
-};
-// The text of a code's row; empty for 0 and codes without a row.
-std::string_view FoutcodeTekst(std::int32_t code);
-
-class TRunComponent {
+class TRunComponent : public aanroep::TRunKader {
 public:
     TRunComponent();
     ~TRunComponent();
-    TRunComponent(const TRunComponent&) = delete;
-    TRunComponent& operator=(const TRunComponent&) = delete;
 
     // One call. aXml_Out receives the output document whenever one was made; a failed step
     // then raises after it is set, a run that made none raises without it. The raised text is
@@ -68,25 +44,7 @@ public:
                                const std::string& aXml_Hist1, const std::string& aXml_Hist2, std::string& aXml_Out,
                                const std::string& aVersieDll, std::int32_t& aFoutCode);
 
-    std::int32_t FoutCode() const { return FFoutCode; }
-    const TMeldingen& Log() const { return FListLog; }
-    const TMeldingen& Meldingen() const { return FListMsg; }
-
-    void LoggenDll(const std::string& Msg) { FListLog.push_back(Msg); }
-
 private:
-    struct TTijdstip {
-        std::chrono::local_seconds Wand;                // stamps t1 and t2
-        std::chrono::steady_clock::time_point Monotoon;  // the duration
-    };
-    static TTijdstip Tijdstip();
-    // The three timing lines of a step that ended now.
-    void TijdRegels(std::string_view stap, const TTijdstip& begin);
-    // Runs a step: its timing lines when it succeeds, its code and message when it raises.
-    template <class F>
-    bool Stap(std::string_view naam, std::int32_t code, F werk);
-    void Mislukt(std::int32_t code, const std::string& tekst);
-
     void LaadXmlInvoer();
     void Lees();
     void RekenPlannen(const std::string& aFilePath);
@@ -94,15 +52,12 @@ private:
     void MaakRapporten(const std::string& aFilePath, const std::string& planNaam);
     // Every page of the report of the choice's current number into FPdfRapport.
     void MaakPdfRapport();
-    void MaakXmlUitvoer();
 
-    TMeldingen FListLog;
-    TMeldingen FListMsg;
     TSignaleringen FListObjSignInv;
     TSignaleringen FListObjSignRes;
     TScreeningLijst FListObjScreen;
     TPlanLijst FPlanlist;
-    std::string FXmlInputString, FXmlHist1String, FXmlHist2String, FXmlUitvoerString;
+    std::string FXmlInputString, FXmlHist1String, FXmlHist2String;
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
     std::unique_ptr<TSchermInvoer> FSchermInvoer;
@@ -112,13 +67,8 @@ private:
     std::unique_ptr<THistorie> FHistorie;
     std::unique_ptr<TObjRapport> FObjRapport;
     std::string FPdfRapport;
-    xml::Document XMLDocInput, XMLDocHist1, XMLDocHist2, XMLDocOutput;
-    bool FisXmlGemaakt = false;
+    xml::Document XMLDocHist1, XMLDocHist2;
     bool FPlanGeschreven = false;  // the output writer ran
-    std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
-    std::string FVersieDll;
-    std::int32_t FFoutCode = fout_geen;
-    std::string FFoutTekst;  // the message of the last failing step
 };
 
 }  // namespace drelmo

@@ -6,11 +6,11 @@
 #include "libraries/fenrow/navigator_forms.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 
 #include "model/error.h"
 #include "model/numbers.h"
+#include "report/navigator_charts.h"
 
 namespace tolvane::fenrow {
 
@@ -18,75 +18,6 @@ namespace {
 
 constexpr TKleur kAqua = 0xFFFF00;
 constexpr int kLaatsteDag = 365;  // the bottom axis and the lines end here, also in a leap year
-
-using H = RecNavigator_Hfd;
-using S = RecNavigator_Sub;
-
-struct THoofdmeter {
-    int Tag;
-    const char* Titel;
-    float H::*Staaf;
-    float H::*Methaan;  // the greenhouse form's second bars; else null
-};
-
-enum class TStart : std::uint8_t { Eerste, Nul };
-enum class TSchaal : std::uint8_t { Vast, Telling };
-
-struct TSubmeter {
-    int Tag;
-    const char* Titel;
-    double Min, Max, Stap;
-    const char* Formaat;
-    float S::*Veld;
-    std::optional<double> Referentie;  // none: the reference line stays empty
-    TStart Start;
-    TSchaal Schaal;
-};
-
-constexpr THoofdmeter kHoofd[4][2] = {
-    {{1, "Mestafzet, stikstof (kg)", &H::Mestafzet_Kg1, nullptr},
-     {2, "Mestafzet, fosfaat (kg)", &H::Mestafzet_Kg2, nullptr}},
-    {{1, "Emissie ammoniak per hectare (kg NH3/ha)", &H::Ammoniak_Ha, nullptr},
-     {2, "Emissie ammoniak per GVE, (kg NH3/GVE)", &H::Ammoniak_GVE, nullptr}},
-    {{1, "Emissie broeikasgassen bedrijf (g CO2-eq/kg FPCM)", &H::CO2_Bedr_Tot, &H::CO2_Bedr_CH4},
-     {2, "Emissie broeikasgassen melk (g CO2-eq/kg FPCM)", &H::CO2_Melk_Tot, &H::CO2_Melk_CH4}},
-    {{1, "Fosfaatrechten (kg P2O5)", &H::Fosfaat_Recht, nullptr},
-     {2, "Fosfaatproductie (kg P2O5)", &H::Fosfaat_Prod, nullptr}},
-};
-
-constexpr auto E = TStart::Eerste, N = TStart::Nul;
-constexpr auto V = TSchaal::Vast, T = TSchaal::Telling;
-constexpr std::nullopt_t geen = std::nullopt;
-
-const TSubmeter kSub1[] = {
-    {11, "RE-gehalte rantsoen (g/kg ds)", 100, 200, 25, "0", &S::Rantsoen_RE, 155, E, V},
-    {12, "N-efficientie veestapel (%)", 15, 35, 5, "0", &S::VoerBenut_N, 27, E, V},
-    {13, "ZUZ-voordeel stikstof (%)", -30, 30, 10, "0", &S::ZUZ_Voordeel1, 0, E, V},
-    {21, "P-gehalte rantsoen (g/kg ds)", 2, 5, 0.5, "0.0", &S::Rantsoen_P, 3.5, E, V},
-    {22, "P-efficientie veestapel (%)", 20, 40, 5, "0", &S::VoerBenut_P, 32, E, V},
-    {23, "ZUZ-voordeel fosfaat (%)", -25, 30, 10, "0", &S::ZUZ_Voordeel2, 0, E, V},
-};
-const TSubmeter kSub2[] = {
-    {11, "RE-gehalte rantsoen (g/kg ds)", 100, 200, 25, "0", &S::Rantsoen_RE, 155, E, V},
-    {12, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, E, V},
-    {13, "Weidegang melkkoeien (uren)", 0, 4000, 500, "0", &S::UrenWeiden, 1200, N, V},
-    {14, "Aantal koeien (#)", 0, 3000, 100, "0", &S::Melkvee_nKoe, geen, E, T},
-};
-const TSubmeter kSub3[] = {
-    {11, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, E, V},
-    {12, "Aandeel snijmais in rantsoen (%)", 0, 100, 20, "0", &S::AandeelMais, 15, E, V},
-    {13, "Voerefficientie melk (kg/kg ds)", 0.6, 1.4, 0.2, "0.0", &S::VoerMelkEff, 1.02, E, V},
-    {14, "Afvoer melkkoeien (%)", 0, 100, 20, "0", &S::AfvoerKoeien, 25, N, V},
-};
-const TSubmeter kSub4[] = {
-    {11, "Jongvee per 10 melkkoeien (stuks)", 0, 15, 3, "0.0", &S::JvPer10Mk, 5.5, E, V},
-    {12, "Afvoer melkkoeien (%)", 0, 100, 20, "0", &S::AfvoerKoeien, 25, N, V},
-    {13, "Melkproductie per koe (kg)", 5000, 15000, 3000, "0", &S::MelkProdKoe, geen, E, V},
-    {21, "Aantal koeien (stuks)", 0, 3000, 100, "0", &S::Melkvee_nKoe, geen, E, T},
-    {22, "Aantal pinken (stuks)", 0, 3000, 100, "0", &S::Melkvee_nPink, geen, E, T},
-    {23, "Aantal kalveren (stuks)", 0, 3000, 100, "0", &S::Melkvee_nKalf, geen, E, T},
-};
-const std::span<const TSubmeter> kSub[4] = {kSub1, kSub2, kSub3, kSub4};
 
 const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Hfd : s.Navigator_Hfd[r]; }
 const RecNavigator_Sub& SubRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Sub : s.Navigator_Sub[r]; }
@@ -120,10 +51,10 @@ void Sorteer(TGrafiekReeks& r) {
                      [](const TGrafiekPunt& a, const TGrafiekPunt& b) { return a.X < b.X; });
 }
 
-TGrafiek Hoofdmeter(int frame, const THoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog) {
+TGrafiek Hoofdmeter(int frame, const TNavigatorHoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog) {
     TGrafiek g = Basis(m.Titel, true);
     double maximum = 0;
-    auto staven = [&](float H::*veld, const char* titel, TKleur kleur, double procent) {
+    auto staven = [&](float RecNavigator_Hfd::*veld, const char* titel, TKleur kleur, double procent) {
         TGrafiekReeks r;
         r.Soort = TReeksSoort::Staaf;
         r.Titel = titel;
@@ -152,7 +83,7 @@ TGrafiek Hoofdmeter(int frame, const THoofdmeter& m, const TSchermInvoer& act, c
     return g;
 }
 
-TGrafiek Submeter(int frame, const TSubmeter& m, const TSchermInvoer& act) {
+TGrafiek Submeter(int frame, const TNavigatorSubmeter& m, const TSchermInvoer& act) {
     TGrafiek g = Basis(m.Titel, false);
     g.Links.Min = m.Min;
     g.Links.Max = m.Max;
@@ -165,7 +96,7 @@ TGrafiek Submeter(int frame, const TSubmeter& m, const TSchermInvoer& act) {
         y[rij] = SubRij(act, rij).*(m.Veld);
         if (frame != 4 || SubRij(act, rij).Dagnummer >= 1) maximum = std::max(maximum, y[rij]);
     }
-    const double y0 = m.Start == TStart::Nul ? 0 : y[1] == 0 ? y[25] : y[1];
+    const double y0 = !m.Eerste ? 0 : y[1] == 0 ? y[25] : y[1];
     actueel.Punten.push_back({0, y0, {}});
     for (int rij = 1; rij <= 25; ++rij) {
         const int dag = SubRij(act, rij).Dagnummer;
@@ -184,17 +115,15 @@ TGrafiek Submeter(int frame, const TSubmeter& m, const TSchermInvoer& act) {
         referentie.InLegenda = false;
     }
     g.Reeksen.push_back(std::move(referentie));
-    if (m.Schaal == TSchaal::Telling) SchaalTelgrafiek(g.Links, maximum);
+    if (m.Telling) SchaalTelgrafiek(g.Links, maximum);
     return g;
 }
 
 }  // namespace
 
 std::span<const int> FormulierTags(int frame) {
-    static constexpr int kTags1[] = {1, 2, 11, 12, 13, 21, 22, 23};
-    static constexpr int kTags2[] = {1, 2, 11, 12, 13, 14};
     if (frame < 1 || frame > 4) throw EFout("Navigator: geen formulier " + IntNaarTekst(frame));
-    return frame == 1 || frame == 4 ? std::span<const int>(kTags1) : std::span<const int>(kTags2);
+    return NavigatorTags(frame);
 }
 
 void SchaalHoofdgrafiek(TGrafiekAs& as, double maximum) {
@@ -226,9 +155,9 @@ void SchaalTelgrafiek(TGrafiekAs& as, double maximum) {
 
 TGrafiek FormulierGrafiek(int frame, int tag, const TSchermInvoer& act, const TSchermInvoer& prog) {
     FormulierTags(frame);
-    for (const THoofdmeter& m : kHoofd[frame - 1])
+    for (const TNavigatorHoofdmeter& m : NavigatorHoofdmeters(frame))
         if (m.Tag == tag) return Hoofdmeter(frame, m, act, prog);
-    for (const TSubmeter& m : kSub[frame - 1])
+    for (const TNavigatorSubmeter& m : NavigatorSubmeters(frame))
         if (m.Tag == tag) return Submeter(frame, m, act);
     throw EFout("Navigator: formulier " + IntNaarTekst(frame) + " heeft geen grafiek " + IntNaarTekst(tag));
 }

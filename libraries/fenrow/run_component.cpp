@@ -29,24 +29,10 @@ using namespace aanroep;
 
 namespace {
 
-struct TFoutRegel {
-    std::int32_t Code;
-    std::string_view Tekst;
-};
+// The rows of the codes that name Fenrow's family and calculation.
 constexpr TFoutRegel kFoutcodes[] = {
-    {fout_onbekend, "Onbekende fout: "},
-    {fout_leeg, "De XML-invoerstring is leeg: "},
-    {fout_normen, "Fout bij lezen normen-database: "},
-    {fout_initialisatie, "Fout bij initialisaties plan: "},
-    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
     {fout_ander_programma, "Invoer-XML is geen Marvic-document: "},
-    {fout_geen_plan, "Geen plan in de invoer-XML: "},
-    {fout_controle, "Fout bij controleren invoer: "},
     {fout_rekenen, "Fout bij doorrekenen VUM: "},
-    {fout_figuren, "Fout bij maken van figuren: "},
-    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
-    {fout_signaleringen, "Fout bij signaleringen: "},
-    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
 };
 
 // The report of the library: the cover and the ten chart pages.
@@ -54,39 +40,10 @@ constexpr std::int32_t kRapportPaginas = 11;
 
 }  // namespace
 
-std::string_view FoutcodeTekst(std::int32_t code) {
-    for (const TFoutRegel& r : kFoutcodes)
-        if (r.Code == code) return r.Tekst;
-    return {};
-}
-
 TRunComponent::TRunComponent()
     : FRekenBedrijf(std::make_unique<TReken>()), FNavigator(std::make_unique<TNavigator>()) {}
 
 TRunComponent::~TRunComponent() = default;
-
-void TRunComponent::DuurRegel(std::string_view label, TKlok::time_point begin) {
-    const double sec = std::chrono::duration<double>(TKlok::now() - begin).count();
-    LoggenDll(std::string(label) + FormatFloat("0.00", sec) + " sec");
-}
-
-void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
-    FFoutCode = code;
-    FoutMetLijst(&FListMsg, tekst);
-}
-
-template <class F>
-bool TRunComponent::Stap(std::string_view label, std::int32_t code, F werk) {
-    const TKlok::time_point begin = TKlok::now();
-    try {
-        werk();
-    } catch (const std::exception& e) {
-        Mislukt(code, e.what());
-        return false;
-    }
-    if (!label.empty()) DuurRegel(label, begin);
-    return true;
-}
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
@@ -226,39 +183,17 @@ void TRunComponent::MaakPdfRapport() {
     TekenRapport(rapport, g, *canvas, "Rapport Marvic Navigator", 1, kRapportPaginas);
 }
 
-void TRunComponent::MaakXmlUitvoer() {
-    if (FisXmlGemaakt) return;
-    const auto wortel = xml::qfout::GetQF_Output(XMLDocOutput);
-    wortel.Set_ResultVal(FFoutCode);
-    const TMeldingen regels = LogRegels(FListLog, FListMsg, FMeldingenInDocument);
-    if (!regels.empty()) {
-        const auto log = wortel.LOGGEN();
-        for (const std::string& regel : regels) log.Add(regel);
-    }
-    FXmlUitvoerString = XMLDocOutput.Tekst();
-    FisXmlGemaakt = true;
-}
-
 void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string& aXml_Inp, std::string& aXml_Out,
                                  const std::string& aVersieDll, std::int32_t& aFoutCode) {
     const TKlok::time_point start = TKlok::now();
-    FVersieDll = aVersieDll;
-    FFoutCode = fout_geen;
-    aXml_Out.clear();
+    BeginRoep(aVersieDll, aXml_Out);
     FXmlInvoerString = aXml_Inp;
-    FXmlUitvoerString.clear();
     FListMsg.clear();
-    std::string oorzaak;
-    try {
-        const auto t1 = Nu();
-        if (Stap("", fout_normen, [&] {
-                FObjNormen = std::make_unique<TNormen>();
-                FObjNormen->VulNormen();
-            })) {
-            LoggenDll("Lezen normen database t1: " + DatumTijd(t1));
-            LoggenDll("Lezen normen database t2: " + DatumTijd(Nu()));
-            DuurRegel("Lezen normen database tt: ", start);
-        }
+    RoepAf("Fenrow.GetUitvoerVum", kFoutcodes, aFoutCode, [&] {
+        GetimedeStap("Lezen normen database", fout_normen, [&] {
+            FObjNormen = std::make_unique<TNormen>();
+            FObjNormen->VulNormen();
+        });
         if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren: ", fout_initialisatie, [&] { LaadXmlInvoer(); });
         if (FFoutCode == fout_geen) Lees();
         if (!FPlanlist.empty()) {
@@ -317,17 +252,9 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                             IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + e.what());
             }
         }
-        MaakXmlUitvoer();
+        MaakXmlUitvoer([](xml::Document& d) { return xml::qfout::GetQF_Output(d); });
         aXml_Out = FXmlUitvoerString;
-    } catch (const std::exception& e) {
-        oorzaak = e.what();
-    } catch (...) {
-        oorzaak = "onbekende fout";
-    }
-    aFoutCode = FFoutCode;
-    if (oorzaak.empty()) return;
-    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
-    throw EFout(aanroep::RunFoutTekst("Fenrow.GetUitvoerVum", FFoutCode, rij, oorzaak));
+    });
 }
 
 }  // namespace tolvane::fenrow

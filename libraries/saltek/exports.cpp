@@ -35,7 +35,7 @@ thread_local std::string tLaatsteFout;
 bool GetUitvoerZuz(const std::string& aFilePath, const std::string& aXml_Inp, std::string& aXml_Out,
                   std::int32_t& aResult, std::string& aFout) {
     return aanroep::RekenOpRunObject<TRunComponent>(
-        aXml_Inp, aXml_Out, aResult, aFout, fout_onbekend, false, [&](TRunComponent& run, std::int32_t& code) {
+        aXml_Inp, aXml_Out, aResult, aFout, aanroep::fout_onbekend, false, [&](TRunComponent& run, std::int32_t& code) {
             run.GetUitvoerZuz(aFilePath, aXml_Inp, aXml_Out, kKlasse.KorteVersie(), code);
         });
 }

@@ -30,34 +30,13 @@ using namespace aanroep;
 
 namespace {
 
-struct TFoutRegel {
-    std::int32_t Code;
-    std::string_view Tekst;
-};
+// The rows of the codes that name Saltek's family and calculation.
 constexpr TFoutRegel kFoutcodes[] = {
-    {fout_onbekend, "Onbekende fout: "},
-    {fout_leeg, "De XML-invoerstring is leeg: "},
-    {fout_normen, "Fout bij lezen normen-database: "},
-    {fout_initialisatie, "Fout bij initialisaties plan: "},
-    {fout_uitlezen, "Fout bij uitlezen invoer-XML: "},
     {fout_ander_programma, "Invoer-XML is geen ZUZ-document: "},
-    {fout_geen_plan, "Geen plan in de invoer-XML: "},
-    {fout_controle, "Fout bij controleren invoer: "},
     {fout_rekenen, "Fout bij doorrekenen ZUZ: "},
-    {fout_niet_compleet, "Berekening niet compleet: "},
-    {fout_figuren, "Fout bij maken van figuren: "},
-    {fout_pdf, "Fout bij maken van het PDF-rapport: "},
-    {fout_signaleringen, "Fout bij signaleringen: "},
-    {fout_uitvoer, "Fout bij vullen uitvoer-XML: "},
 };
 
 }  // namespace
-
-std::string_view FoutcodeTekst(std::int32_t code) {
-    for (const TFoutRegel& r : kFoutcodes)
-        if (r.Code == code) return r.Tekst;
-    return {};
-}
 
 TRunComponent::TRunComponent()
     : FRekenBedrijf(std::make_unique<TReken>()),
@@ -67,29 +46,6 @@ TRunComponent::TRunComponent()
       FHistorie(std::make_unique<THistorie>()) {}
 
 TRunComponent::~TRunComponent() = default;
-
-void TRunComponent::DuurRegel(std::string_view label, TKlok::time_point begin) {
-    const double sec = std::chrono::duration<double>(TKlok::now() - begin).count();
-    LoggenDll(std::string(label) + FormatFloat("0.00", sec) + " sec");
-}
-
-void TRunComponent::Mislukt(std::int32_t code, const std::string& tekst) {
-    FFoutCode = code;
-    FoutMetLijst(&FListMsg, tekst);
-}
-
-template <class F>
-bool TRunComponent::Stap(std::string_view label, std::int32_t code, F werk) {
-    const TKlok::time_point begin = TKlok::now();
-    try {
-        werk();
-    } catch (const std::exception& e) {
-        Mislukt(code, e.what());
-        return false;
-    }
-    if (!label.empty()) DuurRegel(label, begin);
-    return true;
-}
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
@@ -211,39 +167,17 @@ void TRunComponent::MaakPdfRapport() {
     TekenRapport(rapport, g, *canvas, "Rapport Tolvane", 1, AantalRapportPaginas(g));
 }
 
-void TRunComponent::MaakXmlUitvoer() {
-    if (FisXmlGemaakt) return;
-    const auto wortel = xml::zuzout::GetZUZ_Output(XMLDocOutput);
-    wortel.Set_ResultVal(FFoutCode);
-    const TMeldingen regels = LogRegels(FListLog, FListMsg, FMeldingenInDocument);
-    if (!regels.empty()) {
-        const auto log = wortel.LOGGEN();
-        for (const std::string& regel : regels) log.Add(regel);
-    }
-    FXmlUitvoerString = XMLDocOutput.Tekst();
-    FisXmlGemaakt = true;
-}
-
 void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::string& aXml_Input, std::string& aXml_Out,
                                   const std::string& aVersieDll, std::int32_t& aFoutCode) {
     const TKlok::time_point start = TKlok::now();
-    FVersieDll = aVersieDll;
-    FFoutCode = fout_geen;
-    aXml_Out.clear();
+    BeginRoep(aVersieDll, aXml_Out);
     FXmlInputString = aXml_Input;
-    FXmlUitvoerString.clear();
     FListMsg.clear();
-    std::string oorzaak;
-    try {
-        const auto t1 = Nu();
-        if (Stap("", fout_normen, [&] {
-                FObjNormen = std::make_unique<TNormen>();
-                FObjNormen->VulNormen();
-            })) {
-            LoggenDll("Lezen normen database t1: " + DatumTijd(t1));
-            LoggenDll("Lezen normen database t2: " + DatumTijd(Nu()));
-            DuurRegel("Lezen normen database tt: ", start);
-        }
+    RoepAf("Saltek.GetUitvoerZuz", kFoutcodes, aFoutCode, [&] {
+        GetimedeStap("Lezen normen database", fout_normen, [&] {
+            FObjNormen = std::make_unique<TNormen>();
+            FObjNormen->VulNormen();
+        });
         if (FFoutCode == fout_geen) Stap("Initialisatie plan uitvoeren: ", fout_initialisatie, [&] { LaadXmlInvoer(); });
         if (FFoutCode == fout_geen) Lees();
         try {
@@ -253,17 +187,9 @@ void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::strin
             // The run holds one plan at most.
             throw EFout(std::string("Fout bij verwerken plannr: 1\n") + e.what());
         }
-        MaakXmlUitvoer();
+        MaakXmlUitvoer([](xml::Document& d) { return xml::zuzout::GetZUZ_Output(d); });
         aXml_Out = FXmlUitvoerString;
-    } catch (const std::exception& e) {
-        oorzaak = e.what();
-    } catch (...) {
-        oorzaak = "onbekende fout";
-    }
-    aFoutCode = FFoutCode;
-    if (oorzaak.empty()) return;
-    const std::string_view rij = FFoutCode == fout_onbekend ? std::string_view() : FoutcodeTekst(FFoutCode);
-    throw EFout(aanroep::RunFoutTekst("Saltek.GetUitvoerZuz", FFoutCode, rij, oorzaak));
+    });
 }
 
 }  // namespace tolvane::saltek

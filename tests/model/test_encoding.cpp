@@ -35,6 +35,32 @@ TEST(Tekens, GelijkZonderHoofdletters) {
     }
 }
 
+// The ASCII meaning folds only A..Z: accented letters and bytes that are no UTF-8 (a file name
+// in the code page) stay as they are, where the Latin-1 meaning folds or replaces them. Its hash
+// agrees with its comparison.
+TEST(Tekens, AlleenAsciiHoofdletters) {
+    const struct {
+        std::string a, b;
+        bool gelijk;
+    } gevallen[] = {
+        {"Bedrijven.DMP1", "bedrijven.dmp1", true},
+        {"[@`{", "[@`{", true},
+        {"@", "`", false},
+        {"\xc3\x89\xc3\xa9N", "\xc3\xa9\xc3\xa9n", false},
+        {"Caf\xe9.XML", "caf\xe9.xml", true},
+        {"a\xff", "A\xef\xbf\xbd", false},
+        {"abc", "abcd", false},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(GelijkZonderAsciiHoofdletters(g.a, g.b), g.gelijk) << g.a << " / " << g.b;
+        if (g.gelijk) {
+            EXPECT_EQ(HashZonderAsciiHoofdletters(g.a), HashZonderAsciiHoofdletters(g.b)) << g.a;
+        }
+    }
+    EXPECT_EQ(KleineLettersAscii("\xc3\x89T\xc3\x89 Caf\xe9 AZ"), "\xc3\x89t\xc3\x89 caf\xe9 az");
+    EXPECT_EQ(KleineLetters("\xc3\x89T\xc3\x89"), "\xc3\xa9t\xc3\xa9");
+}
+
 // Plain ASCII takes a short way; a text with one character above it goes the whole way.
 TEST(Tekens, HoofdKleinEnCodepagina) {
     const struct {
