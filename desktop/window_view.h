@@ -33,6 +33,11 @@ public:
     // The pages of TabTolvane now in the tab row, by page number (0 to 32).
     std::vector<int> GetoondeTabs() const;
 
+    // What the window shows to name a control where it placed it: its caption, or a table's title
+    // with the row's and the column's heads, or a question with the answer; empty when the
+    // control has no widget or shows only its own value.
+    std::string GetoondOpschrift(std::string_view naam) const;
+
     // Runs werk; an exception becomes an error message instead of ending the program.
     static void Veilig(const std::function<void()>& werk);
 
@@ -75,6 +80,7 @@ private:
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
+    std::vector<std::string> opschrift_;  // what names each control where it was placed
     QTabWidget* tabs_ = nullptr;
     QDialog* bemesten_ = nullptr;
     bool bijwerken_ = false;  // the model is being shown: widget signals are not the user's
