@@ -33,6 +33,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -538,7 +539,14 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             break;
         }
         case TSoortControl::paneel: {
-            if (c.kinderen.empty()) return nullptr;  // a group box of the design without controls of its own here
+            // A group box of the design without controls of its own here, or only with heads a
+            // table of the window carries.
+            const bool leeg = std::all_of(c.kinderen.begin(), c.kinderen.end(), [&](int k) {
+                const TControl& kind = m.Op(k);
+                return (kind.soort == TSoortControl::label && KopVanTabel(kind.naam)) ||
+                       (kind.soort == TSoortControl::paneel && kind.kinderen.empty());
+            });
+            if (leeg) return nullptr;
             auto* g = new QGroupBox(Q(c.bijschrift), ouder);
             VulPerTag(index, g);
             w = g;
@@ -588,8 +596,9 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
             volgende();
             continue;
         }
+        // A table stands on its own sheet, with its controls the design put elsewhere.
         if (const TIndelingsBlok* b = IndelingVan(c.naam)) {
-            eigenRij(MaakIndeling(*b, inhoud));
+            if (m.Op(container).naam == b->blad) eigenRij(MaakIndeling(*b, inhoud));
             continue;
         }
         if (c.soort == TSoortControl::label && (CaptiontInvoer(m, c) || KopVanTabel(c.naam))) continue;
@@ -841,6 +850,7 @@ void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
     std::vector<std::pair<int, TTabelPlaats>> cellen;
     for (int k : paneel.kinderen) {
         const TControl& c = m.Op(k);
+        if (c.soort == TSoortControl::label && KopVanTabel(c.naam)) continue;
         QWidget* w = Maak(k, inhoud);
         if (!w) continue;
         if (c.soort == TSoortControl::vink && c.bijschrift.empty()) static_cast<QCheckBox*>(w)->setText(Q(Opschrift(c)));

@@ -507,7 +507,7 @@ constexpr std::string_view graasLabels[] = {"Excretie forfait N (kg/dier)", "Exc
                                             "ZUZ-excretie totaal N (kg)", "ZUZ-excretie totaal P2O5 (kg)"};
 constexpr std::string_view akkerKolommen[] = {"Hoofdteelt op akkerbouwland (ha)", "Volgteelt op akkerbouwland (ha)",
                                               "Volgteelt op snijmaisland (ha)", "Volgteelt op grasland (ha)"};
-constexpr std::string_view oogstKolommen[] = {"Veevoer * (ton vers)", "Afvoer ** (ton)", "Overig *** (ton)", "N-gehalte afvoer (g/kg)",
+constexpr std::string_view oogstKolommen[] = {"Veevoer (ton vers)", "Afvoer (ton)", "Overig, o.a. strooisel (ton)", "N-gehalte afvoer (g/kg)",
                                               "P-gehalte afvoer (g/kg)"};
 
 std::string_view Rij(std::span<const std::string_view> rijen, int r) {
@@ -756,7 +756,11 @@ std::string Opschrift(const TControl& c) {
 
 bool KopVanTabel(std::string_view naam) {
     static constexpr std::string_view koppen[] = {"SttVoerstroom1", "SttVoerstroom2", "SttOvgIntern1", "SttOvgAanvoer1", "SttOvgAfvoer1",
-                                                  "SttOvgraasDm1", "SttVoorNa0", "SttVoorNa1", "SttVoorNa2", "SttVoorNa3"};
+                                                  "SttOvgraasDm1", "SttVoorNa0", "SttVoorNa1", "SttVoorNa2", "SttVoorNa3",
+                                                  // the herd's and its manure's heads
+                                                  "SttnAanwezig", "SttnAanvoer", "SttnAfvLev", "SttnAfvDood", "SttLftAanvoer",
+                                                  "SttLftAfvoer", "SttLftJvAan", "SttLftJvAfv", "SttPink1", "SttKalf1", "SttRas",
+                                                  "SttPcDrijf", "SttPcVast"};
     return std::find(std::begin(koppen), std::end(koppen), naam) != std::end(koppen);
 }
 
@@ -894,10 +898,22 @@ constexpr TRij vangVolg[] = {
     {"Areaal beteeld met volgteelten (ha)", {"EdtOppGras_Volg", "EdtOppMais_Volg", "EdtOppAkker_Volg", "", "", ""}},
 };
 
+// The two types of milking parlour side by side.
+constexpr TRij melkstallen[] = {
+    {"Aanwezig", {"ChkStal1", "ChkStal2", "", "", "", ""}},
+    {"Toegepast melksysteem in dit type melkstal", {"CbxMelksysteem1", "CbxMelksysteem2", "", "", "", ""}},
+    {"Aantal melkstellen totaal", {"SpenMelkstellen1", "SpenMelkstellen2", "", "", "", ""}},
+    {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "SpenAmsSystemen2", "", "", "", ""}},
+    {"Type reiniging in AMS", {"CbxReiniging1", "CbxReiniging2", "", "", "", ""}},
+    {"Aantal keren melken per dag", {"CbxMelkMalen1", "CbxMelkMalen2", "", "", "", ""}},
+    {"Afvoer van reinigingswater melkstal", {"CbxReinAfvoer1", "CbxReinAfvoer2", "", "", "", ""}},
+    {"Energiebron warm water", {"CbxEnergieBron1", "CbxEnergieBron2", "", "", "", ""}},
+};
+
 constexpr TRij ganzen[] = {
-    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "", "", "", ""}},
-    {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "", "", "", ""}},
-    {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "", "", "", ""}},
+    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "", "", ""}},
+    {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "LblGanzenVraat_Graspr", "", "", ""}},
+    {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "LblGanzenVraat_Gras", "", "", ""}},
 };
 
 constexpr TRij afvoer[] = {
@@ -946,7 +962,10 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet6", "Vruchtwisseling",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
     {"TabSheet6", "Vanggewas en volgteelten", {"Grasland", "Snijmais", "Akkerbouw", "", "", ""}, vangVolg},
-    {"TabSheet6", "Ganzenschade", {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "", "", "", ""}, ganzen},
+    {"TabSheet6", "Ganzenschade",
+     {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},
+     ganzen},
+    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstallen},
     {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoer},
 };
 
