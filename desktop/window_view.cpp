@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QPixmap>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -305,6 +306,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     widgets_.assign(m.Aantal(), nullptr);
     bijschrift_.assign(m.Aantal(), nullptr);
     blok_.assign(m.Aantal(), nullptr);
+    opschrift_.assign(m.Aantal(), {});
     setWindowTitle(Q(venster_.Caption));
 
     auto* midden = new QWidget(this);
@@ -357,6 +359,11 @@ TVensterWeergave::~TVensterWeergave() {
 QWidget* TVensterWeergave::Widget(std::string_view naam) const {
     const TControl* c = venster_.Model().Zoek(naam);
     return c ? widgets_[static_cast<std::size_t>(venster_.Model().Index(*c))] : nullptr;
+}
+
+std::string TVensterWeergave::GetoondOpschrift(std::string_view naam) const {
+    const TControl* c = venster_.Model().Zoek(naam);
+    return c ? opschrift_[static_cast<std::size_t>(venster_.Model().Index(*c))] : std::string();
 }
 
 void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig) {
@@ -563,7 +570,14 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             break;
         }
         case TSoortControl::paneel: {
-            if (c.kinderen.empty()) return nullptr;  // a group box of the design without controls of its own here
+            // A group box of the design without controls of its own here, or only with heads a
+            // table of the window carries.
+            const bool leeg = std::all_of(c.kinderen.begin(), c.kinderen.end(), [&](int k) {
+                const TControl& kind = m.Op(k);
+                return (kind.soort == TSoortControl::label && KopVanTabel(kind.naam)) ||
+                       (kind.soort == TSoortControl::paneel && kind.kinderen.empty());
+            });
+            if (leeg) return nullptr;
             auto* g = new QGroupBox(Q(c.bijschrift), ouder);
             VulPerTag(index, g);
             w = g;
@@ -613,11 +627,12 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
             volgende();
             continue;
         }
+        // A table stands on its own sheet, with its controls the design put elsewhere.
         if (const TIndelingsBlok* b = IndelingVan(c.naam)) {
-            eigenRij(MaakIndeling(*b, inhoud));
+            if (m.Op(container).naam == b->blad) eigenRij(MaakIndeling(*b, inhoud));
             continue;
         }
-        if (c.soort == TSoortControl::label && CaptiontInvoer(m, c)) continue;
+        if (c.soort == TSoortControl::label && (CaptiontInvoer(m, c) || KopVanTabel(c.naam))) continue;
         // The answers of a question side by side, after the question.
         if (c.soort == TSoortControl::radio && !c.groep.empty()) {
             auto* antwoorden = new QWidget(inhoud);
@@ -631,7 +646,10 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
                 if (QWidget* w = Maak(j, antwoorden)) naast->addWidget(w);
             naast->addStretch(1);
             auto* vraag = new QLabel(Q(std::string(VraagVanGroep(c.groep))), inhoud);
-            for (int j : groep) bijschrift_[static_cast<std::size_t>(j)] = vraag;
+            for (int j : groep) {
+                bijschrift_[static_cast<std::size_t>(j)] = vraag;
+                opschrift_[static_cast<std::size_t>(j)] = std::string(VraagVanGroep(c.groep)) + ": " + Opschrift(m.Op(j));
+            }
             rooster->addWidget(vraag, rij, 2 * kolom);
             rooster->addWidget(antwoorden, rij, 2 * kolom + 1);
             volgende();
@@ -639,6 +657,7 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
         }
         QWidget* w = Maak(k, inhoud);
         if (!w) continue;
+        opschrift_[static_cast<std::size_t>(k)] = c.soort == TSoortControl::paginas ? "" : Opschrift(c);
         const bool breed = c.soort == TSoortControl::rooster || c.soort == TSoortControl::paneel ||
                            c.soort == TSoortControl::paginas || c.naam.rfind("LblAlgemeen", 0) == 0;
         if (breed) {
@@ -701,6 +720,7 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             blok_[static_cast<std::size_t>(i)] = g;
             // The row's head shows while one of its figures does.
             bijschrift_[static_cast<std::size_t>(i)] = kop;
+            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[j];
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
         }
     }
@@ -728,6 +748,7 @@ QWidget* TVensterWeergave::MaakWaardeBlok(const TWaardeBlok& blok, QWidget* oude
             if (!w) continue;
             if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             blok_[static_cast<std::size_t>(i)] = g;
+            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.bijschrift + " / " + blok.kolommen[j];
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
             // The row's caption goes with its first value.
             if (bijschrift) bijschrift_[static_cast<std::size_t>(i)] = bijschrift, bijschrift = nullptr;
@@ -779,6 +800,7 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
         const int gi = m.Index(*grid);
         auto* tabel = qobject_cast<QTableWidget*>(Maak(gi, inhoud));
         geplaatst[static_cast<std::size_t>(gi)] = true;
+        opschrift_[static_cast<std::size_t>(gi)] = Opschrift(*grid);
         kolom->addWidget(tabel);
         auto* totalen = new TTotaalRegels(tabel, inhoud);
         // Lines: the whole stock, bought, sold; under the laid-in grass silage also per grassland.
@@ -831,44 +853,93 @@ void TVensterWeergave::VulVoorraad(int container, QWidget* inhoud) {
     kolom->addStretch(1);
 }
 
-// A side-branch panel: each control at the row and column its tag gives (100 x column + row;
-// the single controls of a row carry the row alone).
+// A panel of the design. A side-branch page's panel is a table: a category or crop a row, after
+// its check box (or, where the row has none, its name), each figure under its column's head.
+// Other panels place each control at the row and column its tag gives (100 x column + row; the
+// single controls of a row carry the row alone).
 void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
     TControlModel& m = venster_.Model();
+    const TControl& paneel = m.Op(container);
     auto* rooster = new QGridLayout(inhoud);
     rooster->setHorizontalSpacing(6);
     rooster->setVerticalSpacing(1);
+    bool tabel = false, vinkRijen = false;
+    for (int k : paneel.kinderen) {
+        const TTabelPlaats p = PlaatsInTabel(m.Op(k));
+        tabel = tabel || p.kolom >= 0;
+        vinkRijen = vinkRijen || p.kolom == 0;
+    }
     int vrij = 0;
     std::map<int, int> enkel;  // next free column of the single controls per row
-    std::map<int, QLabel*> koppen;  // the head of each table column, over its first row
-    for (int k : m.Op(container).kinderen) {
+    std::map<int, QLabel*> koppen;  // the head of each column, over its first row
+    std::map<int, QLabel*> rijKoppen;  // the name of a row without a check box
+    std::map<int, std::string> rijNamen;  // what names each row
+    std::vector<std::pair<int, TTabelPlaats>> cellen;
+    for (int k : paneel.kinderen) {
         const TControl& c = m.Op(k);
+        if (c.soort == TSoortControl::label && KopVanTabel(c.naam)) continue;
         QWidget* w = Maak(k, inhoud);
         if (!w) continue;
-        if (c.tag >= 100 && !koppen.count(c.tag / 100)) {
-            auto* kop = new QLabel(Q(Opschrift(c)), inhoud);
-            kop->setWordWrap(true);
-            kop->setMaximumWidth(110);
-            koppen[c.tag / 100] = kop;
-            rooster->addWidget(kop, 0, 5 + c.tag / 100, Qt::AlignBottom);
+        if (c.soort == TSoortControl::vink && c.bijschrift.empty()) static_cast<QCheckBox*>(w)->setText(Q(Opschrift(c)));
+        const TTabelPlaats p = tabel ? PlaatsInTabel(c) : TTabelPlaats{};
+        if (p.kolom >= 0) {
+            if (p.kolom > 0 && !p.kop.empty() && !koppen.count(p.kolom)) {
+                auto* kop = new QLabel(Q(std::string(p.kop)), inhoud);
+                kop->setWordWrap(true);
+                kop->setMaximumWidth(120);
+                koppen[p.kolom] = kop;
+                rooster->addWidget(kop, 0, p.kolom, Qt::AlignBottom);
+            }
+            if (p.kolom == 0) rijNamen[p.rij] = Opschrift(c);
+            if (p.kolom > 0 && !vinkRijen && !p.rijKop.empty() && !rijKoppen.count(p.rij)) {
+                // The row's name shows while its first figure does.
+                auto* kop = new QLabel(Q(std::string(p.rijKop)), inhoud);
+                rijKoppen[p.rij] = kop;
+                rijNamen[p.rij] = std::string(p.rijKop);
+                bijschrift_[static_cast<std::size_t>(k)] = kop;
+                rooster->addWidget(kop, p.rij, 0);
+            }
+            rooster->addWidget(w, p.rij, p.kolom);
+            cellen.push_back({k, p});
+            continue;
         }
-        // Columns of the table at 5 + column number; the single controls of a row before them,
-        // in their order; controls without a tag below the table.
+        opschrift_[static_cast<std::size_t>(k)] = Opschrift(c);
+        // Controls without a tag below the table; the answers of a question in a row; the
+        // single controls of a row in their order; columns of a tag table at 5 + column number.
         int rij, kolom;
-        if (c.tag <= 0) {
+        if (c.tag <= 0 || tabel) {
             rij = 100 + vrij++;
             kolom = 0;
+        } else if (c.soort == TSoortControl::radio) {
+            rij = 0;
+            kolom = enkel[rij]++;
         } else if (c.tag >= 100) {
             rij = c.tag % 100;
             kolom = 5 + c.tag / 100;
+            if (!koppen.count(c.tag / 100)) {
+                auto* kop = new QLabel(Q(Opschrift(c)), inhoud);
+                kop->setWordWrap(true);
+                kop->setMaximumWidth(110);
+                koppen[c.tag / 100] = kop;
+                rooster->addWidget(kop, 0, kolom, Qt::AlignBottom);
+            }
         } else {
-            rij = c.naam.rfind("SpeIntensiefHuis", 0) == 0 ? c.tag / 10 : c.tag;
+            rij = c.tag;
             kolom = enkel[rij]++;
         }
-        if (c.soort == TSoortControl::vink && c.bijschrift.empty()) static_cast<QCheckBox*>(w)->setText(Q(Opschrift(c)));
-        rooster->addWidget(w, rij, kolom);
+        rooster->addWidget(w, rij, kolom, 1, tabel ? 12 : 1);
     }
-    rooster->setColumnStretch(11, 1);
+    // Each figure is named by the panel, its row and its column; a question's answers inside a
+    // cell by the cell.
+    const std::string titel = Opschrift(paneel);
+    for (const auto& [k, p] : cellen) {
+        std::string& o = opschrift_[static_cast<std::size_t>(k)];
+        o = p.kolom == 0 ? Opschrift(m.Op(k)) : titel + " / " + rijNamen[p.rij];
+        if (!p.product.empty() && p.kolom > 0) o += ", " + std::string(p.product);
+        if (p.kolom > 0) o += " / " + std::string(p.kop);
+        for (int j : m.Op(k).kinderen) opschrift_[static_cast<std::size_t>(j)] = o + ": " + Opschrift(m.Op(j));
+    }
+    rooster->setColumnStretch(12, 1);
 }
 
 void TVensterWeergave::MaakMenus() {

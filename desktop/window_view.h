@@ -37,6 +37,11 @@ public:
     // The pages of TabTolvane now in the tab row, by page number (0 to 32).
     std::vector<int> GetoondeTabs() const;
 
+    // What the window shows to name a control where it placed it: its caption, or a table's title
+    // with the row's and the column's heads, or a question with the answer; empty when the
+    // control has no widget or shows only its own value.
+    std::string GetoondOpschrift(std::string_view naam) const;
+
     // Runs werk; an exception becomes an error message instead of ending the program.
     static void Veilig(const std::function<void()>& werk);
 
@@ -79,6 +84,7 @@ private:
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
+    std::vector<std::string> opschrift_;  // what names each control where it was placed
     QTabWidget* tabs_ = nullptr;
     // The colour a tab shows before its caption, by page widget; its icon paints what stands here,
     // so a new colour repaints the tab without laying the tab row out again.

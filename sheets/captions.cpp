@@ -18,7 +18,7 @@ constexpr TOpschrift opschriften[] = {
     {"BtnProduktOndersteuning", "Produktondersteuning"},
     {"BtnHandleiding", "Handleiding"},
     {"BtnOverzichtFAQ", "FAQ"},
-    {"BtnAchtergrondInformatie", "Rekenregels"},
+    {"BtnAchtergrondInformatie", "Rapport rekenregels VUM"},
     {"BtnSignalering", "Toon signaleringen"},
     {"BtnScreening", "Toon screening"},
     {"BtnInlezenXML", "xml <"},
@@ -31,11 +31,11 @@ constexpr TOpschrift opschriften[] = {
     {"SttScreening", "Screening"},
     {"SttNavInvoer", "Navigator-invoer"},
     {"MitWebsite", "Website"},
-    {"MitControleBestand", "NVWA-bestand maken tbv controle ZUZ"},
+    {"MitControleBestand", "NVWA-bestand maken"},
     {"MitSignaleringen", "Signaleringen opslaan in tekstbestand"},
     {"MitVersieControle", "&Versiecontrole uitvoeren"},
     {"MitBedrijfslogo", "&Bedrijfslogo aanpassen"},
-    {"MitInlezenXML", "Invoer uit een XML-bestand lezen"},
+    {"MitInlezenXML", "Inlezen van een XML-bestand"},
     {"MitOpslaanOutXML", "Uitvoer naar een XML-bestand"},
     {"MitOpslaanInpXML", "Invoer naar een XML-bestand"},
     {"MitMonteCarlo", "Uitvoeren Monte Carlo simulaties"},
@@ -49,8 +49,8 @@ constexpr TOpschrift opschriften[] = {
     {"MitRapportVUM", "Rapport rekenregels VUM"},
     {"MitCfpVoeders", "Overzicht CFP voedermiddelen"},
     {"MitOverzichtFAQ", "Veelgestelde vragen (FAQ)"},
-    {"MitStudiegroep", "Studiegroep-bestand aanvullen"},
-    {"MitDump", "Dump-bestand aanvullen"},
+    {"MitStudiegroep", "Bedrijf toevoegen aan studiegroep"},
+    {"MitDump", "Export data toevoegen aan dumpfile"},
     // General sheet.
     {"CbxTypeBedrijf", "Type bedrijf"},
     {"CbxNormen", "Normen"},
@@ -138,7 +138,21 @@ constexpr TOpschrift opschriften[] = {
     {"SttOvgAfvoer1", "Afvoer bedrijf"},
     {"SttOvgraasDm1", "Aandeel drijfmest (%)"},
     {"PnlGraasdieren", "Overige graasdieren"},
-    {"LblIntensiefDierTot", "Totaal dieren"},
+    {"LblIntensiefDierTot", "Dieren: totalen"},
+    {"LblIntensiefDierDrijf", "Dieren: drijfmest totaal"},
+    {"LblIntensiefDierVast", "Dieren: vaste mest totaal"},
+    {"LblExcrOvGraas1", "Overige graasdieren: ZUZ-excretie totaal N (kg)"},
+    {"LblExcrOvGraas2", "Overige graasdieren: ZUZ-excretie totaal P2O5 (kg)"},
+    {"LblOppAkker_AkkH", "Hoofdteelt op akkerbouwland totaal (ha)"},
+    {"LblOppAkker_AkkV", "Volgteelt op akkerbouwland totaal (ha)"},
+    {"LblOppAkker_Teelt", "Akkerbouw: oppervlakte totaal (ha)"},
+    {"LblPcBlijGras", "Blijvend grasland vlg RVO"},
+    {"LblMais_VolgG_Opp", "Graslandgewassen op snijmaisland (ha)"},
+    {"LblAkker_VolgG_Opp", "Graslandgewassen op akkerbouwland (ha)"},
+    {"LblGras_VolgM_Opp", "Snijmaisgewassen op grasland (ha)"},
+    {"LblAkker_VolgM_Opp", "Snijmaisgewassen op akkerbouwland (ha)"},
+    {"LblGras_VolgA_Opp", "Akkerbouwgewassen op grasland (ha)"},
+    {"LblMais_VolgA_Opp", "Akkerbouwgewassen op snijmaisland (ha)"},
     {"EdtIntensiefDmStal0", "Netto mestproductie drijfmest (ton)"},
     {"EdtIntensiefDmStal1", "Netto mestproductie drijfmest (kg N)"},
     {"EdtIntensiefDmStal2", "Netto mestproductie drijfmest (kg P2O5)"},
@@ -161,43 +175,43 @@ constexpr TOpschrift opschriften[] = {
     {"PnlAkkerBP", "Bijproducten"},
     {"SpeAkkerOppBraak", "Braakliggend (ha)"},
     // Soil and crops.
-    {"SpeOppGrasprCon", "Productiegrasland continuteelt (ha)"},
-    {"SpeOppGrasprWis1", "- wv: 1e jaars productiegrasland (ha)"},
-    {"SpeGraspr_Grasfase", "- aandeel graslandfase in rotatieduur (%)"},
-    {"SpeOppMaisCon", "Snijmais continuteelt (ha)"},
-    {"SpeOppMaisWis1", "- wv: 1e jaars snijmais (ha)"},
-    {"SpeMais_Grasfase", "- aandeel graslandfase in rotatieduur (%)"},
-    {"SpeOppMais_Vang0", "Snijmais zonder vanggewas (ha)"},
-    {"SpeOppMais_Vang1", "Snijmais met vanggewas (ha)"},
-    {"SpeOppAkker_Vang0", "Akkerbouw zonder vanggewas (ha)"},
-    {"SpeOppAkker_Vang1", "Akkerbouw met vanggewas (ha)"},
-    {"SpeOppGras_VolgM", "Grasland met volggewas snijmais (ha)"},
-    {"SpeOppMais_VolgG", "Snijmais met volggewas gras (ha)"},
-    {"SpeOppAkker_VolgG", "Akkerbouw met volggewas gras (ha)"},
-    {"SpeOppAkker_VolgM", "Akkerbouw met volggewas snijmais (ha)"},
-    {"EdtOppGras_VolgA", "Grasland met volggewas akkerbouw (ha)"},
-    {"EdtOppMais_VolgA", "Snijmais met volggewas akkerbouw (ha)"},
-    {"EdtOppAkker_VolgA", "Akkerbouw met volggewas akkerbouw (ha)"},
-    {"EdtOppGrasprWis", "Productiegrasland in wisselbouw (ha)"},
-    {"EdtOppNatuurCon", "Natuurgrasland continuteelt (ha)"},
-    {"EdtOppNatuurWis", "Natuurgrasland in wisselbouw (ha)"},
-    {"EdtOppMaisWis", "Snijmais in wisselbouw (ha)"},
-    {"SpeGanzenOpp_Natuur", "Natuurgrasland met ganzenschade (ha)"},
-    {"SpeGanzenVraat_Natuur", "Ganzenvraat natuurgrasland (kg ds/ha)"},
-    {"SpeGanzenOpp_Graspr", "Productiegrasland met ganzenschade (ha)"},
-    {"SpeGanzenVraat_Graspr", "Ganzenvraat productiegrasland (kg ds/ha)"},
-    {"EdtGanzenOpp_Gras", "Grasland met ganzenschade (ha)"},
-    {"EdtGanzenVraat_Gras", "Ganzenvraat grasland (kg ds)"},
-    {"SpeMinerMonNatLut", "Natuurgrasland: gemeten N-leverend vermogen"},
-    {"SpeMinerMonGconLUT", "Grasland continu: gemeten N-leverend vermogen"},
-    {"SpeMinerMonGWisLUT", "Grasland wisselbouw: gemeten N-leverend vermogen"},
-    {"SpeMinerMonBConLUT", "Bouwland continu: gemeten N-leverend vermogen"},
-    {"SpeMinerMonBWisLUT", "Bouwland wisselbouw: gemeten N-leverend vermogen"},
-    {"SpeMinerMonNatCN", "Natuurgrasland: gemeten C/N-verhouding"},
-    {"SpeMinerMonGconCN", "Grasland continu: gemeten C/N-verhouding"},
-    {"SpeMinerMonGWisCN", "Grasland wisselbouw: gemeten C/N-verhouding"},
-    {"SpeMinerMonBConCN", "Bouwland continu: gemeten C/N-verhouding"},
-    {"SpeMinerMonBWisCN", "Bouwland wisselbouw: gemeten C/N-verhouding"},
+    {"SpeOppGrasprCon", "Productiegrasland: continuteelt gras-/bouwland (ha)"},
+    {"SpeOppGrasprWis1", "Productiegrasland: wv 1e jaars gras-/bouwland (ha)"},
+    {"SpeGraspr_Grasfase", "Productiegrasland: aandeel graslandfase in rotatieduur (%)"},
+    {"SpeOppMaisCon", "Snijmais: continuteelt gras-/bouwland (ha)"},
+    {"SpeOppMaisWis1", "Snijmais: wv 1e jaars gras-/bouwland (ha)"},
+    {"SpeMais_Grasfase", "Snijmais: aandeel graslandfase in rotatieduur (%)"},
+    {"SpeOppMais_Vang0", "Snijmais: vanggewas niet-vlinderbloemigen (ha)"},
+    {"SpeOppMais_Vang1", "Snijmais: vanggewas wel vlinderbloemigen (ha)"},
+    {"SpeOppAkker_Vang0", "Akkerbouw: vanggewas niet-vlinderbloemigen (ha)"},
+    {"SpeOppAkker_Vang1", "Akkerbouw: vanggewas wel vlinderbloemigen (ha)"},
+    {"SpeOppGras_VolgM", "Grasland: volgteelt snijmaisgewassen (ha)"},
+    {"SpeOppMais_VolgG", "Snijmais: volgteelt graslandgewassen (ha)"},
+    {"SpeOppAkker_VolgG", "Akkerbouw: volgteelt graslandgewassen (ha)"},
+    {"SpeOppAkker_VolgM", "Akkerbouw: volgteelt snijmaisgewassen (ha)"},
+    {"EdtOppGras_VolgA", "Grasland: volgteelt akkerbouwgewassen (ha)"},
+    {"EdtOppMais_VolgA", "Snijmais: volgteelt akkerbouwgewassen (ha)"},
+    {"EdtOppAkker_VolgA", "Akkerbouw: volgteelt akkerbouwgewassen (ha)"},
+    {"EdtOppGrasprWis", "Productiegrasland: wisselteelt gras-/bouwland (ha)"},
+    {"EdtOppNatuurCon", "Natuurgrasland: continuteelt grasland (ha)"},
+    {"EdtOppNatuurWis", "Natuurgrasland: wisselteelt grasland (ha)"},
+    {"EdtOppMaisWis", "Snijmais: wisselteelt gras-/bouwland (ha)"},
+    {"SpeGanzenOpp_Natuur", "Natuurgrasland: oppervlakte met ganzenschade (ha)"},
+    {"SpeGanzenVraat_Natuur", "Natuurgrasland: totale schade ganzenvraat (kg ds)"},
+    {"SpeGanzenOpp_Graspr", "Productiegrasland: oppervlakte met ganzenschade (ha)"},
+    {"SpeGanzenVraat_Graspr", "Productiegrasland: totale schade ganzenvraat (kg ds)"},
+    {"EdtGanzenOpp_Gras", "Totaal: oppervlakte met ganzenschade (ha)"},
+    {"EdtGanzenVraat_Gras", "Totaal: totale schade ganzenvraat (kg ds)"},
+    {"SpeMinerMonNatLut", "Monsters: minerale grond, natuurgrasland - Lutum"},
+    {"SpeMinerMonGconLUT", "Monsters: minerale grond, grasland continu - Lutum"},
+    {"SpeMinerMonGWisLUT", "Monsters: minerale grond, grasland wissel - Lutum"},
+    {"SpeMinerMonBConLUT", "Monsters: minerale grond, bouwland continu - Lutum"},
+    {"SpeMinerMonBWisLUT", "Monsters: minerale grond, bouwland wissel - Lutum"},
+    {"SpeMinerMonNatCN", "Monsters: minerale grond, natuurgrasland - CN"},
+    {"SpeMinerMonGconCN", "Monsters: minerale grond, grasland continu - CN"},
+    {"SpeMinerMonGWisCN", "Monsters: minerale grond, grasland wissel - CN"},
+    {"SpeMinerMonBConCN", "Monsters: minerale grond, bouwland continu - CN"},
+    {"SpeMinerMonBWisCN", "Monsters: minerale grond, bouwland wissel - CN"},
     {"EdtMinerNatHand", "Natuurgrasland: handmatig gekoppeld"},
     {"EdtMinerGConHand", "Grasland continu: handmatig gekoppeld"},
     {"EdtMinerGWisHand", "Grasland wisselbouw: handmatig gekoppeld"},
@@ -209,7 +223,7 @@ constexpr TOpschrift opschriften[] = {
     {"SttVoorNa3", "Volgteelt"},
     {"GrpBodem", "Bodem"},
     {"GrpTeeltwijze", "Teeltwijze"},
-    {"GrpVolgGewas", "Vanggewassen en volggewassen"},
+    {"GrpVolgGewas", "Vanggewas en volgteelten"},
     {"GrpKlaver", "Klaver"},
     {"PnlTeeltKoto0", "Continuteelt"},
     {"PnlTeeltKoto1", "Wisselbouw"},
@@ -311,18 +325,24 @@ constexpr TOpschrift opschriften[] = {
     {"SpeEneDiesO", "Diesel: verbruik overige takken (ltr)"},
     {"SpeEneLwLtrT", "Loonwerk: verbruik totaal (ltr)"},
     {"SpeEneLwLtrO", "Loonwerk: verbruik overige takken (ltr)"},
-    {"CbxMelksysteem1", "Melksysteem"},
-    {"CbxMelksysteem2", "Melksysteem"},
-    {"CbxMelkMalen1", "Melkmalen"},
-    {"CbxMelkMalen2", "Melkmalen"},
-    {"CbxReiniging1", "Reiniging"},
-    {"CbxReiniging2", "Reiniging"},
-    {"CbxReinAfvoer1", "Afvoer reinigingswater"},
-    {"CbxReinAfvoer2", "Afvoer reinigingswater"},
-    {"CbxEnergieBron1", "Energiebron warm water"},
-    {"CbxEnergieBron2", "Energiebron warm water"},
-    {"ChkStal1", "Melkstal 1"},
-    {"ChkStal2", "Melkstal 2"},
+    {"CbxMelksysteem1", "Melkstaltype 1: toegepast melksysteem"},
+    {"CbxMelksysteem2", "Melkstaltype 2: toegepast melksysteem"},
+    {"CbxMelkMalen1", "Melkstaltype 1: aantal keren melken per dag"},
+    {"CbxMelkMalen2", "Melkstaltype 2: aantal keren melken per dag"},
+    {"CbxReiniging1", "Melkstaltype 1: type reiniging in AMS"},
+    {"CbxReiniging2", "Melkstaltype 2: type reiniging in AMS"},
+    {"CbxReinAfvoer1", "Melkstaltype 1: afvoer van reinigingswater melkstal"},
+    {"CbxReinAfvoer2", "Melkstaltype 2: afvoer van reinigingswater melkstal"},
+    {"CbxEnergieBron1", "Melkstaltype 1: energiebron warm water"},
+    {"CbxEnergieBron2", "Melkstaltype 2: energiebron warm water"},
+    {"ChkStal1", "Melkstaltype 1"},
+    {"SpePcMelkstal1", "Melkstaltype 1: aandeel gemolken in dit type melkstal (%)"},
+    {"SpenMelkstellen1", "Melkstaltype 1: aantal melkstellen totaal"},
+    {"SpenAmsSystemen1", "Melkstaltype 1: aantal AMS-systemen totaal"},
+    {"ChkStal2", "Melkstaltype 2"},
+    {"SpePcMelkstal2", "Melkstaltype 2: aandeel gemolken in dit type melkstal (%)"},
+    {"SpenMelkstellen2", "Melkstaltype 2: aantal melkstellen totaal"},
+    {"SpenAmsSystemen2", "Melkstaltype 2: aantal AMS-systemen totaal"},
     {"SttWarmtewin", "Warmteterugwinning"},
     {"SttKoelen", "Voorkoelen"},
     {"PnlWarmtewin1", "Warmteterugwinning installatie"},
@@ -431,10 +451,10 @@ constexpr TOpschrift opschriften[] = {
     {"SpeOppZaaiGras", "Graslandvernieuwing, gras-gras (ha)"},
     {"SpeOppWisselB1", "Oppervlakte 1e jaars bouwland (ha)"},
     {"SpeOppContinuB", "Oppervlakte continu bouwland (ha)"},
-    {"SpeOppAkkerWis1", "- wv: 1e jaars gras-/bouwland (ha)"},
-    {"SpeOppAkkerCon", "Continuteelt gras-/bouwland (ha)"},
-    {"SpeAkker_Grasfase", "- aandeel graslandfase in rotatieduur (%)"},
-    {"EdtOppAkkerWis", "Wisselteelt gras-/bouwland (ha)"},
+    {"SpeOppAkkerWis1", "Akkerbouw: wv 1e jaars gras-/bouwland (ha)"},
+    {"SpeOppAkkerCon", "Akkerbouw: continuteelt gras-/bouwland (ha)"},
+    {"SpeAkker_Grasfase", "Akkerbouw: aandeel graslandfase in rotatieduur (%)"},
+    {"EdtOppAkkerWis", "Akkerbouw: wisselteelt gras-/bouwland (ha)"},
 };
 
 constexpr std::string_view graasdieren[] = {
@@ -485,8 +505,46 @@ constexpr std::string_view graasKolommen[] = {"Aanwezig gemiddeld (stuks)", "Aan
                                               "Afvoer bedrijf (stuks)", "Aandeel drijfmest (%)"};
 constexpr std::string_view graasLabels[] = {"Excretie forfait N (kg/dier)", "Excretie forfait P2O5 (kg/dier)",
                                             "ZUZ-excretie totaal N (kg)", "ZUZ-excretie totaal P2O5 (kg)"};
-constexpr std::string_view akkerKolommen[] = {"Productiegrasland (ha)", "Natuurgrasland (ha)", "Snijmaisland (ha)", "Akkerbouwland (ha)"};
-constexpr std::string_view oogstKolommen[] = {"Product", "Opbrengst (kg/ha)", "Droge stof (g/kg)", "N (g/kg)", "P (g/kg)"};
+constexpr std::string_view akkerKolommen[] = {"Hoofdteelt op akkerbouwland (ha)", "Volgteelt op akkerbouwland (ha)",
+                                              "Volgteelt op snijmaisland (ha)", "Volgteelt op grasland (ha)"};
+constexpr std::string_view oogstKolommen[] = {"Veevoer (ton vers)", "Afvoer (ton)", "Overig, o.a. strooisel (ton)", "N-gehalte afvoer (g/kg)",
+                                              "P-gehalte afvoer (g/kg)"};
+
+std::string_view Rij(std::span<const std::string_view> rijen, int r) {
+    return r >= 1 && r <= static_cast<int>(rijen.size()) ? rijen[static_cast<std::size_t>(r - 1)] : std::string_view();
+}
+
+// The place of a side-branch control in its page's table, from its name and tag (100 x column +
+// row; the row's single controls carry the row, the slurry share of an intensive category 10 x
+// row). Columns count from 1; column 0 is the row's own check box.
+TTabelPlaats PlaatsOpTag(std::string_view n, int tag) {
+    if (tag < 0) return {};
+    const int c = tag / 100, r = tag % 100;
+    auto in = [](int k, int van, int tot) { return k >= van && k <= tot; };
+    if (BeginMet(n, "ChkGraas") && in(tag, 1, 17)) return {tag, 0, {}, {}, {}};
+    if (BeginMet(n, "SpeGraas") && in(c, 1, 5)) return {r, c, graasKolommen[c - 1], Rij(graasdieren, r), {}};
+    if (BeginMet(n, "PnlGraas") && in(tag, 1, 17)) return {tag, 6, "Voerstroom gescheiden", Rij(graasdieren, tag), {}};
+    if (BeginMet(n, "LblGraas") && in(c, 1, 4)) return {r, 6 + c, graasLabels[c - 1], Rij(graasdieren, r), {}};
+    if (BeginMet(n, "ChkIntensief") && in(tag, 1, 7)) return {tag, 0, {}, {}, {}};
+    if (BeginMet(n, "SpeIntensiefAanw") && in(tag, 1, 7)) return {tag, 1, "Gemiddeld aanwezige dieren (stuks)", Rij(intensief, tag), {}};
+    if (BeginMet(n, "SpeIntensiefHuis") && tag % 10 == 0 && in(tag / 10, 1, 7))
+        return {tag / 10, 1, "Aandeel drijfmest (% dieren)", Rij(intensief, tag / 10), {}};
+    if (BeginMet(n, "CbxIntensiefHuis") && in(tag, 1, 7))
+        return {tag, 2, "Huisvesting - staltype (omgevingsregeling)", Rij(intensief, tag), {}};
+    if (BeginMet(n, "LblIntensiefHuis") && in(tag, 1, 7)) return {tag, 4, "Omschrijving stal", Rij(intensief, tag), {}};
+    if (BeginMet(n, "ChkAkker") && in(tag, 1, 16)) return {tag, 0, {}, {}, {}};
+    if (BeginMet(n, "SpeAkkerOpp") && in(c, 1, 4)) return {r, c, akkerKolommen[c - 1], Rij(gewassen, r), {}};
+    if (BeginMet(n, "LblAkkerOpp") && in(tag, 1, 16)) return {tag, 5, "Totaal (ha)", Rij(gewassen, tag), {}};
+    for (std::string_view v : {"EdtAkkerOHP", "SpeAkkerOHP", "EdtAkkerOBP", "SpeAkkerOBP"})
+        if (BeginMet(n, v) && in(c, 1, 5)) {
+            const std::string_view product = v.substr(9) == "HP" ? "hoofdproduct" : "bijproduct";
+            return {r, c, oogstKolommen[c - 1], Rij(gewassen, r), product};
+        }
+    for (std::string_view v : {"LblAkkerOHP", "LblAkkerOBP"})
+        if (BeginMet(n, v) && in(tag, 1, 15))
+            return {tag, 6, "Opbrengst totaal (kg/ha)", Rij(gewassen, tag), v.substr(9) == "HP" ? "hoofdproduct" : "bijproduct"};
+    return {};
+}
 
 // Captions of families of like controls, from the parts of their names.
 std::string Familie(std::string_view n) {
@@ -521,8 +579,8 @@ std::string Familie(std::string_view n) {
             if (BeginMet(rest, d)) kolom = w, rest = rest.substr(std::string_view(d).size());
         const int nr = rest.empty() ? -1 : rest.back() - '0';
         if (!kolom.empty() && (BeginMet(rest, "Reg") || BeginMet(rest, "Mon")) && nr >= 1 && nr <= 3) {
-            constexpr std::string_view delen[] = {"bodemtype", "dekking", "koppeling"};
-            return kolom + (BeginMet(rest, "Reg") ? ": regio " : ": monster ") + std::string(delen[nr - 1]);
+            constexpr std::string_view delen[] = {"dekking OS (%)", "dekking Lutum (%)", "dekking CN (%)"};
+            return kolom + (BeginMet(rest, "Reg") ? ": regiospecifiek " : ": grondmonsters ") + std::string(delen[nr - 1]);
         }
     }
     // Milk by kind.
@@ -612,29 +670,25 @@ std::string Familie(std::string_view n) {
         }
     }
     // Side-branch tables: a column head per tag column.
-    if (BeginMet(n, "SpeGraas") || BeginMet(n, "LblGraas")) {
-        const int tag = Nummer(n, 8);
-        const int kolom = tag / 100;
-        if (n[0] == 'S' && kolom >= 1 && kolom <= 5) return std::string(graasKolommen[kolom - 1]);
-        if (n[0] == 'L' && kolom >= 1 && kolom <= 4) return std::string(graasLabels[kolom - 1]);
+    // Organic manure applied per hectare of a land use.
+    if (BeginMet(n, "Edt") && EindigtOp(n, "TonHa")) {
+        std::string_view rest = n.substr(3, n.size() - 8);
+        for (auto [soort, woord] : {std::pair{"DmGraas", "drijfmest graasdieren"}, {"VmGraas", "vaste mest graasdieren"},
+                                    {"FracDun", "gescheiden fractie dun"}, {"FracDik", "gescheiden fractie dik"}})
+            if (BeginMet(rest, soort)) {
+                const std::string_view land = rest.substr(std::string_view(soort).size());
+                std::string_view op = land == "Gras" ? "productiegrasland" : land == "Natuur" ? "natuurgrasland" : land == "Mais" ? "maisland"
+                                      : land == "Akker" ? "akkerland" : "";
+                if (!op.empty()) return "Toediening " + std::string(woord) + " op " + std::string(op) + " (ton/ha)";
+            }
     }
+    // Side-branch tables: the row's category or crop with the column's head.
     if (BeginMet(n, "RbtGraas") && n.size() >= 11) return Nummer(n, 8) / 100 == 1 ? "nee" : "ja";
-    if (BeginMet(n, "PnlGraas")) return "Voerstroom gescheiden";
-    if (BeginMet(n, "SpeIntensiefAanw")) return "Gemiddeld aanwezige dieren (stuks)";
-    if (BeginMet(n, "SpeIntensiefHuis")) return "Aandeel drijfmest (% dieren)";
-    if (BeginMet(n, "CbxIntensiefHuis")) return "Huisvesting - staltype";
-    if (BeginMet(n, "LblIntensiefHuis")) return "Omschrijving stal";
-    if (BeginMet(n, "SpeAkkerOpp") && n.size() >= 14) {
-        const int kolom = Nummer(n, 11) / 100;
-        if (kolom >= 1 && kolom <= 4) return std::string(akkerKolommen[kolom - 1]);
+    if (const TTabelPlaats p = PlaatsOpTag(n, Nummer(n, n.find_first_of("0123456789"))); p.kolom > 0) {
+        std::string rij(p.rijKop);
+        if (!p.product.empty()) rij += ", " + std::string(p.product);
+        return (rij.empty() ? "" : rij + ": ") + std::string(p.kop);
     }
-    if (BeginMet(n, "LblAkkerOpp")) return "Totaal (ha)";
-    for (std::string_view v : {"EdtAkkerOHP", "SpeAkkerOHP", "EdtAkkerOBP", "SpeAkkerOBP"})
-        if (BeginMet(n, v)) {
-            const int kolom = Nummer(n, 11) / 100;
-            if (kolom >= 1 && kolom <= 5) return std::string(oogstKolommen[kolom - 1]);
-        }
-    if (BeginMet(n, "LblAkkerOHP") || BeginMet(n, "LblAkkerOBP")) return "Afvoer (kg)";
     return {};
 }
 
@@ -657,12 +711,12 @@ std::string_view VraagVanGroep(std::string_view groep) {
         {"RbtPens", "Correctie pensfermentatie"},
         {"RbtOxidatie", "Methaanoxidatie"},
         {"RbtMiner", "Eigen N-mineralisatie veengrond"},
-        {"RbtLeidingRuim1", "Leidingen ruimen"},
-        {"RbtLeidingRuim2", "Leidingen ruimen"},
-        {"RbtWarmteTerug1", "Warmteterugwinning"},
-        {"RbtWarmteTerug2", "Warmteterugwinning"},
-        {"RbtVoorkoelen1", "Voorkoelen"},
-        {"RbtVoorkoelen2", "Voorkoelen"},
+        {"RbtLeidingRuim1", "Melkstaltype 1: melkleidingen ruim gedimensioneerd"},
+        {"RbtLeidingRuim2", "Melkstaltype 2: melkleidingen ruim gedimensioneerd"},
+        {"RbtWarmteTerug1", "Melkstaltype 1: warmteterugwinning installatie"},
+        {"RbtWarmteTerug2", "Melkstaltype 2: warmteterugwinning installatie"},
+        {"RbtVoorkoelen1", "Melkstaltype 1: koelen van melk met voorkoeler"},
+        {"RbtVoorkoelen2", "Melkstaltype 2: koelen van melk met voorkoeler"},
         {"RbtInvoerOogstGras", "Oogst graslandproducten"},
         {"RbtInvoerOogstMais", "Oogst snijmais"},
         {"RbtInvoerOogstAkker", "Oogst akkerbouwproducten"},
@@ -687,10 +741,36 @@ std::string_view VraagVanGroep(std::string_view groep) {
 }
 
 std::string Opschrift(const TControl& c) {
-    if (!c.bijschrift.empty() && !LijktOpNaam(c.bijschrift)) return c.bijschrift;
+    // A panel in a table's cell is named by its column's head.
+    if (c.soort == TSoortControl::paneel && PlaatsInTabel(c).kolom > 0) return {};
+    // Written here where the design's text is missing or says too little ("Aandeel melkstal" for
+    // either parlour type). A value label's form text ("0", "0.00", ": 0 %") is its first value,
+    // not a caption.
     for (const TOpschrift& o : opschriften)
         if (o.naam == c.naam) return std::string(o.tekst);
+    const bool waarde = c.soort == TSoortControl::label &&
+                        std::none_of(c.bijschrift.begin(), c.bijschrift.end(), [](unsigned char ch) { return std::isalpha(ch); });
+    if (!c.bijschrift.empty() && !waarde && !LijktOpNaam(c.bijschrift)) return c.bijschrift;
     return Familie(c.naam);
+}
+
+bool KopVanTabel(std::string_view naam) {
+    static constexpr std::string_view koppen[] = {"SttVoerstroom1", "SttVoerstroom2", "SttOvgIntern1", "SttOvgAanvoer1", "SttOvgAfvoer1",
+                                                  "SttOvgraasDm1", "SttVoorNa0", "SttVoorNa1", "SttVoorNa2", "SttVoorNa3",
+                                                  // the herd's and its manure's heads
+                                                  "SttnAanwezig", "SttnAanvoer", "SttnAfvLev", "SttnAfvDood", "SttLftAanvoer",
+                                                  "SttLftAfvoer", "SttLftJvAan", "SttLftJvAfv", "SttPink1", "SttKalf1", "SttRas",
+                                                  "SttPcDrijf", "SttPcVast"};
+    return std::find(std::begin(koppen), std::end(koppen), naam) != std::end(koppen);
+}
+
+TTabelPlaats PlaatsInTabel(const TControl& c) {
+    TTabelPlaats p = PlaatsOpTag(c.naam, c.tag);
+    // The information button of an intensive category's housing stands beside its choice.
+    if (p.kolom < 0 && c.soort == TSoortControl::knop && c.ouder >= 0 && c.tag >= 1 && c.tag <= 7 &&
+        (BeginMet(c.naam, "SttToelStalIntensief") || BeginMet(c.naam, "SpeedButton")))
+        p = {c.tag, 3, {}, Rij(intensief, c.tag), {}};
+    return p;
 }
 
 bool LijktOpNaam(std::string_view t) {
@@ -753,29 +833,87 @@ constexpr TRij fosfaatklassen[] = {
 };
 
 constexpr TRij grondsoort[] = {
-    {"veen", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "", ""}},
-    {"klei", {"SpeBodemN2", "SpeBodemG2", "SpeBodemM2", "SpeBodemA2", "", ""}},
-    {"zand, nat (gt I - gt V)", {"SpeBodemN3", "SpeBodemG3", "SpeBodemM3", "SpeBodemA3", "", ""}},
-    {"zand, matig droog (gt VI)", {"SpeBodemN4", "SpeBodemG4", "SpeBodemM4", "SpeBodemA4", "", ""}},
-    {"zand, droog (gt VII - gt VIII)", {"SpeBodemN5", "SpeBodemG5", "SpeBodemM5", "SpeBodemA5", "", ""}},
-    {"löss", {"SpeBodemN6", "SpeBodemG6", "SpeBodemM6", "SpeBodemA6", "", ""}},
+    {"RVO-grondsoort veen (%)", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "", ""}},
+    {"RVO-grondsoort klei (%)", {"SpeBodemN2", "SpeBodemG2", "SpeBodemM2", "SpeBodemA2", "", ""}},
+    {"RVO-grondsoort zand, nat (gt I - gt V) (%)", {"SpeBodemN3", "SpeBodemG3", "SpeBodemM3", "SpeBodemA3", "", ""}},
+    {"RVO-grondsoort zand, matig droog (gt VI) (%)", {"SpeBodemN4", "SpeBodemG4", "SpeBodemM4", "SpeBodemA4", "", ""}},
+    {"RVO-grondsoort zand, droog (gt VII - gt VIII) (%)", {"SpeBodemN5", "SpeBodemG5", "SpeBodemM5", "SpeBodemA5", "", ""}},
+    {"RVO-grondsoort löss (%)", {"SpeBodemN6", "SpeBodemG6", "SpeBodemM6", "SpeBodemA6", "", ""}},
     {"Fractie moerige grond in klei/zand", {"EdtFrMoerN", "EdtFrMoerG", "EdtFrMoerM", "EdtFrMoerA", "", ""}},
     {"Organische grond: regiospecifiek", {"EdtOrganNatuurReg", "EdtOrganGrasprReg", "EdtOrganMaisReg", "EdtOrganAkkerReg", "", ""}},
     {"Organische grond: perceelspecifiek", {"EdtOrganNatuurPrc", "EdtOrganGrasprPrc", "EdtOrganMaisPrc", "EdtOrganAkkerPrc", "", ""}},
     {"Methode SOMERS (%)", {"EdtOrganN_Some", "EdtOrganG_Some", "EdtOrganM_Some", "EdtOrganA_Some", "", ""}},
     {"Methode Kuikman (%)", {"EdtOrganN_Kuik", "EdtOrganG_Kuik", "EdtOrganM_Kuik", "EdtOrganA_Kuik", "", ""}},
+    {"Oppervlakte organische gronden (ha)", {"EdtOppOrganN", "EdtOppOrganG", "EdtOppOrganM", "EdtOppOrganA", "", ""}},
+    {"Oppervlakte minerale gronden (ha)", {"EdtOppMinerN", "EdtOppMinerG", "EdtOppMinerM", "EdtOppMinerA", "", ""}},
 };
 
 constexpr TRij mineraal[] = {
-    {"Regio: bodemtype", {"EdtMinerNatReg1", "EdtMinerGConReg1", "EdtMinerGWisReg1", "EdtMinerBConReg1", "EdtMinerBWisReg1", ""}},
-    {"Regio: dekking", {"EdtMinerNatReg2", "EdtMinerGConReg2", "EdtMinerGWisReg2", "EdtMinerBConReg2", "EdtMinerBWisReg2", ""}},
-    {"Regio: koppeling", {"EdtMinerNatReg3", "EdtMinerGConReg3", "EdtMinerGWisReg3", "EdtMinerBConReg3", "EdtMinerBWisReg3", ""}},
-    {"Monster: bodemtype", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", ""}},
-    {"Monster: dekking", {"EdtMinerNatMon2", "EdtMinerGConMon2", "EdtMinerGWisMon2", "EdtMinerBConMon2", "EdtMinerBWisMon2", ""}},
-    {"Monster: koppeling", {"EdtMinerNatMon3", "EdtMinerGConMon3", "EdtMinerGWisMon3", "EdtMinerBConMon3", "EdtMinerBWisMon3", ""}},
+    {"Regiospecifiek: OS-gehalte", {"SpeMinerRegNatOS", "SpeMinerRegGconOS", "SpeMinerRegGWisOS", "SpeMinerRegBConOS", "SpeMinerRegBWisOS", ""}},
+    {"Regiospecifiek: SOC-gehalte", {"SpeMinerRegNatSOC", "SpeMinerRegGconSOC", "SpeMinerRegGWisSOC", "SpeMinerRegBConSOC", "SpeMinerRegBWisSOC", ""}},
+    {"Regiospecifiek: Lutum-gehalte", {"SpeMinerRegNatLut", "SpeMinerRegGconLUT", "SpeMinerRegGWisLUT", "SpeMinerRegBConLUT", "SpeMinerRegBWisLUT", ""}},
+    {"Regiospecifiek: C/N-verhouding", {"SpeMinerRegNatCN", "SpeMinerRegGconCN", "SpeMinerRegGWisCN", "SpeMinerRegBConCN", "SpeMinerRegBWisCN", ""}},
+    {"Regiospecifiek: dekking OS (%)", {"EdtMinerNatReg1", "EdtMinerGConReg1", "EdtMinerGWisReg1", "EdtMinerBConReg1", "EdtMinerBWisReg1", ""}},
+    {"Regiospecifiek: dekking Lutum (%)", {"EdtMinerNatReg2", "EdtMinerGConReg2", "EdtMinerGWisReg2", "EdtMinerBConReg2", "EdtMinerBWisReg2", ""}},
+    {"Regiospecifiek: dekking CN (%)", {"EdtMinerNatReg3", "EdtMinerGConReg3", "EdtMinerGWisReg3", "EdtMinerBConReg3", "EdtMinerBWisReg3", ""}},
+    {"Grondmonsters: dekking OS (%)", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", ""}},
+    {"Grondmonsters: dekking Lutum (%)", {"EdtMinerNatMon2", "EdtMinerGConMon2", "EdtMinerGWisMon2", "EdtMinerBConMon2", "EdtMinerBWisMon2", ""}},
+    {"Grondmonsters: dekking CN (%)", {"EdtMinerNatMon3", "EdtMinerGConMon3", "EdtMinerGWisMon3", "EdtMinerBConMon3", "EdtMinerBWisMon3", ""}},
+    {"Grondmonsters: OS-gehalte", {"SpeMinerMonNatOS", "SpeMinerMonGconOS", "SpeMinerMonGWisOS", "SpeMinerMonBConOS", "SpeMinerMonBWisOS", ""}},
+    {"Grondmonsters: SOC-gehalte", {"SpeMinerMonNatSOC", "SpeMinerMonGconSOC", "SpeMinerMonGWisSOC", "SpeMinerMonBConSOC", "SpeMinerMonBWisSOC", ""}},
+    {"Grondmonsters: Lutum-gehalte", {"SpeMinerMonNatLut", "SpeMinerMonGconLUT", "SpeMinerMonGWisLUT", "SpeMinerMonBConLUT", "SpeMinerMonBWisLUT", ""}},
+    {"Grondmonsters: C/N-verhouding", {"SpeMinerMonNatCN", "SpeMinerMonGconCN", "SpeMinerMonGWisCN", "SpeMinerMonBConCN", "SpeMinerMonBWisCN", ""}},
     {"Handmatig gekoppeld", {"EdtMinerNatHand", "EdtMinerGConHand", "EdtMinerGWisHand", "EdtMinerBConHand", "EdtMinerBWisHand", ""}},
-    {"N-leverend vermogen", {"SpeMinerMonNatLut", "SpeMinerMonGconLUT", "SpeMinerMonGWisLUT", "SpeMinerMonBConLUT", "SpeMinerMonBWisLUT", ""}},
-    {"C/N-verhouding", {"SpeMinerMonNatCN", "SpeMinerMonGconCN", "SpeMinerMonGWisCN", "SpeMinerMonBConCN", "SpeMinerMonBWisCN", ""}},
+};
+
+// The herd as an adviser reads it: an animal category a row, its numbers and ages side by side.
+constexpr TRij kudde[] = {
+    {"Koeien", {"SpenKoe", "SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv"}},
+    {"Nuchtere kalveren", {"", "SpenNukaAan", "SpenNukaLev", "SpenNukaDood", "", ""}},
+    {"Pinken", {"SpenPink", "SpenPinkAan", "SpenPinkLev", "SpenPinkDood", "SpeLftPinkAan", "SpeLftPinkAfv"}},
+    {"Kalveren", {"SpenKalf", "SpenKalfAan", "SpenKalfLev", "SpenKalfDood", "SpeLftKalfAan", "SpeLftKalfAfv"}},
+    {"Jongvee", {"", "", "", "", "SpeLftJvAan", "SpeLftJvAfv"}},
+};
+
+constexpr TRij mest[] = {
+    {"Koeien", {"SpeDrijfMk", "EdtVastMk", "", "", "", ""}},
+    {"Pinken", {"SpeDrijfPi", "EdtVastPi", "", "", "", ""}},
+    {"Kalveren", {"SpeDrijfKa", "EdtVastKa", "", "", "", ""}},
+};
+
+constexpr TRij teeltwijze[] = {
+    {"Continuteelt gras-/bouwland (ha)", {"EdtOppNatuurCon", "SpeOppGrasprCon", "SpeOppMaisCon", "SpeOppAkkerCon", "", ""}},
+    {"Wisselteelt gras-/bouwland (ha)", {"EdtOppNatuurWis", "EdtOppGrasprWis", "EdtOppMaisWis", "EdtOppAkkerWis", "", ""}},
+    {"- wv: 1e jaars gras-/bouwland (ha)", {"", "SpeOppGrasprWis1", "SpeOppMaisWis1", "SpeOppAkkerWis1", "", ""}},
+    {"- aandeel graslandfase in rotatieduur (%)", {"", "SpeGraspr_Grasfase", "SpeMais_Grasfase", "SpeAkker_Grasfase", "", ""}},
+    {"- aandeel bouwlandfase in rotatieduur (%)", {"", "EdtGraspr_Bouwfase", "EdtMais_Bouwfase", "EdtAkker_Bouwfase", "", ""}},
+};
+
+constexpr TRij vangVolg[] = {
+    {"Vanggewas: niet-vlinderbloemigen (ha)", {"", "SpeOppMais_Vang0", "SpeOppAkker_Vang0", "", "", ""}},
+    {"Vanggewas: wel vlinderbloemigen (ha)", {"", "SpeOppMais_Vang1", "SpeOppAkker_Vang1", "", "", ""}},
+    {"Volgteelt: graslandgewassen (ha)", {"", "SpeOppMais_VolgG", "SpeOppAkker_VolgG", "", "", ""}},
+    {"Volgteelt: snijmaisgewassen (ha)", {"SpeOppGras_VolgM", "", "SpeOppAkker_VolgM", "", "", ""}},
+    {"Volgteelt: akkerbouwgewassen (ha)", {"EdtOppGras_VolgA", "EdtOppMais_VolgA", "EdtOppAkker_VolgA", "", "", ""}},
+    {"Areaal beteeld met volgteelten (ha)", {"EdtOppGras_Volg", "EdtOppMais_Volg", "EdtOppAkker_Volg", "", "", ""}},
+};
+
+// The two types of milking parlour side by side.
+constexpr TRij melkstallen[] = {
+    {"Aanwezig", {"ChkStal1", "ChkStal2", "", "", "", ""}},
+    {"Toegepast melksysteem in dit type melkstal", {"CbxMelksysteem1", "CbxMelksysteem2", "", "", "", ""}},
+    {"Aantal melkstellen totaal", {"SpenMelkstellen1", "SpenMelkstellen2", "", "", "", ""}},
+    {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "SpenAmsSystemen2", "", "", "", ""}},
+    {"Type reiniging in AMS", {"CbxReiniging1", "CbxReiniging2", "", "", "", ""}},
+    {"Aantal keren melken per dag", {"CbxMelkMalen1", "CbxMelkMalen2", "", "", "", ""}},
+    {"Afvoer van reinigingswater melkstal", {"CbxReinAfvoer1", "CbxReinAfvoer2", "", "", "", ""}},
+    {"Energiebron warm water", {"CbxEnergieBron1", "CbxEnergieBron2", "", "", "", ""}},
+};
+
+constexpr TRij ganzen[] = {
+    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "", "", ""}},
+    {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "LblGanzenVraat_Graspr", "", "", ""}},
+    {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "LblGanzenVraat_Gras", "", "", ""}},
 };
 
 constexpr TRij afvoer[] = {
@@ -807,13 +945,27 @@ constexpr TRij energie[] = {
 
 constexpr TIndelingsBlok blokken[] = {
     {"TabSheet11", "Energie per bron", {"Aanwezig", "Norm", "Registratie", "Levering totaal", "Verbruik overige takken", ""}, energie},
+    {"TabSheet1", "Melkvee",
+     {"Aanwezig (gemiddeld)", "Aanvoer (aantal)", "Afvoer levend (aantal)", "Afvoer dood (aantal)", "Leeftijd aanvoer (mnd)",
+      "Leeftijd afvoer (mnd)"},
+     kudde},
+    {"TabSheet1", "Mest", {"Aandeel drijfmest (%)", "Dieren met vaste mest (aantal)", "", "", "", ""}, mest},
     {"TabSheet1", "Melkproductie", {"Leverantie fabriek", "Zelf-zuivelen", "", "", "", ""}, melk},
     {"TabSheet1", "Oppervlakte per fosfaatklasse (ha)",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, fosfaatklassen},
-    {"TabSheet6", "Bodem: RVO-grondsoorten verdeling (%)",
+    {"TabSheet6", "Bodem",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, grondsoort},
     {"TabSheet6", "Minerale gronden",
-     {"Grasland natuur", "Grasland continu", "Grasland wisselbouw", "Bouwland continu", "Bouwland wisselbouw", ""}, mineraal},
+     {"Grasland natuur", "Grasland productie continu", "Grasland productie wisselbouw", "Bouwland totaal continu",
+      "Bouwland totaal wisselbouw", ""},
+     mineraal},
+    {"TabSheet6", "Vruchtwisseling",
+     {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
+    {"TabSheet6", "Vanggewas en volgteelten", {"Grasland", "Snijmais", "Akkerbouw", "", "", ""}, vangVolg},
+    {"TabSheet6", "Ganzenschade",
+     {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},
+     ganzen},
+    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstallen},
     {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoer},
 };
 

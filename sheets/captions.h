@@ -24,6 +24,20 @@ std::string_view VraagVanGroep(std::string_view groep);
 // ("ProduktOndersteuning"), or a word joined to a digit ("Historie0").
 bool LijktOpNaam(std::string_view tekst);
 
+// The place of a control in a side-branch page's table (other grazing animals, intensive
+// livestock, arable crops and their harvest): the row and column (0 the row's own check box, -1
+// not in a table), the column's head, and the row's category or crop with the product where the
+// row has no check box of its own to name it.
+struct TTabelPlaats {
+    int rij = 0, kolom = -1;
+    std::string_view kop, rijKop, product;
+};
+TTabelPlaats PlaatsInTabel(const TControl& c);
+
+// A static text of the design that heads a table's columns ("Voerstroom", "Nateelt"): the
+// window's tables carry their own heads, so it is left out.
+bool KopVanTabel(std::string_view naam);
+
 // A table of related controls on one sheet: a title, column heads and rows of a head and the
 // controls in its cells (empty: no control there).
 struct TIndelingsBlok {

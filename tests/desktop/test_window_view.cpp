@@ -23,6 +23,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
 #include "desktop/about_view.h"
 #include "desktop/batch_menu.h"
 #include "norms/norm_store.h"
@@ -35,6 +39,10 @@
 #include "model/calc_output.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "sheets/norm_services.h"
+#include "model/report_choice.h"
+#include "shipped_norms.h"
+#include "xml/import.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
 // free (read by the leak checker of the sanitizer builds).
@@ -381,34 +389,108 @@ bool Getoond(const QWidget* w, const QWidget* venster) {
     return true;
 }
 
-// Every text the window shows, in every edition with every side branch open, is words: no
-// caption, title, tab, button or menu item is a control's name or shaped like one.
-TEST_F(Weergave, OpschriftenZijnWoordenInElkeEditie) {
+// The states a user meets in an edition: each module with every side branch open, then the
+// window after each example was loaded (where the edition can hold it); werk sees each.
+void DoorElkeToestand(const TEditie& e, const std::function<void(THoofdvenster&, TVensterWeergave&, const std::string&)>& werk) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    THoofdvenster v(e);
+    KoppelNormen(v, *normen);
+    v.BeginToestand();
+    TVensterWeergave w(v);
+    TControlModel& m = v.Model();
+    const int modules = static_cast<int>(v.C("CbxModule").items.size());
+    for (int module = 0; module < modules; ++module) {
+        m.ZetIndex(v.C("CbxModule"), module);
+        v.CbxModuleChange();
+        for (const char* ja : {"RbtGraasJa", "RbtIntensiefJa", "RbtAkkerbouwJa"})
+            if (TControl* c = m.Zoek(ja); c && c->ingeschakeld) m.KiesRadio(*c), m.RoepHandler(ja);
+        // Every category and crop of the side branches switched on, so their rows show.
+        for (const TControl& c : m.Alle())
+            if (c.soort == TSoortControl::vink && PlaatsInTabel(c).kolom == 0 && c.ingeschakeld && c.zichtbaar)
+                m.ZetVink(m.Control(c.naam), TVinkStand::aan), m.RoepHandler(c.naam);
+        werk(v, w, v.C("CbxModule").tekst);
+    }
+    std::vector<std::filesystem::path> voorbeelden;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(TOLVANE_EXAMPLES))
+        if (f.path().extension() == ".xml") voorbeelden.push_back(f.path());
+    std::sort(voorbeelden.begin(), voorbeelden.end());
+    for (const std::filesystem::path& bestand : voorbeelden) {
+        TPlanLijst plannen;
+        try {
+            TRapportage rapportage;
+            TMeldingen meldingen;
+            xml::Document doc;
+            doc.LaadBestand(bestand.string());
+            UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+            if (plannen.empty()) continue;
+            v.InvoerNaarScherm(plannen[0]->Invoer);
+        } catch (const std::exception&) {
+            continue;  // a document this edition cannot hold
+        }
+        werk(v, w, bestand.filename().string());
+    }
+}
+
+// The tab page a widget lies on: the page of the nearest page control (a side branch's own page
+// within "Neventakken").
+const QWidget* BladVan(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(w->parentWidget())) return w;
+    return nullptr;
+}
+
+// Every text the window shows, in every edition and module with every side branch open and after
+// loading each example, is words: no caption, title, tab, button or menu item is a control's name
+// or shaped like one, and every control a user fills in or reads a figure from is named where it
+// stands (its caption, or its table's row and column heads) in words no other control on its tab
+// shares.
+TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
     std::set<std::string> namen;
     for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
+    auto woorden = [](const std::string& t) { return std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); }); };
+    std::set<std::string> fouten;
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
-        v.StalNaam = [](const std::string& code) { return "Stal " + code; };
-        v.BeginToestand();
-        TVensterWeergave w(v);
-        for (const char* ja : {"RbtGraasJa", "RbtIntensiefJa", "RbtAkkerbouwJa"})
-            if (TControl* c = v.Model().Zoek(ja); c && c->ingeschakeld) v.Model().KiesRadio(*c), v.Model().RoepHandler(ja);
-        std::vector<std::pair<QString, QString>> teksten;  // object, text
-        for (QLabel* l : w.findChildren<QLabel*>())
-            if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
-        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-            if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
-        for (QGroupBox* g : w.findChildren<QGroupBox*>())
-            if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
-        for (QTabWidget* t : w.findChildren<QTabWidget*>())
-            for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
-        for (QAction* a : w.menuBar()->findChildren<QAction*>())
-            if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
-        for (const auto& [object, tekst] : teksten) {
-            const std::string t = tekst.toStdString();
-            EXPECT_FALSE(LijktOpNaam(t) || namen.count(t)) << NaamVan(e.release) << ": " << object.toStdString() << " \"" << t << "\"";
-        }
+        DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
+            const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
+            std::vector<std::pair<QString, QString>> teksten;  // object, text
+            for (QLabel* l : w.findChildren<QLabel*>())
+                if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
+            for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+                if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
+            for (QGroupBox* g : w.findChildren<QGroupBox*>())
+                if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
+            for (QTabWidget* t : w.findChildren<QTabWidget*>())
+                for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
+            for (QAction* a : w.menuBar()->findChildren<QAction*>())
+                if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
+            for (const auto& [object, tekst] : teksten) {
+                const std::string t = tekst.toStdString();
+                if (LijktOpNaam(t) || namen.count(t)) fouten.insert(waar + object.toStdString() + " \"" + t + "\"");
+            }
+            // Each control one fills in or reads a figure from, by the tab it shows on.
+            std::map<std::pair<const QWidget*, std::string>, std::vector<std::string>> opTab;
+            for (const TControl& c : v.Model().Alle()) {
+                QWidget* widget = w.Widget(c.naam);
+                const bool invoer = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit || c.soort == TSoortControl::vink ||
+                                    c.soort == TSoortControl::radio || c.soort == TSoortControl::keuze ||
+                                    c.soort == TSoortControl::datum || c.soort == TSoortControl::rooster;
+                if (!invoer || !widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
+                const std::string o = w.GetoondOpschrift(c.naam);
+                if (!woorden(o)) fouten.insert(waar + c.naam + " zonder opschrift");
+                else if (LijktOpNaam(o) || namen.count(o)) fouten.insert(waar + c.naam + " \"" + o + "\"");
+                else opTab[{BladVan(widget), o}].push_back(c.naam);
+            }
+            for (const auto& [plek, controls] : opTab)
+                if (controls.size() > 1) {
+                    std::string lijst;
+                    for (const std::string& n : controls) lijst += " " + n;
+                    fouten.insert(waar + "\"" + plek.second + "\" staat bij" + lijst);
+                }
+        });
     }
+    std::string lijst;
+    for (const std::string& f : fouten) lijst += f + "\n";
+    EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
 }
 
 }  // namespace

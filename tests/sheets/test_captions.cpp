@@ -54,8 +54,9 @@ TEST(Opschriften, ElkZichtbaarControlHeeftEenNederlandsOpschrift) {
             for (const TControl& c : m.Alle()) {
                 if (!m.Getoond(c)) continue;
                 const bool statisch = c.soort == TSoortControl::label && c.naam.rfind("Stt", 0) == 0;
+                // A panel in a table's cell is named by its column's head.
                 const bool invoer = c.soort != TSoortControl::label && c.soort != TSoortControl::paginas &&
-                                    !(c.soort == TSoortControl::paneel && c.kinderen.empty());
+                                    !(c.soort == TSoortControl::paneel && (c.kinderen.empty() || PlaatsInTabel(c).kolom > 0));
                 const std::string tekst = statisch && !c.tekst.empty() ? c.tekst : Opschrift(c);
                 const std::string waar = std::string(NaamVan(e.release)) + " " + v.C("CbxModule").tekst + ": " + c.naam;
                 if ((invoer || statisch) && tekst.empty()) fouten.insert(waar + " zonder opschrift");
