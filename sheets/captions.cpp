@@ -898,18 +898,6 @@ constexpr TRij vangVolg[] = {
     {"Areaal beteeld met volgteelten (ha)", {"EdtOppGras_Volg", "EdtOppMais_Volg", "EdtOppAkker_Volg", "", "", ""}},
 };
 
-// The two types of milking parlour side by side.
-constexpr TRij melkstallen[] = {
-    {"Aanwezig", {"ChkStal1", "ChkStal2", "", "", "", ""}},
-    {"Toegepast melksysteem in dit type melkstal", {"CbxMelksysteem1", "CbxMelksysteem2", "", "", "", ""}},
-    {"Aantal melkstellen totaal", {"SpenMelkstellen1", "SpenMelkstellen2", "", "", "", ""}},
-    {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "SpenAmsSystemen2", "", "", "", ""}},
-    {"Type reiniging in AMS", {"CbxReiniging1", "CbxReiniging2", "", "", "", ""}},
-    {"Aantal keren melken per dag", {"CbxMelkMalen1", "CbxMelkMalen2", "", "", "", ""}},
-    {"Afvoer van reinigingswater melkstal", {"CbxReinAfvoer1", "CbxReinAfvoer2", "", "", "", ""}},
-    {"Energiebron warm water", {"CbxEnergieBron1", "CbxEnergieBron2", "", "", "", ""}},
-};
-
 constexpr TRij ganzen[] = {
     {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "", "", ""}},
     {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "LblGanzenVraat_Graspr", "", "", ""}},
@@ -965,7 +953,6 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet6", "Ganzenschade",
      {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},
      ganzen},
-    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstallen},
     {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoer},
 };
 
