@@ -5,14 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 # Line tables only (-g1): the sanitizers' reports keep their files and lines, at less cost than
-# full debug information.
+# full debug information. A unity build: a few sources of a target to one compile, so the shared
+# headers are read and their inline code instrumented once per batch (cmake/unity.cmake).
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTOLVANE_SANITIZE=ON \
-  -DTOLVANE_WERROR=ON >/dev/null
+  -DTOLVANE_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-# A compile check and two test programs: no optimisation and no debug information.
+# A compile check and two test programs: no optimisation and no debug information. Every source
+# compiled on its own, so each still has to include what it uses; the standard and GoogleTest
+# headers precompiled per target (cmake/precompiled.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
-  -DTOLVANE_WERROR=ON >/dev/null
+  -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON >/dev/null
 cmake --build build/clang -j"$(nproc)"
 (cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_(model|calc)$')

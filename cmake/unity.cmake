@@ -1,0 +1,23 @@
+# Unity builds (-DCMAKE_UNITY_BUILD=ON, the CI's sanitizer build): a target's sources compiled a
+# few to one file, so the headers they share are read, and their inline code instrumented, once
+# per batch instead of once per source. Sources whose file-local names clash with a neighbour's
+# are listed in unity_apart.txt and compiled on their own. The window model's sheets/ and its
+# test program are built source by source.
+if(NOT CMAKE_UNITY_BUILD)
+  return()
+endif()
+# A test's fixture in an unnamed namespace is no longer in the main file of its compile.
+add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
+
+function(tolvane_unity_apart)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt regels)
+  foreach(bron IN LISTS regels)
+    if(bron MATCHES "^#" OR bron STREQUAL "")
+      continue()
+    endif()
+    string(REGEX MATCH "^[^/]+" map ${bron})
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/${bron} DIRECTORY ${PROJECT_SOURCE_DIR}/${map}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  set_target_properties(tolvane_sheets test_sheets PROPERTIES UNITY_BUILD OFF)
+endfunction()
