@@ -23,11 +23,12 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
-#include "sheets/batch_run.h"
-#include "sheets/exports.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/exports.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
 
 namespace {
 
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     MaakMeldingenlijst();
     TNormen normen;
     normen.VulNormen();
-    THoofdvenster venster(*EditieUitTekst("vum_intern"));
+    const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
+    THoofdvenster& venster = *vensterGemaakt;
     KoppelNormen(venster, normen);
     TRekenDiensten reken(venster, normen);
     venster.Reken = &reken;

@@ -18,9 +18,10 @@
 #include "model/messages.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
-#include "sheets/norm_services.h"
-#include "sheets/fertilisation_dialog.h"
-#include "sheets/sheet_handlers.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/rules/fertilisation_dialog.h"
+#include "sheets/rules/sheet_handlers.h"
 #include "xml/import.h"
 
 namespace {
@@ -46,7 +47,8 @@ double RegelsOpGevuldVenster() {
     using namespace tolvane;
     TNormen normen;
     normen.VulNormen();
-    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& v = *vGemaakt;
     v.StandaardVoerNr = [](int) { return 1; };
     KoppelNormen(v, normen);
     v.BeginToestand();
@@ -54,7 +56,7 @@ double RegelsOpGevuldVenster() {
     v.FModusControle = controle_aan;
     v.AllesLeegMaken();
     TControlModel& m = v.Model();
-    TSheetRegels& r = v.Regels();
+    TSheetRegels& r = Regels(v);
     auto typ = [&](const char* naam, const char* tekst) {
         m.ZetTekst(v.C(naam), tekst);
         m.RoepHandler(naam);
@@ -85,7 +87,7 @@ double RegelsOpGevuldVenster() {
     int teller = 0;
     TControl& aanlegGk = v.C("GrdAanlegGk");
     TControl& eindKv = v.C("GrdEindKv");
-    TFrmBemesten& bem = v.FrmBemesten();
+    TFrmBemesten& bem = Regels(v).FrmBemesten();
     const TStap stappen[] = {
         {"voerpartij hoeveelheid getypt", [&] { m.ZetCel(aanlegGk, 6, 3, std::to_string(20000 + ++teller)); r.CelGewijzigd(aanlegGk, 6, 3); }},
         {"ruw eiwit getypt (N volgt)", [&] { m.ZetCel(eindKv, 10, 2, std::to_string(150 + ++teller % 50)); r.CelGewijzigd(eindKv, 10, 2); }},
@@ -124,12 +126,14 @@ int main(int argc, char** argv) {
     using namespace tolvane;
     std::size_t controls = 0;
     const double model = MediaanMs(9, [&] {
-        THoofdvenster v(*EditieUitTekst("vum_extern"));
+        const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         controls = v.Model().Aantal();
     });
     const double venster = MediaanMs(9, [&] {
-        THoofdvenster v(*EditieUitTekst("vum_extern"));
+        const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         TVensterWeergave w(v);
         w.resize(1370, 774);
@@ -148,7 +152,8 @@ int main(int argc, char** argv) {
     xml::Document doc;
     doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
     UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
-    THoofdvenster gevuld(*EditieUitTekst("vum_intern"));
+    const auto gevuldGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
+    THoofdvenster& gevuld = *gevuldGemaakt;
     KoppelNormen(gevuld, normen);
     gevuld.BeginToestand();
     gevuld.AllesLeegMaken();

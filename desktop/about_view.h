@@ -11,8 +11,8 @@
 #include <memory>
 #include <thread>
 
-#include "sheets/about_box.h"
-#include "sheets/help_texts.h"
+#include "sheets/commands/help_texts.h"
+#include "sheets/program/about_box.h"
 
 class QDialog;
 

@@ -19,9 +19,9 @@
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
-#include "sheets/exports.h"
-#include "sheets/main_window.h"
-#include "sheets/result_run.h"
+#include "sheets/commands/exports.h"
+#include "sheets/frames/result_run.h"
+#include "sheets/window/main_window.h"
 
 namespace tolvane {
 

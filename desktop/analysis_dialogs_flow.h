@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "sheets/confrontation_dialog.h"
-#include "sheets/manure_flow_dialog.h"
+#include "sheets/frames/confrontation_dialog.h"
+#include "sheets/frames/manure_flow_dialog.h"
 
 class QWidget;
 

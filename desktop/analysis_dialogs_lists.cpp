@@ -23,10 +23,10 @@
 #include "desktop/window_view.h"
 #include "model/messages.h"
 #include "model/process_state.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/result_run.h"
 #include "results/screening.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/frames/result_run.h"
+#include "sheets/window/main_window.h"
 
 namespace tolvane {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "sheets/check_dialogs.h"
-#include "sheets/signal_list_dialog.h"
+#include "sheets/commands/check_dialogs.h"
+#include "sheets/commands/signal_list_dialog.h"
 
 class QWidget;
 

@@ -8,8 +8,8 @@
 
 #include <functional>
 
-#include "sheets/batch_run.h"
-#include "sheets/factor_run.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/factor_run.h"
 
 class QCheckBox;
 class QComboBox;

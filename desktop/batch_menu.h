@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "sheets/batch_run.h"
-#include "sheets/exports.h"
-#include "sheets/factor_run.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/exports.h"
+#include "sheets/commands/factor_run.h"
 
 class QWidget;
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/about_view.h"
-#include "sheets/browser.h"
+#include "sheets/program/browser.h"
 
 #include "model/paths.h"
 

@@ -11,10 +11,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "sheets/help_texts.h"
-#include "sheets/help_windows.h"
-#include "sheets/main_window.h"
-#include "sheets/sheet_handlers.h"
+#include "sheets/commands/help_texts.h"
+#include "sheets/rules/help_windows.h"
+#include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/main_window.h"
 
 namespace tolvane {
 
@@ -78,11 +78,11 @@ void Toon(QWidget* ouder, const THelpVenster& h, const std::string& adres) {
 }  // namespace
 
 void KoppelHelpVensters(THoofdvenster& venster, QWidget* ouder) {
-    venster.Regels().ToonHelpVenster = [&venster, ouder](const THelpVenster& h) {
+    Regels(venster).ToonHelpVenster = [&venster, ouder](const THelpVenster& h) {
         Toon(ouder, h, h.LinkPad.empty() ? std::string() : WetgevingAdres(venster, h.LinkPad));
     };
 }
 
-void OntkoppelHelpVensters(THoofdvenster& venster) { venster.Regels().ToonHelpVenster = nullptr; }
+void OntkoppelHelpVensters(THoofdvenster& venster) { Regels(venster).ToonHelpVenster = nullptr; }
 
 }  // namespace tolvane

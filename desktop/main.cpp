@@ -27,8 +27,8 @@
 #include "desktop/batch_menu.h"
 #include "desktop/message_window.h"
 #include "desktop/navigator_chart_view.h"
-#include "desktop/window_help.h"
 #include "desktop/result_view.h"
+#include "desktop/window_help.h"
 #include "desktop/window_view.h"
 #include "model/error.h"
 #include "model/paths.h"
@@ -36,14 +36,15 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
-#include "sheets/batch_run.h"
-#include "sheets/editions.h"
-#include "sheets/exports.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/navigator_charts.h"
-#include "sheets/norm_services.h"
-#include "sheets/result_run.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/exports.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/frames/navigator_charts.h"
+#include "sheets/frames/result_run.h"
+#include "sheets/program/editions.h"
+#include "sheets/window/main_window.h"
 #include "xml/import.h"
 
 namespace {
@@ -303,7 +304,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<THoofdvenster> venster;
     try {
-        venster = std::make_unique<THoofdvenster>(EditieUitOmgeving());
+        venster = MaakHoofdvenster(EditieUitOmgeving());
     } catch (const std::exception& e) {
         ToonFout(e.what());
         return 1;

@@ -1,14 +1,14 @@
 #pragma once
 // A navigator chart page on screen: the frame's sheets as tabs under the light-blue strip, each
 // chart the image our canvas drew through cairo at its design size. Nothing is computed here:
-// the page is written headless (sheets/navigator_charts.h) and only shown.
+// the page is written headless (sheets/frames/navigator_charts.h) and only shown.
 
 #include <QImage>
 #include <QWidget>
 
 #include <map>
 
-#include "sheets/navigator_charts.h"
+#include "sheets/frames/navigator_charts.h"
 
 class QLabel;
 class QTabWidget;

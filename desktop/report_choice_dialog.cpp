@@ -13,7 +13,7 @@
 #include <map>
 
 #include "desktop/report_view.h"
-#include "sheets/report_choice_dialog.h"
+#include "sheets/commands/report_choice_dialog.h"
 
 namespace tolvane {
 

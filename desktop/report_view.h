@@ -1,7 +1,7 @@
 #pragma once
 // The report commands on screen: the print preview window, the printing progress dialog, the
 // report-choice dialog and the printer, each answering the headless report commands
-// (sheets/report_commands.h). The pages are the report's own, drawn by cairo: the preview and the
+// (sheets/commands/report_commands.h). The pages are the report's own, drawn by cairo: the preview and the
 // printer get pictures of them.
 
 #include <QDialog>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "sheets/report_commands.h"
+#include "sheets/commands/report_commands.h"
 
 class QComboBox;
 class QLabel;

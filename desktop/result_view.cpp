@@ -22,11 +22,11 @@
 #include "model/messages.h"
 #include "model/paths.h"
 #include "results/navigator.h"
-#include "sheets/browser.h"
-#include "sheets/file_commands.h"
-#include "sheets/ini_file.h"
-#include "sheets/navigator_charts.h"
-#include "sheets/text_reader.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/frames/navigator_charts.h"
+#include "sheets/frames/text_reader.h"
+#include "sheets/program/browser.h"
+#include "sheets/program/ini_file.h"
 
 namespace tolvane {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The result pages on screen: a frame's content (sheets/result_frame.h) shown as its blocks of
+// The result pages on screen: a frame's content (sheets/frames/result_frame.h) shown as its blocks of
 // captions and value cells, and the information viewer. The frames compute nothing here: each
 // page is written headless and only shown.
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "sheets/norm_services.h"
-#include "sheets/result_frame.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/frames/result_frame.h"
 
 namespace tolvane {
 

@@ -9,8 +9,8 @@
 
 #include "desktop/window_view.h"
 #include "model/version.h"
-#include "sheets/browser.h"
-#include "sheets/ini_file.h"
+#include "sheets/program/browser.h"
+#include "sheets/program/ini_file.h"
 
 namespace tolvane {
 

@@ -9,8 +9,8 @@
 
 #include "desktop/about_view.h"
 #include "desktop/report_view.h"
-#include "sheets/main_window.h"
-#include "sheets/report_commands.h"
+#include "sheets/commands/report_commands.h"
+#include "sheets/window/main_window.h"
 
 namespace tolvane {
 

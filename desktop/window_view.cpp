@@ -50,10 +50,10 @@
 #include "model/encoding.h"
 #include "model/messages.h"
 #include "model/process_state.h"
-#include "sheets/captions.h"
-#include "sheets/fertilisation_dialog.h"
-#include "sheets/nav_delete_dialog.h"
-#include "sheets/sheet_handlers.h"
+#include "sheets/rules/fertilisation_dialog.h"
+#include "sheets/rules/nav_delete_dialog.h"
+#include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/captions.h"
 
 namespace tolvane {
 
@@ -91,7 +91,7 @@ public:
             case TSoort::voer: {
                 auto* k = new QComboBox(ouder);
                 int uitgeklapt = 0;
-                for (const std::string& naam : venster_.Regels().GrdVrdVoerGetEditorProp(g, kolom, uitgeklapt)) k->addItem(Q(naam));
+                for (const std::string& naam : Regels(venster_).GrdVrdVoerGetEditorProp(g, kolom, uitgeklapt)) k->addItem(Q(naam));
                 if (uitgeklapt > 0) k->setMaxVisibleItems(uitgeklapt);
                 return k;
             }
@@ -99,7 +99,7 @@ public:
                 auto* d = new QDateEdit(ouder);
                 d->setDisplayFormat("dd-MM-yyyy");
                 d->setCalendarPopup(true);
-                const auto [van, tot] = venster_.Regels().GrdNavigatorGetEditorProp();
+                const auto [van, tot] = Regels(venster_).GrdNavigatorGetEditorProp();
                 d->setDateRange(QDate::fromString(Q(van), "dd-MM-yyyy"), QDate::fromString(Q(tot), "dd-MM-yyyy"));
                 return d;
             }
@@ -128,13 +128,13 @@ public:
             const int i = k->currentIndex();
             const std::string naam = k->currentText().toStdString();
             gebruiker_([this, i, naam, rij, kolom](TControlModel&, TControl& g) {
-                venster_.Regels().GrdVrdVoerComboChange(g, kolom, rij, i, naam);
+                Regels(venster_).GrdVrdVoerComboChange(g, kolom, rij, i, naam);
             });
         } else if (auto* d = qobject_cast<QDateEdit*>(editor)) {
             const std::string datum = d->date().toString("dd-MM-yyyy").toStdString();
             gebruiker_([this, datum, rij, kolom](TControlModel& m, TControl& g) {
                 m.ZetCel(g, kolom, rij, datum);
-                venster_.Regels().GrdNavigator_HfdDatePickerCloseUp(rij, kolom, datum);
+                Regels(venster_).GrdNavigator_HfdDatePickerCloseUp(rij, kolom, datum);
             });
         } else {
             QStyledItemDelegate::setModelData(editor, model, index);
@@ -145,7 +145,7 @@ private:
     enum class TSoort { tekst, dicht, voer, datum };
     TSoort Soort(const TControl& g, int rij, int kolom) const {
         if (venster_.VoorraadVan(g) > 0) {
-            if (!venster_.Regels().GrdVrdVoerCanEditCell(g, rij, kolom)) return TSoort::dicht;
+            if (!Regels(venster_).GrdVrdVoerCanEditCell(g, rij, kolom)) return TSoort::dicht;
             return TSheetRegels::GrdVrdVoerGetEditorType(kolom) == TEditorSoort::keuzelijst ? TSoort::voer : TSoort::tekst;
         }
         if (g.naam == "GrdNavigator_Hfd" && TSheetRegels::GrdNavigatordGetEditorType(g, kolom) == TEditorSoort::datum)
@@ -329,7 +329,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     MaakMenus();
     MaakBemesten();
     MaakNavVerwijderen();
-    KoppelNavigatorDialogen(venster_.Regels(), this);
+    KoppelNavigatorDialogen(Regels(venster_), this);
     KoppelHelpVensters(venster_, this);
 
     QApplication::instance()->installEventFilter(this);
@@ -345,10 +345,10 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
 
 TVensterWeergave::~TVensterWeergave() {
     venster_.NaVerwerking = nullptr;
-    venster_.FrmBemesten().ToonModaal = nullptr;
-    venster_.FrmNavDelete().ToonModaal = nullptr;
+    Regels(venster_).FrmBemesten().ToonModaal = nullptr;
+    Regels(venster_).FrmNavDelete().ToonModaal = nullptr;
     OntkoppelHelpVensters(venster_);
-    venster_.Regels().KiesNavigatorBestand = nullptr;
+    Regels(venster_).KiesNavigatorBestand = nullptr;
     venster_.Model().ZetWaarnemer(nullptr);
     // A line edit that still has the focus ends its edit as it goes: its widgets go now, while
     // the window is whole and takes no more input, not among the base class's children.
@@ -523,7 +523,7 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
                         cel.vink = item->checkState() == Qt::Checked ? TVinkStand::aan : TVinkStand::uit;
                     else
                         mm.ZetCel(cc, kolom, rij, item->text().toStdString());
-                    venster_.Regels().CelGewijzigd(cc, kolom, rij);
+                    Regels(venster_).CelGewijzigd(cc, kolom, rij);
                 });
             });
             w = t;
@@ -1169,7 +1169,7 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
             if (cel.soort == TCelSoort::vink) {
                 item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
                 // A box the batch rules lock (milk products, bought-only feeds) cannot be clicked.
-                const bool klik = voorraad == 0 || venster_.Regels().GrdVrdVoerCanClickCell(c, r, k);
+                const bool klik = voorraad == 0 || Regels(venster_).GrdVrdVoerCanClickCell(c, r, k);
                 const Qt::ItemFlags vlag = Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
                 item->setFlags(klik ? item->flags() | vlag : item->flags() & ~vlag);
             } else
@@ -1210,14 +1210,14 @@ void TVensterWeergave::Plak(int grid, QTableWidget* t) {
                 const int rij = t->currentRow() + 1 + i, kolom = t->currentColumn() + j;
                 if (rij >= g.rijen || kolom >= g.kolommen || m.Cel(g, kolom, rij).soort == TCelSoort::vink) continue;
                 m.ZetCel(g, kolom, rij, cellen[j].toStdString());
-                venster_.Regels().CelGewijzigd(g, kolom, rij, true);
+                Regels(venster_).CelGewijzigd(g, kolom, rij, true);
             }
         }
     });
 }
 
 void TVensterWeergave::MaakNavVerwijderen() {
-    venster_.FrmNavDelete().ToonModaal = [this](TFrmNavDelete& d) {
+    Regels(venster_).FrmNavDelete().ToonModaal = [this](TFrmNavDelete& d) {
         QDialog dialoog(this);
         dialoog.setWindowTitle(Q(d.Caption));
         auto* kolom = new QVBoxLayout(&dialoog);
@@ -1266,7 +1266,7 @@ void TVensterWeergave::MaakBemesten() {
     }
     auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, bemesten_);
     kolom->addWidget(knoppen);
-    TFrmBemesten& b = venster_.FrmBemesten();
+    TFrmBemesten& b = Regels(venster_).FrmBemesten();
     QObject::connect(knoppen, &QDialogButtonBox::accepted, bemesten_, [this, &b] {
         bool ok = false;
         Veilig([&] { ok = b.BtnBemestenOkClick(); });

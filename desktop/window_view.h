@@ -13,10 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "sheets/captions.h"
-#include "sheets/file_commands.h"
-#include "sheets/inventory.h"
-#include "sheets/main_window.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/window/captions.h"
+#include "sheets/window/inventory.h"
+#include "sheets/window/main_window.h"
 
 class QDialog;
 class QTableWidget;

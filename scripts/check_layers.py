@@ -4,7 +4,8 @@
 The folders stack as model < norms < input < xml, calc < results < report < sheets < libraries
 < desktop, tools, testprogs; folders on the same level do not include each other. The test programs
 reach the libraries as an outside caller does: of the folders below they include only the
-call-by-name layer.
+call-by-name layer. Inside calc/ the module groups and inside sheets/ the rooms keep an order of
+their own.
 """
 import pathlib
 import re
@@ -29,6 +30,13 @@ REKEN_KANTEN = {
     "greenhouse": {"driver", "excretion", "phosphate", "manure", "ammonia", "nitrogen"},
 }
 REKEN_INCLUDE = re.compile(r'^\s*#\s*include\s*"calc/([a-z_]+)/([^"]*)"')
+
+# The rooms of sheets/ by role and their floors: the program's settings under the window's
+# controls and state, the sheet rules and the result frames side by side above the window, the
+# commands on top. A room includes its own headers and those of the floors below; the window
+# reaches its rules only through window/window_rules.h, which the rules implement.
+KAMERS = {"program": 0, "window": 1, "rules": 2, "frames": 2, "commands": 3}
+KAMER_INCLUDE = re.compile(r'^\s*#\s*include\s*"sheets/([a-z_]+)/([^"]*)"')
 # The headers of a group that others may include: what they call. Every other header of a group
 # is its own (its kept tables and helpers, `*_internal.h`): only the group's sources include it,
 # so a change there rebuilds that group alone. A new header is private until it is listed here.
@@ -72,6 +80,27 @@ def reken_prive(wortel: pathlib.Path, map_: str, bron: pathlib.Path, nr: int, re
     return [f"{bron.relative_to(wortel)}:{nr}: includes calc/{m.group(1)}/{m.group(2)}, private to its group"]
 
 
+def kamers(wortel: pathlib.Path) -> list:
+    """Sources of sheets/ outside a room, and includes between its rooms against their floors."""
+    fouten = []
+    sheets = wortel / "sheets"
+    for bron in sorted(sheets.rglob("*")):
+        if bron.suffix not in (".h", ".cpp"):
+            continue
+        deel = bron.relative_to(sheets).parts
+        if len(deel) < 2 or deel[0] not in KAMERS:
+            fouten.append(f"{bron.relative_to(wortel)}: a source of sheets/ outside its rooms ({', '.join(KAMERS)})")
+            continue
+        kamer = deel[0]
+        for nr, regel in enumerate(bron.read_text(encoding="utf-8").splitlines(), 1):
+            m = KAMER_INCLUDE.match(regel)
+            if not m or m.group(1) == kamer:
+                continue
+            if m.group(1) not in KAMERS or KAMERS[m.group(1)] >= KAMERS[kamer]:
+                fouten.append(f"{bron.relative_to(wortel)}:{nr}: sheets/{kamer}/ includes sheets/{m.group(1)}/")
+    return fouten
+
+
 def main() -> int:
     wortel = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     fouten = []
@@ -90,6 +119,7 @@ def main() -> int:
                 if NIVEAU[m.group(1)] >= niveau:
                     fouten.append(f"{bron.relative_to(wortel)}:{nr}: {map_}/ includes {m.group(1)}/")
     fouten += reken_groepen(wortel)
+    fouten += kamers(wortel)
     for f in fouten:
         print(f)
     print(f"{len(fouten)} include(s) against the folder order")

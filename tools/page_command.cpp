@@ -9,9 +9,9 @@
 #include "model/numbers.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
-#include "sheets/navigator_charts.h"
-#include "sheets/result_frame.h"
-#include "sheets/result_run.h"
+#include "sheets/frames/navigator_charts.h"
+#include "sheets/frames/result_frame.h"
+#include "sheets/frames/result_run.h"
 
 namespace tolvane {
 

@@ -12,9 +12,9 @@
 
 #include "model/error.h"
 #include "model/paths.h"
-#include "sheets/browser.h"
-#include "sheets/editions.h"
-#include "sheets/settings.h"
+#include "sheets/program/browser.h"
+#include "sheets/program/editions.h"
+#include "sheets/program/settings.h"
 #include "xml/import.h"
 
 namespace tolvane {

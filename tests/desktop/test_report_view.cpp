@@ -31,12 +31,13 @@
 #include "model/messages.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/report_choice_dialog.h"
-#include "sheets/report_commands.h"
-#include "sheets/ini_file.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/report_choice_dialog.h"
+#include "sheets/commands/report_commands.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/program/ini_file.h"
+#include "sheets/window/main_window.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
 
@@ -118,7 +119,8 @@ void ZetKlaarVoorInvoer(THoofdvenster& venster, TRekenDiensten& reken) {
 // sheets' own checks are not under test, the calculation's checks decide.
 struct TZuzVoorbeeld {
     std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster{*EditieUitTekst("zuz_melkvee")};
+    std::unique_ptr<THoofdvenster> vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("zuz_melkvee"));
+    THoofdvenster& venster = *vensterGemaakt;
     std::unique_ptr<TRekenDiensten> reken;
     TZuzVoorbeeld() {
         KoppelNormen(venster, *normen);
@@ -209,7 +211,8 @@ TEST_F(Rapportweergave, VoorbeeldVanHetProgrammaOpentZonderMelding) {
 // of the charts, drawn in colour.
 TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
     std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster venster(*EditieUitTekst("qf_navigator"));
+    const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
+    THoofdvenster& venster = *vensterGemaakt;
     KoppelNormen(venster, *normen);
     TRekenDiensten reken(venster, *normen);
     ZetKlaarVoorInvoer(venster, reken);

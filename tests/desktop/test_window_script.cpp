@@ -32,12 +32,13 @@
 #include "model/messages.h"
 #include "model/screen_input_fields.h"
 #include "norms/parameters.h"
-#include "xml/import.h"
 #include "sheets/batch_support.h"
-#include "sheets/editions.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/program/editions.h"
 #include "sheets/rules_script.h"
 #include "sheets/rules_support.h"
 #include "sheets/sheets_support.h"
+#include "xml/import.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
 // free (read by the leak checker of the sanitizer builds).
@@ -376,7 +377,8 @@ TEST_F(Script, HistorieKnopInDeRijVanHaarJaar) {
     test::TOnthoudMeldingen meldingen;
     int getoetst = 0;
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         TControlModel& m = v.Model();
         for (int module = 0; module < static_cast<int>(v.C("CbxModule").items.size()); ++module) {

@@ -29,18 +29,19 @@
 
 #include "desktop/about_view.h"
 #include "desktop/batch_menu.h"
-#include "norms/norm_store.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
-#include "sheets/captions.h"
-#include "sheets/editions.h"
-#include "sheets/inventory.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
 #include "model/numbers.h"
-#include "sheets/norm_services.h"
 #include "model/report_choice.h"
+#include "norms/norm_store.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/program/editions.h"
+#include "sheets/window/captions.h"
+#include "sheets/window/inventory.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
 
@@ -90,7 +91,8 @@ protected:
         return w;
     }
     Meldingen meldingen;
-    THoofdvenster venster{*EditieUitTekst("vum_extern")};
+    std::unique_ptr<THoofdvenster> vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& venster = *vensterGemaakt;
     std::unique_ptr<TVensterWeergave> weergave;
 };
 
@@ -393,7 +395,8 @@ bool Getoond(const QWidget* w, const QWidget* venster) {
 // window after each example was loaded (where the edition can hold it); werk sees each.
 void DoorElkeToestand(const TEditie& e, const std::function<void(THoofdvenster&, TVensterWeergave&, const std::string&)>& werk) {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster v(e);
+    const auto vGemaakt = MaakHoofdvenster(e);
+    THoofdvenster& v = *vGemaakt;
     KoppelNormen(v, *normen);
     v.BeginToestand();
     TVensterWeergave w(v);

@@ -8,7 +8,7 @@
 
 #include "model/error.h"
 #include "model/report_choice.h"
-#include "sheets/ini_file.h"
+#include "sheets/program/ini_file.h"
 
 using namespace tolvane;
 

@@ -8,12 +8,13 @@
 
 #include "model/process_state.h"
 #include "norms/norm_store.h"
-#include "sheets/batch_run.h"
-#include "sheets/exports.h"
-#include "sheets/factor_run.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/exports.h"
+#include "sheets/commands/factor_run.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "test_support.h"
@@ -40,7 +41,7 @@ struct TExportAntwoorden : IExportDialogen {
 class TBatchVenster {
 public:
     explicit TBatchVenster(const char* editie = "vum_intern")
-        : venster(*EditieUitTekst(editie)), reken(venster, BatchNormen()),
+        : vensterGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), venster(*vensterGemaakt), reken(venster, BatchNormen()),
           commandos(venster, BatchNormen(), bestandDialogen), exports(venster, commandos, BatchNormen(), antwoorden),
           automaat(venster, commandos, exports, BatchNormen()), montecarlo(venster, commandos, exports, BatchNormen()) {
         KoppelNormen(venster, BatchNormen());
@@ -62,7 +63,8 @@ public:
 
     VasteKlok klok;
     TOnthoudMeldingen meldingen;
-    THoofdvenster venster;
+    std::unique_ptr<THoofdvenster> vensterGemaakt;
+    THoofdvenster& venster;
     TRekenDiensten reken;
     IBestandDialogen bestandDialogen;
     TExportAntwoorden antwoorden;

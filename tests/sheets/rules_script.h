@@ -11,7 +11,7 @@
 #include "model/report_choice.h"
 #include "model/screen_input.h"
 #include "norms/norm_store.h"
-#include "sheets/main_window.h"
+#include "sheets/window/main_window.h"
 #include "xml/import.h"
 
 namespace tolvane::test {

@@ -6,16 +6,17 @@
 #include <string>
 
 #include "norms/norm_store.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/sheet_handlers.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/main_window.h"
 #include "shipped_norms.h"
 
 namespace tolvane::test {
 
 struct TRegelVenster {
     explicit TRegelVenster(const char* editie = "vum_extern", const std::string& normenPad = "")
-        : normen(normenPad.empty() ? NieuweGeleverdeNormen() : std::make_unique<TNormen>(normenPad)), v(*EditieUitTekst(editie)) {
+        : normen(normenPad.empty() ? NieuweGeleverdeNormen() : std::make_unique<TNormen>(normenPad)), vGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), v(*vGemaakt) {
         if (!normenPad.empty()) normen->VulNormen();
         v.StalNaam = [](const std::string& code) { return "Stal " + code; };
         v.StandaardVoerNr = [](int) { return 1; };
@@ -26,7 +27,7 @@ struct TRegelVenster {
         v.AllesLeegMaken();
     }
     TControlModel& m() { return v.Model(); }
-    TSheetRegels& r() { return v.Regels(); }
+    TSheetRegels& r() { return Regels(v); }
     const std::string& T(const char* naam) { return v.C(naam).tekst; }
     // Typed by the user: the text, then the control's handler.
     void Typ(const std::string& naam, const std::string& tekst) {
@@ -43,7 +44,8 @@ struct TRegelVenster {
         r().CelGewijzigd(grid, kolom, rij);
     }
     std::unique_ptr<TNormen> normen;
-    THoofdvenster v;
+    std::unique_ptr<THoofdvenster> vGemaakt;
+    THoofdvenster& v;
 };
 
 }  // namespace tolvane::test

@@ -15,11 +15,12 @@
 #include <cstdlib>
 #include <thread>
 
-#include "sheets/about_box.h"
-#include "sheets/help_texts.h"
-#include "sheets/ini_file.h"
-#include "sheets/main_window.h"
-#include "sheets/version_check.h"
+#include "sheets/commands/help_texts.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/program/about_box.h"
+#include "sheets/program/ini_file.h"
+#include "sheets/program/version_check.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -128,7 +129,8 @@ TEST(Hulpmenu, PaginasPerEditieEnKeuzesInDeDataIni) {
                            Geval{"vum_plus", "disclaimer_vumplus", "handleiding_kring"},
                            Geval{"vum_intern", "disclaimer_vumnorm", "handleiding_kring"},
                            Geval{"zuz_melkvee", "disclaimer_zuz", "handleiding_zuz"}}) {
-        THoofdvenster v(*EditieUitTekst(g.editie));
+        const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         EXPECT_EQ(DisclaimerPagina(v), g.disclaimer) << g.editie;
         EXPECT_EQ(HandleidingPagina(v), g.handleiding) << g.editie;
@@ -137,7 +139,8 @@ TEST(Hulpmenu, PaginasPerEditieEnKeuzesInDeDataIni) {
     EXPECT_EQ(HulpBestand("/p", "../../etc/x"), "/p/resources/x.html");
 
     test::TTijdelijkeMap map;
-    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& v = *vGemaakt;
     v.FIniFile_ProgramData = map / "data.ini";
     test::Schrijf(v.FIniFile_ProgramData, "[Gebruik]\nProduktOndersteuning=1\n");
     ZetDisclaimTonen(v, false);

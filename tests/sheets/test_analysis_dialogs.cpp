@@ -10,9 +10,9 @@
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/numbers.h"
-#include "sheets/confrontation_dialog.h"
-#include "sheets/manure_flow_dialog.h"
-#include "sheets/text_reader.h"
+#include "sheets/frames/confrontation_dialog.h"
+#include "sheets/frames/manure_flow_dialog.h"
+#include "sheets/frames/text_reader.h"
 
 namespace tolvane {
 namespace {

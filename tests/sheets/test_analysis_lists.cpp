@@ -8,9 +8,9 @@
 #include "batch_support.h"
 #include "model/calc_output.h"
 #include "model/report_choice.h"
-#include "sheets/check_dialogs.h"
-#include "sheets/command_line.h"
-#include "sheets/signal_list_dialog.h"
+#include "sheets/commands/check_dialogs.h"
+#include "sheets/commands/signal_list_dialog.h"
+#include "sheets/program/command_line.h"
 #include "xml/import.h"
 
 namespace tolvane {

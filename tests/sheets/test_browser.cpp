@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "sheets/browser.h"
+#include "sheets/program/browser.h"
 #include "sheets_support.h"
 #include "test_support.h"
 

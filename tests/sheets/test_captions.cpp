@@ -3,9 +3,10 @@
 #include <set>
 #include <string>
 
-#include "sheets/captions.h"
-#include "sheets/inventory.h"
-#include "sheets/main_window.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/captions.h"
+#include "sheets/window/inventory.h"
+#include "sheets/window/main_window.h"
 
 namespace tolvane {
 namespace {
@@ -41,7 +42,8 @@ TEST(Opschriften, ElkZichtbaarControlHeeftEenNederlandsOpschrift) {
     for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
     std::set<std::string> fouten;
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.StalNaam = [](const std::string& code) { return "Stal " + code; };
         v.BeginToestand();
         TControlModel& m = v.Model();

@@ -9,8 +9,9 @@
 
 #include "model/error.h"
 #include "model/numbers.h"
-#include "sheets/inventory.h"
-#include "sheets/main_window.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/inventory.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 #include "test_support.h"
 
@@ -106,7 +107,8 @@ std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& m
 // the model, so none of those lookups can miss at run time; the list is collected from the
 // sources, so a name added tomorrow is checked too.
 TEST(Inventaris, ElkeGenoemdeControlBestaat) {
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     std::set<std::string> soorten;
     for (const TControl& c : v.Model().Alle()) {
         std::size_t i = 1;
@@ -145,7 +147,8 @@ TEST(Inventaris, ElkeGenoemdeControlBestaat) {
 
 // A lookup of a name that is no control fails loudly, whether it sets, calls or finds.
 TEST(Inventaris, OnbekendeNaamIsEenFout) {
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     EXPECT_EQ(test::Fout([&] { v.Model().RoepHandler("SpeOppBouw"); }), "Onbekende control: SpeOppBouw");
     EXPECT_EQ(test::Fout([&] { v.Model().ZetHandler("SpeOppBouw", [] {}); }), "Onbekende control: SpeOppBouw");
     // A control without a handler of its own is no fault: nothing runs.
@@ -154,7 +157,8 @@ TEST(Inventaris, OnbekendeNaamIsEenFout) {
 
 TEST(Inventaris, ZijtakkenPerTag) {
     test::TOnthoudMeldingen meldingen;
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     struct Geval {
         TControl* gevonden;
         const char* naam;  // nullptr: nothing
@@ -234,7 +238,8 @@ TEST(Controls, ZoekOpTagVindtDeEersteVanDeOuder) {
 
 TEST(Controls, SpinEditLeegEnBegrensd) {
     ZetDecimaalteken('.');
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     TControlModel& m = v.Model();
     TControl& pc = m.Control("SpeDrijfMk", TSoortControl::spin);
     m.ZetGrenzen(pc, 0, 100);
@@ -264,7 +269,8 @@ TEST(Controls, SpinEditLeegEnBegrensd) {
 // the limits when the edit ends; anything else is refused and marks the field.
 TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
     ZetDecimaalteken(',');
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     TControlModel& m = v.Model();
     TControl& s = m.Control("SpeDrijfMk", TSoortControl::spin);
     struct Geval {
@@ -318,7 +324,8 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
 }
 
 TEST(Controls, KeuzeRadioVinkEnRooster) {
-    THoofdvenster v;
+    const auto vGemaakt = MaakHoofdvenster();
+    THoofdvenster& v = *vGemaakt;
     TControlModel& m = v.Model();
     std::vector<std::string> gemeld;
     m.ZetWaarnemer([&](const TControl& c, TWijziging) { gemeld.push_back(c.naam); });

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/numbers.h"
-#include "sheets/main_window.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -9,7 +10,7 @@ namespace {
 
 // A window of an edition in its start state, as the creation leaves it.
 struct TVenster {
-    explicit TVenster(const char* editie) : v(*EditieUitTekst(editie)) {
+    explicit TVenster(const char* editie) : vGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), v(*vGemaakt) {
         v.StalNaam = [](const std::string& code) { return "Stal " + code; };
         v.BeginToestand();
     }
@@ -26,7 +27,8 @@ struct TVenster {
         v.Model().ZetIndex(c, static_cast<int>(it - c.items.begin()));
         v.CbxModuleChange();
     }
-    THoofdvenster v;
+    std::unique_ptr<THoofdvenster> vGemaakt;
+    THoofdvenster& v;
 };
 
 TEST(Edities, ExternMetKringlopen) {
@@ -67,7 +69,8 @@ TEST(Edities, TabbladenPerEditie) {
 
 TEST(Edities, Tab24NooitGetoond) {
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         for (int i = 0; i < static_cast<int>(v.C("CbxModule").items.size()); ++i) {
             v.Model().ZetIndex(v.C("CbxModule"), i);
@@ -82,7 +85,8 @@ TEST(Edities, Tab24NooitGetoond) {
 TEST(Edities, HistoriejarenOpHetAlgemeneTabblad) {
     int getoetst = 0;
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         TControlModel& m = v.Model();
         for (int module = 0; module < static_cast<int>(v.C("CbxModule").items.size()); ++module) {
@@ -131,7 +135,8 @@ TEST(Edities, MelkveeNaarJongvee) {
 
 TEST(Edities, TweeKeerSchakelenGeeftHetzelfdeVenster) {
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         const std::string eens = v.Model().Momentopname();
         v.CbxModuleChange();

@@ -10,8 +10,8 @@
 #include "model/report_choice.h"
 #include "results/navigator.h"
 #include "results/result_figures.h"
-#include "sheets/confrontation_dialog.h"
-#include "sheets/manure_flow_dialog.h"
+#include "sheets/frames/confrontation_dialog.h"
+#include "sheets/frames/manure_flow_dialog.h"
 #include "xml/import.h"
 
 namespace tolvane {

@@ -9,7 +9,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
-#include "sheets/factor_file.h"
+#include "sheets/program/factor_file.h"
 #include "xml/import.h"
 
 namespace tolvane {

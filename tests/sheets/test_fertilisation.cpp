@@ -4,7 +4,7 @@
 
 #include "model/numbers.h"
 #include "rules_support.h"
-#include "sheets/fertilisation_dialog.h"
+#include "sheets/rules/fertilisation_dialog.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -28,7 +28,7 @@ TEST(Bemesting, TotalenEnNutrientenPerHectare) {
     TRegelVenster w;
     ASSERT_TRUE(w.v.FjnOptieKring);  // potash has its column with the cycles option
     Kunstmest(w);
-    TFrmBemesten& b = w.v.FrmBemesten();
+    TFrmBemesten& b = Regels(w.v).FrmBemesten();
     b.OpenBemesting(bem_km);
     EXPECT_EQ(b.FColBemRest, 25);
     TControl& g = b.GrdKm();
@@ -61,7 +61,7 @@ TEST(Bemesting, OngeldigeCelHoudtOkTegenEnAnnulerenHerstelt) {
     test::TOnthoudMeldingen meldingen;
     TRegelVenster w;
     Kunstmest(w);
-    TFrmBemesten& b = w.v.FrmBemesten();
+    TFrmBemesten& b = Regels(w.v).FrmBemesten();
     b.OpenBemesting(bem_km);
     TControl& g = b.GrdKm();
     w.m().ZetCel(g, 3, 3, "120");
@@ -90,7 +90,7 @@ TEST(Bemesting, OngeldigeCelHoudtOkTegenEnAnnulerenHerstelt) {
 
 TEST(Bemesting, RestkolomEnOrganischeMest) {
     TRegelVenster w;
-    TFrmBemesten& b = w.v.FrmBemesten();
+    TFrmBemesten& b = Regels(w.v).FrmBemesten();
     b.OpenBemesting(bem_om);
     EXPECT_EQ(b.FColBemRest, 20);  // no grassland: maize, even without maize
     EXPECT_EQ(w.m().Cel(b.GrdOm(), 20, 0).tekst, "Snijmais\n\n\n(rest)");

@@ -13,13 +13,14 @@
 #include "calc/driver/history.h"
 #include "input/native_file_norms.h"
 #include "model/native_file.h"
-#include "model/process_state.h"
 #include "model/numbers.h"
+#include "model/process_state.h"
 #include "model/report_choice.h"
 #include "results/navigator.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -45,7 +46,7 @@ struct TDialogen : IBestandDialogen {
 
 class Bestanden : public ::testing::Test {
 protected:
-    Bestanden() : venster(*EditieUitTekst("vum_extern")), commandos(venster, Normen(), dialogen) {
+    Bestanden() : vensterGemaakt(MaakHoofdvenster(*EditieUitTekst("vum_extern"))), venster(*vensterGemaakt), commandos(venster, Normen(), dialogen) {
         KoppelNormen(venster, Normen());
         venster.BeginToestand();
         venster.AllesLeegMaken();
@@ -67,7 +68,8 @@ protected:
     }
     test::TTijdelijkeMap map;
     test::TOnthoudMeldingen meldingen;
-    THoofdvenster venster;
+    std::unique_ptr<THoofdvenster> vensterGemaakt;
+    THoofdvenster& venster;
     TDialogen dialogen;
     TBestandCommandos commandos;
 };
@@ -181,7 +183,8 @@ TEST_F(Bestanden, OpslaanEnOpenenGevenHetzelfdeVenster) {
     // Opened in a new window the plan is the one saved.
     TDialogen tweedeDialogen;
     tweedeDialogen.antwoord = bestand;
-    THoofdvenster tweede(*EditieUitTekst("vum_extern"));
+    const auto tweedeGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& tweede = *tweedeGemaakt;
     KoppelNormen(tweede, Normen());
     tweede.BeginToestand();
     tweede.AllesLeegMaken();
@@ -292,7 +295,8 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
 // its calculation back.
 TEST_F(Bestanden, ZuzDocumentWordtDoorgerekend) {
     for (const char* editie : {"zuz_melkvee", "zuz_intern"}) {
-        THoofdvenster zuz(*EditieUitTekst(editie));
+        const auto zuzGemaakt = MaakHoofdvenster(*EditieUitTekst(editie));
+        THoofdvenster& zuz = *zuzGemaakt;
         KoppelNormen(zuz, Normen());
         zuz.BeginToestand();
         zuz.AllesLeegMaken();
@@ -452,7 +456,8 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 }
 
 TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
-    THoofdvenster nav(*EditieUitTekst("qf_navigator"));
+    const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
+    THoofdvenster& nav = *navGemaakt;
     KoppelNormen(nav, Normen());
     nav.BeginToestand();
     nav.AllesLeegMaken();
@@ -477,7 +482,8 @@ TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
 // keeping its own edits over a switch, the actual copied over the prognosis, and both written
 // into the output document.
 TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
-    THoofdvenster nav(*EditieUitTekst("qf_navigator"));
+    const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
+    THoofdvenster& nav = *navGemaakt;
     KoppelNormen(nav, Normen());
     nav.BeginToestand();
     nav.FModusInvoer = invoer_gebruiker;
@@ -603,7 +609,8 @@ TEST_F(Bestanden, OpdrachtregelBatchSchrijftEenLogEnGeenDialoog) {
 TEST(OpdrachtregelStart, MisluktStartenZonderLogIsGeenDialoogEnGeenUitzondering) {
     test::TTijdelijkeMap map;
     test::TOnthoudMeldingen meldingen;
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     IStartDiensten diensten;
     // No program ini beside the program: the start fails before any log exists.
     bool gestart = true;

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "rules_support.h"
-#include "sheets/help_texts.h"
-#include "sheets/help_windows.h"
-#include "sheets/ini_file.h"
+#include "sheets/commands/help_texts.h"
+#include "sheets/program/ini_file.h"
+#include "sheets/rules/help_windows.h"
 #include "sheets_support.h"
 
 namespace tolvane {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sheets/ini_file.h"
+#include "sheets/program/ini_file.h"
 #include "sheets_support.h"
 #include "test_support.h"
 

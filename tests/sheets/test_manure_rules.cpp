@@ -4,7 +4,7 @@
 
 #include "model/numbers.h"
 #include "rules_support.h"
-#include "sheets/fertilisation_dialog.h"
+#include "sheets/rules/fertilisation_dialog.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -185,7 +185,7 @@ TEST(BemestingPerGrond, KunstmestUitDialoog) {
     w.Typ("SpeOppAkkerH", "2");
     w.Typ(w.v.GetSpeAkkerOpp(101)->naam, "2");
     w.m().ZetTekst(w.v.C("EdtKmKgMais"), "77");  // no maize: its figures stay as they are
-    TFrmBemesten& b = w.v.FrmBemesten();
+    TFrmBemesten& b = Regels(w.v).FrmBemesten();
     b.ToonModaal = [&w](TFrmBemesten& d) {
         w.m().ZetCel(d.GrdKm(), 3, 3, "1000");
         w.r().CelGewijzigd(d.GrdKm(), 3, 3);
@@ -221,7 +221,7 @@ TEST(BemestingPerGrond, OrganischeMestPerHectare) {
     w.Typ("SpeCompostAan0", "20");
     w.r().VulBemestingen(bem_om);
     // All 20 t rests on the 4 ha of nature grassland.
-    EXPECT_EQ(w.T("EdtCompostNatuurTonHa"), w.v.FrmBemesten().GetBemestingText(bem_om, 'N', 5));
+    EXPECT_EQ(w.T("EdtCompostNatuurTonHa"), Regels(w.v).FrmBemesten().GetBemestingText(bem_om, 'N', 5));
     EXPECT_EQ(TekstNaarGetal(w.T("EdtCompostNatuurTonHa")), 5);
 }
 

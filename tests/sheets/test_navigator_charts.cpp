@@ -11,7 +11,7 @@
 #include "model/error.h"
 #include "model/numbers.h"
 #include "results/navigator.h"
-#include "sheets/navigator_charts.h"
+#include "sheets/frames/navigator_charts.h"
 #include "shipped_norms.h"
 
 namespace tolvane {

@@ -7,8 +7,8 @@
 #include "input/native_file_norms.h"
 #include "model/native_file.h"
 #include "model/numbers.h"
-#include "sheets/nav_delete_dialog.h"
 #include "rules_support.h"
+#include "sheets/rules/nav_delete_dialog.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -48,7 +48,7 @@ TEST(Navigator, RegelsVerwijderenInBeideRoosters) {
     std::vector<std::string> getoond;
     std::vector<bool> kies;
     bool ok = true;
-    w.v.FrmNavDelete().ToonModaal = [&](TFrmNavDelete& d) {
+    Regels(w.v).FrmNavDelete().ToonModaal = [&](TFrmNavDelete& d) {
         getoond = d.Regels;
         EXPECT_EQ(d.Aangevinkt, std::vector<bool>(24, false));  // all items start unchecked
         d.Aangevinkt = kies;

@@ -24,10 +24,11 @@
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
 #include "norms/norm_store.h"
-#include "sheets/file_commands.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/screen_binding.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
+#include "sheets/window/screen_binding.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -51,7 +52,7 @@ TPlanLijst Voorbeeld(const char* naam) {
 }
 
 std::unique_ptr<THoofdvenster> Venster(const char* editie) {
-    auto v = std::make_unique<THoofdvenster>(*EditieUitTekst(editie));
+    auto v = MaakHoofdvenster(*EditieUitTekst(editie));
     KoppelNormen(*v, Normen());
     v->BeginToestand();
     v->AllesLeegMaken();
@@ -79,7 +80,8 @@ struct TGeenDialogen : IBestandDialogen {
 TEST(PlanLaden, HistoriejarenDieHetPlanNoemtWordenGelezen) {
     test::TTijdelijkeMap map;
     test::TOnthoudMeldingen meldingen;
-    THoofdvenster venster(*EditieUitTekst("vum_intern"));
+    const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
+    THoofdvenster& venster = *vensterGemaakt;
     KoppelNormen(venster, Normen());
     TGeenDialogen dialogen;
     TBestandCommandos commandos(venster, Normen(), dialogen);

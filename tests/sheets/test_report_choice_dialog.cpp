@@ -2,8 +2,8 @@
 // choice from the data ini, the three-state master boxes and what OK stores.
 #include <gtest/gtest.h>
 
-#include "sheets/ini_file.h"
-#include "sheets/report_choice_dialog.h"
+#include "sheets/commands/report_choice_dialog.h"
+#include "sheets/program/ini_file.h"
 #include "sheets_support.h"
 
 namespace tolvane {

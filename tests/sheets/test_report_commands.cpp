@@ -7,20 +7,21 @@
 #include <memory>
 #include <regex>
 
+#include "batch_support.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/report_choice_dialog.h"
-#include "sheets/report_commands.h"
-#include "batch_support.h"
 #include "results/navigator.h"
-#include "sheets/batch_run.h"
-#include "sheets/file_commands.h"
-#include "sheets/navigator_charts.h"
+#include "sheets/commands/batch_run.h"
+#include "sheets/commands/file_commands.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/report_choice_dialog.h"
+#include "sheets/commands/report_commands.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/frames/navigator_charts.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -86,7 +87,7 @@ struct TDialogen : IRapportDialogen {
 class RapportCommandos : public ::testing::Test {
 protected:
     void Maak(const char* editie) {
-        venster = std::make_unique<THoofdvenster>(*EditieUitTekst(editie));
+        venster = MaakHoofdvenster(*EditieUitTekst(editie));
         KoppelNormen(*venster, Normen());
         reken = std::make_unique<TTelReken>(*venster, Normen());
         venster->Reken = reken.get();

@@ -13,10 +13,11 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
-#include "sheets/main_window.h"
-#include "sheets/result_frame.h"
-#include "sheets/result_run.h"
-#include "sheets/text_reader.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/frames/result_frame.h"
+#include "sheets/frames/result_run.h"
+#include "sheets/frames/text_reader.h"
+#include "sheets/window/main_window.h"
 #include "shipped_norms.h"
 
 namespace tolvane {
@@ -340,7 +341,8 @@ TEST(ResultaatFrames, LeegVensterLaatGeenCijferOpEenPagina) {
     auto normen = NieuweGeleverdeNormen();
     const auto plan = BerekenDocument(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", *normen);
     const TFrameBron bron = plan->Bron(*normen);
-    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& v = *vGemaakt;
     v.BeginToestand();
     TPaginaHouder houder;
     houder.bron = &bron;

@@ -19,10 +19,11 @@
 #include "model/numbers.h"
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/screen_binding.h"
-#include "sheets/sheet_handlers.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/main_window.h"
+#include "sheets/window/screen_binding.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
@@ -36,7 +37,7 @@ TNormen& Normen() {
 }
 
 std::unique_ptr<THoofdvenster> Venster(const char* editie) {
-    auto v = std::make_unique<THoofdvenster>(*EditieUitTekst(editie));
+    auto v = MaakHoofdvenster(*EditieUitTekst(editie));
     KoppelNormen(*v, Normen());
     v->BeginToestand();
     v->AllesLeegMaken();
@@ -869,8 +870,8 @@ TEST(SchermRekenen, BerekeningUitHetVensterIsDieVanHetGereedschap) {
         // The sheets' own rules that derive contents and region values are not all there, so the
         // window does not pass its checks yet; the calculation is asked of the services directly.
         // As a calculation starts: the fertilisation figures per land use first.
-        v->Regels().VulBemestingen(bem_om);
-        v->Regels().VulBemestingen(bem_km);
+        Regels(*v).VulBemestingen(bem_om);
+        Regels(*v).VulBemestingen(bem_km);
         diensten.SchermNaarInvoer();
         const bool berekend = diensten.Bereken();
         ASSERT_TRUE(berekend) << pad.filename() << (meldingen.meldingen.empty() ? "" : " " + meldingen.meldingen.back());

@@ -8,9 +8,10 @@
 
 #include "model/numbers.h"
 #include "model/process_state.h"
-#include "sheets/main_window.h"
-#include "sheets/norm_services.h"
-#include "sheets/sheet_rules.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/window/main_window.h"
+#include "sheets/window/sheet_rules.h"
 #include "sheets_support.h"
 #include "shipped_norms.h"
 
@@ -28,7 +29,7 @@ struct TVasteKlok {
 
 // A window of an edition cleared to an empty farm-year, taking the user's input.
 struct TVenster {
-    explicit TVenster(const char* editie = "vum_extern") : v(*EditieUitTekst(editie)) {
+    explicit TVenster(const char* editie = "vum_extern") : vGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), v(*vGemaakt) {
         v.StalNaam = [](const std::string& code) { return "Stal " + code; };
         v.BeginToestand();
         v.FModusInvoer = invoer_gebruiker;
@@ -38,7 +39,8 @@ struct TVenster {
     TControlModel& m() { return v.Model(); }
     void Zet(const char* naam, const std::string& tekst) { m().ZetTekst(v.C(naam), tekst); }
     void Cel(const char* grid, int kolom, int rij, const std::string& tekst) { m().ZetCel(v.C(grid), kolom, rij, tekst); }
-    THoofdvenster v;
+    std::unique_ptr<THoofdvenster> vGemaakt;
+    THoofdvenster& v;
 };
 
 // Calculation services that count what the gate asks of them.
@@ -220,7 +222,8 @@ TEST(Begintoestand, JaartalNaarLaatsteJaarEnGewichtsfactorOpMinimum) {
 // the dry matter the sheet starts with, each slurry's own, and every stock's within its limits.
 TEST(Begintoestand, ScheidingEnMestvoorradenUitDeNormen) {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
-    THoofdvenster v(*EditieUitTekst("vum_extern"));
+    const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& v = *vGemaakt;
     KoppelNormen(v, *normen);
     v.BeginToestand();
     v.FModusInvoer = invoer_gebruiker;
@@ -279,7 +282,8 @@ TEST(Begintoestand, ScheidingEnMestvoorradenUitDeNormen) {
 
 TEST(Begintoestand, ElkeEditieLaatZichLegen) {
     for (const TEditie& e : Edities()) {
-        THoofdvenster v(e);
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
         v.BeginToestand();
         v.FModusInvoer = invoer_gebruiker;
         v.FModusControle = controle_aan;

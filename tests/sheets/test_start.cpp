@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "model/process_state.h"
-#include "sheets/command_line.h"
-#include "sheets/main_window.h"
-#include "sheets/nav_delete_dialog.h"
-#include "sheets/settings.h"
+#include "sheets/commands/window_assembly.h"
+#include "sheets/program/command_line.h"
+#include "sheets/program/settings.h"
+#include "sheets/rules/nav_delete_dialog.h"
+#include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/main_window.h"
 #include "sheets_support.h"
 #include "test_support.h"
 
@@ -109,7 +111,8 @@ protected:
 };
 
 TEST_F(Opstarten, ZonderArgumentenStartschermEnLettertype) {
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     EXPECT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
     EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "startscherm", "lettertype"}));
     EXPECT_TRUE(venster.FjnCreateHelp);
@@ -118,7 +121,9 @@ TEST_F(Opstarten, ZonderArgumentenStartschermEnLettertype) {
     EXPECT_EQ(venster.FModusInvoer, invoer_gebruiker);
     EXPECT_TRUE(meldingen.meldingen.empty());
 
-    THoofdvenster geweigerd;
+    const auto geweigerdGemaakt = MaakHoofdvenster();
+
+    THoofdvenster& geweigerd = *geweigerdGemaakt;
     diensten.startschermOk = false;
     EXPECT_FALSE(geweigerd.FormCreate({}, map / "tolvane", diensten));
     EXPECT_FALSE(geweigerd.FjnCreateHelp);
@@ -126,7 +131,8 @@ TEST_F(Opstarten, ZonderArgumentenStartschermEnLettertype) {
 
 TEST_F(Opstarten, DataIniMetAlleenDeKopStartMetVersiecontroleEnInformatie) {
     test::Schrijf(map / "data/tolvane.ini", "[Gebruik]\n");
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     EXPECT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
     EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "versiecontrole", "startscherm", "lettertype"}));
     EXPECT_TRUE(venster.FDisclaimTonen);
@@ -147,7 +153,8 @@ TEST(Versiecontrole, AlleenInOpenEditiesBijModusNulEnVolgensDeInstelling) {
         {"vum_pilot", 0, true, false},
     };
     for (const TGeval& g : gevallen) {
-        THoofdvenster venster(*EditieUitTekst(g.editie));
+        const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));
+        THoofdvenster& venster = *vensterGemaakt;
         ZetModus(g.modus);
         EXPECT_EQ(venster.jnUitvoerenVersieControle(g.ini), g.verwacht) << g.editie << " modus " << int(g.modus);
     }
@@ -171,7 +178,8 @@ TEST(Versiecontrole, NieuwereVersieSluitAlleenNaBevestiging) {
     } venster;
     ZetModus(0);
     ZetMeldingVenster(&venster);
-    THoofdvenster hoofd;
+    const auto hoofdGemaakt = MaakHoofdvenster();
+    THoofdvenster& hoofd = *hoofdGemaakt;
     hoofd.FjnCreateHelp = true;
     venster.antwoord = mrCancel;
     EXPECT_TRUE(hoofd.UitvoerenVersieControle(diensten, true));
@@ -192,8 +200,9 @@ TEST(Versiecontrole, NieuwereVersieSluitAlleenNaBevestiging) {
 }
 
 TEST(NavigatorVerwijderen, AlleDataVinktElkeRegelOfGeen) {
-    THoofdvenster venster;
-    TFrmNavDelete& d = venster.FrmNavDelete();
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
+    TFrmNavDelete& d = Regels(venster).FrmNavDelete();
     EXPECT_EQ(d.Caption, "Regels verwijders");
     d.ZetRegels({"01-02", "15-03", "", "30-04"});
     d.Aangevinkt[1] = true;
@@ -210,7 +219,8 @@ TEST(NavigatorVerwijderen, AlleDataVinktElkeRegelOfGeen) {
 }
 
 TEST_F(Opstarten, OpenenMetHoofdletterOptie) {
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     EXPECT_TRUE(venster.FormCreate({"-I", map / "Boer/X.TVN"}, map / "tolvane", diensten));
     EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "openen " + map / "Boer/X.TVN", "lettertype"}));
     EXPECT_FALSE(venster.FDisclaimTonen);  // only a start without arguments shows the information page
@@ -218,7 +228,8 @@ TEST_F(Opstarten, OpenenMetHoofdletterOptie) {
 }
 
 TEST_F(Opstarten, BatchZonderDialogenEnZonderStartscherm) {
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     EXPECT_FALSE(venster.FormCreate({"-a", map / "*.xml"}, map / "tolvane", diensten));
     EXPECT_EQ(diensten.gedaan, (std::vector<std::string>{"normen", "automaat " + map / "*.xml"}));
     EXPECT_FALSE(venster.FjnCreateHelp);
@@ -230,19 +241,22 @@ TEST_F(Opstarten, BatchZonderDialogenEnZonderStartscherm) {
 }
 
 TEST_F(Opstarten, FoutenWordenGetoondEnBeeindigen) {
-    THoofdvenster onbekend;
+    const auto onbekendGemaakt = MaakHoofdvenster();
+    THoofdvenster& onbekend = *onbekendGemaakt;
     EXPECT_FALSE(onbekend.FormCreate({"a", "b", "c"}, map / "tolvane", diensten));
     EXPECT_EQ(meldingen.meldingen, (std::vector<std::string>{"Onbekende optie: "}));
 
     meldingen.meldingen.clear();
-    THoofdvenster zonderIni;
+    const auto zonderIniGemaakt = MaakHoofdvenster();
+    THoofdvenster& zonderIni = *zonderIniGemaakt;
     EXPECT_FALSE(zonderIni.FormCreate({}, map / "ander", diensten));
     EXPECT_EQ(meldingen.meldingen, (std::vector<std::string>{"ProgramFile ini-file niet gevonden: " + map / "ander.ini"}));
     EXPECT_FALSE(zonderIni.FjnCreateHelp);
 }
 
 TEST_F(Opstarten, SluitenSchrijftBedrijfEnRecenteBestanden) {
-    THoofdvenster venster;
+    const auto vensterGemaakt = MaakHoofdvenster();
+    THoofdvenster& venster = *vensterGemaakt;
     ASSERT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
     venster.Model().ZetTekst(venster.C("EdtNaam"), "Fam. de Vries");
     venster.FormClose("/boer/Plan.tvn");

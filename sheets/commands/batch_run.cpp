@@ -1,0 +1,692 @@
+#include "sheets/commands/batch_run.h"
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
+#include "input/calc_input.h"
+#include "input/native_file_norms.h"
+#include "model/calc_output.h"
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/messages.h"
+#include "model/numbers.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "model/safe_write.h"
+#include "norms/norm_store.h"
+#include "results/dump.h"
+#include "results/output_writer.h"
+#include "results/screening.h"
+#include "results/signal_file.h"
+#include "sheets/commands/batch_files.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/commands/report_commands.h"
+#include "sheets/program/editions.h"
+#include "xml/import.h"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+
+}  // namespace
+
+bool IsPassBestand(const fs::path& p) {
+    const std::string n = KleineLettersAscii(p.filename().string());
+    if (n == "bedrijven.log" || n == "bedrijven.sgn") return true;
+    return n.size() == 14 && n.starts_with("bedrijven.dmp") && n[13] >= '1' && n[13] <= '6';
+}
+
+void VerwijderEigen(const fs::path& map, const std::function<bool(const fs::path&)>& eigen) {
+    std::error_code fout;
+    std::vector<fs::path> weg;
+    for (fs::directory_iterator it(map, fout), eind; !fout && it != eind; it.increment(fout))
+        if (it->is_regular_file(fout) && eigen(it->path())) weg.push_back(it->path());
+    for (const fs::path& p : weg) fs::remove(p, fout);
+}
+
+void MaakMap(const fs::path& map, const std::string& melding) {
+    std::error_code fout;
+    if (fs::is_directory(map, fout)) return;
+    if (!fs::create_directories(map, fout) || fout) throw EFout(melding + map.string());
+}
+
+void MeldWeigering(const std::string& weigering) {
+    ToonMelding(weigering, mtError, mbOK);
+    std::fprintf(stderr, "%s\n", weigering.c_str());
+}
+
+TAutomaat::TAutomaat(THoofdvenster& venster, TBestandCommandos& commandos, TExportCommandos& exports, TNormen& normen)
+    : venster_(venster), commandos_(commandos), exports_(exports), normen_(normen) {
+    FormShow();
+}
+
+TAutomaat::~TAutomaat() = default;
+
+TMultiType TAutomaat::MultiType() const {
+    const bool metXml = venster_.Programma() == prog_vum || venster_.Release() == zuz_intern;
+    if (!metXml) return TMultiType::multi_dir_tvn;
+    return RdgBestanden == 0 ? TMultiType::multi_dir_xml : TMultiType::multi_dir_tvn;
+}
+
+void TAutomaat::FormShow() {
+    VerwerkenAan = false;
+    StopZichtbaar = PdfZichtbaar = XmlZichtbaar = EvalZichtbaar = false;
+    LblBestandIn.clear();
+    LblMelding1.clear();
+    LblEvaluatie.clear();
+    LblPdfFile.clear();
+    LblLogFile.clear();
+    LblSgnFile.clear();
+    plannen_.clear();
+    LstAutomat.clear();
+    bestanden_.clear();
+    FnPdfFiles = FnVerwerkt = FnInvoerOk = FnResultOk = 0;
+    xmlGevraagd_ = false;
+    FnGeweigerd = 0;
+    RdgItems.clear();
+    if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern)
+        RdgItems.push_back("XML-directory met 1 of meerdere bedrijven");
+    RdgItems.push_back("TVN-directory met 1 of meerdere bedrijven");
+    RdgBestanden = 0;
+    RdgBestandenClick();
+    FInvoerBestand.clear();
+}
+
+void TAutomaat::RdgBestandenClick() {
+    BtnDirectory = MultiType() == TMultiType::multi_dir_tvn ? "Open tvn-directory" : "Open xml-directory";
+    FInvoerBestand.clear();
+    FDmpBestand.clear();
+    LblMelding1.clear();
+    LblEvaluatie.clear();
+    plannen_.clear();
+    LstAutomat.clear();
+    bestanden_.clear();
+}
+
+void TAutomaat::KiesMap(const std::string& map) { Kies(map, nullptr); }
+
+void TAutomaat::KiesBestanden(const std::string& map, const std::vector<std::string>& namen) { Kies(map, &namen); }
+
+void TAutomaat::Kies(const std::string& map, const std::vector<std::string>* namen) {
+    // A command line that asks for the documents of an edition without the XML batch gets them
+    // listed, so that each is refused by name rather than passed over in silence.
+    extensie_ = MultiType() == TMultiType::multi_dir_tvn && !xmlGevraagd_ ? ".tvn" : ".xml";
+    LblMelding1.clear();
+    LblEvaluatie.clear();
+    map_ = map;
+    gekozen_ = namen ? std::optional<std::vector<std::string>>(*namen) : std::nullopt;
+    Scan();
+    const fs::path multi = fs::path(map_) / "Multi";
+    // Only what a run of this folder writes: the pass files and the outputs named after its inputs.
+    std::vector<std::string> stammen;
+    for (const std::string& b : bestanden_) stammen.push_back(KleineLettersAscii(SchoneBestandNaam(fs::path(b).stem().string())));
+    VerwijderEigen(multi, [&](const fs::path& p) {
+        if (IsPassBestand(p)) return true;
+        const std::string n = KleineLettersAscii(p.filename().string());
+        for (const std::string& s : stammen)
+            if (n == s + ".tvn" || n == s + ".pdf" || n == s + "_inp.xml" || n == s + "_out.xml") return true;
+        return false;
+    });
+    LblBestandIn = map_ + "\n" + std::to_string(LstAutomat.size()) + " bestanden";
+    FInvoerBestand = (multi / ("Bedrijven" + extensie_)).string();
+    VerwerkenAan = true;
+    PdfZichtbaar = static_cast<bool>(MaakPdf);
+    XmlZichtbaar = true;
+    ChkPdf = ChkXml = ChkEval = false;
+    EvalZichtbaar = venster_.Release() == zuz_intern || venster_.Release() == vum_intern;
+}
+
+void TAutomaat::Scan() {
+    // A folder that is not there is not made by choosing it.
+    std::error_code geen;
+    if (!fs::is_directory(map_, geen)) throw EFout("Map niet gevonden: " + map_);
+    const fs::path multi = fs::path(map_) / "Multi";
+    MaakMap(multi, "Kan geen subdirectory maken: ");
+    LstAutomat.clear();
+    bestanden_.clear();
+    if (gekozen_) {
+        for (const std::string& n : *gekozen_) {
+            if (!fs::is_regular_file(fs::path(map_) / n, geen)) throw EFout("Bestand niet gevonden: " + (fs::path(map_) / n).string());
+            bestanden_.push_back(n);
+        }
+    } else {
+        std::error_code fout;
+        for (fs::directory_iterator it(map_, fout), eind; !fout && it != eind; it.increment(fout)) {
+            // The extension as written: ".XML" is not an input document of this batch.
+            if (it->is_regular_file(fout) && it->path().extension().string() == extensie_)
+                bestanden_.push_back(it->path().filename().string());
+        }
+    }
+    std::sort(bestanden_.begin(), bestanden_.end());
+    for (const std::string& b : bestanden_) LstAutomat.push_back({b, "", "", ""});
+}
+
+void TAutomaat::InitialisatieExtern(const std::string& pad) {
+    FormShow();
+    if (pad.empty()) return;
+    LblBestandIn = pad;
+    RdgBestanden = pad.find("xml") == std::string::npos ? 1 : 0;
+    RdgBestandenClick();
+    const fs::path p(pad);
+    const std::string naam = KleineLettersAscii(p.filename().string());
+    const std::string map = p.parent_path().empty() ? "." : p.parent_path().string();
+    if (naam == "*.xml" || naam == "*.tvn") {
+        RdgBestanden = naam == "*.xml" ? 0 : 1;
+        RdgBestandenClick();
+        xmlGevraagd_ = naam == "*.xml";
+        KiesMap(map);
+        return;
+    }
+    const std::string extensie = KleineLettersAscii(p.extension().string());
+    if (extensie == ".xml" || extensie == ".tvn") {
+        FInvoerBestand = pad;
+        extensie_ = extensie;
+        LeesBestand(pad);
+    }
+}
+
+std::string TAutomaat::Toelichting() {
+    return "Met deze optie kunnen meerdere invoersets automatisch achter elkaar doorgerekend worden.\n"
+           "\n"
+           "Er zijn 2 mogelijke opties:\n"
+           "- XML-directory  :  Een directory selecteren met daarin 1 of meerdere xml-invoer van bedrijven\n"
+           "- TVN-directory   :  Een directory selecteren met daarin 1 of meerdere tvn-invoer van bedrijven\n"
+           "\n"
+           "Nadat een bestand of directory is geselecteerd kunnen de bedrijven automatisch doorgerekend\n"
+           "worden door op de knop \"Verwerk bedrijven\" te klikken. De uitvoer komt in aparte bestanden terecht.\n"
+           "Voor elk doorgerekend bedrijf wordt een tvn-bestand en een pdf-bestand met uitvoer aangemaakt.\n"
+           "Daarnaast wordt een log-file met evt foutmeldingen gemaakt en een file met overzicht van signaleringn.\n"
+           "\n"
+           "Voor vragen kunt u terecht bij de helpdesk van het programma.";
+}
+
+void TAutomaat::BtnStoppenClick() {
+    StopZichtbaar = PdfZichtbaar = XmlZichtbaar = EvalZichtbaar = false;
+    FStoppen = true;
+    Berichten();
+}
+
+void TAutomaat::LeesBestand(const std::string& pad) {
+    const std::size_t voor = plannen_.size();
+    if (KleineLettersAscii(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
+        LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
+    } else {
+        TRapportage rapportage;
+        xml::Document doc;
+        doc.LaadBestand(pad);
+        const std::string weigering = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(),
+                                                      venster_.Release(), MultiType() == TMultiType::multi_dir_xml);
+        if (!weigering.empty()) {
+            MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
+            ++FnGeweigerd;
+            return;
+        }
+        UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
+    }
+    if (plannen_.size() > voor) {
+        const std::string stam = fs::path(pad).stem().string();
+        plannen_.back()->PlanNaam = stam;
+        if (venster_.Release() == qf_navigator && plannen_.size() > voor + 1) plannen_[plannen_.size() - 2]->PlanNaam = stam;
+    }
+    for (std::size_t i = voor; i < plannen_.size(); ++i) bron_.push_back(pad);
+}
+
+void TAutomaat::BtnVerwerkenClick() {
+    if (FInvoerBestand.empty() || map_.empty()) {
+        ToonMelding(MultiType() == TMultiType::multi_dir_xml ? "Nog geen directory met xml-bestanden geselecteerd"
+                                                              : "Nog geen directory met tvn-bestanden geselecteerd",
+                    mtInformation, mbOK);
+        return;
+    }
+    // Every farm's files go into Multi: the folder reaches the disk once, after the run.
+    TMappenLaterVastleggen mappen;
+    TControl* evaluatie = venster_.Model().Zoek("CbxEvaluatie");
+    const int n = ChkEval && evaluatie ? std::max(0, static_cast<int>(evaluatie->items.size()) - 1) : 0;
+    const fs::path multi = fs::path(map_) / "Multi";
+    const std::uint8_t vorigeModus = Verwerkingsmodus();
+    eindmeldingen_.clear();
+    // Closing the window meanwhile may ask the run to stop after the farm it is on.
+    const TLopendeVerwerking lopend(venster_, [this] { BtnStoppenClick(); });
+    for (int j = 0; j <= n && !(j > 0 && FStoppen); ++j) {
+        ZetModus(modus_batch);
+        TSignaalBestand signalen;
+        const fs::path eval = multi / ("Eval" + std::to_string(j));
+        // Also after an exception: the files closed, the run mode and evaluation back.
+        auto sluit = [&] {
+            if (IsLogbestandOpen()) SluitLogbestand();
+            if (signalen.IsOpen()) {
+                try {
+                    signalen.Sluit();
+                } catch (const std::exception& fout) {
+                    eindmeldingen_.push_back(fout.what());
+                }
+            }
+            ZetModus(vorigeModus);
+            LblBestandIn.clear();
+            if (evaluatie && !evaluatie->items.empty()) venster_.Model().ZetIndex(*evaluatie, 0);
+            ZetActiefEvaluatieNr(0);
+        };
+        struct TAfsluiten {
+            const std::function<void()> f;
+            ~TAfsluiten() { f(); }
+        } afsluiten{sluit};
+        if (ChkEval) {
+            if (j > 0) Scan();
+            if (evaluatie && j < static_cast<int>(evaluatie->items.size())) venster_.Model().ZetIndex(*evaluatie, j);
+            ZetActiefEvaluatieNr(j);
+            LblEvaluatie = "Evaluatie: " + std::to_string(j);
+            VerwijderEigen(multi, IsPassBestand);
+            MaakMap(eval, "Kan geen subdirectory evaluatie maken: ");
+            VerwijderEigen(eval, IsPassBestand);
+            Berichten();
+        }
+        OpenLogbestand(fs::path(FInvoerBestand).replace_extension(".log").string());
+        signalen.Open(fs::path(FInvoerBestand).replace_extension(".sgn").string());
+        LeesEnVerwerk(signalen);
+        // The pass's files are closed before they move.
+        if (ChkEval) {
+            sluit();
+            std::error_code fout;
+            for (fs::directory_iterator it(multi, fout), eind; !fout && it != eind; it.increment(fout)) {
+                if (!it->is_regular_file(fout) || !IsPassBestand(it->path())) continue;
+                std::error_code f2;
+                fs::copy_file(it->path(), eval / it->path().filename(), fs::copy_options::overwrite_existing, f2);
+            }
+            VerwijderEigen(multi, IsPassBestand);
+            Berichten();
+        }
+    }
+    if (ChkEval) VoegDumpTabellenSamen(n);
+    for (const std::string& m : eindmeldingen_) {
+        if (Eindmelding)
+            Eindmelding(m);
+        else
+            ToonMelding(m, mtInformation, mbOK);
+    }
+}
+
+void TAutomaat::VoegDumpTabellenSamen(int laatste) {
+    const fs::path multi = fs::path(map_) / "Multi";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string naam = "Bedrijven.dmp" + std::to_string(i);
+        std::string inhoud;
+        bool iets = false;
+        for (int j = 0; j <= laatste; ++j) {
+            std::ifstream in(multi / ("Eval" + std::to_string(j)) / naam, std::ios::binary);
+            if (!in) {
+                // The writer names its tables in lower case.
+                in.open(multi / ("Eval" + std::to_string(j)) / KleineLettersAscii(naam), std::ios::binary);
+                if (!in) continue;
+            }
+            iets = true;
+            std::string regel;
+            bool eerste = true;
+            // Line by line to the end of the file: nothing is read past it, so no empty line is
+            // added; a later pass's names line is left out.
+            while (std::getline(in, regel)) {
+                const bool kop = eerste;
+                eerste = false;
+                if (kop && j > 0) continue;
+                inhoud += regel;
+                inhoud += '\n';
+            }
+        }
+        if (iets) SchrijfVeilig((multi / naam).string(), inhoud);
+    }
+}
+
+void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
+    FIsActief = true;
+    exports_.BatchActief = true;
+    auto* reken = dynamic_cast<TRekenDiensten*>(venster_.Reken);
+    if (reken) reken->BatchHoudtPlannen = true;
+    struct TEinde {
+        TAutomaat& a;
+        TRekenDiensten* r;
+        ~TEinde() {
+            if (r) r->BatchHoudtPlannen = false;
+            a.FIsActief = false;
+            a.exports_.BatchActief = false;
+            a.StopZichtbaar = a.PdfZichtbaar = a.XmlZichtbaar = a.EvalZichtbaar = false;
+            a.DirectoryAan = true;
+        }
+    } einde{*this, reken};
+    plannen_.clear();
+    bron_.clear();
+    FnGeweigerd = 0;
+    DirectoryAan = VerwerkenAan = false;
+    StopZichtbaar = true;
+    FStoppen = false;
+    LblMelding1 = "Inlezen bestanden";
+    Berichten();
+    const std::vector<std::string> bestanden = bestanden_;
+    for (std::size_t i = 0; i < bestanden.size(); ++i) {
+        const std::string pad = (fs::path(map_) / bestanden[i]).string();
+        std::error_code fout;
+        if (!fs::exists(pad, fout)) continue;
+        try {
+            LeesBestand(pad);
+        } catch (const std::exception& e) {
+            ToonMelding("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + pad + "\n" + e.what(),
+                        mtError, mbOK);
+        }
+        LblMelding1 = "Inlezen bestanden: " + std::to_string(i + 1);
+        Berichten();
+    }
+    try {
+        VerwerkPlannen(bestanden.size(), signalen);
+    } catch (const std::exception& e) {
+        ToonMelding(std::string("Error: ") + e.what(), mtError, mbOK);
+        eindmeldingen_.push_back(std::string("Error: ") + e.what());
+    }
+    LblPdfFile = std::to_string(FnPdfFiles) + " pdf-files";
+    LblLogFile = fs::path(FInvoerBestand).replace_extension(".log").string();
+    LblSgnFile = fs::path(FInvoerBestand).replace_extension(".sgn").string();
+}
+
+void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& signalen) {
+    FDmpBestand = (fs::path(map_) / "Multi" / "bedrijven.dmp").string();
+    FnPdfFiles = FnVerwerkt = FnInvoerOk = FnResultOk = 0;
+    LstAutomat.clear();
+    std::size_t geldig = 0;
+    for (const auto& p : plannen_)
+        if (p->Invoer.HistorieNr == 0) ++geldig;
+    bool fout = false;
+    for (std::size_t i = 0; i < plannen_.size() && !FStoppen; ++i) {
+        if (plannen_[i]->Invoer.HistorieNr != 0) continue;
+        huidig_ = i;
+        VerwerkPlan(*plannen_[i], signalen, fout);
+        LblMelding1 = std::to_string(geldig) + " geldige invoersets en " + std::to_string(FnVerwerkt) + " verwerkt";
+        Berichten();
+    }
+    LblMelding1 = std::to_string(FnVerwerkt) + " bedrijven verwerkt: ERROR invoer = " +
+                  std::to_string(FnVerwerkt - FnInvoerOk) +
+                  " , ERROR invoer+uitvoer = " + std::to_string(FnVerwerkt - FnResultOk);
+    if (FnGeweigerd > 0) LblMelding1 += " , geweigerd = " + std::to_string(FnGeweigerd);
+    SchrijfLogregel(LblMelding1);
+    // Files left by Stop were not read wrong: only a run that went through counts them as invalid.
+    const int ongeldig = FStoppen ? 0 : static_cast<int>(aantalBestanden) - FnVerwerkt - FnGeweigerd;
+    if (fout || ongeldig > 0 || FnGeweigerd > 0) {
+        std::string tekst = "\nLet op:";
+        if (FnGeweigerd > 0)
+            tekst += "\nEr zijn bestanden geweigerd die deze editie niet verwerkt (" + std::to_string(FnGeweigerd) +
+                     " bestanden)";
+        if (ongeldig > 0) tekst += "\nEr zijn ongeldige invoersets aanwezig (" + std::to_string(ongeldig) + " sets)";
+        if (fout)
+            tekst += "\nEr zijn fouten opgetreden bij verwerken bedrijven (" + std::to_string(FnVerwerkt - FnResultOk) +
+                     " sets)";
+        ToonMelding(tekst, mtInformation, mbOK);
+        if (!ChkEval)
+            eindmeldingen_.push_back(tekst + "\n\nOm de fouten te bekijken, ga naar de log file:\n" +
+                                     fs::path(FInvoerBestand).replace_extension(".log").string());
+    } else if (!ChkEval) {
+        eindmeldingen_.push_back(FStoppen ? "Verwerken afgebroken" : "Verwerken klaar");
+    }
+}
+
+void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) {
+    ++FnVerwerkt;
+    FIsResultaatBerekend = false;
+    const fs::path multi = fs::path(map_) / "Multi";
+    // A plan's name comes from its document: only its plain file name is used.
+    const std::string stam = fs::path(SchoneBestandNaam(fs::path(plan.PlanNaam).filename().string())).filename().string();
+    const std::string eigenStam = stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam;
+    const std::string naam = (multi / (eigenStam + ".tvn")).string();
+    LstAutomat.push_back({naam, "", "", ""});
+    TAutomaatRij& rij = LstAutomat.back();
+    SchrijfLogregel(naam);
+    plan.Invoer.Bestand_Naam = naam;
+    const bool xml = MultiType() == TMultiType::multi_dir_xml;
+    if (xml) {
+        plan.Invoer.Bestand_Versie = venster_.FVersie6;
+        plan.Invoer.EvaluatieNum = 0;
+        plan.Invoer.SheetKlaar = 14;
+    }
+    if (Meldingenlijst()) Meldingenlijst()->clear();
+    venster_.FModusInvoer = invoer_systeem;
+    commandos_.BestandNaarScherm(plan.Invoer);
+    // A plan read from a file is judged as the main job judges it, by the calculation's own input
+    // checks; what the sheets find incomplete is noted in the log.
+    if (!venster_.isInvoerOk()) {
+        std::string bladen;
+        for (int i = 0; i <= 13; ++i)
+            if (!venster_.FSheetOk[static_cast<std::size_t>(i)]) bladen += (bladen.empty() ? "" : ", ") + std::to_string(i);
+        SchrijfLogregel("Tabbladen niet compleet: " + (bladen.empty() ? std::string("neventakken") : bladen));
+    }
+    if (venster_.Reken) venster_.Reken->NulStelling();
+    // The plan's part of the output document carries the messages of its own year, as the main
+    // job's does: what the loading told is in the log.
+    if (Meldingenlijst()) {
+        Meldingenlijst()->clear();
+        MeldingMetLijst(Meldingenlijst(), "BEDRIJF " + std::to_string(plan.Invoer.Jaartal));
+    }
+    bool compleet = false;
+    try {
+        compleet = venster_.BerekenResultaat() && exports_.RekenUitvoer().UitvoerCompleet;
+    } catch (const std::exception& e) {
+        ToonMelding(e.what(), mtError, mbOK);
+    }
+    const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
+    const bool ok = reken ? reken->InvoerGoed() : venster_.isInvoerOk();
+    if (ok) ++FnInvoerOk;
+    if (compleet) {
+        for (int p = 14; p <= 32; ++p) venster_.SchrijfResultaat(p);
+        FIsResultaatBerekend = true;
+    }
+    if (!compleet) {
+        ToonMelding("ERROR: Dit bestand kan niet verder doorgerekend worden, de invoer bevat ongeldige waarden.", mtError,
+                    mbOK);
+        fout = true;
+    }
+    if (ok || xml) {
+        venster_.FBestandNaam = naam;
+        commandos_.MitOpslaanClick();
+    }
+
+    // History years of a complete full-cycle plan, as the main job calculates them: the
+    // document's plan of that year, else the file the plan names, beside its input file.
+    const TRekenInvoer& invoer = exports_.RekenInvoer();
+    const bool metHistorie = compleet && venster_.Programma() == prog_vum && invoer.jnRekenKringloop;
+    // Two records of each kind, a megabyte in all: made only for a plan that has history years,
+    // on the heap (an empty optional of it zeroed its megabyte for every farm).
+    std::unique_ptr<THistorie> historie;
+    if (metHistorie) historie = std::make_unique<THistorie>();
+    const THistorie* jaren = historie.get();
+    for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
+        try {
+            std::unique_ptr<TSchermInvoer> h;
+            const std::string& bron = bron_[huidig_];
+            for (std::size_t k = 0; k < plannen_.size() && !h; ++k)
+                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar)
+                    h = std::make_unique<TSchermInvoer>(plannen_[k]->Invoer);
+            const std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
+            const std::size_t streep = genoemd.find_last_of("/\\");
+            const std::string kaal = streep == std::string::npos ? genoemd : genoemd.substr(streep + 1);
+            const fs::path pad = fs::path(bron).parent_path() / kaal;
+            if (!h && !kaal.empty() && fs::is_regular_file(pad)) {
+                TPlanLijst lijst;
+                if (KleineLettersAscii(pad.extension().string()) == ".tvn") {
+                    LeesInvoerBestand(pad.string(), lijst, normen_, venster_.Release(), venster_.Programma());
+                } else {
+                    TRapportage r;
+                    TMeldingen m;
+                    xml::Document d;
+                    d.LaadBestand(pad.string());
+                    UitlezenXML(true, lijst, d, &normen_, &r, &m);
+                }
+                if (!lijst.empty()) h = std::make_unique<TSchermInvoer>(lijst.front()->Invoer);
+            }
+            if (!h) continue;
+            TReken rekenHistorie;
+            TMeldingen meldingen;
+            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
+            for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
+        } catch (const std::exception& e) {
+            historie->InitHistorie(jaar);
+            MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + e.what());
+        }
+    }
+
+    TSignaleringen signInv, signRes;
+    if (venster_.FSchermInvoer && !venster_.FSchermInvoer->IsMestCheck) {
+        try {
+            exports_.Signaleringen(signInv, signRes, jaren);
+        } catch (const std::exception& e) {
+            MeldingMetLijst(Meldingenlijst(), e.what());
+        }
+    }
+
+    // The output document first: a plan whose document is asked for but not written gets no
+    // report and no signal lines either.
+    bool documentGeschreven = true;
+    if (ChkXml) {
+        if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern) {
+            // The input document's own report stays out of the output document's messages.
+            const TMeldingen bewaard = Meldingenlijst() ? *Meldingenlijst() : TMeldingen{};
+            commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
+            if (Meldingenlijst()) *Meldingenlijst() = bewaard;
+        }
+        // The list names only a document that was written.
+        const bool geschreven =
+            SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes);
+        if (geschreven) rij.XmlUitvoer = eigenStam + "_out.xml";
+        // Only the Ombrisk and ZUZ programs write one here.
+        documentGeschreven = geschreven || (venster_.Programma() != prog_vum && venster_.Programma() != prog_zuz);
+    }
+    if (compleet) {
+        ++FnResultOk;
+        if (ChkPdf && MaakPdf && documentGeschreven) {
+            const std::string pdf = fs::path(naam).replace_extension(".pdf").string();
+            if (MaakPdf(pdf)) {
+                ++FnPdfFiles;
+                rij.Rapport = fs::path(pdf).filename().string();
+            }
+        }
+    }
+    if (compleet) {
+        // With "XML" the output document's writer has added the rows.
+        if (!ChkXml) exports_.ExporterenNaarDumpfile(FDmpBestand);
+        rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
+    }
+    if (!documentGeschreven) return;
+    signalen.SchrijfRegel(venster_.FBestandNaam);
+    try {
+        SchrijfSignaleringRegels(signalen, signInv, signRes);
+    } catch (const std::exception& e) {
+        ToonMelding(e.what(), mtError, mbOK);
+    }
+}
+
+bool TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
+                                  const TSignaleringen& signInv, const TSignaleringen& signRes) {
+    try {
+        if (!venster_.FSchermInvoer) return false;
+        TSchermInvoer& scherm = *venster_.FSchermInvoer;
+        const TRekenInvoer& invoer = exports_.RekenInvoer();
+        // The screening reads and marks the output, as the main job's does.
+        TRekenUitvoer& uitvoer = const_cast<TRekenUitvoer&>(exports_.RekenUitvoer());
+        TDumpInstelling dump;
+        dump.Programma = venster_.Programma();
+        dump.BatchActief = true;
+        dump.HeeftFactorSets = exports_.HeeftFactorSets;
+        dump.ActieveFactorenSetID = ActieveFactorenSetID();
+        TDumpTeksten teksten;
+        TScreeningLijst screening;
+        const std::string versie = ProgrammaTekst();
+        TDumpInstelling dumpJaar = dump;
+        dumpJaar.Teksten = &teksten;
+        if (uitvoer.UitvoerCompleet && venster_.Programma() == prog_vum && !scherm.IsMestCheck)
+            VulScreening(screening, scherm, invoer, uitvoer, normen_, versie, Meldingenlijst(), &teksten);
+        xml::Document doc;
+        bool gevuld = false;
+        switch (venster_.Programma()) {
+            case prog_zuz:
+                gevuld = MaakXML_ZUZout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
+                                        signInv, signRes, doc, dump);
+                break;
+            case prog_vum:
+                gevuld = MaakXML_ZRout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
+                                       historie, signInv, signRes, screening, doc, dumpJaar);
+                break;
+            default: return false;
+        }
+        if (!gevuld) throw EFout("het document is niet volledig gevuld");
+        SchrijfVeilig(uit, doc.Tekst());
+        // As the window's "xml >" says it; in the batch the line goes to the log.
+        ToonMelding("XML-bestand is aangemaakt met de naam " + uit, mtInformation, mbOK);
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+        return false;
+    }
+}
+
+void KoppelBatchPdf(TAutomaat& automaat, TRapportCommandos& rapport) {
+    rapport.BatchActief = [&automaat] { return automaat.FIsActief; };
+    automaat.MaakPdf = [&rapport](const std::string& pdf) {
+        rapport.MitAfdrukkennaarPDFbestandClick();
+        if (rapport.LaatstePdf().empty()) return false;
+        // The command writes beside the window's file; the batch lists the name it asked for.
+        if (fs::path(rapport.LaatstePdf()) != fs::path(pdf)) {
+            std::error_code fout;
+            fs::rename(rapport.LaatstePdf(), pdf, fout);
+            if (fout) return false;
+        }
+        return true;
+    };
+}
+
+int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>& paden) {
+    bool goed = true;
+    automaat.Eindmelding = [](const std::string& t) { std::fprintf(stderr, "%s\n", t.c_str()); };
+    auto verwerk = [&](const std::function<void()>& kies) {
+        try {
+            kies();
+            automaat.BtnVerwerkenClick();
+            goed = goed && automaat.FnVerwerkt == automaat.FnResultOk && automaat.FnVerwerkt > 0 &&
+                   automaat.FnGeweigerd == 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            goed = false;
+        }
+    };
+    // Files named one by one are one batch per folder and kind, in the order given: a single
+    // file is a batch of one, never only read.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::vector<std::string>>> losse;
+    for (const std::string& pad : paden) {
+        const fs::path p(pad);
+        const std::string naam = KleineLettersAscii(p.filename().string());
+        if (naam == "*.xml" || naam == "*.tvn") {
+            verwerk([&] { automaat.InitialisatieExtern(pad); });
+            continue;
+        }
+        const std::string extensie = KleineLettersAscii(p.extension().string());
+        if (extensie != ".xml" && extensie != ".tvn") {
+            std::fprintf(stderr, "Ongeldige filetype voor deze aanroep: %s\n", p.extension().string().c_str());
+            goed = false;
+            continue;
+        }
+        const std::pair<std::string, std::string> sleutel{p.parent_path().empty() ? "." : p.parent_path().string(), extensie};
+        auto groep = std::find_if(losse.begin(), losse.end(), [&](const auto& g) { return g.first == sleutel; });
+        if (groep == losse.end()) groep = losse.insert(losse.end(), {sleutel, {}});
+        groep->second.push_back(p.filename().string());
+    }
+    for (const auto& groep : losse)
+        verwerk([&, &map = groep.first.first, &extensie = groep.first.second, &bestanden = groep.second] {
+            automaat.InitialisatieExtern("");
+            automaat.RdgBestanden = extensie == ".tvn" ? 1 : 0;
+            automaat.RdgBestandenClick();
+            automaat.KiesBestanden(map, bestanden);
+        });
+    return goed ? 0 : 1;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,657 @@
+#include "sheets/commands/file_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "calc/driver/driver.h"
+#include "calc/driver/history.h"
+#include "input/calc_input.h"
+#include "input/convert.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
+#include "model/calc_output.h"
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/native_file.h"
+#include "model/process_state.h"
+#include "model/report_choice.h"
+#include "model/safe_write.h"
+#include "norms/norm_store.h"
+#include "results/navigator.h"
+#include "results/output_writer.h"
+#include "results/signals.h"
+#include "sheets/commands/norm_services.h"
+#include "sheets/program/editions.h"
+#include "xml/import.h"
+#include "xml/write_zr013.h"
+
+namespace tolvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kProgrammaTekst = std::string("Tolvane ") + TOLVANE_VERSIE;
+
+
+std::string Vervang(const std::string& naam) {
+    std::string uit;
+    for (char c : naam) {
+        if (c == '/' || c == '-' || c == '\\' || c == '|' || c == '@')
+            uit += '_';
+        else if (c != '.' && c != ',' && c != '\'')
+            uit += c;
+    }
+    return uit;
+}
+
+int JaarVanTekst(const std::string& tekst) {
+    try {
+        std::size_t n = 0;
+        const int j = std::stoi(tekst, &n);
+        return n == tekst.size() ? j : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::string MetExtensie(const std::string& bestand, const std::string& staart) {
+    fs::path p(bestand);
+    p.replace_extension();
+    return p.string() + staart;
+}
+
+}  // namespace
+
+std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bool opslaanAls) {
+    const TControlModel& m = venster.Model();
+    const std::string& naam = m.Control("EdtNaam").tekst;
+    const std::string& kvk = m.Control("EdtKvkNum").tekst;
+    const std::string& omschrijving = m.Control("EdtOmschrijving").tekst;
+    if (naam.empty() && kvk.empty() && !(opslaanAls && !omschrijving.empty())) return std::nullopt;
+    const std::string& jaar = m.Control("SpeJaartal").tekst;
+    std::string voorstel;
+    if (!naam.empty())
+        voorstel = naam + "_" + jaar;
+    else if (!kvk.empty())
+        voorstel = kvk + "_" + jaar;
+    return Vervang(voorstel) + ".tvn";
+}
+
+std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
+
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
+    if (bestand.empty() || !fs::is_regular_file(bestand)) return;
+    const std::string pad = fs::absolute(bestand).lexically_normal().string();
+    std::erase(historie, pad);
+    historie.insert(historie.begin(), pad);
+    if (historie.size() > 5) historie.resize(5);
+}
+
+TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen)
+    : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
+      historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigator>()) {
+    if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
+    TControlModel& m = venster_.Model();
+    // The speed bar's file buttons, as the file menu's new, open and save.
+    const std::pair<const char*, const char*> knoppen[] = {{"BtnNieuw", "Nieuw invoer-bestand (leeg)"},
+                                                           {"BtnOpenen", "Openen invoer-bestand"},
+                                                           {"BtnOpslaan", "Opslaan invoer-bestand"}};
+    for (auto [naam, hint] : knoppen)
+        if (TControl* c = m.Zoek(naam)) m.ZetHint(*c, hint);
+    if (m.Zoek("BtnNieuw")) m.ZetHandler("BtnNieuw", [this] { NieuwBestand(); });
+    if (m.Zoek("BtnOpenen")) m.ZetHandler("BtnOpenen", [this] { MitOpenenClick(); });
+    if (m.Zoek("BtnOpslaan")) m.ZetHandler("BtnOpslaan", [this] { MitOpslaanClick(); });
+    for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
+    for (const char* n : {"BtnUitvoerXML", "MitOpslaanOutXML"}) m.ZetHandler(n, [this] { BtnUitvoerXMLClick(); });
+    m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
+    m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
+    m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
+    venster_.LeesHistorieJaar = [this](const std::string& bestand, int jaar) { VulHistorie(bestand, jaar, false); };
+    // A year change drops the history years with their labels.
+    m.ZetHandler("SpeJaartal", [this] {
+        venster_.SpeJaartalChange();
+        if (venster_.Model().SpinWaarde(venster_.C("SpeJaartal")) > 2000) historie_->InitHistorie(1), historie_->InitHistorie(2);
+    });
+    for (const char* n : {"RbtNavAct", "RbtNavProg"}) m.ZetHandler(n, [this] { RbtNavigatorClick(); });
+    m.ZetHandler("BtnActToProg", [this] { BtnActToProgClick(); });
+    m.ZetHandler("BtnToelNavigator", [this] { ToelNavigatorClick(); });
+    // The window starts with a new input: in the navigator edition its actual set shown, and
+    // its calculation is that of both sets.
+    if (venster_.Release() == qf_navigator) {
+        InitNavigator();
+        venster_.NavigatorBereken = [this] {
+            SchermNaarSet();
+            return BerekenNavigator();
+        };
+    }
+}
+
+TBestandCommandos::~TBestandCommandos() {
+    venster_.NavigatorBereken = nullptr;
+    for (const char* naam : {"BtnNieuw", "BtnOpenen", "BtnOpslaan"})
+        if (venster_.Model().Zoek(naam)) venster_.Model().ZetHandler(naam, nullptr);
+    venster_.LeesHistorieJaar = nullptr;
+}
+
+void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
+    std::string& titel = venster_.Caption;
+    if (const auto p = titel.find(" - "); p != std::string::npos) titel.erase(p);
+    if (!bestand.empty()) titel += " - " + KleineLettersAscii(fs::path(bestand).filename().string());
+}
+
+void TBestandCommandos::NieuwBestand() {
+    venster_.AllesLeegMaken();
+    if (venster_.Release() == qf_navigator) InitNavigator();
+    venster_.Model().ZetIndex(venster_.C("TabTolvane"), 0);
+    venster_.Model().ZetIndex(venster_.C("PagNeventakken"), 0);
+    NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
+    venster_.FBestandNaam.clear();
+    ZetTitelBestand("");
+    historie_->InitHistorie(1);
+    historie_->InitHistorie(2);
+    venster_.FIsOpgeslagen = false;
+    venster_.FIsValidSet = false;
+}
+
+bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
+    const int jaar = JaarVanTekst(venster_.C("SpeJaartal").tekst);
+    const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
+    if (jaar >= versieJaar || Verwerkingsmodus() == modus_batch) return true;
+    if (opslaanAls) {
+        switch (venster_.Release()) {
+            case zuz_intern: case vum_intern: case vum_plus: case vum_pilot: case qf_standaard: case qf_navigator:
+                return true;
+            default: break;
+        }
+    }
+    ToonMelding("Bestand kan niet worden opgeslagen in deze versie van het programma:\nJaartal van deze versie = " +
+                    std::to_string(versieJaar) + "\n" + "Jaartal van de opgave  = " + std::to_string(jaar) + "\n" + "\n" +
+                    "De opgave over een bepaald jaar moet worden ingediend met de versie van dat jaar." + "\n" +
+                    "Download en/of open het programma behorende bij het jaartal van opgave.",
+                mtInformation, mbOK);
+    return false;
+}
+
+bool TBestandCommandos::Opslaan(bool opslaanAls) {
+    if (!JaartalGoed(opslaanAls)) return false;
+    try {
+        if (!opslaanAls && !venster_.FBestandNaam.empty()) {
+            SchrijfTvnInvoer(venster_.FBestandNaam);
+            return true;
+        }
+        // The dialog proposes a name; cancelling it leaves the current name as it was.
+        const std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
+        if (!gekozen) return false;
+        SchrijfTvnInvoer(*gekozen);
+        return true;
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+        return false;
+    }
+}
+
+bool TBestandCommandos::MitOpslaanClick() { return Opslaan(false); }
+bool TBestandCommandos::MitOpslaanalsClick() { return Opslaan(true); }
+
+void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
+    TPlanLijst plannen;
+    if (venster_.Release() == qf_navigator) {
+        // Both sets, the one shown as the window now holds it (not as it was when last switched).
+        SchermNaarSet();
+        for (const TSchermInvoer* set : {&navigator_->FSchermInvoerAct, &navigator_->FSchermInvoerProg}) {
+            TPlan& plan = NieuwPlan(plannen);
+            plan.PlanNaam = bestand;
+            plan.Invoer = *set;
+            plan.Invoer.IsJaarPrognose = set == &navigator_->FSchermInvoerProg;
+            plan.Invoer.Bestand_Naam = bestand;
+            plan.Invoer.Bestand_Versie = venster_.FVersie6;
+            plan.Invoer.EvaluatieNum = 0;
+            plan.Invoer.SheetKlaar = 14;
+        }
+    } else {
+        // Read into the window's own record, which the plan then copies: one copy of a plan
+        // instead of a copy for the window and a move into the plan.
+        venster_.SchermNaarInvoer(false);
+        TPlan& plan = NieuwPlan(plannen);
+        plan.PlanNaam = bestand;
+        plan.Invoer = *venster_.FSchermInvoer;
+        plan.Invoer.Bestand_Naam = bestand;
+    }
+    // The user's own file: one the user may not write is refused, and a link stays a link.
+    SchrijfInvoerBestand(bestand, plannen, TDoelNaam::Bewaren);
+    // The name and caption follow the file once it stands on disk.
+    venster_.FBestandNaam = bestand;
+    ZetTitelBestand(bestand);
+    venster_.FIsOpgeslagen = true;
+}
+
+void TBestandCommandos::MitOpenenClick() {
+    const std::optional<std::string> bestand = dialogen_.Openen();
+    if (!bestand) return;
+    try {
+        LeesTvnInvoer(*bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
+    TPlanLijst plannen;
+    LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
+    if (plannen.empty()) return;
+    if (venster_.Release() == qf_navigator) {
+        InitNavigator();
+        const TPlan* act = nullptr;
+        const TPlan* prog = nullptr;
+        for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
+        if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
+        if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
+        if (act && prog) {
+            navigator_->SetSchermInvoerAct(act->Invoer);
+            navigator_->SetSchermInvoerProg(prog->Invoer);
+            BerekenNavigator();
+            ToonNavigator(best_tvn, 'P');
+            ToonNavigator(best_tvn, 'A');
+        }
+        venster_.FIsJaarprognose = venster_.C("RbtNavProg").vink == TVinkStand::aan;
+        return;
+    }
+    BestandNaarScherm(plannen.front()->Invoer);
+}
+
+void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
+    try {
+        NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
+        venster_.FBestandNaam = invoer.Bestand_Naam;
+        ZetTitelBestand(venster_.FBestandNaam);
+        TControl& tabs = venster_.C("TabTolvane");
+        const int vorige = tabs.index;
+        venster_.InvoerNaarScherm(invoer);
+        for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
+        venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
+        for (int i = 0; i <= 13; ++i) {
+            if (!venster_.FSheetOk[static_cast<std::size_t>(i)] || i > invoer.SheetKlaar) {
+                venster_.Model().ZetIndex(tabs, std::min(i, std::max(vorige, 0)));
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        // Loading never fails outwards; what went wrong is told, not swallowed.
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
+    std::vector<std::string>& lijst = venster_.BestandHistorie;
+    if (nr >= lijst.size()) return;
+    const std::string bestand = lijst[nr];
+    lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
+    if (!fs::exists(bestand)) return;
+    try {
+        LeesTvnInvoer(bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+bool TBestandCommandos::VraagOpslaan() {
+    if (!venster_.FIsOpgeslagen) {
+        switch (ToonMelding("Bestand " + venster_.FBestandNaam + " opslaan ?", mtConfirmation, mbYesNoCancel)) {
+            case mrYes: MitOpslaanClick(); break;
+            case mrNo: venster_.FIsOpgeslagen = true; break;
+            default: break;
+        }
+    }
+    return venster_.FIsOpgeslagen;
+}
+
+// --- Input documents ----------------------------------------------------------------------------
+
+void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string& eigen) {
+    // Another file of that name is not overwritten unasked; the window's own file before the
+    // document was read is its own.
+    if (naam != eigen && fs::exists(naam) &&
+        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+        venster_.FBestandNaam = naam;
+        ZetTitelBestand(naam);
+        return;
+    }
+    venster_.FBestandNaam = naam;
+    MitOpslaanClick();
+}
+
+void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    // A document of a family the edition does not calculate would load as the wrong plan: it is
+    // refused once, and the window keeps its input and history years.
+    if (const std::string w = EditieWeigering(FamilieVanDocument(doc), venster_.Programma(), venster_.Release());
+        !w.empty()) {
+        ToonMelding("Bestand " + bestand + " is niet ingelezen: " + w, mtError, mbOK);
+        return;
+    }
+    bool h1 = false, h2 = false;
+    const std::string eigen = venster_.FBestandNaam;
+    struct TAfsluiten {
+        TBestandCommandos& c;
+        bool& h1;
+        bool& h2;
+        ~TAfsluiten() {
+            if (!h1) c.historie_->InitHistorie(1);
+            if (!h2) c.historie_->InitHistorie(2);
+            if (!h1) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie1"), "");
+            if (!h2) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie2"), "");
+        }
+    } afsluiten{*this, h1, h2};
+
+    TPlanLijst plannen;
+    TRapportage rapportage;
+    UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
+    const fs::path map = fs::path(bestand).parent_path();
+    auto naamVan = [&](const TPlan& p) {
+        const std::string schoon = fs::path(SchoneBestandNaam(p.PlanNaam)).filename().string();
+        return schoon.empty() ? MetExtensie(bestand, ".tvn") : (map / (schoon + ".tvn")).string();
+    };
+    auto zetKop = [&](TPlan& p, const std::string& naam) {
+        p.Invoer.Bestand_Naam = naam;
+        p.Invoer.Bestand_Versie = venster_.FVersie6;
+        p.Invoer.EvaluatieNum = 0;
+        p.Invoer.SheetKlaar = 14;
+    };
+
+    if (venster_.Release() == qf_navigator) {
+        InitNavigator();
+        TPlan* act = nullptr;
+        TPlan* prog = nullptr;
+        for (auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
+        if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
+        if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
+        if (act && prog) {
+            std::string laatste;
+            for (auto& p : plannen) zetKop(*p, laatste = naamVan(*p));
+            navigator_->SetSchermInvoerAct(act->Invoer);
+            navigator_->SetSchermInvoerProg(prog->Invoer);
+            BerekenNavigator();
+            ToonNavigator(best_xml, 'A');
+            OpslaanNaXml(laatste, eigen);
+        }
+    } else {
+        const TPlan* actueel = nullptr;
+        for (const auto& p : plannen)
+            if (p->Invoer.HistorieNr == 0) actueel = p.get();
+        if (actueel) {
+            const int jaar = actueel->Invoer.Jaartal;
+            h1 = h2 = true;
+            for (auto& p : plannen) {
+                if (p->Invoer.IsMestCheck) continue;
+                const std::string naam = naamVan(*p);
+                zetKop(*p, naam);
+                const int nr = p->Invoer.HistorieNr;
+                if (nr == 0) {
+                    BestandNaarScherm(p->Invoer);
+                    // A sheet the edition hides does not hold the calculation back.
+                    if (venster_.isInvoerOk())
+                        venster_.BerekenResultaat();
+                    else
+                        ToonMelding("\nBestand: " + naam + "\n" +
+                                        "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." +
+                                        "\n" + "Controleer de invoer op juistheid en consistentie.",
+                                    mtError, mbOK);
+                    OpslaanNaXml(naam, eigen);
+                } else if (nr == 1 || nr == 2) {
+                    bool& hn = nr == 1 ? h1 : h2;
+                    const std::string jaartal = std::to_string(p->Invoer.Jaartal);
+                    if (p->Invoer.Jaartal + nr != jaar) {
+                        hn = false;
+                        FoutMetLijst(Meldingenlijst(), (nr == 1 ? "HISTORIE 1 - Onjuist jaartal: " : "HISTORIE2 - Onjuist jaartal: ") + jaartal);
+                        continue;
+                    }
+                    try {
+                        TMeldingen meldingen;
+                        hn = historie_->BerekenHistorie(nr, p->Invoer, *reken_, normen_, &meldingen);
+                        for (const std::string& m : meldingen) FoutMetLijst(Meldingenlijst(), m);
+                        if (!hn)
+                            FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
+                    } catch (const std::exception& e) {
+                        hn = false;
+                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
+                    }
+                    if (hn) {
+                        venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+                        venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
+                    }
+                }
+            }
+        }
+    }
+    SchermNaarSet();
+    if (venster_.Reken) venster_.Reken->UitvoerenSignalering();
+}
+
+void TBestandCommandos::BtnInlezenXMLClick() {
+    const std::optional<std::string> bestand = dialogen_.OpenenXml();
+    if (!bestand) return;
+    try {
+        LeesXmlInvoer(*bestand);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+void TBestandCommandos::BtnUitvoerXMLClick() {
+    if (venster_.FBestandNaam.empty()) {
+        ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
+        return;
+    }
+    const std::string bestand = MetExtensie(venster_.FBestandNaam, "_out.xml");
+    venster_.BerekenResultaat();
+    XmlOpslaanOut(bestand, "");
+}
+
+void TBestandCommandos::MitOpslaanInpXMLClick() {
+    if (venster_.FBestandNaam.empty()) {
+        ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
+        return;
+    }
+    XmlOpslaanInp(MetExtensie(venster_.FBestandNaam, "_inp.xml"));
+}
+
+void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand) {
+    try {
+        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        xml::Document doc;
+        try {
+            std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
+            // The window's own calculation when it has one, else one made here from the window.
+            const TRekenInvoer* invoer = nullptr;
+            const TRekenUitvoer* uitvoer = nullptr;
+            auto eigenInvoer = std::make_unique<TRekenInvoer>();
+            auto eigenUitvoer = std::make_unique<TRekenUitvoer>();
+            if (auto* d = dynamic_cast<TRekenDiensten*>(venster_.Reken)) {
+                invoer = &d->Invoer();
+                uitvoer = &d->Uitvoer();
+            } else {
+                VulRekenObject(*scherm, *eigenInvoer, normen_);
+                TMeldingen m;
+                if (BevindingenInvoer(*scherm, *eigenInvoer, normen_).empty())
+                    reken_->BerekenUitvoer(*eigenInvoer, *eigenUitvoer, normen_, &m);
+                invoer = eigenInvoer.get();
+                uitvoer = eigenUitvoer.get();
+            }
+            TSignaleringen signInv, signRes;
+            TScreeningLijst screening;
+            if (uitvoer->UitvoerCompleet) {
+                TMeldingen m;
+                CheckSignaleringen(sign_inv, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
+                CheckSignaleringen(sign_res, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
+            }
+            switch (venster_.Programma()) {
+                case prog_zuz:
+                    MaakXML_ZUZout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
+                                   signInv, signRes, doc);
+                    break;
+                case prog_vum:
+                    MaakXML_ZRout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
+                                  historie_.get(), signInv, signRes, screening, doc);
+                    break;
+                case prog_qf:
+                    if (venster_.Release() == qf_navigator) {
+                        // Both sets, each with its own calculation, and the prognosis' signals.
+                        SchermNaarSet();
+                        signInv.clear(), signRes.clear();
+                        BerekenNavigator(&signInv, &signRes);
+                        const TNavigator& n = *navigator_;
+                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), n.FSchermInvoerAct,
+                                      *n.FRekenInvoerAct, *n.FRekenUitvoerAct, n.FSchermInvoerProg, *n.FRekenInvoerProg,
+                                      *n.FRekenUitvoerProg, signInv, signRes, doc);
+                    } else {
+                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer,
+                                      *uitvoer, *scherm, *invoer, *uitvoer, signInv, signRes, doc);
+                    }
+                    break;
+                default: return;
+            }
+        } catch (const std::exception& e) {
+            throw EFout(std::string("Fout bij vullen output-XML: ") + e.what());
+        }
+        SchrijfVeilig(xmlBestand, doc.Tekst());
+        ToonMelding("XML-bestand is aangemaakt met de naam " + xmlBestand, mtInformation, mbOK);
+    } catch (const std::exception& e) {
+        ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+    }
+}
+
+void TBestandCommandos::XmlOpslaanInp(const std::string& xmlBestand) {
+    try {
+        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        std::string tekst;
+        try {
+            std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
+            if (!InvoerXmlTekst(planNaam, Meldingenlijst(), *scherm, &normen_, tekst))
+                throw EFout("het document is niet volledig gevuld");
+        } catch (const std::exception& e) {
+            throw EFout(std::string("Fout bij vullen input-XML: ") + e.what());
+        }
+        SchrijfVeilig(xmlBestand, tekst);
+        ToonMelding("XML-bestand is aangemaakt met de naam " + xmlBestand, mtInformation, mbOK);
+    } catch (const std::exception& e) {
+        ToonFout(std::string("Uitvoer naar XML: ") + e.what());
+    }
+}
+
+// --- The command line -------------------------------------------------------------------------
+
+void TBestandCommandos::OpstartenMetFile(const TOpdrachtregel& opdracht) {
+    if (opdracht.optie != "-i") {
+        ToonFout("Ongeldige optie voor deze aanroep: " + opdracht.optie);
+        return;
+    }
+    if (!fs::exists(opdracht.bestand)) {
+        ToonFout("File niet gevonden: " + opdracht.bestand);
+        return;
+    }
+    const std::string extensie = fs::path(opdracht.bestand).extension().string();
+    try {
+        if (extensie == ".tvn")
+            LeesTvnInvoer(opdracht.bestand);
+        else if (extensie == ".xml")
+            LeesXmlInvoer(opdracht.bestand);
+        else
+            ToonFout("Ongeldige filetype voor deze aanroep: " + extensie);
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    }
+}
+
+bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma) {
+    TPlanLijst plannen;
+    if (KleineLettersAscii(fs::path(bestand).extension().string()) == ".tvn") {
+        LeesInvoerBestand(bestand, plannen, normen, release, programma, Meldingenlijst());
+    } else {
+        TRapportage rapportage;
+        xml::Document doc;
+        doc.LaadBestand(bestand);
+        UitlezenXML(true, plannen, doc, &normen, &rapportage, Meldingenlijst());
+    }
+    TReken reken;
+    for (const auto& p : plannen) {
+        if (p->Invoer.HistorieNr != 0) continue;
+        auto invoer = std::make_unique<TRekenInvoer>();
+        auto uitvoer = std::make_unique<TRekenUitvoer>();
+        VulRekenObject(p->Invoer, *invoer, normen);
+        const std::string bevindingen = BevindingenInvoer(p->Invoer, *invoer, normen);
+        if (!bevindingen.empty()) {
+            ToonMelding(p->PlanNaam + ": " + bevindingen, mtWarning, mbOK);
+        } else {
+            TMeldingen meldingen;
+            reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
+            for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
+        }
+        ToonMelding(p->PlanNaam + ": " + (uitvoer->UitvoerCompleet ? "compleet" : "niet compleet"), mtInformation, mbOK);
+    }
+    return true;
+}
+
+int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::function<bool(const std::string&)>& batch) {
+    // No dialog in a command-line run: messages go to the file's log and to standard error.
+    const bool eigenLijst = Meldingenlijst() == nullptr;
+    if (eigenLijst) MaakMeldingenlijst();
+    std::size_t getoond = Meldingenlijst()->size();
+    auto toonNieuwe = [&getoond] {
+        const TMeldingen& lijst = *Meldingenlijst();
+        for (; getoond < lijst.size(); ++getoond) std::fprintf(stderr, "%s\n", lijst[getoond].c_str());
+    };
+    auto eenBestand = [&](const std::string& bestand) {
+        bool goed = false;
+        try {
+            OpenLogbestand(MetExtensie(bestand, ".log"));
+            try {
+                goed = batch(bestand);
+            } catch (const std::exception& e) {
+                ToonFout(e.what());
+            }
+            SluitLogbestand();
+        } catch (const std::exception& e) {
+            if (IsLogbestandOpen()) SluitLogbestand();
+            Meldingenlijst()->push_back(e.what());
+        }
+        toonNieuwe();
+        return goed;
+    };
+    bool goed = true;
+    for (const std::string& bestand : bestanden) {
+        const fs::path pad(bestand);
+        const std::string naam = KleineLettersAscii(pad.filename().string());
+        if (naam == "*.xml" || naam == "*.tvn") {
+            // A folder pattern: every file of that extension, each a one-file run with its own log.
+            const fs::path map = pad.parent_path().empty() ? fs::path(".") : pad.parent_path();
+            if (!fs::is_directory(map)) {
+                std::fprintf(stderr, "Map niet gevonden: %s\n", map.string().c_str());
+                goed = false;
+                continue;
+            }
+            std::vector<std::string> gevonden;
+            for (const auto& e : fs::directory_iterator(map))
+                if (e.is_regular_file() && KleineLettersAscii(e.path().extension().string()) == naam.substr(1))
+                    gevonden.push_back(e.path().string());
+            std::sort(gevonden.begin(), gevonden.end());
+            for (const std::string& b : gevonden) goed = eenBestand(b) && goed;
+            continue;
+        }
+        const std::string extensie = KleineLettersAscii(pad.extension().string());
+        if (extensie != ".xml" && extensie != ".tvn") {
+            std::fprintf(stderr, "Ongeldige extensie voor invoerfile: %s\n", bestand.c_str());
+            goed = false;
+            continue;
+        }
+        goed = eenBestand(bestand) && goed;
+    }
+    if (eigenLijst) GeefMeldingenlijstVrij();
+    return goed ? 0 : 1;
+}
+
+}  // namespace tolvane

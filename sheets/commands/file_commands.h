@@ -1,0 +1,152 @@
+#pragma once
+// The file menu of the main window without a display: new, open and save of the native input
+// file, reading an input document into the window and writing the output and input documents
+// beside the current file, the start with "-i" and the command-line batch of "-a". The file
+// dialogs are asked through IBestandDialogen, so tests answer them and the Qt view shows them.
+
+#include <memory>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <string>
+
+#include "results/signals.h"
+#include "sheets/window/main_window.h"
+
+namespace tolvane {
+
+class TNormen;
+class TReken;
+class THistorie;
+class TNavigator;
+
+// The file dialogs; each answers the chosen path, or nothing when cancelled. The defaults
+// cancel, as a run without a user must.
+class IBestandDialogen {
+public:
+    virtual ~IBestandDialogen() = default;
+    // The save dialog with the proposed name (empty: the dialog keeps no name).
+    virtual std::optional<std::string> Opslaan(const std::string& /*voorstel*/) { return std::nullopt; }
+    virtual std::optional<std::string> Openen() { return std::nullopt; }
+    virtual std::optional<std::string> OpenenXml() { return std::nullopt; }
+    // A native file or input document of an earlier year.
+    virtual std::optional<std::string> OpenenHistorie() { return std::nullopt; }
+};
+
+// The name proposed for saving: "<name>_<year>" or "<chamber of commerce number>_<year>", with
+// "/", "-", "\", "|" and "@" made "_" and ".", "," and "'" dropped, then ".tvn". Nothing when
+// the window holds no name (Save As also proposes ".tvn" when only the description is filled).
+std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bool opslaanAls);
+
+// A plan name made into a plain file name: the same replacements, and no folder part left.
+std::string SchoneBestandNaam(const std::string& naam);
+
+// The recent files: an existing path goes to the top as a full path (case kept, a duplicate
+// moved), at most five.
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
+
+class TBestandCommandos {
+public:
+    // `normen` must outlive the commands; `dialogen` too. The window's XML buttons and menu items
+    // run the commands from then on.
+    TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen);
+    ~TBestandCommandos();
+    TBestandCommandos(const TBestandCommandos&) = delete;
+    TBestandCommandos& operator=(const TBestandCommandos&) = delete;
+
+    // An empty window without a file; the input counts as not saved.
+    void NieuwBestand();
+    // The open dialog, then the file read into the window. A file that cannot be read is shown
+    // through ToonFout and leaves the window as it was.
+    void MitOpenenClick();
+    // Raises for a file that cannot be read; the window is unchanged then.
+    void LeesTvnInvoer(const std::string& bestand);
+    // Save and Save As: true when the file was written. A refused year, a cancelled dialog or a
+    // failed write (shown through ToonFout) keep the current file name and the saved flag.
+    bool MitOpslaanClick();
+    bool MitOpslaanalsClick();
+    // Raises when the file cannot be written (the previous file then stays whole).
+    void SchrijfTvnInvoer(const std::string& bestand);
+    // False, told, when the window's year is older than the program's.
+    bool JaartalGoed(bool opslaanAls);
+    void ZetTitelBestand(const std::string& bestand);
+    // The close question: true when the window may close.
+    bool VraagOpslaan();
+    // A stored plan into the window: recent files, file name and caption, the plan loaded, its
+    // sheets checked, the tab change run once and the first incomplete sheet shown. Never raises.
+    void BestandNaarScherm(const TSchermInvoer& invoer);
+
+    // An input document into the window: the actual year loaded, calculated and saved as a native
+    // file beside the document, its history years calculated. Raises when the document cannot
+    // be read; the history years not taken are reset in every case.
+    void LeesXmlInvoer(const std::string& bestand);
+    void BtnInlezenXMLClick();
+    // "xml >" and the input document: beside the current file as "_out.xml" / "_inp.xml".
+    void BtnUitvoerXMLClick();
+    void MitOpslaanInpXMLClick();
+    void XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand);
+    void XmlOpslaanInp(const std::string& xmlBestand);
+
+    // The start with "-i": a ".tvn" or ".xml" file (extension as written) into the window.
+    void OpstartenMetFile(const TOpdrachtregel& opdracht);
+
+    // Recent file `nr` (from 0, newest first) chosen: it leaves the list and, when it still
+    // exists, is opened (a file that cannot be read is told).
+    void FhmBestandHistorieClick(std::size_t nr);
+
+    // History year 1 or 2: without a file the dialog chooses one, with one it is removed.
+    void BtnHistorieClick(int jaar);
+    // Reads and calculates a native file or input document as history year 1 or 2; with
+    // `vulActueel` (year 1 only) the user is asked which of last year's closing values to copy.
+    // A file of another year, one that does not calculate or cannot be read is told.
+    void VulHistorie(const std::string& bestand, int jaar, bool vulActueel);
+    // No begin stock of feed, fertiliser or bedding entered yet.
+    bool BeginVoorradenLeeg() const;
+
+    // --- The navigator edition's two sets ------------------------------------------------------
+    // Both sets emptied, the targets at their defaults and the actual set shown.
+    void InitNavigator();
+    // Set 'A' (actual) or 'P' (prognosis) shown: the edition's layout follows, and a set that
+    // holds a navigator plan is loaded into the window (an empty one leaves the window as it is).
+    void ToonNavigator(TbestType bestType, char navSit);
+    // The set switch: the window into the set shown until now, then the chosen set shown.
+    void RbtNavigatorClick();
+    // The actual set, read from the window when shown, copied over the prognosis set.
+    void BtnActToProgClick();
+    void ToelNavigatorClick();
+    // The window read into the set it shows (outside the navigator edition only the window's record).
+    void SchermNaarSet();
+    // Both sets calculated on the commands' driver; a failure is told. True when both are complete.
+    bool BerekenNavigator(TSignaleringen* signInv = nullptr, TSignaleringen* signRes = nullptr);
+    TNavigator& Navigator() { return *navigator_; }
+
+    THistorie& Historie() { return *historie_; }
+    // The current file: the save dialog's name.
+    const std::string& Bestand() const { return venster_.FBestandNaam; }
+
+private:
+    bool Opslaan(bool opslaanAls);
+    void NeemVorigJaarOver(const TSchermInvoer& vorig);
+    // Saves the document's plan under its own name: asks before overwriting a file other than
+    // `eigen`, the window's file before the document was read.
+    void OpslaanNaXml(const std::string& naam, const std::string& eigen);
+    THoofdvenster& venster_;
+    TNormen& normen_;
+    IBestandDialogen& dialogen_;
+    std::unique_ptr<TReken> reken_;
+    std::unique_ptr<THistorie> historie_;
+    std::unique_ptr<TNavigator> navigator_;
+};
+
+// One file of a command-line batch: its plans read and every current-year plan calculated, each
+// plan's verdict told. Raises when the file cannot be read.
+bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma);
+
+// The command-line batch of "-a" in run mode 1: each path a folder pattern ("*.xml" / "*.tvn",
+// compared in lower case) or one ".xml" / ".tvn" file. Every file runs on its own through `batch`
+// with its own log (its path with ".log"); messages go to that log and to standard error, and no
+// dialog is shown. 0 when every file ran, 1 otherwise (a bad extension, a missing folder, a file
+// that could not be read).
+int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::function<bool(const std::string&)>& batch);
+
+}  // namespace tolvane

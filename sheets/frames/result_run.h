@@ -1,0 +1,37 @@
+#pragma once
+// A document's current plan calculated as the window calculates it, with the history years the
+// document holds, so that a tool and the offscreen window write the same result pages.
+
+#include <memory>
+#include <string>
+
+#include "calc/driver/history.h"
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+#include "sheets/frames/result_frame.h"
+
+namespace tolvane {
+
+class TNormen;
+
+struct TBerekendPlan {
+    std::string planNaam;
+    TSchermInvoer scherm{};
+    std::unique_ptr<TRekenInvoer> invoer = std::make_unique<TRekenInvoer>();
+    std::unique_ptr<TRekenUitvoer> uitvoer = std::make_unique<TRekenUitvoer>();
+    THistorie historie;
+
+    // The sources of the frames: the plan's year, program and edition.
+    TFrameBron Bron(const TNormen& normen) const;
+};
+
+// The plans of an input document: XML, or the native file by its ".tvn", whose plans are read
+// as written by the edition `release` of `programma`.
+TPlanLijst LeesDocumentPlannen(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma);
+
+// Reads an input document (XML, or the native file by its ".tvn"), calculates its history years
+// (plans numbered 1 and 2) and then its current plan. EFout names the document when it holds no
+// current plan or the plan's checks fail.
+std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen);
+
+}  // namespace tolvane
