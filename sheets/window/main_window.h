@@ -274,6 +274,8 @@ public:
     bool FjnOptieKring = false;
     std::string FTypeZUZ = "MK";
     std::string Caption;
+    // The program version as six digits (202605 for "2026.05"), from the start screen's version
+    // text; every native file the window writes carries it.
     std::int32_t FVersie6 = 0;
     std::string FIniFile_ProgramFile, FIniFile_ProgramData, FBeginDir, FLogoBedrijf;
     std::vector<std::string> BestandHistorie;
