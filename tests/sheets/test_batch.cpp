@@ -2,6 +2,8 @@
 // passes with the merged dump tables, and the factor-set run with its farm folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -380,7 +382,13 @@ void VerwachtElementenVanHetHoofdprogramma(const fs::path& deur, const fs::path&
     const auto andere = elementen(test::Lees(deur.string()));
     auto hoofd = elementen(test::Lees(hoofdprogramma.string()));
     // The main job heads the messages of each year it calculates; the batch keeps them in its log.
-    std::erase_if(hoofd, [](const std::string& e) { return e.starts_with("<Message>BEDRIJF "); });
+    // The heading's closing tag goes with it, or another message's could stand in for it.
+    for (std::size_t i = 0; i < hoofd.size();)
+        if (hoofd[i].starts_with("<Message>BEDRIJF "))
+            hoofd.erase(hoofd.begin() + static_cast<std::ptrdiff_t>(i),
+                        hoofd.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, hoofd.size())));
+        else
+            ++i;
     std::size_t k = 0;
     for (const std::string& e : andere)
         if (k < hoofd.size() && e == hoofd[k]) ++k;
