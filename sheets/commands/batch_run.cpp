@@ -546,7 +546,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
 
     // The output document first: a plan whose document is asked for but not written gets no
     // report and no signal lines either.
-    bool documentGeschreven = true;
+    bool documentGeschreven = true, dumpGeschreven = true;
     if (ChkXml) {
         if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern) {
             // The input document's own report stays out of the output document's messages.
@@ -554,12 +554,14 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             commandos_.XmlOpslaanInp((multi / (eigenStam + "_inp.xml")).string());
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
-        // The list names only a document that was written.
-        const bool geschreven =
+        // The list names only a document that was written, and the dump file only beside it.
+        const TUitvoerXml uit =
             SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes);
-        if (geschreven) rij.XmlUitvoer = eigenStam + "_out.xml";
+        if (uit.Document) rij.XmlUitvoer = eigenStam + "_out.xml";
         // Only the Ombrisk and ZUZ programs write one here.
-        documentGeschreven = geschreven || (venster_.Programma() != prog_vum && venster_.Programma() != prog_zuz);
+        const bool eigen = venster_.Programma() == prog_vum || venster_.Programma() == prog_zuz;
+        documentGeschreven = uit.Document || !eigen;
+        dumpGeschreven = uit.Dumpregels || !eigen;
     }
     if (compleet) {
         ++FnResultOk;
@@ -572,9 +574,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         }
     }
     if (compleet) {
-        // With "XML" the output document's writer has added the rows.
+        // With "XML" the rows went in with the output document, or were kept out with it.
         if (!ChkXml) exports_.ExporterenNaarDumpfile(FDmpBestand);
-        rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
+        if (dumpGeschreven) rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
     }
     if (!documentGeschreven) return;
     signalen.SchrijfRegel(venster_.FBestandNaam);
@@ -585,19 +587,25 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     }
 }
 
-bool TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
-                                  const TSignaleringen& signInv, const TSignaleringen& signRes) {
+TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit,
+                                                    const THistorie* historie, const TSignaleringen& signInv,
+                                                    const TSignaleringen& signRes) {
+    TUitvoerXml gedaan;
+    // The writer keeps the plan's dump rows back: they go in only once the document is in place,
+    // as the main job places a document and its rows together.
+    std::vector<TDumpRij> rijen;
+    TDumpInstelling dump;
     try {
-        if (!venster_.FSchermInvoer) return false;
+        if (!venster_.FSchermInvoer) return gedaan;
         TSchermInvoer& scherm = *venster_.FSchermInvoer;
         const TRekenInvoer& invoer = exports_.RekenInvoer();
         // The screening reads and marks the output, as the main job's does.
         TRekenUitvoer& uitvoer = const_cast<TRekenUitvoer&>(exports_.RekenUitvoer());
-        TDumpInstelling dump;
         dump.Programma = venster_.Programma();
         dump.BatchActief = true;
         dump.HeeftFactorSets = exports_.HeeftFactorSets;
         dump.ActieveFactorenSetID = ActieveFactorenSetID();
+        dump.BewaardeRijen = &rijen;
         TDumpTeksten teksten;
         TScreeningLijst screening;
         const std::string versie = ProgrammaTekst();
@@ -616,17 +624,26 @@ bool TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, con
                 gevuld = MaakXML_ZRout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
                                        historie, signInv, signRes, screening, doc, dumpJaar);
                 break;
-            default: return false;
+            default: return gedaan;
         }
         if (!gevuld) throw EFout("het document is niet volledig gevuld");
         SchrijfVeilig(uit, doc.Tekst());
         // As the window's "xml >" says it; in the batch the line goes to the log.
         ToonMelding("XML-bestand is aangemaakt met de naam " + uit, mtInformation, mbOK);
-        return true;
+        gedaan.Document = true;
     } catch (const std::exception& e) {
         ToonFout(std::string("Uitvoer naar XML: ") + e.what());
-        return false;
+        if (!rijen.empty()) ToonFout(uit + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
+        return gedaan;
     }
+    // All rows or none: a table that takes none leaves the document without its rows, and says so.
+    try {
+        VoegDumpRijenToe(rijen, dump, Meldingenlijst());
+        gedaan.Dumpregels = true;
+    } catch (const std::exception& e) {
+        ToonFout(uit + ": de dumpregels zijn niet geschreven: " + e.what());
+    }
+    return gedaan;
 }
 
 void KoppelBatchPdf(TAutomaat& automaat, TRapportCommandos& rapport) {

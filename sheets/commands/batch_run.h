@@ -95,9 +95,13 @@ private:
     void LeesBestand(const std::string& pad);
     void VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& signalen);
     void VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout);
-    // Whether the document was written; the log names it.
-    bool SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
-                           const TSignaleringen& signInv, const TSignaleringen& signRes);
+    // What became of a plan's output document and of the dump rows it carries.
+    struct TUitvoerXml {
+        bool Document = false;    // written; the log names it
+        bool Dumpregels = false;  // appended, after the document was in place
+    };
+    TUitvoerXml SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
+                                  const TSignaleringen& signInv, const TSignaleringen& signRes);
     void VoegDumpTabellenSamen(int laatste);
     void Berichten() {
         if (VerwerkBerichten) VerwerkBerichten();

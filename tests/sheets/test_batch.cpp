@@ -2,6 +2,8 @@
 // passes with the merged dump tables, and the factor-set run with its farm folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -239,6 +241,77 @@ TEST(Automaat, DialoogVolgtDeRunEnStoptNaHetLopendeBedrijf) {
     EXPECT_NE(TAutomaat::Toelichting().find("\"Verwerk bedrijven\""), std::string::npos);
 }
 
+// With "PDF" and "XML" ticked, what stands in the way of a plan's output document or of a dump
+// table: a plan without its document gets no report, no signal lines and no dump rows, and the
+// next plan is still processed in full; a table that takes no rows keeps every plan's rows out
+// (none of the tables gains one), while documents, reports and signals are written. The log
+// says why and the list names only what was written.
+TEST(Automaat, DocumentEnDumpregelsAlleenSamenEnNietsNaEenDocumentDatNietIsGeschreven) {
+    const std::string klei = fs::path(kVoorbeelden[0]).stem().string(), zand = fs::path(kVoorbeelden[2]).stem().string();
+    struct Geval {
+        std::string inDeWeg;           // a folder standing at this name in "Multi"
+        bool documenten[2];            // per plan, klei then zand: its document is written
+        bool dumpregels[2];            // its rows are in the tables
+        std::vector<std::string> log;  // lines the log holds
+    };
+    const Geval gevallen[] = {
+        {klei + "_out.xml",
+         {false, true},
+         {false, true},
+         {"Uitvoer naar XML: Kan bestand", klei + "_out.xml: zonder uitvoerdocument ook geen regels in de dumpbestanden"}},
+        {"bedrijven.dmp3",
+         {true, true},
+         {false, false},
+         {zand + "_out.xml: de dumpregels zijn niet geschreven: "}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inDeWeg);
+        test::TTijdelijkeMap map;
+        test::TBatchVenster b("vum_extern");
+        for (const char* v : {kVoorbeelden[0], kVoorbeelden[2]}) test::KopieerVoorbeeld(v, map / v);
+        std::vector<std::string> pdfs;
+        b.automaat.MaakPdf = [&](const std::string& pdf) {
+            pdfs.push_back(fs::path(pdf).filename().string());
+            return true;
+        };
+        b.automaat.KiesMap(map.Pad());
+        const fs::path multi = map / "Multi";
+        fs::create_directory(multi / g.inDeWeg);
+        b.automaat.ChkPdf = b.automaat.ChkXml = true;
+        b.automaat.BtnVerwerkenClick();
+
+        ASSERT_EQ(b.automaat.FnVerwerkt, 2);
+        ASSERT_EQ(b.automaat.LstAutomat.size(), 2u);
+        const std::string log = test::Lees((multi / "Bedrijven.log").string());
+        for (const std::string& regel : g.log) EXPECT_NE(log.find(regel), std::string::npos) << regel << "\n" << log;
+        const std::string sgn = test::Lees((multi / "Bedrijven.sgn").string());
+        std::vector<std::string> verwachtePdfs;
+        std::size_t rijen = 0;
+        for (int p = 0; p < 2; ++p) {
+            const std::string& stam = p == 0 ? klei : zand;
+            SCOPED_TRACE(stam);
+            const TAutomaatRij& rij = b.automaat.LstAutomat[static_cast<std::size_t>(p)];
+            const bool document = g.documenten[p];
+            EXPECT_EQ(fs::is_regular_file(multi / (stam + "_out.xml")), document);
+            EXPECT_EQ(rij.XmlUitvoer, document ? stam + "_out.xml" : "");
+            EXPECT_EQ(rij.Rapport, document ? stam + ".pdf" : "");
+            if (document) verwachtePdfs.push_back(stam + ".pdf");
+            EXPECT_EQ(sgn.find((multi / (stam + ".tvn")).string()) != std::string::npos, document);
+            EXPECT_EQ(rij.Dumpfile, g.dumpregels[p] ? "bedrijven.dmpx" : "");
+            if (g.dumpregels[p]) ++rijen;
+        }
+        EXPECT_EQ(pdfs, verwachtePdfs);
+        for (int t = 1; t <= 6; ++t) {
+            const fs::path tabel = multi / ("bedrijven.dmp" + std::to_string(t));
+            if (!fs::is_regular_file(tabel)) continue;
+            const std::string tekst = test::Lees(tabel.string());
+            EXPECT_EQ(DataRegels(tabel.string()), rijen) << tabel;
+            EXPECT_EQ(tekst.find("KLEIHOEVE"), std::string::npos) << tabel;  // the clay farm's row key
+        }
+        EXPECT_EQ(rijen > 0, fs::is_regular_file(multi / "bedrijven.dmp1"));
+    }
+}
+
 TEST(FactorRun, DrieSetsGevenEenBedrijfsmapZonderXml) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b;
@@ -380,7 +453,13 @@ void VerwachtElementenVanHetHoofdprogramma(const fs::path& deur, const fs::path&
     const auto andere = elementen(test::Lees(deur.string()));
     auto hoofd = elementen(test::Lees(hoofdprogramma.string()));
     // The main job heads the messages of each year it calculates; the batch keeps them in its log.
-    std::erase_if(hoofd, [](const std::string& e) { return e.starts_with("<Message>BEDRIJF "); });
+    // The heading's closing tag goes with it, or another message's could stand in for it.
+    for (std::size_t i = 0; i < hoofd.size();)
+        if (hoofd[i].starts_with("<Message>BEDRIJF "))
+            hoofd.erase(hoofd.begin() + static_cast<std::ptrdiff_t>(i),
+                        hoofd.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, hoofd.size())));
+        else
+            ++i;
     std::size_t k = 0;
     for (const std::string& e : andere)
         if (k < hoofd.size() && e == hoofd[k]) ++k;
