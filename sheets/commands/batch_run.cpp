@@ -628,21 +628,24 @@ TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std
         }
         if (!gevuld) throw EFout("het document is niet volledig gevuld");
         SchrijfVeilig(uit, doc.Tekst());
-        // As the window's "xml >" says it; in the batch the line goes to the log.
-        ToonMelding("XML-bestand is aangemaakt met de naam " + uit, mtInformation, mbOK);
-        gedaan.Document = true;
     } catch (const std::exception& e) {
         ToonFout(std::string("Uitvoer naar XML: ") + e.what());
         if (!rijen.empty()) ToonFout(uit + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
         return gedaan;
     }
-    // All rows or none: a table that takes none leaves the document without its rows, and says so.
+    // All rows or none, and the document only with its rows, as the main job places them: a table
+    // that takes none takes the document back too, and says so.
     try {
         VoegDumpRijenToe(rijen, dump, Meldingenlijst());
-        gedaan.Dumpregels = true;
     } catch (const std::exception& e) {
-        ToonFout(uit + ": de dumpregels zijn niet geschreven: " + e.what());
+        std::error_code weg;
+        fs::remove(uit, weg);
+        ToonFout(uit + ": de dumpregels zijn niet geschreven, en daarom ook het uitvoerdocument niet: " + e.what());
+        return gedaan;
     }
+    // As the window's "xml >" says it; in the batch the line goes to the log.
+    ToonMelding("XML-bestand is aangemaakt met de naam " + uit, mtInformation, mbOK);
+    gedaan.Document = gedaan.Dumpregels = true;
     return gedaan;
 }
 

@@ -260,9 +260,10 @@ TEST(Automaat, DocumentEnDumpregelsAlleenSamenEnNietsNaEenDocumentDatNietIsGesch
          {false, true},
          {"Uitvoer naar XML: Kan bestand", klei + "_out.xml: zonder uitvoerdocument ook geen regels in de dumpbestanden"}},
         {"bedrijven.dmp3",
-         {true, true},
          {false, false},
-         {zand + "_out.xml: de dumpregels zijn niet geschreven: "}},
+         {false, false},
+         {klei + "_out.xml: de dumpregels zijn niet geschreven, en daarom ook het uitvoerdocument niet: ",
+          zand + "_out.xml: de dumpregels zijn niet geschreven, en daarom ook het uitvoerdocument niet: "}},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.inDeWeg);
