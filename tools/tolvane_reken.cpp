@@ -369,14 +369,19 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
     return uitslag;
 }
 
+// A message of the run, in the log and on the terminal.
+void MeldNu(const std::string& tekst, std::size_t& getoond) {
+    Meld(tekst);
+    ToonNieuweMeldingen(getoond);
+}
+
 // The document that could not be written: told under its own name, and with dump rows, that
 // they are not written either.
 void MeldSchrijffout(const std::string& bestand, const std::string& melding, const TRun& run,
                      std::size_t& getoond) {
-    std::fprintf(stderr, "Uitvoer naar XML: %s\n", melding.c_str());
+    MeldNu("Uitvoer naar XML: " + melding, getoond);
     if (run.DumpRijen.empty()) return;
-    Meld(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
-    ToonNieuweMeldingen(getoond);
+    MeldNu(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden", getoond);
 }
 
 // Puts the document written whole under the temporary name `tijdelijk` beside `uit` in place
@@ -393,8 +398,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
     } catch (const std::exception& e) {
         fs::remove(tijdelijk, weg);
         Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
-        ToonNieuweMeldingen(getoond);
-        std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+        MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
         return false;
     }
     // A table whose names row differs (one of another release) kept this document's row out:
@@ -411,8 +415,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
     if (fout) {
         fs::remove(tijdelijk, weg);
         const bool terug = NeemDumpRijenTerug(toegevoegd);
-        std::fprintf(stderr, "Uitvoer naar XML: Kan bestand \"%s\" niet schrijven: %s\n", uit.c_str(),
-                     fout.message().c_str());
+        Meld("Uitvoer naar XML: Kan bestand \"" + uit + "\" niet schrijven: " + fout.message());
         if (!run.DumpRijen.empty())
             Meld(bestand + (terug ? ": de dumpregels van dit document zijn teruggenomen"
                                   : ": de dumpregels van dit document konden niet worden teruggenomen"));
@@ -441,7 +444,7 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
             SchrijfVeilig(uit, tekst);
             return true;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Uitvoer naar XML: %s\n", e.what());
+            MeldNu(std::string("Uitvoer naar XML: ") + e.what(), getoond);
             return false;
         }
     }
@@ -643,7 +646,7 @@ int main(int argc, char** argv) {
                 std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
                 continue;
             }
-            if (!uitslag.Gevuld) std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+            if (!uitslag.Gevuld) MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
             run.Signalen.NeemTerugTot(signalenVoor);
             run.Blokken = blokkenVoor;
             resultaat = 1;

@@ -405,7 +405,7 @@ TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
 // The dump rows of a document go in only with the document: a document that cannot take its
 // place (a folder stands there, which stops root too) adds no row, and rows that cannot all be
 // appended (a folder in place of table 4) are taken back, a table made on the way removed, and
-// keep the document out.
+// keep the document out. The log tells why, as the terminal does.
 TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
     TijdelijkeMap map;
     for (const char* naam : {"a.xml", "b.xml"}) fs::copy_file(kZandhoeve, map / naam);
@@ -421,6 +421,10 @@ TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
     EXPECT_EQ(Tel(Lees(uit / "a_out.xml"), "<Dmp1>"), 1u);
     for (const auto& f : fs::directory_iterator(uit))
         EXPECT_EQ(f.path().filename().string().find('~'), std::string::npos) << f.path();
+    const std::string log = Lees(uit / "tolvane-reken.log");
+    EXPECT_NE(log.find("Uitvoer naar XML: Kan bestand \"" + (uit / "b_out.xml").string() + "\" niet schrijven"),
+              std::string::npos)
+        << log;
 
     const std::string tabel1 = Lees(uit / "Bedrijven.dmp1"), tabel2 = Lees(uit / "Bedrijven.dmp2");
     fs::remove(uit / "Bedrijven.dmp3");
@@ -435,6 +439,7 @@ TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
     EXPECT_FALSE(fs::exists(uit / "Bedrijven.dmp3"));
     EXPECT_TRUE(Lees(uit / "a_out.xml") == document);
     EXPECT_NE(twee.Tekst.find("de dumpregels zijn niet geschreven"), std::string::npos) << twee.Tekst;
+    EXPECT_NE(Lees(uit / "tolvane-reken.log").find("het uitvoerdocument is niet geschreven"), std::string::npos);
 }
 
 }  // namespace
