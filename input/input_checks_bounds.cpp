@@ -73,7 +73,12 @@ float VeenMaat(const S& s, int) {
     return TekstNaarGetal(t);
 }
 
-// The single fields with their ranges: the peat's measures, and the fields that hold a percentage.
+// The days a year of a grazing system, as the grazing sheet takes them. The season's check caps the
+// cows' days at the plan's day number, but the calculation reads each system's days as typed.
+constexpr TGrens kDagen{0, 365, "dagen"};
+
+// The single fields with their ranges: the peat's measures, the grazing days, and the fields that
+// hold a percentage.
 constexpr TBegrensdVeld kVelden[] = {
     {"Veen kustvlakte: winterpeil", VeenMaat<&RecHydroKust::winpeil>, kVeenMaat, 0, nullptr, true},
     {"Veen kustvlakte: zomerpeil", VeenMaat<&RecHydroKust::zompeil>, kVeenMaat, 0, nullptr, true},
@@ -81,6 +86,16 @@ constexpr TBegrensdVeld kVelden[] = {
     {"Veen kustvlakte: slootafstand", VeenMaat<&RecHydroKust::slootafs>, kVeenMaat, 0, nullptr, true},
     {"Veen kustvlakte: onderwaterdrainage", VeenMaat<&RecHydroKust::drainondw>, kVeenMaat, 0, nullptr, true},
     {"Veen kustvlakte: drukdrainage", VeenMaat<&RecHydroKust::draindruk>, kVeenMaat, 0, nullptr, true},
+    {"Dagen koeien weiden beperkt", [](const S& s, int) { return s.WeidMk_B.Dgn; }, kDagen},
+    {"Dagen koeien weiden onbeperkt", [](const S& s, int) { return s.WeidMk_O.Dgn; }, kDagen},
+    {"Dagen koeien zomerstalvoedering beperkt", [](const S& s, int) { return s.ZstvMk_B.Dgn; }, kDagen},
+    {"Dagen koeien zomerstalvoedering onbeperkt", [](const S& s, int) { return s.ZstvMk_O.Dgn; }, kDagen},
+    {"Dagen koeien combinatie beperkt", [](const S& s, int) { return s.CombiMk_B.Dgn; }, kDagen},
+    {"Dagen koeien combinatie onbeperkt", [](const S& s, int) { return s.CombiMk_O.Dgn; }, kDagen},
+    {"Dagen pinken weiden beperkt", [](const S& s, int) { return s.WeidPi_B.Dgn; }, kDagen},
+    {"Dagen pinken weiden onbeperkt", [](const S& s, int) { return s.WeidPi_O.Dgn; }, kDagen},
+    {"Dagen kalveren weiden beperkt", [](const S& s, int) { return s.WeidKa_B.Dgn; }, kDagen},
+    {"Dagen kalveren weiden onbeperkt", [](const S& s, int) { return s.WeidKa_O.Dgn; }, kDagen},
     {"Vetgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcVet; }, kProcent},
     {"Eiwitgehalte melk geleverd aan de fabriek", [](const S& s, int) { return s.Melk_LevFabriek.PcEiwit; }, kProcent},
     {"Vetgehalte melk zelf gezuiveld", [](const S& s, int) { return s.Melk_ZelfZuivel.PcVet; }, kProcent},

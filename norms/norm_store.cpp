@@ -5,6 +5,7 @@
 #include <limits>
 #include <mutex>
 
+#include "model/code_tables.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
@@ -26,24 +27,21 @@ void VervangEerste(std::string& tekst, std::string_view oud, std::string_view ni
 
 bool Bevat(std::string_view tekst, std::string_view deel) { return tekst.find(deel) != std::string_view::npos; }
 
-// A Dutch postcode number; anything else is no postcode for the regional tables.
-bool IsPostcode4(std::int32_t pc4) { return pc4 >= 1000 && pc4 <= 9999; }
+// A postcode number the regional tables answer: a number outside 1000..9999 reads the national
+// rows (province "NL"), as the postcode check lets such a postcode through ("0999AB"); 0 stands
+// for no postcode.
+bool IsPostcode4(std::int32_t pc4) { return pc4 != 0; }
 
-// A Dutch six-character postcode: four digits from 1000 and two letters, blanks and case aside.
-bool IsPostcode6(std::string_view pc6) {
-    std::string p = HoofdLetters(VerwijderSpaties(pc6));
-    if (p.size() != 6 || p[0] == '0') return false;
-    for (int i = 0; i < 4; ++i)
-        if (p[i] < '0' || p[i] > '9') return false;
-    return p[4] >= 'A' && p[4] <= 'Z' && p[5] >= 'A' && p[5] <= 'Z';
-}
+// A six-character postcode as the postcode check accepts it, so that every postcode a plan may
+// be calculated with has its soil records read.
+bool IsPostcode6(std::string_view pc6) { return IsGeldigePostcode(pc6); }
 
 // A land with one regional row of its own needs no postcode for it.
 bool EigenRegio(std::string_view aLand) { return aLand == "EU" || aLand == "NW"; }
 
 // Reads a regional record anew unless it holds read values for the land and postcode asked for:
 // the land chooses the regional rows, so a farm of another land with the same postcode reads its
-// own. A postcode that is no Dutch postcode empties the record without reading, except for a
+// own. A postcode the postcode check refuses empties the record without reading, except for a
 // land with a regional row of its own. The reader records the postcode only after success; a
 // failed read leaves the empty record (not the part read before the failure), marked as not
 // read, so the next request reads again.

@@ -62,10 +62,11 @@ public:
     // Each record is read again only for another land code ("NL", "EU", "NW") or postcode: the
     // land chooses the regional rows, so a farm of another land with the postcode of the farm
     // before it gets its own land's values. A failing read passes the reader's error on and
-    // leaves the record empty, so the next request reads again. A postcode that is no Dutch
-    // postcode (number outside 1000..9999, six characters that IsGeldigePostcode refuses)
-    // empties the record without reading, so no Dutch farm sees the values of the farm before
-    // it; "EU" and "NW" have regional rows of their own and are read with any postcode.
+    // leaves the record empty, so the next request reads again. No postcode (number 0, six
+    // characters that IsGeldigePostcode refuses) empties the record without reading, so no
+    // Dutch farm sees the values of the farm before it; a number outside 1000..9999 reads the
+    // national rows; "EU" and "NW" have regional rows of their own and are read with any
+    // postcode.
     void VulNormenPC4_Div(std::string_view aLand, std::int32_t aPC4);
     void VulNormenPC4_Bod(std::string_view aLand, std::int32_t aPC4);
     void VulNormenPC6_Bod(std::string_view aLand, std::string_view aPC6);

@@ -7,9 +7,10 @@
 // With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
 // k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
 // document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
-// plan number counts the file's plans from 1. The program of each file follows from its root
-// element (tools/document_run.h); --programma chooses one, and a file whose family it does not
-// take is refused with a message naming both.
+// plan number counts the file's plans from 1; the reports take their names with the file's
+// document, so a file whose document is not written leaves none (and says so). The program of
+// each file follows from its root element (tools/document_run.h); --programma chooses one, and a
+// file whose family it does not take is refused with a message naming both.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
 //
@@ -98,6 +99,25 @@ struct TRun {
     // file's, made distinct within the run.
     std::string Stam;
     bool DumpOnvolledig = false;  // a table kept a row out: the run does not end as a success
+    // The reports of the file being run, written under temporary names: each takes its name
+    // only once the file's document is in place, so a plan whose document is not written has
+    // none, and an earlier report of that name stays as it was.
+    struct TRapport {
+        fs::path Tijdelijk;
+        std::string Naam;
+        std::int32_t Paginas = 0;
+    };
+    std::vector<TRapport> Rapporten;
+
+    TRun() = default;
+    TRun(const TRun&) = delete;
+    TRun& operator=(const TRun&) = delete;
+    ~TRun() {
+        for (const TRapport& r : Rapporten) {
+            std::error_code weg;
+            fs::remove(r.Tijdelijk, weg);
+        }
+    }
 
     // One farm-year's block: the name of its input file, then its signals.
     void SchrijfSignalen(const std::string& kop, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
@@ -215,9 +235,10 @@ private:
 };
 
 // The reports of one calculated plan as MAP/<stam>_<nr>_rap<k>.pdf, k the choice's report number,
-// or 1 and 2 when it asks for all reports; none for a number below 0. A report that cannot be
-// written is a message; false then.
-bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_t nr, const TRapportage& keuze,
+// or 1 and 2 when it asks for all reports; none for a number below 0. Each is written under a
+// temporary name beside its own and waits in the run for the file's document (PlaatsRapporten).
+// A report that cannot be written is a message; false then.
+bool SchrijfRapporten(const TOpties& opties, TRun& run, std::size_t nr, const TRapportage& keuze,
                       TRapportGegevens g, TObjRapport& rapport, const std::string& planNaam, std::size_t& getoond) {
     std::vector<std::int32_t> nummers;
     if (keuze.AlleRapporten())
@@ -230,11 +251,13 @@ bool SchrijfRapporten(const TOpties& opties, const std::string& stam, std::size_
         TRapportage eigen = keuze;
         if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(k);
         g.Rapportage = &eigen;
-        const std::string naam =
-            (fs::path(opties.Map) / (stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf")).string();
+        const std::string kort = run.Stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf";
+        const std::string naam = (fs::path(opties.Map) / kort).string();
+        const fs::path tijdelijk = fs::path(opties.Map) / ("." + kort + "~" + std::to_string(::getpid()));
         try {
-            const std::int32_t paginas = SchrijfRapportPdf(rapport, g, naam, "Rapport " + planNaam, kVersie);
-            std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), paginas);
+            const std::int32_t paginas =
+                SchrijfRapportPdf(rapport, g, tijdelijk.string(), "Rapport " + planNaam, kVersie);
+            run.Rapporten.push_back({tijdelijk, naam, paginas});
         } catch (const std::exception& e) {
             Meld("PDF-rapport " + naam + " niet gemaakt: " + e.what());
             ToonNieuweMeldingen(getoond);
@@ -252,6 +275,17 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
+    // The document of a file whose plan i failed is not written: its later plans are not
+    // calculated, and that is said.
+    const auto slaOver = [&](std::size_t i) {
+        std::size_t overig = 0;
+        for (std::size_t j = i + 1; j < plannen.Aantal(); ++j) overig += plannen.HistorieNr(j) == 0 ? 1 : 0;
+        if (overig == 0) return;
+        Meld(bestand + ": " + IntNaarTekst(static_cast<long long>(overig)) +
+             (overig == 1 ? " volgend plan is" : " volgende plannen zijn") +
+             " niet doorgerekend, omdat het uitvoerdocument niet wordt geschreven");
+        ToonNieuweMeldingen(getoond);
+    };
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
         const std::size_t nr = i + 1;
@@ -263,6 +297,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
             Meld(bestand + ": " + e.what());
             ToonNieuweMeldingen(getoond);
             uitslag = {false, false};
+            slaOver(i);
             break;
         }
         // Each plan's document part carries the messages of its own year.
@@ -313,13 +348,16 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         // A plan whose document part could not be filled gets no report and no signal block.
-        if (!gevuld) break;
+        if (!gevuld) {
+            slaOver(i);
+            break;
+        }
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck) {
             const TRapportGegevens g = RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, normen,
                                                        metHistorie ? jaren : nullptr, signInv, signRes, screening);
             ToonNieuweMeldingen(getoond);
-            if (!SchrijfRapporten(opties, run.Stam, nr, keuze, g, rapport, plan->PlanNaam, getoond))
+            if (!SchrijfRapporten(opties, run, nr, keuze, g, rapport, plan->PlanNaam, getoond))
                 uitslag.Rapporten = false;
         }
         run.SchrijfSignalen(bestandNaam, signInv, signRes);
@@ -364,19 +402,55 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
     if (opties.Rapport && compleet) {
         const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, signInv, signRes);
         ToonNieuweMeldingen(getoond);
-        if (!SchrijfRapporten(opties, run.Stam, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
+        if (!SchrijfRapporten(opties, run, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
     }
     return uitslag;
+}
+
+// A message of the run, in the log and on the terminal.
+void MeldNu(const std::string& tekst, std::size_t& getoond) {
+    Meld(tekst);
+    ToonNieuweMeldingen(getoond);
 }
 
 // The document that could not be written: told under its own name, and with dump rows, that
 // they are not written either.
 void MeldSchrijffout(const std::string& bestand, const std::string& melding, const TRun& run,
                      std::size_t& getoond) {
-    std::fprintf(stderr, "Uitvoer naar XML: %s\n", melding.c_str());
+    MeldNu("Uitvoer naar XML: " + melding, getoond);
     if (run.DumpRijen.empty()) return;
-    Meld(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden");
-    ToonNieuweMeldingen(getoond);
+    MeldNu(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden", getoond);
+}
+
+// The file's reports take their names now that its document is in place, each told as it does.
+bool PlaatsRapporten(TRun& run, std::size_t& getoond) {
+    bool gelukt = true;
+    for (const TRun::TRapport& r : run.Rapporten) {
+        std::error_code fout;
+        fs::rename(r.Tijdelijk, r.Naam, fout);
+        if (fout) {
+            std::error_code weg;
+            fs::remove(r.Tijdelijk, weg);
+            MeldNu("PDF-rapport " + r.Naam + " niet gemaakt: " + fout.message(), getoond);
+            gelukt = false;
+            continue;
+        }
+        std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", r.Naam.c_str(), r.Paginas);
+    }
+    run.Rapporten.clear();
+    return gelukt;
+}
+
+// A plan whose document is not written gets no report: what was written for it goes, with a line
+// for each report.
+void VerwerpRapporten(const std::string& bestand, TRun& run, std::size_t& getoond) {
+    for (const TRun::TRapport& r : run.Rapporten) {
+        std::error_code weg;
+        fs::remove(r.Tijdelijk, weg);
+        MeldNu(bestand + ": het rapport " + r.Naam + " is niet geschreven, omdat het uitvoerdocument niet is geschreven",
+               getoond);
+    }
+    run.Rapporten.clear();
 }
 
 // Puts the document written whole under the temporary name `tijdelijk` beside `uit` in place
@@ -393,8 +467,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
     } catch (const std::exception& e) {
         fs::remove(tijdelijk, weg);
         Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
-        ToonNieuweMeldingen(getoond);
-        std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+        MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
         return false;
     }
     // A table whose names row differs (one of another release) kept this document's row out:
@@ -411,8 +484,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
     if (fout) {
         fs::remove(tijdelijk, weg);
         const bool terug = NeemDumpRijenTerug(toegevoegd);
-        std::fprintf(stderr, "Uitvoer naar XML: Kan bestand \"%s\" niet schrijven: %s\n", uit.c_str(),
-                     fout.message().c_str());
+        Meld("Uitvoer naar XML: Kan bestand \"" + uit + "\" niet schrijven: " + fout.message());
         if (!run.DumpRijen.empty())
             Meld(bestand + (terug ? ": de dumpregels van dit document zijn teruggenomen"
                                   : ": de dumpregels van dit document konden niet worden teruggenomen"));
@@ -441,7 +513,7 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
             SchrijfVeilig(uit, tekst);
             return true;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "Uitvoer naar XML: %s\n", e.what());
+            MeldNu(std::string("Uitvoer naar XML: ") + e.what(), getoond);
             return false;
         }
     }
@@ -641,9 +713,11 @@ int main(int argc, char** argv) {
             const bool geplaatst = uitslag.Gevuld && uitBestand.Plaats(bestand, uit, run, getoond);
             if (geplaatst) {
                 std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
+                if (!PlaatsRapporten(run, getoond)) resultaat = 1;
                 continue;
             }
-            if (!uitslag.Gevuld) std::fprintf(stderr, "%s: het uitvoerdocument is niet geschreven\n", bestand.c_str());
+            if (!uitslag.Gevuld) MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
+            VerwerpRapporten(bestand, run, getoond);
             run.Signalen.NeemTerugTot(signalenVoor);
             run.Blokken = blokkenVoor;
             resultaat = 1;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/driver/driver.h"
+#include "calc/driver/publish.h"
 #include "calc/manure/mst.h"
 #include "model/error.h"
 #include "norms/norm_store.h"
@@ -199,8 +200,9 @@ TReken_BEC::TCO2Onthouden::~TCO2Onthouden() {
 
 single TReken_BEC::Eindig(const char* routine, const char* grootheid, extended waarde) {
     const single w = static_cast<single>(waarde);
-    if (!std::isfinite(w))
-        throw EFout(std::string("Reken_BEC - ") + routine + ": " + grootheid + " is geen eindig getal");
+    // Named as every result that is not finite, so the driver adds the step and the table of
+    // guarded results the input behind it.
+    if (!std::isfinite(w)) GeenEindigeUitkomst(std::string(routine) + "." + grootheid, waarde);
     return w;
 }
 

@@ -456,8 +456,9 @@ private:
     extended N2O_Stal_BEN(Tn2omop aN2Oem) const;
     extended N2O_Bodem_BEN(char aGrond, Tn2obod aN2Oem) const;
 
-    // A figure of this module that is not a finite number raises, naming routine and
-    // quantity, so no NaN or infinity reaches the output (bec_totals.cpp).
+    // A figure of this module that is not a finite number raises the failure of such a result
+    // (calc/driver/publish.h), named "routine.quantity", so no NaN or infinity reaches the
+    // output (bec_totals.cpp).
     static single EindigGetal(extended waarde, const char* routine, const std::string& grootheid);
     // The same naming a member of an enumeration, whose name is only made when it raises.
     template <class E>
@@ -506,8 +507,7 @@ private:
     // Nitrous oxide of housing and storage from the nitrogen module.
     float BenN2O_Stal(Tn2omop aN2Oem) const;
 
-    // A figure of this module that is not a finite number stops the run, naming the routine
-    // and the quantity.
+    // A figure of this module that is not a finite number stops the run as EindigGetal does.
     static single Eindig(const char* routine, const char* grootheid, extended waarde);
     template <class E>
         requires std::is_enum_v<E>

@@ -7,6 +7,7 @@
 #include "calc/greenhouse/bec_internal.h"
 #include "calc/nitrogen/ben.h"
 #include "calc/driver/driver.h"
+#include "calc/driver/publish.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
 #include "input/calc_input.h"
@@ -27,8 +28,7 @@ constexpr extended kOS_Vang1 = 4000, kOS_Vang23 = 2200;
 
 single TReken_BEC::EindigGetal(extended waarde, const char* routine, const std::string& grootheid) {
     const single r = static_cast<single>(waarde);
-    if (!std::isfinite(r))
-        throw EFout(std::string("Reken_BEC - ") + routine + ": geen eindige waarde voor " + grootheid);
+    if (!std::isfinite(r)) GeenEindigeUitkomst(std::string(routine) + "." + grootheid, waarde);
     return r;
 }
 

@@ -444,11 +444,14 @@ TEST_F(Broeikas, GeenGetalStoptDeBerekening) {
     Bereken();
     constexpr float inf = std::numeric_limits<float>::infinity();
     in->Melk_LevFabriek.KgMelk = inf;
-    EXPECT_EQ(test::Fout([&] { bec().ProductieCMelk(); }), "Reken_BEC - ProductieCMelk: meetmelk is geen eindig getal");
+    EXPECT_EQ(test::Fout([&] { bec().ProductieCMelk(); }),
+              "Controleer de invoer bij \"Veestapel: melkproductie\" op te grote of onmogelijke waarden: de berekening "
+              "geeft daarmee geen eindig getal (uitkomst ProductieCMelk.meetmelk, NaN).");
     auto& z = const_cast<TZUZVelden&>(reken.ZUZ().Velden());
     z.frExcretieDrijf_Melkvee[0] = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(test::Fout([&] { bec().CH4_Stop(ch4stop_melkvee); }),
-              "Reken_BEC - OS_Mest_Melkvee: dvw_drijf is geen eindig getal");
+              "Uitkomst OS_Mest_Melkvee.dvw_drijf is geen eindig getal (NaN); controleer de invoer op te grote of "
+              "onmogelijke waarden.");
 }
 
 // --- the example farms ----------------------------------------------------------------------------

@@ -340,7 +340,8 @@ TEST_F(Voetafdruk, HernieuwbareDieselMetEigenMassaEnFactor) {
     // A registration that is no number stops the run, naming the quantity.
     in->EneVerbruikRegis.Dies.Bedrijf = std::nanf("");
     EXPECT_EQ(test::Fout([&] { bec().CO2_Ene(co2ene_totaal, true); }),
-              "Reken_BEC - DiesVerbruik: geen eindige waarde voor diesel");
+              "Controleer de invoer bij \"Energie: verbruik en productie\" op te grote of onmogelijke waarden: de "
+              "berekening geeft daarmee geen eindig getal (uitkomst DiesVerbruik.diesel, NaN).");
     in->EneVerbruikRegis.Dies.Bedrijf = 1000;
     // The dairy share of registered diesel follows the norms' share.
     EXPECT_NEAR(bec().DiesVerbruik(true),

@@ -238,6 +238,11 @@ TEST(Publicatie, GeenEindigGetalNoemtDeInvoer) {
         {"graskuil van 1e38 kg", [](TSchermInvoer& s) { s.VrdAanlegGk[1].Hoev = "1e38"; },
          "Controleer de invoer bij \"Voer: hoeveelheid en gehalten van de voerpartijen (begin, aanleg, eind)\" op "
          "te grote of onmogelijke waarden: de berekening geeft daarmee geen eindig getal (uitkomst "},
+        // The greenhouse module's own guards go by the same rule.
+        {"weidedagen koeien 1e20", [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 1e20f, s.WeidMk_B.Uur = 8; },
+         "Controleer de invoer bij \"Weiden en zomerstalvoeren: dagen en uren van de koeien\" op te grote of "
+         "onmogelijke waarden: de berekening geeft daarmee geen eindig getal (uitkomst OS_Mest_Melkvee.dvw_weid, "
+         "oneindig)."},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);

@@ -121,6 +121,12 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
         {"natuurgras bij weiden", false, [](TSchermInvoer& s) { s.WeidPi_O.Vgn = -0.01f; },
          "Aandeel natuurgras pinken weiden onbeperkt ligt buiten het bereik [0..100] % (opgegeven: -0.01).\n"},
         {"100 % mag", false, [](TSchermInvoer& s) { s.PcDrijfKa = 100; }, ""},
+        {"weidedagen koeien 1e20", false, [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 1e20f; },
+         "Dagen koeien weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: " + FormatGetal(1e20f) +
+             ").\n"},
+        {"negatieve weidedagen kalveren", false, [](TSchermInvoer& s) { s.WeidKa_B.Dgn = -1; },
+         "Dagen kalveren weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: -1).\n"},
+        {"een jaar weiden mag", false, [](TSchermInvoer& s) { s.CombiMk_O.Dgn = 365; }, ""},
         {"drijfmest overige graasdieren", false,
          [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[12].PcDrijf = 150; },
          "Aandeel drijfmest overige graasdieren van categorie 12 ligt buiten het bereik [0..100] % (opgegeven: "

@@ -115,6 +115,21 @@ TEST_F(Voltooien, RegioNormenVanDePostcodeEnNooitVanDeVorigeBoer) {
         EXPECT_EQ(n.NormenPC6_Bod(), RecNormenPC6_Bod{}) << g.naam;
         EXPECT_EQ(n.NormenPC4_Met().Postcode4, 0) << g.naam;
     }
+    // A postcode the postcode check passes outside 1000..9999 reads the national rows, and the
+    // soil data of the plan are filled from them as from any other.
+    for (const char* postcode : {"0999 ab", "-123AB"}) {
+        r = NieuweInvoer();
+        r->Postcode = "5491AA";
+        VulRegioNormen(*r, n);
+        r->Postcode = postcode;
+        VulRegioNormen(*r, n);
+        EXPECT_TRUE(n.HeeftRegioNormen()) << postcode;
+        EXPECT_EQ(n.NormenPC4_Div().Provcode, "NL") << postcode;
+        EXPECT_NE(n.NormenPC4_Met().WeerzoneID, 0) << postcode;
+        VulBodemNormen(*r, n);
+        EXPECT_FLOAT_EQ(r->Miner_GrasCon.Regio_SOC, n.NormenPC4_Bod().BodemSOC_G) << postcode;
+        EXPECT_GT(r->Miner_GrasCon.Regio_SOC, 0) << postcode;
+    }
     // A full-cycle ZUZ plan does use them.
     r->Programma = prog_zuz;
     r->IsBestKringloop = true;

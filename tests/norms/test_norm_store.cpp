@@ -265,11 +265,11 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderLandOfPostcode) {
     EXPECT_GT(alle("NL", 5491, "5491 aa"), 0);
     EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 24);
 
-    // A Dutch farm without a Dutch postcode: empty records without reading, never the last farm's.
+    // A Dutch farm without a postcode: empty records without reading, never the last farm's.
     struct Geval {
         std::int32_t pc4;
         const char* pc6;
-    } gevallen[] = {{0, ""}, {999, "0999AB"}, {10000, "ABCDEF"}, {5491, "5491A"}, {5491, "$FFFAB"}};
+    } gevallen[] = {{0, ""}, {0, "ABCDEF"}, {5491, "5491A"}, {5491, "12345A"}};
     for (const auto& g : gevallen) {
         alle("NL", 5491, "5491 aa");
         queries();
@@ -284,6 +284,19 @@ TEST_F(Normen, RegionaleNormenAlleenOpnieuwVoorEenAnderLandOfPostcode) {
         EXPECT_TRUE(s.NormenPC4_Div() == RecNormenPC4_Div{}) << g.pc4;
         EXPECT_TRUE(s.NormenPC4_Bod() == RecNormenPC4_Bod{}) << g.pc4;
         EXPECT_TRUE(s.NormenPC4_Met() == RecNormenPC4_Met{}) << g.pc4;
+    }
+    // A postcode the postcode check passes whose number lies outside 1000..9999 reads the
+    // national rows, never empty records that would calculate without a province or weather.
+    for (const auto& [pc4, pc6] : {std::pair{999, "0999AB"}, std::pair{-123, "-123 ab"}}) {
+        alle("NL", 5491, "5491 aa");
+        EXPECT_GT(alle("NL", pc4, pc6), 0) << pc6;
+        EXPECT_TRUE(s.HeeftRegioNormen()) << pc6;
+        EXPECT_TRUE(s.RegioNormenVan(pc6)) << pc6;
+        EXPECT_EQ(s.NormenPC4_Div().Provcode, "NL") << pc6;
+        EXPECT_FLOAT_EQ(s.NormenPC4_Div().Depositie_N, 19) << pc6;
+        EXPECT_FLOAT_EQ(s.NormenPC4_Bod().BodemSOC_G, 4) << pc6;
+        EXPECT_FLOAT_EQ(s.NormenPC6_Bod().BodemLutum, 20) << pc6;
+        EXPECT_EQ(s.NormenPC4_Met().WeerzoneID, 2) << pc6;
     }
     alle("NL", 5491, "5491 aa");
     s.LeegRegioNormen();

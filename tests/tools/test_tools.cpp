@@ -402,16 +402,22 @@ TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
     EXPECT_EQ(niets.Tekst.find("Signaleringen zijn opgeslagen"), std::string::npos) << niets.Tekst;
 }
 
-// The dump rows of a document go in only with the document: a document that cannot take its
-// place (a folder stands there, which stops root too) adds no row, and rows that cannot all be
-// appended (a folder in place of table 4) are taken back, a table made on the way removed, and
-// keep the document out.
+// The dump rows and the reports of a document go in only with the document: a document that
+// cannot take its place (a folder stands there, which stops root too) adds no row and leaves no
+// report, and rows that cannot all be appended (a folder in place of table 4) are taken back, a
+// table made on the way removed, and keep the document and its report out, an earlier report
+// staying as it was. The log tells why, as the terminal does.
 TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
     TijdelijkeMap map;
     for (const char* naam : {"a.xml", "b.xml"}) fs::copy_file(kZandhoeve, map / naam);
     const fs::path uit = map / "uit";
     fs::create_directories(uit / "b_out.xml");
-    const std::string opdracht = kReken + " --uit " + uit.string() + " --dump Bedrijven ";
+    const std::string opdracht = "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES " " + kReken + " --uit " + uit.string() +
+                                 " --dump Bedrijven --rapport ";
+    const auto geenTijdelijkeBestanden = [&](const std::string& tekst) {
+        for (const auto& f : fs::directory_iterator(uit))
+            EXPECT_EQ(f.path().filename().string().find('~'), std::string::npos) << f.path() << "\n" << tekst;
+    };
     const Uitvoer u = Voer(opdracht + (map / "a.xml").string() + " " + (map / "b.xml").string());
     EXPECT_EQ(u.Code, 1);
     EXPECT_TRUE(fs::is_regular_file(uit / "a_out.xml")) << u.Tekst;
@@ -419,14 +425,24 @@ TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
         EXPECT_EQ(Tel(Lees(uit / ("Bedrijven.dmp" + std::to_string(nr))), "\r\n"), 2u)
             << "table " << nr << ": the names and a's row only\n" << u.Tekst;
     EXPECT_EQ(Tel(Lees(uit / "a_out.xml"), "<Dmp1>"), 1u);
-    for (const auto& f : fs::directory_iterator(uit))
-        EXPECT_EQ(f.path().filename().string().find('~'), std::string::npos) << f.path();
+    geenTijdelijkeBestanden(u.Tekst);
+    const std::string rapportA = (uit / "a_1_rap2.pdf").string(), rapportB = (uit / "b_1_rap2.pdf").string();
+    EXPECT_TRUE(fs::is_regular_file(rapportA)) << u.Tekst;
+    EXPECT_NE(u.Tekst.find("Rapport is opgeslagen in: " + rapportA), std::string::npos) << u.Tekst;
+    EXPECT_FALSE(fs::exists(rapportB)) << u.Tekst;
+    EXPECT_EQ(u.Tekst.find("Rapport is opgeslagen in: " + rapportB), std::string::npos) << u.Tekst;
+    const std::string geenRapport = ": het rapport " + rapportB + " is niet geschreven";
+    EXPECT_NE(u.Tekst.find(geenRapport), std::string::npos) << u.Tekst;
+    const std::string log = Lees(uit / "tolvane-reken.log");
+    for (const std::string& reden :
+         {"Uitvoer naar XML: Kan bestand \"" + (uit / "b_out.xml").string() + "\" niet schrijven", geenRapport})
+        EXPECT_NE(log.find(reden), std::string::npos) << reden << "\n" << log;
 
     const std::string tabel1 = Lees(uit / "Bedrijven.dmp1"), tabel2 = Lees(uit / "Bedrijven.dmp2");
     fs::remove(uit / "Bedrijven.dmp3");
     fs::remove(uit / "Bedrijven.dmp4");
     fs::create_directory(uit / "Bedrijven.dmp4");
-    const std::string document = Lees(uit / "a_out.xml");
+    const std::string document = Lees(uit / "a_out.xml"), rapport = Lees(rapportA);
     const Uitvoer twee = Voer(opdracht + (map / "a.xml").string());
     EXPECT_EQ(twee.Code, 1);
     // (Whole tables and documents compared as one truth, so a failure does not print them.)
@@ -434,7 +450,11 @@ TEST(TolvaneReken, NoDumpRowsWithoutTheirDocument) {
     EXPECT_TRUE(Lees(uit / "Bedrijven.dmp2") == tabel2);
     EXPECT_FALSE(fs::exists(uit / "Bedrijven.dmp3"));
     EXPECT_TRUE(Lees(uit / "a_out.xml") == document);
+    EXPECT_TRUE(Lees(rapportA) == rapport);
+    EXPECT_EQ(twee.Tekst.find("Rapport is opgeslagen"), std::string::npos) << twee.Tekst;
     EXPECT_NE(twee.Tekst.find("de dumpregels zijn niet geschreven"), std::string::npos) << twee.Tekst;
+    EXPECT_NE(Lees(uit / "tolvane-reken.log").find("het uitvoerdocument is niet geschreven"), std::string::npos);
+    geenTijdelijkeBestanden(twee.Tekst);
 }
 
 }  // namespace
