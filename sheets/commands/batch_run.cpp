@@ -525,6 +525,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
                 if (!lijst.empty()) h = std::make_unique<TSchermInvoer>(lijst.front()->Invoer);
             }
             if (!h) continue;
+            // As the window's history button does: the year under the window's edition.
+            h->Programma = prog_vum;
+            venster_.ZetEditie(*h);
             TReken rekenHistorie;
             TMeldingen meldingen;
             historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);

@@ -96,13 +96,8 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
         ToonFout(e.what());
         return;
     }
-    const TRelease r = venster_.Release();
     invoer.Programma = prog_vum;
-    invoer.IsVersieKring = venster_.Programma() == prog_vum;
-    invoer.IsVersieIntern = r == vum_intern;
-    invoer.IsVersieControle = r == vum_controle;
-    invoer.IsVersiePlus = r == vum_plus;
-    invoer.IsVersiePilot = r == vum_pilot;
+    venster_.ZetEditie(invoer);
     if (invoer.Jaartal != verwacht) {
         ToonMelding("Bestand " + invoer.Bestand_Naam + "\nDit historie-bestand is geen Ombrisk over rekenjaar " +
                         std::to_string(verwacht),

@@ -161,6 +161,10 @@ public:
     // follow their rows), and FSchermInvoer holds a copy. Without `kopie` the record goes into
     // FSchermInvoer itself and nothing is returned: the calculation wants no copy of its own.
     std::unique_ptr<TSchermInvoer> SchermNaarInvoer(bool kopie = true);
+    // The window's edition on a record (release and edition flags): a history year read from a
+    // file is calculated and dumped under the edition of the year it goes with, so the years'
+    // rows share the tables' columns.
+    void ZetEditie(TSchermInvoer& invoer) const;
     std::unique_ptr<TSchermInvoer> FSchermInvoer;
     // Reads and calculates history year 1 or 2 from a file, as its button does but without the
     // questions; the loading of a plan reads the years the plan names through it. Set by whoever

@@ -886,6 +886,17 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }
 
+void THoofdvenster::ZetEditie(TSchermInvoer& r) const {
+    const TRelease rel = Release();
+    r.Release = rel;
+    r.IsVersieZuzJv = rel == zuz_jongvee;
+    r.IsVersieKring = Programma() == prog_vum;
+    r.IsVersieIntern = rel == zuz_intern || rel == vum_intern;
+    r.IsVersieControle = rel == zuz_controle || rel == vum_controle;
+    r.IsVersiePlus = rel == vum_plus;
+    r.IsVersiePilot = rel == vum_pilot;
+}
+
 std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     std::unique_ptr<TSchermInvoer> r = MaakSchermInvoer();
     TOverdracht o(*this);
@@ -894,7 +905,7 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
 
     // The header: the window's edition and state.
     r->Programma = prog;
-    r->Release = rel;
+    ZetEditie(*r);
     r->Bestand_Naam = FBestandNaam;
     r->Bestand_Versie = FVersie6;
     r->SheetKlaar = SheetKlaar();
@@ -912,12 +923,6 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     r->IsBestVeenweid = rel == vum_veenweid;
     r->IsBestMarvic = rel == qf_standaard || rel == qf_navigator;
     r->IsBestNavigator = rel == qf_navigator;
-    r->IsVersieZuzJv = rel == zuz_jongvee;
-    r->IsVersieKring = prog == prog_vum;
-    r->IsVersieIntern = rel == zuz_intern || rel == vum_intern;
-    r->IsVersieControle = rel == zuz_controle || rel == vum_controle;
-    r->IsVersiePlus = rel == vum_plus;
-    r->IsVersiePilot = rel == vum_pilot;
     r->IsMestCheck = FIsCheckMest || FIsCheckScheiden;
     r->IsJaarPrognose = FIsJaarprognose;
     r->TypeBedrijfNr = C("CbxTypeBedrijf").index + 1;

@@ -584,6 +584,15 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
             // The Ombrisk folder also holds the document with the history years.
             const std::size_t boeren = d.documenten.size() + (std::string(d.map) == "zr" ? 1 : 0);
             EXPECT_EQ(b.automaat.FnResultOk, static_cast<int>(boeren));
+            // Every year has its row in every table, the history years' as the main job's: they
+            // are dumped under the window's edition, as the current year is.
+            for (int t = 1; t <= 6; ++t) {
+                const std::string tabel = "bedrijven.dmp" + std::to_string(t);
+                EXPECT_EQ(DataRegels((multi / tabel).string()),
+                          DataRegels((fs::path(map / (std::string("ref_") + d.map)) / tabel).string()))
+                    << tabel;
+            }
+            EXPECT_EQ(test::Lees(multi / "Bedrijven.log").find("dumpfile format niet gelijk"), std::string::npos);
         }
         for (const fs::path& doc : d.documenten)
             VerwachtElementenVanHetHoofdprogramma(multi / (doc.stem().string() + "_out.xml"),
