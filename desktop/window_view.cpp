@@ -693,6 +693,15 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
 QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* ouder) {
     TControlModel& m = venster_.Model();
     auto* g = new QGroupBox(Q(blok.titel), ouder);
+    // The herd's table stands where the design has its herd group, whose caption the farm type
+    // sets ("Melkvee", "Jongvee").
+    for (const TIndelingsBlok::TRij& rij : blok.rijen)
+        if (std::find_if(rij.cellen.begin(), rij.cellen.end(), [](const char* cel) { return std::string_view(cel) == "SpenKoe"; }) !=
+            rij.cellen.end())
+            if (const TControl* groep = m.Zoek("GrpDieren")) {
+                titelVan_[m.Index(*groep)] = g;
+                if (const std::string titel = Opschrift(*groep); !titel.empty()) g->setTitle(Q(titel));
+            }
     auto* rooster = new QGridLayout(g);
     rooster->setHorizontalSpacing(10);
     rooster->setVerticalSpacing(1);
@@ -1025,6 +1034,7 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         }
         return;
     }
+    if (const auto t = titelVan_.find(static_cast<int>(i)); t != titelVan_.end()) t->second->setTitle(Q(Opschrift(c)));
     QWidget* w = widgets_[i];
     if (!w) return;
     if (c.soort == TSoortControl::tabblad) {

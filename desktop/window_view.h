@@ -19,6 +19,7 @@
 #include "sheets/window/main_window.h"
 
 class QDialog;
+class QGroupBox;
 class QTableWidget;
 class QTabWidget;
 class QWidget;
@@ -85,6 +86,7 @@ private:
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
     std::vector<std::string> opschrift_;  // what names each control where it was placed
+    std::map<int, QGroupBox*> titelVan_;  // a table that shows the caption of a design group without a box, by the group's index
     QTabWidget* tabs_ = nullptr;
     // The colour a tab shows before its caption, by page widget; its icon paints what stands here,
     // so a new colour repaints the tab without laying the tab row out again.
