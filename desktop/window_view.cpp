@@ -1,5 +1,6 @@
 #include "desktop/window_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,6 +29,7 @@
 #include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
@@ -307,6 +309,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     bijschrift_.assign(m.Aantal(), nullptr);
     blok_.assign(m.Aantal(), nullptr);
     opschrift_.assign(m.Aantal(), {});
+    snelbalk_.assign(m.Aantal(), nullptr);
     setWindowTitle(Q(venster_.Caption));
 
     auto* midden = new QWidget(this);
@@ -314,14 +317,19 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     kolom->setContentsMargins(4, 4, 4, 4);
     kolom->setSpacing(4);
     if (const TControl* speedbar = m.Zoek("PnlSpeedbar")) {
-        auto* balk = new QWidget(midden);
-        auto* rij = new QHBoxLayout(balk);
-        rij->setContentsMargins(0, 0, 0, 0);
+        // The window's tool bar rather than a row: what does not fit the window's width is behind
+        // the bar's extension button, which unfolds the bar in place, so the window fits a small
+        // screen in every edition and every command stays at hand.
+        auto* balk = new QToolBar(this);
+        balk->setObjectName("PnlSpeedbar");
+        balk->setMovable(false);
+        balk->setFloatable(false);
+        balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
         for (int k : speedbar->kinderen)
-            if (QWidget* w = Maak(k, balk)) rij->addWidget(KleurKnop(k, w));
-        rij->addStretch(1);
+            if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
-        kolom->addWidget(balk);
+        addToolBar(Qt::TopToolBarArea, balk);
+        setAnimated(false);  // the bar unfolds at once
     }
     tabs_ = static_cast<QTabWidget*>(Maak(m.Index(m.Control("TabTolvane")), midden));
     kolom->addWidget(tabs_, 1);
@@ -1067,7 +1075,11 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         }
         return;
     }
-    w->setVisible(c.zichtbaar);
+    // A tool bar shows and hides its widgets through their actions.
+    if (QAction* a = snelbalk_[i])
+        a->setVisible(c.zichtbaar);
+    else
+        w->setVisible(c.zichtbaar);
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (QWidget* bij = bijschrift_[i]) {

@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QIcon>
 #include <QMenu>
 #include <QDialog>
@@ -576,6 +578,41 @@ TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
 
     const std::string icoon = EditieUitTekst("qf_navigator")->icoon;
     EXPECT_FALSE(QIcon(QString::fromStdString(std::string(TOLVANE_DESKTOP_MAP) + "/" + icoon)).pixmap(32, 32).isNull()) << icoon;
+}
+
+// The window fits a screen of 1366 x 768 in every edition: its speed bar is no wider than the
+// window, and a command that does not fit is reached through the bar's extension.
+TEST_F(Weergave, VensterPastOpEenKleinScherm) {
+    for (const TEditie& e : Edities()) {
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        const std::string editie(NaamVan(e.release));
+        EXPECT_LE(w.minimumSizeHint().width(), 1370) << editie;
+        auto* balk = qobject_cast<QToolBar*>(w.Widget("PnlSpeedbar"));
+        EXPECT_TRUE(balk) << editie;
+        if (!balk) continue;
+        w.resize(1366, 768);
+        w.show();
+        QApplication::processEvents();
+        std::vector<std::string> onbereikbaar;
+        QToolButton* verder = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
+        bool uitgeklapt = false;
+        for (int k : v.C("PnlSpeedbar").kinderen) {
+            const TControl& c = v.Model().Op(k);
+            QWidget* knop = w.Widget(c.naam);
+            if (!c.zichtbaar || !knop || knop->isVisible()) continue;
+            if (!uitgeklapt && verder && verder->isVisible()) {
+                verder->click();
+                QApplication::processEvents();
+                uitgeklapt = true;
+            }
+            if (!knop->isVisible()) onbereikbaar.push_back(c.naam);
+        }
+        EXPECT_EQ(onbereikbaar, std::vector<std::string>{}) << editie;
+        w.hide();
+    }
 }
 
 // A caption the window sets while running (a count, a history year's button, the farm type, the
