@@ -483,6 +483,10 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         case TSoortControl::radiogroep:
         case TSoortControl::keuze: {
             auto* k = new QComboBox(ouder);
+            // Never narrower than its longest item, whatever items it gets later: a narrow
+            // window squeezes the sheet's other columns, not a choice.
+            k->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            k->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
             QObject::connect(k, &QComboBox::currentIndexChanged, k, [this, index](int i) {
                 Gebruiker(index, [i](TControlModel& mm, TControl& cc) { mm.ZetIndex(cc, i); });
             });

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <functional>
 #include <set>
 
@@ -613,6 +615,27 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
         EXPECT_EQ(onbereikbaar, std::vector<std::string>{}) << editie;
         w.hide();
     }
+}
+
+// In a window of 1366 wide a choice on an input sheet still shows its longest item whole.
+TEST_F(Weergave, KeuzesHeelInEenSmalVenster) {
+    weergave->resize(1366, 768);
+    weergave->show();
+    std::set<std::string> afgesneden;
+    for (int blad = 0; blad <= 13; ++blad) {
+        venster.Model().ZetIndex(venster.C("TabTolvane"), blad);
+        QApplication::processEvents();
+        for (QComboBox* k : weergave->Tabs()->currentWidget()->findChildren<QComboBox*>()) {
+            if (!k->isVisible() || k->count() == 0) continue;
+            QStyleOptionComboBox optie;
+            optie.initFrom(k);
+            const int ruimte = k->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, k).width();
+            for (int i = 0; i < k->count(); ++i)
+                if (k->fontMetrics().horizontalAdvance(k->itemText(i)) > ruimte)
+                    afgesneden.insert(k->objectName().toStdString() + ": " + k->itemText(i).toStdString());
+        }
+    }
+    EXPECT_EQ(afgesneden, std::set<std::string>{});
 }
 
 // A caption the window sets while running (a count, a history year's button, the farm type, the
