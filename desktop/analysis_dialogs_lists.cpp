@@ -293,11 +293,17 @@ public:
             QStringList kop;
             for (const char* k : TFrmSignalTonen::Kolommen) kop << k;
             lijst_[t]->setHorizontalHeaderLabels(kop);
-            for (int k = 0; k < 10; ++k)
-                lijst_[t]->setColumnWidth(k, TFrmSignalTonen::KolomBreedtes[static_cast<std::size_t>(k)]);
+            // A column is at least as wide as its head ("Nummer"); "Actie" gives up what that takes.
+            int meer = 0;
+            for (int k = 0; k < 9; ++k) {
+                const int ontwerp = TFrmSignalTonen::KolomBreedtes[static_cast<std::size_t>(k)];
+                const int breed = std::max(ontwerp, lijst_[t]->horizontalHeader()->sectionSizeHint(k));
+                lijst_[t]->setColumnWidth(k, breed);
+                meer += breed - ontwerp;
+            }
             // "Actie" takes what the list view leaves after the other columns.
             lijst_[t]->horizontalHeader()->setStretchLastSection(true);
-            lijst_[t]->setColumnWidth(9, TFrmSignalTonen::BreedteActie(TFrmSignalTonen::Breedte - 24));
+            lijst_[t]->setColumnWidth(9, TFrmSignalTonen::BreedteActie(TFrmSignalTonen::Breedte - 24) - meer);
             QObject::connect(lijst_[t], &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
                 if (bezig_ || item->column() != 0) return;
                 const int rij = item->row();

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 #include "calc/driver/history.h"
 #include "desktop/navigator_chart_view.h"
@@ -96,6 +100,38 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
             kolom->addLayout(rij);
         }
     }
+    // A figure column is as wide as the widest text any block of the page puts in it, and at
+    // least 100: the blocks of a page still line up under one head, and a head wider than its
+    // figures ("Productiegrasland", "Bedrijf, excl overig") shows whole. The captions' column
+    // gives up what the heads take, as far as its own texts leave room, so the page keeps its
+    // width and its help texts stay on screen.
+    constexpr int marge = 10, figuur = 100, bijschriften = 440;
+    std::vector<int> breedte;
+    int bijschrift = 0;
+    {
+        QFont vet = inhoud_->font();
+        vet.setBold(true);
+        const QFontMetrics gewoon(inhoud_->font()), dik(vet);
+        for (const TFrameBlok& b : f.blokken) {
+            if (!b.zichtbaar) continue;
+            for (const TFrameRij& rij : b.rijen)
+                for (std::size_t k = 0; k < rij.labels.size() && rij.labels.size() > 1; ++k) {
+                    if (rij.labels[k] < 0) continue;
+                    const TFrameLabel& l = f.labels[static_cast<std::size_t>(rij.labels[k])];
+                    if (l.soort == TLabelSoort::toelichting || l.soort == TLabelSoort::noot) continue;
+                    const int nodig = (l.vet ? dik : gewoon).horizontalAdvance(Q(l.tekst));
+                    if (k == 0) {
+                        bijschrift = std::max(bijschrift, nodig + marge);
+                        continue;
+                    }
+                    if (breedte.size() <= k) breedte.resize(k + 1, figuur);
+                    breedte[k] = std::max(breedte[k], nodig + marge);
+                }
+        }
+    }
+    int erbij = 0;
+    for (std::size_t k = 1; k < breedte.size(); ++k) erbij += breedte[k] - figuur;
+    bijschrift = std::max(bijschrift, bijschriften - erbij);
     for (const TFrameBlok& b : f.blokken) {
         if (!b.zichtbaar) continue;
         auto* blok = new QWidget(inhoud_);
@@ -105,7 +141,7 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
         rooster->setVerticalSpacing(2);
         // Captions, then the value columns, then room, then the help texts at the right.
         constexpr int ruimte = 14, hulp = 15;
-        rooster->setColumnMinimumWidth(0, 440);
+        rooster->setColumnMinimumWidth(0, bijschrift);
         rooster->setColumnStretch(ruimte, 1);
         for (std::size_t r = 0; r < b.rijen.size(); ++r) {
             const TFrameRij& rij = b.rijen[r];
@@ -139,8 +175,8 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
                     if (k > 0 && l.soort != TLabelSoort::toelichting) {
                         // Columns of one width, so the blocks of a page line up under one head.
                         q->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                        q->setFixedWidth(100);
-                        q->setContentsMargins(0, 0, 10, 0);
+                        q->setFixedWidth(k < breedte.size() ? breedte[k] : figuur);
+                        q->setContentsMargins(0, 0, marge, 0);
                     }
                     q->setVisible(l.zichtbaar);
                     if (!l.zichtbaar) {

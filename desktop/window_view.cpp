@@ -1,5 +1,6 @@
 #include "desktop/window_view.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,6 +29,7 @@
 #include <QFontMetrics>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QValidator>
 #include <QVBoxLayout>
 #include <QIcon>
@@ -307,6 +309,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     bijschrift_.assign(m.Aantal(), nullptr);
     blok_.assign(m.Aantal(), nullptr);
     opschrift_.assign(m.Aantal(), {});
+    snelbalk_.assign(m.Aantal(), nullptr);
     setWindowTitle(Q(venster_.Caption));
 
     auto* midden = new QWidget(this);
@@ -314,14 +317,19 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     kolom->setContentsMargins(4, 4, 4, 4);
     kolom->setSpacing(4);
     if (const TControl* speedbar = m.Zoek("PnlSpeedbar")) {
-        auto* balk = new QWidget(midden);
-        auto* rij = new QHBoxLayout(balk);
-        rij->setContentsMargins(0, 0, 0, 0);
+        // The window's tool bar rather than a row: what does not fit the window's width is behind
+        // the bar's extension button, which unfolds the bar in place, so the window fits a small
+        // screen in every edition and every command stays at hand.
+        auto* balk = new QToolBar(this);
+        balk->setObjectName("PnlSpeedbar");
+        balk->setMovable(false);
+        balk->setFloatable(false);
+        balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
         for (int k : speedbar->kinderen)
-            if (QWidget* w = Maak(k, balk)) rij->addWidget(KleurKnop(k, w));
-        rij->addStretch(1);
+            if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
-        kolom->addWidget(balk);
+        addToolBar(Qt::TopToolBarArea, balk);
+        setAnimated(false);  // the bar unfolds at once
     }
     tabs_ = static_cast<QTabWidget*>(Maak(m.Index(m.Control("TabTolvane")), midden));
     kolom->addWidget(tabs_, 1);
@@ -475,6 +483,10 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         case TSoortControl::radiogroep:
         case TSoortControl::keuze: {
             auto* k = new QComboBox(ouder);
+            // Never narrower than its longest item, whatever items it gets later: a narrow
+            // window squeezes the sheet's other columns, not a choice.
+            k->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            k->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
             QObject::connect(k, &QComboBox::currentIndexChanged, k, [this, index](int i) {
                 Gebruiker(index, [i](TControlModel& mm, TControl& cc) { mm.ZetIndex(cc, i); });
             });
@@ -693,6 +705,15 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
 QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* ouder) {
     TControlModel& m = venster_.Model();
     auto* g = new QGroupBox(Q(blok.titel), ouder);
+    // The herd's table stands where the design has its herd group, whose caption the farm type
+    // sets ("Melkvee", "Jongvee").
+    for (const TIndelingsBlok::TRij& rij : blok.rijen)
+        if (std::find_if(rij.cellen.begin(), rij.cellen.end(), [](const char* cel) { return std::string_view(cel) == "SpenKoe"; }) !=
+            rij.cellen.end())
+            if (const TControl* groep = m.Zoek("GrpDieren")) {
+                titelVan_[m.Index(*groep)] = g;
+                if (const std::string titel = Opschrift(*groep); !titel.empty()) g->setTitle(Q(titel));
+            }
     auto* rooster = new QGridLayout(g);
     rooster->setHorizontalSpacing(10);
     rooster->setVerticalSpacing(1);
@@ -1025,6 +1046,7 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         }
         return;
     }
+    if (const auto t = titelVan_.find(static_cast<int>(i)); t != titelVan_.end()) t->second->setTitle(Q(Opschrift(c)));
     QWidget* w = widgets_[i];
     if (!w) return;
     if (c.soort == TSoortControl::tabblad) {
@@ -1057,7 +1079,11 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         }
         return;
     }
-    w->setVisible(c.zichtbaar);
+    // A tool bar shows and hides its widgets through their actions.
+    if (QAction* a = snelbalk_[i])
+        a->setVisible(c.zichtbaar);
+    else
+        w->setVisible(c.zichtbaar);
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (QWidget* bij = bijschrift_[i]) {

@@ -18,7 +18,9 @@
 #include "sheets/window/inventory.h"
 #include "sheets/window/main_window.h"
 
+class QAction;
 class QDialog;
+class QGroupBox;
 class QTableWidget;
 class QTabWidget;
 class QWidget;
@@ -85,6 +87,8 @@ private:
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
     std::vector<std::string> opschrift_;  // what names each control where it was placed
+    std::vector<QAction*> snelbalk_;      // a speed-bar control's place in the tool bar, by control index
+    std::map<int, QGroupBox*> titelVan_;  // a table that shows the caption of a design group without a box, by the group's index
     QTabWidget* tabs_ = nullptr;
     // The colour a tab shows before its caption, by page widget; its icon paints what stands here,
     // so a new colour repaints the tab without laying the tab row out again.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <unordered_map>
+
+#include "sheets/window/inventory.h"
 
 namespace tolvane {
 
@@ -692,6 +695,17 @@ std::string Familie(std::string_view n) {
     return {};
 }
 
+// The caption a control is declared with, so that one the window sets later can be told from it.
+std::string_view OntwerpBijschrift(std::string_view naam) {
+    static const std::unordered_map<std::string_view, std::string_view> ontwerp = [] {
+        std::unordered_map<std::string_view, std::string_view> m;
+        for (const TControlRij& r : InventarisHoofdvenster()) m.emplace(r.naam, r.bijschrift);
+        return m;
+    }();
+    const auto o = ontwerp.find(naam);
+    return o == ontwerp.end() ? std::string_view{} : o->second;
+}
+
 }  // namespace
 
 std::string_view VraagVanGroep(std::string_view groep) {
@@ -743,14 +757,18 @@ std::string_view VraagVanGroep(std::string_view groep) {
 std::string Opschrift(const TControl& c) {
     // A panel in a table's cell is named by its column's head.
     if (c.soort == TSoortControl::paneel && PlaatsInTabel(c).kolom > 0) return {};
-    // Written here where the design's text is missing or says too little ("Aandeel melkstal" for
-    // either parlour type). A value label's form text ("0", "0.00", ": 0 %") is its first value,
-    // not a caption.
-    for (const TOpschrift& o : opschriften)
-        if (o.naam == c.naam) return std::string(o.tekst);
+    // A value label's form text ("0", "0.00", ": 0 %") is its first value, not a caption.
     const bool waarde = c.soort == TSoortControl::label &&
                         std::none_of(c.bijschrift.begin(), c.bijschrift.end(), [](unsigned char ch) { return std::isalpha(ch); });
-    if (!c.bijschrift.empty() && !waarde && !LijktOpNaam(c.bijschrift)) return c.bijschrift;
+    const bool woorden = !c.bijschrift.empty() && !waarde && !LijktOpNaam(c.bijschrift);
+    // A caption the window set while running (a count, "Verwijder", the edition's or the farm
+    // type's text) tells the state; the written one below only knows the design.
+    if (woorden && c.bijschrift != OntwerpBijschrift(c.naam)) return c.bijschrift;
+    // Written here where the design's text is missing or says too little ("Aandeel melkstal" for
+    // either parlour type).
+    for (const TOpschrift& o : opschriften)
+        if (o.naam == c.naam) return std::string(o.tekst);
+    if (woorden) return c.bijschrift;
     return Familie(c.naam);
 }
 

@@ -13,8 +13,9 @@
 
 namespace tolvane {
 
-// The caption of a control: its own when that is words, else the written one; empty when the
-// control shows only a value (a figure under a block's heading, a preview value).
+// The caption of a control: the one the window set while running when that is words, else the
+// written one, else the declared one when that is words; empty when the control shows only a
+// value (a figure under a block's heading, a preview value).
 std::string Opschrift(const TControl& c);
 // The question a group of radio buttons answers ("Strippen", "Rekenen met eigen factor"), or empty.
 std::string_view VraagVanGroep(std::string_view groep);

@@ -6,17 +6,23 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "calc/driver/history.h"
 #include "desktop/result_view.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
+#include "norms/norm_store.h"
+#include "sheets/frames/result_run.h"
+#include "shipped_norms.h"
 
 namespace tolvane {
 namespace {
@@ -72,6 +78,35 @@ TEST_F(ResultaatWeergave, ReferentiegroepOmschrijvingHeel) {
     ASSERT_TRUE(l);
     EXPECT_EQ(l->text().toStdString(), uitvoer->Normen_GroepOmschr);
     EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text()));
+}
+
+// Every text of every result page of a calculated farm shows whole: no column head or figure is
+// cut to the width of its column.
+TEST_F(ResultaatWeergave, TekstenHeelOpElkePagina) {
+    const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    const std::unique_ptr<TBerekendPlan> plan =
+        BerekenDocument(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", *normen);
+    const TFrameBron bron = plan->Bron(*normen);
+    std::vector<std::string> afgesneden;
+    for (int p : ResultaatPaginas(plan->invoer->Programma, plan->invoer->Release)) {
+        // In a scroll area of the window's size, as a result tab holds its page.
+        QScrollArea tab;
+        auto* w = new TFrameWeergave(&tab);
+        w->Toon(*SchrijfPagina(p, bron));
+        tab.setWidget(w);
+        tab.setWidgetResizable(true);
+        tab.resize(1370, 774);
+        tab.show();
+        QApplication::processEvents();
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(w) || l->text().isEmpty()) continue;
+            const QRect r = l->contentsRect();
+            const bool heel = l->wordWrap() ? l->heightForWidth(r.width()) <= r.height()
+                                            : l->fontMetrics().horizontalAdvance(l->text()) <= r.width();
+            if (!heel) afgesneden.push_back("pagina " + std::to_string(p) + ": " + l->text().toStdString());
+        }
+    }
+    EXPECT_EQ(afgesneden, std::vector<std::string>{});
 }
 
 TEST_F(ResultaatWeergave, LezerLaadtAlleenLokaleBestanden) {

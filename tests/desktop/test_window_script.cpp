@@ -19,6 +19,9 @@
 #include <QTimer>
 #include <QAbstractButton>
 #include <QTabBar>
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -27,6 +30,7 @@
 #include <cstdlib>
 
 #include "desktop/analysis_dialogs_lists.h"
+#include "sheets/commands/signal_list_dialog.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
 #include "model/messages.h"
@@ -486,6 +490,46 @@ TEST_F(Script, CheckDialogenPassenEnSluitenMetOk) {
     EXPECT_TRUE(scheiden.binnenScherm);
     EXPECT_TRUE(scheiden.dichtMetOk);
     EXPECT_TRUE(scheiden.geenScheiding);
+}
+
+// The signal list of a calculated farm: the speed bar's button shows its count on screen, and the
+// list shows every column head whole.
+TEST_F(Script, SignaallijstMetAantalOpDeKnopEnHeleKoppen) {
+    test::TBatchVenster b("vum_extern");
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(1370, 774);
+    weergave.show();
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    {
+        TPlanLijst plannen;
+        TRapportage r;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+        ASSERT_FALSE(plannen.empty());
+        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
+    }
+    auto* knop = qobject_cast<QAbstractButton*>(weergave.Widget("BtnSignalering"));
+    ASSERT_TRUE(knop);
+    knop->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(QRegularExpression("^Toon signaleringen \\([1-9][0-9]*\\)$").match(knop->text()).hasMatch())
+        << knop->text().toStdString();
+    QDialog* lijst = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == TFrmSignalTonen::Caption) lijst = d;
+    ASSERT_TRUE(lijst);
+    std::vector<std::string> afgesneden;
+    for (QTableWidget* t : lijst->findChildren<QTableWidget*>()) {
+        QHeaderView* kop = t->horizontalHeader();
+        const int marge = 2 * kop->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kop);
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (QTableWidgetItem* i = t->horizontalHeaderItem(k); i && kop->fontMetrics().horizontalAdvance(i->text()) + marge > t->columnWidth(k))
+                afgesneden.push_back(i->text().toStdString());
+    }
+    EXPECT_EQ(afgesneden, std::vector<std::string>{});
+    lijst->close();
 }
 
 }  // namespace

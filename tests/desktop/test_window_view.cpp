@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -12,12 +13,17 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QIcon>
 #include <QMenu>
 #include <QDialog>
 #include <QPushButton>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <functional>
 #include <set>
 
 #include <cstdlib>
@@ -574,6 +580,110 @@ TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
 
     const std::string icoon = EditieUitTekst("qf_navigator")->icoon;
     EXPECT_FALSE(QIcon(QString::fromStdString(std::string(TOLVANE_DESKTOP_MAP) + "/" + icoon)).pixmap(32, 32).isNull()) << icoon;
+}
+
+// The window fits a screen of 1366 x 768 in every edition: its speed bar is no wider than the
+// window, and a command that does not fit is reached through the bar's extension.
+TEST_F(Weergave, VensterPastOpEenKleinScherm) {
+    for (const TEditie& e : Edities()) {
+        const auto vGemaakt = MaakHoofdvenster(e);
+        THoofdvenster& v = *vGemaakt;
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        const std::string editie(NaamVan(e.release));
+        EXPECT_LE(w.minimumSizeHint().width(), 1370) << editie;
+        auto* balk = qobject_cast<QToolBar*>(w.Widget("PnlSpeedbar"));
+        EXPECT_TRUE(balk) << editie;
+        if (!balk) continue;
+        w.resize(1366, 768);
+        w.show();
+        QApplication::processEvents();
+        std::vector<std::string> onbereikbaar;
+        QToolButton* verder = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
+        bool uitgeklapt = false;
+        for (int k : v.C("PnlSpeedbar").kinderen) {
+            const TControl& c = v.Model().Op(k);
+            QWidget* knop = w.Widget(c.naam);
+            if (!c.zichtbaar || !knop || knop->isVisible()) continue;
+            if (!uitgeklapt && verder && verder->isVisible()) {
+                verder->click();
+                QApplication::processEvents();
+                uitgeklapt = true;
+            }
+            if (!knop->isVisible()) onbereikbaar.push_back(c.naam);
+        }
+        EXPECT_EQ(onbereikbaar, std::vector<std::string>{}) << editie;
+        w.hide();
+    }
+}
+
+// In a window of 1366 wide a choice on an input sheet still shows its longest item whole.
+TEST_F(Weergave, KeuzesHeelInEenSmalVenster) {
+    weergave->resize(1366, 768);
+    weergave->show();
+    std::set<std::string> afgesneden;
+    for (int blad = 0; blad <= 13; ++blad) {
+        venster.Model().ZetIndex(venster.C("TabTolvane"), blad);
+        QApplication::processEvents();
+        for (QComboBox* k : weergave->Tabs()->currentWidget()->findChildren<QComboBox*>()) {
+            if (!k->isVisible() || k->count() == 0) continue;
+            QStyleOptionComboBox optie;
+            optie.initFrom(k);
+            const int ruimte = k->style()->subControlRect(QStyle::CC_ComboBox, &optie, QStyle::SC_ComboBoxEditField, k).width();
+            for (int i = 0; i < k->count(); ++i)
+                if (k->fontMetrics().horizontalAdvance(k->itemText(i)) > ruimte)
+                    afgesneden.insert(k->objectName().toStdString() + ": " + k->itemText(i).toStdString());
+        }
+    }
+    EXPECT_EQ(afgesneden, std::set<std::string>{});
+}
+
+// A caption the window sets while running (a count, a history year's button, the farm type, the
+// edition's own text) is what its button, group or menu item shows; where nothing set one, the
+// written caption stands in.
+TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
+    using TZet = std::function<void(THoofdvenster&)>;
+    auto zet = [](const char* naam, const char* tekst) -> TZet {
+        return [=](THoofdvenster& v) { v.Model().ZetBijschrift(v.C(naam), tekst); };
+    };
+    struct TGeval {
+        const char* editie;
+        const char* control;
+        TZet wijzig;  // after the window is on screen; empty: as the edition starts
+        const char* tekst;
+    } const gevallen[] = {
+        {"vum_extern", "BtnSignalering", zet("BtnSignalering", "Toon signaleringen (24)"), "Toon signaleringen (24)"},
+        {"vum_intern", "BtnScreening", zet("BtnScreening", "Toon screening (3)"), "Toon screening (3)"},
+        {"vum_extern", "BtnHistorie1", zet("BtnHistorie1", "Verwijder"), "Verwijder"},
+        {"vum_extern", "BtnHistorie2", zet("BtnHistorie2", "Verwijder"), "Verwijder"},
+        {"vum_extern", "GrpDieren",
+         [](THoofdvenster& v) {
+             v.Model().ZetIndex(v.C("CbxTypeBedrijf"), 1);
+             v.CbxTypeBedrijfChange();
+         },
+         "Jongvee"},
+        {"vum_controle", "MitMeststromen", {}, "Controle meststromen"},
+        {"vum_veenweid", "MitWebsite", {}, "Website Marvic veenweiden"},
+        {"vum_extern", "BtnSignalering", {}, "Toon signaleringen"},
+        {"vum_extern", "BtnInlezenXML", {}, "xml <"},
+        {"vum_extern", "SpePcMelkstal1", {}, "Melkstaltype 1: aandeel gemolken in dit type melkstal (%)"},
+    };
+    for (const TGeval& g : gevallen) {
+        const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));
+        THoofdvenster& v = *vGemaakt;
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        if (g.wijzig) g.wijzig(v);
+        QString getoond = "(geen widget)";
+        if (auto* a = w.menuBar()->findChild<QAction*>(g.control)) getoond = a->text().remove('&');
+        else if (auto* b = qobject_cast<QAbstractButton*>(w.Widget(g.control))) getoond = b->text();
+        else if (auto* k = qobject_cast<QGroupBox*>(w.Widget(g.control))) getoond = k->title();
+        else if (w.Widget(g.control)) getoond = QString::fromStdString(w.GetoondOpschrift(g.control));
+        // The herd group has no box of its own: the herd's table shows its caption.
+        else if (auto* tabel = qobject_cast<QGroupBox*>(w.Widget("SpenPink")->parentWidget()); tabel && g.control == std::string("GrpDieren"))
+            getoond = tabel->title();
+        EXPECT_EQ(getoond.toStdString(), g.tekst) << g.editie << " " << g.control;
+    }
 }
 
 }  // namespace
