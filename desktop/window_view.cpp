@@ -1121,7 +1121,11 @@ void TVensterWeergave::ToonWaarde(const TControl& c) {
     QWidget* w = widgets_[static_cast<std::size_t>(m.Index(c))];
     if (!w) return;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text().toStdString() != c.tekst) e->setText(Q(c.tekst));
+        if (e->text().toStdString() != c.tekst) {
+            e->setText(Q(c.tekst));
+            // A text too long for its field shows its beginning, not its end, unless it is being typed.
+            if (!e->hasFocus()) e->setCursorPosition(0);
+        }
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         // Static texts without a text of their own show their written caption; value labels stay
         // empty until they get a value. "&&" shows one ampersand.

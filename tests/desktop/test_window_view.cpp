@@ -106,6 +106,9 @@ TEST_F(Weergave, ModelNaarScherm) {
     TControlModel& m = venster.Model();
     m.ZetTekst(venster.C("EdtGevolmachtigde1"), "J. Jansen");
     EXPECT_EQ(Widget<QLineEdit>("EdtGevolmachtigde1")->text(), "J. Jansen");
+    // A long text from a plan shows from its beginning.
+    m.ZetTekst(venster.C("EdtOmschrijving"), std::string(200, 'x') + " einde");
+    EXPECT_EQ(Widget<QLineEdit>("EdtOmschrijving")->cursorPosition(), 0);
     m.ZetZichtbaar(venster.C("SpenKoe"), false);
     EXPECT_TRUE(Widget<QLineEdit>("SpenKoe")->isHidden());
     m.ZetVink(venster.C("ChkBioBedrijf"), TVinkStand::aan);
