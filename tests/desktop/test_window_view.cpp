@@ -496,6 +496,57 @@ TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
     EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
 }
 
+// Loads the first plan of an example into the window.
+void LaadVoorbeeld(THoofdvenster& v, TNormen& normen, const std::string& naam) {
+    TPlanLijst plannen;
+    TRapportage rapportage;
+    TMeldingen meldingen;
+    xml::Document doc;
+    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+    ASSERT_FALSE(plannen.empty()) << naam;
+    v.InvoerNaarScherm(plannen[0]->Invoer);
+}
+
+// The herd table shows the young calves' row only where their rules show their fields (a dairy
+// farm with the cycle option), and no field of the herd the rules hide keeps the mark of a check
+// that no longer runs on it.
+TEST_F(Weergave, KuddeRijVerborgenMetZijnVeldenEnNietRood) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    KoppelNormen(venster, *normen);
+    struct TGeval {
+        const char* voorbeeld;
+        int module;  // -1: as loaded
+        bool nuka;
+    };
+    const TGeval gevallen[] = {
+        {"kleihoeve_melkvee_klei_zonder_beweiden.xml", -1, true},
+        {"veenhoeve_jongvee_veen_schapen.xml", -1, false},
+        {"kleihoeve_melkvee_klei_zonder_beweiden.xml", 0, false},  // without the cycle option
+    };
+    TControlModel& m = venster.Model();
+    for (const TGeval& g : gevallen) {
+        const std::string waar = std::string(g.voorbeeld) + " module " + std::to_string(g.module);
+        LaadVoorbeeld(venster, *normen, g.voorbeeld);
+        if (g.module >= 0) m.ZetIndex(venster.C("CbxModule"), g.module), venster.CbxModuleChange();
+        QWidget* aan = weergave->Widget("SpenNukaAan");
+        ASSERT_TRUE(aan) << waar;
+        const QLabel* kop = nullptr;
+        for (const QLabel* l : aan->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == "Nuchtere kalveren") kop = l;
+        ASSERT_TRUE(kop) << waar;
+        EXPECT_EQ(Getoond(kop, weergave.get()), g.nuka) << waar;
+        for (const char* n : {"SpenNukaAan", "SpenNukaLev", "SpenNukaDood"})
+            EXPECT_EQ(Getoond(weergave->Widget(n), weergave.get()), g.nuka) << waar << " " << n;
+        for (const TIndelingsBlok& b : IndelingsBlokken())
+            for (const TIndelingsBlok::TRij& r : b.rijen)
+                for (const char* cel : r.cellen) {
+                    const TControl* c = *cel ? m.Zoek(cel) : nullptr;
+                    EXPECT_FALSE(c && !c->zichtbaar && c->kleur == kleur_fout) << waar << " " << cel << " verborgen en rood";
+                }
+    }
+}
+
 }  // namespace
 }  // namespace tolvane
 
