@@ -97,7 +97,8 @@ void TSheetRegels::SetLayoutVeestapel() {
     TControlModel::TBundel bundel(m_);
     const bool mk = v_.FTypeZUZ == "MK", kring = v_.FjnOptieKring;
     Zichtbaar("PnlKoe", mk);
-    Zichtbaar("PnlNuka", mk && kring);
+    // The young calves' explanation goes with their row.
+    for (const char* n : {"PnlNuka", "BtnToelNuka"}) Zichtbaar(n, mk && kring);
     for (const char* n : {"SttnAanvoer", "SttnAfvLev", "SttnAfvDood", "SttLftAanvoer", "SttLftAfvoer", "SpeLftPinkAan",
                           "SpeLftPinkAfv", "SpeLftKalfAan", "SpeLftKalfAfv"})
         Zichtbaar(n, kring);

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <set>
 
@@ -489,6 +490,77 @@ TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
                     for (const std::string& n : controls) lijst += " " + n;
                     fouten.insert(waar + "\"" + plek.second + "\" staat bij" + lijst);
                 }
+        });
+    }
+    std::string lijst;
+    for (const std::string& f : fouten) lijst += f + "\n";
+    EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
+}
+
+// Whether a text reads as a figure ("34.08", ": 150.00 ha") rather than as words that name it.
+bool IsWaarde(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    return !t.isEmpty() && (t[0].isDigit() || QString(":-+.").contains(t[0]));
+}
+
+// A value label or an explanation button is told by what stands beside it: in a sheet's plain
+// columns the caption in the cell before it, in a table or group the row's head (and a "?" next
+// to the control it explains). What it lacks, or empty.
+std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
+    QWidget* ouder = w->parentWidget();
+    auto* rooster = ouder ? qobject_cast<QGridLayout*>(ouder->layout()) : nullptr;
+    const int i = rooster ? rooster->indexOf(w) : -1;
+    if (i < 0) return "buiten een rooster";
+    int rij, kolom, rijen, kolommen;
+    rooster->getItemPosition(i, &rij, &kolom, &rijen, &kolommen);
+    auto op = [&](int r, int k) -> QWidget* {
+        QLayoutItem* item = r >= 0 && k >= 0 ? rooster->itemAtPosition(r, k) : nullptr;
+        QWidget* ander = item ? item->widget() : nullptr;
+        return ander && ander != w && Getoond(ander, venster) ? ander : nullptr;
+    };
+    auto woorden = [](QWidget* x) {
+        auto* l = qobject_cast<QLabel*>(x);
+        const QString t = l ? l->text() : QString();
+        return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isLetter(); }) && !IsWaarde(t);
+    };
+    auto* knop = qobject_cast<QAbstractButton*>(w);
+    const bool uitleg = knop && knop->text() == "?";
+    // The plain columns of a sheet: pairs of a caption and what it names.
+    const bool kolommenVanBlad = ouder->parentWidget() && qobject_cast<QScrollArea*>(ouder->parentWidget()->parentWidget());
+    if (kolommenVanBlad) return kolom % 2 == 1 && woorden(op(rij, kolom - 1)) ? "" : "los in de kolommen van het blad";
+    if (!woorden(op(rij, 0)) && !(kolom > 0 && woorden(op(rij, kolom - 1)))) return "zonder kop in zijn rij";
+    if (uitleg) {
+        // The nearest that shows before it in its row: a column the row leaves empty is no gap.
+        QWidget* links = nullptr;
+        for (int k = kolom - 1; k >= 0 && !links; --k) links = op(rij, k);
+        auto* l = qobject_cast<QAbstractButton*>(links);
+        if (!links || (l && l->text() == "?")) return "niet naast wat hij uitlegt";
+    }
+    return "";
+}
+
+// Every figure a user reads and every explanation button, in every edition and module with every
+// side branch open and after loading each example, stands in the row of what names it: no bare
+// number, no value text that lost its caption, no "?" away from what it explains.
+TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
+    // The sheets laid out in tables and groups so far.
+    const char* bladen[] = {"TabSheet1", "TabSheet7", "TabSheet9", "TabSheet10", "TabSheet11"};
+    std::set<std::string> fouten;
+    for (const TEditie& e : Edities()) {
+        DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
+            const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
+            for (const TControl& c : v.Model().Alle()) {
+                QWidget* widget = w.Widget(c.naam);
+                if (!widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
+                if (std::none_of(std::begin(bladen), std::end(bladen), [&](const char* b) { return BladVan(widget) == w.Widget(b); }))
+                    continue;
+                auto* l = qobject_cast<QLabel*>(widget);
+                auto* b = qobject_cast<QAbstractButton*>(widget);
+                const bool waarde = c.soort == TSoortControl::label && l && IsWaarde(l->text());
+                if (!waarde && !(b && b->text() == "?")) continue;
+                if (const std::string fout = ZonderBijschrift(widget, &w); !fout.empty())
+                    fouten.insert(waar + c.naam + " \"" + (l ? l->text() : b->text()).toStdString() + "\" " + fout);
+            }
         });
     }
     std::string lijst;
