@@ -841,30 +841,30 @@ constexpr TRij fosfaatklassen[] = {
 };
 
 constexpr TRij grondsoort[] = {
-    {"RVO-grondsoort veen (%)", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "", ""}},
+    {"RVO-grondsoort veen (%)", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "BtnToelGrondsoort", ""}},
     {"RVO-grondsoort klei (%)", {"SpeBodemN2", "SpeBodemG2", "SpeBodemM2", "SpeBodemA2", "", ""}},
     {"RVO-grondsoort zand, nat (gt I - gt V) (%)", {"SpeBodemN3", "SpeBodemG3", "SpeBodemM3", "SpeBodemA3", "", ""}},
     {"RVO-grondsoort zand, matig droog (gt VI) (%)", {"SpeBodemN4", "SpeBodemG4", "SpeBodemM4", "SpeBodemA4", "", ""}},
     {"RVO-grondsoort zand, droog (gt VII - gt VIII) (%)", {"SpeBodemN5", "SpeBodemG5", "SpeBodemM5", "SpeBodemA5", "", ""}},
     {"RVO-grondsoort löss (%)", {"SpeBodemN6", "SpeBodemG6", "SpeBodemM6", "SpeBodemA6", "", ""}},
-    {"Fractie moerige grond in klei/zand", {"EdtFrMoerN", "EdtFrMoerG", "EdtFrMoerM", "EdtFrMoerA", "", ""}},
-    {"Organische grond: regiospecifiek", {"EdtOrganNatuurReg", "EdtOrganGrasprReg", "EdtOrganMaisReg", "EdtOrganAkkerReg", "", ""}},
-    {"Organische grond: perceelspecifiek", {"EdtOrganNatuurPrc", "EdtOrganGrasprPrc", "EdtOrganMaisPrc", "EdtOrganAkkerPrc", "", ""}},
-    {"Methode SOMERS (%)", {"EdtOrganN_Some", "EdtOrganG_Some", "EdtOrganM_Some", "EdtOrganA_Some", "", ""}},
+    {"Fractie moerige grond in klei/zand", {"EdtFrMoerN", "EdtFrMoerG", "EdtFrMoerM", "EdtFrMoerA", "BtnToelMoerig", ""}},
+    {"Organische grond: regiospecifiek", {"EdtOrganNatuurReg", "EdtOrganGrasprReg", "EdtOrganMaisReg", "EdtOrganAkkerReg", "BtnToelOrgan", ""}},
+    {"Organische grond: perceelspecifiek", {"EdtOrganNatuurPrc", "EdtOrganGrasprPrc", "EdtOrganMaisPrc", "EdtOrganAkkerPrc", "BtnRegioPerceel", ""}},
+    {"Methode SOMERS (%)", {"EdtOrganN_Some", "EdtOrganG_Some", "EdtOrganM_Some", "EdtOrganA_Some", "BtnSomersKuikman", ""}},
     {"Methode Kuikman (%)", {"EdtOrganN_Kuik", "EdtOrganG_Kuik", "EdtOrganM_Kuik", "EdtOrganA_Kuik", "", ""}},
     {"Oppervlakte organische gronden (ha)", {"EdtOppOrganN", "EdtOppOrganG", "EdtOppOrganM", "EdtOppOrganA", "", ""}},
-    {"Oppervlakte minerale gronden (ha)", {"EdtOppMinerN", "EdtOppMinerG", "EdtOppMinerM", "EdtOppMinerA", "", ""}},
+    {"Oppervlakte minerale gronden (ha)", {"EdtOppMinerN", "EdtOppMinerG", "EdtOppMinerM", "EdtOppMinerA", "BtnToelMiner", ""}},
 };
 
 constexpr TRij mineraal[] = {
-    {"Regiospecifiek: OS-gehalte", {"SpeMinerRegNatOS", "SpeMinerRegGconOS", "SpeMinerRegGWisOS", "SpeMinerRegBConOS", "SpeMinerRegBWisOS", ""}},
+    {"Regiospecifiek: OS-gehalte", {"SpeMinerRegNatOS", "SpeMinerRegGconOS", "SpeMinerRegGWisOS", "SpeMinerRegBConOS", "SpeMinerRegBWisOS", "BtnRegio"}},
     {"Regiospecifiek: SOC-gehalte", {"SpeMinerRegNatSOC", "SpeMinerRegGconSOC", "SpeMinerRegGWisSOC", "SpeMinerRegBConSOC", "SpeMinerRegBWisSOC", ""}},
     {"Regiospecifiek: Lutum-gehalte", {"SpeMinerRegNatLut", "SpeMinerRegGconLUT", "SpeMinerRegGWisLUT", "SpeMinerRegBConLUT", "SpeMinerRegBWisLUT", ""}},
     {"Regiospecifiek: C/N-verhouding", {"SpeMinerRegNatCN", "SpeMinerRegGconCN", "SpeMinerRegGWisCN", "SpeMinerRegBConCN", "SpeMinerRegBWisCN", ""}},
     {"Regiospecifiek: dekking OS (%)", {"EdtMinerNatReg1", "EdtMinerGConReg1", "EdtMinerGWisReg1", "EdtMinerBConReg1", "EdtMinerBWisReg1", ""}},
     {"Regiospecifiek: dekking Lutum (%)", {"EdtMinerNatReg2", "EdtMinerGConReg2", "EdtMinerGWisReg2", "EdtMinerBConReg2", "EdtMinerBWisReg2", ""}},
     {"Regiospecifiek: dekking CN (%)", {"EdtMinerNatReg3", "EdtMinerGConReg3", "EdtMinerGWisReg3", "EdtMinerBConReg3", "EdtMinerBWisReg3", ""}},
-    {"Grondmonsters: dekking OS (%)", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", ""}},
+    {"Grondmonsters: dekking OS (%)", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", "BtnMonster"}},
     {"Grondmonsters: dekking Lutum (%)", {"EdtMinerNatMon2", "EdtMinerGConMon2", "EdtMinerGWisMon2", "EdtMinerBConMon2", "EdtMinerBWisMon2", ""}},
     {"Grondmonsters: dekking CN (%)", {"EdtMinerNatMon3", "EdtMinerGConMon3", "EdtMinerGWisMon3", "EdtMinerBConMon3", "EdtMinerBWisMon3", ""}},
     {"Grondmonsters: OS-gehalte", {"SpeMinerMonNatOS", "SpeMinerMonGconOS", "SpeMinerMonGWisOS", "SpeMinerMonBConOS", "SpeMinerMonBWisOS", ""}},
@@ -890,15 +890,15 @@ constexpr TRij mest[] = {
 };
 
 constexpr TRij teeltwijze[] = {
-    {"Continuteelt gras-/bouwland (ha)", {"EdtOppNatuurCon", "SpeOppGrasprCon", "SpeOppMaisCon", "SpeOppAkkerCon", "", ""}},
-    {"Wisselteelt gras-/bouwland (ha)", {"EdtOppNatuurWis", "EdtOppGrasprWis", "EdtOppMaisWis", "EdtOppAkkerWis", "", ""}},
+    {"Continuteelt gras-/bouwland (ha)", {"EdtOppNatuurCon", "SpeOppGrasprCon", "SpeOppMaisCon", "SpeOppAkkerCon", "BtnToelTeeltwijze", "BtnToelContinu"}},
+    {"Wisselteelt gras-/bouwland (ha)", {"EdtOppNatuurWis", "EdtOppGrasprWis", "EdtOppMaisWis", "EdtOppAkkerWis", "BtnToelWissel", ""}},
     {"- wv: 1e jaars gras-/bouwland (ha)", {"", "SpeOppGrasprWis1", "SpeOppMaisWis1", "SpeOppAkkerWis1", "", ""}},
     {"- aandeel graslandfase in rotatieduur (%)", {"", "SpeGraspr_Grasfase", "SpeMais_Grasfase", "SpeAkker_Grasfase", "", ""}},
     {"- aandeel bouwlandfase in rotatieduur (%)", {"", "EdtGraspr_Bouwfase", "EdtMais_Bouwfase", "EdtAkker_Bouwfase", "", ""}},
 };
 
 constexpr TRij vangVolg[] = {
-    {"Vanggewas: niet-vlinderbloemigen (ha)", {"", "SpeOppMais_Vang0", "SpeOppAkker_Vang0", "", "", ""}},
+    {"Vanggewas: niet-vlinderbloemigen (ha)", {"", "SpeOppMais_Vang0", "SpeOppAkker_Vang0", "BtnToelVoorNaGewas", "", ""}},
     {"Vanggewas: wel vlinderbloemigen (ha)", {"", "SpeOppMais_Vang1", "SpeOppAkker_Vang1", "", "", ""}},
     {"Volgteelt: graslandgewassen (ha)", {"", "SpeOppMais_VolgG", "SpeOppAkker_VolgG", "", "", ""}},
     {"Volgteelt: snijmaisgewassen (ha)", {"SpeOppGras_VolgM", "", "SpeOppAkker_VolgM", "", "", ""}},
@@ -907,7 +907,7 @@ constexpr TRij vangVolg[] = {
 };
 
 constexpr TRij ganzen[] = {
-    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "", "", ""}},
+    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "BtnToelGanzen", "", ""}},
     {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "LblGanzenVraat_Graspr", "", "", ""}},
     {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "LblGanzenVraat_Gras", "", "", ""}},
 };
@@ -1083,6 +1083,23 @@ constexpr TRij tan[] = {
     {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
 };
 
+constexpr TRij blijvendGras[] = {
+    {"Volgens de gecombineerde opgave (ha)", {"SpeOppBlijGras", "BtnToelBlijGras1", "", "", "", ""}},
+    {"Natuurgrasland met code 332, 335 of 338 (ha)", {"SpeOppRvoNatuur", "BtnToelBlijGras2", "", "", "", ""}},
+    {"Aandeel in het grasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
+};
+
+// The arable land's rotation where the plan gives it by area, not by field.
+constexpr TRij bouwlandTeelt[] = {
+    {"Continuteelt bouwland (ha)", {"SpeOppContinuB", "BtnToelContinuKoto", "", "", "", ""}},
+    {"Bouwland in wisselbouw (ha)", {"SpeOppWisselB1", "BtnToelWisselKoto", "", "", "", ""}},
+};
+
+constexpr TRij klaver[] = {
+    {"Oppervlakte klaver (ha)", {"SpeOppKlaver", "BtnToelKlaver", "", "", "", ""}},
+    {"Percentage klaver (%)", {"SpePcKlaver", "", "", "", "", ""}},
+};
+
 // Fresh grass in and out, with the contents the fresh grass is counted at.
 constexpr TRij versGras[] = {
     {"Aanvoer", {"SpeAanvoerVgHoev", "SttAanvoerVgN", "SttAanvoerVgP", "SttAanvoerVgV", "", ""}},
@@ -1154,6 +1171,9 @@ constexpr TIndelingsBlok blokken[] = {
      mineraal},
     {"TabSheet6", "Vruchtwisseling",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
+    {"TabSheet6", "Blijvend grasland", {"", "", "", "", "", ""}, blijvendGras},
+    {"TabSheet6", "Klaver", {"", "", "", "", "", ""}, klaver},
+    {"TabSheet6", "Teeltwijze bouwland", {"", "", "", "", "", ""}, bouwlandTeelt},
     {"TabSheet6", "Vanggewas en volgteelten", {"Grasland", "Snijmais", "Akkerbouw", "", "", ""}, vangVolg},
     {"TabSheet6", "Ganzenschade",
      {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},

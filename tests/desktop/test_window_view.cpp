@@ -530,11 +530,14 @@ std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
     if (kolommenVanBlad) return kolom % 2 == 1 && woorden(op(rij, kolom - 1)) ? "" : "los in de kolommen van het blad";
     if (!woorden(op(rij, 0)) && !(kolom > 0 && woorden(op(rij, kolom - 1)))) return "zonder kop in zijn rij";
     if (uitleg) {
-        // The nearest that shows before it in its row: a column the row leaves empty is no gap.
+        // The nearest that shows before it in its row, past a column the row leaves empty and
+        // the explanation of a neighbour.
         QWidget* links = nullptr;
-        for (int k = kolom - 1; k >= 0 && !links; --k) links = op(rij, k);
-        auto* l = qobject_cast<QAbstractButton*>(links);
-        if (!links || (l && l->text() == "?")) return "niet naast wat hij uitlegt";
+        for (int k = kolom - 1; k >= 0 && !links; --k) {
+            links = op(rij, k);
+            if (auto* l = qobject_cast<QAbstractButton*>(links); l && l->text() == "?") links = nullptr;
+        }
+        if (!links) return "niet naast wat hij uitlegt";
     }
     return "";
 }
@@ -544,7 +547,7 @@ std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
 // number, no value text that lost its caption, no "?" away from what it explains.
 TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
     // The sheets laid out in tables and groups so far.
-    const char* bladen[] = {"TabSheet1", "TabSheet7", "TabSheet9", "TabSheet10", "TabSheet11"};
+    const char* bladen[] = {"TabSheet1", "TabSheet6", "TabSheet7", "TabSheet9", "TabSheet10", "TabSheet11"};
     std::set<std::string> fouten;
     for (const TEditie& e : Edities()) {
         DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
