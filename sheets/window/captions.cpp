@@ -958,7 +958,7 @@ constexpr TRij beweiding[] = {
     {"Pinken: weiden onbeperkt", {"SpeDgnWeidOPi", "SpeUurWeidOPi", "SpeVgnWeidOPi", "", "", ""}},
     {"Kalveren: weiden beperkt", {"SpeDgnWeidBKa", "SpeUurWeidBKa", "SpeVgnWeidBKa", "", "", ""}},
     {"Kalveren: weiden onbeperkt", {"SpeDgnWeidOKa", "SpeUurWeidOKa", "SpeVgnWeidOKa", "", "", ""}},
-    {"Overige graasdieren", {"", "", "SpeVgnWeidOvg", "", "", ""}},
+    {"Overige graasdieren", {"", "", "SpeVgnWeidOvg", "BtnToelGraasNat", "", ""}},
 };
 
 // The area the use norms and the grassland share follow from.
@@ -1095,6 +1095,24 @@ constexpr TRij bouwlandTeelt[] = {
     {"Bouwland in wisselbouw (ha)", {"SpeOppWisselB1", "BtnToelWisselKoto", "", "", "", ""}},
 };
 
+constexpr TRij strippen[] = {
+    {"Strippen", {"RbtStrippenNee", "RbtStrippenJa", "BtnToelStrippen", "", "", ""}},
+    {"Productie RENURE", {"SpeStrippenHoev", "BtnToelHoevRenure", "", "", "", ""}},
+    {"Gebruikt zuur", {"CbxStrippenMeth", "BtnToelStripZuur", "", "", "", ""}},
+};
+
+constexpr TRij navigator[] = {
+    {"Navigator-invoer", {"LblNavigator", "BtnToelNavigator", "", "", "", ""}},
+};
+
+constexpr TRij graasdierenAanwezig[] = {
+    {"Overige graasdieren aanwezig", {"RbtGraasNee", "RbtGraasJa", "BtnToelGraasdieren", "", "", ""}},
+};
+
+constexpr TRij intensiefAanwezig[] = {
+    {"Intensieve veeteelt aanwezig", {"RbtIntensiefNee", "RbtIntensiefJa", "BtnToelIntensief", "", "", ""}},
+};
+
 constexpr TRij klaver[] = {
     {"Oppervlakte klaver (ha)", {"SpeOppKlaver", "BtnToelKlaver", "", "", "", ""}},
     {"Percentage klaver (%)", {"SpePcKlaver", "", "", "", "", ""}},
@@ -1171,6 +1189,10 @@ constexpr TIndelingsBlok blokken[] = {
      mineraal},
     {"TabSheet6", "Vruchtwisseling",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
+    {"TabSheet0", "Navigator", {"", "", "", "", "", ""}, navigator},
+    {"TabSheet8", "Strippen", {"", "", "", "", "", ""}, strippen},
+    {"TabGraasdier", "Overige graasdieren", {"", "", "", "", "", ""}, graasdierenAanwezig},
+    {"TabIntensief", "Intensieve veehouderij", {"", "", "", "", "", ""}, intensiefAanwezig},
     {"TabSheet6", "Blijvend grasland", {"", "", "", "", "", ""}, blijvendGras},
     {"TabSheet6", "Klaver", {"", "", "", "", "", ""}, klaver},
     {"TabSheet6", "Teeltwijze bouwland", {"", "", "", "", "", ""}, bouwlandTeelt},

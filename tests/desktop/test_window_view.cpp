@@ -518,9 +518,11 @@ std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
         QWidget* ander = item ? item->widget() : nullptr;
         return ander && ander != w && Getoond(ander, venster) ? ander : nullptr;
     };
+    // A caption, or the check box that names its row.
     auto woorden = [](QWidget* x) {
         auto* l = qobject_cast<QLabel*>(x);
-        const QString t = l ? l->text() : QString();
+        auto* v = qobject_cast<QCheckBox*>(x);
+        const QString t = l ? l->text() : v ? v->text() : QString();
         return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isLetter(); }) && !IsWaarde(t);
     };
     auto* knop = qobject_cast<QAbstractButton*>(w);
@@ -546,8 +548,10 @@ std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
 // side branch open and after loading each example, stands in the row of what names it: no bare
 // number, no value text that lost its caption, no "?" away from what it explains.
 TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
-    // The sheets laid out in tables and groups so far.
-    const char* bladen[] = {"TabSheet1", "TabSheet6", "TabSheet7", "TabSheet9", "TabSheet10", "TabSheet11"};
+    // The sheets of plain inputs; the feed-stock sheets carry their totals under the grid columns
+    // they add up.
+    const char* bladen[] = {"TabSheet0", "TabSheet1", "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
+                            "TabSheet11", "TabSheet12", "TabSheet13", "TabGraasdier", "TabIntensief", "TabAkkerbouw"};
     std::set<std::string> fouten;
     for (const TEditie& e : Edities()) {
         DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
