@@ -583,11 +583,11 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         }
         case TSoortControl::paneel: {
             // A group box of the design without controls of its own here, or only with heads a
-            // table of the window carries.
+            // table of the window carries, or controls that stand in such a table.
             const bool leeg = std::all_of(c.kinderen.begin(), c.kinderen.end(), [&](int k) {
                 const TControl& kind = m.Op(k);
                 return (kind.soort == TSoortControl::label && KopVanTabel(kind.naam)) ||
-                       (kind.soort == TSoortControl::paneel && kind.kinderen.empty());
+                       (kind.soort == TSoortControl::paneel && kind.kinderen.empty()) || IndelingVan(kind.naam);
             });
             if (leeg) return nullptr;
             auto* g = new QGroupBox(Q(c.bijschrift), ouder);
@@ -644,6 +644,7 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
             if (m.Op(container).naam == b->blad) eigenRij(MaakIndeling(*b, inhoud));
             continue;
         }
+
         if (c.soort == TSoortControl::label && (CaptiontInvoer(m, c) || KopVanTabel(c.naam))) continue;
         // The answers of a question side by side, after the question.
         if (c.soort == TSoortControl::radio && !c.groep.empty()) {
@@ -668,7 +669,15 @@ void TVensterWeergave::Vul(int container, QWidget* inhoud) {
             continue;
         }
         QWidget* w = Maak(k, inhoud);
-        if (!w) continue;
+        if (!w) {
+            // A group box of the design whose controls all stand in a table gives way to it.
+            if (c.soort == TSoortControl::paneel)
+                for (int j : c.kinderen)
+                    if (const TIndelingsBlok* b = IndelingVan(m.Op(j).naam);
+                        b && !widgets_[static_cast<std::size_t>(j)] && m.Op(container).naam == b->blad)
+                        eigenRij(MaakIndeling(*b, inhoud));
+            continue;
+        }
         opschrift_[static_cast<std::size_t>(k)] = c.soort == TSoortControl::paginas ? "" : Opschrift(c);
         const bool breed = c.soort == TSoortControl::rooster || c.soort == TSoortControl::paneel ||
                            c.soort == TSoortControl::paginas || c.naam.rfind("LblAlgemeen", 0) == 0;
@@ -738,10 +747,19 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
                 rooster->addWidget(kop, static_cast<int>(r) + 1, 0);
             }
             if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // An explanation button keeps its small size beside what it explains; a grid takes the
+            // width its columns ask.
+            if (c->soort == TSoortControl::knop && Opschrift(*c) == "?") w->setFixedWidth(28);
+            if (c->soort == TSoortControl::rooster) rooster->setColumnStretch(static_cast<int>(j) + 1, 1);
             blok_[static_cast<std::size_t>(i)] = g;
             // The row's head shows while one of its figures does.
             bijschrift_[static_cast<std::size_t>(i)] = kop;
-            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[j];
+            // A cell under an empty head belongs to the head before it (a yes/no under its type);
+            // an answer is named by its own word too.
+            std::size_t onder = j;
+            while (onder > 0 && !*blok.kolommen[onder]) --onder;
+            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[onder] +
+                                                      (c->soort == TSoortControl::radio ? ": " + Opschrift(*c) : std::string());
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
         }
     }

@@ -97,14 +97,18 @@ void TSheetRegels::SetLayoutVeestapel() {
     TControlModel::TBundel bundel(m_);
     const bool mk = v_.FTypeZUZ == "MK", kring = v_.FjnOptieKring;
     Zichtbaar("PnlKoe", mk);
-    Zichtbaar("PnlNuka", mk && kring);
+    // The young calves' explanation goes with their row.
+    for (const char* n : {"PnlNuka", "BtnToelNuka"}) Zichtbaar(n, mk && kring);
     for (const char* n : {"SttnAanvoer", "SttnAfvLev", "SttnAfvDood", "SttLftAanvoer", "SttLftAfvoer", "SpeLftPinkAan",
                           "SpeLftPinkAfv", "SpeLftKalfAan", "SpeLftKalfAfv"})
         Zichtbaar(n, kring);
     for (const char* dier : {"Koe", "Pink", "Kalf", "Nuka"})
         for (const char* beweging : {"Aan", "Lev", "Dood"}) Zichtbaar(std::string("Spen") + dier + beweging, kring);
-    // The cows' own movement rows go with their column.
-    for (const char* n : {"SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv"}) Zichtbaar(n, kring && mk);
+    // The cows' own movement rows go with their column, the young calves' with their panel: the
+    // herd table shows them outside it.
+    for (const char* n : {"SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv", "SpenNukaAan", "SpenNukaLev",
+                          "SpenNukaDood"})
+        Zichtbaar(n, kring && mk);
     Zichtbaar("SpenKoe", mk);
     // Milk per cow and the cows' excretion are a dairy farm's; a young-stock farm is not checked on them.
     for (const char* n : {"LblMelkKoe", "LblVetKoe", "LblEiwitKoe", "LblFosforKoe", "LblUreumKoe", "LblExcrMk1", "LblExcrMk2"})

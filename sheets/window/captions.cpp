@@ -778,7 +778,15 @@ bool KopVanTabel(std::string_view naam) {
                                                   // the herd's and its manure's heads
                                                   "SttnAanwezig", "SttnAanvoer", "SttnAfvLev", "SttnAfvDood", "SttLftAanvoer",
                                                   "SttLftAfvoer", "SttLftJvAan", "SttLftJvAfv", "SttPink1", "SttKalf1", "SttRas",
-                                                  "SttPcDrijf", "SttPcVast"};
+                                                  "SttPcDrijf", "SttPcVast",
+                                                  // the removal's contents
+                                                  "SttAfvN1", "SttAfvN2", "SttAfvV1", "SttAfvV2",
+                                                  // the grazing systems and the fertiliser's
+                                                  "SttSysteem1", "SttSysteem2", "SttSysteem3", "SttSysteem4", "SttSysteem5",
+                                                  "SttSysteem6", "SttSysteem7", "SttSysteem8", "SttKmVrd", "SttKmToed",
+                                                  // the parlours', storage's, bedding's and energy's
+                                                  "SttnMelkstellen", "SttOxidatieMopex", "SttWarmtewin", "SttKoelen", "SttEnergie",
+                                                  "SttStrooi", "SttCapMest", "SttStal2ene"};
     return std::find(std::begin(koppen), std::end(koppen), naam) != std::end(koppen);
 }
 
@@ -837,12 +845,12 @@ constexpr TRij melk[] = {
     {"Melk (kg)", {"SpeMelk1", "SpeMelk2", "", "", "", ""}},
     {"Vetgehalte (%)", {"SpeVet1", "SpeVet2", "", "", "", ""}},
     {"Eiwitgehalte (%)", {"SpeEiwit1", "SpeEiwit2", "", "", "", ""}},
-    {"Fosforgehalte (mg/100 g)", {"SpeFosfor1", "SpeFosfor2", "", "", "", ""}},
+    {"Fosforgehalte (mg/100 g)", {"SpeFosfor1", "SpeFosfor2", "BtnToelPMelk", "", "", ""}},
     {"Melkureumgehalte (mg/100 g)", {"SpeUreum1", "SpeUreum2", "", "", "", ""}},
 };
 
 constexpr TRij fosfaatklassen[] = {
-    {"Hoog", {"SpeOppNatuurH", "SpeOppGrasprH", "SpeOppMaisH", "SpeOppAkkerH", "", ""}},
+    {"Hoog", {"SpeOppNatuurH", "SpeOppGrasprH", "SpeOppMaisH", "SpeOppAkkerH", "BtnToelGrond", ""}},
     {"Ruim", {"SpeOppNatuurR", "SpeOppGrasprR", "SpeOppMaisR", "SpeOppAkkerR", "", ""}},
     {"Neutraal", {"SpeOppNatuurN", "SpeOppGrasprN", "SpeOppMaisN", "SpeOppAkkerN", "", ""}},
     {"Laag", {"SpeOppNatuurL", "SpeOppGrasprL", "SpeOppMaisL", "SpeOppAkkerL", "", ""}},
@@ -851,30 +859,30 @@ constexpr TRij fosfaatklassen[] = {
 };
 
 constexpr TRij grondsoort[] = {
-    {"RVO-grondsoort veen (%)", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "", ""}},
+    {"RVO-grondsoort veen (%)", {"SpeBodemN1", "SpeBodemG1", "SpeBodemM1", "SpeBodemA1", "BtnToelGrondsoort", ""}},
     {"RVO-grondsoort klei (%)", {"SpeBodemN2", "SpeBodemG2", "SpeBodemM2", "SpeBodemA2", "", ""}},
     {"RVO-grondsoort zand, nat (gt I - gt V) (%)", {"SpeBodemN3", "SpeBodemG3", "SpeBodemM3", "SpeBodemA3", "", ""}},
     {"RVO-grondsoort zand, matig droog (gt VI) (%)", {"SpeBodemN4", "SpeBodemG4", "SpeBodemM4", "SpeBodemA4", "", ""}},
     {"RVO-grondsoort zand, droog (gt VII - gt VIII) (%)", {"SpeBodemN5", "SpeBodemG5", "SpeBodemM5", "SpeBodemA5", "", ""}},
     {"RVO-grondsoort löss (%)", {"SpeBodemN6", "SpeBodemG6", "SpeBodemM6", "SpeBodemA6", "", ""}},
-    {"Fractie moerige grond in klei/zand", {"EdtFrMoerN", "EdtFrMoerG", "EdtFrMoerM", "EdtFrMoerA", "", ""}},
-    {"Organische grond: regiospecifiek", {"EdtOrganNatuurReg", "EdtOrganGrasprReg", "EdtOrganMaisReg", "EdtOrganAkkerReg", "", ""}},
-    {"Organische grond: perceelspecifiek", {"EdtOrganNatuurPrc", "EdtOrganGrasprPrc", "EdtOrganMaisPrc", "EdtOrganAkkerPrc", "", ""}},
-    {"Methode SOMERS (%)", {"EdtOrganN_Some", "EdtOrganG_Some", "EdtOrganM_Some", "EdtOrganA_Some", "", ""}},
+    {"Fractie moerige grond in klei/zand", {"EdtFrMoerN", "EdtFrMoerG", "EdtFrMoerM", "EdtFrMoerA", "BtnToelMoerig", ""}},
+    {"Organische grond: regiospecifiek", {"EdtOrganNatuurReg", "EdtOrganGrasprReg", "EdtOrganMaisReg", "EdtOrganAkkerReg", "BtnToelOrgan", ""}},
+    {"Organische grond: perceelspecifiek", {"EdtOrganNatuurPrc", "EdtOrganGrasprPrc", "EdtOrganMaisPrc", "EdtOrganAkkerPrc", "BtnRegioPerceel", ""}},
+    {"Methode SOMERS (%)", {"EdtOrganN_Some", "EdtOrganG_Some", "EdtOrganM_Some", "EdtOrganA_Some", "BtnSomersKuikman", ""}},
     {"Methode Kuikman (%)", {"EdtOrganN_Kuik", "EdtOrganG_Kuik", "EdtOrganM_Kuik", "EdtOrganA_Kuik", "", ""}},
     {"Oppervlakte organische gronden (ha)", {"EdtOppOrganN", "EdtOppOrganG", "EdtOppOrganM", "EdtOppOrganA", "", ""}},
-    {"Oppervlakte minerale gronden (ha)", {"EdtOppMinerN", "EdtOppMinerG", "EdtOppMinerM", "EdtOppMinerA", "", ""}},
+    {"Oppervlakte minerale gronden (ha)", {"EdtOppMinerN", "EdtOppMinerG", "EdtOppMinerM", "EdtOppMinerA", "BtnToelMiner", ""}},
 };
 
 constexpr TRij mineraal[] = {
-    {"Regiospecifiek: OS-gehalte", {"SpeMinerRegNatOS", "SpeMinerRegGconOS", "SpeMinerRegGWisOS", "SpeMinerRegBConOS", "SpeMinerRegBWisOS", ""}},
+    {"Regiospecifiek: OS-gehalte", {"SpeMinerRegNatOS", "SpeMinerRegGconOS", "SpeMinerRegGWisOS", "SpeMinerRegBConOS", "SpeMinerRegBWisOS", "BtnRegio"}},
     {"Regiospecifiek: SOC-gehalte", {"SpeMinerRegNatSOC", "SpeMinerRegGconSOC", "SpeMinerRegGWisSOC", "SpeMinerRegBConSOC", "SpeMinerRegBWisSOC", ""}},
     {"Regiospecifiek: Lutum-gehalte", {"SpeMinerRegNatLut", "SpeMinerRegGconLUT", "SpeMinerRegGWisLUT", "SpeMinerRegBConLUT", "SpeMinerRegBWisLUT", ""}},
     {"Regiospecifiek: C/N-verhouding", {"SpeMinerRegNatCN", "SpeMinerRegGconCN", "SpeMinerRegGWisCN", "SpeMinerRegBConCN", "SpeMinerRegBWisCN", ""}},
     {"Regiospecifiek: dekking OS (%)", {"EdtMinerNatReg1", "EdtMinerGConReg1", "EdtMinerGWisReg1", "EdtMinerBConReg1", "EdtMinerBWisReg1", ""}},
     {"Regiospecifiek: dekking Lutum (%)", {"EdtMinerNatReg2", "EdtMinerGConReg2", "EdtMinerGWisReg2", "EdtMinerBConReg2", "EdtMinerBWisReg2", ""}},
     {"Regiospecifiek: dekking CN (%)", {"EdtMinerNatReg3", "EdtMinerGConReg3", "EdtMinerGWisReg3", "EdtMinerBConReg3", "EdtMinerBWisReg3", ""}},
-    {"Grondmonsters: dekking OS (%)", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", ""}},
+    {"Grondmonsters: dekking OS (%)", {"EdtMinerNatMon1", "EdtMinerGConMon1", "EdtMinerGWisMon1", "EdtMinerBConMon1", "EdtMinerBWisMon1", "BtnMonster"}},
     {"Grondmonsters: dekking Lutum (%)", {"EdtMinerNatMon2", "EdtMinerGConMon2", "EdtMinerGWisMon2", "EdtMinerBConMon2", "EdtMinerBWisMon2", ""}},
     {"Grondmonsters: dekking CN (%)", {"EdtMinerNatMon3", "EdtMinerGConMon3", "EdtMinerGWisMon3", "EdtMinerBConMon3", "EdtMinerBWisMon3", ""}},
     {"Grondmonsters: OS-gehalte", {"SpeMinerMonNatOS", "SpeMinerMonGconOS", "SpeMinerMonGWisOS", "SpeMinerMonBConOS", "SpeMinerMonBWisOS", ""}},
@@ -887,28 +895,28 @@ constexpr TRij mineraal[] = {
 // The herd as an adviser reads it: an animal category a row, its numbers and ages side by side.
 constexpr TRij kudde[] = {
     {"Koeien", {"SpenKoe", "SpenKoeAan", "SpenKoeLev", "SpenKoeDood", "SpeLftKoeAan", "SpeLftKoeAfv"}},
-    {"Nuchtere kalveren", {"", "SpenNukaAan", "SpenNukaLev", "SpenNukaDood", "", ""}},
+    {"Nuchtere kalveren", {"BtnToelNuka", "SpenNukaAan", "SpenNukaLev", "SpenNukaDood", "", ""}},
     {"Pinken", {"SpenPink", "SpenPinkAan", "SpenPinkLev", "SpenPinkDood", "SpeLftPinkAan", "SpeLftPinkAfv"}},
     {"Kalveren", {"SpenKalf", "SpenKalfAan", "SpenKalfLev", "SpenKalfDood", "SpeLftKalfAan", "SpeLftKalfAfv"}},
     {"Jongvee", {"", "", "", "", "SpeLftJvAan", "SpeLftJvAfv"}},
 };
 
 constexpr TRij mest[] = {
-    {"Koeien", {"SpeDrijfMk", "EdtVastMk", "", "", "", ""}},
+    {"Koeien", {"SpeDrijfMk", "EdtVastMk", "BtnToelMest", "", "", ""}},
     {"Pinken", {"SpeDrijfPi", "EdtVastPi", "", "", "", ""}},
     {"Kalveren", {"SpeDrijfKa", "EdtVastKa", "", "", "", ""}},
 };
 
 constexpr TRij teeltwijze[] = {
-    {"Continuteelt gras-/bouwland (ha)", {"EdtOppNatuurCon", "SpeOppGrasprCon", "SpeOppMaisCon", "SpeOppAkkerCon", "", ""}},
-    {"Wisselteelt gras-/bouwland (ha)", {"EdtOppNatuurWis", "EdtOppGrasprWis", "EdtOppMaisWis", "EdtOppAkkerWis", "", ""}},
+    {"Continuteelt gras-/bouwland (ha)", {"EdtOppNatuurCon", "SpeOppGrasprCon", "SpeOppMaisCon", "SpeOppAkkerCon", "BtnToelTeeltwijze", "BtnToelContinu"}},
+    {"Wisselteelt gras-/bouwland (ha)", {"EdtOppNatuurWis", "EdtOppGrasprWis", "EdtOppMaisWis", "EdtOppAkkerWis", "BtnToelWissel", ""}},
     {"- wv: 1e jaars gras-/bouwland (ha)", {"", "SpeOppGrasprWis1", "SpeOppMaisWis1", "SpeOppAkkerWis1", "", ""}},
     {"- aandeel graslandfase in rotatieduur (%)", {"", "SpeGraspr_Grasfase", "SpeMais_Grasfase", "SpeAkker_Grasfase", "", ""}},
     {"- aandeel bouwlandfase in rotatieduur (%)", {"", "EdtGraspr_Bouwfase", "EdtMais_Bouwfase", "EdtAkker_Bouwfase", "", ""}},
 };
 
 constexpr TRij vangVolg[] = {
-    {"Vanggewas: niet-vlinderbloemigen (ha)", {"", "SpeOppMais_Vang0", "SpeOppAkker_Vang0", "", "", ""}},
+    {"Vanggewas: niet-vlinderbloemigen (ha)", {"", "SpeOppMais_Vang0", "SpeOppAkker_Vang0", "BtnToelVoorNaGewas", "", ""}},
     {"Vanggewas: wel vlinderbloemigen (ha)", {"", "SpeOppMais_Vang1", "SpeOppAkker_Vang1", "", "", ""}},
     {"Volgteelt: graslandgewassen (ha)", {"", "SpeOppMais_VolgG", "SpeOppAkker_VolgG", "", "", ""}},
     {"Volgteelt: snijmaisgewassen (ha)", {"SpeOppGras_VolgM", "", "SpeOppAkker_VolgM", "", "", ""}},
@@ -917,16 +925,16 @@ constexpr TRij vangVolg[] = {
 };
 
 constexpr TRij ganzen[] = {
-    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "", "", ""}},
+    {"Natuurgrasland", {"SpeGanzenOpp_Natuur", "SpeGanzenVraat_Natuur", "LblGanzenVraat_Natuur", "BtnToelGanzen", "", ""}},
     {"Productiegrasland", {"SpeGanzenOpp_Graspr", "SpeGanzenVraat_Graspr", "LblGanzenVraat_Graspr", "", "", ""}},
     {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "LblGanzenVraat_Gras", "", "", ""}},
 };
 
 constexpr TRij afvoer[] = {
-    {"Graslandproducten, beginvoorraad", {"EdtAfvoerGk1Hoev", "EdtAfvoerGk1N", "EdtAfvoerGk1P", "EdtAfvoerGk1Vem", "", ""}},
+    {"Graslandproducten, beginvoorraad", {"EdtAfvoerGk1Hoev", "EdtAfvoerGk1N", "EdtAfvoerGk1P", "EdtAfvoerGk1Vem", "BtnToelCopyAfvoerVoer1", ""}},
     {"Snijmais, beginvoorraad", {"EdtAfvoerSm1Hoev", "EdtAfvoerSm1N", "EdtAfvoerSm1P", "EdtAfvoerSm1Vem", "", ""}},
-    {"Overig veevoer, beginvoorraad", {"EdtAfvoerOv1Hoev", "EdtAfvoerOv1N", "EdtAfvoerOv1P", "EdtAfvoerOv1Vem", "", ""}},
-    {"Natuurgrasland: uit aangelegde voorraad", {"EdtAfvoerGkn2Hoev", "EdtAfvoerGkn2N", "EdtAfvoerGkn2P", "EdtAfvoerGkn2Vem", "", ""}},
+    {"Overig veevoer, beginvoorraad", {"EdtAfvoerOv1Hoev", "EdtAfvoerOv1N", "EdtAfvoerOv1P", "EdtAfvoerOv1Vem", "BtnToelAfvoerOverig1", ""}},
+    {"Natuurgrasland: uit aangelegde voorraad", {"EdtAfvoerGkn2Hoev", "EdtAfvoerGkn2N", "EdtAfvoerGkn2P", "EdtAfvoerGkn2Vem", "BtnToelCopyAfvoerVoer2", ""}},
     {"Natuurgrasland: niet-zuz, geconserveerd", {"SpeAfvoerGkn3Hoev", "SpeAfvoerGkn3N", "SpeAfvoerGkn3P", "SpeAfvoerGkn3Vem", "", ""}},
     {"Natuurgrasland: niet-zuz, vanaf land", {"SpeAfvoerGkn4Hoev", "SpeAfvoerGkn4N", "SpeAfvoerGkn4P", "SpeAfvoerGkn4Vem", "", ""}},
     {"Productiegrasland: uit aangelegde voorraad", {"EdtAfvoerGkp2Hoev", "EdtAfvoerGkp2N", "EdtAfvoerGkp2P", "EdtAfvoerGkp2Vem", "", ""}},
@@ -940,22 +948,254 @@ constexpr TRij afvoer[] = {
     {"Akkerbouw: bijproducten", {"EdtAfvoerOv4Hoev", "EdtAfvoerOv4N", "EdtAfvoerOv4P", "", "", ""}},
 };
 
+// The rest of the herd: its breed and what its categories mean.
+constexpr TRij ras[] = {
+    {"Ras", {"CbxRas", "BtnToelRas", "", "", "", ""}},
+    {"Diercategorieën", {"SttDiercat", "BtnToelVee", "", "", "", ""}},
+};
+
+constexpr TRij stallen[] = {
+    {"Dieren per stalsysteem", {"GrdStallen", "BtnStallen", "", "", "", ""}},
+};
+
+// Milk that leaves neither to the factory nor to home dairy.
+constexpr TRij melkGebruik[] = {
+    {"Vervoederd aan kalveren", {"SpeMelk3", "BtnToelHMelk", "", "", "", ""}},
+    {"Overig gebruik", {"SpeMelk4", "", "", "", "", ""}},
+};
+
+// A grazing system a row: its days, hours a day and the share of nature grassland.
+constexpr TRij beweiding[] = {
+    {"Koeien: weiden beperkt", {"SpeDgnWeidBMk", "SpeUurWeidBMk", "SpeVgnWeidBMk", "BtnToelNatuur", "", ""}},
+    {"Koeien: weiden onbeperkt", {"SpeDgnWeidOMk", "SpeUurWeidOMk", "SpeVgnWeidOMk", "", "", ""}},
+    {"Koeien: zomerstalvoeren beperkt", {"SpeDgnZstvBMk", "", "SpeVgnZstvBMk", "", "", ""}},
+    {"Koeien: zomerstalvoeren onbeperkt", {"SpeDgnZstvOMk", "", "SpeVgnZstvOMk", "", "", ""}},
+    {"Koeien: combi weiden/zstv beperkt", {"SpeDgnCombiBMk", "SpeUurCombiBMk", "SpeVgnCombiBMk", "", "", ""}},
+    {"Koeien: combi weiden/zstv onbeperkt", {"SpeDgnCombiOMk", "SpeUurCombiOMk", "SpeVgnCombiOMk", "", "", ""}},
+    {"Pinken: weiden beperkt", {"SpeDgnWeidBPi", "SpeUurWeidBPi", "SpeVgnWeidBPi", "", "", ""}},
+    {"Pinken: weiden onbeperkt", {"SpeDgnWeidOPi", "SpeUurWeidOPi", "SpeVgnWeidOPi", "", "", ""}},
+    {"Kalveren: weiden beperkt", {"SpeDgnWeidBKa", "SpeUurWeidBKa", "SpeVgnWeidBKa", "", "", ""}},
+    {"Kalveren: weiden onbeperkt", {"SpeDgnWeidOKa", "SpeUurWeidOKa", "SpeVgnWeidOKa", "", "", ""}},
+    {"Overige graasdieren", {"", "", "SpeVgnWeidOvg", "BtnToelGraasNat", "", ""}},
+};
+
+// The area the use norms and the grassland share follow from.
+constexpr TRij grond[] = {
+    {"Totale oppervlakte", {"LblOppTotaal", "", "", "", "", ""}},
+    {"Oppervlakte bedrijf", {"LblOppBedrT", "", "", "", "", ""}},
+    {"Grasland", {"LblPcGras", "", "", "", "", ""}},
+};
+
+constexpr TRij normen[] = {
+    {"Stikstof uit dierlijke mest (kg N)", {"SpeGebrNormDm1", "BtnToelNormen", "", "", "", ""}},
+    {"Stikstof totaal (kg N)", {"SpeGebrNormTot1", "", "", "", "", ""}},
+    {"Fosfaat (kg P2O5)", {"SpeGebrNormTot2", "", "", "", "", ""}},
+    {"Fosfaatrechten (kg P2O5)", {"SpeFosfRecht", "", "", "", "", ""}},
+};
+
+// The fertiliser stock and its application, a quantity a row.
+constexpr TRij kunstmestVoorraad[] = {
+    {"Datum", {"", "", "", "SttKmVrdEind", "", ""}},
+    {"Kunstmest (kg)", {"LblKmBvHoev", "LblKmAanHoev", "LblKmAfvHoev", "LblKmEvHoev", "LblKmVlbHoev", ""}},
+    {"N-ammonium (kg N)", {"LblKmBvNamm", "LblKmAanNamm", "LblKmAfvNamm", "LblKmEvNamm", "LblKmVlbNamm", "BtnToelKmVoorraad"}},
+    {"N-nitraat (kg N)", {"LblKmBvNnit", "LblKmAanNnit", "LblKmAfvNnit", "LblKmEvNnit", "LblKmVlbNnit", ""}},
+    {"N-ureum (kg N)", {"LblKmBvNure", "LblKmAanNure", "LblKmAfvNure", "LblKmEvNure", "LblKmVlbNure", ""}},
+    {"Fosfaat (kg P2O5)", {"LblKmBvFosf", "LblKmAanFosf", "LblKmAfvFosf", "LblKmEvFosf", "LblKmVlbFosf", ""}},
+    {"Kali (kg K2O)", {"LblKmBvKali", "LblKmAanKali", "LblKmAfvKali", "LblKmEvKali", "LblKmVlbKali", "BtnToelKunstmest3"}},
+    {"Kalksteen (kg)", {"LblKmBvLime", "LblKmAanLime", "LblKmAfvLime", "LblKmEvLime", "LblKmVlbLime", ""}},
+    {"Dolomiet (kg)", {"LblKmBvDolo", "LblKmAanDolo", "LblKmAfvDolo", "LblKmEvDolo", "LblKmVlbDolo", ""}},
+};
+
+constexpr TRij kunstmestToediening[] = {
+    {"Kunstmest (kg)", {"EdtKmKgGras", "EdtKmKgMais", "EdtKmKgAkker", "EdtKmKgNatuur", "LblKmToedHoev", ""}},
+    {"N-ammonium (kg N)", {"EdtNammGras", "EdtNammMais", "EdtNammAkker", "EdtNammNatuur", "LblKmToedNamm", ""}},
+    {"N-nitraat (kg N)", {"EdtNnitGras", "EdtNnitMais", "EdtNnitAkker", "EdtNnitNatuur", "LblKmToedNnit", ""}},
+    {"N-ureum (kg N)", {"EdtNureGras", "EdtNureMais", "EdtNureAkker", "EdtNureNatuur", "LblKmToedNure", ""}},
+    {"Fosfaat (kg P2O5)", {"EdtFosfGras", "EdtFosfMais", "EdtFosfAkker", "EdtFosfNatuur", "LblKmToedFosf", ""}},
+    {"Kali (kg K2O)", {"EdtKaliGras", "EdtKaliMais", "EdtKaliAkker", "EdtKaliNatuur", "LblKmToedKali", ""}},
+    {"Kalksteen (kg)", {"EdtLimeGras", "EdtLimeMais", "EdtLimeAkker", "EdtLimeNatuur", "LblKmToedLime", ""}},
+    {"Dolomiet (kg)", {"EdtDoloGras", "EdtDoloMais", "EdtDoloAkker", "EdtDoloNatuur", "LblKmToedDolo", ""}},
+};
+
+// The milking parlour types side by side, a yes/no as two cells under its type.
+constexpr TRij melkstallen[] = {
+    {"Aanwezig", {"ChkStal1", "", "", "", "", ""}},
+    {"Toegepast melksysteem", {"", "", "CbxMelksysteem2", "", "BtnToelMelkSys", ""}},
+    {"Aantal melkstellen totaal", {"SpenMelkstellen1", "", "SpenMelkstellen2", "", "BtnToelMelkStel", ""}},
+    {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "", "SpenAmsSystemen2", "", "BtnToelMelkAMS", ""}},
+    {"Type reiniging in AMS", {"CbxReiniging1", "", "CbxReiniging2", "", "", ""}},
+    {"Aantal keren melken per dag", {"CbxMelkMalen1", "", "CbxMelkMalen2", "", "", ""}},
+    {"Melkleidingen ruim gedimensioneerd", {"RbtLeidingRuimNee1", "RbtLeidingRuimJa1", "RbtLeidingRuimNee2", "RbtLeidingRuimJa2", "BtnToelDimRuim", ""}},
+    {"Afvoer van reinigingswater melkstal", {"CbxReinAfvoer1", "", "CbxReinAfvoer2", "", "BtnToelReinWater", ""}},
+    {"Energiebron voor verwarming water", {"CbxEnergieBron1", "", "CbxEnergieBron2", "", "", ""}},
+    {"Warmteterugwinning installatie", {"RbtWarmteTerugNee1", "RbtWarmteTerugJa1", "RbtWarmteTerugNee2", "RbtWarmteTerugJa2", "", ""}},
+    {"Koelen van melk met voorkoeler", {"RbtVoorkoelenNee1", "RbtVoorkoelenJa1", "RbtVoorkoelenNee2", "RbtVoorkoelenJa2", "", ""}},
+};
+
+constexpr TRij mestopslag[] = {
+    {"Capaciteit mestopslag (m3)", {"SpeCapMestopslag", "", "", "", "", ""}},
+    {"Methaanoxidatie", {"ChkOxidatie", "", "", "", "", ""}},
+    {"Soort methaanoxidatie", {"CbxOxidatieSoort", "", "", "", "", ""}},
+    {"Capaciteit mestopslag met methaanoxidatie (m3)", {"SpeOxidatieMopex", "BtnOxidatieMopex", "", "", "", ""}},
+};
+
+constexpr TRij strooiselAandeel[] = {
+    {"Stro", {"SpeStrooiS1", "SpeStrooiS2", "SpeStrooiS3", "BtnToelStrooisel", "", ""}},
+    {"Zaagsel", {"SpeStrooiZ1", "SpeStrooiZ2", "SpeStrooiZ3", "", "", ""}},
+    {"Kalk", {"SpeStrooiK1", "SpeStrooiK2", "SpeStrooiK3", "", "", ""}},
+    {"Overig strooisel", {"SpeStrooiO1", "SpeStrooiO2", "SpeStrooiO3", "", "", ""}},
+};
+
+constexpr TRij strooiselVerbruik[] = {
+    {"Stro", {"EdtStrooisel10", "EdtStrooisel11", "EdtStrooisel12", "", "", ""}},
+    {"Zaagsel", {"EdtStrooisel20", "EdtStrooisel21", "EdtStrooisel22", "", "", ""}},
+    {"Kalk", {"EdtStrooisel30", "EdtStrooisel31", "EdtStrooisel32", "", "", ""}},
+    {"Overig", {"EdtStrooisel40", "EdtStrooisel41", "EdtStrooisel42", "", "", ""}},
+};
+
+constexpr TRij eigenProductie[] = {
+    {"Elektriciteit (kWh)", {"RbtEleProdNee", "RbtEleProdJa", "SpeEneEleProd", "SpeEneEleTerug", "BtnProdEle", ""}},
+    {"Biogas (m3)", {"RbtGasProdNee", "RbtGasProdJa", "SpeEneGasProd", "SpeEneGasTerug", "BtnProdGas", ""}},
+};
+
+constexpr TRij herkomst[] = {
+    {"Aandeel (%)", {"SpeEleHerkomst1", "SpeEleHerkomst2", "SpeEleHerkomst3", "SpeEleHerkomst4", "", ""}},
+};
+
+constexpr TRij verbruik[] = {
+    {"Elektriciteit (kWh)", {"EdtEneElekB", "BtnEleVerbruik", "", "", "", ""}},
+    {"Aardgas (m3)", {"EdtEneGasB", "BtnGasVerbruik", "", "", "", ""}},
+    {"Propaan (ltr)", {"EdtEnePropB", "", "", "", "", ""}},
+    {"Stookolie (ltr)", {"EdtEneOlieB", "", "", "", "", ""}},
+    {"Diesel (ltr)", {"EdtEneDiesB", "BtnEneVerbruik", "", "", "", ""}},
+    {"Loonwerk (ltr)", {"EdtEneLwLtrB", "", "", "", "", ""}},
+    {"Loonwerk (eur)", {"EdtEneLwEurBx", "", "", "", "", ""}},
+};
+
+constexpr TRij duurzaam[] = {
+    {"Groene elektriciteit", {"SpeEneElecGroen", "BtnToelGroenEle", "", "", "", ""}},
+    {"Biogas", {"SpeEneGasBio", "BtnToelGroenGas", "", "", "", ""}},
+    {"HVO-diesel", {"SpeEneDiesHVO", "", "", "", "", ""}},
+};
+
+// How the slurry is applied, per land, and the mineral share of bought manure.
+constexpr TRij methodeGras[] = {
+    {"Zodebemesten", {"SpeMethDmGras1", "", "", "", "", ""}},
+    {"Sleepvoeten verdund", {"SpeMethDmGras2", "", "", "", "", ""}},
+    {"Sleufkouteren verdund", {"SpeMethDmGras3", "", "", "", "", ""}},
+    {"Bovengronds", {"SpeMethDmGras4", "", "", "", "", ""}},
+    {"Sleepvoeten", {"SpeMethDmGras5", "", "", "", "", ""}},
+    {"Sleufkouteren", {"SpeMethDmGras6", "", "", "", "", ""}},
+};
+
+constexpr TRij methodeBouw[] = {
+    {"Onderwerken", {"SpeMethDmBouw1", "BtnToelOnderwerken", "", "", "", ""}},
+    {"Sleepvoeten", {"SpeMethDmBouw2", "", "", "", "", ""}},
+    {"Injecteren > 10 cm diepte", {"SpeMethDmBouw3", "BtnToelInjectDiep", "", "", "", ""}},
+    {"Injecteren < 10 cm diepte", {"SpeMethDmBouw4", "BtnToelInjectOndiep", "", "", "", ""}},
+    {"Bovengronds", {"SpeMethDmBouw5", "", "", "", "", ""}},
+};
+
+constexpr TRij tan[] = {
+    {"Digestaat", {"SpeDigestTAN", "BtnToelOmTAN", "", "", "", ""}},
+    {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
+};
+
+constexpr TRij blijvendGras[] = {
+    {"Volgens de gecombineerde opgave (ha)", {"SpeOppBlijGras", "BtnToelBlijGras1", "", "", "", ""}},
+    {"Natuurgrasland met code 332, 335 of 338 (ha)", {"SpeOppRvoNatuur", "BtnToelBlijGras2", "", "", "", ""}},
+    {"Aandeel in het grasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
+};
+
+// The arable land's rotation where the plan gives it by area, not by field.
+constexpr TRij bouwlandTeelt[] = {
+    {"Continuteelt bouwland (ha)", {"SpeOppContinuB", "BtnToelContinuKoto", "", "", "", ""}},
+    {"Bouwland in wisselbouw (ha)", {"SpeOppWisselB1", "BtnToelWisselKoto", "", "", "", ""}},
+};
+
+constexpr TRij strippen[] = {
+    {"Strippen", {"RbtStrippenNee", "RbtStrippenJa", "BtnToelStrippen", "", "", ""}},
+    {"Productie RENURE", {"SpeStrippenHoev", "BtnToelHoevRenure", "", "", "", ""}},
+    {"Gebruikt zuur", {"CbxStrippenMeth", "BtnToelStripZuur", "", "", "", ""}},
+};
+
+constexpr TRij navigator[] = {
+    {"Navigator-invoer", {"LblNavigator", "BtnToelNavigator", "", "", "", ""}},
+};
+
+constexpr TRij graasdierenAanwezig[] = {
+    {"Overige graasdieren aanwezig", {"RbtGraasNee", "RbtGraasJa", "BtnToelGraasdieren", "", "", ""}},
+};
+
+constexpr TRij intensiefAanwezig[] = {
+    {"Intensieve veeteelt aanwezig", {"RbtIntensiefNee", "RbtIntensiefJa", "BtnToelIntensief", "", "", ""}},
+};
+
+constexpr TRij klaver[] = {
+    {"Oppervlakte klaver (ha)", {"SpeOppKlaver", "BtnToelKlaver", "", "", "", ""}},
+    {"Percentage klaver (%)", {"SpePcKlaver", "", "", "", "", ""}},
+};
+
+// Fresh grass in and out, with the contents the fresh grass is counted at.
+constexpr TRij versGras[] = {
+    {"Aanvoer", {"SpeAanvoerVgHoev", "SttAanvoerVgN", "SttAanvoerVgP", "SttAanvoerVgV", "", ""}},
+    {"Afvoer van natuurgrasland", {"SpeAfvoerVgnHoev", "", "", "", "", ""}},
+    {"Afvoer van productiegrasland", {"SpeAfvoerVgpHoev", "", "", "", "", ""}},
+};
+
+// What the arable page's own crops give the removal table.
+constexpr TRij akkerEigen[] = {
+    {"Hoofdproducten", {"LblAfvoerOv3Hoev", "LblAfvoerOv3N", "LblAfvoerOv3P", "", "", ""}},
+    {"Bijproducten", {"LblAfvoerOv4Hoev", "LblAfvoerOv4N", "LblAfvoerOv4P", "", "", ""}},
+};
+
+constexpr TRij volgOogst[] = {
+    {"Graslandgewassen op snijmaisland", {"LblMais_VolgG_Opp", "SpeMais_VolgG_H", "SpeMais_VolgG_N", "SpeMais_VolgG_P", "SpeMais_VolgG_V", "BtnToelVoorNaOogst"}},
+    {"Graslandgewassen op akkerbouwland", {"LblAkker_VolgG_Opp", "SpeAkker_VolgG_H", "SpeAkker_VolgG_N", "SpeAkker_VolgG_P", "SpeAkker_VolgG_V", ""}},
+    {"Snijmaisgewassen op grasland", {"LblGras_VolgM_Opp", "SpeGras_VolgM_H", "SpeGras_VolgM_N", "SpeGras_VolgM_P", "SpeGras_VolgM_V", ""}},
+    {"Snijmaisgewassen op akkerbouwland", {"LblAkker_VolgM_Opp", "SpeAkker_VolgM_H", "SpeAkker_VolgM_N", "SpeAkker_VolgM_P", "SpeAkker_VolgM_V", ""}},
+    {"Akkerbouwgewassen op grasland", {"LblGras_VolgA_Opp", "SpeGras_VolgA_H", "SpeGras_VolgA_N", "SpeGras_VolgA_P", "SpeGras_VolgA_V", ""}},
+    {"Akkerbouwgewassen op snijmaisland", {"LblMais_VolgA_Opp", "SpeMais_VolgA_H", "SpeMais_VolgA_N", "SpeMais_VolgA_P", "SpeMais_VolgA_V", ""}},
+};
+
 constexpr TRij energie[] = {
-    {"Elektriciteit (kWh)", {"ChkEneElek", "RbtEneElekNorm", "RbtEneElekSpec", "SpeEneElekT", "SpeEneElekO", ""}},
-    {"Aardgas (m3)", {"ChkEneGas", "RbtEneGasNorm", "RbtEneGasSpec", "SpeEneGasT", "SpeEneGasO", ""}},
-    {"Propaan (ltr)", {"ChkEneProp", "RbtEnePropNorm", "RbtEnePropSpec", "SpeEnePropT", "SpeEnePropO", ""}},
+    {"Elektriciteit (kWh)", {"ChkEneElek", "RbtEneElekNorm", "RbtEneElekSpec", "SpeEneElekT", "SpeEneElekO", "BtnEneMethode"}},
+    {"Aardgas (m3)", {"ChkEneGas", "RbtEneGasNorm", "RbtEneGasSpec", "SpeEneGasT", "SpeEneGasO", "BtnEneLevering"}},
+    {"Propaan (ltr)", {"ChkEneProp", "RbtEnePropNorm", "RbtEnePropSpec", "SpeEnePropT", "SpeEnePropO", "BtnEneOverig"}},
     {"Stookolie (ltr)", {"ChkEneOlie", "RbtEneOlieNorm", "RbtEneOlieSpec", "SpeEneOlieT", "SpeEneOlieO", ""}},
     {"Diesel (ltr)", {"ChkEneDies", "RbtEneDiesNorm", "RbtEneDiesSpec", "SpeEneDiesT", "SpeEneDiesO", ""}},
     {"Loonwerk (ltr)", {"", "", "", "SpeEneLwLtrT", "SpeEneLwLtrO", ""}},
 };
 
 constexpr TIndelingsBlok blokken[] = {
+    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "", "Melkstaltype 2", "", "", ""}, melkstallen},
+    {"TabSheet11", "Mestopslag", {"", "", "", "", "", ""}, mestopslag},
+    {"TabSheet11", "Strooisel per diergroep (%)", {"Melkvee", "Overige graasdieren", "Intensieve veehouderij", "", "", ""},
+     strooiselAandeel},
+    {"TabSheet11", "Verbruik strooisel", {"Product (kg)", "Stikstof (kg N)", "Fosfor (kg P)", "", "", ""}, strooiselVerbruik},
+    {"TabSheet11", "Eigen energieproductie", {"Eigen productie", "", "Jaarproductie", "Teruglevering", "", ""}, eigenProductie},
+    {"TabSheet11", "Herkomst geproduceerde elektriciteit", {"Zon", "Wind", "Biomassa", "Overig", "", ""}, herkomst},
     {"TabSheet11", "Energie per bron", {"Aanwezig", "Norm", "Registratie", "Levering totaal", "Verbruik overige takken", ""}, energie},
+    {"TabSheet11", "Energieverbruik", {"Verbruik", "", "", "", "", ""}, verbruik},
+    {"TabSheet11", "Duurzaam aandeel (%)", {"", "", "", "", "", ""}, duurzaam},
     {"TabSheet1", "Melkvee",
      {"Aanwezig (gemiddeld)", "Aanvoer (aantal)", "Afvoer levend (aantal)", "Afvoer dood (aantal)", "Leeftijd aanvoer (mnd)",
       "Leeftijd afvoer (mnd)"},
      kudde},
+    {"TabSheet1", "Ras en diercategorieën", {"", "", "", "", "", ""}, ras},
+    {"TabSheet1", "Huisvesting", {"", "", "", "", "", ""}, stallen},
     {"TabSheet1", "Mest", {"Aandeel drijfmest (%)", "Dieren met vaste mest (aantal)", "", "", "", ""}, mest},
+    {"TabSheet1", "Melk voor eigen gebruik", {"Melk (kg)", "", "", "", "", ""}, melkGebruik},
+    {"TabSheet1", "Beweiding", {"Dagen", "Uren per dag", "Aandeel natuurgrasland (%)", "", "", ""}, beweiding},
+    {"TabSheet1", "Oppervlakte grond", {"", "", "", "", "", ""}, grond},
+    {"TabSheet1", "Gebruiksnormen mest", {"", "", "", "", "", ""}, normen},
+    {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
+    {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
+    {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},
+    {"TabSheet10", "Kunstmestvoorraad",
+     {"Beginvoorraad", "Aanvoer", "Afvoer", "Eindvoorraad", "Aandeel vloeibaar", ""}, kunstmestVoorraad},
+    {"TabSheet10", "Toediening kunstmest",
+     {"Grasland", "Snijmais", "Akkerbouw", "Natuurgrasland", "Totaal", ""}, kunstmestToediening},
     {"TabSheet1", "Melkproductie", {"Leverantie fabriek", "Zelf-zuivelen", "", "", "", ""}, melk},
     {"TabSheet1", "Oppervlakte per fosfaatklasse (ha)",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, fosfaatklassen},
@@ -967,11 +1207,23 @@ constexpr TIndelingsBlok blokken[] = {
      mineraal},
     {"TabSheet6", "Vruchtwisseling",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
+    {"TabSheet0", "Navigator", {"", "", "", "", "", ""}, navigator},
+    {"TabSheet8", "Strippen", {"", "", "", "", "", ""}, strippen},
+    {"TabGraasdier", "Overige graasdieren", {"", "", "", "", "", ""}, graasdierenAanwezig},
+    {"TabIntensief", "Intensieve veehouderij", {"", "", "", "", "", ""}, intensiefAanwezig},
+    {"TabSheet6", "Blijvend grasland", {"", "", "", "", "", ""}, blijvendGras},
+    {"TabSheet6", "Klaver", {"", "", "", "", "", ""}, klaver},
+    {"TabSheet6", "Teeltwijze bouwland", {"", "", "", "", "", ""}, bouwlandTeelt},
     {"TabSheet6", "Vanggewas en volgteelten", {"Grasland", "Snijmais", "Akkerbouw", "", "", ""}, vangVolg},
     {"TabSheet6", "Ganzenschade",
      {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},
      ganzen},
+    {"TabSheet7", "Vers gras", {"Hoeveelheid (kg ds)", "N (g/kg ds)", "P (g/kg ds)", "VEM (/kg ds)", "", ""}, versGras},
     {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoer},
+    {"TabSheet7", "Akkerbouwproducten uit de eigen teelt", {"Hoeveelheid (ton)", "N (g/kg product)", "P (g/kg product)", "", "", ""},
+     akkerEigen},
+    {"TabSheet7", "Oogst volgteelten",
+     {"Oppervlakte (ha)", "Opbrengst (kg ds/ha)", "N (g/kg ds)", "P (g/kg ds)", "VEM (/kg ds)", ""}, volgOogst},
 };
 
 }  // namespace

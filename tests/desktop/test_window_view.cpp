@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -503,6 +504,135 @@ TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
     std::string lijst;
     for (const std::string& f : fouten) lijst += f + "\n";
     EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
+}
+
+// Whether a text reads as a figure ("34.08", ": 150.00 ha") rather than as words that name it.
+bool IsWaarde(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    return !t.isEmpty() && (t[0].isDigit() || QString(":-+.").contains(t[0]));
+}
+
+// A value label or an explanation button is told by what stands beside it: in a sheet's plain
+// columns the caption in the cell before it, in a table or group the row's head (and a "?" next
+// to the control it explains). What it lacks, or empty.
+std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
+    QWidget* ouder = w->parentWidget();
+    auto* rooster = ouder ? qobject_cast<QGridLayout*>(ouder->layout()) : nullptr;
+    const int i = rooster ? rooster->indexOf(w) : -1;
+    if (i < 0) return "buiten een rooster";
+    int rij, kolom, rijen, kolommen;
+    rooster->getItemPosition(i, &rij, &kolom, &rijen, &kolommen);
+    auto op = [&](int r, int k) -> QWidget* {
+        QLayoutItem* item = r >= 0 && k >= 0 ? rooster->itemAtPosition(r, k) : nullptr;
+        QWidget* ander = item ? item->widget() : nullptr;
+        return ander && ander != w && Getoond(ander, venster) ? ander : nullptr;
+    };
+    // A caption, or the check box that names its row.
+    auto woorden = [](QWidget* x) {
+        auto* l = qobject_cast<QLabel*>(x);
+        auto* v = qobject_cast<QCheckBox*>(x);
+        const QString t = l ? l->text() : v ? v->text() : QString();
+        return std::any_of(t.begin(), t.end(), [](QChar ch) { return ch.isLetter(); }) && !IsWaarde(t);
+    };
+    auto* knop = qobject_cast<QAbstractButton*>(w);
+    const bool uitleg = knop && knop->text() == "?";
+    // The plain columns of a sheet: pairs of a caption and what it names.
+    const bool kolommenVanBlad = ouder->parentWidget() && qobject_cast<QScrollArea*>(ouder->parentWidget()->parentWidget());
+    if (kolommenVanBlad) return kolom % 2 == 1 && woorden(op(rij, kolom - 1)) ? "" : "los in de kolommen van het blad";
+    if (!woorden(op(rij, 0)) && !(kolom > 0 && woorden(op(rij, kolom - 1)))) return "zonder kop in zijn rij";
+    if (uitleg) {
+        // The nearest that shows before it in its row, past a column the row leaves empty and
+        // the explanation of a neighbour.
+        QWidget* links = nullptr;
+        for (int k = kolom - 1; k >= 0 && !links; --k) {
+            links = op(rij, k);
+            if (auto* l = qobject_cast<QAbstractButton*>(links); l && l->text() == "?") links = nullptr;
+        }
+        if (!links) return "niet naast wat hij uitlegt";
+    }
+    return "";
+}
+
+// Every figure a user reads and every explanation button, in every edition and module with every
+// side branch open and after loading each example, stands in the row of what names it: no bare
+// number, no value text that lost its caption, no "?" away from what it explains.
+TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
+    // The sheets of plain inputs; the feed-stock sheets carry their totals under the grid columns
+    // they add up.
+    const char* bladen[] = {"TabSheet0", "TabSheet1", "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
+                            "TabSheet11", "TabSheet12", "TabSheet13", "TabGraasdier", "TabIntensief", "TabAkkerbouw"};
+    std::set<std::string> fouten;
+    for (const TEditie& e : Edities()) {
+        DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
+            const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
+            for (const TControl& c : v.Model().Alle()) {
+                QWidget* widget = w.Widget(c.naam);
+                if (!widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
+                if (std::none_of(std::begin(bladen), std::end(bladen), [&](const char* b) { return BladVan(widget) == w.Widget(b); }))
+                    continue;
+                auto* l = qobject_cast<QLabel*>(widget);
+                auto* b = qobject_cast<QAbstractButton*>(widget);
+                const bool waarde = c.soort == TSoortControl::label && l && IsWaarde(l->text());
+                if (!waarde && !(b && b->text() == "?")) continue;
+                if (const std::string fout = ZonderBijschrift(widget, &w); !fout.empty())
+                    fouten.insert(waar + c.naam + " \"" + (l ? l->text() : b->text()).toStdString() + "\" " + fout);
+            }
+        });
+    }
+    std::string lijst;
+    for (const std::string& f : fouten) lijst += f + "\n";
+    EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
+}
+
+// Loads the first plan of an example into the window.
+void LaadVoorbeeld(THoofdvenster& v, TNormen& normen, const std::string& naam) {
+    TPlanLijst plannen;
+    TRapportage rapportage;
+    TMeldingen meldingen;
+    xml::Document doc;
+    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+    ASSERT_FALSE(plannen.empty()) << naam;
+    v.InvoerNaarScherm(plannen[0]->Invoer);
+}
+
+// The herd table shows the young calves' row only where their rules show their fields (a dairy
+// farm with the cycle option), and no field of the herd the rules hide keeps the mark of a check
+// that no longer runs on it.
+TEST_F(Weergave, KuddeRijVerborgenMetZijnVeldenEnNietRood) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    KoppelNormen(venster, *normen);
+    struct TGeval {
+        const char* voorbeeld;
+        int module;  // -1: as loaded
+        bool nuka;
+    };
+    const TGeval gevallen[] = {
+        {"kleihoeve_melkvee_klei_zonder_beweiden.xml", -1, true},
+        {"veenhoeve_jongvee_veen_schapen.xml", -1, false},
+        {"kleihoeve_melkvee_klei_zonder_beweiden.xml", 0, false},  // without the cycle option
+    };
+    TControlModel& m = venster.Model();
+    for (const TGeval& g : gevallen) {
+        const std::string waar = std::string(g.voorbeeld) + " module " + std::to_string(g.module);
+        LaadVoorbeeld(venster, *normen, g.voorbeeld);
+        if (g.module >= 0) m.ZetIndex(venster.C("CbxModule"), g.module), venster.CbxModuleChange();
+        QWidget* aan = weergave->Widget("SpenNukaAan");
+        ASSERT_TRUE(aan) << waar;
+        const QLabel* kop = nullptr;
+        for (const QLabel* l : aan->parentWidget()->findChildren<QLabel*>())
+            if (l->text() == "Nuchtere kalveren") kop = l;
+        ASSERT_TRUE(kop) << waar;
+        EXPECT_EQ(Getoond(kop, weergave.get()), g.nuka) << waar;
+        for (const char* n : {"SpenNukaAan", "SpenNukaLev", "SpenNukaDood"})
+            EXPECT_EQ(Getoond(weergave->Widget(n), weergave.get()), g.nuka) << waar << " " << n;
+        for (const TIndelingsBlok& b : IndelingsBlokken())
+            for (const TIndelingsBlok::TRij& r : b.rijen)
+                for (const char* cel : r.cellen) {
+                    const TControl* c = *cel ? m.Zoek(cel) : nullptr;
+                    EXPECT_FALSE(c && !c->zichtbaar && c->kleur == kleur_fout) << waar << " " << cel << " verborgen en rood";
+                }
+    }
 }
 
 }  // namespace
