@@ -327,16 +327,7 @@ TEST_F(Script, SluitenTijdensBatchStoptNaHetHuidigeBedrijf) {
 // where the user put it.
 TEST_F(Script, TabRijBlijftStaanBijEenReeksKlikken) {
     test::TBatchVenster b("vum_extern");
-    {
-        TPlanLijst plannen;
-        TRapportage r;
-        TMeldingen m;
-        xml::Document doc;
-        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
-        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
-        ASSERT_FALSE(plannen.empty());
-        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
-    }
+    test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     b.venster.Model().ZetIndex(b.venster.C("TabTolvane"), 0);
     TVensterWeergave weergave(b.venster);
     weergave.resize(760, 600);
@@ -428,16 +419,7 @@ TEST_F(Script, CheckDialogenPassenEnSluitenMetOk) {
     TVensterWeergave weergave(b.venster);
     weergave.resize(1370, 774);
     weergave.show();
-    {
-        TPlanLijst plannen;
-        TRapportage r;
-        TMeldingen m;
-        xml::Document doc;
-        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
-        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
-        ASSERT_FALSE(plannen.empty());
-        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
-    }
+    test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"}) {
         const TControl* c = b.venster.Model().Zoek(n);
         ASSERT_TRUE(c) << n;
@@ -500,16 +482,7 @@ TEST_F(Script, SignaallijstMetAantalOpDeKnopEnHeleKoppen) {
     weergave.resize(1370, 774);
     weergave.show();
     TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
-    {
-        TPlanLijst plannen;
-        TRapportage r;
-        TMeldingen m;
-        xml::Document doc;
-        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
-        UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
-        ASSERT_FALSE(plannen.empty());
-        b.commandos.BestandNaarScherm(plannen[0]->Invoer);
-    }
+    test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     auto* knop = qobject_cast<QAbstractButton*>(weergave.Widget("BtnSignalering"));
     ASSERT_TRUE(knop);
     knop->click();

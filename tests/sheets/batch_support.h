@@ -2,11 +2,15 @@
 // A window of the internal edition with its calculation, file and export commands, the batch
 // and the factor-set dialog, as the program connects them; the shipped norms file behind it.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/process_state.h"
+#include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "sheets/commands/batch_run.h"
 #include "sheets/commands/exports.h"
@@ -16,6 +20,7 @@
 #include "sheets/commands/window_assembly.h"
 #include "sheets/window/main_window.h"
 #include "sheets_support.h"
+#include "xml/import.h"
 #include "shipped_norms.h"
 #include "test_support.h"
 
@@ -92,6 +97,20 @@ inline std::vector<std::string> Regels(const std::string& tekst) {
         begin = eind + 1;
     }
     return r;
+}
+
+// An example document's first plan into the batch's window, as opening the file does; `wijzig`
+// changes the plan before it is loaded.
+inline void LaadVoorbeeld(TBatchVenster& b, const std::string& naam, const std::function<void(TSchermInvoer&)>& wijzig = {}) {
+    TPlanLijst plannen;
+    TRapportage r;
+    TMeldingen m;
+    xml::Document doc;
+    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    UitlezenXML(true, plannen, doc, &BatchNormen(), &r, &m);
+    ASSERT_FALSE(plannen.empty());
+    if (wijzig) wijzig(plannen[0]->Invoer);
+    b.commandos.BestandNaarScherm(plannen[0]->Invoer);
 }
 
 }  // namespace tolvane::test

@@ -123,18 +123,7 @@ TEST(SignaalLijst, LayoutVanDeLijsten) {
     EXPECT_TRUE(s.Rijen().empty());
 }
 
-void LaadVoorbeeld(test::TBatchVenster& b, const std::string& naam,
-                   const std::function<void(TSchermInvoer&)>& wijzig = {}) {
-    TPlanLijst plannen;
-    TRapportage r;
-    TMeldingen m;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-    UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
-    ASSERT_FALSE(plannen.empty());
-    if (wijzig) wijzig(plannen[0]->Invoer);
-    b.commandos.BestandNaarScherm(plannen[0]->Invoer);
-}
+using test::LaadVoorbeeld;
 
 TEST(SignaalLijst, VinkBlijftStaanNaHerberekenenEnVerdwijntBijEenNieuwBestand) {
     test::TBatchVenster b;

@@ -19,16 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void LaadVoorbeeld(test::TBatchVenster& b, const std::string& naam) {
-    TPlanLijst plannen;
-    TRapportage r;
-    TMeldingen m;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-    UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
-    ASSERT_FALSE(plannen.empty());
-    b.commandos.BestandNaarScherm(plannen[0]->Invoer);
-}
+using test::LaadVoorbeeld;
 
 TEST(Export, DumpInEenBatchNoemtZesTabellenVanEenKringloopjaar) {
     test::TTijdelijkeMap map;
