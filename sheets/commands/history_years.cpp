@@ -7,6 +7,7 @@
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "calc/driver/history_source.h"
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
@@ -81,8 +82,8 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
             xml::Document doc;
             doc.LaadBestand(bestand);
             UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
-            if (!plannen.empty()) {
-                TSchermInvoer& i = plannen.front()->Invoer;
+            for (const auto& p : plannen) {
+                TSchermInvoer& i = p->Invoer;
                 i.Bestand_Naam = bestand;
                 i.Bestand_Versie = venster_.FVersie6;
                 i.SheetKlaar = 14;
@@ -90,7 +91,14 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
             }
         }
         if (plannen.empty()) return;
-        invoer = plannen.front()->Invoer;
+        // A file of several plans (a document that holds its own history years) gives the plan
+        // of the year asked for, never its first, which is the current year.
+        try {
+            invoer = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand).Invoer;
+        } catch (const std::exception& e) {
+            ToonMelding(e.what(), mtError, mbOK);
+            return;
+        }
     } catch (const std::exception& e) {
         // A file that cannot be read is told, never passed over in silence.
         ToonFout(e.what());
@@ -98,12 +106,6 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
     }
     invoer.Programma = prog_vum;
     venster_.ZetEditie(invoer);
-    if (invoer.Jaartal != verwacht) {
-        ToonMelding("Bestand " + invoer.Bestand_Naam + "\nDit historie-bestand is geen Ombrisk over rekenjaar " +
-                        std::to_string(verwacht),
-                    mtError, mbOK);
-        return;
-    }
     try {
         TMeldingen meldingen;
         const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen);

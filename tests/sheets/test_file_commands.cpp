@@ -387,7 +387,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     dialogen.antwoord = bestand;
     // Year 2 expects 2023: the file is refused and nothing is asked.
     commandos.BtnHistorieClick(2);
-    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand + "\nDit historie-bestand is geen Ombrisk over rekenjaar 2023"});
+    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand + "\nDit historie-bestand is geen Ombrisk over rekenjaar 2023 (het is over 2024)"});
     EXPECT_EQ(venster.C("LblHistorie2").tekst, "");
 
     ja.getoond.clear();
