@@ -181,7 +181,10 @@ void THistorieJaren::Reken(const TSchermInvoer& scherm, const TInvoerPlannen& pl
         } catch (const std::exception& e) {
             eigen().InitHistorie(jaar);
             Mislukt = true;
-            Meld("Historie" + IntNaarTekst(jaar) + " - " + (bron.empty() ? std::string() : bron + ": ") + e.what());
+            // The message names where the year came from, once.
+            const std::string waarom = e.what();
+            const bool genoemd = bron.empty() || waarom.find(bron) != std::string::npos;
+            Meld("Historie" + IntNaarTekst(jaar) + " - " + (genoemd ? std::string() : bron + ": ") + waarom);
         }
     }
 }

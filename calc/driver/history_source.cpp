@@ -30,19 +30,21 @@ const TPlan& HistoriePlanVanJaar(std::span<const TPlan* const> plannen, std::int
                                  const std::string& bestand) {
     const std::int32_t verwacht = rekenjaar - jaar;
     std::vector<std::int32_t> jaren;
+    bool anderGezin = false;
     for (const TPlan* plan : plannen) {
         if (!plan) continue;
         const TSchermInvoer& r = plan->Invoer;
-        if (r.Jaartal == verwacht) {
-            // A ZUZ plan or a navigator set has no cycle to compare a year against.
-            if (r.XML_Type == xml_zuz || r.XML_Type == xml_qf || r.IsBestNavigator)
-                throw EFout(GeenHistorieKop(bestand, verwacht) + " (het is geen Ombrisk-document)");
-            return *plan;
+        // A ZUZ plan or a navigator set has no cycle to compare a year against.
+        if (r.XML_Type == xml_zuz || r.XML_Type == xml_qf || r.IsBestNavigator) {
+            anderGezin = true;
+            continue;
         }
+        if (r.Jaartal == verwacht) return *plan;
         if (std::find(jaren.begin(), jaren.end(), r.Jaartal) == jaren.end()) jaren.push_back(r.Jaartal);
     }
-    if (jaren.empty()) throw EFout(GeenHistorieKop(bestand, verwacht) + " (het bevat geen plan)");
-    throw EFout(GeenHistorieKop(bestand, verwacht) + " (het is over " + JarenTekst(jaren) + ")");
+    if (!jaren.empty()) throw EFout(GeenHistorieKop(bestand, verwacht) + " (het is over " + JarenTekst(jaren) + ")");
+    throw EFout(GeenHistorieKop(bestand, verwacht) +
+                (anderGezin ? " (het is geen Ombrisk-document)" : " (het bevat geen plan)"));
 }
 
 const TPlan& HistoriePlanVanJaar(const TPlanLijst& plannen, std::int32_t rekenjaar, std::int32_t jaar,

@@ -13,8 +13,9 @@ namespace tolvane {
 
 // The plan of history year `jaar` (1 or 2) of a current year `rekenjaar` among the plans read
 // from `bestand`: the first of year `rekenjaar` - `jaar`. A plan of another year, the current
-// year above all, never stands in for it. Raises EFout naming the file and both years when no
-// plan is of that year, and naming the file and its family when the plan is no Ombrisk plan.
+// year above all, never stands in for it, nor does a plan of another family (ZUZ, navigator).
+// Raises EFout naming the file, the year asked for and the years it holds when none is of that
+// year, or saying that it holds no Ombrisk plan.
 const TPlan& HistoriePlanVanJaar(std::span<const TPlan* const> plannen, std::int32_t rekenjaar, std::int32_t jaar,
                                  const std::string& bestand);
 const TPlan& HistoriePlanVanJaar(const TPlanLijst& plannen, std::int32_t rekenjaar, std::int32_t jaar,
