@@ -77,8 +77,10 @@ void TRunComponent::Lees() {
     const bool gelezen = GetimedeStap("XML-invoer uitlezen", fout_uitlezen, [&] {
         for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
             const std::size_t voor = FPlanlist.size();
-            if (doc->Wortel())
-                UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr);
+            const auto lees = [&] { UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr); };
+            // A history document that cannot be read says which one it was.
+            if (doc->Wortel() && doc == &XMLDocInput) lees();
+            else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
             if (doc == &XMLDocInput) uitInvoer = FPlanlist.size();
             else if (doc->Wortel() && uitInvoer > 0) NeemHistorieDocument(doc == &XMLDocHist1 ? 1 : 2, *doc, voor);
         }

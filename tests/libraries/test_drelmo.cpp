@@ -327,6 +327,7 @@ TEST_F(Drelmo, OnleesbaarHistoriedocumentGeeftGeenSignalen) {
     const TUitkomst u = Reken(zand, Map("hist").string(), hist);
     EXPECT_EQ(u.Resultaat, 20);
     const TDocument doc(u.Uit);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "aXml_Hist1: "));
     EXPECT_TRUE(Bevat(doc.Meldingen(), "Veestapel/rasnr"));
     EXPECT_TRUE(doc.Wortel().child("PLAN"));
     EXPECT_FALSE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));

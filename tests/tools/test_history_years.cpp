@@ -163,4 +163,27 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
         EXPECT_EQ(Tel(Lees(map / "uit" / "plan_out.xml"), "<DUMPFILES_JAAR1>"), 0U);
     }
+
+    // Held in the document: a plan numbered last year but of another year is refused, and a
+    // year that cannot be calculated fails the run; both name the document, not a file the
+    // plan's name makes up.
+    std::string faalt = z.Plan(2024, 1);
+    const auto eind = faalt.find("<VRDEIND>");
+    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>99000000</hoev>");
+    const struct {
+        const char* wat;
+        std::string plan, melding;
+    } inDocument[] = {
+        {"another year", z.Plan(2022, 1), "rekenjaar 2024 (het is over 2022)"},
+        {"not calculated", faalt, "eigen.xml: historie jaar 1: Reken_ZUZ - Opname voer is negatief"},
+    };
+    for (const auto& g : inDocument) {
+        SCOPED_TRACE(g.wat);
+        Schrijf(map / "eigen.xml", z.Document({z.Plan(2025, 0), g.plan}));
+        fs::remove_all(map / "uit");
+        const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit eigen.xml");
+        EXPECT_EQ(u.Code, 1) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+        EXPECT_EQ(u.Tekst.find("Zandhoeve 2024.tvn"), std::string::npos) << u.Tekst;
+    }
 }
