@@ -84,7 +84,10 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
             UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
             for (const auto& p : plannen) {
                 TSchermInvoer& i = p->Invoer;
-                i.Bestand_Naam = bestand;
+                // Named after its plan, as "xml <" names the plans of a document: the key of
+                // the year's dump rows is then the same whichever way the year was read.
+                const std::string schoon = fs::path(SchoneBestandNaam(p->PlanNaam)).filename().string();
+                i.Bestand_Naam = schoon.empty() ? bestand : (fs::path(bestand).parent_path() / (schoon + ".tvn")).string();
                 i.Bestand_Versie = venster_.FVersie6;
                 i.SheetKlaar = 14;
                 i.EvaluatieNum = 0;
@@ -108,7 +111,7 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
     venster_.ZetEditie(invoer);
     try {
         TMeldingen meldingen;
-        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen);
+        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen, bestand);
         for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
         if (!gelukt) {
             ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);

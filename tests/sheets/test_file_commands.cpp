@@ -270,6 +270,8 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_EQ(venster.C("LblHistorie2").tekst, doc);
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
     EXPECT_FALSE(std::filesystem::exists(map / "Zandhoeve 2024.tvn"));
+    // The years' dump rows are keyed by their plans' names.
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Bestand_Naam, map / "Zandhoeve 2024.tvn");
 
     // Saved, the native file names the document as both history files: opened again, each
     // history year is the document's plan of that year, not its first plan (the current year).
@@ -283,6 +285,8 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_TRUE(commandos.Historie().jnHistorie2());
     EXPECT_EQ(commandos.Historie().FSchermInvoer1.Jaartal, 2024);
     EXPECT_EQ(commandos.Historie().FSchermInvoer2.Jaartal, 2023);
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Bestand_Naam, map / "Zandhoeve 2024.tvn");
+    EXPECT_EQ(commandos.Historie().FSchermInvoer2.Bestand_Naam, map / "Zandhoeve 2023.tvn");
     EXPECT_EQ(venster.C("LblHistorie1").tekst, doc);
     EXPECT_EQ(venster.C("LblHistorie2").tekst, doc);
 
