@@ -94,6 +94,7 @@ enum TFoutcode : std::int32_t {
     fout_ander_programma = 21,    // the input document is of another family
     fout_geen_plan = 22,          // no plan was read (Saltek: no PLAN, or a ZUZ schema no reader takes)
     fout_geen_actueel_jaar = 23,  // Drelmo: no plan of the current year
+    fout_historie = 24,           // Drelmo: a history document that is no year before the input's
     fout_controle = 25,
     fout_rekenen = 30,            // Fenrow: a navigator set could not be calculated
     fout_niet_compleet = 35,      // the calculation ended without completing

@@ -116,7 +116,12 @@ void TRapportPagina::TekenInhoud() {
           "In dit rapport zijn alleen VEM2022-waarden weergegeven.",
           "Bij RE/kVEM of P/kVEM zijn deze uitgedrukt per kVEM2022."})
         PrintTekst(0, t, 0, ++regel);
-    if (!Scherm.FileHistorie1.empty() || !Scherm.FileHistorie2.empty()) {
+    // A year named as a file, or calculated however it came (a plan of the document, a file
+    // read in the window), is told; a named year that failed is told as such.
+    const THistorie* h = G.Historie;
+    const bool hist1 = !Scherm.FileHistorie1.empty() || (h && h->jnHistorie1());
+    const bool hist2 = !Scherm.FileHistorie2.empty() || (h && h->jnHistorie2());
+    if (hist1 || hist2) {
         regel += 2;
         blok("VUM historie");
         for (std::string_view t : {
@@ -135,9 +140,8 @@ void TRapportPagina::TekenInhoud() {
                                    : " : herberekening niet mogelijk en geen uitvoer in rapport"),
                        0, ++regel);
         };
-        const THistorie* h = G.Historie;
-        if (!Scherm.FileHistorie1.empty()) jaar(1, h && h->jnHistorie1());
-        if (!Scherm.FileHistorie2.empty()) jaar(2, h && h->jnHistorie2());
+        if (hist1) jaar(1, h && h->jnHistorie1());
+        if (hist2) jaar(2, h && h->jnHistorie2());
     }
     ZetFont(8);
     PrintTekstSchaal(0, kCreditInhoud, 0, 64.5);

@@ -301,8 +301,9 @@ void SignalenKengetallen(const TSignaalBron& bron) {
 }
 
 void SignalenVoorraden(const TSignaalBron& b) {
-    // Begin stocks against last year's end stocks; the libraries have no such rules.
-    if (!b.Instelling.Bibliotheek && b.Scherm.IsVersieKring && !b.Scherm.FileHistorie1.empty() && b.Historie)
+    // Begin stocks against last year's end stocks, whenever last year was calculated: held in the
+    // document, named as a file or read in the window alike. The libraries have no such rules.
+    if (!b.Instelling.Bibliotheek && b.Scherm.IsVersieKring && b.Historie && b.Historie->jnHistorie1())
         SignalenBeginVoorraad(b, *b.Historie->FRekenInvoer1);
     Verbruik(b);
     if (!b.Instelling.Bibliotheek) {

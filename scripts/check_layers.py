@@ -41,7 +41,8 @@ KAMER_INCLUDE = re.compile(r'^\s*#\s*include\s*"sheets/([a-z_]+)/([^"]*)"')
 # is its own (its kept tables and helpers, `*_internal.h`): only the group's sources include it,
 # so a change there rebuilds that group alone. A new header is private until it is listed here.
 REKEN_OPENBAAR = {
-    "driver": {"driver.h", "module.h", "run_context.h", "keeping.h", "publish.h", "history.h"},
+    "driver": {"driver.h", "module.h", "run_context.h", "keeping.h", "publish.h", "history.h",
+               "history_source.h"},
     "excretion": {"zuz.h"},
     "phosphate": {"bep.h"},
     "manure": {"mst.h"},

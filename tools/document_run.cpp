@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "calc/driver/driver.h"
+#include "calc/driver/history_source.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
@@ -124,10 +126,13 @@ bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvo
 }
 
 std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TInvoerPlannen& plannen,
-                                              const std::string& bestand, TNormen& normen, TProgramma programma) {
+                                              const std::string& bestand, TNormen& normen, TProgramma programma,
+                                              std::string* bron) {
     if (const TPlan* plan = plannen.HistoriePlan(jaar)) {
-        auto invoer = std::make_unique<TSchermInvoer>(plan->Invoer);
+        auto invoer = std::make_unique<TSchermInvoer>(
+            HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), scherm.Jaartal, jaar, bestand).Invoer);
         invoer->Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
+        if (bron) *bron = bestand;
         return invoer;
     }
     const std::string& naam = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
@@ -135,10 +140,13 @@ std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& sch
     // A name from a document never becomes a path of its own.
     std::string kaal = naam.substr(naam.find_last_of("/\\") == std::string::npos ? 0 : naam.find_last_of("/\\") + 1);
     const fs::path pad = fs::path(bestand).parent_path() / kaal;
-    if (kaal.empty() || !fs::is_regular_file(pad)) return nullptr;
+    if (kaal.empty() || !fs::is_regular_file(pad))
+        throw EFout("Bestand " + naam + "\nDit historie-bestand staat niet naast " + bestand);
+    if (bron) *bron = pad.string();
     TPlanLijst historie = LeesPlannen(pad.string(), normen, programma);
-    if (historie.empty()) return nullptr;
-    return std::make_unique<TSchermInvoer>(historie.front()->Invoer);
+    // The plan of the year asked for: a document that holds its own history years is named
+    // as the history file of the plan saved from it.
+    return std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(historie, scherm.Jaartal, jaar, pad.string()).Invoer);
 }
 
 const THistorie& GeenHistorie() {
@@ -153,12 +161,16 @@ void THistorieJaren::Reken(const TSchermInvoer& scherm, const TInvoerPlannen& pl
         return *Historie;
     };
     for (int jaar = 1; jaar <= 2; ++jaar) {
+        std::string bron;
         try {
-            if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, plannen.Programma())) {
+            if (auto h = HistorieInvoer(jaar, scherm, plannen, bestand, normen, plannen.Programma(), &bron)) {
                 Meld("BEDRIJF " + IntNaarTekst(h->Jaartal));
                 TMeldingen meldingen;
-                const bool gelukt = eigen().BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+                const bool gelukt = eigen().BerekenHistorie(jaar, *h, reken, normen, &meldingen, bron);
                 for (const std::string& m : meldingen) Meld(m);
+                if (!gelukt && meldingen.empty())
+                    Meld(bron + ": historie jaar " + IntNaarTekst(jaar) + ": geen geldig kringloopbestand");
+                Mislukt = Mislukt || !gelukt;
                 ToonNieuweMeldingen(getoond);
                 if (!toon) continue;
                 std::printf("  historie %d (%d): %s\n", jaar, h->Jaartal, gelukt ? "compleet" : "niet compleet");
@@ -168,7 +180,11 @@ void THistorieJaren::Reken(const TSchermInvoer& scherm, const TInvoerPlannen& pl
             }
         } catch (const std::exception& e) {
             eigen().InitHistorie(jaar);
-            Meld("Historie" + IntNaarTekst(jaar) + " - " + e.what());
+            Mislukt = true;
+            // The message names where the year came from, once.
+            const std::string waarom = e.what();
+            const bool genoemd = bron.empty() || waarom.find(bron) != std::string::npos;
+            Meld("Historie" + IntNaarTekst(jaar) + " - " + (genoemd ? std::string() : bron + ": ") + waarom);
         }
     }
 }

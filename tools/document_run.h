@@ -83,10 +83,12 @@ bool RekenJaar(TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvo
                bool& omgezet);
 
 // The screen input of history year `jaar` of a current-year plan: the document's plan of that
-// year, else the first plan of the file it names (its name only, looked up beside the input
-// file); nullptr when there is none.
+// year, else the plan of that year in the file it names (its name only, looked up beside the
+// input file); nullptr when it names none. A plan or file not of that year, or a named file
+// not there, raises EFout naming it. `bron` gets the document or file the year came from.
 std::unique_ptr<TSchermInvoer> HistorieInvoer(int jaar, const TSchermInvoer& scherm, const TInvoerPlannen& plannen,
-                                              const std::string& bestand, TNormen& normen, TProgramma programma);
+                                              const std::string& bestand, TNormen& normen, TProgramma programma,
+                                              std::string* bron = nullptr);
 
 // The history years of a plan that has none: two years never calculated.
 const THistorie& GeenHistorie();
@@ -96,6 +98,7 @@ const THistorie& GeenHistorie();
 // figures printed when `toon`.
 struct THistorieJaren {
     std::unique_ptr<THistorie> Historie;
+    bool Mislukt = false;  // a year the plan has or names was refused or not calculated
     void Reken(const TSchermInvoer& scherm, const TInvoerPlannen& plannen, const std::string& bestand,
                TReken& reken, TNormen& normen, std::size_t& getoond, bool toon);
     const THistorie& Jaren() const { return Historie ? *Historie : GeenHistorie(); }

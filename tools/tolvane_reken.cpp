@@ -345,7 +345,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                 : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
                                 jaren, signInv, signRes, screening, doc, dumpJaar);
         ToonNieuweMeldingen(getoond);
-        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
+        // A history year that failed fails the plan's verdict too.
+        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !historie.Mislukt;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         // A plan whose document part could not be filled gets no report and no signal block.
         if (!gevuld) {

@@ -24,7 +24,7 @@ void THistorie::InitHistorie(std::int32_t aJaar) {
 }
 
 bool THistorie::BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
-                                TNormen& aNormen, TMeldingen* meldingen) {
+                                TNormen& aNormen, TMeldingen* meldingen, const std::string& bron) {
     if (aJaar != 1 && aJaar != 2) return false;
     TSchermInvoer kopie = aSchermInvoer;
     if (!kopie.IsBestValidTvn || !kopie.IsBestKringloop) return false;
@@ -39,7 +39,7 @@ bool THistorie::BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aScherm
         return true;
     } catch (const std::exception& e) {
         // The current year still runs; the reason this year is missing must not be lost.
-        if (meldingen) meldingen->push_back(scherm.Bestand_Naam + ": historie jaar " + std::to_string(aJaar) + ": " + e.what());
+        if (meldingen) meldingen->push_back((bron.empty() ? scherm.Bestand_Naam : bron) + ": historie jaar " + std::to_string(aJaar) + ": " + e.what());
         return false;
     }
 }

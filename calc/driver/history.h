@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "input/calc_input.h"
 #include "model/calc_output.h"
@@ -31,10 +32,11 @@ public:
     void InitHistorie(std::int32_t aJaar);
     // Calculates history year 1 or 2 from a copy of the screen input; false when the year is not
     // a history year, its input is not a valid full-cycle file or its calculation fails. A
-    // failed calculation adds its message, with the file's name, to `meldingen` when given; a
-    // failed conversion raises. The conversion leaves the year's own regional records in the store.
+    // failed calculation adds its message, naming `bron` (the document or file the year came
+    // from; the input's Bestand_Naam when empty), to `meldingen` when given; a failed conversion
+    // raises. The conversion leaves the year's own regional records in the store.
     bool BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
-                         TNormen& aNormen, TMeldingen* meldingen = nullptr);
+                         TNormen& aNormen, TMeldingen* meldingen = nullptr, const std::string& bron = {});
 
     bool jnHistorie1() const { return FRekenUitvoer1->UitvoerCompleet; }
     bool jnHistorie2() const { return FRekenUitvoer2->UitvoerCompleet; }

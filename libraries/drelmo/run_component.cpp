@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "calc/driver/history_source.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
@@ -35,6 +37,7 @@ constexpr TFoutRegel kFoutcodes[] = {
     {fout_ander_programma, "Invoer-XML is geen Ombrisk-document: "},
     {fout_geen_actueel_jaar, "Geen plan van het actuele jaar: "},
     {fout_rekenen, "Fout bij doorrekenen VUM: "},
+    {fout_historie, "Historiedocument niet bruikbaar: "},
 };
 
 }  // namespace
@@ -56,8 +59,8 @@ void TRunComponent::LaadXmlInvoer() {
     FRekenUitvoer->NulStellingRekenUitvoer();
     const TTijdstip begin = Tijdstip();
     if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
-    if (!FXmlHist1String.empty()) XMLDocHist1.LaadAangereikt(FXmlHist1String);
-    if (!FXmlHist2String.empty()) XMLDocHist2.LaadAangereikt(FXmlHist2String);
+    if (!FXmlHist1String.empty()) Bewaakt("aXml_Hist1: ", [&] { XMLDocHist1.LaadAangereikt(FXmlHist1String); });
+    if (!FXmlHist2String.empty()) Bewaakt("aXml_Hist2: ", [&] { XMLDocHist2.LaadAangereikt(FXmlHist2String); });
     TijdRegels("XML-invoer laden", begin);
 }
 
@@ -73,9 +76,13 @@ void TRunComponent::Lees() {
     std::size_t uitInvoer = 0;
     const bool gelezen = GetimedeStap("XML-invoer uitlezen", fout_uitlezen, [&] {
         for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
-            if (doc->Wortel())
-                UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr);
+            const std::size_t voor = FPlanlist.size();
+            const auto lees = [&] { UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr); };
+            // A history document that cannot be read says which one it was.
+            if (doc->Wortel() && doc == &XMLDocInput) lees();
+            else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
             if (doc == &XMLDocInput) uitInvoer = FPlanlist.size();
+            else if (doc->Wortel() && uitInvoer > 0) NeemHistorieDocument(doc == &XMLDocHist1 ? 1 : 2, *doc, voor);
         }
     });
     if (!gelezen) return;
@@ -84,6 +91,37 @@ void TRunComponent::Lees() {
     else if (uitInvoer == 0)
         // The first plan would be a history document's year, calculated as if it were this one.
         Mislukt(fout_geen_actueel_jaar, "Het invoerdocument gaf geen plan; alleen de historiedocumenten gaven er.");
+}
+
+void TRunComponent::NeemHistorieDocument(int nr, const xml::Document& doc, std::size_t vanaf) {
+    // The farm is the input document's: a history document only ever adds a year before it, and
+    // one that cannot is refused by name and fails the call once the farm is calculated.
+    const std::string naam = "historiedocument aXml_Hist" + IntNaarTekst(nr);
+    const std::int32_t rekenjaar = FPlanlist.front()->Invoer.Jaartal;
+    std::string fout;
+    if (FPlanlist.size() == vanaf) {
+        const TXmlHerkenning h = HerkenXML(doc);
+        fout = h.Familie != xml_zr && h.Familie != xml_nn
+                   ? "Bestand " + naam + "\nDit historie-bestand is een " + FamilieNaam(h.Familie) +
+                         "-document; alleen een Ombrisk-document kan een historiejaar zijn"
+                   : "Bestand " + naam + "\nDit historie-bestand bevat geen plan";
+    } else {
+        for (std::size_t i = vanaf; i < FPlanlist.size(); ++i) {
+            const TPlan* plan = FPlanlist[i].get();
+            // Either history year may come in either document; any other year is none.
+            const std::int32_t terug = rekenjaar - plan->Invoer.Jaartal;
+            try {
+                HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), rekenjaar,
+                                    terug == 1 || terug == 2 ? terug : nr, naam + " (" + plan->PlanNaam + ")");
+            } catch (const std::exception& e) {
+                fout = e.what();
+            }
+        }
+    }
+    if (fout.empty()) return;
+    FPlanlist.erase(FPlanlist.begin() + static_cast<std::ptrdiff_t>(vanaf), FPlanlist.end());
+    FoutMetLijst(&FListMsg, fout);
+    if (FHistorieFout.empty()) FHistorieFout = fout;
 }
 
 void TRunComponent::RekenPlannen(const std::string& aFilePath) {
@@ -139,6 +177,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             TRekenUitvoer& uitvoer = nr == 1 ? *FHistorie->FRekenUitvoer1 : *FHistorie->FRekenUitvoer2;
             FHistorie->InitHistorie(nr);
             scherm = plan->Invoer;
+            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
             FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
             bool bruikbaar = true;
             try {
@@ -296,6 +335,10 @@ std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const st
             GetimedeStap("Initialisatie plan uitvoeren", fout_initialisatie, [&] { LaadXmlInvoer(); });
         if (FFoutCode == fout_geen) Lees();
         RekenPlannen(aFilePath);
+        if (FFoutCode == fout_geen && !FHistorieFout.empty()) {
+            FFoutCode = fout_historie;
+            FFoutTekst = FHistorieFout;
+        }
         if (FPlanGeschreven) {
             const double sec = std::chrono::duration<double>(Tijdstip().Monotoon - start.Monotoon).count();
             LoggenDll("Totale rekentijd berekening: " + FormatFloat("0.00", sec) + " sec");

@@ -48,6 +48,9 @@ private:
     void LaadXmlInvoer();
     void Lees();
     void RekenPlannen(const std::string& aFilePath);
+    // The plans history document `nr` gave, from `vanaf` on: dropped, with the reason in the
+    // messages and kept for the call's code, unless they are a year before the input's.
+    void NeemHistorieDocument(int nr, const xml::Document& doc, std::size_t vanaf);
     // The reports of the current year, one PDF per report number, inside aFilePath.
     void MaakRapporten(const std::string& aFilePath, const std::string& planNaam);
     // Every page of the report of the choice's current number into FPdfRapport.
@@ -69,6 +72,7 @@ private:
     std::string FPdfRapport;
     xml::Document XMLDocHist1, XMLDocHist2;
     bool FPlanGeschreven = false;  // the output writer ran
+    std::string FHistorieFout;     // the first history document refused
 };
 
 }  // namespace drelmo

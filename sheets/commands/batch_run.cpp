@@ -8,6 +8,7 @@
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "calc/driver/history_source.h"
 #include "input/calc_input.h"
 #include "input/native_file_norms.h"
 #include "model/calc_output.h"
@@ -522,7 +523,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
                     d.LaadBestand(pad.string());
                     UitlezenXML(true, lijst, d, &normen_, &r, &m);
                 }
-                if (!lijst.empty()) h = std::make_unique<TSchermInvoer>(lijst.front()->Invoer);
+                h = std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(lijst, plan.Invoer.Jaartal, jaar, pad.string()).Invoer);
             }
             if (!h) continue;
             // As the window's history button does: the year under the window's edition.

@@ -7,6 +7,7 @@
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "calc/driver/history_source.h"
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
@@ -81,16 +82,26 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
             xml::Document doc;
             doc.LaadBestand(bestand);
             UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
-            if (!plannen.empty()) {
-                TSchermInvoer& i = plannen.front()->Invoer;
-                i.Bestand_Naam = bestand;
+            for (const auto& p : plannen) {
+                TSchermInvoer& i = p->Invoer;
+                // Named after its plan, as "xml <" names the plans of a document: the key of
+                // the year's dump rows is then the same whichever way the year was read.
+                const std::string schoon = fs::path(SchoneBestandNaam(p->PlanNaam)).filename().string();
+                i.Bestand_Naam = schoon.empty() ? bestand : (fs::path(bestand).parent_path() / (schoon + ".tvn")).string();
                 i.Bestand_Versie = venster_.FVersie6;
                 i.SheetKlaar = 14;
                 i.EvaluatieNum = 0;
             }
         }
         if (plannen.empty()) return;
-        invoer = plannen.front()->Invoer;
+        // A file of several plans (a document that holds its own history years) gives the plan
+        // of the year asked for, never its first, which is the current year.
+        try {
+            invoer = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand).Invoer;
+        } catch (const std::exception& e) {
+            ToonMelding(e.what(), mtError, mbOK);
+            return;
+        }
     } catch (const std::exception& e) {
         // A file that cannot be read is told, never passed over in silence.
         ToonFout(e.what());
@@ -98,15 +109,9 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
     }
     invoer.Programma = prog_vum;
     venster_.ZetEditie(invoer);
-    if (invoer.Jaartal != verwacht) {
-        ToonMelding("Bestand " + invoer.Bestand_Naam + "\nDit historie-bestand is geen Ombrisk over rekenjaar " +
-                        std::to_string(verwacht),
-                    mtError, mbOK);
-        return;
-    }
     try {
         TMeldingen meldingen;
-        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen);
+        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen, bestand);
         for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
         if (!gelukt) {
             ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);

@@ -9,9 +9,11 @@
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "calc/driver/history_source.h"
 #include "input/convert.h"
 #include "calc_examples.h"
 #include "model/calc_output_fields.h"
+#include "model/error.h"
 
 using namespace tolvane;
 
@@ -71,6 +73,54 @@ TEST(Historie, JaarZonderBerekeningGeeftZijnRedenDoor) {
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_NE(meldingen[0].find("boer.tvn"), std::string::npos);
     EXPECT_NE(meldingen[0].find("fosfaat kapot"), std::string::npos);
+    // The document the year came from is named, not the plan's own made-up file name.
+    meldingen.clear();
+    EXPECT_FALSE(h.BerekenHistorie(2, s, reken, *vb.Normen, &meldingen, "bedrijven/boer.xml"));
+    ASSERT_EQ(meldingen.size(), 1u);
+    EXPECT_EQ(meldingen[0].rfind("bedrijven/boer.xml: historie jaar 2: ", 0), 0u) << meldingen[0];
+}
+
+// The plan of the year asked for, wherever it stands in the file; a file without that year, or
+// with only plans of another family, is refused naming the file and the years.
+TEST(HistorieBron, HetPlanVanHetGevraagdeJaar) {
+    auto plan = [](std::int32_t jaar, TxmlType soort = xml_zr) {
+        auto p = std::make_unique<TPlan>();
+        p->PlanNaam = "Bedrijf " + std::to_string(jaar);
+        p->Invoer.Jaartal = jaar;
+        p->Invoer.XML_Type = soort;
+        return p;
+    };
+    TPlanLijst eigen;  // a document with its own history years after the current one
+    for (std::int32_t j : {2025, 2024, 2023}) eigen.push_back(plan(j));
+    EXPECT_EQ(&HistoriePlanVanJaar(eigen, 2025, 1, "eigen.xml"), eigen[1].get());
+    EXPECT_EQ(&HistoriePlanVanJaar(eigen, 2025, 2, "eigen.xml"), eigen[2].get());
+    // Last year's own document, for the year after it.
+    EXPECT_EQ(&HistoriePlanVanJaar(eigen, 2026, 2, "eigen.xml"), eigen[1].get());
+
+    TPlanLijst dezelfde, verspreid, zuz, leeg;
+    dezelfde.push_back(plan(2025));
+    for (std::int32_t j : {2025, 2021, 2025, 2020}) verspreid.push_back(plan(j));
+    zuz.push_back(plan(2024, xml_zuz));
+    const struct {
+        const char* wat;
+        const TPlanLijst& plannen;
+        std::string melding;
+    } fout[] = {
+        {"the current year", dezelfde, "(het is over 2025)"},
+        {"other years", verspreid, "(het is over 2025, 2021 en 2020)"},
+        {"another family", zuz, "(het is geen Ombrisk-document)"},
+        {"no plan", leeg, "(het bevat geen plan)"},
+    };
+    for (const auto& g : fout) {
+        SCOPED_TRACE(g.wat);
+        try {
+            HistoriePlanVanJaar(g.plannen, 2025, 1, "C:/oud/vorig.xml");
+            ADD_FAILURE() << "accepted";
+        } catch (const EFout& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Bestand C:/oud/vorig.xml\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 " + g.melding);
+        }
+    }
 }
 
 TEST(Historie, ElkJaarAlsOpEenNieuweDriver) {

@@ -327,6 +327,7 @@ TEST_F(Drelmo, OnleesbaarHistoriedocumentGeeftGeenSignalen) {
     const TUitkomst u = Reken(zand, Map("hist").string(), hist);
     EXPECT_EQ(u.Resultaat, 20);
     const TDocument doc(u.Uit);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "aXml_Hist1: "));
     EXPECT_TRUE(Bevat(doc.Meldingen(), "Veestapel/rasnr"));
     EXPECT_TRUE(doc.Wortel().child("PLAN"));
     EXPECT_FALSE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
@@ -347,17 +348,69 @@ TEST_F(Drelmo, NormenNietTeLezenGeeftAlleenCodeEnLog) {
 
 // --- history documents ----------------------------------------------------------------------------
 
-TEST_F(Drelmo, HistorieJarenEenEnTweeTerugTellenDrieTerugNiet) {
+// The farm is always the input document's: history documents one and two years back add their
+// years, each with the dump key of its own plan; a history document that is no such year is
+// refused by name, fails the call and never takes the farm's place.
+TEST_F(Drelmo, HistoriedocumentenVoegenJarenToeEnNemenNooitHetBedrijfOver) {
     const std::string zand = Voorbeeld(kVoorbeelden[0]);
-    auto jaar = [&](int j) { return Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(j) + "</jaartal>"); };
+    auto jaar = [&](const std::string& doc, int j) {
+        return Vervang(Vervang(doc, "<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(j) + "</jaartal>"),
+                       "<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>Zandhoeve " + std::to_string(j) + "</plannaam>");
+    };
     const TUitkomst zonder = Reken(zand, Map("h0").string());
-    const TUitkomst drie = Reken(zand, Map("h3").string(), jaar(2022));
-    const TUitkomst een = Reken(zand, Map("h1").string(), jaar(2024));
-    for (const TUitkomst* u : {&zonder, &drie, &een}) ASSERT_EQ(u->Resultaat, 0) << u->Uit.substr(0, 300);
-    const TDocument d0(zonder.Uit), d3(drie.Uit), d1(een.Uit);
-    EXPECT_EQ(d3.ZonderLog(), d0.ZonderLog());
-    EXPECT_TRUE(d1.Wortel().child("PLAN").child("DUMPFILES_JAAR1"));
-    EXPECT_TRUE(Bevat(d1.Log(), "Historie1 doorrekenen tt: "));
+    ASSERT_EQ(zonder.Resultaat, 0);
+    const TDocument d0(zonder.Uit);
+    // The current year's key figures: the farm that was calculated.
+    auto jaar0 = [](const TDocument& d) {
+        std::string waarden;
+        for (pugi::xml_node k : d.Wortel().child("PLAN").child("KENGETALLEN").children())
+            waarden += k.child_value("bed_waarde0") + std::string(";");
+        return waarden;
+    };
+    const std::string kengetallen = jaar0(d0);
+    ASSERT_GT(kengetallen.size(), 20U);
+
+    const TUitkomst beide = Reken(zand, Map("h12").string(), jaar(zand, 2024), jaar(zand, 2023));
+    ASSERT_EQ(beide.Resultaat, 0) << beide.Uit.substr(0, 300);
+    const TDocument d12(beide.Uit);
+    EXPECT_TRUE(Bevat(d12.Log(), "Historie2 doorrekenen tt: "));
+    EXPECT_EQ(jaar0(d12), kengetallen);
+    EXPECT_NE(Tekst(d12.Wortel().child("PLAN").child("KENGETALLEN")).find("<bed_waarde2>58</bed_waarde2>"), std::string::npos);
+    // A history year's dump rows are linked to the farm by the key its own plan gives.
+    for (const auto& [blok, sleutel] : {std::pair{"DUMPFILES_JAAR1", "ZANDHOEVE 2024"}, {"DUMPFILES_JAAR2", "ZANDHOEVE 2023"}}) {
+        const pugi::xml_node dump = d12.Wortel().child("PLAN").child(blok);
+        ASSERT_TRUE(dump) << blok;
+        EXPECT_NE(Tekst(dump).find("<naaminv>" + std::string(sleutel) + "</naaminv>"), std::string::npos) << Tekst(dump).substr(0, 400);
+    }
+
+    const std::string veen = Voorbeeld(kVoorbeelden[2]);
+    const struct {
+        const char* wat;
+        std::string hist;
+        std::int32_t code;
+        std::string melding;
+    } gevallen[] = {
+        {"another farm of the input's own year", veen, 24, "rekenjaar 2024 (het is over 2025)"},
+        {"the input itself", zand, 24, "rekenjaar 2024 (het is over 2025)"},
+        {"four years back", jaar(zand, 2021), 24, "rekenjaar 2024 (het is over 2021)"},
+        {"another family", Lees(fs::path(TOLVANE_EXAMPLES) / "zuz" / "zandhoeve_melkvee_zuz013.xml"), 24,
+         "is een ZUZ-document"},
+        {"broken XML", "<ZR013_Input><PLAN>", 10, "aXml_Hist1: "},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const TUitkomst u = Reken(zand, Map("fout").string(), g.hist);
+        EXPECT_EQ(u.Resultaat, g.code);
+        const TDocument d(u.Uit);
+        // A document that does not load stops the run before any plan: its reason is in the log.
+        const std::vector<std::string> tekst = g.code == 10 ? d.Log() : d.Meldingen();
+        EXPECT_TRUE(Bevat(tekst, "aXml_Hist1")) << u.Uit.substr(u.Uit.size() > 1500 ? u.Uit.size() - 1500 : 0);
+        EXPECT_TRUE(Bevat(tekst, g.melding));
+        if (g.code == 24) {
+            EXPECT_FALSE(d.Wortel().child("PLAN").child("DUMPFILES_JAAR1"));
+            EXPECT_EQ(jaar0(d), kengetallen);
+        }
+    }
 }
 
 // --- file names from the document ----------------------------------------------------------------

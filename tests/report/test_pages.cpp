@@ -116,6 +116,29 @@ TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
     EXPECT_TRUE(OpRij(t, 26).empty());
 }
 
+// Years held in the document name no file: a calculated year is told all the same, and a year
+// named as a file that could not be calculated is told as such.
+TEST(RapportInhoud, HistoryNoticeForYearsHeldInTheDocument) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    THistorie h;
+    h.FRekenUitvoer1->UitvoerCompleet = true;
+    h.FRekenUitvoer2->UitvoerCompleet = true;
+    const auto beide = Teken(p, 2, &h);
+    EXPECT_EQ(OpRij(beide, 20), (std::vector<std::string>{"VUM historie"}));
+    EXPECT_EQ(OpRij(beide, 25),
+              (std::vector<std::string>{"- VUM over jaar 2024 : herberekening succesvol en uitvoer in rapport aanwezig"}));
+    EXPECT_EQ(OpRij(beide, 26),
+              (std::vector<std::string>{"- VUM over jaar 2023 : herberekening succesvol en uitvoer in rapport aanwezig"}));
+    h.FRekenUitvoer2->UitvoerCompleet = false;
+    p.Scherm->FileHistorie2 = "eerder.xml";
+    EXPECT_EQ(OpRij(Teken(p, 2, &h), 26),
+              (std::vector<std::string>{"- VUM over jaar 2023 : herberekening niet mogelijk en geen uitvoer in rapport"}));
+    h.FRekenUitvoer1->UitvoerCompleet = false;
+    p.Scherm->FileHistorie2.clear();
+    EXPECT_EQ(Zoek(Teken(p, 2, &h), "VUM historie"), nullptr);
+}
+
 // --- portrait ------------------------------------------------------------------------------------
 
 TEST(RapportPortret, YoungStockHasNoMilkTableAndSoilSharesLoseTheirBlanks) {

@@ -197,8 +197,12 @@ TEST_F(InvoerSignalen, BeginStockRulesNeedTheHistoryObjectAndItsFileName) {
         CheckSignaleringen(sign_inv, inv, res, *scherm, *invoer, *uitvoer, *normen, h, nullptr, instelling);
         return Zoek(inv, "I2_BV_KV_HOEV").has_value();
     };
-    EXPECT_FALSE(heeft(&historie));  // no file name of last year
+    // Last year named as a file but not calculated has no end stock to compare against.
     scherm->FileHistorie1 = "vorigjaar.tvn";
+    EXPECT_FALSE(heeft(&historie));
+    // Calculated, it is compared however it came: no file name is needed.
+    historie.FRekenUitvoer1->UitvoerCompleet = true;
+    scherm->FileHistorie1.clear();
     EXPECT_FALSE(heeft(nullptr));
     EXPECT_TRUE(heeft(&historie));
     instelling.Bibliotheek = true;

@@ -270,6 +270,25 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_EQ(venster.C("LblHistorie2").tekst, doc);
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
     EXPECT_FALSE(std::filesystem::exists(map / "Zandhoeve 2024.tvn"));
+    // The years' dump rows are keyed by their plans' names.
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Bestand_Naam, map / "Zandhoeve 2024.tvn");
+
+    // Saved, the native file names the document as both history files: opened again, each
+    // history year is the document's plan of that year, not its first plan (the current year).
+    commandos.SchrijfTvnInvoer(tvn);
+    commandos.NieuwBestand();
+    ASSERT_FALSE(commandos.Historie().jnHistorie1());
+    meldingen.meldingen.clear();
+    commandos.LeesTvnInvoer(tvn);
+    for (const std::string& m : meldingen.meldingen) EXPECT_EQ(m.find("historie-bestand"), std::string::npos) << m;
+    EXPECT_TRUE(commandos.Historie().jnHistorie1());
+    EXPECT_TRUE(commandos.Historie().jnHistorie2());
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Jaartal, 2024);
+    EXPECT_EQ(commandos.Historie().FSchermInvoer2.Jaartal, 2023);
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Bestand_Naam, map / "Zandhoeve 2024.tvn");
+    EXPECT_EQ(commandos.Historie().FSchermInvoer2.Bestand_Naam, map / "Zandhoeve 2023.tvn");
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, doc);
+    EXPECT_EQ(venster.C("LblHistorie2").tekst, doc);
 
     // A history year that does not fit is reset and told; the other year stands. The actual
     // year's file is now the window's own and is written again without asking.
@@ -387,7 +406,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     dialogen.antwoord = bestand;
     // Year 2 expects 2023: the file is refused and nothing is asked.
     commandos.BtnHistorieClick(2);
-    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand + "\nDit historie-bestand is geen Ombrisk over rekenjaar 2023"});
+    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand + "\nDit historie-bestand is geen Ombrisk over rekenjaar 2023 (het is over 2024)"});
     EXPECT_EQ(venster.C("LblHistorie2").tekst, "");
 
     ja.getoond.clear();

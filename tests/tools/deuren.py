@@ -58,6 +58,15 @@ def plannen(document):
     return re.findall(r"<PLAN>.*?</PLAN>", tekst, re.S)
 
 
+def zonder_beginvoorraad(plan):
+    """A main job's plan as a library writes it: the libraries have no rules on begin stocks
+    against last year's end stocks, so those input signals go and the others are numbered on."""
+    plan = re.sub(r"\s*<SgnInv>(?:(?!</SgnInv>).)*?<sign_num>121\d\d</sign_num>.*?</SgnInv>", "", plan,
+                  flags=re.S)
+    nummers = iter(range(1, 1000000))
+    return re.sub(r"(<SgnInv>\s*<itemnr>)\d+(</itemnr>)", lambda m: m.group(1) + str(next(nummers)) + m.group(2), plan)
+
+
 def main():
     reken, tool, met_historie, voorbeelden, libmap, pyvoorbeelden, map_ = sys.argv[1:8]
     shutil.rmtree(map_, ignore_errors=True)
@@ -109,7 +118,7 @@ def main():
             open(pad, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blokken[0]))
         rc, _, err = draai([sys.executable, os.path.join(pyvoorbeelden, naam + "_bereken.py"), pad,
                             "--bibliotheek", os.path.join(libmap, so), "--map", libwerk, "--uit", libuit] + historie)
-        verwacht = plannen(open(os.path.join(hoofd, stam + "_out.xml"), encoding="utf-8").read())
+        verwacht = [zonder_beginvoorraad(p) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"), encoding="utf-8").read())]
         gekregen = plannen(open(libuit, encoding="utf-8").read()) if os.path.exists(libuit) else []
         if rc != 0 or gekregen != verwacht:
             eerste = ""

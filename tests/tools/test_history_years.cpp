@@ -1,0 +1,189 @@
+// History years through the main job: one farm with two history years gives the same history
+// years however they reach it, and a history file that is not the year asked for is refused by
+// name and fails the run.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tools_support.h"
+
+using namespace tolvane::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kVoorbeelden = TOLVANE_EXAMPLES;
+
+std::string LeesVoorbeeld(const std::string& naam) { return Lees(fs::path(kVoorbeelden) / naam); }
+
+void Schrijf(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
+
+std::string Vervang(std::string tekst, const std::string& oud, const std::string& nieuw) {
+    const auto p = tekst.find(oud);
+    if (p != std::string::npos) tekst.replace(p, oud.size(), nieuw);
+    return tekst;
+}
+
+// The farm of the sand example, and its year `jaar` with a distinct milk delivery and plan
+// name, as a document of its own (history number 0) or as a history plan (1 or 2).
+struct TBedrijf {
+    std::string Doc = LeesVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml");
+    std::size_t Begin = Doc.find("  <PLAN>"), Eind = Doc.find("</PLAN>") + std::string("</PLAN>\n").size();
+
+    std::string Plan(int jaar, int nr) const {
+        std::string plan = Doc.substr(Begin, Eind - Begin);
+        if (jaar == 2025) return plan;
+        const std::string j = std::to_string(jaar);
+        plan = Vervang(plan, "<jaartal>2025</jaartal>", "<jaartal>" + j + "</jaartal>");
+        plan = Vervang(plan, "<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>Zandhoeve " + j + "</plannaam>");
+        plan = Vervang(plan, "<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
+        // Less milk each year back, so that no year's figures are another's.
+        const std::regex melk("<kgmelk>(\\d+)</kgmelk>");
+        std::string uit;
+        auto it = std::sregex_iterator(plan.begin(), plan.end(), melk);
+        std::size_t vanaf = 0;
+        for (; it != std::sregex_iterator(); ++it) {
+            const long kg = std::stol((*it)[1]) * (10 - (2025 - jaar)) / 10;
+            uit += plan.substr(vanaf, static_cast<std::size_t>(it->position()) - vanaf) + "<kgmelk>" + std::to_string(kg) + "</kgmelk>";
+            vanaf = static_cast<std::size_t>(it->position() + it->length());
+        }
+        return uit + plan.substr(vanaf);
+    }
+    // A document of these plans, the first naming `hist1` and `hist2` as its history files.
+    std::string Document(const std::vector<std::string>& plannen, const std::string& hist1 = "",
+                         const std::string& hist2 = "") const {
+        std::string alle;
+        for (const std::string& p : plannen) alle += p;
+        if (!hist1.empty()) alle = Vervang(alle, "<historie1/>", "<historie1>" + hist1 + "</historie1>");
+        if (!hist2.empty()) alle = Vervang(alle, "<historie2/>", "<historie2>" + hist2 + "</historie2>");
+        return Doc.substr(0, Begin) + alle + Doc.substr(Eind);
+    }
+};
+
+// What a run shows of its history years: each year's verdict and headline figures, its two
+// history blocks of the output document, its begin-stock checks and the dump rows' keys.
+struct THistorieBeeld {
+    int Code = -1;
+    std::string Jaren, Blokken, Sleutels;
+    std::size_t BeginVoorraad = 0;
+};
+
+THistorieBeeld Reken(const fs::path& map, const std::string& invoer) {
+    const Uitvoer u = Voer("cd '" + map.string() + "' && '" + kReken + "' --uit uit --dump bedrijf '" + invoer + "'");
+    THistorieBeeld b;
+    b.Code = u.Code;
+    const auto p = u.Tekst.find("  historie 1 (");
+    b.Jaren = p == std::string::npos ? u.Tekst : u.Tekst.substr(p, u.Tekst.find("XML-bestand") - p);
+    const std::string stam = fs::path(invoer).stem().string();
+    const std::string doc = Lees(map / "uit" / (stam + "_out.xml"));
+    for (const char* blok : {"DUMPFILES_JAAR1", "DUMPFILES_JAAR2"}) {
+        const auto a = doc.find(std::string("<") + blok + ">"), e = doc.find(std::string("</") + blok + ">");
+        b.Blokken += a == std::string::npos || e == std::string::npos ? std::string("geen ") + blok : doc.substr(a, e - a);
+    }
+    b.BeginVoorraad = Tel(Lees(map / "uit" / "Bedrijven.sgn"), "Verschil met eindvoorraad vorig jaar");
+    std::ifstream dump(map / "uit" / "bedrijf.dmp1");
+    for (std::string regel; std::getline(dump, regel);) b.Sleutels += regel.substr(0, regel.find('@')) + ";";
+    return b;
+}
+
+}  // namespace
+
+// Held in the document, named as files beside it, named with the folder of another machine, and
+// named as the document itself (as a plan saved from that document names it, in an input
+// document and in a native file): the same two years, checks and keys every time.
+TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
+    const TijdelijkeMap map;
+    const TBedrijf z;
+    const std::string h1 = z.Plan(2024, 1), h2 = z.Plan(2023, 2);
+    Schrijf(map / "eigen.xml", z.Document({z.Plan(2025, 0), h1, h2}));
+    Schrijf(map / "vorig.xml", z.Document({Vervang(h1, "<historie_nr>1</historie_nr>", "<historie_nr>0</historie_nr>")}));
+    Schrijf(map / "eerder.xml", z.Document({Vervang(h2, "<historie_nr>2</historie_nr>", "<historie_nr>0</historie_nr>")}));
+    Schrijf(map / "naast.xml", z.Document({z.Plan(2025, 0)}, "vorig.xml", "eerder.xml"));
+    Schrijf(map / "elders.xml", z.Document({z.Plan(2025, 0)}, "C:\\oud\\vorig.xml", "/bedrijven/2023/eerder.xml"));
+    Schrijf(map / "zelf.xml", z.Document({z.Plan(2025, 0)}, "eigen.xml", "C:\\oud\\eigen.xml"));
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn tvn zelf.xml").Code, 0);
+    fs::rename(map / "tvn" / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+
+    const THistorieBeeld eigen = Reken(map.Pad(), "eigen.xml");
+    ASSERT_EQ(eigen.Code, 0) << eigen.Jaren;
+    EXPECT_NE(eigen.Jaren.find("historie 1 (2024): compleet"), std::string::npos) << eigen.Jaren;
+    EXPECT_NE(eigen.Jaren.find("historie 2 (2023): compleet"), std::string::npos) << eigen.Jaren;
+    EXPECT_EQ(eigen.BeginVoorraad, 11U);
+    EXPECT_EQ(eigen.Sleutels, "naaminv;ZANDHOEVE 2025;ZANDHOEVE 2024;ZANDHOEVE 2023;");
+    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn"}) {
+        SCOPED_TRACE(invoer);
+        fs::remove_all(map / "uit");
+        const THistorieBeeld b = Reken(map.Pad(), invoer);
+        EXPECT_EQ(b.Code, 0);
+        EXPECT_EQ(b.Jaren, eigen.Jaren);
+        EXPECT_TRUE(b.Blokken == eigen.Blokken) << b.Blokken.substr(0, 300);
+        // A native file keeps neither the current plan's name (its key is the file's) nor the
+        // edition flags that the begin-stock checks ask for: the main job does not set those.
+        const bool tvn = invoer.ends_with(".tvn");
+        EXPECT_EQ(b.BeginVoorraad, tvn ? 0U : eigen.BeginVoorraad);
+        EXPECT_EQ(tvn ? "naaminv;ZELF;ZANDHOEVE 2024;ZANDHOEVE 2023;" : eigen.Sleutels, b.Sleutels);
+    }
+}
+
+// A history file that is not last year's Ombrisk plan of this farm is refused with a message
+// naming it and what is wrong, is never calculated as last year, and fails the run.
+TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
+    const TijdelijkeMap map;
+    const TBedrijf z;
+    Schrijf(map / "dit_jaar.xml", z.Doc);
+    Schrijf(map / "veen.xml", LeesVoorbeeld("veenhoeve_jongvee_veen_schapen.xml"));
+    Schrijf(map / "zuz.xml", LeesVoorbeeld("zuz/zandhoeve_melkvee_zuz013.xml"));
+    Schrijf(map / "oud.xml", z.Document({z.Plan(2021, 0)}));
+    Schrijf(map / "kapot.xml", z.Doc.substr(0, z.Doc.size() / 2));
+    const struct {
+        const char* bestand;
+        const char* melding;
+    } gevallen[] = {
+        {"dit_jaar.xml", "rekenjaar 2024 (het is over 2025)"},
+        {"veen.xml", "rekenjaar 2024 (het is over 2025)"},
+        {"zuz.xml", "rekenjaar 2024 (het is geen Ombrisk-document)"},
+        {"oud.xml", "rekenjaar 2024 (het is over 2021)"},
+        {"kapot.xml", "kapot.xml"},
+        {"weg.xml", "Dit historie-bestand staat niet naast"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.bestand);
+        Schrijf(map / "plan.xml", z.Document({z.Plan(2025, 0)}, g.bestand));
+        fs::remove_all(map / "uit");
+        const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit plan.xml");
+        EXPECT_EQ(u.Code, 1) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(std::string("Historie1 - ")), std::string::npos) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(g.bestand), std::string::npos);
+        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+        EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
+        EXPECT_EQ(Tel(Lees(map / "uit" / "plan_out.xml"), "<DUMPFILES_JAAR1>"), 0U);
+    }
+
+    // Held in the document: a plan numbered last year but of another year is refused, and a
+    // year that cannot be calculated fails the run; both name the document, not a file the
+    // plan's name makes up.
+    std::string faalt = z.Plan(2024, 1);
+    const auto eind = faalt.find("<VRDEIND>");
+    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>99000000</hoev>");
+    const struct {
+        const char* wat;
+        std::string plan, melding;
+    } inDocument[] = {
+        {"another year", z.Plan(2022, 1), "rekenjaar 2024 (het is over 2022)"},
+        {"not calculated", faalt, "eigen.xml: historie jaar 1: Reken_ZUZ - Opname voer is negatief"},
+    };
+    for (const auto& g : inDocument) {
+        SCOPED_TRACE(g.wat);
+        Schrijf(map / "eigen.xml", z.Document({z.Plan(2025, 0), g.plan}));
+        fs::remove_all(map / "uit");
+        const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit eigen.xml");
+        EXPECT_EQ(u.Code, 1) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+        EXPECT_EQ(u.Tekst.find("Zandhoeve 2024.tvn"), std::string::npos) << u.Tekst;
+    }
+}
