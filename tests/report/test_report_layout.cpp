@@ -45,6 +45,20 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
         {"texts a line apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(1000, y + 280, 500, "b"), 0},
         {"a text past the right edge", "pagina 1\n" + Tekst(10000, y, 1200, "a"), 1},
         {"a text left of the frame", "pagina 1\n" + Tekst(700, y, 100, "a"), 1},
+        {"a 40 pt title with a 20 pt line two rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
+                                                                  Tekst(2500, y + 560, 5000, "Onder", 20), 1},
+        {"a 40 pt title with a 20 pt line three rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
+                                                                    Tekst(2500, y + 840, 5000, "Onder", 20), 0},
+        {"a rule through a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 800 " + std::to_string(y + 100) +
+                                      " 3000 " + std::to_string(y + 100) + " 000000 0\n", 1},
+        {"a rule under a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 800 " + std::to_string(y + 200) +
+                                    " 3000 " + std::to_string(y + 200) + " 000000 0\n", 0},
+        {"a column rule through a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 1500 " +
+                                             std::to_string(y - 300) + " 1500 " + std::to_string(y + 300) + " 000000 0\n", 1},
+        {"a text on a picture", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "beeld 1500 " + std::to_string(y - 300) +
+                                    " 4000 " + std::to_string(y + 900) + " 10x10\n", 1},
+        {"a text beside a picture", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "beeld 2100 " +
+                                        std::to_string(y - 300) + " 4000 " + std::to_string(y + 900) + " 10x10\n", 0},
         {"the same texts on two pages", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "pagina 2\n" +
                                              Tekst(1000, y, 1000, "a"), 0},
     };
@@ -66,6 +80,38 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
         for (const std::string& f : OpmaakFouten(r.Opname))
             if (++getoond <= 400) ADD_FAILURE() << f;
     }
+}
+
+// Farms the layout was not made for: longer crop names on every arable row, a long plan name in
+// every page's header, amounts of six digits and more, a long soil name, a long feed list.
+TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
+    const auto& rapporten = ZwareRapporten();
+    EXPECT_EQ(rapporten.size(), 3U);
+    for (const TVoorbeeldRapport& r : rapporten) {
+        SCOPED_TRACE(r.Naam);
+        EXPECT_TRUE(r.Fout.empty()) << r.Fout;
+        EXPECT_GT(TekstenPerPagina(r.Opname).size(), 20U);
+        std::size_t getoond = 0;
+        for (const std::string& f : OpmaakFouten(r.Opname))
+            if (++getoond <= 400) ADD_FAILURE() << f;
+    }
+    // What the shortening keeps: the plan name's front in every page's header, and the long soil
+    // name whole over two rows.
+    ASSERT_EQ(rapporten.size(), 3U);
+    const auto paginas = TekstenPerPagina(rapporten[0].Opname);
+    std::size_t koppen = 0;
+    for (const auto& p : paginas)
+        for (const TPaginaTekst& t : p)
+            if (t.Tekst.starts_with(":  Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie") && t.Tekst.ends_with(".."))
+                ++koppen;
+    EXPECT_EQ(koppen, paginas.size() - 2);
+    std::string grond;
+    for (const auto& p : TekstenPerPagina(rapporten[2].Opname))
+        for (const TPaginaTekst& a : p)
+            if (a.Tekst.starts_with("Waardveengrond"))
+                for (const TPaginaTekst& b : p)
+                    if (b.Y == a.Y + 280 && b.X + b.Breedte == a.X + a.Breedte) grond = a.Tekst + " " + b.Tekst;
+    EXPECT_TRUE(grond.starts_with("Waardveengrond, moerige kleilaag (") && grond.ends_with("%)")) << grond;
 }
 
 // Moving one column of a real page by two columns to the left is seen.
