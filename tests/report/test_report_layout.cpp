@@ -155,39 +155,63 @@ std::optional<double> Getal(std::string t) {
 
 struct TReferentie {
     int Pagina;
-    std::string Label;
+    std::string Label;  // the row's leftmost text
+    std::string Naam;   // the row's own label: the last text before the farm's figure, no number or unit
+    std::string Kop;    // the reference column's heading
+    std::string Tabel;  // the table's title: the heading line's last text before the year
+    int Kolom;          // which reference column of its heading line, from the left
+    int Y;
     double Eigen, Ref;
 };
 
-// Every row under a heading line with the year and "Ref" or "Referentie": the row's label, the
-// farm's own figure under the year and the reference group's under its heading.
+bool IsRefKop(const std::string& t) { return t == "Ref" || t == "Referentie" || t == "ref"; }
+
+// Every row under a heading line with the year and "Ref", "Referentie" or "ref": the row's label,
+// the farm's own figure under the nearest year left of the heading and the reference group's
+// under its heading.
 std::vector<TReferentie> Referenties(const std::string& opname, const std::string& jaar) {
     std::vector<TReferentie> uit;
     const auto paginas = TekstenPerPagina(opname);
     for (std::size_t p = 0; p < paginas.size(); ++p) {
         const auto& t = paginas[p];
         for (const TPaginaTekst& kop : t) {
-            if (kop.Tekst != "Ref" && kop.Tekst != "Referentie") continue;
+            if (!IsRefKop(kop.Tekst)) continue;
             const TPaginaTekst* j = nullptr;
-            for (const TPaginaTekst& x : t)
-                if (x.Y == kop.Y && x.Tekst == jaar && !j) j = &x;
+            int kolom = 0;
+            for (const TPaginaTekst& x : t) {
+                if (x.Y != kop.Y) continue;
+                if (x.Tekst == jaar && x.X < kop.X && (!j || x.X > j->X)) j = &x;
+                if (IsRefKop(x.Tekst) && x.X < kop.X) ++kolom;
+            }
             if (!j) continue;
+            const TPaginaTekst* tabel = nullptr;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && x.X < j->X && !Getal(x.Tekst) && !IsRefKop(x.Tekst) && x.Tekst != "Gem" &&
+                    (!tabel || x.X > tabel->X))
+                    tabel = &x;
             const int refRand = kop.X + kop.Breedte, jaarRand = j->X + j->Breedte;
             // The rows below, up to the next heading line of the same kind.
             int volgende = 1 << 30;
             for (const TPaginaTekst& x : t)
-                if ((x.Tekst == "Ref" || x.Tekst == "Referentie") && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+                if (IsRefKop(x.Tekst) && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
             for (const TPaginaTekst& r : t) {
                 if (r.Y <= kop.Y || r.Y >= volgende || r.X + r.Breedte != refRand) continue;
-                const TPaginaTekst *e = nullptr, *label = nullptr;
+                const TPaginaTekst *e = nullptr, *label = nullptr, *naam = nullptr;
                 for (const TPaginaTekst& x : t) {
                     if (x.Y != r.Y) continue;
                     if (x.X + x.Breedte == jaarRand) e = &x;
                     if (!label || x.X < label->X) label = &x;
                 }
+                if (e)
+                    for (const TPaginaTekst& x : t)
+                        if (x.Y == r.Y && x.X < e->X && !Getal(x.Tekst) && !x.Tekst.starts_with("(") &&
+                            (!naam || x.X > naam->X))
+                            naam = &x;
                 const auto ref = Getal(r.Tekst);
                 const auto eigen = e ? Getal(e->Tekst) : std::nullopt;
-                if (ref && eigen) uit.push_back({static_cast<int>(p + 1), label->Tekst, *eigen, *ref});
+                if (ref && eigen)
+                    uit.push_back({static_cast<int>(p + 1), label->Tekst, naam ? naam->Tekst : std::string(), kop.Tekst,
+                                   tabel ? tabel->Tekst : std::string(), kolom, r.Y, *eigen, *ref});
             }
         }
     }
@@ -214,7 +238,8 @@ TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
         if (r.Naam.find("Complete") == std::string::npos) continue;
         SCOPED_TRACE(r.Naam);
         for (const TReferentie& ref : Referenties(r.Opname, "2025")) {
-            if (omvang(ref.Label)) continue;
+            // The balance's reference column is held to closing, below.
+            if (omvang(ref.Label) || ref.Kop == "ref") continue;
             ++gezien;
             const std::string wat = "pagina " + std::to_string(ref.Pagina) + ": " + ref.Label + ": eigen " +
                                     std::to_string(ref.Eigen) + ", referentie " + std::to_string(ref.Ref);
@@ -228,6 +253,68 @@ TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
         }
     }
     EXPECT_GT(gezien, 200U);
+}
+
+// The reference group's balance closes as the farm's own does, and each surplus has one
+// reference wherever a page prints it: the balance page (its "ref" columns of nitrogen and
+// phosphate) and the key-figure pages (farm and soil surplus per hectare).
+TEST(RapportReferentie, OneValuePerQuantityAndTheBalanceCloses) {
+    std::size_t rapporten = 0;
+    for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
+        if (r.Naam.find("Complete") == std::string::npos) continue;
+        SCOPED_TRACE(r.Naam);
+        ++rapporten;
+        const auto refs = Referenties(r.Opname, "2025");
+        // The balance page's rows of each nutrient in page order, cut into their sections.
+        struct TSectie {
+            double Totaal = 0, Delen = 0;
+            int nDelen = 0;
+        };
+        std::map<std::string, TSectie> balans[2];
+        std::map<std::string, double> bodem;  // soil surplus of nitrogen and phosphate on the balance page
+        for (int n = 0; n < 2; ++n) {
+            std::vector<const TReferentie*> rijen;
+            for (const TReferentie& x : refs)
+                if (x.Kop == "ref" && x.Kolom == n) rijen.push_back(&x);
+            std::sort(rijen.begin(), rijen.end(), [](auto* a, auto* b) { return a->Y < b->Y; });
+            std::string sectie;
+            for (const TReferentie* x : rijen) {
+                if (x->Naam.starts_with("Benutting")) break;
+                if (!x->Naam.starts_with("- ")) {
+                    sectie = x->Naam;
+                    balans[n][sectie].Totaal = x->Ref;
+                } else {
+                    balans[n][sectie].Delen += x->Ref;
+                    ++balans[n][sectie].nDelen;
+                    if (x->Naam.starts_with("- bodemoverschot")) bodem[n ? "P" : "N"] = x->Ref;
+                }
+            }
+            auto& b = balans[n];
+            for (const char* s : {"Aanvoer", "Afvoer", "Voorraadtoename", "Bedrijfsoverschot"}) {
+                ASSERT_EQ(b.count(s), 1U) << s;
+                EXPECT_GT(b[s].nDelen, 0) << s;
+                EXPECT_NEAR(b[s].Totaal, b[s].Delen, 1) << s << (n ? " fosfaat" : " stikstof");
+            }
+            EXPECT_NEAR(b["Bedrijfsoverschot"].Totaal,
+                        b["Aanvoer"].Totaal - b["Afvoer"].Totaal - b["Voorraadtoename"].Totaal, 1)
+                << (n ? "fosfaat" : "stikstof");
+        }
+        ASSERT_EQ(bodem.size(), 2U);
+        const double bedrijfN = balans[0]["Bedrijfsoverschot"].Totaal, bedrijfP = balans[1]["Bedrijfsoverschot"].Totaal;
+        // The key figures: per hectare, the farm's surplus first, then the soil's.
+        std::vector<double> stikstof, fosfaat, bodemTotaal;
+        for (const TReferentie& x : refs) {
+            if (x.Naam == "Overschot per ha: stikstof (kg N)") stikstof.push_back(x.Ref);
+            if (x.Naam == "Overschot per ha: fosfaat (kg P2O5)") fosfaat.push_back(x.Ref);
+            // The whole farm's soil surplus; the dairy herd's share has a table of its own.
+            if (x.Naam == "Overschot bodem totaal per ha (kg N)" && x.Tabel.starts_with("Bedrijf"))
+                bodemTotaal.push_back(x.Ref);
+        }
+        EXPECT_EQ(stikstof, (std::vector<double>{bedrijfN, bodem["N"]}));
+        EXPECT_EQ(fosfaat, (std::vector<double>{bedrijfP, bodem["P"]}));
+        EXPECT_EQ(bodemTotaal, std::vector<double>{bodem["N"]});
+    }
+    EXPECT_EQ(rapporten, 3U);
 }
 
 }  // namespace
