@@ -261,7 +261,7 @@ void TRapportPagina::PrintKop() {
         ZetFont(10);
         // A plan name of any length ends within the frame.
         Canvas.TextOut(left + 1000, top + 650,
-                       Ingekort(":  " + BestandZonderMap(Scherm.Bestand_Naam), right - left - 1000));
+                       Ingekort(":  " + std::string(TekenbaarDeel(BestandZonderMap(Scherm.Bestand_Naam))), right - left - 1000));
     }
     ZetFont(10);
 }
