@@ -112,8 +112,10 @@ void KringOfZuz(const fs::path& pad, bool zuz, std::vector<TVoorbeeldRapport>& u
         return;
     }
     for (const std::int32_t type : typen) {
-        TRapportage keuze;
-        keuze.SetRapportKeuzeNr(type);
+        // The free choice is the document's own sections, when it has them.
+        if (type == rapport_vrij && gelezen.RapportKeuzeNr() != rapport_vrij) continue;
+        TRapportage keuze = gelezen;
+        if (type != rapport_vrij) keuze.SetRapportKeuzeNr(type);
         const std::string rapportNaam = naam + " (" + std::string(RapportKeuzeTeksten[type]) + ")";
         uit.push_back({rapportNaam, Teken(g, keuze, rapportNaam), {}});
     }
@@ -280,7 +282,9 @@ const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten() {
                     uit.push_back({pad.filename().string(), {}, e.what()});
                 }
         };
-        elk(voorbeelden, [&](const fs::path& p) { KringOfZuz(p, false, uit); });
+        elk(voorbeelden, [&](const fs::path& p) {
+            KringOfZuz(p, false, uit, {}, {}, {rapport_vrij, rapport_verkort, rapport_compleet});
+        });
         elk(voorbeelden / "zuz", [&](const fs::path& p) { KringOfZuz(p, true, uit); });
         elk(voorbeelden / "navigator", [&](const fs::path& p) { Navigator(p, uit); });
         return uit;

@@ -70,8 +70,9 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
 
 TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
     const auto& rapporten = VoorbeeldRapporten();
-    // Three full cycle farms under two report types, two ZUZ documents, three navigator documents.
-    EXPECT_EQ(rapporten.size(), 11U);
+    // Three full cycle farms under two report types and the clay farm under its own free choice,
+    // two ZUZ documents, three navigator documents.
+    EXPECT_EQ(rapporten.size(), 12U);
     for (const TVoorbeeldRapport& r : rapporten) {
         SCOPED_TRACE(r.Naam);
         ASSERT_TRUE(r.Fout.empty()) << r.Fout;
