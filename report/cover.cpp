@@ -73,7 +73,8 @@ std::pair<int, int> InktKolommen(const TBeeld& b) {
     for (int y = 0; y < b.Hoogte; ++y)
         for (int x = 0; x < b.Breedte; ++x) {
             const std::uint32_t p = b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x];
-            const bool inkt = (p >> 24) > 0x40 && ((p >> 16 & 0xFF) < 0xE0 || (p >> 8 & 0xFF) < 0xE0 || (p & 0xFF) < 0xE0);
+            const bool inkt =
+                (p >> 24) > 0x40 && ((p >> 16 & 0xFF) < 0xE0 || (p >> 8 & 0xFF) < 0xE0 || (p & 0xFF) < 0xE0);
             if (!inkt) continue;
             van = std::min(van, x);
             tot = std::max(tot, x + 1);

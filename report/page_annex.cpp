@@ -180,7 +180,8 @@ void TRapportPagina::TekenSignalen() {
     PrintBalkKolom(subkleur, static_cast<single>(regel), 0, 31.5F);
     ZetFont(9, true);
     static constexpr std::pair<std::string_view, double> kKoppen[] = {
-        {"Nr", 0}, {"Categorie", 2}, {"Onderwerp", 6.5}, {"Soort", 12.5}, {"Kengetal", 24.5}, {"Waarde", kWaardeKol}, {"*", kLetterKol}};
+        {"Nr", 0},         {"Categorie", 2},         {"Onderwerp", 6.5}, {"Soort", 12.5},
+        {"Kengetal", 24.5}, {"Waarde", kWaardeKol}, {"*", kLetterKol}};
     for (const auto& [kop, kolom] : kKoppen) PrintTekst(0, kop, kolom, regel);
     regel = 9;
     // The signals of this page: input signals first, then result signals, 40 a page.

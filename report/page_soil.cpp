@@ -1,9 +1,8 @@
 // The soil pages: the nitrogen and phosphate soil balance per land use, the soil carbon of
 // mineral and organic soils, and the soil and crop input.
 
-#include <array>
-
 #include <algorithm>
+#include <array>
 
 #include "input/calc_input.h"
 #include "model/calc_output.h"
@@ -326,7 +325,9 @@ void TRapportPagina::TekenBodemkoolstof() {
     for (int i = 1; i <= 5; ++i) {
         VerhoogRegel(regelF, 1);
         PrintTekst(0, kHydro[i - 1], 3.5, regelF);
-        const std::string& waarde = i == 1 ? kust : i == 2 && !kustVervolg.empty() ? kustVervolg : u.BEC_Organ_Hydro[i][1];
+        const std::string& waarde = i == 1                            ? kust
+                                    : i == 2 && !kustVervolg.empty() ? kustVervolg
+                                                                     : u.BEC_Organ_Hydro[i][1];
         PrintTekst(2, Ingekort(waarde, ruimte1(i)), 20, regelF);
         PrintTekst(2, Ingekort(u.BEC_Organ_Hydro[i][2], ruimte2), 29, regelF);
     }

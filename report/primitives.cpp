@@ -260,8 +260,8 @@ void TRapportPagina::PrintKop() {
         Canvas.TextOut(left, top + 650, "Invoerset");
         ZetFont(10);
         // A plan name of any length ends within the frame.
-        Canvas.TextOut(left + 1000, top + 650,
-                       Ingekort(":  " + std::string(TekenbaarDeel(BestandZonderMap(Scherm.Bestand_Naam))), right - left - 1000));
+        const std::string plan(TekenbaarDeel(BestandZonderMap(Scherm.Bestand_Naam)));
+        Canvas.TextOut(left + 1000, top + 650, Ingekort(":  " + plan, right - left - 1000));
     }
     ZetFont(10);
 }

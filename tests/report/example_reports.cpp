@@ -171,7 +171,8 @@ void VijfKeer(TSchermInvoer& s) {
         for (float* w : {&t->OppContinu, &t->OppWissel, &t->OppWissel1}) *w = Maal5(*w);
     for (int k = 1; k <= 15; ++k) {
         RecAkkerbouwGewas& g = s.Akkerbouw.Gewassen[k];
-        for (float* w : {&g.Opp_AkkH, &g.Opp_AkkV, &g.Opp_Akker, &g.Opp_Mais, &g.Opp_Gras, &g.Opp_Totaal}) *w = Maal5(*w);
+        for (float* w : {&g.Opp_AkkH, &g.Opp_AkkV, &g.Opp_Akker, &g.Opp_Mais, &g.Opp_Gras, &g.Opp_Totaal})
+            *w = Maal5(*w);
     }
     for (RecMestA* m : {&s.DmGraasAfv, &s.DmGraasAan, &s.VmGraasAfv, &s.VmGraasAan, &s.DmStalAfv, &s.DmStalAan,
                         &s.VmStalAfv, &s.VmStalAan, &s.CompostAfv, &s.CompostAan, &s.FracDunAfv, &s.FracDunAan,
@@ -230,7 +231,8 @@ void TwintigPartijen(TSchermInvoer& s) {
 
 // A plan name of 121 characters, in the plan's file name as the report shows it.
 const std::string kLangePlanNaam =
-    "Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie Noorderweg, plan met alle akkerbouwgewassen en twintig voerpartijen";
+    "Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie Noorderweg, "
+    "plan met alle akkerbouwgewassen en twintig voerpartijen";
 
 std::vector<fs::path> Documenten(const fs::path& map) {
     std::vector<fs::path> paden;

@@ -1,7 +1,8 @@
 #pragma once
 // Every report of every example document, recorded once per test program: the full cycle
-// examples under each report type (the free one with the document's own sections), the ZUZ documents as the ZUZ program prints them and the
-// navigator documents with their two sets, as the main job draws them.
+// examples under each report type (the free one with the document's own sections), the ZUZ
+// documents as the ZUZ program prints them and the navigator documents with their two sets, as
+// the main job draws them.
 
 #include <string>
 #include <vector>

@@ -77,7 +77,8 @@ TEST(RapportGolden, EveryPageOfEachExamplesCompleteReport) {
             const std::string b = i < nu.size() ? nu[i] : "(einde)";
             if (a.starts_with("pagina ")) pagina = a;
             if (a == b) continue;
-            ADD_FAILURE() << pad << ", " << pagina << ", regel " << i + 1 << ":\n  verwacht: " << a << "\n  nu:       " << b;
+            ADD_FAILURE() << pad << ", " << pagina << ", regel " << i + 1 << ":\n  verwacht: " << a
+                          << "\n  nu:       " << b;
             ++getoond;
         }
     }

@@ -20,6 +20,12 @@ std::string Tekst(int x, int y, int breedte, std::string_view tekst, int grootte
            std::to_string(grootte) + " - 000000 \"" + std::string(tekst) + "\"\n";
 }
 
+// A rule ("lijn") or a picture ("beeld") as the recording writes it.
+std::string Vlak(const std::string& soort, int x1, int y1, int x2, int y2) {
+    return soort + " " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+           std::to_string(y2) + (soort == "lijn" ? " 000000 0\n" : " 10x10\n");
+}
+
 TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
     const int y = PagRij(10);
     // A table of four rows: labels and two right-aligned value columns ending on columns 11 and 15;
@@ -49,16 +55,16 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
                                                                   Tekst(2500, y + 560, 5000, "Onder", 20), 1},
         {"a 40 pt title with a 20 pt line three rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
                                                                     Tekst(2500, y + 840, 5000, "Onder", 20), 0},
-        {"a rule through a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 800 " + std::to_string(y + 100) +
-                                      " 3000 " + std::to_string(y + 100) + " 000000 0\n", 1},
-        {"a rule under a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 800 " + std::to_string(y + 200) +
-                                    " 3000 " + std::to_string(y + 200) + " 000000 0\n", 0},
-        {"a column rule through a text", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "lijn 1500 " +
-                                             std::to_string(y - 300) + " 1500 " + std::to_string(y + 300) + " 000000 0\n", 1},
-        {"a text on a picture", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "beeld 1500 " + std::to_string(y - 300) +
-                                    " 4000 " + std::to_string(y + 900) + " 10x10\n", 1},
-        {"a text beside a picture", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "beeld 2100 " +
-                                        std::to_string(y - 300) + " 4000 " + std::to_string(y + 900) + " 10x10\n", 0},
+        {"a rule through a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 800, y + 100, 3000, y + 100), 1},
+        {"a rule under a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 800, y + 200, 3000, y + 200), 0},
+        {"a column rule through a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 1500, y - 300, 1500, y + 300), 1},
+        {"a text on a picture",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("beeld", 1500, y - 300, 4000, y + 900), 1},
+        {"a text beside a picture",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("beeld", 2100, y - 300, 4000, y + 900), 0},
         {"the same texts on two pages", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "pagina 2\n" +
                                              Tekst(1000, y, 1000, "a"), 0},
     };
@@ -103,8 +109,8 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     std::size_t koppen = 0;
     for (const auto& p : paginas)
         for (const TPaginaTekst& t : p)
-            if (t.Tekst.starts_with(":  Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie") && t.Tekst.ends_with(".."))
-                ++koppen;
+            koppen += t.Tekst.starts_with(":  Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie") &&
+                      t.Tekst.ends_with("..");
     EXPECT_EQ(koppen, paginas.size() - 2);
     std::string grond;
     for (const auto& p : TekstenPerPagina(rapporten[2].Opname))
