@@ -71,7 +71,7 @@ void TCairoCanvas::BeginDocument(const std::string& titel) {
     if (FPdf) {
         FPdfData.clear();
         FSurface = cairo_pdf_surface_create_for_stream(SchrijfNaarTekst, &FPdfData, FBreedte / 20.0, FHoogte / 20.0);
-        cairo_pdf_surface_set_metadata(FSurface, CAIRO_PDF_METADATA_TITLE, titel.c_str());
+        cairo_pdf_surface_set_metadata(FSurface, CAIRO_PDF_METADATA_TITLE, DocumentTitel(titel).c_str());
         cairo_pdf_surface_set_metadata(FSurface, CAIRO_PDF_METADATA_CREATOR, FMaker.c_str());
         FCr = cairo_create(FSurface);
     }

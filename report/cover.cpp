@@ -67,6 +67,21 @@ TTitel Titel(const TSchermInvoer& scherm, const TRekenInvoer& invoer, bool kring
     return {"Uitslag Tolvane", 2};
 }
 
+// The first column and one past the last that hold ink: a pixel neither clear nor near white.
+std::pair<int, int> InktKolommen(const TBeeld& b) {
+    int van = b.Breedte, tot = 0;
+    for (int y = 0; y < b.Hoogte; ++y)
+        for (int x = 0; x < b.Breedte; ++x) {
+            const std::uint32_t p = b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x];
+            const bool inkt =
+                (p >> 24) > 0x40 && ((p >> 16 & 0xFF) < 0xE0 || (p >> 8 & 0xFF) < 0xE0 || (p & 0xFF) < 0xE0);
+            if (!inkt) continue;
+            van = std::min(van, x);
+            tot = std::max(tot, x + 1);
+        }
+    return van < tot ? std::pair{van, tot} : std::pair{0, b.Breedte};
+}
+
 // An agent's name with the second name behind it, when there is one.
 std::string MetTweede(const std::string& eerste, const std::string& tweede) {
     return tweede.empty() ? eerste : eerste + " - " + tweede;
@@ -140,7 +155,14 @@ void TRapportPagina::TekenVoorblad() {
         else
             midden(r.FImageVosk, 18, cy - 250);
     } else {
-        midden(r.FImageMarv, 30, cy - 250);
+        // The navigator's picture has its ink at the left: the ink stands centred.
+        const TBeeld& b = r.FImageMarv;
+        if (!b.Leeg()) {
+            constexpr extended schaal = 30;
+            const auto [van, tot] = InktKolommen(b);
+            const int x = cx - R(schaal * (van + tot) / 2);
+            Canvas.StretchDraw(x, cy - 250, x + R(schaal * b.Breedte), cy - 250 + R(schaal * b.Hoogte), b);
+        }
     }
     // The title.
     Canvas.Brush.Stijl = TStijl::Leeg;
@@ -155,7 +177,8 @@ void TRapportPagina::TekenVoorblad() {
         PrintTekst(1,
                    Invoer.TypeZUZ != "JV" ? "Bedrijfsspecifieke excretie melkvee"
                                           : "Bedrijfsspecifieke excretie jongvee",
-                   15.5, 7);
+                   // Under the navigator's title, which stands lower and takes three rows.
+                   15.5, Invoer.Release == qf_navigator ? 8.5 : 7);
     if (Scherm.Release == qf_standaard) PrintTekst(1, "Bedrijfsspecifieke emissie ammoniak", 15.5, 9);
     // The farm's identity.
     ZetFont(10);

@@ -157,6 +157,12 @@ void TRapportPagina::TekenConfrontatie() {
     PrintVoet(Pagina);
 }
 
+namespace {
+// A value of up to eight digits keeps its gap to the code letter, and the widest letter ends
+// inside the frame: a letter at the frame's edge stood in the margin.
+constexpr double kWaardeKol = 28.3, kLetterKol = 30.7;
+}  // namespace
+
 void TRapportPagina::TekenSignalen() {
     const std::int32_t eerste = PaginaVanOnderdeel(72);
     const std::size_t pagina = static_cast<std::size_t>(std::max(Pagina - eerste, 0));
@@ -174,7 +180,8 @@ void TRapportPagina::TekenSignalen() {
     PrintBalkKolom(subkleur, static_cast<single>(regel), 0, 31.5F);
     ZetFont(9, true);
     static constexpr std::pair<std::string_view, double> kKoppen[] = {
-        {"Nr", 0}, {"Categorie", 2}, {"Onderwerp", 6.5}, {"Soort", 12.5}, {"Kengetal", 24.5}, {"Waarde", 28.5}, {"*", 30.6}};
+        {"Nr", 0},         {"Categorie", 2},         {"Onderwerp", 6.5}, {"Soort", 12.5},
+        {"Kengetal", 24.5}, {"Waarde", kWaardeKol}, {"*", kLetterKol}};
     for (const auto& [kop, kolom] : kKoppen) PrintTekst(0, kop, kolom, regel);
     regel = 9;
     // The signals of this page: input signals first, then result signals, 40 a page.
@@ -190,10 +197,9 @@ void TRapportPagina::TekenSignalen() {
         PrintTekstKort(0, KortSignaalTekst(s.Categorie), 2, 4, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Onderwerp), 6.5, 5.5, regel);
         PrintTekstKort(0, KortSignaalTekst(s.Soort), 12.5, 11.5, regel);
-        PrintTekstKort(0, s.Kengetal, 24.5, 4.3, regel);
-        PrintTekst(0, s.Waarde, 29, regel);
-        // Inside the frame: a letter at the frame's edge stood in the margin.
-        PrintTekst(0, KenmerkLetter(s.Kenmerk), 30.6, regel);
+        PrintTekstKort(0, s.Kengetal, 24.5, kWaardeKol - 24.5 - 0.2, regel);
+        PrintTekst(0, s.Waarde, kWaardeKol, regel);
+        PrintTekst(0, KenmerkLetter(s.Kenmerk), kLetterKol, regel);
         ++regel;
     }
     // The legend of the signal codes.

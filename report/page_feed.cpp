@@ -273,11 +273,18 @@ void TRapportPagina::TekenAkkerbouw() {
     ++regel;
     ZetStijl(10, false);
     rechts({{"(ha)", 10}, {"(ha)", 15}, {"(ha)", 20}, {"(ha)", 25}, {"(ha)", 30}});
+    // A crop's name ends before the widest text of the first column, on its row or another.
+    auto breedste = [&](std::string b, auto waarde) {
+        for (int k = 1; k <= 15; ++k)
+            if (std::string t = waarde(k); Canvas.TextWidth(t) > Canvas.TextWidth(b)) b = std::move(t);
+        return b;
+    };
+    const std::string breedsteHa = breedste("(ha)", [&](int k) { return ha(ri.Akkerbouw.Gewassen[k].Opp_AkkH); });
     // One row per crop grown.
     for (int k = 1; k <= 15; ++k) {
         const RecAkkerbouwGewas& gw = ri.Akkerbouw.Gewassen[k];
         ++regel;
-        PrintTekst(0, omschr(k), 0, regel);
+        PrintLabelVoor(omschr(k), 0, 10, breedsteHa, regel);
         if (gw.Opp_Totaal > 0)
             rechts({{ha(gw.Opp_AkkH), 10}, {ha(gw.Opp_AkkV), 15}, {ha(gw.Opp_Mais), 20}, {ha(gw.Opp_Gras), 25},
                     {ha(gw.Opp_Totaal), 30}});
@@ -306,11 +313,12 @@ void TRapportPagina::TekenAkkerbouw() {
     rechts({{"(ton)", 8}, {"(ton)", 11}, {"(ton)", 14}, {"(kg/ha)", 17}, {"(ton)", 21}, {"(ton)", 24}, {"(ton)", 27},
             {"(kg/ha)", 30}});
     // Yields over the area of the group as typed: arable, maize and grassland.
+    const std::string breedsteTon = breedste("(ton)", [&](int k) { return ton(ri.Akkerbouw.Gewassen[k].HpHoev[2]); });
     for (int k = 1; k <= 15; ++k) {
         const RecAkkerbouwGewas& gw = ri.Akkerbouw.Gewassen[k];
         const RecAkkerbouwGewas& sg = Scherm.Akkerbouw.Gewassen[k];
         ++regel;
-        PrintLabelVoor(omschr(k), 0, 8, ton(gw.HpHoev[2]), regel);
+        PrintLabelVoor(omschr(k), 0, 8, breedsteTon, regel);
         const extended a = static_cast<extended>(sg.Opp_Akker) + sg.Opp_Mais + sg.Opp_Gras;
         if (!(a > 0)) continue;
         // Values 8, 10 and 11 of the main product, 13, 15 and 16 of the by-product.

@@ -1,6 +1,7 @@
 // The soil pages: the nitrogen and phosphate soil balance per land use, the soil carbon of
 // mineral and organic soils, and the soil and crop input.
 
+#include <algorithm>
 #include <array>
 
 #include "input/calc_input.h"
@@ -305,11 +306,30 @@ void TRapportPagina::TekenBodemkoolstof() {
     static constexpr std::string_view kHydro[] = {"Dominante grondsoort", "Dominante ontwatering",
                                                   "Gemiddelde slootafstand", "Gemiddeld zomer/winter peil (tov mv)",
                                                   "Areaal met infiltratiemaatregelen"};
+    // A soil's name from the document is of any length: each method's text stays within its
+    // column, clear of its row's label and of the other method's column.
+    const int tussen = KolomBreedte / 2;
+    auto ruimte1 = [&](int i) { return X(20) - X(3.5) - Canvas.TextWidth(kHydro[i - 1]) - tussen; };
+    const int ruimte2 = X(29) - X(20) - tussen;
+    // The coastal method has no drainage text, so its soil name may take that row too: broken
+    // after the last word that fits.
+    std::string kust = u.BEC_Organ_Hydro[1][1], kustVervolg;
+    if (Canvas.TextWidth(kust) > ruimte1(1) && u.BEC_Organ_Hydro[2][1].empty()) {
+        for (std::size_t n = kust.rfind(' '); n != std::string::npos && n > 0; n = kust.rfind(' ', n - 1))
+            if (Canvas.TextWidth(std::string_view(kust).substr(0, n)) <= ruimte1(1)) {
+                kustVervolg = kust.substr(n + 1);
+                kust.resize(n);
+                break;
+            }
+    }
     for (int i = 1; i <= 5; ++i) {
         VerhoogRegel(regelF, 1);
         PrintTekst(0, kHydro[i - 1], 3.5, regelF);
-        PrintTekst(2, u.BEC_Organ_Hydro[i][1], 20, regelF);
-        PrintTekst(2, u.BEC_Organ_Hydro[i][2], 29, regelF);
+        const std::string& waarde = i == 1                            ? kust
+                                    : i == 2 && !kustVervolg.empty() ? kustVervolg
+                                                                     : u.BEC_Organ_Hydro[i][1];
+        PrintTekst(2, Ingekort(waarde, ruimte1(i)), 20, regelF);
+        PrintTekst(2, Ingekort(u.BEC_Organ_Hydro[i][2], ruimte2), 29, regelF);
     }
     // The footnote on the emission method.
     ZetStijl(9, false);

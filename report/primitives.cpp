@@ -259,7 +259,9 @@ void TRapportPagina::PrintKop() {
         ZetFont(10, true);
         Canvas.TextOut(left, top + 650, "Invoerset");
         ZetFont(10);
-        Canvas.TextOut(left + 1000, top + 650, ":  " + BestandZonderMap(Scherm.Bestand_Naam));
+        // A plan name of any length ends within the frame.
+        const std::string plan(TekenbaarDeel(BestandZonderMap(Scherm.Bestand_Naam)));
+        Canvas.TextOut(left + 1000, top + 650, Ingekort(":  " + plan, right - left - 1000));
     }
     ZetFont(10);
 }

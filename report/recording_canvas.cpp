@@ -36,7 +36,7 @@ void Aangehaald(std::string& uit, std::string_view tekst) {
 void TOpnameCanvas::BeginDocument(const std::string& titel) {
     FPagina = 1;
     FOpname += "document";
-    Aangehaald(FOpname, titel);
+    Aangehaald(FOpname, DocumentTitel(titel));
     FOpname += "\npagina 1\n";
 }
 

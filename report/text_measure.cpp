@@ -174,6 +174,13 @@ std::string_view TekenbaarDeel(std::string_view tekst) {
     return tekst.substr(0, n);
 }
 
+std::string DocumentTitel(std::string_view titel) {
+    if (titel.size() <= kMaxDocumentTitel) return std::string(titel);
+    std::size_t n = kMaxDocumentTitel - 2;
+    while (n > 0 && (static_cast<unsigned char>(titel[n]) & 0xC0) == 0x80) --n;
+    return std::string(titel.substr(0, n)) + "..";
+}
+
 void TLayoutVrij::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
 struct TTekstMaat::Impl {

@@ -36,6 +36,11 @@ void ControleerLettertype(std::string_view naam);
 inline constexpr std::size_t kMaxTekstOpRegel = 2048;
 std::string_view TekenbaarDeel(std::string_view tekst);
 
+// A document's title (its properties, a viewer's window) holds at most this many bytes: a plan's
+// name of any length gives a title of some words, cut on a character's boundary with ".." behind.
+inline constexpr std::size_t kMaxDocumentTitel = 200;
+std::string DocumentTitel(std::string_view titel);
+
 class TTekstMaat {
 public:
     TTekstMaat();

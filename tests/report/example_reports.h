@@ -1,7 +1,8 @@
 #pragma once
 // Every report of every example document, recorded once per test program: the full cycle
-// examples under each report type, the ZUZ documents as the ZUZ program prints them and the
-// navigator documents with their two sets, as the main job draws them.
+// examples under each report type (the free one with the document's own sections), the ZUZ
+// documents as the ZUZ program prints them and the navigator documents with their two sets, as
+// the main job draws them.
 
 #include <string>
 #include <vector>
@@ -15,5 +16,10 @@ struct TVoorbeeldRapport {
 };
 
 const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten();
+
+// Complete reports of farms unlike the examples: every arable crop group with twenty concentrate
+// lots and a plan name of 121 characters, a farm five times the clay example (over 1,000 cows),
+// a peat farm whose dominant soil has a 35-character name.
+const std::vector<TVoorbeeldRapport>& ZwareRapporten();
 
 }  // namespace tolvane::test

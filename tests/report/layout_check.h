@@ -1,10 +1,12 @@
 #pragma once
-// What a reader of a recorded report would see as spoilt: two texts on one line that overlap or
-// nearly touch, a text outside the frame's width, and a text that runs into the column of the
-// rows around it. Each finding is one line naming the page and the texts.
+// What a reader of a recorded report would see as spoilt: two texts whose boxes overlap or that
+// nearly touch on one line, a text crossed by a drawn rule or standing on a picture, a text
+// outside the frame's width, and a text that runs into the column of the rows around it. Each
+// finding is one line naming the page and the texts.
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,24 @@ struct TOpmaakKader {
 // The space a reader needs between two texts on one line, in twips (2 pt).
 inline constexpr int kMinTussenruimte = 40;
 
-// The recording cut into its pages' texts, blank texts left out.
-inline std::vector<std::vector<TPaginaTekst>> TekstenPerPagina(const std::string& opname) {
-    std::vector<std::vector<TPaginaTekst>> paginas;
+// A rule or a picture's rectangle of a recorded page, in twips.
+struct TPaginaVlak {
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+struct TPaginaOpname {
+    std::vector<TPaginaTekst> Teksten;  // blank texts left out
+    std::vector<TPaginaVlak> Lijnen, Beelden;
+};
+
+// The recording cut into its pages.
+inline std::vector<TPaginaOpname> PaginaOpnames(const std::string& opname) {
+    std::vector<TPaginaOpname> paginas;
     std::string pagina;
     auto sluit = [&] {
         if (paginas.empty()) return;
         for (TPaginaTekst& t : PaginaTeksten(pagina))
-            if (t.Tekst.find_first_not_of(' ') != std::string::npos) paginas.back().push_back(std::move(t));
+            if (t.Tekst.find_first_not_of(' ') != std::string::npos) paginas.back().Teksten.push_back(std::move(t));
         pagina.clear();
     };
     std::size_t begin = 0;
@@ -40,11 +52,25 @@ inline std::vector<std::vector<TPaginaTekst>> TekstenPerPagina(const std::string
         } else if (regel.starts_with("tekst ")) {
             pagina.append(regel);
             pagina += '\n';
+        } else if (!paginas.empty() && (regel.starts_with("lijn ") || regel.starts_with("beeld "))) {
+            std::istringstream in{std::string(regel.substr(regel.find(' ') + 1))};
+            TPaginaVlak v;
+            in >> v.X1 >> v.Y1 >> v.X2 >> v.Y2;
+            if (v.X1 > v.X2) std::swap(v.X1, v.X2);
+            if (v.Y1 > v.Y2) std::swap(v.Y1, v.Y2);
+            (regel[0] == 'l' ? paginas.back().Lijnen : paginas.back().Beelden).push_back(v);
         }
         begin = eind + 1;
     }
     sluit();
     return paginas;
+}
+
+// The recording cut into its pages' texts, blank texts left out.
+inline std::vector<std::vector<TPaginaTekst>> TekstenPerPagina(const std::string& opname) {
+    std::vector<std::vector<TPaginaTekst>> uit;
+    for (TPaginaOpname& p : PaginaOpnames(opname)) uit.push_back(std::move(p.Teksten));
+    return uit;
 }
 
 namespace detail {
@@ -53,6 +79,30 @@ inline int Hoogte(const TPaginaTekst& t) { return t.Grootte * 20; }
 
 inline bool OpEenRegel(const TPaginaTekst& a, const TPaginaTekst& b) {
     return std::abs(a.Y - b.Y) * 2 < std::min(Hoogte(a), Hoogte(b));
+}
+
+// How far two spans [a1, a2) and [b1, b2) overlap; 0 or less when they do not.
+inline int Overlap(int a1, int a2, int b1, int b2) { return std::min(a2, b2) - std::max(a1, b1); }
+
+// Two texts whose boxes cover each other by more than a third of the smaller font's height.
+inline bool BoxenOver(const TPaginaTekst& a, const TPaginaTekst& b) {
+    return Overlap(a.X, a.X + a.Breedte, b.X, b.X + b.Breedte) > 0 &&
+           Overlap(a.Y, a.Y + Hoogte(a), b.Y, b.Y + Hoogte(b)) * 3 > std::min(Hoogte(a), Hoogte(b));
+}
+
+// A rule through the letters: a horizontal one within the middle two thirds of the text's
+// height (a rule under or above a row touches only its edge), a vertical one within its width.
+inline bool LijnDoor(const TPaginaVlak& l, const TPaginaTekst& t) {
+    const int h = Hoogte(t);
+    if (l.Y1 == l.Y2)
+        return l.Y1 > t.Y + h / 6 && l.Y1 < t.Y + h * 5 / 6 && Overlap(l.X1, l.X2, t.X, t.X + t.Breedte) > 0;
+    if (l.X1 == l.X2)
+        return l.X1 > t.X && l.X1 < t.X + t.Breedte && Overlap(l.Y1, l.Y2, t.Y + h / 6, t.Y + h * 5 / 6) > 0;
+    return false;
+}
+
+inline bool OpBeeld(const TPaginaVlak& b, const TPaginaTekst& t) {
+    return Overlap(b.X1, b.X2, t.X, t.X + t.Breedte) > 0 && Overlap(b.Y1, b.Y2, t.Y, t.Y + Hoogte(t)) > 0;
 }
 
 inline std::string Noem(const TPaginaTekst& t) {
@@ -91,9 +141,9 @@ inline std::vector<TKolom> Kolommen(const std::vector<TPaginaTekst>& teksten) {
 // Every finding of the recording; page numbers count from 1 within the recording.
 inline std::vector<std::string> OpmaakFouten(const std::string& opname, const TOpmaakKader& kader = {}) {
     std::vector<std::string> fouten;
-    const auto paginas = TekstenPerPagina(opname);
+    const auto paginas = PaginaOpnames(opname);
     for (std::size_t p = 0; p < paginas.size(); ++p) {
-        const auto& teksten = paginas[p];
+        const auto& teksten = paginas[p].Teksten;
         const std::string pag = "pagina " + std::to_string(p + 1) + ": ";
         for (const TPaginaTekst& t : teksten)
             if (t.X < kader.Links || t.X + t.Breedte > kader.Rechts)
@@ -102,11 +152,23 @@ inline std::vector<std::string> OpmaakFouten(const std::string& opname, const TO
             for (std::size_t j = i + 1; j < teksten.size(); ++j) {
                 const TPaginaTekst* a = &teksten[i];
                 const TPaginaTekst* b = &teksten[j];
-                if (!detail::OpEenRegel(*a, *b)) continue;
                 if (a->X > b->X) std::swap(a, b);
-                if (a->X + a->Breedte + kMinTussenruimte > b->X)
+                if (detail::OpEenRegel(*a, *b) ? a->X + a->Breedte + kMinTussenruimte > b->X
+                                               : detail::BoxenOver(*a, *b))
                     fouten.push_back(pag + "tekst over of tegen tekst " + detail::Noem(*a) + " en " + detail::Noem(*b));
             }
+        for (const TPaginaTekst& t : teksten) {
+            for (const TPaginaVlak& l : paginas[p].Lijnen)
+                if (detail::LijnDoor(l, t)) {
+                    fouten.push_back(pag + "lijn door tekst " + detail::Noem(t));
+                    break;
+                }
+            for (const TPaginaVlak& b : paginas[p].Beelden)
+                if (detail::OpBeeld(b, t)) {
+                    fouten.push_back(pag + "tekst op een beeld " + detail::Noem(t));
+                    break;
+                }
+        }
         // Into the next column: a cell of a table row (a line with a value of a column) that reaches
         // a column's value on the line above or below, where it would stand over that value were
         // they on one line. Headings, notes and sentences between tables have no value beside them.

@@ -99,8 +99,36 @@ TEST(RapportBijlage, CodeLetterOfEachFeature) {
     for (std::size_t i = 0; i < std::size(gevallen); ++i) {
         std::string gevonden;
         for (const TPaginaTekst& x : t)
-            if (x.Y == GridRij(9 + static_cast<double>(i)) && x.X == GridKol(30.6)) gevonden = x.Tekst;
+            if (x.Y == GridRij(9 + static_cast<double>(i)) && x.X == GridKol(30.7)) gevonden = x.Tekst;
         EXPECT_EQ(gevonden, gevallen[i].second) << gevallen[i].first;
+    }
+}
+
+// A value of up to eight digits stays clear of a long key figure before it and of its letter,
+// and the widest letter ends within the frame.
+TEST(RapportBijlage, ValuesOfEightDigitsKeepTheirGap) {
+    TBijlage b(0, 0);
+    for (const char* waarde : {"12345678", "-1234567", "99999.99", "7"})
+        for (const char* kenmerk : {"HOOG", "ONGELIJK"}) {
+            TSignalering s = Signaal(waarde, kenmerk);
+            s.Kengetal = "Stikstofbodemoverschot per hectare grasland en bouwland";
+            s.Waarde = waarde;
+            b.Plan.Signalen.push_back(s);
+        }
+    const TRapportGegevens g = b.Gegevens();
+    const auto t = PaginaTeksten(TekenPagina(b.Plan, 3, &g));
+    for (std::size_t i = 0; i < b.Plan.Signalen.size(); ++i) {
+        const TSignalering& s = b.Plan.Signalen[i];
+        std::vector<const TPaginaTekst*> rij;
+        for (const TPaginaTekst& x : t)
+            if (x.Y == GridRij(9 + static_cast<double>(i)) && !x.Tekst.empty()) rij.push_back(&x);
+        ASSERT_EQ(rij.size(), 7U) << s.Waarde;
+        // Key figure, value and letter, left to right, each 40 twips clear of the next.
+        const TPaginaTekst &kengetal = *rij[4], &waarde = *rij[5], &letter = *rij[6];
+        EXPECT_EQ(waarde.Tekst, s.Waarde);
+        EXPECT_LE(kengetal.X + kengetal.Breedte + 40, waarde.X) << s.Waarde;
+        EXPECT_LE(waarde.X + waarde.Breedte + 40, letter.X) << s.Waarde;
+        EXPECT_LE(letter.X + letter.Breedte, 11132) << s.Kenmerk;
     }
 }
 

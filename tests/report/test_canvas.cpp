@@ -211,4 +211,35 @@ TEST(RapportCanvas, AnUnfinishedDocumentWritesNoFile) {
     std::filesystem::remove(pdf);
 }
 
+// A plan's name of megabytes in the title and in a drawn text: the PDF stays the size of one
+// page of text, its title a few words cut on a character's boundary, and the recording the same.
+TEST(RapportCanvas, TitleAndTextsOfAnyLengthAreBounded) {
+    std::string naam;
+    while (naam.size() < 4'000'000) naam += "Maatschap Van den Hoogenband-Oosterwijk \xC3\xA9 ";
+    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tolvane_test_report_lang.pdf";
+    {
+        auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "test");
+        canvas->BeginDocument("Rapport " + naam);
+        canvas->TextOut(1000, 1000, naam);
+        canvas->EindDocument();
+    }
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_LT(std::filesystem::file_size(pdf), 60'000U);
+    std::filesystem::remove(pdf);
+
+    const std::string titel = DocumentTitel("Rapport " + naam);
+    EXPECT_LE(titel.size(), kMaxDocumentTitel);
+    EXPECT_TRUE(titel.starts_with("Rapport Maatschap Van den Hoogenband-Oosterwijk"));
+    EXPECT_TRUE(titel.ends_with(".."));
+    // No half character before the dots.
+    EXPECT_NE(static_cast<unsigned char>(titel[titel.size() - 3]), 0xC3);
+    EXPECT_EQ(DocumentTitel("Rapport Zandhoeve"), "Rapport Zandhoeve");
+    TOpnameCanvas opname;
+    opname.BeginDocument("Rapport " + naam);
+    opname.TextOut(1000, 1000, naam);
+    opname.EindDocument();
+    EXPECT_LT(opname.Opname().size(), 3 * kMaxTekstOpRegel);
+    EXPECT_NE(opname.Opname().find("document \"" + titel + "\"\n"), std::string::npos);
+}
+
 }  // namespace

@@ -373,6 +373,43 @@ TEST(RapportVoorblad, LongTextsLabelsAndAgentsAsAReaderMeetsThem) {
     EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie melkvee\""), std::string::npos);
 }
 
+// The navigator's cover: its subtitle under the 40 pt title, clear of it and of the logo, and
+// the logo's ink (not its picture, whose right part is blank) centred on the page.
+TEST(RapportVoorblad, NavigatorSubtitleUnderItsTitleAndLogoInkCentred) {
+    TRapportPlan nav = TRapportPlan::Zuz();
+    nav.Invoer->Programma = prog_qf;
+    nav.Invoer->Release = qf_navigator;
+    nav.Invoer->jnRekenMarvic = true;
+    nav.Invoer->jnRekenKringloop = true;
+    TMeldingen meldingen;
+    nav.Rapport.InitLogosExe(prog_qf, qf_navigator, &meldingen);
+    const std::string o = Teken(nav);
+    EXPECT_EQ(OpmaakFouten(o), std::vector<std::string>{});
+    const auto t = PaginaTeksten(o);
+    const TPaginaTekst* titel = ZoekTekst(t, "Marvic Navigator");
+    const TPaginaTekst* onder = ZoekTekst(t, "Bedrijfsspecifieke excretie melkvee");
+    ASSERT_TRUE(titel && onder);
+    EXPECT_GE(onder->Y, titel->Y + titel->Grootte * 20);
+    const auto beelden = Regels(o, "beeld ");
+    ASSERT_EQ(beelden.size(), 1U);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::istringstream(beelden[0].substr(6)) >> x1 >> y1 >> x2 >> y2;
+    EXPECT_GE(y1, onder->Y + onder->Grootte * 20);
+    // The ink's columns: the pixels that are not white.
+    const TBeeld& b = nav.Rapport.FImageMarv;
+    int van = b.Breedte, tot = 0;
+    for (int y = 0; y < b.Hoogte; ++y)
+        for (int x = 0; x < b.Breedte; ++x)
+            if ((b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x] & 0xFFFFFF) != 0xFFFFFF) {
+                van = std::min(van, x);
+                tot = std::max(tot, x + 1);
+            }
+    ASSERT_LT(van, tot);
+    const double schaal = static_cast<double>(x2 - x1) / b.Breedte;
+    const double inktMidden = x1 + schaal * (van + tot) / 2;
+    EXPECT_NEAR(inktMidden, (kLinks + 11132) / 2.0, 2 * schaal) << van << ".." << tot << " of " << b.Breedte;
+}
+
 TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     TRapportPlan p = TRapportPlan::Zuz();
     p.Scherm->Jaartal = 2025;

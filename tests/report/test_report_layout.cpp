@@ -20,6 +20,12 @@ std::string Tekst(int x, int y, int breedte, std::string_view tekst, int grootte
            std::to_string(grootte) + " - 000000 \"" + std::string(tekst) + "\"\n";
 }
 
+// A rule ("lijn") or a picture ("beeld") as the recording writes it.
+std::string Vlak(const std::string& soort, int x1, int y1, int x2, int y2) {
+    return soort + " " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+           std::to_string(y2) + (soort == "lijn" ? " 000000 0\n" : " 10x10\n");
+}
+
 TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
     const int y = PagRij(10);
     // A table of four rows: labels and two right-aligned value columns ending on columns 11 and 15;
@@ -45,6 +51,20 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
         {"texts a line apart", "pagina 1\n" + Tekst(1000, y, 1000, "a") + Tekst(1000, y + 280, 500, "b"), 0},
         {"a text past the right edge", "pagina 1\n" + Tekst(10000, y, 1200, "a"), 1},
         {"a text left of the frame", "pagina 1\n" + Tekst(700, y, 100, "a"), 1},
+        {"a 40 pt title with a 20 pt line two rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
+                                                                  Tekst(2500, y + 560, 5000, "Onder", 20), 1},
+        {"a 40 pt title with a 20 pt line three rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
+                                                                    Tekst(2500, y + 840, 5000, "Onder", 20), 0},
+        {"a rule through a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 800, y + 100, 3000, y + 100), 1},
+        {"a rule under a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 800, y + 200, 3000, y + 200), 0},
+        {"a column rule through a text",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 1500, y - 300, 1500, y + 300), 1},
+        {"a text on a picture",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("beeld", 1500, y - 300, 4000, y + 900), 1},
+        {"a text beside a picture",
+         "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("beeld", 2100, y - 300, 4000, y + 900), 0},
         {"the same texts on two pages", "pagina 1\n" + Tekst(1000, y, 1000, "a") + "pagina 2\n" +
                                              Tekst(1000, y, 1000, "a"), 0},
     };
@@ -56,8 +76,9 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
 
 TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
     const auto& rapporten = VoorbeeldRapporten();
-    // Three full cycle farms under two report types, two ZUZ documents, three navigator documents.
-    EXPECT_EQ(rapporten.size(), 11U);
+    // Three full cycle farms under two report types and the clay farm under its own free choice,
+    // two ZUZ documents, three navigator documents.
+    EXPECT_EQ(rapporten.size(), 12U);
     for (const TVoorbeeldRapport& r : rapporten) {
         SCOPED_TRACE(r.Naam);
         ASSERT_TRUE(r.Fout.empty()) << r.Fout;
@@ -66,6 +87,38 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
         for (const std::string& f : OpmaakFouten(r.Opname))
             if (++getoond <= 400) ADD_FAILURE() << f;
     }
+}
+
+// Farms the layout was not made for: longer crop names on every arable row, a long plan name in
+// every page's header, amounts of six digits and more, a long soil name, a long feed list.
+TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
+    const auto& rapporten = ZwareRapporten();
+    EXPECT_EQ(rapporten.size(), 3U);
+    for (const TVoorbeeldRapport& r : rapporten) {
+        SCOPED_TRACE(r.Naam);
+        EXPECT_TRUE(r.Fout.empty()) << r.Fout;
+        EXPECT_GT(TekstenPerPagina(r.Opname).size(), 20U);
+        std::size_t getoond = 0;
+        for (const std::string& f : OpmaakFouten(r.Opname))
+            if (++getoond <= 400) ADD_FAILURE() << f;
+    }
+    // What the shortening keeps: the plan name's front in every page's header, and the long soil
+    // name whole over two rows.
+    ASSERT_EQ(rapporten.size(), 3U);
+    const auto paginas = TekstenPerPagina(rapporten[0].Opname);
+    std::size_t koppen = 0;
+    for (const auto& p : paginas)
+        for (const TPaginaTekst& t : p)
+            koppen += t.Tekst.starts_with(":  Melkveebedrijf Hoekstra en Hoekstra-de Vries, locatie") &&
+                      t.Tekst.ends_with("..");
+    EXPECT_EQ(koppen, paginas.size() - 2);
+    std::string grond;
+    for (const auto& p : TekstenPerPagina(rapporten[2].Opname))
+        for (const TPaginaTekst& a : p)
+            if (a.Tekst.starts_with("Waardveengrond"))
+                for (const TPaginaTekst& b : p)
+                    if (b.Y == a.Y + 280 && b.X + b.Breedte == a.X + a.Breedte) grond = a.Tekst + " " + b.Tekst;
+    EXPECT_TRUE(grond.starts_with("Waardveengrond, moerige kleilaag (") && grond.ends_with("%)")) << grond;
 }
 
 // Moving one column of a real page by two columns to the left is seen.
@@ -109,39 +162,63 @@ std::optional<double> Getal(std::string t) {
 
 struct TReferentie {
     int Pagina;
-    std::string Label;
+    std::string Label;  // the row's leftmost text
+    std::string Naam;   // the row's own label: the last text before the farm's figure, no number or unit
+    std::string Kop;    // the reference column's heading
+    std::string Tabel;  // the table's title: the heading line's last text before the year
+    int Kolom;          // which reference column of its heading line, from the left
+    int Y;
     double Eigen, Ref;
 };
 
-// Every row under a heading line with the year and "Ref" or "Referentie": the row's label, the
-// farm's own figure under the year and the reference group's under its heading.
+bool IsRefKop(const std::string& t) { return t == "Ref" || t == "Referentie" || t == "ref"; }
+
+// Every row under a heading line with the year and "Ref", "Referentie" or "ref": the row's label,
+// the farm's own figure under the nearest year left of the heading and the reference group's
+// under its heading.
 std::vector<TReferentie> Referenties(const std::string& opname, const std::string& jaar) {
     std::vector<TReferentie> uit;
     const auto paginas = TekstenPerPagina(opname);
     for (std::size_t p = 0; p < paginas.size(); ++p) {
         const auto& t = paginas[p];
         for (const TPaginaTekst& kop : t) {
-            if (kop.Tekst != "Ref" && kop.Tekst != "Referentie") continue;
+            if (!IsRefKop(kop.Tekst)) continue;
             const TPaginaTekst* j = nullptr;
-            for (const TPaginaTekst& x : t)
-                if (x.Y == kop.Y && x.Tekst == jaar && !j) j = &x;
+            int kolom = 0;
+            for (const TPaginaTekst& x : t) {
+                if (x.Y != kop.Y) continue;
+                if (x.Tekst == jaar && x.X < kop.X && (!j || x.X > j->X)) j = &x;
+                if (IsRefKop(x.Tekst) && x.X < kop.X) ++kolom;
+            }
             if (!j) continue;
+            const TPaginaTekst* tabel = nullptr;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && x.X < j->X && !Getal(x.Tekst) && !IsRefKop(x.Tekst) && x.Tekst != "Gem" &&
+                    (!tabel || x.X > tabel->X))
+                    tabel = &x;
             const int refRand = kop.X + kop.Breedte, jaarRand = j->X + j->Breedte;
             // The rows below, up to the next heading line of the same kind.
             int volgende = 1 << 30;
             for (const TPaginaTekst& x : t)
-                if ((x.Tekst == "Ref" || x.Tekst == "Referentie") && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+                if (IsRefKop(x.Tekst) && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
             for (const TPaginaTekst& r : t) {
                 if (r.Y <= kop.Y || r.Y >= volgende || r.X + r.Breedte != refRand) continue;
-                const TPaginaTekst *e = nullptr, *label = nullptr;
+                const TPaginaTekst *e = nullptr, *label = nullptr, *naam = nullptr;
                 for (const TPaginaTekst& x : t) {
                     if (x.Y != r.Y) continue;
                     if (x.X + x.Breedte == jaarRand) e = &x;
                     if (!label || x.X < label->X) label = &x;
                 }
+                if (e)
+                    for (const TPaginaTekst& x : t)
+                        if (x.Y == r.Y && x.X < e->X && !Getal(x.Tekst) && !x.Tekst.starts_with("(") &&
+                            (!naam || x.X > naam->X))
+                            naam = &x;
                 const auto ref = Getal(r.Tekst);
                 const auto eigen = e ? Getal(e->Tekst) : std::nullopt;
-                if (ref && eigen) uit.push_back({static_cast<int>(p + 1), label->Tekst, *eigen, *ref});
+                if (ref && eigen)
+                    uit.push_back({static_cast<int>(p + 1), label->Tekst, naam ? naam->Tekst : std::string(), kop.Tekst,
+                                   tabel ? tabel->Tekst : std::string(), kolom, r.Y, *eigen, *ref});
             }
         }
     }
@@ -168,7 +245,8 @@ TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
         if (r.Naam.find("Complete") == std::string::npos) continue;
         SCOPED_TRACE(r.Naam);
         for (const TReferentie& ref : Referenties(r.Opname, "2025")) {
-            if (omvang(ref.Label)) continue;
+            // The balance's reference column is held to closing, below.
+            if (omvang(ref.Label) || ref.Kop == "ref") continue;
             ++gezien;
             const std::string wat = "pagina " + std::to_string(ref.Pagina) + ": " + ref.Label + ": eigen " +
                                     std::to_string(ref.Eigen) + ", referentie " + std::to_string(ref.Ref);
@@ -182,6 +260,68 @@ TEST(RapportReferentie, EveryReferenceIsOfTheFarmsOwnOrder) {
         }
     }
     EXPECT_GT(gezien, 200U);
+}
+
+// The reference group's balance closes as the farm's own does, and each surplus has one
+// reference wherever a page prints it: the balance page (its "ref" columns of nitrogen and
+// phosphate) and the key-figure pages (farm and soil surplus per hectare).
+TEST(RapportReferentie, OneValuePerQuantityAndTheBalanceCloses) {
+    std::size_t rapporten = 0;
+    for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
+        if (r.Naam.find("Complete") == std::string::npos) continue;
+        SCOPED_TRACE(r.Naam);
+        ++rapporten;
+        const auto refs = Referenties(r.Opname, "2025");
+        // The balance page's rows of each nutrient in page order, cut into their sections.
+        struct TSectie {
+            double Totaal = 0, Delen = 0;
+            int nDelen = 0;
+        };
+        std::map<std::string, TSectie> balans[2];
+        std::map<std::string, double> bodem;  // soil surplus of nitrogen and phosphate on the balance page
+        for (int n = 0; n < 2; ++n) {
+            std::vector<const TReferentie*> rijen;
+            for (const TReferentie& x : refs)
+                if (x.Kop == "ref" && x.Kolom == n) rijen.push_back(&x);
+            std::sort(rijen.begin(), rijen.end(), [](auto* a, auto* b) { return a->Y < b->Y; });
+            std::string sectie;
+            for (const TReferentie* x : rijen) {
+                if (x->Naam.starts_with("Benutting")) break;
+                if (!x->Naam.starts_with("- ")) {
+                    sectie = x->Naam;
+                    balans[n][sectie].Totaal = x->Ref;
+                } else {
+                    balans[n][sectie].Delen += x->Ref;
+                    ++balans[n][sectie].nDelen;
+                    if (x->Naam.starts_with("- bodemoverschot")) bodem[n ? "P" : "N"] = x->Ref;
+                }
+            }
+            auto& b = balans[n];
+            for (const char* s : {"Aanvoer", "Afvoer", "Voorraadtoename", "Bedrijfsoverschot"}) {
+                ASSERT_EQ(b.count(s), 1U) << s;
+                EXPECT_GT(b[s].nDelen, 0) << s;
+                EXPECT_NEAR(b[s].Totaal, b[s].Delen, 1) << s << (n ? " fosfaat" : " stikstof");
+            }
+            EXPECT_NEAR(b["Bedrijfsoverschot"].Totaal,
+                        b["Aanvoer"].Totaal - b["Afvoer"].Totaal - b["Voorraadtoename"].Totaal, 1)
+                << (n ? "fosfaat" : "stikstof");
+        }
+        ASSERT_EQ(bodem.size(), 2U);
+        const double bedrijfN = balans[0]["Bedrijfsoverschot"].Totaal, bedrijfP = balans[1]["Bedrijfsoverschot"].Totaal;
+        // The key figures: per hectare, the farm's surplus first, then the soil's.
+        std::vector<double> stikstof, fosfaat, bodemTotaal;
+        for (const TReferentie& x : refs) {
+            if (x.Naam == "Overschot per ha: stikstof (kg N)") stikstof.push_back(x.Ref);
+            if (x.Naam == "Overschot per ha: fosfaat (kg P2O5)") fosfaat.push_back(x.Ref);
+            // The whole farm's soil surplus; the dairy herd's share has a table of its own.
+            if (x.Naam == "Overschot bodem totaal per ha (kg N)" && x.Tabel.starts_with("Bedrijf"))
+                bodemTotaal.push_back(x.Ref);
+        }
+        EXPECT_EQ(stikstof, (std::vector<double>{bedrijfN, bodem["N"]}));
+        EXPECT_EQ(fosfaat, (std::vector<double>{bedrijfP, bodem["P"]}));
+        EXPECT_EQ(bodemTotaal, std::vector<double>{bodem["N"]});
+    }
+    EXPECT_EQ(rapporten, 3U);
 }
 
 }  // namespace

@@ -1,0 +1,88 @@
+// What every page of each full cycle example's complete report prints, where: the recorded texts
+// page by page against a listing kept in tests/report/golden/, so a page that prints the wrong
+// cell, drops a row or swaps two columns fails though its layout is sound.
+//
+// A deliberate change of a page updates the listings in the same commit, with its reason:
+//   TOLVANE_GOLDEN_BIJWERKEN=1 build/dev/tests/test_report_results --gtest_filter='RapportGolden.*'
+// writes them anew from the build's report (then review the difference with git diff).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "example_reports.h"
+#include "layout_check.h"
+#include "model/safe_write.h"
+
+using namespace tolvane;
+using namespace tolvane::test;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line per text, "X Y text", under a line per page; the calculation's time stamp, which
+// changes with every run, is left out.
+std::vector<std::string> Listing(const std::string& opname) {
+    std::vector<std::string> uit;
+    const auto paginas = TekstenPerPagina(opname);
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        uit.push_back("pagina " + std::to_string(p + 1));
+        for (const TPaginaTekst& t : paginas[p])
+            uit.push_back(std::to_string(t.X) + " " + std::to_string(t.Y) + " " +
+                          (t.Tekst.starts_with("berekend op ") ? std::string("berekend op ...") : t.Tekst));
+    }
+    return uit;
+}
+
+// The listing's file, named after the document.
+std::string Bestand(const std::string& naam) {
+    std::string stam = fs::path(naam.substr(0, naam.find(' '))).stem().string();
+    return (fs::path(TOLVANE_RAPPORT_GOLDEN) / (stam + "_compleet.txt")).string();
+}
+
+std::vector<std::string> Lees(const std::string& pad) {
+    std::vector<std::string> uit;
+    std::ifstream in(pad);
+    for (std::string r; std::getline(in, r);) uit.push_back(r);
+    return uit;
+}
+
+TEST(RapportGolden, EveryPageOfEachExamplesCompleteReport) {
+    const bool bijwerken = std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr;
+    std::size_t rapporten = 0;
+    for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
+        if (r.Naam.find("Complete") == std::string::npos) continue;
+        SCOPED_TRACE(r.Naam);
+        ASSERT_TRUE(r.Fout.empty()) << r.Fout;
+        ++rapporten;
+        const auto nu = Listing(r.Opname);
+        const std::string pad = Bestand(r.Naam);
+        if (bijwerken) {
+            std::string tekst;
+            for (const std::string& regel : nu) tekst += regel + "\n";
+            SchrijfVeilig(pad, tekst);
+            continue;
+        }
+        const auto verwacht = Lees(pad);
+        ASSERT_FALSE(verwacht.empty()) << pad << " ontbreekt";
+        // The first lines that differ, each under its page.
+        std::size_t getoond = 0;
+        std::string pagina;
+        for (std::size_t i = 0; i < std::max(nu.size(), verwacht.size()) && getoond < 20; ++i) {
+            const std::string a = i < verwacht.size() ? verwacht[i] : "(einde)";
+            const std::string b = i < nu.size() ? nu[i] : "(einde)";
+            if (a.starts_with("pagina ")) pagina = a;
+            if (a == b) continue;
+            ADD_FAILURE() << pad << ", " << pagina << ", regel " << i + 1 << ":\n  verwacht: " << a
+                          << "\n  nu:       " << b;
+            ++getoond;
+        }
+    }
+    EXPECT_EQ(rapporten, 3U);
+}
+
+}  // namespace
