@@ -208,9 +208,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         const bool gevuld =
             MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
                           *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
-                          XMLDocOutput, instelling);
-        // The writer puts the messages in as its last act, also after a failure of its results.
-        FMeldingenInDocument = FListMsg.size();
+                          XMLDocOutput, instelling, &FMeldingenInDocument);
+        // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());

@@ -238,10 +238,8 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                         MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
                                       *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
                                       *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
-                                      FListObjSignRes, XMLDocOutput, instelling);
-                    // The writer puts the messages in as its last act, also after a failure of
-                    // its results.
-                    FMeldingenInDocument = FListMsg.size();
+                                      FListObjSignRes, XMLDocOutput, instelling, &FMeldingenInDocument);
+                    // The writer counted the messages it put in; those after them go into the log.
                     if (!gevuld)
                         throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
                 });

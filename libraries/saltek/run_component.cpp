@@ -133,9 +133,9 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         // of its parent's children, not by walking them all.
         const xml::KindIndex index;
         const bool gevuld = MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer,
-                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling);
-        // The writer puts the messages in as its last act, also after a failure of its results.
-        FMeldingenInDocument = FListMsg.size();
+                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling,
+                                           &FMeldingenInDocument);
+        // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());

@@ -279,6 +279,19 @@ TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
     ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
 }
 
+// A milk protein out of range, also one near the float maximum that overflows the signals: the
+// check's reason is never lost behind the writer's failure.
+TEST_F(Drelmo, EiwitBuitenHetBereikHoudtZijnReden) {
+    for (const TEiwitGeval& g : kEiwitGevallen) {
+        SCOPED_TRACE(g.Tekst);
+        const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<pceiwit>3.56</pceiwit>",
+                                          std::string("<pceiwit>") + g.Tekst + "</pceiwit>"),
+                                  Map("eiwit").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        ToetsEiwitReden(TDocument(u.Uit), u.Resultaat, g);
+    }
+}
+
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check
 // and no results, no signals.
 // A document declared ISO-8859-1 and handed over byte for byte, as a caller hands over a file it
