@@ -84,12 +84,14 @@ void TRunComponent::RekenSets() {
     const std::string versie = VersieNummer(FVersieDll);
     TNavigator& nav = *FNavigator;
     bool okAct = true, okProg = true;
+    std::int32_t codeAct = fout_geen, codeProg = fout_geen;  // why a set failed, as Drelmo's codes
     for (std::size_t i = 0; i < FPlanlist.size() && FFoutCode == fout_geen; ++i) {
         TPlan& plan = *FPlanlist[i];
         try {
             plan.Invoer.EvaluatieNum = 0;
             const bool prognose = plan.Invoer.IsJaarPrognose;
             bool& ok = prognose ? okProg : okAct;
+            std::int32_t& code = prognose ? codeProg : codeAct;
             FoutMetLijst(&FListMsg, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
             nav.InitNavigator(prognose ? "PROG" : "ACT");
             TSchermInvoer scherm = plan.Invoer;
@@ -110,10 +112,14 @@ void TRunComponent::RekenSets() {
                     VulRekenObject(s, invoer, *FObjNormen);
                 } catch (const std::exception& e) {
                     ok = false;
+                    code = fout_controle;
                     FoutMetLijst(&FListMsg, e.what());
                 }
             }
-            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) ok = false;
+            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) {
+                ok = false;
+                code = fout_controle;
+            }
             if (ok) {
                 const TKlok::time_point begin = TKlok::now();
                 try {
@@ -121,11 +127,13 @@ void TRunComponent::RekenSets() {
                     DuurRegel(prognose ? "Bedrijf prognose doorrekenen: " : "Bedrijf actueel doorrekenen: ", begin);
                     if (!uitvoer.UitvoerCompleet && !s.IsMestCheck) {
                         ok = false;
+                        code = fout_niet_compleet;
                         FoutMetLijst(&FListMsg, std::string("De berekening van de ") +
                                                     (prognose ? "prognose" : "actuele") + " set is niet compleet.");
                     }
                 } catch (const std::exception& e) {
                     ok = false;
+                    code = fout_rekenen;
                     FoutMetLijst(&FListMsg, e.what());
                 }
             } else if (alOk) {
@@ -141,15 +149,16 @@ void TRunComponent::RekenSets() {
     }
     if (FFoutCode != fout_geen) return;
     FProgBerekend = okProg;
-    // Only both sets failing is the calculation's code; one that fails leaves the navigator
-    // without its pair and is told in the messages, its own reason before it.
+    // Both sets failing is the calculation's code. One that fails leaves the navigator without
+    // its pair: a caller must not take that for success, so it gives the code of its cause
+    // (25 its conversion or check, 30 its calculation, 35 incomplete), its reason before it.
     if (!okAct && !okProg) {
         Mislukt(fout_rekenen, "Beide navigatorsets konden niet worden doorgerekend.");
         return;
     }
     if (!okAct || !okProg) {
-        FoutMetLijst(&FListMsg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
-                                    " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
+        Mislukt(!okAct ? codeAct : codeProg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
+                                                 " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
         return;
     }
     FSetsCompleet = nav.FRekenUitvoerAct->UitvoerCompleet && nav.FRekenUitvoerProg->UitvoerCompleet;
