@@ -46,7 +46,7 @@ extern "C" {
 
 #define DRELMO_GOED 0     /* the call ran; see the result code for the run's own outcome */
 #define DRELMO_FOUT 1     /* the call produced no output; DrelmoLaatsteFout() tells why */
-#define DRELMO_ONGELDIG 2 /* an out pointer was NULL; nothing ran */
+#define DRELMO_ONGELDIG 2 /* an out pointer was NULL; nothing ran; DrelmoLaatsteFout() names it */
 
 struct TolvaneWaarde;
 

@@ -44,7 +44,7 @@ extern "C" {
 
 #define SALTEK_GOED 0     /* the call ran; see the result code for the run's own outcome */
 #define SALTEK_FOUT 1     /* the call produced no output; SaltekLaatsteFout() tells why */
-#define SALTEK_ONGELDIG 2 /* an out pointer was NULL; nothing ran */
+#define SALTEK_ONGELDIG 2 /* an out pointer was NULL; nothing ran; SaltekLaatsteFout() names it */
 
 struct TolvaneWaarde;
 

@@ -149,6 +149,8 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
          "Probleem bij bedrijf Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
+        {"pdfmaken geen waarheidswaarde", Vervang(zand, "<pdfmaken>true</pdfmaken>", "<pdfmaken>yes</pdfmaken>"), 20,
+         "into type (Boolean): element \"ZUZALG/pdfmaken\", tekst \"yes\"", false},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
