@@ -85,7 +85,9 @@ def main():
             script.append(f"{uitvoeren} || {{ echo \"fout: exit $?\"; exit 1; }}")
     script.append(f"echo {shlex.quote(f'{aantal} opdrachten gelukt')}")
 
-    omgeving = {k: v for k, v in os.environ.items() if k not in ("LD_PRELOAD", "LD_LIBRARY_PATH", "PKG_CONFIG_PATH")}
+    # Nothing of the build's own settings: the prefix alone must do.
+    weg = ("LD_PRELOAD", "LD_LIBRARY_PATH", "PKG_CONFIG_PATH", "TOLVANE_KLASSEN")
+    omgeving = {k: v for k, v in os.environ.items() if k not in weg}
     omgeving["PATH"] = str(pathlib.Path(o.cmake).resolve().parent) + os.pathsep + omgeving.get("PATH", "")
     omgeving["VOORLADEN"] = o.voorladen
     r = subprocess.run(["sh", "-c", "\n".join(script)], cwd=werk, env=omgeving, capture_output=True, text=True)
