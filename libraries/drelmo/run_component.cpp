@@ -227,7 +227,7 @@ void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::strin
     if (naam.empty()) naam = "rapport";
     const TTijdstip begin = Tijdstip();
     // A logo that cannot be read is a message; the report is drawn without it.
-    FObjRapport->InitLogosExe(FRekenInvoer->Programma, FRekenInvoer->Release, &FListMsg);
+    FObjRapport->InitLogosBibliotheek(prog_vum, &FListMsg);
     for (const std::int32_t k : nummers) {
         try {
             if (FRapportage.AlleRapporten()) FRapportage.SetRapportKeuzeNr(k);
@@ -264,6 +264,7 @@ void TRunComponent::MaakPdfRapport() {
     g.RekenUitvoer = FRekenUitvoer.get();
     g.Normen = FObjNormen.get();
     g.Historie = FHistorie.get();
+    g.LogoBedrijf = &FObjRapport->FImageBedrijf;  // the maker's logo in the company logo's place
     g.ListMsg = &FListMsg;
     g.SignInv = FListObjSignInv;
     g.SignRes = FListObjSignRes;

@@ -168,8 +168,8 @@ void TRunComponent::RekenSets() {
 void TRunComponent::MaakPdfRapport() {
     const TNavigator& nav = *FNavigator;
     TObjRapport rapport;
-    TMeldingen beeldMeldingen;
-    rapport.InitLogosExe(prog_qf, qf_navigator, &beeldMeldingen);
+    // A picture that cannot be read is told in the run's messages; the report is drawn without it.
+    rapport.InitLogosBibliotheek(prog_qf, &FListMsg);
     TRapportGegevens g;
     g.IsPDF = true;
     g.Rapportage = &FRapportage;

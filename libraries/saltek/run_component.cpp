@@ -145,8 +145,8 @@ void TRunComponent::Reken(const std::string& aFilePath) {
 
 void TRunComponent::MaakPdfRapport() {
     TObjRapport rapport;
-    TMeldingen beeldMeldingen;
-    rapport.InitLogosExe(prog_zuz, zuz_melkvee, &beeldMeldingen);
+    // A picture that cannot be read is told in the run's messages; the report is drawn without it.
+    rapport.InitLogosBibliotheek(prog_zuz, &FListMsg);
     TRapportGegevens g;
     g.IsPDF = true;
     g.Rapportage = &FRapportage;
