@@ -71,7 +71,7 @@ bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int3
         resultaat = code != 0 ? code : foutcode;
         if (uitvoerBijFout && !uitvoer.empty()) return true;
         uitvoer.clear();
-        fout = std::string(kGeenUitvoer) + e.what();
+        fout = std::string(kGeenUitvoer) + Oorzaak(e);
         return false;
     };
     try {
@@ -87,7 +87,7 @@ bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int3
         // Creating or freeing the run object failed (memory).
         uitvoer.clear();
         resultaat = code != 0 ? code : foutcode;
-        fout = std::string(kGeenUitvoer) + e.what();
+        fout = std::string(kGeenUitvoer) + Oorzaak(e);
         return false;
     }
 }
@@ -136,7 +136,7 @@ std::int32_t UitvoerExport(std::string_view naam, char** aXml_Out, std::int32_t*
         }
         return export_goed;
     } catch (const std::exception& e) {
-        laatsteFout = std::string(kGeenUitvoer) + e.what();
+        laatsteFout = std::string(kGeenUitvoer) + Oorzaak(e);
     } catch (...) {
         laatsteFout = std::string(kGeenUitvoer) + "onbekende fout";
     }
@@ -204,7 +204,7 @@ std::int32_t RoepOnderSlot(const TRekenKlasse& klasse, void* object, const char*
         const std::int32_t status = methoden(std::string_view(methode), tekst);
         return status == tolvane_goed ? status : mis(status, tekst);
     } catch (const std::exception& e) {
-        return mis(tolvane_fout, e.what());
+        return mis(tolvane_fout, Oorzaak(e));
     } catch (...) {
         return mis(tolvane_fout, "onbekende fout");
     }

@@ -67,6 +67,7 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_qf);
     });
+    BegrensPlanNamen(FPlanlist, FListMsg);
     if (gelezen && FPlanlist.empty()) {
         // The import said why it read nothing (no family, a schema no reader takes).
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
@@ -144,7 +145,7 @@ void TRunComponent::RekenSets() {
             }
         } catch (const std::exception& e) {
             throw EFout("Fout bij verwerken plannr: " + IntNaarTekst(static_cast<std::int32_t>(i + 1)) + "\n" +
-                        e.what());
+                        Oorzaak(e));
         }
     }
     if (FFoutCode != fout_geen) return;
@@ -256,7 +257,7 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                 DuurRegel("Totale rekentijd: ", start);
             } catch (const std::exception& e) {
                 throw EFout("Fout bij verwerken plannr: " +
-                            IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + e.what());
+                            IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + Oorzaak(e));
             }
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::qfout::GetQF_Output(d); });

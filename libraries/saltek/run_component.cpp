@@ -69,6 +69,7 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_zuz);
     });
+    BegrensPlanNamen(FPlanlist, FListMsg);
     // The import said why it read nothing (no family, a schema no reader takes, no PLAN).
     if (gelezen && FPlanlist.empty()) {
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
@@ -185,7 +186,7 @@ void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::strin
             if (FPlanGeschreven) DuurRegel("Totale rekentijd: ", start);
         } catch (const std::exception& e) {
             // The run holds one plan at most.
-            throw EFout(std::string("Fout bij verwerken plannr: 1\n") + e.what());
+            throw EFout(std::string("Fout bij verwerken plannr: 1\n") + Oorzaak(e));
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::zuzout::GetZUZ_Output(d); });
         aXml_Out = FXmlUitvoerString;
