@@ -30,18 +30,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // The same farm in every version, turned back from schema 13 by each version's element lists.
-struct TVersie {
+struct TExtraVersie {
     int Nr;
     const char* Oxidatie;  // block and element of the storage methane's oxidation
     const char* OxidatieTag;
 };
-const TVersie kVersies[] = {
+const TExtraVersie kExtraVersies[] = {
     {13, "OxidatieSpec", "pcoxidatie"},
     {12, "AffakkelSpec", "pcaffakkelen"},
     {11, "AffakkelSpec", "pcaffakkelen"},
 };
 
-std::string Document(int versie) {
+std::string ExtraDocument(int versie) {
     static const std::string dertien = [] {
         xml::Document d;
         d.LaadBestand((fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml").string());
@@ -50,14 +50,14 @@ std::string Document(int versie) {
     return versie == 13 ? dertien : test::ZrNaarVersie(dertien, versie);
 }
 
-struct TUitkomst {
+struct TExtraUitkomst {
     std::string Fout;
     TMeldingen Meldingen;
     float Correctie = 0, PcOxidatie = 0;
     std::string Pens, Voetafdruk;  // rumen methane, footprint with allocation
 };
 
-void Zet(pugi::xml_node ouder, const char* blok, const char* tag, const char* waarde) {
+void ZetExtra(pugi::xml_node ouder, const char* blok, const char* tag, const char* waarde) {
     pugi::xml_node n = ouder.child(blok).child(tag);
     ASSERT_TRUE(n) << blok << "/" << tag;
     n.text().set(waarde);
@@ -65,25 +65,25 @@ void Zet(pugi::xml_node ouder, const char* blok, const char* tag, const char* wa
 
 // The example of version `v` with both parameters set, the rumen correction as the text
 // `correctie` (schema 11: the reduction in percent), read outside a library and calculated.
-TUitkomst Reken(const TVersie& v, const char* correctie, TNormen& normen) {
-    TUitkomst u;
+TExtraUitkomst RekenExtra(const TExtraVersie& v, const char* correctie, TNormen& normen) {
+    TExtraUitkomst u;
     xml::Document doc;
-    doc.LaadTekst(Document(v.Nr));
+    doc.LaadTekst(ExtraDocument(v.Nr));
     const pugi::xml_node extra = doc.Pugi().document_element().child("PLAN").child("EXTRA");
-    Zet(extra, "PensfermSpec", "jnspec", "true");
-    Zet(extra, "PensfermSpec", v.Nr == 11 ? "pcverlaging" : "correctie", correctie);
-    Zet(extra, v.Oxidatie, "jnspec", "true");
-    Zet(extra, v.Oxidatie, v.OxidatieTag, "40");
+    ZetExtra(extra, "PensfermSpec", "jnspec", "true");
+    ZetExtra(extra, "PensfermSpec", v.Nr == 11 ? "pcverlaging" : "correctie", correctie);
+    ZetExtra(extra, v.Oxidatie, "jnspec", "true");
+    ZetExtra(extra, v.Oxidatie, v.OxidatieTag, "40");
 
     TZR013Opties opties = StandaardZR013Opties();
     opties.Bibliotheek = false;  // the main job's reading, which takes EXTRA
     TPlanLijst plannen;
     TRapportage rapportage;
-    using TLezer = void (*)(bool, TPlanLijst&, xml::Document&, TRapportage*, TMeldingen*, TNormen*,
+    using TExtraLezer = void (*)(bool, TPlanLijst&, xml::Document&, TRapportage*, TMeldingen*, TNormen*,
                             const TZR013Opties&);
-    const TLezer lezer = v.Nr == 13   ? static_cast<TLezer>(&LeesXML_ZR013)
-                         : v.Nr == 12 ? static_cast<TLezer>(&LeesXML_ZR012)
-                                      : static_cast<TLezer>(&LeesXML_ZR011);
+    const TExtraLezer lezer = v.Nr == 13   ? static_cast<TExtraLezer>(&LeesXML_ZR013)
+                         : v.Nr == 12 ? static_cast<TExtraLezer>(&LeesXML_ZR012)
+                                      : static_cast<TExtraLezer>(&LeesXML_ZR011);
     ZetModus(modus_bibliotheek);  // messages only go to the list
     try {
         lezer(true, plannen, doc, &rapportage, &u.Meldingen, &normen, opties);
@@ -107,7 +107,7 @@ TUitkomst Reken(const TVersie& v, const char* correctie, TNormen& normen) {
     return u;
 }
 
-bool Bevat(const TMeldingen& m, const std::string& deel) {
+bool BevatMelding(const TMeldingen& m, const std::string& deel) {
     for (const std::string& r : m)
         if (r.find(deel) != std::string::npos) return true;
     return false;
@@ -117,12 +117,12 @@ TEST(ExtraParameters, EenVoetafdrukPerWaardeInElkeVersie) {
     TNormen normen;
     normen.VulNormen();
     // Reference: the correction given as "no reduction", and as a real reduction.
-    TUitkomst zonder[3], met[3];
+    TExtraUitkomst zonder[3], met[3];
     for (int i = 0; i < 3; ++i) {
-        zonder[i] = Reken(kVersies[i], kVersies[i].Nr == 11 ? "0" : "1", normen);
-        met[i] = Reken(kVersies[i], kVersies[i].Nr == 11 ? "15" : "0.85", normen);
-        ASSERT_EQ(zonder[i].Fout, "") << kVersies[i].Nr;
-        ASSERT_EQ(met[i].Fout, "") << kVersies[i].Nr;
+        zonder[i] = RekenExtra(kExtraVersies[i], kExtraVersies[i].Nr == 11 ? "0" : "1", normen);
+        met[i] = RekenExtra(kExtraVersies[i], kExtraVersies[i].Nr == 11 ? "15" : "0.85", normen);
+        ASSERT_EQ(zonder[i].Fout, "") << kExtraVersies[i].Nr;
+        ASSERT_EQ(met[i].Fout, "") << kExtraVersies[i].Nr;
         EXPECT_TRUE(zonder[i].Meldingen.empty()) << zonder[i].Meldingen.front();
         // The same reduction in every version's own terms.
         EXPECT_FLOAT_EQ(met[i].Correctie, 0.85f);
@@ -130,21 +130,21 @@ TEST(ExtraParameters, EenVoetafdrukPerWaardeInElkeVersie) {
         ASSERT_NE(met[i].Voetafdruk, zonder[i].Voetafdruk);
     }
 
-    struct TGeval {
+    struct TExtraGeval {
         const char* Naam;
         const char* Tekst;
         const char* Reden;  // in the message, after the element's name
     };
-    const TGeval gevallen[] = {
+    const TExtraGeval gevallen[] = {
         {"geen getal", "abc", "bevat geen getal: \"abc\""},
         {"leeg", "", "is leeg"},
         {"buiten het bereik", "1e400", "bevat een getal buiten het bereik: \"1e400\""},
     };
-    for (const TGeval& g : gevallen) {
+    for (const TExtraGeval& g : gevallen) {
         for (int i = 0; i < 3; ++i) {
-            const TVersie& v = kVersies[i];
+            const TExtraVersie& v = kExtraVersies[i];
             SCOPED_TRACE(std::string(g.Naam) + ", schema " + std::to_string(v.Nr));
-            const TUitkomst u = Reken(v, g.Tekst, normen);
+            const TExtraUitkomst u = RekenExtra(v, g.Tekst, normen);
             ASSERT_EQ(u.Fout, "");
             // Nothing reduced, the oxidation after it still read.
             EXPECT_FLOAT_EQ(u.Correctie, 1.f);
@@ -152,7 +152,7 @@ TEST(ExtraParameters, EenVoetafdrukPerWaardeInElkeVersie) {
             EXPECT_EQ(u.Pens, zonder[i].Pens);
             EXPECT_EQ(u.Voetafdruk, zonder[i].Voetafdruk);
             const std::string element = std::string("PensfermSpec/") + (v.Nr == 11 ? "pcverlaging" : "correctie");
-            EXPECT_TRUE(Bevat(u.Meldingen, "Fout in EXTRA: Element \"" + element + "\" " + g.Reden + "; gelezen als " +
+            EXPECT_TRUE(BevatMelding(u.Meldingen, "Fout in EXTRA: Element \"" + element + "\" " + g.Reden + "; gelezen als " +
                                                (v.Nr == 11 ? "0" : "1")))
                 << (u.Meldingen.empty() ? std::string("geen melding") : u.Meldingen.front());
         }
