@@ -188,10 +188,11 @@ TEST(TolvaneRekenBestanden, ADumpNameWithAFolderIsRefusedWithItsReason) {
                                "\": de dumpnaam moet een zichtbare bestandsnaam zonder map zijn"),
                   std::string::npos)
             << u.Tekst;
-        if (*g.voorstel)
+        if (*g.voorstel) {
             EXPECT_NE(u.Tekst.find(std::string("bedoeld is misschien \"") + g.voorstel + "\""), std::string::npos);
-        else
+        } else {
             EXPECT_EQ(u.Tekst.find("bedoeld is misschien"), std::string::npos);
+        }
         EXPECT_TRUE(fs::is_empty(map.Pad()));
     }
 }
