@@ -32,7 +32,9 @@
  *   40  the result forms could not be drawn
  *   45  the PDF report could not be written
  *   50  the signals failed
- *   60  the output document could not be filled (the dump tables among it)
+ *   60  the output document could not be filled (the dump tables among it, or a signal value
+ *       too large to write); the messages, the reasons of earlier codes among them, are
+ *       still written
  *   99  an unknown failure (only with FENROW_FOUT: no output document)
  * With 25, 30 or 35 for one set the messages say which set and why, and the document holds no
  * navigator results; earlier versions gave 0 there, which a caller took for success.
