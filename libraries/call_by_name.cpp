@@ -27,6 +27,8 @@ struct TBibliotheek {
 
 namespace {
 
+// The folder of what holds this code: the installed shared layer, else the program that links
+// it in.
 std::string EigenMap() {
     Dl_info info{};
     std::string pad;

@@ -8,8 +8,16 @@
 // A class is registered by a small file <class>.klasse in the registration folder: a line
 // "bibliotheek=<file>", a relative file taken from the registration's own folder. The folder is
 // the setting TOLVANE_KLASSEN (an environment variable) when set, else
-// <folder of the running program or library>/../share/tolvane/klassen, where the install puts
-// it. A loaded library stays loaded for the life of the process.
+// <folder of this layer>/../share/tolvane/klassen, where the install puts it: the folder of the
+// installed libtolvane_aanroep.so, or of the program that links the layer in (the build's own
+// programs). A loaded library stays loaded for the life of the process.
+//
+// C++17 or later (std::variant, std::string_view): with pkg-config tolvane-aanroep for the
+// flags, e.g. c++ -std=c++17 roep.cpp $(pkg-config --cflags --libs tolvane-aanroep).
+
+#if defined(__cplusplus) && __cplusplus < 201703L
+#error "call_by_name.h needs C++17 or later (-std=c++17)"
+#endif
 
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -43,6 +45,14 @@ inline bool GeheelArgument(const TolvaneWaarde& w, std::int32_t& getal) {
     if (w.Soort != tolvane_geheel) return false;
     getal = w.Geheel;
     return true;
+}
+
+// What a caller reads of a failure: its text, and for memory that ran out what that means
+// (a bare "std::bad_alloc" says nothing to a caller).
+inline std::string Oorzaak(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
+    return e.what();
 }
 
 inline TolvaneWaarde TekstWaarde(std::string_view tekst) { return {tolvane_tekst, 0, KopieTekst(tekst)}; }

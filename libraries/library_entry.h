@@ -71,7 +71,7 @@ bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int3
         resultaat = code != 0 ? code : foutcode;
         if (uitvoerBijFout && !uitvoer.empty()) return true;
         uitvoer.clear();
-        fout = std::string(kGeenUitvoer) + e.what();
+        fout = std::string(kGeenUitvoer) + Oorzaak(e);
         return false;
     };
     try {
@@ -87,14 +87,17 @@ bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int3
         // Creating or freeing the run object failed (memory).
         uitvoer.clear();
         resultaat = code != 0 ? code : foutcode;
-        fout = std::string(kGeenUitvoer) + e.what();
+        fout = std::string(kGeenUitvoer) + Oorzaak(e);
         return false;
     }
 }
 
 // The frame of a library's plain version export.
 inline std::int32_t VersieExport(char** aResult, std::string& laatsteFout, const TRekenKlasse& klasse) {
-    if (!aResult) return export_ongeldig;
+    if (!aResult) {
+        laatsteFout = std::string(klasse.Bibliotheek) + "GetVersieDll: aResult mag niet NULL zijn";
+        return export_ongeldig;
+    }
     *aResult = nullptr;
     try {
         const std::lock_guard<std::mutex> lock(ProcesSlot());
@@ -133,22 +136,43 @@ std::int32_t UitvoerExport(std::string_view naam, char** aXml_Out, std::int32_t*
         }
         return export_goed;
     } catch (const std::exception& e) {
-        laatsteFout = std::string(kGeenUitvoer) + e.what();
+        laatsteFout = std::string(kGeenUitvoer) + Oorzaak(e);
     } catch (...) {
         laatsteFout = std::string(kGeenUitvoer) + "onbekende fout";
     }
     return export_fout;
 }
 
+// An object of a calculation class, the same in every library: it carries its class, so that a
+// library handed another library's object (the shared names bound to the wrong one) refuses it
+// instead of answering as if it were its own.
+struct TKlasseObject {
+    static constexpr std::uint32_t kMerk = 0x544F4C56;  // "TOLV"
+    std::uint32_t Merk = kMerk;
+    const char* Klasse;  // the class name in the making library's own text
+};
+
 // The frame of a library's TolvaneMaak: one object of its one class, by name.
-template <typename TObject>
-void* MaakObject(const char* klasse, const TRekenKlasse& k) {
+inline void* MaakObject(const char* klasse, const TRekenKlasse& k) {
     if (!klasse || !GelijkZonderAsciiHoofdletters(klasse, k.Klasse)) return nullptr;
     try {
-        return new TObject;
+        return new TKlasseObject{TKlasseObject::kMerk, k.Klasse.data()};
     } catch (...) {
         return nullptr;
     }
+}
+
+// Why `object` is no object of class `k`; empty when it is one.
+inline std::string VreemdObject(const void* object, const TRekenKlasse& k) {
+    const auto* o = static_cast<const TKlasseObject*>(object);
+    if (o->Merk != TKlasseObject::kMerk || !o->Klasse) return "Het object is niet door een rekenbibliotheek gemaakt";
+    if (std::string_view(o->Klasse) == k.Klasse) return {};
+    return "Het object is een " + std::string(o->Klasse) + ", geen " + std::string(k.Klasse);
+}
+
+// The frame of a library's TolvaneVrijObject: another library's object is not ours to free.
+inline void VrijObjectVan(void* object, const TRekenKlasse& k) {
+    if (object && VreemdObject(object, k).empty()) delete static_cast<TKlasseObject*>(object);
 }
 
 // A method's failure: its text into `doel`, its status returned.
@@ -160,8 +184,9 @@ inline std::int32_t Mis(std::string& doel, std::int32_t status, std::string teks
 // The frame of a library's TolvaneRoep. `methoden`(methode, tekst) answers a method by name and
 // returns its status, with the error text in `tekst` when that is not tolvane_goed.
 template <typename F>
-std::int32_t RoepOnderSlot(void* object, const char* methode, const TolvaneWaarde* argumenten, std::int32_t aantal,
-                           TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout, F&& methoden) {
+std::int32_t RoepOnderSlot(const TRekenKlasse& klasse, void* object, const char* methode,
+                           const TolvaneWaarde* argumenten, std::int32_t aantal, TolvaneWaarde* uit,
+                           TolvaneWaarde* resultaat, char** fout, F&& methoden) {
     auto mis = [&](std::int32_t status, const std::string& tekst) {
         if (fout) *fout = KopieTekst(tekst);
         return status;
@@ -169,6 +194,8 @@ std::int32_t RoepOnderSlot(void* object, const char* methode, const TolvaneWaard
     if (fout) *fout = nullptr;
     if (!object || !methode || !resultaat || (aantal > 0 && (!argumenten || !uit)) || aantal < 0)
         return mis(tolvane_verkeerde_argumenten, "Ongeldige aanroep");
+    if (const std::string vreemd = VreemdObject(object, klasse); !vreemd.empty())
+        return mis(tolvane_verkeerde_argumenten, vreemd);
     *resultaat = {tolvane_leeg, 0, nullptr};
     for (std::int32_t i = 0; i < aantal; ++i) uit[i] = {tolvane_leeg, 0, nullptr};
     try {
@@ -177,7 +204,7 @@ std::int32_t RoepOnderSlot(void* object, const char* methode, const TolvaneWaard
         const std::int32_t status = methoden(std::string_view(methode), tekst);
         return status == tolvane_goed ? status : mis(status, tekst);
     } catch (const std::exception& e) {
-        return mis(tolvane_fout, e.what());
+        return mis(tolvane_fout, Oorzaak(e));
     } catch (...) {
         return mis(tolvane_fout, "onbekende fout");
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/paths.h"
+#include "libraries/dispatch_support.h"
 #include "model/process_state.h"
+#include "model/screen_input.h"
 #include "xml/document.h"
 
 namespace tolvane::aanroep {
@@ -60,6 +63,27 @@ inline std::string ZonderExtensie(std::string naam) {
 inline std::string InMap(const std::string& map, const std::string& naam, std::string_view extensie) {
     TBestandsnamen namen;
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
+}
+
+// The longest plan name a run carries, in bytes. A plan name ends up in the output document
+// several times, in the report and in file names: one of megabytes would multiply into a
+// document of hundreds of megabytes, or exhaust the memory.
+inline constexpr std::size_t kMaxPlanNaam = 255;
+
+// Every plan's name cut to kMaxPlanNaam bytes on a character boundary, each cut told in
+// `meldingen` with the name's length and its kept beginning.
+inline void BegrensPlanNamen(TPlanLijst& plannen, TMeldingen& meldingen) {
+    for (const auto& plan : plannen) {
+        std::string& naam = plan->PlanNaam;
+        if (naam.size() <= kMaxPlanNaam) continue;
+        std::size_t eind = kMaxPlanNaam;
+        while (eind > 0 && (static_cast<unsigned char>(naam[eind]) & 0xC0) == 0x80) --eind;
+        const std::size_t lengte = naam.size();
+        naam.resize(eind);
+        naam.shrink_to_fit();
+        meldingen.push_back("De plannaam van " + std::to_string(lengte) + " bytes is ingekort tot de eerste " +
+                            std::to_string(eind) + ": \"" + naam + "\"");
+    }
 }
 
 // The lines of the output document's log: the run's log, then the messages the document does
@@ -214,7 +238,7 @@ protected:
             werk();
             mislukt = false;
         } catch (const std::exception& e) {
-            oorzaak = e.what();
+            oorzaak = Oorzaak(e);
         } catch (...) {
             oorzaak = "onbekende fout";
         }
@@ -256,7 +280,7 @@ private:
         try {
             werk();
         } catch (const std::exception& e) {
-            Mislukt(code, e.what());
+            Mislukt(code, Oorzaak(e));
             return false;
         }
         return true;

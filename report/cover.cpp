@@ -7,6 +7,7 @@
 #include "model/calc_output.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
+#include "model/process_state.h"
 #include "report/report.h"
 
 namespace tolvane {
@@ -101,15 +102,24 @@ void TRapportPagina::TekenVoorblad() {
     const bool jongvee = Scherm.IsVersieZuzJv || (!kring && Invoer.TypeZUZ == "JV");
     auto R = [](extended v) { return static_cast<int>(Round(v)); };
 
-    // The company logo top right in the margin.
+    // A library's cover has no young-stock logos (its own logos are loaded by the library).
+    const bool bibliotheek = Verwerkingsmodus() == modus_bibliotheek;
+    const bool jongveeLogos = jongvee && !bibliotheek;
+    const TObjRapport& r = Rapport;
+    // The company logo (in Drelmo the maker's) top right in the margin.
     if (G.LogoBedrijf && !G.LogoBedrijf->Leeg()) {
         const TBeeld& b = *G.LogoBedrijf;
         const extended s = 0.9L * std::min(VeiligDelen(right - left, b.Breedte), VeiligDelen(800, b.Hoogte));
         Canvas.StretchDraw(right + 300 - R(b.Breedte * s), top - R(b.Hoogte * s), right + 300, top, b);
+        // Drelmo's dairy-sector logo top left beside it, without the factor.
+        const TBeeld& z = r.FImageZuivel;
+        if (bibliotheek && !z.Leeg()) {
+            const extended sz = std::min(VeiligDelen(right - left, z.Breedte), VeiligDelen(800, z.Hoogte));
+            Canvas.StretchDraw(left - 400, top - R(z.Hoogte * sz), left - 400 + R(z.Breedte * sz), top, z);
+        }
     }
     // The young-stock logos with the fund's lines.
-    const TObjRapport& r = Rapport;
-    if (jongvee) {
+    if (jongveeLogos) {
         const TBeeld& p = r.FImagePelmik;
         if (!p.Leeg())
             Canvas.StretchDraw(left, top - 950, left + R(6.0L * p.Breedte), top - 950 + R(6.0L * p.Hoogte), p);
@@ -150,7 +160,7 @@ void TRapportPagina::TekenVoorblad() {
     } else if (kring) {
         midden(r.FImageKring, 4.5L, cy - 550);
     } else if (!navigator) {
-        if (jongvee)
+        if (jongveeLogos)
             midden(r.FImageJv, 15, cy);
         else
             midden(r.FImageVosk, 18, cy - 250);

@@ -65,9 +65,10 @@ constexpr int kTags1[] = {1, 2, 11, 12, 13, 21, 22, 23};
 constexpr int kTags2[] = {1, 2, 11, 12, 13, 14};
 const std::span<const int> kTags[4] = {kTags1, kTags2, kTags2, kTags1};
 
-// Row r (1..25) of the main or sub meters.
-const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Hfd : s.Navigator_Hfd[r]; }
-const RecNavigator_Sub& SubRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Sub : s.Navigator_Sub[r]; }
+using navigator::Basis;
+using navigator::HfdRij;
+using navigator::Sorteer;
+using navigator::SubRij;
 
 void ZetAs(TGrafiekAs& as, double min, double max, double stap) {
     as.Min = min;
@@ -75,47 +76,12 @@ void ZetAs(TGrafiekAs& as, double min, double max, double stap) {
     as.Stap = stap;
 }
 
-// The common look of a frame's charts for a year of `maxDagen` days on the bottom axis.
-TGrafiek Basis(const char* titel, bool hoofd, int maxDagen) {
-    TGrafiek g;
-    g.Titel = titel;
-    g.TitelGrootte = hoofd ? 12 : 10;
-    g.Onder.Titel = "Kalenderdag";
-    g.Onder.TitelGrootte = 9;
-    ZetAs(g.Onder, 0.1, maxDagen, hoofd ? 30 : 60);
-    g.Breedte = hoofd ? 750 : 600;
-    g.Hoogte = hoofd ? 400 : 220;
-    return g;
-}
-
-void Sorteer(TGrafiekReeks& r) {
-    std::stable_sort(r.Punten.begin(), r.Punten.end(),
-                     [](const TGrafiekPunt& a, const TGrafiekPunt& b) { return a.X < b.X; });
-}
-
 TGrafiek Hoofdmeter(int frame, const TNavigatorHoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog,
                     int maxDagen) {
     TGrafiek g = Basis(m.Titel, true, maxDagen);
     double maximum = 0;
-    // Bars: every row's value counts for the scale; rows without a day are not drawn.
-    auto staven = [&](float RecNavigator_Hfd::*veld, const char* titel, TKleur kleur, double procent) {
-        TGrafiekReeks r;
-        r.Soort = TReeksSoort::Staaf;
-        r.Titel = titel;
-        r.Kleur = kleur;
-        r.StaafProcent = procent;
-        for (int rij = 1; rij <= 25; ++rij) {
-            const RecNavigator_Hfd& h = HfdRij(prog, rij);
-            const double y = h.*veld;
-            maximum = std::max(maximum, y);
-            if (rij < 25 && h.Dagnummer < 1) continue;
-            r.Punten.push_back({static_cast<double>(h.Dagnummer), y, DagnummerNaarDatum(act.Jaartal, h.Dagnummer)});
-        }
-        Sorteer(r);
-        g.Reeksen.push_back(std::move(r));
-    };
-    staven(m.Staaf, "Jaarprognose", clBlauw, 7);
-    if (m.Methaan) staven(m.Methaan, "ww: methaan", kAqua, 4);
+    g.Reeksen.push_back(navigator::Staven(act, prog, m.Staaf, "Jaarprognose", clBlauw, 7, maximum));
+    if (m.Methaan) g.Reeksen.push_back(navigator::Staven(act, prog, m.Methaan, "ww: methaan", kAqua, 4, maximum));
     // Target lines over the whole year; the phosphate rights chart has none.
     auto doel = [&](float RecNavigator_Hfd::*veld, const char* titel, TKleur kleur) {
         TGrafiekReeks r;
@@ -192,6 +158,49 @@ TGrafiek Submeter(int frame, const TNavigatorSubmeter& m, const TSchermInvoer& a
 }
 
 }  // namespace
+
+namespace navigator {
+
+const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Hfd : s.Navigator_Hfd[r]; }
+const RecNavigator_Sub& SubRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Sub : s.Navigator_Sub[r]; }
+
+TGrafiek Basis(const char* titel, bool hoofd, int laatsteDag) {
+    TGrafiek g;
+    g.Titel = titel;
+    g.TitelGrootte = hoofd ? 12 : 10;
+    g.Onder.Titel = "Kalenderdag";
+    g.Onder.TitelGrootte = 9;
+    ZetAs(g.Onder, 0.1, laatsteDag, hoofd ? 30 : 60);
+    // The size the report paints them at.
+    g.Breedte = hoofd ? 750 : 600;
+    g.Hoogte = hoofd ? 400 : 220;
+    return g;
+}
+
+void Sorteer(TGrafiekReeks& r) {
+    std::stable_sort(r.Punten.begin(), r.Punten.end(),
+                     [](const TGrafiekPunt& a, const TGrafiekPunt& b) { return a.X < b.X; });
+}
+
+TGrafiekReeks Staven(const TSchermInvoer& act, const TSchermInvoer& prog, float RecNavigator_Hfd::*veld,
+                     const char* titel, TKleur kleur, double procent, double& maximum) {
+    TGrafiekReeks r;
+    r.Soort = TReeksSoort::Staaf;
+    r.Titel = titel;
+    r.Kleur = kleur;
+    r.StaafProcent = procent;
+    for (int rij = 1; rij <= 25; ++rij) {
+        const RecNavigator_Hfd& h = HfdRij(prog, rij);
+        const double y = h.*veld;
+        maximum = std::max(maximum, y);
+        if (rij < 25 && h.Dagnummer < 1) continue;
+        r.Punten.push_back({static_cast<double>(h.Dagnummer), y, DagnummerNaarDatum(act.Jaartal, h.Dagnummer)});
+    }
+    Sorteer(r);
+    return r;
+}
+
+}  // namespace navigator
 
 std::span<const int> NavigatorTags(int frame) {
     if (frame < 1 || frame > 4) throw EFout("Navigator: geen frame " + IntNaarTekst(frame));

@@ -49,4 +49,22 @@ void SchaalHoofdmeter(TGrafiekAs& as, double maximum);
 // The left axis of a count chart over the counted values; 0 to 20 when nothing was counted.
 void SchaalTelling(TGrafiekAs& as, double minimum, double maximum, bool geteld);
 
+// What the desktop's charts and the navigator library's result forms draw alike.
+namespace navigator {
+
+// Row r (1..25) of the main or sub meters: the stored rows, 25 the last calculation's result.
+const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r);
+const RecNavigator_Sub& SubRij(const TSchermInvoer& s, int r);
+// The common look of a main or sub chart, the bottom axis of calendar days up to `laatsteDag`.
+TGrafiek Basis(const char* titel, bool hoofd, int laatsteDag);
+// The points in the order of their days (a stable sort: rows of one day keep their order).
+void Sorteer(TGrafiekReeks& r);
+// The bars of a main chart's field over the prognosis set's rows, in the order of their days:
+// every row's value raises `maximum`; a stored row without a day is not drawn, and a day
+// outside the actual set's year gives its bar an empty label.
+TGrafiekReeks Staven(const TSchermInvoer& act, const TSchermInvoer& prog, float RecNavigator_Hfd::*veld,
+                     const char* titel, TKleur kleur, double procent, double& maximum);
+
+}  // namespace navigator
+
 }  // namespace tolvane

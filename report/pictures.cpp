@@ -79,6 +79,27 @@ void TObjRapport::InitLogosExe(TProgramma aProg, TRelease aRelease, TMeldingen* 
     }
 }
 
+void TObjRapport::InitLogosBibliotheek(TProgramma aProg, TMeldingen* meldingen) {
+    auto laad = [&](TBeeld& doel, const char* naam) { doel = LaadBeeld(naam, meldingen); };
+    if (aProg == prog_ontw) return;
+    laad(FImageBedrijf, "ImgKeb.png");
+    switch (aProg) {
+        case prog_vum:
+            laad(FImageKring, "ImgVUM.png");
+            laad(FImageZuivel, "ImgZuivel.png");
+            laad(FImageVosk, "ImgVosk.png");
+            break;
+        case prog_zuz:
+            laad(FImageVosk, "ImgVosk.png");
+            laad(FImageJv, "ImgJv.png");
+            laad(FImagePelmik, "ImgPelmik.png");
+            laad(FImageEU, "ImgEU.png");
+            break;
+        case prog_qf: laad(FImageMarv, "ImgQF.png"); break;
+        case prog_ontw: break;
+    }
+}
+
 bool TObjRapport::FiguurGevraagd(const TRapportage& aRapportage) {
     return aRapportage.AlleRapporten() || (aRapportage.RapportKeuzeNr() >= 2 && aRapportage.RapportKeuzeNr() <= 5) ||
            aRapportage.RapportBed[4];

@@ -92,6 +92,10 @@ public:
     // The logos of the running program and release, once after the report object is made. A
     // picture that cannot be read is a message in `meldingen` and stays empty.
     void InitLogosExe(TProgramma aProg, TRelease aRelease, TMeldingen* meldingen);
+    // The logos of a calculation library, in place of InitLogosExe, which is the desktop
+    // program's: by the library's program (prog_vum Drelmo, prog_zuz Saltek, prog_qf Fenrow) the
+    // maker's logo and the library's own set. Told and left empty as InitLogosExe does.
+    void InitLogosBibliotheek(TProgramma aProg, TMeldingen* meldingen);
     // The cycle figures with the values of `aRekenUitvoer`, when the choice prints the cycles
     // (every section, a complete report or section 24); otherwise the figures stay as they were.
     void InitFiguren(const TRapportage& aRapportage, const TRekenUitvoer& aRekenUitvoer, TMeldingen* meldingen);

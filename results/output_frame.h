@@ -39,6 +39,9 @@ void SchrijfSignaalRij(const TSgn& rij, const TSignalering& s, std::int32_t item
 template <class FSignaleringen>
 void SchrijfSignalen(FSignaleringen geefSgn, const TSignaleringen& invoer, const TSignaleringen& resultaat,
                      bool resultaatMetItemnr = true) {
+    // Every value first: a list that cannot be written whole leaves no rows behind.
+    for (const TSignaleringen* lijst : {&invoer, &resultaat})
+        for (const TSignalering& s : *lijst) ControleerEindigeTekst("signalering", s.Sign_cod, s.Waarde);
     // A new row stands behind everything its parent holds: the row just added, found without
     // counting the rows before it.
     for (std::size_t i = 0; i < invoer.size(); ++i)
@@ -50,6 +53,7 @@ void SchrijfSignalen(FSignaleringen geefSgn, const TSignaleringen& invoer, const
 
 template <class FScreening>
 void SchrijfScreening(FScreening geefScreening, const TScreeningLijst& lijst) {
+    for (const TScreening& s : lijst) ControleerEindigeTekst("screening", s.FScreen_oms, s.FScreen_val);
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         const auto rij = geefScreening().ScreenRes().Add();
         const TScreening& s = lijst[i];
@@ -68,14 +72,16 @@ void SchrijfScreening(FScreening geefScreening, const TScreeningLijst& lijst) {
 inline bool IsJaarKop(const std::string& regel) { return regel.size() == 12 && regel.rfind("BEDRIJF", 0) == 0; }
 
 // Every line of the message list as a Message; with `kopFilter` a heading is left out when the
-// next line is a heading too or when it is the last line.
+// next line is a heading too or when it is the last line. `geschreven` counts the leading lines
+// the document carries (a heading left out counts), so the caller can log the rest.
 template <class FMessages>
-void SchrijfMeldingen(FMessages geefMessages, const TMeldingen* lijst, bool kopFilter) {
+void SchrijfMeldingen(FMessages geefMessages, const TMeldingen* lijst, bool kopFilter, std::size_t* geschreven) {
     if (!lijst) return;
     for (std::size_t i = 0; i < lijst->size(); ++i) {
         const std::string& regel = (*lijst)[i];
-        if (kopFilter && IsJaarKop(regel) && (i + 1 == lijst->size() || IsJaarKop((*lijst)[i + 1]))) continue;
-        geefMessages().Add(regel);
+        if (!(kopFilter && IsJaarKop(regel) && (i + 1 == lijst->size() || IsJaarKop((*lijst)[i + 1]))))
+            geefMessages().Add(regel);
+        if (geschreven) *geschreven = i + 1;
     }
 }
 

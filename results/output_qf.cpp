@@ -57,11 +57,13 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
                    const TRekenUitvoer& aRekenUitvoerAct, const TSchermInvoer& aSchermInvoerProg,
                    const TRekenInvoer& aRekenInvoerProg, const TRekenUitvoer& aRekenUitvoerProg,
                    const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes, xml::Document& aDoc,
-                   TDumpInstelling aDump) {
+                   TDumpInstelling aDump, std::size_t* aMeldingenGeschreven) {
     using namespace xml::qfout;
+    if (aMeldingenGeschreven) *aMeldingenGeschreven = 0;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_qf;
     bool compleet = false;
     bool resultaten = true;
+    bool signalen = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLQF_OutputType wortel = GetQF_Output(aDoc);
         if (!aRekenUitvoerAct.UitvoerCompleet || !aRekenUitvoerProg.UitvoerCompleet) {
@@ -100,11 +102,15 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
                     sub.ZetTekst(m.Tag, EindigeTekst(m.Tag, m.Patroon, aSchermInvoerAct.NavigatorRes_Sub.*m.Veld));
             });
         }
-        uitvoer::SchrijfSignalen([&] { return wortel.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
-        uitvoer::SchrijfMeldingen([&] { return wortel.MESSAGES(); }, aListMsg, false);
+        // The signals under a handler of their own too: a value that cannot be written (an
+        // overflowing input) must not keep the reasons out of MESSAGES.
+        signalen = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+            uitvoer::SchrijfSignalen([&] { return wortel.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
+        });
+        uitvoer::SchrijfMeldingen([&] { return wortel.MESSAGES(); }, aListMsg, false, aMeldingenGeschreven);
         compleet = true;
     });
-    return gevuld && compleet && resultaten;
+    return gevuld && compleet && resultaten && signalen;
 }
 
 }  // namespace tolvane

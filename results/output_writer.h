@@ -30,12 +30,16 @@ class THistorie;
 
 // The Ombrisk writer. A plan number below 0 gives "Vullen XML: Onbekend plannummer <nr>" and
 // nothing more. Without a history object both history years count as not calculated. The dump
-// setting's program is taken as the Ombrisk one. True when the whole plan was written.
+// setting's program is taken as the Ombrisk one. True when the whole plan was written. The
+// signals, the screening and the messages are written also after a failure of the results or
+// of each other; `aMeldingenGeschreven` (as in the other writers) counts the leading lines of
+// aListMsg the document carries, so a library can log those it does not.
 bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std::string& aDmpNaam,
                    const std::string& aVersie, TMeldingen* aListMsg, const TSchermInvoer& aSchermInvoer,
                    const TRekenInvoer& aRekenInvoer, const TRekenUitvoer& aRekenUitvoer, const THistorie* aHistorie,
                    const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes,
-                   const TScreeningLijst& aListObjScreen, xml::Document& aDoc, TDumpInstelling aDump = {});
+                   const TScreeningLijst& aListObjScreen, xml::Document& aDoc, TDumpInstelling aDump = {},
+                   std::size_t* aMeldingenGeschreven = nullptr);
 
 // The ZUZ writer: general data and dumps of a complete calculation, signals (result rows without
 // row number) and messages.
@@ -43,7 +47,7 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
                     const std::string& aVersie, TMeldingen* aListMsg, const TSchermInvoer& aSchermInvoer,
                     const TRekenInvoer& aRekenInvoer, const TRekenUitvoer& aRekenUitvoer,
                     const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes, xml::Document& aDoc,
-                    TDumpInstelling aDump = {});
+                    TDumpInstelling aDump = {}, std::size_t* aMeldingenGeschreven = nullptr);
 
 // The navigator writer: both sets complete give a PLAN per set (manure check or dumps) and the
 // navigator's indicators; otherwise ResultVal 99 only. Signals and messages always.
@@ -52,7 +56,7 @@ bool MaakXML_QFout(const std::string& aPlanNaam, const std::string& aDmpNaam, co
                    const TRekenUitvoer& aRekenUitvoerAct, const TSchermInvoer& aSchermInvoerProg,
                    const TRekenInvoer& aRekenInvoerProg, const TRekenUitvoer& aRekenUitvoerProg,
                    const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes, xml::Document& aDoc,
-                   TDumpInstelling aDump = {});
+                   TDumpInstelling aDump = {}, std::size_t* aMeldingenGeschreven = nullptr);
 
 // --- pieces of the Ombrisk writer ----------------------------------------------------------------
 

@@ -26,11 +26,14 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
                    const std::string& aVersie, TMeldingen* aListMsg, const TSchermInvoer& aSchermInvoer,
                    const TRekenInvoer& aRekenInvoer, const TRekenUitvoer& aRekenUitvoer, const THistorie* aHistorie,
                    const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes,
-                   const TScreeningLijst& aListObjScreen, xml::Document& aDoc, TDumpInstelling aDump) {
+                   const TScreeningLijst& aListObjScreen, xml::Document& aDoc, TDumpInstelling aDump,
+                   std::size_t* aMeldingenGeschreven) {
     using namespace xml::zrout;
+    if (aMeldingenGeschreven) *aMeldingenGeschreven = 0;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_vum;
     bool compleet = false;
     bool resultaten = true;
+    bool signalen = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLZR_OutputType wortel = GetZR_Output(aDoc);
         if (aPlanNr < 0) {
@@ -75,13 +78,19 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
             }
         });
 
-        uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
-        uitvoer::SchrijfScreening([&] { return plan.SCREENING(); }, aListObjScreen);
-        uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg,
-                                  Verwerkingsmodus() == modus_bibliotheek);
+        // The signals and the screening under a handler of their own too: a value that cannot
+        // be written (an overflowing input) must not keep the reasons out of MESSAGES.
+        signalen = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+            uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes);
+        });
+        signalen = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+            uitvoer::SchrijfScreening([&] { return plan.SCREENING(); }, aListObjScreen);
+        }) && signalen;
+        uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg, Verwerkingsmodus() == modus_bibliotheek,
+                                  aMeldingenGeschreven);
         compleet = true;
     });
-    return gevuld && compleet && resultaten;
+    return gevuld && compleet && resultaten && signalen;
 }
 
 }  // namespace tolvane

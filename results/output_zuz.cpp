@@ -12,11 +12,13 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
                     const std::string& aVersie, TMeldingen* aListMsg, const TSchermInvoer& aSchermInvoer,
                     const TRekenInvoer& aRekenInvoer, const TRekenUitvoer& aRekenUitvoer,
                     const TSignaleringen& aListObjSignInv, const TSignaleringen& aListObjSignRes, xml::Document& aDoc,
-                    TDumpInstelling aDump) {
+                    TDumpInstelling aDump, std::size_t* aMeldingenGeschreven) {
     using namespace xml::zuzout;
+    if (aMeldingenGeschreven) *aMeldingenGeschreven = 0;
     if (aDump.Variant == TDumpVariant::Programma) aDump.Programma = prog_zuz;
     bool compleet = false;
     bool resultaten = true;
+    bool signalen = true;
     const bool gevuld = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
         const IXMLZUZ_OutputType wortel = GetZUZ_Output(aDoc);
         if (aPlanNr < 0) {
@@ -36,11 +38,15 @@ bool MaakXML_ZUZout(std::int32_t aPlanNr, const std::string& aPlanNaam, const st
                                 aRekenInvoer, aRekenUitvoer, aListMsg, aDump);
             });
         // The ZUZ result rows carry no row number.
-        uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes, false);
-        uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg, false);
+        // The signals under a handler of their own too: a value that cannot be written (an
+        // overflowing input) must not keep the reasons out of MESSAGES.
+        signalen = uitvoer::VulOnderHandler(aPlanNaam, aListMsg, [&] {
+            uitvoer::SchrijfSignalen([&] { return plan.SIGNALERINGEN(); }, aListObjSignInv, aListObjSignRes, false);
+        });
+        uitvoer::SchrijfMeldingen([&] { return plan.MESSAGES(); }, aListMsg, false, aMeldingenGeschreven);
         compleet = true;
     });
-    return gevuld && compleet && resultaten;
+    return gevuld && compleet && resultaten && signalen;
 }
 
 }  // namespace tolvane

@@ -647,7 +647,14 @@ int main(int argc, char** argv) {
     }
     if (opties.Bestanden.empty()) return Gebruik();
     // The dump name is a visible file name inside MAP, never a path of its own.
-    if (!opties.Dump.empty() && ZichtbareNaam(opties.Dump) != opties.Dump) return Gebruik();
+    if (const std::string naam = ZichtbareNaam(opties.Dump); !opties.Dump.empty() && naam != opties.Dump) {
+        const std::string voorstel = naam.empty() ? "" : "; bedoeld is misschien \"" + naam + "\"";
+        std::fprintf(stderr,
+                     "--dump \"%s\": de dumpnaam moet een zichtbare bestandsnaam zonder map zijn (de tabellen komen "
+                     "in de map van --uit)%s\n",
+                     opties.Dump.c_str(), voorstel.c_str());
+        return Gebruik();
+    }
 
     ZetModus(modus_batchstart);
     MaakMeldingenlijst();

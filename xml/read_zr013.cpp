@@ -54,7 +54,6 @@ const TZRProfiel kProfielZR012{
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
     .ExtraMeldt = false,
-    .ExtraLeestDoor = true,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,

@@ -150,16 +150,21 @@ void LeesENERGIE(TPlanLezing& l) {
 
 namespace {
 
-// A number of section EXTRA. In the versions that read on (ExtraLeestDoor) a text that is no
-// number is told, naming the element, and read as `terugval`.
-single ExtraGetal(const TPlanLezing& l, const Element& el, const char* tag, single terugval) {
-    if (!l.Profiel.ExtraLeestDoor) return Getal(el, tag);
+// A number of section EXTRA. A text that cannot be read (no number, out of range, or empty
+// where its parameter is given) is told, naming the element and the value used, and read as
+// `terugval`; the section reads on, so the same typo gives the same figure in every version.
+single ExtraGetal(const TPlanLezing& l, const Element& el, const char* tag, bool gegeven, single terugval) {
+    const auto gelezenAls = [&](const std::string& waarom) {
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                         FoutIn("EXTRA", waarom) + "; gelezen als " + FormatGetal(terugval));
+        return terugval;
+    };
+    if (el.KijkTekst(tag).empty())
+        return gegeven ? gelezenAls("Element \"" + ElementNaam(el, tag) + "\" is leeg") : terugval;
     try {
         return Getal(el, tag);
     } catch (const std::exception& e) {
-        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
-                         FoutIn("EXTRA", e.what()) + "; gelezen als " + FormatGetal(terugval));
-        return terugval;
+        return gelezenAls(e.what());
     }
 }
 
@@ -170,18 +175,21 @@ void LeesEXTRA(TPlanLezing& l) {
     const zr::TXMLEXTRAType sectie = l.El.EXTRA();
     // The number is read whether its flag is set or not.
     inv.Param_Gewicht.jnOpg = sectie.GewichtSpec().jnspec();
-    inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", 0);
+    inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", inv.Param_Gewicht.jnOpg, 0);
     inv.Param_Pens.jnSelectie = sectie.PensfermSpec().jnspec();
     // Schema 11 gives the reduction of the rumen methane in percent, the later ones the factor.
     // One that cannot be read reduces nothing (a correction of 0 would remove all rumen methane).
+    const bool pens = inv.Param_Pens.jnSelectie;
     inv.Param_Pens.Correctie =
         l.Profiel.PensVerlaging
-            ? static_cast<single>(1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", 0)) / 100)
-            : ExtraGetal(l, sectie.PensfermSpec(), "correctie", 1);
+            ? static_cast<single>(
+                  1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", pens, 0)) / 100)
+            : ExtraGetal(l, sectie.PensfermSpec(), "correctie", pens, 1);
     // The storage methane: oxidised in schema 13, flared in the earlier ones.
     const Element oxidatie = Kind(sectie, l.Profiel.OxidatieBlok);
     inv.Param_MethOxi.jnOxidatie = oxidatie.LeesBoolean("jnspec");
-    inv.Param_MethOxi.PcOxidatie = ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, 0);
+    inv.Param_MethOxi.PcOxidatie =
+        ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, inv.Param_MethOxi.jnOxidatie, 0);
 }
 
 }  // namespace tolvane::zr013lezer

@@ -43,10 +43,6 @@ struct TZRProfiel {
     // name is read (ZUZ), or by the name it has when the failure comes.
     bool MeldtVoorlopigeNaam = false;
     bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
-    // An EXTRA number that is no number fails the section (13), or is told and read as 0, the
-    // rumen correction as 1, and the section reads on (12, 11): a cut section would lose the
-    // rumen and flaring settings without a word.
-    bool ExtraLeestDoor = false;
     bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);

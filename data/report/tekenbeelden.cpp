@@ -113,5 +113,9 @@ int main(int argc, char** argv) {
     goed &= Logo(map, "ImgEU.png", 250, 80, "Fonds", "plattelandsontwikkeling", blauw, oker, groen, 26);
     goed &= Logo(map, "ImgVeen.png", 170, 40, "Veenweiden", "", bruin, groen, blauw, 16);
     goed &= Logo(map, "ImgQF.png", 170, 52, "Marvic", "navigator", blauw, groen, oker, 20);
+    // The libraries' own: the maker's logo (top right on a library's cover) and the dairy
+    // sector's (top left on Drelmo's).
+    goed &= Logo(map, "ImgKeb.png", 856, 196, "Tolvane", "rekenkern voor kringloop en excretie", blauw, groen, oker, 80);
+    goed &= Logo(map, "ImgZuivel.png", 300, 100, "Zuivelsector", "duurzame melkveehouderij", blauw, groen, oker, 30);
     return goed ? 0 : 1;
 }

@@ -9,7 +9,7 @@ document) or fenrow (a Marvic navigator document: an actual plan and its prognos
 is --bibliotheek, else the setting TOLVANE_<NAME> (TOLVANE_DRELMO, ...), else lib<name>.so as the
 system finds it (an installed prefix on the library path). The output document goes to --uit,
 else to <input name>_out.xml in the current folder; --map is the folder of the run's own files
-(the PDF report when the document asks for one, dump tables). Prints the library's version and
+(the PDF report when the document asks for one, dump tables), made when it does not exist. Prints the library's version and
 the result code; exit code 0 when the call ran and the code is 0, 1 otherwise.
 """
 import argparse
@@ -103,6 +103,10 @@ def main(argumenten=None):
     documenten = [tekst(opties.invoer)]
     if b.historie:
         documenten += [tekst(opties.hist1), tekst(opties.hist2)]
+    # The library writes into the folder and makes none: a missing one would fail its report
+    # and dump tables.
+    if opties.map:
+        os.makedirs(opties.map, exist_ok=True)
     uit = ctypes.c_void_p()
     code = ctypes.c_int32(-1)
     status = getattr(lib, b.reken)(0, opties.map.encode("utf-8"), *documenten, ctypes.byref(uit), ctypes.byref(code))

@@ -33,7 +33,9 @@
  *   40  the cycle figures could not be drawn
  *   45  a PDF report could not be written
  *   50  the signals or the screening failed
- *   60  the output document could not be filled (the dump tables among it)
+ *   60  the output document could not be filled (the dump tables among it, or a signal value
+ *       too large to write); the messages, the reasons of earlier codes among them, are
+ *       still written
  *   99  an unknown failure (only with DRELMO_FOUT: no output document)
  * A later failing step replaces the code of an earlier one; each code's reason is among the
  * messages or in the log. */
@@ -46,7 +48,7 @@ extern "C" {
 
 #define DRELMO_GOED 0     /* the call ran; see the result code for the run's own outcome */
 #define DRELMO_FOUT 1     /* the call produced no output; DrelmoLaatsteFout() tells why */
-#define DRELMO_ONGELDIG 2 /* an out pointer was NULL; nothing ran */
+#define DRELMO_ONGELDIG 2 /* an out pointer was NULL; nothing ran; DrelmoLaatsteFout() names it */
 
 struct TolvaneWaarde;
 

@@ -41,8 +41,6 @@ bool GetUitvoerVUM(const std::string& aFilePath, const std::string& aXml_Input, 
         });
 }
 
-struct TObjectVumData {};
-
 }  // namespace
 }  // namespace tolvane::drelmo
 
@@ -71,17 +69,17 @@ DRELMO_EXPORT void DrelmoVrijgeven(char* aTekst) { std::free(aTekst); }
 // --- call by name ------------------------------------------------------------------------------
 
 DRELMO_EXPORT void* DrelmoMaak(const char* klasse) {
-    return tolvane::aanroep::MaakObject<tolvane::drelmo::TObjectVumData>(klasse, kKlasse);
+    return tolvane::aanroep::MaakObject(klasse, kKlasse);
 }
 
-DRELMO_EXPORT void DrelmoVrijObject(void* object) { delete static_cast<tolvane::drelmo::TObjectVumData*>(object); }
+DRELMO_EXPORT void DrelmoVrijObject(void* object) { tolvane::aanroep::VrijObjectVan(object, kKlasse); }
 
 DRELMO_EXPORT void DrelmoVrijTekst(char* tekst) { std::free(tekst); }
 
 DRELMO_EXPORT int32_t DrelmoRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
-    return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
+    return RoepOnderSlot(kKlasse, object, methode, argumenten, aantal, uit, resultaat, fout,
                          [&](std::string_view naam, std::string& fouttekst) -> int32_t {
         return RoepRekenKlasse<5>(
             kKlasse, naam, "GetVersieDLL", "GetUitvoerVUM",

@@ -86,6 +86,7 @@ void TRunComponent::Lees() {
         }
     });
     if (!gelezen) return;
+    BegrensPlanNamen(FPlanlist, FListMsg);
     if (FPlanlist.empty())
         Mislukt(fout_geen_plan, "Er is geen plan gelezen uit de invoer-XML.");
     else if (uitInvoer == 0)
@@ -247,9 +248,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         const bool gevuld =
             MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
                           *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
-                          XMLDocOutput, instelling);
-        // The writer puts the messages in as its last act, also after a failure of its results.
-        FMeldingenInDocument = FListMsg.size();
+                          XMLDocOutput, instelling, &FMeldingenInDocument);
+        // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
@@ -267,7 +267,7 @@ void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::strin
     if (naam.empty()) naam = "rapport";
     const TTijdstip begin = Tijdstip();
     // A logo that cannot be read is a message; the report is drawn without it.
-    FObjRapport->InitLogosExe(FRekenInvoer->Programma, FRekenInvoer->Release, &FListMsg);
+    FObjRapport->InitLogosBibliotheek(prog_vum, &FListMsg);
     for (const std::int32_t k : nummers) {
         try {
             if (FRapportage.AlleRapporten()) FRapportage.SetRapportKeuzeNr(k);
@@ -304,6 +304,7 @@ void TRunComponent::MaakPdfRapport() {
     g.RekenUitvoer = FRekenUitvoer.get();
     g.Normen = FObjNormen.get();
     g.Historie = FHistorie.get();
+    g.LogoBedrijf = &FObjRapport->FImageBedrijf;  // the maker's logo in the company logo's place
     g.ListMsg = &FListMsg;
     g.SignInv = FListObjSignInv;
     g.SignRes = FListObjSignRes;

@@ -40,8 +40,6 @@ bool GetUitvoerQf(const std::string& aFilePath, const std::string& aXml_Inp, std
         });
 }
 
-struct TObjectQfData {};
-
 }  // namespace
 }  // namespace tolvane::fenrow
 
@@ -67,17 +65,17 @@ FENROW_EXPORT void FenrowVrijgeven(char* aTekst) { std::free(aTekst); }
 // --- call by name ------------------------------------------------------------------------------
 
 FENROW_EXPORT void* FenrowMaak(const char* klasse) {
-    return tolvane::aanroep::MaakObject<tolvane::fenrow::TObjectQfData>(klasse, kKlasse);
+    return tolvane::aanroep::MaakObject(klasse, kKlasse);
 }
 
-FENROW_EXPORT void FenrowVrijObject(void* object) { delete static_cast<tolvane::fenrow::TObjectQfData*>(object); }
+FENROW_EXPORT void FenrowVrijObject(void* object) { tolvane::aanroep::VrijObjectVan(object, kKlasse); }
 
 FENROW_EXPORT void FenrowVrijTekst(char* tekst) { std::free(tekst); }
 
 FENROW_EXPORT int32_t FenrowRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
-    return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
+    return RoepOnderSlot(kKlasse, object, methode, argumenten, aantal, uit, resultaat, fout,
                          [&](std::string_view naam, std::string& fouttekst) -> int32_t {
         return RoepRekenKlasse<3>(kKlasse, naam, "GetVersieDll", "GetUitvoerQf",
                                   "(aHandle: geheel; aFilePath, aXml_Inp, aXml_Out: tekst)", argumenten, aantal, uit,

@@ -20,19 +20,24 @@
  * them in its log (LOGGEN).
  *
  * The run's result code (*aResult, and ResultVal of the output document):
- *    0  every step succeeded; also when one of the two sets could not be calculated: the
- *       messages say which and why, and the document then holds no navigator results
+ *    0  every step succeeded
  *    5  the norms file could not be read
  *   10  the input document could not be loaded (no well-formed XML)
  *   20  the input document could not be read, or a plan lacks its partner
  *   21  the input document is of another family (not Marvic)
  *   22  no plan was read from the input document
- *   30  neither set could be calculated
+ *   25  one set failed its conversion or input check
+ *   30  neither set could be calculated, or one set's calculation failed
+ *   35  one set's calculation ended incomplete (a manure check keeps 0)
  *   40  the result forms could not be drawn
  *   45  the PDF report could not be written
  *   50  the signals failed
- *   60  the output document could not be filled (the dump tables among it)
+ *   60  the output document could not be filled (the dump tables among it, or a signal value
+ *       too large to write); the messages, the reasons of earlier codes among them, are
+ *       still written
  *   99  an unknown failure (only with FENROW_FOUT: no output document)
+ * With 25, 30 or 35 for one set the messages say which set and why, and the document holds no
+ * navigator results; earlier versions gave 0 there, which a caller took for success.
  * A later failing step replaces the code of an earlier one; each code's reason is among the
  * messages or in the log. */
 
@@ -46,7 +51,7 @@ struct TolvaneWaarde;
 
 #define FENROW_GOED 0     /* the call ran; see the result code for the run's own outcome */
 #define FENROW_FOUT 1     /* the call produced no output; FenrowLaatsteFout() tells why */
-#define FENROW_ONGELDIG 2 /* an out pointer was NULL; nothing ran */
+#define FENROW_ONGELDIG 2 /* an out pointer was NULL; nothing ran; FenrowLaatsteFout() names it */
 
 /* The version text, "Fenrow 2026.05 - 5 november 2026", into *aResult. */
 int32_t FenrowGetVersieDll(char** aResult);

@@ -19,23 +19,12 @@ namespace {
 constexpr TKleur kAqua = 0xFFFF00;
 constexpr int kLaatsteDag = 365;  // the bottom axis and the lines end here, also in a leap year
 
-const RecNavigator_Hfd& HfdRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Hfd : s.Navigator_Hfd[r]; }
-const RecNavigator_Sub& SubRij(const TSchermInvoer& s, int r) { return r == 25 ? s.NavigatorRes_Sub : s.Navigator_Sub[r]; }
+using navigator::HfdRij;
+using navigator::Sorteer;
+using navigator::SubRij;
 
-TGrafiek Basis(const char* titel, bool hoofd) {
-    TGrafiek g;
-    g.Titel = titel;
-    g.TitelGrootte = hoofd ? 12 : 10;
-    g.Onder.Titel = "Kalenderdag";
-    g.Onder.TitelGrootte = 9;
-    g.Onder.Min = 0.1;
-    g.Onder.Max = kLaatsteDag;
-    g.Onder.Stap = hoofd ? 30 : 60;
-    // The size the report paints them at.
-    g.Breedte = hoofd ? 750 : 600;
-    g.Hoogte = hoofd ? 400 : 220;
-    return g;
-}
+// The bottom axis of the forms ends at day 365 whatever the year.
+TGrafiek Basis(const char* titel, bool hoofd) { return navigator::Basis(titel, hoofd, kLaatsteDag); }
 
 TGrafiekReeks Lijn(const char* titel, TKleur kleur) {
     TGrafiekReeks r;
@@ -46,33 +35,11 @@ TGrafiekReeks Lijn(const char* titel, TKleur kleur) {
     return r;
 }
 
-void Sorteer(TGrafiekReeks& r) {
-    std::stable_sort(r.Punten.begin(), r.Punten.end(),
-                     [](const TGrafiekPunt& a, const TGrafiekPunt& b) { return a.X < b.X; });
-}
-
 TGrafiek Hoofdmeter(int frame, const TNavigatorHoofdmeter& m, const TSchermInvoer& act, const TSchermInvoer& prog) {
     TGrafiek g = Basis(m.Titel, true);
     double maximum = 0;
-    auto staven = [&](float RecNavigator_Hfd::*veld, const char* titel, TKleur kleur, double procent) {
-        TGrafiekReeks r;
-        r.Soort = TReeksSoort::Staaf;
-        r.Titel = titel;
-        r.Kleur = kleur;
-        r.StaafProcent = procent;
-        for (int rij = 1; rij <= 25; ++rij) {
-            const RecNavigator_Hfd& h = HfdRij(prog, rij);
-            const double y = h.*veld;
-            maximum = std::max(maximum, y);
-            if (rij < 25 && h.Dagnummer < 1) continue;
-            // A day outside the year has no date: its bar stays without a label.
-            r.Punten.push_back({static_cast<double>(h.Dagnummer), y, DagnummerNaarDatum(act.Jaartal, h.Dagnummer)});
-        }
-        Sorteer(r);
-        g.Reeksen.push_back(std::move(r));
-    };
-    staven(m.Staaf, "Jaarprognose", clBlauw, 7);
-    if (m.Methaan) staven(m.Methaan, "ww: methaan", kAqua, 4);
+    g.Reeksen.push_back(navigator::Staven(act, prog, m.Staaf, "Jaarprognose", clBlauw, 7, maximum));
+    if (m.Methaan) g.Reeksen.push_back(navigator::Staven(act, prog, m.Methaan, "ww: methaan", kAqua, 4, maximum));
     TGrafiekReeks doel = Lijn("Streefwaarde", clRood);
     const double y = prog.NavigatorDoel.*(m.Staaf);
     for (int rij = 1; rij <= 25; ++rij)

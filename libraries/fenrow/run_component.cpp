@@ -67,6 +67,7 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_qf);
     });
+    BegrensPlanNamen(FPlanlist, FListMsg);
     if (gelezen && FPlanlist.empty()) {
         // The import said why it read nothing (no family, a schema no reader takes).
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
@@ -84,12 +85,14 @@ void TRunComponent::RekenSets() {
     const std::string versie = VersieNummer(FVersieDll);
     TNavigator& nav = *FNavigator;
     bool okAct = true, okProg = true;
+    std::int32_t codeAct = fout_geen, codeProg = fout_geen;  // why a set failed, as Drelmo's codes
     for (std::size_t i = 0; i < FPlanlist.size() && FFoutCode == fout_geen; ++i) {
         TPlan& plan = *FPlanlist[i];
         try {
             plan.Invoer.EvaluatieNum = 0;
             const bool prognose = plan.Invoer.IsJaarPrognose;
             bool& ok = prognose ? okProg : okAct;
+            std::int32_t& code = prognose ? codeProg : codeAct;
             FoutMetLijst(&FListMsg, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
             nav.InitNavigator(prognose ? "PROG" : "ACT");
             TSchermInvoer scherm = plan.Invoer;
@@ -110,10 +113,14 @@ void TRunComponent::RekenSets() {
                     VulRekenObject(s, invoer, *FObjNormen);
                 } catch (const std::exception& e) {
                     ok = false;
+                    code = fout_controle;
                     FoutMetLijst(&FListMsg, e.what());
                 }
             }
-            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) ok = false;
+            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) {
+                ok = false;
+                code = fout_controle;
+            }
             if (ok) {
                 const TKlok::time_point begin = TKlok::now();
                 try {
@@ -121,11 +128,13 @@ void TRunComponent::RekenSets() {
                     DuurRegel(prognose ? "Bedrijf prognose doorrekenen: " : "Bedrijf actueel doorrekenen: ", begin);
                     if (!uitvoer.UitvoerCompleet && !s.IsMestCheck) {
                         ok = false;
+                        code = fout_niet_compleet;
                         FoutMetLijst(&FListMsg, std::string("De berekening van de ") +
                                                     (prognose ? "prognose" : "actuele") + " set is niet compleet.");
                     }
                 } catch (const std::exception& e) {
                     ok = false;
+                    code = fout_rekenen;
                     FoutMetLijst(&FListMsg, e.what());
                 }
             } else if (alOk) {
@@ -136,20 +145,21 @@ void TRunComponent::RekenSets() {
             }
         } catch (const std::exception& e) {
             throw EFout("Fout bij verwerken plannr: " + IntNaarTekst(static_cast<std::int32_t>(i + 1)) + "\n" +
-                        e.what());
+                        Oorzaak(e));
         }
     }
     if (FFoutCode != fout_geen) return;
     FProgBerekend = okProg;
-    // Only both sets failing is the calculation's code; one that fails leaves the navigator
-    // without its pair and is told in the messages, its own reason before it.
+    // Both sets failing is the calculation's code. One that fails leaves the navigator without
+    // its pair: a caller must not take that for success, so it gives the code of its cause
+    // (25 its conversion or check, 30 its calculation, 35 incomplete), its reason before it.
     if (!okAct && !okProg) {
         Mislukt(fout_rekenen, "Beide navigatorsets konden niet worden doorgerekend.");
         return;
     }
     if (!okAct || !okProg) {
-        FoutMetLijst(&FListMsg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
-                                    " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
+        Mislukt(!okAct ? codeAct : codeProg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
+                                                 " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
         return;
     }
     FSetsCompleet = nav.FRekenUitvoerAct->UitvoerCompleet && nav.FRekenUitvoerProg->UitvoerCompleet;
@@ -159,8 +169,8 @@ void TRunComponent::RekenSets() {
 void TRunComponent::MaakPdfRapport() {
     const TNavigator& nav = *FNavigator;
     TObjRapport rapport;
-    TMeldingen beeldMeldingen;
-    rapport.InitLogosExe(prog_qf, qf_navigator, &beeldMeldingen);
+    // A picture that cannot be read is told in the run's messages; the report is drawn without it.
+    rapport.InitLogosBibliotheek(prog_qf, &FListMsg);
     TRapportGegevens g;
     g.IsPDF = true;
     g.Rapportage = &FRapportage;
@@ -238,10 +248,8 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                         MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
                                       *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
                                       *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
-                                      FListObjSignRes, XMLDocOutput, instelling);
-                    // The writer puts the messages in as its last act, also after a failure of
-                    // its results.
-                    FMeldingenInDocument = FListMsg.size();
+                                      FListObjSignRes, XMLDocOutput, instelling, &FMeldingenInDocument);
+                    // The writer counted the messages it put in; those after them go into the log.
                     if (!gevuld)
                         throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
                 });
@@ -249,7 +257,7 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                 DuurRegel("Totale rekentijd: ", start);
             } catch (const std::exception& e) {
                 throw EFout("Fout bij verwerken plannr: " +
-                            IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + e.what());
+                            IntNaarTekst(static_cast<std::int32_t>(FPlanlist.size() + 1)) + "\n" + Oorzaak(e));
             }
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::qfout::GetQF_Output(d); });

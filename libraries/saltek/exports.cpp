@@ -40,8 +40,6 @@ bool GetUitvoerZuz(const std::string& aFilePath, const std::string& aXml_Inp, st
         });
 }
 
-struct TObjectZuzData {};
-
 }  // namespace
 }  // namespace tolvane::saltek
 
@@ -67,17 +65,17 @@ SALTEK_EXPORT void SaltekVrijgeven(char* aTekst) { std::free(aTekst); }
 // --- call by name ------------------------------------------------------------------------------
 
 SALTEK_EXPORT void* SaltekMaak(const char* klasse) {
-    return tolvane::aanroep::MaakObject<tolvane::saltek::TObjectZuzData>(klasse, kKlasse);
+    return tolvane::aanroep::MaakObject(klasse, kKlasse);
 }
 
-SALTEK_EXPORT void SaltekVrijObject(void* object) { delete static_cast<tolvane::saltek::TObjectZuzData*>(object); }
+SALTEK_EXPORT void SaltekVrijObject(void* object) { tolvane::aanroep::VrijObjectVan(object, kKlasse); }
 
 SALTEK_EXPORT void SaltekVrijTekst(char* tekst) { std::free(tekst); }
 
 SALTEK_EXPORT int32_t SaltekRoep(void* object, const char* methode, const TolvaneWaarde* argumenten, int32_t aantal,
                                   TolvaneWaarde* uit, TolvaneWaarde* resultaat, char** fout) {
     using namespace tolvane::aanroep;
-    return RoepOnderSlot(object, methode, argumenten, aantal, uit, resultaat, fout,
+    return RoepOnderSlot(kKlasse, object, methode, argumenten, aantal, uit, resultaat, fout,
                          [&](std::string_view naam, std::string& fouttekst) -> int32_t {
         return RoepRekenKlasse<3>(kKlasse, naam, "GetVersieDll", "GetUitvoerZuz",
                                   "(aHandle: geheel; aFilePath, aXml_Inp, aXml_Out: tekst)", argumenten, aantal, uit,

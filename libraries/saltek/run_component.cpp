@@ -69,6 +69,7 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_zuz);
     });
+    BegrensPlanNamen(FPlanlist, FListMsg);
     // The import said why it read nothing (no family, a schema no reader takes, no PLAN).
     if (gelezen && FPlanlist.empty()) {
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
@@ -133,9 +134,9 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         // of its parent's children, not by walking them all.
         const xml::KindIndex index;
         const bool gevuld = MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer,
-                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling);
-        // The writer puts the messages in as its last act, also after a failure of its results.
-        FMeldingenInDocument = FListMsg.size();
+                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling,
+                                           &FMeldingenInDocument);
+        // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
@@ -145,8 +146,8 @@ void TRunComponent::Reken(const std::string& aFilePath) {
 
 void TRunComponent::MaakPdfRapport() {
     TObjRapport rapport;
-    TMeldingen beeldMeldingen;
-    rapport.InitLogosExe(prog_zuz, zuz_melkvee, &beeldMeldingen);
+    // A picture that cannot be read is told in the run's messages; the report is drawn without it.
+    rapport.InitLogosBibliotheek(prog_zuz, &FListMsg);
     TRapportGegevens g;
     g.IsPDF = true;
     g.Rapportage = &FRapportage;
@@ -185,7 +186,7 @@ void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::strin
             if (FPlanGeschreven) DuurRegel("Totale rekentijd: ", start);
         } catch (const std::exception& e) {
             // The run holds one plan at most.
-            throw EFout(std::string("Fout bij verwerken plannr: 1\n") + e.what());
+            throw EFout(std::string("Fout bij verwerken plannr: 1\n") + Oorzaak(e));
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::zuzout::GetZUZ_Output(d); });
         aXml_Out = FXmlUitvoerString;

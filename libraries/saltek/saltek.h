@@ -31,7 +31,9 @@
  *   35  the calculation ended without completing
  *   45  the PDF report could not be written
  *   50  the signals failed
- *   60  the output document could not be filled (the dump tables among it)
+ *   60  the output document could not be filled (the dump tables among it, or a signal value
+ *       too large to write); the messages, the reasons of earlier codes among them, are
+ *       still written
  *   99  an unknown failure (only with SALTEK_FOUT: no output document)
  * A later failing step replaces the code of an earlier one; each code's reason is among the
  * messages or in the log. */
@@ -44,7 +46,7 @@ extern "C" {
 
 #define SALTEK_GOED 0     /* the call ran; see the result code for the run's own outcome */
 #define SALTEK_FOUT 1     /* the call produced no output; SaltekLaatsteFout() tells why */
-#define SALTEK_ONGELDIG 2 /* an out pointer was NULL; nothing ran */
+#define SALTEK_ONGELDIG 2 /* an out pointer was NULL; nothing ran; SaltekLaatsteFout() names it */
 
 struct TolvaneWaarde;
 

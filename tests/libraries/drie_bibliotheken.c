@@ -1,6 +1,7 @@
 /* Drelmo, Saltek and Fenrow linked into one C program, in that order: each answers its own
  * names with its own version, by export and by name, and its own calculation of the same ZUZ
- * document; the shared names answer for the library linked first.
+ * document; the shared names answer for the library linked first. A NULL out pointer gives
+ * status 2 with a reason, and a library handed another library's object refuses it.
  *
  * drie_bibliotheken ZUZ-DOCUMENT MAP: prints one line per check that fails, "goed" when none. */
 
@@ -48,6 +49,7 @@ struct Bibliotheek {
     const char* Klasse;
     const char* VersieMethode;
     int32_t (*Versie)(char**);
+    const char* (*LaatsteFout)(void);
     void (*Vrijgeven)(char*);
     void* (*Maak)(const char*);
     int32_t (*Roep)(void*, const char*, const struct TolvaneWaarde*, int32_t, struct TolvaneWaarde*,
@@ -60,6 +62,8 @@ static void Versies(const struct Bibliotheek* b) {
     char* tekst = NULL;
     Verwacht(b->Versie(&tekst) == 0 && Begint(tekst, b->Naam), b->Naam);
     b->Vrijgeven(tekst);
+    Verwacht(b->Versie(NULL) == 2 && strstr(b->LaatsteFout(), "GetVersieDll: aResult mag niet NULL zijn"),
+             "GetVersieDll(NULL) geeft een reden");
 
     void* object = b->Maak(b->Klasse);
     Verwacht(object != NULL, b->Klasse);
@@ -72,6 +76,26 @@ static void Versies(const struct Bibliotheek* b) {
     if (status == tolvane_goed) b->VrijTekst((char*)resultaat.Tekst);
     b->VrijTekst(fout);
     b->VrijObject(object);
+}
+
+/* Library `b` handed the object of library `ander`: refused with a reason naming both classes,
+ * and not freed by the wrong library. */
+static void VreemdObject(const struct Bibliotheek* b, const struct Bibliotheek* ander) {
+    void* object = ander->Maak(ander->Klasse);
+    struct TolvaneWaarde resultaat;
+    char* fout = NULL;
+    const int32_t status = b->Roep(object, "GetVersieDll", NULL, 0, NULL, &resultaat, &fout);
+    Verwacht(status == tolvane_verkeerde_argumenten && fout && strstr(fout, ander->Klasse) && strstr(fout, b->Klasse),
+             b->Naam);
+    if (status == tolvane_goed) b->VrijTekst((char*)resultaat.Tekst);
+    b->VrijTekst(fout);
+    b->VrijObject(object);
+    /* Still the other library's own, and freed by it. */
+    fout = NULL;
+    Verwacht(ander->Roep(object, "GetVersieDll", NULL, 0, NULL, &resultaat, &fout) == tolvane_goed, ander->Naam);
+    if (!fout) ander->VrijTekst((char*)resultaat.Tekst);
+    ander->VrijTekst(fout);
+    ander->VrijObject(object);
 }
 
 /* A calculation's code, and whether its output document holds `stuk`. */
@@ -87,14 +111,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const struct Bibliotheek bibliotheken[] = {
-        {"Drelmo", "Drelmo.VumData", "GetVersieDLL", DrelmoGetVersieDll, DrelmoVrijgeven, DrelmoMaak, DrelmoRoep,
+        {"Drelmo", "Drelmo.VumData", "GetVersieDLL", DrelmoGetVersieDll, DrelmoLaatsteFout, DrelmoVrijgeven, DrelmoMaak, DrelmoRoep,
          DrelmoVrijObject, DrelmoVrijTekst},
-        {"Saltek", "Saltek.ZuzData", "GetVersieDll", SaltekGetVersieDll, SaltekVrijgeven, SaltekMaak, SaltekRoep,
+        {"Saltek", "Saltek.ZuzData", "GetVersieDll", SaltekGetVersieDll, SaltekLaatsteFout, SaltekVrijgeven, SaltekMaak, SaltekRoep,
          SaltekVrijObject, SaltekVrijTekst},
-        {"Fenrow", "Fenrow.QfData", "GetVersieDll", FenrowGetVersieDll, FenrowVrijgeven, FenrowMaak, FenrowRoep,
+        {"Fenrow", "Fenrow.QfData", "GetVersieDll", FenrowGetVersieDll, FenrowLaatsteFout, FenrowVrijgeven, FenrowMaak, FenrowRoep,
          FenrowVrijObject, FenrowVrijTekst},
     };
-    for (size_t i = 0; i < sizeof bibliotheken / sizeof bibliotheken[0]; ++i) Versies(&bibliotheken[i]);
+    const size_t n = sizeof bibliotheken / sizeof bibliotheken[0];
+    for (size_t i = 0; i < n; ++i) Versies(&bibliotheken[i]);
+    for (size_t i = 0; i < n; ++i) VreemdObject(&bibliotheken[i], &bibliotheken[(i + 1) % n]);
     /* A library creates its own class only. */
     Verwacht(SaltekMaak("Drelmo.VumData") == NULL, "Saltek maakt geen Drelmo.VumData");
 

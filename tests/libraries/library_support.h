@@ -117,4 +117,29 @@ inline void ToetsMisluktDump(const TUitvoerDocument& doc, std::int32_t resultaat
     EXPECT_TRUE(Bevat(doc.Log(), dump));
 }
 
+// A milk protein out of range: as a plain figure the check refuses it (25); near the float
+// maximum the signals overflow too and the document cannot take them (60). Either way the
+// check's reason reaches the document or its log, and nothing of the signals is half written.
+struct TEiwitGeval {
+    const char* Tekst;
+    std::int32_t Code;
+};
+inline constexpr TEiwitGeval kEiwitGevallen[] = {{"150", 25}, {"1e38", 60}, {"-3e38", 60}};
+inline constexpr const char* kEiwitReden = "Eiwitgehalte melk geleverd aan de fabriek";
+
+inline void ToetsEiwitReden(const TUitvoerDocument& doc, std::int32_t resultaat, const TEiwitGeval& g) {
+    EXPECT_EQ(resultaat, g.Code);
+    EXPECT_EQ(doc.ResultVal(), g.Code);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), kEiwitReden) || Bevat(doc.Log(), kEiwitReden));
+    // The messages of a plan that was written are in the document.
+    EXPECT_TRUE(Bevat(doc.Meldingen(), kEiwitReden));
+    const pugi::xml_node sgn = doc.Wortel().child("PLAN").child("SIGNALERINGEN");
+    if (g.Code == 60) {
+        EXPECT_FALSE(sgn);
+        EXPECT_TRUE(Bevat(doc.Meldingen(), "signalering"));
+    } else {
+        EXPECT_TRUE(sgn);
+    }
+}
+
 }  // namespace tolvane::bibliotheektest

@@ -279,6 +279,49 @@ TEST_F(Drelmo, MisluktDumpHoudtRedenEnSignalen) {
     ToetsMisluktDump(TDocument(u.Uit), u.Resultaat, "zandhoeve.dmp1", "Zandhoeve 2025_rap2.pdf");
 }
 
+// A milk protein out of range, also one near the float maximum that overflows the signals: the
+// check's reason is never lost behind the writer's failure.
+TEST_F(Drelmo, EiwitBuitenHetBereikHoudtZijnReden) {
+    for (const TEiwitGeval& g : kEiwitGevallen) {
+        SCOPED_TRACE(g.Tekst);
+        const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<pceiwit>3.56</pceiwit>",
+                                          std::string("<pceiwit>") + g.Tekst + "</pceiwit>"),
+                                  Map("eiwit").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        ToetsEiwitReden(TDocument(u.Uit), u.Resultaat, g);
+    }
+}
+
+// A plan name of any length is carried to 255 bytes at most, cut on a character boundary and
+// told: a name of megabytes once went into the output document seven times.
+TEST_F(Drelmo, LangePlannaamWordtIngekort) {
+    const std::string e = "\xC3\xA9";  // "é", two bytes: 255 falls inside one
+    const struct {
+        const char* Naam;
+        std::string Plannaam;
+        std::string Gedragen;  // the name in the output document
+    } gevallen[] = {
+        {"precies de grens", std::string(255, 'x'), std::string(255, 'x')},
+        {"een teken over de grens", std::string(200, 'x') + std::string(30, 'y') + e + std::string(24, 'z') + e,
+         std::string(200, 'x') + std::string(30, 'y') + e + std::string(23, 'z')},
+        {"op een tweebytesteken", std::string(254, 'x') + e + "staart", std::string(254, 'x')},
+        {"twee megabyte", std::string(2 << 20, 'q'), std::string(255, 'q')},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<plannaam>Zandhoeve 2025</plannaam>",
+                                          "<plannaam>" + g.Plannaam + "</plannaam>"),
+                                  Map("plannaam").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 0);
+        EXPECT_LT(u.Uit.size(), 2u << 20);
+        const TDocument doc(u.Uit);
+        EXPECT_EQ(Tekst(doc.Wortel().child("PLAN").child("ALGEMEEN").child("plannaam")),
+                  "<plannaam>" + g.Gedragen + "</plannaam>\n");
+        EXPECT_EQ(Bevat(doc.Meldingen(), "is ingekort tot de eerste"), g.Gedragen != g.Plannaam);
+    }
+}
+
 // A manure check does not complete a calculation, and is no failure: code 0, the manure check
 // and no results, no signals.
 // A document declared ISO-8859-1 and handed over byte for byte, as a caller hands over a file it

@@ -211,10 +211,12 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend QF-schemanummer: 1400", false},
         {"een plan", zand.substr(0, b) + "</QF013_Input>\n", 20, "XML bevat 1 plannen ipv 2 plannen", false},
-        // One set that cannot be calculated leaves the navigator without its pair, told in the
-        // messages; only both failing is the calculation's code.
-        {"actuele set ongeldig", oud, 0, "Dit bedrijf kan niet doorgerekend worden", true,
+        // One set that cannot be calculated leaves the navigator without its pair: the code of
+        // its cause, never 0, with its reason and which set it was.
+        {"actuele set ongeldig", oud, 25, "Dit bedrijf kan niet doorgerekend worden", true,
          "De actuele set kon niet worden doorgerekend"},
+        {"prognoseset ongeldig", zand.substr(0, b) + Vervang(zand.substr(b), "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"),
+         25, "Dit bedrijf kan niet doorgerekend worden", true, "De prognoseset kon niet worden doorgerekend"},
         {"beide sets ongeldig", Vervang(oud, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 30,
          "Dit bedrijf kan niet doorgerekend worden", true, "Beide navigatorsets konden niet worden doorgerekend"},
     };

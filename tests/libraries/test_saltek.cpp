@@ -149,6 +149,8 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
          "Probleem bij bedrijf Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
+        {"pdfmaken geen waarheidswaarde", Vervang(zand, "<pdfmaken>true</pdfmaken>", "<pdfmaken>yes</pdfmaken>"), 20,
+         "into type (Boolean): element \"ZUZALG/pdfmaken\", tekst \"yes\"", false},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -189,6 +191,19 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
 }
 
 // Dump tables that cannot be written after a report that could not be written: code 60, with
+
+// A milk protein out of range, also one near the float maximum that overflows the signals: the
+// check's reason is never lost behind the writer's failure.
+TEST_F(Saltek, EiwitBuitenHetBereikHoudtZijnReden) {
+    for (const TEiwitGeval& g : kEiwitGevallen) {
+        SCOPED_TRACE(g.Tekst);
+        const TUitkomst u = Reken(Vervang(Voorbeeld(kVoorbeelden[0]), "<pceiwit>3.56</pceiwit>",
+                                          std::string("<pceiwit>") + g.Tekst + "</pceiwit>"),
+                                  Map("eiwit").string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        ToetsEiwitReden(TDocument(u.Uit), u.Resultaat, g);
+    }
+}
 // both reasons and the signals in the document.
 TEST_F(Saltek, MisluktDumpHoudtRedenEnSignalen) {
     const fs::path map = Map("dump");

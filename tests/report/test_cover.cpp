@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "model/error.h"
+#include "model/process_state.h"
 #include "report/pictures.h"
 #include "layout_check.h"
 #include "report_fixture.h"
@@ -224,11 +225,41 @@ TEST(RapportFiguren, LogosByProgramAndRelease) {
     }
 }
 
+// A library loads the logos of its own set, the maker's logo with them; none is the desktop's
+// company logo, and no picture is missing.
+TEST(RapportFiguren, LogosOfEachLibrary) {
+    const struct {
+        const char* bibliotheek;
+        TProgramma prog;
+        bool kring, zuivel, vosk, jv, pelmik, eu, marv;
+    } gevallen[] = {
+        {"Drelmo", prog_vum, true, true, true, false, false, false, false},
+        {"Saltek", prog_zuz, false, false, true, true, true, true, false},
+        {"Fenrow", prog_qf, false, false, false, false, false, false, true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.bibliotheek);
+        TObjRapport r;
+        TMeldingen meldingen;
+        r.InitLogosBibliotheek(g.prog, &meldingen);
+        EXPECT_TRUE(meldingen.empty()) << meldingen.front();
+        EXPECT_FALSE(r.FImageBedrijf.Leeg());
+        EXPECT_EQ(!r.FImageKring.Leeg(), g.kring);
+        EXPECT_EQ(!r.FImageZuivel.Leeg(), g.zuivel);
+        EXPECT_EQ(!r.FImageVosk.Leeg(), g.vosk);
+        EXPECT_EQ(!r.FImageJv.Leeg(), g.jv);
+        EXPECT_EQ(!r.FImagePelmik.Leeg(), g.pelmik);
+        EXPECT_EQ(!r.FImageEU.Leeg(), g.eu);
+        EXPECT_EQ(!r.FImageMarv.Leeg(), g.marv);
+        EXPECT_TRUE(r.FImageVeen.Leeg());
+    }
+}
+
 // No logo is cut at its right or bottom edge: the last column and the last row of every picture
 // are the white it is drawn on ("ZUZ melkvee" lost its last letter).
 TEST(RapportFiguren, NoLogoIsCutAtItsEdge) {
     for (const char* naam : {"ImgVUM.png", "ImgVosk.png", "ImgJv.png", "ImgPelmik.png", "ImgEU.png", "ImgVeen.png",
-                             "ImgQF.png"}) {
+                             "ImgQF.png", "ImgKeb.png", "ImgZuivel.png"}) {
         const TBeeld b = LeesBeeld(BeeldenMap() + naam);
         ASSERT_FALSE(b.Leeg()) << naam;
         auto wit = [&](int x, int y) { return (b.Pixels[static_cast<std::size_t>(y) * b.Breedte + x] & 0xFFFFFF) == 0xFFFFFF; };
@@ -436,6 +467,31 @@ TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     for (const std::string& r : Regels(o, "tekst "))
         if (r.find(" \"Arial\" 8 ") != std::string::npos) ++credits;
     EXPECT_EQ(credits, 2);
+}
+
+// Inside a library the cover has no young-stock logos: Saltek's young-stock report shows its
+// centre logo alone, and Drelmo's carries the maker's logo top right with the dairy sector's
+// top left.
+TEST(RapportVoorblad, LibraryCovers) {
+    ZetModus(modus_bibliotheek);
+    TRapportPlan jv = TRapportPlan::Zuz();
+    jv.Invoer->TypeZUZ = "JV";
+    jv.Rapport.InitLogosBibliotheek(prog_zuz, nullptr);
+    std::string o = Teken(jv);
+    const std::vector<std::string> zuz = Regels(o, "beeld ");
+    TRapportPlan p = Voorblad();
+    p.Rapport.InitLogosBibliotheek(prog_vum, nullptr);
+    TRapportGegevens g = p.Gegevens();
+    g.LogoBedrijf = &p.Rapport.FImageBedrijf;
+    TOpnameCanvas c;
+    c.BeginDocument("Voorblad");
+    p.Rapport.PrintRapport(g, c, 1);
+    c.EindDocument();
+    ZetModus(modus_interactief);
+    ASSERT_EQ(zuz.size(), 1U) << o;
+    EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie jongvee\""), std::string::npos);
+    const std::vector<std::string> vum = Regels(c.Opname(), "beeld ");
+    EXPECT_EQ(vum.size(), 3U) << c.Opname();  // maker, dairy sector, centre
 }
 
 }  // namespace

@@ -171,6 +171,32 @@ TEST(TolvaneRekenBestanden, AnInputNamedLikeAnOutputIsRefusedBeforeAnythingIsWri
     }
 }
 
+// A dump name that is no plain visible file name is refused before anything is written, with
+// what is wrong with it and, where one remains, the name meant.
+TEST(TolvaneRekenBestanden, ADumpNameWithAFolderIsRefusedWithItsReason) {
+    const struct {
+        const char* naam;
+        const char* voorstel;  // empty: no name remains
+    } gevallen[] = {{"/abs/pad/Bedrijven", "Bedrijven"}, {"../Bedrijven", "Bedrijven"}, {".Bedrijven", "Bedrijven"},
+                    {"/", ""}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TijdelijkeMap map;
+        const Uitvoer u = Voer(kReken + " --uit " + map.Pad().string() + " --dump '" + g.naam + "' " + kZand);
+        EXPECT_EQ(u.Code, 2);
+        EXPECT_NE(u.Tekst.find(std::string("--dump \"") + g.naam +
+                               "\": de dumpnaam moet een zichtbare bestandsnaam zonder map zijn"),
+                  std::string::npos)
+            << u.Tekst;
+        if (*g.voorstel) {
+            EXPECT_NE(u.Tekst.find(std::string("bedoeld is misschien \"") + g.voorstel + "\""), std::string::npos);
+        } else {
+            EXPECT_EQ(u.Tekst.find("bedoeld is misschien"), std::string::npos);
+        }
+        EXPECT_TRUE(fs::is_empty(map.Pad()));
+    }
+}
+
 // While a run holds the output folder, a second run on it is refused with a message naming the
 // folder and writes nothing; two runs started together leave the files of one whole run.
 TEST(TolvaneRekenBestanden, ASecondRunOnTheFolderIsRefused) {
