@@ -148,14 +148,13 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
           kVoorbeelden[1] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
           kVoorbeelden[2] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn)},
          "0 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 3"},
+        // An Ombrisk edition holds a ZUZ plan in its ZUZ module.
         {"vum_extern",
          {kVoorbeelden[2], "navigator/kleihoeve_navigator.xml", "zuz/zandhoeve_melkvee_zuz013.xml"},
-         1,
+         2,
          {"kleihoeve_navigator.xml: het is een Marvic-document en de editie vum_extern (prog_vum) rekent geen "
-          "Marvic-documenten",
-          "zandhoeve_melkvee_zuz013.xml: het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen "
-          "ZUZ-documenten"},
-         "1 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 2"},
+          "Marvic-documenten"},
+         "2 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 1"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.editie);
