@@ -210,6 +210,34 @@ TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
     EXPECT_EQ(v->SchermNaarInvoer()->Stallen[2].nKoe, 10);
 }
 
+// What a sheet shows is read back as the plan had it, whatever the farm: a young-stock farm's
+// storage with its methane oxidation, the urea methods a farm without urea fertiliser does not
+// see, and no bedding where the edition has no bedding sheet.
+TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    TPlanLijst jongvee = Voorbeeld("veenhoeve_jongvee_veen_schapen.xml");
+    TSchermInvoer& r = jongvee[0]->Invoer;
+    r.CapMestopslag = 1500, r.MethOxi_Aanwezig = true, r.MethOxi_SoortNr = 2, r.MethOxi_Opslag = 850;
+    const float kor[] = {0, 70, 30}, vlb[] = {0, 50, 30, 20};
+    for (int i = 1; i <= 2; ++i) r.PcMethodeUreKor[i] = kor[i];
+    for (int i = 1; i <= 3; ++i) r.PcMethodeUreVlb[i] = vlb[i];
+    v->InvoerNaarScherm(r);
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->CapMestopslag, 1500);
+    EXPECT_TRUE(terug->MethOxi_Aanwezig);
+    EXPECT_EQ(terug->MethOxi_SoortNr, 2);
+    EXPECT_EQ(terug->MethOxi_Opslag, 850);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(terug->PcMethodeUreKor[i], kor[i]) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(terug->PcMethodeUreVlb[i], vlb[i]) << i;
+
+    auto zuz = Venster("zuz_intern");
+    TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+    zuz->InvoerNaarScherm(plannen[0]->Invoer);
+    const auto zonder = zuz->SchermNaarInvoer();
+    for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
+}
+
 TEST(PlanLaden, GeenGetalTeltAlsBovenNul) {
     // An amount that is not a number passes the loading's "above 0": the digester is ticked.
     test::TOnthoudMeldingen meldingen;
@@ -341,8 +369,9 @@ std::vector<TVeldRij> Velden(const THoofdvenster& v) {
     rij("Akkerbouw.OppBraak", "0.55");
 
     // --- sheet 6: land use with rotation, follow crops, clover, geese, soil
-    // The farm-wide areas are loaded but, with rotation per land use, not read.
-    rij("OppBlijGras", "30.5", "0"), rij("OppRvoNatuur", "5.5", "0"), rij("OppZaaiGras", "1.5", "0");
+    // Permanent and sown grass stand whatever the rotation; the farm-wide arable rotation is
+    // loaded but, with rotation per land use, not read.
+    rij("OppBlijGras", "30.5"), rij("OppRvoNatuur", "5.5"), rij("OppZaaiGras", "1.5");
     rij("OppContinuB", "2.5", "0"), rij("OppWisselB1", "1.5", "0");
     for (auto [rec, opp, wis, gras] : {std::tuple{"Teeltw_Graspr", "20.5", "2.5", "60"}, {"Teeltw_Mais", "10.5", "1.5", "40"},
                                        {"Teeltw_Akker", "5.5", "1.5", "30"}}) {
