@@ -3,6 +3,7 @@
 // the values that are not a number; and every field the sheets load, there and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -565,7 +566,7 @@ const std::vector<std::pair<std::regex, const char*>>& Uitzonderingen() {
             "arable values the sheet derives");
         uit("Intensief\\.(DmStal|VmStal)\\..*", "the manure of the intensive categories is derived by the sheet");
         uit("Teeltw_.*\\.(OppWissel|PcBouwfase)|VolgGewas\\.\\w+\\.Opp\\.TeeltAkker", "areas the sheet derives");
-        uit("OppBlijGras|OppRvoNatuur|OppZaaiGras|OppContinuB|OppWisselB1", "read only without rotation per land use");
+        uit("OppContinuB|OppWisselB1", "read only without rotation per land use");
         uit("Aanvoer_Vg\\.(N|P|VEM|KgDs|KgPr|VEMex)|Afvoer_\\w+(\\[\\d\\])?\\.(KgDs|KgPr|VEMex)|Afvoer_(Gkp|Sm|Gkn)\\[[12]\\]\\..*|"
             "Afvoer_Ov\\[\\d\\]\\..*",
             "sales the sheet derives from the stocks and norms");
@@ -634,6 +635,46 @@ TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
         const std::vector<TVeldRij> velden = Velden(v);
         for (const TVeldRij& rij : velden) Plant(plan, rij);
         v.InvoerNaarScherm(plan);
+        // Field, control, shown text: each planted value stands in its own control, so two fields
+        // loaded into each other's controls fail here even when they are read back crosswise.
+        std::map<std::string, const TBinding*> bindingVan;
+        for (const TBinding& b : SchermBindingen())
+            if (!b.veld.empty() && b.zet != TZet::geen && !b.afgeleid) bindingVan.emplace(b.veld, &b);
+        int getoond = 0;
+        for (const TVeldRij& rij : velden) {
+            const auto it = bindingVan.find(rij.veld);
+            // A row read back as something else than planted is not shown as planted either.
+            if (rij.terug != rij.zet || it == bindingVan.end() || (it->second->laden && !it->second->laden(v, plan))) continue;
+            const TControl& c = v.C(it->second->control);
+            std::string tekst;
+            switch (c.soort) {
+                case TSoortControl::spin:
+                case TSoortControl::edit: tekst = c.tekst; break;
+                case TSoortControl::vink: tekst = c.vink == TVinkStand::aan ? "true" : "false"; break;
+                default: continue;
+            }
+            if (c.soort == TSoortControl::vink && rij.zet != "true" && rij.zet != "false") continue;
+            ++getoond;
+            EXPECT_TRUE(Gelijk(tekst, rij.zet)) << rij.veld << " -> " << c.naam << " shows " << tekst << ", planted " << rij.zet;
+        }
+        EXPECT_GT(getoond, 200);
+        // The same by name, independent of the binding table, for fields that lie side by side.
+        const std::pair<const char*, const char*> controlVan[] = {
+            {"Melk_LevFabriek.KgMelk", "SpeMelk1"}, {"Melk_ZelfZuivel.KgMelk", "SpeMelk2"}, {"Melk_Voeren.KgMelk", "SpeMelk3"},
+            {"Melk_Overig.KgMelk", "SpeMelk4"}, {"Melk_LevFabriek.PcVet", "SpeVet1"}, {"Melk_LevFabriek.PcEiwit", "SpeEiwit1"},
+            {"Melk_LevFabriek.GhFosfor", "SpeFosfor1"}, {"Melk_LevFabriek.GhUreum", "SpeUreum1"},
+            {"EneGroen_PcElek", "SpeEneElecGroen"}, {"EneGroen_PcGas", "SpeEneGasBio"}, {"EneGroen_PcDies", "SpeEneDiesHVO"},
+            {"EneProdEleBedr", "SpeEneEleProd"}, {"EneProdEleTerug", "SpeEneEleTerug"}, {"CapMestopslag", "SpeCapMestopslag"},
+            {"MethOxi_Opslag", "SpeOxidatieMopex"}, {"OppBlijGras", "SpeOppBlijGras"}, {"OppRvoNatuur", "SpeOppRvoNatuur"},
+            {"OppZaaiGras", "SpeOppZaaiGras"}, {"Melkstallen[1].PcAandeel", "SpePcMelkstal1"},
+            {"Melkstallen[2].PcAandeel", "SpePcMelkstal2"}, {"Teeltw_Graspr.OppContinu", "SpeOppGrasprCon"},
+            {"Teeltw_Mais.OppContinu", "SpeOppMaisCon"}};
+        for (auto [veld, control] : controlVan) {
+            const auto rij = std::find_if(velden.begin(), velden.end(), [&](const TVeldRij& r) { return r.veld == veld; });
+            ASSERT_NE(rij, velden.end()) << veld;
+            EXPECT_TRUE(Gelijk(v.C(control).tekst, rij->zet)) << veld << " -> " << control << " shows " << v.C(control).tekst
+                                                              << ", planted " << rij->zet;
+        }
         const auto terug = v.SchermNaarInvoer();
         for (const std::string& m : meldingen.meldingen) ADD_FAILURE() << "message while loading: " << m;
 
