@@ -620,6 +620,63 @@ bool Gelijk(const std::string& a, const std::string& b) {
     return getallen && std::fabs(TekstNaarGetal(a) - TekstNaarGetal(b)) < 1e-4;
 }
 
+// The rows and parlours the field table does not reach, there and back with a distinct value in
+// every field: a navigator monitoring in each column of both grids, and a ZUZ farm's second
+// milking parlour in each ZUZ module.
+TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
+    {
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("qf_navigator");
+        TPlanLijst plannen = Voorbeeld("navigator/kleihoeve_navigator.xml");
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer r = plannen[0]->Invoer;
+        for (int i = 1; i <= 24; ++i) r.Navigator_Hfd[i] = RecNavigator_Hfd{}, r.Navigator_Sub[i] = RecNavigator_Sub{};
+        RecNavigator_Hfd& h = r.Navigator_Hfd[3];
+        h.Dagnummer = 130;
+        float* hfd[] = {&h.Mestafzet_Kg1, &h.Mestafzet_Kg2, &h.Ammoniak_Ha, &h.Ammoniak_GVE, &h.CO2_Bedr_Tot,
+                        &h.CO2_Bedr_CH4, &h.CO2_Melk_Tot, &h.CO2_Melk_CH4, &h.Fosfaat_Recht, &h.Fosfaat_Prod};
+        for (int k = 0; k < 10; ++k) *hfd[k] = static_cast<float>(1101 + 13 * k);
+        RecNavigator_Sub& sb = r.Navigator_Sub[2];
+        sb.Dagnummer = 160;
+        float* sub[] = {&sb.Rantsoen_RE, &sb.Rantsoen_P, &sb.VoerBenut_N, &sb.VoerBenut_P, &sb.ZUZ_Voordeel1,
+                        &sb.ZUZ_Voordeel2, &sb.JvPer10Mk, &sb.UrenWeiden, &sb.AandeelMais, &sb.VoerMelkEff,
+                        &sb.AfvoerKoeien, &sb.MelkProdKoe, &sb.Melkvee_nKoe, &sb.Melkvee_nPink, &sb.Melkvee_nKalf};
+        for (int k = 0; k < 15; ++k) *sub[k] = static_cast<float>(21 + 3 * k);
+        v->InvoerNaarScherm(r);
+        const auto terug = v->SchermNaarInvoer();
+        EXPECT_EQ(terug->Navigator_Hfd[3].Dagnummer, 130);
+        for (int k = 0; k < 10; ++k) {
+            const float* t = &terug->Navigator_Hfd[3].Mestafzet_Kg1 + k;
+            EXPECT_EQ(*t, *hfd[k]) << "hoofdkolom " << k + 1;
+        }
+        EXPECT_EQ(terug->Navigator_Sub[2].Dagnummer, 160);
+        for (int k = 0; k < 15; ++k) {
+            const float* t = &terug->Navigator_Sub[2].Rantsoen_RE + k;
+            EXPECT_EQ(*t, *sub[k]) << "subkolom " << k + 1;
+        }
+    }
+    for (const int optie : {1, 2}) {
+        SCOPED_TRACE("ZUZ-module " + std::to_string(optie));
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("zuz_intern");
+        TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer r = plannen[0]->Invoer;
+        r.OptieNr = optie;
+        r.Melkstallen[1].jnAanwezig = r.Melkstallen[2].jnAanwezig = true;
+        r.Melkstallen[1].PcAandeel = 65, r.Melkstallen[2].PcAandeel = 35;
+        r.Melkstallen[1].MelkSysteemNr = 2, r.Melkstallen[2].MelkSysteemNr = 3;
+        v->InvoerNaarScherm(r);
+        const auto terug = v->SchermNaarInvoer();
+        // The short form asks the second parlour's presence and share only.
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_TRUE(terug->Melkstallen[p].jnAanwezig) << p;
+            EXPECT_EQ(terug->Melkstallen[p].PcAandeel, r.Melkstallen[p].PcAandeel) << p;
+        }
+        EXPECT_EQ(terug->Melkstallen[1].MelkSysteemNr, 2);
+    }
+}
+
 TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
     for (const char* voorbeeld : {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                   "veenhoeve_jongvee_veen_schapen.xml"}) {
