@@ -726,8 +726,9 @@ TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
             {"OppZaaiGras", "SpeOppZaaiGras"}, {"Melkstallen[1].PcAandeel", "SpePcMelkstal1"},
             {"Melkstallen[2].PcAandeel", "SpePcMelkstal2"}, {"Teeltw_Graspr.OppContinu", "SpeOppGrasprCon"},
             {"Teeltw_Mais.OppContinu", "SpeOppMaisCon"}};
-        for (auto [veld, control] : controlVan) {
-            const auto rij = std::find_if(velden.begin(), velden.end(), [&](const TVeldRij& r) { return r.veld == veld; });
+        for (const auto& paar : controlVan) {
+            const std::string veld = paar.first, control = paar.second;
+            const auto rij = std::find_if(velden.begin(), velden.end(), [&veld](const TVeldRij& r) { return r.veld == veld; });
             ASSERT_NE(rij, velden.end()) << veld;
             EXPECT_TRUE(Gelijk(v.C(control).tekst, rij->zet)) << veld << " -> " << control << " shows " << v.C(control).tekst
                                                               << ", planted " << rij->zet;
