@@ -677,6 +677,39 @@ TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
     }
 }
 
+// The external edition hides the internal extras and screening: a plan that has them loads
+// without touching their controls, which stay as the cleared window has them, and reads back
+// without them.
+TEST(PlanRondgang, VerborgenInvoerVanDeExterneEditieBlijftLeeg) {
+    test::TOnthoudMeldingen meldingen;
+    auto leeg = Venster("vum_extern");
+    auto v = Venster("vum_extern");
+    TPlanLijst plannen = Voorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    ASSERT_FALSE(plannen.empty());
+    TSchermInvoer r = plannen[0]->Invoer;
+    r.ScreeningAan = true;
+    r.Param_OpnVg.jnOpg = true, r.Param_OpnVg.PcHuis = 35;
+    r.Param_Gewicht.jnOpg = true, r.Param_Gewicht.Factor = 1.125f;
+    r.Param_VemBeh.jnOpg = true, r.Param_VemBeh.Factor = 0.95f;
+    r.Param_Pens.jnSelectie = true, r.Param_Pens.Correctie = 0.85f;
+    r.Param_MethOxi.jnOxidatie = true, r.Param_MethOxi.PcOxidatie = 45;
+    v->InvoerNaarScherm(r);
+    for (const char* n : {"ChkScreenen", "RbtOpnVgJa", "SpeHuiskavel", "RbtGewichtJa", "SpeGewFactor", "RbtVemBehJa", "SpeVemFactor",
+                          "RbtPensJa", "SpeCorrectieCH4", "RbtOxidatieJa", "SpeOxidatieCH4"}) {
+        const TControl& c = v->C(n);
+        EXPECT_FALSE(v->Model().Getoond(c)) << n;
+        EXPECT_EQ(c.tekst, leeg->C(n).tekst) << n;
+        EXPECT_EQ(c.vink, leeg->C(n).vink) << n;
+    }
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_FALSE(terug->ScreeningAan);
+    EXPECT_FALSE(terug->Param_OpnVg.jnOpg);
+    EXPECT_FALSE(terug->Param_Gewicht.jnOpg);
+    EXPECT_FALSE(terug->Param_VemBeh.jnOpg);
+    EXPECT_FALSE(terug->Param_Pens.jnSelectie);
+    EXPECT_FALSE(terug->Param_MethOxi.jnOxidatie);
+}
+
 TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
     for (const char* voorbeeld : {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                   "veenhoeve_jongvee_veen_schapen.xml"}) {
