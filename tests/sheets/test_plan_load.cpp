@@ -239,6 +239,77 @@ TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
     for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
 }
 
+// After a plan is loaded, in each edition of its family: no control the sheets hide holds a value
+// the read-back takes, and no control they show holds one the read-back skips; either holds what
+// the cleared window holds. Values the sheets derive, and what stands for a missing parlour, are
+// the exceptions named below.
+TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
+    static const std::pair<std::regex, const char*> uitzonderingen[] = {
+        {std::regex("SpeMethKm\\w+"), "the urea methods keep the plan's shares while hidden"},
+        {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan\\w+"), "the regional soil values follow the postcode"},
+        {std::regex("EdtAfvoer\\w+"), "the removal contents follow the own crops and the norms"},
+        {std::regex("SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
+                    "RbtLeidingRuim(Ja|Nee)\\d"),
+         "a parlour the plan does not have shows no choices, so that it reads as none"},
+        {std::regex("SpeEleHerkomst\\d"), "the origin of electricity holds the plan's shares while there is no production"},
+    };
+    auto uitgezonderd = [](const std::string& naam) {
+        return std::any_of(std::begin(uitzonderingen), std::end(uitzonderingen),
+                           [&naam](const auto& u) { return std::regex_match(naam, u.first); });
+    };
+    const struct {
+        const char* editie;
+        std::vector<const char*> voorbeelden;
+    } gevallen[] = {
+        {"vum_intern", {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
+        {"vum_extern", {"zandhoeve_melkvee_zand_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
+        {"zuz_intern", {"zuz/zandhoeve_melkvee_zuz013.xml"}},
+        {"qf_navigator", {"navigator/kleihoeve_navigator.xml"}},
+    };
+    // A number as its value, so that "0.00" and "0" are one.
+    auto waarde = [](const TControl& c) {
+        const bool getal = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit;
+        return (getal ? FormatGetal(TekstNaarGetal(c.tekst)) : c.tekst) + "|" + std::to_string(static_cast<int>(c.vink)) + "|" +
+               std::to_string(c.index);
+    };
+    for (const auto& g : gevallen) {
+        auto leeg = Venster(g.editie);
+        auto v = Venster(g.editie);
+        for (const char* voorbeeld : g.voorbeelden) {
+            // The clay farm also with rotation per land use, which shows the other rotation panel.
+            for (const bool vruchtw : {false, true}) {
+                if (vruchtw && std::string(voorbeeld).find("klei") != 0) continue;
+                const std::string waar = std::string(g.editie) + " " + voorbeeld + (vruchtw ? " met vruchtwisseling" : "");
+                test::TOnthoudMeldingen meldingen;
+                TPlanLijst plannen = Voorbeeld(voorbeeld);
+                ASSERT_FALSE(plannen.empty()) << waar;
+                TSchermInvoer r = plannen[0]->Invoer;
+                // Milk for other use, which a young-stock farm after a dairy farm must not keep.
+                r.Melk_Overig.KgMelk = 2750;
+                if (vruchtw) {
+                    r.Perc_Vruchtw = true;
+                    r.Teeltw_Graspr.OppContinu = 20.5f, r.Teeltw_Graspr.OppWissel1 = 2.5f, r.Teeltw_Graspr.PcGrasfase = 60;
+                }
+                v->InvoerNaarScherm(r);
+                const auto terug = v->SchermNaarInvoer();
+                const TControlModel& m = v->Model();
+                for (const TBinding& b : SchermBindingen()) {
+                    if (b.lees == TLees::geen || b.veld.empty() || uitgezonderd(b.control)) continue;
+                    const TControl* c = m.Zoek(b.control);
+                    if (!c) continue;
+                    const bool gelezen = !b.lezen || b.lezen(*v, *terug);
+                    const bool getoond = m.Getoond(*c);
+                    // A spin edit that is hidden itself reads as 0 whatever it holds.
+                    const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
+                    if (getoond == neemt) continue;
+                    EXPECT_EQ(waarde(*c), waarde(leeg->C(b.control)))
+                        << waar << ": " << b.control << (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
+                }
+            }
+        }
+    }
+}
+
 TEST(PlanLaden, GeenGetalTeltAlsBovenNul) {
     // An amount that is not a number passes the loading's "above 0": the digester is ticked.
     test::TOnthoudMeldingen meldingen;
