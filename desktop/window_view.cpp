@@ -752,8 +752,10 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             if (c->soort == TSoortControl::knop && Opschrift(*c) == "?") w->setFixedWidth(28);
             if (c->soort == TSoortControl::rooster) rooster->setColumnStretch(static_cast<int>(j) + 1, 1);
             blok_[static_cast<std::size_t>(i)] = g;
+            blokLeden_[g].push_back(static_cast<std::size_t>(i));
             // The row's head shows while one of its figures does.
             bijschrift_[static_cast<std::size_t>(i)] = kop;
+            rijLeden_[kop].push_back(static_cast<std::size_t>(i));
             // A cell under an empty head belongs to the head before it (a yes/no under its type);
             // an answer is named by its own word too.
             std::size_t onder = j;
@@ -787,6 +789,7 @@ QWidget* TVensterWeergave::MaakWaardeBlok(const TWaardeBlok& blok, QWidget* oude
             if (!w) continue;
             if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             blok_[static_cast<std::size_t>(i)] = g;
+            blokLeden_[g].push_back(static_cast<std::size_t>(i));
             opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.bijschrift + " / " + blok.kolommen[j];
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
             // The row's caption goes with its first value.
@@ -1054,6 +1057,26 @@ void TVensterWeergave::Toon(const TControl& c, TWijziging w) {
     bijwerken_ = was;
 }
 
+bool TVensterWeergave::InTabelGetoond(std::size_t i) const {
+    const TControlModel& m = venster_.Model();
+    const TControl& c = m.Op(static_cast<int>(i));
+    if (!m.OpBladGetoond(c)) return false;
+    if (c.soort != TSoortControl::knop) return true;
+    const auto rij = bijschrift_[i] ? rijLeden_.find(bijschrift_[i]) : rijLeden_.end();
+    if (rij == rijLeden_.end()) return true;
+    bool cijfers = false;
+    for (std::size_t j : rij->second) {
+        if (m.Op(static_cast<int>(j)).soort == TSoortControl::knop) continue;
+        cijfers = true;
+        if (m.OpBladGetoond(m.Op(static_cast<int>(j)))) return true;
+    }
+    return !cijfers;
+}
+
+bool TVensterWeergave::IetsGetoond(const std::vector<std::size_t>& leden) const {
+    return std::any_of(leden.begin(), leden.end(), [&](std::size_t j) { return InTabelGetoond(j); });
+}
+
 void TVensterWeergave::ToonStaat(const TControl& c) {
     TControlModel& m = venster_.Model();
     const std::size_t i = static_cast<std::size_t>(m.Index(c));
@@ -1065,6 +1088,16 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         return;
     }
     if (const auto t = titelVan_.find(static_cast<int>(i)); t != titelVan_.end()) t->second->setTitle(Q(Opschrift(c)));
+    // A panel that gave way to tables still decides whether their controls show.
+    if (c.soort == TSoortControl::paneel) {
+        std::vector<int> open(c.kinderen);
+        while (!open.empty()) {
+            const int k = open.back();
+            open.pop_back();
+            if (blok_[static_cast<std::size_t>(k)]) ToonStaat(m.Op(k));
+            if (!widgets_[static_cast<std::size_t>(k)]) open.insert(open.end(), m.Op(k).kinderen.begin(), m.Op(k).kinderen.end());
+        }
+    }
     QWidget* w = widgets_[i];
     if (!w) return;
     if (c.soort == TSoortControl::tabblad) {
@@ -1101,23 +1134,27 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     if (QAction* a = snelbalk_[i])
         a->setVisible(c.zichtbaar);
     else
-        w->setVisible(c.zichtbaar);
+        w->setVisible(blok_[i] ? InTabelGetoond(i) : c.zichtbaar);
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (QWidget* bij = bijschrift_[i]) {
         // A caption shared by the answers of a question or the figures of a table row shows while
-        // one of them does.
-        bool iets = c.zichtbaar;
-        if (!iets && (c.soort == TSoortControl::radio || blok_[i]))
-            for (std::size_t j = 0; j < bijschrift_.size() && !iets; ++j)
-                iets = bijschrift_[j] == bij && m.Op(static_cast<int>(j)).zichtbaar;
-        bij->setVisible(iets);
+        // one of them does; the row's explanation button goes with them.
+        if (const auto rij = rijLeden_.find(bij); blok_[i] && rij != rijLeden_.end()) {
+            bij->setVisible(IetsGetoond(rij->second));
+            for (std::size_t j : rij->second)
+                if (j != i && m.Op(static_cast<int>(j)).soort == TSoortControl::knop)
+                    if (QWidget* knop = widgets_[j]) knop->setVisible(InTabelGetoond(j));
+        } else {
+            bool iets = c.zichtbaar;
+            if (!iets && c.soort == TSoortControl::radio)
+                for (std::size_t j = 0; j < bijschrift_.size() && !iets; ++j)
+                    iets = bijschrift_[j] == bij && m.Op(static_cast<int>(j)).zichtbaar;
+            bij->setVisible(iets);
+        }
     }
-    if (QWidget* blok = blok_[i]) {
-        bool iets = false;
-        for (std::size_t j = 0; j < blok_.size() && !iets; ++j) iets = blok_[j] == blok && m.Op(static_cast<int>(j)).zichtbaar;
-        blok->setVisible(iets);
-    }
+    if (QWidget* blok = blok_[i])
+        if (const auto leden = blokLeden_.find(blok); leden != blokLeden_.end()) blok->setVisible(IetsGetoond(leden->second));
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(Opschrift(c)));
     if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(Opschrift(c)));
     // A colour button shows the model's colour as its face, hovered or not.

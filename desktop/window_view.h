@@ -76,6 +76,11 @@ private:
     int Pagina(int paginas, QWidget* pagina) const;
     void Toon(const TControl& c, TWijziging w);
     void ToonStaat(const TControl& c);
+    // A control in a table shows while the panels holding it do; an explanation button there
+    // while a figure of its row does.
+    bool InTabelGetoond(std::size_t i) const;
+    // The table's row or the table itself still shows something.
+    bool IetsGetoond(const std::vector<std::size_t>& leden) const;
     void ToonWaarde(const TControl& c);
     void ToonCellen(const TControl& c);
     // From a widget into the model, then the control's handler.
@@ -86,6 +91,8 @@ private:
     std::vector<QWidget*> widgets_;   // by control index
     std::vector<QWidget*> bijschrift_;  // the caption label beside a control, when it has one
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
+    std::map<QWidget*, std::vector<std::size_t>> blokLeden_;  // the controls of each table or block
+    std::map<QWidget*, std::vector<std::size_t>> rijLeden_;   // the controls under each row head of a table
     std::vector<std::string> opschrift_;  // what names each control where it was placed
     std::vector<QAction*> snelbalk_;      // a speed-bar control's place in the tool bar, by control index
     std::map<int, QGroupBox*> titelVan_;  // a table that shows the caption of a design group without a box, by the group's index

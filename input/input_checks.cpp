@@ -929,7 +929,9 @@ void Kringloop(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& n
     EigenVoer(si, ri, normen, meld);
     Oppervlakten(ri, meld);
     Grondsoorten(si, ri, meld);
-    Bodembronnen(ri, meld);
+    // The soil sources are converted only for a full-cycle calculation; without it there is
+    // nothing of them to check.
+    if (ri.jnRekenKringloop) Bodembronnen(ri, meld);
     OverigAkkerbouw(ri, meld);
     Mest(si, meld);
     ExterneVergisting(ri, meld);

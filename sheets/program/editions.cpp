@@ -1,5 +1,6 @@
 #include "sheets/program/editions.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/error.h"
@@ -91,8 +92,15 @@ std::string EditieWeigering(TxmlType familie, TProgramma programma, TRelease rel
     const std::string kop = "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(release) + " (" +
                             NaamVan(programma) + ") ";
     if (!xmlBatch) return kop + "verwerkt in een batch alleen tvn-bestanden";
-    if (!ProgrammaNeemtFamilie(programma, familie)) return kop + "rekent geen " + FamilieNaam(familie) + "-documenten";
-    return {};
+    if (ProgrammaNeemtFamilie(programma, familie)) return {};
+    // An edition whose module choice offers the plain ZUZ calculation holds a ZUZ plan in it.
+    if (familie == xml_zuz)
+        for (const TEditie& e : edities)
+            if (e.programma == programma && e.release == release) {
+                const std::vector<std::string> modules = ModuleKeuze(e).items;
+                if (std::find(modules.begin(), modules.end(), "ZUZ") != modules.end()) return {};
+            }
+    return kop + "rekent geen " + FamilieNaam(familie) + "-documenten";
 }
 
 }  // namespace tolvane

@@ -902,8 +902,8 @@ constexpr TRij kudde[] = {
 };
 
 constexpr TRij mest[] = {
-    {"Koeien", {"SpeDrijfMk", "EdtVastMk", "BtnToelMest", "", "", ""}},
-    {"Pinken", {"SpeDrijfPi", "EdtVastPi", "", "", "", ""}},
+    {"Koeien", {"SpeDrijfMk", "EdtVastMk", "", "", "", ""}},
+    {"Pinken", {"SpeDrijfPi", "EdtVastPi", "BtnToelMest", "", "", ""}},
     {"Kalveren", {"SpeDrijfKa", "EdtVastKa", "", "", "", ""}},
 };
 
@@ -966,14 +966,14 @@ constexpr TRij melkGebruik[] = {
 
 // A grazing system a row: its days, hours a day and the share of nature grassland.
 constexpr TRij beweiding[] = {
-    {"Koeien: weiden beperkt", {"SpeDgnWeidBMk", "SpeUurWeidBMk", "SpeVgnWeidBMk", "BtnToelNatuur", "", ""}},
+    {"Koeien: weiden beperkt", {"SpeDgnWeidBMk", "SpeUurWeidBMk", "SpeVgnWeidBMk", "", "", ""}},
     {"Koeien: weiden onbeperkt", {"SpeDgnWeidOMk", "SpeUurWeidOMk", "SpeVgnWeidOMk", "", "", ""}},
     {"Koeien: zomerstalvoeren beperkt", {"SpeDgnZstvBMk", "", "SpeVgnZstvBMk", "", "", ""}},
     {"Koeien: zomerstalvoeren onbeperkt", {"SpeDgnZstvOMk", "", "SpeVgnZstvOMk", "", "", ""}},
     {"Koeien: combi weiden/zstv beperkt", {"SpeDgnCombiBMk", "SpeUurCombiBMk", "SpeVgnCombiBMk", "", "", ""}},
     {"Koeien: combi weiden/zstv onbeperkt", {"SpeDgnCombiOMk", "SpeUurCombiOMk", "SpeVgnCombiOMk", "", "", ""}},
     {"Pinken: weiden beperkt", {"SpeDgnWeidBPi", "SpeUurWeidBPi", "SpeVgnWeidBPi", "", "", ""}},
-    {"Pinken: weiden onbeperkt", {"SpeDgnWeidOPi", "SpeUurWeidOPi", "SpeVgnWeidOPi", "", "", ""}},
+    {"Pinken: weiden onbeperkt", {"SpeDgnWeidOPi", "SpeUurWeidOPi", "SpeVgnWeidOPi", "BtnToelNatuur", "", ""}},
     {"Kalveren: weiden beperkt", {"SpeDgnWeidBKa", "SpeUurWeidBKa", "SpeVgnWeidBKa", "", "", ""}},
     {"Kalveren: weiden onbeperkt", {"SpeDgnWeidOKa", "SpeUurWeidOKa", "SpeVgnWeidOKa", "", "", ""}},
     {"Overige graasdieren", {"", "", "SpeVgnWeidOvg", "BtnToelGraasNat", "", ""}},
@@ -1111,6 +1111,13 @@ constexpr TRij blijvendGras[] = {
 constexpr TRij bouwlandTeelt[] = {
     {"Continuteelt bouwland (ha)", {"SpeOppContinuB", "BtnToelContinuKoto", "", "", "", ""}},
     {"Bouwland in wisselbouw (ha)", {"SpeOppWisselB1", "BtnToelWisselKoto", "", "", "", ""}},
+    {"- wv: > 1 jaar (ha)", {"EdtOppWisselB2", "", "", "", "", ""}},
+};
+
+// The same panel's overview of both land uses, so that it goes with the panel.
+constexpr TRij teeltwijzeOverzicht[] = {
+    {"Grasland", {"EdtOppContinuG", "EdtOppWisselG", "", "", "", ""}},
+    {"Bouwland", {"EdtOppContinuB", "EdtOppWisselB", "", "", "", ""}},
 };
 
 constexpr TRij strippen[] = {
@@ -1214,6 +1221,8 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet6", "Blijvend grasland", {"", "", "", "", "", ""}, blijvendGras},
     {"TabSheet6", "Klaver", {"", "", "", "", "", ""}, klaver},
     {"TabSheet6", "Teeltwijze bouwland", {"", "", "", "", "", ""}, bouwlandTeelt},
+    {"TabSheet6", "Teeltwijze overzicht", {"Oppervlakte in continuteelt (ha)", "Oppervlakte in wisselbouw (ha)", "", "", "", ""},
+     teeltwijzeOverzicht},
     {"TabSheet6", "Vanggewas en volgteelten", {"Grasland", "Snijmais", "Akkerbouw", "", "", ""}, vangVolg},
     {"TabSheet6", "Ganzenschade",
      {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},

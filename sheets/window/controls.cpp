@@ -338,6 +338,16 @@ bool TControlModel::Getoond(const TControl& c) const {
     }
 }
 
+bool TControlModel::OpBladGetoond(const TControl& c) const {
+    if (!c.zichtbaar) return false;
+    for (int o = c.ouder; o >= 0; o = controls_[static_cast<std::size_t>(o)].ouder) {
+        const TControl& p = controls_[static_cast<std::size_t>(o)];
+        if (p.soort != TSoortControl::paneel) return true;
+        if (!p.zichtbaar) return false;
+    }
+    return true;
+}
+
 void TControlModel::MeldUitgesteld() {
     std::vector<int> lijst;
     lijst.swap(uitgesteld_);

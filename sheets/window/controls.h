@@ -180,6 +180,8 @@ public:
 
     // Visible on screen: itself and every parent visible.
     bool Getoond(const TControl& c) const;
+    // Shown on its page: it and every panel holding it are visible (the page itself aside).
+    bool OpBladGetoond(const TControl& c) const;
 
     // While a bundle lives, the cell changes of a grid are announced once, when the last bundle
     // ends: a grid checked or shaped cell by cell is shown once, not once per cell.

@@ -234,7 +234,7 @@ void THoofdvenster::CbxTypeBedrijfChange() {
     if (!jongvee) {
         model_.ZetCel(stallen, 1, 1, naam("HA1_100"));
     } else {
-        for (const char* n : {"SpenKoe", "SpeMelk1", "SpeMelk2", "SpeMelk3"}) model_.ZetSpinWaarde(C(n), 0);
+        for (const char* n : {"SpenKoe", "SpeMelk1", "SpeMelk2", "SpeMelk3", "SpeMelk4"}) model_.ZetSpinWaarde(C(n), 0);
         model_.ZetCel(stallen, 1, 1, naam("HA2_100"));
     }
     model_.ZetTekst(C("SpeLftJvAan"), "0");

@@ -58,7 +58,7 @@ std::vector<TControlRij> BladRegelsInventaris() {
         rij(std::string("EdtOppMiner") + l, edit, "TabSheet6", std::string("Oppervlakte minerale gronden ") + l + " (ha)");
     }
     for (const char* w : {"Graspr", "Mais", "Akker"})
-        rij(std::string("Edt") + w + "_Bouwfase", edit, "TabSheet6", std::string(w) + ": aandeel bouwlandfase in rotatieduur (%)");
+        rij(std::string("Edt") + w + "_Bouwfase", edit, "PnlTeeltKoto1", std::string(w) + ": aandeel bouwlandfase in rotatieduur (%)");
     rij("LblPcBlijGras", label, "TabSheet6", ": 0 %");
     // The follow crops' areas on the harvest sheet.
     for (const char* n : {"LblMais_VolgG_Opp", "LblAkker_VolgG_Opp", "LblGras_VolgM_Opp", "LblAkker_VolgM_Opp", "LblGras_VolgA_Opp",

@@ -317,6 +317,19 @@ public:
 private:
     bool kleurenUitgesteld_ = false, kleurenTeZetten_ = false;
     bool akkerTotalenUitgesteld_ = false;
+    // Every input and value label as the first clearing left it. Each later clearing starts from it, so that what
+    // the start state does not set is not carried from one farm into the next.
+    struct TBeginInvoer {
+        int control;
+        std::string tekst, hint;
+        TVinkStand vink;
+        int index;
+        bool zichtbaar, ingeschakeld;
+        double min, max;
+    };
+    std::vector<TBeginInvoer> beginInvoer_;
+    void BewaarBeginInvoer();
+    void HerstelBeginInvoer();
     bool AkkerbouwAlLeeg();
     void InitRoosters();
     void OntwerpGrenzen();

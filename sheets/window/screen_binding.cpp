@@ -230,9 +230,9 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("Akkerbouw.OppBraak", "SpeAkkerOppBraak", spin2, L::num, [](const THoofdvenster& v, const TSchermInvoer& r) { return VumQf(v, r) && Boven0(r.Akkerbouw.OppBraak); });
 
         // --- sheet 6: land use, rotation, follow crops, clover, geese, soil
-        rij("OppBlijGras", "SpeOppBlijGras", spin2, L::spin, VumQf, LeesZonderVruchtw);
-        rij("OppRvoNatuur", "SpeOppRvoNatuur", spin2, L::spin, VumQf, LeesZonderVruchtw);
-        rij("OppZaaiGras", "SpeOppZaaiGras", spin2, L::spin, VumQf, LeesZonderVruchtw);
+        rij("OppBlijGras", "SpeOppBlijGras", spin2, L::spin, VumQf);
+        rij("OppRvoNatuur", "SpeOppRvoNatuur", spin2, L::spin, VumQf);
+        rij("OppZaaiGras", "SpeOppZaaiGras", spin2, L::spin, VumQf);
         for (auto [rec, land] : {std::pair{"Teeltw_Graspr", "Graspr"}, {"Teeltw_Mais", "Mais"}, {"Teeltw_Akker", "Akker"}}) {
             const std::string r = rec, l = land;
             rij(r + ".OppContinu", "SpeOpp" + l + "Con", spin2, L::spin, MetVruchtw, LeesMetVruchtw);
@@ -473,9 +473,11 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("VizuraVrdEind", "SpeVizuraEind", spin0, L::spin, VumQf);
 
         // --- sheet 10: application methods of fertiliser (its batches and table are grids)
-        rij("PcMethodeUreKor[1]", "SpeMethKmKor1", spin0, L::spin, VumQf);
-        rij("PcMethodeUreKor[2]", "SpeMethKmKor2", spin0, L::spin, VumQf);
-        for (int i = 1; i <= 3; ++i) rij("PcMethodeUreVlb[" + std::to_string(i) + "]", "SpeMethKmVlb" + std::to_string(i), spin0, L::spin, VumQf);
+        // The urea methods hide without urea fertiliser but keep what the plan gave them, so that
+        // the plan's shares are written back as it holds them.
+        rij("PcMethodeUreKor[1]", "SpeMethKmKor1", spin0, L::spinAlle, VumQf);
+        rij("PcMethodeUreKor[2]", "SpeMethKmKor2", spin0, L::spinAlle, VumQf);
+        for (int i = 1; i <= 3; ++i) rij("PcMethodeUreVlb[" + std::to_string(i) + "]", "SpeMethKmVlb" + std::to_string(i), spin0, L::spinAlle, VumQf);
 
         // --- milking parlours: the full form of sheet 11
         static const V lang[] = {
@@ -499,10 +501,10 @@ const std::vector<TBinding>& SchermBindingen() {
             rij(m + "ReinSysteemNr", "CbxReiniging" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
             rij(m + "ReinAfvoerNr", "CbxReinAfvoer" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
         }
-        V blad11Mk = [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1; };
-        rij("CapMestopslag", "SpeCapMestopslag", spin0, L::spin, blad11Mk);
-        rij("MethOxi_Aanwezig", "ChkOxidatie", vink, L::chk, blad11Mk);
-        V oxi = [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.TypeBedrijfNr == 1 && r.MethOxi_Aanwezig; };
+        // Storage and its methane oxidation for every farm type: a young-stock farm's sheet shows them too.
+        rij("CapMestopslag", "SpeCapMestopslag", spin0, L::spin, Blad11);
+        rij("MethOxi_Aanwezig", "ChkOxidatie", vink, L::chk, Blad11);
+        V oxi = [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.MethOxi_Aanwezig; };
         V oxiLees = [](const THoofdvenster&, const TSchermInvoer& r) { return r.MethOxi_Aanwezig; };
         rij("MethOxi_SoortNr", "CbxOxidatieSoort", keuze, L::idx1, oxi, oxiLees);
         rij("MethOxi_Opslag", "SpeOxidatieMopex", spin0, L::spin, oxi, oxiLees);

@@ -957,7 +957,11 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
         if (b.control == "RbtAkkerbouwJa") o.LeesAkkerbouw(*r);
         if (b.control == "SpeVizuraEind") o.LeesBemesting(*r);
         if (b.control == "SpeMethKmVlb3") o.LeesKunstmest(*r);
-        if (b.control == "SpeStrooiS1" && b.veld == "StrooiBest_Stro.Melkvee") o.LeesStrooisel(*r);
+        // The bedding batches where the sheet holds them: elsewhere the grid's default rows are
+        // not the farmer's.
+        if (b.control == "SpeStrooiS1" && b.veld == "StrooiBest_Stro.Melkvee" &&
+            ((prog == prog_vum && r->OptieNr == 2) || prog == prog_qf))
+            o.LeesStrooisel(*r);
     }
     // Derived on reading: the bouw phase of a rotation and the contract work in litres.
     if (r->Perc_Vruchtw)

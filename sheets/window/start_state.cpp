@@ -344,7 +344,7 @@ void THoofdvenster::InitLabels_Boxen() {
     spin("SpeLftKoeAan", 30), spin("SpeLftPinkAan", 18), spin("SpeLftKalfAan", 6), spin("SpeLftKoeAfv", 60);
     spin("SpeLftPinkAfv", 18), spin("SpeLftKalfAfv", 6), spin("SpeLftJvAan", 0), spin("SpeLftJvAfv", 24);
     spin("SpeMelk1", 0), spin("SpeVet1", 4.4), spin("SpeEiwit1", 3.3), spin("SpeFosfor1", 97), spin("SpeUreum1", 20);
-    spin("SpeMelk2 SpeVet2 SpeEiwit2 SpeFosfor2 SpeUreum2 SpeMelk3", 0);
+    spin("SpeMelk2 SpeVet2 SpeEiwit2 SpeFosfor2 SpeUreum2 SpeMelk3 SpeMelk4", 0);
     spin("SpeDrijfMk SpeDrijfPi SpeDrijfKa", 100);
 
     // Grazing: the hours of dairy cows set to 0 take their minimum.
@@ -356,7 +356,7 @@ void THoofdvenster::InitLabels_Boxen() {
     spin("SpeVgnWeidBMk SpeVgnWeidOMk SpeVgnCombiBMk SpeVgnCombiOMk SpeVgnZstvBMk SpeVgnZstvOMk SpeVgnWeidBPi "
          "SpeVgnWeidOPi SpeVgnWeidBKa SpeVgnWeidOKa SpeVgnWeidOvg SpeGebrNormDm1 SpeGebrNormTot1 SpeGebrNormTot2",
          0);
-    tekst("LblMelkKoe LblVetKoe LblEiwitKoe LblUreumKoe LblExcrMk1 LblExcrMk2 LblExcrPi1 LblExcrPi2 LblExcrKa1 "
+    tekst("LblMelkKoe LblVetKoe LblEiwitKoe LblFosforKoe LblUreumKoe LblExcrMk1 LblExcrMk2 LblExcrPi1 LblExcrPi2 LblExcrKa1 "
           "LblExcrKa2 LblOppNatuur LblOppGraspr LblOppMais LblOppAkker",
           "");
     tekst("SpeOppNatuurH SpeOppNatuurR SpeOppNatuurN SpeOppNatuurL SpeOppNatuurA SpeOppGrasprH SpeOppGrasprR "

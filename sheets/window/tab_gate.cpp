@@ -190,11 +190,61 @@ void THoofdvenster::SchrijfResultaat(int pagina) {
     if (Reken) Reken->SchrijfPagina(pagina);
 }
 
+namespace {
+
+bool IsBeginInvoer(const TControl& c) {
+    switch (c.soort) {
+        case TSoortControl::spin:
+        case TSoortControl::edit:
+        case TSoortControl::vink:
+        case TSoortControl::radio:
+        case TSoortControl::radiogroep:
+        case TSoortControl::keuze:
+        case TSoortControl::datum:
+        case TSoortControl::label: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+void THoofdvenster::BewaarBeginInvoer() {
+    // The tool bar's choices (the evaluation a batch runs) and which navigator set is shown are
+    // the session's, not the farm's.
+    auto indexVan = [this](const char* naam) {
+        const TControl* c = model_.Zoek(naam);
+        return c ? model_.Index(*c) : -2;
+    };
+    const int balk = indexVan("PnlSpeedbar"), navigatorSet = indexVan("PnlNavTonen");
+    beginInvoer_.clear();
+    for (const TControl& c : model_.Alle()) {
+        if (!IsBeginInvoer(c) || c.ouder == balk || c.ouder == navigatorSet || c.naam == "CbxEvaluatie") continue;
+        beginInvoer_.push_back({model_.Index(c), c.tekst, c.hint, c.vink, c.index, c.zichtbaar, c.ingeschakeld, c.min, c.max});
+    }
+}
+
+void THoofdvenster::HerstelBeginInvoer() {
+    for (const TBeginInvoer& b : beginInvoer_) {
+        TControl& c = model_.Op(b.control);
+        model_.ZetZichtbaar(c, b.zichtbaar);
+        model_.ZetIngeschakeld(c, b.ingeschakeld);
+        model_.ZetGrenzen(c, b.min, b.max);
+        model_.ZetHint(c, b.hint);
+        if (c.soort == TSoortControl::keuze || c.soort == TSoortControl::radiogroep) {
+            if (b.index < static_cast<int>(c.items.size())) model_.ZetIndex(c, b.index);
+        } else {
+            model_.ZetTekst(c, b.tekst);
+        }
+        model_.ZetVink(c, b.vink);
+    }
+}
+
 void THoofdvenster::AllesLeegMaken() {
     TControlModel::TBundel bundel(model_);
     const TModusInvoer modus = FModusInvoer;
     FModusInvoer = invoer_systeem;
     try {
+        HerstelBeginInvoer();
         FSheetOk.fill(false);
         FSheetOvgOk = FSheetIntOk = FSheetAkkOk = false;
         for (int i = 1; i <= 13; ++i) KleurTabsheet(i);
@@ -225,6 +275,7 @@ void THoofdvenster::AllesLeegMaken() {
         model_.ZetZichtbaar(C("TabIntensief"), Programma() == prog_vum);
         model_.ZetZichtbaar(C("TabAkkerbouw"), Programma() != prog_zuz);
         if (Reken) Reken->NulStelling();
+        if (beginInvoer_.empty()) BewaarBeginInvoer();
     } catch (...) {
         FModusInvoer = modus;
         throw;

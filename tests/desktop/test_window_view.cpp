@@ -819,5 +819,50 @@ TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
     }
 }
 
+// A table shows only what its panels show: a young-stock farm has no milk tables and no cows'
+// rows (a row's explanation button goes with its figures), and of the two rotation panels only
+// the one that applies shows, with its table. No widget shows a control the model hides.
+TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    KoppelNormen(venster, *normen);
+    TControlModel& m = venster.Model();
+    auto getoond = [&](const char* naam) { return Getoond(weergave->Widget(naam), weergave.get()); };
+    auto geenVerborgenControlGetoond = [&](const std::string& waar) {
+        for (const TControl& c : m.Alle())
+            if (QWidget* w = weergave->Widget(c.naam); w && c.soort != TSoortControl::tabblad && !m.OpBladGetoond(c)) {
+                EXPECT_FALSE(Getoond(w, weergave.get())) << waar << ": " << c.naam;
+            }
+    };
+    auto koppen = [&](const char* naam) {
+        std::set<std::string> uit;
+        for (const QLabel* l : weergave->Widget(naam)->parentWidget()->findChildren<QLabel*>())
+            if (Getoond(l, weergave.get())) uit.insert(l->text().toStdString());
+        return uit;
+    };
+
+    LaadVoorbeeld(venster, *normen, "veenhoeve_jongvee_veen_schapen.xml");
+    for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk", "SpeDgnWeidBMk"})
+        EXPECT_FALSE(getoond(n)) << n;
+    EXPECT_TRUE(getoond("SpeDrijfPi"));
+    EXPECT_TRUE(getoond("BtnToelMest"));
+    EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 0u);
+    geenVerborgenControlGetoond("jongvee");
+    LaadVoorbeeld(venster, *normen, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk"}) EXPECT_TRUE(getoond(n)) << n;
+    EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 1u);
+
+    for (const bool perLandgebruik : {true, false, true}) {
+        m.ZetVink(venster.C("ChkPerc_Vruchtw"), perLandgebruik ? TVinkStand::aan : TVinkStand::uit);
+        m.RoepHandler("ChkPerc_Vruchtw");
+        const std::string waar = perLandgebruik ? "vruchtwisseling per landgebruik" : "vruchtwisseling per bedrijf";
+        for (const char* n : {"SpeOppGrasprCon", "SpeMais_Grasfase", "EdtOppNatuurWis", "EdtAkker_Bouwfase"})
+            EXPECT_EQ(getoond(n), perLandgebruik) << waar << ": " << n;
+        for (const char* n : {"SpeOppContinuB", "SpeOppWisselB1", "EdtOppWisselB2", "EdtOppContinuG", "EdtOppWisselB"})
+            EXPECT_EQ(getoond(n), !perLandgebruik) << waar << ": " << n;
+        EXPECT_TRUE(getoond("SpeOppBlijGras")) << waar;
+        geenVerborgenControlGetoond(waar);
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

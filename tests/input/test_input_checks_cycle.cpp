@@ -52,7 +52,13 @@ struct Geval {
 TEST_F(InvoerControle, MarvicRekentOokDeKringloopcontroles) {
     EXPECT_EQ(Bevindingen(), "");
     const std::string bron = "Minerale gronden productiegrasland continuteelt: totale areaal databronnen ";
-    EXPECT_EQ(Bevindingen([](TRekenInvoer& r) { r.jnRekenMarvic = true; }),
+    // The soil sources count only where they are converted: in a full-cycle calculation.
+    const std::string overig = "Er is geen beginvoorraad graasdieren mest opgegeven.\n"
+                               "Er is geen eindvoorraad graasdieren mest opgegeven.\n"
+                               "Totale verdeling toediening dunne mest op grasland is geen 100%.\n"
+                               "Totaal aandeel types melkstal is geen 100%. \n";
+    EXPECT_EQ(Bevindingen([](TRekenInvoer& r) { r.jnRekenMarvic = true; }), overig);
+    EXPECT_EQ(Bevindingen([](TRekenInvoer& r) { r.jnRekenMarvic = r.jnRekenKringloop = true; }),
               bron + "OS is geen 100%.\n" + bron + "Lutum is geen 100%.\n" + bron + "CN is geen 100%.\n" +
               "Er is geen beginvoorraad graasdieren mest opgegeven.\n"
               "Er is geen eindvoorraad graasdieren mest opgegeven.\n"

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "batch_support.h"
@@ -148,14 +149,13 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
           kVoorbeelden[1] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
           kVoorbeelden[2] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn)},
          "0 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 3"},
+        // An Ombrisk edition holds a ZUZ plan in its ZUZ module.
         {"vum_extern",
          {kVoorbeelden[2], "navigator/kleihoeve_navigator.xml", "zuz/zandhoeve_melkvee_zuz013.xml"},
-         1,
+         2,
          {"kleihoeve_navigator.xml: het is een Marvic-document en de editie vum_extern (prog_vum) rekent geen "
-          "Marvic-documenten",
-          "zandhoeve_melkvee_zuz013.xml: het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen "
-          "ZUZ-documenten"},
-         "1 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 2"},
+          "Marvic-documenten"},
+         "2 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 1"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.editie);
@@ -638,6 +638,100 @@ TEST(Automaat, LegeAkkerbouwEenmaalGeteldGeeftHetzelfdeVensterEnDezelfdeBestande
         ++bestanden;
     }
     EXPECT_GT(bestanden, 20);
+}
+
+// The digester farm: the clay farm with a digester on the farm and its electricity from biomass.
+std::string VergisterBedrijf() {
+    std::string s = test::Lees(fs::path(TOLVANE_EXAMPLES) / kVoorbeelden[0]);
+    const std::pair<const char*, const char*> wijzigingen[] = {
+        {"<aanwezig>false</aanwezig>\n        <bedrijf>\n          <hoeveelheid>0</hoeveelheid>",
+         "<aanwezig>true</aanwezig>\n        <bedrijf>\n          <hoeveelheid>2400</hoeveelheid>"},
+        {"<elek_aanw>false</elek_aanw>\n        <elek_prod>0</elek_prod>\n        <elek_terug>0</elek_terug>",
+         "<elek_aanw>true</elek_aanw>\n        <elek_prod>180000</elek_prod>\n        <elek_terug>30000</elek_terug>"},
+        {"<elek_pcbiomassa>0</elek_pcbiomassa>", "<elek_pcbiomassa>100</elek_pcbiomassa>"}};
+    for (auto [van, naar] : wijzigingen) {
+        const std::size_t p = s.find(van);
+        EXPECT_NE(p, std::string::npos) << van;
+        if (p != std::string::npos) s.replace(p, std::string(van).size(), naar);
+    }
+    return s;
+}
+
+// A farm loaded into the window starts from the cleared window: a digester farm and a
+// young-stock farm without one give the same documents through the batch in either order, and
+// through "xml <" after each other what each gives alone.
+TEST(Automaat, EenBedrijfErftNietsVanHetBedrijfErvoor) {
+    test::TTijdelijkeMap tijdelijk;
+    const fs::path map = tijdelijk.Pad();
+    const std::string vergister = VergisterBedrijf(), jongvee = test::Lees(fs::path(TOLVANE_EXAMPLES) / kVoorbeelden[1]);
+    // Both orders by name: the batch takes a folder's files in their order.
+    for (auto [volgorde, eerste, tweede] : {std::tuple{"vj", "a_vergister", "b_jongvee"}, {"jv", "b_vergister", "a_jongvee"}}) {
+        fs::create_directories(map / volgorde);
+        test::Schrijf(map / volgorde / (std::string(eerste) + ".xml"), vergister);
+        test::Schrijf(map / volgorde / (std::string(tweede) + ".xml"), jongvee);
+        test::TBatchVenster b;
+        b.automaat.KiesMap(map / volgorde);
+        b.automaat.ChkXml = true;
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(b.automaat.FnResultOk, 2) << volgorde << "\n" << test::Lees(map / volgorde / "Multi/Bedrijven.log");
+    }
+    // The dump rows name the farm after its file.
+    auto document = [&map](const char* volgorde, const std::string& stam) {
+        static const std::regex naam("<naaminv>[^<]*</naaminv>");
+        return std::regex_replace(ZonderPlannaam(test::Lees(map / volgorde / "Multi" / (stam + "_out.xml"))), naam, "<naaminv/>");
+    };
+    for (auto [vj, jv] : {std::pair{"a_vergister", "b_vergister"}, {"b_jongvee", "a_jongvee"}})
+        EXPECT_EQ(document("vj", vj), document("jv", jv)) << vj;
+
+    // "xml <": each farm after the other, against the farm alone in a fresh window.
+    // Each run in a folder of its own, where the native files it saves are new.
+    auto open = [&](const std::vector<std::string>& stammen, const std::string& uit) {
+        const fs::path eigen = map / fs::path(uit).stem();
+        fs::create_directories(eigen);
+        test::TBatchVenster b;
+        b.venster.FVersie6 = 202505;  // the documents' year, so their native files are written
+        for (const std::string& stam : stammen) {
+            fs::copy_file(map / "vj" / (stam + ".xml"), eigen / (stam + ".xml"));
+            b.commandos.LeesXmlInvoer((eigen / (stam + ".xml")).string());
+        }
+        b.commandos.XmlOpslaanOut((eigen / uit).string(), (eigen / (uit + ".dmp")).string());
+        return ZonderPlannaam(test::Lees(eigen / uit));
+    };
+    EXPECT_EQ(open({"a_vergister", "b_jongvee"}, "na_vergister.xml"), open({"b_jongvee"}, "jongvee.xml"));
+    EXPECT_EQ(open({"b_jongvee", "a_vergister"}, "na_jongvee.xml"), open({"a_vergister"}, "vergister.xml"));
+}
+
+// "Nieuw" after a farm gives the window a new program starts with, in the editions of each family.
+TEST(Automaat, NieuwNaEenBedrijfIsHetLegeVenster) {
+    for (const char* editie : {"vum_intern", "vum_extern", "zuz_intern"}) {
+        SCOPED_TRACE(editie);
+        test::TBatchVenster b(editie);
+        b.commandos.NieuwBestand();
+        // Control by control; the fertilisation dialog writes its column heads each time it opens.
+        auto staat = [&b] {
+            std::vector<std::string> regels;
+            for (const TControl& c : b.venster.Model().Alle()) {
+                std::string r = c.naam + (c.zichtbaar ? " z" : " -") + (c.ingeschakeld ? "i " : "- ") + std::to_string(c.kleur) + " [" +
+                                c.tekst + "] [" + c.bijschrift + "] v" + std::to_string(static_cast<int>(c.vink)) + " #" +
+                                std::to_string(c.index) + " " + std::to_string(c.min) + ".." + std::to_string(c.max) + " ?" + c.hint;
+                if (c.naam != "GrdOm" && c.naam != "GrdKm")
+                    for (const TCel& cel : c.cellen) r += "{" + cel.tekst + "}";
+                regels.push_back(r);
+            }
+            return regels;
+        };
+        const std::vector<std::string> voor = staat();
+        test::LaadVoorbeeld(b, std::string(editie) == "zuz_intern" ? "zuz/zandhoeve_melkvee_zuz013.xml" : kVoorbeelden[0],
+                            [](TSchermInvoer& r) {
+                                r.Melk_Overig.KgMelk = 3000;
+                                r.Melk_Voeren.KgMelk = 12500;
+                            });
+        ASSERT_EQ(b.venster.C("SpeMelk4").tekst, "3000");
+        b.commandos.NieuwBestand();
+        const std::vector<std::string> na = staat();
+        ASSERT_EQ(na.size(), voor.size());
+        for (std::size_t i = 0; i < na.size(); ++i) EXPECT_EQ(na[i], voor[i]);
+    }
 }
 
 }  // namespace

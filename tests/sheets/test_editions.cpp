@@ -2,6 +2,7 @@
 
 #include "model/numbers.h"
 #include "sheets/commands/window_assembly.h"
+#include "sheets/program/editions.h"
 #include "sheets/window/main_window.h"
 #include "sheets_support.h"
 
@@ -143,6 +144,24 @@ TEST(Edities, TweeKeerSchakelenGeeftHetzelfdeVenster) {
         v.CbxModuleChange();
         EXPECT_EQ(v.Model().Momentopname(), eens) << NaamVan(e.release);
     }
+}
+
+// A document of another family is refused only where the edition cannot hold its plan: an
+// Ombrisk edition holds a ZUZ plan in its ZUZ module, the Marvic editions offer none.
+TEST(Edities, ZuzDocumentAlleenWaarEenZuzModuleIs) {
+    const struct {
+        const char* editie;
+        bool neemt;
+    } gevallen[] = {{"vum_extern", true}, {"vum_intern", true}, {"zuz_intern", true}, {"qf_standaard", false}, {"qf_navigator", false}};
+    for (const auto& g : gevallen) {
+        const TEditie e = *EditieUitTekst(g.editie);
+        const std::string w = EditieWeigering(xml_zuz, e.programma, e.release);
+        EXPECT_EQ(w.empty(), g.neemt) << g.editie << ": " << w;
+        if (!g.neemt) {
+            EXPECT_NE(w.find("rekent geen ZUZ-documenten"), std::string::npos) << w;
+        }
+    }
+    EXPECT_NE(EditieWeigering(xml_qf, prog_vum, vum_extern), "");
 }
 
 TEST(Edities, UitDeOmgeving) {

@@ -3,6 +3,7 @@
 // the values that are not a number; and every field the sheets load, there and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -210,6 +211,105 @@ TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
     EXPECT_EQ(v->SchermNaarInvoer()->Stallen[2].nKoe, 10);
 }
 
+// What a sheet shows is read back as the plan had it, whatever the farm: a young-stock farm's
+// storage with its methane oxidation, the urea methods a farm without urea fertiliser does not
+// see, and no bedding where the edition has no bedding sheet.
+TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
+    test::TOnthoudMeldingen meldingen;
+    auto v = Venster("vum_intern");
+    TPlanLijst jongvee = Voorbeeld("veenhoeve_jongvee_veen_schapen.xml");
+    TSchermInvoer& r = jongvee[0]->Invoer;
+    r.CapMestopslag = 1500, r.MethOxi_Aanwezig = true, r.MethOxi_SoortNr = 2, r.MethOxi_Opslag = 850;
+    const float kor[] = {0, 70, 30}, vlb[] = {0, 50, 30, 20};
+    for (int i = 1; i <= 2; ++i) r.PcMethodeUreKor[i] = kor[i];
+    for (int i = 1; i <= 3; ++i) r.PcMethodeUreVlb[i] = vlb[i];
+    v->InvoerNaarScherm(r);
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_EQ(terug->CapMestopslag, 1500);
+    EXPECT_TRUE(terug->MethOxi_Aanwezig);
+    EXPECT_EQ(terug->MethOxi_SoortNr, 2);
+    EXPECT_EQ(terug->MethOxi_Opslag, 850);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(terug->PcMethodeUreKor[i], kor[i]) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(terug->PcMethodeUreVlb[i], vlb[i]) << i;
+
+    auto zuz = Venster("zuz_intern");
+    TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+    zuz->InvoerNaarScherm(plannen[0]->Invoer);
+    const auto zonder = zuz->SchermNaarInvoer();
+    for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
+}
+
+// After a plan is loaded, in each edition of its family: no control the sheets hide holds a value
+// the read-back takes, and no control they show holds one the read-back skips; either holds what
+// the cleared window holds. Values the sheets derive, and what stands for a missing parlour, are
+// the exceptions named below.
+TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
+    static const std::pair<std::regex, const char*> uitzonderingen[] = {
+        {std::regex("SpeMethKm\\w+"), "the urea methods keep the plan's shares while hidden"},
+        {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan\\w+"), "the regional soil values follow the postcode"},
+        {std::regex("EdtAfvoer\\w+"), "the removal contents follow the own crops and the norms"},
+        {std::regex("SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
+                    "RbtLeidingRuim(Ja|Nee)\\d"),
+         "a parlour the plan does not have shows no choices, so that it reads as none"},
+        {std::regex("SpeEleHerkomst\\d"), "the origin of electricity holds the plan's shares while there is no production"},
+    };
+    auto uitgezonderd = [](const std::string& naam) {
+        return std::any_of(std::begin(uitzonderingen), std::end(uitzonderingen),
+                           [&naam](const auto& u) { return std::regex_match(naam, u.first); });
+    };
+    const struct {
+        const char* editie;
+        std::vector<const char*> voorbeelden;
+    } gevallen[] = {
+        {"vum_intern", {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
+        {"vum_extern", {"zandhoeve_melkvee_zand_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
+        {"zuz_intern", {"zuz/zandhoeve_melkvee_zuz013.xml"}},
+        {"qf_navigator", {"navigator/kleihoeve_navigator.xml"}},
+    };
+    // A number as its value, so that "0.00" and "0" are one.
+    auto waarde = [](const TControl& c) {
+        const bool getal = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit;
+        return (getal ? FormatGetal(TekstNaarGetal(c.tekst)) : c.tekst) + "|" + std::to_string(static_cast<int>(c.vink)) + "|" +
+               std::to_string(c.index);
+    };
+    for (const auto& g : gevallen) {
+        auto leeg = Venster(g.editie);
+        auto v = Venster(g.editie);
+        for (const char* voorbeeld : g.voorbeelden) {
+            // The clay farm also with rotation per land use, which shows the other rotation panel.
+            for (const bool vruchtw : {false, true}) {
+                if (vruchtw && std::string(voorbeeld).find("klei") != 0) continue;
+                const std::string waar = std::string(g.editie) + " " + voorbeeld + (vruchtw ? " met vruchtwisseling" : "");
+                test::TOnthoudMeldingen meldingen;
+                TPlanLijst plannen = Voorbeeld(voorbeeld);
+                ASSERT_FALSE(plannen.empty()) << waar;
+                TSchermInvoer r = plannen[0]->Invoer;
+                // Milk for other use, which a young-stock farm after a dairy farm must not keep.
+                r.Melk_Overig.KgMelk = 2750;
+                if (vruchtw) {
+                    r.Perc_Vruchtw = true;
+                    r.Teeltw_Graspr.OppContinu = 20.5f, r.Teeltw_Graspr.OppWissel1 = 2.5f, r.Teeltw_Graspr.PcGrasfase = 60;
+                }
+                v->InvoerNaarScherm(r);
+                const auto terug = v->SchermNaarInvoer();
+                const TControlModel& m = v->Model();
+                for (const TBinding& b : SchermBindingen()) {
+                    if (b.lees == TLees::geen || b.veld.empty() || uitgezonderd(b.control)) continue;
+                    const TControl* c = m.Zoek(b.control);
+                    if (!c) continue;
+                    const bool gelezen = !b.lezen || b.lezen(*v, *terug);
+                    const bool getoond = m.Getoond(*c);
+                    // A spin edit that is hidden itself reads as 0 whatever it holds.
+                    const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
+                    if (getoond == neemt) continue;
+                    EXPECT_EQ(waarde(*c), waarde(leeg->C(b.control)))
+                        << waar << ": " << b.control << (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
+                }
+            }
+        }
+    }
+}
+
 TEST(PlanLaden, GeenGetalTeltAlsBovenNul) {
     // An amount that is not a number passes the loading's "above 0": the digester is ticked.
     test::TOnthoudMeldingen meldingen;
@@ -341,8 +441,9 @@ std::vector<TVeldRij> Velden(const THoofdvenster& v) {
     rij("Akkerbouw.OppBraak", "0.55");
 
     // --- sheet 6: land use with rotation, follow crops, clover, geese, soil
-    // The farm-wide areas are loaded but, with rotation per land use, not read.
-    rij("OppBlijGras", "30.5", "0"), rij("OppRvoNatuur", "5.5", "0"), rij("OppZaaiGras", "1.5", "0");
+    // Permanent and sown grass stand whatever the rotation; the farm-wide arable rotation is
+    // loaded but, with rotation per land use, not read.
+    rij("OppBlijGras", "30.5"), rij("OppRvoNatuur", "5.5"), rij("OppZaaiGras", "1.5");
     rij("OppContinuB", "2.5", "0"), rij("OppWisselB1", "1.5", "0");
     for (auto [rec, opp, wis, gras] : {std::tuple{"Teeltw_Graspr", "20.5", "2.5", "60"}, {"Teeltw_Mais", "10.5", "1.5", "40"},
                                        {"Teeltw_Akker", "5.5", "1.5", "30"}}) {
@@ -536,7 +637,7 @@ const std::vector<std::pair<std::regex, const char*>>& Uitzonderingen() {
             "arable values the sheet derives");
         uit("Intensief\\.(DmStal|VmStal)\\..*", "the manure of the intensive categories is derived by the sheet");
         uit("Teeltw_.*\\.(OppWissel|PcBouwfase)|VolgGewas\\.\\w+\\.Opp\\.TeeltAkker", "areas the sheet derives");
-        uit("OppBlijGras|OppRvoNatuur|OppZaaiGras|OppContinuB|OppWisselB1", "read only without rotation per land use");
+        uit("OppContinuB|OppWisselB1", "read only without rotation per land use");
         uit("Aanvoer_Vg\\.(N|P|VEM|KgDs|KgPr|VEMex)|Afvoer_\\w+(\\[\\d\\])?\\.(KgDs|KgPr|VEMex)|Afvoer_(Gkp|Sm|Gkn)\\[[12]\\]\\..*|"
             "Afvoer_Ov\\[\\d\\]\\..*",
             "sales the sheet derives from the stocks and norms");
@@ -590,6 +691,96 @@ bool Gelijk(const std::string& a, const std::string& b) {
     return getallen && std::fabs(TekstNaarGetal(a) - TekstNaarGetal(b)) < 1e-4;
 }
 
+// The rows and parlours the field table does not reach, there and back with a distinct value in
+// every field: a navigator monitoring in each column of both grids, and a ZUZ farm's second
+// milking parlour in each ZUZ module.
+TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
+    {
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("qf_navigator");
+        TPlanLijst plannen = Voorbeeld("navigator/kleihoeve_navigator.xml");
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer r = plannen[0]->Invoer;
+        for (int i = 1; i <= 24; ++i) r.Navigator_Hfd[i] = RecNavigator_Hfd{}, r.Navigator_Sub[i] = RecNavigator_Sub{};
+        RecNavigator_Hfd& h = r.Navigator_Hfd[3];
+        h.Dagnummer = 130;
+        float* hfd[] = {&h.Mestafzet_Kg1, &h.Mestafzet_Kg2, &h.Ammoniak_Ha, &h.Ammoniak_GVE, &h.CO2_Bedr_Tot,
+                        &h.CO2_Bedr_CH4, &h.CO2_Melk_Tot, &h.CO2_Melk_CH4, &h.Fosfaat_Recht, &h.Fosfaat_Prod};
+        for (int k = 0; k < 10; ++k) *hfd[k] = static_cast<float>(1101 + 13 * k);
+        RecNavigator_Sub& sb = r.Navigator_Sub[2];
+        sb.Dagnummer = 160;
+        float* sub[] = {&sb.Rantsoen_RE, &sb.Rantsoen_P, &sb.VoerBenut_N, &sb.VoerBenut_P, &sb.ZUZ_Voordeel1,
+                        &sb.ZUZ_Voordeel2, &sb.JvPer10Mk, &sb.UrenWeiden, &sb.AandeelMais, &sb.VoerMelkEff,
+                        &sb.AfvoerKoeien, &sb.MelkProdKoe, &sb.Melkvee_nKoe, &sb.Melkvee_nPink, &sb.Melkvee_nKalf};
+        for (int k = 0; k < 15; ++k) *sub[k] = static_cast<float>(21 + 3 * k);
+        v->InvoerNaarScherm(r);
+        const auto terug = v->SchermNaarInvoer();
+        EXPECT_EQ(terug->Navigator_Hfd[3].Dagnummer, 130);
+        for (int k = 0; k < 10; ++k) {
+            const float* t = &terug->Navigator_Hfd[3].Mestafzet_Kg1 + k;
+            EXPECT_EQ(*t, *hfd[k]) << "hoofdkolom " << k + 1;
+        }
+        EXPECT_EQ(terug->Navigator_Sub[2].Dagnummer, 160);
+        for (int k = 0; k < 15; ++k) {
+            const float* t = &terug->Navigator_Sub[2].Rantsoen_RE + k;
+            EXPECT_EQ(*t, *sub[k]) << "subkolom " << k + 1;
+        }
+    }
+    for (const int optie : {1, 2}) {
+        SCOPED_TRACE("ZUZ-module " + std::to_string(optie));
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster("zuz_intern");
+        TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer r = plannen[0]->Invoer;
+        r.OptieNr = optie;
+        r.Melkstallen[1].jnAanwezig = r.Melkstallen[2].jnAanwezig = true;
+        r.Melkstallen[1].PcAandeel = 65, r.Melkstallen[2].PcAandeel = 35;
+        r.Melkstallen[1].MelkSysteemNr = 2, r.Melkstallen[2].MelkSysteemNr = 3;
+        v->InvoerNaarScherm(r);
+        const auto terug = v->SchermNaarInvoer();
+        // The short form asks the second parlour's presence and share only.
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_TRUE(terug->Melkstallen[p].jnAanwezig) << p;
+            EXPECT_EQ(terug->Melkstallen[p].PcAandeel, r.Melkstallen[p].PcAandeel) << p;
+        }
+        EXPECT_EQ(terug->Melkstallen[1].MelkSysteemNr, 2);
+    }
+}
+
+// The external edition hides the internal extras and screening: a plan that has them loads
+// without touching their controls, which stay as the cleared window has them, and reads back
+// without them.
+TEST(PlanRondgang, VerborgenInvoerVanDeExterneEditieBlijftLeeg) {
+    test::TOnthoudMeldingen meldingen;
+    auto leeg = Venster("vum_extern");
+    auto v = Venster("vum_extern");
+    TPlanLijst plannen = Voorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    ASSERT_FALSE(plannen.empty());
+    TSchermInvoer r = plannen[0]->Invoer;
+    r.ScreeningAan = true;
+    r.Param_OpnVg.jnOpg = true, r.Param_OpnVg.PcHuis = 35;
+    r.Param_Gewicht.jnOpg = true, r.Param_Gewicht.Factor = 1.125f;
+    r.Param_VemBeh.jnOpg = true, r.Param_VemBeh.Factor = 0.95f;
+    r.Param_Pens.jnSelectie = true, r.Param_Pens.Correctie = 0.85f;
+    r.Param_MethOxi.jnOxidatie = true, r.Param_MethOxi.PcOxidatie = 45;
+    v->InvoerNaarScherm(r);
+    for (const char* n : {"ChkScreenen", "RbtOpnVgJa", "SpeHuiskavel", "RbtGewichtJa", "SpeGewFactor", "RbtVemBehJa", "SpeVemFactor",
+                          "RbtPensJa", "SpeCorrectieCH4", "RbtOxidatieJa", "SpeOxidatieCH4"}) {
+        const TControl& c = v->C(n);
+        EXPECT_FALSE(v->Model().Getoond(c)) << n;
+        EXPECT_EQ(c.tekst, leeg->C(n).tekst) << n;
+        EXPECT_EQ(c.vink, leeg->C(n).vink) << n;
+    }
+    const auto terug = v->SchermNaarInvoer();
+    EXPECT_FALSE(terug->ScreeningAan);
+    EXPECT_FALSE(terug->Param_OpnVg.jnOpg);
+    EXPECT_FALSE(terug->Param_Gewicht.jnOpg);
+    EXPECT_FALSE(terug->Param_VemBeh.jnOpg);
+    EXPECT_FALSE(terug->Param_Pens.jnSelectie);
+    EXPECT_FALSE(terug->Param_MethOxi.jnOxidatie);
+}
+
 TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
     for (const char* voorbeeld : {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                   "veenhoeve_jongvee_veen_schapen.xml"}) {
@@ -605,6 +796,47 @@ TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
         const std::vector<TVeldRij> velden = Velden(v);
         for (const TVeldRij& rij : velden) Plant(plan, rij);
         v.InvoerNaarScherm(plan);
+        // Field, control, shown text: each planted value stands in its own control, so two fields
+        // loaded into each other's controls fail here even when they are read back crosswise.
+        std::map<std::string, const TBinding*> bindingVan;
+        for (const TBinding& b : SchermBindingen())
+            if (!b.veld.empty() && b.zet != TZet::geen && !b.afgeleid) bindingVan.emplace(b.veld, &b);
+        int getoond = 0;
+        for (const TVeldRij& rij : velden) {
+            const auto it = bindingVan.find(rij.veld);
+            // A row read back as something else than planted is not shown as planted either.
+            if (rij.terug != rij.zet || it == bindingVan.end() || (it->second->laden && !it->second->laden(v, plan))) continue;
+            const TControl& c = v.C(it->second->control);
+            std::string tekst;
+            switch (c.soort) {
+                case TSoortControl::spin:
+                case TSoortControl::edit: tekst = c.tekst; break;
+                case TSoortControl::vink: tekst = c.vink == TVinkStand::aan ? "true" : "false"; break;
+                default: continue;
+            }
+            if (c.soort == TSoortControl::vink && rij.zet != "true" && rij.zet != "false") continue;
+            ++getoond;
+            EXPECT_TRUE(Gelijk(tekst, rij.zet)) << rij.veld << " -> " << c.naam << " shows " << tekst << ", planted " << rij.zet;
+        }
+        EXPECT_GT(getoond, 200);
+        // The same by name, independent of the binding table, for fields that lie side by side.
+        const std::pair<const char*, const char*> controlVan[] = {
+            {"Melk_LevFabriek.KgMelk", "SpeMelk1"}, {"Melk_ZelfZuivel.KgMelk", "SpeMelk2"}, {"Melk_Voeren.KgMelk", "SpeMelk3"},
+            {"Melk_Overig.KgMelk", "SpeMelk4"}, {"Melk_LevFabriek.PcVet", "SpeVet1"}, {"Melk_LevFabriek.PcEiwit", "SpeEiwit1"},
+            {"Melk_LevFabriek.GhFosfor", "SpeFosfor1"}, {"Melk_LevFabriek.GhUreum", "SpeUreum1"},
+            {"EneGroen_PcElek", "SpeEneElecGroen"}, {"EneGroen_PcGas", "SpeEneGasBio"}, {"EneGroen_PcDies", "SpeEneDiesHVO"},
+            {"EneProdEleBedr", "SpeEneEleProd"}, {"EneProdEleTerug", "SpeEneEleTerug"}, {"CapMestopslag", "SpeCapMestopslag"},
+            {"MethOxi_Opslag", "SpeOxidatieMopex"}, {"OppBlijGras", "SpeOppBlijGras"}, {"OppRvoNatuur", "SpeOppRvoNatuur"},
+            {"OppZaaiGras", "SpeOppZaaiGras"}, {"Melkstallen[1].PcAandeel", "SpePcMelkstal1"},
+            {"Melkstallen[2].PcAandeel", "SpePcMelkstal2"}, {"Teeltw_Graspr.OppContinu", "SpeOppGrasprCon"},
+            {"Teeltw_Mais.OppContinu", "SpeOppMaisCon"}};
+        for (const auto& paar : controlVan) {
+            const std::string veld = paar.first, control = paar.second;
+            const auto rij = std::find_if(velden.begin(), velden.end(), [&veld](const TVeldRij& r) { return r.veld == veld; });
+            ASSERT_NE(rij, velden.end()) << veld;
+            EXPECT_TRUE(Gelijk(v.C(control).tekst, rij->zet)) << veld << " -> " << control << " shows " << v.C(control).tekst
+                                                              << ", planted " << rij->zet;
+        }
         const auto terug = v.SchermNaarInvoer();
         for (const std::string& m : meldingen.meldingen) ADD_FAILURE() << "message while loading: " << m;
 

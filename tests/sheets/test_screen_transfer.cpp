@@ -326,11 +326,13 @@ public:
                 test::TOnthoudMeldingen stil;
                 v_.InvoerNaarScherm(*r);
             }
-            // The bedding grid belongs to the option with housing and energy, the fertiliser
-            // grid's last three columns to the cycles option.
+            // The bedding grid belongs to the option with housing and energy: without it the plan
+            // has no bedding (the grid's default rows are not read). The fertiliser grid's last
+            // three columns belong to the cycles option.
             if (!(r->OptieNr == 2)) {
-                r->Strooisels = leeg_.Strooisels;
-                r->StrooiIntern_Afv = leeg_.StrooiIntern_Afv, r->StrooiIntern_Ev = leeg_.StrooiIntern_Ev;
+                static const TSchermInvoer zonder{};
+                r->Strooisels = zonder.Strooisels;
+                r->StrooiIntern_Afv = zonder.StrooiIntern_Afv, r->StrooiIntern_Ev = zonder.StrooiIntern_Ev;
             }
             if (!v_.FjnOptieKring)
                 for (int b = 1; b <= 40; ++b) {
