@@ -106,31 +106,29 @@ TEST(BreedBedrijf, BroeikasgassenVanEnergiePerSoort) {
     ASSERT_GT(h, 0);
     const double mjReg = (1 - h) * D * ghg.Kg_pLtrDiesReg * ghg.DiesReg_MJpKg;
     const double mjHvo = h * D * ghg.Kg_pLtrDiesHvo * ghg.DiesHvo_MJpKg;
-    struct Rij {
-        Tco2ene Bron;
-        Tco2cat Soort;
-        double Verwacht;
-    };
     const double E = bec.ElekInkoop(false) * ghg.Elek_MJpKwh, g = in.EneGroen_PcElek / 100;
     const double P = bec.ElekEigenProductie(false) * ghg.Elek_MJpKwh;
     ASSERT_GT(E, 0);
     ASSERT_GT(P, 0);
-    const Rij rijen[] = {
-        {co2ene_diesc, co2_bio, mjHvo * 70.8 / 1000},
-        {co2ene_diesc, co2_fos, mjReg * 74.1 / 1000},
-        {co2ene_diesc, co2_luc, 0},
-        {co2ene_diesc, co2_tot, (mjHvo * 70.8 + mjReg * 74.1) / 1000},
-        {co2ene_elek, co2_fos, E * ((1 - g) * 110 + g * 8) / 1000},
-        {co2ene_elek, co2_bio, 0},
-        {co2ene_prod, co2_fos, P * (0.7 * 12 + 0.3 * 3) / 1000},
-        {co2ene_prod, co2_luc, 0},
-    };
-    for (const Rij& r : rijen) {
-        SCOPED_TRACE(NaamVan(r.Bron) + " " + NaamVan(r.Soort));
-        ExpectRel(bec.CO2_Ene_Alloc(r.Bron, r.Soort, false), r.Verwacht);
+    ASSERT_FALSE(in.jnEneAanw_Gas || in.jnEneAanw_Prop || in.jnEneAanw_Olie || in.jnMestVergisting);
+    // Diesel by road to the farm: tonnes times kilometres at the EURO5 truck's 95 g per ton-km.
+    const double kgDiesel = D * ((1 - h) * ghg.Kg_pLtrDiesReg + h * ghg.Kg_pLtrDiesHvo);
+    const double vervoer = kgDiesel * ghg.Afstand_Dies / 1000 * 95 / 1000;
+    const double diesBrand[] = {mjHvo * 70.8 / 1000, mjReg * 74.1 / 1000, 0};         // bio, fos, luc
+    const double diesMaak[] = {0, (mjReg * 15 + mjHvo * 12) / 1000 + vervoer, mjHvo * 5 / 1000};
+    const double elek[] = {0, E * ((1 - g) * 110 + g * 8) / 1000, 0};
+    const double eigen[] = {0, P * (0.7 * 12 + 0.3 * 3) / 1000, 0};  // sun and wind
+    const Tco2cat soorten[] = {co2_bio, co2_fos, co2_luc};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(NaamVan(soorten[i]));
+        ExpectRel(bec.CO2_Ene_Alloc(co2ene_diesc, soorten[i], false), diesBrand[i]);
+        ExpectRel(bec.CO2_Ene_Alloc(co2ene_diesa, soorten[i], false), diesMaak[i]);
+        ExpectRel(bec.CO2_Ene_Alloc(co2ene_elek, soorten[i], false), elek[i]);
+        ExpectRel(bec.CO2_Ene_Alloc(co2ene_prod, soorten[i], false), eigen[i]);
+        // The energy row of the account: nothing else on this farm uses energy.
+        ExpectRel(bec.CO2_Ene_Alloc(co2ene_totaal, soorten[i], false), diesBrand[i] + diesMaak[i] + elek[i] + eigen[i]);
     }
-    // The production of the renewable diesel carries land use; the regular diesel has none.
-    EXPECT_GE(bec.CO2_Ene_Alloc(co2ene_diesa, co2_luc, false), mjHvo * 5 / 1000 * (1 - 1e-4));
+    EXPECT_EQ(bec.CO2_Ene_Alloc(co2ene_totaal, co2_vox, false), 0);
 }
 
 }  // namespace
