@@ -87,6 +87,17 @@ TEST(BreedBedrijf, VolggrasBrutoWeegtVerliezenNaarBeweidenEnMaaien) {
     }
 }
 
+// Feed additives: the new standard concentrate (168 t, none sold) carries 5 g nitrate and 0.3 g
+// 3-NOP per kg; the opening and closing stocks carry none.
+TEST(BreedBedrijf, VoeradditievenUitDeKrachtvoerpartij) {
+    const test::TBerekendVoorbeeld& b = Breed();
+    ASSERT_TRUE(b.In);
+    EXPECT_NEAR(b.In->VerbruikSilvNO3_Kg, 168000 * 5 / 1000.0, 1e-3);
+    EXPECT_NEAR(b.In->VerbruikBov3NOP_Kg, 168000 * 0.3 / 1000.0, 1e-3);
+    // They lower the rumen methane of the herd.
+    EXPECT_LT(b.Reken->BEC().CO2_Pens_Alloc(co2pens_red, co2_tot, false), 0);
+}
+
 // The energy rows of the greenhouse-gas account per column. A quarter of the farm's own diesel
 // is renewable: it burns biogenic and its production has a land-use part; the rest, and the
 // contract work, is fossil. Electricity is bought grey and green, and the farm makes its own
