@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QListWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>

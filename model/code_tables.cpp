@@ -11,13 +11,13 @@ namespace tolvane {
 
 const TekstTabel2 BedrijfsTypeNamen{{"Melkveebedrijf", "Jongvee-opfokbedrijf"}};
 const TekstTabel2 BedrijfsTypeCodes{{"MK", "JV"}};
-const TekstTabel3 RasNamen{{"Middel of groot", "Kruisling jersey", "Jersey"}};
+const NaamTabel3 RasNamen{{"Middel of groot", "Kruisling jersey", "Jersey"}};
 const TekstTabel02 ZuurNamen{{"Geen", "Zwavelzuur", "Salpeterzuur"}};
 const TekstTabel02 ZuurCodes{{"GEEN", "ZWAV", "SALP"}};
 const TekstTabel02 MethOxiNamen{{"Geen", "Affakkelen", "Bodemfilter"}};
 const TekstTabel02 MethOxiCodes{{"GEEN", "FAKKEL", "FILTER"}};
 const TekstTabel4 StrooiselNamen{{"Stro", "Zaagsel", "Kalk", "Overig"}};
-const TekstTabel4 MelkSysteemNamen{{"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"}};
+const NaamTabel4 MelkSysteemNamen{{"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"}};
 const TekstTabel4 MelkSysteemKort{{"Grup", "Doorl", "AMS1", "AMS+"}};
 const TekstTabel4 MelkSysteemCodes{{"GRUP", "DOOR", "AMS1", "AMS+"}};
 const TekstTabel2 MelkFrequentieNamen{{"2x daags", "3x daags"}};
@@ -27,7 +27,7 @@ const TekstTabel2 ReinigingCodes{{"CIRC", "HITTE"}};
 const TekstTabel2 ReinigingswaterNamen{{"Riool", "Mestput"}};
 const TekstTabel2 ReinigingswaterKort{{"Riool", "Put"}};
 const TekstTabel2 ReinigingswaterCodes{{"RIOOL", "PUT"}};
-const TekstTabel4 EnergieBronNamen{{"Elektriciteit", "Aardgas/biogas", "Propaan", "Stookolie"}};
+const NaamTabel4 EnergieBronNamen{{"Elektriciteit", "Aardgas/biogas", "Propaan", "Stookolie"}};
 const TekstTabel4 EnergieBronCodes{{"ELE", "GAS", "PROP", "OLIE"}};
 
 const Arr<std::string_view, 1, 8> StalMaatregelTeksten{{

@@ -18,16 +18,19 @@ using TekstTabel2 = Arr<std::string_view, 1, 2>;
 using TekstTabel3 = Arr<std::string_view, 1, 3>;
 using TekstTabel4 = Arr<std::string_view, 1, 4>;
 using TekstTabel02 = Arr<std::string_view, 0, 2>;
+// Name tables that the dump's lookups and the window's lists also take, as C strings.
+using NaamTabel3 = Arr<const char*, 1, 3>;
+using NaamTabel4 = Arr<const char*, 1, 4>;
 
 extern const TekstTabel2 BedrijfsTypeNamen;     // farm type 1..2
 extern const TekstTabel2 BedrijfsTypeCodes;
-extern const TekstTabel3 RasNamen;              // breed size 1..3
+extern const NaamTabel3 RasNamen;               // breed size 1..3
 extern const TekstTabel02 ZuurNamen;            // acid of stripping 0..2
 extern const TekstTabel02 ZuurCodes;
 extern const TekstTabel02 MethOxiNamen;         // methane treatment 0..2
 extern const TekstTabel02 MethOxiCodes;
 extern const TekstTabel4 StrooiselNamen;        // litter kind 1..4
-extern const TekstTabel4 MelkSysteemNamen;      // milking system 1..4
+extern const NaamTabel4 MelkSysteemNamen;       // milking system 1..4
 extern const TekstTabel4 MelkSysteemKort;
 extern const TekstTabel4 MelkSysteemCodes;
 extern const TekstTabel2 MelkFrequentieNamen;
@@ -37,7 +40,7 @@ extern const TekstTabel2 ReinigingCodes;
 extern const TekstTabel2 ReinigingswaterNamen;
 extern const TekstTabel2 ReinigingswaterKort;
 extern const TekstTabel2 ReinigingswaterCodes;
-extern const TekstTabel4 EnergieBronNamen;      // energy source 1..4
+extern const NaamTabel4 EnergieBronNamen;       // energy source 1..4
 extern const TekstTabel4 EnergieBronCodes;
 // The measures in housing 1..8 as the report and the ammonia module's messages name
 // them, and their reduction in percent (6 acts through the extra housing ammonia instead).

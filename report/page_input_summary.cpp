@@ -3,6 +3,7 @@
 // value is left-aligned at its column.
 
 #include "input/calc_input.h"
+#include "model/code_tables.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
 #include "report/report.h"
@@ -12,7 +13,7 @@ namespace tolvane {
 namespace {
 
 std::string_view RasNaam(std::int32_t nr) {
-    static constexpr std::string_view kRassen[] = {"Middel of groot", "Kruisling jersey", "Jersey"};
+    const char* const* kRassen = RasNamen.data();  // from 0
     return nr >= 1 && nr <= 3 ? kRassen[nr - 1] : std::string_view();
 }
 

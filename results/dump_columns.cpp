@@ -1,6 +1,7 @@
 #include "results/dump_columns.h"
 
 #include "model/calc_output_fields.h"
+#include "model/code_tables.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/screen_input_fields.h"
@@ -93,7 +94,7 @@ std::string MelkstalTekst(std::int32_t code, std::span<const char* const> tekste
 }
 
 void MelkstalKolommen(TKolomBouwer& b, int p) {
-    static const char* const systemen[] = {"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"};
+    static const std::span<const char* const> systemen = MelkSysteemNamen;
     static const char* const reiniging[] = {"Circulatie", "Hitte"};
     static const char* const melkmalen[] = {"2x daags", "3x daags"};
     static const char* const reinwater[] = {"Riool", "Mestput"};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/calc_output_fields.h"
+#include "model/code_tables.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/screen_input_fields.h"
@@ -21,7 +22,7 @@ namespace {
 using V = TDumpVoorwaarde;
 
 const char* const kTypeBedrijf[] = {"Melkveebedrijf", "Jongvee-opfokbedrijf"};
-const char* const kRas[] = {"Middel of groot", "Kruisling jersey", "Jersey"};
+const std::span<const char* const> kRas = RasNamen;
 
 // The feed groups of the stock totals: name part and the three totals of the calculation input.
 struct TVoerGroep {

@@ -8,10 +8,6 @@
 
 namespace tolvane::zr013lezer {
 
-const char* const kGewasTags[15] = {"gpsgranen", "luzerne",     "klaver",   "bieten",    "ccmmks",
-                                    "granengr",  "granenkl",    "graszaad", "peulvruchten", "aardappelen",
-                                    "pootgoed",  "uienbollen",  "groentbla", "groentove", "ovegewas"};
-
 namespace {
 
 // Limits a value to [lo, hi]; a value without order becomes hi.
@@ -23,43 +19,13 @@ single Begrensd(single w, single lo, single hi) {
 
 // --- BEDRIJF ------------------------------------------------------------------------------
 
-// One number of the herd: animal group, element, field, whether only a dairy farm reads it,
-// and its limits (none when lo > hi).
-struct VeeRegel {
-    const char* Groep;
-    const char* Tag;
-    float TSchermInvoer::*Veld;
-    bool AlleenMelkvee;
-    single Lo = 1, Hi = 0;
-};
+using zr013::kVee, zr013::VeeRegel;
 using S = TSchermInvoer;
+// A plan of the first option holds only the numbers present.
 constexpr VeeRegel kVeeBeperkt[] = {
     {"koe", "aanwezig", &S::nKoe, true},
     {"pink", "aanwezig", &S::nPink, false},
     {"kalf", "aanwezig", &S::nKalf, false},
-};
-constexpr VeeRegel kVeeVolledig[] = {
-    {"koe", "aanwezig", &S::nKoe, true},
-    {"koe", "aanvoer_n", &S::nKoeAan, true},
-    {"koe", "afvoer_nlev", &S::nKoeAfvLev, true},
-    {"koe", "afvoer_ndood", &S::nKoeAfvDood, true},
-    {"koe", "aanvoer_lft", &S::LftKoeAan, true, 24, 500},
-    {"koe", "afvoer_lft", &S::LftKoeAfv, true, 24, 500},
-    {"nuka", "aanvoer_n", &S::nNukaAan, true},
-    {"nuka", "afvoer_nlev", &S::nNukaAfvLev, true},
-    {"nuka", "afvoer_ndood", &S::nNukaAfvDood, true},
-    {"pink", "aanwezig", &S::nPink, false},
-    {"pink", "aanvoer_n", &S::nPinkAan, false},
-    {"pink", "afvoer_nlev", &S::nPinkAfvLev, false},
-    {"pink", "afvoer_ndood", &S::nPinkAfvDood, false},
-    {"pink", "aanvoer_lft", &S::LftPinkAan, false, 12, 30},
-    {"pink", "afvoer_lft", &S::LftPinkAfv, false, 12, 30},
-    {"kalf", "aanwezig", &S::nKalf, false},
-    {"kalf", "aanvoer_n", &S::nKalfAan, false},
-    {"kalf", "afvoer_nlev", &S::nKalfAfvLev, false},
-    {"kalf", "afvoer_ndood", &S::nKalfAfvDood, false},
-    {"kalf", "aanvoer_lft", &S::LftKalfAan, false, 0.5f, 12},
-    {"kalf", "afvoer_lft", &S::LftKalfAfv, false, 0.5f, 12},
 };
 
 template <std::size_t N>
@@ -135,18 +101,8 @@ void LeesSysteem(RecSysteem& rec, const Element& el, int lo, int hi, bool begren
     if (natuurPositief) rec.Vgn = Getal(el, "pcnatuur");
 }
 
-struct SysteemRegel {
-    const char* Tag;
-    RecSysteem TSchermInvoer::*Veld;
-    int Lo, Hi;
-    bool AlleenMelkvee;
-};
-constexpr SysteemRegel kSystemen[] = {
-    {"weidmk_b", &S::WeidMk_B, 2, 10, true},  {"weidmk_o", &S::WeidMk_O, 10, 20, true},
-    {"zstvmk_b", &S::ZstvMk_B, 0, 0, true},   {"zstvmk_o", &S::ZstvMk_O, 0, 0, true},
-    {"combimk_b", &S::CombiMk_B, 2, 10, true}, {"combimk_o", &S::CombiMk_O, 2, 10, true},
-    {"weidpi_o", &S::WeidPi_O, 0, 0, false},  {"weidka_o", &S::WeidKa_O, 0, 0, false},
-};
+using zr013::kSystemen;
+using zr013::SysteemRegel;
 
 }  // namespace
 
@@ -158,7 +114,7 @@ void LeesBEDRIJF(TPlanLezing& l) {
     if (inv.OptieNr == 1)
         LeesVee(veestapel, inv, kVeeBeperkt, l.Profiel.LeeftijdenBegrensd);
     else
-        LeesVee(veestapel, inv, kVeeVolledig, l.Profiel.LeeftijdenBegrensd);
+        LeesVee(veestapel, inv, kVee, l.Profiel.LeeftijdenBegrensd);
     inv.VeerasNr = veestapel.rasnr();
     if (inv.TypeBedrijfNr == 2) {
         inv.LftJvAan = Getal(veestapel, "lftjvaan");

@@ -13,106 +13,13 @@ namespace tolvane::zr013lezer {
 
 namespace {
 
-// Kinds of lot (a mask) and the three sections (a mask).
-enum : std::uint8_t { Gk = 1, Sm = 2, Nt = 4, Kv = 8, Mp = 16, Alle = 31, RuwKv = Gk | Sm | Nt | Kv };
-enum : std::uint8_t { Begin = 1, Aanleg = 2, Eind = 4, Overal = 7 };
+// The kinds of lot, the three sections and the element table of a lot, shared with the writer.
+using zr013::Gk, zr013::Sm, zr013::Nt, zr013::Kv, zr013::Mp;
+using zr013::Begin, zr013::Aanleg, zr013::Eind;
+using zr013::kVoerRegels, zr013::kVoerSoorten, zr013::Om, zr013::P, zr013::VoerRegel, zr013::VoerSoort, zr013::Vw;
 
-enum class Vw : std::uint8_t {
-    Altijd,
-    Kring,      // the plan's IsVersieKring
-    KringAdd,   // ... and the feed code has an additive
-    KringCH4,   // ... and the feed code has its own methane values
-    KringCFP,   // ... and the feed code has its own footprint
-    // As KringCFP; a concentrate lot of the start or end stock moreover only when its CO2ex
-    // (read just before) is empty or "0".
-    KringCFPZonderCO2ex,
-    Schema1050,       // the document's schema number is 1050
-    Vem2022,          // the version carries vem2022
-    NatuurPositief,   // the plan's nature area is positive
-};
-enum class Om : std::uint8_t { Tekst, F0, F1, F2, Boolean, WaarAankoop, PcNatuur };
-
-using P = RecVoorraadPartij;
-struct VoerRegel {
-    const char* Tag;
-    std::uint8_t Soorten, Delen;
-    Vw Voorwaarde;
-    Om Omzetting;
-    std::string& (*Tekst)(P&) = nullptr;  // text fields
-    bool P::*Vlag = nullptr;              // Boolean fields
-};
-
-#define TEKST(veld) [](P& p) -> std::string& { return p.veld; }
-const VoerRegel kRegels[] = {
-    {"omschr", Alle, Overal, Vw::Altijd, Om::Tekst, TEKST(Omschr)},
-    {"voercod", Alle, Overal, Vw::Altijd, Om::Tekst, TEKST(Voercod)},
-    {"aankoop", RuwKv, Overal, Vw::Altijd, Om::Boolean, nullptr, &P::Aankoop},
-    {nullptr, Mp, Overal, Vw::Altijd, Om::WaarAankoop},
-    {"buurt", RuwKv, Overal, Vw::Schema1050, Om::Boolean, nullptr, &P::Buurt},
-    {"hoev", Alle, Overal, Vw::Altijd, Om::F0, TEKST(Hoev)},
-    {"verkoop", Alle, Begin | Aanleg, Vw::Altijd, Om::F0, TEKST(Verk)},
-    {"ds", Alle, Overal, Vw::Altijd, Om::F0, TEKST(DS)},
-    {"vem", Alle, Overal, Vw::Altijd, Om::F0, TEKST(VEMex)},
-    {"vem2022", Alle, Overal, Vw::Vem2022, Om::F0, TEKST(VEM)},
-    {"re", Alle, Overal, Vw::Altijd, Om::F0, TEKST(RE)},
-    {"p", Alle, Overal, Vw::Altijd, Om::F2, TEKST(P)},
-    {"ras", Gk | Sm, Overal, Vw::Altijd, Om::F0, TEKST(RAS)},
-    {"ndf", Gk | Sm, Overal, Vw::Kring, Om::F0, TEKST(NDF)},
-    {"zet", Sm, Overal, Vw::Kring, Om::F0, TEKST(ZET)},
-    {"sil", Kv, Overal, Vw::KringAdd, Om::F1, TEKST(SIL)},
-    {"bov", Kv, Overal, Vw::KringAdd, Om::F2, TEKST(BOV)},
-    {"ch4_0", Gk | Nt | Kv, Overal, Vw::KringCH4, Om::F2, TEKST(CH4[1])},
-    {"ch4_40", Gk | Nt | Kv, Overal, Vw::KringCH4, Om::F2, TEKST(CH4[2])},
-    {"ch4_80", Gk | Nt | Kv, Overal, Vw::KringCH4, Om::F2, TEKST(CH4[3])},
-    {"co2ex", Kv, Begin | Eind, Vw::KringCFP, Om::F0, TEKST(CO2ex)},
-    {"co2b", Nt | Kv, Overal, Vw::KringCFPZonderCO2ex, Om::F0, TEKST(CO2b)},
-    {"co2f", Nt | Kv, Overal, Vw::KringCFPZonderCO2ex, Om::F0, TEKST(CO2f)},
-    {"co2l", Nt | Kv, Overal, Vw::KringCFPZonderCO2ex, Om::F0, TEKST(CO2l)},
-    {"co2v", Nt | Kv, Overal, Vw::KringCFPZonderCO2ex, Om::F0, TEKST(CO2v)},
-    {"pcnatuur", Gk, Aanleg, Vw::NatuurPositief, Om::PcNatuur},
-};
-#undef TEKST
-
-// The five kinds of lot: element, mask, feed group and the lists of the three sections.
-struct Soort {
-    const char* Tag;
-    std::uint8_t Masker;
-    TvoerCat Groep;
-    extended EiwitFactor;  // crude protein per nitrogen
-};
-constexpr Soort kSoorten[] = {
-    {"Graskuil", Gk, voer_gk, 6.25L}, {"Snijmais", Sm, voer_sm, 6.25L}, {"Overigrvbp", Nt, voer_nt, 6.25L},
-    {"Krachtvoer", Kv, voer_kv, 6.25L}, {"Melkpoeder", Mp, voer_mp, 6.38L},
-};
-
-// The lots of one kind in one section, as a span over the plan's fixed array.
 std::span<RecVoorraadPartij> Lijst(TSchermInvoer& inv, TVoorraadDeel deel, int soort) {
-    auto s = [](auto& arr) { return std::span<RecVoorraadPartij>(arr.begin(), arr.end()); };
-    switch (deel) {
-        case TVoorraadDeel::Begin: {
-            std::span<RecVoorraadPartij> l[] = {s(inv.VrdBeginGk), s(inv.VrdBeginSm), s(inv.VrdBeginNt),
-                                                s(inv.VrdBeginKv), s(inv.VrdBeginMp)};
-            return l[soort];
-        }
-        case TVoorraadDeel::Aanleg: {
-            std::span<RecVoorraadPartij> l[] = {s(inv.VrdAanlegGk), s(inv.VrdAanlegSm), s(inv.VrdAanlegNt),
-                                                s(inv.VrdAanlegKv), s(inv.VrdAanlegMp)};
-            return l[soort];
-        }
-        case TVoorraadDeel::Eind: break;
-    }
-    std::span<RecVoorraadPartij> l[] = {s(inv.VrdEindGk), s(inv.VrdEindSm), s(inv.VrdEindNt), s(inv.VrdEindKv),
-                                        s(inv.VrdEindMp)};
-    return l[soort];
-}
-
-std::uint8_t DeelMasker(TVoorraadDeel deel) {
-    switch (deel) {
-        case TVoorraadDeel::Begin: return Begin;
-        case TVoorraadDeel::Aanleg: return Aanleg;
-        case TVoorraadDeel::Eind: return Eind;
-    }
-    return 0;
+    return zr013::VoerLijst(inv, static_cast<int>(deel), soort);
 }
 
 // The questions about one lot's feed code, each asked of the norms once: several elements
@@ -134,7 +41,7 @@ private:
     std::int8_t add_ = -1, ch4_ = -1, cfp_ = -1;  // -1: not asked yet
 };
 
-bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soort, std::uint8_t deel, const P& p,
+bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soort, std::uint8_t deel, const Element& el,
                      VoerVragen& vragen) {
     const bool kring = l.Invoer.IsVersieKring;
     switch (r.Voorwaarde) {
@@ -145,7 +52,12 @@ bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soor
         case Vw::KringCFP: return kring && vragen.SpecCFP();
         case Vw::KringCFPZonderCO2ex:
             if (!kring || !vragen.SpecCFP()) return false;
-            return soort != Kv || deel == Aanleg || p.CO2ex.empty() || p.CO2ex == "0";
+            if (soort != Kv || deel == Aanleg) return true;
+            // The lot's co2ex as that row reads it, whichever comes first in the table.
+            {
+                const std::string co2ex = xml::DocFormatTekst0(el, "co2ex");
+                return co2ex.empty() || co2ex == "0";
+            }
         case Vw::Schema1050: return l.Invoer.XML_Schema == 1050;
         case Vw::Vem2022: return l.Profiel.Vem2022;
         case Vw::NatuurPositief: return IsPositief(l.Opp.Natuur);
@@ -165,9 +77,9 @@ bool IsSpeciaal(Vw v) {
 void LeesPartij(const TPlanLezing& l, const Element& el, P& p, std::uint8_t soort, std::uint8_t deel) {
     VoerVragen vragen(l, p);
     const std::uint8_t speciaal = MetSpeciaal(l.Profiel);
-    for (const VoerRegel& r : kRegels) {
+    for (const VoerRegel& r : kVoerRegels) {
         if (IsSpeciaal(r.Voorwaarde) && !(speciaal & soort)) continue;
-        if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, p, vragen)) continue;
+        if (!(r.Soorten & soort) || !(r.Delen & deel) || !VoorwaardeGeldt(l, r, soort, deel, el, vragen)) continue;
         switch (r.Omzetting) {
             case Om::Tekst: r.Tekst(p) = el.LeesTekst(r.Tag); break;
             case Om::F0: r.Tekst(p) = xml::DocFormatTekst0(el, r.Tag); break;
@@ -188,13 +100,10 @@ void LeesPartij(const TPlanLezing& l, const Element& el, P& p, std::uint8_t soor
 }  // namespace
 
 void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel) {
-    const zr::TXMLPLANType plan = l.El;
-    const Element sectie = deel == TVoorraadDeel::Begin    ? Element(plan.VRDBEGIN())
-                           : deel == TVoorraadDeel::Aanleg ? Element(plan.VRDAANLEG())
-                                                           : Element(plan.VRDEIND());
-    const std::uint8_t deelMasker = DeelMasker(deel);
+    const Element sectie = zr013::VoerSectie(zr::TXMLPLANType(l.El), static_cast<int>(deel));
+    const std::uint8_t deelMasker = zr013::VoerDeelMasker(static_cast<int>(deel));
     for (int s = 0; s < 5; ++s) {
-        const Soort& soort = kSoorten[s];
+        const VoerSoort& soort = kVoerSoorten[s];
         const std::span<RecVoorraadPartij> partijen = Lijst(l.Invoer, deel, s);
         const xml::LijstBasis elementen(sectie.Knoop(), soort.Tag);
         const int n = std::min(elementen.Count(), static_cast<int>(partijen.size()));
@@ -205,7 +114,7 @@ void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel) {
     for (int s = 0; s < 5; ++s)
         for (RecVoorraadPartij& p : Lijst(l.Invoer, deel, s))
             p.N = p.RE.empty() ? nul
-                               : FormatFloat("0.00", static_cast<extended>(TekstNaarGetal(p.RE)) / kSoorten[s].EiwitFactor);
+                               : FormatFloat("0.00", static_cast<extended>(TekstNaarGetal(p.RE)) / kVoerSoorten[s].EiwitFactor);
 }
 
 void NummerVoerpartijen(TPlanLezing& l) {
@@ -222,12 +131,12 @@ void NummerVoerpartijen(TPlanLezing& l) {
             for (std::size_t i = 0; i < partijen.size(); ++i) {
                 RecVoorraadPartij& p = partijen[i];
                 if (p.Voercod.empty()) continue;
-                p.SoortNr = zoek(l.Normen, kSoorten[s].Groep, p.Voercod);
+                p.SoortNr = zoek(l.Normen, kVoerSoorten[s].Groep, p.Voercod);
                 if (p.SoortNr >= 0) continue;
                 p.SoortNr = -1;
                 const std::string lijst = std::string(kDelen[static_cast<int>(deel)]) + kSoortNamen[s];
                 onbekend += "\n" + OnbekendeTekst(lijst + "[" + std::to_string(i + 1) + "]",
-                                                  "voercode voor " + NaamVan(kSoorten[s].Groep), p.Voercod);
+                                                  "voercode voor " + NaamVan(kVoerSoorten[s].Groep), p.Voercod);
             }
         }
     }

@@ -10,77 +10,22 @@ namespace tolvane::zr013lezer {
 namespace {
 
 using S = TSchermInvoer;
-using enum Omzet;
 
 // --- BODEMGEWAS ----------------------------------------------------------------------------
 
-// The crop-rotation values read when the plan says its crop rotation is known.
-struct TeeltRegel {
-    const char* Tag;
-    RecTeeltWijze TSchermInvoer::*Teelt;
-    float RecTeeltWijze::*Veld;
-    Omzet Omzetting;
-};
-constexpr TeeltRegel kTeeltwijze[] = {
-    {"graspr_oppcon", &S::Teeltw_Graspr, &RecTeeltWijze::OppContinu, Afgerond2},
-    {"graspr_oppwis1", &S::Teeltw_Graspr, &RecTeeltWijze::OppWissel1, Afgerond2},
-    {"graspr_pcgras", &S::Teeltw_Graspr, &RecTeeltWijze::PcGrasfase, Afgerond0},
-    {"mais_oppcon", &S::Teeltw_Mais, &RecTeeltWijze::OppContinu, Afgerond2},
-    {"mais_oppwis1", &S::Teeltw_Mais, &RecTeeltWijze::OppWissel1, Afgerond2},
-    {"mais_pcgras", &S::Teeltw_Mais, &RecTeeltWijze::PcGrasfase, Afgerond1},
-    {"akker_oppcon", &S::Teeltw_Akker, &RecTeeltWijze::OppContinu, Afgerond2},
-    {"akker_oppwis1", &S::Teeltw_Akker, &RecTeeltWijze::OppWissel1, Afgerond2},
-    {"akker_pcgras", &S::Teeltw_Akker, &RecTeeltWijze::PcGrasfase, Afgerond1},
-};
-
-// Catch and follow crops: element, land use of the follow-crop record, field of its areas.
-struct VolgRegel {
-    const char* Tag;
-    RecVolgAreaal& (*Opp)(TVolgGewas&);
-    float RecVolgAreaal::*Veld;
-};
-RecVolgAreaal& Gras(TVolgGewas& v) { return v.Grasland.Opp; }
-RecVolgAreaal& Mais(TVolgGewas& v) { return v.Maisland.Opp; }
-RecVolgAreaal& Akker(TVolgGewas& v) { return v.Akkerland.Opp; }
-const VolgRegel kVangVolg[] = {
-    {"vang_mais_gbniet", Mais, &RecVolgAreaal::VangNiet},
-    {"vang_mais_gbwel", Mais, &RecVolgAreaal::VangWel},
-    {"vang_akker_gbniet", Akker, &RecVolgAreaal::VangNiet},
-    {"vang_akker_gbwel", Akker, &RecVolgAreaal::VangWel},
-    {"volg_gras_maisteelt", Gras, &RecVolgAreaal::TeeltMais},
-    {"volg_mais_grasteelt", Mais, &RecVolgAreaal::TeeltGras},
-    {"volg_akker_grasteelt", Akker, &RecVolgAreaal::TeeltGras},
-    {"volg_akker_maisteelt", Akker, &RecVolgAreaal::TeeltMais},
-};
+using zr013::kTeeltwijze, zr013::kVangVolg, zr013::OppVan, zr013::TeeltRegel, zr013::VolgLand, zr013::VolgRegel;
 
 void LeesBodemOrgan(RecBodemOrgan& rec, const Element& el) {
-    rec.cfMoerig = Omgezet(Afgerond2, el, "cfmoerig");
-    rec.pcKust = Omgezet(Afgerond0, el, "pckust");
-    rec.pcPerceel = Omgezet(Afgerond0, el, "pcperceel");
+    LeesGetallen(el, rec, zr013::kBodemOrgan);
     rec.pcHoog = 100 - rec.pcKust;
     rec.pcRegio = 100 - rec.pcPerceel;
 }
 
-constexpr TVeldRij kBodemMiner[] = {
-    TOLVANE_KOLOM("regio_os", RecBodemMiner, Regio_OS, "0.00"),
-    TOLVANE_KOLOM("regio_soc", RecBodemMiner, Regio_SOC, "0.00"),
-    TOLVANE_KOLOM("regio_lutum", RecBodemMiner, Regio_Lutum, "0.00"),
-    TOLVANE_KOLOM("regio_cn", RecBodemMiner, Regio_CN, "0.0"),
-    TOLVANE_KOLOM("monst_os", RecBodemMiner, Monst_OS, "0.00"),
-    TOLVANE_KOLOM("monst_soc", RecBodemMiner, Monst_SOC, "0.00"),
-    TOLVANE_KOLOM("monst_lutum", RecBodemMiner, Monst_Lutum, "0.00"),
-    TOLVANE_KOLOM("monst_cn", RecBodemMiner, Monst_CN, "0.0"),
-    TOLVANE_KOLOM("pcdek_os", RecBodemMiner, pcMonst_OS, "0"),
-    TOLVANE_KOLOM("pcdek_lutum", RecBodemMiner, pcMonst_LUT, "0"),
-    TOLVANE_KOLOM("pcdek_cn", RecBodemMiner, pcMonst_CN, "0"),
-};
-
 void LeesBodemMiner(RecBodemMiner& rec, const Element& el) {
-    LeesGetallen(el, rec, kBodemMiner);
+    LeesGetallen(el, rec, zr013::kBodemMiner);
     rec.pcRegio_OS = IsPositief(rec.Regio_OS) ? 100 - rec.pcMonst_OS : 0;
     rec.pcRegio_LUT = IsPositief(rec.Regio_Lutum) ? 100 - rec.pcMonst_LUT : 0;
     rec.pcRegio_CN = IsPositief(rec.Regio_CN) ? 100 - rec.pcMonst_CN : 0;
-    rec.pcHandm = Omgezet(Afgerond0, el, "pchandm");
 }
 
 void LeesHydroKust(RecHydroKust& rec, const Element& el) {
@@ -114,7 +59,7 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
     }
 
     const zr::TXMLVangVolggewasType vangVolg = sectie.VangVolggewas();
-    for (const VolgRegel& r : kVangVolg) r.Opp(inv.VolgGewas).*r.Veld = Getal(vangVolg, r.Tag);
+    for (const VolgRegel& r : kVangVolg) OppVan(inv.VolgGewas, r.Land).*r.Veld = Getal(vangVolg, r.Tag);
 
     inv.OppKlaver = Getal(sectie.Klaver(), "oppervlakte");
     inv.PcKlaver = Getal(sectie.Klaver(), "bezetting");
@@ -174,18 +119,8 @@ void LeesBODEMGEWAS(TPlanLezing& l) {
 
 namespace {
 
-// gehv fills VEMex and gehv2 VEM: the element order is the reverse of the field order. The
-// versions before 13 have no gehv2 (the last row): the completion fills VEM from VEMex.
-constexpr TVeldRij kAfvoerVoer[] = {
-    TOLVANE_KOLOM("hoev", RecVerkoop, Hoev), TOLVANE_KOLOM("gehn", RecVerkoop, N),
-    TOLVANE_KOLOM("gehp", RecVerkoop, P), TOLVANE_KOLOM("gehv", RecVerkoop, VEMex),
-    TOLVANE_KOLOM("gehv2", RecVerkoop, VEM),
-};
-constexpr TVeldRij kOogstVoer[] = {
-    TOLVANE_KOLOM("hoev", RecVolgOogst, Hoev), TOLVANE_KOLOM("gehn", RecVolgOogst, N),
-    TOLVANE_KOLOM("gehp", RecVolgOogst, P), TOLVANE_KOLOM("gehv", RecVolgOogst, VEMex),
-    TOLVANE_KOLOM("gehv2", RecVolgOogst, VEM),
-};
+using zr013::kAfvoerVoer, zr013::kOogstVoer;
+// The versions before 13 have no gehv2, the last row.
 template <std::size_t N>
 std::span<const TVeldRij> Velden(const TPlanLezing& l, const TVeldRij (&rijen)[N]) {
     return std::span<const TVeldRij>(rijen, l.Profiel.Gehv2 ? N : N - 1);
@@ -217,7 +152,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     struct OogstRegel {
         const char* Tag;
         float RecVolgAreaal::*Opp;  // of the land use below
-        RecVolgAreaal& (*Gebruik)(TVolgGewas&);
+        VolgLand Gebruik;
         RecVolgOogst& (*Oogst)(TVolgGewas&);
     };
     struct Groep {
@@ -228,19 +163,19 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
     static const Groep kGroepen[] = {
         {"jnopgevengras",
          &TVolgGewas::OogstGrasOpgeven,
-         {{"mais_volggras", &RecVolgAreaal::TeeltGras, Mais, [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstGras; }},
-          {"akker_volggras", &RecVolgAreaal::TeeltGras, Akker,
+         {{"mais_volggras", &RecVolgAreaal::TeeltGras, VolgLand::Mais, [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstGras; }},
+          {"akker_volggras", &RecVolgAreaal::TeeltGras, VolgLand::Akker,
            [](TVolgGewas& v) -> RecVolgOogst& { return v.Akkerland.OogstGras; }}}},
         {"jnopgevenmais",
          &TVolgGewas::OogstMaisOpgeven,
-         {{"gras_volgmais", &RecVolgAreaal::TeeltMais, Gras, [](TVolgGewas& v) -> RecVolgOogst& { return v.Grasland.OogstMais; }},
-          {"akker_volgmais", &RecVolgAreaal::TeeltMais, Akker,
+         {{"gras_volgmais", &RecVolgAreaal::TeeltMais, VolgLand::Gras, [](TVolgGewas& v) -> RecVolgOogst& { return v.Grasland.OogstMais; }},
+          {"akker_volgmais", &RecVolgAreaal::TeeltMais, VolgLand::Akker,
            [](TVolgGewas& v) -> RecVolgOogst& { return v.Akkerland.OogstMais; }}}},
         {"jnopgevenakker",
          &TVolgGewas::OogstAkkerOpgeven,
-         {{"gras_volgakker", &RecVolgAreaal::TeeltAkker, Gras,
+         {{"gras_volgakker", &RecVolgAreaal::TeeltAkker, VolgLand::Gras,
            [](TVolgGewas& v) -> RecVolgOogst& { return v.Grasland.OogstAkker; }},
-          {"mais_volgakker", &RecVolgAreaal::TeeltAkker, Mais,
+          {"mais_volgakker", &RecVolgAreaal::TeeltAkker, VolgLand::Mais,
            [](TVolgGewas& v) -> RecVolgOogst& { return v.Maisland.OogstAkker; }}}},
     };
     for (const Groep& g : kGroepen) {
@@ -249,7 +184,7 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
         volg.*g.Opgeven = oogst.LeesBoolean(g.Vlag);
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)
-            if (IsPositief(r.Gebruik(volg).*r.Opp))
+            if (IsPositief(OppVan(volg, r.Gebruik).*r.Opp))
                 Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), Velden(l, kOogstVoer)); });
     }
 }

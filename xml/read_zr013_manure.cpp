@@ -26,11 +26,8 @@ void LeesToediening(const TPlanLezing& l, const Element& toed, const TToedDoelen
         const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[c];
         lees(kGewasTags[c - 1], l.Profiel.AkkerGesplitst ? g.Opp_AkkH + g.Opp_AkkV : g.Opp_Akker, d.Akker[c - 1]);
     }
-    lees("mais_vang", v.Maisland.Opp.VangNiet + v.Maisland.Opp.VangWel, d.MaisVang);
-    lees("akker_vang", v.Akkerland.Opp.VangNiet + v.Akkerland.Opp.VangWel, d.AkkerVang);
-    lees("gras_volg", v.Grasland.Opp.TeeltMais + v.Grasland.Opp.TeeltAkker, d.GrasVolg);
-    lees("mais_volg", v.Maisland.Opp.TeeltGras + v.Maisland.Opp.TeeltAkker, d.MaisVolg);
-    lees("akker_volg", v.Akkerland.Opp.TeeltGras + v.Akkerland.Opp.TeeltMais, d.AkkerVolg);
+    float* const volg[5] = {d.MaisVang, d.AkkerVang, d.GrasVolg, d.MaisVolg, d.AkkerVolg};
+    for (int i = 0; i < 5; ++i) lees(zr013::kToedVolg[i].Tag, zr013::kToedVolg[i].Opp(v), volg[i]);
 }
 
 // --- MESTBEWERK --------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "xml/document_numbers.h"
 #include "xml/read_zr013.h"
 #include "xml/zr013_input.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013lezer {
 
@@ -124,7 +125,7 @@ inline Element Kind(const Element& ouder, const char* tag) { return Element(oude
 inline single Getal(const Element& el, const char* tag) { return xml::DocGetal(el, tag); }
 
 // How a numeric text of the document is stored.
-enum class Omzet : std::uint8_t { Ongerond, Afgerond0, Afgerond1, Afgerond2 };
+using zr013::Omzet;
 single Omgezet(Omzet omzetting, const Element& el, const char* tag);
 
 // Reads numeric elements into the record by a table of rows: the row names the element and its
@@ -144,7 +145,7 @@ void LeesGetallen(const Element& el, R& rec, std::span<const TVeldRij> velden) {
 
 // The fifteen arable crops in the order of section AKKERBOUW (crop k at index k - 1); the
 // application columns of ORGMEST and KUNSTMEST carry the same tags.
-extern const char* const kGewasTags[15];
+using zr013::kGewasTags;
 
 // Where one application element (ORGMEST and KUNSTMEST) is stored: per column its field.
 struct TToedDoelen {

@@ -7,44 +7,11 @@
 
 namespace tolvane::zr013schrijver {
 
-const char* const kGewasTags[15] = {"gpsgranen", "luzerne",     "klaver",   "bieten",    "ccmmks",
-                                    "granengr",  "granenkl",    "graszaad", "peulvruchten", "aardappelen",
-                                    "pootgoed",  "uienbollen",  "groentbla", "groentove", "ovegewas"};
-
 namespace {
 
 // --- BEDRIJF ------------------------------------------------------------------------------
 
-// One number of the herd: animal group, element, field and whether only a dairy farm has it.
-struct VeeRegel {
-    const char* Groep;
-    const char* Tag;
-    float TSchermInvoer::*Veld;
-    bool AlleenMelkvee;
-};
-constexpr VeeRegel kVee[] = {
-    {"koe", "aanwezig", &S::nKoe, true},
-    {"koe", "aanvoer_n", &S::nKoeAan, true},
-    {"koe", "afvoer_nlev", &S::nKoeAfvLev, true},
-    {"koe", "afvoer_ndood", &S::nKoeAfvDood, true},
-    {"koe", "aanvoer_lft", &S::LftKoeAan, true},
-    {"koe", "afvoer_lft", &S::LftKoeAfv, true},
-    {"nuka", "aanvoer_n", &S::nNukaAan, true},
-    {"nuka", "afvoer_nlev", &S::nNukaAfvLev, true},
-    {"nuka", "afvoer_ndood", &S::nNukaAfvDood, true},
-    {"pink", "aanwezig", &S::nPink, false},
-    {"pink", "aanvoer_n", &S::nPinkAan, false},
-    {"pink", "afvoer_nlev", &S::nPinkAfvLev, false},
-    {"pink", "afvoer_ndood", &S::nPinkAfvDood, false},
-    {"pink", "aanvoer_lft", &S::LftPinkAan, false},
-    {"pink", "afvoer_lft", &S::LftPinkAfv, false},
-    {"kalf", "aanwezig", &S::nKalf, false},
-    {"kalf", "aanvoer_n", &S::nKalfAan, false},
-    {"kalf", "afvoer_nlev", &S::nKalfAfvLev, false},
-    {"kalf", "afvoer_ndood", &S::nKalfAfvDood, false},
-    {"kalf", "aanvoer_lft", &S::LftKalfAan, false},
-    {"kalf", "afvoer_lft", &S::LftKalfAfv, false},
-};
+using zr013::kVee, zr013::VeeRegel;
 
 void SchrijfMelkRec(const Element& el, const RecMelk& rec, bool alles) {
     ZetGetal(el, "kgmelk", rec.KgMelk);
@@ -59,16 +26,8 @@ using zr013::GrondRegel;
 using zr013::kGrond;
 using zr013::kKlasseTags;
 
-struct SysteemRegel {
-    const char* Tag;
-    RecSysteem TSchermInvoer::*Veld;
-    bool AlleenMelkvee;
-};
-constexpr SysteemRegel kSystemen[] = {
-    {"weidmk_b", &S::WeidMk_B, true},  {"weidmk_o", &S::WeidMk_O, true},  {"zstvmk_b", &S::ZstvMk_B, true},
-    {"zstvmk_o", &S::ZstvMk_O, true},  {"combimk_b", &S::CombiMk_B, true}, {"combimk_o", &S::CombiMk_O, true},
-    {"weidpi_o", &S::WeidPi_O, false}, {"weidka_o", &S::WeidKa_O, false},
-};
+using zr013::kSystemen;
+using zr013::SysteemRegel;
 
 void SchrijfSysteem(const RecSysteem& rec, const Element& el) {
     ZetGetal(el, "dagen", rec.Dgn);

@@ -11,56 +11,8 @@ namespace {
 
 // --- BODEMGEWAS ----------------------------------------------------------------------------
 
-struct TeeltRegel {
-    const char* Tag;
-    RecTeeltWijze TSchermInvoer::*Teelt;
-    float RecTeeltWijze::*Veld;
-};
-constexpr TeeltRegel kTeeltwijze[] = {
-    {"graspr_oppcon", &S::Teeltw_Graspr, &RecTeeltWijze::OppContinu},
-    {"graspr_oppwis1", &S::Teeltw_Graspr, &RecTeeltWijze::OppWissel1},
-    {"graspr_pcgras", &S::Teeltw_Graspr, &RecTeeltWijze::PcGrasfase},
-    {"mais_oppcon", &S::Teeltw_Mais, &RecTeeltWijze::OppContinu},
-    {"mais_oppwis1", &S::Teeltw_Mais, &RecTeeltWijze::OppWissel1},
-    {"mais_pcgras", &S::Teeltw_Mais, &RecTeeltWijze::PcGrasfase},
-    {"akker_oppcon", &S::Teeltw_Akker, &RecTeeltWijze::OppContinu},
-    {"akker_oppwis1", &S::Teeltw_Akker, &RecTeeltWijze::OppWissel1},
-    {"akker_pcgras", &S::Teeltw_Akker, &RecTeeltWijze::PcGrasfase},
-};
+using zr013::kBodemMiner, zr013::kBodemOrgan, zr013::kTeeltwijze, zr013::kVangVolg, zr013::OppVan, zr013::TeeltRegel, zr013::VolgRegel;
 
-struct VolgRegel {
-    const char* Tag;
-    const RecVolgAreaal& (*Opp)(const TVolgGewas&);
-    float RecVolgAreaal::*Veld;
-};
-const RecVolgAreaal& Gras(const TVolgGewas& v) { return v.Grasland.Opp; }
-const RecVolgAreaal& Mais(const TVolgGewas& v) { return v.Maisland.Opp; }
-const RecVolgAreaal& Akker(const TVolgGewas& v) { return v.Akkerland.Opp; }
-const VolgRegel kVangVolg[] = {
-    {"vang_mais_gbniet", Mais, &RecVolgAreaal::VangNiet},
-    {"vang_mais_gbwel", Mais, &RecVolgAreaal::VangWel},
-    {"vang_akker_gbniet", Akker, &RecVolgAreaal::VangNiet},
-    {"vang_akker_gbwel", Akker, &RecVolgAreaal::VangWel},
-    {"volg_gras_maisteelt", Gras, &RecVolgAreaal::TeeltMais},
-    {"volg_mais_grasteelt", Mais, &RecVolgAreaal::TeeltGras},
-    {"volg_akker_grasteelt", Akker, &RecVolgAreaal::TeeltGras},
-    {"volg_akker_maisteelt", Akker, &RecVolgAreaal::TeeltMais},
-};
-
-constexpr TVeldRij kBodemOrgan[] = {
-    TOLVANE_KOLOM("cfmoerig", RecBodemOrgan, cfMoerig),
-    TOLVANE_KOLOM("pckust", RecBodemOrgan, pcKust),
-    TOLVANE_KOLOM("pcperceel", RecBodemOrgan, pcPerceel),
-};
-
-constexpr TVeldRij kBodemMiner[] = {
-    TOLVANE_KOLOM("regio_os", RecBodemMiner, Regio_OS),      TOLVANE_KOLOM("regio_soc", RecBodemMiner, Regio_SOC),
-    TOLVANE_KOLOM("regio_lutum", RecBodemMiner, Regio_Lutum), TOLVANE_KOLOM("regio_cn", RecBodemMiner, Regio_CN),
-    TOLVANE_KOLOM("monst_os", RecBodemMiner, Monst_OS),      TOLVANE_KOLOM("monst_soc", RecBodemMiner, Monst_SOC),
-    TOLVANE_KOLOM("monst_lutum", RecBodemMiner, Monst_Lutum), TOLVANE_KOLOM("monst_cn", RecBodemMiner, Monst_CN),
-    TOLVANE_KOLOM("pcdek_os", RecBodemMiner, pcMonst_OS),    TOLVANE_KOLOM("pcdek_lutum", RecBodemMiner, pcMonst_LUT),
-    TOLVANE_KOLOM("pcdek_cn", RecBodemMiner, pcMonst_CN),    TOLVANE_KOLOM("pchandm", RecBodemMiner, pcHandm),
-};
 
 void SchrijfHydroKust(const RecHydroKust& rec, const Element& el) {
     for (const zr013::HydroKustRegel& r : zr013::kHydroKust) el.ZetTekst(r.Tag, rec.*r.Veld);
@@ -125,7 +77,7 @@ void SchrijfBODEMGEWAS(TPlanSchrijving& s) {
     }
 
     const zr::TXMLVangVolggewasType vangVolg = sectie.VangVolggewas();
-    for (const VolgRegel& r : kVangVolg) ZetGetal(vangVolg, r.Tag, r.Opp(inv.VolgGewas).*r.Veld);
+    for (const VolgRegel& r : kVangVolg) ZetGetal(vangVolg, r.Tag, OppVan(inv.VolgGewas, r.Land).*r.Veld);
 
     ZetGetal(sectie.Klaver(), "oppervlakte", inv.OppKlaver);
     ZetGetal(sectie.Klaver(), "bezetting", inv.PcKlaver);
@@ -144,19 +96,8 @@ void SchrijfBODEMGEWAS(TPlanSchrijving& s) {
 
 namespace {
 
-// VEM goes to gehv2; the old energy value (gehv) is not written.
-constexpr TVeldRij kAfvoerVoer[] = {
-    TOLVANE_KOLOM("hoev", RecVerkoop, Hoev),
-    TOLVANE_KOLOM("gehn", RecVerkoop, N),
-    TOLVANE_KOLOM("gehp", RecVerkoop, P),
-    TOLVANE_KOLOM("gehv2", RecVerkoop, VEM),
-};
-constexpr TVeldRij kOogstVoer[] = {
-    TOLVANE_KOLOM("hoev", RecVolgOogst, Hoev),
-    TOLVANE_KOLOM("gehn", RecVolgOogst, N),
-    TOLVANE_KOLOM("gehp", RecVolgOogst, P),
-    TOLVANE_KOLOM("gehv2", RecVolgOogst, VEM),
-};
+// VEM goes to gehv2; the old energy value gehv, the first row, is not written.
+std::span<const TVeldRij> ZonderOudeVem(std::span<const TVeldRij> rijen) { return rijen.subspan(1); }
 
 }  // namespace
 
@@ -167,8 +108,8 @@ void SchrijfOOGSTOVERIG(TPlanSchrijving& s) {
     for (const zr013::AfvoerRegel<TOppTotalen>& r : zr013::kAfvoer<TOppTotalen>) {
         if (!IsPositief(s.Opp.*r.Opp)) continue;
         const Element afvoer = sectie.AfvoerVoer();
-        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Kuil), &(inv.*r.Veld)[3], kAfvoerVoer); });
-        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Vers), &(inv.*r.Veld)[4], kAfvoerVoer); });
+        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Kuil), &(inv.*r.Veld)[3], ZonderOudeVem(zr013::kAfvoerVoer)); });
+        Bewaakt(FoutIn("SchrijfAfvoerVoer"), [&] { SchrijfGetallen(Kind(afvoer, r.Vers), &(inv.*r.Veld)[4], ZonderOudeVem(zr013::kAfvoerVoer)); });
     }
 
     if (IsPositief(s.Opp.Natuur)) ZetGetal(sectie.AanAfvGras(), "afv_grasn_hoev", inv.Afvoer_Vgn.Hoev);
@@ -208,7 +149,7 @@ void SchrijfOOGSTOVERIG(TPlanSchrijving& s) {
         oogst.ZetBoolean(g.Vlag, volg.*g.Opgeven);
         if (!(volg.*g.Opgeven)) continue;
         for (const OogstRegel& r : g.Oogsten)
-            Bewaakt(FoutIn("SchrijfOogstVoer"), [&] { SchrijfGetallen(Kind(oogst, r.Tag), &r.Oogst(volg), kOogstVoer); });
+            Bewaakt(FoutIn("SchrijfOogstVoer"), [&] { SchrijfGetallen(Kind(oogst, r.Tag), &r.Oogst(volg), ZonderOudeVem(zr013::kOogstVoer)); });
     }
 }
 

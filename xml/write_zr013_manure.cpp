@@ -18,11 +18,8 @@ void SchrijfToediening(const TPlanSchrijving& s, const Element& toed, const TToe
     zet("natuur", s.Opp.Natuur, b.Natuur);
     zet("mais", s.Opp.Mais, b.Mais);
     for (int c = 1; c <= 15; ++c) zet(kGewasTags[c - 1], inv.Akkerbouw.Gewassen[c].Opp_Akker, b.Akker[c - 1]);
-    zet("mais_vang", v.Maisland.Opp.VangNiet + v.Maisland.Opp.VangWel, b.MaisVang);
-    zet("akker_vang", v.Akkerland.Opp.VangNiet + v.Akkerland.Opp.VangWel, b.AkkerVang);
-    zet("gras_volg", v.Grasland.Opp.TeeltMais + v.Grasland.Opp.TeeltAkker, b.GrasVolg);
-    zet("mais_volg", v.Maisland.Opp.TeeltGras + v.Maisland.Opp.TeeltAkker, b.MaisVolg);
-    zet("akker_volg", v.Akkerland.Opp.TeeltGras + v.Akkerland.Opp.TeeltMais, b.AkkerVolg);
+    const single volg[5] = {b.MaisVang, b.AkkerVang, b.GrasVolg, b.MaisVolg, b.AkkerVolg};
+    for (int i = 0; i < 5; ++i) zet(zr013::kToedVolg[i].Tag, zr013::kToedVolg[i].Opp(v), volg[i]);
 }
 
 // --- MESTBEWERK --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "model/numbers.h"
 #include "xml/write_zr013.h"
 #include "xml/zr013_input.h"
+#include "xml/zr013_tables.h"
 
 namespace tolvane::zr013schrijver {
 
@@ -54,7 +55,7 @@ Element NieuwItem(const Element& ouder, const char* tag);
 
 // The fifteen arable crops in the order of section AKKERBOUW; the application columns of
 // ORGMEST and KUNSTMEST carry the same tags.
-extern const char* const kGewasTags[15];
+using zr013::kGewasTags;
 
 // The values of one application element (ORGMEST, KUNSTMEST) per column.
 struct TToedBronnen {

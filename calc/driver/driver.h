@@ -361,8 +361,7 @@ private:
     float VeeBalansExc(const std::string& aNPx);
 
     // The soil balance of the farm per hectare of farm area: supply "OM", "WM", "KM", "KLV",
-    // "GBV", "DEP", "MIN", "TOT"; removal "VG", "GK", "SM", "OV", "TOT"; surplus "TOT", "N2O",
-    // "OVE".
+    // "GBV", "DEP", "MIN", "TOT"; removal "VG", "GK", "SM", "OV", "TOT"; surplus "TOT".
     float BodBalansAan(const std::string& aNPx, const std::string& aSoort);
     float BodBalansAfv(const std::string& aNPx, const std::string& aSoort);
     float BodBalansOvr(const std::string& aNPx, const std::string& aSoort);

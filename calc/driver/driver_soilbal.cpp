@@ -194,11 +194,11 @@ float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoor
     return static_cast<single>(VeiligDelen(t, A));
 }
 
+// Only the whole surplus has a reader (the cycle page and the soil closure check); the surplus
+// less nitrous oxide ("OVE", with its "N2O" term) had none and is gone.
 float TReken::BodBalansOvr(const std::string& aNPx, const std::string& aSoort) {
     if (Eerste(aSoort) == 'T')
         return static_cast<single>(extended{BodBalansAan(aNPx, "TOT")} - BodBalansAfv(aNPx, "TOT"));
-    if (aSoort == "N2O") return static_cast<single>(VeiligDelen(VerliesN2OBodem(aNPx), Ctx().Invoer.OppBedrijf()));
-    if (aSoort == "OVE") return static_cast<single>(extended{BodBalansOvr(aNPx, "TOT")} - BodBalansOvr(aNPx, "N2O"));
     throw EFout("Reken_VUM - BodBalansOvr: Onbekende soort: " + aSoort);
 }
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <functional>
 #include <optional>
-#include <utility>
 #include <string>
 #include <utility>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/code_tables.h"
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/process_state.h"
@@ -154,11 +155,11 @@ void THoofdvenster::InitRoosters() {
 
 void THoofdvenster::VasteLijsten() {
     model_.ZetItems(C("CbxTypeBedrijf"), {"Melkveebedrijf", "Jongvee-opfokbedrijf"}, FTypeZUZ == "JV" ? 1 : 0);
-    model_.ZetItems(C("CbxRas"), {"Middel of groot", "Kruisling jersey", "Jersey"}, 0);
+    model_.ZetItems(C("CbxRas"), {RasNamen.begin(), RasNamen.end()}, 0);
     for (const char* n : {"CbxEnergieBron1", "CbxEnergieBron2"})
-        model_.ZetItems(C(n), {"Elektriciteit", "Aardgas/biogas", "Propaan", "Stookolie"});
+        model_.ZetItems(C(n), {EnergieBronNamen.begin(), EnergieBronNamen.end()});
     for (const char* n : {"CbxMelksysteem1", "CbxMelksysteem2"})
-        model_.ZetItems(C(n), {"Grupstal", "Doorloop", "AMS-eenbox", "AMS-multibox"});
+        model_.ZetItems(C(n), {MelkSysteemNamen.begin(), MelkSysteemNamen.end()});
     for (const char* n : {"CbxMelkMalen1", "CbxMelkMalen2"}) model_.ZetItems(C(n), {"2x daags", "3x daags"});
     for (const char* n : {"CbxReiniging1", "CbxReiniging2"}) model_.ZetItems(C(n), {"Circulatie", "Hitte"});
     for (const char* n : {"CbxReinAfvoer1", "CbxReinAfvoer2"}) model_.ZetItems(C(n), {"Riool", "Mestput"});

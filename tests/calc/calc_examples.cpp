@@ -59,4 +59,9 @@ const std::vector<TBerekendVoorbeeld>& BerekendeVoorbeelden() {
     return voorbeelden;
 }
 
+const TBerekendVoorbeeld& BreedBedrijf() {
+    static const TBerekendVoorbeeld breed = Bereken(std::filesystem::path(TOLVANE_CALC_FIXTURES) / "wide_farm.xml");
+    return breed;
+}
+
 }  // namespace tolvane::test

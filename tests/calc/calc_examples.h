@@ -33,4 +33,9 @@ const std::vector<TBerekendVoorbeeld>& BerekendeVoorbeelden();
 // the others and count the farms they checked against this, so a loop that skips every farm fails.
 inline constexpr std::size_t kVoorbeeldenMetKringloop = 3;
 
+// The wide farm of tests/calc/fixtures: what the examples leave at zero switched on (every
+// other-grazer category, every arable group, follow and catch crops, rotation per land use,
+// digestate, methane oxidation, own energy, renewable diesel, feed additives), calculated once.
+const TBerekendVoorbeeld& BreedBedrijf();
+
 }  // namespace tolvane::test

@@ -39,6 +39,7 @@
 #include "sheets/program/ini_file.h"
 #include "sheets/window/main_window.h"
 #include "shipped_norms.h"
+#include "test_support.h"
 #include "xml/import.h"
 
 extern "C" const char* __lsan_default_suppressions() {
@@ -346,8 +347,8 @@ TEST_F(Rapportweergave, VersiecontroleLaatHetVensterNietWachten) {
 
 
 TEST_F(Rapportweergave, KeuzedialoogVolgtZijnModel) {
-    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_keuzedialoog";
-    std::filesystem::create_directories(map);
+    const test::TMapVoorTest tijdelijk("tolvane_keuzedialoog");
+    const std::filesystem::path map = tijdelijk.Pad();
     const std::string ini = (map / "data.ini").string();
     IniSchrijfTekst(ini, "Gebruik", "RapportKeuze", "0");
     TRapportage rapportage;
@@ -372,7 +373,6 @@ TEST_F(Rapportweergave, KeuzedialoogVolgtZijnModel) {
     EXPECT_EQ(mst1, "Controle meststromen");
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(rapportage.RapportBed[i]) << i;
     EXPECT_EQ(IniLees(ini, "Rapport", "Bed5"), "1");
-    std::filesystem::remove_all(map);
 }
 
 }  // namespace

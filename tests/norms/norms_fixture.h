@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "norms/norms_builder.h"
+#include "test_support.h"
 
 namespace tolvane::test {
 
@@ -32,32 +33,7 @@ inline std::string DataCsv(const std::string& tabel) {
 }
 
 // A temporary folder that goes away with the object.
-class TijdelijkeMap {
-public:
-    TijdelijkeMap() {
-        static std::atomic<int> teller{0};
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string naam = std::string("tolvane_normen_") + (info ? info->name() : "x") + "_" +
-                           std::to_string(::getpid()) + "_" + std::to_string(teller++);
-        for (char& c : naam)
-            if (c == '/') c = '_';
-        pad_ = std::filesystem::temp_directory_path() / naam;
-        std::filesystem::remove_all(pad_);
-        std::filesystem::create_directories(pad_);
-    }
-    ~TijdelijkeMap() {
-        std::error_code ec;
-        std::filesystem::remove_all(pad_, ec);
-    }
-    const std::filesystem::path& Pad() const { return pad_; }
-
-    void Schrijf(const std::string& naam, const std::string& inhoud) const {
-        std::ofstream(pad_ / naam, std::ios::binary) << inhoud;
-    }
-
-private:
-    std::filesystem::path pad_;
-};
+using TijdelijkeMap = test::TMapVoorTest;
 
 // A fixture database: the given folders in order (a later one's table replaces an earlier
 // one's), then the CSV texts. Tables without a file stay empty.

@@ -130,7 +130,7 @@ TEST_F(GedeeldeNormen, NeventakkenVullenGraasdierenIntensiefEnAkkerbouw) {
     EXPECT_FLOAT_EQ(r.DierAan_CO2[0], 4050);
     EXPECT_FLOAT_EQ(r.DierAan_CO2[2], 4050);
     EXPECT_FLOAT_EQ(r.DierAan_CO2[1], 0);
-    EXPECT_FLOAT_EQ(r.Bio.Excr1_Bruto, 58.9f);
+    EXPECT_FLOAT_EQ(r.Bio.Excr1_Bruto, 98.9f);
     EXPECT_FLOAT_EQ(r.Vm.PcTAN_MestS, 25);
     EXPECT_FLOAT_EQ(r.BioDm_Forf.Excr1_Netto, 51.0f);
     EXPECT_FLOAT_EQ(r.GbVm_Emis.NH3_stal, 6.2f);

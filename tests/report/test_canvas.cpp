@@ -83,9 +83,8 @@ struct TPixels {
 };
 
 TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
-    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_test_report_png";
-    std::filesystem::remove_all(map);
-    std::filesystem::create_directories(map);
+    const test::TMapVoorTest tijdelijk("tolvane_report_png");
+    const std::filesystem::path& map = tijdelijk.Pad();
     TRapportPlan plan = TRapportPlan::Kring();
     const TRapportGegevens gegevens = plan.Gegevens();
     // 144 dpi: a tenth of a pixel per twip.
@@ -124,14 +123,12 @@ TEST(RapportCanvas, PngPageHasTheBandAtItsRowsAndLeavesKeyColourOut) {
     }();
     EXPECT_NEAR(inktRechts, 1109, 3);
     EXPECT_NEAR(inktLinks, (11097 - breedte) / 10, 3);
-    std::filesystem::remove_all(map);
 }
 
 // A picture without transparency is drawn as it is, one with it blended over what is beneath.
 TEST(RapportCanvas, PicturesAreBlendedByTheirOwnTransparency) {
-    const std::filesystem::path map = std::filesystem::temp_directory_path() / "tolvane_test_report_beeld";
-    std::filesystem::remove_all(map);
-    std::filesystem::create_directories(map);
+    const test::TMapVoorTest tijdelijk("tolvane_report_beeld");
+    const std::filesystem::path& map = tijdelijk.Pad();
     auto canvas = TCairoCanvas::Png([&](int n) { return (map / ("p" + std::to_string(n) + ".png")).string(); },
                                     A4Breedte, A4Hoogte, 144);
     canvas->BeginDocument("proef");
@@ -149,7 +146,6 @@ TEST(RapportCanvas, PicturesAreBlendedByTheirOwnTransparency) {
     const std::uint32_t half = png.Punt(120, 225);
     for (int kanaal : {0, 8, 16}) EXPECT_NEAR(static_cast<int>((half >> kanaal) & 0xFF), 128, 2) << kanaal;
     EXPECT_EQ(png.Punt(280, 225), 0x000000u);
-    std::filesystem::remove_all(map);
 }
 
 // Rounded boxes, shapes and joined lines: where cairo fills them, and what the recording says.
@@ -194,8 +190,8 @@ TEST(RapportCanvas, RoundedBoxesShapesAndJoinedLines) {
 }
 
 TEST(RapportCanvas, AnUnfinishedDocumentWritesNoFile) {
-    const std::filesystem::path pdf = std::filesystem::temp_directory_path() / "tolvane_test_report_half.pdf";
-    std::filesystem::remove(pdf);
+    const test::TMapVoorTest tijdelijk("tolvane_report_half");
+    const std::filesystem::path pdf = tijdelijk / "half.pdf";
     {
         auto canvas = TCairoCanvas::Pdf(pdf.string(), A4Breedte, A4Hoogte, "test");
         canvas->BeginDocument("half");
@@ -208,7 +204,6 @@ TEST(RapportCanvas, AnUnfinishedDocumentWritesNoFile) {
     canvas->TextOut(1000, 1000, "eerste pagina");
     canvas->EindDocument();
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    std::filesystem::remove(pdf);
 }
 
 // A plan's name of megabytes in the title and in a drawn text: the PDF stays the size of one

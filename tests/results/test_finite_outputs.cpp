@@ -14,6 +14,7 @@
 #include "output_fixture.h"
 #include "results/dump.h"
 #include "results/signal_file.h"
+#include "test_support.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -27,15 +28,7 @@ bool Bevat(const TMeldingen& meldingen, const std::string& deel) {
     return false;
 }
 
-struct TijdelijkeMap {
-    fs::path pad = fs::temp_directory_path() /
-                   (std::string("tolvane_eindig_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TijdelijkeMap() {
-        fs::remove_all(pad);
-        fs::create_directories(pad);
-    }
-    ~TijdelijkeMap() { fs::remove_all(pad); }
-};
+using TijdelijkeMap = test::TMapVoorTest;
 
 }  // namespace
 
@@ -66,7 +59,7 @@ TEST(EindigeUitvoer, KaliVan3e38KomtInGeenEnkeleUitvoer) {
 
     // The document and the tables: refused, naming the column; not one table gets a row.
     TijdelijkeMap map;
-    const std::string dumpNaam = (map.pad / "Bedrijven.xml").string();
+    const std::string dumpNaam = (map / "Bedrijven.xml").string();
     xml::Document doc;
     TMeldingen meldingen;
     TDumpInstelling dump;
@@ -115,11 +108,11 @@ TEST(EindigeUitvoer, SignaalMetOneindigeWaarde) {
     // The signal file: the farm-year adds no line at all, the earlier farm-years stay.
     TijdelijkeMap map;
     TSignaalBestand bestand;
-    bestand.Open((map.pad / "Bedrijven.sgn").string());
+    bestand.Open((map / "Bedrijven.sgn").string());
     SchrijfSignaleringRegels(bestand, {Signaal("1")}, {});
     EXPECT_THROW(SchrijfSignaleringRegels(bestand, {Signaal("2")}, {s}), EFout);
     bestand.Sluit();
-    EXPECT_EQ(fs::file_size(map.pad / "Bedrijven.sgn"), SignaleringRegelsTekst({Signaal("1")}, {}).size());
+    EXPECT_EQ(fs::file_size(map / "Bedrijven.sgn"), SignaleringRegelsTekst({Signaal("1")}, {}).size());
 
     // The document.
     Jaar j(vb);

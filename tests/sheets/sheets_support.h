@@ -10,25 +10,18 @@
 #include <vector>
 
 #include "model/messages.h"
+#include "test_support.h"
 
 namespace tolvane::test {
 
+// The shared test folder, with its paths as texts as the window's operations take them.
 class TTijdelijkeMap {
 public:
-    TTijdelijkeMap() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process number too: other builds on the machine run the same tests at the same time.
-        pad_ = std::filesystem::temp_directory_path() / ("tolvane_sheets_" + std::string(info->test_suite_name()) + "_" +
-                                                        info->name() + "_" + std::to_string(getpid()));
-        std::filesystem::remove_all(pad_);
-        std::filesystem::create_directories(pad_);
-    }
-    ~TTijdelijkeMap() { std::filesystem::remove_all(pad_); }
-    std::string operator/(const std::string& naam) const { return (pad_ / naam).string(); }
-    std::string Pad() const { return pad_.string(); }
+    std::string operator/(const std::string& naam) const { return (map_ / naam).string(); }
+    std::string Pad() const { return map_.Pad().string(); }
 
 private:
-    std::filesystem::path pad_;
+    TMapVoorTest map_{"tolvane_sheets"};
 };
 
 inline void Schrijf(const std::string& pad, const std::string& tekst) {

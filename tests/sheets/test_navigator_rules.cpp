@@ -145,8 +145,8 @@ TEST(Navigator, VijfentwintigsteWaardeOverschrijftRegel24MetWaarschuwing) {
 
 // The reader hook against a real file: a plain native file is no navigator file.
 TEST(Navigator, GeenNavigatorBestandUitEchtBestand) {
-    const auto map = std::filesystem::temp_directory_path() / "tolvane_navigator_regels";
-    std::filesystem::create_directories(map);
+    const test::TMapVoorTest tijdelijk("tolvane_navigator_regels");
+    const std::filesystem::path map = tijdelijk.Pad();
     const std::string pad = (map / "gewoon.tvn").string();
     {
         // The navigator edition reads two plans, its actual and prognosis set.
@@ -173,7 +173,6 @@ TEST(Navigator, GeenNavigatorBestandUitEchtBestand) {
     w.m().RoepHandler("BtnNavigatorLees_Hfd");
     EXPECT_EQ(meldingen.meldingen.size(), 1u);
     EXPECT_EQ(w.m().Cel(w.hfd(), 10, 1).tekst, "5");
-    std::filesystem::remove_all(map);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 
+#include "test_support.h"
+
 namespace tolvane::test {
 
 namespace fs = std::filesystem;
@@ -42,22 +44,7 @@ inline std::string Lees(const fs::path& pad) {
 }
 
 // A folder of its own per test, removed afterwards.
-class TijdelijkeMap {
-public:
-    TijdelijkeMap() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pad_ = fs::temp_directory_path() /
-               ("tolvane-tools-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
-        fs::remove_all(pad_);
-        fs::create_directories(pad_);
-    }
-    ~TijdelijkeMap() { fs::remove_all(pad_); }
-    fs::path operator/(const std::string& naam) const { return pad_ / naam; }
-    const fs::path& Pad() const { return pad_; }
-
-private:
-    fs::path pad_;
-};
+using TijdelijkeMap = test::TMapVoorTest;
 
 inline std::size_t Tel(const std::string& tekst, const std::string& wat) {
     std::size_t n = 0;

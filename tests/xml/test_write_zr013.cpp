@@ -515,3 +515,140 @@ TEST_P(Zr013Schrijver, Sectiegevallen) {
 INSTANTIATE_TEST_SUITE_P(Scheidingstekens, Zr013Schrijver, ::testing::Values(',', '.'));
 
 }  // namespace
+
+namespace {
+
+// A field name without its indices ("OvGraas[3].nIntern" -> "OvGraas.nIntern").
+std::string ZonderIndex(const std::string& naam) {
+    std::string r;
+    for (std::size_t i = 0; i < naam.size(); ++i) {
+        if (naam[i] == '[') {
+            i = naam.find(']', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        r += naam[i];
+    }
+    return r;
+}
+
+int EersteIndex(const std::string& naam) {
+    const auto b = naam.find('[');
+    return b == std::string::npos ? 0 : std::stoi(naam.substr(b + 1));
+}
+
+// The numbers a written document does not give back, each with why; a name without indices,
+// '*' for any part.
+struct TNietTerug {
+    const char* Veld;
+    const char* Reden;
+};
+const TNietTerug kNietTerug[] = {
+    {"Navigator*", "the navigator's records belong to a navigator document"},
+    {"Akkerbouw.Gewassen.HpHoev", "filled by the conversion from the feed lots"},
+    {"Akkerbouw.Gewassen.BpHoev", "filled by the conversion from the feed lots"},
+    {"Akkerbouw.Gewassen.?pVoer*", "filled by the conversion from the feed lots"},
+    {"Akkerbouw.Gewassen.Reserve*", "kept free"},
+    {"Akkerbouw.Gewassen.Opp_*", "sums of the crop's areas"},
+    {"Intensief.DmStal.*", "computed from the intensive animals"},
+    {"Intensief.VmStal.*", "computed from the intensive animals"},
+    {"Melk_Voeren.*", "milk fed to calves has no contents of its own"},
+    {"Melk_Overig.*", "other milk has no contents of its own"},
+    {"LftJv*", "ages of young stock bought and sold: young-stock farms only"},
+    {"WeidDk_O.*", "not an element of this version"},
+    {"WeidPi_B.*", "not an element of this version"},
+    {"WeidKa_B.*", "not an element of this version"},
+    {"ZstvMk_?.Uur", "systems without hours"},
+    {"WeidPi_O.Uur", "systems without hours"},
+    {"WeidKa_O.Uur", "systems without hours"},
+    {"VolgGewas.Grasland.Opp.Vang*", "no catch crops on grassland"},
+    {"VolgGewas.Grasland.Opp.TeeltGras", "grass does not follow grass"},
+    {"VolgGewas.Maisland.Opp.TeeltMais", "maize does not follow maize"},
+    {"VolgGewas.Akkerland.Opp.TeeltAkker", "an arable crop does not follow an arable crop"},
+    {"VolgGewas.*.Opp.TeeltAkker", "arable follow crops are entered per crop"},
+    {"VolgGewas.*.OogstAkker.*", "arable follow crops are entered per crop"},
+    {"OppContinuB", "with rotation per land use the totals come from the land uses"},
+    {"OppWisselB1", "with rotation per land use the totals come from the land uses"},
+    {"Teeltw_*.OppWissel", "the rotation area of a land use is its two phases together"},
+    {"Teeltw_*.PcBouwfase", "the arable phase is what the grass phase leaves"},
+    {"Organ_*.pcRegio", "the regional share is what the other shares leave"},
+    {"Organ_*.pcHoog", "the regional share is what the other shares leave"},
+    {"Miner_*.pcRegio_*", "the regional share is what the other shares leave"},
+    {"MinerEx_*", "the extra mineral-soil records of the navigator"},
+    {"Scheiden*.HoevInTon", "computed from the share separated"},
+    {"Scheiden*.DmInGh?", "computed from the manure separated"},
+    {"Scheiden*.Dik*", "computed from the manure separated"},
+    {"MestVergisting_Ext.Substraat.*", "no substrate elements for an external digester"},
+    {"KmToedGraspr", "grassland takes what the other land uses leave"},
+    {"OmToedGraspr", "grassland takes what the other land uses leave"},
+    {"Afvoer_*.KgDs", "computed from the amount and the feed's contents"},
+    {"Afvoer_*.KgPr", "computed from the amount and the feed's contents"},
+    {"Afvoer_Ov.*", "no elements for other roughage sold"},
+    {"Aanvoer_Vg.*", "fresh grass bought and sold is entered as an amount only"},
+    {"Afvoer_Vg?.*", "fresh grass bought and sold is entered as an amount only"},
+    {"Stal_Mnd*", "not an element of this version"},
+    {"FosfaatRechten", "not an element of this version"},
+    {"EneVerbruikRegis.*.Bedrijf", "the farm's own use is the total less the other use"},
+    {"EneVerbruikRegis.LwEur.*", "contract work is given in litres here"},
+    {"Param_*", "a library run does not take the special parameters of EXTRA"},
+};
+
+bool KomtNietTerug(const std::string& naam) {
+    const std::string kaal = ZonderIndex(naam);
+    for (const TNietTerug& n : kNietTerug)
+        if (fnmatch(n.Veld, kaal.c_str(), 0) == 0) return true;
+    const int i = EersteIndex(naam);
+    // Only cattle are reared on the farm itself; the nature grassland's silage sales only with
+    // nature grassland, which this farm has none of; a crop without a by-product has no
+    // by-product elements.
+    if (kaal == "OvGraas.nIntern") return i >= 7;
+    if (kaal.starts_with("Afvoer_Gk") || kaal.starts_with("Afvoer_Sm")) return i <= 2;
+    if (kaal.starts_with("Akkerbouw.Gewassen.Bp")) return !Normen().Normen_Akkerbouw()[i].Gewas_MetBP;
+    return false;
+}
+
+// Every number of a plan with a value of its own and every section switched on: a number
+// written into another's element, or left out, reads back different. Numbers the reader holds
+// to bounds get a value of their own inside them.
+TEST(Zr013EigenWaarden, ElkGetalKomtOpZijnPlekTerug) {
+    const auto plan = LeesDocument(std::string(TOLVANE_CALC_FIXTURES) + "/wide_farm.xml");
+    ASSERT_TRUE(plan);
+    auto inv = std::make_unique<TSchermInvoer>(plan->Invoer);
+    struct TGrens {
+        const char* Veld;
+        float Laag, Hoog;
+    };
+    static const TGrens kGrenzen[] = {{"LftKoe*", 24, 500}, {"LftPink*", 12, 30}, {"LftKalf*", 1, 12},
+                                      {"WeidMk_B.Uur", 2, 10}, {"WeidMk_O.Uur", 10, 20}, {"CombiMk_?.Uur", 2, 10}};
+    int k = 0;
+    DoorloopVelden(VeldTabel<TSchermInvoer>().Rijen, inv.get(), "",
+                   [&](const std::string& naam, const TVeldRij& rij, const void* adres) {
+                       void* plek = const_cast<void*>(adres);
+                       if (rij.Soort == TVeldSoort::Single) {
+                           float w = static_cast<float>(++k);
+                           for (const TGrens& g : kGrenzen)
+                               if (fnmatch(g.Veld, naam.c_str(), 0) == 0)
+                                   w = g.Laag + static_cast<float>(k % static_cast<int>(g.Hoog - g.Laag));
+                           *static_cast<float*>(plek) = w;
+                       }
+                       const std::string kaal = ZonderIndex(naam);
+                       const std::string laatste = kaal.substr(kaal.find_last_of('.') + 1);
+                       if (rij.Soort == TVeldSoort::Boolean && laatste != "jnEigenVoer" &&
+                           (laatste.starts_with("jn") || laatste.ends_with("Aanw") || laatste.ends_with("Aanwezig")))
+                           *static_cast<bool*>(plek) = true;
+                   });
+    ASSERT_GT(k, 3000);
+    const TPlanLijst terug = LeesTekst(Schrijf(*inv));
+    ASSERT_EQ(terug.size(), 1u);
+    int vergeleken = 0;
+    for (const TVeldVerschil& v : TerugleesVerschillen(*inv, terug.front()->Invoer))
+        if (!KomtNietTerug(v.Naam)) ADD_FAILURE() << v.Naam << " " << v.WaardeA << " -> " << v.WaardeB;
+    DoorloopVelden(VeldTabel<TSchermInvoer>().Rijen, inv.get(), "",
+                   [&](const std::string& naam, const TVeldRij& rij, const void*) {
+                       if (rij.Soort == TVeldSoort::Single && !KomtNietTerug(naam)) ++vergeleken;
+                   });
+    // Most of the plan travels: the exceptions stay exceptions.
+    EXPECT_GT(vergeleken, 1500);
+}
+
+}  // namespace
