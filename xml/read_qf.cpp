@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/text_bounds.h"
 #include "model/field_table.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
@@ -250,6 +251,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
                   zonderKeuze, normen,    meldingen,
                   opties,      profiel,   {}};
     Bewaakt(FoutIn("BEDRIJF"), [&] { LeesBedrijf(l, wortel, el); });
+    for (const std::string& m : BegrensPlanTeksten(l.Plan)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
     Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/post_read.h"
+#include "model/text_bounds.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"
@@ -234,6 +235,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, profiel, {}};
     Bewaakt(FoutIn(label.Kop), [&] { LeesKop(l); });
+    for (const std::string& m : BegrensPlanTeksten(plan)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Bewaakt(FoutIn(label.Bedrijf), [&] { LeesBEDRIJF(l); });
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
