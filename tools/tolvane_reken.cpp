@@ -261,7 +261,11 @@ bool SchrijfRapporten(const TOpties& opties, TRun& run, std::size_t nr, const TR
                 SchrijfRapportPdf(rapport, g, tijdelijk.string(), "Rapport " + planNaam, kVersie);
             run.Rapporten.push_back({tijdelijk, naam, paginas});
         } catch (const std::exception& e) {
-            Meld("PDF-rapport " + naam + " niet gemaakt: " + e.what());
+            // Told under the report's own name, not its temporary one.
+            std::string waarom = e.what();
+            for (auto p = waarom.find(tijdelijk.string()); p != std::string::npos; p = waarom.find(tijdelijk.string()))
+                waarom.replace(p, tijdelijk.string().size(), naam);
+            Meld("PDF-rapport " + naam + " niet gemaakt: " + waarom);
             ToonNieuweMeldingen(getoond);
             gelukt = false;
         }
@@ -623,7 +627,11 @@ int main(int argc, char** argv) {
     }
     if (opties.Bestanden.empty()) return Gebruik();
     // The dump name is a visible file name inside MAP, never a path of its own.
-    if (!opties.Dump.empty() && ZichtbareNaam(opties.Dump) != opties.Dump) return Gebruik();
+    if (!opties.Dump.empty() && ZichtbareNaam(opties.Dump) != opties.Dump) {
+        std::fprintf(stderr, "--dump \"%s\": de naam van de dumptabellen is een gewone, zichtbare bestandsnaam zonder map; "
+                             "ze komen in de uitvoermap (--uit)\n", opties.Dump.c_str());
+        return Gebruik();
+    }
 
     ZetModus(modus_batchstart);
     MaakMeldingenlijst();
