@@ -26,15 +26,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kZand = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
-const std::string kZand12 = TOLVANE_EXAMPLES "/older/zandhoeve_melkvee_zand_beweiden_zr012.xml";
+const std::string kZandDeur = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+const std::string kZandSchema12 = TOLVANE_EXAMPLES "/older/zandhoeve_melkvee_zand_beweiden_zr012.xml";
 
-std::string Aanhalen(const fs::path& pad) { return "'" + pad.string() + "'"; }
+std::string Geciteerd(const fs::path& pad) { return "'" + pad.string() + "'"; }
 
-void Schrijf(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
+void SchrijfDeur(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
 
 // `tekst` with the first `van` after the first `na` made `naar`; empty when either is not there.
-std::string Variant(const std::string& tekst, const std::string& na, const std::string& van, const std::string& naar) {
+std::string DeurVariant(const std::string& tekst, const std::string& na, const std::string& van, const std::string& naar) {
     const std::size_t begin = tekst.find(na);
     const std::size_t p = begin == std::string::npos ? begin : tekst.find(van, begin);
     if (p == std::string::npos) return {};
@@ -51,7 +51,7 @@ bool NoemtInterneNaam(const std::string& tekst) {
 }
 
 TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld) {
-    const std::string zand = Lees(kZand), zand12 = Lees(kZand12);
+    const std::string zand = Lees(kZandDeur), zand12 = Lees(kZandSchema12);
     struct Geval {
         const char* naam;
         const std::string& bron;
@@ -76,21 +76,23 @@ TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld)
          "<melksysteemnr>2</melksysteemnr>\n        <namssystemen>0</namssystemen>\n        <reinsysteemnr>0</reinsysteemnr>",
          "<melksysteemnr>3</melksysteemnr>\n        <namssystemen>2</namssystemen>\n        <reinsysteemnr>-1</reinsysteemnr>",
          "Melkstal 1: reinigingssysteem heeft een onbekende code -1"},
+        {"mestgehalte 3.4e38", zand, "<DmGraas>", "<gehn>4.2</gehn>", "<gehn>3.4e38</gehn>",
+         "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20]"},
         {"gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
          "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]"},
     };
     TijdelijkeMap map;
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
-        const std::string tekst = Variant(g.bron, g.na, g.van, g.naar);
+        const std::string tekst = DeurVariant(g.bron, g.na, g.van, g.naar);
         ASSERT_FALSE(tekst.empty());
         const fs::path doc = map / "plan.xml";
-        Schrijf(doc, tekst);
-        const Uitvoer check = Voer(kCheck + " --kort " + Aanhalen(doc));
+        SchrijfDeur(doc, tekst);
+        const Uitvoer check = Voer(kCheck + " --kort " + Geciteerd(doc));
         EXPECT_EQ(check.Code, 1) << check.Tekst;
         EXPECT_NE(check.Tekst.find(g.veld), std::string::npos) << check.Tekst;
         EXPECT_FALSE(NoemtInterneNaam(check.Tekst)) << check.Tekst;
-        const Uitvoer reken = Voer(kReken + " --uit " + Aanhalen(map / "uit") + " " + Aanhalen(doc));
+        const Uitvoer reken = Voer(kReken + " --uit " + Geciteerd(map / "uit") + " " + Geciteerd(doc));
         EXPECT_EQ(reken.Code, 1) << reken.Tekst;
         EXPECT_NE(reken.Tekst.find(": niet compleet"), std::string::npos) << reken.Tekst;
         EXPECT_NE(reken.Tekst.find(g.veld), std::string::npos) << reken.Tekst;
@@ -102,7 +104,7 @@ TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld)
 // name (through a link or not) is refused before anything is written, and a file that has
 // another name (a backup made with hard links) gets a file of its own before it is written.
 TEST(DeurWeigeringen, GeenDeurSchrijftOverEenInvoerOfDoorEenAndereNaam) {
-    const std::string zand = Lees(kZand);
+    const std::string zand = Lees(kZandDeur);
     TijdelijkeMap map;
     const fs::path& m = map.Pad();
     struct Geval {
@@ -127,8 +129,8 @@ TEST(DeurWeigeringen, GeenDeurSchrijftOverEenInvoerOfDoorEenAndereNaam) {
         SCOPED_TRACE(g.naam);
         fs::remove_all(m);
         for (const char* d : {"c", "t", "v", "O"}) fs::create_directories(m / d);
-        for (const std::string& in : g.invoer) Schrijf(m / in, in.ends_with(".tvn") ? "TVN " + in : zand);
-        const Uitvoer u = Voer("cd " + Aanhalen(m) + " && " + g.opdracht);
+        for (const std::string& in : g.invoer) SchrijfDeur(m / in, in.ends_with(".tvn") ? "TVN " + in : zand);
+        const Uitvoer u = Voer("cd " + Geciteerd(m) + " && " + g.opdracht);
         for (const std::string& in : g.invoer)
             EXPECT_EQ(Lees(m / in), in.ends_with(".tvn") ? "TVN " + in : zand) << in << "\n" << u.Tekst;
         if (g.geweigerd) {
@@ -157,8 +159,8 @@ TEST(DeurWeigeringen, EenPijpAlsInvoerWordtMeteenGeweigerd) {
     ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
     const std::string melding = pijp.string() + ": dit invoerbestand is geen gewoon bestand maar een pijp (fifo)";
     for (const std::string& opdracht :
-         {kCheck + " " + Aanhalen(pijp), kReken + " --uit " + Aanhalen(map / "uit") + " " + Aanhalen(pijp),
-          kTool + " signalen " + Aanhalen(pijp), kTool + " invoerxml " + Aanhalen(pijp) + " --uit " + Aanhalen(map / "v")}) {
+         {kCheck + " " + Geciteerd(pijp), kReken + " --uit " + Geciteerd(map / "uit") + " " + Geciteerd(pijp),
+          kTool + " signalen " + Geciteerd(pijp), kTool + " invoerxml " + Geciteerd(pijp) + " --uit " + Geciteerd(map / "v")}) {
         SCOPED_TRACE(opdracht);
         const auto begin = std::chrono::steady_clock::now();
         const Uitvoer u = Voer("timeout 20 " + opdracht);
@@ -169,7 +171,7 @@ TEST(DeurWeigeringen, EenPijpAlsInvoerWordtMeteenGeweigerd) {
     }
 }
 
-std::vector<std::string> VerborgenBestanden(const fs::path& map) {
+std::vector<std::string> VerborgenInMap(const fs::path& map) {
     std::vector<std::string> namen;
     for (const auto& e : fs::directory_iterator(map))
         if (e.path().filename().string().starts_with(".")) namen.push_back(e.path().filename().string());
@@ -180,14 +182,14 @@ std::vector<std::string> VerborgenBestanden(const fs::path& map) {
 // before the run ends, and the next run on the folder removes what a killed run left.
 TEST(DeurWeigeringen, EenGestopteRunLaatNietsAchter) {
     TijdelijkeMap map;
-    const std::string zand = Lees(kZand);
+    const std::string zand = Lees(kZandDeur);
     // Six farm-years in one file, so the run is still writing when it is stopped.
     const std::size_t begin = zand.find("<PLAN"), eind = zand.rfind("</PLAN>") + 7;
     ASSERT_NE(begin, std::string::npos);
     std::string veel = zand.substr(0, eind);
     for (int i = 0; i < 5; ++i) veel += "\n" + zand.substr(begin, eind - begin);
     veel += zand.substr(eind);
-    Schrijf(map / "veel.xml", veel);
+    SchrijfDeur(map / "veel.xml", veel);
     const fs::path uit = map / "uit";
     for (const int signaal : {SIGTERM, SIGKILL}) {
         SCOPED_TRACE(signaal);
@@ -201,23 +203,24 @@ TEST(DeurWeigeringen, EenGestopteRunLaatNietsAchter) {
             ::_exit(127);
         }
         // Stopped once its third report is there (under its temporary name).
-        for (int i = 0; i < 1200; ++i) {
-            int rapporten = 0;
-            for (const std::string& n : VerborgenBestanden(uit)) rapporten += n.find("_rap") != std::string::npos;
-            if (rapporten >= 3) break;
+        int rapporten = 0;
+        for (int i = 0; i < 1200 && rapporten < 3; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            rapporten = 0;
+            for (const std::string& n : VerborgenInMap(uit)) rapporten += n.find("_rap") != std::string::npos;
         }
         ::kill(pid, signaal);
+        EXPECT_GE(rapporten, 3);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         if (signaal == SIGTERM) {
-            EXPECT_EQ(VerborgenBestanden(uit), std::vector<std::string>{});
+            EXPECT_EQ(VerborgenInMap(uit), std::vector<std::string>{});
         }
         // A killed run cannot tidy up; the next run on the folder does.
-        Schrijf(map / "een.xml", zand);
-        Voer(kReken + " --uit " + Aanhalen(uit) + " " + Aanhalen(map / "een.xml"));
-        EXPECT_EQ(VerborgenBestanden(uit), std::vector<std::string>{});
+        SchrijfDeur(map / "een.xml", zand);
+        Voer(kReken + " --uit " + Geciteerd(uit) + " " + Geciteerd(map / "een.xml"));
+        EXPECT_EQ(VerborgenInMap(uit), std::vector<std::string>{});
     }
 }
 
@@ -231,7 +234,7 @@ TEST(DeurWeigeringen, EenSignaleringsrunWachtNietOpEenAndereRunInDeMap) {
     std::ofstream(s / "Bedrijven.sgn") << "de lijst van de andere run";
     const int fd = ::open(s.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    const Uitvoer u = Voer(kTool + " signalen " + Aanhalen(kZand) + " --sgn " + Aanhalen(s / "Bedrijven.sgn"));
+    const Uitvoer u = Voer(kTool + " signalen " + Geciteerd(kZandDeur) + " --sgn " + Geciteerd(s / "Bedrijven.sgn"));
     ::close(fd);
     EXPECT_EQ(u.Code, 1);
     EXPECT_NE(u.Tekst.find("Uitvoermap \"" + s.string() + "\" is in gebruik door een andere run"), std::string::npos)
@@ -244,15 +247,15 @@ TEST(DeurWeigeringen, EenSignaleringsrunWachtNietOpEenAndereRunInDeMap) {
 // refused keeps its verdict through the native file it is saved as.
 TEST(DeurWeigeringen, EenBewaardPlanHoudtZijnOordeel) {
     TijdelijkeMap map;
-    const std::string veel = Variant(Variant(Lees(kZand), "<OVGRAASDIER>", "<aanwezig>false</aanwezig>",
+    const std::string veel = DeurVariant(DeurVariant(Lees(kZandDeur), "<OVGRAASDIER>", "<aanwezig>false</aanwezig>",
                                              "<aanwezig>true</aanwezig>"),
                                      "<rund104>", "<gemaanw>0</gemaanw>", "<gemaanw>400</gemaanw>");
     ASSERT_FALSE(veel.empty());
-    Schrijf(map / "graas.xml", veel);
-    const Uitvoer eerst = Voer(kCheck + " --kort --tvn " + Aanhalen(map / "t") + " " + Aanhalen(map / "graas.xml"));
+    SchrijfDeur(map / "graas.xml", veel);
+    const Uitvoer eerst = Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(map / "graas.xml"));
     ASSERT_EQ(eerst.Code, 0) << eerst.Tekst;
     ASSERT_NE(eerst.Tekst.find("bewaard: "), std::string::npos);
-    const Uitvoer terug = Voer(kCheck + " --kort " + Aanhalen(map / "t" / "Zandhoeve 2025.tvn"));
+    const Uitvoer terug = Voer(kCheck + " --kort " + Geciteerd(map / "t" / "Zandhoeve 2025.tvn"));
     EXPECT_EQ(terug.Code, 0) << terug.Tekst;
     EXPECT_EQ(terug.Tekst.find("te laag om de ZUZ"), std::string::npos) << terug.Tekst;
 }
@@ -262,10 +265,10 @@ TEST(DeurWeigeringen, EenBewaardPlanHoudtZijnOordeel) {
 // door, with a message naming the field or the byte.
 TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
     TijdelijkeMap map;
-    const std::string zand = Lees(kZand);
+    const std::string zand = Lees(kZandDeur);
     const std::string lang = "Zandhoeve " + std::string(200, 'x');
     // A native file of the example, then one with bytes after its last block and one cut short.
-    const Uitvoer bewaard = Voer(kCheck + " --kort --tvn " + Aanhalen(map / "t") + " " + Aanhalen(kZand));
+    const Uitvoer bewaard = Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(kZandDeur));
     ASSERT_EQ(bewaard.Code, 0) << bewaard.Tekst;
     const std::string tvn = Lees(map / "t" / "Zandhoeve 2025.tvn");
     ASSERT_GT(tvn.size(), 4096u);
@@ -277,14 +280,14 @@ TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
         std::string melding;
     };
     const Geval gevallen[] = {
-        {"een plannaam van 210 tekens", "lang.xml", Variant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>",
+        {"een plannaam van 210 tekens", "lang.xml", DeurVariant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>",
                                                            "<plannaam>" + lang + "</plannaam>"),
          0, "Plannaam is langer dan 50 tekens en afgekort tot \"" + lang.substr(0, 50) + "\""},
         {"een non-teken in de naam van de veehouder", "teken.xml",
-         Variant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), 0,
+         DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), 0,
          "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"},
         {"duizend geneste elementen", "diep.xml",
-         Variant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + [] {
+         DeurVariant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + [] {
              std::string t;
              for (int i = 0; i < 1000; ++i) t += "<koe>";
              for (int i = 0; i < 1000; ++i) t += "</koe>";
@@ -299,8 +302,8 @@ TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         ASSERT_FALSE(g.inhoud.empty());
-        Schrijf(map / g.bestand, g.inhoud);
-        const Uitvoer u = Voer(kCheck + " --kort " + Aanhalen(map / g.bestand));
+        SchrijfDeur(map / g.bestand, g.inhoud);
+        const Uitvoer u = Voer(kCheck + " --kort " + Geciteerd(map / g.bestand));
         EXPECT_EQ(u.Code, g.code) << u.Tekst;
         EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
     }
