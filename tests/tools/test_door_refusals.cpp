@@ -120,6 +120,7 @@ TEST(DeurWeigeringen, GeenDeurSchrijftOverEenInvoerOfDoorEenAndereNaam) {
          check + "--tvn t k.xml 't/Zandhoeve 2025.tvn'", true},
         {"invoerxml met de tweede invoer als eerste uitvoer", {"v/a.xml", "v/a_inp.xml"},
          tool + "invoerxml v/a.xml v/a_inp.xml --uit v", true},
+        {"rapport --pdf op de invoer", {"c/a.xml"}, tool + "rapport c/a.xml --pdf c/a.xml", true},
         {"reken met een koppeling als invoer op de naam van een uitvoer", {"b.xml", "x.xml"},
          "ln -s ../x.xml O/b_out.xml && " + reken + "--uit O b.xml O/b_out.xml", true},
         {"reken met een harde koppeling naar log en dumptabel", {"b.xml"},
@@ -294,6 +295,10 @@ TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
              return t;
          }()),
          1, "is dieper genest dan 100 niveaus (bij <koe>)"},
+        {"een tweede <koe> in de veestapel", "dubbel.xml",
+         DeurVariant(zand, "<Veestapel", "</koe>", "</koe>" + zand.substr(zand.find("<koe>"),
+                                                                     zand.find("</koe>") - zand.find("<koe>") + 6)),
+         1, "Het element <koe> staat meer dan eens in <Veestapel>, waar het één keer hoort"},
         {"een native bestand met bytes na het laatste blok", "na.tvn", tvn + std::string(4096, '\x01'), 1,
          "na het laatste blok staan nog gegevens (byte " + grootte + ")"},
         {"een native bestand dat te vroeg ophoudt", "kort.tvn", tvn.substr(0, tvn.size() - 1000), 1,
