@@ -28,7 +28,23 @@ namespace {
 
 }  // namespace
 
-std::string Systeemfout(int fout) { return std::strerror(fout); }
+std::string Systeemfout(int fout) {
+    // The errors a user meets with files, in the user's language; others as the system words them.
+    switch (fout) {
+        case ENOENT: return "het bestand of de map bestaat niet";
+        case EISDIR: return "dat is een map, geen bestand";
+        case ENOTDIR: return "een deel van het pad is geen map";
+        case EACCES:
+        case EPERM: return "u hebt daar geen toegang toe";
+        case EROFS: return "het bestandssysteem is alleen-lezen";
+        case ENOSPC:
+        case EDQUOT: return "de schijf is vol";
+        case ENAMETOOLONG: return "de naam is te lang";
+        case ELOOP: return "te veel symbolische koppelingen na elkaar";
+        case EEXIST: return "er staat al een bestand met die naam";
+        default: return std::strerror(fout);
+    }
+}
 
 namespace {
 

@@ -64,7 +64,8 @@ public:
     TMappenLaterVastleggen& operator=(const TMappenLaterVastleggen&) = delete;
 };
 
-// The system's text for an errno value.
+// The text for an errno value: the errors a user meets with files in Dutch, others as the system
+// words them.
 std::string Systeemfout(int fout);
 
 }  // namespace tolvane
