@@ -166,7 +166,9 @@ void Veestapel(const TSchermInvoer& si, TRekenInvoer& ri) {
         ri.LftJvAan = 0;
         ri.LftJvAfv = 24;
     }
-    ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr, ri.ObjNorm->MeldLijst());  // the store is set first
+    // A number outside the breeds is the input checks' finding, in the user's words.
+    if (RasNamen.InBereik(si.VeerasNr))
+        ri.VeerasCode = ConversieRasNr_Code(si.VeerasNr, ri.ObjNorm->MeldLijst());  // the store is set first
 }
 
 void Melk(const TSchermInvoer& si, TRekenInvoer& ri) {

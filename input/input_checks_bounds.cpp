@@ -9,6 +9,7 @@
 #include "input/calc_input.h"
 #include "model/code_tables.h"
 #include "model/encoding.h"
+#include "model/field_limits.h"
 #include "model/enums.h"
 #include "model/numbers.h"
 #include "model/screen_input.h"
@@ -193,6 +194,287 @@ constexpr TBegrensdVeld kVelden[] = {
     {"Aandeel geoxideerd methaan (gevoeligheidsinstelling)", [](const S& s, int) { return s.Param_MethOxi.PcOxidatie; },
      kProcent, 0, nullptr, true},
 };
+
+// --- the fields the window holds to its spin edits' ranges ---------------------------------------
+
+bool VolgtGewicht(const S& s) { return s.Param_Gewicht.jnOpg; }
+bool VolgtVem(const S& s) { return s.Param_VemBeh.jnOpg; }
+bool StriptMest(const S& s) { return s.jnMestStrippen; }
+
+}  // namespace
+
+// The fields a document fills that the window types in a spin edit: each is held to the range the
+// window gives that edit (model/field_limits.h), so a value the window could not take is refused
+// here too, whichever door the plan came through.
+constexpr TVensterVeld kVensterVelden[] = {
+    // grazing hours, read only on days with grazing
+    {"Uren weidegang koeien weiden beperkt", "WeidMk_B.Uur", "SpeUurWeidBMk", [](const S& s) { return s.WeidMk_B.Uur; },
+     [](const S& s) { return s.WeidMk_B.Dgn > 0; }},
+    {"Uren weidegang koeien weiden onbeperkt", "WeidMk_O.Uur", "SpeUurWeidOMk",
+     [](const S& s) { return s.WeidMk_O.Uur; }, [](const S& s) { return s.WeidMk_O.Dgn > 0; }},
+    {"Uren weidegang koeien combinatie beperkt", "CombiMk_B.Uur", "SpeUurCombiBMk",
+     [](const S& s) { return s.CombiMk_B.Uur; }, [](const S& s) { return s.CombiMk_B.Dgn > 0; }},
+    {"Uren weidegang koeien combinatie onbeperkt", "CombiMk_O.Uur", "SpeUurCombiOMk",
+     [](const S& s) { return s.CombiMk_O.Uur; }, [](const S& s) { return s.CombiMk_O.Dgn > 0; }},
+    {"Uren weidegang pinken weiden beperkt", "WeidPi_B.Uur", "SpeUurWeidBPi", [](const S& s) { return s.WeidPi_B.Uur; },
+     [](const S& s) { return s.WeidPi_B.Dgn > 0; }},
+    {"Uren weidegang kalveren weiden beperkt", "WeidKa_B.Uur", "SpeUurWeidBKa",
+     [](const S& s) { return s.WeidKa_B.Uur; }, [](const S& s) { return s.WeidKa_B.Dgn > 0; }},
+    // the sensitivity factors, when chosen
+    {"Factor gewicht", "Param_Gewicht.Factor", "SpeGewFactor", [](const S& s) { return s.Param_Gewicht.Factor; },
+     VolgtGewicht, false, true},
+    {"Factor VEM-behoefte", "Param_VemBeh.Factor", "SpeVemFactor", [](const S& s) { return s.Param_VemBeh.Factor; },
+     VolgtVem, false, true},
+    // --- full cycle: areas of the rotation, catch and follow crops, clover and geese
+    {"Oppervlakte blijvend grasland", "OppBlijGras", "SpeOppBlijGras", [](const S& s) { return s.OppBlijGras; },
+     nullptr, true},
+    {"Oppervlakte natuurgrasland (RVO)", "OppRvoNatuur", "SpeOppRvoNatuur", [](const S& s) { return s.OppRvoNatuur; },
+     nullptr, true},
+    {"Oppervlakte ingezaaid grasland", "OppZaaiGras", "SpeOppZaaiGras", [](const S& s) { return s.OppZaaiGras; },
+     nullptr, true},
+    {"Oppervlakte bouwland continuteelt", "OppContinuB", "SpeOppContinuB", [](const S& s) { return s.OppContinuB; },
+     nullptr, true},
+    {"Oppervlakte bouwland wisselteelt", "OppWisselB1", "SpeOppWisselB1", [](const S& s) { return s.OppWisselB1; },
+     nullptr, true},
+    {"Productiegrasland continuteelt (ha)", "Teeltw_Graspr.OppContinu", "SpeOppGrasprCon",
+     [](const S& s) { return s.Teeltw_Graspr.OppContinu; }, nullptr, true},
+    {"Snijmais continuteelt (ha)", "Teeltw_Mais.OppContinu", "SpeOppMaisCon",
+     [](const S& s) { return s.Teeltw_Mais.OppContinu; }, nullptr, true},
+    {"Akkerbouw continuteelt (ha)", "Teeltw_Akker.OppContinu", "SpeOppAkkerCon",
+     [](const S& s) { return s.Teeltw_Akker.OppContinu; }, nullptr, true},
+    {"Productiegrasland wisselteelt (ha)", "Teeltw_Graspr.OppWissel1", "SpeOppGrasprWis1",
+     [](const S& s) { return s.Teeltw_Graspr.OppWissel1; }, nullptr, true},
+    {"Snijmais wisselteelt (ha)", "Teeltw_Mais.OppWissel1", "SpeOppMaisWis1",
+     [](const S& s) { return s.Teeltw_Mais.OppWissel1; }, nullptr, true},
+    {"Akkerbouw wisselteelt (ha)", "Teeltw_Akker.OppWissel1", "SpeOppAkkerWis1",
+     [](const S& s) { return s.Teeltw_Akker.OppWissel1; }, nullptr, true},
+    {"Snijmais: vanggewas niet-vlinderbloemigen (ha)", "VolgGewas.Maisland.Opp.VangNiet", "SpeOppMais_Vang0",
+     [](const S& s) { return s.VolgGewas.Maisland.Opp.VangNiet; }, nullptr, true},
+    {"Snijmais: vanggewas vlinderbloemigen (ha)", "VolgGewas.Maisland.Opp.VangWel", "SpeOppMais_Vang1",
+     [](const S& s) { return s.VolgGewas.Maisland.Opp.VangWel; }, nullptr, true},
+    {"Akkerbouw: vanggewas niet-vlinderbloemigen (ha)", "VolgGewas.Akkerland.Opp.VangNiet", "SpeOppAkker_Vang0",
+     [](const S& s) { return s.VolgGewas.Akkerland.Opp.VangNiet; }, nullptr, true},
+    {"Akkerbouw: vanggewas vlinderbloemigen (ha)", "VolgGewas.Akkerland.Opp.VangWel", "SpeOppAkker_Vang1",
+     [](const S& s) { return s.VolgGewas.Akkerland.Opp.VangWel; }, nullptr, true},
+    {"Grasland: volggewas snijmais (ha)", "VolgGewas.Grasland.Opp.TeeltMais", "SpeOppGras_VolgM",
+     [](const S& s) { return s.VolgGewas.Grasland.Opp.TeeltMais; }, nullptr, true},
+    {"Snijmais: volggewas gras (ha)", "VolgGewas.Maisland.Opp.TeeltGras", "SpeOppMais_VolgG",
+     [](const S& s) { return s.VolgGewas.Maisland.Opp.TeeltGras; }, nullptr, true},
+    {"Akkerbouw: volggewas gras (ha)", "VolgGewas.Akkerland.Opp.TeeltGras", "SpeOppAkker_VolgG",
+     [](const S& s) { return s.VolgGewas.Akkerland.Opp.TeeltGras; }, nullptr, true},
+    {"Akkerbouw: volggewas snijmais (ha)", "VolgGewas.Akkerland.Opp.TeeltMais", "SpeOppAkker_VolgM",
+     [](const S& s) { return s.VolgGewas.Akkerland.Opp.TeeltMais; }, nullptr, true},
+    {"Oppervlakte klaver (ha)", "OppKlaver", "SpeOppKlaver", [](const S& s) { return s.OppKlaver; }, nullptr, true},
+    {"Ganzen natuurgrasland: oppervlakte (ha)", "Ganzen_Natuur.Opp", "SpeGanzenOpp_Natuur",
+     [](const S& s) { return s.Ganzen_Natuur.Opp; }, nullptr, true},
+    {"Ganzen natuurgrasland: vraatschade", "Ganzen_Natuur.Schade", "SpeGanzenVraat_Natuur",
+     [](const S& s) { return s.Ganzen_Natuur.Schade; }, nullptr, true},
+    {"Ganzen productiegrasland: oppervlakte (ha)", "Ganzen_Graspr.Opp", "SpeGanzenOpp_Graspr",
+     [](const S& s) { return s.Ganzen_Graspr.Opp; }, nullptr, true},
+    {"Ganzen productiegrasland: vraatschade", "Ganzen_Graspr.Schade", "SpeGanzenVraat_Graspr",
+     [](const S& s) { return s.Ganzen_Graspr.Schade; }, nullptr, true},
+    // sale and purchase of roughage
+    {"Vers natuurgras: afvoer hoeveelheid", "Afvoer_Vgn.Hoev", "SpeAfvoerVgnHoev",
+     [](const S& s) { return s.Afvoer_Vgn.Hoev; }, nullptr, true},
+    {"Vers productiegras: afvoer hoeveelheid", "Afvoer_Vgp.Hoev", "SpeAfvoerVgpHoev",
+     [](const S& s) { return s.Afvoer_Vgp.Hoev; }, nullptr, true},
+    {"Vers gras: aanvoer hoeveelheid", "Aanvoer_Vg.Hoev", "SpeAanvoerVgHoev", [](const S& s) { return s.Aanvoer_Vg.Hoev; },
+     nullptr, true},
+    {"Graslandproducten natuurgrasland: afvoer 3 hoeveelheid", "Afvoer_Gkn[3].Hoev", "SpeAfvoerGkn3Hoev",
+     [](const S& s) { return s.Afvoer_Gkn[3].Hoev; }, nullptr, true},
+    {"Graslandproducten natuurgrasland: afvoer 4 hoeveelheid", "Afvoer_Gkn[4].Hoev", "SpeAfvoerGkn4Hoev",
+     [](const S& s) { return s.Afvoer_Gkn[4].Hoev; }, nullptr, true},
+    {"Graslandproducten productiegrasland: afvoer 3 hoeveelheid", "Afvoer_Gkp[3].Hoev", "SpeAfvoerGkp3Hoev",
+     [](const S& s) { return s.Afvoer_Gkp[3].Hoev; }, nullptr, true},
+    {"Graslandproducten productiegrasland: afvoer 4 hoeveelheid", "Afvoer_Gkp[4].Hoev", "SpeAfvoerGkp4Hoev",
+     [](const S& s) { return s.Afvoer_Gkp[4].Hoev; }, nullptr, true},
+    {"Snijmais: afvoer 3 hoeveelheid", "Afvoer_Sm[3].Hoev", "SpeAfvoerSm3Hoev", [](const S& s) { return s.Afvoer_Sm[3].Hoev; },
+     nullptr, true},
+    {"Snijmais: afvoer 4 hoeveelheid", "Afvoer_Sm[4].Hoev", "SpeAfvoerSm4Hoev", [](const S& s) { return s.Afvoer_Sm[4].Hoev; },
+     nullptr, true},
+    // manure
+    {"Mestvergisting op het bedrijf: hoeveelheid (ton)", "MestVergisting_Bed.Hoev_Ton", "SpeVergistBedrijf_Hoev",
+     [](const S& s) { return s.MestVergisting_Bed.Hoev_Ton; }, nullptr, true},
+    {"Mestvergisting extern: hoeveelheid (ton)", "MestVergisting_Ext.Hoev_Ton", "SpeVergistExtern_Hoev",
+     [](const S& s) { return s.MestVergisting_Ext.Hoev_Ton; }, nullptr, true},
+    {"Strippen: hoeveelheid RENURE (kg N)", "MestStrippen.Renure_kgN", "SpeStrippenHoev",
+     [](const S& s) { return s.MestStrippen.Renure_kgN; }, StriptMest, true},
+    // the contents of a manure stock (kg per ton), read only for a stock there is
+    {"Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton)", "DmGraasVrd_Begin.ghN", "SpeDmGraasVrdBegin1",
+     [](const S& s) { return s.DmGraasVrd_Begin.ghN; }, [](const S& s) { return s.DmGraasVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad drijfmest graasdieren: P2O5-gehalte (kg per ton)", "DmGraasVrd_Begin.ghP2O5", "SpeDmGraasVrdBegin2",
+     [](const S& s) { return s.DmGraasVrd_Begin.ghP2O5; }, [](const S& s) { return s.DmGraasVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad vaste mest graasdieren: N-gehalte (kg per ton)", "VmGraasVrd_Begin.ghN", "SpeVmGraasVrdBegin1",
+     [](const S& s) { return s.VmGraasVrd_Begin.ghN; }, [](const S& s) { return s.VmGraasVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad vaste mest graasdieren: P2O5-gehalte (kg per ton)", "VmGraasVrd_Begin.ghP2O5", "SpeVmGraasVrdBegin2",
+     [](const S& s) { return s.VmGraasVrd_Begin.ghP2O5; }, [](const S& s) { return s.VmGraasVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad drijfmest staldieren: N-gehalte (kg per ton)", "DmStalVrd_Begin.ghN", "SpeDmStalVrdBegin1",
+     [](const S& s) { return s.DmStalVrd_Begin.ghN; }, [](const S& s) { return s.DmStalVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad drijfmest staldieren: P2O5-gehalte (kg per ton)", "DmStalVrd_Begin.ghP2O5", "SpeDmStalVrdBegin2",
+     [](const S& s) { return s.DmStalVrd_Begin.ghP2O5; }, [](const S& s) { return s.DmStalVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad vaste mest staldieren: N-gehalte (kg per ton)", "VmStalVrd_Begin.ghN", "SpeVmStalVrdBegin1",
+     [](const S& s) { return s.VmStalVrd_Begin.ghN; }, [](const S& s) { return s.VmStalVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad vaste mest staldieren: P2O5-gehalte (kg per ton)", "VmStalVrd_Begin.ghP2O5", "SpeVmStalVrdBegin2",
+     [](const S& s) { return s.VmStalVrd_Begin.ghP2O5; }, [](const S& s) { return s.VmStalVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad compost,champost: N-gehalte (kg per ton)", "CompostVrd_Begin.ghN", "SpeCompostVrdBegin1",
+     [](const S& s) { return s.CompostVrd_Begin.ghN; }, [](const S& s) { return s.CompostVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad compost,champost: P2O5-gehalte (kg per ton)", "CompostVrd_Begin.ghP2O5", "SpeCompostVrdBegin2",
+     [](const S& s) { return s.CompostVrd_Begin.ghP2O5; }, [](const S& s) { return s.CompostVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad dunne fractie: N-gehalte (kg per ton)", "FracDunVrd_Begin.ghN", "SpeFracDunVrdBegin1",
+     [](const S& s) { return s.FracDunVrd_Begin.ghN; }, [](const S& s) { return s.FracDunVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad dunne fractie: P2O5-gehalte (kg per ton)", "FracDunVrd_Begin.ghP2O5", "SpeFracDunVrdBegin2",
+     [](const S& s) { return s.FracDunVrd_Begin.ghP2O5; }, [](const S& s) { return s.FracDunVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad dikke fractie: N-gehalte (kg per ton)", "FracDikVrd_Begin.ghN", "SpeFracDikVrdBegin1",
+     [](const S& s) { return s.FracDikVrd_Begin.ghN; }, [](const S& s) { return s.FracDikVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad dikke fractie: P2O5-gehalte (kg per ton)", "FracDikVrd_Begin.ghP2O5", "SpeFracDikVrdBegin2",
+     [](const S& s) { return s.FracDikVrd_Begin.ghP2O5; }, [](const S& s) { return s.FracDikVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad spuiwater,stripwater: N-gehalte (kg per ton)", "RenuWatVrd_Begin.ghN", "SpeRenuWatVrdBegin1",
+     [](const S& s) { return s.RenuWatVrd_Begin.ghN; }, [](const S& s) { return s.RenuWatVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad spuiwater,stripwater: P2O5-gehalte (kg per ton)", "RenuWatVrd_Begin.ghP2O5", "SpeRenuWatVrdBegin2",
+     [](const S& s) { return s.RenuWatVrd_Begin.ghP2O5; }, [](const S& s) { return s.RenuWatVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad mineralenconcentraat: N-gehalte (kg per ton)", "MinConcVrd_Begin.ghN", "SpeMinConcVrdBegin1",
+     [](const S& s) { return s.MinConcVrd_Begin.ghN; }, [](const S& s) { return s.MinConcVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad mineralenconcentraat: P2O5-gehalte (kg per ton)", "MinConcVrd_Begin.ghP2O5", "SpeMinConcVrdBegin2",
+     [](const S& s) { return s.MinConcVrd_Begin.ghP2O5; }, [](const S& s) { return s.MinConcVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad digestaat: N-gehalte (kg per ton)", "DigestVrd_Begin.ghN", "SpeDigestVrdBegin1",
+     [](const S& s) { return s.DigestVrd_Begin.ghN; }, [](const S& s) { return s.DigestVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad digestaat: P2O5-gehalte (kg per ton)", "DigestVrd_Begin.ghP2O5", "SpeDigestVrdBegin2",
+     [](const S& s) { return s.DigestVrd_Begin.ghP2O5; }, [](const S& s) { return s.DigestVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad overige mest: N-gehalte (kg per ton)", "OverigVrd_Begin.ghN", "SpeOverigVrdBegin1",
+     [](const S& s) { return s.OverigVrd_Begin.ghN; }, [](const S& s) { return s.OverigVrd_Begin.ton > 0; }, true},
+    {"Beginvoorraad overige mest: P2O5-gehalte (kg per ton)", "OverigVrd_Begin.ghP2O5", "SpeOverigVrdBegin2",
+     [](const S& s) { return s.OverigVrd_Begin.ghP2O5; }, [](const S& s) { return s.OverigVrd_Begin.ton > 0; }, true},
+    {"Eindvoorraad drijfmest graasdieren: N-gehalte (kg per ton)", "DmGraasVrd_Eind.ghN", "SpeDmGraasVrdEind1",
+     [](const S& s) { return s.DmGraasVrd_Eind.ghN; }, [](const S& s) { return s.DmGraasVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad drijfmest graasdieren: P2O5-gehalte (kg per ton)", "DmGraasVrd_Eind.ghP2O5", "SpeDmGraasVrdEind2",
+     [](const S& s) { return s.DmGraasVrd_Eind.ghP2O5; }, [](const S& s) { return s.DmGraasVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad vaste mest graasdieren: N-gehalte (kg per ton)", "VmGraasVrd_Eind.ghN", "SpeVmGraasVrdEind1",
+     [](const S& s) { return s.VmGraasVrd_Eind.ghN; }, [](const S& s) { return s.VmGraasVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad vaste mest graasdieren: P2O5-gehalte (kg per ton)", "VmGraasVrd_Eind.ghP2O5", "SpeVmGraasVrdEind2",
+     [](const S& s) { return s.VmGraasVrd_Eind.ghP2O5; }, [](const S& s) { return s.VmGraasVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad drijfmest staldieren: N-gehalte (kg per ton)", "DmStalVrd_Eind.ghN", "SpeDmStalVrdEind1",
+     [](const S& s) { return s.DmStalVrd_Eind.ghN; }, [](const S& s) { return s.DmStalVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad drijfmest staldieren: P2O5-gehalte (kg per ton)", "DmStalVrd_Eind.ghP2O5", "SpeDmStalVrdEind2",
+     [](const S& s) { return s.DmStalVrd_Eind.ghP2O5; }, [](const S& s) { return s.DmStalVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad vaste mest staldieren: N-gehalte (kg per ton)", "VmStalVrd_Eind.ghN", "SpeVmStalVrdEind1",
+     [](const S& s) { return s.VmStalVrd_Eind.ghN; }, [](const S& s) { return s.VmStalVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad vaste mest staldieren: P2O5-gehalte (kg per ton)", "VmStalVrd_Eind.ghP2O5", "SpeVmStalVrdEind2",
+     [](const S& s) { return s.VmStalVrd_Eind.ghP2O5; }, [](const S& s) { return s.VmStalVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad compost,champost: N-gehalte (kg per ton)", "CompostVrd_Eind.ghN", "SpeCompostVrdEind1",
+     [](const S& s) { return s.CompostVrd_Eind.ghN; }, [](const S& s) { return s.CompostVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad compost,champost: P2O5-gehalte (kg per ton)", "CompostVrd_Eind.ghP2O5", "SpeCompostVrdEind2",
+     [](const S& s) { return s.CompostVrd_Eind.ghP2O5; }, [](const S& s) { return s.CompostVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad dunne fractie: N-gehalte (kg per ton)", "FracDunVrd_Eind.ghN", "SpeFracDunVrdEind1",
+     [](const S& s) { return s.FracDunVrd_Eind.ghN; }, [](const S& s) { return s.FracDunVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad dunne fractie: P2O5-gehalte (kg per ton)", "FracDunVrd_Eind.ghP2O5", "SpeFracDunVrdEind2",
+     [](const S& s) { return s.FracDunVrd_Eind.ghP2O5; }, [](const S& s) { return s.FracDunVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad dikke fractie: N-gehalte (kg per ton)", "FracDikVrd_Eind.ghN", "SpeFracDikVrdEind1",
+     [](const S& s) { return s.FracDikVrd_Eind.ghN; }, [](const S& s) { return s.FracDikVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad dikke fractie: P2O5-gehalte (kg per ton)", "FracDikVrd_Eind.ghP2O5", "SpeFracDikVrdEind2",
+     [](const S& s) { return s.FracDikVrd_Eind.ghP2O5; }, [](const S& s) { return s.FracDikVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad spuiwater,stripwater: N-gehalte (kg per ton)", "RenuWatVrd_Eind.ghN", "SpeRenuWatVrdEind1",
+     [](const S& s) { return s.RenuWatVrd_Eind.ghN; }, [](const S& s) { return s.RenuWatVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad spuiwater,stripwater: P2O5-gehalte (kg per ton)", "RenuWatVrd_Eind.ghP2O5", "SpeRenuWatVrdEind2",
+     [](const S& s) { return s.RenuWatVrd_Eind.ghP2O5; }, [](const S& s) { return s.RenuWatVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad mineralenconcentraat: N-gehalte (kg per ton)", "MinConcVrd_Eind.ghN", "SpeMinConcVrdEind1",
+     [](const S& s) { return s.MinConcVrd_Eind.ghN; }, [](const S& s) { return s.MinConcVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad mineralenconcentraat: P2O5-gehalte (kg per ton)", "MinConcVrd_Eind.ghP2O5", "SpeMinConcVrdEind2",
+     [](const S& s) { return s.MinConcVrd_Eind.ghP2O5; }, [](const S& s) { return s.MinConcVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad digestaat: N-gehalte (kg per ton)", "DigestVrd_Eind.ghN", "SpeDigestVrdEind1",
+     [](const S& s) { return s.DigestVrd_Eind.ghN; }, [](const S& s) { return s.DigestVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad digestaat: P2O5-gehalte (kg per ton)", "DigestVrd_Eind.ghP2O5", "SpeDigestVrdEind2",
+     [](const S& s) { return s.DigestVrd_Eind.ghP2O5; }, [](const S& s) { return s.DigestVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad overige mest: N-gehalte (kg per ton)", "OverigVrd_Eind.ghN", "SpeOverigVrdEind1",
+     [](const S& s) { return s.OverigVrd_Eind.ghN; }, [](const S& s) { return s.OverigVrd_Eind.ton > 0; }, true},
+    {"Eindvoorraad overige mest: P2O5-gehalte (kg per ton)", "OverigVrd_Eind.ghP2O5", "SpeOverigVrdEind2",
+     [](const S& s) { return s.OverigVrd_Eind.ghP2O5; }, [](const S& s) { return s.OverigVrd_Eind.ton > 0; }, true},
+    // energy
+    {"Jaarproductie elektriciteit (kWh)", "EneProdEleBedr", "SpeEneEleProd", [](const S& s) { return s.EneProdEleBedr; },
+     nullptr, true},
+    {"Teruglevering elektriciteit (kWh)", "EneProdEleTerug", "SpeEneEleTerug", [](const S& s) { return s.EneProdEleTerug; },
+     nullptr, true},
+    {"Jaarproductie biogas (m3)", "EneProdGasBedr", "SpeEneGasProd", [](const S& s) { return s.EneProdGasBedr; }, nullptr,
+     true},
+    {"Teruglevering biogas (m3)", "EneProdGasTerug", "SpeEneGasTerug", [](const S& s) { return s.EneProdGasTerug; },
+     nullptr, true},
+    {"Elektriciteit: levering totaal (kWh)", "EneVerbruikRegis.Elek.Totaal", "SpeEneElekT",
+     [](const S& s) { return s.EneVerbruikRegis.Elek.Totaal; }, nullptr, true},
+    {"Elektriciteit: overig verbruik (kWh)", "EneVerbruikRegis.Elek.Overig", "SpeEneElekO",
+     [](const S& s) { return s.EneVerbruikRegis.Elek.Overig; }, nullptr, true},
+    {"Aardgas: levering totaal (m3)", "EneVerbruikRegis.Gas.Totaal", "SpeEneGasT",
+     [](const S& s) { return s.EneVerbruikRegis.Gas.Totaal; }, nullptr, true},
+    {"Aardgas: overig verbruik (m3)", "EneVerbruikRegis.Gas.Overig", "SpeEneGasO",
+     [](const S& s) { return s.EneVerbruikRegis.Gas.Overig; }, nullptr, true},
+    {"Propaan: levering totaal", "EneVerbruikRegis.Prop.Totaal", "SpeEnePropT",
+     [](const S& s) { return s.EneVerbruikRegis.Prop.Totaal; }, nullptr, true},
+    {"Propaan: overig verbruik", "EneVerbruikRegis.Prop.Overig", "SpeEnePropO",
+     [](const S& s) { return s.EneVerbruikRegis.Prop.Overig; }, nullptr, true},
+    {"Stookolie: levering totaal", "EneVerbruikRegis.Olie.Totaal", "SpeEneOlieT",
+     [](const S& s) { return s.EneVerbruikRegis.Olie.Totaal; }, nullptr, true},
+    {"Stookolie: overig verbruik", "EneVerbruikRegis.Olie.Overig", "SpeEneOlieO",
+     [](const S& s) { return s.EneVerbruikRegis.Olie.Overig; }, nullptr, true},
+    {"Diesel: levering totaal (liter)", "EneVerbruikRegis.Dies.Totaal", "SpeEneDiesT",
+     [](const S& s) { return s.EneVerbruikRegis.Dies.Totaal; }, nullptr, true},
+    {"Diesel: overig verbruik (liter)", "EneVerbruikRegis.Dies.Overig", "SpeEneDiesO",
+     [](const S& s) { return s.EneVerbruikRegis.Dies.Overig; }, nullptr, true},
+    {"Loonwerk: diesel totaal (liter)", "EneVerbruikRegis.LwLtr.Totaal", "SpeEneLwLtrT",
+     [](const S& s) { return s.EneVerbruikRegis.LwLtr.Totaal; }, nullptr, true},
+    {"Loonwerk: diesel overig (liter)", "EneVerbruikRegis.LwLtr.Overig", "SpeEneLwLtrO",
+     [](const S& s) { return s.EneVerbruikRegis.LwLtr.Overig; }, nullptr, true},
+};
+
+std::span<const TVensterVeld> VensterVelden() { return kVensterVelden; }
+
+namespace {
+
+void VensterVeldenBinnenGrens(const S& si, bool kringloop, std::string& uit) {
+    for (const TVensterVeld& v : kVensterVelden) {
+        if ((v.kringloop && !kringloop) || (v.als && !v.als(si))) continue;
+        const TVeldGrenzen* g = VeldGrenzenVan(v.control);
+        if (!g) continue;  // a row without a limit is caught by the tests, not by a user
+        // A floor above 0 on the sheet marks an unusual value, not an impossible one (hours of
+        // grazing the farm calls unlimited), so it is applied only where the row asks for it.
+        const float min = v.heelBereik || g->min < 0 ? static_cast<float>(g->min) : 0.0f;
+        const TGrens grens{min, static_cast<float>(g->max), {}};
+        if (const float w = v.waarde(si); !BinnenGrens(w, grens)) MeldBuitenGrens(uit, v.label, w, grens);
+    }
+}
+
+// --- codes chosen from a list ----------------------------------------------------------------------
+
+// A code outside its list, as the window would never give it; the run looks each one up.
+void MeldCode(std::string& uit, string_view naam, std::int32_t code, int laag, int hoog) {
+    Meld(uit, naam, " heeft een onbekende code " + IntNaarTekst(code),
+         " (mogelijk: " + IntNaarTekst(laag) + " tot en met " + IntNaarTekst(hoog) + ").");
+}
+
+void Codes(const S& si, const TRekenInvoer& ri, bool kringloop, std::string& uit) {
+    // 0 leaves the breed unchosen, which only a farm without cows may (the cows' figures take it).
+    if (!RasNamen.InBereik(si.VeerasNr) && (si.VeerasNr != 0 || ri.nKoe > 0))
+        MeldCode(uit, "Veeras", si.VeerasNr, RasNamen.Laag, RasNamen.Hoog);
+    if (!kringloop) return;
+    for (int nr = ArrMelkstallen::Laag; nr <= ArrMelkstallen::Hoog; ++nr) {
+        const RecMelkstal& m = si.Melkstallen[nr];
+        if (!m.jnAanwezig || !m.InGebruik()) continue;
+        const std::string kop = "Melkstal " + IntNaarTekst(nr) + ": ";
+        if (!MelkSysteemCodes.InBereik(m.MelkSysteemNr)) {
+            MeldCode(uit, kop + "melksysteem", m.MelkSysteemNr, MelkSysteemCodes.Laag, MelkSysteemCodes.Hoog);
+            continue;
+        }
+        // A robot has no milkings per day on the sheet, a parlour no cleaning system: 0 there.
+        const bool robot = m.MelkSysteemNr >= 3;
+        if (!MelkFrequentieCodes.InBereik(m.nMelkmalenNr) && (!robot || m.nMelkmalenNr != 0))
+            MeldCode(uit, kop + "aantal keren melken", m.nMelkmalenNr, MelkFrequentieCodes.Laag,
+                     MelkFrequentieCodes.Hoog);
+        if (!ReinigingCodes.InBereik(m.ReinSysteemNr) && (robot || m.ReinSysteemNr != 0))
+            MeldCode(uit, kop + "reinigingssysteem", m.ReinSysteemNr, ReinigingCodes.Laag, ReinigingCodes.Hoog);
+        if (!ReinigingswaterCodes.InBereik(m.ReinAfvoerNr))
+            MeldCode(uit, kop + "afvoer reinigingswater", m.ReinAfvoerNr, ReinigingswaterCodes.Laag,
+                     ReinigingswaterCodes.Hoog);
+        if (m.EnergieBronNr != 0 && !EnergieBronCodes.InBereik(m.EnergieBronNr))
+            MeldCode(uit, kop + "energiebron", m.EnergieBronNr, EnergieBronCodes.Laag, EnergieBronCodes.Hoog);
+    }
+}
 
 // The soil records of the full cycle: their percentages, and the organic matter, organic carbon
 // and clay contents of the soil, percent of its mass.
@@ -384,7 +666,15 @@ void Voerpartijen(const S& si, std::string& uit) {
                 MeldBuitenGrens(uit, partij() + "hoeveelheid", w, kVoerHoeveelheid);
                 continue;
             }
+            if (const float w = TekstNaarGetal(p.Verk); !std::isfinite(w) || w > kVoerHoeveelheid.max) {
+                MeldBuitenGrens(uit, partij() + "verkoop", w, kVoerHoeveelheid);
+                continue;
+            }
             if (!HeeftHoeveelheid(p.Hoev, p.Verk)) continue;
+            // The share of a silage lot from natural grassland, which only a lot laid in has (a
+            // stock's lot keeps the window's -1 for none).
+            if (l.groep == voer_gk && l.label.starts_with("Aanleg") && (p.PcNatuur < 0 || p.PcNatuur > 100))
+                MeldBuitenGrens(uit, partij() + "aandeel natuurgrasland", static_cast<float>(p.PcNatuur), kProcent);
             for (const TVoerGehalte& g : kVoerGehalten) {
                 if (!(g.groepen & Groep(l.groep))) continue;
                 const float w = TekstNaarGetal(g.tekst ? p.*g.tekst : p.CH4[g.ch4]);
@@ -479,6 +769,8 @@ void Remmer(const S& si, const TRekenInvoer& ri, std::string& uit) {
 void BevindingenBegrenzing(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& bevindingen) {
     const bool kringloop = ri.jnRekenKringloop || ri.jnRekenMarvic;
     Velden(si, kringloop, bevindingen);
+    VensterVeldenBinnenGrens(si, kringloop, bevindingen);
+    Codes(si, ri, kringloop, bevindingen);
     Voerpartijen(si, bevindingen);
     if (!kringloop) return;
     Kunstmestpartijen(si, bevindingen);

@@ -4,7 +4,9 @@
 // the doses of additives lie between 0 and what a real product can hold. Part of the input
 // checks (input/input_checks.h); each finding names the field and the range.
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace tolvane {
 
@@ -16,6 +18,19 @@ struct TSchermInvoer;
 // additive) are looked at only in full-cycle and Marvic runs of `reken`, the calculation input
 // converted from `scherm`, which also gives the land the slurry additive can go on. Batches
 // without a quantity are not looked at.
+// A field the window types in a spin edit: its name for the user, its member path in the screen
+// input, the spin edit whose range it is held to, and when it is read.
+struct TVensterVeld {
+    std::string_view label;
+    const char* pad;
+    const char* control;
+    float (*waarde)(const TSchermInvoer&);
+    bool (*als)(const TSchermInvoer&) = nullptr;  // only when this holds
+    bool kringloop = false;                      // only in full-cycle and Marvic runs
+    bool heelBereik = false;                     // also the sheet's floor above 0
+};
+std::span<const TVensterVeld> VensterVelden();
+
 void BevindingenBegrenzing(const TSchermInvoer& scherm, const TRekenInvoer& reken, std::string& bevindingen);
 
 }  // namespace tolvane

@@ -17,7 +17,15 @@ void TInvoerBestandNormen::VoltooiNaLezen(TSchermInvoer& invoer) const { tolvane
 
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, TNormen& normen, TRelease release,
                        TProgramma programma, TMeldingen* meldingen) {
+    const std::size_t eerder = plannen.size();
     LeesInvoerBestand(naam, plannen, TInvoerBestandNormen(normen), release, programma, meldingen);
+    // The file keeps the plan's module choice but not the edition it was checked under: a
+    // full-cycle plan of the cycle program is the full-cycle edition's again, as the document
+    // reader makes it, so that the saved plan gets the verdict it was saved with.
+    for (std::size_t i = eerder; i < plannen.size(); ++i) {
+        TSchermInvoer& r = plannen[i]->Invoer;
+        if (programma == prog_vum && !r.IsBestNavigator) r.IsVersieKring = r.OptieNr == 2;
+    }
 }
 
 }  // namespace tolvane

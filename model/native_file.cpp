@@ -1128,6 +1128,23 @@ std::vector<std::string> PlanRegels(const TSchermInvoer& invoer) {
     return regels;
 }
 
+namespace {
+
+// Whether the bytes at the reader's place start a plan of a version this program reads.
+bool VolgtEenPlan(TWaardeLezer& lezer, const IInvoerBestandNormen& normen) {
+    auto r = std::make_unique<TSchermInvoer>();
+    try {
+        TLeesStroom s(lezer, normen);
+        PlanKop(s, *r);
+    } catch (const EFout&) {
+        return false;
+    }
+    return r->Bestand_Versie >= VersieOudsteLeesbaar && r->Bestand_Versie <= VersieProgramma && r->Jaartal >= 1990 &&
+           r->Jaartal <= 2100;
+}
+
+}  // namespace
+
 void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvoerBestandNormen& normen,
                        TRelease release, TProgramma programma, TMeldingen* meldingen) {
     std::error_code ec;
@@ -1158,7 +1175,19 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
             s.versie = r.Bestand_Versie;
             PlanWaarden(s, r);
             normen.VoltooiNaLezen(r);
-            if (release == qf_navigator) NavigatorBlokken(s, r);
+            // The navigator's blocks: another edition reads them past, so a file cut inside them is
+            // told as damaged; one that ends before them holds a whole plan for that edition.
+            if (release == qf_navigator) {
+                NavigatorBlokken(s, r);
+            } else if (in.peek() != std::char_traits<char>::eof()) {
+                auto weg = std::make_unique<TSchermInvoer>();
+                NavigatorBlokken(s, *weg);
+            }
+            // What follows the last plan read may only be a further plan, which this edition
+            // leaves unread (a navigator's second set); anything else is damage.
+            const std::uint64_t eind = lezer.Positie();
+            if (nr + 1 == aantal && in.peek() != std::char_traits<char>::eof() && !VolgtEenPlan(lezer, normen))
+                throw EBeschadigdBestand("na het laatste blok staan nog gegevens", eind);
             onbekend = std::move(s.onbekendeVoercodes);
         } catch (const std::exception& e) {
             throw EFout("Uitlezen tvn-bestand: " + naam + "\n\n" + e.what());

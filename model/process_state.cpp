@@ -1,12 +1,15 @@
 #include "model/process_state.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <algorithm>
 #include <memory>
 
 #include "model/error.h"
@@ -33,6 +36,61 @@ ProcesStatus& Status() {
 }
 
 }  // namespace
+
+namespace {
+
+// A list the signal handler can walk while the program changes it: nodes are only ever added
+// (a forgotten one is reused), each name written before its node is marked in use.
+struct TTijdelijkKnoop {
+    std::atomic<int> stand{0};  // 0 free, 1 being written, 2 in use
+    char* pad = nullptr;
+    std::size_t ruimte = 0;
+    TTijdelijkKnoop* volgende = nullptr;
+};
+std::atomic<TTijdelijkKnoop*> tijdelijkeKop{nullptr};
+
+extern "C" void RuimOpEnStop(int signaal) {
+    for (TTijdelijkKnoop* k = tijdelijkeKop.load(); k; k = k->volgende)
+        if (k->stand.load() == 2) ::unlink(k->pad);
+    ::signal(signaal, SIG_DFL);
+    ::raise(signaal);
+}
+
+}  // namespace
+
+void KenTijdelijkBestand(const std::string& pad) {
+    TTijdelijkKnoop* k = tijdelijkeKop.load();
+    for (; k; k = k->volgende) {
+        int vrij = 0;
+        if (k->ruimte > pad.size() && k->stand.compare_exchange_strong(vrij, 1)) break;
+    }
+    if (!k) {
+        k = new TTijdelijkKnoop;
+        k->stand.store(1);
+        k->ruimte = std::max<std::size_t>(pad.size() + 1, 128);
+        k->pad = new char[k->ruimte];
+        k->volgende = tijdelijkeKop.load();
+        while (!tijdelijkeKop.compare_exchange_weak(k->volgende, k)) {
+        }
+    }
+    std::memcpy(k->pad, pad.c_str(), pad.size() + 1);
+    k->stand.store(2);
+}
+
+void VergeetTijdelijkBestand(const std::string& pad) {
+    for (TTijdelijkKnoop* k = tijdelijkeKop.load(); k; k = k->volgende)
+        if (k->stand.load() == 2 && pad == k->pad) {
+            k->stand.store(0);
+            return;
+        }
+}
+
+void RuimTijdelijkeBestandenOpBijOnderbreking() {
+    struct sigaction actie{};
+    actie.sa_handler = RuimOpEnStop;
+    sigemptyset(&actie.sa_mask);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &actie, nullptr);
+}
 
 std::uint8_t Verwerkingsmodus() { return Status().modus; }
 void ZetModus(std::uint8_t modus) { Status().modus = modus; }

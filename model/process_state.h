@@ -34,6 +34,15 @@ bool IsLogbestandOpen();
 // Writes LF, the text and CR LF; raises EInOutFout when the write fails.
 void SchrijfLogregel(const std::string& tekst);
 
+// The temporary files of the process that are not yet in place or gone: an interrupt (SIGINT,
+// SIGTERM) removes them before the process ends, so a stopped run leaves no hidden file
+// behind. Every file made by MaakTijdelijkBestand is known; a caller that renames or removes one
+// may say so (a name already gone is harmless to remove again).
+void KenTijdelijkBestand(const std::string& pad);
+void VergeetTijdelijkBestand(const std::string& pad);
+// Installs the handlers that remove them; once per process, by a program's main.
+void RuimTijdelijkeBestandenOpBijOnderbreking();
+
 // Evaluation number of sensitivity runs; 0 is the base run.
 std::int32_t ActiefEvaluatieNr();
 void ZetActiefEvaluatieNr(std::int32_t nr);

@@ -1,12 +1,14 @@
 #include "model/safe_write.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <random>
 #include <cerrno>
+#include <cctype>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "model/error.h"
+#include "model/process_state.h"
 
 namespace tolvane {
 
@@ -25,7 +28,23 @@ namespace {
 
 }  // namespace
 
-std::string Systeemfout(int fout) { return std::strerror(fout); }
+std::string Systeemfout(int fout) {
+    // The errors a user meets with files, in the user's language; others as the system words them.
+    switch (fout) {
+        case ENOENT: return "het bestand of de map bestaat niet";
+        case EISDIR: return "dat is een map, geen bestand";
+        case ENOTDIR: return "een deel van het pad is geen map";
+        case EACCES:
+        case EPERM: return "u hebt daar geen toegang toe";
+        case EROFS: return "het bestandssysteem is alleen-lezen";
+        case ENOSPC:
+        case EDQUOT: return "de schijf is vol";
+        case ENAMETOOLONG: return "de naam is te lang";
+        case ELOOP: return "te veel symbolische koppelingen na elkaar";
+        case EEXIST: return "er staat al een bestand met die naam";
+        default: return std::strerror(fout);
+    }
+}
 
 namespace {
 
@@ -95,9 +114,11 @@ bool Schrijf(const std::string& opgegeven, std::span<const std::uint8_t> bytes, 
     if (::close(fd) != 0 && fout == 0) fout = errno;
     if (fout == 0 && nieuw) {
         if (::renameat2(AT_FDCWD, tijdelijk.c_str(), AT_FDCWD, naam.c_str(), RENAME_NOREPLACE) == 0) {
+            VergeetTijdelijkBestand(tijdelijk);
             tijdelijk.clear();
         } else if (errno == EEXIST) {
             ::unlink(tijdelijk.c_str());
+            VergeetTijdelijkBestand(tijdelijk);
             return false;
         } else if (errno != EINVAL && errno != ENOSYS) {
             fout = errno;
@@ -105,10 +126,9 @@ bool Schrijf(const std::string& opgegeven, std::span<const std::uint8_t> bytes, 
         // A file system without the exclusive rename gets the plain one below.
     }
     if (fout == 0 && !tijdelijk.empty() && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) fout = errno;
-    if (fout != 0) {
-        ::unlink(tijdelijk.c_str());
-        SchrijfFout(opgegeven, fout);
-    }
+    if (fout != 0) ::unlink(tijdelijk.c_str());
+    if (!tijdelijk.empty()) VergeetTijdelijkBestand(tijdelijk);
+    if (fout != 0) SchrijfFout(opgegeven, fout);
     // The rename itself reaches the disk with the folder.
     if (uitgesteld > 0) {
         if (std::find(teVastleggen.begin(), teVastleggen.end(), map.string()) == teVastleggen.end())
@@ -146,8 +166,10 @@ bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes) {
 int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
     const std::filesystem::path doel(doelNaam);
     const std::filesystem::path map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
-    // Short enough for any file system whatever the target's name.
-    const std::string voorvoegsel = "." + doel.filename().string().substr(0, 64) + "~";
+    // Short enough for any file system whatever the target's name. The process's number tells a
+    // later run whether the writer still lives (VanGestoptProces).
+    const std::string voorvoegsel =
+        "." + doel.filename().string().substr(0, 64) + "~" + std::to_string(::getpid()) + ".";
     static const char kTekens[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 toeval{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
     int fout = EEXIST;
@@ -156,7 +178,10 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
         for (char& c : achter) c = kTekens[toeval() % (sizeof kTekens - 1)];
         naam = (map / (voorvoegsel + achter)).string();
         const int fd = ::open(naam.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
+        if (fd >= 0) {
+            KenTijdelijkBestand(naam);
+            return fd;
+        }
         fout = errno;
     }
     SchrijfFout(doelNaam, fout);
@@ -174,10 +199,51 @@ void MaakUitvoerMap(const std::string& map) {
     if (fout) throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden gemaakt: " + Systeemfout(fout.value()));
 }
 
+namespace {
+
+// Replaces the file `naam` by a copy of its own (an empty one when it is truncated anyway), so
+// that writing it leaves its other names as they were.
+void MaakEigenKopie(const std::string& naam, bool leeg, const char* wat) {
+    const auto fout = [&](int f) {
+        throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat +
+                         ": het heeft meer dan één naam (een harde koppeling) en kan niet apart worden gezet: " +
+                         Systeemfout(f));
+    };
+    std::string tijdelijk;
+    const int uit = MaakTijdelijkBestand(naam, tijdelijk);
+    int f = 0;
+    struct stat st{};
+    const int in = ::open(naam.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0 || ::fstat(in, &st) != 0) f = errno;
+    if (f == 0) ::fchmod(uit, st.st_mode & 07777);
+    char buf[65536];
+    while (f == 0 && !leeg) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) f = errno;
+        if (n <= 0) break;
+        for (ssize_t klaar = 0; f == 0 && klaar < n;) {
+            const ssize_t m = ::write(uit, buf + klaar, static_cast<std::size_t>(n - klaar));
+            if (m < 0 && errno != EINTR) f = errno;
+            if (m > 0) klaar += m;
+        }
+    }
+    if (in >= 0) ::close(in);
+    if (f == 0 && ::fsync(uit) != 0) f = errno;
+    if (::close(uit) != 0 && f == 0) f = errno;
+    if (f == 0 && ::rename(tijdelijk.c_str(), naam.c_str()) != 0) f = errno;
+    if (f != 0) ::unlink(tijdelijk.c_str());
+    VergeetTijdelijkBestand(tijdelijk);
+    if (f != 0) fout(f);
+}
+
+}  // namespace
+
 int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat) {
     // Not blocking on a pipe planted at the name; the descriptor blocks again once it is known
     // to be a plain file.
-    const int fd = ::open(naam.c_str(), vlaggen | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    // Truncated only once it is known to be a file of this name alone.
+    const int fd = ::open(naam.c_str(), (vlaggen & ~O_TRUNC) | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     const int fout = errno;
     struct stat st{};
     if (fd < 0) {
@@ -190,8 +256,39 @@ int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat) {
         ::close(fd);
         throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": het is geen gewoon bestand");
     }
+    // A file with another name (a backup made with hard links) would be written under that name
+    // too: it gets a copy of its own first, which replaces it at this name only.
+    if ((vlaggen & (O_WRONLY | O_RDWR)) && st.st_nlink > 1) {
+        ::close(fd);
+        MaakEigenKopie(naam, (vlaggen & O_TRUNC) != 0, wat);
+        return OpenZonderKoppeling(naam, vlaggen & ~O_CREAT, wat);
+    }
+    if ((vlaggen & O_TRUNC) && ::ftruncate(fd, 0) != 0) {
+        const int f = errno;
+        ::close(fd);
+        throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": " + Systeemfout(f));
+    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+bool VanGestoptProces(std::string_view naam) {
+    const std::size_t tilde = naam.rfind('~');
+    if (naam.size() < 3 || naam[0] != '.' || tilde == std::string_view::npos || tilde < 2) return false;
+    std::string_view rest = naam.substr(tilde + 1);
+    if (const std::size_t punt = rest.find('.'); punt != std::string_view::npos) {
+        // The random part of MaakTijdelijkBestand.
+        const std::string_view toeval = rest.substr(punt + 1);
+        if (toeval.size() != 8 || !std::all_of(toeval.begin(), toeval.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return false;
+        rest = rest.substr(0, punt);
+    }
+    if (rest.empty() || rest.size() > 9 || !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const pid_t proces = static_cast<pid_t>(std::stol(std::string(rest)));
+    if (proces <= 0 || proces == ::getpid()) return false;
+    // EPERM: the process lives, under another user.
+    return ::kill(proces, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace tolvane

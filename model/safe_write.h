@@ -30,7 +30,8 @@ void SchrijfVeilig(const std::string& naam, std::string_view bytes, TDoelNaam do
 // writer created it first (the caller then appends to it instead).
 bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes);
 
-// A new temporary file beside `doelNaam` (".<name>~" and eight random characters), made
+// A new temporary file beside `doelNaam` (".<name>~<process number>." and eight random
+// characters), known to the process's interrupt clean-up (model/process_state.h), made
 // exclusively under a name no one can foresee: never an existing file, never through a link.
 // Gives the open descriptor (write only) and the name in `naam`; raises EInOutFout naming
 // `doelNaam`.
@@ -39,8 +40,13 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam);
 // Opens a file of an output folder (a log, a table appended to) with `vlaggen` (O_WRONLY,
 // O_RDWR, O_CREAT, O_APPEND, O_TRUNC ...) without following a symbolic link: a link, or anything
 // but a plain file, at `naam` is refused with EInOutFout naming it, and `wat` ("openen",
-// "aanmaken") says what failed.
+// "aanmaken") says what failed. A file opened for writing that has other names (hard links)
+// first becomes a file of its own at `naam`, so writing it never changes the others.
 int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat = "openen");
+
+// Whether `naam` (a file name without folder) is a temporary file of MaakTijdelijkBestand, or
+// ".<name>~<process number>", whose process has ended: a stopped run's leftover.
+bool VanGestoptProces(std::string_view naam);
 
 // Makes the output folder `map` with the folders above it when it is not there. Raises
 // EInOutFout "Uitvoermap "<map>" ..." saying what is in the way (a file of that name, no right).
@@ -58,7 +64,8 @@ public:
     TMappenLaterVastleggen& operator=(const TMappenLaterVastleggen&) = delete;
 };
 
-// The system's text for an errno value.
+// The text for an errno value: the errors a user meets with files in Dutch, others as the system
+// words them.
 std::string Systeemfout(int fout);
 
 }  // namespace tolvane

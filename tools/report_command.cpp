@@ -18,6 +18,7 @@
 #include "calc/driver/driver.h"
 #include "model/error.h"
 #include "model/process_state.h"
+#include "tools/door_files.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
 #include "report/recording_canvas.h"
@@ -121,6 +122,12 @@ int Rapport(int argc, char** argv) {
     TOpties o;
     if (!LeesOpties(argc, argv, o)) {
         std::fprintf(stderr, "Gebruik: rapport DOCUMENT [--pdf BESTAND] [--png MAP] [--teken] [--pagina N] [--figuren MAP]\n");
+        return 2;
+    }
+    // The report of a document of one plan is --pdf itself; never the document read.
+    if (const std::string fout = InvoerAlsUitvoer({o.Document}, {o.Pdf}, "kies een ander bestand (--pdf)");
+        !o.Pdf.empty() && !fout.empty()) {
+        std::fprintf(stderr, "%s\n", fout.c_str());
         return 2;
     }
     try {

@@ -33,8 +33,10 @@
 #include "model/paths.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
+#include "model/safe_write.h"
 #include "norms/norm_store.h"
 #include "xml/import.h"
+#include "tools/door_files.h"
 
 using namespace tolvane;
 
@@ -156,6 +158,7 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
 // stay in the list).
 bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& normen) {
     try {
+        if (const std::string fout = tool::GeenGewoonBestand(bestand); !fout.empty()) throw EFout(fout);
         if (EindigtOp(bestand, ".tvn")) {
             LeesInvoerBestand(bestand, plannen, normen, vum_extern, prog_vum);
         } else {
@@ -276,9 +279,28 @@ int main(int argc, char** argv) {
             bestanden.push_back(a);
     }
     if (bestanden.empty()) return Gebruik();
+    RuimTijdelijkeBestandenOpBijOnderbreking();
+    // Nothing the run writes may be one of its inputs: the log, or a native file of the folder
+    // (a plan's name decides which, so every one there counts).
+    std::vector<std::string> uitvoer;
+    if (!logPad.empty()) uitvoer.push_back(logPad);
+    std::error_code fout;
+    for (std::filesystem::directory_iterator it(tvnMap.empty() ? "" : tvnMap, fout), eind; !fout && it != eind;
+         it.increment(fout))
+        if (EindigtOp(it->path().filename().string(), ".tvn")) uitvoer.push_back(it->path().string());
+    if (const std::string weigering = tool::InvoerAlsUitvoer(bestanden, uitvoer, "kies een andere map (--tvn) of "
+                                                                                  "een ander logbestand (--log)");
+        !weigering.empty()) {
+        std::fprintf(stderr, "%s\n", weigering.c_str());
+        return 2;
+    }
     if (!tvnMap.empty()) {
-        std::error_code fout;
-        std::filesystem::create_directories(tvnMap, fout);
+        try {
+            MaakUitvoerMap(tvnMap);
+        } catch (const EInOutFout& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
     }
     try {
         return Controleer(bestanden, tvnMap, logPad, afgeleid);

@@ -59,6 +59,7 @@
 #include "results/signals.h"
 #include "summary.h"
 #include "tools/document_run.h"
+#include "tools/door_files.h"
 #include "xml/document.h"
 #include "xml/import.h"
 #include "xml/plan_stream.h"
@@ -255,11 +256,16 @@ bool SchrijfRapporten(const TOpties& opties, TRun& run, std::size_t nr, const TR
         const std::string naam = (fs::path(opties.Map) / kort).string();
         const fs::path tijdelijk = fs::path(opties.Map) / ("." + kort + "~" + std::to_string(::getpid()));
         try {
+            KenTijdelijkBestand(tijdelijk.string());
             const std::int32_t paginas =
                 SchrijfRapportPdf(rapport, g, tijdelijk.string(), "Rapport " + planNaam, kVersie);
             run.Rapporten.push_back({tijdelijk, naam, paginas});
         } catch (const std::exception& e) {
-            Meld("PDF-rapport " + naam + " niet gemaakt: " + e.what());
+            // Told under the report's own name, not its temporary one.
+            std::string waarom = e.what();
+            for (auto p = waarom.find(tijdelijk.string()); p != std::string::npos; p = waarom.find(tijdelijk.string()))
+                waarom.replace(p, tijdelijk.string().size(), naam);
+            Meld("PDF-rapport " + naam + " niet gemaakt: " + waarom);
             ToonNieuweMeldingen(getoond);
             gelukt = false;
         }
@@ -536,32 +542,6 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);
 }
 
-// Holds the output folder for the whole run: a second run writing the same folder at the same
-// time would replace this one's signal list and log with its own, so it is refused at once,
-// before it writes anything.
-class TMapSlot {
-public:
-    explicit TMapSlot(const std::string& map) {
-        fd_ = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd_ < 0) throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden geopend: " + Systeemfout(errno));
-        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
-            const int fout = errno;
-            ::close(fd_);
-            if (fout == EWOULDBLOCK)
-                throw EInOutFout("Uitvoermap \"" + map +
-                                 "\" is in gebruik door een andere run van tolvane-reken; deze run schrijft er niets in");
-            throw EInOutFout("Uitvoermap \"" + map + "\" kan niet worden vergrendeld: " + Systeemfout(fout));
-        }
-    }
-    ~TMapSlot() { ::close(fd_); }
-    TMapSlot(const TMapSlot&) = delete;
-    TMapSlot& operator=(const TMapSlot&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
 // The path an output name stands for, its folder resolved but not its last component: a link
 // there is replaced, never written through, so only a name that is the input itself meets it.
 fs::path UitvoerPad(const fs::path& naam) {
@@ -603,7 +583,7 @@ std::string InvoerAlsUitvoer(const TOpties& opties, const std::vector<std::strin
         if (fout) continue;
         std::string botst;
         for (const std::string& u : uitvoer)
-            if (UitvoerPad(u) == invoer) botst = u;
+            if (UitvoerPad(u) == invoer || RaaktInvoer(bestand, u)) botst = u;
         if (botst.empty() && opties.Rapport && invoer.parent_path() == map && IsRapportNaam(invoer.filename().string(), stammen))
             botst = invoer.string();
         if (!botst.empty())
@@ -618,6 +598,7 @@ std::string InvoerAlsUitvoer(const TOpties& opties, const std::vector<std::strin
 int main(int argc, char** argv) {
     // Verdicts on standard output and messages on standard error stay in order in a log.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    RuimTijdelijkeBestandenOpBijOnderbreking();
     TOpties opties;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -676,6 +657,7 @@ int main(int argc, char** argv) {
     try {
         MaakUitvoerMap(opties.Map);
         const TMapSlot slot(opties.Map);
+        RuimAchtergelatenOp(opties.Map);
         OpenLogbestand((fs::path(opties.Map) / "tolvane-reken.log").string());
         auto normen = std::make_unique<TNormen>();
         normen->VulNormen();
@@ -696,6 +678,11 @@ int main(int argc, char** argv) {
             if (!naamMelding[b].empty()) {
                 Meld(bestand + ": " + naamMelding[b]);
                 ToonNieuweMeldingen(getoond);
+            }
+            if (const std::string fout = GeenGewoonBestand(bestand); !fout.empty()) {
+                MeldNu(fout, getoond);
+                resultaat = 1;
+                continue;
             }
             std::unique_ptr<TInvoerPlannen> plannen;
             try {

@@ -40,6 +40,7 @@
 #include "tools/screen_command.h"
 #include "tools/summary.h"
 #include "tools/document_run.h"
+#include "tools/door_files.h"
 #include "model/process_state.h"
 
 namespace {
@@ -374,12 +375,19 @@ int Signalen(int argc, char** argv) {
     try {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
+        std::optional<tolvane::tool::TMapSlot> slot;
         tolvane::TSignaalBestand bestand;
         std::size_t blokken = 0;
         if (!sgn.empty()) {
             // Its folder is made as the other tools make their output folder.
             const std::filesystem::path pad = std::filesystem::path(sgn).replace_extension(".sgn");
             if (pad.has_parent_path()) tolvane::MaakUitvoerMap(pad.parent_path().string());
+            if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(documenten, {pad.string()}, "kies een ander "
+                                                                                                    "bestand (--sgn)");
+                !fout.empty())
+                throw tolvane::EInOutFout(fout);
+            // The folder the main job holds while it writes its signal list there.
+            slot.emplace(pad.has_parent_path() ? pad.parent_path().string() : std::string("."));
             bestand.Open(pad.string());
         }
         const int resultaat = VoorElkBerekendPlan(
@@ -472,6 +480,11 @@ int Dump(int argc, char** argv) {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         const std::string dumpNaam = tolvane::BestandInMap(map, "Bedrijven.dmp");
+        std::vector<std::string> tabellen;
+        for (int nr = 1; nr <= 6; ++nr) tabellen.push_back(tolvane::DumpTabelBestand(dumpNaam, nr));
+        if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(documenten, tabellen, "kies een andere map (--map)");
+            !fout.empty())
+            throw tolvane::EInOutFout(fout);
         const std::string versie = std::string("Tolvane ") + TOLVANE_VERSIE;
         tolvane::TDumpInstelling instelling;
         instelling.Programma = tolvane::prog_vum;
@@ -534,7 +547,14 @@ int InvoerXml(int argc, char** argv) {
     }
     int resultaat = 0;
     try {
-        std::filesystem::create_directories(map);
+        // The first document of each input; a later one is compared as it is named.
+        std::vector<std::string> eerste;
+        for (const std::string& b : bestanden)
+            eerste.push_back(tolvane::BestandInMap(map, std::filesystem::path(b).stem().string() + "_inp.xml"));
+        if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(bestanden, eerste, "kies een andere uitvoermap (--uit)");
+            !fout.empty())
+            throw tolvane::EInOutFout(fout);
+        tolvane::MaakUitvoerMap(map);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TBestandsnamen uitNamen;
@@ -558,6 +578,12 @@ int InvoerXml(int argc, char** argv) {
                 if (!tolvane::InvoerXmlTekst(naam, &meldingen, plannen[p]->Invoer, normen.get(), tekst)) {
                     // Shown already outside a library; the list only holds it inside one.
                     for (std::size_t m = vooraf; m < meldingen.size(); ++m) std::fprintf(stderr, "%s\n", meldingen[m].c_str());
+                    resultaat = 1;
+                    continue;
+                }
+                if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(bestanden, {uit}, "kies een andere uitvoermap (--uit)");
+                    !fout.empty()) {
+                    std::fprintf(stderr, "%s\n", fout.c_str());
                     resultaat = 1;
                     continue;
                 }
@@ -711,6 +737,14 @@ int Controle(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::string opdracht = argc > 1 ? argv[1] : "info";
+    tolvane::RuimTijdelijkeBestandenOpBijOnderbreking();
+    // A pipe or device among the files would hold a command for ever; folders are options' values.
+    for (int i = 2; i < argc; ++i)
+        if (const std::string fout = tolvane::tool::GeenGewoonBestand(argv[i]);
+            !fout.empty() && !std::filesystem::is_directory(argv[i])) {
+            std::fprintf(stderr, "%s\n", fout.c_str());
+            return 2;
+        }
     if (opdracht == "info" || opdracht == "--help" || opdracht == "-h") return Info();
     if (opdracht == "getal") return Getal(argc - 2, argv + 2);
     if (opdracht == "tvn") return Tvn(argc - 2, argv + 2);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 #include <pugixml.hpp>
 
@@ -586,6 +588,58 @@ const TypeInfo* DocumentInfo::Zoek(std::string_view naam) const {
     for (const TypeInfo& t : Typen)
         if (naam == t.Naam) return &t;
     return nullptr;
+}
+
+namespace {
+
+std::string_view LokaleNaam(const char* naam) {
+    const char* dubbelepunt = std::strchr(naam, ':');
+    return dubbelepunt ? dubbelepunt + 1 : naam;
+}
+
+// The walk of DubbelElement: the children of each type by tag, made once per type met, and per
+// single child the element it was last seen in.
+struct TDubbelZoeker {
+    const DocumentInfo& info;
+    std::unordered_map<const TypeInfo*, std::unordered_map<std::string_view, const ElementInfo*>> kinderen;
+    std::unordered_map<const ElementInfo*, const void*> gezienIn;
+
+    std::string Zoek(pugi::xml_node el, const TypeInfo& type) {
+        if (type.Vorm != TypeVorm::Elementen) return {};
+        auto [plek, nieuw] = kinderen.try_emplace(&type);
+        if (nieuw)
+            for (const ElementInfo& e : type.Elementen) plek->second.emplace(e.Tag, &e);
+        const auto& opTag = plek->second;
+        for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling()) {
+            if (k.type() != pugi::node_element) continue;
+            const auto gevonden = opTag.find(LokaleNaam(k.name()));
+            if (gevonden == opTag.end()) continue;
+            const ElementInfo& e = *gevonden->second;
+            if (e.SoortElement != Soort::Herhaald) {
+                const void*& laatst = gezienIn[&e];
+                if (laatst == el.internal_object())
+                    return "Het element <" + std::string(e.Tag) + "> staat meer dan eens in <" +
+                           std::string(LokaleNaam(el.name())) + ">, waar het één keer hoort; het document wordt niet "
+                           "ingelezen";
+                laatst = el.internal_object();
+            }
+            if (e.Type && (e.SoortElement == Soort::Kind || e.SoortElement == Soort::Herhaald))
+                if (const TypeInfo* sub = info.Zoek(e.Type))
+                    if (std::string fout = Zoek(k, *sub); !fout.empty()) return fout;
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+std::string DubbelElement(const Document& doc) {
+    const pugi::xml_node wortel = doc.Pugi().document_element();
+    const DocumentInfo* info = wortel ? ZoekBeschrijving(LokaleNaam(wortel.name())) : nullptr;
+    const TypeInfo* type = info ? info->Zoek(info->Wortel) : nullptr;
+    if (!type) return {};
+    TDubbelZoeker zoeker{*info, {}, {}};
+    return zoeker.Zoek(wortel, *type);
 }
 
 }  // namespace tolvane::xml

@@ -244,6 +244,12 @@ struct DocumentInfo {
 // unknown).
 std::span<const DocumentInfo* const> AlleBeschrijvingen();
 const DocumentInfo* ZoekBeschrijving(std::string_view naam);
+// The refusal of a document in which an element the description has once per parent stands
+// twice (a reader would take the first and drop the other without a word); empty when there is
+// none or the document has no description.
+class Document;
+std::string DubbelElement(const Document& doc);
+
 // The element tree of a version for review: one line per element, two blanks per level, a
 // type's children shown where the type first occurs.
 std::string ElementBoom(const DocumentInfo& info);

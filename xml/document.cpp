@@ -195,6 +195,29 @@ void NaParse(pugi::xml_document& doc, std::string_view bron) {
             throw EXmlFout(Plaats(bron) + " bevat een DTD (<!DOCTYPE>); documenten met een DTD worden niet ingelezen");
         }
     }
+    // No document of ours nests more than a dozen levels: thousands are a hostile or broken file,
+    // which a reader would otherwise take as an element with empty children.
+    constexpr int kMaxDiepte = 100;
+    int diepte = 0;
+    for (pugi::xml_node k = doc.first_child(); k;) {
+        if (k.type() == pugi::node_element && diepte >= kMaxDiepte) {
+            const std::string naam = k.name();
+            doc.reset();
+            throw EXmlFout(Plaats(bron) + " is dieper genest dan " + std::to_string(kMaxDiepte) + " niveaus (bij <" +
+                           naam + ">); zo'n document wordt niet ingelezen");
+        }
+        if (k.first_child()) {
+            k = k.first_child();
+            ++diepte;
+            continue;
+        }
+        while (k && !k.next_sibling()) {
+            k = k.parent();
+            --diepte;
+            if (k == doc) k = pugi::xml_node();
+        }
+        if (k) k = k.next_sibling();
+    }
     // The text inside is UTF-8 now, whatever the document declared.
     for (pugi::xml_node k = doc.first_child(); k; k = k.next_sibling())
         if (k.type() == pugi::node_declaration)

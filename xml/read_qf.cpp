@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/text_bounds.h"
 #include "model/field_table.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
@@ -250,6 +251,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
                   zonderKeuze, normen,    meldingen,
                   opties,      profiel,   {}};
     Bewaakt(FoutIn("BEDRIJF"), [&] { LeesBedrijf(l, wortel, el); });
+    for (const std::string& m : BegrensPlanTeksten(l.Plan)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
     Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
@@ -270,6 +272,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
 
 void LeesNavigatorDocument(const TZRProfiel& profiel, TPlanLijst& Plans, xml::Document& Doc, TMeldingen* Messages,
                            TNormen* Normen, const TZR013Opties& Opties) {
+    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     // Every section asks its elements for their children one by one.
     const xml::KindIndex kinderen;
     // The version's own binding takes the root; the sections read it through the newest views.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/post_read.h"
+#include "model/text_bounds.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"
@@ -233,6 +234,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
     TPlanLezing l{plan, inv, wortel, el, rapportage, normen, meldingen, opties, profiel, {}};
     Bewaakt(FoutIn(label.Kop), [&] { LeesKop(l); });
+    for (const std::string& m : BegrensPlanTeksten(plan)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Bewaakt(FoutIn(label.Bedrijf), [&] { LeesBEDRIJF(l); });
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
@@ -270,6 +272,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
 void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
                  TRapportage* Rapportage, TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
+    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     // Every section asks its elements for their children one by one.
     const xml::KindIndex kinderen;
     const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));

@@ -5,6 +5,7 @@
 
 #include "xml/read_zuz.h"
 
+#include "model/text_bounds.h"
 #include "model/error.h"
 #include "norms/norm_store.h"
 #include "xml/read_zr013_sections.h"
@@ -156,6 +157,7 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
     TPlanLezing l{plan, inv, wortel, zr::TXMLPLANType{}, rapportage, normen, meldingen, opties, profiel, {}};
     Bewaakt(FoutIn(label.Bedrijf), [&] {
         LeesKopZUZ(l, i);
+        for (const std::string& m : BegrensPlanTeksten(plan)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
         LeesBEDRIJF(l);
     });
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });

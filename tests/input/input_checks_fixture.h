@@ -71,7 +71,10 @@ protected:
         si.PcMethodeDmGras[2] = 100;
         si.Melkstallen[1].jnAanwezig = true;
         si.Melkstallen[1].PcAandeel = 100;
+        si.Melkstallen[1].MelkSysteemNr = 2;  // a herringbone parlour, milked twice a day
         si.Melkstallen[1].nMelkstellen = 16;
+        si.Melkstallen[1].nMelkmalenNr = 1;
+        si.Melkstallen[1].ReinAfvoerNr = 1;
         si.Melkstallen[1].EnergieBronNr = 1;
         si.jnEneAanw_Elek = true;
     }

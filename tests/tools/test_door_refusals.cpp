@@ -1,0 +1,317 @@
+// What a hostile document or file layout meets at the doors: a value no farm can have is refused
+// by the checker and the main job alike, naming the field in the user's words; no door writes
+// over one of its inputs or through another name of a file; a pipe never holds a run; a stopped
+// run leaves nothing behind; two signal-list runs on one file keep both.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools_support.h"
+
+using namespace tolvane::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kZandDeur = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+const std::string kZandSchema12 = TOLVANE_EXAMPLES "/older/zandhoeve_melkvee_zand_beweiden_zr012.xml";
+
+std::string Geciteerd(const fs::path& pad) { return "'" + pad.string() + "'"; }
+
+void SchrijfDeur(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
+
+// `tekst` with the first `van` after the first `na` made `naar`; empty when either is not there.
+std::string DeurVariant(const std::string& tekst, const std::string& na, const std::string& van, const std::string& naar) {
+    const std::size_t begin = tekst.find(na);
+    const std::size_t p = begin == std::string::npos ? begin : tekst.find(van, begin);
+    if (p == std::string::npos) return {};
+    std::string uit = tekst;
+    uit.replace(p, van.size(), naar);
+    return uit;
+}
+
+// Texts of the internals that must never reach a user as the reason a plan was refused.
+bool NoemtInterneNaam(const std::string& tekst) {
+    for (const char* intern : {"RekenInvoer", "Reken_", "ConversieRasNr", "Onbekend nummer", "geen eindig getal"})
+        if (tekst.find(intern) != std::string::npos) return true;
+    return false;
+}
+
+TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld) {
+    const std::string zand = Lees(kZandDeur), zand12 = Lees(kZandSchema12);
+    struct Geval {
+        const char* naam;
+        const std::string& bron;
+        const char *na, *van, *naar;
+        const char* veld;  // what the refusal names
+    };
+    const Geval gevallen[] = {
+        {"elektriciteit 1e20", zand, "<EneProductie>", "<elek_prod>62000</elek_prod>", "<elek_prod>1e20</elek_prod>",
+         "Jaarproductie elektriciteit (kWh) ligt buiten het bereik [0..99000000]"},
+        {"voerafvoer -1e20", zand, "<afv_gkn_nbkuil>", "<hoev>0</hoev>", "<hoev>-1e20</hoev>",
+         "Graslandproducten natuurgrasland: afvoer 3 hoeveelheid ligt buiten het bereik"},
+        {"pcnatuur -1", zand, "<VRDAANLEG>", "<pcnatuur>0</pcnatuur>", "<pcnatuur>-1</pcnatuur>",
+         "Aanleg graslandproducten partij 1 (Kuil 2025 1e snede): aandeel natuurgrasland"},
+        {"vanggewas -1", zand, "<VangVolggewas>", "<vang_mais_gbniet>12</vang_mais_gbniet>",
+         "<vang_mais_gbniet>-1</vang_mais_gbniet>", "Snijmais: vanggewas niet-vlinderbloemigen (ha)"},
+        {"schema 12, weide-uren -8", zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>",
+         "Uren weidegang koeien weiden beperkt ligt buiten het bereik [0..10]"},
+        {"rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>", "Veeras heeft een onbekende code 4"},
+        {"nmelkmalennr 12", zand, "<Melkstallen>", "<nmelkmalennr>2</nmelkmalennr>", "<nmelkmalennr>12</nmelkmalennr>",
+         "Melkstal 1: aantal keren melken heeft een onbekende code 12"},
+        {"robot, reinsysteemnr -1", zand, "<Melkstallen>",
+         "<melksysteemnr>2</melksysteemnr>\n        <namssystemen>0</namssystemen>\n        <reinsysteemnr>0</reinsysteemnr>",
+         "<melksysteemnr>3</melksysteemnr>\n        <namssystemen>2</namssystemen>\n        <reinsysteemnr>-1</reinsysteemnr>",
+         "Melkstal 1: reinigingssysteem heeft een onbekende code -1"},
+        {"mestgehalte 3.4e38", zand, "<DmGraas>", "<gehn>4.2</gehn>", "<gehn>3.4e38</gehn>",
+         "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20]"},
+        {"gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
+         "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]"},
+    };
+    TijdelijkeMap map;
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string tekst = DeurVariant(g.bron, g.na, g.van, g.naar);
+        ASSERT_FALSE(tekst.empty());
+        const fs::path doc = map / "plan.xml";
+        SchrijfDeur(doc, tekst);
+        const Uitvoer check = Voer(kCheck + " --kort " + Geciteerd(doc));
+        EXPECT_EQ(check.Code, 1) << check.Tekst;
+        EXPECT_NE(check.Tekst.find(g.veld), std::string::npos) << check.Tekst;
+        EXPECT_FALSE(NoemtInterneNaam(check.Tekst)) << check.Tekst;
+        const Uitvoer reken = Voer(kReken + " --uit " + Geciteerd(map / "uit") + " " + Geciteerd(doc));
+        EXPECT_EQ(reken.Code, 1) << reken.Tekst;
+        EXPECT_NE(reken.Tekst.find(": niet compleet"), std::string::npos) << reken.Tekst;
+        EXPECT_NE(reken.Tekst.find(g.veld), std::string::npos) << reken.Tekst;
+        EXPECT_FALSE(NoemtInterneNaam(reken.Tekst)) << reken.Tekst;
+    }
+}
+
+// Every door that writes compares what it writes with its inputs first: an input at an output's
+// name (through a link or not) is refused before anything is written, and a file that has
+// another name (a backup made with hard links) gets a file of its own before it is written.
+TEST(DeurWeigeringen, GeenDeurSchrijftOverEenInvoerOfDoorEenAndereNaam) {
+    const std::string zand = Lees(kZandDeur);
+    TijdelijkeMap map;
+    const fs::path& m = map.Pad();
+    struct Geval {
+        const char* naam;
+        std::vector<std::string> invoer;  // relative to the folder; planted before the run
+        std::string opdracht;             // run in the folder
+        bool geweigerd;                   // else it succeeds, the inputs untouched
+    };
+    const auto check = kCheck + " --kort ", tool = kTool + " ", reken = kReken + " ";
+    const Geval gevallen[] = {
+        {"check --log op de invoer", {"c/a.xml"}, check + "--log c/a.xml c/a.xml", true},
+        {"check --tvn met een tvn-invoer in de map", {"k.xml", "t/Zandhoeve 2025.tvn"},
+         check + "--tvn t k.xml 't/Zandhoeve 2025.tvn'", true},
+        {"invoerxml met de tweede invoer als eerste uitvoer", {"v/a.xml", "v/a_inp.xml"},
+         tool + "invoerxml v/a.xml v/a_inp.xml --uit v", true},
+        {"rapport --pdf op de invoer", {"c/a.xml"}, tool + "rapport c/a.xml --pdf c/a.xml", true},
+        {"reken met een koppeling als invoer op de naam van een uitvoer", {"b.xml", "x.xml"},
+         "ln -s ../x.xml O/b_out.xml && " + reken + "--uit O b.xml O/b_out.xml", true},
+        {"reken met een harde koppeling naar log en dumptabel", {"b.xml"},
+         reken + "--uit H --dump d b.xml > /dev/null && cp -al H H.bak && " + reken + "--uit H --dump d b.xml", false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        fs::remove_all(m);
+        for (const char* d : {"c", "t", "v", "O"}) fs::create_directories(m / d);
+        for (const std::string& in : g.invoer) SchrijfDeur(m / in, in.ends_with(".tvn") ? "TVN " + in : zand);
+        const Uitvoer u = Voer("cd " + Geciteerd(m) + " && " + g.opdracht);
+        for (const std::string& in : g.invoer)
+            EXPECT_EQ(Lees(m / in), in.ends_with(".tvn") ? "TVN " + in : zand) << in << "\n" << u.Tekst;
+        if (g.geweigerd) {
+            EXPECT_NE(u.Code, 0) << u.Tekst;
+            EXPECT_NE(u.Tekst.find("dit invoerbestand zou worden overschreven door"), std::string::npos) << u.Tekst;
+            EXPECT_NE(u.Tekst.find("Er is niets geschreven."), std::string::npos) << u.Tekst;
+            continue;
+        }
+        EXPECT_EQ(u.Code, 0) << u.Tekst;
+        // The backup keeps the first run's log and rows; the folder got the second run's.
+        for (const char* f : {"tolvane-reken.log", "d.dmp1", "d.dmp3"}) {
+            struct stat st{};
+            ASSERT_EQ(::stat((m / "H" / f).c_str(), &st), 0) << f;
+            EXPECT_EQ(st.st_nlink, 1u) << f;
+            EXPECT_FALSE(Lees(m / "H.bak" / f).empty()) << f;
+        }
+        EXPECT_GT(Lees(m / "H" / "d.dmp1").size(), Lees(m / "H.bak" / "d.dmp1").size());
+    }
+}
+
+// A pipe named as input is refused at once by every door, naming it, never read (which would
+// wait for a writer for ever).
+TEST(DeurWeigeringen, EenPijpAlsInvoerWordtMeteenGeweigerd) {
+    TijdelijkeMap map;
+    const fs::path pijp = map / "pijp.xml";
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0644), 0);
+    const std::string melding = pijp.string() + ": dit invoerbestand is geen gewoon bestand maar een pijp (fifo)";
+    for (const std::string& opdracht :
+         {kCheck + " " + Geciteerd(pijp), kReken + " --uit " + Geciteerd(map / "uit") + " " + Geciteerd(pijp),
+          kTool + " signalen " + Geciteerd(pijp), kTool + " invoerxml " + Geciteerd(pijp) + " --uit " + Geciteerd(map / "v")}) {
+        SCOPED_TRACE(opdracht);
+        const auto begin = std::chrono::steady_clock::now();
+        const Uitvoer u = Voer("timeout 20 " + opdracht);
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(10));
+        EXPECT_NE(u.Code, 0);
+        EXPECT_NE(u.Code, 124) << "hung on the pipe";
+        EXPECT_NE(u.Tekst.find(melding), std::string::npos) << u.Tekst;
+    }
+}
+
+std::vector<std::string> VerborgenInMap(const fs::path& map) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(map))
+        if (e.path().filename().string().starts_with(".")) namen.push_back(e.path().filename().string());
+    return namen;
+}
+
+// A run stopped while it writes its reports leaves no hidden file: an interrupt removes them
+// before the run ends, and the next run on the folder removes what a killed run left.
+TEST(DeurWeigeringen, EenGestopteRunLaatNietsAchter) {
+    TijdelijkeMap map;
+    const std::string zand = Lees(kZandDeur);
+    // Six farm-years in one file, so the run is still writing when it is stopped.
+    const std::size_t begin = zand.find("<PLAN"), eind = zand.rfind("</PLAN>") + 7;
+    ASSERT_NE(begin, std::string::npos);
+    std::string veel = zand.substr(0, eind);
+    for (int i = 0; i < 5; ++i) veel += "\n" + zand.substr(begin, eind - begin);
+    veel += zand.substr(eind);
+    SchrijfDeur(map / "veel.xml", veel);
+    const fs::path uit = map / "uit";
+    for (const int signaal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signaal);
+        fs::remove_all(uit);
+        fs::create_directories(uit);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const std::string u = uit.string(), d = (map / "veel.xml").string();
+            std::freopen("/dev/null", "w", stdout);
+            ::execl(kReken.c_str(), kReken.c_str(), "--rapport", "--uit", u.c_str(), d.c_str(), nullptr);
+            ::_exit(127);
+        }
+        // Stopped once its third report is there (under its temporary name).
+        int rapporten = 0;
+        for (int i = 0; i < 1200 && rapporten < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            rapporten = 0;
+            for (const std::string& n : VerborgenInMap(uit)) rapporten += n.find("_rap") != std::string::npos;
+        }
+        ::kill(pid, signaal);
+        EXPECT_GE(rapporten, 3);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        if (signaal == SIGTERM) {
+            EXPECT_EQ(VerborgenInMap(uit), std::vector<std::string>{});
+        }
+        // A killed run cannot tidy up; the next run on the folder does.
+        SchrijfDeur(map / "een.xml", zand);
+        Voer(kReken + " --uit " + Geciteerd(uit) + " " + Geciteerd(map / "een.xml"));
+        EXPECT_EQ(VerborgenInMap(uit), std::vector<std::string>{});
+    }
+}
+
+// A signal-list run holds the folder of its file as the main job holds its output folder: while
+// another run holds it, the run is refused before it writes, so no run says it saved blocks that
+// the other's file then lacks.
+TEST(DeurWeigeringen, EenSignaleringsrunWachtNietOpEenAndereRunInDeMap) {
+    TijdelijkeMap map;
+    const fs::path s = map / "s";
+    fs::create_directories(s);
+    std::ofstream(s / "Bedrijven.sgn") << "de lijst van de andere run";
+    const int fd = ::open(s.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const Uitvoer u = Voer(kTool + " signalen " + Geciteerd(kZandDeur) + " --sgn " + Geciteerd(s / "Bedrijven.sgn"));
+    ::close(fd);
+    EXPECT_EQ(u.Code, 1);
+    EXPECT_NE(u.Tekst.find("Uitvoermap \"" + s.string() + "\" is in gebruik door een andere run"), std::string::npos)
+        << u.Tekst;
+    EXPECT_EQ(u.Tekst.find("Signaleringen zijn opgeslagen"), std::string::npos) << u.Tekst;
+    EXPECT_EQ(Lees(s / "Bedrijven.sgn"), "de lijst van de andere run");
+}
+
+// A full-cycle plan with so many other grazing animals that a manure-check plan would be
+// refused keeps its verdict through the native file it is saved as.
+TEST(DeurWeigeringen, EenBewaardPlanHoudtZijnOordeel) {
+    TijdelijkeMap map;
+    const std::string veel = DeurVariant(DeurVariant(Lees(kZandDeur), "<OVGRAASDIER>", "<aanwezig>false</aanwezig>",
+                                             "<aanwezig>true</aanwezig>"),
+                                     "<rund104>", "<gemaanw>0</gemaanw>", "<gemaanw>400</gemaanw>");
+    ASSERT_FALSE(veel.empty());
+    SchrijfDeur(map / "graas.xml", veel);
+    const Uitvoer eerst = Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(map / "graas.xml"));
+    ASSERT_EQ(eerst.Code, 0) << eerst.Tekst;
+    ASSERT_NE(eerst.Tekst.find("bewaard: "), std::string::npos);
+    const Uitvoer terug = Voer(kCheck + " --kort " + Geciteerd(map / "t" / "Zandhoeve 2025.tvn"));
+    EXPECT_EQ(terug.Code, 0) << terug.Tekst;
+    EXPECT_EQ(terug.Tekst.find("te laag om de ZUZ"), std::string::npos) << terug.Tekst;
+}
+
+// What a document or native file names is bounded as the files hold it, and a file that is
+// damaged or built to mislead is refused as what it is: each at the checker, the main job's first
+// door, with a message naming the field or the byte.
+TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
+    TijdelijkeMap map;
+    const std::string zand = Lees(kZandDeur);
+    const std::string lang = "Zandhoeve " + std::string(200, 'x');
+    // A native file of the example, then one with bytes after its last block and one cut short.
+    const Uitvoer bewaard = Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(kZandDeur));
+    ASSERT_EQ(bewaard.Code, 0) << bewaard.Tekst;
+    const std::string tvn = Lees(map / "t" / "Zandhoeve 2025.tvn");
+    ASSERT_GT(tvn.size(), 4096u);
+    const std::string grootte = std::to_string(tvn.size()), korter = std::to_string(tvn.size() - 1000);
+    struct Geval {
+        const char* naam;
+        std::string bestand, inhoud;
+        int code;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"een plannaam van 210 tekens", "lang.xml", DeurVariant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>",
+                                                           "<plannaam>" + lang + "</plannaam>"),
+         0, "Plannaam is langer dan 50 tekens en afgekort tot \"" + lang.substr(0, 50) + "\""},
+        {"een non-teken in de naam van de veehouder", "teken.xml",
+         DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), 0,
+         "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"},
+        {"duizend geneste elementen", "diep.xml",
+         DeurVariant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + [] {
+             std::string t;
+             for (int i = 0; i < 1000; ++i) t += "<koe>";
+             for (int i = 0; i < 1000; ++i) t += "</koe>";
+             return t;
+         }()),
+         1, "is dieper genest dan 100 niveaus (bij <koe>)"},
+        {"een tweede <koe> in de veestapel", "dubbel.xml",
+         DeurVariant(zand, "<Veestapel", "</koe>", "</koe>" + zand.substr(zand.find("<koe>"),
+                                                                     zand.find("</koe>") - zand.find("<koe>") + 6)),
+         1, "Het element <koe> staat meer dan eens in <Veestapel>, waar het één keer hoort"},
+        {"een native bestand met bytes na het laatste blok", "na.tvn", tvn + std::string(4096, '\x01'), 1,
+         "na het laatste blok staan nog gegevens (byte " + grootte + ")"},
+        {"een native bestand dat te vroeg ophoudt", "kort.tvn", tvn.substr(0, tvn.size() - 1000), 1,
+         "het bestand houdt op bij Navigator_Sub.Navigator_Sub (byte " + korter + ")"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        ASSERT_FALSE(g.inhoud.empty());
+        SchrijfDeur(map / g.bestand, g.inhoud);
+        const Uitvoer u = Voer(kCheck + " --kort " + Geciteerd(map / g.bestand));
+        EXPECT_EQ(u.Code, g.code) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+    }
+}
+
+}  // namespace
