@@ -65,27 +65,6 @@ inline std::string InMap(const std::string& map, const std::string& naam, std::s
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
 }
 
-// The longest plan name a run carries, in bytes. A plan name ends up in the output document
-// several times, in the report and in file names: one of megabytes would multiply into a
-// document of hundreds of megabytes, or exhaust the memory.
-inline constexpr std::size_t kMaxPlanNaam = 255;
-
-// Every plan's name cut to kMaxPlanNaam bytes on a character boundary, each cut told in
-// `meldingen` with the name's length and its kept beginning.
-inline void BegrensPlanNamen(TPlanLijst& plannen, TMeldingen& meldingen) {
-    for (const auto& plan : plannen) {
-        std::string& naam = plan->PlanNaam;
-        if (naam.size() <= kMaxPlanNaam) continue;
-        std::size_t eind = kMaxPlanNaam;
-        while (eind > 0 && (static_cast<unsigned char>(naam[eind]) & 0xC0) == 0x80) --eind;
-        const std::size_t lengte = naam.size();
-        naam.resize(eind);
-        naam.shrink_to_fit();
-        meldingen.push_back("De plannaam van " + std::to_string(lengte) + " bytes is ingekort tot de eerste " +
-                            std::to_string(eind) + ": \"" + naam + "\"");
-    }
-}
-
 // The lines of the output document's log: the run's log, then the messages the document does
 // not carry itself, those after its first `inDocument` (every one when no plan was written, else
 // those that came after the writer, its own failure among them), so that the reason of every

@@ -86,7 +86,6 @@ void TRunComponent::Lees() {
         }
     });
     if (!gelezen) return;
-    BegrensPlanNamen(FPlanlist, FListMsg);
     if (FPlanlist.empty())
         Mislukt(fout_geen_plan, "Er is geen plan gelezen uit de invoer-XML.");
     else if (uitInvoer == 0)

@@ -67,7 +67,6 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_qf);
     });
-    BegrensPlanNamen(FPlanlist, FListMsg);
     if (gelezen && FPlanlist.empty()) {
         // The import said why it read nothing (no family, a schema no reader takes).
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");

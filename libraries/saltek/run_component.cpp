@@ -69,7 +69,6 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_zuz);
     });
-    BegrensPlanNamen(FPlanlist, FListMsg);
     // The import said why it read nothing (no family, a schema no reader takes, no PLAN).
     if (gelezen && FPlanlist.empty()) {
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");

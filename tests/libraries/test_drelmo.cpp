@@ -292,20 +292,21 @@ TEST_F(Drelmo, EiwitBuitenHetBereikHoudtZijnReden) {
     }
 }
 
-// A plan name of any length is carried to 255 bytes at most, cut on a character boundary and
-// told: a name of megabytes once went into the output document seven times.
+// A plan name of any length is carried to the 50 characters the native file holds at most, cut
+// on a character boundary and told: a name of megabytes once went into the output document seven
+// times.
 TEST_F(Drelmo, LangePlannaamWordtIngekort) {
-    const std::string e = "\xC3\xA9";  // "é", two bytes: 255 falls inside one
+    const std::string e = "\xC3\xA9";  // "é", one character of two bytes
     const struct {
         const char* Naam;
         std::string Plannaam;
         std::string Gedragen;  // the name in the output document
     } gevallen[] = {
-        {"precies de grens", std::string(255, 'x'), std::string(255, 'x')},
-        {"een teken over de grens", std::string(200, 'x') + std::string(30, 'y') + e + std::string(24, 'z') + e,
-         std::string(200, 'x') + std::string(30, 'y') + e + std::string(23, 'z')},
-        {"op een tweebytesteken", std::string(254, 'x') + e + "staart", std::string(254, 'x')},
-        {"twee megabyte", std::string(2 << 20, 'q'), std::string(255, 'q')},
+        {"precies de grens", std::string(50, 'x'), std::string(50, 'x')},
+        {"een teken over de grens", std::string(30, 'x') + std::string(10, 'y') + e + std::string(9, 'z') + e,
+         std::string(30, 'x') + std::string(10, 'y') + e + std::string(9, 'z')},
+        {"tweebytestekens tellen als een", std::string(49, 'x') + e + "staart", std::string(49, 'x') + e},
+        {"twee megabyte", std::string(2 << 20, 'q'), std::string(50, 'q')},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -318,7 +319,7 @@ TEST_F(Drelmo, LangePlannaamWordtIngekort) {
         const TDocument doc(u.Uit);
         EXPECT_EQ(Tekst(doc.Wortel().child("PLAN").child("ALGEMEEN").child("plannaam")),
                   "<plannaam>" + g.Gedragen + "</plannaam>\n");
-        EXPECT_EQ(Bevat(doc.Meldingen(), "is ingekort tot de eerste"), g.Gedragen != g.Plannaam);
+        EXPECT_EQ(Bevat(doc.Meldingen(), "Plannaam is langer dan 50 tekens"), g.Gedragen != g.Plannaam);
     }
 }
 

@@ -122,10 +122,10 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
         EXPECT_EQ(b.Code, 0);
         EXPECT_EQ(b.Jaren, eigen.Jaren);
         EXPECT_TRUE(b.Blokken == eigen.Blokken) << b.Blokken.substr(0, 300);
-        // A native file keeps neither the current plan's name (its key is the file's) nor the
-        // edition flags that the begin-stock checks ask for: the main job does not set those.
+        // A native file keeps no current plan's name (its key is the file's); its edition flags
+        // come from the plan's module choice, so the begin-stock checks are there too.
         const bool tvn = invoer.ends_with(".tvn");
-        EXPECT_EQ(b.BeginVoorraad, tvn ? 0U : eigen.BeginVoorraad);
+        EXPECT_EQ(b.BeginVoorraad, eigen.BeginVoorraad);
         EXPECT_EQ(tvn ? "naaminv;ZELF;ZANDHOEVE 2024;ZANDHOEVE 2023;" : eigen.Sleutels, b.Sleutels);
     }
 }
