@@ -204,7 +204,9 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
 
         FBeginDir = IsMap(ini.workDataDir) ? ini.workDataDir : std::string();
         TDataIni data = LeesDataIni(FIniFile_ProgramData);
-        BestandHistorie = data.bestandHistorie;
+        // Oldest first, as each goes on top: files gone since are dropped and the list keeps five.
+        BestandHistorie.clear();
+        for (auto b = data.bestandHistorie.rbegin(); b != data.bestandHistorie.rend(); ++b) NieuwItem(BestandHistorie, *b);
         FLogoBedrijf.clear();
         if (IsBestand(data.logoBedrijf)) FLogoBedrijf = data.logoBedrijf;
         if (IsMap(data.beginDir)) FBeginDir = data.beginDir;
@@ -262,14 +264,21 @@ bool THoofdvenster::UitvoerenVersieControle(IStartDiensten& diensten, bool jnGoe
     return false;
 }
 
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
+    if (Verwerkingsmodus() == modus_batch || Verwerkingsmodus() == modus_batchstart) return;
+    std::error_code fout;
+    if (bestand.empty() || !std::filesystem::is_regular_file(bestand, fout)) return;
+    const std::string pad = std::filesystem::absolute(bestand).lexically_normal().string();
+    std::erase(historie, pad);
+    historie.insert(historie.begin(), pad);
+    if (historie.size() > 5) historie.resize(5);
+}
+
 void THoofdvenster::FormClose(const std::string& huidigBestand) {
     FIsClosing = true;
     model_.ZetIndex(C("TabTolvane"), 0);
     if (Verwerkingsmodus() == modus_batchstart || FIniFile_ProgramData.empty()) return;
-    if (!huidigBestand.empty()) {
-        std::erase(BestandHistorie, huidigBestand);
-        BestandHistorie.insert(BestandHistorie.begin(), huidigBestand);
-    }
+    NieuwItem(BestandHistorie, huidigBestand);
     SchrijfBestandHistorie(FIniFile_ProgramData, BestandHistorie);
     SchrijfBedrijfIni(FIniFile_ProgramData, C("EdtNaam").tekst, C("EdtAdres").tekst, C("EdtPostcode").tekst,
                       C("EdtWoonplaats").tekst);

@@ -74,6 +74,11 @@ struct TAkkerNorm {
 
 class TSheetControle;
 
+// The recent files: an existing path goes to the top as a full path (case kept, a duplicate
+// moved), at most five. A batch's files are its own, not the user's: during a run nothing is
+// added.
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
+
 class THoofdvenster {
 public:
     explicit THoofdvenster(TEditie editie = StandaardEditie());
