@@ -325,7 +325,11 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
         balk->setMovable(false);
         balk->setFloatable(false);
         balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
-        for (int k : speedbar->kinderen)
+        // The evaluation choice of the internal editions is wide and only for factor runs: it goes
+        // last, so that what does not fit is it, not the signal warning or the XML buttons.
+        std::vector<int> volgorde = speedbar->kinderen;
+        std::stable_partition(volgorde.begin(), volgorde.end(), [&m](int k) { return m.Op(k).naam != "CbxEvaluatie"; });
+        for (int k : volgorde)
             if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
         addToolBar(Qt::TopToolBarArea, balk);
