@@ -1015,12 +1015,13 @@ constexpr TRij kunstmestToediening[] = {
     {"Kali (kg K2O)", {"EdtKaliGras", "EdtKaliMais", "EdtKaliAkker", "EdtKaliNatuur", "LblKmToedKali", ""}},
     {"Kalksteen (kg)", {"EdtLimeGras", "EdtLimeMais", "EdtLimeAkker", "EdtLimeNatuur", "LblKmToedLime", ""}},
     {"Dolomiet (kg)", {"EdtDoloGras", "EdtDoloMais", "EdtDoloAkker", "EdtDoloNatuur", "LblKmToedDolo", ""}},
+    {"Toedeling per gewas", {"BtnBemestKm", "SttBemestKm", "BtnInitKunstmest", "", "", ""}},
 };
 
 // The milking parlour types side by side, a yes/no as two cells under its type.
 constexpr TRij melkstallen[] = {
-    {"Aanwezig", {"ChkStal1", "", "", "", "", ""}},
-    {"Toegepast melksysteem", {"", "", "CbxMelksysteem2", "", "BtnToelMelkSys", ""}},
+    {"Aanwezig", {"ChkStal1", "", "ChkStal2", "", "", ""}},
+    {"Toegepast melksysteem", {"CbxMelksysteem1", "", "CbxMelksysteem2", "", "BtnToelMelkSys", ""}},
     {"Aantal melkstellen totaal", {"SpenMelkstellen1", "", "SpenMelkstellen2", "", "BtnToelMelkStel", ""}},
     {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "", "SpenAmsSystemen2", "", "BtnToelMelkAMS", ""}},
     {"Type reiniging in AMS", {"CbxReiniging1", "", "CbxReiniging2", "", "", ""}},
@@ -1168,7 +1169,7 @@ constexpr TRij energie[] = {
 };
 
 constexpr TIndelingsBlok blokken[] = {
-    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "", "Melkstaltype 2", "", "", ""}, melkstallen},
+    {"TabSheet11", "Melkstallen", {"", "", "", "", "", ""}, melkstallen},
     {"TabSheet11", "Mestopslag", {"", "", "", "", "", ""}, mestopslag},
     {"TabSheet11", "Strooisel per diergroep (%)", {"Melkvee", "Overige graasdieren", "Intensieve veehouderij", "", "", ""},
      strooiselAandeel},

@@ -227,6 +227,9 @@ public:
     // enabled would otherwise walk every control again.
     void SetColorSpeDisable();
     static void SetHintControl(TControlModel& model, TControl& c);
+    // A milking parlour's yes/no panel (PnlLeidingRuimN, PnlWarmtewinN, PnlKoelenN) with its two
+    // radio buttons, which stand in the parlour table as cells of the sheet, not in the panel.
+    void ZetZichtbaarJaNee(std::string_view paneel, bool zichtbaar);
     void LeegMakenOvGraas();
     void LeegMakenIntensief();
     void LeegMakenAkkerbouw();
