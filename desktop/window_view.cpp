@@ -39,6 +39,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -736,6 +737,7 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             kop->setWordWrap(true);
             rooster->addWidget(kop, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
         }
+    std::array<int, 6> breedte{};
     for (std::size_t r = 0; r < blok.rijen.size(); ++r) {
         const TIndelingsBlok::TRij& rij = blok.rijen[r];
         QLabel* kop = nullptr;
@@ -764,9 +766,15 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             while (onder > 0 && !*blok.kolommen[onder]) --onder;
             opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[onder] +
                                                       (c->soort == TSoortControl::radio ? ": " + Opschrift(*c) : std::string());
+            // A tick box under a head of its own words says no more than the head.
+            if (auto* b = qobject_cast<QCheckBox*>(w); b && b->text() == Q(blok.kolommen[j])) b->setText("");
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
+            if (c->soort != TSoortControl::rooster) breedte[j] = std::max(breedte[j], w->sizeHint().width());
         }
     }
+    // A column keeps the width of its widest figure while that is hidden, so the columns after it
+    // stay where they are when a figure shows (a removal's contents once a quantity is typed).
+    for (std::size_t j = 0; j < breedte.size(); ++j) rooster->setColumnMinimumWidth(static_cast<int>(j) + 1, breedte[j]);
     rooster->setColumnStretch(static_cast<int>(blok.kolommen.size()) + 1, 1);
     return g;
 }

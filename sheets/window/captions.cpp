@@ -1169,7 +1169,7 @@ constexpr TRij energie[] = {
 };
 
 constexpr TIndelingsBlok blokken[] = {
-    {"TabSheet11", "Melkstallen", {"", "", "", "", "", ""}, melkstallen},
+    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "", "Melkstaltype 2", "", "", ""}, melkstallen},
     {"TabSheet11", "Mestopslag", {"", "", "", "", "", ""}, mestopslag},
     {"TabSheet11", "Strooisel per diergroep (%)", {"Melkvee", "Overige graasdieren", "Intensieve veehouderij", "", "", ""},
      strooiselAandeel},
