@@ -1097,6 +1097,37 @@ constexpr TRij methodeBouw[] = {
     {"Bovengronds", {"SpeMethDmBouw5", "", "", "", "", ""}},
 };
 
+// The manure kinds a row each: what came in and went out, in ton and kg; the stocks on 1 January
+// and 31 December with their contents.
+#define TOLVANE_MESTSOORT(kop, k, a, b) {kop, {"Spe" k a "0", "Spe" k a "1", "Spe" k a "2", "Spe" k b "0", "Spe" k b "1", "Spe" k b "2"}}
+constexpr TRij mestStromen[] = {
+    TOLVANE_MESTSOORT("Drijfmest graasdieren", "DmGraas", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Vaste mest graasdieren", "VmGraas", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Drijfmest staldieren", "DmStal", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Vaste mest staldieren", "VmStal", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Compost, champost", "Compost", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dun", "FracDun", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dik", "FracDik", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Spuiwater, stripwater", "RenuWat", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Mineralenconcentraat", "MinConc", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Digestaat", "Digest", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Overig", "Overig", "Aan", "Afv"),
+};
+constexpr TRij mestVoorraad[] = {
+    TOLVANE_MESTSOORT("Drijfmest graasdieren", "DmGraas", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Vaste mest graasdieren", "VmGraas", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Drijfmest staldieren", "DmStal", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Vaste mest staldieren", "VmStal", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Compost, champost", "Compost", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dun", "FracDun", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dik", "FracDik", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Spuiwater, stripwater", "RenuWat", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Mineralenconcentraat", "MinConc", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Digestaat", "Digest", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Overig", "Overig", "VrdBegin", "VrdEind"),
+};
+#undef TOLVANE_MESTSOORT
+
 constexpr TRij tan[] = {
     {"Digestaat", {"SpeDigestTAN", "BtnToelOmTAN", "", "", "", ""}},
     {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
@@ -1190,6 +1221,14 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet1", "Beweiding", {"Dagen", "Uren per dag", "Aandeel natuurgrasland (%)", "", "", ""}, beweiding},
     {"TabSheet1", "Oppervlakte grond", {"", "", "", "", "", ""}, grond},
     {"TabSheet1", "Gebruiksnormen mest", {"", "", "", "", "", ""}, normen},
+    {"TabSheet9", "Aanvoer en afvoer mest",
+     {"Aanvoer (ton)", "Aanvoer stikstof (kg N)", "Aanvoer fosfaat (kg P2O5)", "Afvoer (ton)", "Afvoer stikstof (kg N)",
+      "Afvoer fosfaat (kg P2O5)"},
+     mestStromen},
+    {"TabSheet9", "Voorraad mest",
+     {"Beginvoorraad (ton)", "Beginvoorraad N (kg/ton)", "Beginvoorraad P2O5 (kg/ton)", "Eindvoorraad (ton)",
+      "Eindvoorraad N (kg/ton)", "Eindvoorraad P2O5 (kg/ton)"},
+     mestVoorraad},
     {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
     {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
     {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},

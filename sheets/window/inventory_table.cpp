@@ -318,7 +318,7 @@ constexpr TControlRij rijen[] = {
     {"SpeOverigTAN", spin, "TabSheet9", 0, 0, 0, "Overig aandeel TAN", ""},
     {"SpeDmGraasAfv0", spin, "TabSheet9", 0, 0, 0, "Drijfmest graasdieren afvoer ton", ""},
     {"SpeDmGraasAan0", spin, "TabSheet9", 0, 0, 0, "Drijfmest graasdieren aanvoer ton", ""},
-    {"SpeVmGraasAfv0", spin, "TabSheet9", 0, 0, 0, "Vastemest graasdieren afvoer ton", ""},
+    {"SpeVmGraasAfv0", spin, "TabSheet9", 0, 0, 0, "Vaste mest graasdieren afvoer ton", ""},
     {"SpeVmGraasAan0", spin, "TabSheet9", 0, 0, 0, "Vaste mest graasdieren aanvoer ton", ""},
     {"SpeDmGraasAan1", spin, "TabSheet9", 0, 0, 0, "Drijfmest graasdieren aanvoer N", ""},
     {"SpeDmGraasAfv1", spin, "TabSheet9", 0, 0, 0, "Drijfmest graasdieren afvoer N", ""},

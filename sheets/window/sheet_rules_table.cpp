@@ -230,7 +230,7 @@ constexpr TVeldRegel regels[] = {
     {9, V::altijd, R::spinGevuld, "SpeOverigTAN", "Overig aandeel TAN"},
     {9, V::altijd, R::spinBereik, "SpeDmGraasAfv0", "Drijfmest graasdieren afvoer ton"},
     {9, V::altijd, R::spinBereik, "SpeDmGraasAan0", "Drijfmest graasdieren aanvoer ton"},
-    {9, V::altijd, R::spinBereik, "SpeVmGraasAfv0", "Vastemest graasdieren afvoer ton"},
+    {9, V::altijd, R::spinBereik, "SpeVmGraasAfv0", "Vaste mest graasdieren afvoer ton"},
     {9, V::altijd, R::spinBereik, "SpeVmGraasAan0", "Vaste mest graasdieren aanvoer ton"},
     {9, V::altijd, R::spinGevuld, "SpeDmGraasAan1", "Drijfmest graasdieren aanvoer N"},
     {9, V::altijd, R::spinGevuld, "SpeDmGraasAfv1", "Drijfmest graasdieren afvoer N"},

@@ -15,6 +15,9 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QLabel>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QAbstractButton>
@@ -34,6 +37,7 @@
 #include "desktop/analysis_dialogs_flow.h"
 #include "desktop/analysis_dialogs_lists.h"
 #include "desktop/batch_menu.h"
+#include "desktop/message_window.h"
 #include "desktop/screen_fit.h"
 #include "sheets/commands/signal_list_dialog.h"
 #include "desktop/window_view.h"
@@ -579,6 +583,31 @@ TEST_F(Script, VensterEnDialogenPassenOpEenLaptopScherm) {
     for (const std::string& f : BuitenScherm(*lijst)) fouten.push_back(f);
     lijst->close();
     EXPECT_EQ(fouten, std::vector<std::string>{});
+}
+
+// An error is told with the error icon, and Qt's own buttons speak Dutch once its translations
+// are loaded.
+TEST_F(Script, FoutMetFoutpictogramEnQtInHetNederlands) {
+    TQtMeldingVenster venster;
+    ZetMeldingVenster(&venster);
+    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            icoon = doos->icon();
+            titel = doos->windowTitle();
+            doos->accept();
+        }
+    });
+    ToonFout("Bestand /boer/plan.tvn kan niet worden gelezen");
+    ZetMeldingVenster(nullptr);
+    EXPECT_EQ(icoon, QMessageBox::Critical);
+    EXPECT_EQ(titel.toStdString(), "Fout");
+
+    ASSERT_TRUE(LaadQtVertaling(*QApplication::instance())) << "qt6-translations-l10n ontbreekt";
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Annuleren");
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "Ja");
 }
 
 }  // namespace
