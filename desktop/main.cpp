@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTimer>
@@ -299,6 +298,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons (file dialogs, Yes/No, Cancel) in Dutch.
+    LaadQtVertaling(app);
     // The user's screen may be small; the screenshots keep their design sizes.
     if (schermMap.empty()) PasVenstersInScherm(app);
     TQtMeldingVenster dialogen;
