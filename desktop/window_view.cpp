@@ -769,11 +769,12 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             // A tick box under a head of its own words says no more than the head.
             if (auto* b = qobject_cast<QCheckBox*>(w); b && b->text() == Q(blok.kolommen[j])) b->setText("");
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
-            if (c->soort != TSoortControl::rooster) breedte[j] = std::max(breedte[j], w->sizeHint().width());
+            if (!c->zichtbaar && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                breedte[j] = std::max(breedte[j], w->sizeHint().width());
         }
     }
-    // A column keeps the width of its widest figure while that is hidden, so the columns after it
-    // stay where they are when a figure shows (a removal's contents once a quantity is typed).
+    // A column keeps the width of an input that starts hidden, so the columns after it stay where
+    // they are when the input shows (a removal's contents once a quantity is there).
     for (std::size_t j = 0; j < breedte.size(); ++j) rooster->setColumnMinimumWidth(static_cast<int>(j) + 1, breedte[j]);
     rooster->setColumnStretch(static_cast<int>(blok.kolommen.size()) + 1, 1);
     return g;

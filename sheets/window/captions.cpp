@@ -1128,6 +1128,15 @@ constexpr TRij mestVoorraad[] = {
 };
 #undef TOLVANE_MESTSOORT
 
+constexpr TRij bemestingOm[] = {
+    {"Toedeling per gewas", {"BtnBemestOm", "SttBemestOm", "BtnInitAanAfvMest", "", "", ""}},
+};
+
+// The parlour shares stand on the farm sheet, beside the milk they divide.
+constexpr TRij melkstalAandeel[] = {
+    {"Aandeel gemolken in dit type melkstal (%)", {"SpePcMelkstal1", "SpePcMelkstal2", "", "", "", ""}},
+};
+
 constexpr TRij tan[] = {
     {"Digestaat", {"SpeDigestTAN", "BtnToelOmTAN", "", "", "", ""}},
     {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
@@ -1230,6 +1239,8 @@ constexpr TIndelingsBlok blokken[] = {
       "Eindvoorraad N (kg/ton)", "Eindvoorraad P2O5 (kg/ton)"},
      mestVoorraad},
     {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
+    {"TabSheet9", "Toedeling organische mest", {"", "", "", "", "", ""}, bemestingOm},
+    {"TabSheet1", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstalAandeel},
     {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
     {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},
     {"TabSheet10", "Kunstmestvoorraad",

@@ -211,8 +211,10 @@ void THoofdvenster::CbxModuleChange() {
     for (const char* n : {"LblPilot", "SttPilot", "ChkPilot_Pensferm"}) ZetZichtbaar(n, R == vum_pilot);
 
     // Navigator controls.
-    for (const char* n : {"SttNavInvoer", "LblNavigator", "BtnToelNavigator", "SttNavTonen", "PnlNavTonen", "BtnActToProg"})
+    for (const char* n : {"SttNavInvoer", "LblNavigator", "BtnToelNavigator", "PnlNavTonen", "BtnActToProg"})
         ZetZichtbaar(n, R == qf_navigator);
+    // The panel's caption says it already: its label would say it twice.
+    ZetZichtbaar("SttNavTonen", false);
     for (const char* n : {"EdtDatum", "SttDatum", "SttOmVrdEind"}) ZetZichtbaar(n, R == qf_navigator && !FIsJaarprognose);
 
     // Sheet groups that follow the option.

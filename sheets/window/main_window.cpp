@@ -172,9 +172,11 @@ void THoofdvenster::BeginToestand() {
     SetNamenSheets();
     for (int i = 1; i <= 32; ++i) model_.ZetZichtbaar(C("TabSheet" + std::to_string(i)), false);
     VasteLijsten();
-    // The form's heads over the manure kinds' columns: the kinds' tables name each kind in its row.
+    // The form's heads over the manure kinds' columns and the milk group: the tables name their rows
+    // and groups themselves.
     for (const char* n : {"SttOmEind", "SttOmAanv", "SttOmAfv", "SttOmToed", "SttFracDun1", "SttFracDun2", "SttFracDik1",
-                          "SttFracDik2", "SttRenuWat1", "SttRenuWat2", "SttMinConc1", "SttMinConc2", "SttDigest1", "SttOverig1"})
+                          "SttFracDik2", "SttRenuWat1", "SttRenuWat2", "SttMinConc1", "SttMinConc2", "SttDigest1", "SttOverig1",
+                          "SttMelkprod"})
         model_.ZetZichtbaar(C(n), false);
     // The farm type's layout, which applies the calculation option's.
     CbxTypeBedrijfChange();

@@ -804,7 +804,7 @@ TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
         {"vum_veenweid", "MitWebsite", {}, "Website Marvic veenweiden"},
         {"vum_extern", "BtnSignalering", {}, "Toon signaleringen"},
         {"vum_extern", "BtnInlezenXML", {}, "xml <"},
-        {"vum_extern", "SpePcMelkstal1", {}, "Melkstaltype 1: aandeel gemolken in dit type melkstal (%)"},
+        {"vum_extern", "SpePcMelkstal1", {}, "Melkstallen / Aandeel gemolken in dit type melkstal (%) / Melkstaltype 1"},
     };
     for (const TGeval& g : gevallen) {
         const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));
