@@ -517,6 +517,18 @@ TEST_F(Script, SignaallijstMetAantalOpDeKnopEnHeleKoppen) {
             if (QTableWidgetItem* i = t->horizontalHeaderItem(k); i && kop->fontMetrics().horizontalAdvance(i->text()) + marge > t->columnWidth(k))
                 afgesneden.push_back(i->text().toStdString());
     }
+    // Its cells whole too: each text within its cell, the long ones ("Actie") on more lines.
+    for (QTableWidget* t : lijst->findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int k = 1; k < t->columnCount(); ++k) {
+                QTableWidgetItem* i = t->item(r, k);
+                if (!i) continue;
+                const QRect cel = t->visualItemRect(i);
+                // The cell's text margins, as the item view's style draws them.
+                const int marge = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+                const QRect nodig = t->fontMetrics().boundingRect(QRect(0, 0, cel.width() - marge, 100000), Qt::TextWordWrap, i->text());
+                if (nodig.height() > cel.height() || nodig.width() > cel.width()) afgesneden.push_back(i->text().toStdString());
+            }
     EXPECT_EQ(afgesneden, std::vector<std::string>{});
     lijst->close();
 }
