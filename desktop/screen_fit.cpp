@@ -17,7 +17,7 @@ namespace {
 // A window manager's title bar and borders, until it tells the real ones.
 constexpr QMargins kGeschatKader{6, 32, 6, 6};
 
-QMargins Kader(const QWidget& venster) {
+QMargins SchermKader(const QWidget& venster) {
     const QRect binnen = venster.geometry(), buiten = venster.frameGeometry();
     QMargins echt(binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),
                   buiten.bottom() - binnen.bottom());
@@ -54,7 +54,7 @@ void PasInScherm(QWidget& venster) {
     QScreen* scherm = venster.screen() ? venster.screen() : QGuiApplication::primaryScreen();
     if (!scherm) return;
     const QRect vrij = scherm->availableGeometry();
-    const QMargins kader = Kader(venster);
+    const QMargins kader = SchermKader(venster);
     const QSize ruimte(vrij.width() - kader.left() - kader.right(), vrij.height() - kader.top() - kader.bottom());
     const QSize grootte = venster.size().boundedTo(ruimte);
     if (grootte != venster.size()) venster.resize(grootte);
