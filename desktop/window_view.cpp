@@ -738,6 +738,15 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             rooster->addWidget(kop, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
         }
     std::array<int, 6> breedte{};
+    // A column without a head is named by the tick box that opens it (a parlour type's
+    // "Melkstaltype 2"), which says what a head would say twice.
+    std::array<std::string, 6> kolomNaam;
+    for (std::size_t j = 0; j < kolomNaam.size(); ++j) {
+        kolomNaam[j] = blok.kolommen[j];
+        if (const TControl* c = *blok.rijen[0].cellen[j] ? m.Zoek(blok.rijen[0].cellen[j]) : nullptr;
+            kolomNaam[j].empty() && c && c->soort == TSoortControl::vink)
+            kolomNaam[j] = Opschrift(*c);
+    }
     for (std::size_t r = 0; r < blok.rijen.size(); ++r) {
         const TIndelingsBlok::TRij& rij = blok.rijen[r];
         QLabel* kop = nullptr;
@@ -763,11 +772,9 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             // A cell under an empty head belongs to the head before it (a yes/no under its type);
             // an answer is named by its own word too.
             std::size_t onder = j;
-            while (onder > 0 && !*blok.kolommen[onder]) --onder;
-            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[onder] +
+            while (onder > 0 && kolomNaam[onder].empty()) --onder;
+            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + kolomNaam[onder] +
                                                       (c->soort == TSoortControl::radio ? ": " + Opschrift(*c) : std::string());
-            // A tick box under a head of its own words says no more than the head.
-            if (auto* b = qobject_cast<QCheckBox*>(w); b && b->text() == Q(blok.kolommen[j])) b->setText("");
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
             if (!c->zichtbaar && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
                 breedte[j] = std::max(breedte[j], w->sizeHint().width());

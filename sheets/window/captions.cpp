@@ -1209,7 +1209,8 @@ constexpr TRij energie[] = {
 };
 
 constexpr TIndelingsBlok blokken[] = {
-    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "", "Melkstaltype 2", "", "", ""}, melkstallen},
+    // The types' tick boxes head their columns.
+    {"TabSheet11", "Melkstallen", {"", "", "", "", "", ""}, melkstallen},
     {"TabSheet11", "Mestopslag", {"", "", "", "", "", ""}, mestopslag},
     {"TabSheet11", "Strooisel per diergroep (%)", {"Melkvee", "Overige graasdieren", "Intensieve veehouderij", "", "", ""},
      strooiselAandeel},
