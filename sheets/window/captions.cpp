@@ -995,7 +995,8 @@ constexpr TRij normen[] = {
 
 // The fertiliser stock and its application, a quantity a row.
 constexpr TRij kunstmestVoorraad[] = {
-    {"Datum", {"", "", "", "SttKmVrdEind", "", ""}},
+    // The end stock's date under its head ("Eindvoorraad" / "op 31 dec"): a row of no name of its own.
+    {"", {"", "", "", "SttKmVrdEind", "", ""}},
     {"Kunstmest (kg)", {"LblKmBvHoev", "LblKmAanHoev", "LblKmAfvHoev", "LblKmEvHoev", "LblKmVlbHoev", ""}},
     {"N-ammonium (kg N)", {"LblKmBvNamm", "LblKmAanNamm", "LblKmAfvNamm", "LblKmEvNamm", "LblKmVlbNamm", "BtnToelKmVoorraad"}},
     {"N-nitraat (kg N)", {"LblKmBvNnit", "LblKmAanNnit", "LblKmAfvNnit", "LblKmEvNnit", "LblKmVlbNnit", ""}},
