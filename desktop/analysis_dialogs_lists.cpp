@@ -293,6 +293,9 @@ public:
             QStringList kop;
             for (const char* k : TFrmSignalTonen::Kolommen) kop << k;
             lijst_[t]->setHorizontalHeaderLabels(kop);
+            // Wrapped cells take the height their column's width now asks.
+            QObject::connect(lijst_[t]->horizontalHeader(), &QHeaderView::sectionResized, lijst_[t],
+                             [l = lijst_[t]] { l->resizeRowsToContents(); });
             // A column is at least as wide as its head ("Nummer"); "Actie" gives up what that takes.
             int meer = 0;
             for (int k = 0; k < 9; ++k) {
@@ -340,9 +343,21 @@ public:
                 vink->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
                 vink->setCheckState(rij.vink ? Qt::Checked : Qt::Unchecked);
                 l->setItem(r, 0, vink);
-                for (int k = 0; k < 9; ++k)
-                    l->setItem(r, k + 1, new QTableWidgetItem(Q(rij.teksten[static_cast<std::size_t>(k)])));
+                for (int k = 0; k < 9; ++k) {
+                    auto* cel = new QTableWidgetItem(Q(rij.teksten[static_cast<std::size_t>(k)]));
+                    cel->setToolTip(cel->text());
+                    l->setItem(r, k + 1, cel);
+                }
             }
+            // Each cell whole, as the heads are: a column widens to its longest text and "Actie",
+            // which takes the rest, wraps its lines.
+            for (int k = 1; k < 9; ++k) {
+                const int ontwerp = l->columnWidth(k);
+                l->resizeColumnToContents(k);
+                if (l->columnWidth(k) < ontwerp) l->setColumnWidth(k, ontwerp);
+            }
+            l->setWordWrap(true);
+            l->resizeRowsToContents();
             if (gekozen >= 0 && gekozen < l->rowCount()) l->selectRow(gekozen);
         }
         bezig_ = false;

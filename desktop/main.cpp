@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScrollArea>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +27,7 @@
 #include "desktop/message_window.h"
 #include "desktop/navigator_chart_view.h"
 #include "desktop/result_view.h"
+#include "desktop/screen_fit.h"
 #include "desktop/window_help.h"
 #include "desktop/window_view.h"
 #include "model/error.h"
@@ -298,6 +298,10 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons (file dialogs, Yes/No, Cancel) in Dutch.
+    LaadQtVertaling(app);
+    // The user's screen may be small; the screenshots keep their design sizes.
+    if (schermMap.empty()) PasVenstersInScherm(app);
     TQtMeldingVenster dialogen;
     TStderrMeldingVenster terminal;
     ZetMeldingVenster(schermMap.empty() ? static_cast<IMeldingVenster*>(&dialogen) : &terminal);
@@ -369,11 +373,8 @@ int main(int argc, char** argv) {
         std::signal(SIGTERM, BijSignaal);
         std::signal(SIGINT, BijSignaal);
     }
-    // As large as the design, within the screen's usable part.
-    QSize grootte(1370, 774);
-    if (QScreen* scherm = QGuiApplication::primaryScreen())
-        grootte = grootte.boundedTo(scherm->availableGeometry().size());
-    weergave.resize(grootte);
+    // As large as the design; shown, it is fitted within the screen's usable part, frame and all.
+    weergave.resize(1370, 774);
     weergave.show();
     // The information page once the window is on the screen, when the user wants it at start.
     QTimer::singleShot(0, &weergave, [&hulp] { TVensterWeergave::Veilig([&] { hulp.DisclaimerBijStart(); }); });

@@ -1,11 +1,25 @@
 #include "desktop/message_window.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <iostream>
 
 namespace tolvane {
+
+bool LaadQtVertaling(QCoreApplication& app) {
+    // Owned by the application, which keeps using it until it goes.
+    auto* vertaling = new QTranslator(&app);
+    if (!vertaling->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete vertaling;
+        return false;
+    }
+    return QCoreApplication::installTranslator(vertaling);
+}
 
 std::uint16_t TQtMeldingVenster::ToonDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
                                              std::int32_t) {
@@ -35,7 +49,7 @@ std::uint16_t TQtMeldingVenster::ToonDialoog(const std::string& tekst, TMsgDlgTy
     return mrNone;
 }
 
-void TQtMeldingVenster::ToonBericht(const std::string& tekst) { ToonDialoog(tekst, mtInformation, mbOK, 0); }
+void TQtMeldingVenster::ToonBericht(const std::string& tekst) { ToonDialoog(tekst, mtError, mbOK, 0); }
 
 void TQtMeldingVenster::VerwerkBerichten() { QApplication::processEvents(); }
 

@@ -38,6 +38,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -324,7 +325,11 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
         balk->setMovable(false);
         balk->setFloatable(false);
         balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
-        for (int k : speedbar->kinderen)
+        // The evaluation choice of the internal editions is wide and only for factor runs: it goes
+        // last, so that what does not fit is it, not the signal warning or the XML buttons.
+        std::vector<int> volgorde = speedbar->kinderen;
+        std::stable_partition(volgorde.begin(), volgorde.end(), [&m](int k) { return m.Op(k).naam != "CbxEvaluatie"; });
+        for (int k : volgorde)
             if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
         addToolBar(Qt::TopToolBarArea, balk);
@@ -731,6 +736,16 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             kop->setWordWrap(true);
             rooster->addWidget(kop, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
         }
+    std::array<int, 6> breedte{};
+    // A column without a head is named by the tick box that opens it (a parlour type's
+    // "Melkstaltype 2"), which says what a head would say twice.
+    std::array<std::string, 6> kolomNaam;
+    for (std::size_t j = 0; j < kolomNaam.size(); ++j) {
+        kolomNaam[j] = blok.kolommen[j];
+        if (const TControl* c = *blok.rijen[0].cellen[j] ? m.Zoek(blok.rijen[0].cellen[j]) : nullptr;
+            kolomNaam[j].empty() && c && c->soort == TSoortControl::vink)
+            kolomNaam[j] = Opschrift(*c);
+    }
     for (std::size_t r = 0; r < blok.rijen.size(); ++r) {
         const TIndelingsBlok::TRij& rij = blok.rijen[r];
         QLabel* kop = nullptr;
@@ -758,12 +773,17 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             // A cell under an empty head belongs to the head before it (a yes/no under its type);
             // an answer is named by its own word too.
             std::size_t onder = j;
-            while (onder > 0 && !*blok.kolommen[onder]) --onder;
-            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + blok.kolommen[onder] +
+            while (onder > 0 && kolomNaam[onder].empty()) --onder;
+            opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + kolomNaam[onder] +
                                                       (c->soort == TSoortControl::radio ? ": " + Opschrift(*c) : std::string());
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
+            if (!c->zichtbaar && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
+                breedte[j] = std::max(breedte[j], w->sizeHint().width());
         }
     }
+    // A column keeps the width of an input that starts hidden, so the columns after it stay where
+    // they are when the input shows (a removal's contents once a quantity is there).
+    for (std::size_t j = 0; j < breedte.size(); ++j) rooster->setColumnMinimumWidth(static_cast<int>(j) + 1, breedte[j]);
     rooster->setColumnStretch(static_cast<int>(blok.kolommen.size()) + 1, 1);
     return g;
 }

@@ -47,6 +47,7 @@ public:
     virtual ~IMeldingVenster() = default;
     virtual std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons knoppen,
                                       std::int32_t helpContext) = 0;
+    // An error told by ToonFout.
     virtual void ToonBericht(const std::string& tekst) = 0;
     // Keeps the window responsive during long runs.
     virtual void VerwerkBerichten() {}

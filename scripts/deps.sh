@@ -13,6 +13,8 @@ packages=(
   libcairo2-dev libpango1.0-dev fonts-liberation2 fonts-dejavu-core poppler-utils
   # the desktop program, its offscreen screenshots and its start test under Xvfb
   qt6-base-dev xvfb xauth x11-utils
+  # Qt's own dialogs in Dutch
+  qt6-translations-l10n
   # printing from the desktop program; the version check's HTTPS and its test server
   libqt6printsupport6 libssl-dev openssl
 )

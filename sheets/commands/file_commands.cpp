@@ -82,14 +82,6 @@ std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bo
 
 std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
 
-void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
-    if (bestand.empty() || !fs::is_regular_file(bestand)) return;
-    const std::string pad = fs::absolute(bestand).lexically_normal().string();
-    std::erase(historie, pad);
-    historie.insert(historie.begin(), pad);
-    if (historie.size() > 5) historie.resize(5);
-}
-
 TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen)
     : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
       historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigator>()) {
@@ -183,7 +175,10 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
             return true;
         }
         // The dialog proposes a name; cancelling it leaves the current name as it was.
-        const std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        // It opens in the current file's folder, else in the start folder.
+        std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path() : fs::path(venster_.FBeginDir);
+        if (!voorstel.empty() && !map.empty()) voorstel = (map / fs::path(voorstel).filename()).string();
         const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
         if (!gekozen) return false;
         SchrijfTvnInvoer(*gekozen);

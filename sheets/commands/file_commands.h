@@ -41,10 +41,6 @@ std::optional<std::string> StandaardBestandNaam(const THoofdvenster& venster, bo
 // A plan name made into a plain file name: the same replacements, and no folder part left.
 std::string SchoneBestandNaam(const std::string& naam);
 
-// The recent files: an existing path goes to the top as a full path (case kept, a duplicate
-// moved), at most five.
-void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
-
 class TBestandCommandos {
 public:
     // `normen` must outlive the commands; `dialogen` too. The window's XML buttons and menu items

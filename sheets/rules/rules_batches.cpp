@@ -240,6 +240,8 @@ void TSheetRegels::HerberekenBladen() {
     UpdateOppOrganMiner();
     SetZichtbaarMinerMonsters();
     ZichtbaarMelkstallen();
+    // The removals' contents show for the quantities the plan brought, not only once retyped.
+    AfvoerHoevChange();
     v_.EnergieChange();
     // The housing of the loaded plan decides which measures can be chosen.
     SetMaatregelen();

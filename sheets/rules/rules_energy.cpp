@@ -162,14 +162,17 @@ void TSheetRegels::ChkStalClick() {
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
     Zichtbaar("SpePcMelkstal2", aan);
     Zichtbaar("CbxMelksysteem2", aan);
-    for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "PnlLeidingRuim2", "CbxReinAfvoer2"})
+    for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2"})
         Zichtbaar(n, vol);
+    v_.ZetZichtbaarJaNee("PnlLeidingRuim2", vol);
     if (kring) CbxMelksysteemChange(2);
-    for (const char* n : {"SttStal2ene", "CbxEnergieBron2", "PnlWarmtewin2", "PnlKoelen2"}) Zichtbaar(n, vol);
+    for (const char* n : {"SttStal2ene", "CbxEnergieBron2"}) Zichtbaar(n, vol);
+    for (const char* n : {"PnlWarmtewin2", "PnlKoelen2"}) v_.ZetZichtbaarJaNee(n, vol);
     CbxEnergieBronChange();
     Aan("SpePcMelkstal1", aan);
     if (!aan && ZetSpin(m_, "SpePcMelkstal1", 100)) SpePcMelkstalChange(1);
-    v_.ControleerSheet(kring ? 11 : 1, false);
+    v_.ControleerSheet(1, false);
+    if (kring) v_.ControleerSheet(11, false);
 }
 
 void TSheetRegels::SpePcMelkstalChange(int type) {
@@ -178,7 +181,7 @@ void TSheetRegels::SpePcMelkstalChange(int type) {
     const int ander = type == 1 ? 2 : 1;
     const double w = Getal("SpePcMelkstal" + std::to_string(type));
     if (ZetSpin(m_, "SpePcMelkstal" + std::to_string(ander), 100 - w)) SpePcMelkstalChange(ander);
-    v_.ControleerSheet(v_.FjnOptieKring ? 11 : 1, false);
+    v_.ControleerSheet(1, false);
 }
 
 void TSheetRegels::CbxMelksysteemChange(int type) {
@@ -203,7 +206,7 @@ void TSheetRegels::ZichtbaarMelksysteem(int type) {
     const std::string n = std::to_string(type);
     Zichtbaar("SpenMelkstellen" + n, d.aan && !d.ams);
     Zichtbaar("CbxMelkMalen" + n, d.aan && !d.ams);
-    Zichtbaar("PnlLeidingRuim" + n, d.aan && !d.ams && !d.grup);
+    v_.ZetZichtbaarJaNee("PnlLeidingRuim" + n, d.aan && !d.ams && !d.grup);
     Zichtbaar("SpenAmsSystemen" + n, d.aan && d.ams);
     Zichtbaar("CbxReiniging" + n, d.aan && d.ams);
     auto ergens = [&t](bool TType::*veld) { return (t[1].aan && t[1].*veld) || (t[2].aan && t[2].*veld); };
@@ -218,9 +221,10 @@ void TSheetRegels::ZichtbaarMelkstallen() {
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
     Zichtbaar("SpePcMelkstal2", aan);
     Zichtbaar("CbxMelksysteem2", aan);
-    for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "PnlLeidingRuim2", "CbxReinAfvoer2",
-                          "SttStal2ene", "CbxEnergieBron2", "PnlWarmtewin2", "PnlKoelen2"})
+    for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2",
+                          "SttStal2ene", "CbxEnergieBron2"})
         Zichtbaar(n, vol);
+    for (const char* n : {"PnlLeidingRuim2", "PnlWarmtewin2", "PnlKoelen2"}) v_.ZetZichtbaarJaNee(n, vol);
     Aan("SpePcMelkstal1", aan);
     if (kring)
         for (int type : {1, 2}) ZichtbaarMelksysteem(type);

@@ -60,6 +60,8 @@ void TSheetRegels::ToonOmSoort(TomSoort soort) {
     const TControl* chk = Z("Chk" + s);
     const bool aan = chk && chk->vink == TVinkStand::aan;
     if (soort == om_digest || soort == om_overig) Zichtbaar("Spe" + s + "TAN", aan);
+    // The explanation stands in the digestate's row and goes with its field.
+    if (soort == om_digest) Zichtbaar("BtnToelOmTAN", aan);
     // The kind's column (the window has no panel per kind): its stock, supply and removal.
     for (const char* veld : {"VrdBegin0", "VrdBegin1", "VrdBegin2", "VrdEind0", "VrdEind1", "VrdEind2", "Aan0", "Afv0"})
         Zichtbaar("Spe" + s + veld, aan);

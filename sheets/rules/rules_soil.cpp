@@ -236,7 +236,7 @@ void TSheetRegels::SetZichtbaarMinerMonsters() {
     for (int k = 0; k < 5; ++k) {
         const TKolom& kol = kolommen[k];
         const bool vlag = perceel && Getal(std::string("EdtMiner") + kol.edt + "Mon1") > 0 && gebied[k] > 0;
-        for (const char* e : {"OS", "SOC", "CN", "Lut", "LUT"}) Zichtbaar(std::string("SpeMinerMon") + kol.spin + e, vlag);
+        for (const char* e : {"OS", "SOC", "CN", kol.lut}) Zichtbaar(std::string("SpeMinerMon") + kol.spin + e, vlag);
         Zichtbaar(std::string("EdtMiner") + kol.edt + "Hand", vlag);
     }
 }

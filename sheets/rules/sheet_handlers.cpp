@@ -50,30 +50,22 @@ void TSheetRegels::LayoutsVanEditie() {
 
 TControl* TSheetRegels::Z(std::string_view naam) { return m_.Zoek(naam); }
 
-double TSheetRegels::Getal(std::string_view naam) {
-    const TControl* c = m_.Zoek(naam);
-    return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0;
-}
+// The rules name their controls; a name that is no control is a fault of the rule, not a
+// control to skip, so these look up through Control(), which raises on it.
+double TSheetRegels::Getal(std::string_view naam) { return static_cast<double>(TekstNaarGetal(m_.Control(naam).tekst)); }
 
-void TSheetRegels::Zichtbaar(std::string_view naam, bool aan) {
-    if (TControl* c = m_.Zoek(naam)) m_.ZetZichtbaar(*c, aan);
-}
+void TSheetRegels::Zichtbaar(std::string_view naam, bool aan) { m_.ZetZichtbaar(m_.Control(naam), aan); }
 
-void TSheetRegels::Aan(std::string_view naam, bool aan) {
-    if (TControl* c = m_.Zoek(naam)) m_.ZetIngeschakeld(*c, aan);
-}
+void TSheetRegels::Aan(std::string_view naam, bool aan) { m_.ZetIngeschakeld(m_.Control(naam), aan); }
 
-void TSheetRegels::Tekst(std::string_view naam, const std::string& tekst) {
-    if (TControl* c = m_.Zoek(naam)) m_.ZetTekst(*c, tekst);
-}
+void TSheetRegels::Tekst(std::string_view naam, const std::string& tekst) { m_.ZetTekst(m_.Control(naam), tekst); }
 
 // The maximum and its hint; with ookWaarde the value is lowered to it when the text is not empty.
 void TSheetRegels::Begrens(std::string_view naam, double max, bool ookWaarde) {
-    TControl* c = m_.Zoek(naam);
-    if (!c) return;
-    m_.ZetGrenzen(*c, c->min, max);
-    if (ookWaarde && !c->tekst.empty() && TekstNaarGetal(c->tekst) > max) m_.ZetTekst(*c, SpinTekst(max, c->decimalen));
-    THoofdvenster::SetHintControl(m_, *c);
+    TControl& c = m_.Control(naam);
+    m_.ZetGrenzen(c, c.min, max);
+    if (ookWaarde && !c.tekst.empty() && TekstNaarGetal(c.tekst) > max) m_.ZetTekst(c, SpinTekst(max, c.decimalen));
+    THoofdvenster::SetHintControl(m_, c);
 }
 
 void TSheetRegels::Koppel() {

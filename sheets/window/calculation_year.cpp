@@ -69,8 +69,10 @@ void THoofdvenster::EdtDatumChange() {
     const std::string op = maand >= 1 && maand <= 12 ? std::to_string(dag) + " " + KorteMaandNaam(maand) : "";
     // The actual set's end stock is the stock on its date; the prognosis' that of the year's end.
     model_.ZetBijschrift(C("TabSheet4"), FIsJaarprognose ? "Voorraad op 31 dec" : "Voorraad op " + op);
-    for (const char* n : {"SttOmVrdEind", "SttKmVrdEind"})
-        model_.ZetTekst(C(n), FIsJaarprognose ? "op 31 dec" : "op " + op);
+    const std::string opDatum = FIsJaarprognose ? "op 31 dec" : "op " + op;
+    model_.ZetTekst(C("SttKmVrdEind"), opDatum);
+    // On the general sheet the label stands alone: it names the stock it dates.
+    model_.ZetTekst(C("SttOmVrdEind"), "Eindvoorraad " + opDatum);
     SetOmvangStringGrid(&C("GrdKunstmest"));
 }
 

@@ -995,7 +995,8 @@ constexpr TRij normen[] = {
 
 // The fertiliser stock and its application, a quantity a row.
 constexpr TRij kunstmestVoorraad[] = {
-    {"Datum", {"", "", "", "SttKmVrdEind", "", ""}},
+    // The end stock's date under its head ("Eindvoorraad" / "op 31 dec"): a row of no name of its own.
+    {"", {"", "", "", "SttKmVrdEind", "", ""}},
     {"Kunstmest (kg)", {"LblKmBvHoev", "LblKmAanHoev", "LblKmAfvHoev", "LblKmEvHoev", "LblKmVlbHoev", ""}},
     {"N-ammonium (kg N)", {"LblKmBvNamm", "LblKmAanNamm", "LblKmAfvNamm", "LblKmEvNamm", "LblKmVlbNamm", "BtnToelKmVoorraad"}},
     {"N-nitraat (kg N)", {"LblKmBvNnit", "LblKmAanNnit", "LblKmAfvNnit", "LblKmEvNnit", "LblKmVlbNnit", ""}},
@@ -1015,12 +1016,13 @@ constexpr TRij kunstmestToediening[] = {
     {"Kali (kg K2O)", {"EdtKaliGras", "EdtKaliMais", "EdtKaliAkker", "EdtKaliNatuur", "LblKmToedKali", ""}},
     {"Kalksteen (kg)", {"EdtLimeGras", "EdtLimeMais", "EdtLimeAkker", "EdtLimeNatuur", "LblKmToedLime", ""}},
     {"Dolomiet (kg)", {"EdtDoloGras", "EdtDoloMais", "EdtDoloAkker", "EdtDoloNatuur", "LblKmToedDolo", ""}},
+    {"Toedeling per gewas", {"BtnBemestKm", "SttBemestKm", "BtnInitKunstmest", "", "", ""}},
 };
 
 // The milking parlour types side by side, a yes/no as two cells under its type.
 constexpr TRij melkstallen[] = {
-    {"Aanwezig", {"ChkStal1", "", "", "", "", ""}},
-    {"Toegepast melksysteem", {"", "", "CbxMelksysteem2", "", "BtnToelMelkSys", ""}},
+    {"Aanwezig", {"ChkStal1", "", "ChkStal2", "", "", ""}},
+    {"Toegepast melksysteem", {"CbxMelksysteem1", "", "CbxMelksysteem2", "", "BtnToelMelkSys", ""}},
     {"Aantal melkstellen totaal", {"SpenMelkstellen1", "", "SpenMelkstellen2", "", "BtnToelMelkStel", ""}},
     {"Aantal AMS-systemen totaal", {"SpenAmsSystemen1", "", "SpenAmsSystemen2", "", "BtnToelMelkAMS", ""}},
     {"Type reiniging in AMS", {"CbxReiniging1", "", "CbxReiniging2", "", "", ""}},
@@ -1094,6 +1096,46 @@ constexpr TRij methodeBouw[] = {
     {"Injecteren > 10 cm diepte", {"SpeMethDmBouw3", "BtnToelInjectDiep", "", "", "", ""}},
     {"Injecteren < 10 cm diepte", {"SpeMethDmBouw4", "BtnToelInjectOndiep", "", "", "", ""}},
     {"Bovengronds", {"SpeMethDmBouw5", "", "", "", "", ""}},
+};
+
+// The manure kinds a row each: what came in and went out, in ton and kg; the stocks on 1 January
+// and 31 December with their contents.
+#define TOLVANE_MESTSOORT(kop, k, a, b) {kop, {"Spe" k a "0", "Spe" k a "1", "Spe" k a "2", "Spe" k b "0", "Spe" k b "1", "Spe" k b "2"}}
+constexpr TRij mestStromen[] = {
+    TOLVANE_MESTSOORT("Drijfmest graasdieren", "DmGraas", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Vaste mest graasdieren", "VmGraas", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Drijfmest staldieren", "DmStal", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Vaste mest staldieren", "VmStal", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Compost, champost", "Compost", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dun", "FracDun", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dik", "FracDik", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Spuiwater, stripwater", "RenuWat", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Mineralenconcentraat", "MinConc", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Digestaat", "Digest", "Aan", "Afv"),
+    TOLVANE_MESTSOORT("Overig", "Overig", "Aan", "Afv"),
+};
+constexpr TRij mestVoorraad[] = {
+    TOLVANE_MESTSOORT("Drijfmest graasdieren", "DmGraas", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Vaste mest graasdieren", "VmGraas", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Drijfmest staldieren", "DmStal", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Vaste mest staldieren", "VmStal", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Compost, champost", "Compost", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dun", "FracDun", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Gescheiden fractie dik", "FracDik", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Spuiwater, stripwater", "RenuWat", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Mineralenconcentraat", "MinConc", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Digestaat", "Digest", "VrdBegin", "VrdEind"),
+    TOLVANE_MESTSOORT("Overig", "Overig", "VrdBegin", "VrdEind"),
+};
+#undef TOLVANE_MESTSOORT
+
+constexpr TRij bemestingOm[] = {
+    {"Toedeling per gewas", {"BtnBemestOm", "SttBemestOm", "BtnInitAanAfvMest", "", "", ""}},
+};
+
+// The parlour shares stand on the farm sheet, beside the milk they divide.
+constexpr TRij melkstalAandeel[] = {
+    {"Aandeel gemolken in dit type melkstal (%)", {"SpePcMelkstal1", "SpePcMelkstal2", "", "", "", ""}},
 };
 
 constexpr TRij tan[] = {
@@ -1175,7 +1217,8 @@ constexpr TRij energie[] = {
 };
 
 constexpr TIndelingsBlok blokken[] = {
-    {"TabSheet11", "Melkstallen", {"Melkstaltype 1", "", "Melkstaltype 2", "", "", ""}, melkstallen},
+    // The types' tick boxes head their columns.
+    {"TabSheet11", "Melkstallen", {"", "", "", "", "", ""}, melkstallen},
     {"TabSheet11", "Mestopslag", {"", "", "", "", "", ""}, mestopslag},
     {"TabSheet11", "Strooisel per diergroep (%)", {"Melkvee", "Overige graasdieren", "Intensieve veehouderij", "", "", ""},
      strooiselAandeel},
@@ -1196,7 +1239,17 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet1", "Beweiding", {"Dagen", "Uren per dag", "Aandeel natuurgrasland (%)", "", "", ""}, beweiding},
     {"TabSheet1", "Oppervlakte grond", {"", "", "", "", "", ""}, grond},
     {"TabSheet1", "Gebruiksnormen mest", {"", "", "", "", "", ""}, normen},
+    {"TabSheet9", "Aanvoer en afvoer mest",
+     {"Aanvoer (ton)", "Aanvoer stikstof (kg N)", "Aanvoer fosfaat (kg P2O5)", "Afvoer (ton)", "Afvoer stikstof (kg N)",
+      "Afvoer fosfaat (kg P2O5)"},
+     mestStromen},
+    {"TabSheet9", "Voorraad mest",
+     {"Beginvoorraad (ton)", "Beginvoorraad N (kg/ton)", "Beginvoorraad P2O5 (kg/ton)", "Eindvoorraad (ton)",
+      "Eindvoorraad N (kg/ton)", "Eindvoorraad P2O5 (kg/ton)"},
+     mestVoorraad},
     {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
+    {"TabSheet9", "Toedeling organische mest", {"", "", "", "", "", ""}, bemestingOm},
+    {"TabSheet1", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstalAandeel},
     {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
     {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},
     {"TabSheet10", "Kunstmestvoorraad",

@@ -1,11 +1,29 @@
 // The window's edition switches: what each program, edition, farm type and option shows, and the
 // captions of the sheets.
 #include "sheets/window/main_window.h"
+
+#include <string>
+#include <utility>
+
+#include "model/error.h"
 #include "sheets/window/window_rules.h"
 
 namespace tolvane {
 
 void THoofdvenster::ZetZichtbaar(std::string_view naam, bool zichtbaar) { model_.ZetZichtbaar(C(naam), zichtbaar); }
+
+void THoofdvenster::ZetZichtbaarJaNee(std::string_view paneel, bool zichtbaar) {
+    static constexpr std::pair<std::string_view, std::string_view> knoppen[] = {
+        {"PnlLeidingRuim", "RbtLeidingRuim"}, {"PnlWarmtewin", "RbtWarmteTerug"}, {"PnlKoelen", "RbtVoorkoelen"}};
+    ZetZichtbaar(paneel, zichtbaar);
+    for (const auto& [pnl, rbt] : knoppen)
+        if (paneel.starts_with(pnl)) {
+            const std::string_view type = paneel.substr(pnl.size());
+            for (const char* antwoord : {"Nee", "Ja"}) ZetZichtbaar(std::string(rbt) + antwoord + std::string(type), zichtbaar);
+            return;
+        }
+    throw EFout("Geen ja/nee-paneel van een melkstal: " + std::string(paneel));
+}
 
 void THoofdvenster::ZetZichtbaarEnAan(std::string_view naam, bool aan) {
     model_.ZetZichtbaar(C(naam), aan);
@@ -193,8 +211,10 @@ void THoofdvenster::CbxModuleChange() {
     for (const char* n : {"LblPilot", "SttPilot", "ChkPilot_Pensferm"}) ZetZichtbaar(n, R == vum_pilot);
 
     // Navigator controls.
-    for (const char* n : {"SttNavInvoer", "LblNavigator", "BtnToelNavigator", "SttNavTonen", "PnlNavTonen", "BtnActToProg"})
+    for (const char* n : {"SttNavInvoer", "LblNavigator", "BtnToelNavigator", "PnlNavTonen", "BtnActToProg"})
         ZetZichtbaar(n, R == qf_navigator);
+    // The panel's caption says it already: its label would say it twice.
+    ZetZichtbaar("SttNavTonen", false);
     for (const char* n : {"EdtDatum", "SttDatum", "SttOmVrdEind"}) ZetZichtbaar(n, R == qf_navigator && !FIsJaarprognose);
 
     // Sheet groups that follow the option.
@@ -240,10 +260,11 @@ void THoofdvenster::CbxTypeBedrijfChange() {
     model_.ZetTekst(C("SpeLftJvAan"), "0");
     model_.ZetTekst(C("SpeLftJvAfv"), "24");
     const bool mk = !jongvee;
-    for (const char* n : {"GrpMelk", "SttWarmtewin", "SttKoelen", "PnlWarmtewin1", "PnlKoelen1"}) ZetZichtbaar(n, mk);
+    for (const char* n : {"GrpMelk", "SttWarmtewin", "SttKoelen"}) ZetZichtbaar(n, mk);
+    for (const char* n : {"PnlWarmtewin1", "PnlKoelen1"}) ZetZichtbaarJaNee(n, mk);
     const bool tweede = mk && C("ChkStal2").vink == TVinkStand::aan;
-    ZetZichtbaar("PnlWarmtewin2", tweede);
-    ZetZichtbaar("PnlKoelen2", tweede);
+    ZetZichtbaarJaNee("PnlWarmtewin2", tweede);
+    ZetZichtbaarJaNee("PnlKoelen2", tweede);
     CbxModuleChange();
 }
 

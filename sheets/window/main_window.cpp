@@ -173,6 +173,12 @@ void THoofdvenster::BeginToestand() {
     SetNamenSheets();
     for (int i = 1; i <= 32; ++i) model_.ZetZichtbaar(C("TabSheet" + std::to_string(i)), false);
     VasteLijsten();
+    // The form's heads over the manure kinds' columns and the milk group: the tables name their rows
+    // and groups themselves.
+    for (const char* n : {"SttOmEind", "SttOmAanv", "SttOmAfv", "SttOmToed", "SttFracDun1", "SttFracDun2", "SttFracDik1",
+                          "SttFracDik2", "SttRenuWat1", "SttRenuWat2", "SttMinConc1", "SttMinConc2", "SttDigest1", "SttOverig1",
+                          "SttMelkprod"})
+        model_.ZetZichtbaar(C(n), false);
     // The farm type's layout, which applies the calculation option's.
     CbxTypeBedrijfChange();
 }
@@ -205,7 +211,9 @@ bool THoofdvenster::FormCreate(const std::vector<std::string>& argumenten, const
 
         FBeginDir = IsMap(ini.workDataDir) ? ini.workDataDir : std::string();
         TDataIni data = LeesDataIni(FIniFile_ProgramData);
-        BestandHistorie = data.bestandHistorie;
+        // Oldest first, as each goes on top: files gone since are dropped and the list keeps five.
+        BestandHistorie.clear();
+        for (auto b = data.bestandHistorie.rbegin(); b != data.bestandHistorie.rend(); ++b) NieuwItem(BestandHistorie, *b);
         FLogoBedrijf.clear();
         if (IsBestand(data.logoBedrijf)) FLogoBedrijf = data.logoBedrijf;
         if (IsMap(data.beginDir)) FBeginDir = data.beginDir;
@@ -263,14 +271,21 @@ bool THoofdvenster::UitvoerenVersieControle(IStartDiensten& diensten, bool jnGoe
     return false;
 }
 
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand) {
+    if (Verwerkingsmodus() == modus_batch || Verwerkingsmodus() == modus_batchstart) return;
+    std::error_code fout;
+    if (bestand.empty() || !std::filesystem::is_regular_file(bestand, fout)) return;
+    const std::string pad = std::filesystem::absolute(bestand).lexically_normal().string();
+    std::erase(historie, pad);
+    historie.insert(historie.begin(), pad);
+    if (historie.size() > 5) historie.resize(5);
+}
+
 void THoofdvenster::FormClose(const std::string& huidigBestand) {
     FIsClosing = true;
     model_.ZetIndex(C("TabTolvane"), 0);
     if (Verwerkingsmodus() == modus_batchstart || FIniFile_ProgramData.empty()) return;
-    if (!huidigBestand.empty()) {
-        std::erase(BestandHistorie, huidigBestand);
-        BestandHistorie.insert(BestandHistorie.begin(), huidigBestand);
-    }
+    NieuwItem(BestandHistorie, huidigBestand);
     SchrijfBestandHistorie(FIniFile_ProgramData, BestandHistorie);
     SchrijfBedrijfIni(FIniFile_ProgramData, C("EdtNaam").tekst, C("EdtAdres").tekst, C("EdtPostcode").tekst,
                       C("EdtWoonplaats").tekst);

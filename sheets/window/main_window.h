@@ -74,6 +74,11 @@ struct TAkkerNorm {
 
 class TSheetControle;
 
+// The recent files: an existing path goes to the top as a full path (case kept, a duplicate
+// moved), at most five. A batch's files are its own, not the user's: during a run nothing is
+// added.
+void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
+
 class THoofdvenster {
 public:
     explicit THoofdvenster(TEditie editie = StandaardEditie());
@@ -222,6 +227,9 @@ public:
     // enabled would otherwise walk every control again.
     void SetColorSpeDisable();
     static void SetHintControl(TControlModel& model, TControl& c);
+    // A milking parlour's yes/no panel (PnlLeidingRuimN, PnlWarmtewinN, PnlKoelenN) with its two
+    // radio buttons, which stand in the parlour table as cells of the sheet, not in the panel.
+    void ZetZichtbaarJaNee(std::string_view paneel, bool zichtbaar);
     void LeegMakenOvGraas();
     void LeegMakenIntensief();
     void LeegMakenAkkerbouw();

@@ -214,7 +214,6 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
         switch (v) {
             case TRegelVoorwaarde::altijd: return true;
             case TRegelVoorwaarde::mk: return mk;
-            case TRegelVoorwaarde::mkZonderKring: return mk && !FjnOptieKring;
             case TRegelVoorwaarde::nietIntern: return Release() != zuz_intern && Release() != vum_intern;
             case TRegelVoorwaarde::kring: return FjnOptieKring;
             case TRegelVoorwaarde::scheidenDmGraas:

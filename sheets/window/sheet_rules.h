@@ -27,7 +27,6 @@ enum class TRegelSoort : std::uint8_t {
 enum class TRegelVoorwaarde : std::uint8_t {
     altijd,
     mk,               // farm type dairy
-    mkZonderKring,    // dairy without the cycle option
     nietIntern,       // every edition but the two internal ones
     kring,            // the cycle option
     scheidenDmGraas,  // separating grazing slurry, its input by the thick fraction

@@ -15,6 +15,9 @@
 #include <QTableWidget>
 #include <QDialog>
 #include <QLabel>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QAbstractButton>
@@ -28,8 +31,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
+#include "desktop/about_view.h"
+#include "desktop/analysis_dialogs_flow.h"
 #include "desktop/analysis_dialogs_lists.h"
+#include "desktop/batch_menu.h"
+#include "desktop/message_window.h"
+#include "desktop/screen_fit.h"
 #include "sheets/commands/signal_list_dialog.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
@@ -57,15 +66,22 @@ using test::TScriptStap;
 class Script : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // On the display xvfb-run gives; without one, Qt's offscreen platform.
-        if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // On the display xvfb-run gives (a laptop's 1366 x 768); without one, Qt's offscreen
+        // platform with a screen of that size.
+        if (!std::getenv("DISPLAY")) {
+            const std::string scherm = testing::TempDir() + "/scherm_1366x768.json";
+            std::ofstream(scherm) << R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,)"
+                                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+            setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + scherm).c_str(), 1);
+        }
         static int argc = 1;
         static char naam[] = "test_desktop_script";
         static char* argv[] = {naam, nullptr};
         // Kept to the end of the process: destroying it among the exit handlers tears down Qt's
         // input devices after their registry.
         static QApplication* app = new QApplication(argc, argv);
-        (void)app;
+        // As the program does: every window shown fits the screen.
+        PasVenstersInScherm(*app);
     }
 };
 
@@ -501,8 +517,109 @@ TEST_F(Script, SignaallijstMetAantalOpDeKnopEnHeleKoppen) {
             if (QTableWidgetItem* i = t->horizontalHeaderItem(k); i && kop->fontMetrics().horizontalAdvance(i->text()) + marge > t->columnWidth(k))
                 afgesneden.push_back(i->text().toStdString());
     }
+    // Its cells whole too: each text within its cell, the long ones ("Actie") on more lines.
+    for (QTableWidget* t : lijst->findChildren<QTableWidget*>())
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int k = 1; k < t->columnCount(); ++k) {
+                QTableWidgetItem* i = t->item(r, k);
+                if (!i) continue;
+                const QRect cel = t->visualItemRect(i);
+                // The cell's text margins, as the item view's style draws them.
+                const int marge = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+                const QRect nodig = t->fontMetrics().boundingRect(QRect(0, 0, cel.width() - marge, 100000), Qt::TextWordWrap, i->text());
+                if (nodig.height() > cel.height() || nodig.width() > cel.width()) afgesneden.push_back(i->text().toStdString());
+            }
     EXPECT_EQ(afgesneden, std::vector<std::string>{});
     lijst->close();
+}
+
+// What a window shows on the screen: its frame within the screen's usable part, and each of its
+// buttons whole within it (a button in a scrolled part is reached by scrolling). The faults found,
+// each with the window's title.
+std::vector<std::string> BuitenScherm(QWidget& w) {
+    std::vector<std::string> fouten;
+    const std::string titel = w.windowTitle().toStdString();
+    const QRect vrij = w.screen()->availableGeometry();
+    if (!vrij.contains(w.frameGeometry()))
+        fouten.push_back(titel + ": " + std::to_string(w.frameGeometry().width()) + " x " +
+                         std::to_string(w.frameGeometry().height()) + " buiten het scherm");
+    for (QAbstractButton* k : w.findChildren<QAbstractButton*>()) {
+        if (!k->isVisibleTo(&w) || k->text().isEmpty()) continue;
+        bool geschoven = false;
+        for (QWidget* o = k->parentWidget(); o && o != &w; o = o->parentWidget())
+            geschoven = geschoven || qobject_cast<QAbstractScrollArea*>(o) != nullptr;
+        if (geschoven) continue;
+        const QRect plek(k->mapTo(&w, QPoint(0, 0)), k->size());
+        if (!w.rect().contains(plek)) fouten.push_back(titel + ": knop " + k->text().toStdString() + " niet te zien");
+    }
+    return fouten;
+}
+
+// At 1366 x 768 the main window and every dialog it opens, its buttons too, lie on the screen:
+// the information page, the analysis dialogs on a calculated farm, the batch and factor dialogs.
+TEST_F(Script, VensterEnDialogenPassenOpEenLaptopScherm) {
+    test::TBatchVenster b("vum_intern");
+    TVensterWeergave weergave(b.venster);
+    weergave.resize(1370, 774);
+    weergave.show();
+    QApplication::processEvents();
+    ASSERT_EQ(weergave.screen()->geometry().size(), QSize(1366, 768));
+    std::vector<std::string> fouten = BuitenScherm(weergave);
+    test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    TBatchMenu batch(&weergave, b.venster, b.commandos, test::BatchNormen());
+    TStroomDialogen stroom(&weergave, b.venster, b.exports);
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    std::vector<std::string> geopend;
+    auto bekijk = [&](const std::function<void()>& open) {
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            QApplication::processEvents();
+            geopend.push_back(d->windowTitle().toStdString());
+            for (const std::string& f : BuitenScherm(*d)) fouten.push_back(f);
+            d->reject();
+        });
+        open();
+    };
+    bekijk([&] { ToonDisclaimer(b.venster, "/geen/map/", &weergave); });
+    for (const char* item : {"MitConfrontatie", "MitMeststromen", "MitCheckMest", "MitAutomat", "MitMonteCarlo"})
+        bekijk([&] { b.venster.Model().RoepHandler(item); });
+    EXPECT_EQ(geopend.size(), 6u);
+    // The signal list stays open beside the window.
+    qobject_cast<QAbstractButton*>(weergave.Widget("BtnSignalering"))->click();
+    QApplication::processEvents();
+    QDialog* lijst = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowTitle() == TFrmSignalTonen::Caption) lijst = d;
+    ASSERT_TRUE(lijst);
+    for (const std::string& f : BuitenScherm(*lijst)) fouten.push_back(f);
+    lijst->close();
+    EXPECT_EQ(fouten, std::vector<std::string>{});
+}
+
+// An error is told with the error icon, and Qt's own buttons speak Dutch once its translations
+// are loaded.
+TEST_F(Script, FoutMetFoutpictogramEnQtInHetNederlands) {
+    TQtMeldingVenster venster;
+    ZetMeldingVenster(&venster);
+    QMessageBox::Icon icoon = QMessageBox::NoIcon;
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        if (auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            icoon = doos->icon();
+            titel = doos->windowTitle();
+            doos->accept();
+        }
+    });
+    ToonFout("Bestand /boer/plan.tvn kan niet worden gelezen");
+    ZetMeldingVenster(nullptr);
+    EXPECT_EQ(icoon, QMessageBox::Critical);
+    EXPECT_EQ(titel.toStdString(), "Fout");
+
+    ASSERT_TRUE(LaadQtVertaling(*QApplication::instance())) << "qt6-translations-l10n ontbreekt";
+    QDialogButtonBox knoppen(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Annuleren");
+    EXPECT_EQ(knoppen.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "Ja");
 }
 
 }  // namespace

@@ -716,7 +716,8 @@ TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
 }
 
 // The window fits a screen of 1366 x 768 in every edition: its speed bar is no wider than the
-// window, and a command that does not fit is reached through the bar's extension.
+// window, and a command that does not fit is reached through the bar's extension; the signal
+// button, with its warning colour, and the XML buttons are on the bar itself.
 TEST_F(Weergave, VensterPastOpEenKleinScherm) {
     for (const TEditie& e : Edities()) {
         const auto vGemaakt = MaakHoofdvenster(e);
@@ -733,6 +734,10 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
         QApplication::processEvents();
         std::vector<std::string> onbereikbaar;
         QToolButton* verder = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
+        std::vector<std::string> ingeklapt;
+        for (const char* n : {"BtnSignalering", "BtnInlezenXML", "BtnUitvoerXML"})
+            if (v.C(n).zichtbaar && !(w.Widget(n) && w.Widget(n)->isVisible())) ingeklapt.push_back(n);
+        EXPECT_EQ(ingeklapt, std::vector<std::string>{}) << editie;
         bool uitgeklapt = false;
         for (int k : v.C("PnlSpeedbar").kinderen) {
             const TControl& c = v.Model().Op(k);
@@ -799,7 +804,7 @@ TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
         {"vum_veenweid", "MitWebsite", {}, "Website Marvic veenweiden"},
         {"vum_extern", "BtnSignalering", {}, "Toon signaleringen"},
         {"vum_extern", "BtnInlezenXML", {}, "xml <"},
-        {"vum_extern", "SpePcMelkstal1", {}, "Melkstaltype 1: aandeel gemolken in dit type melkstal (%)"},
+        {"vum_extern", "SpePcMelkstal1", {}, "Melkstallen / Aandeel gemolken in dit type melkstal (%) / Melkstaltype 1"},
     };
     for (const TGeval& g : gevallen) {
         const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));

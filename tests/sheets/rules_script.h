@@ -66,14 +66,14 @@ inline const std::vector<TScriptStap>& BewerkingsScript() {
         {"SpeEneEleProd", "40000"},
         {"SpeEneEleTerug", "30000"},
         {"SpeEneEleProd", "20000"},
-        // A second parlour type: a robot for 40 % of the cows.
+        // A second parlour type: a robot, then on the farm sheet its share, 40 % of the cows.
         {"ChkStal2", "1"},
-        {"SpePcMelkstal2", "40"},
         {"CbxMelksysteem2", "AMS-eenbox"},
         {"SpenAmsSystemen2", "1"},
         {"CbxReiniging2", "Circulatie"},
         {"CbxReinAfvoer2", "Mestput"},
         {"CbxEnergieBron2", "Elektriciteit"},
+        {"SpePcMelkstal2", "40"},
         // Measures.
         {"ChkMaatStal7", "1"},
         {"ChkMaatToed2", "1"},

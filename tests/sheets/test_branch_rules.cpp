@@ -107,6 +107,58 @@ TEST(Akkerbouw, OpbrengstAfvoerEnGehalten) {
     EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"TotaalAkkOogstHP_AfvoerKg: Onbekende HNP bij: X"});
 }
 
+// Each content of a crop's removal is asked for once something is removed: the sheet's check
+// names the crop and the content left empty, and colours that box only.
+TEST(Akkerbouw, GehaltenVanAfvoerGecontroleerd) {
+    TRegelVenster w;
+    int gewas = 0;
+    for (int c = 1; c <= 15 && !gewas; ++c)
+        if (w.normen->Normen_Akkerbouw()[c].Gewas_MetBP) gewas = c;
+    ASSERT_GT(gewas, 0);
+    Gewas(w, gewas, "3");
+    w.Typ(w.v.GetSpeAkkerOHP(200 + gewas)->naam, "40");
+    w.Typ(w.v.GetSpeAkkerOBP(200 + gewas)->naam, "6");
+    const std::string gewasNaam = w.normen->Normen_Akkerbouw()[gewas].Gewas_Omschr;
+    struct TGehalte {
+        TControl* spin;
+        const char* waarde;
+        const char* label;
+    };
+    const TGehalte gehalten[] = {
+        {w.v.GetSpeAkkerOHP(400 + gewas), "3.4", " - afvoer hoofdproduct: N-gehalte"},
+        {w.v.GetSpeAkkerOHP(500 + gewas), "0.6", " - afvoer hoofdproduct: P-gehalte"},
+        {w.v.GetSpeAkkerOBP(400 + gewas), "5.1", " - afvoer bijproduct: N-gehalte"},
+        {w.v.GetSpeAkkerOBP(500 + gewas), "0.9", " - afvoer bijproduct: P-gehalte"},
+    };
+    for (const TGehalte& g : gehalten) {
+        ASSERT_NE(g.spin, nullptr) << g.label;
+        ASSERT_TRUE(g.spin->zichtbaar) << g.label;
+        w.m().ZetTekst(*g.spin, g.waarde);
+    }
+    auto gemeld = [&](const std::vector<std::string>& meldingen) {
+        std::vector<std::string> uit;
+        for (const TGehalte& g : gehalten)
+            for (const std::string& m : meldingen)
+                if (m == gewasNaam + g.label + " is niet ingevuld of heeft geen geldige waarde") uit.push_back(g.label);
+        return uit;
+    };
+    {
+        test::TOnthoudMeldingen meldingen;
+        w.v.ControleerSheet(53, true);
+        EXPECT_TRUE(gemeld(meldingen.meldingen).empty());
+    }
+    for (const TGehalte& g : gehalten) {
+        w.m().ZetTekst(*g.spin, "");
+        test::TOnthoudMeldingen meldingen;
+        w.v.ControleerSheet(53, true);
+        EXPECT_EQ(gemeld(meldingen.meldingen), std::vector<std::string>{g.label});
+        EXPECT_FALSE(w.v.FSheetOk[5]) << g.label;
+        for (const TGehalte& ander : gehalten)
+            EXPECT_EQ(ander.spin->kleur == kleur_fout, &ander == &g) << g.label << " / " << ander.label;
+        w.m().ZetTekst(*g.spin, g.waarde);
+    }
+}
+
 TEST(Akkerbouw, StroAlsStrooisel) {
     TRegelVenster w;
     TControl& g = w.v.C("GrdStrooisel");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -71,6 +72,29 @@ TEST(Opschriften, ElkZichtbaarControlHeeftEenNederlandsOpschrift) {
     std::string lijst;
     for (const std::string& f : fouten) lijst += f + "\n";
     EXPECT_TRUE(fouten.empty()) << fouten.size() << " controls:\n" << lijst;
+}
+
+// The manure kinds' flows and stocks stand in the organic-manure sheet's tables, a kind a row with
+// its tons and kilograms in one row; every kind written one way.
+TEST(Opschriften, MestsoortenInHunTabel) {
+    std::map<std::string, std::pair<std::string, std::string>> plaats;  // control: block, row
+    for (const TIndelingsBlok& b : IndelingsBlokken())
+        for (const TIndelingsBlok::TRij& r : b.rijen)
+            for (const char* cel : r.cellen)
+                if (*cel) plaats[cel] = {std::string(b.blad) + " " + b.titel, r.kop};
+    const std::pair<const char*, const char*> soorten[] = {
+        {"DmGraas", "Drijfmest graasdieren"}, {"VmGraas", "Vaste mest graasdieren"}, {"DmStal", "Drijfmest staldieren"},
+        {"VmStal", "Vaste mest staldieren"},  {"Compost", "Compost, champost"},       {"FracDun", "Gescheiden fractie dun"},
+        {"FracDik", "Gescheiden fractie dik"}, {"RenuWat", "Spuiwater, stripwater"},  {"MinConc", "Mineralenconcentraat"},
+        {"Digest", "Digestaat"},              {"Overig", "Overig"}};
+    for (const auto& [soort, kop] : soorten)
+        for (const char* deel : {"Aan", "Afv", "VrdBegin", "VrdEind"})
+            for (const char* i : {"0", "1", "2"}) {
+                const std::string n = std::string("Spe") + soort + deel + i;
+                const std::string blok = std::string(deel).starts_with("Vrd") ? "TabSheet9 Voorraad mest" : "TabSheet9 Aanvoer en afvoer mest";
+                EXPECT_EQ(plaats[n], (std::pair<std::string, std::string>{blok, kop})) << n;
+            }
+    for (const TControlRij& r : InventarisHoofdvenster()) EXPECT_EQ(std::string(r.bijschrift).find("Vastemest"), std::string::npos) << r.naam;
 }
 
 }  // namespace

@@ -24,8 +24,13 @@ namespace fs = std::filesystem;
 // adjacent string literals made wholly of names that look like the window's (a kind's prefix, then
 // a capital or digit: "SpeOppBouw", "SpeMelk1 SpeMelk2"), with the file it stands in. A literal
 // joined to something with "+" is part of a name made at run time, and is left to the lookup that
-// takes it.
-std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& map, const std::set<std::string>& soorten) {
+// takes it. A literal handed straight to a lookup by name (the call's first argument) is marked:
+// it must be a whole name.
+struct TGenoemd {
+    std::string naam, bestand;
+    bool opgezocht;
+};
+std::vector<TGenoemd> GenoemdeNamen(const fs::path& map, const std::set<std::string>& soorten) {
     auto soortVan = [](std::string_view naam) {
         std::size_t i = 1;
         while (i < naam.size() && std::islower(static_cast<unsigned char>(naam[i]))) ++i;
@@ -36,7 +41,10 @@ std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& m
         if (soort.empty() || !soorten.count(soort)) return false;
         return std::all_of(w.begin(), w.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     };
-    std::vector<std::pair<std::string, std::string>> namen;
+    // The calls that look a control up by the name they are given.
+    static const std::set<std::string> opzoekers = {"C", "Z", "Control", "Zoek", "Getal", "Zichtbaar", "Aan", "Tekst",
+                                                    "Begrens", "RoepHandler", "ZetHandler", "zet", "PerNaam", "Gekozen"};
+    std::vector<TGenoemd> namen;
     std::vector<fs::path> bestanden;
     for (const auto& e : fs::recursive_directory_iterator(map))
         if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
@@ -49,6 +57,24 @@ std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& m
         auto ervoorTekst = [&](std::size_t i) {
             while (i > 0 && std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
             return t.substr(i >= 2 ? i - 2 : 0, i >= 2 ? 2 : i);
+        };
+        // The function whose argument list opens just before position i ("" when none does),
+        // and whether the literal is its first argument or stands after the model ("m_, ").
+        auto aanroep = [&](std::size_t i) {
+            while (i > 0 && std::isspace(static_cast<unsigned char>(t[i - 1]))) --i;
+            if (i > 0 && t[i - 1] == ',') {  // Gekozen(m_, "Chk...")
+                std::size_t j = i - 1;
+                while (j > 0 && (std::isalnum(static_cast<unsigned char>(t[j - 1])) || t[j - 1] == '_')) --j;
+                const std::string model = t.substr(j, i - 1 - j);
+                if (model != "m_" && model != "m") return std::string();
+                i = j;
+            }
+            if (i == 0 || t[i - 1] != '(') return std::string();
+            std::size_t e = i - 1;
+            while (e > 0 && std::isspace(static_cast<unsigned char>(t[e - 1]))) --e;
+            std::size_t b = e;
+            while (b > 0 && (std::isalnum(static_cast<unsigned char>(t[b - 1])) || t[b - 1] == '_')) --b;
+            return t.substr(b, e - b);
         };
         std::size_t i = 0;
         while (i < t.size()) {
@@ -75,6 +101,7 @@ std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& m
             }
             // Adjacent literals are one text, as the compiler joins them.
             const std::string ervoor = ervoorTekst(i);
+            const bool opgezocht = opzoekers.count(aanroep(i)) > 0;
             std::string tekst;
             std::size_t j = i;
             while (j < t.size() && t[j] == '"') {
@@ -97,7 +124,7 @@ std::vector<std::pair<std::string, std::string>> GenoemdeNamen(const fs::path& m
             std::vector<std::string> lijst;
             for (std::string w; woorden >> w;) lijst.push_back(w);
             if (lijst.empty() || !std::all_of(lijst.begin(), lijst.end(), isNaam)) continue;
-            for (const std::string& w : lijst) namen.emplace_back(w, fs::relative(pad, map).string());
+            for (const std::string& w : lijst) namen.push_back({w, fs::relative(pad, map).string(), opgezocht});
         }
     }
     return namen;
@@ -119,14 +146,15 @@ TEST(Inventaris, ElkeGenoemdeControlBestaat) {
     auto namen = GenoemdeNamen(map, soorten);
     // The inventory defines the names; the result frames, the analysis and check dialogs and the
     // help pictures have controls of their own.
-    std::erase_if(namen, [](const auto& n) {
-        const std::string bestand = fs::path(n.second).filename().string();
+    std::erase_if(namen, [](const TGenoemd& n) {
+        const std::string bestand = fs::path(n.bestand).filename().string();
         for (const char* eigen : {"inventory", "result_frame", "confrontation_dialog", "manure_flow_dialog",
                                   "check_dialogs", "help_texts"})
             if (bestand.starts_with(eigen)) return true;
         return false;
     });
-    // A literal that only begins names ("SpeMeth", "RbtLeidingRuimJa") is a stem the code completes.
+    // A literal that only begins names ("SpeMeth", "RbtLeidingRuimJa") is a stem the code completes;
+    // handed to a lookup as it stands it is a name that misses ("SpeOppWisselB" for SpeOppWisselB1).
     std::set<std::string> alle;
     for (const TControl& c : v.Model().Alle()) alle.insert(c.naam);
     // A radio group is looked up by its name too.
@@ -138,8 +166,13 @@ TEST(Inventaris, ElkeGenoemdeControlBestaat) {
         return volgende != alle.end() && volgende->starts_with(naam);
     };
     std::set<std::string> ontbrekend;
-    for (const auto& [naam, bestand] : namen)
-        if (!v.Model().Zoek(naam) && !isStam(naam) && !groepen.count(naam)) ontbrekend.insert(bestand + ": " + naam);
+    std::size_t opgezocht = 0;
+    for (const auto& [naam, bestand, opzoeken] : namen) {
+        opgezocht += opzoeken;
+        if (!v.Model().Zoek(naam) && !(isStam(naam) && !opzoeken) && !groepen.count(naam))
+            ontbrekend.insert(bestand + ": " + naam);
+    }
+    EXPECT_GT(opgezocht, 500u);
     EXPECT_GT(namen.size(), 1500u);
     for (const std::string& n : ontbrekend) ADD_FAILURE() << "geen control: " << n;
     for (int i = 0; i <= 32; ++i) EXPECT_EQ(v.C("TabSheet" + std::to_string(i)).ouder, v.Model().Index(v.C("TabTolvane")));

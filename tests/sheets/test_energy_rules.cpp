@@ -165,5 +165,43 @@ TEST(Melkstallen, AandelenEnTweedeType) {
     EXPECT_EQ(meldingen.meldingen[0].rfind("Ruim gedimensioneerde melkleidingen", 0), 0u);
 }
 
+// The second type's answers show only while the type is ticked, its yes/no buttons too (they
+// stand in the table, not in their panel), and the share left empty is a fault of the farm sheet,
+// where the share stands, in every option.
+TEST(Melkstallen, TweedeTypeVerborgenTotAangevinktEnAandeelOpHetBedrijfsblad) {
+    TRegelVenster w;
+    ASSERT_TRUE(w.v.FjnOptieKring);
+    const char* antwoorden[] = {"RbtLeidingRuimNee2", "RbtLeidingRuimJa2", "RbtWarmteTerugNee2", "RbtWarmteTerugJa2",
+                                "RbtVoorkoelenNee2", "RbtVoorkoelenJa2", "CbxMelksysteem2", "CbxEnergieBron2"};
+    auto getoond = [&] {
+        std::vector<std::string> uit;
+        for (const char* n : antwoorden)
+            if (w.m().Getoond(w.v.C(n))) uit.push_back(n);
+        return uit;
+    };
+    EXPECT_EQ(getoond(), std::vector<std::string>{});
+    w.Vink("ChkStal2", true);
+    Kies(w, "CbxMelksysteem2", "Doorloop");
+    EXPECT_EQ(getoond(), std::vector<std::string>(std::begin(antwoorden), std::end(antwoorden)));
+    w.Vink("ChkStal2", false);
+    EXPECT_EQ(getoond(), std::vector<std::string>{});
+    // Type 1 in a tethered stall has no milk lines to ask about.
+    Kies(w, "CbxMelksysteem1", "Grupstal");
+    EXPECT_FALSE(w.m().Getoond(w.v.C("RbtLeidingRuimJa1")));
+    Kies(w, "CbxMelksysteem1", "Doorloop");
+    EXPECT_TRUE(w.m().Getoond(w.v.C("RbtLeidingRuimJa1")));
+
+    w.Typ("SpenKoe", "80");
+    w.Vink("ChkStal2", true);
+    w.m().ZetTekst(w.v.C("SpePcMelkstal2"), "");
+    w.v.ControleerSheet(1, false);
+    w.v.ControleerSheet(11, false);
+    EXPECT_FALSE(w.v.FSheetOk[1]);
+    EXPECT_EQ(w.v.C("SpePcMelkstal2").kleur, kleur_fout);
+    w.Typ("SpePcMelkstal2", "25");
+    w.v.ControleerSheet(1, false);
+    EXPECT_EQ(w.v.C("SpePcMelkstal2").kleur, kleur_venster);
+}
+
 }  // namespace
 }  // namespace tolvane

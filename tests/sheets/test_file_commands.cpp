@@ -179,6 +179,11 @@ TEST_F(Bestanden, OpslaanEnOpenenGevenHetzelfdeVenster) {
     // A second save writes the same file without asking.
     dialogen.antwoord.reset();
     EXPECT_TRUE(commandos.MitOpslaanClick());
+    // "Opslaan als" proposes the farm's name in the current file's folder.
+    Zet("EdtNaam", "Boerderij");
+    EXPECT_FALSE(commandos.MitOpslaanalsClick());
+    EXPECT_EQ(dialogen.voorstellen.back(), map / "Boerderij_2026.tvn");
+    Zet("EdtNaam", "Hoeve");
 
     // Opened in a new window the plan is the one saved.
     TDialogen tweedeDialogen;
@@ -651,6 +656,13 @@ TEST(RecenteBestanden, VijfNieuwsteBovenaanMetHunLetters) {
     EXPECT_EQ(historie, (std::vector<std::string>{map / "f.tvn", map / "E.tvn", map / "d.tvn", map / "C.tvn", map / "b.tvn"}));
     NieuwItem(historie, map / "C.tvn");
     EXPECT_EQ(historie, (std::vector<std::string>{map / "C.tvn", map / "f.tvn", map / "E.tvn", map / "d.tvn", map / "b.tvn"}));
+    // A batch's files stay out of the user's list.
+    for (auto modus : {modus_batch, modus_batchstart}) {
+        ZetModus(modus);
+        NieuwItem(historie, map / "A.tvn");
+    }
+    ZetModus(modus_interactief);
+    EXPECT_EQ(historie.front(), map / "C.tvn");
 }
 
 TEST_F(Bestanden, RecentBestandKiezenOpentHetEnNeemtHetUitDeLijst) {

@@ -155,5 +155,35 @@ TEST(Afvoer, GehaltenNaHoeveelheid) {
     EXPECT_FALSE(w.v.C("SpePcKlaver").ingeschakeld);
 }
 
+// A plan with removals shows their contents as soon as it is loaded, and reads back what it
+// brought.
+TEST(Afvoer, GehaltenTeZienNaLaden) {
+    TRegelVenster w;
+    w.v.SchermNaarInvoer(false);
+    TSchermInvoer plan = *w.v.FSchermInvoer;
+    plan.OppGrasprH = 30;
+    plan.Afvoer_Gkp[3] = {.Hoev = 4200, .N = 28.5f, .P = 4.25f, .VEM = 870};
+    plan.Afvoer_Sm[4] = {.Hoev = 9500, .N = 12.5f, .P = 2.25f, .VEM = 940};
+    w.v.FModusInvoer = invoer_systeem;
+    w.v.InvoerNaarScherm(plan);
+    w.v.FModusInvoer = invoer_gebruiker;
+    for (const char* n : {"SpeAfvoerGkp3P", "SpeAfvoerGkp3N", "SpeAfvoerGkp3Vem", "SpeAfvoerSm4P", "SpeAfvoerSm4N", "SpeAfvoerSm4Vem"})
+        EXPECT_TRUE(w.m().Getoond(w.v.C(n))) << n;
+    // A sale the sheet derives from the stocks is filled by the recomputation after the load,
+    // which shows its contents with it.
+    w.v.FModusInvoer = invoer_systeem;
+    w.m().ZetTekst(w.v.C("EdtAfvoerGk1Hoev"), "5000");
+    w.r().HerberekenBladen();
+    w.v.FModusInvoer = invoer_gebruiker;
+    for (const char* n : {"EdtAfvoerGk1N", "EdtAfvoerGk1P", "EdtAfvoerGk1Vem"}) EXPECT_TRUE(w.m().Getoond(w.v.C(n))) << n;
+    EXPECT_FALSE(w.m().Getoond(w.v.C("EdtAfvoerSm1N")));
+    const auto terug = w.v.SchermNaarInvoer();
+    EXPECT_EQ(terug->Afvoer_Gkp[3].N, 28.5f);
+    EXPECT_EQ(terug->Afvoer_Gkp[3].P, 4.25f);
+    EXPECT_EQ(terug->Afvoer_Gkp[3].VEM, 870);
+    EXPECT_EQ(terug->Afvoer_Sm[4].Hoev, 9500);
+    EXPECT_EQ(terug->Afvoer_Sm[4].VEM, 940);
+}
+
 }  // namespace
 }  // namespace tolvane

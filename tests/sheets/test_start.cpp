@@ -254,16 +254,32 @@ TEST_F(Opstarten, FoutenWordenGetoondEnBeeindigen) {
     EXPECT_FALSE(zonderIni.FjnCreateHelp);
 }
 
+// The recent files read at start lose the files gone since and keep five; closing puts the
+// current file on top and writes the list with the company.
 TEST_F(Opstarten, SluitenSchrijftBedrijfEnRecenteBestanden) {
+    std::string ini = "[Gebruik]\nVersieControle=0\n[BestandHistorie]\nFileHistCount=7\n";
+    for (int i = 0; i < 7; ++i) {
+        const std::string bestand = map / ("plan" + std::to_string(i) + ".tvn");
+        if (i != 2) test::Schrijf(bestand, "");
+        ini += "FileHistItem" + std::to_string(i) + "=" + bestand + "\n";
+    }
+    test::Schrijf(map / "data/tolvane.ini", ini);
+    auto plan = [&](int i) { return map / ("plan" + std::to_string(i) + ".tvn"); };
     const auto vensterGemaakt = MaakHoofdvenster();
     THoofdvenster& venster = *vensterGemaakt;
     ASSERT_TRUE(venster.FormCreate({}, map / "tolvane", diensten));
+    EXPECT_EQ(venster.BestandHistorie, (std::vector<std::string>{plan(0), plan(1), plan(3), plan(4), plan(5)}));
     venster.Model().ZetTekst(venster.C("EdtNaam"), "Fam. de Vries");
-    venster.FormClose("/boer/Plan.tvn");
-    EXPECT_EQ(test::Lees(map / "data/tolvane.ini"),
-              "[Gebruik]\nVersieControle=0\n[BestandHistorie]\nFileHistCount=1\nFileHistItem0=/boer/Plan.tvn\n"
-              "[Bedrijf]\nNaam=Fam. de Vries\nAdres=\nPostcode=\nWoonplaats=\n");
-    EXPECT_EQ(LeesDataIni(map / "data/tolvane.ini").bestandHistorie, (std::vector<std::string>{"/boer/Plan.tvn"}));
+    test::Schrijf(map / "Plan.tvn", "");
+    venster.FormClose(map / "Plan.tvn");
+    std::string verwacht = "[Gebruik]\nVersieControle=0\n[BestandHistorie]\nFileHistCount=5\n";
+    const std::string lijst[] = {map / "Plan.tvn", plan(0), plan(1), plan(3), plan(4)};
+    for (int i = 0; i < 5; ++i) verwacht += "FileHistItem" + std::to_string(i) + "=" + lijst[i] + "\n";
+    // The two keys of the longer list read at start stay; the count decides.
+    verwacht += "FileHistItem5=" + plan(5) + "\nFileHistItem6=" + plan(6) + "\n";
+    verwacht += "[Bedrijf]\nNaam=Fam. de Vries\nAdres=\nPostcode=\nWoonplaats=\n";
+    EXPECT_EQ(test::Lees(map / "data/tolvane.ini"), verwacht);
+    EXPECT_EQ(LeesDataIni(map / "data/tolvane.ini").bestandHistorie, (std::vector<std::string>(std::begin(lijst), std::end(lijst))));
 }
 
 }  // namespace
