@@ -3,6 +3,7 @@
 // and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so); with a
 // document also its result pages and the manure-flow and confrontation dialogs.
 
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -121,7 +122,9 @@ public:
                 c.ToonNavigator(best_xml, 'A');
                 return true;
             }
-            venster_.InvoerNaarScherm(plannen[0]->Invoer);
+            // The current year, as the main job calculates it, also when history years come first.
+            const auto actueel = std::find_if(plannen.begin(), plannen.end(), [](const auto& p) { return p->Invoer.HistorieNr == 0; });
+            venster_.InvoerNaarScherm((actueel != plannen.end() ? *actueel : plannen[0])->Invoer);
             return true;
         } catch (const std::exception& e) {
             ToonFout(e.what());
