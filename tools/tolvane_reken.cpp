@@ -315,9 +315,6 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // The plan is this run's own: it goes into the run whole.
         const std::string bestandNaam = plan->Invoer.Bestand_Naam;
         Meld("BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
-        // The document names the edition its figures are of.
-        Meld(std::string("Doorgerekend als editie ") +
-             NaamVan(opties.Editie.value_or(VolleEditie(plan->Invoer.Programma == prog_zuz ? prog_zuz : prog_vum))));
         TBedrijfsjaar jaar;
         const THistorieBron historie = plannen.HistorieVan(plan->Invoer, normen);
         RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, normen,
@@ -325,6 +322,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         const TSchermInvoer& scherm = *jaar.Scherm;
         const bool compleet = jaar.Compleet;
         ToonNieuweMeldingen(getoond);
+        // The figures are those of an edition, which is named with them.
+        std::printf("%s: editie %s\n", plan->PlanNaam.c_str(), NaamVan(jaar.Editie).c_str());
         std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
         if (compleet) {
             if (opties.Samenvatting)

@@ -27,6 +27,7 @@
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/report_commands.h"
 #include "sheets/program/editions.h"
+#include "xml/binding.h"
 #include "xml/import.h"
 
 namespace tolvane {
@@ -374,6 +375,10 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
         if (!fs::exists(pad, fout)) continue;
         try {
             LeesBestand(pad);
+        } catch (const xml::ECoderingFout& e) {
+            // Refused as a file of another family is: by name, on standard error too, and counted.
+            MeldWeigering("Bestand " + pad + " is niet verwerkt: " + e.what());
+            ++FnGeweigerd;
         } catch (const std::exception& e) {
             ToonMelding("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + pad + "\n" + e.what(),
                         mtError, mbOK);

@@ -52,9 +52,8 @@ def plannen(document):
     tekst = zonder_klok(document)
     tekst = re.sub(r"<(versie|plannaam|naaminv)>[^<]*</(versie|plannaam|naaminv)>", r"<\1/>", tekst)
     tekst = re.sub(r"\s*<MESSAGES>.*?</MESSAGES>", "", tekst, flags=re.S)
-    # Dump rows go along only where a dump table is written, and then without its separator.
+    # Dump rows go along only where a dump table is written; their values are cleaned alike.
     tekst = re.sub(r"\s*<DUMPFILES>.*?</DUMPFILES>", "", tekst, flags=re.S)
-    tekst = tekst.replace(" | ", " - ")
     return re.findall(r"<PLAN>.*?</PLAN>", tekst, re.S)
 
 
