@@ -86,9 +86,12 @@ def main():
         rc, _, err = draai([tool, "rapport", pad, "--pdf", eigen])
         if rc != 0 or not pdfs:
             fouten.append("%s: rapport exit %d, hoofdprogramma %s\n%s" % (stam, rc, pdfs, err[-2000:]))
-        elif pdftekst(eigen) != pdftekst(os.path.join(hoofd, pdfs[0])):
-            # A document asking for every report: the tool draws the first.
-            fouten.append("%s: rapporttekst van tolvane-tool rapport wijkt af van %s" % (stam, pdfs[0]))
+        else:
+            # A document asking for every report gets both from the tool too, _rap1 and _rap2.
+            for pdf in pdfs:
+                tooleigen = eigen if len(pdfs) == 1 else eigen[:-4] + pdf[len(stam) + 2:]
+                if not os.path.exists(tooleigen) or pdftekst(tooleigen) != pdftekst(os.path.join(hoofd, pdf)):
+                    fouten.append("%s: rapporttekst van tolvane-tool rapport wijkt af van %s" % (stam, pdf))
 
         # The library of the family: the main job's output document.
         naam, so = BIBLIOTHEEK[fam]
