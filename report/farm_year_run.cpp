@@ -49,7 +49,13 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.Scherm = std::move(invoerScherm);
     TSchermInvoer& scherm = *uit.Scherm;
     const TProgramma programma = scherm.Programma == prog_zuz ? prog_zuz : prog_vum;
-    uit.Omgezet = uit.Compleet = false;
+    uit.Omgezet = uit.Goedgekeurd = uit.Compleet = false;
+    // A year run again on the same records never keeps the verdict of the one before.
+    if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
+    uit.SignInv.clear();
+    uit.SignRes.clear();
+    uit.Screening.clear();
+    uit.DumpTeksten = TDumpTeksten{};
     // 1. The edition: what it leaves out goes, and is said once for the plan.
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
@@ -58,7 +64,14 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     try {
         VulRekenObject(scherm, *uit.Invoer, normen);
         uit.Omgezet = true;
-        if (ControleerInvoer(scherm, *uit.Invoer, normen, lijst)) {
+        if (instelling.Afgekeurd) {
+            const std::string bevindingen = BevindingenInvoer(scherm, *uit.Invoer, normen);
+            uit.Goedgekeurd = bevindingen.empty();
+            if (!uit.Goedgekeurd) instelling.Afgekeurd(scherm, bevindingen);
+        } else {
+            uit.Goedgekeurd = ControleerInvoer(scherm, *uit.Invoer, normen, lijst);
+        }
+        if (uit.Goedgekeurd) {
             TMeldingen meldingen;
             try {
                 reken.BerekenUitvoer(*uit.Invoer, *uit.Uitvoer, normen, &meldingen);

@@ -45,6 +45,9 @@ struct TRunInstelling {
     TMeldingen* Meldingen = nullptr;
     // The name the edition's message is headed with ("Bedrijf 2023", a plan name).
     std::string Kop;
+    // A door that tells the checks' findings in its own way (the window's warning); without it
+    // they are one verdict in the messages (ControleerInvoer).
+    std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;
 };
 
 // The screen input of history year 1 or 2 of the plan being run; nullptr when it has none.
@@ -68,6 +71,7 @@ struct TBedrijfsjaar {
     std::vector<std::string> NietMeegerekend;  // what the edition left out
     TRelease Editie = rel_ontw;
     bool Omgezet = false;
+    bool Goedgekeurd = false;  // converted and passed the checks
     bool Compleet = false;
     // The history years for signals, output document and report; nullptr without any.
     const THistorie* Jaren() const;
