@@ -161,6 +161,12 @@ TEST_P(EenRunElkeDeur, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) {
     b.automaat.ChkXml = true;
     b.automaat.BtnVerwerkenClick();
     ASSERT_EQ(b.automaat.FnResultOk, 2);
+    // The batch's log says what the edition leaves out, as the main job does.
+    const std::string batchLog = test::Lees(b.automaat.LblLogFile);
+    if (*g.Melding)
+        EXPECT_NE(batchLog.find(melding + g.Melding), std::string::npos) << batchLog;
+    else
+        EXPECT_EQ(batchLog.find(melding), std::string::npos) << batchLog;
     const fs::path multi = docs / "Multi";
     for (const char* stam : {"klei_extra", "zand"}) {
         const std::string deur = Plannen(test::Lees((multi / (std::string(stam) + "_out.xml")).string()));
@@ -179,6 +185,30 @@ INSTANTIATE_TEST_SUITE_P(Edities, EenRunElkeDeur,
                          ::testing::Values(TEditieGeval{"vum_intern", ""},
                                            TEditieGeval{"vum_extern", "methaanoxidatie, EXTRA, screening"}),
                          [](const auto& geval) { return std::string(geval.param.Editie); });
+
+// A file refused for its encoding is refused by name, on standard error as in the log, and counted
+// among the refused; the batch goes on with the others.
+TEST(EenRunEdities, BatchWeigertEenBestandOmZijnTekencodering) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", map / "zand.xml");
+    std::string koi8 = test::Lees(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    koi8 = Vervang(koi8, "encoding=\"UTF-8\"", "encoding=\"KOI8-R\"");
+    {
+        std::ofstream(map / "koi8.xml") << koi8;
+    }
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    ::testing::internal::CaptureStderr();
+    b.automaat.BtnVerwerkenClick();
+    const std::string fouten = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.automaat.FnResultOk, 1);
+    EXPECT_EQ(b.automaat.FnGeweigerd, 1);
+    const std::string melding = "Bestand " + (map / "koi8.xml") + " is niet verwerkt: Het XML-bestand \"" + (map / "koi8.xml") +
+                                "\" heeft een niet-ondersteunde tekencodering: koi8-r";
+    EXPECT_NE(fouten.find(melding), std::string::npos) << fouten;
+    EXPECT_NE(test::Lees(b.automaat.LblLogFile).find(melding), std::string::npos);
+    EXPECT_NE(b.automaat.LblMelding1.find("geweigerd = 1"), std::string::npos) << b.automaat.LblMelding1;
+}
 
 // The figures follow the edition: the clay farm's footprint without methane oxidation and EXTRA
 // is not the one with them.
