@@ -75,7 +75,7 @@ std::vector<std::string> DumpRijen(const std::string& pad) {
     return rijen;
 }
 
-std::vector<std::string> Velden(const std::string& r) {
+std::vector<std::string> DumpVelden(const std::string& r) {
     std::vector<std::string> v;
     std::size_t b = 0;
     for (std::size_t e; (e = r.find('@', b)) != std::string::npos; b = e + 1) v.push_back(r.substr(b, e - b));
@@ -89,7 +89,7 @@ void VerwachtGelijkeRijen(const std::vector<std::string>& deur, const std::vecto
                           const std::string& wat) {
     ASSERT_EQ(deur.size(), hoofd.size()) << wat;
     ASSERT_FALSE(hoofd.empty()) << wat;
-    const std::vector<std::string> namenDeur = Velden(deur[0]), namenHoofd = Velden(hoofd[0]);
+    const std::vector<std::string> namenDeur = DumpVelden(deur[0]), namenHoofd = DumpVelden(hoofd[0]);
     std::vector<std::size_t> plek;
     for (std::size_t k = 0, d = 0; k < namenHoofd.size(); ++k) {
         while (d < namenDeur.size() && namenDeur[d] != namenHoofd[k]) ++d;
@@ -98,7 +98,7 @@ void VerwachtGelijkeRijen(const std::vector<std::string>& deur, const std::vecto
     }
     int getoond = 0;
     for (std::size_t i = 1; i < hoofd.size(); ++i) {
-        const auto a = Velden(deur[i]), b = Velden(hoofd[i]);
+        const auto a = DumpVelden(deur[i]), b = DumpVelden(hoofd[i]);
         for (std::size_t k = 0; k < plek.size() && getoond < 10; ++k) {
             const std::string va = plek[k] < a.size() ? a[plek[k]] : "-", vb = k < b.size() ? b[k] : "-";
             if (va != vb) ++getoond, ADD_FAILURE() << wat << " rij " << i << " " << namenHoofd[k] << ": " << va << " tegen " << vb;
