@@ -49,7 +49,8 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.Scherm = std::move(invoerScherm);
     TSchermInvoer& scherm = *uit.Scherm;
     const TProgramma programma = scherm.Programma == prog_zuz ? prog_zuz : prog_vum;
-    uit.Omgezet = uit.Goedgekeurd = uit.Compleet = false;
+    uit.Omgezet = uit.Goedgekeurd = uit.Compleet = uit.HistorieMislukt = false;
+    uit.HistorieBerekend[0] = uit.HistorieBerekend[1] = false;
     // A year run again on the same records never keeps the verdict of the one before.
     if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
     uit.SignInv.clear();
@@ -93,8 +94,16 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     const bool metHistorie = instelling.Historie && programma == prog_vum && uit.Compleet &&
                              uit.Invoer->jnRekenKringloop && bron;
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
+        std::string herkomst;
         try {
-            std::unique_ptr<TSchermInvoer> h = bron(jaar);
+            THistorieBronJaar bronJaar = bron(jaar);
+            herkomst = bronJaar.Herkomst;
+            if (!bronJaar.Geweigerd.empty()) {
+                RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + bronJaar.Geweigerd);
+                uit.HistorieMislukt = true;
+                continue;
+            }
+            std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             ZetEditie(*h, instelling, programma);
@@ -102,14 +111,25 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             if (!weg.empty())
                 RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, uit.Editie));
             RunMeld(lijst, "BEDRIJF " + IntNaarTekst(h->Jaartal));
+            // A year held in the document counts as one named as a file: its checks against last
+            // year's end stock and the report's notice follow from the name.
+            std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
+            if (genoemd.empty()) genoemd = h->Bestand_Naam;
             TMeldingen meldingen;
-            uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen);
-            for (const std::string& m : meldingen) RunMeld(lijst, m);
+            const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+            for (const std::string& m : meldingen) RunMeld(lijst, (herkomst.empty() ? "" : herkomst + ": ") + m);
             uit.HistorieBerekend[jaar - 1] = true;
+            if (!gelukt) {
+                uit.HistorieMislukt = true;
+                if (meldingen.empty())
+                    RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
+                                       ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
+            }
         } catch (const std::exception& e) {
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             uit.Historie->InitHistorie(jaar);
-            RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + e.what());
+            uit.HistorieMislukt = true;
+            RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") + e.what());
         }
     }
     // 6-7. Signals of a converted year, screening of a complete Ombrisk year with the dump texts.
@@ -310,28 +330,58 @@ const TPlan* TInvoerPlannen::HistoriePlan(std::int32_t jaar) const {
     return nullptr;
 }
 
-std::unique_ptr<TSchermInvoer> HistorieUitBestand(const std::string& naam, const std::string& bestand,
-                                                  TNormen& normen, TProgramma programma, TMeldingen* meldingen) {
-    if (naam.empty()) return nullptr;
+THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string& bestand, std::int32_t jaartal,
+                                 TNormen& normen, TProgramma programma, TMeldingen* meldingen) {
+    THistorieBronJaar uit;
+    if (naam.empty()) return uit;
     // A name from a document never becomes a path of its own.
     const std::size_t schuin = naam.find_last_of("/\\");
     const std::string kaal = naam.substr(schuin == std::string::npos ? 0 : schuin + 1);
     const fs::path pad = fs::path(bestand).parent_path() / kaal;
-    if (kaal.empty() || !fs::is_regular_file(pad)) return nullptr;
-    TPlanLijst historie = LeesPlannen(pad.string(), normen, programma, meldingen);
-    if (historie.empty()) return nullptr;
-    return std::make_unique<TSchermInvoer>(historie.front()->Invoer);
+    if (kaal.empty() || !fs::is_regular_file(pad)) return uit;
+    uit.Herkomst = pad.string();
+    TPlanLijst plannen;
+    try {
+        plannen = LeesPlannen(pad.string(), normen, programma, meldingen);
+    } catch (const std::exception& e) {
+        uit.Geweigerd = pad.string() + ": het historiebestand is niet te lezen: " + e.what();
+        return uit;
+    }
+    // The plan of the year asked for, wherever it stands in the file: a saved plan holds its own
+    // year first and its history years after it.
+    std::string jaren;
+    for (const auto& plan : plannen) {
+        if (plan->Invoer.Jaartal == jaartal) {
+            uit.Scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+            return uit;
+        }
+        jaren += (jaren.empty() ? "" : ", ") + IntNaarTekst(plan->Invoer.Jaartal);
+    }
+    uit.Geweigerd = pad.string() + ": dit historiebestand heeft geen plan van rekenjaar " + IntNaarTekst(jaartal) +
+                    (jaren.empty() ? std::string(" (het heeft geen plan)") : " (wel van " + jaren + ")") +
+                    "; het wordt niet als historiejaar gebruikt";
+    return uit;
 }
 
 THistorieBron TInvoerPlannen::HistorieVan(const TSchermInvoer& scherm, TNormen& normen) const {
     const std::string naam1 = scherm.FileHistorie1, naam2 = scherm.FileHistorie2;
-    return [this, &normen, naam1, naam2](int jaar) -> std::unique_ptr<TSchermInvoer> {
+    const std::int32_t jaartal = scherm.Jaartal;
+    return [this, &normen, naam1, naam2, jaartal](int jaar) -> THistorieBronJaar {
+        THistorieBronJaar uit;
         if (const TPlan* plan = HistoriePlan(jaar)) {
-            auto invoer = std::make_unique<TSchermInvoer>(plan->Invoer);
-            invoer->Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
-            return invoer;
+            uit.Herkomst = bestand_ + ", plan " + plan->PlanNaam;
+            // The document says which year it holds; a plan of another year is not that year.
+            if (plan->Invoer.Jaartal != jaartal - jaar) {
+                uit.Geweigerd = uit.Herkomst + ": historiejaar " + IntNaarTekst(jaar) + " is van " +
+                                IntNaarTekst(plan->Invoer.Jaartal) + ", niet van rekenjaar " +
+                                IntNaarTekst(jaartal - jaar) + "; het wordt niet als historiejaar gebruikt";
+                return uit;
+            }
+            uit.Scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+            uit.Scherm->Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
+            return uit;
         }
-        return HistorieUitBestand(jaar == 1 ? naam1 : naam2, bestand_, normen, programma_, meldingen_);
+        return HistorieUitBestand(jaar == 1 ? naam1 : naam2, bestand_, jaartal - jaar, normen, programma_, meldingen_);
     };
 }
 

@@ -50,8 +50,15 @@ struct TRunInstelling {
     std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;
 };
 
-// The screen input of history year 1 or 2 of the plan being run; nullptr when it has none.
-using THistorieBron = std::function<std::unique_ptr<TSchermInvoer>(int jaar)>;
+// One history year of the plan being run: its screen input, where it came from (the document and
+// plan, or the file, for messages), and why a source there was refused.
+struct THistorieBronJaar {
+    std::unique_ptr<TSchermInvoer> Scherm;  // nullptr: the plan has none, or it was refused
+    std::string Herkomst;                   // "<document>, plan <name>" or the file's path
+    std::string Geweigerd;                  // why the year's source was not used; empty when it was
+};
+// The history year 1 or 2 of the plan being run.
+using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 
 // One calculated farm-year with everything the doors write of it.
 struct TBedrijfsjaar {
@@ -65,6 +72,9 @@ struct TBedrijfsjaar {
     std::unique_ptr<TRekenUitvoer> Uitvoer;
     std::unique_ptr<THistorie> Historie;  // made at the first history year the plan has
     bool HistorieBerekend[2] = {false, false};  // the plan had year 1 / 2 and it was run
+    // A history year the plan has (held, named) that was refused or could not be calculated:
+    // the run is not a success, whatever the current year's verdict.
+    bool HistorieMislukt = false;
     TSignaleringen SignInv, SignRes;
     TScreeningLijst Screening;
     TDumpTeksten DumpTeksten;  // the dump's texts, as the screening read them
@@ -156,9 +166,10 @@ private:
     std::unique_ptr<TPlanStroom> stroom_;
 };
 
-// The first plan of the file a history year names (its name only, beside `bestand`), read as
-// `programma`; nullptr when there is none.
-std::unique_ptr<TSchermInvoer> HistorieUitBestand(const std::string& naam, const std::string& bestand,
-                                                  TNormen& normen, TProgramma programma, TMeldingen* meldingen);
+// The plan of year `jaartal` in the file a history year names (its name only, beside `bestand`),
+// read as `programma`. A file without a plan of that year is refused (`Geweigerd` names the file
+// and both years) and never stands in for the year; a name that is no file gives nothing.
+THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string& bestand, std::int32_t jaartal,
+                                 TNormen& normen, TProgramma programma, TMeldingen* meldingen);
 
 }  // namespace tolvane

@@ -336,12 +336,16 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
             const THistorie& jaren = *jaar.Historie;
             const bool gelukt = h == 1 ? jaren.jnHistorie1() : jaren.jnHistorie2();
             const TRekenInvoer& hi = h == 1 ? *jaren.FRekenInvoer1 : *jaren.FRekenInvoer2;
-            std::printf("  historie %d (%d): %s\n", h, hi.Jaartal, gelukt ? "compleet" : "niet compleet");
+            const std::int32_t hJaar = (h == 1 ? jaren.FSchermInvoer1 : jaren.FSchermInvoer2).Jaartal;
+            std::printf("  historie %d (%d): %s\n", h, hJaar, gelukt ? "compleet" : "niet compleet");
             if (gelukt) Kopcijfers(hi, h == 1 ? *jaren.FRekenUitvoer1 : *jaren.FRekenUitvoer2);
         }
+        // A history year the plan has that failed fails the run: its figures are not what they say.
+        if (jaar.HistorieMislukt)
+            std::printf("%s: een historiejaar is niet doorgerekend\n", plan->PlanNaam.c_str());
         const bool gevuld = VulUitvoerDocument(jaar, 0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
         ToonNieuweMeldingen(getoond);
-        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet;
+        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !jaar.HistorieMislukt;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         // A plan whose document part could not be filled gets no report and no signal block.
         if (!gevuld) {

@@ -311,6 +311,11 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening};
                 if (!werk(bestand, *plan, *jaar.Invoer, *jaar.Uitvoer, reken, meldingen, jaar.Jaren(), extra))
                     resultaat = 1;
+                // A history year that failed is a failure of the plan.
+                if (jaar.HistorieMislukt) {
+                    std::fprintf(stderr, "%s: een historiejaar is niet doorgerekend\n", plan->PlanNaam.c_str());
+                    resultaat = 1;
+                }
                 for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: %s\n", plan ? plan->PlanNaam.c_str() : bestand.c_str(), e.what());

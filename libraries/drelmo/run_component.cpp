@@ -143,6 +143,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             FHistorie->InitHistorie(nr);
             scherm = plan->Invoer;
             scherm.Release = VolleEditie(prog_vum);
+            // Its dump rows keep the farm-year's key, named as the current year's is.
+            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
             FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
             bool bruikbaar = true;
             try {

@@ -510,8 +510,17 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             std::unique_ptr<TSchermInvoer> h;
             const std::string& bron = bron_[huidig_];
             for (std::size_t k = 0; k < plannen_.size() && !h; ++k)
-                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar)
+                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar) {
                     h = std::make_unique<TSchermInvoer>(plannen_[k]->Invoer);
+                    // A year held in the document counts as one named as a file, named as the
+                    // main job names it (the document's folder, the plan name and ".tvn").
+                    h->Bestand_Naam = (fs::path(bron).parent_path() / (plannen_[k]->PlanNaam + ".tvn")).string();
+                    if (venster_.FSchermInvoer) {
+                        std::string& genoemd =
+                            jaar == 1 ? venster_.FSchermInvoer->FileHistorie1 : venster_.FSchermInvoer->FileHistorie2;
+                        if (genoemd.empty()) genoemd = h->Bestand_Naam;
+                    }
+                }
             const std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
             const std::size_t streep = genoemd.find_last_of("/\\");
             const std::string kaal = streep == std::string::npos ? genoemd : genoemd.substr(streep + 1);

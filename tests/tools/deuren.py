@@ -57,6 +57,14 @@ def plannen(document):
     return re.findall(r"<PLAN>.*?</PLAN>", tekst, re.S)
 
 
+def zonder_beginvoorraad(plan):
+    """A plan's input signals without the checks of this year's begin stocks against last year's end
+    stocks, which the libraries do not have, and without their numbers, which those move."""
+    plan = re.sub(r"\s*<SgnInv>(?:(?!</SgnInv>).)*Verschil met eindvoorraad vorig jaar.*?</SgnInv>", "", plan,
+                  flags=re.S)
+    return re.sub(r"(<SgnInv>\s*)<itemnr>\d+</itemnr>", r"\1<itemnr/>", plan)
+
+
 def main():
     reken, tool, met_historie, voorbeelden, libmap, pyvoorbeelden, map_ = sys.argv[1:8]
     shutil.rmtree(map_, ignore_errors=True)
@@ -111,8 +119,10 @@ def main():
             open(pad, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blokken[0]))
         rc, _, err = draai([sys.executable, os.path.join(pyvoorbeelden, naam + "_bereken.py"), pad,
                             "--bibliotheek", os.path.join(libmap, so), "--map", libwerk, "--uit", libuit] + historie)
-        verwacht = plannen(open(os.path.join(hoofd, stam + "_out.xml"), encoding="utf-8").read())
-        gekregen = plannen(open(libuit, encoding="utf-8").read()) if os.path.exists(libuit) else []
+        verwacht = [zonder_beginvoorraad(p) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"),
+                                                                  encoding="utf-8").read())]
+        gekregen = ([zonder_beginvoorraad(p) for p in plannen(open(libuit, encoding="utf-8").read())]
+                    if os.path.exists(libuit) else [])
         if rc != 0 or gekregen != verwacht:
             eerste = ""
             for a, b in zip(verwacht, gekregen):
