@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tools_support.h"
 
@@ -119,6 +120,102 @@ TEST(DeurenOpdrachtregel, EditieVanOptieOfOmgeving) {
         const Uitvoer u = Voer(g.voor + kReken + " " + g.optie + " --uit " + Q(map / "uit") + " " + zand);
         EXPECT_EQ(u.Code, g.code) << g.voor << g.optie << "\n" << u.Tekst;
         EXPECT_NE(u.Tekst.find(g.tekst), std::string::npos) << g.voor << g.optie << "\n" << u.Tekst;
+    }
+}
+
+// The sand farm with its history years 2024 and 2023 as plans of the document (`held`), or the
+// current year alone naming `naam1` and `naam2` as its history files.
+std::string ZandMetJaren(bool held, const std::string& naam1 = "", const std::string& naam2 = "") {
+    std::string zand = Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+    const std::size_t begin = zand.find("  <PLAN>"), eind = zand.find("</PLAN>\n") + 8;
+    if (!held) {
+        std::string plan = zand.substr(begin, eind - begin);
+        plan.replace(plan.find("<historie1/>"), 12, "<historie1>" + naam1 + "</historie1>");
+        plan.replace(plan.find("<historie2/>"), 12, "<historie2>" + naam2 + "</historie2>");
+        return zand.substr(0, begin) + plan + zand.substr(eind);
+    }
+    std::string jaren;
+    for (int nr : {1, 2}) {
+        std::string h = zand.substr(begin, eind - begin);
+        h.replace(h.find("<jaartal>2025<"), 14, "<jaartal>" + std::to_string(2025 - nr) + "<");
+        h.replace(h.find("<historie_nr>0<"), 15, "<historie_nr>" + std::to_string(nr) + "<");
+        jaren += h;
+    }
+    return zand.substr(0, eind) + jaren + zand.substr(eind);
+}
+
+// A history year 2024 or 2023 of the sand farm as a document of its own.
+std::string ZandJaar(int jaar) {
+    std::string zand = Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+    zand.replace(zand.find("<jaartal>2025<"), 14, "<jaartal>" + std::to_string(jaar) + "<");
+    return zand;
+}
+
+// The signal lines of a run's list, without the block headings (the input file's name).
+std::vector<std::string> Signaallijnen(const fs::path& sgn) {
+    std::vector<std::string> r;
+    std::ifstream in(sgn);
+    for (std::string regel; std::getline(in, regel);)
+        if (regel.find('\t') != std::string::npos || regel.find(';') != std::string::npos) r.push_back(regel);
+    return r;
+}
+
+std::size_t Aantal(const std::string& tekst, const std::string& wat) {
+    std::size_t n = 0;
+    for (std::size_t p = tekst.find(wat); p != std::string::npos; p = tekst.find(wat, p + 1)) ++n;
+    return n;
+}
+
+// History years held in the document count as years named as files: the same signals (the
+// begin-stock checks against last year's end stock among them) and the report's notice.
+TEST(HistorieJaren, InHetDocumentOfAlsBestandGenoemdTellenHetzelfde) {
+    TijdelijkeMap map;
+    fs::create_directories(map / "vast");
+    fs::create_directories(map / "genoemd");
+    std::ofstream(map / "vast" / "zand.xml") << ZandMetJaren(true);
+    std::ofstream(map / "genoemd" / "zand.xml") << ZandMetJaren(false, "jaar2024.xml", "jaar2023.xml");
+    std::ofstream(map / "genoemd" / "jaar2024.xml") << ZandJaar(2024);
+    std::ofstream(map / "genoemd" / "jaar2023.xml") << ZandJaar(2023);
+    std::vector<std::string> lijsten[2];
+    int i = 0;
+    for (const char* hoe : {"vast", "genoemd"}) {
+        const Uitvoer u = Voer(kReken + " --uit " + Q(map / (std::string(hoe) + "_uit")) + " " + Q(map / hoe / "zand.xml"));
+        EXPECT_EQ(u.Code, 0) << hoe << "\n" << u.Tekst;
+        EXPECT_EQ(Aantal(u.Tekst, ": compleet\n"), 3u) << hoe << "\n" << u.Tekst;
+        lijsten[i++] = Signaallijnen(map / (std::string(hoe) + "_uit") / "Bedrijven.sgn");
+        const std::string doc = Lees(map / (std::string(hoe) + "_uit") / "zand_out.xml");
+        EXPECT_GT(Aantal(doc, "Verschil met eindvoorraad vorig jaar"), 0u) << hoe;
+    }
+    EXPECT_EQ(lijsten[0], lijsten[1]);
+    EXPECT_FALSE(lijsten[0].empty());
+}
+
+// A history file is refused, naming the file and both years, when it holds no plan of the year
+// asked for (the current year's document named as its own history); a year that cannot be
+// calculated fails the run as well.
+TEST(HistorieJaren, EenVerkeerdHistoriebestandWordtGeweigerd) {
+    TijdelijkeMap map;
+    const struct {
+        const char* wat;
+        std::string bestand;  // the file named as history year 1
+        std::string melding;
+    } gevallen[] = {
+        {"het jaar zelf", ZandJaar(2025),
+         "dit historiebestand heeft geen plan van rekenjaar 2024 (wel van 2025); het wordt niet als historiejaar gebruikt"},
+        {"vier jaar terug", ZandJaar(2021), "dit historiebestand heeft geen plan van rekenjaar 2024 (wel van 2021)"},
+        {"kapotte XML", "<ZR013_Input><PLAN>", "het historiebestand is niet te lezen"},
+    };
+    for (const auto& g : gevallen) {
+        const fs::path map1 = map / (std::string("g") + std::to_string(&g - gevallen));
+        fs::create_directories(map1);
+        std::ofstream(map1 / "zand.xml") << ZandMetJaren(false, "historie.xml", "");
+        std::ofstream(map1 / "historie.xml") << g.bestand;
+        const Uitvoer u = Voer(kReken + " --uit " + Q(map1 / "uit") + " " + Q(map1 / "zand.xml"));
+        EXPECT_EQ(u.Code, 1) << g.wat << "\n" << u.Tekst;
+        EXPECT_NE(u.Tekst.find("Historie1 - " + (map1 / "historie.xml").string() + ": " + g.melding), std::string::npos)
+            << g.wat << "\n" << u.Tekst;
+        EXPECT_NE(u.Tekst.find("Zandhoeve 2025: een historiejaar is niet doorgerekend"), std::string::npos) << g.wat;
+        EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << g.wat << "\n" << u.Tekst;
     }
 }
 
