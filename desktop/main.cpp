@@ -23,6 +23,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "input/edition_scope.h"
 #include "desktop/analysis_dialogs_flow.h"
 #include "desktop/analysis_dialogs_lists.h"
 #include "desktop/batch_menu.h"
@@ -237,7 +238,8 @@ int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const st
                        const std::string& map) {
     std::unique_ptr<TBerekendPlan> plan;
     try {
-        plan = BerekenDocument(document, diensten.Normen());
+        // As the window's edition (TOLVANE_EDITIE), else the family's full one.
+        plan = BerekenDocument(document, diensten.Normen(), GevraagdeEditie(""));
     } catch (const std::exception& e) {
         ToonFout(e.what());
         return 1;
