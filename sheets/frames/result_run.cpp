@@ -70,6 +70,7 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
         std::unique_ptr<TPlan> plan = plannen.Neem(i);
+        instelling.Kop = plan->PlanNaam;
         TBedrijfsjaar jaar;
         RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen.HistorieVan(plan->Invoer, normen),
                           reken, normen, instelling, jaar);
