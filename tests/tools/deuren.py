@@ -3,8 +3,9 @@ navigator) and a document with two history years go through the main job (tolvan
 recognises each family from its root element), the tool's report and the library of its family
 (Drelmo takes history years as documents of their own): the tool's report has the main job's
 text, the library's output document the main job's plans, apart from clocks and what the doors
-name differently (the run's version, the plan and input file names, the messages a
-library keeps in its log). Each program runs once over all documents where it takes several.
+name differently (the run's version, the plan name, the messages a library keeps in its
+log); the farm-year's key (`naaminv`) of every dump row, history years
+included, is compared. Each program runs once over all documents where it takes several.
 
 A plan that cannot be calculated is refused at every door alike: a document or native file with
 an invalid postcode, or with a postcode whose regional norms the norms file does not hold, is
@@ -50,7 +51,7 @@ def zonder_klok(tekst):
 def plannen(document):
     """The PLAN elements of an output document without what only a library writes."""
     tekst = zonder_klok(document)
-    tekst = re.sub(r"<(versie|plannaam|naaminv)>[^<]*</(versie|plannaam|naaminv)>", r"<\1/>", tekst)
+    tekst = re.sub(r"<(versie|plannaam)>[^<]*</(versie|plannaam)>", r"<\1/>", tekst)
     tekst = re.sub(r"\s*<MESSAGES>.*?</MESSAGES>", "", tekst, flags=re.S)
     # Dump rows go along only where a dump table is written; their values are cleaned alike.
     tekst = re.sub(r"\s*<DUMPFILES>.*?</DUMPFILES>", "", tekst, flags=re.S)
