@@ -210,6 +210,39 @@ TEST(EenRunEdities, BatchWeigertEenBestandOmZijnTekencodering) {
     EXPECT_NE(b.automaat.LblMelding1.find("geweigerd = 1"), std::string::npos) << b.automaat.LblMelding1;
 }
 
+// The factor-set run writes what the screening found, as the main job does: before, its dump rows
+// said 0 findings where there was one.
+TEST(EenRunEdities, FactorsetrunSchrijftDeScreening) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml", map / "klei.xml");
+    std::string fac = "ID\na";
+    for (int veld = 2; veld <= 31; ++veld) fac += "\t1";
+    test::Schrijf(map / "sets.fac", fac + "\n");
+    test::TBatchVenster b;
+    b.montecarlo.BtnStartFactorenClick();
+    b.montecarlo.LeesFactoren(map / "sets.fac");
+    ASSERT_EQ(b.montecarlo.FFactorList.size(), 1u);
+    b.montecarlo.KiesMap(map.Pad());
+    b.montecarlo.BtnVerwerkenClick();
+    const fs::path ref = fs::path(map.Pad()) / "ref";
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump d \"" +
+                           (map / "klei.xml") + "\" > /dev/null 2>&1")
+                              .c_str()),
+              0);
+    const auto screening = [](const std::string& pad) {
+        const std::vector<std::string> rijen = DumpRijen(pad);
+        EXPECT_EQ(rijen.size(), 2u) << pad;
+        if (rijen.size() != 2) return std::string();
+        const auto namen = DumpVelden(rijen[0]), waarden = DumpVelden(rijen[1]);
+        for (std::size_t k = 0; k < namen.size() && k < waarden.size(); ++k)
+            if (namen[k] == "screening") return waarden[k];
+        return std::string("geen kolom");
+    };
+    const std::string hoofd = screening((ref / "d.dmp1").string());
+    EXPECT_EQ(hoofd, "1");
+    EXPECT_EQ(screening((fs::path(map.Pad()) / "Multi" / "klei" / "klei.dmp1").string()), hoofd);
+}
+
 // The figures follow the edition: the clay farm's footprint without methane oxidation and EXTRA
 // is not the one with them.
 TEST(EenRunEdities, EditieBepaaltDeCijfers) {
