@@ -3,6 +3,7 @@
 // and writes every visible tab as MAP/tabNN.png (tolvane-tool scherm starts it so); with a
 // document also its result pages and the manure-flow and confrontation dialogs.
 
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "input/edition_scope.h"
 #include "desktop/analysis_dialogs_flow.h"
 #include "desktop/analysis_dialogs_lists.h"
 #include "desktop/batch_menu.h"
@@ -121,7 +123,9 @@ public:
                 c.ToonNavigator(best_xml, 'A');
                 return true;
             }
-            venster_.InvoerNaarScherm(plannen[0]->Invoer);
+            // The current year, as the main job calculates it, also when history years come first.
+            const auto actueel = std::find_if(plannen.begin(), plannen.end(), [](const auto& p) { return p->Invoer.HistorieNr == 0; });
+            venster_.InvoerNaarScherm((actueel != plannen.end() ? *actueel : plannen[0])->Invoer);
             return true;
         } catch (const std::exception& e) {
             ToonFout(e.what());
@@ -234,7 +238,8 @@ int ResultaatAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const st
                        const std::string& map) {
     std::unique_ptr<TBerekendPlan> plan;
     try {
-        plan = BerekenDocument(document, diensten.Normen());
+        // As the window's edition (TOLVANE_EDITIE), else the family's full one.
+        plan = BerekenDocument(document, diensten.Normen(), GevraagdeEditie(""));
     } catch (const std::exception& e) {
         ToonFout(e.what());
         return 1;

@@ -464,7 +464,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 rij.Waarden += '@';
                 if (dmpKinderen) zetDmp(k, naam, schoon);
             } else if (dmpKinderen) {
-                zetDmp(k, naam, waarde);
+                // The document's value is the same with or without dump tables.
+                zetDmp(k, naam, SchoneWaarde(waarde));
             }
             const TLijstNamen* namen = instelling.LijstNamen;
             if (lijstDoel &&

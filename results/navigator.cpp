@@ -4,6 +4,7 @@
 
 #include "calc/driver/driver.h"
 #include "input/convert.h"
+#include "input/input_checks.h"
 #include "model/error.h"
 #include "model/enums.h"
 
@@ -19,10 +20,14 @@ void NeemNavigatorOver(TSchermInvoer& doel, const TSchermInvoer& bron) {
     doel.Navigator_Sub = bron.Navigator_Sub;
 }
 
-// Converts and calculates one set; a failure of the run is named after its set.
+// Converts, checks and calculates one set; a set the checks refuse is not calculated, and that
+// and a failure of the run are named after its set.
 void RekenSet(TReken& reken, const TSchermInvoer& scherm, TRekenInvoer& invoer, TRekenUitvoer& uitvoer,
               TNormen& normen, TMeldingen& meldingen, const char* set) {
     VulRekenObject(scherm, invoer, normen);
+    const std::string bevindingen = BevindingenInvoer(scherm, invoer, normen);
+    if (!bevindingen.empty())
+        throw EFout(std::string("De ") + set + " set is afgekeurd door de invoercontrole:\n" + bevindingen);
     try {
         reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
     } catch (const std::exception& e) {

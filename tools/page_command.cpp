@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "input/edition_scope.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
 #include "sheets/frames/navigator_charts.h"
 #include "sheets/frames/result_frame.h"
 #include "sheets/frames/result_run.h"
+#include "tools/document_run.h"
 
 namespace tolvane {
 
@@ -46,7 +48,7 @@ int Pagina(int argc, char** argv) {
                        stdout);
             return 0;
         }
-        const auto plan = BerekenDocument(document, normen);
+        const auto plan = BerekenDocument(document, normen, GevraagdeEditie(tool::EditieOptie()));
         TFrameBron bron = plan->Bron(normen);
         bron.toonVeen = !zonderVeen;
         bron.kringNutrient = fosfaat ? 2 : 1;

@@ -24,6 +24,8 @@
 #include "report/recording_canvas.h"
 #include "report/report.h"
 #include "tools/document_run.h"
+#include "input/edition_scope.h"
+#include "model/version.h"
 
 namespace tolvane::tool {
 
@@ -116,6 +118,31 @@ void TekenPlan(const TOpties& o, const std::string& stam, std::size_t nr, std::s
     }
 }
 
+// Every report the choice asks for: a document asking for all reports gets the short overview and
+// the complete report, as the main job writes them (_rap1, _rap2 beside the names asked).
+void TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
+                    const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze,
+                    const TRapportGegevens& g) {
+    if (!keuze.AlleRapporten()) {
+        TekenPlan(o, stam, nr, aantal, planNaam, rapport, keuze, g);
+        return;
+    }
+    for (const std::int32_t k : {1, 2}) {
+        TRapportage eigen = keuze;
+        eigen.SetRapportKeuzeNr(k);
+        TOpties ok = o;
+        const std::string rap = "_rap" + std::to_string(k);
+        if (!ok.Pdf.empty()) {
+            std::filesystem::path p(ok.Pdf);
+            const std::string ext = p.has_extension() ? p.extension().string() : ".pdf";
+            p.replace_filename(p.stem().string() + rap + ext);
+            ok.Pdf = p.string();
+        }
+        if (!ok.Figuren.empty() && k == 1) ok.Figuren.clear();  // the figures once
+        TekenPlan(ok, stam + rap, nr, aantal, planNaam, rapport, eigen, g);
+    }
+}
+
 }  // namespace
 
 int Rapport(int argc, char** argv) {
@@ -136,7 +163,11 @@ int Rapport(int argc, char** argv) {
         if (!Meldingenlijst()) MaakMeldingenlijst();
         // Read as the main job reads it: the program from the document, the current-year plans
         // with their history years, a navigator document's two sets together.
-        TInvoerPlannen plannen(o.Document, *normen, ProgrammaVanBestand(o.Document, std::nullopt));
+        const std::optional<TRelease> editie = GevraagdeEditie(EditieOptie());
+        const std::optional<TProgramma> gevraagd =
+            editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
+        TInvoerPlannen plannen(o.Document, *normen, ProgrammaVanBestand(o.Document, gevraagd, *normen),
+                               Meldingenlijst());
         const TRapportage& keuze = plannen.Keuze();
         if (!o.Png.empty()) {
             std::error_code fout;
@@ -148,13 +179,12 @@ int Rapport(int argc, char** argv) {
         TObjRapport rapport;
         std::size_t getoond = 0;
         if (plannen.Programma() == prog_qf) {
-            TNavigator nav;
-            TSignaleringen signInv, signRes;
-            if (!RekenNavigator(plannen.Lijst(), nav, reken, *normen, signInv, signRes))
+            TNavigatorRun nav;
+            if (!RekenNavigatorRun(plannen.Lijst(), reken, *normen, RunInstelling(editie, stam), nav))
                 throw EFout("de navigatorsets zijn niet compleet doorgerekend");
             ToonNieuweMeldingen(getoond);
-            TekenPlan(o, stam, 1, 1, stam, rapport, keuze,
-                      NavigatorRapportGegevens(rapport, keuze, nav, *normen, signInv, signRes));
+            TekenRapporten(o, stam, 1, 1, stam, rapport, keuze,
+                           NavigatorRapportGegevens(rapport, keuze, nav, *normen, TOLVANE_VERSIE, Meldingenlijst()));
             return 0;
         }
         std::vector<std::size_t> jaren;
@@ -166,28 +196,13 @@ int Rapport(int argc, char** argv) {
             const std::size_t nr = n + 1;
             try {
                 std::unique_ptr<TPlan> plan = plannen.Neem(jaren[n]);
-                TSchermInvoer& scherm = plan->Invoer;
-                ZetProgramma(scherm, plannen.Programma());
-                auto invoer = std::make_unique<TRekenInvoer>();
-                auto uitvoer = std::make_unique<TRekenUitvoer>();
-                bool omgezet = false;
-                if (!RekenJaar(scherm, *invoer, *uitvoer, reken, *normen, omgezet)) {
-                    ToonNieuweMeldingen(getoond);
-                    throw EFout("de berekening is niet compleet");
-                }
-                THistorieJaren historie;
-                const bool metHistorie = plannen.Programma() == prog_vum && invoer->jnRekenKringloop;
-                if (metHistorie) historie.Reken(scherm, plannen, o.Document, reken, *normen, getoond, false);
-                const THistorie* jaarHistorie = metHistorie ? &historie.Jaren() : nullptr;
-                TSignaleringen signInv, signRes;
-                TScreeningLijst screening;
-                if (!scherm.IsMestCheck)
-                    RekenSignalen(scherm, *invoer, *uitvoer, *normen, jaarHistorie, plannen.Programma() == prog_vum,
-                                  signInv, signRes, screening, nullptr);
+                TBedrijfsjaar jaar;
+                RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen.HistorieVan(plan->Invoer, *normen),
+                                  reken, *normen, RunInstelling(editie, plan->PlanNaam), jaar);
                 ToonNieuweMeldingen(getoond);
-                TekenPlan(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze,
-                          RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, *normen, jaarHistorie, signInv,
-                                          signRes, screening));
+                if (!jaar.Compleet) throw EFout("de berekening is niet compleet");
+                TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze,
+                               RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst()));
             } catch (const std::exception& e) {
                 ToonNieuweMeldingen(getoond);
                 std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, e.what());

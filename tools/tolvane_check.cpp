@@ -160,7 +160,14 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
     try {
         if (const std::string fout = tool::GeenGewoonBestand(bestand); !fout.empty()) throw EFout(fout);
         if (EindigtOp(bestand, ".tvn")) {
-            LeesInvoerBestand(bestand, plannen, normen, vum_extern, prog_vum);
+            TPlanLijst eigen;
+            LeesInvoerBestand(bestand, eigen, normen, vum_extern, prog_vum);
+            // A navigator's native file (it carries the mark) holds both sets: read as the navigator.
+            if (!eigen.empty() && eigen.front()->Invoer.IsBestNavigator) {
+                eigen.clear();
+                LeesInvoerBestand(bestand, eigen, normen, qf_navigator, prog_qf);
+            }
+            for (auto& p : eigen) plannen.push_back(std::move(p));
         } else {
             xml::Document doc;
             doc.LaadBestand(bestand);

@@ -12,7 +12,12 @@
 // each file follows from its root element (tools/document_run.h); --programma chooses one, and a
 // file whose family it does not take is refused with a message naming both.
 //
-//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] FILE...
+// The edition calculated as is --editie's, else TOLVANE_EDITIE's, else the family's full edition
+// (vum_intern, zuz_intern, qf_navigator); what the edition leaves out of a plan is said once per
+// plan (input/edition_scope.h), and the output document and report footer name the edition.
+//
+//   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--editie EDITIE] [--samenvatting]
+//                 [--rapport] FILE...
 //
 // Every output name is given before anything is written (a second input file of the same name
 // gets <file>_2 for its document and reports), a run that would replace one of its inputs is
@@ -40,6 +45,7 @@
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
 #include "input/convert.h"
+#include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
@@ -74,13 +80,15 @@ struct TOpties {
     std::string Map = ".";
     std::string Dump;
     std::optional<TProgramma> Programma;  // the family of each document, unless asked
+    std::optional<TRelease> Editie;       // --editie or TOLVANE_EDITIE; none: the family's full edition
+    std::string EditieNaam;
     bool Samenvatting = false;
     bool Rapport = false;
     std::vector<std::string> Bestanden;
 };
 
 int Gebruik() {
-    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--samenvatting] [--rapport] BESTAND...\n");
+    std::fprintf(stderr, "Gebruik: tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--editie EDITIE] [--samenvatting] [--rapport] BESTAND...\n");
     return 2;
 }
 
@@ -310,49 +318,40 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         ToonNieuweMeldingen(getoond);
         Meldingenlijst()->clear();
         getoond = 0;
-        // The plan is this run's own: its screen input is calculated in place.
-        TSchermInvoer& scherm = plan->Invoer;
-        const std::string bestandNaam = scherm.Bestand_Naam;
-        const TProgramma programma = plannen.Programma();
-        ZetProgramma(scherm, programma);
-        Meld("BEDRIJF " + IntNaarTekst(scherm.Jaartal));
-        auto invoer = std::make_unique<TRekenInvoer>();
-        auto uitvoer = std::make_unique<TRekenUitvoer>();
-        bool omgezet = false;
-        const bool compleet = RekenJaar(scherm, *invoer, *uitvoer, reken, normen, omgezet);
-        // The verdict and figures of the year before its history years run on the same driver.
+        // The plan is this run's own: it goes into the run whole.
+        const std::string bestandNaam = plan->Invoer.Bestand_Naam;
+        Meld("BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
+        TBedrijfsjaar jaar;
+        const THistorieBron historie = plannen.HistorieVan(plan->Invoer, normen);
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, normen,
+                          RunInstelling(opties.Editie, plan->PlanNaam), jaar);
+        const TSchermInvoer& scherm = *jaar.Scherm;
+        const bool compleet = jaar.Compleet;
         ToonNieuweMeldingen(getoond);
+        // The figures are those of an edition, which is named with them.
+        std::printf("%s: editie %s\n", plan->PlanNaam.c_str(), NaamVan(jaar.Editie).c_str());
         std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
         if (compleet) {
             if (opties.Samenvatting)
-                tool::Samenvatting(*invoer, *uitvoer, reken);
+                tool::Samenvatting(*jaar.Invoer, *jaar.Uitvoer, reken);
             else
-                tool::Kopcijfers(*invoer, *uitvoer);
+                tool::Kopcijfers(*jaar.Invoer, *jaar.Uitvoer);
         }
-
-        THistorieJaren historie;
-        const bool metHistorie = programma == prog_vum && compleet && invoer->jnRekenKringloop;
-        if (metHistorie) historie.Reken(scherm, plannen, bestand, reken, normen, getoond, true);
-        const THistorie* const jaren = &historie.Jaren();
-        TSignaleringen signInv, signRes;
-        TScreeningLijst screening;
-        // The dump's texts, made for the screening, are those of the document's dump blocks.
-        TDumpTeksten dumpTeksten;
-        TDumpInstelling dumpJaar = dump;
-        dumpJaar.Teksten = &dumpTeksten;
-        if (omgezet && !scherm.IsMestCheck)
-            RekenSignalen(scherm, *invoer, *uitvoer, normen, metHistorie ? jaren : nullptr,
-                          compleet && programma == prog_vum, signInv, signRes, screening, &dumpTeksten);
-
-        const bool gevuld =
-            programma == prog_zuz
-                ? MaakXML_ZUZout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
-                                 signInv, signRes, doc, dump)
-                : MaakXML_ZRout(0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), scherm, *invoer, *uitvoer,
-                                jaren, signInv, signRes, screening, doc, dumpJaar);
+        for (int h = 1; h <= 2; ++h) {
+            if (!jaar.HistorieBerekend[h - 1]) continue;
+            const THistorie& jaren = *jaar.Historie;
+            const bool gelukt = h == 1 ? jaren.jnHistorie1() : jaren.jnHistorie2();
+            const TRekenInvoer& hi = h == 1 ? *jaren.FRekenInvoer1 : *jaren.FRekenInvoer2;
+            const std::int32_t hJaar = (h == 1 ? jaren.FSchermInvoer1 : jaren.FSchermInvoer2).Jaartal;
+            std::printf("  historie %d (%d): %s\n", h, hJaar, gelukt ? "compleet" : "niet compleet");
+            if (gelukt) Kopcijfers(hi, h == 1 ? *jaren.FRekenUitvoer1 : *jaren.FRekenUitvoer2);
+        }
+        // A history year the plan has that failed fails the run: its figures are not what they say.
+        if (jaar.HistorieMislukt)
+            std::printf("%s: een historiejaar is niet doorgerekend\n", plan->PlanNaam.c_str());
+        const bool gevuld = VulUitvoerDocument(jaar, 0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
         ToonNieuweMeldingen(getoond);
-        // A history year that failed fails the plan's verdict too.
-        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !historie.Mislukt;
+        uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !jaar.HistorieMislukt;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
         // A plan whose document part could not be filled gets no report and no signal block.
         if (!gevuld) {
@@ -361,13 +360,12 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         }
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck) {
-            const TRapportGegevens g = RapportGegevens(rapport, keuze, scherm, *invoer, *uitvoer, normen,
-                                                       metHistorie ? jaren : nullptr, signInv, signRes, screening);
+            const TRapportGegevens g = RapportGegevens(rapport, keuze, jaar, normen, TOLVANE_VERSIE, Meldingenlijst());
             ToonNieuweMeldingen(getoond);
             if (!SchrijfRapporten(opties, run, nr, keuze, g, rapport, plan->PlanNaam, getoond))
                 uitslag.Rapporten = false;
         }
-        run.SchrijfSignalen(bestandNaam, signInv, signRes);
+        run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }
     if (!heeftJaar) {
@@ -385,29 +383,26 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
                                std::size_t& getoond, TRun& run, const TOpties& opties, const TRapportage& keuze,
                                TObjRapport& rapport) {
     TBestandUitslag uitslag;
-    TNavigator nav;
-    TSignaleringen signInv, signRes;
     ToonNieuweMeldingen(getoond);
     Meldingenlijst()->clear();
     getoond = 0;
-    const bool compleet = tool::RekenNavigator(plannen, nav, reken, normen, signInv, signRes);
+    TNavigatorRun nav;
+    const bool compleet = RekenNavigatorRun(plannen, reken, normen, RunInstelling(opties.Editie, planNaam), nav);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
-    const TDumpInstelling dump = run.Dump();
-    uitslag.Gevuld = MaakXML_QFout(planNaam, dumpNaam, kVersie, Meldingenlijst(), nav.FSchermInvoerAct,
-                                   *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
-                                   *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, signInv, signRes, doc, dump);
+    uitslag.Gevuld = VulNavigatorDocument(nav, planNaam, dumpNaam, kVersie, Meldingenlijst(), doc, run.Dump());
     ToonNieuweMeldingen(getoond);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;
     // Without its document no signal block and no report.
     if (!uitslag.Gevuld) return uitslag;
     // The navigator's signals are those of its prognosis set.
-    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, signInv, signRes);
+    run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, nav.SignInv,
+                        nav.SignRes);
     // The navigator's report is that of its prognosis set, with the actual set beside it.
     if (opties.Rapport && compleet) {
-        const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, signInv, signRes);
+        const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, TOLVANE_VERSIE, Meldingenlijst());
         ToonNieuweMeldingen(getoond);
         if (!SchrijfRapporten(opties, run, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
     }
@@ -608,6 +603,9 @@ int main(int argc, char** argv) {
             opties.Samenvatting = true;
         } else if (a == "--rapport") {
             opties.Rapport = true;
+        } else if (a == "--editie" && i + 1 < argc) {
+            opties.EditieNaam = argv[++i];
+            if (opties.EditieNaam.empty()) return Gebruik();
         } else if (a == "--dump" && i + 1 < argc) {
             opties.Dump = argv[++i];
         } else if (a == "--programma" && i + 1 < argc) {
@@ -627,6 +625,19 @@ int main(int argc, char** argv) {
         }
     }
     if (opties.Bestanden.empty()) return Gebruik();
+    try {
+        opties.Editie = GevraagdeEditie(opties.EditieNaam);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    // The edition's program calculates each document, unless one is asked.
+    if (opties.Editie && !opties.Programma) opties.Programma = ProgrammaVanEditie(*opties.Editie);
+    if (const std::string fout = EditieWeigert(opties.Editie, opties.Programma.value_or(prog_ontw));
+        opties.Editie && !fout.empty()) {
+        std::fprintf(stderr, "--programma en --editie: %s\n", fout.c_str());
+        return 2;
+    }
     // The dump name is a visible file name inside MAP, never a path of its own.
     if (const std::string naam = ZichtbareNaam(opties.Dump); !opties.Dump.empty() && naam != opties.Dump) {
         const std::string voorstel = naam.empty() ? "" : "; bedoeld is misschien \"" + naam + "\"";
@@ -686,8 +697,8 @@ int main(int argc, char** argv) {
             }
             std::unique_ptr<TInvoerPlannen> plannen;
             try {
-                plannen = std::make_unique<TInvoerPlannen>(bestand, *normen,
-                                                           ProgrammaVanBestand(bestand, opties.Programma));
+                plannen = std::make_unique<TInvoerPlannen>(
+                    bestand, *normen, ProgrammaVanBestand(bestand, opties.Programma, *normen), Meldingenlijst());
             } catch (const std::exception& e) {
                 Meld(bestand + ": " + e.what());
                 ToonNieuweMeldingen(getoond);

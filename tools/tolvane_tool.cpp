@@ -41,6 +41,7 @@
 #include "tools/summary.h"
 #include "tools/document_run.h"
 #include "tools/door_files.h"
+#include "input/edition_scope.h"
 #include "model/process_state.h"
 
 namespace {
@@ -56,6 +57,8 @@ int Info() {
     std::printf("                       de plannen van een invoerdocument als veld=waarde\n");
     std::printf("  tvn BESTAND [--navigator] [--schrijf UIT]\n");
     std::printf("                       de plannen van een tvn-bestand, en terugschrijven\n");
+    std::printf("  Elke rekenopdracht neemt --editie EDITIE (of TOLVANE_EDITIE); zonder rekent ze als de\n");
+    std::printf("  volle editie van het document (vum_intern, zuz_intern, qf_navigator)\n");
     std::printf("  reken BESTAND... [--samenvatting]\n");
     std::printf("                       rekent elk plan van invoerdocumenten of tvn-bestanden door\n");
     std::printf("                       en geeft de hele rekenuitvoer als veld=waarde; met --samenvatting\n");
@@ -209,50 +212,76 @@ int Plannen(int argc, char** argv) {
 }
 
 
-// Every plan of the input documents (XML documents or native .tvn files) read, converted,
-// checked and calculated as the main job does it (tool/document_run.h): the program from the
-// document, each current-year plan with the history years it holds or names, a navigator
-// document's actual set and prognosis together through the navigator; `werk` gets each
-// calculated plan (a navigator document: each set) with its history years (nullptr: none). A
-// plan read from a document gets the input file name the desktop gives it (the document's
-// folder, the plan name and ".tvn"); with `editie` every plan is calculated as that edition. A
-// document or plan that fails is reported on standard error and counts as an error, as does a
-// plan whose `werk` returns false.
+// The edition the calculating commands run as: --editie (taken out of the arguments by main), else
+// TOLVANE_EDITIE, else the family's full edition.
+std::string gEditieOptie;  // set once by main
+
+// What the one run made of a year besides its calculation: its signals (nullptr for a navigator's
+// actual set: a navigator document's signals are those of the pair, given with its prognosis)
+// and screening.
+struct TJaarExtra {
+    const tolvane::TSignaleringen* SignInv = nullptr;
+    const tolvane::TSignaleringen* SignRes = nullptr;
+    const tolvane::TScreeningLijst* Screening = nullptr;
+};
+
+// Every plan of the input documents (XML documents or native .tvn files) through the one
+// farm-year run (report/farm_year_run.h), as the main job runs it: the program from the
+// document, the edition asked, each current-year plan with the history years it holds or names,
+// a navigator document's actual set and prognosis together through the navigator, in that order;
+// `werk` gets each calculated plan (a navigator document: each set) with its history years
+// (nullptr: none) and what the run made besides. A document or plan that fails is reported on
+// standard error and counts as an error, as does a plan whose `werk` returns false.
 template <typename F>
-int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk,
-                        std::optional<tolvane::TRelease> editie = std::nullopt) {
+int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNormen& normen, F&& werk) {
     using namespace tolvane;
     if (!Meldingenlijst()) MaakMeldingenlijst();
     int resultaat = 0;
+    std::optional<TRelease> editie;
+    try {
+        editie = GevraagdeEditie(gEditieOptie);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
     TReken reken;
     for (const std::string& bestand : documenten) {
-        std::unique_ptr<tool::TInvoerPlannen> plannen;
+        std::unique_ptr<TInvoerPlannen> plannen;
         try {
-            plannen = std::make_unique<tool::TInvoerPlannen>(bestand, normen,
-                                                             tool::ProgrammaVanBestand(bestand, std::nullopt));
+            const std::optional<TProgramma> gevraagd =
+                editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
+            plannen = std::make_unique<TInvoerPlannen>(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen),
+                                                       Meldingenlijst());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
             resultaat = 1;
             continue;
         }
         if (plannen->Programma() == prog_qf) {
-            TNavigator nav;
-            TSignaleringen signInv, signRes;
-            tool::RekenNavigator(plannen->Lijst(), nav, reken, normen, signInv, signRes);
-            for (const auto& plan : plannen->Lijst()) {
-                const bool prog = plan->Invoer.IsJaarPrognose;
+            TNavigatorRun nav;
+            RekenNavigatorRun(plannen->Lijst(), reken, normen, tool::RunInstelling(editie, bestand), nav);
+            // The actual set first, then the prognosis, as the main job writes them.
+            for (const bool prog : {false, true}) {
+                const TPlan* plan = nullptr;
+                for (const auto& p : plannen->Lijst())
+                    if (p->Invoer.IsJaarPrognose == prog) plan = p.get();
+                if (!plan) continue;
                 TMeldingen meldingen;
                 TPlan set = *plan;
-                set.Invoer = prog ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
-                TRekenUitvoer& uitvoer = prog ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+                set.Invoer = prog ? nav.Nav.FSchermInvoerProg : nav.Nav.FSchermInvoerAct;
+                TRekenUitvoer& uitvoer = prog ? *nav.Nav.FRekenUitvoerProg : *nav.Nav.FRekenUitvoerAct;
                 if (!uitvoer.UitvoerCompleet) {
                     std::fprintf(stderr, "%s: de %s is niet compleet doorgerekend\n", plan->PlanNaam.c_str(),
                                  prog ? "prognose set" : "actuele set");
                     resultaat = 1;
                     continue;
                 }
-                if (!werk(bestand, set, prog ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct, uitvoer, reken,
-                          meldingen, nullptr))
+                static const TScreeningLijst geen;
+                TJaarExtra extra;
+                extra.Screening = &geen;
+                if (prog) extra.SignInv = &nav.SignInv, extra.SignRes = &nav.SignRes;
+                if (!werk(bestand, set, prog ? *nav.Nav.FRekenInvoerProg : *nav.Nav.FRekenInvoerAct, uitvoer, reken,
+                          meldingen, nullptr, extra))
                     resultaat = 1;
                 for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
             }
@@ -263,25 +292,31 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
             if (plannen->HistorieNr(i) != 0) continue;
             heeftJaar = true;
             std::unique_ptr<TPlan> plan;
-            auto invoer = std::make_unique<TRekenInvoer>();
-            auto uitvoer = std::make_unique<TRekenUitvoer>();
             try {
                 plan = plannen->Neem(i);
-                TSchermInvoer& scherm = plan->Invoer;
-                ZetProgramma(scherm, plannen->Programma());
-                if (editie) scherm.Release = *editie;
-                VulRekenObject(scherm, *invoer, normen);
-                const std::string bevindingen = BevindingenInvoer(scherm, *invoer, normen);
-                if (!bevindingen.empty()) throw EFout(bevindingen);
+                TBedrijfsjaar jaar;
+                // The checks' findings and the run's failures are this plan's error.
+                TMeldingen runMeldingen;
+                TRunInstelling instelling = tool::RunInstelling(editie, plan->PlanNaam);
+                const std::size_t vooraf = Meldingenlijst()->size();
+                RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer),
+                                  plannen->HistorieVan(plan->Invoer, normen), reken, normen, instelling, jaar);
+                if (!jaar.Compleet) {
+                    std::string waarom;
+                    for (std::size_t m = vooraf; m < Meldingenlijst()->size(); ++m)
+                        waarom += (*Meldingenlijst())[m] + "\n";
+                    throw EFout(waarom.empty() ? std::string("niet compleet") : waarom);
+                }
+                plan->Invoer = *jaar.Scherm;
                 TMeldingen meldingen;
-                reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
-                tool::THistorieJaren historie;
-                const bool metHistorie =
-                    plannen->Programma() == prog_vum && uitvoer->UitvoerCompleet && invoer->jnRekenKringloop;
-                std::size_t getoond = 0;
-                if (metHistorie) historie.Reken(scherm, *plannen, bestand, reken, normen, getoond, false);
-                if (!werk(bestand, *plan, *invoer, *uitvoer, reken, meldingen, metHistorie ? &historie.Jaren() : nullptr))
+                const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening};
+                if (!werk(bestand, *plan, *jaar.Invoer, *jaar.Uitvoer, reken, meldingen, jaar.Jaren(), extra))
                     resultaat = 1;
+                // A history year that failed is a failure of the plan.
+                if (jaar.HistorieMislukt) {
+                    std::fprintf(stderr, "%s: een historiejaar is niet doorgerekend\n", plan->PlanNaam.c_str());
+                    resultaat = 1;
+                }
                 for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: %s\n", plan ? plan->PlanNaam.c_str() : bestand.c_str(), e.what());
@@ -319,7 +354,7 @@ int Reken(int argc, char** argv) {
         return VoorElkBerekendPlan(bestanden, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
                                                            const tolvane::TRekenInvoer& invoer,
                                                            tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken& reken,
-                                                           tolvane::TMeldingen&, const tolvane::THistorie*) {
+                                                           tolvane::TMeldingen&, const tolvane::THistorie*, const TJaarExtra&) {
             std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
             if (samenvatting) {
                 tolvane::tool::Samenvatting(invoer, uitvoer, reken);
@@ -394,20 +429,14 @@ int Signalen(int argc, char** argv) {
             documenten, *normen,
             [&](const std::string& document, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
                 tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                const tolvane::THistorie* historie) {
+                const tolvane::THistorie* historie, const TJaarExtra& extra) {
+                // A navigator document's signals are the pair's, given once with its prognosis.
+                if (!extra.SignInv) return true;
                 std::printf("# %s: %s\n", document.c_str(), plan.PlanNaam.c_str());
-                tolvane::TSignaleringen signalen, resultaten;
-                bool gelukt = true;
-                try {
-                    tolvane::CheckSignaleringen(tolvane::sign_inv, signalen, resultaten, plan.Invoer, invoer, uitvoer,
-                                                *normen, historie, &meldingen);
-                    tolvane::CheckSignaleringen(tolvane::sign_res, signalen, resultaten, plan.Invoer, invoer, uitvoer,
-                                                *normen, historie, &meldingen);
-                } catch (const std::exception& e) {
-                    // The signals found before the failure are still shown and written.
-                    std::fprintf(stderr, "%s: %s\n", plan.PlanNaam.c_str(), e.what());
-                    gelukt = false;
-                }
+                const tolvane::TSignaleringen& signalen = *extra.SignInv;
+                const tolvane::TSignaleringen& resultaten = *extra.SignRes;
+                const bool gelukt = true;
+                (void)invoer, (void)uitvoer, (void)meldingen, (void)historie;
                 for (const tolvane::TSignaleringen* lijst : {&signalen, &resultaten})
                     for (const auto& sg : *lijst)
                         std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", sg.Sign_num.c_str(),
@@ -443,21 +472,10 @@ int Dump(int argc, char** argv) {
     std::vector<std::string> documenten;
     std::string map = ".";
     bool metLijst = false;
-    std::optional<tolvane::TRelease> editie;
     for (int i = 0; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--map" || a == "--editie") && i + 1 < argc) {
-            const std::string w = argv[++i];
-            if (a == "--map") {
-                map = w;
-            } else {
-                tolvane::TRelease r{};
-                if (!tolvane::LidUitNaam(w, r)) {
-                    std::fprintf(stderr, "Onbekende editie: %s\n", w.c_str());
-                    return 2;
-                }
-                editie = r;
-            }
+        if (a == "--map" && i + 1 < argc) {
+            map = argv[++i];
         } else if (a == "--lijst") {
             metLijst = true;
         } else if (a.starts_with("--")) {
@@ -493,7 +511,7 @@ int Dump(int argc, char** argv) {
             documenten, *normen,
             [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
                 tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                const tolvane::THistorie*) {
+                const tolvane::THistorie*, const TJaarExtra&) {
                 tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer, invoer,
                                          uitvoer, &meldingen, instelling);
                 if (metLijst) {
@@ -504,8 +522,7 @@ int Dump(int argc, char** argv) {
                     for (const std::string& regel : lijst) std::printf("%s\n", regel.c_str());
                 }
                 return true;
-            },
-            editie);
+            });
         for (int nr = 1; nr <= 6; ++nr) {
             const std::string tabel = tolvane::DumpTabelBestand(dumpNaam, nr);
             std::ifstream in(tabel, std::ios::binary);
@@ -645,7 +662,7 @@ int Screening(int argc, char** argv) {
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer,
                                                             const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                                                            const tolvane::THistorie*) {
+                                                            const tolvane::THistorie*, const TJaarExtra&) {
             tolvane::TScreeningLijst lijst;
             const bool gelukt =
                 tolvane::VulScreening(lijst, plan.Invoer, invoer, uitvoer, *normen, versie, &meldingen);
@@ -684,7 +701,7 @@ int Studiegroep(int argc, char** argv) {
             documenten, *normen,
             [&](const std::string&, const tolvane::TPlan& plan, const tolvane::TRekenInvoer&,
                 tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&,
-                const tolvane::THistorie*) {
+                const tolvane::THistorie*, const TJaarExtra&) {
                 const tolvane::TStudiegroepInvoer venster{plan.Invoer.Bestand_Naam, plan.Invoer.Veehouder};
                 const bool gelukt = tolvane::SchrijfStudiegroep(stg, venster, uitvoer);
                 if (gelukt)
@@ -719,7 +736,7 @@ int Controle(int argc, char** argv) {
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string&, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen&,
-                                                            const tolvane::THistorie*) {
+                                                            const tolvane::THistorie*, const TJaarExtra&) {
             const tolvane::TAidVenster venster = tolvane::AidVensterUitPlan(plan.Invoer, *normen);
             std::string melding;
             const std::string naam = aidNamen.Geef(plan.PlanNaam, ".aid", &melding);
@@ -737,6 +754,24 @@ int Controle(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     std::string opdracht = argc > 1 ? argv[1] : "info";
+    // The calculating commands take the edition as the main job does; "scherm" passes its own
+    // to the window.
+    std::vector<char*> args(argv, argv + argc);
+    if (opdracht != "scherm")
+        for (std::size_t i = 2; i + 1 < args.size(); ++i)
+            if (std::strcmp(args[i], "--editie") == 0) {
+                gEditieOptie = args[i + 1];
+                if (gEditieOptie.empty()) {
+                    std::fprintf(stderr, "--editie zonder editie\n");
+                    return 2;
+                }
+                args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+                break;
+            }
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    tolvane::tool::ZetEditieOptie(gEditieOptie);
     tolvane::RuimTijdelijkeBestandenOpBijOnderbreking();
     // A pipe or device among the files would hold a command for ever; folders are options' values.
     for (int i = 2; i < argc; ++i)

@@ -36,6 +36,12 @@ class EXmlFout : public EFout {
 public:
     using EFout::EFout;
 };
+// A document refused for its encoding (a declaration no door takes, bytes that are not what it
+// declares): a batch refuses such a file by name and counts it.
+class ECoderingFout : public EXmlFout {
+public:
+    using EXmlFout::EXmlFout;
+};
 
 using RuweKnoop = pugi::xml_node_struct*;
 

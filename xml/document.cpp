@@ -1,5 +1,7 @@
 #include "xml/document.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -228,12 +230,23 @@ void LaadUtf8(pugi::xml_document& doc, std::string_view utf8, std::string_view b
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     // The parser would only report a syntax error somewhere in the first line.
     if (const char* codering = CoderingZonderBom(utf8); *codering)
-        throw EXmlFout(Plaats(bron) + " is in " + codering +
+        throw ECoderingFout(Plaats(bron) + " is in " + codering +
                        " zonder byte-order mark; sla het op in UTF-8 of met een byte-order mark");
     std::size_t fout = OngeldigeUtf8(utf8);
     if (fout != std::string_view::npos)
-        throw EXmlFout(Plaats(bron) + " bevat ongeldige UTF-8 op " + RegelKolom(utf8, fout));
+        throw ECoderingFout(Plaats(bron) + " bevat ongeldige UTF-8 op " + RegelKolom(utf8, fout));
     ParseIn(doc, utf8.data(), utf8.size(), pugi::encoding_utf8, utf8, bron);
+}
+
+// The one rule for a declared encoding, at every door (files and texts handed to a library):
+// UTF-8 (or none) and the single-byte names read as Windows-1252 are taken, any other name is
+// refused naming it. A single-byte declaration over bytes that are valid UTF-8 beyond ASCII is
+// read as UTF-8: such bytes are almost never meant as Windows-1252, and a caller that converted
+// a document into text left its declaration as it was.
+bool AlsUtf8Gelezen(const std::string& codering, std::string_view bytes) {
+    if (!IsCp1252Naam(codering)) return false;
+    const bool nietAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return nietAscii && OngeldigeUtf8(bytes) == std::string_view::npos;
 }
 
 void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view bron) {
@@ -245,13 +258,13 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
         LaadUtf8(doc, bytes, bron);
         return;
     }
-    std::string codering = GedeclareerdeCodering(bytes);
-    if (IsUtf8Naam(codering)) {
+    const std::string codering = GedeclareerdeCodering(bytes);
+    if (IsUtf8Naam(codering) || AlsUtf8Gelezen(codering, bytes)) {
         LaadUtf8(doc, bytes, bron);
     } else if (IsCp1252Naam(codering)) {
         LaadUtf8(doc, Cp1252NaarUtf8(bytes), bron);
     } else {
-        throw EXmlFout(Plaats(bron) + " heeft een niet-ondersteunde tekencodering: " + codering);
+        throw ECoderingFout(Plaats(bron) + " heeft een niet-ondersteunde tekencodering: " + codering);
     }
 }
 
@@ -261,7 +274,7 @@ std::optional<std::string> AlsUtf8Tekst(std::string bytes) {
     if (HeeftUtf16Of32Bom(bytes)) return std::nullopt;
     if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") return bytes.substr(3);
     const std::string codering = GedeclareerdeCodering(bytes);
-    if (IsUtf8Naam(codering)) return bytes;
+    if (IsUtf8Naam(codering) || AlsUtf8Gelezen(codering, bytes)) return bytes;
     if (IsCp1252Naam(codering)) return Cp1252NaarUtf8(bytes);
     return std::nullopt;
 }
@@ -286,8 +299,16 @@ void Document::LaadTekst(std::string_view utf8, std::size_t maxGrootte) {
 void Document::LaadAangereikt(std::string_view tekst, std::size_t maxGrootte) {
     // Valid UTF-8 is taken as such, whatever it declares: a caller that converted the text into
     // a string left the declaration as it was.
+    // The declaration is judged by the rule of the file doors (AlsUtf8Gelezen).
     const std::string_view zonderBom = tekst.substr(0, 3) == "\xEF\xBB\xBF" ? tekst.substr(3) : tekst;
-    if (OngeldigeUtf8(zonderBom) != std::string_view::npos && IsCp1252Naam(GedeclareerdeCodering(zonderBom)))
+    const std::string codering = GedeclareerdeCodering(zonderBom);
+    if (!IsUtf8Naam(codering) && !IsCp1252Naam(codering)) {
+        VergeetKindIndex();
+        doc_->reset();
+        eigen_.reset();
+        throw ECoderingFout(Plaats({}) + " heeft een niet-ondersteunde tekencodering: " + codering);
+    }
+    if (OngeldigeUtf8(zonderBom) != std::string_view::npos && IsCp1252Naam(codering))
         LaadBytes(tekst, maxGrootte);
     else
         LaadTekst(tekst, maxGrootte);

@@ -181,6 +181,33 @@ std::string WortelVanTekst(std::string_view t) {
     return eind == std::string_view::npos ? std::string{} : std::string(t.substr(1, eind - 1));
 }
 
+namespace {
+
+// The markup of a document's first bytes as single bytes: a UTF-16 document (with or without its
+// byte-order mark, either byte order) gives its ASCII characters, which is all a root name is;
+// any other text stays as it is.
+std::string AsciiVanBegin(const std::string& b) {
+    const auto u = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    int laag = -1;  // the index of the character byte within each pair
+    if (b.size() >= 2 && u(0) == 0xFF && u(1) == 0xFE) laag = 0;
+    else if (b.size() >= 2 && u(0) == 0xFE && u(1) == 0xFF) laag = 1;
+    else if (b.size() >= 2 && u(0) == '<' && u(1) == 0) laag = 0;
+    else if (b.size() >= 2 && u(0) == 0 && u(1) == '<') laag = 1;
+    if (laag < 0) return b;
+    std::string ascii;
+    ascii.reserve(b.size() / 2);
+    for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+        const unsigned char c = u(i + static_cast<std::size_t>(laag));
+        const unsigned char hoog = u(i + 1 - static_cast<std::size_t>(laag));
+        ascii += hoog == 0 && c < 0x80 ? static_cast<char>(c) : '?';
+    }
+    // The byte-order mark itself is no markup.
+    if (!ascii.empty() && ascii[0] == '?') ascii.erase(0, 1);
+    return ascii;
+}
+
+}  // namespace
+
 TxmlType FamilieVanBestand(const std::string& pad) {
     if (KleineLetters(pad).ends_with(".tvn")) return xml_nn;
     // The root element stands near the top, behind the declaration and a comment or two.
@@ -188,7 +215,7 @@ TxmlType FamilieVanBestand(const std::string& pad) {
     std::string begin(64 * 1024, '\0');
     f.read(begin.data(), static_cast<std::streamsize>(begin.size()));
     begin.resize(static_cast<std::size_t>(f.gcount()));
-    return FamilieVanWortel(WortelVanTekst(begin));
+    return FamilieVanWortel(WortelVanTekst(AsciiVanBegin(begin)));
 }
 
 TxmlType FamilieVanDocument(const xml::Document& doc) {

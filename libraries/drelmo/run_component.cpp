@@ -11,6 +11,7 @@
 #include "calc/driver/history_source.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
+#include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "libraries/run_support.h"
 #include "model/calc_output.h"
@@ -151,6 +152,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
             scherm.EvaluatieNum = 0;
             scherm.SheetKlaar = 10;
+            // As every door without an edition: the family's full edition, which takes every input.
+            scherm.Release = VolleEditie(prog_vum);
             try {
                 FRekenInvoer->NulStellingRekenInvoer();
                 FRekenUitvoer->NulStellingRekenUitvoer();
@@ -177,6 +180,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             TRekenUitvoer& uitvoer = nr == 1 ? *FHistorie->FRekenUitvoer1 : *FHistorie->FRekenUitvoer2;
             FHistorie->InitHistorie(nr);
             scherm = plan->Invoer;
+            scherm.Release = VolleEditie(prog_vum);
+            // Its dump rows keep the farm-year's key, named as the current year's is.
             scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
             FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
             bool bruikbaar = true;

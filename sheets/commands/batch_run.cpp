@@ -28,6 +28,7 @@
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/report_commands.h"
 #include "sheets/program/editions.h"
+#include "xml/binding.h"
 #include "xml/import.h"
 
 namespace tolvane {
@@ -375,6 +376,10 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
         if (!fs::exists(pad, fout)) continue;
         try {
             LeesBestand(pad);
+        } catch (const xml::ECoderingFout& e) {
+            // Refused as a file of another family is: by name, on standard error too, and counted.
+            MeldWeigering("Bestand " + pad + " is niet verwerkt: " + e.what());
+            ++FnGeweigerd;
         } catch (const std::exception& e) {
             ToonMelding("Er hebben zich problemen voorgedaan bij het verwerken van de file: " + pad + "\n" + e.what(),
                         mtError, mbOK);
@@ -506,8 +511,17 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             std::unique_ptr<TSchermInvoer> h;
             const std::string& bron = bron_[huidig_];
             for (std::size_t k = 0; k < plannen_.size() && !h; ++k)
-                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar)
+                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar) {
                     h = std::make_unique<TSchermInvoer>(plannen_[k]->Invoer);
+                    // A year held in the document counts as one named as a file, named as the
+                    // main job names it (the document's folder, the plan name and ".tvn").
+                    h->Bestand_Naam = (fs::path(bron).parent_path() / (plannen_[k]->PlanNaam + ".tvn")).string();
+                    if (venster_.FSchermInvoer) {
+                        std::string& genoemd =
+                            jaar == 1 ? venster_.FSchermInvoer->FileHistorie1 : venster_.FSchermInvoer->FileHistorie2;
+                        if (genoemd.empty()) genoemd = h->Bestand_Naam;
+                    }
+                }
             const std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
             const std::size_t streep = genoemd.find_last_of("/\\");
             const std::string kaal = streep == std::string::npos ? genoemd : genoemd.substr(streep + 1);

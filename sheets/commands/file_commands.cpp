@@ -7,6 +7,7 @@
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
+#include "input/edition_scope.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
@@ -266,6 +267,10 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         TControl& tabs = venster_.C("TabTolvane");
         const int vorige = tabs.index;
         venster_.InvoerNaarScherm(invoer);
+        // What this edition's sheets do not take of the plan is said once, as every door says it.
+        const std::string weg = EditieMelding("Bedrijf " + std::to_string(invoer.Jaartal),
+                                              NietInEditie(invoer, venster_.Release()), venster_.Release());
+        if (!weg.empty()) ToonMelding(weg, mtInformation, mbOK);
         for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
         venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
         for (int i = 0; i <= 13; ++i) {

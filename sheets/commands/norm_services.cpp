@@ -11,6 +11,7 @@
 #include "input/post_read.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
+#include "report/farm_year_run.h"
 #include "norms/norm_store.h"
 #include "sheets/rules/sheet_handlers.h"
 
@@ -110,16 +111,29 @@ void TRekenDiensten::NulStelling() { uitvoer_->NulStellingRekenUitvoer(); }
 
 bool TRekenDiensten::Bereken() {
     invoerGoed_ = false;
-    VulRekenObject();
-    if (!gevuld_) return false;
-    const std::string bevindingen = BevindingenInvoer(*venster_.FSchermInvoer, *invoer_, normen_);
-    if (!bevindingen.empty()) {
+    gevuld_ = false;
+    if (!venster_.FSchermInvoer) return false;
+    // The window's plan through the one farm-year run, as its edition: conversion, checks,
+    // calculation and the screening the plan asks for. History years, signals and the output
+    // document are the window's own steps around it (its buttons, dialogs and batch).
+    TRunInstelling instelling;
+    instelling.Editie = venster_.Release();
+    instelling.Historie = false;
+    instelling.Signalen = false;
+    instelling.Kop = "Bedrijf " + std::to_string(venster_.FSchermInvoer->Jaartal);
+    instelling.Afgekeurd = [](const TSchermInvoer&, const std::string& bevindingen) {
         ToonMelding(bevindingen, mtWarning, mbOK);
-        return false;
-    }
-    invoerGoed_ = true;
+    };
     TMeldingen meldingen;
-    reken_->BerekenUitvoer(*invoer_, *uitvoer_, normen_, &meldingen);
+    instelling.Meldingen = &meldingen;
+    TBedrijfsjaar jaar;
+    jaar.Invoer = std::move(invoer_);
+    jaar.Uitvoer = std::move(uitvoer_);
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(*venster_.FSchermInvoer), {}, *reken_, normen_, instelling, jaar);
+    invoer_ = std::move(jaar.Invoer);
+    uitvoer_ = std::move(jaar.Uitvoer);
+    gevuld_ = jaar.Omgezet;
+    invoerGoed_ = jaar.Goedgekeurd;
     for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
     return uitvoer_->UitvoerCompleet;
 }

@@ -9,6 +9,8 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
+#include "report/farm_year_run.h"
+#include "input/edition_scope.h"
 #include "sheets/frames/navigator_charts.h"
 #include "xml/import.h"
 
@@ -16,7 +18,7 @@ namespace tolvane {
 
 TFrameBron TBerekendPlan::Bron(const TNormen& normen) const {
     TFrameBron b{*uitvoer, *invoer};
-    b.historie = &historie;
+    b.historie = historie.get();
     b.normen = &normen;
     b.jaar = scherm.Jaartal;
     b.programma = invoer->Programma;
@@ -38,45 +40,49 @@ TPlanLijst LeesDocumentPlannen(const std::string& bestand, TNormen& normen, TRel
     return plannen;
 }
 
-std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen) {
-    const TPlanLijst plannen = LeesDocumentPlannen(bestand, normen, vum_extern, prog_vum);
-    const TPlan* actueel = nullptr;
-    for (const auto& p : plannen)
-        if (p->Invoer.HistorieNr == 0) {
-            actueel = p.get();
-            break;
-        }
-    if (!actueel) throw EFout(bestand + ": geen actueel plan");
+std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen,
+                                               std::optional<TRelease> editie) {
+    TMeldingen meldingen;
+    const std::optional<TProgramma> gevraagd =
+        editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
+    TInvoerPlannen plannen(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen), &meldingen);
     auto r = std::make_unique<TBerekendPlan>();
-    if (actueel->Invoer.XML_Type == xml_qf) {
+    TReken reken;
+    TRunInstelling instelling;
+    instelling.Editie = editie;
+    instelling.Meldingen = &meldingen;
+    const auto waarom = [&](const std::string& kop) {
+        std::string tekst = bestand + ": " + kop;
+        for (const std::string& m : meldingen) tekst += "\n" + m;
+        return tekst;
+    };
+    if (plannen.Programma() == prog_qf) {
         // A navigator document's sets are calculated together; the window shows the actual set.
-        std::unique_ptr<TNavigator> nav = BerekenNavigatorDocument(bestand, normen);
-        r->planNaam = actueel->PlanNaam;
-        r->scherm = nav->FSchermInvoerAct;
-        r->invoer = std::move(nav->FRekenInvoerAct);
-        r->uitvoer = std::move(nav->FRekenUitvoerAct);
+        TNavigatorRun nav;
+        RekenNavigatorRun(plannen.Lijst(), reken, normen, instelling, nav);
+        for (const auto& p : plannen.Lijst())
+            if (!p->Invoer.IsJaarPrognose) r->planNaam = p->PlanNaam;
+        r->scherm = nav.Nav.FSchermInvoerAct;
+        r->invoer = std::move(nav.Nav.FRekenInvoerAct);
+        r->uitvoer = std::move(nav.Nav.FRekenUitvoerAct);
         return r;
     }
-    TReken reken;
-    // The history years first: each conversion leaves its own regional records in the store.
-    for (const auto& p : plannen) {
-        const int nr = p->Invoer.HistorieNr;
-        if (nr == 1 || nr == 2) {
-            TMeldingen meldingen;
-            r->historie.BerekenHistorie(nr, p->Invoer, reken, normen, &meldingen);
-        }
+    for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
+        if (plannen.HistorieNr(i) != 0) continue;
+        std::unique_ptr<TPlan> plan = plannen.Neem(i);
+        instelling.Kop = plan->PlanNaam;
+        TBedrijfsjaar jaar;
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen.HistorieVan(plan->Invoer, normen),
+                          reken, normen, instelling, jaar);
+        if (!jaar.Omgezet || (!jaar.Compleet && !jaar.Scherm->IsMestCheck)) throw EFout(waarom("niet compleet"));
+        r->planNaam = plan->PlanNaam;
+        r->scherm = *jaar.Scherm;
+        r->invoer = std::move(jaar.Invoer);
+        r->uitvoer = std::move(jaar.Uitvoer);
+        if (jaar.Historie) r->historie = std::move(jaar.Historie);
+        return r;
     }
-    r->planNaam = actueel->PlanNaam;
-    r->scherm = actueel->Invoer;
-    // A ZUZ document is calculated by the ZUZ program, as every door calculates it.
-    if (!KleineLetters(bestand).ends_with(".tvn") && actueel->Invoer.XML_Type == xml_zuz)
-        ZetProgramma(r->scherm, prog_zuz);
-    VulRekenObject(r->scherm, *r->invoer, normen);
-    const std::string bevindingen = BevindingenInvoer(r->scherm, *r->invoer, normen);
-    if (!bevindingen.empty()) throw EFout(bestand + ": " + bevindingen);
-    TMeldingen meldingen;
-    reken.BerekenUitvoer(*r->invoer, *r->uitvoer, normen, &meldingen);
-    return r;
+    throw EFout(bestand + ": geen actueel plan");
 }
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 // document holds, so that a tool and the offscreen window write the same result pages.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "calc/driver/history.h"
@@ -19,7 +20,7 @@ struct TBerekendPlan {
     TSchermInvoer scherm{};
     std::unique_ptr<TRekenInvoer> invoer = std::make_unique<TRekenInvoer>();
     std::unique_ptr<TRekenUitvoer> uitvoer = std::make_unique<TRekenUitvoer>();
-    THistorie historie;
+    std::unique_ptr<THistorie> historie = std::make_unique<THistorie>();
 
     // The sources of the frames: the plan's year, program and edition.
     TFrameBron Bron(const TNormen& normen) const;
@@ -29,9 +30,11 @@ struct TBerekendPlan {
 // as written by the edition `release` of `programma`.
 TPlanLijst LeesDocumentPlannen(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma);
 
-// Reads an input document (XML, or the native file by its ".tvn"), calculates its history years
-// (plans numbered 1 and 2) and then its current plan. EFout names the document when it holds no
-// current plan or the plan's checks fail.
-std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen);
+// Reads an input document (XML, or the native file by its ".tvn") and runs its first current-year
+// plan through the one farm-year run (report/farm_year_run.h) with the history years it holds or
+// names, as `editie` (none: the family's full edition). EFout names the document when it holds
+// no current plan or the plan does not complete, with the run's messages.
+std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNormen& normen,
+                                               std::optional<TRelease> editie = std::nullopt);
 
 }  // namespace tolvane

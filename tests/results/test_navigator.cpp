@@ -103,7 +103,8 @@ TEST(Navigator, HoofdindicatorenVanDePrognoseMetDeDagVanHetActueleJaar) {
     TReken reken;
     TNavigator nav;
     TSchermInvoer act = NavigatorSet(vb), prog = NavigatorSet(vb);
-    act.Dagnummer = 180;
+    // A year's milk in fewer days is more than any cow gives: the checks refuse a set that says so.
+    act.Dagnummer = 300;
     nav.SetSchermInvoerAct(act);
     nav.SetSchermInvoerProg(prog);
     TMeldingen meldingen;
@@ -116,11 +117,11 @@ TEST(Navigator, HoofdindicatorenVanDePrognoseMetDeDagVanHetActueleJaar) {
     EXPECT_GE(hfd.Mestafzet_Kg1, 0);
     // The actual year writes no main record, only its sub-indicators.
     EXPECT_TRUE(nav.FRekenUitvoerAct->Navigator_Hfd == RecNavigator_Hfd{});
-    EXPECT_EQ(nav.FRekenUitvoerAct->Navigator_Sub.Dagnummer, 180);
+    EXPECT_EQ(nav.FRekenUitvoerAct->Navigator_Sub.Dagnummer, 300);
     for (const TSchermInvoer* s : {&nav.FSchermInvoerAct, &nav.FSchermInvoerProg}) {
         EXPECT_EQ(s->NavigatorRes_Hfd.Fosfaat_Prod, hfd.Fosfaat_Prod);
         EXPECT_EQ(s->NavigatorRes_Hfd.CO2_Melk_Tot, hfd.CO2_Melk_Tot);
-        EXPECT_EQ(s->NavigatorRes_Hfd.Dagnummer, 180);
+        EXPECT_EQ(s->NavigatorRes_Hfd.Dagnummer, 300);
         EXPECT_TRUE(s->NavigatorRes_Sub == nav.FRekenUitvoerAct->Navigator_Sub);
     }
     const RecNavigator_Sub& sub = nav.FRekenUitvoerAct->Navigator_Sub;

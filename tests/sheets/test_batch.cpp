@@ -481,7 +481,9 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     ASSERT_EQ(b.automaat.FnResultOk, 3);
     const fs::path multi = map / "Multi";
     const fs::path ref = map / "ref";
-    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump bedrijven.dmp";
+    // The same edition as the batch's window.
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + ref.string() +
+                           "\" --dump bedrijven.dmp";
     for (const char* v : kVoorbeelden) opdracht += " \"" + (multi / fs::path(v).replace_extension(".tvn")).string() + "\"";
     opdracht += " > \"" + ref.string() + ".txt\" 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(ref.string() + ".txt");

@@ -10,6 +10,7 @@
 #include <random>
 #include <regex>
 
+#include "screening_reference.h"
 #include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
@@ -839,7 +840,7 @@ TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
 namespace tolvane {
 namespace {
 
-// What `tolvane-tool reken` prints for a plan: its whole calculation output.
+// What `tolvane-tool reken` prints for a plan: its whole calculation output, screened.
 TVeldLijst Berekend(const TSchermInvoer& scherm) {
     auto invoer = std::make_unique<TRekenInvoer>();
     auto uitvoer = std::make_unique<TRekenUitvoer>();
@@ -849,6 +850,8 @@ TVeldLijst Berekend(const TSchermInvoer& scherm) {
     TReken reken;
     TMeldingen meldingen;
     reken.BerekenUitvoer(*invoer, *uitvoer, Normen(), &meldingen);
+    // Every door screens a plan that asks for it.
+    ScreenZoalsDeDeuren(scherm, *invoer, *uitvoer, Normen());
     return VeldenVan(*uitvoer);
 }
 

@@ -3,8 +3,9 @@ navigator) and a document with two history years go through the main job (tolvan
 recognises each family from its root element), the tool's report and the library of its family
 (Drelmo takes history years as documents of their own): the tool's report has the main job's
 text, the library's output document the main job's plans, apart from clocks and what the doors
-name differently (the run's version, the plan and input file names, the messages a
-library keeps in its log). Each program runs once over all documents where it takes several.
+name differently (the run's version, the plan name, the messages a library keeps in its
+log); the farm-year's key (`naaminv`) of every dump row, history years
+included, is compared. Each program runs once over all documents where it takes several.
 
 A plan that cannot be calculated is refused at every door alike: a document or native file with
 an invalid postcode, or with a postcode whose regional norms the norms file does not hold, is
@@ -50,21 +51,19 @@ def zonder_klok(tekst):
 def plannen(document):
     """The PLAN elements of an output document without what only a library writes."""
     tekst = zonder_klok(document)
-    tekst = re.sub(r"<(versie|plannaam|naaminv)>[^<]*</(versie|plannaam|naaminv)>", r"<\1/>", tekst)
+    tekst = re.sub(r"<(versie|plannaam)>[^<]*</(versie|plannaam)>", r"<\1/>", tekst)
     tekst = re.sub(r"\s*<MESSAGES>.*?</MESSAGES>", "", tekst, flags=re.S)
-    # Dump rows go along only where a dump table is written, and then without its separator.
+    # Dump rows go along only where a dump table is written; their values are cleaned alike.
     tekst = re.sub(r"\s*<DUMPFILES>.*?</DUMPFILES>", "", tekst, flags=re.S)
-    tekst = tekst.replace(" | ", " - ")
     return re.findall(r"<PLAN>.*?</PLAN>", tekst, re.S)
 
 
 def zonder_beginvoorraad(plan):
-    """A main job's plan as a library writes it: the libraries have no rules on begin stocks
-    against last year's end stocks, so those input signals go and the others are numbered on."""
-    plan = re.sub(r"\s*<SgnInv>(?:(?!</SgnInv>).)*?<sign_num>121\d\d</sign_num>.*?</SgnInv>", "", plan,
+    """A plan's input signals without the checks of this year's begin stocks against last year's end
+    stocks, which the libraries do not have, and without their numbers, which those move."""
+    plan = re.sub(r"\s*<SgnInv>(?:(?!</SgnInv>).)*Verschil met eindvoorraad vorig jaar.*?</SgnInv>", "", plan,
                   flags=re.S)
-    nummers = iter(range(1, 1000000))
-    return re.sub(r"(<SgnInv>\s*<itemnr>)\d+(</itemnr>)", lambda m: m.group(1) + str(next(nummers)) + m.group(2), plan)
+    return re.sub(r"(<SgnInv>\s*)<itemnr>\d+</itemnr>", r"\1<itemnr/>", plan)
 
 
 def main():
@@ -96,9 +95,12 @@ def main():
         rc, _, err = draai([tool, "rapport", pad, "--pdf", eigen])
         if rc != 0 or not pdfs:
             fouten.append("%s: rapport exit %d, hoofdprogramma %s\n%s" % (stam, rc, pdfs, err[-2000:]))
-        elif pdftekst(eigen) != pdftekst(os.path.join(hoofd, pdfs[0])):
-            # A document asking for every report: the tool draws the first.
-            fouten.append("%s: rapporttekst van tolvane-tool rapport wijkt af van %s" % (stam, pdfs[0]))
+        else:
+            # A document asking for every report gets both from the tool too, _rap1 and _rap2.
+            for pdf in pdfs:
+                tooleigen = eigen if len(pdfs) == 1 else eigen[:-4] + pdf[len(stam) + 2:]
+                if not os.path.exists(tooleigen) or pdftekst(tooleigen) != pdftekst(os.path.join(hoofd, pdf)):
+                    fouten.append("%s: rapporttekst van tolvane-tool rapport wijkt af van %s" % (stam, pdf))
 
         # The library of the family: the main job's output document.
         naam, so = BIBLIOTHEEK[fam]
@@ -118,8 +120,10 @@ def main():
             open(pad, "w", encoding="utf-8").write(tekst.replace("".join(blokken), blokken[0]))
         rc, _, err = draai([sys.executable, os.path.join(pyvoorbeelden, naam + "_bereken.py"), pad,
                             "--bibliotheek", os.path.join(libmap, so), "--map", libwerk, "--uit", libuit] + historie)
-        verwacht = [zonder_beginvoorraad(p) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"), encoding="utf-8").read())]
-        gekregen = plannen(open(libuit, encoding="utf-8").read()) if os.path.exists(libuit) else []
+        verwacht = [zonder_beginvoorraad(p) for p in plannen(open(os.path.join(hoofd, stam + "_out.xml"),
+                                                                  encoding="utf-8").read())]
+        gekregen = ([zonder_beginvoorraad(p) for p in plannen(open(libuit, encoding="utf-8").read())]
+                    if os.path.exists(libuit) else [])
         if rc != 0 or gekregen != verwacht:
             eerste = ""
             for a, b in zip(verwacht, gekregen):

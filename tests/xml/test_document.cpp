@@ -100,6 +100,42 @@ TEST(Document, AangereikteTekstVolgtDeVerklaringAlsHijGeenUtf8Is) {
     }
 }
 
+// One rule for a declared encoding at every door: a file's bytes and the same document handed to
+// a library as text get the same answer, and a refusal names the encoding alike.
+TEST(Document, EenVerklaringKrijgtAanElkeDeurHetzelfdeAntwoord) {
+    struct Geval {
+        const char* wat;
+        std::string bytes;
+        std::string naam;     // UTF-8, when taken
+        std::string melding;  // when refused
+    };
+    const auto met = [](const char* codering, const std::string& naam) {
+        return std::string("<?xml version=\"1.0\" encoding=\"") + codering + "\"?><d><naam>" + naam + "</naam></d>";
+    };
+    const std::string weigering = "Het XML-document heeft een niet-ondersteunde tekencodering: ";
+    const Geval gevallen[] = {
+        {"UTF-8 bytes declared ISO-8859-1", met("ISO-8859-1", "caf\xC3\xA9"), "caf\xC3\xA9", ""},
+        {"ISO-8859-1 bytes declared so", met("ISO-8859-1", "caf\xE9"), "caf\xC3\xA9", ""},
+        {"KOI8-R over UTF-8 bytes", met("KOI8-R", "caf\xC3\xA9"), "", weigering + "koi8-r"},
+        {"ISO-8859-15", met("ISO-8859-15", "caf\xE9"), "", weigering + "iso-8859-15"},
+        {"a name that is none", met("x-onbekend", "cafe"), "", weigering + "x-onbekend"},
+    };
+    for (const auto& g : gevallen) {
+        for (const bool aangereikt : {false, true}) {
+            Document d;
+            const auto laad = [&] { aangereikt ? d.LaadAangereikt(g.bytes) : d.LaadBytes(g.bytes); };
+            const std::string deur = aangereikt ? " (tekst)" : " (bestand)";
+            if (!g.melding.empty()) {
+                EXPECT_EQ(Fout(laad), g.melding) << g.wat << deur;
+                EXPECT_EQ(d.Wortel(), nullptr) << g.wat << deur;
+                continue;
+            }
+            laad();
+            EXPECT_EQ(Element(d.Wortel()).LeesTekst("naam"), g.naam) << g.wat << deur;
+        }
+    }
+}
+
 TEST(Document, VerklaringNoemtNaOmzettingUtf8) {
     Document d;
     d.LaadBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<d>\xE9</d>");

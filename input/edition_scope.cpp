@@ -1,0 +1,128 @@
+#include "input/edition_scope.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "model/error.h"
+
+namespace tolvane {
+
+namespace {
+
+const TSchermInvoer& NieuwePlanWaarden() {
+    static const std::unique_ptr<TSchermInvoer> nieuw = [] {
+        auto s = std::make_unique<TSchermInvoer>();
+        InitSchermInvoer(*s);
+        return s;
+    }();
+    return *nieuw;
+}
+
+bool AlleenIntern(TRelease r) { return r == vum_intern; }
+bool InternOfVeen(TRelease r) { return r == vum_intern || r == vum_veenweid; }
+
+// One input an edition may hide: the editions that take it, whether a plan holds it, and how it
+// is left out (as the hidden controls read back: a new plan's value).
+struct TEditieInvoer {
+    const char* Naam;
+    bool (*Neemt)(TRelease);
+    bool (*Houdt)(const TSchermInvoer&);
+    void (*Wis)(TSchermInvoer&, const TSchermInvoer& nieuw);
+};
+
+// The Ombrisk editions' hidden inputs, in the order the message names them. The controls are
+// shown only in the internal edition (the peat parameters in the peat edition too).
+constexpr TEditieInvoer kOmbriskInvoer[] = {
+    {"methaanoxidatie", AlleenIntern, [](const TSchermInvoer& s) { return s.MethOxi_Aanwezig; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) {
+         s.MethOxi_Aanwezig = n.MethOxi_Aanwezig;
+         s.MethOxi_SoortNr = n.MethOxi_SoortNr;
+         s.MethOxi_Opslag = n.MethOxi_Opslag;
+     }},
+    {"EXTRA", AlleenIntern,
+     [](const TSchermInvoer& s) { return s.Param_Gewicht.jnOpg || s.Param_Pens.jnSelectie || s.Param_MethOxi.jnOxidatie; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) {
+         s.Param_Gewicht = n.Param_Gewicht;
+         s.Param_Pens = n.Param_Pens;
+         s.Param_MethOxi = n.Param_MethOxi;
+     }},
+    {"opname huiskavel", AlleenIntern, [](const TSchermInvoer& s) { return s.Param_OpnVg.jnOpg; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_OpnVg = n.Param_OpnVg; }},
+    {"VEM-behoefte", AlleenIntern, [](const TSchermInvoer& s) { return s.Param_VemBeh.jnOpg; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_VemBeh = n.Param_VemBeh; }},
+    {"graslandparameters", InternOfVeen, [](const TSchermInvoer& s) { return s.Param_Gras.jnOpg; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_Gras = n.Param_Gras; }},
+    {"veenmineralisatie", InternOfVeen, [](const TSchermInvoer& s) { return s.Param_Veen.jnOpg; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_Veen = n.Param_Veen; }},
+    {"screening", AlleenIntern, [](const TSchermInvoer& s) { return s.ScreeningAan; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }},
+};
+
+}  // namespace
+
+TProgramma ProgrammaVanEditie(TRelease editie) {
+    switch (editie) {
+        case zuz_intern:
+        case zuz_controle:
+        case zuz_melkvee:
+        case zuz_jongvee: return prog_zuz;
+        case qf_standaard:
+        case qf_navigator: return prog_qf;
+        case rel_ontw: return prog_ontw;
+        default: return prog_vum;
+    }
+}
+
+TRelease VolleEditie(TProgramma programma) {
+    return programma == prog_zuz ? zuz_intern : programma == prog_qf ? qf_navigator : vum_intern;
+}
+
+std::optional<TRelease> EditieUitNaam(std::string_view naam) {
+    TRelease r{};
+    if (!LidUitNaam(naam, r) || r == rel_ontw) return std::nullopt;
+    return r;
+}
+
+std::optional<TRelease> GevraagdeEditie(const std::string& optie) {
+    std::string naam = optie;
+    std::string bron = "--editie";
+    if (naam.empty()) {
+        const char* omgeving = std::getenv("TOLVANE_EDITIE");
+        if (!omgeving || !*omgeving) return std::nullopt;
+        naam = omgeving;
+        bron = "TOLVANE_EDITIE";
+        // The window's setting may name its program too ("prog_ontw/zuz_intern").
+        if (const auto schuin = naam.find('/'); schuin != std::string::npos) naam.erase(0, schuin + 1);
+    }
+    if (auto r = EditieUitNaam(naam)) return r;
+    throw EFout("Onbekende editie in " + bron + ": " + naam);
+}
+
+std::vector<std::string> NietInEditie(const TSchermInvoer& scherm, TRelease editie) {
+    std::vector<std::string> namen;
+    if (ProgrammaVanEditie(editie) != prog_vum) return namen;
+    for (const TEditieInvoer& i : kOmbriskInvoer)
+        if (!i.Neemt(editie) && i.Houdt(scherm)) namen.emplace_back(i.Naam);
+    return namen;
+}
+
+std::vector<std::string> PasEditieToe(TSchermInvoer& scherm, TRelease editie) {
+    std::vector<std::string> namen;
+    if (ProgrammaVanEditie(editie) != prog_vum) return namen;
+    for (const TEditieInvoer& i : kOmbriskInvoer)
+        if (!i.Neemt(editie) && i.Houdt(scherm)) {
+            namen.emplace_back(i.Naam);
+            i.Wis(scherm, NieuwePlanWaarden());
+        }
+    return namen;
+}
+
+std::string EditieMelding(const std::string& kop, const std::vector<std::string>& namen, TRelease editie) {
+    if (namen.empty()) return {};
+    std::string lijst;
+    for (const std::string& n : namen) lijst += (lijst.empty() ? "" : ", ") + n;
+    return kop + (kop.empty() ? "" : " ") + "(editie " + NaamVan(editie) +
+           "): deze invoer wordt in deze editie niet meegerekend: " + lijst;
+}
+
+}  // namespace tolvane

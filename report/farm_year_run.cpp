@@ -1,0 +1,381 @@
+#include "report/farm_year_run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "calc/driver/driver.h"
+#include "calc/driver/history_source.h"
+#include "input/convert.h"
+#include "input/edition_scope.h"
+#include "input/input_checks.h"
+#include "input/native_file_norms.h"
+#include "model/encoding.h"
+#include "model/error.h"
+#include "model/numbers.h"
+#include "model/version.h"
+#include "norms/norm_store.h"
+#include "results/output_writer.h"
+#include "xml/document.h"
+
+namespace fs = std::filesystem;
+
+namespace tolvane {
+
+namespace {
+
+void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// The edition a plan of `programma` runs as, and its screen input made that edition's.
+TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
+    const TRelease editie = instelling.Editie.value_or(VolleEditie(programma));
+    if (ProgrammaVanEditie(editie) == programma) scherm.Release = editie;
+    return editie;
+}
+
+}  // namespace
+
+TBedrijfsjaar::TBedrijfsjaar()
+    : Scherm(std::make_unique<TSchermInvoer>()),
+      Invoer(std::make_unique<TRekenInvoer>()),
+      Uitvoer(std::make_unique<TRekenUitvoer>()) {}
+TBedrijfsjaar::~TBedrijfsjaar() = default;
+
+const THistorie* TBedrijfsjaar::Jaren() const {
+    return Historie && (HistorieBerekend[0] || HistorieBerekend[1]) ? Historie.get() : nullptr;
+}
+
+void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THistorieBron& bron, TReken& reken,
+                       TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit) {
+    TMeldingen* const lijst = instelling.Meldingen;
+    uit.Scherm = std::move(invoerScherm);
+    TSchermInvoer& scherm = *uit.Scherm;
+    const TProgramma programma = scherm.Programma == prog_zuz ? prog_zuz : prog_vum;
+    uit.Omgezet = uit.Goedgekeurd = uit.Compleet = uit.HistorieMislukt = false;
+    uit.HistorieBerekend[0] = uit.HistorieBerekend[1] = false;
+    // A year run again on the same records never keeps the verdict of the one before.
+    if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
+    uit.SignInv.clear();
+    uit.SignRes.clear();
+    uit.Screening.clear();
+    uit.DumpTeksten = TDumpTeksten{};
+    // 1. The edition: what it leaves out goes, and is said once for the plan.
+    uit.Editie = ZetEditie(scherm, instelling, programma);
+    uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
+    if (!uit.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+    // 2-4. Conversion, checks, calculation.
+    try {
+        VulRekenObject(scherm, *uit.Invoer, normen);
+        uit.Omgezet = true;
+        if (instelling.Afgekeurd) {
+            const std::string bevindingen = BevindingenInvoer(scherm, *uit.Invoer, normen);
+            uit.Goedgekeurd = bevindingen.empty();
+            if (!uit.Goedgekeurd) instelling.Afgekeurd(scherm, bevindingen);
+        } else {
+            uit.Goedgekeurd = ControleerInvoer(scherm, *uit.Invoer, normen, lijst);
+        }
+        if (uit.Goedgekeurd) {
+            TMeldingen meldingen;
+            try {
+                reken.BerekenUitvoer(*uit.Invoer, *uit.Uitvoer, normen, &meldingen);
+            } catch (...) {
+                for (const std::string& m : meldingen) RunMeld(lijst, m);
+                throw;
+            }
+            for (const std::string& m : meldingen) RunMeld(lijst, m);
+            // A manure check stops after the manure calculation by design; the verdict says why.
+            if (!uit.Uitvoer->UitvoerCompleet && scherm.IsMestCheck)
+                RunMeld(lijst, "Mestcheck: alleen de mestberekening is doorgerekend, niet de hele kringloop; daarom "
+                               "niet compleet");
+        }
+    } catch (const std::exception& e) {
+        RunMeld(lijst, e.what());
+    }
+    uit.Compleet = uit.Uitvoer->UitvoerCompleet;
+    // 5. The history years of a complete full-cycle Ombrisk year, as the same edition.
+    const bool metHistorie = instelling.Historie && programma == prog_vum && uit.Compleet &&
+                             uit.Invoer->jnRekenKringloop && bron;
+    for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
+        std::string herkomst;
+        try {
+            THistorieBronJaar bronJaar = bron(jaar);
+            herkomst = bronJaar.Herkomst;
+            if (!bronJaar.Geweigerd.empty()) {
+                RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + bronJaar.Geweigerd);
+                uit.HistorieMislukt = true;
+                continue;
+            }
+            std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
+            if (!h) continue;
+            if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
+            ZetEditie(*h, instelling, programma);
+            const std::vector<std::string> weg = PasEditieToe(*h, uit.Editie);
+            if (!weg.empty())
+                RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, uit.Editie));
+            RunMeld(lijst, "BEDRIJF " + IntNaarTekst(h->Jaartal));
+            // A year held in the document counts as one named as a file: its checks against last
+            // year's end stock and the report's notice follow from the name.
+            std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
+            if (genoemd.empty()) genoemd = h->Bestand_Naam;
+            TMeldingen meldingen;
+            const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen);
+            for (const std::string& m : meldingen) RunMeld(lijst, (herkomst.empty() ? "" : herkomst + ": ") + m);
+            uit.HistorieBerekend[jaar - 1] = true;
+            if (!gelukt) {
+                uit.HistorieMislukt = true;
+                if (meldingen.empty())
+                    RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
+                                       ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
+            }
+        } catch (const std::exception& e) {
+            if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
+            uit.Historie->InitHistorie(jaar);
+            uit.HistorieMislukt = true;
+            RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") + e.what());
+        }
+    }
+    // 6-7. Signals of a converted year, screening of a complete Ombrisk year with the dump texts.
+    if (!uit.Omgezet || scherm.IsMestCheck) return;
+    try {
+        TMeldingen meldingen;
+        if (instelling.Signalen)
+            for (const std::int32_t type : {sign_inv, sign_res})
+                CheckSignaleringen(type, uit.SignInv, uit.SignRes, scherm, *uit.Invoer, *uit.Uitvoer, normen,
+                                   uit.Jaren(), &meldingen, instelling.SignaalInstelling);
+        for (const std::string& m : meldingen) RunMeld(lijst, m);
+        if (instelling.Screening && uit.Compleet && programma == prog_vum)
+            VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen,
+                         std::string("Tolvane ") + TOLVANE_VERSIE, lijst, &uit.DumpTeksten);
+    } catch (const std::exception& e) {
+        RunMeld(lijst, e.what());
+    }
+}
+
+bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
+                        const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
+                        xml::Document& doc, TDumpInstelling dump) {
+    if (jaar.Scherm->Programma == prog_zuz)
+        return MaakXML_ZUZout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
+                              *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump);
+    // The dump's texts, made for the screening, are those of the document's dump blocks.
+    TDumpTeksten teksten = jaar.DumpTeksten;
+    if (!dump.Teksten) dump.Teksten = &teksten;
+    return MaakXML_ZRout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
+                         jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump);
+}
+
+bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
+                       TNavigatorRun& uit) {
+    const TPlan* act = nullptr;
+    const TPlan* prog = nullptr;
+    for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
+    uit.Compleet = false;
+    try {
+        if (act) uit.Nav.SetSchermInvoerAct(act->Invoer);
+        if (prog) uit.Nav.SetSchermInvoerProg(prog->Invoer);
+        TMeldingen eigen;
+        TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
+        uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,
+                                                instelling.SignaalInstelling);
+    } catch (const std::exception& e) {
+        RunMeld(instelling.Meldingen, e.what());
+    }
+    return uit.Compleet;
+}
+
+bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam, const std::string& dumpNaam,
+                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump) {
+    const TNavigator& nav = run.Nav;
+    return MaakXML_QFout(planNaam, dumpNaam, versie, meldingen, nav.FSchermInvoerAct, *nav.FRekenInvoerAct,
+                         *nav.FRekenUitvoerAct, nav.FSchermInvoerProg, *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg,
+                         run.SignInv, run.SignRes, doc, dump);
+}
+
+namespace {
+
+TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, const TSchermInvoer& scherm,
+                            const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer, const TNormen& normen,
+                            const THistorie* historie, const TSignaleringen& signInv, const TSignaleringen& signRes,
+                            const TScreeningLijst& screening, const std::string& versieNr, TMeldingen* meldingen) {
+    rapport.InitLogosExe(invoer.Programma, invoer.Release, meldingen);
+    if (invoer.isVum_Kringlopen()) {
+        // The figures of either report the choice may ask for.
+        TRapportage figuren = keuze;
+        if (keuze.AlleRapporten()) figuren.SetRapportKeuzeNr(rapport_compleet);
+        rapport.InitFiguren(figuren, uitvoer, meldingen);
+    }
+    TRapportGegevens g;
+    g.IsPDF = true;
+    g.ProgOmschr = "versie " + std::string(NaamVan(invoer.Release));
+    g.VersieNr = versieNr;
+    g.SchermInvoer = &scherm;
+    g.RekenInvoer = &invoer;
+    g.RekenUitvoer = &uitvoer;
+    g.Normen = &normen;
+    g.Historie = historie;
+    g.ListMsg = meldingen;
+    g.SignInv = signInv;
+    g.SignRes = signRes;
+    g.Screen = screening;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(invoer.RapportVoerLijsten(), 0);
+    return g;
+}
+
+}  // namespace
+
+TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TBedrijfsjaar& jaar,
+                                 const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen) {
+    return RapportVan(rapport, keuze, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer, normen, jaar.Jaren(), jaar.SignInv,
+                      jaar.SignRes, jaar.Screening, versieNr, meldingen);
+}
+
+TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TNavigatorRun& run,
+                                          const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen) {
+    static const TScreeningLijst geenScreening;
+    const TNavigator& nav = run.Nav;
+    TRapportGegevens g = RapportVan(rapport, keuze, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
+                                    *nav.FRekenUitvoerProg, normen, nullptr, run.SignInv, run.SignRes, geenScreening,
+                                    versieNr, meldingen);
+    g.SchermInvoerAct = &nav.FSchermInvoerAct;
+    g.RekenInvoerAct = nav.FRekenInvoerAct.get();
+    g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+    return g;
+}
+
+// --- Input files ------------------------------------------------------------------------------
+
+namespace {
+
+bool IsTvn(const std::string& bestand) { return KleineLettersAscii(bestand).ends_with(".tvn"); }
+
+// A native file carries the navigator's mark in its first plan.
+bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
+    try {
+        TPlanLijst plannen;
+        LeesInvoerBestand(bestand, plannen, normen, qf_standaard, prog_qf);
+        return !plannen.empty() && plannen.front()->Invoer.IsBestNavigator;
+    } catch (const std::exception&) {
+        // The reading proper tells what is wrong.
+        return false;
+    }
+}
+
+}  // namespace
+
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen) {
+    if (IsTvn(bestand)) {
+        if (IsNavigatorTvn(bestand, normen)) return KiesProgramma(xml_qf, gevraagd);
+        return gevraagd.value_or(prog_vum);
+    }
+    return KiesProgramma(FamilieVanBestand(bestand), gevraagd);
+}
+
+std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
+    const std::string map = fs::path(bestand).parent_path().string();
+    return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
+}
+
+TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma, TMeldingen* lijst,
+                       TRapportage* keuze) {
+    TPlanLijst plannen;
+    if (IsTvn(bestand)) {
+        const TRelease release = programma == prog_qf ? qf_navigator : programma == prog_zuz ? zuz_melkvee : vum_extern;
+        LeesInvoerBestand(bestand, plannen, normen, release, programma);
+        if (keuze) keuze->SetRapportKeuzeNr(rapport_compleet);
+        return plannen;
+    }
+    TRapportage rapportage;
+    TMeldingen meldingen;
+    xml::Document doc;
+    doc.LaadBestand(bestand);
+    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+    if (keuze) *keuze = rapportage;
+    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    for (const auto& plan : plannen) plan->Invoer.Bestand_Naam = BestandNaam(bestand, plan->PlanNaam);
+    return plannen;
+}
+
+TInvoerPlannen::TInvoerPlannen(const std::string& bestand, TNormen& normen, TProgramma programma,
+                               TMeldingen* meldingen)
+    : bestand_(bestand), programma_(programma), meldingen_(meldingen) {
+    if (programma != prog_qf && !IsTvn(bestand)) {
+        // Whatever this way does not read is read whole, which tells what is wrong.
+        std::error_code fout;
+        const std::uintmax_t grootte = fs::file_size(bestand, fout);
+        std::ifstream f(bestand, std::ios::binary);
+        if (!fout && f && grootte <= xml::kMaxDocumentGrootte) {
+            std::string bytes(static_cast<std::size_t>(grootte), '\0');
+            if (f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                if (auto tekst = xml::AlsUtf8Tekst(std::move(bytes))) {
+                    auto stroom = std::make_unique<TPlanStroom>();
+                    if (stroom->Open(std::move(*tekst), &normen, kBewaardePlannen)) {
+                        stroom_ = std::move(stroom);
+                        return;
+                    }
+                }
+        }
+    }
+    lijst_ = LeesPlannen(bestand, normen, programma, meldingen, &keuze_);
+}
+
+std::unique_ptr<TPlan> TInvoerPlannen::Neem(std::size_t i) {
+    std::unique_ptr<TPlan> plan = stroom_ ? stroom_->Neem(i) : std::move(lijst_[i]);
+    if (stroom_) plan->Invoer.Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
+    ZetProgramma(plan->Invoer, programma_);
+    return plan;
+}
+
+const TPlan* TInvoerPlannen::HistoriePlan(std::int32_t jaar) const {
+    if (stroom_) return stroom_->HistoriePlan(jaar);
+    for (const auto& plan : lijst_)
+        if (plan && plan->Invoer.HistorieNr == jaar) return plan.get();
+    return nullptr;
+}
+
+THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string& bestand, std::int32_t jaartal,
+                                 TNormen& normen, TProgramma programma, TMeldingen* meldingen) {
+    THistorieBronJaar uit;
+    if (naam.empty()) return uit;
+    // A name from a document never becomes a path of its own.
+    const std::size_t schuin = naam.find_last_of("/\\");
+    const std::string kaal = naam.substr(schuin == std::string::npos ? 0 : schuin + 1);
+    const fs::path pad = fs::path(bestand).parent_path() / kaal;
+    uit.Herkomst = pad.string();
+    if (kaal.empty() || !fs::is_regular_file(pad)) {
+        uit.Geweigerd = "Bestand " + naam + "\nDit historie-bestand staat niet naast " + bestand;
+        return uit;
+    }
+    try {
+        const TPlanLijst plannen = LeesPlannen(pad.string(), normen, programma, meldingen);
+        // The plan of the year asked for, wherever it stands in the file: a saved plan holds its
+        // own year first and its history years after it.
+        uit.Scherm = std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(plannen, jaartal + 1, 1, pad.string()).Invoer);
+    } catch (const std::exception& e) {
+        uit.Geweigerd = e.what();
+    }
+    return uit;
+}
+
+THistorieBron TInvoerPlannen::HistorieVan(const TSchermInvoer& scherm, TNormen& normen) const {
+    const std::string naam1 = scherm.FileHistorie1, naam2 = scherm.FileHistorie2;
+    const std::int32_t jaartal = scherm.Jaartal;
+    return [this, &normen, naam1, naam2, jaartal](int jaar) -> THistorieBronJaar {
+        THistorieBronJaar uit;
+        if (const TPlan* plan = HistoriePlan(jaar)) {
+            uit.Herkomst = bestand_ + ", plan " + plan->PlanNaam;
+            // The document says which year it holds; a plan of another year is not that year.
+            try {
+                HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), jaartal, jaar, uit.Herkomst);
+            } catch (const std::exception& e) {
+                uit.Geweigerd = e.what();
+                return uit;
+            }
+            uit.Scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+            uit.Scherm->Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
+            return uit;
+        }
+        return HistorieUitBestand(jaar == 1 ? naam1 : naam2, bestand_, jaartal - jaar, normen, programma_, meldingen_);
+    };
+}
+
+}  // namespace tolvane

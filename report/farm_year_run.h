@@ -1,0 +1,175 @@
+#pragma once
+// One farm-year run, the same at every door. A plan (with its history years, or a navigator
+// document's two sets) and the run's settings go through every step in one fixed order: the
+// edition (what it leaves out, said once per plan), conversion, checks, calculation, the history
+// years, signals, screening with the dump texts it reads, and on request the output document and
+// the report's data. The main job, the tool's commands, the window's pages, batch, factor-set
+// run and reports and the three libraries call it and do only their own input and output.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/driver/history.h"
+#include "input/calc_input.h"
+#include "model/calc_output.h"
+#include "model/messages.h"
+#include "model/report_choice.h"
+#include "model/screen_input.h"
+#include "report/report.h"
+#include "results/dump.h"
+#include "results/navigator.h"
+#include "results/screening.h"
+#include "results/signals.h"
+#include "xml/import.h"
+#include "xml/plan_stream.h"
+
+namespace tolvane {
+
+class TReken;
+class TNormen;
+
+// What a run does besides calculating, and as which edition.
+struct TRunInstelling {
+    // The edition calculated as; none: the family's full edition (vum_intern, zuz_intern,
+    // qf_navigator), which takes every input a document can hold.
+    std::optional<TRelease> Editie;
+    bool Signalen = true;   // input and result signals of a converted year (no manure check)
+    bool Screening = true;  // a complete Ombrisk year that asks for it, with the dump texts it reads
+    bool Historie = true;   // the history years of a complete full-cycle Ombrisk year
+    TSignaalInstelling SignaalInstelling{};
+    // Where the run's messages go (MeldingMetLijst: shown outside a library, kept inside one).
+    TMeldingen* Meldingen = nullptr;
+    // The name the edition's message is headed with ("Bedrijf 2023", a plan name).
+    std::string Kop;
+    // A door that tells the checks' findings in its own way (the window's warning); without it
+    // they are one verdict in the messages (ControleerInvoer).
+    std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;
+};
+
+// One history year of the plan being run: its screen input, where it came from (the document and
+// plan, or the file, for messages), and why a source there was refused.
+struct THistorieBronJaar {
+    std::unique_ptr<TSchermInvoer> Scherm;  // nullptr: the plan has none, or it was refused
+    std::string Herkomst;                   // "<document>, plan <name>" or the file's path
+    std::string Geweigerd;                  // why the year's source was not used; empty when it was
+};
+// The history year 1 or 2 of the plan being run.
+using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
+
+// One calculated farm-year with everything the doors write of it.
+struct TBedrijfsjaar {
+    TBedrijfsjaar();
+    ~TBedrijfsjaar();
+    TBedrijfsjaar(const TBedrijfsjaar&) = delete;
+    TBedrijfsjaar& operator=(const TBedrijfsjaar&) = delete;
+
+    std::unique_ptr<TSchermInvoer> Scherm;  // the plan as calculated (edition applied)
+    std::unique_ptr<TRekenInvoer> Invoer;
+    std::unique_ptr<TRekenUitvoer> Uitvoer;
+    std::unique_ptr<THistorie> Historie;  // made at the first history year the plan has
+    bool HistorieBerekend[2] = {false, false};  // the plan had year 1 / 2 and it was run
+    // A history year the plan has (held, named) that was refused or could not be calculated:
+    // the run is not a success, whatever the current year's verdict.
+    bool HistorieMislukt = false;
+    TSignaleringen SignInv, SignRes;
+    TScreeningLijst Screening;
+    TDumpTeksten DumpTeksten;  // the dump's texts, as the screening read them
+    std::vector<std::string> NietMeegerekend;  // what the edition left out
+    TRelease Editie = rel_ontw;
+    bool Omgezet = false;
+    bool Goedgekeurd = false;  // converted and passed the checks
+    bool Compleet = false;
+    // The history years for signals, output document and report; nullptr without any.
+    const THistorie* Jaren() const;
+};
+
+// Runs the current-year plan `scherm` (taken over) with its history years: every step in order,
+// each failure a message in the settings' list; `uit.Compleet` tells whether the year completed.
+void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> scherm, const THistorieBron& historie, TReken& reken,
+                       TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit);
+
+// The output document of a run year: a ZUZ plan's, else an Ombrisk plan's PLAN.
+bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
+                        const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
+                        xml::Document& doc, TDumpInstelling dump);
+
+// A navigator document's actual set and prognosis, each checked before it is calculated.
+struct TNavigatorRun {
+    TNavigator Nav;
+    TSignaleringen SignInv, SignRes;
+    bool Compleet = false;
+};
+// The sets of `plannen` (the last of each kind): true when both completed. A set that fails its
+// checks makes the document incomplete with the checks' messages.
+bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
+                       TNavigatorRun& uit);
+bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam, const std::string& dumpNaam,
+                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump);
+
+// The report of a run year as every door draws it: its edition's pictures, the cycle figures
+// with its values, its signals, screening and history years.
+TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TBedrijfsjaar& jaar,
+                                 const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen);
+// The navigator's report: that of its prognosis set, with the actual set beside it.
+TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TNavigatorRun& run,
+                                          const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen);
+
+// --- Input files, as every file door reads them ---------------------------------------------
+
+// The program an input file is calculated with: an XML document's by its root element (in any
+// encoding the readers take), a choice that contradicts it refused (EFout naming both); a native
+// file that carries the navigator's mark is a navigator file; else the one asked, else Ombrisk.
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen);
+
+// The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
+std::string BestandNaam(const std::string& bestand, const std::string& planNaam);
+
+// The plans of one input file, read as the desktop reads them, with the document's report
+// choice in `keuze` (a native file keeps none: the complete report, as a batch prints it). The
+// reader's messages go to `meldingen`.
+TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma, TMeldingen* meldingen,
+                       TRapportage* keuze = nullptr);
+
+// The plans of the input file being run: read whole, or, for an Ombrisk document, one at a time.
+class TInvoerPlannen {
+public:
+    TInvoerPlannen(const std::string& bestand, TNormen& normen, TProgramma programma, TMeldingen* meldingen);
+
+    std::size_t Aantal() const { return stroom_ ? stroom_->Aantal() : lijst_.size(); }
+    std::int32_t HistorieNr(std::size_t i) const {
+        return stroom_ ? stroom_->HistorieNr(i) : lijst_[i]->Invoer.HistorieNr;
+    }
+    // Plan i of the current year, to be calculated: it leaves the list.
+    std::unique_ptr<TPlan> Neem(std::size_t i);
+    // The document's first plan of history year `jaar`; nullptr when it has none.
+    const TPlan* HistoriePlan(std::int32_t jaar) const;
+    // The whole list (navigator files, which are read whole).
+    const TPlanLijst& Lijst() const { return lijst_; }
+    // The document's report choice (a native file keeps none).
+    const TRapportage& Keuze() const { return stroom_ ? stroom_->Rapportage() : keuze_; }
+    TProgramma Programma() const { return programma_; }
+    const std::string& Bestand() const { return bestand_; }
+    // The history years of a current-year plan of this file: the document's plan of that year,
+    // else the first plan of the file it names (its name only, looked up beside the input file).
+    THistorieBron HistorieVan(const TSchermInvoer& scherm, TNormen& normen) const;
+
+private:
+    std::string bestand_;
+    TProgramma programma_;
+    TMeldingen* meldingen_;
+    TPlanLijst lijst_;
+    TRapportage keuze_;
+    std::unique_ptr<TPlanStroom> stroom_;
+};
+
+// The plan of year `jaartal` in the file a history year names (its name only, beside `bestand`),
+// read as `programma`. A file without a plan of that year is refused (`Geweigerd` names the file
+// and both years) and never stands in for the year; a name that is no file gives nothing.
+THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string& bestand, std::int32_t jaartal,
+                                 TNormen& normen, TProgramma programma, TMeldingen* meldingen);
+
+}  // namespace tolvane

@@ -1,0 +1,272 @@
+// One document, one answer at every door, in every edition: the main job, the tool's dump and
+// signal list and the window's batch run the same farms as the same edition and write the same
+// values, field by field and row by row. The farms take the paths the examples leave at zero:
+// methane oxidation, an EXTRA weight factor and enteric correction, screening.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "batch_support.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Vervang(std::string tekst, const std::string& van, const std::string& naar) {
+    const std::size_t p = tekst.find(van);
+    EXPECT_NE(p, std::string::npos) << van;
+    if (p != std::string::npos) tekst.replace(p, van.size(), naar);
+    return tekst;
+}
+
+// The clay farm of the examples with an EXTRA weight factor and enteric correction besides its
+// methane oxidation and screening.
+std::string KleiMetExtra() {
+    std::string t = test::Lees(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    t = Vervang(t, "<GewichtSpec>\n        <jnspec>false</jnspec>\n        <factor>0</factor>",
+                "<GewichtSpec>\n        <jnspec>true</jnspec>\n        <factor>1.08</factor>");
+    t = Vervang(t, "<PensfermSpec>\n        <jnspec>false</jnspec>\n        <correctie>0</correctie>",
+                "<PensfermSpec>\n        <jnspec>true</jnspec>\n        <correctie>0.9</correctie>");
+    return t;
+}
+
+std::string ZonderKlokken(const std::string& tekst) {
+    static const std::regex klok(R"(\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2})");
+    return std::regex_replace(tekst, klok, "<klok>");
+}
+
+// An output document's plans with what only names the door masked: the plan and input file
+// names and the messages (the batch tells its loading in its log), and the internal window's
+// own evaluation and factor set.
+std::string Plannen(const std::string& document) {
+    static const std::regex namen("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    static const std::regex meldingen(R"(\s*<MESSAGES>[\s\S]*?</MESSAGES>)");
+    static const std::regex eigen(R"(\s*<(evalnr|evaltxt|factorid)>[^<]*</(evalnr|evaltxt|factorid)>)");
+    return std::regex_replace(
+        std::regex_replace(std::regex_replace(ZonderKlokken(document), namen, "<$1/>"), meldingen, ""), eigen, "");
+}
+
+// Two documents line by line: the first lines that differ are named.
+void VerwachtGelijkeRegels(const std::string& deur, const std::string& hoofd, const std::string& wat) {
+    const std::vector<std::string> a = test::Regels(deur), b = test::Regels(hoofd);
+    int getoond = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && getoond < 10; ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            ++getoond, ADD_FAILURE() << wat << " regel " << i + 1 << ": " << (i < a.size() ? a[i] : "-") << " tegen "
+                                     << (i < b.size() ? b[i] : "-");
+}
+
+// A dump table's rows, each without its first column (the input file's name, which each door
+// gives the farm its own way).
+std::vector<std::string> DumpRijen(const std::string& pad) {
+    std::vector<std::string> rijen;
+    for (std::string r : test::Regels(ZonderKlokken(test::Lees(pad)))) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        if (r.empty()) continue;
+        const std::size_t at = r.find('@');
+        rijen.push_back(at == std::string::npos ? r : r.substr(at));
+    }
+    return rijen;
+}
+
+std::vector<std::string> DumpVelden(const std::string& r) {
+    std::vector<std::string> v;
+    std::size_t b = 0;
+    for (std::size_t e; (e = r.find('@', b)) != std::string::npos; b = e + 1) v.push_back(r.substr(b, e - b));
+    v.push_back(r.substr(b));
+    return v;
+}
+
+// Every column the main job writes, by name, with its value in every row; a door may write
+// columns of its own besides (the internal window's evaluation and factor set).
+void VerwachtGelijkeRijen(const std::vector<std::string>& deur, const std::vector<std::string>& hoofd,
+                          const std::string& wat) {
+    ASSERT_EQ(deur.size(), hoofd.size()) << wat;
+    ASSERT_FALSE(hoofd.empty()) << wat;
+    const std::vector<std::string> namenDeur = DumpVelden(deur[0]), namenHoofd = DumpVelden(hoofd[0]);
+    std::vector<std::size_t> plek;
+    for (std::size_t k = 0, d = 0; k < namenHoofd.size(); ++k) {
+        while (d < namenDeur.size() && namenDeur[d] != namenHoofd[k]) ++d;
+        ASSERT_LT(d, namenDeur.size()) << wat << ": kolom " << namenHoofd[k] << " ontbreekt of staat elders";
+        plek.push_back(d++);
+    }
+    int getoond = 0;
+    for (std::size_t i = 1; i < hoofd.size(); ++i) {
+        const auto a = DumpVelden(deur[i]), b = DumpVelden(hoofd[i]);
+        for (std::size_t k = 0; k < plek.size() && getoond < 10; ++k) {
+            const std::string va = plek[k] < a.size() ? a[plek[k]] : "-", vb = k < b.size() ? b[k] : "-";
+            if (va != vb) ++getoond, ADD_FAILURE() << wat << " rij " << i << " " << namenHoofd[k] << ": " << va << " tegen " << vb;
+        }
+    }
+}
+
+struct TEditieGeval {
+    const char* Editie;
+    const char* Melding;  // what the main job says it leaves out of the clay farm; empty: nothing
+};
+
+class EenRunElkeDeur : public ::testing::TestWithParam<TEditieGeval> {};
+
+TEST_P(EenRunElkeDeur, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) {
+    const TEditieGeval& g = GetParam();
+    test::TTijdelijkeMap map;
+    const fs::path docs = fs::path(map.Pad()) / "docs", ref = fs::path(map.Pad()) / "ref";
+    fs::create_directories(docs);
+    {
+        std::ofstream(docs / "klei_extra.xml") << KleiMetExtra();
+    }
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", (docs / "zand.xml").string());
+    const std::string bestanden = " \"" + (docs / "klei_extra.xml").string() + "\" \"" + (docs / "zand.xml").string() + "\"";
+
+    // The main job as the edition.
+    const std::string log = (fs::path(map.Pad()) / "reken.txt").string();
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie " + g.Editie + " --uit \"" + ref.string() +
+                           "\" --dump bedrijven.dmp" + bestanden + " > \"" + log + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(log);
+    const std::string reken = test::Lees(log);
+    EXPECT_NE(reken.find(std::string("Kleihoeve Noorderweide 2025: editie ") + g.Editie), std::string::npos) << reken;
+    const std::string melding = "(editie " + std::string(g.Editie) + "): deze invoer wordt in deze editie niet meegerekend: ";
+    if (*g.Melding)
+        EXPECT_NE(reken.find(melding + g.Melding), std::string::npos) << reken;
+    else
+        EXPECT_EQ(reken.find(melding), std::string::npos) << reken;
+
+    // The tool's dump and signal list, as the same edition (TOLVANE_EDITIE).
+    const fs::path tool = fs::path(map.Pad()) / "tool";
+    const std::string toolLog = (fs::path(map.Pad()) / "tool.txt").string();
+    ASSERT_EQ(std::system((std::string("TOLVANE_EDITIE=") + g.Editie + " \"" + TOLVANE_TOOL + "\" dump" + bestanden +
+                           " --map \"" + tool.string() + "\" > \"" + toolLog + "\" 2>&1 && TOLVANE_EDITIE=" + g.Editie +
+                           " \"" + TOLVANE_TOOL + "\" signalen" + bestanden + " --sgn \"" + (tool / "t.sgn").string() +
+                           "\" >> \"" + toolLog + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(toolLog);
+    for (int i = 1; i <= 6; ++i)
+        VerwachtGelijkeRijen(DumpRijen((tool / ("Bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             std::string("tolvane-tool dump ") + g.Editie + " tabel " + std::to_string(i));
+    EXPECT_EQ(test::Regels(test::Lees((tool / "t.sgn").string())), test::Regels(test::Lees((ref / "Bedrijven.sgn").string())));
+
+    // The window's batch of the edition over the documents themselves.
+    test::TBatchVenster b(g.Editie);
+    b.automaat.KiesMap(docs.string());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 2);
+    // The batch's log says what the edition leaves out, as the main job does.
+    const std::string batchLog = test::Lees(b.automaat.LblLogFile);
+    if (*g.Melding)
+        EXPECT_NE(batchLog.find(melding + g.Melding), std::string::npos) << batchLog;
+    else
+        EXPECT_EQ(batchLog.find(melding), std::string::npos) << batchLog;
+    const fs::path multi = docs / "Multi";
+    for (const char* stam : {"klei_extra", "zand"}) {
+        const std::string deur = Plannen(test::Lees((multi / (std::string(stam) + "_out.xml")).string()));
+        const std::string hoofd = Plannen(test::Lees((ref / (std::string(stam) + "_out.xml")).string()));
+        VerwachtGelijkeRegels(deur, hoofd, std::string("batch ") + g.Editie + " " + stam);
+    }
+    for (int i = 1; i <= 6; ++i)
+        VerwachtGelijkeRijen(DumpRijen((multi / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             std::string("batch ") + g.Editie + " tabel " + std::to_string(i));
+}
+
+// The internal edition takes every input; the external one leaves out what its window hides, and
+// says so.
+INSTANTIATE_TEST_SUITE_P(Edities, EenRunElkeDeur,
+                         ::testing::Values(TEditieGeval{"vum_intern", ""},
+                                           TEditieGeval{"vum_extern", "methaanoxidatie, EXTRA, screening"}),
+                         [](const auto& geval) { return std::string(geval.param.Editie); });
+
+// A file refused for its encoding is refused by name, on standard error as in the log, and counted
+// among the refused; the batch goes on with the others.
+TEST(EenRunEdities, BatchWeigertEenBestandOmZijnTekencodering) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", map / "zand.xml");
+    std::string koi8 = test::Lees(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    koi8 = Vervang(koi8, "encoding=\"UTF-8\"", "encoding=\"KOI8-R\"");
+    {
+        std::ofstream(map / "koi8.xml") << koi8;
+    }
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    ::testing::internal::CaptureStderr();
+    b.automaat.BtnVerwerkenClick();
+    const std::string fouten = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.automaat.FnResultOk, 1);
+    EXPECT_EQ(b.automaat.FnGeweigerd, 1);
+    const std::string melding = "Bestand " + (map / "koi8.xml") + " is niet verwerkt: Het XML-bestand \"" + (map / "koi8.xml") +
+                                "\" heeft een niet-ondersteunde tekencodering: koi8-r";
+    EXPECT_NE(fouten.find(melding), std::string::npos) << fouten;
+    EXPECT_NE(test::Lees(b.automaat.LblLogFile).find(melding), std::string::npos);
+    EXPECT_NE(b.automaat.LblMelding1.find("geweigerd = 1"), std::string::npos) << b.automaat.LblMelding1;
+}
+
+// The factor-set run writes what the screening found, as the main job does: before, its dump rows
+// said 0 findings where there was one.
+TEST(EenRunEdities, FactorsetrunSchrijftDeScreening) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml", map / "klei.xml");
+    std::string fac = "ID\na";
+    for (int veld = 2; veld <= 31; ++veld) fac += "\t1";
+    test::Schrijf(map / "sets.fac", fac + "\n");
+    test::TBatchVenster b;
+    b.montecarlo.BtnStartFactorenClick();
+    b.montecarlo.LeesFactoren(map / "sets.fac");
+    ASSERT_EQ(b.montecarlo.FFactorList.size(), 1u);
+    b.montecarlo.KiesMap(map.Pad());
+    b.montecarlo.BtnVerwerkenClick();
+    const fs::path ref = fs::path(map.Pad()) / "ref";
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --uit \"" + ref.string() + "\" --dump d \"" +
+                           (map / "klei.xml") + "\" > /dev/null 2>&1")
+                              .c_str()),
+              0);
+    const auto screening = [](const std::string& pad) {
+        const std::vector<std::string> rijen = DumpRijen(pad);
+        EXPECT_EQ(rijen.size(), 2u) << pad;
+        if (rijen.size() != 2) return std::string();
+        const auto namen = DumpVelden(rijen[0]), waarden = DumpVelden(rijen[1]);
+        for (std::size_t k = 0; k < namen.size() && k < waarden.size(); ++k)
+            if (namen[k] == "screening") return waarden[k];
+        return std::string("geen kolom");
+    };
+    const std::string hoofd = screening((ref / "d.dmp1").string());
+    EXPECT_EQ(hoofd, "1");
+    EXPECT_EQ(screening((fs::path(map.Pad()) / "Multi" / "klei" / "klei.dmp1").string()), hoofd);
+}
+
+// The figures follow the edition: the clay farm's footprint without methane oxidation and EXTRA
+// is not the one with them.
+TEST(EenRunEdities, EditieBepaaltDeCijfers) {
+    test::TTijdelijkeMap map;
+    const fs::path doc = fs::path(map.Pad()) / "klei_extra.xml";
+    {
+        std::ofstream(doc) << KleiMetExtra();
+    }
+    std::string documenten[2];
+    const char* edities[] = {"vum_intern", "vum_extern"};
+    for (int e = 0; e < 2; ++e) {
+        const fs::path uit = fs::path(map.Pad()) / edities[e];
+        ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie " + edities[e] + " --uit \"" + uit.string() +
+                               "\" \"" + doc.string() + "\" > /dev/null 2>&1")
+                                  .c_str()),
+                  0);
+        documenten[e] = test::Lees((uit / "klei_extra_out.xml").string());
+    }
+    static const std::regex co2("<emco2_tot_fpcm>([^<]*)</emco2_tot_fpcm>");
+    std::smatch a, b;
+    ASSERT_TRUE(std::regex_search(documenten[0], a, co2));
+    ASSERT_TRUE(std::regex_search(documenten[1], b, co2));
+    EXPECT_NE(a[1].str(), b[1].str());
+}
+
+}  // namespace
+}  // namespace tolvane
