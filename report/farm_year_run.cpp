@@ -118,8 +118,8 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             TMeldingen meldingen;
-            const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen);
-            for (const std::string& m : meldingen) RunMeld(lijst, (herkomst.empty() ? "" : herkomst + ": ") + m);
+            const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen, herkomst);
+            for (const std::string& m : meldingen) RunMeld(lijst, m);
             uit.HistorieBerekend[jaar - 1] = true;
             if (!gelukt) {
                 uit.HistorieMislukt = true;
@@ -345,8 +345,14 @@ THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string&
         uit.Geweigerd = "Bestand " + naam + "\nDit historie-bestand staat niet naast " + bestand;
         return uit;
     }
+    TPlanLijst plannen;
     try {
-        const TPlanLijst plannen = LeesPlannen(pad.string(), normen, programma, meldingen);
+        plannen = LeesPlannen(pad.string(), normen, programma, meldingen);
+    } catch (const std::exception& e) {
+        uit.Geweigerd = pad.string() + ": het historiebestand is niet te lezen: " + e.what();
+        return uit;
+    }
+    try {
         // The plan of the year asked for, wherever it stands in the file: a saved plan holds its
         // own year first and its history years after it.
         uit.Scherm = std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(plannen, jaartal + 1, 1, pad.string()).Invoer);

@@ -200,10 +200,9 @@ TEST(HistorieJaren, EenVerkeerdHistoriebestandWordtGeweigerd) {
         std::string bestand;  // the file named as history year 1
         std::string melding;
     } gevallen[] = {
-        {"het jaar zelf", ZandJaar(2025),
-         "dit historiebestand heeft geen plan van rekenjaar 2024 (wel van 2025); het wordt niet als historiejaar gebruikt"},
-        {"vier jaar terug", ZandJaar(2021), "dit historiebestand heeft geen plan van rekenjaar 2024 (wel van 2021)"},
-        {"kapotte XML", "<ZR013_Input><PLAN>", "het historiebestand is niet te lezen"},
+        {"het jaar zelf", ZandJaar(2025), "\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2025)"},
+        {"vier jaar terug", ZandJaar(2021), "\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"},
+        {"kapotte XML", "<ZR013_Input><PLAN>", ": het historiebestand is niet te lezen"},
     };
     for (const auto& g : gevallen) {
         const fs::path map1 = map / (std::string("g") + std::to_string(&g - gevallen));
@@ -212,7 +211,9 @@ TEST(HistorieJaren, EenVerkeerdHistoriebestandWordtGeweigerd) {
         std::ofstream(map1 / "historie.xml") << g.bestand;
         const Uitvoer u = Voer(kReken + " --uit " + Q(map1 / "uit") + " " + Q(map1 / "zand.xml"));
         EXPECT_EQ(u.Code, 1) << g.wat << "\n" << u.Tekst;
-        EXPECT_NE(u.Tekst.find("Historie1 - " + (map1 / "historie.xml").string() + ": " + g.melding), std::string::npos)
+        // The file named, then what is wrong with it.
+        const std::string kop = g.melding.starts_with("\n") ? "Historie1 - Bestand " : "Historie1 - ";
+        EXPECT_NE(u.Tekst.find(kop + (map1 / "historie.xml").string() + g.melding), std::string::npos)
             << g.wat << "\n" << u.Tekst;
         EXPECT_NE(u.Tekst.find("Zandhoeve 2025: een historiejaar is niet doorgerekend"), std::string::npos) << g.wat;
         EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << g.wat << "\n" << u.Tekst;

@@ -175,7 +175,7 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         std::string plan, melding;
     } inDocument[] = {
         {"another year", z.Plan(2022, 1), "rekenjaar 2024 (het is over 2022)"},
-        {"not calculated", faalt, "eigen.xml: historie jaar 1: Reken_ZUZ - Opname voer is negatief"},
+        {"not calculated", faalt, "eigen.xml, plan Zandhoeve 2024: historie jaar 1: Reken_ZUZ - Opname voer is negatief"},
     };
     for (const auto& g : inDocument) {
         SCOPED_TRACE(g.wat);
