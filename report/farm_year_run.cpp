@@ -53,6 +53,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     const TProgramma programma = scherm.Programma == prog_zuz ? prog_zuz : prog_vum;
     uit.Omgezet = uit.Goedgekeurd = uit.Compleet = uit.HistorieMislukt = false;
     uit.HistorieBerekend[0] = uit.HistorieBerekend[1] = false;
+    uit.HistorieGegeven[0] = uit.HistorieGegeven[1] = false;
     // A year run again on the same records never keeps the verdict of the one before.
     if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
     uit.SignInv.clear();
@@ -100,6 +101,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
         try {
             THistorieBronJaar bronJaar = bron(jaar);
             herkomst = bronJaar.Herkomst;
+            uit.HistorieGegeven[jaar - 1] = bronJaar.Scherm || !bronJaar.Geweigerd.empty();
             if (!bronJaar.Geweigerd.empty()) {
                 RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + bronJaar.Geweigerd);
                 uit.HistorieMislukt = true;
@@ -131,6 +133,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             uit.Historie->InitHistorie(jaar);
             uit.HistorieMislukt = true;
+            uit.HistorieGegeven[jaar - 1] = true;
             RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") + e.what());
         }
     }
@@ -225,8 +228,11 @@ TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, cons
 
 TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TBedrijfsjaar& jaar,
                                  const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen) {
-    return RapportVan(rapport, keuze, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer, normen, jaar.Jaren(), jaar.SignInv,
-                      jaar.SignRes, jaar.Screening, versieNr, meldingen);
+    TRapportGegevens g = RapportVan(rapport, keuze, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer, normen, jaar.Jaren(),
+                                    jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen);
+    g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
+    g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    return g;
 }
 
 TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TNavigatorRun& run,

@@ -72,6 +72,7 @@ struct TBedrijfsjaar {
     std::unique_ptr<TRekenUitvoer> Uitvoer;
     std::unique_ptr<THistorie> Historie;  // made at the first history year the plan has
     bool HistorieBerekend[2] = {false, false};  // the plan had year 1 / 2 and it was run
+    bool HistorieGegeven[2] = {false, false};   // the plan had year 1 / 2, run or refused
     // A history year the plan has (held, named) that was refused or could not be calculated:
     // the run is not a success, whatever the current year's verdict.
     bool HistorieMislukt = false;

@@ -2,6 +2,9 @@
 // environment and climate pages and the result key figures, each figure of the year beside the
 // two earlier years of the history, their mean and the reference group's value.
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "model/calc_output.h"
@@ -83,68 +86,72 @@ void TRapportPagina::TekenInhoud() {
         const std::int32_t extra = r.Extra >= 0 ? r.Extra : r.Extra == -1 ? nPagVoer1 : nPagVoer1 + nPagVoer2;
         PrintInhoudRegel(regel, r.Tekst, eerste + extra, 0, 28, 30);
     }
-    // A block under a band in the sub-colour with its heading in bold.
-    auto blok = [&](std::string_view kop) {
-        PrintBalk(1, subkleur, static_cast<single>(regel));
-        ZetStijl(10, true);
-        PrintTekst(0, kop, 0, regel);
-        ZetStijl(10, false);
+    // The notes under the contents: blocks under a band in the sub-colour, heading in bold.
+    struct TBlok {
+        std::string_view Kop;
+        std::vector<std::string> Regels;
     };
-    ++regel;
-    blok("Gebruik perceelsinformatie bij QMR");
-    const std::pair<bool, std::string_view> percelen[] = {
-        {Scherm.Perc_Fosfaat, "Gewasarealen en fosfaatklassen (RVO)"},
-        {Scherm.Perc_Koolstof, "Bodemkoolstof en CO2-emissie organische gronden"},
-        {Scherm.Perc_Vruchtw, "Vruchtwisseling (arealen, duur grasland-, bouwlandfase)"},
-    };
-    bool geen = true;
-    for (const auto& [aan, tekst] : percelen)
-        if (aan) {
-            PrintTekst(0, tekst, 0, ++regel);
-            geen = false;
-        }
-    if (geen) PrintTekst(0, "Geen", 0, ++regel);
-    regel += 2;
-    blok("VUM-referentiegroep");
-    PrintTekst(0, "Omschrijving groep: " + Uitvoer.Normen_GroepOmschr, 0, ++regel);
-    regel += 2;
-    blok("VEM 2022 systeem");
-    for (std::string_view t :
-         {"LET OP: VUM rekent met het VEM2022-systeem voor zowel de energiebehoefte van vee als het aanbod van voer.",
-          "Bij ontbrekende VEM2022-waarden in de invoer, zijn de oude VEM-waarden omgerekend naar VEM2022-waarden.",
-          // Two lines: as one it ran into the right margin.
-          "In dit rapport zijn alleen VEM2022-waarden weergegeven.",
-          "Bij RE/kVEM of P/kVEM zijn deze uitgedrukt per kVEM2022."})
-        PrintTekst(0, t, 0, ++regel);
-    // A year named as a file, or calculated however it came (a plan of the document, a file
-    // read in the window), is told; a named year that failed is told as such.
+    std::vector<TBlok> blokken;
+    TBlok& percelen = blokken.emplace_back(TBlok{"Gebruik perceelsinformatie bij QMR", {}});
+    for (const auto& [aan, tekst] : {std::pair<bool, std::string_view>{Scherm.Perc_Fosfaat, "Gewasarealen en fosfaatklassen (RVO)"},
+                                     {Scherm.Perc_Koolstof, "Bodemkoolstof en CO2-emissie organische gronden"},
+                                     {Scherm.Perc_Vruchtw, "Vruchtwisseling (arealen, duur grasland-, bouwlandfase)"}})
+        if (aan) percelen.Regels.emplace_back(tekst);
+    if (percelen.Regels.empty()) percelen.Regels.emplace_back("Geen");
+    blokken.push_back({"VUM-referentiegroep", {"Omschrijving groep: " + Uitvoer.Normen_GroepOmschr}});
+    blokken.push_back({"VEM 2022 systeem",
+                       {"LET OP: VUM rekent met het VEM2022-systeem voor zowel de energiebehoefte van vee als het "
+                        "aanbod van voer.",
+                        "Bij ontbrekende VEM2022-waarden in de invoer, zijn de oude VEM-waarden omgerekend naar "
+                        "VEM2022-waarden.",
+                        // Two lines: as one it ran into the right margin.
+                        "In dit rapport zijn alleen VEM2022-waarden weergegeven.",
+                        "Bij RE/kVEM of P/kVEM zijn deze uitgedrukt per kVEM2022."}});
+    // A year named as a file, or held in the document, is told whether or not it was calculated;
+    // one calculated however it came (a file read in the window) is told as well.
     const THistorie* h = G.Historie;
-    const bool hist1 = !Scherm.FileHistorie1.empty() || (h && h->jnHistorie1());
-    const bool hist2 = !Scherm.FileHistorie2.empty() || (h && h->jnHistorie2());
+    const bool hist1 = !Scherm.FileHistorie1.empty() || G.HistorieGegeven[0] || (h && h->jnHistorie1());
+    const bool hist2 = !Scherm.FileHistorie2.empty() || G.HistorieGegeven[1] || (h && h->jnHistorie2());
     if (hist1 || hist2) {
-        regel += 2;
-        blok("VUM historie");
-        for (std::string_view t : {
-                 "De resultaten van de historische VUM-bestanden zijn opnieuw berekend met deze versie van de Ombrisk.",
-                 "Hierdoor kunnen de herberekende resultaten afwijken van de ingediende Ombrisk over het betreffende "
-                 "jaar.",
-                 "Als gevolg van aanpassingen in de rekenregels kan een historisch VUM-bestand mogelijk niet "
-                 "doorgerekend worden",
-                 "met deze versie van de Ombrisk. Resultaten voor dat betreffende jaar ontbreken in dat geval in het "
-                 "rapport."})
-            PrintTekst(0, t, 0, ++regel);
+        TBlok& b = blokken.emplace_back(TBlok{
+            "VUM historie",
+            {"De resultaten van de historische VUM-bestanden zijn opnieuw berekend met deze versie van de Ombrisk.",
+             "Hierdoor kunnen de herberekende resultaten afwijken van de ingediende Ombrisk over het betreffende "
+             "jaar.",
+             "Als gevolg van aanpassingen in de rekenregels kan een historisch VUM-bestand mogelijk niet "
+             "doorgerekend worden",
+             "met deze versie van de Ombrisk. Resultaten voor dat betreffende jaar ontbreken in dat geval in het "
+             "rapport."}});
         auto jaar = [&](int terug, bool gelukt) {
-            PrintTekst(0,
-                       "- VUM over jaar " + IntNaarTekst(Scherm.Jaartal - terug) +
-                           (gelukt ? " : herberekening succesvol en uitvoer in rapport aanwezig"
-                                   : " : herberekening niet mogelijk en geen uitvoer in rapport"),
-                       0, ++regel);
+            b.Regels.push_back("- VUM over jaar " + IntNaarTekst(Scherm.Jaartal - terug) +
+                               (gelukt ? " : herberekening succesvol en uitvoer in rapport aanwezig"
+                                       : " : herberekening niet mogelijk en geen uitvoer in rapport"));
         };
         if (hist1) jaar(1, h && h->jnHistorie1());
         if (hist2) jaar(2, h && h->jnHistorie2());
     }
+    // A blank row before each block while the notes still end above the credit line (row 64.5 of
+    // its 8 pt grid, row 51.6 of this one); a full contents list with both history years does not.
+    constexpr std::int32_t kLaatsteRij = 50;
+    std::int32_t regels = 0;
+    for (const TBlok& b : blokken) regels += 1 + static_cast<std::int32_t>(b.Regels.size());
+    std::int32_t witregels =
+        std::clamp<std::int32_t>(kLaatsteRij - (regel + regels - 1), 0, static_cast<std::int32_t>(blokken.size()));
+    for (const TBlok& b : blokken) {
+        if (witregels > 0) {
+            ++regel;
+            --witregels;
+        }
+        PrintBalk(1, subkleur, static_cast<single>(regel));
+        ZetStijl(10, true);
+        PrintTekst(0, b.Kop, 0, regel);
+        ZetStijl(10, false);
+        for (const std::string& t : b.Regels) PrintTekst(0, t, 0, ++regel);
+        ++regel;
+    }
+    // Below the last note when that ends lower, still above the page's foot.
     ZetFont(8);
-    PrintTekstSchaal(0, kCreditInhoud, 0, 64.5);
+    PrintTekstSchaal(0, kCreditInhoud, 0, std::max(64.5, regel * 10.0 / 8));
     PrintVoet(Pagina);
 }
 

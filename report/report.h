@@ -61,6 +61,9 @@ struct TRapportGegevens {
     const TSchermInvoer* SchermInvoerAct = nullptr;  // the navigator edition: the actual set; absent: SchermInvoer
     const TNormen* Normen = nullptr;
     const THistorie* Historie = nullptr;
+    // History year 1 / 2 the plan has (held or named), calculated or not: the contents' notice
+    // tells each, a failed one as such.
+    bool HistorieGegeven[2] = {false, false};
     TMeldingen* ListMsg = nullptr;
     std::span<const TSignalering> SignInv, SignRes;
     std::span<const TScreening> Screen;

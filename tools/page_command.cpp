@@ -53,7 +53,11 @@ int Pagina(int argc, char** argv) {
         bron.toonVeen = !zonderVeen;
         bron.kringNutrient = fosfaat ? 2 : 1;
         std::fputs(PaginaTekst(*SchrijfPagina(pagina, bron)).c_str(), stdout);
-        return plan->uitvoer->UitvoerCompleet ? 0 : 1;
+        // The page is written, but a history year that failed fails the command as the main job.
+        if (plan->historieMislukt)
+            std::fprintf(stderr, "%s: %s: een historiejaar is niet doorgerekend\n", document.c_str(),
+                         plan->planNaam.c_str());
+        return plan->uitvoer->UitvoerCompleet && !plan->historieMislukt ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", document.c_str(), e.what());
         return 1;

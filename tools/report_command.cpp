@@ -203,6 +203,12 @@ int Rapport(int argc, char** argv) {
                 if (!jaar.Compleet) throw EFout("de berekening is niet compleet");
                 TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze,
                                RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst()));
+                // Drawn with the notice saying so, but a failure of the plan as in the main job.
+                if (jaar.HistorieMislukt) {
+                    std::fprintf(stderr, "%s: plan %zu: een historiejaar is niet doorgerekend\n", o.Document.c_str(),
+                                 nr);
+                    resultaat = 1;
+                }
             } catch (const std::exception& e) {
                 ToonNieuweMeldingen(getoond);
                 std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, e.what());

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
@@ -20,6 +21,7 @@
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
+#include "report/farm_year_run.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
 #include "results/screening.h"
@@ -508,44 +510,47 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     const THistorie* jaren = historie.get();
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         try {
-            std::unique_ptr<TSchermInvoer> h;
+            // The run's rule for where a history year comes from: the document's plan of that
+            // year (its year checked), else the file the plan names beside its input file.
+            THistorieBronJaar bronJaar;
             const std::string& bron = bron_[huidig_];
-            for (std::size_t k = 0; k < plannen_.size() && !h; ++k)
+            for (std::size_t k = 0; k < plannen_.size() && bronJaar.Herkomst.empty(); ++k)
                 if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar) {
-                    h = std::make_unique<TSchermInvoer>(plannen_[k]->Invoer);
+                    const TPlan* gehouden = plannen_[k].get();
+                    bronJaar.Herkomst = bron + ", plan " + gehouden->PlanNaam;
+                    try {
+                        HistoriePlanVanJaar(std::span<const TPlan* const>(&gehouden, 1), plan.Invoer.Jaartal, jaar,
+                                            bronJaar.Herkomst);
+                    } catch (const std::exception& e) {
+                        bronJaar.Geweigerd = e.what();
+                        break;
+                    }
+                    bronJaar.Scherm = std::make_unique<TSchermInvoer>(gehouden->Invoer);
                     // A year held in the document counts as one named as a file, named as the
                     // main job names it (the document's folder, the plan name and ".tvn").
-                    h->Bestand_Naam = (fs::path(bron).parent_path() / (plannen_[k]->PlanNaam + ".tvn")).string();
+                    bronJaar.Scherm->Bestand_Naam = BestandNaam(bron, gehouden->PlanNaam);
                     if (venster_.FSchermInvoer) {
                         std::string& genoemd =
                             jaar == 1 ? venster_.FSchermInvoer->FileHistorie1 : venster_.FSchermInvoer->FileHistorie2;
-                        if (genoemd.empty()) genoemd = h->Bestand_Naam;
+                        if (genoemd.empty()) genoemd = bronJaar.Scherm->Bestand_Naam;
                     }
                 }
-            const std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
-            const std::size_t streep = genoemd.find_last_of("/\\");
-            const std::string kaal = streep == std::string::npos ? genoemd : genoemd.substr(streep + 1);
-            const fs::path pad = fs::path(bron).parent_path() / kaal;
-            if (!h && !kaal.empty() && fs::is_regular_file(pad)) {
-                TPlanLijst lijst;
-                if (KleineLettersAscii(pad.extension().string()) == ".tvn") {
-                    LeesInvoerBestand(pad.string(), lijst, normen_, venster_.Release(), venster_.Programma());
-                } else {
-                    TRapportage r;
-                    TMeldingen m;
-                    xml::Document d;
-                    d.LaadBestand(pad.string());
-                    UitlezenXML(true, lijst, d, &normen_, &r, &m);
-                }
-                h = std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(lijst, plan.Invoer.Jaartal, jaar, pad.string()).Invoer);
+            if (bronJaar.Herkomst.empty())
+                bronJaar = HistorieUitBestand(jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2, bron,
+                                              plan.Invoer.Jaartal - jaar, normen_, prog_vum, Meldingenlijst());
+            if (!bronJaar.Geweigerd.empty()) {
+                historie->InitHistorie(jaar);
+                MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + bronJaar.Geweigerd);
+                continue;
             }
+            std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
             // As the window's history button does: the year under the window's edition.
             h->Programma = prog_vum;
             venster_.ZetEditie(*h);
             TReken rekenHistorie;
             TMeldingen meldingen;
-            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen);
+            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen, bronJaar.Herkomst);
             for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
         } catch (const std::exception& e) {
             historie->InitHistorie(jaar);

@@ -80,6 +80,7 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
         r->invoer = std::move(jaar.Invoer);
         r->uitvoer = std::move(jaar.Uitvoer);
         if (jaar.Historie) r->historie = std::move(jaar.Historie);
+        r->historieMislukt = jaar.HistorieMislukt;
         return r;
     }
     throw EFout(bestand + ": geen actueel plan");

@@ -21,6 +21,7 @@ struct TBerekendPlan {
     std::unique_ptr<TRekenInvoer> invoer = std::make_unique<TRekenInvoer>();
     std::unique_ptr<TRekenUitvoer> uitvoer = std::make_unique<TRekenUitvoer>();
     std::unique_ptr<THistorie> historie = std::make_unique<THistorie>();
+    bool historieMislukt = false;  // a history year the plan has was refused or did not complete
 
     // The sources of the frames: the plan's year, program and edition.
     TFrameBron Bron(const TNormen& normen) const;

@@ -264,6 +264,13 @@ const std::vector<TVoorbeeldRapport>& ZwareRapporten() {
             },
             " [alle gewassen, 20 partijen, lange naam]");
         elk(voorbeelden / "kleihoeve_melkvee_klei_zonder_beweiden.xml", VijfKeer, " [vijf keer]");
+        // Two history years named: the notice's lines for both on the contents page.
+        elk(voorbeelden / "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+            [](TSchermInvoer& s) {
+                s.FileHistorie1 = "Kleihoeve " + std::to_string(s.Jaartal - 1) + ".tvn";
+                s.FileHistorie2 = "Kleihoeve " + std::to_string(s.Jaartal - 2) + ".tvn";
+            },
+            " [twee historiejaren]");
         elk(voorbeelden / "veenhoeve_jongvee_veen_schapen.xml",
             [](TSchermInvoer& s) { s.Organ_Hydro.Kust.grond_dom = "Waardveengrond met moerige kleilaag"; },
             " [lange grondsoort]");

@@ -84,10 +84,11 @@ inline bool OpEenRegel(const TPaginaTekst& a, const TPaginaTekst& b) {
 // How far two spans [a1, a2) and [b1, b2) overlap; 0 or less when they do not.
 inline int Overlap(int a1, int a2, int b1, int b2) { return std::min(a2, b2) - std::max(a1, b1); }
 
-// Two texts whose boxes cover each other by more than a third of the smaller font's height.
+// Two texts whose boxes cover each other by more than a sixth of the smaller font's height:
+// rows of one grid never do, and a smaller line laid between them does by a fifth or more.
 inline bool BoxenOver(const TPaginaTekst& a, const TPaginaTekst& b) {
     return Overlap(a.X, a.X + a.Breedte, b.X, b.X + b.Breedte) > 0 &&
-           Overlap(a.Y, a.Y + Hoogte(a), b.Y, b.Y + Hoogte(b)) * 3 > std::min(Hoogte(a), Hoogte(b));
+           Overlap(a.Y, a.Y + Hoogte(a), b.Y, b.Y + Hoogte(b)) * 6 > std::min(Hoogte(a), Hoogte(b));
 }
 
 // A rule through the letters: a horizontal one within the middle two thirds of the text's

@@ -55,6 +55,10 @@ TEST(RapportOpmaak, TheCheckFindsWhatAReaderWouldSee) {
                                                                   Tekst(2500, y + 560, 5000, "Onder", 20), 1},
         {"a 40 pt title with a 20 pt line three rows below it", "pagina 1\n" + Tekst(2000, y, 6000, "Titel", 40) +
                                                                     Tekst(2500, y + 840, 5000, "Onder", 20), 0},
+        {"an 8 pt line a third of a row under a 10 pt line", "pagina 1\n" + Tekst(1000, y, 4000, "Boven") +
+                                                                Tekst(1000, y + 168, 4000, "Onder", 8), 1},
+        {"an 8 pt line a row under a 10 pt line", "pagina 1\n" + Tekst(1000, y, 4000, "Boven") +
+                                                      Tekst(1000, y + 280, 4000, "Onder", 8), 0},
         {"a rule through a text",
          "pagina 1\n" + Tekst(1000, y, 1000, "a") + Vlak("lijn", 800, y + 100, 3000, y + 100), 1},
         {"a rule under a text",
@@ -90,10 +94,11 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
 }
 
 // Farms the layout was not made for: longer crop names on every arable row, a long plan name in
-// every page's header, amounts of six digits and more, a long soil name, a long feed list.
+// every page's header, amounts of six digits and more, two history years, a long soil name, a
+// long feed list.
 TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     const auto& rapporten = ZwareRapporten();
-    EXPECT_EQ(rapporten.size(), 3U);
+    EXPECT_EQ(rapporten.size(), 4U);
     for (const TVoorbeeldRapport& r : rapporten) {
         SCOPED_TRACE(r.Naam);
         EXPECT_TRUE(r.Fout.empty()) << r.Fout;
@@ -104,7 +109,7 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     }
     // What the shortening keeps: the plan name's front in every page's header, and the long soil
     // name whole over two rows.
-    ASSERT_EQ(rapporten.size(), 3U);
+    ASSERT_EQ(rapporten.size(), 4U);
     const auto paginas = TekstenPerPagina(rapporten[0].Opname);
     std::size_t koppen = 0;
     for (const auto& p : paginas)
@@ -113,7 +118,7 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
                       t.Tekst.ends_with("..");
     EXPECT_EQ(koppen, paginas.size() - 2);
     std::string grond;
-    for (const auto& p : TekstenPerPagina(rapporten[2].Opname))
+    for (const auto& p : TekstenPerPagina(rapporten[3].Opname))
         for (const TPaginaTekst& a : p)
             if (a.Tekst.starts_with("Waardveengrond"))
                 for (const TPaginaTekst& b : p)

@@ -736,5 +736,36 @@ TEST(Automaat, NieuwNaEenBedrijfIsHetLegeVenster) {
     }
 }
 
+// The batch takes a history year by the main job's rule: a plan the document holds as year 1 that
+// is of another year is refused, naming the document and both years, and never stands in for it;
+// a file named that is not beside the document is told, not passed over.
+TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
+    test::TTijdelijkeMap map;
+    const std::string zand = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
+    const std::size_t begin = zand.find("  <PLAN>"), eind = zand.find("</PLAN>\n") + 8;
+    // Year 1 held as a plan of four years back.
+    std::string jaar1 = zand.substr(begin, eind - begin);
+    jaar1.replace(jaar1.find("<jaartal>2025<"), 14, "<jaartal>2021<");
+    jaar1.replace(jaar1.find("<historie_nr>0<"), 15, "<historie_nr>1<");
+    // Year 2 named as a file that is not there.
+    std::string huidig = zand.substr(begin, eind - begin);
+    huidig.replace(huidig.find("<historie2/>"), 12, "<historie2>weg.xml</historie2>");
+    const fs::path docs = fs::path(map.Pad()) / "docs";
+    fs::create_directories(docs);
+    test::Schrijf(docs / "zand.xml", zand.substr(0, begin) + huidig + jaar1 + zand.substr(eind));
+    test::TBatchVenster b("vum_intern");
+    b.automaat.KiesMap(docs.string());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    const std::string log = test::Lees(b.automaat.LblLogFile);
+    EXPECT_NE(log.find("Historie1 - Bestand " + (docs / "zand.xml").string() +
+                       ", plan zand\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("Historie2 - Bestand weg.xml\nDit historie-bestand staat niet naast"), std::string::npos) << log;
+    const std::string uit = test::Lees(docs / "Multi" / "zand_out.xml");
+    EXPECT_EQ(uit.find("<jaartal>2021</jaartal>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -186,6 +186,94 @@ INSTANTIATE_TEST_SUITE_P(Edities, EenRunElkeDeur,
                                            TEditieGeval{"vum_extern", "methaanoxidatie, EXTRA, screening"}),
                          [](const auto& geval) { return std::string(geval.param.Editie); });
 
+// A ZUZ document and a navigator document through the main job, the tool's dump and signal list
+// and the window of their family's full edition (its batch, or for a navigator document opening and
+// writing it): the same values field by field.
+struct TFamilieGeval {
+    const char* Editie;
+    std::vector<const char*> Documenten;  // under the examples' folder
+    int Tabellen;                          // the dump tables the family writes
+    bool Batch;                            // the window's batch takes the family's documents, else
+                                           // the window opens each
+};
+
+class EenRunElkeFamilie : public ::testing::TestWithParam<TFamilieGeval> {};
+
+TEST_P(EenRunElkeFamilie, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) {
+    const TFamilieGeval& g = GetParam();
+    test::TTijdelijkeMap map;
+    const fs::path docs = fs::path(map.Pad()) / "docs", ref = fs::path(map.Pad()) / "ref";
+    fs::create_directories(docs);
+    std::string bestanden;
+    std::vector<std::string> stammen;
+    for (const char* d : g.Documenten) {
+        const fs::path naar = docs / fs::path(d).filename();
+        test::KopieerVoorbeeld(d, naar.string());
+        bestanden += " \"" + naar.string() + "\"";
+        stammen.push_back(naar.stem().string());
+    }
+    const std::string log = (fs::path(map.Pad()) / "reken.txt").string();
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie " + g.Editie + " --uit \"" + ref.string() +
+                           "\" --dump bedrijven.dmp" + bestanden + " > \"" + log + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(log);
+
+    const fs::path tool = fs::path(map.Pad()) / "tool";
+    const std::string toolLog = (fs::path(map.Pad()) / "tool.txt").string();
+    ASSERT_EQ(std::system((std::string("TOLVANE_EDITIE=") + g.Editie + " \"" + TOLVANE_TOOL + "\" dump" + bestanden +
+                           " --map \"" + tool.string() + "\" > \"" + toolLog + "\" 2>&1 && TOLVANE_EDITIE=" + g.Editie +
+                           " \"" + TOLVANE_TOOL + "\" signalen" + bestanden + " --sgn \"" + (tool / "t.sgn").string() +
+                           "\" >> \"" + toolLog + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(toolLog);
+    for (int i = 1; i <= g.Tabellen; ++i)
+        VerwachtGelijkeRijen(DumpRijen((tool / ("Bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             std::string("tolvane-tool dump ") + g.Editie + " tabel " + std::to_string(i));
+    EXPECT_EQ(test::Regels(test::Lees((tool / "t.sgn").string())), test::Regels(test::Lees((ref / "Bedrijven.sgn").string())));
+
+    test::TBatchVenster b(g.Editie);
+    if (!g.Batch) {
+        // A navigator document is opened in the window ("xml <") and written ("xml >").
+        const fs::path uit = fs::path(map.Pad()) / "venster";
+        fs::create_directories(uit);
+        b.venster.FVersie6 = 202505;  // the documents' year
+        for (const std::string& stam : stammen) {
+            b.commandos.LeesXmlInvoer((docs / (stam + ".xml")).string());
+            b.commandos.XmlOpslaanOut((uit / (stam + "_out.xml")).string(), (uit / "bedrijven.dmp").string());
+            VerwachtGelijkeRegels(Plannen(test::Lees((uit / (stam + "_out.xml")).string())),
+                                  Plannen(test::Lees((ref / (stam + "_out.xml")).string())),
+                                  std::string("venster ") + g.Editie + " " + stam);
+        }
+        for (int i = 1; i <= g.Tabellen; ++i)
+            VerwachtGelijkeRijen(DumpRijen((uit / ("bedrijven.dmp" + std::to_string(i))).string()),
+                                 DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                                 std::string("venster ") + g.Editie + " tabel " + std::to_string(i));
+        return;
+    }
+    b.automaat.KiesMap(docs.string());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, static_cast<int>(stammen.size())) << test::Lees(b.automaat.LblLogFile);
+    const fs::path multi = docs / "Multi";
+    for (const std::string& stam : stammen)
+        VerwachtGelijkeRegels(Plannen(test::Lees((multi / (stam + "_out.xml")).string())),
+                              Plannen(test::Lees((ref / (stam + "_out.xml")).string())),
+                              std::string("batch ") + g.Editie + " " + stam);
+    for (int i = 1; i <= g.Tabellen; ++i)
+        VerwachtGelijkeRijen(DumpRijen((multi / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             std::string("batch ") + g.Editie + " tabel " + std::to_string(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, EenRunElkeFamilie,
+    ::testing::Values(TFamilieGeval{"zuz_intern", {"zuz/kleihoeve_melkvee_zuz012.xml", "zuz/zandhoeve_melkvee_zuz013.xml"}, 1, true},
+                      TFamilieGeval{"qf_navigator", {"navigator/kleihoeve_navigator.xml"}, 6, false}),
+    [](const auto& geval) { return std::string(geval.param.Editie); });
+
 // A file refused for its encoding is refused by name, on standard error as in the log, and counted
 // among the refused; the batch goes on with the others.
 TEST(EenRunEdities, BatchWeigertEenBestandOmZijnTekencodering) {

@@ -220,4 +220,35 @@ TEST(HistorieJaren, EenVerkeerdHistoriebestandWordtGeweigerd) {
     }
 }
 
+// A history year held in the document that cannot be used fails every calculating command of
+// the tool, as it fails the main job, and the report's notice tells that year as not possible.
+TEST(HistorieJaren, EenMisluktHistoriejaarInHetDocumentFaaltInHetGereedschap) {
+    TijdelijkeMap map;
+    std::string zand = ZandMetJaren(true);
+    // Year 1 held as a plan of four years back: refused, year 2 still calculated.
+    zand.replace(zand.find("<jaartal>2024<"), 14, "<jaartal>2021<");
+    const fs::path doc = map / "zand.xml";
+    std::ofstream(doc) << zand;
+    const struct {
+        const char* wat;
+        std::string opdracht;
+    } deuren[] = {
+        {"reken", kTool + " reken " + Q(doc)},
+        {"rapport", "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES " " + kTool + " rapport " + Q(doc) + " --teken --pagina 2"},
+        {"pagina", kTool + " pagina " + Q(doc) + " 14"},
+    };
+    for (const auto& d : deuren) {
+        const Uitvoer u = Voer(d.opdracht);
+        EXPECT_EQ(u.Code, 1) << d.wat << "\n" << u.Tekst;
+        EXPECT_NE(u.Tekst.find("een historiejaar is niet doorgerekend"), std::string::npos) << d.wat << "\n" << u.Tekst;
+        if (std::string(d.wat) != "rapport") continue;
+        EXPECT_NE(u.Tekst.find("- VUM over jaar 2024 : herberekening niet mogelijk en geen uitvoer in rapport"),
+                  std::string::npos)
+            << u.Tekst;
+        EXPECT_NE(u.Tekst.find("- VUM over jaar 2023 : herberekening succesvol en uitvoer in rapport aanwezig"),
+                  std::string::npos)
+            << u.Tekst;
+    }
+}
+
 }  // namespace
