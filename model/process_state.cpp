@@ -27,7 +27,7 @@ struct ProcesStatus {
     std::string factorenSetID;
     RecFactorenReken factorenReken;
     RecFactorenInvoer factorenInvoer;
-    TKlok klok;
+    TKalenderKlok klok;
 };
 
 ProcesStatus& Status() {
@@ -160,7 +160,7 @@ std::chrono::local_seconds Nu() { return Status().klok ? Status().klok() : Syste
 std::chrono::year_month_day Vandaag() {
     return std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Nu())};
 }
-void ZetKlok(TKlok klok) { Status().klok = std::move(klok); }
+void ZetKlok(TKalenderKlok klok) { Status().klok = std::move(klok); }
 
 std::mutex& ProcesSlot() {
     static std::mutex m;

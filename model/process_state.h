@@ -55,12 +55,12 @@ const RecFactorenInvoer& ActieveFactorenInvoer();
 void ZetActieveFactorenSet(const std::string& id, const RecFactorenReken& factoren);
 void ZetActieveFactorenSet(const std::string& id, const RecFactorenInvoer& invoer, const RecFactorenReken& factoren);
 
-// The clock of the process: the local date and time now. Tests install a fixed clock; an
-// empty clock restores the system's.
-using TKlok = std::function<std::chrono::local_seconds()>;
+// The calendar clock of the process: the local date and time now (durations are timed on a
+// steady clock of their own). Tests install a fixed clock; an empty clock restores the system's.
+using TKalenderKlok = std::function<std::chrono::local_seconds()>;
 std::chrono::local_seconds Nu();
 std::chrono::year_month_day Vandaag();
-void ZetKlok(TKlok klok);
+void ZetKlok(TKalenderKlok klok);
 
 // The one lock of the library entry points.
 std::mutex& ProcesSlot();

@@ -1,5 +1,8 @@
 // Feed contents: the mean content of a feed group or of fresh grass as the farm used it, the
 // same for the dairy cattle's part, and the grass contents fresh grass is derived from.
+// A content is a stock of the nutrient over the stock of the feed (zuz_stocks.cpp), and a
+// grazers' stock asks back for contents: the two files call each other because the formulas
+// do, not by a fault of the split.
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,7 @@
 // Feed stocks turned into the net use of the year and its split between the other grazers and
 // the dairy cattle; whole milk fed to calves or put into the pit; milk per hectare.
+// The other grazers' stocks are weighed by feed contents (zuz_contents.cpp), which are stocks
+// over stocks: the two files call each other because the formulas do, not by a fault of the split.
 
 #include <array>
 #include <iterator>

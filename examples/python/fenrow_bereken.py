@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""bibliotheek_bereken.py with the library Fenrow chosen: fenrow_bereken.py INVOER.xml [options]."""
+"""library_calculate.py with the library Fenrow chosen: fenrow_bereken.py INVOER.xml [options]."""
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from bibliotheek_bereken import main  # noqa: E402
+from library_calculate import main  # noqa: E402
 
 sys.exit(main(["fenrow", *sys.argv[1:]]))

@@ -48,16 +48,6 @@ std::string Vervang(const std::string& naam) {
     return uit;
 }
 
-int JaarVanTekst(const std::string& tekst) {
-    try {
-        std::size_t n = 0;
-        const int j = std::stoi(tekst, &n);
-        return n == tekst.size() ? j : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 std::string MetExtensie(const std::string& bestand, const std::string& staart) {
     fs::path p(bestand);
     p.replace_extension();
@@ -150,7 +140,7 @@ void TBestandCommandos::NieuwBestand() {
 }
 
 bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
-    const int jaar = JaarVanTekst(venster_.C("SpeJaartal").tekst);
+    const int jaar = JaarUitTekst(venster_.C("SpeJaartal").tekst);
     const int versieJaar = static_cast<int>(std::lround(venster_.FVersie6 / 100.0));
     if (jaar >= versieJaar || Verwerkingsmodus() == modus_batch) return true;
     if (opslaanAls) {

@@ -1,6 +1,7 @@
 // The calculation year and the end date of the navigator edition: what follows when either changes.
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "model/numbers.h"
@@ -8,8 +9,6 @@
 #include "sheets/window/main_window.h"
 
 namespace tolvane {
-
-namespace {
 
 int JaarUitTekst(const std::string& tekst) {
     try {
@@ -20,6 +19,8 @@ int JaarUitTekst(const std::string& tekst) {
         return 0;
     }
 }
+
+namespace {
 
 std::string Datum(unsigned dag, unsigned maand, int jaar) {
     char t[16];

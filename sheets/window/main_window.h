@@ -79,6 +79,9 @@ class TSheetControle;
 // added.
 void NieuwItem(std::vector<std::string>& historie, const std::string& bestand);
 
+// A year (or a date's day or month) typed as text: the whole number the text is, else 0.
+int JaarUitTekst(const std::string& tekst);
+
 class THoofdvenster {
 public:
     explicit THoofdvenster(TEditie editie = StandaardEditie());

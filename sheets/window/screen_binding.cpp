@@ -3,8 +3,11 @@
 // their names; everything else is written out.
 #include "sheets/window/screen_binding.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "model/error.h"
@@ -667,6 +670,15 @@ TVeldPlek ZoekSchermVeld(const std::string& pad) {
         tabel = &rij->Sub();
         ++i;
     }
+}
+
+int DagVanJaar(const std::string& tekst, int jaar) {
+    int dag = 0, maand = 0;
+    if (std::sscanf(tekst.c_str(), "%d-%d", &dag, &maand) != 2) return 0;
+    using namespace std::chrono;
+    const year_month_day d{year{jaar}, month{static_cast<unsigned>(maand)}, day{static_cast<unsigned>(dag)}};
+    if (maand < 1 || maand > 12 || dag < 1 || dag > 31 || !d.ok()) return 0;
+    return static_cast<int>((sys_days{d} - sys_days{year{jaar} / January / 1}).count()) + 1;
 }
 
 }  // namespace tolvane

@@ -524,7 +524,7 @@ TEST(RapportVoorblad, ListingsOfTheCoverAndTheNitrogenFigure) {
     c.BeginDocument("Voorblad");
     p.Rapport.PrintRapport(p.Gegevens(), c, 1);
     c.EindDocument();
-    VergelijkLijst("voorblad.txt", c.Opname());
+    VergelijkLijst("cover_page.txt", c.Opname());
 
     TRekenUitvoer& u = *p.Uitvoer;
     u.KringMinerAanVee = {"98", "20"};
@@ -544,7 +544,7 @@ TEST(RapportVoorblad, ListingsOfTheCoverAndTheNitrogenFigure) {
     u.KringMinerGewBod = {"20", "6"};
     TOpnameCanvas f;
     TekenKringFiguur(f, 1, KringFiguurWaarden(1, u), 0, 0, 15);
-    VergelijkLijst("kringfiguur1.txt", f.Opname());
+    VergelijkLijst("cycle_figure1.txt", f.Opname());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include "norms/norm_store.h"
 #include "xml/document.h"
 #include "xml/read_zr013.h"
-#include "xml/zr_versies.h"
+#include "xml/zr_versions.h"
 
 using namespace tolvane;
 

@@ -85,7 +85,7 @@ TEST(SignalenGolden, FarmWithManyFiguresOutOfRange) {
     TSignaleringen inv, res;
     CheckSignaleringen(sign_inv, inv, res, *scherm, *in, *uit, normen, nullptr, nullptr);
     const std::string tekst = Tekst(inv);
-    const std::string pad = std::string(TOLVANE_GOLDEN) + "/signalen_invoer.txt";
+    const std::string pad = std::string(TOLVANE_GOLDEN) + "/signals_input.txt";
     if (std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr) std::ofstream(pad, std::ios::binary) << tekst;
     std::ifstream f(pad, std::ios::binary);
     const std::string golden{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

@@ -400,7 +400,7 @@ TEST_F(ResultaatSignalen, FarmWithManyResultsOutOfRange) {
     TSignaleringen inv, res;
     CheckSignaleringen(sign_res, inv, res, *scherm, *invoer, *uitvoer, normen, nullptr, nullptr);
     const std::string tekst = Tekst(res);
-    const std::string pad = std::string(TOLVANE_GOLDEN) + "/signalen_resultaat.txt";
+    const std::string pad = std::string(TOLVANE_GOLDEN) + "/signals_results.txt";
     if (std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr) std::ofstream(pad, std::ios::binary) << tekst;
     std::ifstream f(pad, std::ios::binary);
     const std::string golden{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};

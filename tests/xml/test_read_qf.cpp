@@ -21,7 +21,7 @@
 #include "xml/read_qf.h"
 #include "shipped_norms.h"
 #include "test_support.h"
-#include "zr013_lezing.h"
+#include "zr013_reading.h"
 
 using namespace tolvane;
 

@@ -10,7 +10,7 @@
 #include "model/paths.h"
 #include "model/process_state.h"
 #include "xml/import.h"
-#include "zr013_lezing.h"
+#include "zr013_reading.h"
 
 using namespace tolvane;
 using namespace tolvane::test;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that an output XSD refuses a written document with a required block taken out.
 
-    xsd_verplicht.py XMLLINT XSD DOCUMENT...
+    xsd_required.py XMLLINT XSD DOCUMENT...
 
 Each document must validate as written; then, for each path of its root's row below that the
 document holds, a copy without the elements at that path (under the first parent that has them:

@@ -3,7 +3,7 @@ past those is read again in its turn. Every plan is a copy of one example under 
 with the document's history year as its last plan, so every PLAN of the output document must be
 the same but for the name, and each with the history year's dump blocks.
 
-Usage: veel_plannen.py TOLVANE_REKEN EXAMPLE MAP
+Usage: many_plans.py TOLVANE_REKEN EXAMPLE MAP
 """
 import os
 import re

@@ -8,7 +8,7 @@ name, so a larger one would test the document, not the report.
 The limit is the caller's: `ulimit -v` for a plain build, the address checker's RSS limit for a
 sanitized one (whose shadow memory no address-space limit admits).
 
-    rapport_lange_tekst.py TOLVANE_REKEN EXAMPLES MAP
+    report_long_text.py TOLVANE_REKEN EXAMPLES MAP
 """
 import os
 import subprocess

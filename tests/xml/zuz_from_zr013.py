@@ -2,7 +2,7 @@
 """Turns an Ombrisk document of schema 13 into a ZUZ input document of schema 12 or 13: the
 elements the ZUZ description declares, in its order, under the ZUZ root and header.
 
-    zuz_uit_zr013.py ZR013_DOCUMENT zuz012_input.desc|zuz013_input.desc SCHEMA [--pdf] > UIT.xml
+    zuz_from_zr013.py ZR013_DOCUMENT zuz012_input.desc|zuz013_input.desc SCHEMA [--pdf] > UIT.xml
 """
 import re
 import sys

@@ -3,7 +3,7 @@ with --bestand NAAM, as a document NAAM beside it that the plan names under hist
 --twee, history years 1 and 2 both as plans of the document, each with less milk than the year
 after it, so that a mean over the years is no year's own value.
 
-Usage: met_historie.py EXAMPLE OUT [--bestand NAAM | --twee]
+Usage: with_history.py EXAMPLE OUT [--bestand NAAM | --twee]
 """
 import os
 import re

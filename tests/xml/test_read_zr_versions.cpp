@@ -19,8 +19,8 @@
 #include "norms/norm_store.h"
 #include "xml/import.h"
 #include "xml/read_zr013.h"
-#include "zr013_lezing.h"
-#include "xml/zr_versies.h"
+#include "zr013_reading.h"
+#include "xml/zr_versions.h"
 #include "shipped_norms.h"
 
 using namespace tolvane;

@@ -1,4 +1,4 @@
-#include "zr013_lezing.h"
+#include "zr013_reading.h"
 
 #include <algorithm>
 #include <map>

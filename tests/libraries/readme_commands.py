@@ -6,7 +6,7 @@ run as written, in order, in one shell, from a folder that looks like the source
 The C, C++ and Python examples of those sections are written there under the name their first
 line gives them. Prints one line per command, then each command's output.
 
-    leesmij.py CMAKE BUILD README MAP [--voorladen LIBS]
+    readme_commands.py CMAKE BUILD README MAP [--voorladen LIBS]
 
 --voorladen is LD_PRELOAD for the commands that run a library (`python3 ...`, `./...`): a
 library built with the address checker needs its runtime, and the C++ runtime, loaded before a

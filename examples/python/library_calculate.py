@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Calculates an input document with one of the calculation libraries through ctypes.
 
-    bibliotheek_bereken.py BIBLIOTHEEK INVOER.xml [--hist1 DOC] [--hist2 DOC] [--uit UIT.xml]
+    library_calculate.py BIBLIOTHEEK INVOER.xml [--hist1 DOC] [--hist2 DOC] [--uit UIT.xml]
                            [--map MAP] [--bibliotheek PAD]
 
 BIBLIOTHEEK is drelmo (an Ombrisk document, with up to two history documents), saltek (a ZUZ
@@ -74,12 +74,12 @@ def neem_tekst(vrijgeven, p):
 def main(argumenten=None):
     argumenten = sys.argv[1:] if argumenten is None else argumenten
     if not argumenten or argumenten[0] not in BIBLIOTHEKEN:
-        print(f"gebruik: bibliotheek_bereken.py {{{','.join(BIBLIOTHEKEN)}}} INVOER.xml ...", file=sys.stderr)
+        print(f"gebruik: library_calculate.py {{{','.join(BIBLIOTHEKEN)}}} INVOER.xml ...", file=sys.stderr)
         return 2
     sleutel = argumenten[0]
     b = BIBLIOTHEKEN[sleutel]
     prog = pathlib.Path(sys.argv[0]).name
-    if prog == "bibliotheek_bereken.py":
+    if prog == "library_calculate.py":
         prog += " " + sleutel
     a = argparse.ArgumentParser(prog=prog, description=b.omschrijving)
     a.add_argument("invoer")

@@ -1,7 +1,7 @@
 """Writes a farm document with N copies of an example's plan, each under its own name
 ("<name> 1", "<name> 2", ...): the input of the batch measurements.
 
-Usage: veel_plannen.py EXAMPLE N OUT
+Usage: many_plans.py EXAMPLE N OUT
 """
 import re
 import sys

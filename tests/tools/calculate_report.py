@@ -3,7 +3,7 @@ A4 document of as many pages as its report choice counts (the number the tool pr
 full-cycle example's report holding the farmer, the ammonia total and the milk's footprint as its
 output document has them.
 
-    reken_rapport.py TOLVANE_REKEN EXAMPLES MAP
+    calculate_report.py TOLVANE_REKEN EXAMPLES MAP
 """
 import os
 import re

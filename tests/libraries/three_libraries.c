@@ -3,7 +3,7 @@
  * document; the shared names answer for the library linked first. A NULL out pointer gives
  * status 2 with a reason, and a library handed another library's object refuses it.
  *
- * drie_bibliotheken ZUZ-DOCUMENT MAP: prints one line per check that fails, "goed" when none. */
+ * three_libraries ZUZ-DOCUMENT MAP: prints one line per check that fails, "goed" when none. */
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -107,7 +107,7 @@ static void Uitvoer(const char* naam, int32_t status, int32_t code, char* uit, v
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fprintf(stderr, "gebruik: drie_bibliotheken ZUZ-DOCUMENT MAP\n");
+        fprintf(stderr, "gebruik: three_libraries ZUZ-DOCUMENT MAP\n");
         return 2;
     }
     const struct Bibliotheek bibliotheken[] = {
