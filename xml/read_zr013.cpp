@@ -316,7 +316,7 @@ TZR013Opties StandaardZR013Opties() {
     // and the completion is skipped.
     auto& v = o.Normvragen;
     v.StalPrimScheid = [](TNormen* n, const std::string& code) {
-        return n && n->StalCodeToStalMlkv(code).Stal_PrimScheid;
+        return n && n->StalCodeToStalMlkv(n->KentStalMelkvee(code) ? code : std::string()).Stal_PrimScheid;
     };
     v.GewasMetBP = [](TNormen* n, std::int32_t gewas) { return n && n->Normen_Akkerbouw()[gewas].Gewas_MetBP; };
     v.IsVoer_SpecCH4 = [](TNormen* n, const std::string& c) { return n && n->Normen_Voer().IsVoer_SpecCH4(c); };

@@ -45,7 +45,8 @@ std::string DeurVariant(const std::string& tekst, const std::string& na, const s
 
 // Texts of the internals that must never reach a user as the reason a plan was refused.
 bool NoemtInterneNaam(const std::string& tekst) {
-    for (const char* intern : {"RekenInvoer", "Reken_", "ConversieRasNr", "Onbekend nummer", "geen eindig getal"})
+    for (const char* intern :
+         {"RekenInvoer", "Reken_", "ConversieRasNr", "Onbekend nummer", "geen eindig getal", "StalIndexMelkvee"})
         if (tekst.find(intern) != std::string::npos) return true;
     return false;
 }
@@ -80,6 +81,11 @@ TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld)
          "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20]"},
         {"gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
          "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]"},
+        {"stalcod 0000", zand, "<Mest>", "<stalcod>HA1_1</stalcod>", "<stalcod>0000</stalcod>",
+         "Stal 1: stalcode \"0000\" staat niet in de lijst van stallen."},
+        {"melkpoeder verkocht boven de voorraad", zand, "<VRDAANLEG>", "<verkoop>0</verkoop>\n        <ds>960</ds>",
+         "<verkoop>2000</verkoop>\n        <ds>960</ds>",
+         "Verbruik melkpoeder (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: -980 kg."},
     };
     TijdelijkeMap map;
     for (const Geval& g : gevallen) {
