@@ -265,6 +265,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
             }
         }
     }
+    for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 
