@@ -594,7 +594,10 @@ bool TRekenInvoer::jnPrimScheidStal(std::int32_t aNr) const {
     ControleerIndex(plaats, "stal", aNr, 1, 8);
     const RecStal& s = Stallen[aNr];
     if (!(static_cast<E>(s.nKoe) + s.nPink + s.nKalf > 0)) return false;
-    return Normen(plaats).StalCodeToStalMlkv(s.StalCod).Stal_PrimScheid;
+    // A code the norms do not hold reads as an empty one (the same row, without the lookup's
+    // message): the input check names it.
+    const TNormen& normen = Normen(plaats);
+    return normen.StalCodeToStalMlkv(normen.KentStalMelkvee(s.StalCod) ? s.StalCod : std::string()).Stal_PrimScheid;
 }
 
 bool TRekenInvoer::jnPrimairScheiden() const {

@@ -192,7 +192,9 @@ void Stallen(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
         if (stal.nKoe + stal.nPink + stal.nKalf > 0) ri.Stallen[volgende++] = stal;
     for (RecStal& stal : ri.Stallen) {
         if (ri.TypeZUZ == "JV") stal.StalCod = "HA2_100";
-        stal.StalNaam = normen.StalCodeToStalNaam(stal.StalCod.empty() ? std::string("HA1_100") : stal.StalCod);
+        // A code the norms do not hold reads as an empty one here; the input check names it.
+        const std::string& code = stal.StalCod.empty() ? std::string("HA1_100") : stal.StalCod;
+        stal.StalNaam = normen.StalCodeToStalNaam(normen.KentStalMelkvee(code) ? code : std::string());
     }
     Overnemen<kDrijfmestEnOppervlakten>(si, ri);
 }

@@ -8,6 +8,7 @@
 #include "input/input_checks_bounds.h"
 #include "input/post_read.h"
 #include "model/code_tables.h"
+#include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -273,6 +274,25 @@ void Stallen(const TRekenInvoer& ri, TBevindingen& meld) {
     if (Round(koeJongveestal) > 0) meld("Aantal koeien in de jongveestal mag niet groter zijn dan 0.");
 }
 
+// A reference stall (HA1_100, the young stock's HA3_100): the ammonia takes it as the reference
+// without a row of its own, as it takes every code numbered 100.
+bool IsReferentieStal(const std::string& code) {
+    const std::string c = HoofdLetters(VerwijderSpaties(code));
+    return c.size() == 7 && c.starts_with("HA") && std::isdigit(static_cast<unsigned char>(c[2])) && c.ends_with("_100");
+}
+
+// A housing code the norms do not hold: the run would look it up for every stall with animals.
+void Stalcodes(const TRekenInvoer& ri, const TNormen& normen, TBevindingen& meld) {
+    for (int i = ArrStallen::Laag; i <= ArrStallen::Hoog; ++i) {
+        const RecStal& s = ri.Stallen[i];
+        if (!(static_cast<E>(s.nKoe) + s.nPink + s.nKalf > 0) || normen.KentStalMelkvee(s.StalCod) ||
+            IsReferentieStal(s.StalCod))
+            continue;
+        meld("Stal " + IntNaarTekst(i) + ": stalcode \"" + s.StalCod +
+             "\" staat niet in de lijst van stallen.");
+    }
+}
+
 // --- group 6: grazing season ----------------------------------------------------------------
 
 void Weideseizoen(const TRekenInvoer& ri, TBevindingen& meld) {
@@ -397,6 +417,14 @@ void Voerhoeveelheden(const TSchermInvoer& si, TBevindingen& meld) {
     NegatieveVoorraden(si.VrdBeginNt, si.VrdAanlegNt, si.VrdEindNt, meld);
     NegatieveVoorraden(si.VrdBeginKv, si.VrdAanlegKv, si.VrdEindKv, meld);
     NegatieveVoorraden(si.VrdBeginMp, si.VrdAanlegMp, si.VrdEindMp, meld);
+    // Milk powder is fed to the calves only: what is sold beyond the stock leaves them a negative intake.
+    E verbruik = 0;
+    for (const RecVoorraadPartij& p : si.VrdBeginMp) verbruik += static_cast<E>(TekstNaarGetal(p.Hoev)) - TekstNaarGetal(p.Verk);
+    for (const RecVoorraadPartij& p : si.VrdAanlegMp) verbruik += static_cast<E>(TekstNaarGetal(p.Hoev)) - TekstNaarGetal(p.Verk);
+    for (const RecVoorraadPartij& p : si.VrdEindMp) verbruik -= TekstNaarGetal(p.Hoev);
+    if (std::isfinite(static_cast<double>(verbruik)) && Round(verbruik) < 0)
+        meld("Verbruik melkpoeder (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: ",
+             Formaat0(verbruik), " kg.");
 }
 
 // ==============================================================================================
@@ -956,6 +984,7 @@ std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, c
     Jongvee(ri, meld);
     Melk(si, ri, meld);
     Stallen(ri, meld);
+    Stalcodes(ri, normen, meld);
     BevindingenMestopslag(si, meld.Tekst());
     Weideseizoen(ri, meld);
     Grasland(si, ri, meld);

@@ -206,6 +206,26 @@ bool StriptMest(const S& s) { return s.jnMestStrippen; }
 // The fields a document fills that the window types in a spin edit: each is held to the range the
 // window gives that edit (model/field_limits.h), so a value the window could not take is refused
 // here too, whichever door the plan came through.
+// The eight quantities of one manure kind, read when the kind is on the farm (`als`: nullptr for
+// the grazers' manure, which every farm has).
+#define TOLVANE_MESTSOORT(Soort, naam, als) \
+    {"Beginvoorraad " naam ": hoeveelheid (ton)", #Soort "Vrd_Begin.ton", "Spe" #Soort "VrdBegin0", \
+     [](const S& s) { return s.Soort##Vrd_Begin.ton; }, als, true},                                 \
+    {"Eindvoorraad " naam ": hoeveelheid (ton)", #Soort "Vrd_Eind.ton", "Spe" #Soort "VrdEind0",    \
+     [](const S& s) { return s.Soort##Vrd_Eind.ton; }, als, true},                                  \
+    {"Aanvoer " naam ": hoeveelheid (ton)", #Soort "Aan.Ton", "Spe" #Soort "Aan0",                  \
+     [](const S& s) { return s.Soort##Aan.Ton; }, als, true},                                       \
+    {"Aanvoer " naam ": N (kg)", #Soort "Aan.kgN", "Spe" #Soort "Aan1",                             \
+     [](const S& s) { return s.Soort##Aan.kgN; }, als, true},                                       \
+    {"Aanvoer " naam ": P2O5 (kg)", #Soort "Aan.kgP2O5", "Spe" #Soort "Aan2",                       \
+     [](const S& s) { return s.Soort##Aan.kgP2O5; }, als, true},                                    \
+    {"Afvoer " naam ": hoeveelheid (ton)", #Soort "Afv.Ton", "Spe" #Soort "Afv0",                   \
+     [](const S& s) { return s.Soort##Afv.Ton; }, als, true},                                       \
+    {"Afvoer " naam ": N (kg)", #Soort "Afv.kgN", "Spe" #Soort "Afv1",                              \
+     [](const S& s) { return s.Soort##Afv.kgN; }, als, true},                                       \
+    {"Afvoer " naam ": P2O5 (kg)", #Soort "Afv.kgP2O5", "Spe" #Soort "Afv2",                        \
+     [](const S& s) { return s.Soort##Afv.kgP2O5; }, als, true}
+
 constexpr TVensterVeld kVensterVelden[] = {
     // grazing hours, read only on days with grazing
     {"Uren weidegang koeien weiden beperkt", "WeidMk_B.Uur", "SpeUurWeidBMk", [](const S& s) { return s.WeidMk_B.Uur; },
@@ -299,6 +319,18 @@ constexpr TVensterVeld kVensterVelden[] = {
      [](const S& s) { return s.MestVergisting_Ext.Hoev_Ton; }, nullptr, true},
     {"Strippen: hoeveelheid RENURE (kg N)", "MestStrippen.Renure_kgN", "SpeStrippenHoev",
      [](const S& s) { return s.MestStrippen.Renure_kgN; }, StriptMest, true},
+    // the manure kinds' stocks and flows
+    TOLVANE_MESTSOORT(DmGraas, "drijfmest graasdieren", nullptr),
+    TOLVANE_MESTSOORT(VmGraas, "vaste mest graasdieren", nullptr),
+    TOLVANE_MESTSOORT(DmStal, "drijfmest staldieren", [](const S& s) { return s.jnDmStal; }),
+    TOLVANE_MESTSOORT(VmStal, "vaste mest staldieren", [](const S& s) { return s.jnVmStal; }),
+    TOLVANE_MESTSOORT(Compost, "compost, champost", [](const S& s) { return s.jnCompost; }),
+    TOLVANE_MESTSOORT(FracDun, "fractie dun", [](const S& s) { return s.jnFracDun; }),
+    TOLVANE_MESTSOORT(FracDik, "fractie dik", [](const S& s) { return s.jnFracDik; }),
+    TOLVANE_MESTSOORT(RenuWat, "spuiwater, stripwater", [](const S& s) { return s.jnRenuWat; }),
+    TOLVANE_MESTSOORT(MinConc, "mineralenconcentraat", [](const S& s) { return s.jnMinConc; }),
+    TOLVANE_MESTSOORT(Digest, "digestaat", [](const S& s) { return s.jnDigest; }),
+    TOLVANE_MESTSOORT(Overig, "overige mest", [](const S& s) { return s.jnOverig; }),
     // the contents of a manure stock (kg per ton), read only for a stock there is
     {"Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton)", "DmGraasVrd_Begin.ghN", "SpeDmGraasVrdBegin1",
      [](const S& s) { return s.DmGraasVrd_Begin.ghN; }, [](const S& s) { return s.DmGraasVrd_Begin.ton > 0; }, true},
@@ -422,6 +454,8 @@ constexpr TVensterVeld kVensterVelden[] = {
     {"Loonwerk: diesel overig (liter)", "EneVerbruikRegis.LwLtr.Overig", "SpeEneLwLtrO",
      [](const S& s) { return s.EneVerbruikRegis.LwLtr.Overig; }, nullptr, true},
 };
+
+#undef TOLVANE_MESTSOORT
 
 std::span<const TVensterVeld> VensterVelden() { return kVensterVelden; }
 
@@ -699,6 +733,9 @@ constexpr TKunstmestGehalte kKunstmestGehalten[] = {
     {"MgCO3", &RecKunstmestPartij::MgCO3},
 };
 
+// A batch's quantities (kg): a hundred thousand tonnes, more than any farm spreads in a year.
+constexpr TGrens kKunstmestHoeveelheid{0, 1e8f, "kg"};
+
 void Kunstmestpartijen(const S& si, std::string& uit) {
     for (int i = ArrKunstmesten::Laag; i <= ArrKunstmesten::Hoog; ++i) {
         const RecKunstmestPartij& p = si.Kunstmesten[i];
@@ -706,6 +743,12 @@ void Kunstmestpartijen(const S& si, std::string& uit) {
             TekstNaarGetal(p.VrdEind) == 0)
             continue;
         const std::string kop = "Kunstmest partij " + IntNaarTekst(i) + " (" + p.Omschr + "): ";
+        // The grid takes any text: the quantities are held to what a farm can move in a year
+        // (a negative one has its own message, on the application it gives).
+        for (const auto& [label, tekst] : {std::pair{"aanvoer", &p.Aanvoer}, std::pair{"afvoer", &p.Afvoer},
+                                           std::pair{"beginvoorraad", &p.VrdBegin}, std::pair{"eindvoorraad", &p.VrdEind}})
+            if (const float w = TekstNaarGetal(*tekst); !std::isfinite(w) || w > kKunstmestHoeveelheid.max)
+                MeldBuitenGrens(uit, kop + label, w, kKunstmestHoeveelheid);
         bool binnen = true;
         extended som = 0;
         for (const TKunstmestGehalte& g : kKunstmestGehalten) {

@@ -325,7 +325,8 @@ void VulStallen(TSchermInvoer& r, const TNormen& normen) {
     // An air scrubber on a stall in use also gives scrubber water.
     for (const RecStal& s : r.Stallen)
         if (!s.StalCod.empty() && (s.nKoe > 0 || s.nPink > 0 || s.nKalf > 0) &&
-            normen.StalCodeToStalMlkv(s.StalCod).Stal_Luchtwasser) {
+            normen.StalCodeToStalMlkv(normen.KentStalMelkvee(s.StalCod) ? s.StalCod : std::string())
+                .Stal_Luchtwasser) {
             r.jnRenuWat = true;
             return;
         }

@@ -128,6 +128,25 @@ constexpr TVeldGrenzen kGrenzen[] = {
      1000000, 0},
     {"SpeEneElekT SpeEneEleProd SpeEneEleTerug SpeEneGasProd SpeEneGasTerug", 0, 99000000, 0},
     {"SpeEneLwLtrO SpeEneLwLtrT", 0, 6000000, 0},
+    // The manure kinds' quantities (ton), and the N and P2O5 they supply or remove (kg).
+    {"SpeDmGraasAan0 SpeDmGraasAfv0 SpeDmGraasVrdBegin0 SpeDmGraasVrdEind0 SpeVmGraasAan0 SpeVmGraasAfv0 "
+     "SpeVmGraasVrdBegin0 SpeVmGraasVrdEind0 SpeDmStalAan0 SpeDmStalAfv0 SpeDmStalVrdBegin0 "
+     "SpeDmStalVrdEind0 SpeVmStalAan0 SpeVmStalAfv0 SpeVmStalVrdBegin0 SpeVmStalVrdEind0 SpeCompostAan0 "
+     "SpeCompostAfv0 SpeCompostVrdBegin0 SpeCompostVrdEind0 SpeFracDunAan0 SpeFracDunAfv0 "
+     "SpeFracDunVrdBegin0 SpeFracDunVrdEind0 SpeFracDikAan0 SpeFracDikAfv0 SpeFracDikVrdBegin0 "
+     "SpeFracDikVrdEind0 SpeRenuWatAan0 SpeRenuWatAfv0 SpeRenuWatVrdBegin0 SpeRenuWatVrdEind0 "
+     "SpeMinConcAan0 SpeMinConcAfv0 SpeMinConcVrdBegin0 SpeMinConcVrdEind0 SpeDigestAan0 SpeDigestAfv0 "
+     "SpeDigestVrdBegin0 SpeDigestVrdEind0 SpeOverigAan0 SpeOverigAfv0 SpeOverigVrdBegin0 "
+     "SpeOverigVrdEind0",
+     0, 100000, 0},
+    {"SpeDmGraasAan1 SpeDmGraasAan2 SpeDmGraasAfv1 SpeDmGraasAfv2 SpeVmGraasAan1 SpeVmGraasAan2 "
+     "SpeVmGraasAfv1 SpeVmGraasAfv2 SpeDmStalAan1 SpeDmStalAan2 SpeDmStalAfv1 SpeDmStalAfv2 SpeVmStalAan1 "
+     "SpeVmStalAan2 SpeVmStalAfv1 SpeVmStalAfv2 SpeCompostAan1 SpeCompostAan2 SpeCompostAfv1 "
+     "SpeCompostAfv2 SpeFracDunAan1 SpeFracDunAan2 SpeFracDunAfv1 SpeFracDunAfv2 SpeFracDikAan1 "
+     "SpeFracDikAan2 SpeFracDikAfv1 SpeFracDikAfv2 SpeRenuWatAan1 SpeRenuWatAan2 SpeRenuWatAfv1 "
+     "SpeRenuWatAfv2 SpeMinConcAan1 SpeMinConcAan2 SpeMinConcAfv1 SpeMinConcAfv2 SpeDigestAan1 "
+     "SpeDigestAan2 SpeDigestAfv1 SpeDigestAfv2 SpeOverigAan1 SpeOverigAan2 SpeOverigAfv1 SpeOverigAfv2",
+     0, 1000000, 0},
     {"SpeCapMestopslag SpeOxidatieMopex", 0, 100000, 0},
     {"SpeParamGrasOpn", 0, 10000, 0},
     {"SpeParamGrasVem", 0, 1500, 0},

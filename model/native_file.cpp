@@ -1163,7 +1163,8 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
         r.Programma = programma;
         r.Release = release;
         r.Bestand_Naam = naam;
-        plan->PlanNaam = naam;
+        // The plan is the file's plain name: its folder and extension are no part of it.
+        plan->PlanNaam = std::filesystem::path(naam).stem().string();
         std::vector<std::string> onbekend;
         try {
             TLeesStroom s(lezer, normen);

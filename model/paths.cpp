@@ -50,7 +50,13 @@ std::string BestandInMap(std::string_view map, std::string_view naamUitDocument)
     return pad + naam;
 }
 
-std::string ZichtbareNaam(std::string_view naam) {
+namespace {
+
+// Room for an extension and a number within the 255 bytes of a file name.
+constexpr std::size_t kMaxZichtbareNaam = 200;
+
+// The visible name before it is cut to the file system's length.
+std::string ZichtbareNaamOngekort(std::string_view naam) {
     // The last component after either slash; a drive prefix ("C:") is no part of it, while a
     // colon inside a name ("Maatschap: locatie 2") is kept.
     const auto slash = naam.find_last_of("/\\");
@@ -64,11 +70,16 @@ std::string ZichtbareNaam(std::string_view naam) {
     if (begin == std::string::npos) return {};
     s.erase(0, begin);
     s.erase(s.find_last_not_of(' ') + 1);
-    // Room for an extension and a number within the 255 bytes of a file name; a cut never
-    // splits a UTF-8 character.
-    constexpr std::size_t kMax = 200;
-    if (s.size() > kMax) {
-        std::size_t eind = kMax;
+    return s;
+}
+
+}  // namespace
+
+std::string ZichtbareNaam(std::string_view naam) {
+    std::string s = ZichtbareNaamOngekort(naam);
+    // A cut never splits a UTF-8 character.
+    if (s.size() > kMaxZichtbareNaam) {
+        std::size_t eind = kMaxZichtbareNaam;
         while (eind > 0 && (static_cast<unsigned char>(s[eind]) & 0xC0) == 0x80) --eind;
         s.resize(eind);
         s.erase(s.find_last_not_of(' ') + 1);
@@ -80,6 +91,7 @@ bool TBestandsnamen::Vrij(const std::string& bestand) const { return !gegeven_.c
 
 std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensie, std::string* melding) {
     const std::string ext(extensie);
+    const std::string ongekort = ZichtbareNaamOngekort(naam);
     std::string stam = ZichtbareNaam(naam);
     std::string bestand;
     if (stam.empty()) {
@@ -91,7 +103,10 @@ std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensi
     gegeven_.insert(KleineLetters(bestand));
     if (melding) {
         melding->clear();
-        if (stam.empty() || stam != naam)
+        if (!stam.empty() && stam != ongekort)
+            *melding = "De naam \"" + std::string(naam) + "\" is te lang voor een bestandsnaam (meer dan " +
+                       std::to_string(kMaxZichtbareNaam) + " bytes); het bestand heet \"" + bestand + "\"";
+        else if (stam.empty() || stam != naam)
             *melding = "De naam \"" + std::string(naam) + "\" is geen zichtbare bestandsnaam; het bestand heet \"" +
                        bestand + "\"";
         else if (bestand != stam + ext)

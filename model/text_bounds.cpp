@@ -53,4 +53,34 @@ std::vector<std::string> BegrensPlanTeksten(TPlan& plan) {
     return meldingen;
 }
 
+std::vector<std::string> BegrensPartijTeksten(TSchermInvoer& r) {
+    std::vector<std::string> meldingen;
+    auto partijen = [&](auto& lijst, std::string_view naam) {
+        for (int i = lijst.Laag; i <= lijst.Hoog; ++i)
+            if (std::string& t = lijst[i].Omschr; !t.empty())
+                Begrens(t, kMaxPlanTekst,
+                        std::string(naam) + " partij " + IntNaarTekst(static_cast<long long>(i - lijst.Laag + 1)) +
+                            ": omschrijving",
+                        meldingen);
+    };
+    partijen(r.VrdBeginGk, "Beginvoorraad graslandproducten");
+    partijen(r.VrdAanlegGk, "Aanleg graslandproducten");
+    partijen(r.VrdEindGk, "Eindvoorraad graslandproducten");
+    partijen(r.VrdBeginSm, "Beginvoorraad snijmais");
+    partijen(r.VrdAanlegSm, "Aanleg snijmais");
+    partijen(r.VrdEindSm, "Eindvoorraad snijmais");
+    partijen(r.VrdBeginNt, "Beginvoorraad overige ruwvoeders en bijproducten");
+    partijen(r.VrdAanlegNt, "Aanleg overige ruwvoeders en bijproducten");
+    partijen(r.VrdEindNt, "Eindvoorraad overige ruwvoeders en bijproducten");
+    partijen(r.VrdBeginKv, "Beginvoorraad krachtvoer");
+    partijen(r.VrdAanlegKv, "Aanleg krachtvoer");
+    partijen(r.VrdEindKv, "Eindvoorraad krachtvoer");
+    partijen(r.VrdBeginMp, "Beginvoorraad melkproducten");
+    partijen(r.VrdAanlegMp, "Aanleg melkproducten");
+    partijen(r.VrdEindMp, "Eindvoorraad melkproducten");
+    partijen(r.Kunstmesten, "Kunstmest");
+    partijen(r.Strooisels, "Strooisel");
+    return meldingen;
+}
+
 }  // namespace tolvane

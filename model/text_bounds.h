@@ -9,15 +9,21 @@
 namespace tolvane {
 
 struct TPlan;
+struct TSchermInvoer;
 
 // The longest plan name, in characters: the native file's names.
 inline constexpr std::size_t kMaxPlanNaam = 50;
-// The longest farmer's, address and description text, in characters: the native file's field.
+// The longest farmer's, address and description text, in characters: the native file's field;
+// a batch's description is held to it too.
 inline constexpr std::size_t kMaxPlanTekst = 100;
 
 // Cuts every named text of `plan` that is longer than its bound (on a character boundary) and
 // replaces the Unicode noncharacters (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF) by U+FFFD. Gives one
 // message per text changed, naming the field.
 std::vector<std::string> BegrensPlanTeksten(TPlan& plan);
+
+// The same for the descriptions of the feed, fertiliser and bedding batches of `invoer`, once
+// they are read; a message names the batch ("Aanleg snijmais partij 2: omschrijving ...").
+std::vector<std::string> BegrensPartijTeksten(TSchermInvoer& invoer);
 
 }  // namespace tolvane

@@ -412,16 +412,30 @@ std::string TNormen::StalNaamToStalCode(std::string_view aNaam) {
     return s;
 }
 
-std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
+namespace {
+
+// The code as the housing table is keyed: every dairy code naming HA1_100 is that one.
+std::string GezochteStalcode(std::string_view aCode) {
     std::string code(aCode);
     if (Bevat(VerwijderSpaties(code), "HA1_100")) code = "HA1_100";
-    std::string gezocht = StalNaamToStalCode(code);
+    return TNormen::StalNaamToStalCode(code);
+}
+
+}  // namespace
+
+std::int32_t TNormen::StalIndexMelkvee(std::string_view aCode) const {
+    const std::string gezocht = GezochteStalcode(aCode);
     // A blank code is an empty one: it must not find a slot without a system.
     if (gezocht.empty()) return 41;
     const auto& index = FVulling->FStalIndex;
     if (const auto gevonden = index.find(gezocht); gevonden != index.end()) return gevonden->second;
     Melding(MeldLijst(), "StalIndexMelkvee: Onbekende stalcode: " + gezocht);
     return 41;
+}
+
+bool TNormen::KentStalMelkvee(std::string_view aCode) const {
+    const std::string gezocht = GezochteStalcode(aCode);
+    return gezocht.empty() || FVulling->FStalIndex.contains(gezocht);
 }
 
 RecStalMelkvee TNormen::StalCodeToStalMlkv(std::string_view aCode) const {

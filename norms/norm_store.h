@@ -98,6 +98,8 @@ public:
     // Position 1..41 of a dairy housing code; 41 for an empty code and, after the message
     // "StalIndexMelkvee: Onbekende stalcode: ", for a code not in the table.
     std::int32_t StalIndexMelkvee(std::string_view aCode) const;
+    // Whether StalIndexMelkvee finds `aCode` without a message: an empty code or one in the table.
+    bool KentStalMelkvee(std::string_view aCode) const;
     RecStalMelkvee StalCodeToStalMlkv(std::string_view aCode) const;
     bool StalMetLuchtwasser(std::string_view aCode) const;
     std::string StalCodeToOwCode(std::string_view aCode) const;

@@ -495,6 +495,15 @@ int Dump(int argc, char** argv) {
         std::error_code mapFout;
         std::filesystem::create_directories(map, mapFout);
         if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
+        // The plans' names are known only once they are read; a control file can reach the
+        // input only through a name already in the folder (the input itself, or a link to it),
+        // so every .aid there is compared before anything is written.
+        std::vector<std::string> aidInMap;
+        for (const auto& e : std::filesystem::directory_iterator(map, mapFout))
+            if (tolvane::KleineLetters(e.path().extension().string()) == ".aid") aidInMap.push_back(e.path().string());
+        if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(documenten, aidInMap, "kies een andere map (--map)");
+            !fout.empty())
+            throw tolvane::EInOutFout(fout);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         const std::string dumpNaam = tolvane::BestandInMap(map, "Bedrijven.dmp");
@@ -695,6 +704,10 @@ int Studiegroep(int argc, char** argv) {
         return 2;
     }
     try {
+        if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(documenten, {tolvane::StudiegroepBestand(stg)},
+                                                                     "kies een ander bestand (--stg)");
+            !fout.empty())
+            throw tolvane::EInOutFout(fout);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         const int resultaat = VoorElkBerekendPlan(
@@ -730,6 +743,15 @@ int Controle(int argc, char** argv) {
         std::error_code mapFout;
         std::filesystem::create_directories(map, mapFout);
         if (mapFout) throw tolvane::EInOutFout("Map \"" + map + "\" kan niet worden gemaakt: " + mapFout.message());
+        // The plans' names are known only once they are read; a control file can reach the
+        // input only through a name already in the folder (the input itself, or a link to it),
+        // so every .aid there is compared before anything is written.
+        std::vector<std::string> aidInMap;
+        for (const auto& e : std::filesystem::directory_iterator(map, mapFout))
+            if (tolvane::KleineLetters(e.path().extension().string()) == ".aid") aidInMap.push_back(e.path().string());
+        if (const std::string fout = tolvane::tool::InvoerAlsUitvoer(documenten, aidInMap, "kies een andere map (--map)");
+            !fout.empty())
+            throw tolvane::EInOutFout(fout);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TBestandsnamen aidNamen;

@@ -267,6 +267,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("KUNSTMEST"), [&] { LeesKUNSTMEST(l); });
     Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     Bewaakt(FoutIn("Klimaat"), [&] { LeesENERGIE(l); });
+    for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

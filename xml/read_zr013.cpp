@@ -265,6 +265,7 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
             }
         }
     }
+    for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 
@@ -316,7 +317,7 @@ TZR013Opties StandaardZR013Opties() {
     // and the completion is skipped.
     auto& v = o.Normvragen;
     v.StalPrimScheid = [](TNormen* n, const std::string& code) {
-        return n && n->StalCodeToStalMlkv(code).Stal_PrimScheid;
+        return n && n->StalCodeToStalMlkv(n->KentStalMelkvee(code) ? code : std::string()).Stal_PrimScheid;
     };
     v.GewasMetBP = [](TNormen* n, std::int32_t gewas) { return n && n->Normen_Akkerbouw()[gewas].Gewas_MetBP; };
     v.IsVoer_SpecCH4 = [](TNormen* n, const std::string& c) { return n && n->Normen_Voer().IsVoer_SpecCH4(c); };

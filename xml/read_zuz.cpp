@@ -169,6 +169,7 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
     Bewaakt(FoutIn(label.OvGraas), [&] { LeesOVGRAASDIER(l); });
     if (profiel.HuisvestingVoorAlleOpties) Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     // For a ZUZ plan the completion converts the stall codes only.
+    for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

@@ -60,14 +60,6 @@ void THoofdvenster::OntwerpGrenzen() {
             for (int kol = 4; kol <= 5; ++kol)
                 if (TControl* c = model_.ZoekOpTag(paneel, 100 * kol + gewas, TSoortControl::spin))
                     c->min = 0, c->max = 100, c->decimalen = 2;
-    // The manure kinds' quantities (ton) and supplied or removed N and P2O5 (kg).
-    for (const char* soort : {"DmGraas", "VmGraas", "DmStal", "VmStal", "Compost", "FracDun", "FracDik", "RenuWat",
-                              "MinConc", "Digest", "Overig"}) {
-        for (const char* q : {"Aan0", "Afv0", "VrdBegin0", "VrdEind0", "Aan1", "Aan2", "Afv1", "Afv2"}) {
-            TControl& c = model_.Control(std::string("Spe") + soort + q, TSoortControl::spin);
-            c.min = 0, c.max = std::string_view(q).ends_with('0') ? 100000 : 1000000, c.decimalen = 0;
-        }
-    }
     C("SpeFosfor1").tekst = C("SpeFosfor2").tekst = "100";
     C("SpeHuiskavel").tekst = "100";
     // The design's values, which the start state leaves alone or sets again.

@@ -74,6 +74,11 @@ TEST(Bestandsnamen, EenRunGeeftElkeNaamEenKeer) {
     EXPECT_EQ(melding, "Het bestand \"Hoeve.tvn\" is in deze run al geschreven; dit bestand heet \"Hoeve_5.tvn\"");
     namen.Geef("..", ".aid", &melding);
     EXPECT_EQ(melding, "De naam \"..\" is geen zichtbare bestandsnaam; het bestand heet \"plan1.aid\"");
+    // A name too long for the file system says so, not that it cannot be seen.
+    const std::string lang(236, 'z');
+    namen.Geef(lang, ".tvn", &melding);
+    EXPECT_EQ(melding, "De naam \"" + lang + "\" is te lang voor een bestandsnaam (meer dan 200 bytes); het bestand heet \"" +
+                           std::string(200, 'z') + ".tvn\"");
 }
 
 }  // namespace

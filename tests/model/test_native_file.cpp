@@ -677,7 +677,7 @@ TEST_F(TvnBestand, VolPlanKomtTerugMetElkBewaardVeld) {
     ASSERT_EQ(in.size(), 2u);
     const std::string pad = Pad("plan.tvn");
     EXPECT_EQ(fs::file_size(pad), 2 * kPlanGrootte);
-    EXPECT_EQ(in[0]->PlanNaam, pad);
+    EXPECT_EQ(in[0]->PlanNaam, "plan");  // the plain name, without folder or extension
     EXPECT_EQ(Verschillen(in[0]->Invoer, *Verwacht(*vol, VersieProgramma, pad)), std::vector<std::string>{});
     EXPECT_EQ(Verschillen(in[1]->Invoer, *Verwacht(*tweede, VersieProgramma, pad)), std::vector<std::string>{});
     EXPECT_EQ(normen.voltooid, 2);

@@ -320,7 +320,9 @@ TEST(TolvaneRekenBestanden, ARefusedPlanIsNeverCalculatedFromItsNativeFile) {
     EXPECT_NE(check.Tekst.find("Ongeldige postcode:192"), std::string::npos) << check.Tekst;
     const Uitvoer reken = Voer(kReken + " --uit " + (map / "uit").string() + " " + Aanhalen(tvn));
     EXPECT_EQ(reken.Code, 1);
-    EXPECT_NE(reken.Tekst.find(tvn.string() + ": niet compleet"), std::string::npos) << reken.Tekst;
+    // The plan is the file's plain name, never its folder.
+    EXPECT_NE(reken.Tekst.find("\nZandhoeve 2025: niet compleet"), std::string::npos) << reken.Tekst;
+    EXPECT_EQ(reken.Tekst.find(tvn.string() + ": niet compleet"), std::string::npos) << reken.Tekst;
     EXPECT_NE(reken.Tekst.find("Ongeldige postcode:192"), std::string::npos) << reken.Tekst;
 }
 

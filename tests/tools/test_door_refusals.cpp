@@ -45,7 +45,8 @@ std::string DeurVariant(const std::string& tekst, const std::string& na, const s
 
 // Texts of the internals that must never reach a user as the reason a plan was refused.
 bool NoemtInterneNaam(const std::string& tekst) {
-    for (const char* intern : {"RekenInvoer", "Reken_", "ConversieRasNr", "Onbekend nummer", "geen eindig getal"})
+    for (const char* intern :
+         {"RekenInvoer", "Reken_", "ConversieRasNr", "Onbekend nummer", "geen eindig getal", "StalIndexMelkvee"})
         if (tekst.find(intern) != std::string::npos) return true;
     return false;
 }
@@ -80,6 +81,17 @@ TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld)
          "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20]"},
         {"gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
          "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]"},
+        {"mestafvoer 1e9 ton", zand, "<DmGraas>", "<tonmest>650</tonmest>", "<tonmest>1e9</tonmest>",
+         "Afvoer drijfmest graasdieren: hoeveelheid (ton) ligt buiten het bereik [0..100000]"},
+        {"mestafvoer -5 kg N", zand, "<DmGraas>", "<kgn>2730</kgn>", "<kgn>-5</kgn>",
+         "Afvoer drijfmest graasdieren: N (kg) ligt buiten het bereik [0..1000000]"},
+        {"kunstmestaanvoer 1e20", zand, "<KUNSTMEST>", "<Aanvoer>16000</Aanvoer>", "<Aanvoer>1e20</Aanvoer>",
+         "Kunstmest partij 1 (KAS 27%): aanvoer ligt buiten het bereik [0..100000000] kg"},
+        {"stalcod 0000", zand, "<Mest>", "<stalcod>HA1_1</stalcod>", "<stalcod>0000</stalcod>",
+         "Stal 1: stalcode \"0000\" staat niet in de lijst van stallen."},
+        {"melkpoeder verkocht boven de voorraad", zand, "<VRDAANLEG>", "<verkoop>0</verkoop>\n        <ds>960</ds>",
+         "<verkoop>2000</verkoop>\n        <ds>960</ds>",
+         "Verbruik melkpoeder (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: -980 kg."},
     };
     TijdelijkeMap map;
     for (const Geval& g : gevallen) {
@@ -121,6 +133,9 @@ TEST(DeurWeigeringen, GeenDeurSchrijftOverEenInvoerOfDoorEenAndereNaam) {
         {"invoerxml met de tweede invoer als eerste uitvoer", {"v/a.xml", "v/a_inp.xml"},
          tool + "invoerxml v/a.xml v/a_inp.xml --uit v", true},
         {"rapport --pdf op de invoer", {"c/a.xml"}, tool + "rapport c/a.xml --pdf c/a.xml", true},
+        {"studiegroep --stg op de invoer", {"c/a.stg"}, tool + "studiegroep c/a.stg --stg c/a", true},
+        {"controle --map met de invoer als aid-bestand", {"c/Zandhoeve 2025.aid"},
+         tool + "controle 'c/Zandhoeve 2025.aid' --map c", true},
         {"reken met een koppeling als invoer op de naam van een uitvoer", {"b.xml", "x.xml"},
          "ln -s ../x.xml O/b_out.xml && " + reken + "--uit O b.xml O/b_out.xml", true},
         {"reken met een harde koppeling naar log en dumptabel", {"b.xml"},
@@ -287,6 +302,12 @@ TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
         {"een non-teken in de naam van de veehouder", "teken.xml",
          DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), 0,
          "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"},
+        {"een partij kunstmest met een omschrijving van 210 tekens", "km.xml",
+         DeurVariant(zand, "<KUNSTMEST>", "<omschr>KAS 27%</omschr>", "<omschr>" + lang + "</omschr>"), 0,
+         "Kunstmest partij 1: omschrijving is langer dan 100 tekens en afgekort tot \"" + lang.substr(0, 100) + "\""},
+        {"een aangelegde partij melkpoeder met een omschrijving van 210 tekens", "mp.xml",
+         DeurVariant(zand, "<VRDAANLEG>", "<omschr>Kunstmelk kalveren</omschr>", "<omschr>" + lang + "</omschr>"), 0,
+         "Aanleg melkproducten partij 1: omschrijving is langer dan 100 tekens"},
         {"duizend geneste elementen", "diep.xml",
          DeurVariant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + [] {
              std::string t;
