@@ -22,6 +22,7 @@
 #include "shipped_norms.h"
 #include "test_support.h"
 #include "zr013_reading.h"
+#include "zr_versions.h"
 
 using namespace tolvane;
 
@@ -80,16 +81,8 @@ std::string NaarSchema12(const std::string& tekst13) {
     pugi::xml_node wortel = d.Pugi().document_element();
     wortel.set_name("QF012_Input");
     wortel.child("QFALG").child("schema").text().set("1200");
-    std::vector<pugi::xml_node> alle, weg;
-    struct Verzamel : pugi::xml_tree_walker {
-        std::vector<pugi::xml_node>& Alle;
-        explicit Verzamel(std::vector<pugi::xml_node>& a) : Alle(a) {}
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element) Alle.push_back(n);
-            return true;
-        }
-    } verzamel(alle);
-    wortel.traverse(verzamel);
+    const std::vector<pugi::xml_node> alle = test::AlleElementen(wortel);
+    std::vector<pugi::xml_node> weg;
     for (pugi::xml_node n : alle) {
         const std::string naam = n.name();
         const std::string ouder = n.parent().name();

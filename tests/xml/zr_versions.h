@@ -21,6 +21,22 @@ inline std::string Tekst(pugi::xml_node n) { return n.child_value(); }
 
 }  // namespace zrversies
 
+// Every element below `wortel`, in document order, gathered before a converter removes any, so
+// that a removal does not disturb the walk.
+inline std::vector<pugi::xml_node> AlleElementen(pugi::xml_node wortel) {
+    std::vector<pugi::xml_node> alle;
+    struct Verzamel : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node>& Alle;
+        explicit Verzamel(std::vector<pugi::xml_node>& a) : Alle(a) {}
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_element) Alle.push_back(n);
+            return true;
+        }
+    } verzamel(alle);
+    wortel.traverse(verzamel);
+    return alle;
+}
+
 // Turns a schema-13 document into one of schema `versie` (12 or 11) by the element lists of
 // that version: elements it does not have go, elements it names otherwise are renamed, and the
 // two areas on arable land of a crop become its one area.
@@ -33,17 +49,7 @@ inline std::string ZrNaarVersie(const std::string& tekst13, int versie) {
     Hernoem(wortel, versie == 12 ? "ZR012_Input" : "ZR011_Input");
     wortel.child("ZRALG").child("schema").text().set(versie == 12 ? "1200" : "1100");
 
-    // Every element first, so that removing one does not disturb the walk.
-    std::vector<pugi::xml_node> alle;
-    struct Verzamel : pugi::xml_tree_walker {
-        std::vector<pugi::xml_node>& Alle;
-        explicit Verzamel(std::vector<pugi::xml_node>& a) : Alle(a) {}
-        bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_element) Alle.push_back(n);
-            return true;
-        }
-    } verzamel(alle);
-    wortel.traverse(verzamel);
+    const std::vector<pugi::xml_node> alle = AlleElementen(wortel);
     // Removed after the walk: a removed node is freed, and the walk still holds its successors.
     std::vector<pugi::xml_node> weg;
     auto Weg = [&](pugi::xml_node n) { weg.push_back(n); };
