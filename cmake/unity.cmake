@@ -1,8 +1,7 @@
 # Unity builds (-DCMAKE_UNITY_BUILD=ON, the CI's sanitizer build): a target's sources compiled a
 # few to one file, so the headers they share are read, and their inline code instrumented, once
 # per batch instead of once per source. Sources whose file-local names clash with a neighbour's
-# are listed in unity_apart.txt and compiled on their own. The window model's sheets/ and its
-# test program are built source by source.
+# are listed in unity_apart.txt and compiled on their own.
 if(NOT CMAKE_UNITY_BUILD)
   return()
 endif()
@@ -19,5 +18,4 @@ function(tolvane_unity_apart)
     set_source_files_properties(${PROJECT_SOURCE_DIR}/${bron} DIRECTORY ${PROJECT_SOURCE_DIR}/${map}
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   endforeach()
-  set_target_properties(tolvane_sheets test_sheets PROPERTIES UNITY_BUILD OFF)
 endfunction()

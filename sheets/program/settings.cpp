@@ -10,7 +10,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr TRapportSectie secties[] = {
+constexpr TIniRapportSectie secties[] = {
     {"Bas1", true},  {"Bas2", true},  {"Bas3", true},  {"Bas4", true},  {"Bas5", true},  {"Bed1", false},
     {"Bed2", false}, {"Bed3", false}, {"Bed4", false}, {"Bed5", false}, {"Vee1", false}, {"Vee2", false},
     {"Vee3", false}, {"Mst1", false}, {"Mst2", false}, {"Mst3", false}, {"Bod1", false}, {"Bod2", false},
@@ -19,7 +19,7 @@ constexpr TRapportSectie secties[] = {
 
 }  // namespace
 
-std::span<const TRapportSectie> RapportSecties() { return secties; }
+std::span<const TIniRapportSectie> IniRapportSecties() { return secties; }
 
 bool IsMap(const std::string& pad) {
     std::error_code fout;
@@ -55,7 +55,7 @@ TDataIni LeesDataIni(const std::string& pad) {
     d.produktOndersteuning = IniLeesVlag(pad, "Gebruik", "ProduktOndersteuning", true);
     d.rapportKeuze = LeesRapportKeuze(pad);
     d.toonVeen = IniLeesVlag(pad, "Gebruik", "ToonVeen", true);
-    for (const TRapportSectie& s : secties) d.rapport.push_back(IniLeesVlag(pad, "Rapport", s.sleutel, s.standaard));
+    for (const TIniRapportSectie& s : secties) d.rapport.push_back(IniLeesVlag(pad, "Rapport", s.sleutel, s.standaard));
     int aantal = IniLeesGetal(pad, "BestandHistorie", "FileHistCount", 0);
     for (int i = 0; i < aantal; ++i) {
         std::string item = IniLeesTekst(pad, "BestandHistorie", "FileHistItem" + std::to_string(i), "");

@@ -22,11 +22,11 @@ struct TProgrammaIni {
 TProgrammaIni LeesProgrammaIni(const std::string& programmaBestand);
 
 // The report sections of the free choice: Bas1..5, Bed1..5, Vee1..3, Mst1..3, Bod1..3, Voe1..3.
-struct TRapportSectie {
+struct TIniRapportSectie {
     const char* sleutel;
     bool standaard;
 };
-std::span<const TRapportSectie> RapportSecties();
+std::span<const TIniRapportSectie> IniRapportSecties();
 
 // Everything the data ini holds, with the defaults for what is missing or unreadable.
 struct TDataIni {
@@ -36,7 +36,7 @@ struct TDataIni {
     bool produktOndersteuning = true;
     int rapportKeuze = 0;  // clamped to 0..2
     bool toonVeen = true;
-    std::vector<bool> rapport;  // in the order of RapportSecties()
+    std::vector<bool> rapport;  // in the order of IniRapportSecties()
     std::vector<std::string> bestandHistorie;
 };
 TDataIni LeesDataIni(const std::string& pad);

@@ -36,9 +36,9 @@ TEST(Instellingen, DataIniMetAlleenDeKopGeeftDeStandaarden) {
     EXPECT_TRUE(d.produktOndersteuning);
     EXPECT_EQ(d.rapportKeuze, 0);
     EXPECT_TRUE(d.toonVeen);
-    ASSERT_EQ(d.rapport.size(), RapportSecties().size());
+    ASSERT_EQ(d.rapport.size(), IniRapportSecties().size());
     for (std::size_t i = 0; i < d.rapport.size(); ++i)
-        EXPECT_EQ(d.rapport[i], i < 5) << RapportSecties()[i].sleutel;  // the five basic sections
+        EXPECT_EQ(d.rapport[i], i < 5) << IniRapportSecties()[i].sleutel;  // the five basic sections
     EXPECT_TRUE(d.bestandHistorie.empty());
 }
 
