@@ -204,8 +204,108 @@ bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const st
                          jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump, geschreven);
 }
 
+namespace {
+
+// The sets of a navigator document each on its own, in document order: heading, conversion,
+// check and calculation of each, the pair's results when both completed, and the prognosis set's
+// signals whenever it was calculated.
+bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
+                    TNavigatorRun& uit) {
+    TMeldingen* const lijst = instelling.Meldingen;
+    TNavigator& nav = uit.Nav;
+    uit.Compleet = uit.SignalenMislukt = false;
+    uit.Act = TNavigatorSet{};
+    uit.Prog = TNavigatorSet{};
+    uit.SignInv.clear();
+    uit.SignRes.clear();
+    bool goed[2] = {true, true};  // a set that failed stays off for a later plan of its kind
+    for (const auto& plan : plannen) {
+        const bool prognose = plan->Invoer.IsJaarPrognose;
+        TNavigatorSet& set = prognose ? uit.Prog : uit.Act;
+        RunMeld(lijst, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
+        nav.InitNavigator(prognose ? "PROG" : "ACT");
+        if (prognose)
+            nav.SetSchermInvoerProg(plan->Invoer);
+        else
+            nav.SetSchermInvoerAct(plan->Invoer);
+        const TSchermInvoer& scherm = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
+        TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
+        TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+        bool& ok = goed[prognose ? 1 : 0];
+        if (!ok) continue;
+        TRunStap stap = TRunStap::omzetten;
+        try {
+            VulRekenObject(scherm, invoer, normen);
+            stap = TRunStap::controle;
+            bool goedgekeurd = true;
+            if (instelling.Afgekeurd) {
+                const std::string bevindingen = BevindingenInvoer(scherm, invoer, normen);
+                goedgekeurd = bevindingen.empty();
+                if (!goedgekeurd) instelling.Afgekeurd(scherm, bevindingen);
+            } else {
+                goedgekeurd = ControleerInvoer(scherm, invoer, normen, lijst);
+            }
+            if (!goedgekeurd) {
+                ok = false;
+                set.MisluktBij = TRunStap::controle;
+            } else {
+                stap = TRunStap::rekenen;
+                if (instelling.Klok) instelling.Klok(stap, prognose ? 1 : 0, false);
+                TMeldingen meldingen;
+                try {
+                    reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
+                } catch (...) {
+                    for (const std::string& m : meldingen) RunMeld(lijst, m);
+                    throw;
+                }
+                for (const std::string& m : meldingen) RunMeld(lijst, m);
+                if (instelling.Klok) instelling.Klok(stap, prognose ? 1 : 0, true);
+                if (!uitvoer.UitvoerCompleet && !scherm.IsMestCheck) {
+                    ok = false;
+                    set.MisluktBij = TRunStap::rekenen;
+                    RunMeld(lijst, std::string("De berekening van de ") + (prognose ? "prognose" : "actuele") +
+                                       " set is niet compleet.");
+                }
+            }
+        } catch (const std::exception& e) {
+            ok = false;
+            set.MisluktBij = stap;
+            set.Fout = std::current_exception();
+            RunMeld(lijst, RunOorzaak(e));
+        }
+        // A set that could not be filled or was refused starts again from its defaults, keeping
+        // its screen input for the output document; one whose calculation raised keeps what it left.
+        if (!ok && stap != TRunStap::rekenen) {
+            invoer.NulStellingRekenInvoer();
+            uitvoer.NulStellingRekenUitvoer();
+        }
+        set.Berekend = ok;
+    }
+    uit.Compleet = uit.Act.Berekend && uit.Prog.Berekend && nav.FRekenUitvoerAct->UitvoerCompleet &&
+                   nav.FRekenUitvoerProg->UitvoerCompleet;
+    if (uit.Compleet) nav.SetNavigatorRes(nav.FRekenUitvoerProg->Navigator_Hfd, nav.FRekenUitvoerAct->Navigator_Sub);
+    if (uit.Prog.Berekend && !nav.FSchermInvoerProg.IsMestCheck && instelling.Signalen) {
+        if (instelling.Klok) instelling.Klok(TRunStap::signalen, 0, false);
+        TMeldingen meldingen;
+        try {
+            for (const std::int32_t type : {sign_inv, sign_res})
+                CheckSignaleringen(type, uit.SignInv, uit.SignRes, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
+                                   *nav.FRekenUitvoerProg, normen, nullptr, &meldingen, instelling.SignaalInstelling);
+        } catch (const std::exception& e) {
+            uit.SignalenMislukt = true;
+            meldingen.push_back(RunOorzaak(e));
+        }
+        for (const std::string& m : meldingen) RunMeld(lijst, m);
+        if (!uit.SignalenMislukt && instelling.Klok) instelling.Klok(TRunStap::signalen, 0, true);
+    }
+    return uit.Compleet;
+}
+
+}  // namespace
+
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
+    if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();

@@ -61,7 +61,13 @@ struct TRunInstelling {
     // Told when a step of the year (`jaar` 0: the calculation, the signals with the screening)
     // or of history year 1 or 2 (its calculation) starts (`klaar` false) and when it has
     // succeeded (`klaar` true), so that a door can time it.
+    // A navigator set's calculation is told as `jaar` 0 (actual) or 1 (prognosis).
     std::function<void(TRunStap stap, int jaar, bool klaar)> Klok;
+    // A navigator document's sets each on its own, in document order (the navigator library):
+    // a set that fails leaves the other one calculated, each set's verdict is kept, and the
+    // prognosis set's signals are evaluated whenever it was calculated. Without it the first set
+    // that fails stops the pair.
+    bool SetsApart = false;
 };
 
 // One history year of the plan being run: its screen input, where it came from (the document and
@@ -120,11 +126,22 @@ bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const st
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven = nullptr);
 
+// One navigator set run apart (`TRunInstelling::SetsApart`): the step that kept it from
+// completing, as a farm-year's (`TBedrijfsjaar::MisluktBij`, `Fout`), and whether it was
+// calculated to a sound end (complete, or a manure check).
+struct TNavigatorSet {
+    TRunStap MisluktBij = TRunStap::geen;
+    std::exception_ptr Fout;
+    bool Berekend = false;
+};
+
 // A navigator document's actual set and prognosis, each checked before it is calculated.
 struct TNavigatorRun {
     TNavigator Nav;
     TSignaleringen SignInv, SignRes;
     bool Compleet = false;
+    TNavigatorSet Act, Prog;       // run apart: each set's verdict
+    bool SignalenMislukt = false;  // run apart: the prognosis set's signals raised
 };
 // The sets of `plannen` (the last of each kind): true when both completed. A set that fails its
 // checks makes the document incomplete with the checks' messages.
