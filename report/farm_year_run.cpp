@@ -313,6 +313,16 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
     try {
         if (act) uit.Nav.SetSchermInvoerAct(act->Invoer);
         if (prog) uit.Nav.SetSchermInvoerProg(prog->Invoer);
+        // An edition asked for leaves out of each set what it does not take, said once per set.
+        if (instelling.Editie)
+            for (const auto& [set, naam] : {std::pair{&uit.Nav.FSchermInvoerAct, "actuele set"},
+                                            std::pair{&uit.Nav.FSchermInvoerProg, "prognose set"}}) {
+                const std::vector<std::string> weg = PasEditieToe(*set, *instelling.Editie);
+                if (!weg.empty())
+                    RunMeld(instelling.Meldingen,
+                            EditieMelding(instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, weg,
+                                          *instelling.Editie));
+            }
         TMeldingen eigen;
         TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
         uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,
