@@ -149,21 +149,27 @@ inline void ToetsEiwitReden(const TUitvoerDocument& doc, std::int32_t resultaat,
 // --- The library beside the main job --------------------------------------------------------
 
 // A document with what only names the door masked: the clocks, the version texts and plan and
-// file names, the code, the log and the messages (each door tells its run its own way).
-inline std::string VergelijkbaarDocument(const std::string& tekst) {
+// file names, the code, the log and the messages (each door tells its run its own way); with
+// `zonderDumpblokken` also the dump blocks (the navigator library writes its dump rows into its
+// tables only).
+inline std::string VergelijkbaarDocument(const std::string& tekst, bool zonderDumpblokken = false) {
     pugi::xml_document doc;
     if (!doc.load_string(tekst.c_str())) return "geen XML: " + tekst.substr(0, 200);
     std::vector<pugi::xml_node> weg;
     struct TLoper : pugi::xml_tree_walker {
         std::vector<pugi::xml_node>* Weg;
+        bool ZonderDump = false;
         bool for_each(pugi::xml_node& n) override {
             const std::string naam = n.name();
-            if (naam == "LOGGEN" || naam == "MESSAGES" || naam == "ResultVal" || naam == "versie") Weg->push_back(n);
+            if (naam == "LOGGEN" || naam == "MESSAGES" || naam == "ResultVal" || naam == "versie" ||
+                (ZonderDump && naam == "DUMPFILES"))
+                Weg->push_back(n);
             if (naam == "plannaam" || naam == "naaminv") n.text().set("");
             return true;
         }
     } loper;
     loper.Weg = &weg;
+    loper.ZonderDump = zonderDumpblokken;
     doc.traverse(loper);
     for (pugi::xml_node n : weg) n.parent().remove_child(n);
     std::ostringstream s;
