@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include "model/error.h"
 
@@ -58,6 +59,60 @@ constexpr TEditieInvoer kOmbriskInvoer[] = {
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }},
 };
 
+bool NietJongveeEditie(TRelease r) { return r != zuz_jongvee; }
+bool Navigatoreditie(TRelease r) { return r == qf_navigator; }
+
+// The ZUZ editions: the young-stock edition reads every plan as a young-stock farm, with no cows
+// and no milk (its window shows neither); the others take what the internal one takes.
+constexpr TEditieInvoer kZuzInvoer[] = {
+    {"melkvee (koeien en melk)", NietJongveeEditie,
+     [](const TSchermInvoer& s) {
+         bool koeienInStal = false;
+         for (const RecStal& stal : s.Stallen) koeienInStal = koeienInStal || stal.nKoe > 0;
+         return s.nKoe > 0 || koeienInStal || s.Melk_LevFabriek.KgMelk > 0 || s.Melk_ZelfZuivel.KgMelk > 0 ||
+                s.Melk_Voeren.KgMelk > 0 || s.Melk_Overig.KgMelk > 0;
+     },
+     [](TSchermInvoer& s, const TSchermInvoer& n) {
+         s.nKoe = n.nKoe;
+         for (RecStal& stal : s.Stallen) stal.nKoe = 0;
+         s.Melk_LevFabriek = n.Melk_LevFabriek;
+         s.Melk_ZelfZuivel = n.Melk_ZelfZuivel;
+         s.Melk_Voeren = n.Melk_Voeren;
+         s.Melk_Overig = n.Melk_Overig;
+     }},
+};
+
+// The Marvic editions: the herd's purchases and disposals (numbers and ages) are shown only in
+// the navigator edition.
+constexpr TEditieInvoer kMarvicInvoer[] = {
+    {"aan- en afvoer vee", Navigatoreditie,
+     [](const TSchermInvoer& s) {
+         return s.nKoeAan > 0 || s.nPinkAan > 0 || s.nKalfAan > 0 || s.nNukaAan > 0 || s.nKoeAfvLev > 0 ||
+                s.nPinkAfvLev > 0 || s.nKalfAfvLev > 0 || s.nNukaAfvLev > 0 || s.nKoeAfvDood > 0 ||
+                s.nPinkAfvDood > 0 || s.nKalfAfvDood > 0 || s.nNukaAfvDood > 0;
+     },
+     [](TSchermInvoer& s, const TSchermInvoer& n) {
+         for (float TSchermInvoer::*veld :
+              {&TSchermInvoer::nKoeAan, &TSchermInvoer::nPinkAan, &TSchermInvoer::nKalfAan, &TSchermInvoer::nNukaAan,
+               &TSchermInvoer::nKoeAfvLev, &TSchermInvoer::nPinkAfvLev, &TSchermInvoer::nKalfAfvLev,
+               &TSchermInvoer::nNukaAfvLev, &TSchermInvoer::nKoeAfvDood, &TSchermInvoer::nPinkAfvDood,
+               &TSchermInvoer::nKalfAfvDood, &TSchermInvoer::nNukaAfvDood, &TSchermInvoer::LftKoeAan,
+               &TSchermInvoer::LftPinkAan, &TSchermInvoer::LftKalfAan, &TSchermInvoer::LftKoeAfv,
+               &TSchermInvoer::LftPinkAfv, &TSchermInvoer::LftKalfAfv})
+             s.*veld = n.*veld;
+     }},
+};
+
+// The table of the edition's program.
+std::span<const TEditieInvoer> InvoerVanEditie(TRelease editie) {
+    switch (ProgrammaVanEditie(editie)) {
+        case prog_vum: return kOmbriskInvoer;
+        case prog_zuz: return kZuzInvoer;
+        case prog_qf: return kMarvicInvoer;
+        default: return {};
+    }
+}
+
 }  // namespace
 
 TProgramma ProgrammaVanEditie(TRelease editie) {
@@ -100,20 +155,21 @@ std::optional<TRelease> GevraagdeEditie(const std::string& optie) {
 
 std::vector<std::string> NietInEditie(const TSchermInvoer& scherm, TRelease editie) {
     std::vector<std::string> namen;
-    if (ProgrammaVanEditie(editie) != prog_vum) return namen;
-    for (const TEditieInvoer& i : kOmbriskInvoer)
+    for (const TEditieInvoer& i : InvoerVanEditie(editie))
         if (!i.Neemt(editie) && i.Houdt(scherm)) namen.emplace_back(i.Naam);
     return namen;
 }
 
 std::vector<std::string> PasEditieToe(TSchermInvoer& scherm, TRelease editie) {
     std::vector<std::string> namen;
-    if (ProgrammaVanEditie(editie) != prog_vum) return namen;
-    for (const TEditieInvoer& i : kOmbriskInvoer)
+    for (const TEditieInvoer& i : InvoerVanEditie(editie))
         if (!i.Neemt(editie) && i.Houdt(scherm)) {
             namen.emplace_back(i.Naam);
             i.Wis(scherm, NieuwePlanWaarden());
         }
+    // The young-stock edition's farm type, as its window sets it for every plan (a ZUZ document
+    // names none).
+    if (editie == zuz_jongvee) scherm.TypeBedrijfNr = 2;
     return namen;
 }
 

@@ -21,7 +21,10 @@
 #include "libraries/dispatch_support.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
+#include "report/farm_year_run.h"
 #include "xml/document.h"
+#include "input/input_checks.h"
+#include "results/signals.h"
 
 namespace tolvane::aanroep {
 
@@ -179,6 +182,64 @@ protected:
         FFoutCode = code;
         FFoutTekst = tekst;
         FoutMetLijst(&FListMsg, tekst);
+    }
+
+    // A step whose message the one run has put in the messages already: its code and text.
+    void Gemeld(std::int32_t code, const std::string& tekst) {
+        FFoutCode = code;
+        FFoutTekst = tekst;
+    }
+    // What a step of the one run raised, as a caller reads it.
+    static std::string OorzaakVan(const std::exception_ptr& fout) {
+        try {
+            if (fout) std::rethrow_exception(fout);
+        } catch (const std::exception& e) {
+            return Oorzaak(e);
+        } catch (...) {
+            return "onbekende fout";
+        }
+        return {};
+    }
+    // The code of a farm-year (or a navigator set) the one run calculated, from the step that
+    // kept it from completing, whose message the run gave: 25 its conversion or a check that said
+    // no (`oordeel` the verdict), 30 a calculation that raised, 35 one that ended incomplete. A
+    // check that raised raises on, to the call's plan guard. Returns false when a step failed.
+    bool CodeVanJaar(const TBedrijfsjaar& jaar, const std::string& oordeel, std::string_view onvolledig) {
+        switch (jaar.MisluktBij) {
+            case TRunStap::geen:
+            case TRunStap::signalen:
+                return true;
+            case TRunStap::omzetten:
+                Gemeld(fout_controle, OorzaakVan(jaar.Fout));
+                break;
+            case TRunStap::controle:
+                if (jaar.Fout) std::rethrow_exception(jaar.Fout);
+                Gemeld(fout_controle, oordeel);
+                break;
+            case TRunStap::rekenen:
+                if (jaar.Fout)
+                    Gemeld(fout_rekenen, OorzaakVan(jaar.Fout));
+                else
+                    Mislukt(fout_niet_compleet, std::string(onvolledig));
+                break;
+        }
+        return false;
+    }
+    // The settings of a library's run of the one farm-year run: the family's full edition (a
+    // library has no edition to choose), the library's signal rules, the signals also of a year
+    // that failed, the messages in the call's list, the check's verdict told as the library
+    // tells it (kept in `oordeel`), the library's version in the dump texts.
+    TRunInstelling BibliotheekInstelling(TProgramma programma, std::string& oordeel) {
+        TRunInstelling instelling;
+        instelling.SignaalInstelling = SignaalInstellingBibliotheek(programma);
+        instelling.SignalenAltijd = true;
+        instelling.Meldingen = &FListMsg;
+        instelling.Versie = FVersieDll;
+        instelling.Afgekeurd = [this, &oordeel](const TSchermInvoer& scherm, const std::string& bevindingen) {
+            oordeel = OordeelInvoer(scherm.Jaartal, bevindingen, true);
+            FoutMetLijst(&FListMsg, oordeel);
+        };
+        return instelling;
     }
 
     // Runs a step: its duration line (none for an empty label) when it succeeds, its code and

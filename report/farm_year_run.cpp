@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <span>
 
 #include "calc/driver/driver.h"
@@ -13,6 +14,7 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/process_state.h"
 #include "model/version.h"
 #include "norms/norm_store.h"
 #include "results/output_writer.h"
@@ -25,6 +27,12 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// A failure's text; memory that ran out said in words (a bare "std::bad_alloc" says nothing).
+std::string RunOorzaak(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
+    return e.what();
+}
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's.
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
@@ -64,10 +72,18 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
     if (!uit.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
-    // 2-4. Conversion, checks, calculation.
+    // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
+    uit.MisluktBij = TRunStap::geen;
+    uit.Fout = nullptr;
+    uit.SignalenMislukt = uit.ScreeningMislukt = false;
+    const auto klok = [&](TRunStap stap, int jaar, bool klaar) {
+        if (instelling.Klok) instelling.Klok(stap, jaar, klaar);
+    };
+    TRunStap stap = TRunStap::omzetten;
     try {
         VulRekenObject(scherm, *uit.Invoer, normen);
         uit.Omgezet = true;
+        stap = TRunStap::controle;
         if (instelling.Afgekeurd) {
             const std::string bevindingen = BevindingenInvoer(scherm, *uit.Invoer, normen);
             uit.Goedgekeurd = bevindingen.empty();
@@ -75,8 +91,11 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
         } else {
             uit.Goedgekeurd = ControleerInvoer(scherm, *uit.Invoer, normen, lijst);
         }
+        if (!uit.Goedgekeurd) uit.MisluktBij = TRunStap::controle;
         if (uit.Goedgekeurd) {
+            stap = TRunStap::rekenen;
             TMeldingen meldingen;
+            klok(stap, 0, false);
             try {
                 reken.BerekenUitvoer(*uit.Invoer, *uit.Uitvoer, normen, &meldingen);
             } catch (...) {
@@ -84,13 +103,18 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
                 throw;
             }
             for (const std::string& m : meldingen) RunMeld(lijst, m);
-            // A manure check stops after the manure calculation by design; the verdict says why.
-            if (!uit.Uitvoer->UitvoerCompleet && scherm.IsMestCheck)
+            klok(stap, 0, true);
+            if (!uit.Uitvoer->UitvoerCompleet && !scherm.IsMestCheck) uit.MisluktBij = TRunStap::rekenen;
+            // A manure check stops after the manure calculation by design; the verdict says why
+            // (a library's code 0 says it to its caller).
+            if (!uit.Uitvoer->UitvoerCompleet && scherm.IsMestCheck && Verwerkingsmodus() != modus_bibliotheek)
                 RunMeld(lijst, "Mestcheck: alleen de mestberekening is doorgerekend, niet de hele kringloop; daarom "
                                "niet compleet");
         }
     } catch (const std::exception& e) {
-        RunMeld(lijst, e.what());
+        uit.MisluktBij = stap;
+        uit.Fout = std::current_exception();
+        RunMeld(lijst, RunOorzaak(e));
     }
     uit.Compleet = uit.Uitvoer->UitvoerCompleet;
     // 5. The history years of a complete full-cycle Ombrisk year, as the same edition.
@@ -120,8 +144,10 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             TMeldingen meldingen;
+            klok(TRunStap::rekenen, jaar, false);
             const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen, herkomst);
             for (const std::string& m : meldingen) RunMeld(lijst, m);
+            if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
             if (!gelukt) {
                 uit.HistorieMislukt = true;
@@ -137,8 +163,10 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") + e.what());
         }
     }
-    // 6-7. Signals of a converted year, screening of a complete Ombrisk year with the dump texts.
-    if (!uit.Omgezet || scherm.IsMestCheck) return;
+    // 6-7. Signals of a converted year (of every year with `SignalenAltijd`), screening of a
+    // complete Ombrisk year with the dump texts.
+    if ((!uit.Omgezet && !instelling.SignalenAltijd) || scherm.IsMestCheck) return;
+    klok(TRunStap::signalen, 0, false);
     try {
         TMeldingen meldingen;
         if (instelling.Signalen)
@@ -146,29 +174,138 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
                 CheckSignaleringen(type, uit.SignInv, uit.SignRes, scherm, *uit.Invoer, *uit.Uitvoer, normen,
                                    uit.Jaren(), &meldingen, instelling.SignaalInstelling);
         for (const std::string& m : meldingen) RunMeld(lijst, m);
-        if (instelling.Screening && uit.Compleet && programma == prog_vum)
-            VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen,
-                         std::string("Tolvane ") + TOLVANE_VERSIE, lijst, &uit.DumpTeksten);
+        if (instelling.Screening && uit.Compleet && programma == prog_vum) {
+            // False also for a year that asks for none: only one that asks can have failed.
+            const bool gevraagd = scherm.HistorieNr == 0 && scherm.ScreeningAan && !uit.Invoer->isMestCheck &&
+                                  uit.Invoer->jnRekenKringloop;
+            const std::string versie =
+                instelling.Versie.empty() ? std::string("Tolvane ") + TOLVANE_VERSIE : instelling.Versie;
+            const bool gescreend =
+                VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten);
+            uit.ScreeningMislukt = gevraagd && !gescreend;
+        }
     } catch (const std::exception& e) {
-        RunMeld(lijst, e.what());
+        uit.SignalenMislukt = true;
+        RunMeld(lijst, RunOorzaak(e));
     }
+    if (!uit.SignalenMislukt && !uit.ScreeningMislukt) klok(TRunStap::signalen, 0, true);
 }
 
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
-                        xml::Document& doc, TDumpInstelling dump) {
+                        xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven) {
     if (jaar.Scherm->Programma == prog_zuz)
         return MaakXML_ZUZout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
-                              *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump);
+                              *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);
     // The dump's texts, made for the screening, are those of the document's dump blocks.
     TDumpTeksten teksten = jaar.DumpTeksten;
     if (!dump.Teksten) dump.Teksten = &teksten;
     return MaakXML_ZRout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
-                         jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump);
+                         jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump, geschreven);
 }
+
+namespace {
+
+// The sets of a navigator document each on its own, in document order: heading, conversion,
+// check and calculation of each, the pair's results when both completed, and the prognosis set's
+// signals whenever it was calculated.
+bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
+                    TNavigatorRun& uit) {
+    TMeldingen* const lijst = instelling.Meldingen;
+    TNavigator& nav = uit.Nav;
+    uit.Compleet = uit.SignalenMislukt = false;
+    uit.Act = TNavigatorSet{};
+    uit.Prog = TNavigatorSet{};
+    uit.SignInv.clear();
+    uit.SignRes.clear();
+    bool goed[2] = {true, true};  // a set that failed stays off for a later plan of its kind
+    for (const auto& plan : plannen) {
+        const bool prognose = plan->Invoer.IsJaarPrognose;
+        TNavigatorSet& set = prognose ? uit.Prog : uit.Act;
+        RunMeld(lijst, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
+        nav.InitNavigator(prognose ? "PROG" : "ACT");
+        if (prognose)
+            nav.SetSchermInvoerProg(plan->Invoer);
+        else
+            nav.SetSchermInvoerAct(plan->Invoer);
+        const TSchermInvoer& scherm = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
+        TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
+        TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
+        bool& ok = goed[prognose ? 1 : 0];
+        if (!ok) continue;
+        TRunStap stap = TRunStap::omzetten;
+        try {
+            VulRekenObject(scherm, invoer, normen);
+            stap = TRunStap::controle;
+            bool goedgekeurd = true;
+            if (instelling.Afgekeurd) {
+                const std::string bevindingen = BevindingenInvoer(scherm, invoer, normen);
+                goedgekeurd = bevindingen.empty();
+                if (!goedgekeurd) instelling.Afgekeurd(scherm, bevindingen);
+            } else {
+                goedgekeurd = ControleerInvoer(scherm, invoer, normen, lijst);
+            }
+            if (!goedgekeurd) {
+                ok = false;
+                set.MisluktBij = TRunStap::controle;
+            } else {
+                stap = TRunStap::rekenen;
+                if (instelling.Klok) instelling.Klok(stap, prognose ? 1 : 0, false);
+                TMeldingen meldingen;
+                try {
+                    reken.BerekenUitvoer(invoer, uitvoer, normen, &meldingen);
+                } catch (...) {
+                    for (const std::string& m : meldingen) RunMeld(lijst, m);
+                    throw;
+                }
+                for (const std::string& m : meldingen) RunMeld(lijst, m);
+                if (instelling.Klok) instelling.Klok(stap, prognose ? 1 : 0, true);
+                if (!uitvoer.UitvoerCompleet && !scherm.IsMestCheck) {
+                    ok = false;
+                    set.MisluktBij = TRunStap::rekenen;
+                    RunMeld(lijst, std::string("De berekening van de ") + (prognose ? "prognose" : "actuele") +
+                                       " set is niet compleet.");
+                }
+            }
+        } catch (const std::exception& e) {
+            ok = false;
+            set.MisluktBij = stap;
+            set.Fout = std::current_exception();
+            RunMeld(lijst, RunOorzaak(e));
+        }
+        // A set that could not be filled or was refused starts again from its defaults, keeping
+        // its screen input for the output document; one whose calculation raised keeps what it left.
+        if (!ok && stap != TRunStap::rekenen) {
+            invoer.NulStellingRekenInvoer();
+            uitvoer.NulStellingRekenUitvoer();
+        }
+        set.Berekend = ok;
+    }
+    uit.Compleet = uit.Act.Berekend && uit.Prog.Berekend && nav.FRekenUitvoerAct->UitvoerCompleet &&
+                   nav.FRekenUitvoerProg->UitvoerCompleet;
+    if (uit.Compleet) nav.SetNavigatorRes(nav.FRekenUitvoerProg->Navigator_Hfd, nav.FRekenUitvoerAct->Navigator_Sub);
+    if (uit.Prog.Berekend && !nav.FSchermInvoerProg.IsMestCheck && instelling.Signalen) {
+        if (instelling.Klok) instelling.Klok(TRunStap::signalen, 0, false);
+        TMeldingen meldingen;
+        try {
+            for (const std::int32_t type : {sign_inv, sign_res})
+                CheckSignaleringen(type, uit.SignInv, uit.SignRes, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
+                                   *nav.FRekenUitvoerProg, normen, nullptr, &meldingen, instelling.SignaalInstelling);
+        } catch (const std::exception& e) {
+            uit.SignalenMislukt = true;
+            meldingen.push_back(RunOorzaak(e));
+        }
+        for (const std::string& m : meldingen) RunMeld(lijst, m);
+        if (!uit.SignalenMislukt && instelling.Klok) instelling.Klok(TRunStap::signalen, 0, true);
+    }
+    return uit.Compleet;
+}
+
+}  // namespace
 
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
+    if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
@@ -176,6 +313,16 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
     try {
         if (act) uit.Nav.SetSchermInvoerAct(act->Invoer);
         if (prog) uit.Nav.SetSchermInvoerProg(prog->Invoer);
+        // An edition asked for leaves out of each set what it does not take, said once per set.
+        if (instelling.Editie)
+            for (const auto& [set, naam] : {std::pair{&uit.Nav.FSchermInvoerAct, "actuele set"},
+                                            std::pair{&uit.Nav.FSchermInvoerProg, "prognose set"}}) {
+                const std::vector<std::string> weg = PasEditieToe(*set, *instelling.Editie);
+                if (!weg.empty())
+                    RunMeld(instelling.Meldingen,
+                            EditieMelding(instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, weg,
+                                          *instelling.Editie));
+            }
         TMeldingen eigen;
         TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
         uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,
@@ -187,11 +334,12 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
 }
 
 bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam, const std::string& dumpNaam,
-                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump) {
+                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump,
+                          std::size_t* geschreven) {
     const TNavigator& nav = run.Nav;
     return MaakXML_QFout(planNaam, dumpNaam, versie, meldingen, nav.FSchermInvoerAct, *nav.FRekenInvoerAct,
                          *nav.FRekenUitvoerAct, nav.FSchermInvoerProg, *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg,
-                         run.SignInv, run.SignRes, doc, dump);
+                         run.SignInv, run.SignRes, doc, dump, geschreven);
 }
 
 namespace {

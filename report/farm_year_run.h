@@ -7,6 +7,7 @@
 // run and reports and the three libraries call it and do only their own input and output.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ namespace tolvane {
 class TReken;
 class TNormen;
 
+// The steps of a run a door may time or tell apart when one fails.
+enum class TRunStap : std::uint8_t { geen, omzetten, controle, rekenen, signalen };
+
 // What a run does besides calculating, and as which edition.
 struct TRunInstelling {
     // The edition calculated as; none: the family's full edition (vum_intern, zuz_intern,
@@ -48,6 +52,22 @@ struct TRunInstelling {
     // A door that tells the checks' findings in its own way (the window's warning); without it
     // they are one verdict in the messages (ControleerInvoer).
     std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;
+    // Signals also of a year whose conversion or calculation failed: the libraries tell their
+    // caller what the input shows whatever the verdict.
+    bool SignalenAltijd = false;
+    // The version the dump texts carry (the screening's and the output document's); empty:
+    // Tolvane's own.
+    std::string Versie;
+    // Told when a step of the year (`jaar` 0: the calculation, the signals with the screening)
+    // or of history year 1 or 2 (its calculation) starts (`klaar` false) and when it has
+    // succeeded (`klaar` true), so that a door can time it.
+    // A navigator set's calculation is told as `jaar` 0 (actual) or 1 (prognosis).
+    std::function<void(TRunStap stap, int jaar, bool klaar)> Klok;
+    // A navigator document's sets each on its own, in document order (the navigator library):
+    // a set that fails leaves the other one calculated, each set's verdict is kept, and the
+    // prognosis set's signals are evaluated whenever it was calculated. Without it the first set
+    // that fails stops the pair.
+    bool SetsApart = false;
 };
 
 // One history year of the plan being run: its screen input, where it came from (the document and
@@ -84,6 +104,13 @@ struct TBedrijfsjaar {
     bool Omgezet = false;
     bool Goedgekeurd = false;  // converted and passed the checks
     bool Compleet = false;
+    // The step that kept the year from completing: conversion or check (`Fout` set when it
+    // raised, else the check said no), the calculation (raised, or ended incomplete; a manure
+    // check stopping after the manure calculation is no failure); geen when none did.
+    TRunStap MisluktBij = TRunStap::geen;
+    std::exception_ptr Fout;
+    bool SignalenMislukt = false;   // the signals or the screening raised
+    bool ScreeningMislukt = false;  // the screening reported its failure in the messages
     // The history years for signals, output document and report; nullptr without any.
     const THistorie* Jaren() const;
 };
@@ -93,23 +120,36 @@ struct TBedrijfsjaar {
 void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> scherm, const THistorieBron& historie, TReken& reken,
                        TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit);
 
-// The output document of a run year: a ZUZ plan's, else an Ombrisk plan's PLAN.
+// The output document of a run year: a ZUZ plan's, else an Ombrisk plan's PLAN. `geschreven`
+// receives how many of the leading messages the writer put in the document.
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
-                        xml::Document& doc, TDumpInstelling dump);
+                        xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven = nullptr);
+
+// One navigator set run apart (`TRunInstelling::SetsApart`): the step that kept it from
+// completing, as a farm-year's (`TBedrijfsjaar::MisluktBij`, `Fout`), and whether it was
+// calculated to a sound end (complete, or a manure check).
+struct TNavigatorSet {
+    TRunStap MisluktBij = TRunStap::geen;
+    std::exception_ptr Fout;
+    bool Berekend = false;
+};
 
 // A navigator document's actual set and prognosis, each checked before it is calculated.
 struct TNavigatorRun {
     TNavigator Nav;
     TSignaleringen SignInv, SignRes;
     bool Compleet = false;
+    TNavigatorSet Act, Prog;       // run apart: each set's verdict
+    bool SignalenMislukt = false;  // run apart: the prognosis set's signals raised
 };
 // The sets of `plannen` (the last of each kind): true when both completed. A set that fails its
 // checks makes the document incomplete with the checks' messages.
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit);
 bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam, const std::string& dumpNaam,
-                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump);
+                          const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump,
+                          std::size_t* geschreven = nullptr);
 
 // The report of a run year as every door draws it: its edition's pictures, the cycle figures
 // with its values, its signals, screening and history years.

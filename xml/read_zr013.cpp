@@ -263,6 +263,11 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
             } catch (const std::exception& e) {
                 if (profiel.ExtraMeldt) MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
             }
+        } else if (ExtraAan(l)) {
+            // A library reads none of them: said, never passed over in silence.
+            MeldWaarschuwing(meldingen, plan.PlanNaam,
+                             "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een "
+                             "rekenbibliotheek niet meegerekend");
         }
     }
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);

@@ -192,4 +192,22 @@ void LeesEXTRA(TPlanLezing& l) {
         ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, inv.Param_MethOxi.jnOxidatie, 0);
 }
 
+bool ExtraAan(TPlanLezing& l) {
+    try {
+        const zr::TXMLEXTRAType sectie = l.El.EXTRA();
+        const auto aan = [](auto lees) {
+            try {
+                return lees();
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        return aan([&] { return static_cast<bool>(sectie.GewichtSpec().jnspec()); }) ||
+               aan([&] { return static_cast<bool>(sectie.PensfermSpec().jnspec()); }) ||
+               aan([&] { return Kind(sectie, l.Profiel.OxidatieBlok).LeesBoolean("jnspec"); });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace tolvane::zr013lezer

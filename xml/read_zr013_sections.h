@@ -174,6 +174,9 @@ void LeesKUNSTMEST(TPlanLezing& l);
 void LeesHUISVESTING(TPlanLezing& l);
 void LeesENERGIE(TPlanLezing& l);
 void LeesEXTRA(TPlanLezing& l);
+// Whether the plan's EXTRA section switches on any of its parameters (a section that cannot be
+// read switches on none).
+bool ExtraAan(TPlanLezing& l);
 
 // The ZUZ frame of one plan (read_zuz.cpp): header ZUZALG and ALGEMEEN, BEDRIJF, the feed
 // stocks, OVGRAASDIER and, in schema 13, HUISVESTING, each under its label.

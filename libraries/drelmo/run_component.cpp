@@ -44,20 +44,15 @@ constexpr TFoutRegel kFoutcodes[] = {
 }  // namespace
 
 TRunComponent::TRunComponent()
-    : FRekenBedrijf(std::make_unique<TReken>()),
-      FSchermInvoer(std::make_unique<TSchermInvoer>()),
-      FRekenInvoer(std::make_unique<TRekenInvoer>()),
-      FRekenUitvoer(std::make_unique<TRekenUitvoer>()),
-      FHistorie(std::make_unique<THistorie>()),
-      FObjRapport(std::make_unique<TObjRapport>()) {}
+    : FRekenBedrijf(std::make_unique<TReken>()), FObjRapport(std::make_unique<TObjRapport>()) {}
 
 TRunComponent::~TRunComponent() = default;
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
     FisXmlGemaakt = false;
-    FRekenInvoer->NulStellingRekenInvoer();
-    FRekenUitvoer->NulStellingRekenUitvoer();
+    FJaar.Invoer->NulStellingRekenInvoer();
+    FJaar.Uitvoer->NulStellingRekenUitvoer();
     const TTijdstip begin = Tijdstip();
     if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
     if (!FXmlHist1String.empty()) Bewaakt("aXml_Hist1: ", [&] { XMLDocHist1.LaadAangereikt(FXmlHist1String); });
@@ -138,100 +133,76 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     }
     if (!actueel) return;
 
-    bool overgenomen = false;  // the current year's plan is in FSchermInvoer
+    // A history year is the last plan of its year; the one run calculates it after a complete
+    // full-cycle year, as the same edition.
+    const auto historie = [this](int jaar) {
+        THistorieBronJaar bron;
+        const TPlan* gevonden = nullptr;
+        for (const auto& plan : FPlanlist)
+            if (plan->Invoer.HistorieNr == jaar) gevonden = plan.get();
+        if (!gevonden) return bron;
+        bron.Scherm = std::make_unique<TSchermInvoer>(gevonden->Invoer);
+        // Its dump rows keep the farm-year's key, named as the current year's is.
+        bron.Scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(gevonden->PlanNaam));
+        bron.Scherm->EvaluatieNum = 0;
+        return bron;
+    };
+    bool overgenomen = false;  // the current year's plan went into the run
     for (const auto& plan : FPlanlist) {
         if (FFoutCode != fout_geen) continue;
         plan->Invoer.EvaluatieNum = 0;
-        const std::int32_t nr = plan->Invoer.HistorieNr;
-        if (nr == 0) {
-            FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
-            TSchermInvoer& scherm = *FSchermInvoer;
-            scherm = plan->Invoer;
-            overgenomen = true;
-            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
-            scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
-            scherm.EvaluatieNum = 0;
-            scherm.SheetKlaar = 10;
-            // As every door without an edition: the family's full edition, which takes every input.
-            scherm.Release = VolleEditie(prog_vum);
-            try {
-                FRekenInvoer->NulStellingRekenInvoer();
-                FRekenUitvoer->NulStellingRekenUitvoer();
-                VulRekenObject(scherm, *FRekenInvoer, *FObjNormen);
-            } catch (const std::exception& e) {
-                Mislukt(fout_controle, e.what());
+        if (plan->Invoer.HistorieNr != 0) continue;
+        FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
+        auto scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+        overgenomen = true;
+        scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
+        scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
+        scherm->EvaluatieNum = 0;
+        scherm->SheetKlaar = 10;
+        // A history year given names the farm-year it belongs to; one that cannot be used is
+        // "hist1" or "hist2" after the run.
+        for (int jaar = 1; jaar <= 2; ++jaar)
+            for (const auto& h : FPlanlist)
+                if (metHistorie && h->Invoer.HistorieNr == jaar)
+                    (jaar == 1 ? scherm->FileHistorie1 : scherm->FileHistorie2) = scherm->Bestand_Naam;
+        // The one farm-year run, as the family's full edition like every door without one; the
+        // signals whatever the verdict, so a year that failed its check is told what it shows.
+        std::string oordeel;
+        TRunInstelling instelling = BibliotheekInstelling(prog_vum, oordeel);
+        instelling.Kop = plan->PlanNaam;
+        TTijdstip begin{};
+        instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
+            if (!klaar) {
+                begin = Tijdstip();
+                return;
             }
-            if (FFoutCode == fout_geen && !ControleerInvoer(scherm, *FRekenInvoer, *FObjNormen, &FListMsg)) {
-                FFoutCode = fout_controle;
-                FFoutTekst = FListMsg.empty() ? std::string() : FListMsg.back();
-            }
-            if (FFoutCode == fout_geen &&
-                GetimedeStap("Bedrijf doorrekenen", fout_rekenen,
-                     [&] { FRekenBedrijf->BerekenUitvoer(*FRekenInvoer, *FRekenUitvoer, *FObjNormen, &FListMsg); }) &&
-                !FRekenUitvoer->UitvoerCompleet && !scherm.IsMestCheck)
-                Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
-        } else if (metHistorie && (nr == 1 || nr == 2)) {
-            // A history year that cannot be used is dropped with its reason; it sets no code.
-            const std::string jaar = IntNaarTekst(nr);
-            std::string& bestandHistorie = nr == 1 ? FSchermInvoer->FileHistorie1 : FSchermInvoer->FileHistorie2;
-            bestandHistorie = "hist" + jaar;
-            TSchermInvoer& scherm = nr == 1 ? FHistorie->FSchermInvoer1 : FHistorie->FSchermInvoer2;
-            TRekenInvoer& invoer = nr == 1 ? *FHistorie->FRekenInvoer1 : *FHistorie->FRekenInvoer2;
-            TRekenUitvoer& uitvoer = nr == 1 ? *FHistorie->FRekenUitvoer1 : *FHistorie->FRekenUitvoer2;
-            FHistorie->InitHistorie(nr);
-            scherm = plan->Invoer;
-            scherm.Release = VolleEditie(prog_vum);
-            // Its dump rows keep the farm-year's key, named as the current year's is.
-            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
-            FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
-            bool bruikbaar = true;
-            try {
-                VulRekenObject(scherm, invoer, *FObjNormen);
-            } catch (const std::exception& e) {
-                FoutMetLijst(&FListMsg, e.what());
-                bruikbaar = false;
-            }
-            if (bruikbaar && !ControleerInvoer(scherm, invoer, *FObjNormen, &FListMsg)) bruikbaar = false;
-            if (bruikbaar) {
-                const TTijdstip begin = Tijdstip();
-                try {
-                    FRekenBedrijf->BerekenUitvoer(invoer, uitvoer, *FObjNormen, &FListMsg);
-                    TijdRegels("Historie" + jaar + " doorrekenen", begin);
-                    bestandHistorie = FSchermInvoer->Bestand_Naam;
-                } catch (const std::exception& e) {
-                    FHistorie->InitHistorie(nr);
-                    FoutMetLijst(&FListMsg, "Historie" + jaar + " - " + e.what());
-                }
-            } else {
-                FHistorie->InitHistorie(nr);
-            }
+            TijdRegels(stap == TRunStap::signalen ? std::string("Signaleringen vullen")
+                       : jaar == 0              ? std::string("Bedrijf doorrekenen")
+                                                : "Historie" + IntNaarTekst(jaar) + " doorrekenen",
+                       begin);
+        };
+        RekenBedrijfsjaar(std::move(scherm), metHistorie ? THistorieBron(historie) : THistorieBron(), *FRekenBedrijf,
+                          *FObjNormen, instelling, FJaar);
+        TSchermInvoer& gerekend = *FJaar.Scherm;
+        if (metHistorie) {
+            const THistorie* jaren = FJaar.Jaren();
+            if (!gerekend.FileHistorie1.empty() && !(jaren && jaren->jnHistorie1())) gerekend.FileHistorie1 = "hist1";
+            if (!gerekend.FileHistorie2.empty() && !(jaren && jaren->jnHistorie2())) gerekend.FileHistorie2 = "hist2";
         }
+        CodeVanJaar(FJaar, oordeel, "De berekening is niet compleet.");
+        if (FJaar.SignalenMislukt)
+            Gemeld(fout_signaleringen, FListMsg.empty() ? std::string() : FListMsg.back());
+        else if (FJaar.ScreeningMislukt)
+            // The screening reported its failure in the messages already.
+            Mislukt(fout_signaleringen, "Error - screening mislukt");
     }
 
-    // The signals whatever the code: a year that failed its conversion or check is told what
-    // its input shows. A year never taken over (a document failed to read first) has nothing
-    // to show.
-    if (overgenomen && !FSchermInvoer->IsMestCheck) {
-        GetimedeStap("Signaleringen vullen", fout_signaleringen, [&] {
-            const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_vum);
-            const THistorie* historie = metHistorie ? FHistorie.get() : nullptr;
-            CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, *FSchermInvoer, *FRekenInvoer,
-                               *FRekenUitvoer, *FObjNormen, historie, &FListMsg, instelling);
-            CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, *FSchermInvoer, *FRekenInvoer,
-                               *FRekenUitvoer, *FObjNormen, historie, &FListMsg, instelling);
-            if (!metHistorie && FSchermInvoer->ScreeningAan && FRekenInvoer->jnRekenKringloop &&
-                FRekenUitvoer->UitvoerCompleet &&
-                !VulScreening(FListObjScreen, *FSchermInvoer, *FRekenInvoer, *FRekenUitvoer, *FObjNormen, FVersieDll,
-                              &FListMsg))
-                // The screening reported its failure in the messages already.
-                throw EFout("Error - screening mislukt");
-        });
-        if (FRekenUitvoer->UitvoerCompleet) {
-            if (FFoutCode == fout_geen && FRekenInvoer->jnRekenKringloop)
-                GetimedeStap("Grafieken tekenen", fout_figuren,
-                     [&] { FObjRapport->InitFiguren(FRapportage, *FRekenUitvoer, &FListMsg); });
-            if (FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) MaakRapporten(aFilePath, actueel->PlanNaam);
-        }
+    // The cycle figures and the reports of a complete year that is no manure check.
+    if (overgenomen && !FJaar.Scherm->IsMestCheck && FJaar.Uitvoer->UitvoerCompleet) {
+        if (FFoutCode == fout_geen && FJaar.Invoer->jnRekenKringloop)
+            GetimedeStap("Grafieken tekenen", fout_figuren,
+                         [&] { FObjRapport->InitFiguren(FRapportage, *FJaar.Uitvoer, &FListMsg); });
+        if (FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) MaakRapporten(aFilePath, actueel->PlanNaam);
     }
 
     GetimedeStap("XML-uitvoer maken", fout_uitvoer, [&] {
@@ -249,10 +220,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
         const xml::KindIndex index;
-        const bool gevuld =
-            MaakXML_ZRout(0, actueel->PlanNaam, dump, FVersieDll, &FListMsg, *FSchermInvoer, *FRekenInvoer,
-                          *FRekenUitvoer, FHistorie.get(), FListObjSignInv, FListObjSignRes, FListObjScreen,
-                          XMLDocOutput, instelling, &FMeldingenInDocument);
+        const bool gevuld = VulUitvoerDocument(FJaar, 0, actueel->PlanNaam, dump, FVersieDll, &FListMsg,
+                                               XMLDocOutput, instelling, &FMeldingenInDocument);
         // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
@@ -303,17 +272,17 @@ void TRunComponent::MaakPdfRapport() {
         g.VersieDatum.erase(0, g.VersieDatum.find_first_not_of(' '));
         g.VersieDatum.erase(g.VersieDatum.find_last_not_of(' ') + 1);
     }
-    g.SchermInvoer = FSchermInvoer.get();
-    g.RekenInvoer = FRekenInvoer.get();
-    g.RekenUitvoer = FRekenUitvoer.get();
+    g.SchermInvoer = FJaar.Scherm.get();
+    g.RekenInvoer = FJaar.Invoer.get();
+    g.RekenUitvoer = FJaar.Uitvoer.get();
     g.Normen = FObjNormen.get();
-    g.Historie = FHistorie.get();
+    g.Historie = FJaar.Jaren();
     g.LogoBedrijf = &FObjRapport->FImageBedrijf;  // the maker's logo in the company logo's place
     g.ListMsg = &FListMsg;
-    g.SignInv = FListObjSignInv;
-    g.SignRes = FListObjSignRes;
-    g.Screen = FListObjScreen;
-    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FRekenInvoer->RapportVoerLijsten(), 0);
+    g.SignInv = FJaar.SignInv;
+    g.SignRes = FJaar.SignRes;
+    g.Screen = FJaar.Screening;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FJaar.Invoer->RapportVoerLijsten(), 0);
     SchrijfRapportPdf(*FObjRapport, g, FPdfRapport, "Rapport Ombrisk", FVersieDll);
 }
 

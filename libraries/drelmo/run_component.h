@@ -16,8 +16,7 @@
 #include "model/messages.h"
 #include "model/report_choice.h"
 #include "model/screen_input.h"
-#include "results/screening.h"
-#include "results/signals.h"
+#include "report/farm_year_run.h"
 #include "xml/document.h"
 
 namespace tolvane {
@@ -56,18 +55,14 @@ private:
     // Every page of the report of the choice's current number into FPdfRapport.
     void MaakPdfRapport();
 
-    TSignaleringen FListObjSignInv;
-    TSignaleringen FListObjSignRes;
-    TScreeningLijst FListObjScreen;
     TPlanLijst FPlanlist;
     std::string FXmlInputString, FXmlHist1String, FXmlHist2String;
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
-    std::unique_ptr<TSchermInvoer> FSchermInvoer;
-    std::unique_ptr<TRekenInvoer> FRekenInvoer;
-    std::unique_ptr<TRekenUitvoer> FRekenUitvoer;
+    // The year as the one run calculated it: the plan, its input and output, history years,
+    // signals and screening.
+    TBedrijfsjaar FJaar;
     std::unique_ptr<TNormen> FObjNormen;
-    std::unique_ptr<THistorie> FHistorie;
     std::unique_ptr<TObjRapport> FObjRapport;
     std::string FPdfRapport;
     xml::Document XMLDocHist1, XMLDocHist2;

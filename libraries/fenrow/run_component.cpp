@@ -6,8 +6,6 @@
 
 #include "calc/driver/driver.h"
 #include "input/calc_input.h"
-#include "input/convert.h"
-#include "input/input_checks.h"
 #include "libraries/run_support.h"
 #include "model/calc_output.h"
 #include "model/error.h"
@@ -16,6 +14,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
+#include "report/farm_year_run.h"
 #include "report/report.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
@@ -40,16 +39,15 @@ constexpr std::int32_t kRapportPaginas = 11;
 
 }  // namespace
 
-TRunComponent::TRunComponent()
-    : FRekenBedrijf(std::make_unique<TReken>()), FNavigator(std::make_unique<TNavigator>()) {}
+TRunComponent::TRunComponent() : FRekenBedrijf(std::make_unique<TReken>()) {}
 
 TRunComponent::~TRunComponent() = default;
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
     FisXmlGemaakt = false;
-    FNavigator->InitNavigator("ACT");
-    FNavigator->InitNavigator("PROG");
+    FRun.Nav.InitNavigator("ACT");
+    FRun.Nav.InitNavigator("PROG");
     const TKlok::time_point begin = TKlok::now();
     if (!FXmlInvoerString.empty()) XMLDocInput.LaadAangereikt(FXmlInvoerString);
     DuurRegel("XML-invoer laden: ", begin);
@@ -82,91 +80,56 @@ void TRunComponent::Lees() {
 
 void TRunComponent::RekenSets() {
     const std::string versie = VersieNummer(FVersieDll);
-    TNavigator& nav = *FNavigator;
-    bool okAct = true, okProg = true;
-    std::int32_t codeAct = fout_geen, codeProg = fout_geen;  // why a set failed, as Drelmo's codes
-    for (std::size_t i = 0; i < FPlanlist.size() && FFoutCode == fout_geen; ++i) {
-        TPlan& plan = *FPlanlist[i];
-        try {
-            plan.Invoer.EvaluatieNum = 0;
-            const bool prognose = plan.Invoer.IsJaarPrognose;
-            bool& ok = prognose ? okProg : okAct;
-            std::int32_t& code = prognose ? codeProg : codeAct;
-            FoutMetLijst(&FListMsg, prognose ? "BEDRIJF prognose" : "BEDRIJF actueel");
-            nav.InitNavigator(prognose ? "PROG" : "ACT");
-            TSchermInvoer scherm = plan.Invoer;
-            scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
-            scherm.Bestand_Versie = VersieAlsGetal(versie);
-            scherm.EvaluatieNum = 0;
-            scherm.SheetKlaar = 10;
-            if (prognose)
-                nav.SetSchermInvoerProg(scherm);
-            else
-                nav.SetSchermInvoerAct(scherm);
-            TSchermInvoer& s = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
-            TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
-            TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
-            const bool alOk = ok;
-            if (ok) {
-                try {
-                    VulRekenObject(s, invoer, *FObjNormen);
-                } catch (const std::exception& e) {
-                    ok = false;
-                    code = fout_controle;
-                    FoutMetLijst(&FListMsg, e.what());
-                }
-            }
-            if (ok && !ControleerInvoer(s, invoer, *FObjNormen, &FListMsg)) {
-                ok = false;
-                code = fout_controle;
-            }
-            if (ok) {
-                const TKlok::time_point begin = TKlok::now();
-                try {
-                    FRekenBedrijf->BerekenUitvoer(invoer, uitvoer, *FObjNormen, &FListMsg);
-                    DuurRegel(prognose ? "Bedrijf prognose doorrekenen: " : "Bedrijf actueel doorrekenen: ", begin);
-                    if (!uitvoer.UitvoerCompleet && !s.IsMestCheck) {
-                        ok = false;
-                        code = fout_niet_compleet;
-                        FoutMetLijst(&FListMsg, std::string("De berekening van de ") +
-                                                    (prognose ? "prognose" : "actuele") + " set is niet compleet.");
-                    }
-                } catch (const std::exception& e) {
-                    ok = false;
-                    code = fout_rekenen;
-                    FoutMetLijst(&FListMsg, e.what());
-                }
-            } else if (alOk) {
-                // A set that could not be filled starts again from its defaults, keeping its
-                // screen input for the output document.
-                invoer.NulStellingRekenInvoer();
-                uitvoer.NulStellingRekenUitvoer();
-            }
-        } catch (const std::exception& e) {
-            throw EFout("Fout bij verwerken plannr: " + IntNaarTekst(static_cast<std::int32_t>(i + 1)) + "\n" +
-                        Oorzaak(e));
-        }
+    for (const auto& plan : FPlanlist) {
+        TSchermInvoer& scherm = plan->Invoer;
+        scherm.EvaluatieNum = 0;
+        scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
+        scherm.Bestand_Versie = VersieAlsGetal(versie);
+        scherm.SheetKlaar = 10;
     }
-    if (FFoutCode != fout_geen) return;
-    FProgBerekend = okProg;
+    // The one run, each set on its own: one that fails leaves the other calculated.
+    std::string oordeel;
+    TRunInstelling instelling = BibliotheekInstelling(prog_qf, oordeel);
+    instelling.SetsApart = true;
+    instelling.Kop = FPlanlist.front()->PlanNaam;
+    TKlok::time_point begin{};
+    instelling.Klok = [&](TRunStap stap, int set, bool klaar) {
+        if (!klaar)
+            begin = TKlok::now();
+        else
+            DuurRegel(stap == TRunStap::signalen ? "Signaleringen vullen: "
+                      : set == 1                 ? "Bedrijf prognose doorrekenen: "
+                                                 : "Bedrijf actueel doorrekenen: ",
+                      begin);
+    };
+    RekenNavigatorRun(FPlanlist, *FRekenBedrijf, *FObjNormen, instelling, FRun);
+    // A check that raised is no verdict: the call fails, naming the plan.
+    for (std::size_t i = 0; i < FPlanlist.size(); ++i) {
+        const TNavigatorSet& set = FPlanlist[i]->Invoer.IsJaarPrognose ? FRun.Prog : FRun.Act;
+        if (set.MisluktBij == TRunStap::controle && set.Fout)
+            throw EFout("Fout bij verwerken plannr: " + IntNaarTekst(static_cast<std::int32_t>(i + 1)) + "\n" +
+                        OorzaakVan(set.Fout));
+    }
+    const auto code = [](const TNavigatorSet& set) {
+        if (set.MisluktBij == TRunStap::rekenen) return set.Fout ? fout_rekenen : fout_niet_compleet;
+        return fout_controle;
+    };
+    FProgBerekend = FRun.Prog.Berekend;
     // Both sets failing is the calculation's code. One that fails leaves the navigator without
     // its pair: a caller must not take that for success, so it gives the code of its cause
     // (25 its conversion or check, 30 its calculation, 35 incomplete), its reason before it.
-    if (!okAct && !okProg) {
+    if (!FRun.Act.Berekend && !FRun.Prog.Berekend)
         Mislukt(fout_rekenen, "Beide navigatorsets konden niet worden doorgerekend.");
-        return;
-    }
-    if (!okAct || !okProg) {
-        Mislukt(!okAct ? codeAct : codeProg, std::string(!okAct ? "De actuele set" : "De prognoseset") +
-                                                 " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
-        return;
-    }
-    FSetsCompleet = nav.FRekenUitvoerAct->UitvoerCompleet && nav.FRekenUitvoerProg->UitvoerCompleet;
-    if (FSetsCompleet) nav.SetNavigatorRes(nav.FRekenUitvoerProg->Navigator_Hfd, nav.FRekenUitvoerAct->Navigator_Sub);
+    else if (!FRun.Act.Berekend || !FRun.Prog.Berekend)
+        Mislukt(code(!FRun.Act.Berekend ? FRun.Act : FRun.Prog),
+                std::string(!FRun.Act.Berekend ? "De actuele set" : "De prognoseset") +
+                    " kon niet worden doorgerekend; de navigator heeft geen uitkomsten.");
+    FSetsCompleet = FRun.Compleet;
+    if (FRun.SignalenMislukt) Gemeld(fout_signaleringen, FListMsg.empty() ? std::string() : FListMsg.back());
 }
 
 void TRunComponent::MaakPdfRapport() {
-    const TNavigator& nav = *FNavigator;
+    const TNavigator& nav = FRun.Nav;
     TObjRapport rapport;
     // A picture that cannot be read is told in the run's messages; the report is drawn without it.
     rapport.InitLogosBibliotheek(prog_qf, &FListMsg);
@@ -184,8 +147,8 @@ void TRunComponent::MaakPdfRapport() {
     g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
     g.Normen = FObjNormen.get();
     g.ListMsg = &FListMsg;
-    g.SignInv = FListObjSignInv;
-    g.SignRes = FListObjSignRes;
+    g.SignInv = FRun.SignInv;
+    g.SignRes = FRun.SignRes;
     g.NavigatorFormulieren = [this](int frame, int tag) { return Formulier(frame).Grafiek(tag); };
     auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
     // Written whole when the document ends: a failing page leaves no file.
@@ -207,17 +170,11 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
         if (FFoutCode == fout_geen) Lees();
         if (!FPlanlist.empty()) {
             if (FFoutCode == fout_geen) RekenSets();
-            TNavigator& nav = *FNavigator;
+            const TNavigator& nav = FRun.Nav;
             try {
-                // Signals, forms and report only for a calculated pair that is no manure check.
+                // Forms and report only for a calculated pair that is no manure check; the run
+                // evaluated the prognosis set's signals.
                 if (FProgBerekend && !nav.FSchermInvoerProg.IsMestCheck) {
-                    Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
-                        const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_qf);
-                        for (const std::int32_t type : {sign_inv, sign_res})
-                            CheckSignaleringen(type, FListObjSignInv, FListObjSignRes, nav.FSchermInvoerProg,
-                                               *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, *FObjNormen, nullptr,
-                                               &FListMsg, instelling);
-                    });
                     if (FSetsCompleet && FFoutCode == fout_geen)
                         Stap("Grafieken tekenen: ", fout_figuren, [&] {
                             for (TNavigatorFormulier& f : FFormulieren)
@@ -243,11 +200,8 @@ void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string
                     instelling.Variant = TDumpVariant::Fenrow;
                     instelling.Programma = prog_qf;
                     const xml::KindIndex index;
-                    const bool gevuld =
-                        MaakXML_QFout(eerste.PlanNaam, dump, FVersieDll, &FListMsg, nav.FSchermInvoerAct,
-                                      *nav.FRekenInvoerAct, *nav.FRekenUitvoerAct, nav.FSchermInvoerProg,
-                                      *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg, FListObjSignInv,
-                                      FListObjSignRes, XMLDocOutput, instelling, &FMeldingenInDocument);
+                    const bool gevuld = VulNavigatorDocument(FRun, eerste.PlanNaam, dump, FVersieDll, &FListMsg,
+                                                             XMLDocOutput, instelling, &FMeldingenInDocument);
                     // The writer counted the messages it put in; those after them go into the log.
                     if (!gevuld)
                         throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());

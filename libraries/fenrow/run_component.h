@@ -17,8 +17,7 @@
 #include "libraries/run_support.h"
 #include "model/messages.h"
 #include "model/report_choice.h"
-#include "results/navigator.h"
-#include "results/signals.h"
+#include "report/farm_year_run.h"
 #include "xml/document.h"
 
 namespace tolvane {
@@ -49,15 +48,14 @@ private:
     void RekenSets();
     void MaakPdfRapport();
 
-    TSignaleringen FListObjSignInv;
-    TSignaleringen FListObjSignRes;
     TPlanLijst FPlanlist;
     std::string FXmlInvoerString;
     std::string FPdfRapport;
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
     std::unique_ptr<TNormen> FObjNormen;
-    std::unique_ptr<TNavigator> FNavigator;
+    // The actual and the prognosis set as the one run calculated them, with the signals.
+    TNavigatorRun FRun;
     std::array<TNavigatorFormulier, 4> FFormulieren{TNavigatorFormulier(1), TNavigatorFormulier(2),
                                                     TNavigatorFormulier(3), TNavigatorFormulier(4)};
     const TPlan* FPlanAct = nullptr;

@@ -7,8 +7,6 @@
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
 #include "input/calc_input.h"
-#include "input/convert.h"
-#include "input/input_checks.h"
 #include "libraries/run_support.h"
 #include "model/calc_output.h"
 #include "model/error.h"
@@ -17,6 +15,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
+#include "report/farm_year_run.h"
 #include "report/report.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
@@ -39,19 +38,15 @@ constexpr TFoutRegel kFoutcodes[] = {
 }  // namespace
 
 TRunComponent::TRunComponent()
-    : FRekenBedrijf(std::make_unique<TReken>()),
-      FSchermInvoer(std::make_unique<TSchermInvoer>()),
-      FRekenInvoer(std::make_unique<TRekenInvoer>()),
-      FRekenUitvoer(std::make_unique<TRekenUitvoer>()),
-      FHistorie(std::make_unique<THistorie>()) {}
+    : FRekenBedrijf(std::make_unique<TReken>()), FHistorie(std::make_unique<THistorie>()) {}
 
 TRunComponent::~TRunComponent() = default;
 
 void TRunComponent::LaadXmlInvoer() {
     if (FFoutCode != fout_geen) return;
     FisXmlGemaakt = false;
-    FRekenInvoer->NulStellingRekenInvoer();
-    FRekenUitvoer->NulStellingRekenUitvoer();
+    FJaar.Invoer->NulStellingRekenInvoer();
+    FJaar.Uitvoer->NulStellingRekenUitvoer();
     const TKlok::time_point begin = TKlok::now();
     if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
     DuurRegel("XML-invoer laden: ", begin);
@@ -79,40 +74,36 @@ void TRunComponent::Lees() {
 void TRunComponent::Reken(const std::string& aFilePath) {
     if (FPlanlist.empty()) return;
     const TPlan& plan = *FPlanlist.front();
-    TSchermInvoer& scherm = *FSchermInvoer;
     const bool overgenomen = FFoutCode == fout_geen;  // the plan goes into the working copy
     if (overgenomen) {
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
-        scherm = plan.Invoer;
-        scherm.Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
-        scherm.Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
-        scherm.EvaluatieNum = 0;
-        scherm.SheetKlaar = 10;
-        // The excretion calculation in its own edition, as the ZUZ program runs it.
-        scherm.Programma = prog_zuz;
-        scherm.Release = zuz_melkvee;
-        Stap("", fout_controle, [&] { VulRekenObject(scherm, *FRekenInvoer, *FObjNormen); });
-        if (FFoutCode == fout_geen && !ControleerInvoer(scherm, *FRekenInvoer, *FObjNormen, &FListMsg))
-            FFoutCode = fout_controle;  // the check put its findings in the messages
-        if (FFoutCode == fout_geen &&
-            Stap("Bedrijf doorrekenen: ", fout_rekenen,
-                 [&] { FRekenBedrijf->BerekenUitvoer(*FRekenInvoer, *FRekenUitvoer, *FObjNormen, &FListMsg); }) &&
-            !FRekenUitvoer->UitvoerCompleet && !scherm.IsMestCheck)
-            Mislukt(fout_niet_compleet, "De berekening is niet compleet.");
+        auto scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
+        scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
+        scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
+        scherm->EvaluatieNum = 0;
+        scherm->SheetKlaar = 10;
+        scherm->Programma = prog_zuz;
+        // The one farm-year run, as the family's full edition like every door without one; the
+        // signals whatever the verdict, so a plan that failed its check is told what it shows.
+        std::string oordeel;
+        TRunInstelling instelling = BibliotheekInstelling(prog_zuz, oordeel);
+        instelling.Kop = plan.PlanNaam;
+        TKlok::time_point begin{};
+        instelling.Klok = [&](TRunStap stap, int, bool klaar) {
+            if (!klaar)
+                begin = TKlok::now();
+            else
+                DuurRegel(stap == TRunStap::rekenen ? "Bedrijf doorrekenen: " : "Signaleringen vullen: ", begin);
+        };
+        RekenBedrijfsjaar(std::move(scherm), {}, *FRekenBedrijf, *FObjNormen, instelling, FJaar);
+        CodeVanJaar(FJaar, oordeel, "De berekening is niet compleet.");
+        if (FJaar.SignalenMislukt) Gemeld(fout_signaleringen, FListMsg.empty() ? std::string() : FListMsg.back());
+    } else {
+        // The empty working copy is still written as this family's plan.
+        FJaar.Scherm->Programma = prog_zuz;
     }
 
-    // The signals whatever the code: a plan that failed its conversion or check is told what its
-    // input shows. A plan never taken over has nothing to show.
-    if (overgenomen)
-        Stap("Signaleringen vullen: ", fout_signaleringen, [&] {
-            const TSignaalInstelling instelling = SignaalInstellingBibliotheek(prog_zuz);
-            CheckSignaleringen(sign_inv, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
-                               *FObjNormen, nullptr, &FListMsg, instelling);
-            CheckSignaleringen(sign_res, FListObjSignInv, FListObjSignRes, scherm, *FRekenInvoer, *FRekenUitvoer,
-                               *FObjNormen, nullptr, &FListMsg, instelling);
-        });
-
-    if (FRekenUitvoer->UitvoerCompleet && plan.PdfMaken && FFoutCode == fout_geen) {
+    if (FJaar.Uitvoer->UitvoerCompleet && plan.PdfMaken && FFoutCode == fout_geen) {
         if (Stap("PDF-rapport maken: ", fout_pdf, [&] {
                 FPdfRapport = InMap(aFilePath, plan.PlanNaam, ".pdf");
                 MaakPdfRapport();
@@ -132,9 +123,9 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         // The dump columns are set by name under a few elements: each is found through an index
         // of its parent's children, not by walking them all.
         const xml::KindIndex index;
-        const bool gevuld = MaakXML_ZUZout(0, plan.PlanNaam, dump, FVersieDll, &FListMsg, scherm, *FRekenInvoer,
-                                           *FRekenUitvoer, FListObjSignInv, FListObjSignRes, XMLDocOutput, instelling,
-                                           &FMeldingenInDocument);
+        const bool gevuld =
+            VulUitvoerDocument(FJaar, 0, plan.PlanNaam, dump, FVersieDll, &FListMsg, XMLDocOutput, instelling,
+                               &FMeldingenInDocument);
         // The writer counted the messages it put in; those after them go into the log.
         if (!gevuld)
             // The writer reported its failure in the messages already.
@@ -153,15 +144,15 @@ void TRunComponent::MaakPdfRapport() {
     g.ProgOmschr = "versie zuz-dll";
     g.VersieNr = VersieNummer(FVersieDll);
     g.VersieDatum = FVersieDll;
-    g.SchermInvoer = FSchermInvoer.get();
-    g.RekenInvoer = FRekenInvoer.get();
-    g.RekenUitvoer = FRekenUitvoer.get();
+    g.SchermInvoer = FJaar.Scherm.get();
+    g.RekenInvoer = FJaar.Invoer.get();
+    g.RekenUitvoer = FJaar.Uitvoer.get();
     g.Normen = FObjNormen.get();
     g.Historie = FHistorie.get();
     g.ListMsg = &FListMsg;
-    g.SignInv = FListObjSignInv;
-    g.SignRes = FListObjSignRes;
-    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FRekenInvoer->RapportVoerLijsten(), 0);
+    g.SignInv = FJaar.SignInv;
+    g.SignRes = FJaar.SignRes;
+    g.nPagVoer0 = TRapportage::AantalPaginasVoer(FJaar.Invoer->RapportVoerLijsten(), 0);
     auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
     // Written whole when the document ends: a failing page leaves no file.
     TekenRapport(rapport, g, *canvas, "Rapport Tolvane", 1, AantalRapportPaginas(g));

@@ -16,7 +16,7 @@
 #include "model/messages.h"
 #include "model/report_choice.h"
 #include "model/screen_input.h"
-#include "results/signals.h"
+#include "report/farm_year_run.h"
 #include "xml/document.h"
 
 namespace tolvane {
@@ -49,16 +49,14 @@ private:
     void Reken(const std::string& aFilePath);
     void MaakPdfRapport();
 
-    TSignaleringen FListObjSignInv;
-    TSignaleringen FListObjSignRes;
     TPlanLijst FPlanlist;
     std::string FXmlInputString;
     std::string FPdfRapport;
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
-    std::unique_ptr<TSchermInvoer> FSchermInvoer;
-    std::unique_ptr<TRekenInvoer> FRekenInvoer;
-    std::unique_ptr<TRekenUitvoer> FRekenUitvoer;
+    // The farm-year as the one run calculated it: the working copy of the plan, its input and
+    // output and signals.
+    TBedrijfsjaar FJaar;
     std::unique_ptr<TNormen> FObjNormen;
     std::unique_ptr<THistorie> FHistorie;
     bool FPlanGeschreven = false;  // the output writer ran

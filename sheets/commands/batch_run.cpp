@@ -407,9 +407,12 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
     std::size_t geldig = 0;
     for (const auto& p : plannen_)
         if (p->Invoer.HistorieNr == 0) ++geldig;
+    // The navigator's plans come in pairs, one farm each: the actual set and its prognosis.
+    const bool paren = venster_.Release() == qf_navigator;
+    if (paren) geldig = geldig / 2 + (geldig % 2 == 1 && (geldig / 2) % 2 == 1 ? 1 : 0);
     bool fout = false;
     for (std::size_t i = 0; i < plannen_.size() && !FStoppen; ++i) {
-        if (plannen_[i]->Invoer.HistorieNr != 0) continue;
+        if (plannen_[i]->Invoer.HistorieNr != 0 || (paren && i % 2 == 1)) continue;
         huidig_ = i;
         VerwerkPlan(*plannen_[i], signalen, fout);
         LblMelding1 = std::to_string(geldig) + " geldige invoersets en " + std::to_string(FnVerwerkt) + " verwerkt";
@@ -460,7 +463,17 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     }
     if (Meldingenlijst()) Meldingenlijst()->clear();
     venster_.FModusInvoer = invoer_systeem;
-    commandos_.BestandNaarScherm(plan.Invoer);
+    if (venster_.Release() == qf_navigator) {
+        // The pair at this position: both sets into the navigator, calculated and shown.
+        const TPlan* paar[2] = {&plan, huidig_ + 1 < plannen_.size() ? plannen_[huidig_ + 1].get() : nullptr};
+        const TPlan* act = nullptr;
+        const TPlan* prog = nullptr;
+        for (const TPlan* p : paar)
+            if (p) (p->Invoer.IsJaarPrognose ? prog : act) = p;
+        commandos_.NavigatorNaarScherm(act, prog);
+    } else {
+        commandos_.BestandNaarScherm(plan.Invoer);
+    }
     // A plan read from a file is judged as the main job judges it, by the calculation's own input
     // checks; what the sheets find incomplete is noted in the log.
     if (!venster_.isInvoerOk()) {
@@ -483,7 +496,10 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         ToonMelding(e.what(), mtError, mbOK);
     }
     const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
-    const bool ok = reken ? reken->InvoerGoed() : venster_.isInvoerOk();
+    // A navigator pair is judged by its sets' own checks, which a complete pair passed.
+    const bool ok = venster_.Release() == qf_navigator ? compleet
+                    : reken                             ? reken->InvoerGoed()
+                                                        : venster_.isInvoerOk();
     if (ok) ++FnInvoerOk;
     if (compleet) {
         for (int p = 14; p <= 32; ++p) venster_.SchrijfResultaat(p);

@@ -230,23 +230,27 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
     if (plannen.empty()) return;
     if (venster_.Release() == qf_navigator) {
-        InitNavigator();
         const TPlan* act = nullptr;
         const TPlan* prog = nullptr;
         for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
-        if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
-        if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
-        if (act && prog) {
-            navigator_->SetSchermInvoerAct(act->Invoer);
-            navigator_->SetSchermInvoerProg(prog->Invoer);
-            BerekenNavigator();
-            ToonNavigator(best_tvn, 'P');
-            ToonNavigator(best_tvn, 'A');
-        }
-        venster_.FIsJaarprognose = venster_.C("RbtNavProg").vink == TVinkStand::aan;
+        NavigatorNaarScherm(act, prog);
         return;
     }
     BestandNaarScherm(plannen.front()->Invoer);
+}
+
+void TBestandCommandos::NavigatorNaarScherm(const TPlan* act, const TPlan* prog) {
+    InitNavigator();
+    if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
+    if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
+    if (act && prog) {
+        navigator_->SetSchermInvoerAct(act->Invoer);
+        navigator_->SetSchermInvoerProg(prog->Invoer);
+        BerekenNavigator();
+        ToonNavigator(best_tvn, 'P');
+        ToonNavigator(best_tvn, 'A');
+    }
+    venster_.FIsJaarprognose = venster_.C("RbtNavProg").vink == TVinkStand::aan;
 }
 
 void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {

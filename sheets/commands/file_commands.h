@@ -102,6 +102,9 @@ public:
     // --- The navigator edition's two sets ------------------------------------------------------
     // Both sets emptied, the targets at their defaults and the actual set shown.
     void InitNavigator();
+    // A navigator file's pair into the window: the actual and the prognosis set (a missing one
+    // told), both calculated, the prognosis and then the actual set shown.
+    void NavigatorNaarScherm(const TPlan* act, const TPlan* prog);
     // Set 'A' (actual) or 'P' (prognosis) shown: the edition's layout follows, and a set that
     // holds a navigator plan is loaded into the window (an empty one leaves the window as it is).
     void ToonNavigator(TbestType bestType, char navSit);

@@ -3,12 +3,16 @@
 // document with its log and messages.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,5 +145,93 @@ inline void ToetsEiwitReden(const TUitvoerDocument& doc, std::int32_t resultaat,
         EXPECT_TRUE(sgn);
     }
 }
+
+// --- The library beside the main job --------------------------------------------------------
+
+// A document with what only names the door masked: the clocks, the version texts and plan and
+// file names, the code, the log and the messages (each door tells its run its own way); with
+// `zonderDumpblokken` also the dump blocks (the navigator library writes its dump rows into its
+// tables only).
+inline std::string VergelijkbaarDocument(const std::string& tekst, bool zonderDumpblokken = false) {
+    pugi::xml_document doc;
+    if (!doc.load_string(tekst.c_str())) return "geen XML: " + tekst.substr(0, 200);
+    std::vector<pugi::xml_node> weg;
+    struct TLoper : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node>* Weg;
+        bool ZonderDump = false;
+        bool for_each(pugi::xml_node& n) override {
+            const std::string naam = n.name();
+            if (naam == "LOGGEN" || naam == "MESSAGES" || naam == "ResultVal" || naam == "versie" ||
+                (ZonderDump && naam == "DUMPFILES"))
+                Weg->push_back(n);
+            if (naam == "plannaam" || naam == "naaminv") n.text().set("");
+            return true;
+        }
+    } loper;
+    loper.Weg = &weg;
+    loper.ZonderDump = zonderDumpblokken;
+    doc.traverse(loper);
+    for (pugi::xml_node n : weg) n.parent().remove_child(n);
+    std::ostringstream s;
+    doc.save(s, "  ");
+    static const std::regex klok(R"(\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2})");
+    return std::regex_replace(s.str(), klok, "<klok>");
+}
+
+// The data rows of a dump table, each without its first column (the farm's name, which each door
+// gives its own way); the version texts of the doors made one.
+inline std::vector<std::string> DumpRijenZonderNaam(const fs::path& tabel) {
+    std::vector<std::string> rijen;
+    std::istringstream in(Lees(tabel));
+    static const std::regex versie("(Drelmo|Saltek|Fenrow) 2026\\.05");
+    bool kop = true;
+    for (std::string r; std::getline(in, r);) {
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        if (kop || r.empty()) {
+            kop = false;
+            continue;
+        }
+        const std::size_t at = r.find('@');
+        rijen.push_back(std::regex_replace(at == std::string::npos ? r : r.substr(at), versie, "Tolvane 2026.05"));
+    }
+    return rijen;
+}
+
+// Two texts line by line: the first lines that differ are named.
+inline void VerwachtGelijkeRegels(const std::string& deur, const std::string& hoofd, const std::string& wat) {
+    std::vector<std::string> a, b;
+    std::istringstream sa(deur), sb(hoofd);
+    for (std::string r; std::getline(sa, r);) a.push_back(r);
+    for (std::string r; std::getline(sb, r);) b.push_back(r);
+    int getoond = 0;
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()) && getoond < 10; ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            ++getoond, ADD_FAILURE() << wat << " regel " << i + 1 << ": " << (i < a.size() ? a[i] : "-") << " tegen "
+                                     << (i < b.size() ? b[i] : "-");
+}
+
+#ifdef TOLVANE_REKEN
+// The main job on one document in a folder of its own, with dump tables: its exit code, its
+// terminal, its output document and the folder of its tables (bedrijven.dmp<i>).
+struct THoofdprogramma {
+    int Code = -1;
+    std::string Terminal, Document;
+    fs::path Tabellen;
+};
+inline THoofdprogramma HoofdprogrammaOp(const fs::path& map, const std::string& naam, const std::string& invoer) {
+    THoofdprogramma h;
+    fs::create_directories(map);
+    std::ofstream(map / (naam + ".xml"), std::ios::binary) << invoer;
+    h.Tabellen = map / "uit";
+    const std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" +
+                                 h.Tabellen.string() + "\" \"" + (map / (naam + ".xml")).string() + "\" > \"" +
+                                 (map / "terminal.txt").string() + "\" 2>&1";
+    const int status = std::system(opdracht.c_str());
+    h.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    h.Terminal = Lees(map / "terminal.txt");
+    h.Document = Lees(h.Tabellen / (naam + "_out.xml"));
+    return h;
+}
+#endif
 
 }  // namespace tolvane::bibliotheektest

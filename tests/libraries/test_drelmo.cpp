@@ -228,6 +228,53 @@ TEST_F(Drelmo, AlleRapportenAlsTweePdfs) {
     fs::remove_all(mis);
 }
 
+// --- beside the main job ---------------------------------------------------------------------
+
+// The clay farm with another store for its methane oxidation, screened with a finding: Drelmo
+// writes every field, dump row and signal the main job writes. With EXTRA parameters as well,
+// which a library does not read: it says so, and its figures are the main job's without them.
+TEST_F(Drelmo, AlsHetHoofdprogrammaOpEenBoerderijBuitenDeVoorbeelden) {
+    std::string klei = Voorbeeld(kVoorbeelden[1]);
+    klei = Vervang(klei, "<methoxi_capopslag>850</methoxi_capopslag>", "<methoxi_capopslag>1240</methoxi_capopslag>");
+    std::string extra = Vervang(klei, "<PensfermSpec>\n        <jnspec>false</jnspec>\n        <correctie>0</correctie>",
+                                "<PensfermSpec>\n        <jnspec>true</jnspec>\n        <correctie>0.9</correctie>");
+    extra = Vervang(extra, "<GewichtSpec>\n        <jnspec>false</jnspec>\n        <factor>0</factor>",
+                    "<GewichtSpec>\n        <jnspec>true</jnspec>\n        <factor>1.08</factor>");
+    const struct {
+        const char* naam;
+        std::string invoer, zonder;  // the document, and the one the main job calculates the same
+        const char* melding;         // what Drelmo says it leaves out; empty: nothing
+    } gevallen[] = {
+        {"methaanoxidatie", klei, klei, ""},
+        {"extra", extra, klei, "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een "
+                               "rekenbibliotheek niet meegerekend"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const fs::path map = Map(std::string("hoofd_") + g.naam);
+        const THoofdprogramma h = HoofdprogrammaOp(map / "hoofd", "klei", g.zonder);
+        ASSERT_EQ(h.Code, 0) << h.Terminal;
+        fs::create_directories(map / "drelmo");
+        const TUitkomst u = Reken(g.invoer, (map / "drelmo").string());
+        ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+        const TDocument doc(u.Uit);
+        // The fixture takes the screening's path: a finding.
+        EXPECT_TRUE(doc.Wortel().child("PLAN").child("SCREENING").child("ScreenRes")) << "geen screening";
+        VerwachtGelijkeRegels(VergelijkbaarDocument(u.Uit), VergelijkbaarDocument(h.Document), "uitvoerdocument");
+        for (int i = 1; i <= 6; ++i) {
+            const std::string n = std::to_string(i);
+            const std::vector<std::string> rijen = DumpRijenZonderNaam(map / "drelmo" / ("kleihoeve.dmp" + n));
+            ASSERT_FALSE(rijen.empty()) << "dmp" << n;
+            EXPECT_EQ(rijen, DumpRijenZonderNaam(h.Tabellen / ("bedrijven.dmp" + n))) << "dmp" << n;
+        }
+        if (*g.melding) {
+            EXPECT_TRUE(Bevat(doc.Meldingen(), g.melding));
+        } else {
+            EXPECT_FALSE(Bevat(doc.Meldingen(), "niet meegerekend"));
+        }
+    }
+}
+
 // --- codes of failing steps -------------------------------------------------------------------
 
 TEST_F(Drelmo, FoutcodesVanMislukteStappen) {

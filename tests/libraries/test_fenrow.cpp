@@ -191,6 +191,48 @@ TEST_F(Fenrow, VolgordeVanDePlannenDoetNietToe) {
     EXPECT_EQ(zonderKoppen(du), zonderKoppen(dv));
 }
 
+// Fenrow beside the main job on a navigator farm the examples are not (it buys cows), and with a
+// prognosis set its checks refuse: every field of the output document (clocks, versions, names,
+// code, log, messages and dump blocks masked) and the signals within are the main job's, and a
+// refused set is refused at both with the same finding.
+TEST_F(Fenrow, AlsHetHoofdprogrammaOpEenBoerderijBuitenDeVoorbeelden) {
+    std::string klei = Voorbeeld(kVoorbeelden[1]);
+    klei = Vervang(klei, "<aanvoer_n>0</aanvoer_n>", "<aanvoer_n>6</aanvoer_n>");
+    klei = Vervang(klei, "<aanvoer_lft>0</aanvoer_lft>", "<aanvoer_lft>28</aanvoer_lft>");
+    const std::size_t b = klei.find("<PLAN>", klei.find("<PLAN>") + 1);
+    const std::string slecht = klei.substr(0, b) + Vervang(klei.substr(b), "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>");
+    const struct {
+        const char* naam;
+        std::string invoer;
+        int code, hoofdCode;  // Fenrow's code and the main job's exit code
+    } gevallen[] = {{"koopt koeien", klei, 0, 0}, {"prognoseset afgekeurd", slecht, 25, 1}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const fs::path map = Map(std::string("hoofd_") + (g.code ? "slecht" : "goed"));
+        const THoofdprogramma h = HoofdprogrammaOp(map / "hoofd", "klei", g.invoer);
+        EXPECT_EQ(h.Code, g.hoofdCode) << h.Terminal;
+        fs::create_directories(map / "fenrow");
+        const TUitkomst u = Reken(g.invoer, (map / "fenrow").string());
+        ASSERT_EQ(u.Status, FENROW_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, g.code);
+        const TDocument doc(u.Uit);
+        if (g.code == 0) {
+            EXPECT_TRUE(doc.Wortel().child("SIGNALERINGEN").first_child());
+            // The library writes no dump blocks into its document; their rows are in its tables.
+            VerwachtGelijkeRegels(VergelijkbaarDocument(u.Uit, true), VergelijkbaarDocument(h.Document, true),
+                                  "uitvoerdocument");
+            // The library's reader takes no dump name from a navigator document, so it writes no
+            // dump tables to compare.
+        } else {
+            const std::string bevinding = "Jaartal 1980 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).";
+            EXPECT_TRUE(Bevat(doc.Meldingen(), bevinding));
+            EXPECT_NE(h.Terminal.find(bevinding), std::string::npos) << h.Terminal;
+            EXPECT_FALSE(doc.Wortel().child("PLAN"));
+            EXPECT_EQ(h.Document.find("<PLAN>"), std::string::npos);
+        }
+    }
+}
+
 // A failed step still gives a document with its code and the reason; no report of a failed run.
 TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
     const std::string zand = Voorbeeld(kVoorbeelden[0]);

@@ -126,6 +126,28 @@ TEST_F(Saltek, VoorbeeldenDoorExportEnOpNaam) {
     }
 }
 
+// Saltek beside the main job on a ZUZ farm the examples are not (more cows, more milk): every
+// field of the output document (clocks, versions, names, code, log and messages masked), every
+// dump row and the signals within are the main job's.
+TEST_F(Saltek, AlsHetHoofdprogrammaOpEenBoerderijBuitenDeVoorbeelden) {
+    std::string zand = Voorbeeld(kVoorbeelden[0]);
+    zand = Vervang(zand, "<koe>\n          <aanwezig>95</aanwezig>", "<koe>\n          <aanwezig>104</aanwezig>");
+    zand = Vervang(zand, "<nkoe>95</nkoe>", "<nkoe>104</nkoe>");
+    zand = Vervang(zand, "<kgmelk>862500</kgmelk>", "<kgmelk>951300</kgmelk>");
+    const fs::path map = Map("hoofd");
+    const THoofdprogramma h = HoofdprogrammaOp(map / "hoofd", "zand", zand);
+    ASSERT_EQ(h.Code, 0) << h.Terminal;
+    fs::create_directories(map / "saltek");
+    const TUitkomst u = Reken(zand, (map / "saltek").string());
+    ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
+    const TDocument doc(u.Uit);
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN").first_child());
+    VerwachtGelijkeRegels(VergelijkbaarDocument(u.Uit), VergelijkbaarDocument(h.Document), "uitvoerdocument");
+    const std::vector<std::string> rijen = DumpRijenZonderNaam(map / "saltek" / "zandhoeve.dmp1");
+    ASSERT_FALSE(rijen.empty());
+    EXPECT_EQ(rijen, DumpRijenZonderNaam(h.Tabellen / "bedrijven.dmp1"));
+}
+
 // A failed step still gives a document with its code; without a plan the reason stands in the
 // log, with one in the plan's messages.
 TEST_F(Saltek, FoutcodesVanMislukteStappen) {

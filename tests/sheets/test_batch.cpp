@@ -769,3 +769,67 @@ TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
 
 }  // namespace
 }  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// A dump table's data rows without their first column (the farm's name, which each door gives
+// its own way).
+std::vector<std::string> RijenZonderNaam(const std::string& bestand) {
+    std::vector<std::string> rijen;
+    const auto regels = test::Regels(test::Lees(bestand));
+    for (std::size_t i = 1; i < regels.size(); ++i) {
+        std::string r = regels[i];
+        if (!r.empty() && r.back() == '\r') r.pop_back();
+        if (r.empty()) continue;
+        const std::size_t at = r.find('@');
+        rijen.push_back(at == std::string::npos ? r : r.substr(at));
+    }
+    return rijen;
+}
+
+// In the navigator edition a file is one farm of two sets: the batch takes the plans in pairs,
+// calculates each pair as the navigator, and counts and dumps it once, as the main job does.
+TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
+    test::TTijdelijkeMap map;
+    test::TBatchVenster b("qf_navigator");
+    b.venster.FVersie6 = 202505;  // the documents' year, so their native files are written
+    fs::create_directories(map / "doc");
+    fs::create_directories(map / "tvn");
+    const char* const docs[] = {"kleihoeve_navigator", "zandhoeve_navigator"};
+    std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --dump bedrijven.dmp --uit \"" + (map / "ref") + "\"";
+    for (const char* d : docs) {
+        const fs::path doc = fs::path(map / "doc") / (std::string(d) + ".xml");
+        test::KopieerVoorbeeld(std::string("navigator/") + d + ".xml", doc);
+        opdracht += " \"" + doc.string() + "\"";
+        // The window writes each document's pair as a native file beside it.
+        b.commandos.LeesXmlInvoer(doc.string());
+    }
+    for (const auto& e : fs::directory_iterator(map / "doc"))
+        if (e.path().extension() == ".tvn") fs::copy_file(e.path(), fs::path(map / "tvn") / e.path().filename());
+    opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
+    ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
+
+    b.automaat.KiesMap(map / "tvn");
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 2);
+    EXPECT_EQ(b.automaat.FnInvoerOk, 2);
+    EXPECT_EQ(b.automaat.FnResultOk, 2);
+    EXPECT_EQ(b.automaat.LblMelding1, "2 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0");
+    const std::string log = test::Lees(b.automaat.LblLogFile);
+    EXPECT_EQ(log.find("ontbreekt"), std::string::npos) << log;
+    // One row per farm, value for value the main job's row of that farm's actual set (the main
+    // job writes the actual set, then the prognosis).
+    for (int t = 1; t <= 6; ++t) {
+        const std::string tabel = "bedrijven.dmp" + std::to_string(t);
+        const std::vector<std::string> batch = RijenZonderNaam((fs::path(map / "tvn/Multi") / tabel).string()),
+                                       hoofd = RijenZonderNaam((fs::path(map / "ref") / tabel).string());
+        ASSERT_EQ(batch.size(), 2u) << tabel;
+        ASSERT_EQ(hoofd.size(), 4u) << tabel;
+        EXPECT_EQ(batch[0], hoofd[0]) << tabel;
+        EXPECT_EQ(batch[1], hoofd[2]) << tabel;
+    }
+}
+
+}  // namespace
+}  // namespace tolvane

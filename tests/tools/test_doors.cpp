@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,80 @@ TEST(DeurenOpdrachtregel, EditieVanOptieOfOmgeving) {
         const Uitvoer u = Voer(g.voor + kReken + " " + g.optie + " --uit " + Q(map / "uit") + " " + zand);
         EXPECT_EQ(u.Code, g.code) << g.voor << g.optie << "\n" << u.Tekst;
         EXPECT_NE(u.Tekst.find(g.tekst), std::string::npos) << g.voor << g.optie << "\n" << u.Tekst;
+    }
+}
+
+void SchrijfDocument(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
+
+// Every occurrence of the pattern replaced (std::regex over a document of a few hundred kB).
+std::string VervangAlle(const std::string& tekst, const std::string& patroon, const std::string& door) {
+    return std::regex_replace(tekst, std::regex(patroon), door);
+}
+
+// An output document's plans without what only names the run: clocks, plan and file names, the
+// messages and the edition's name.
+std::string PlannenVan(const fs::path& document) {
+    static const std::regex klok(R"(\d{1,4}[-/]\d{1,2}[-/]\d{1,4}([ T]\d{1,2}:\d{2}(:\d{2})?)?|\d{1,2}:\d{2}:\d{2})");
+    static const std::regex namen("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    static const std::regex meldingen(R"(\s*<MESSAGES>[\s\S]*?</MESSAGES>)");
+    return std::regex_replace(std::regex_replace(std::regex_replace(Lees(document), klok, "<klok>"), namen, "<$1/>"),
+                              meldingen, "");
+}
+
+// What an edition leaves out of a ZUZ or Marvic document: named once in the run's message, and
+// the figures those of the same document without it; the family's full edition takes it.
+TEST(DeurenOpdrachtregel, EditieLaatWegWatHaarVensterVerbergt) {
+    TijdelijkeMap map;
+    const std::string zuz = Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/zandhoeve_melkvee_zuz013.xml");
+    const std::string nav = Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml");
+    // The clay navigator farm also buys cows (6 of 28 months) besides the disposals it holds.
+    const std::string navKoop = [&] {
+        std::string t = nav;
+        t.replace(t.find("<aanvoer_n>0</aanvoer_n>"), 24, "<aanvoer_n>6</aanvoer_n>");
+        t.replace(t.find("<aanvoer_lft>0</aanvoer_lft>"), 28, "<aanvoer_lft>28</aanvoer_lft>");
+        return t;
+    }();
+    const struct {
+        const char* editie;
+        std::string met, zonder;  // the document holding the input, and the same without it by hand
+        const char* naam;         // what the message names; empty: the edition takes it
+        bool gelijk;              // the figures with it are those without it
+    } gevallen[] = {
+        {"qf_standaard", navKoop, VervangAlle(navKoop, "<(aanvoer_n|afvoer_nlev|afvoer_ndood)>[0-9.]+<", "<$1>0<"),
+         "aan- en afvoer vee", true},
+        {"qf_navigator", navKoop, VervangAlle(navKoop, "<(aanvoer_n|afvoer_nlev|afvoer_ndood)>[0-9.]+<", "<$1>0<"), "",
+         false},
+        {"zuz_jongvee", zuz,
+         VervangAlle(VervangAlle(VervangAlle(zuz, "<kgmelk>[0-9]+<", "<kgmelk>0<"), "<nkoe>95<", "<nkoe>0<"),
+                     "<koe>\\s*<aanwezig>95<", "<koe><aanwezig>0<"),
+         "melkvee (koeien en melk)", true},
+        {"zuz_melkvee", zuz, zuz, "", true},
+        {"zuz_controle", zuz, zuz, "", true},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.editie);
+        const fs::path docs = map / g.editie;
+        fs::create_directories(docs);
+        SchrijfDocument(docs / "met.xml", g.met);
+        SchrijfDocument(docs / "zonder.xml", g.zonder);
+        const Uitvoer met = Voer(kReken + " --editie " + g.editie + " --uit " + Q(docs / "uit") + " " + Q(docs / "met.xml"));
+        const Uitvoer zonder =
+            Voer(kReken + " --editie " + g.editie + " --uit " + Q(docs / "uit") + " " + Q(docs / "zonder.xml"));
+        const std::string melding = std::string("(editie ") + g.editie +
+                                    "): deze invoer wordt in deze editie niet meegerekend: " + g.naam;
+        if (*g.naam) {
+            // Once per plan (the navigator: once per set).
+            EXPECT_EQ(Tel(met.Tekst, melding + "\n"), std::string(g.editie) == "qf_standaard" ? 2u : 1u) << met.Tekst;
+        }
+        EXPECT_EQ(Tel(met.Tekst, "niet meegerekend"), *g.naam ? Tel(met.Tekst, melding) : 0u) << met.Tekst;
+        EXPECT_EQ(Tel(zonder.Tekst, "niet meegerekend"), 0u) << zonder.Tekst;
+        EXPECT_EQ(met.Code, zonder.Code) << met.Tekst << zonder.Tekst;
+        const std::string a = PlannenVan(docs / "uit/met_out.xml"), b = PlannenVan(docs / "uit/zonder_out.xml");
+        if (g.gelijk) {
+            EXPECT_EQ(a, b);
+        } else {
+            EXPECT_NE(a, b);
+        }
     }
 }
 
