@@ -143,6 +143,8 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
          "Ombrisk-document", false},
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend ZUZ-schemanummer: 1400", false},
+        {"navigatorkop in het ZUZ-document", Vervang(zand, "</ZUZALG>", "</ZUZALG><QFALG/>"), 20,
+         "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit ZUZ-document", false},
         {"ander schema onder deze wortel", Vervang(zand, "<schema>1300</schema>", "<schema>1200</schema>"), 20,
          "Interface not supported", false},
         {"geen plan", zand.substr(0, zand.find("<PLAN>")) + "</ZUZ013_Input>", 20,

@@ -336,3 +336,64 @@ TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header of another family inside a document is refused at every door by name, with the file
+// it was found in: the navigator reader once took such a farm document and failed on its root
+// with an internal text.
+TEST(DeurWeigeringen, EenKopVanEenAnderSoortDocumentWordtGenoemd) {
+    TijdelijkeMap map;
+    struct Geval {
+        const char* bestand;
+        std::string inhoud;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"kop.xml", DeurVariant(Lees(kZandDeur), "<BEDRIJF>", "<BEDRIJF>", "<BEDRIJF><QFALG><schema>1300</schema></QFALG>"),
+         "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit Ombrisk-document (<ZR013_Input>)"},
+        {"zuzkop.xml",
+         DeurVariant(Lees(TOLVANE_EXAMPLES "/zuz/zandhoeve_melkvee_zuz013.xml"), "<ZUZALG>", "</ZUZALG>", "</ZUZALG><QFALG/>"),
+         "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit ZUZ-document (<ZUZ013_Input>)"},
+    };
+    for (const Geval& g : gevallen) {
+        ASSERT_FALSE(g.inhoud.empty()) << g.bestand;
+        const fs::path doc = map / g.bestand;
+        SchrijfDeur(doc, g.inhoud);
+        for (const std::string& opdracht :
+             {kCheck + " --kort ", kReken + " --uit " + Geciteerd(map / "uit") + " ", kTool + " reken ",
+              kTool + " invoerxml --uit " + Geciteerd(map / "v") + " "}) {
+            SCOPED_TRACE(opdracht + g.bestand);
+            const Uitvoer u = Voer(opdracht + Geciteerd(doc));
+            EXPECT_EQ(u.Code, 1) << u.Tekst;
+            EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+            EXPECT_NE(u.Tekst.find(doc.string()), std::string::npos) << u.Tekst;
+            EXPECT_EQ(u.Tekst.find("Interface not supported"), std::string::npos) << u.Tekst;
+        }
+    }
+}
+
+// What a native file's reading says is said once at every door, also for a navigator's file,
+// which is looked at before it is read as the navigator reads it.
+TEST(DeurWeigeringen, EenMeldingVanHetLezenKomtEenKeer) {
+    TijdelijkeMap map;
+    const std::string navigator = TOLVANE_EXAMPLES "/navigator/zandhoeve_navigator.xml";
+    const Uitvoer bewaard =
+        Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(kZandDeur) + " " + Geciteerd(navigator));
+    ASSERT_EQ(bewaard.Code, 0) << bewaard.Tekst;
+    for (const char* naam : {"Zandhoeve 2025", "Zandhoeve navigator 2025"}) {
+        // A silage maize stock whose feed code the norms do not hold: a warning of the reading.
+        const std::string tvn = DeurVariant(Lees(map / "t" / (std::string(naam) + ".tvn")), "", "SM_10000", "SM_99999");
+        ASSERT_FALSE(tvn.empty()) << naam;
+        const fs::path vreemd = map / (std::string(naam) + " vreemd.tvn");
+        SchrijfDeur(vreemd, tvn);
+        for (const std::string& opdracht : {kCheck + " --kort ", kReken + " --uit " + Geciteerd(map / "uit") + " ",
+                                            kTool + " reken "}) {
+            SCOPED_TRACE(opdracht + naam);
+            const Uitvoer u = Voer(opdracht + Geciteerd(vreemd));
+            EXPECT_EQ(Tel(u.Tekst, "Onbekende voercode voor voer_sm: SM_99999"), 1u) << u.Tekst;
+        }
+    }
+}
+
+}  // namespace
