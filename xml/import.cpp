@@ -1,5 +1,6 @@
 #include "xml/import.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -134,6 +135,24 @@ std::string OnbekendSchemaTekst(const TXmlHerkenning& h) {
     return "Onbekend XML-type: " + NaamVan(h.Familie);
 }
 
+namespace {
+
+// A root of one version ("ZR013_Input") with the schema number of another would be handed to the
+// other version's binding, which fails on the root with an internal text.
+void WeigerAndereVersie(const xml::Document& doc, const TXmlHerkenning& h) {
+    const std::string wortel = doc.Pugi().document_element().name();
+    if (FamilieVanWortel(wortel) != h.Familie) return;
+    const std::size_t cijfer = wortel.find_first_of("0123456789");
+    const int versie = std::atoi(wortel.c_str() + cijfer);
+    if (h.Schema / 100 == versie) return;
+    throw EFout((h.PlanNaam.empty() ? std::string() : h.PlanNaam + ": ") + "het schemanummer " +
+                std::to_string(h.Schema) + " hoort niet bij de wortel <" + wortel + ">, die schemanummers " +
+                std::to_string(versie * 100) + "-" + std::to_string(versie * 100 + 99) +
+                " neemt; pas het schemanummer of de wortel aan.");
+}
+
+}  // namespace
+
 void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
                     TNormen* Normen, TRapportage* Rapportage, TMeldingen* Messages,
                     std::optional<TxmlType> AlleenFamilie) {
@@ -156,6 +175,7 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
         }
         for (const TXmlLezerRegel& r : lezers) {
             if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {
+                WeigerAndereVersie(Doc, h);
                 r.Lezer(TLeesOpdracht{AllPlans, Plans, Doc, Normen, Rapportage, Messages});
                 return;
             }

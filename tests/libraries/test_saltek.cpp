@@ -146,7 +146,7 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
         {"navigatorkop in het ZUZ-document", Vervang(zand, "</ZUZALG>", "</ZUZALG><QFALG/>"), 20,
          "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit ZUZ-document", false},
         {"ander schema onder deze wortel", Vervang(zand, "<schema>1300</schema>", "<schema>1200</schema>"), 20,
-         "Interface not supported", false},
+         "het schemanummer 1200 hoort niet bij de wortel <ZUZ013_Input>", false},
         {"geen plan", zand.substr(0, zand.find("<PLAN>")) + "</ZUZ013_Input>", 20,
          "Probleem bij bedrijf Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,

@@ -24,7 +24,7 @@ inline std::string DeurVariant(const std::string& tekst, const std::string& na, 
 
 enum class TDeurSoort {
     Waarde,  // refused by the checker and the main job, naming the field
-    Kop,     // refused at every door that reads, naming the element
+    Kop,     // refused at every door that reads, naming the element or the root
     Naam,    // a name or structure the checker bounds or refuses, with `Code`
 };
 
@@ -96,6 +96,9 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                  DeurVariant(zuz, "<ZUZALG>", "</ZUZALG>", "</ZUZALG><QFALG/>"), TDeurSoort::Kop, 1,
                  "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit ZUZ-document "
                  "(<ZUZ013_Input>)"});
+    d.push_back({"een wortel van de ene versie met het schemanummer van de andere", "versie.xml",
+                 DeurVariant(zuz, "<ZUZALG>", "<schema>1300</schema>", "<schema>1200</schema>"), TDeurSoort::Kop, 1,
+                 "het schemanummer 1200 hoort niet bij de wortel <ZUZ013_Input>, die schemanummers 1300-1399 neemt"});
 
     const std::string lang = "Zandhoeve " + std::string(200, 'x');
     std::string diep;

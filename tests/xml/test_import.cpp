@@ -208,6 +208,13 @@ TEST_F(ImportTest, FoutVanDeLezerKomtIngepaktAan) {
          "Het uitlezen van de XML is mislukt.\nHet element <QFALG> is de kop van een Marvic-document en hoort niet "
          "in dit Ombrisk-document (<ZR013_Input>); verwijder het uit het bestand.",
          0},
+        // A root of one version with the schema number of another: refused by name, not handed to
+        // the other version's binding.
+        {"<ZR013_Input><ZRALG><schema>1250</schema></ZRALG><PLAN><ALGEMEEN><plannaam>Boer A</plannaam></ALGEMEEN>"
+         "</PLAN></ZR013_Input>",
+         "Het uitlezen van de XML is mislukt.\nBoer A: het schemanummer 1250 hoort niet bij de wortel <ZR013_Input>, "
+         "die schemanummers 1300-1399 neemt; pas het schemanummer of de wortel aan.",
+         0},
     };
     for (const auto& g : gevallen) {
         xml::Document d = Laad(g.tekst);
