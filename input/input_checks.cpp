@@ -135,9 +135,9 @@ void ControleerBereik(string_view naam, float w, float max, TBevindingen& meld) 
     if (!std::isfinite(w))
         meld(naam, " is geen eindig getal.");
     else if (w < 0)
-        meld(naam, " kan niet negatief zijn (opgegeven: " + FormatGetal(w) + ").");
+        meld(naam, " kan niet negatief zijn (opgegeven: " + FormatMeldingGetal(w) + ").");
     else if (w > max)
-        meld(naam, " is te groot om te kunnen rekenen (maximum = " + Formaat0(max) + ", opgegeven: " + FormatGetal(w) +
+        meld(naam, " is te groot om te kunnen rekenen (maximum = " + Formaat0(max) + ", opgegeven: " + FormatMeldingGetal(w) +
                        ").");
 }
 

@@ -45,7 +45,7 @@ void MeldBuitenGrens(std::string& uit, string_view naam, float w, const TGrens& 
     }
     std::string bereik = "[" + FormatFloat("0.##", g.min) + ".." + FormatFloat("0.##", g.max) + "]";
     if (!g.eenheid.empty()) bereik += " " + std::string(g.eenheid);
-    Meld(uit, naam, " ligt buiten het bereik " + bereik, " (opgegeven: " + FormatGetal(w) + ").");
+    Meld(uit, naam, " ligt buiten het bereik " + bereik, " (opgegeven: " + FormatMeldingGetal(w) + ").");
 }
 
 // --- single fields of the screen input ---------------------------------------------------------
@@ -804,7 +804,7 @@ void Remmer(const S& si, const TRekenInvoer& ri, std::string& uit) {
         Meld(uit, "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0.." + FormatFloat("0.#", max) +
                       "] liter",
              " (" + FormatFloat("0.#", kLiterPerHa) + " liter per ha, " + FormatFloat("0.##", opp) + " ha",
-             "; opgegeven: " + FormatGetal(gebruik) + ").");
+             "; opgegeven: " + FormatMeldingGetal(gebruik) + ").");
 }
 
 }  // namespace

@@ -29,13 +29,13 @@ void BevindingenMestopslag(const TSchermInvoer& si, std::string& bevindingen) {
         meld("Inhoud mestzak voor methaanoxidatie (m3) is geen eindig getal.");
     else if (!zakGeldig)
         meld("Inhoud mestzak voor methaanoxidatie (m3) moet groter zijn dan 0 als er methaanoxidatie aanwezig is "
-             "(opgegeven: " + FormatGetal(zak) + ").");
+             "(opgegeven: " + FormatMeldingGetal(zak) + ").");
     // The bag is part of the store: the rest of the store is what it holds besides the bag.
     if (!std::isfinite(opslag))
         meld("Capaciteit mestopslag (m3) is geen eindig getal.");
     else if (zakGeldig && opslag < zak)
         meld("Capaciteit mestopslag (m3) kan niet kleiner zijn dan de inhoud van de mestzak voor methaanoxidatie "
-             "(opgegeven: " + FormatGetal(opslag) + ", mestzak: " + FormatGetal(zak) + ").");
+             "(opgegeven: " + FormatMeldingGetal(opslag) + ", mestzak: " + FormatMeldingGetal(zak) + ").");
 }
 
 }  // namespace tolvane

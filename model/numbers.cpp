@@ -724,6 +724,13 @@ std::string FormatFloatVolledig(std::string_view patroon, extended waarde) {
 }
 
 std::string FormatGetal(single w) { return FormatFloat("0.####", w); }
+std::string FormatMeldingGetal(single w) {
+    // A single's digits past its seventh are noise ("100000002004087734000" for 1e20), and a tiny
+    // value would read as 0: beyond the plain range the value goes with an exponent.
+    const single a = std::fabs(w);
+    if (!std::isfinite(w) || a == 0 || (a >= 1e-4f && a < 1e9f)) return FormatFloat("0.####", w);
+    return FormatFloat("0.0#####E+00", w);
+}
 std::string FormatTekst0(std::string_view t) { return FormatFloat("0", AfgerondGetal0(t)); }
 std::string FormatTekst1(std::string_view t) { return FormatFloat("0.0", AfgerondGetal1(t)); }
 std::string FormatTekst2(std::string_view t) { return FormatFloat("0.00", AfgerondGetal2(t)); }

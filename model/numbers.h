@@ -71,6 +71,9 @@ char* FormatFloatSnel(const char* patroon, extended waarde, char* eind, char dec
 // "0.####"); the tests hold the shortcut against it.
 std::string FormatFloatVolledig(std::string_view patroon, extended waarde);
 std::string FormatGetal(single waarde);  // "0.####"
+// A value as a message shows it, read as typed: "0.####", and beyond 1e9 or below 1e-4 (but not 0)
+// with an exponent, "1.0E+20", "-3.4E+38", "5.0E-07".
+std::string FormatMeldingGetal(single waarde);
 std::string FormatTekst0(std::string_view tekst);
 std::string FormatTekst1(std::string_view tekst);
 std::string FormatTekst2(std::string_view tekst);

@@ -42,6 +42,7 @@ std::string Systeemfout(int fout) {
         case ENAMETOOLONG: return "de naam is te lang";
         case ELOOP: return "te veel symbolische koppelingen na elkaar";
         case EEXIST: return "er staat al een bestand met die naam";
+        case EFBIG: return "het bestand wordt groter dan het systeem toestaat";
         default: return std::strerror(fout);
     }
 }

@@ -405,6 +405,7 @@ bool IsTvn(const std::string& bestand) { return KleineLettersAscii(bestand).ends
 // A native file carries the navigator's mark in its first plan.
 bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
     try {
+        TOpgehoudenMeldingen stil;  // the reading proper says again what this look met
         TPlanLijst plannen;
         LeesInvoerBestand(bestand, plannen, normen, qf_standaard, prog_qf);
         return !plannen.empty() && plannen.front()->Invoer.IsBestNavigator;

@@ -77,7 +77,12 @@ int Scherm(int argc, char** argv) {
     if (!document.empty()) argumenten.push_back(document);
     try {
         const int rc = StartProgrammaEnWacht(programma, argumenten, "");
-        if (rc != 0) std::fprintf(stderr, "scherm: %s eindigde met code %d\n", programma.c_str(), rc);
+        // The window said why above; this line says which file it was.
+        if (rc != 0 && !document.empty())
+            std::fprintf(stderr, "scherm: %s is niet geopend; %s eindigde met code %d\n", document.c_str(),
+                         programma.c_str(), rc);
+        else if (rc != 0)
+            std::fprintf(stderr, "scherm: %s eindigde met code %d\n", programma.c_str(), rc);
         return rc == 0 ? 0 : 1;
     } catch (const EFout& e) {
         std::fprintf(stderr, "scherm: %s\n", e.what());

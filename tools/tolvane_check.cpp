@@ -161,8 +161,18 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
         if (const std::string fout = tool::GeenGewoonBestand(bestand); !fout.empty()) throw EFout(fout);
         if (EindigtOp(bestand, ".tvn")) {
             TPlanLijst eigen;
-            LeesInvoerBestand(bestand, eigen, normen, vum_extern, prog_vum);
-            // A navigator's native file (it carries the mark) holds both sets: read as the navigator.
+            {
+                // A navigator's native file (it carries the mark) holds both sets and is read again
+                // as the navigator, which says again what the first reading met: said once.
+                TOpgehoudenMeldingen eerste;
+                try {
+                    LeesInvoerBestand(bestand, eigen, normen, vum_extern, prog_vum);
+                } catch (...) {
+                    eerste.Toon();
+                    throw;
+                }
+                if (eigen.empty() || !eigen.front()->Invoer.IsBestNavigator) eerste.Toon();
+            }
             if (!eigen.empty() && eigen.front()->Invoer.IsBestNavigator) {
                 eigen.clear();
                 LeesInvoerBestand(bestand, eigen, normen, qf_navigator, prog_qf);

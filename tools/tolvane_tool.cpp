@@ -132,7 +132,9 @@ int Tvn(int argc, char** argv) {
             tolvane::TMeldingen meldingen;
             tolvane::xml::Document doc;
             doc.LaadBestand(bestand);
-            tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen, tolvane::xml_qf);
+            tolvane::Bewaakt(bestand + ": ", [&] {
+                tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen, tolvane::xml_qf);
+            });
             for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
         } else {
             tolvane::LeesInvoerBestand(bestand, plannen, *normen,
@@ -193,7 +195,9 @@ int Plannen(int argc, char** argv) {
         normen->VulNormen();
         tolvane::xml::Document doc;
         doc.LaadBestand(argv[0]);
-        tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+        // The document named, as every door names the file a reading failed on.
+        tolvane::Bewaakt(std::string(argv[0]) + ": ",
+                         [&] { tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen); });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -590,7 +594,8 @@ int InvoerXml(int argc, char** argv) {
             tolvane::TMeldingen meldingen;
             tolvane::xml::Document doc;
             doc.LaadBestand(bestand);
-            tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen);
+            tolvane::Bewaakt(bestand + ": ",
+                             [&] { tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen); });
             if (plannen.empty()) resultaat = 1;
             const std::string stam = std::filesystem::path(bestand).stem().string();
             for (std::size_t p = 0; p < plannen.size(); ++p) {

@@ -1,5 +1,6 @@
 #include "xml/import.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -77,7 +78,7 @@ namespace {
 // library; for most nodes one look at the first character of the name settles that they are
 // none of the elements sought.
 struct HerkenningsWandelaar final : pugi::xml_tree_walker {
-    bool zuz = false, zr = false, qf = false;
+    pugi::xml_node zuz, zr, qf;  // the first header of each family
     pugi::xml_node schema, plannaam;
 
     bool for_each(pugi::xml_node& k) override {
@@ -88,9 +89,9 @@ struct HerkenningsWandelaar final : pugi::xml_tree_walker {
         }
         if (k.type() != pugi::node_element) return true;
         const std::size_t lengte = std::strlen(naam);
-        zuz = zuz || IsKop(k, naam, lengte, "ZUZALG");
-        zr = zr || IsKop(k, naam, lengte, "ZRALG");
-        qf = qf || IsKop(k, naam, lengte, "QFALG");
+        if (!zuz && IsKop(k, naam, lengte, "ZUZALG")) zuz = k;
+        if (!zr && IsKop(k, naam, lengte, "ZRALG")) zr = k;
+        if (!qf && IsKop(k, naam, lengte, "QFALG")) qf = k;
         if (!schema && lengte == 6 && std::strcmp(naam, "schema") == 0) schema = k;
         if (!plannaam && lengte == 8 && std::strcmp(naam, "plannaam") == 0) plannaam = k;
         return true;
@@ -103,13 +104,23 @@ TXmlHerkenning HerkenXML(const xml::Document& doc) {
     HerkenningsWandelaar w;
     pugi::xml_node wortel = doc.Pugi();  // the walk only reads
     wortel.traverse(w);
-    const bool zuz = w.zuz, zr = w.zr, qf = w.qf;
     const pugi::xml_node schema = w.schema, plannaam = w.plannaam;
     TXmlHerkenning h;
-    // The later family wins: a document with both ZRALG and QFALG is a navigator document.
-    if (zuz) h.Familie = xml_zuz;
-    if (zr) h.Familie = xml_zr;
-    if (qf) h.Familie = xml_qf;
+    // The later family wins, so a document with both ZRALG and QFALG is a navigator document;
+    // but a root of a family's own ("ZR013_Input") that holds its own header is that family,
+    // whatever a section inside it holds: a stray navigator header in a farm document would
+    // otherwise hand the farm to the navigator reader, which fails on the root with an internal
+    // text. The other header is named, for the import to refuse or pass over.
+    const TxmlType vanWortel = FamilieVanWortel(doc.Pugi().document_element().name());
+    const std::pair<TxmlType, pugi::xml_node> koppen[] = {{xml_zuz, w.zuz}, {xml_zr, w.zr}, {xml_qf, w.qf}};
+    bool eigenKop = false;
+    for (const auto& [familie, kop] : koppen) eigenKop = eigenKop || (kop && familie == vanWortel);
+    for (const auto& [familie, kop] : koppen) {
+        if (!kop) continue;
+        if (!eigenKop) h.Familie = familie;
+        else if (familie != vanWortel) h.VreemdeKop = kop.name();
+    }
+    if (eigenKop) h.Familie = vanWortel;
     if (schema && !xml::LeesGeheelGetal(TekstInhoud(schema), h.Schema)) h.Schema = 0;
     if (plannaam) h.PlanNaam = Trim(TekstInhoud(plannaam));
     return h;
@@ -124,14 +135,47 @@ std::string OnbekendSchemaTekst(const TXmlHerkenning& h) {
     return "Onbekend XML-type: " + NaamVan(h.Familie);
 }
 
+namespace {
+
+// A root of one version ("ZR013_Input") with the schema number of another would be handed to the
+// other version's binding, which fails on the root with an internal text.
+void WeigerAndereVersie(const xml::Document& doc, const TXmlHerkenning& h) {
+    const std::string wortel = doc.Pugi().document_element().name();
+    if (FamilieVanWortel(wortel) != h.Familie) return;
+    const std::size_t cijfer = wortel.find_first_of("0123456789");
+    const int versie = std::atoi(wortel.c_str() + cijfer);
+    if (h.Schema / 100 == versie) return;
+    throw EFout((h.PlanNaam.empty() ? std::string() : h.PlanNaam + ": ") + "het schemanummer " +
+                std::to_string(h.Schema) + " hoort niet bij de wortel <" + wortel + ">, die schemanummers " +
+                std::to_string(versie * 100) + "-" + std::to_string(versie * 100 + 99) +
+                " neemt; pas het schemanummer of de wortel aan.");
+}
+
+}  // namespace
+
 void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
                     TNormen* Normen, TRapportage* Rapportage, TMeldingen* Messages,
                     std::optional<TxmlType> AlleenFamilie) {
     try {
         TXmlHerkenning h = HerkenXML(Doc);
         if (AlleenFamilie && h.Familie != xml_nn && h.Familie != *AlleenFamilie) return;
+        if (!h.VreemdeKop.empty()) {
+            const char k = h.VreemdeKop[0];
+            const TxmlType van = k == 'Q' || k == 'q' ? xml_qf : h.VreemdeKop.size() == 6 ? xml_zuz : xml_zr;
+            const std::string wortel = Doc.Pugi().document_element().name();
+            const std::string wat = "Het element <" + h.VreemdeKop + "> is de kop van een " + FamilieNaam(van) +
+                                    "-document en hoort niet in dit " + FamilieNaam(h.Familie) + "-document (<" +
+                                    wortel + ">)";
+            // A header of a later family would once have made the document that family's, which
+            // the reader then fails on: what was meant is unclear, so it is refused. An earlier
+            // family's header was always passed over; it still is, but not without a word.
+            const auto rang = [](TxmlType f) { return f == xml_zuz ? 0 : f == xml_zr ? 1 : 2; };
+            if (rang(van) > rang(h.Familie)) throw EFout(wat + "; verwijder het uit het bestand.");
+            MeldingMetLijst(Messages, wat + "; het is niet gelezen.", mtWarning, mbOK, 0);
+        }
         for (const TXmlLezerRegel& r : lezers) {
             if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {
+                WeigerAndereVersie(Doc, h);
                 r.Lezer(TLeesOpdracht{AllPlans, Plans, Doc, Normen, Rapportage, Messages});
                 return;
             }

@@ -29,11 +29,14 @@ class TRapportage;  // the report-section choice of a run
 // before it makes any.
 constexpr int kMaxPlannen = 1000;
 
-// Family, schema number and first plan name of a loaded document.
+// Family, schema number and first plan name of a loaded document. A root element that names a
+// family decides it; a header of another family inside such a document is named in VreemdeKop (as
+// written), and the import refuses the document for it.
 struct TXmlHerkenning {
     TxmlType Familie = xml_nn;
     std::int32_t Schema = 0;
     std::string PlanNaam;
+    std::string VreemdeKop;
     bool operator==(const TXmlHerkenning&) const = default;
 };
 TXmlHerkenning HerkenXML(const xml::Document& doc);

@@ -172,6 +172,7 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
             LaadDeel(doc, i);
             // Every part must be the document the whole one is: its family and schema number.
             const TXmlHerkenning h = HerkenXML(doc);
+            if (!h.VreemdeKop.empty()) return false;  // the whole document's reading refuses it
             if (i == 0) {
                 eerste = h;
                 TXmlLezer lezer = nullptr;

@@ -138,8 +138,7 @@ TEST_F(InvoerControle, WaardenDieGeenBedrijfKanHebben) {
         {"-30 pinken", [](TSchermInvoer& s) { s.nPink = -30; },
          "Aantal pinken kan niet negatief zijn (opgegeven: -30).\n"},
         {"1e20 pinken", [](TSchermInvoer& s) { s.nPink = 1e20f; },
-         "Aantal pinken is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: " + FormatGetal(1e20f) +
-             ").\n"},
+         "Aantal pinken is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: 1.0E+20).\n"},
         {"NaN koeien", [&](TSchermInvoer& s) { s.nKoe = nan; }, "Aantal koeien is geen eindig getal.\n"},
         {"een miljoen doodgegane koeien mag", [](TSchermInvoer& s) { s.nKoeAfvDood = 1e6f; }, ""},
         {"een meer niet", [](TSchermInvoer& s) { s.nKoeAfvDood = 1000001; },
@@ -160,8 +159,7 @@ TEST_F(InvoerControle, WaardenDieGeenBedrijfKanHebben) {
         {"negatieve melk", [](TSchermInvoer& s) { s.Melk_ZelfZuivel.KgMelk = -5; },
          "Melk zelf gezuiveld (kg) kan niet negatief zijn (opgegeven: -5).\n"},
         {"melk van een planeet", [](TSchermInvoer& s) { s.Melk_Overig.KgMelk = 3e10f; },
-         "Overige melkproductie (kg) is te groot om te kunnen rekenen (maximum = 20000000000, opgegeven: " +
-             FormatGetal(3e10f) + ").\n"},
+         "Overige melkproductie (kg) is te groot om te kunnen rekenen (maximum = 20000000000, opgegeven: 3.0E+10).\n"},
         {"1990 mag", [](TSchermInvoer& s) { s.Jaartal = 1990; }, ""},
         {"2100 mag", [](TSchermInvoer& s) { s.Jaartal = 2100; }, ""},
         {"1989", [](TSchermInvoer& s) { s.Jaartal = 1989; },

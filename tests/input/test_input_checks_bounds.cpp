@@ -57,11 +57,9 @@ std::string Begrenzing(const TSchermInvoer& si, bool kringloop) {
 TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
     const Geval gevallen[] = {
         {"kali 3.4e38 %", true, [](TSchermInvoer& s) { s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38"; },
-         "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: " +
-             FormatGetal(3.4e38f) + ").\n"},
+         "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: 3.4E+38).\n"},
         {"fosfaat 1e30 %", true, [](TSchermInvoer& s) { s.Kunstmesten[3] = Kunstmest("TSP"), s.Kunstmesten[3].Fosf = "1e30"; },
-         "Kunstmest partij 3 (TSP): P2O5-gehalte ligt buiten het bereik [0..100] % (opgegeven: " + FormatGetal(1e30f) +
-             ").\n"},
+         "Kunstmest partij 3 (TSP): P2O5-gehalte ligt buiten het bereik [0..100] % (opgegeven: 1.0E+30).\n"},
         {"negatief ammonium", true,
          [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "-0,5"; },
          "Kunstmest partij 2 (KAS): N-ammonium-gehalte ligt buiten het bereik [0..100] % (opgegeven: -0.5).\n"},
@@ -122,8 +120,7 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
          "Aandeel natuurgras pinken weiden onbeperkt ligt buiten het bereik [0..100] % (opgegeven: -0.01).\n"},
         {"100 % mag", false, [](TSchermInvoer& s) { s.PcDrijfKa = 100; }, ""},
         {"weidedagen koeien 1e20", false, [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 1e20f; },
-         "Dagen koeien weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: " + FormatGetal(1e20f) +
-             ").\n"},
+         "Dagen koeien weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: 1.0E+20).\n"},
         {"negatieve weidedagen kalveren", false, [](TSchermInvoer& s) { s.WeidKa_B.Dgn = -1; },
          "Dagen kalveren weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: -1).\n"},
         {"een jaar weiden mag", false, [](TSchermInvoer& s) { s.CombiMk_O.Dgn = 365; }, ""},
@@ -138,7 +135,7 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
          "minerale gronden bouwland wisselteelt: OS monsters ligt buiten het bereik [0..100] % (opgegeven: 120).\n"},
         {"kuil hoeveelheid 2e10", false, [](TSchermInvoer& s) { s.VrdAanlegGk[1] = Partij("Kuil 1", "2e10"); },
          "Aanleg graslandproducten partij 1 (Kuil 1): hoeveelheid ligt buiten het bereik [0..10000000000] kg "
-         "(opgegeven: 20000000000).\n"},
+         "(opgegeven: 2.0E+10).\n"},
         {"veen winterpeil -INF", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "-INF"; },
          "Veen kustvlakte: winterpeil is geen eindig getal.\n"},
         {"veen winterpeil 35 mag", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "35"; }, ""},
@@ -165,8 +162,7 @@ TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
     si.Kunstmesten[1] = Kunstmest("Kali 60");
     si.Kunstmesten[1].Kali = "3.4e38";
     const std::string kali =
-        "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: " +
-        FormatGetal(3.4e38f) + ").\n";
+        "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: 3.4E+38).\n";
     EXPECT_EQ(Bevindingen().substr(0, kali.size()), kali);
 
     // The excretion program alone: the feed is read, the fertiliser is not.

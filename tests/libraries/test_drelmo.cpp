@@ -292,6 +292,8 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
          "ZUZ-document", false},
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend ZR-schemanummer: 1400", false},
+        {"navigatorkop in het bedrijfsdocument", Vervang(zand, "</ZRALG>", "</ZRALG><QFALG/>"), 20,
+         "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit Ombrisk-document", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
         {"omzetting", Vervang(zand, "<voercod>GK_40100</voercod>", "<voercod>GK_ONBEKEND</voercod>"), 25,

@@ -252,6 +252,11 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
          "Ombrisk-document", false},
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend QF-schemanummer: 1400", false},
+        // A farm document with a stray navigator header is a farm document, not the navigator's.
+        {"bedrijfsdocument met een navigatorkop",
+         Vervang(Lees(fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml"), "</ZRALG>",
+                 "</ZRALG><QFALG/>"),
+         21, "Ombrisk-document", false},
         {"een plan", zand.substr(0, b) + "</QF013_Input>\n", 20, "XML bevat 1 plannen ipv 2 plannen", false},
         // One set that cannot be calculated leaves the navigator without its pair: the code of
         // its cause, never 0, with its reason and which set it was.

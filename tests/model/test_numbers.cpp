@@ -159,6 +159,20 @@ TEST_P(Getallen, PatronenOpmaken) {
     EXPECT_EQ(FormatNietNul("0.0", 1.25L), Sep("1{d}3"));
 }
 
+// A value in a message reads as typed: a single far beyond its seven digits once came out as
+// "100000002004087734000", a tiny one as 0.
+TEST_P(Getallen, GetalInEenMeldingLeesbaar) {
+    const struct {
+        float waarde;
+        const char* verwacht;
+    } gevallen[] = {
+        {1e20f, "1{d}0E+20"},  {-1e20f, "-1{d}0E+20"}, {3.4e38f, "3{d}4E+38"}, {12345, "12345"},
+        {0.5f, "0{d}5"},       {-0.01f, "-0{d}01"},    {1.5e9f, "1{d}5E+09"},  {99000000, "99000000"},
+        {5e-7f, "5{d}0E-07"},  {0, "0"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(FormatMeldingGetal(g.waarde), Sep(g.verwacht)) << g.verwacht;
+}
+
 // Patterns of the shortcut ("0", "0." with up to four '0's then '#'s), and near ones it leaves alone.
 const char* const kSnellePatronen[] = {"0",     "0.0",  "0.00", "0.000", "0.0000", "0.#",   "0.##",  "0.###",
                                        "0.####", "0.0#", "0.00##", "0.",   "0.#0",   "00.0",  "0.00000", "0.#####"};

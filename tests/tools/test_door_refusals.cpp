@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "door_documents.h"
 #include "tools_support.h"
 
 using namespace tolvane::test;
@@ -27,21 +28,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kZandDeur = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
-const std::string kZandSchema12 = TOLVANE_EXAMPLES "/older/zandhoeve_melkvee_zand_beweiden_zr012.xml";
 
 std::string Geciteerd(const fs::path& pad) { return "'" + pad.string() + "'"; }
 
 void SchrijfDeur(const fs::path& pad, const std::string& tekst) { std::ofstream(pad, std::ios::binary) << tekst; }
-
-// `tekst` with the first `van` after the first `na` made `naar`; empty when either is not there.
-std::string DeurVariant(const std::string& tekst, const std::string& na, const std::string& van, const std::string& naar) {
-    const std::size_t begin = tekst.find(na);
-    const std::size_t p = begin == std::string::npos ? begin : tekst.find(van, begin);
-    if (p == std::string::npos) return {};
-    std::string uit = tekst;
-    uit.replace(p, van.size(), naar);
-    return uit;
-}
 
 // Texts of the internals that must never reach a user as the reason a plan was refused.
 bool NoemtInterneNaam(const std::string& tekst) {
@@ -52,62 +42,21 @@ bool NoemtInterneNaam(const std::string& tekst) {
 }
 
 TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld) {
-    const std::string zand = Lees(kZandDeur), zand12 = Lees(kZandSchema12);
-    struct Geval {
-        const char* naam;
-        const std::string& bron;
-        const char *na, *van, *naar;
-        const char* veld;  // what the refusal names
-    };
-    const Geval gevallen[] = {
-        {"elektriciteit 1e20", zand, "<EneProductie>", "<elek_prod>62000</elek_prod>", "<elek_prod>1e20</elek_prod>",
-         "Jaarproductie elektriciteit (kWh) ligt buiten het bereik [0..99000000]"},
-        {"voerafvoer -1e20", zand, "<afv_gkn_nbkuil>", "<hoev>0</hoev>", "<hoev>-1e20</hoev>",
-         "Graslandproducten natuurgrasland: afvoer 3 hoeveelheid ligt buiten het bereik"},
-        {"pcnatuur -1", zand, "<VRDAANLEG>", "<pcnatuur>0</pcnatuur>", "<pcnatuur>-1</pcnatuur>",
-         "Aanleg graslandproducten partij 1 (Kuil 2025 1e snede): aandeel natuurgrasland"},
-        {"vanggewas -1", zand, "<VangVolggewas>", "<vang_mais_gbniet>12</vang_mais_gbniet>",
-         "<vang_mais_gbniet>-1</vang_mais_gbniet>", "Snijmais: vanggewas niet-vlinderbloemigen (ha)"},
-        {"schema 12, weide-uren -8", zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>",
-         "Uren weidegang koeien weiden beperkt ligt buiten het bereik [0..10]"},
-        {"rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>", "Veeras heeft een onbekende code 4"},
-        {"nmelkmalennr 12", zand, "<Melkstallen>", "<nmelkmalennr>2</nmelkmalennr>", "<nmelkmalennr>12</nmelkmalennr>",
-         "Melkstal 1: aantal keren melken heeft een onbekende code 12"},
-        {"robot, reinsysteemnr -1", zand, "<Melkstallen>",
-         "<melksysteemnr>2</melksysteemnr>\n        <namssystemen>0</namssystemen>\n        <reinsysteemnr>0</reinsysteemnr>",
-         "<melksysteemnr>3</melksysteemnr>\n        <namssystemen>2</namssystemen>\n        <reinsysteemnr>-1</reinsysteemnr>",
-         "Melkstal 1: reinigingssysteem heeft een onbekende code -1"},
-        {"mestgehalte 3.4e38", zand, "<DmGraas>", "<gehn>4.2</gehn>", "<gehn>3.4e38</gehn>",
-         "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20]"},
-        {"gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
-         "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]"},
-        {"mestafvoer 1e9 ton", zand, "<DmGraas>", "<tonmest>650</tonmest>", "<tonmest>1e9</tonmest>",
-         "Afvoer drijfmest graasdieren: hoeveelheid (ton) ligt buiten het bereik [0..100000]"},
-        {"mestafvoer -5 kg N", zand, "<DmGraas>", "<kgn>2730</kgn>", "<kgn>-5</kgn>",
-         "Afvoer drijfmest graasdieren: N (kg) ligt buiten het bereik [0..1000000]"},
-        {"kunstmestaanvoer 1e20", zand, "<KUNSTMEST>", "<Aanvoer>16000</Aanvoer>", "<Aanvoer>1e20</Aanvoer>",
-         "Kunstmest partij 1 (KAS 27%): aanvoer ligt buiten het bereik [0..100000000] kg"},
-        {"stalcod 0000", zand, "<Mest>", "<stalcod>HA1_1</stalcod>", "<stalcod>0000</stalcod>",
-         "Stal 1: stalcode \"0000\" staat niet in de lijst van stallen."},
-        {"melkpoeder verkocht boven de voorraad", zand, "<VRDAANLEG>", "<verkoop>0</verkoop>\n        <ds>960</ds>",
-         "<verkoop>2000</verkoop>\n        <ds>960</ds>",
-         "Verbruik melkpoeder (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: -980 kg."},
-    };
     TijdelijkeMap map;
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        const std::string tekst = DeurVariant(g.bron, g.na, g.van, g.naar);
-        ASSERT_FALSE(tekst.empty());
+    for (const TDeurDocument& g : DeurDocumenten(TOLVANE_EXAMPLES)) {
+        if (g.Soort != TDeurSoort::Waarde) continue;
+        SCOPED_TRACE(g.Naam);
+        ASSERT_FALSE(g.Tekst.empty());
         const fs::path doc = map / "plan.xml";
-        SchrijfDeur(doc, tekst);
+        SchrijfDeur(doc, g.Tekst);
         const Uitvoer check = Voer(kCheck + " --kort " + Geciteerd(doc));
         EXPECT_EQ(check.Code, 1) << check.Tekst;
-        EXPECT_NE(check.Tekst.find(g.veld), std::string::npos) << check.Tekst;
+        EXPECT_NE(check.Tekst.find(g.Melding), std::string::npos) << check.Tekst;
         EXPECT_FALSE(NoemtInterneNaam(check.Tekst)) << check.Tekst;
         const Uitvoer reken = Voer(kReken + " --uit " + Geciteerd(map / "uit") + " " + Geciteerd(doc));
         EXPECT_EQ(reken.Code, 1) << reken.Tekst;
         EXPECT_NE(reken.Tekst.find(": niet compleet"), std::string::npos) << reken.Tekst;
-        EXPECT_NE(reken.Tekst.find(g.veld), std::string::npos) << reken.Tekst;
+        EXPECT_NE(reken.Tekst.find(g.Melding), std::string::npos) << reken.Tekst;
         EXPECT_FALSE(NoemtInterneNaam(reken.Tekst)) << reken.Tekst;
     }
 }
@@ -281,57 +230,78 @@ TEST(DeurWeigeringen, EenBewaardPlanHoudtZijnOordeel) {
 // door, with a message naming the field or the byte.
 TEST(DeurWeigeringen, NamenBegrensdEnBeschadigdeBestandenGeweigerd) {
     TijdelijkeMap map;
-    const std::string zand = Lees(kZandDeur);
-    const std::string lang = "Zandhoeve " + std::string(200, 'x');
     // A native file of the example, then one with bytes after its last block and one cut short.
     const Uitvoer bewaard = Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(kZandDeur));
     ASSERT_EQ(bewaard.Code, 0) << bewaard.Tekst;
     const std::string tvn = Lees(map / "t" / "Zandhoeve 2025.tvn");
     ASSERT_GT(tvn.size(), 4096u);
     const std::string grootte = std::to_string(tvn.size()), korter = std::to_string(tvn.size() - 1000);
-    struct Geval {
-        const char* naam;
-        std::string bestand, inhoud;
-        int code;
-        std::string melding;
-    };
-    const Geval gevallen[] = {
-        {"een plannaam van 210 tekens", "lang.xml", DeurVariant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>",
-                                                           "<plannaam>" + lang + "</plannaam>"),
-         0, "Plannaam is langer dan 50 tekens en afgekort tot \"" + lang.substr(0, 50) + "\""},
-        {"een non-teken in de naam van de veehouder", "teken.xml",
-         DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), 0,
-         "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"},
-        {"een partij kunstmest met een omschrijving van 210 tekens", "km.xml",
-         DeurVariant(zand, "<KUNSTMEST>", "<omschr>KAS 27%</omschr>", "<omschr>" + lang + "</omschr>"), 0,
-         "Kunstmest partij 1: omschrijving is langer dan 100 tekens en afgekort tot \"" + lang.substr(0, 100) + "\""},
-        {"een aangelegde partij melkpoeder met een omschrijving van 210 tekens", "mp.xml",
-         DeurVariant(zand, "<VRDAANLEG>", "<omschr>Kunstmelk kalveren</omschr>", "<omschr>" + lang + "</omschr>"), 0,
-         "Aanleg melkproducten partij 1: omschrijving is langer dan 100 tekens"},
-        {"duizend geneste elementen", "diep.xml",
-         DeurVariant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + [] {
-             std::string t;
-             for (int i = 0; i < 1000; ++i) t += "<koe>";
-             for (int i = 0; i < 1000; ++i) t += "</koe>";
-             return t;
-         }()),
-         1, "is dieper genest dan 100 niveaus (bij <koe>)"},
-        {"een tweede <koe> in de veestapel", "dubbel.xml",
-         DeurVariant(zand, "<Veestapel", "</koe>", "</koe>" + zand.substr(zand.find("<koe>"),
-                                                                     zand.find("</koe>") - zand.find("<koe>") + 6)),
-         1, "Het element <koe> staat meer dan eens in <Veestapel>, waar het één keer hoort"},
-        {"een native bestand met bytes na het laatste blok", "na.tvn", tvn + std::string(4096, '\x01'), 1,
-         "na het laatste blok staan nog gegevens (byte " + grootte + ")"},
-        {"een native bestand dat te vroeg ophoudt", "kort.tvn", tvn.substr(0, tvn.size() - 1000), 1,
+    std::vector<TDeurDocument> gevallen;
+    for (TDeurDocument& g : DeurDocumenten(TOLVANE_EXAMPLES))
+        if (g.Soort == TDeurSoort::Naam) gevallen.push_back(std::move(g));
+    gevallen.insert(gevallen.end(), {
+        {"een native bestand met bytes na het laatste blok", "na.tvn", tvn + std::string(4096, '\x01'),
+         TDeurSoort::Naam, 1, "na het laatste blok staan nog gegevens (byte " + grootte + ")"},
+        {"een native bestand dat te vroeg ophoudt", "kort.tvn", tvn.substr(0, tvn.size() - 1000), TDeurSoort::Naam, 1,
          "het bestand houdt op bij Navigator_Sub.Navigator_Sub (byte " + korter + ")"},
-    };
-    for (const Geval& g : gevallen) {
-        SCOPED_TRACE(g.naam);
-        ASSERT_FALSE(g.inhoud.empty());
-        SchrijfDeur(map / g.bestand, g.inhoud);
-        const Uitvoer u = Voer(kCheck + " --kort " + Geciteerd(map / g.bestand));
-        EXPECT_EQ(u.Code, g.code) << u.Tekst;
-        EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
+    });
+    for (const TDeurDocument& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        ASSERT_FALSE(g.Tekst.empty());
+        SchrijfDeur(map / g.Bestand, g.Tekst);
+        const Uitvoer u = Voer(kCheck + " --kort " + Geciteerd(map / g.Bestand));
+        EXPECT_EQ(u.Code, g.Code) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(g.Melding), std::string::npos) << u.Tekst;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A header of another family inside a document is refused at every door by name, with the file
+// it was found in: the navigator reader once took such a farm document and failed on its root
+// with an internal text.
+TEST(DeurWeigeringen, EenKopVanEenAnderSoortDocumentWordtGenoemd) {
+    TijdelijkeMap map;
+    for (const TDeurDocument& g : DeurDocumenten(TOLVANE_EXAMPLES)) {
+        if (g.Soort != TDeurSoort::Kop) continue;
+        ASSERT_FALSE(g.Tekst.empty()) << g.Naam;
+        const fs::path doc = map / g.Bestand;
+        SchrijfDeur(doc, g.Tekst);
+        for (const std::string& opdracht :
+             {kCheck + " --kort ", kReken + " --uit " + Geciteerd(map / "uit") + " ", kTool + " reken ",
+              kTool + " invoerxml --uit " + Geciteerd(map / "v") + " "}) {
+            SCOPED_TRACE(opdracht + g.Naam);
+            const Uitvoer u = Voer(opdracht + Geciteerd(doc));
+            EXPECT_EQ(u.Code, g.Code) << u.Tekst;
+            EXPECT_NE(u.Tekst.find(g.Melding), std::string::npos) << u.Tekst;
+            EXPECT_NE(u.Tekst.find(doc.string()), std::string::npos) << u.Tekst;
+            EXPECT_EQ(u.Tekst.find("Interface not supported"), std::string::npos) << u.Tekst;
+        }
+    }
+}
+
+// What a native file's reading says is said once at every door, also for a navigator's file,
+// which is looked at before it is read as the navigator reads it.
+TEST(DeurWeigeringen, EenMeldingVanHetLezenKomtEenKeer) {
+    TijdelijkeMap map;
+    const std::string navigator = TOLVANE_EXAMPLES "/navigator/zandhoeve_navigator.xml";
+    const Uitvoer bewaard =
+        Voer(kCheck + " --kort --tvn " + Geciteerd(map / "t") + " " + Geciteerd(kZandDeur) + " " + Geciteerd(navigator));
+    ASSERT_EQ(bewaard.Code, 0) << bewaard.Tekst;
+    for (const char* naam : {"Zandhoeve 2025", "Zandhoeve navigator 2025"}) {
+        // A silage maize stock whose feed code the norms do not hold: a warning of the reading.
+        const std::string tvn = DeurVariant(Lees(map / "t" / (std::string(naam) + ".tvn")), "", "SM_10000", "SM_99999");
+        ASSERT_FALSE(tvn.empty()) << naam;
+        const fs::path vreemd = map / (std::string(naam) + " vreemd.tvn");
+        SchrijfDeur(vreemd, tvn);
+        for (const std::string& opdracht : {kCheck + " --kort ", kReken + " --uit " + Geciteerd(map / "uit") + " ",
+                                            kTool + " reken "}) {
+            SCOPED_TRACE(opdracht + naam);
+            const Uitvoer u = Voer(opdracht + Geciteerd(vreemd));
+            EXPECT_EQ(Tel(u.Tekst, "Onbekende voercode voor voer_sm: SM_99999"), 1u) << u.Tekst;
+        }
     }
 }
 

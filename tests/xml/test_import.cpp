@@ -32,20 +32,33 @@ TEST(Import, HerkenningVanFamilieSchemaEnPlannaam) {
         {"Ombrisk",
          "<ZR013_Input><ZRALG><schema>1300</schema></ZRALG><PLAN><ALGEMEEN><plannaam> Boer A\t</plannaam>"
          "</ALGEMEEN></PLAN><PLAN><ALGEMEEN><plannaam>B</plannaam></ALGEMEEN></PLAN></ZR013_Input>",
-         {xml_zr, 1300, "Boer A"}},
-        {"ZUZ", "<ZUZ013_Input><ZUZALG><schema>1301</schema></ZUZALG></ZUZ013_Input>", {xml_zuz, 1301, ""}},
-        {"ZRALG and QFALG", "<R><ZRALG><schema>1300</schema></ZRALG><QFALG/></R>", {xml_qf, 1300, ""}},
-        {"ZUZALG and ZRALG", "<R><ZRALG><schema>1200</schema></ZRALG><ZUZALG/></R>", {xml_zr, 1200, ""}},
-        {"header in lower case", "<R><zralg><schema>1250</schema></zralg></R>", {xml_zr, 1250, ""}},
-        {"header with attribute", "<R><ZRALG a=\"1\"><schema>1300</schema></ZRALG></R>", {xml_nn, 1300, ""}},
-        {"header with prefix", "<R><p:ZRALG><schema>1300</schema></p:ZRALG></R>", {xml_nn, 1300, ""}},
-        {"Schema with capital", "<R><ZRALG><Schema>1300</Schema></ZRALG></R>", {xml_zr, 0, ""}},
-        {"schema with a letter", "<R><ZRALG><schema>13a0</schema></ZRALG></R>", {xml_zr, 0, ""}},
-        {"empty schema", "<R><ZRALG><schema/></ZRALG></R>", {xml_zr, 0, ""}},
+         {xml_zr, 1300, "Boer A", ""}},
+        {"ZUZ", "<ZUZ013_Input><ZUZALG><schema>1301</schema></ZUZALG></ZUZ013_Input>", {xml_zuz, 1301, "", ""}},
+        {"ZRALG and QFALG", "<R><ZRALG><schema>1300</schema></ZRALG><QFALG/></R>", {xml_qf, 1300, "", ""}},
+        {"ZUZALG and ZRALG", "<R><ZRALG><schema>1200</schema></ZRALG><ZUZALG/></R>", {xml_zr, 1200, "", ""}},
+        {"header in lower case", "<R><zralg><schema>1250</schema></zralg></R>", {xml_zr, 1250, "", ""}},
+        {"header with attribute", "<R><ZRALG a=\"1\"><schema>1300</schema></ZRALG></R>", {xml_nn, 1300, "", ""}},
+        {"header with prefix", "<R><p:ZRALG><schema>1300</schema></p:ZRALG></R>", {xml_nn, 1300, "", ""}},
+        {"Schema with capital", "<R><ZRALG><Schema>1300</Schema></ZRALG></R>", {xml_zr, 0, "", ""}},
+        {"schema with a letter", "<R><ZRALG><schema>13a0</schema></ZRALG></R>", {xml_zr, 0, "", ""}},
+        {"empty schema", "<R><ZRALG><schema/></ZRALG></R>", {xml_zr, 0, "", ""}},
         {"first schema counts", "<R><ZRALG><schema> 1100 </schema><schema>1300</schema></ZRALG></R>",
-         {xml_zr, 1100, ""}},
-        {"plan name unescaped", "<R><ZRALG/><plannaam>A &amp; B</plannaam></R>", {xml_zr, 0, "A & B"}},
-        {"no header", "<R><schema>1300</schema></R>", {xml_nn, 1300, ""}},
+         {xml_zr, 1100, "", ""}},
+        {"plan name unescaped", "<R><ZRALG/><plannaam>A &amp; B</plannaam></R>", {xml_zr, 0, "A & B", ""}},
+        {"no header", "<R><schema>1300</schema></R>", {xml_nn, 1300, "", ""}},
+        // A root that names a family and holds its header decides it; a header of another family is
+        // named, as written.
+        {"navigator header in a farm document",
+         "<ZR013_Input><ZRALG><schema>1300</schema></ZRALG><PLAN><qfalg/></PLAN></ZR013_Input>",
+         {xml_zr, 1300, "", "qfalg"}},
+        {"farm header in a ZUZ document", "<ZUZ013_Input><ZUZALG><schema>1300</schema></ZUZALG><ZRALG/></ZUZ013_Input>",
+         {xml_zuz, 1300, "", "ZRALG"}},
+        {"farm header in a navigator document",
+         "<QF013_Input><QFALG><schema>1300</schema></QFALG><ZRALG/></QF013_Input>", {xml_qf, 1300, "", "ZRALG"}},
+        // Without its own header the root decides nothing: a farm root with a ZUZ header is a ZUZ
+        // document, for the caller to say it is one.
+        {"farm root with a ZUZ header", "<ZR013_Input><ZUZALG><schema>1300</schema></ZUZALG></ZR013_Input>",
+         {xml_zuz, 1300, "", ""}},
     };
     for (const auto& g : gevallen) {
         xml::Document d = Laad(g.tekst);
@@ -135,6 +148,10 @@ TEST_F(ImportTest, DoorgaveAanDeLezerVanFamilieEnVersie) {
          {": Onbekend QF-schemanummer: 1400\n"
           "Alleen xml-bestanden met een QF-schemanummer van 1200-1399 kunnen worden ingelezen."}},
         {Doc("ALG", "1300"), "-", {"Onbekend XML-type: xml_nn"}},
+        // An earlier family's header in a document of a root of its own is passed over, and said.
+        {"<ZR013_Input><ZRALG><schema>1300</schema></ZRALG><ZUZALG/></ZR013_Input>", "ZR013",
+         {"Het element <ZUZALG> is de kop van een ZUZ-document en hoort niet in dit Ombrisk-document "
+          "(<ZR013_Input>); het is niet gelezen."}},
     };
     for (const auto& g : gevallen) {
         auto [lezer, meldingen] = Lees(g.tekst);
@@ -169,6 +186,10 @@ TEST_F(ImportTest, BibliotheekLeestAlleenDeEigenFamilie) {
     EXPECT_EQ(Lees(Doc("ZRALG", "1400"), xml_zr).second,
               TMeldingen{"Boer A: Onbekend ZR-schemanummer: 1400" + kZrSlot});
     EXPECT_EQ(Lees(Doc("ALG", "1300"), xml_zr).second, TMeldingen{"Onbekend XML-type: xml_nn"});
+    // A farm document with a stray navigator header stays a farm document: the navigator
+    // library passes it over.
+    EXPECT_EQ(Lees("<ZR013_Input><ZRALG><schema>1300</schema></ZRALG><QFALG/></ZR013_Input>", xml_qf),
+              std::make_pair(std::string("-"), TMeldingen{}));
 }
 
 TEST_F(ImportTest, FoutVanDeLezerKomtIngepaktAan) {
@@ -181,6 +202,19 @@ TEST_F(ImportTest, FoutVanDeLezerKomtIngepaktAan) {
         {Doc("QFALG", "1300"),
          "Het uitlezen van de XML is mislukt.\nUitlezen XML: Probleem bij bedrijf X: \nFout in VRDEIND: kapot", 1},
         {Doc("QFALG", "1200"), "Het uitlezen van de XML is mislukt.\nInterface not supported", 0},
+        // A navigator header inside a farm document: refused by name, before any reader runs.
+        {"<ZR013_Input><ZRALG><schema>1300</schema></ZRALG><PLAN><QFALG><schema>1300</schema></QFALG></PLAN>"
+         "</ZR013_Input>",
+         "Het uitlezen van de XML is mislukt.\nHet element <QFALG> is de kop van een Marvic-document en hoort niet "
+         "in dit Ombrisk-document (<ZR013_Input>); verwijder het uit het bestand.",
+         0},
+        // A root of one version with the schema number of another: refused by name, not handed to
+        // the other version's binding.
+        {"<ZR013_Input><ZRALG><schema>1250</schema></ZRALG><PLAN><ALGEMEEN><plannaam>Boer A</plannaam></ALGEMEEN>"
+         "</PLAN></ZR013_Input>",
+         "Het uitlezen van de XML is mislukt.\nBoer A: het schemanummer 1250 hoort niet bij de wortel <ZR013_Input>, "
+         "die schemanummers 1300-1399 neemt; pas het schemanummer of de wortel aan.",
+         0},
     };
     for (const auto& g : gevallen) {
         xml::Document d = Laad(g.tekst);

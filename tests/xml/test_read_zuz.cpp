@@ -275,12 +275,15 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
     }
 }
 
-// A root of the other version fails before any plan, as does a schema outside both ranges.
+// A root of the other version is refused by name before any plan (the other version's binding
+// once failed on it with an internal text), as is a schema outside both ranges.
 TEST(ZuzLezer, WortelEnSchemanummer) {
     ZuzDocument d(13);
     d.Wortel().child("ZUZALG").child("schema").text().set("1250");
     const Gelezen verkeerd = Lees(d);
-    EXPECT_EQ(verkeerd.Fout, "Het uitlezen van de XML is mislukt.\nInterface not supported");
+    EXPECT_EQ(verkeerd.Fout,
+              "Het uitlezen van de XML is mislukt.\nBoer 1: het schemanummer 1250 hoort niet bij de wortel "
+              "<ZUZ013_Input>, die schemanummers 1300-1399 neemt; pas het schemanummer of de wortel aan.");
     EXPECT_TRUE(verkeerd.Plannen.empty());
 
     d.Wortel().child("ZUZALG").child("schema").text().set("1400");

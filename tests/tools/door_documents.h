@@ -1,0 +1,132 @@
+#pragma once
+// The hostile documents the doors are held to, made from the examples: values no farm can have,
+// a header of another family, names without bound, a character no text may hold, nesting and a
+// repeated element. The doors' tests run them with what each door must say; the whole-path
+// fuzzer starts from them.
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tolvane::test {
+
+// `tekst` with the first `van` after the first `na` made `naar`; empty when either is not there.
+inline std::string DeurVariant(const std::string& tekst, const std::string& na, const std::string& van,
+                               const std::string& naar) {
+    const std::size_t begin = tekst.find(na);
+    const std::size_t p = begin == std::string::npos ? begin : tekst.find(van, begin);
+    if (p == std::string::npos) return {};
+    std::string uit = tekst;
+    uit.replace(p, van.size(), naar);
+    return uit;
+}
+
+enum class TDeurSoort {
+    Waarde,  // refused by the checker and the main job, naming the field
+    Kop,     // refused at every door that reads, naming the element or the root
+    Naam,    // a name or structure the checker bounds or refuses, with `Code`
+};
+
+struct TDeurDocument {
+    std::string Naam;     // what the case is
+    std::string Bestand;  // the file name it is written as
+    std::string Tekst;    // empty when the example no longer has what the case changes
+    TDeurSoort Soort;
+    int Code;             // the checker's exit code
+    std::string Melding;  // what the door says
+};
+
+// Every document of the table, from the examples in `voorbeelden`.
+inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden) {
+    const auto lees = [&](const char* pad) {
+        std::ifstream in(voorbeelden + "/" + pad, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string zand = lees("zandhoeve_melkvee_zand_beweiden.xml");
+    const std::string zand12 = lees("older/zandhoeve_melkvee_zand_beweiden_zr012.xml");
+    const std::string zuz = lees("zuz/zandhoeve_melkvee_zuz013.xml");
+    std::vector<TDeurDocument> d;
+    int nr = 0;
+    const auto waarde = [&](const char* naam, const std::string& bron, const char* na, const char* van,
+                            const char* naar, const char* veld) {
+        d.push_back({naam, "waarde" + std::to_string(++nr) + ".xml", DeurVariant(bron, na, van, naar),
+                     TDeurSoort::Waarde, 1, veld});
+    };
+    waarde("elektriciteit 1e20", zand, "<EneProductie>", "<elek_prod>62000</elek_prod>", "<elek_prod>1e20</elek_prod>",
+           "Jaarproductie elektriciteit (kWh) ligt buiten het bereik [0..99000000] (opgegeven: 1.0E+20).");
+    waarde("voerafvoer -1e20", zand, "<afv_gkn_nbkuil>", "<hoev>0</hoev>", "<hoev>-1e20</hoev>",
+           "Graslandproducten natuurgrasland: afvoer 3 hoeveelheid ligt buiten het bereik");
+    waarde("pcnatuur -1", zand, "<VRDAANLEG>", "<pcnatuur>0</pcnatuur>", "<pcnatuur>-1</pcnatuur>",
+           "Aanleg graslandproducten partij 1 (Kuil 2025 1e snede): aandeel natuurgrasland");
+    waarde("vanggewas -1", zand, "<VangVolggewas>", "<vang_mais_gbniet>12</vang_mais_gbniet>",
+           "<vang_mais_gbniet>-1</vang_mais_gbniet>", "Snijmais: vanggewas niet-vlinderbloemigen (ha)");
+    waarde("schema 12, weide-uren -8", zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>",
+           "Uren weidegang koeien weiden beperkt ligt buiten het bereik [0..10]");
+    waarde("rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>", "Veeras heeft een onbekende code 4");
+    waarde("nmelkmalennr 12", zand, "<Melkstallen>", "<nmelkmalennr>2</nmelkmalennr>", "<nmelkmalennr>12</nmelkmalennr>",
+           "Melkstal 1: aantal keren melken heeft een onbekende code 12");
+    waarde("robot, reinsysteemnr -1", zand, "<Melkstallen>",
+           "<melksysteemnr>2</melksysteemnr>\n        <namssystemen>0</namssystemen>\n        <reinsysteemnr>0</reinsysteemnr>",
+           "<melksysteemnr>3</melksysteemnr>\n        <namssystemen>2</namssystemen>\n        <reinsysteemnr>-1</reinsysteemnr>",
+           "Melkstal 1: reinigingssysteem heeft een onbekende code -1");
+    waarde("mestgehalte 3.4e38", zand, "<DmGraas>", "<gehn>4.2</gehn>", "<gehn>3.4e38</gehn>",
+           "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20] "
+           "(opgegeven: 3.4E+38).");
+    waarde("gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
+           "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]");
+    waarde("mestafvoer 1e9 ton", zand, "<DmGraas>", "<tonmest>650</tonmest>", "<tonmest>1e9</tonmest>",
+           "Afvoer drijfmest graasdieren: hoeveelheid (ton) ligt buiten het bereik [0..100000]");
+    waarde("mestafvoer -5 kg N", zand, "<DmGraas>", "<kgn>2730</kgn>", "<kgn>-5</kgn>",
+           "Afvoer drijfmest graasdieren: N (kg) ligt buiten het bereik [0..1000000]");
+    waarde("kunstmestaanvoer 1e20", zand, "<KUNSTMEST>", "<Aanvoer>16000</Aanvoer>", "<Aanvoer>1e20</Aanvoer>",
+           "Kunstmest partij 1 (KAS 27%): aanvoer ligt buiten het bereik [0..100000000] kg");
+    waarde("stalcod 0000", zand, "<Mest>", "<stalcod>HA1_1</stalcod>", "<stalcod>0000</stalcod>",
+           "Stal 1: stalcode \"0000\" staat niet in de lijst van stallen.");
+    waarde("melkpoeder verkocht boven de voorraad", zand, "<VRDAANLEG>", "<verkoop>0</verkoop>\n        <ds>960</ds>",
+           "<verkoop>2000</verkoop>\n        <ds>960</ds>",
+           "Verbruik melkpoeder (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: -980 kg.");
+
+    d.push_back({"een navigatorkop in een bedrijfsdocument", "kop.xml",
+                 DeurVariant(zand, "<BEDRIJF>", "<BEDRIJF>", "<BEDRIJF><QFALG><schema>1300</schema></QFALG>"),
+                 TDeurSoort::Kop, 1,
+                 "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit Ombrisk-document "
+                 "(<ZR013_Input>)"});
+    d.push_back({"een navigatorkop in een ZUZ-document", "zuzkop.xml",
+                 DeurVariant(zuz, "<ZUZALG>", "</ZUZALG>", "</ZUZALG><QFALG/>"), TDeurSoort::Kop, 1,
+                 "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit ZUZ-document "
+                 "(<ZUZ013_Input>)"});
+    d.push_back({"een wortel van de ene versie met het schemanummer van de andere", "versie.xml",
+                 DeurVariant(zuz, "<ZUZALG>", "<schema>1300</schema>", "<schema>1200</schema>"), TDeurSoort::Kop, 1,
+                 "het schemanummer 1200 hoort niet bij de wortel <ZUZ013_Input>, die schemanummers 1300-1399 neemt"});
+
+    const std::string lang = "Zandhoeve " + std::string(200, 'x');
+    std::string diep;
+    for (int i = 0; i < 1000; ++i) diep += "<koe>";
+    for (int i = 0; i < 1000; ++i) diep += "</koe>";
+    const std::size_t koe = zand.find("<koe>");
+    d.push_back({"een plannaam van 210 tekens", "lang.xml",
+                 DeurVariant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>" + lang + "</plannaam>"),
+                 TDeurSoort::Naam, 0, "Plannaam is langer dan 50 tekens en afgekort tot \"" + lang.substr(0, 50) + "\""});
+    d.push_back({"een non-teken in de naam van de veehouder", "teken.xml",
+                 DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), TDeurSoort::Naam, 0,
+                 "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"});
+    d.push_back({"een partij kunstmest met een omschrijving van 210 tekens", "km.xml",
+                 DeurVariant(zand, "<KUNSTMEST>", "<omschr>KAS 27%</omschr>", "<omschr>" + lang + "</omschr>"),
+                 TDeurSoort::Naam, 0,
+                 "Kunstmest partij 1: omschrijving is langer dan 100 tekens en afgekort tot \"" + lang.substr(0, 100) +
+                     "\""});
+    d.push_back({"een aangelegde partij melkpoeder met een omschrijving van 210 tekens", "mp.xml",
+                 DeurVariant(zand, "<VRDAANLEG>", "<omschr>Kunstmelk kalveren</omschr>", "<omschr>" + lang + "</omschr>"),
+                 TDeurSoort::Naam, 0, "Aanleg melkproducten partij 1: omschrijving is langer dan 100 tekens"});
+    d.push_back({"duizend geneste elementen", "diep.xml", DeurVariant(zand, "<ALGEMEEN>", "</ALGEMEEN>", "</ALGEMEEN>" + diep),
+                 TDeurSoort::Naam, 1, "is dieper genest dan 100 niveaus (bij <koe>)"});
+    d.push_back({"een tweede <koe> in de veestapel", "dubbel.xml",
+                 koe == std::string::npos
+                     ? std::string()
+                     : DeurVariant(zand, "<Veestapel", "</koe>", "</koe>" + zand.substr(koe, zand.find("</koe>") - koe + 6)),
+                 TDeurSoort::Naam, 1, "Het element <koe> staat meer dan eens in <Veestapel>, waar het één keer hoort"});
+    return d;
+}
+
+}  // namespace tolvane::test
