@@ -748,8 +748,14 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         AllesLeegMaken();
         FBestandNaam = r->Bestand_Naam;
         const bool jongvee = (r->nKoe == 0 && r->Melk_LevFabriek.KgMelk <= 1) || r->TypeBedrijfNr == 2 || Release() == zuz_jongvee;
-        if (Programma() == prog_vum) {
+        // The farm type the cycle editions choose; every other edition shows, in its closed box,
+        // a young-stock plan as one, so that its sheets hide the cows and the milk and it is read
+        // back as the young-stock farm it is. A plan without cows is not called one there.
+        if (Programma() == prog_vum)
             o.ZetKeuze(C("CbxTypeBedrijf"), jongvee ? 1 : 0, true);
+        else
+            o.ZetKeuze(C("CbxTypeBedrijf"), r->TypeBedrijfNr == 2 || Release() == zuz_jongvee ? 1 : 0, true);
+        if (Programma() == prog_vum) {
             TControl& module = C("CbxModule");
             o.ZetKeuze(module, std::min(r->OptieNr - 1, static_cast<int>(module.items.size()) - 1), true);
         }

@@ -248,7 +248,7 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {std::regex("SpeMethKm\\w+"), "the urea methods keep the plan's shares while hidden"},
         {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan\\w+"), "the regional soil values follow the postcode"},
         {std::regex("EdtAfvoer\\w+"), "the removal contents follow the own crops and the norms"},
-        {std::regex("SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
+        {std::regex("ChkStal1|SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
                     "RbtLeidingRuim(Ja|Nee)\\d"),
          "a parlour the plan does not have shows no choices, so that it reads as none"},
         {std::regex("SpeEleHerkomst\\d"), "the origin of electricity holds the plan's shares while there is no production"},
@@ -264,8 +264,13 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {"vum_intern", {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
         {"vum_extern", {"zandhoeve_melkvee_zand_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
         {"zuz_intern", {"zuz/zandhoeve_melkvee_zuz013.xml"}},
+        // The edition the program starts in without a setting: a dairy edition that takes a
+        // young-stock plan as one.
+        {"zuz_melkvee", {"veenhoeve_jongvee_veen_schapen.xml"}},
         {"qf_navigator", {"navigator/kleihoeve_navigator.xml"}},
     };
+    // What a young-stock farm never shows, whichever edition holds it.
+    static const char* const melkEnKoeien[] = {"GrpMelk", "SpeMelk1", "SpeMelk4", "SpenKoe", "SpeDrijfMk", "SpeDgnWeidBMk"};
     // A number as its value, so that "0.00" and "0" are one.
     auto waarde = [](const TControl& c) {
         const bool getal = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit;
@@ -293,6 +298,10 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                 v->InvoerNaarScherm(r);
                 const auto terug = v->SchermNaarInvoer();
                 const TControlModel& m = v->Model();
+                if (r.TypeBedrijfNr == 2) {
+                    EXPECT_EQ(terug->TypeBedrijfNr, 2) << waar;
+                    for (const char* n : melkEnKoeien) EXPECT_FALSE(m.Getoond(v->C(n))) << waar << ": " << n;
+                }
                 for (const TBinding& b : SchermBindingen()) {
                     if (b.lees == TLees::geen || b.veld.empty() || uitgezonderd(b.control)) continue;
                     const TControl* c = m.Zoek(b.control);
