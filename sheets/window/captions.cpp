@@ -1292,4 +1292,30 @@ constexpr TIndelingsBlok blokken[] = {
 
 std::span<const TIndelingsBlok> IndelingsBlokken() { return blokken; }
 
+std::string NaamInMelding(const TControlModel& m, const TControl& c) {
+    std::string woorden;
+    for (const TIndelingsBlok& b : blokken)
+        for (const TIndelingsBlok::TRij& r : b.rijen)
+            for (std::size_t j = 0; j < r.cellen.size() && woorden.empty(); ++j) {
+                if (c.naam != r.cellen[j]) continue;
+                // As the table shows it: a cell under an empty head belongs to the head before
+                // it, and a column without any head is named by the tick box that opens it.
+                std::size_t onder = j;
+                while (onder > 0 && !*b.kolommen[onder]) --onder;
+                std::string kolom = b.kolommen[onder];
+                if (const TControl* v = *b.rijen[0].cellen[j] ? m.Zoek(b.rijen[0].cellen[j]) : nullptr;
+                    kolom.empty() && v && v->soort == TSoortControl::vink)
+                    kolom = Opschrift(*v);
+                // The herd's table bears the caption the farm type gives its group.
+                std::string titel = b.titel;
+                if (std::find_if(b.rijen.begin(), b.rijen.end(), [](const TIndelingsBlok::TRij& rij) {
+                        return std::string_view(rij.cellen[0]) == "SpenKoe";
+                    }) != b.rijen.end())
+                    if (const TControl* g = m.Zoek("GrpDieren"); g && !Opschrift(*g).empty()) titel = Opschrift(*g);
+                woorden = titel + " / " + r.kop + (kolom.empty() ? "" : " / " + kolom);
+            }
+    if (woorden.empty()) woorden = Opschrift(c);
+    return woorden.empty() ? c.naam : woorden + " (" + c.naam + ")";
+}
+
 }  // namespace tolvane

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/program/factor_file.h"
+#include "sheets/window/captions.h"
 #include "sheets/window/main_window.h"
 #include "sheets/window/screen_binding.h"
 
@@ -135,7 +136,8 @@ public:
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
-                ToonMelding(c.naam + ": Waarde " + FormatFloat(Patroon(d), waarde) + richting + FormatFloat(Patroon(d), w / f),
+                ToonMelding(NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
+                                FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
         m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
@@ -143,7 +145,7 @@ public:
     }
     void ZetKeuze(TControl& c, int index, bool event) {
         if (index < 0 || index >= static_cast<int>(c.items.size())) {
-            if (c.zichtbaar) ToonMelding(c.naam + ": Onbekende index " + std::to_string(index), mtError, mbOK);
+            if (c.zichtbaar) ToonMelding(NaamInMelding(m_, c) + ": Onbekende index " + std::to_string(index), mtError, mbOK);
             return;
         }
         m_.ZetIndex(c, index);
