@@ -230,6 +230,8 @@ constexpr TOpschrift opschriften[] = {
     {"GrpKlaver", "Klaver"},
     {"PnlTeeltKoto0", "Continuteelt"},
     {"PnlTeeltKoto1", "Wisselbouw"},
+    {"PnlEleProd", "Eigen productie elektriciteit"},
+    {"PnlGasProd", "Eigen productie biogas"},
     {"GrpGanzen", "Ganzenschade"},
     // Other harvest.
     {"RbtInvoerOogstGrasOpg", "opgeven"},
