@@ -847,8 +847,9 @@ TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
 }
 
 // A table shows only what its panels show: a young-stock farm has no milk tables and no cows'
-// rows (a row's explanation button goes with its figures), and of the two rotation panels only
-// the one that applies shows, with its table. No widget shows a control the model hides.
+// rows (a row's explanation button goes with its figures), a column's head goes with its figures,
+// and of the two rotation panels only the one that applies shows, with its table. No widget shows
+// a control the model hides.
 TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     KoppelNormen(venster, *normen);
@@ -877,6 +878,16 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     LaadVoorbeeld(venster, *normen, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk"}) EXPECT_TRUE(getoond(n)) << n;
     EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 1u);
+    // A column's head goes with its figures: the production's only while there is production.
+    for (const bool productie : {false, true, false}) {
+        const char* knop = productie ? "RbtEleProdJa" : "RbtEleProdNee";
+        m.KiesRadio(venster.C(knop));
+        m.RoepHandler(knop);
+        EXPECT_EQ(getoond("SpeEneEleProd"), productie);
+        EXPECT_EQ(koppen("RbtEleProdJa").count("Jaarproductie"), productie ? 1u : 0u);
+        EXPECT_EQ(koppen("RbtEleProdJa").count("Eigen productie"), 1u);
+        geenVerborgenControlGetoond(productie ? "eigen productie" : "geen eigen productie");
+    }
 
     for (const bool perLandgebruik : {true, false, true}) {
         m.ZetVink(venster.C("ChkPerc_Vruchtw"), perLandgebruik ? TVinkStand::aan : TVinkStand::uit);
