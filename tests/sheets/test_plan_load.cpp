@@ -288,7 +288,9 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {"qf_navigator", {"navigator/kleihoeve_navigator.xml"}},
     };
     // What a young-stock farm never shows, whichever edition holds it.
-    static const char* const melkEnKoeien[] = {"GrpMelk", "SpeMelk1", "SpeMelk4", "SpenKoe", "SpeDrijfMk", "SpeDgnWeidBMk"};
+    static const char* const melkEnKoeien[] = {"GrpMelk",       "SpeMelk1",        "SpeMelk4",       "SpenKoe",
+                                               "SpeDrijfMk",    "SpeDgnWeidBMk",   "ChkStal1",       "CbxMelksysteem1",
+                                               "CbxEnergieBron1"};
     // A number as its value, so that "0.00" and "0" are one.
     auto waarde = [](const TControl& c) {
         const bool getal = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit;
