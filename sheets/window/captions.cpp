@@ -1140,6 +1140,21 @@ constexpr TRij melkstalAandeel[] = {
     {"Aandeel gemolken in dit type melkstal (%)", {"SpePcMelkstal1", "SpePcMelkstal2", "", "", "", ""}},
 };
 
+// The organic manure the fertilisation dialog spreads, in tons per hectare of each land use.
+constexpr TRij toedieningOm[] = {
+    {"Drijfmest graasdieren", {"", "EdtDmGraasNatuurTonHa", "EdtDmGraasMaisTonHa", "EdtDmGraasAkkerTonHa", "", ""}},
+    {"Vaste mest graasdieren", {"", "EdtVmGraasNatuurTonHa", "EdtVmGraasMaisTonHa", "EdtVmGraasAkkerTonHa", "", ""}},
+    {"Drijfmest staldieren", {"", "EdtDmStalNatuurTonHa", "EdtDmStalMaisTonHa", "EdtDmStalAkkerTonHa", "", ""}},
+    {"Vaste mest staldieren", {"", "EdtVmStalNatuurTonHa", "EdtVmStalMaisTonHa", "EdtVmStalAkkerTonHa", "", ""}},
+    {"Compost, champost", {"EdtCompostGrasTonHa", "EdtCompostNatuurTonHa", "EdtCompostMaisTonHa", "EdtCompostAkkerTonHa", "", ""}},
+    {"Gescheiden fractie dun", {"", "EdtFracDunNatuurTonHa", "EdtFracDunMaisTonHa", "EdtFracDunAkkerTonHa", "", ""}},
+    {"Gescheiden fractie dik", {"", "EdtFracDikNatuurTonHa", "EdtFracDikMaisTonHa", "EdtFracDikAkkerTonHa", "", ""}},
+    {"Spuiwater, stripwater", {"", "EdtRenuWatNatuurTonHa", "EdtRenuWatMaisTonHa", "EdtRenuWatAkkerTonHa", "", ""}},
+    {"Mineralenconcentraat", {"EdtMinConcGrasTonHa", "EdtMinConcNatuurTonHa", "EdtMinConcMaisTonha", "EdtMinConcAkkerTonHa", "", ""}},
+    {"Digestaat", {"", "EdtDigestNatuurTonHa", "EdtDigestMaisTonHa", "EdtDigestAkkerTonHa", "", ""}},
+    {"Overig", {"EdtOverigGrasTonHa", "EdtOverigNatuurTonHa", "EdtOverigMaisTonHa", "EdtOverigAkkerTonHa", "", ""}},
+};
+
 constexpr TRij tan[] = {
     {"Digestaat", {"SpeDigestTAN", "BtnToelOmTAN", "", "", "", ""}},
     {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
@@ -1251,6 +1266,8 @@ constexpr TIndelingsBlok blokken[] = {
      mestVoorraad},
     {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
     {"TabSheet9", "Toedeling organische mest", {"", "", "", "", "", ""}, bemestingOm},
+    {"TabSheet9", "Toediening organische mest (ton/ha)", {"Productiegrasland", "Natuurgrasland", "Snijmaisland", "Akkerbouw", "", ""},
+     toedieningOm},
     {"TabSheet1", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstalAandeel},
     {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
     {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},
