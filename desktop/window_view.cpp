@@ -307,6 +307,7 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
     TControlModel& m = venster_.Model();
     widgets_.assign(m.Aantal(), nullptr);
     bijschrift_.assign(m.Aantal(), nullptr);
+    kolomKop_.assign(m.Aantal(), nullptr);
     blok_.assign(m.Aantal(), nullptr);
     opschrift_.assign(m.Aantal(), {});
     snelbalk_.assign(m.Aantal(), nullptr);
@@ -440,6 +441,11 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             e->setValidator(new TSpinValidator(m, index, e));
             QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
                 Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
+            });
+            // Typed or pasted past a limit that no more typing brings it back within: the limit
+            // at once, marked and told, as the Parts keep a spin within its limits.
+            QObject::connect(e, &QLineEdit::textEdited, e, [this, index](const QString& tekst) {
+                Veilig([&] { venster_.Model().BegrensSpinInvoer(venster_.Model().Op(index), tekst.toStdString()); });
             });
             QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
                 Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetSpinInvoer(cc, e->text().toStdString()); });
@@ -730,11 +736,13 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
     auto* rooster = new QGridLayout(g);
     rooster->setHorizontalSpacing(10);
     rooster->setVerticalSpacing(1);
+    std::array<QLabel*, 6> koppen{};
     for (std::size_t j = 0; j < blok.kolommen.size(); ++j)
         if (*blok.kolommen[j]) {
             auto* kop = new QLabel(Q(blok.kolommen[j]), g);
             kop->setWordWrap(true);
             rooster->addWidget(kop, 0, static_cast<int>(j) + 1, Qt::AlignBottom);
+            koppen[j] = kop;
         }
     std::array<int, 6> breedte{};
     // A column without a head is named by the tick box that opens it (a parlour type's
@@ -776,6 +784,10 @@ QWidget* TVensterWeergave::MaakIndeling(const TIndelingsBlok& blok, QWidget* oud
             while (onder > 0 && kolomNaam[onder].empty()) --onder;
             opschrift_[static_cast<std::size_t>(i)] = std::string(blok.titel) + " / " + rij.kop + " / " + kolomNaam[onder] +
                                                       (c->soort == TSoortControl::radio ? ": " + Opschrift(*c) : std::string());
+            if (QLabel* kolomKop = koppen[onder]) {
+                kolomKop_[static_cast<std::size_t>(i)] = kolomKop;
+                kolomLeden_[kolomKop].push_back(static_cast<std::size_t>(i));
+            }
             rooster->addWidget(w, static_cast<int>(r) + 1, static_cast<int>(j) + 1);
             if (!c->zichtbaar && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)))
                 breedte[j] = std::max(breedte[j], w->sizeHint().width());
@@ -1171,6 +1183,16 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
                     iets = bijschrift_[j] == bij && m.Op(static_cast<int>(j)).zichtbaar;
             bij->setVisible(iets);
         }
+    }
+    // A column's head shows while one of its figures does; an explanation button under it that
+    // belongs to its row's figures does not hold it up.
+    if (QWidget* kop = kolomKop_[i]) {
+        const std::vector<std::size_t>& leden = kolomLeden_[kop];
+        const bool cijfers = std::any_of(leden.begin(), leden.end(),
+                                         [&](std::size_t j) { return m.Op(static_cast<int>(j)).soort != TSoortControl::knop; });
+        kop->setVisible(std::any_of(leden.begin(), leden.end(), [&](std::size_t j) {
+            return (!cijfers || m.Op(static_cast<int>(j)).soort != TSoortControl::knop) && InTabelGetoond(j);
+        }));
     }
     if (QWidget* blok = blok_[i])
         if (const auto leden = blokLeden_.find(blok); leden != blokLeden_.end()) blok->setVisible(IetsGetoond(leden->second));

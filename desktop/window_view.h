@@ -93,6 +93,8 @@ private:
     std::vector<QWidget*> blok_;        // the preview block a value label stands in, by control index
     std::map<QWidget*, std::vector<std::size_t>> blokLeden_;  // the controls of each table or block
     std::map<QWidget*, std::vector<std::size_t>> rijLeden_;   // the controls under each row head of a table
+    std::vector<QWidget*> kolomKop_;                          // the column head a table's control stands under
+    std::map<QWidget*, std::vector<std::size_t>> kolomLeden_; // the controls under each column head of a table
     std::vector<std::string> opschrift_;  // what names each control where it was placed
     std::vector<QAction*> snelbalk_;      // a speed-bar control's place in the tool bar, by control index
     std::map<int, QGroupBox*> titelVan_;  // a table that shows the caption of a design group without a box, by the group's index

@@ -130,7 +130,12 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
 void TBestandCommandos::NeemVorigJaarOver(const TSchermInvoer& vorig) {
     TControlModel& m = venster_.Model();
     if (Ja("Bedrijfsgegevens van vorig jaar inlezen?")) {
-        m.ZetIndex(venster_.C("CbxTypeBedrijf"), std::clamp(vorig.TypeBedrijfNr - 1, 0, 1));
+        // Another farm type sets the sheets for it, as the user's choice of it does.
+        TControl& type = venster_.C("CbxTypeBedrijf");
+        if (const int index = std::clamp(vorig.TypeBedrijfNr - 1, 0, 1); type.index != index) {
+            m.ZetIndex(type, index);
+            m.RoepHandler("CbxTypeBedrijf");
+        }
         m.ZetTekst(venster_.C("EdtKvkNum"), vorig.KvkNummer);
         m.ZetTekst(venster_.C("EdtBrsNum"), vorig.BrsNummer);
         for (int i = 1; i <= 4; ++i) m.ZetTekst(venster_.C("EdtUbnNum" + std::to_string(i)), vorig.UbnNummer[i]);

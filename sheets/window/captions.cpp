@@ -230,6 +230,8 @@ constexpr TOpschrift opschriften[] = {
     {"GrpKlaver", "Klaver"},
     {"PnlTeeltKoto0", "Continuteelt"},
     {"PnlTeeltKoto1", "Wisselbouw"},
+    {"PnlEleProd", "Eigen productie elektriciteit"},
+    {"PnlGasProd", "Eigen productie biogas"},
     {"GrpGanzen", "Ganzenschade"},
     // Other harvest.
     {"RbtInvoerOogstGrasOpg", "opgeven"},
@@ -1138,6 +1140,21 @@ constexpr TRij melkstalAandeel[] = {
     {"Aandeel gemolken in dit type melkstal (%)", {"SpePcMelkstal1", "SpePcMelkstal2", "", "", "", ""}},
 };
 
+// The organic manure the fertilisation dialog spreads, in tons per hectare of each land use.
+constexpr TRij toedieningOm[] = {
+    {"Drijfmest graasdieren", {"", "EdtDmGraasNatuurTonHa", "EdtDmGraasMaisTonHa", "EdtDmGraasAkkerTonHa", "", ""}},
+    {"Vaste mest graasdieren", {"", "EdtVmGraasNatuurTonHa", "EdtVmGraasMaisTonHa", "EdtVmGraasAkkerTonHa", "", ""}},
+    {"Drijfmest staldieren", {"", "EdtDmStalNatuurTonHa", "EdtDmStalMaisTonHa", "EdtDmStalAkkerTonHa", "", ""}},
+    {"Vaste mest staldieren", {"", "EdtVmStalNatuurTonHa", "EdtVmStalMaisTonHa", "EdtVmStalAkkerTonHa", "", ""}},
+    {"Compost, champost", {"EdtCompostGrasTonHa", "EdtCompostNatuurTonHa", "EdtCompostMaisTonHa", "EdtCompostAkkerTonHa", "", ""}},
+    {"Gescheiden fractie dun", {"", "EdtFracDunNatuurTonHa", "EdtFracDunMaisTonHa", "EdtFracDunAkkerTonHa", "", ""}},
+    {"Gescheiden fractie dik", {"", "EdtFracDikNatuurTonHa", "EdtFracDikMaisTonHa", "EdtFracDikAkkerTonHa", "", ""}},
+    {"Spuiwater, stripwater", {"", "EdtRenuWatNatuurTonHa", "EdtRenuWatMaisTonHa", "EdtRenuWatAkkerTonHa", "", ""}},
+    {"Mineralenconcentraat", {"EdtMinConcGrasTonHa", "EdtMinConcNatuurTonHa", "EdtMinConcMaisTonha", "EdtMinConcAkkerTonHa", "", ""}},
+    {"Digestaat", {"", "EdtDigestNatuurTonHa", "EdtDigestMaisTonHa", "EdtDigestAkkerTonHa", "", ""}},
+    {"Overig", {"EdtOverigGrasTonHa", "EdtOverigNatuurTonHa", "EdtOverigMaisTonHa", "EdtOverigAkkerTonHa", "", ""}},
+};
+
 constexpr TRij tan[] = {
     {"Digestaat", {"SpeDigestTAN", "BtnToelOmTAN", "", "", "", ""}},
     {"Overig", {"SpeOverigTAN", "", "", "", "", ""}},
@@ -1249,6 +1266,8 @@ constexpr TIndelingsBlok blokken[] = {
      mestVoorraad},
     {"TabSheet9", "Aandeel minerale stikstof (TAN) van aangevoerde mest", {"Aandeel (%)", "", "", "", "", ""}, tan},
     {"TabSheet9", "Toedeling organische mest", {"", "", "", "", "", ""}, bemestingOm},
+    {"TabSheet9", "Toediening organische mest (ton/ha)", {"Productiegrasland", "Natuurgrasland", "Snijmaisland", "Akkerbouw", "", ""},
+     toedieningOm},
     {"TabSheet1", "Melkstallen", {"Melkstaltype 1", "Melkstaltype 2", "", "", "", ""}, melkstalAandeel},
     {"TabSheet9", "Toedieningsmethode drijfmest op grasland", {"Aandeel (%)", "", "", "", "", ""}, methodeGras},
     {"TabSheet9", "Toedieningsmethode drijfmest op bouwland", {"Aandeel (%)", "", "", "", "", ""}, methodeBouw},
@@ -1291,5 +1310,31 @@ constexpr TIndelingsBlok blokken[] = {
 }  // namespace
 
 std::span<const TIndelingsBlok> IndelingsBlokken() { return blokken; }
+
+std::string NaamInMelding(const TControlModel& m, const TControl& c) {
+    std::string woorden;
+    for (const TIndelingsBlok& b : blokken)
+        for (const TIndelingsBlok::TRij& r : b.rijen)
+            for (std::size_t j = 0; j < r.cellen.size() && woorden.empty(); ++j) {
+                if (c.naam != r.cellen[j]) continue;
+                // As the table shows it: a cell under an empty head belongs to the head before
+                // it, and a column without any head is named by the tick box that opens it.
+                std::size_t onder = j;
+                while (onder > 0 && !*b.kolommen[onder]) --onder;
+                std::string kolom = b.kolommen[onder];
+                if (const TControl* v = *b.rijen[0].cellen[j] ? m.Zoek(b.rijen[0].cellen[j]) : nullptr;
+                    kolom.empty() && v && v->soort == TSoortControl::vink)
+                    kolom = Opschrift(*v);
+                // The herd's table bears the caption the farm type gives its group.
+                std::string titel = b.titel;
+                if (std::find_if(b.rijen.begin(), b.rijen.end(), [](const TIndelingsBlok::TRij& rij) {
+                        return std::string_view(rij.cellen[0]) == "SpenKoe";
+                    }) != b.rijen.end())
+                    if (const TControl* g = m.Zoek("GrpDieren"); g && !Opschrift(*g).empty()) titel = Opschrift(*g);
+                woorden = titel + " / " + r.kop + (kolom.empty() ? "" : " / " + kolom);
+            }
+    if (woorden.empty()) woorden = Opschrift(c);
+    return woorden.empty() ? c.naam : woorden + " (" + c.naam + ")";
+}
 
 }  // namespace tolvane

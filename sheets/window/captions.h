@@ -53,4 +53,9 @@ struct TIndelingsBlok {
 };
 std::span<const TIndelingsBlok> IndelingsBlokken();
 
+// A control as a message about its value names it: by the words the window shows for it (its
+// table's title, row and column, or its caption) with its name after them, "Koeien (SpenKoe)";
+// by its name alone where it shows no words.
+std::string NaamInMelding(const TControlModel& m, const TControl& c);
+
 }  // namespace tolvane

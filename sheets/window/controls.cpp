@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "model/error.h"
+#include "model/messages.h"
 #include "model/numbers.h"
+#include "sheets/window/captions.h"
 
 namespace tolvane {
 
@@ -427,6 +429,30 @@ std::optional<std::string> SpinTekstNaInvoer(const TControl& c, std::string_view
     extended w = 0;
     if (!LeesGetal(getal, Decimaalteken(), w)) return std::nullopt;
     return SpinTekst(static_cast<double>(BinnenGrenzen(c, w)), c.decimalen);
+}
+
+std::optional<std::string> SpinTekstVoorbijGrens(const TControl& c, std::string_view tekst) {
+    if (!Begrensd(c) || BeoordeelSpinInvoer(c, tekst) != TSpinInvoer::begonnen) return std::nullopt;
+    const std::string_view getal = ZonderScheidingAchteraan(tekst);
+    extended w = 0;
+    if (getal.find_first_of("0123456789") == std::string_view::npos || !LeesGetal(getal, Decimaalteken(), w))
+        return std::nullopt;
+    const extended grens = BinnenGrenzen(c, w);
+    if (!(w > grens && w > 0) && !(w < grens && w < 0)) return std::nullopt;
+    return SpinTekst(static_cast<double>(grens), c.decimalen);
+}
+
+bool TControlModel::BegrensSpinInvoer(TControl& c, std::string_view tekst) {
+    const std::optional<std::string> grens = SpinTekstVoorbijGrens(c, tekst);
+    if (!grens) return false;
+    // Past the maximum when positive, past the minimum when negative.
+    const bool boven = tekst.front() != '-';
+    ZetTekst(c, *grens);
+    ZetKleur(c, kleur_fout);
+    ToonMelding(NaamInMelding(*this, c) + ": waarde " + std::string(tekst) +
+                    (boven ? " aangepast naar maximum " : " aangepast naar minimum ") + *grens,
+                mtError, mbOK);
+    return true;
 }
 
 std::string SpinTekst(double waarde, int decimalen) {

@@ -177,6 +177,10 @@ public:
     // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
     // the user sees why nothing changed.
     void WeigerSpinInvoer(TControl& c) { ZetKleur(c, kleur_fout); }
+    // The user typed or pasted a number past a limit that no further typing brings it back
+    // within (SpinTekstVoorbijGrens): the spin takes that limit at once, is marked as for refused
+    // input and the user is told. False, and nothing changed, for any other text.
+    bool BegrensSpinInvoer(TControl& c, std::string_view tekst);
 
     // Visible on screen: itself and every parent visible.
     bool Getoond(const TControl& c) const;
@@ -241,6 +245,10 @@ TSpinInvoer BeoordeelSpinInvoer(const TControl& c, std::string_view tekst);
 // digit, else the number rounded to the spin's decimals and brought within its limits; none for
 // text the spin refuses.
 std::optional<std::string> SpinTekstNaInvoer(const TControl& c, std::string_view tekst);
+// The limit's text when `tekst` is a number past a limit that more digits only take further
+// away (above a positive maximum, below a negative minimum); none otherwise, a number below a
+// positive minimum too, as the user may be typing on.
+std::optional<std::string> SpinTekstVoorbijGrens(const TControl& c, std::string_view tekst);
 
 // Number text of a spin edit with its decimals ("12" or "12,50" after the run's separator).
 std::string SpinTekst(double waarde, int decimalen);

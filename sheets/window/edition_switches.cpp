@@ -260,7 +260,8 @@ void THoofdvenster::CbxTypeBedrijfChange() {
     model_.ZetTekst(C("SpeLftJvAan"), "0");
     model_.ZetTekst(C("SpeLftJvAfv"), "24");
     const bool mk = !jongvee;
-    for (const char* n : {"GrpMelk", "SttWarmtewin", "SttKoelen"}) ZetZichtbaar(n, mk);
+    // A young-stock farm milks no cows: no milk, and no parlours on the housing sheet.
+    for (const char* n : {"GrpMelk", "SttWarmtewin", "SttKoelen", "PnlMelkstallen"}) ZetZichtbaar(n, mk);
     for (const char* n : {"PnlWarmtewin1", "PnlKoelen1"}) ZetZichtbaarJaNee(n, mk);
     const bool tweede = mk && C("ChkStal2").vink == TVinkStand::aan;
     ZetZichtbaarJaNee("PnlWarmtewin2", tweede);

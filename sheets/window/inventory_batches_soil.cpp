@@ -46,12 +46,12 @@ std::vector<TControlRij> BladRegelsInventaris() {
     rij("RbtLoonwerkEx", radio, "TabSheet11", ": eur", "RbtLoonwerk");
     rij("SpeEneLwEurTx", spin, "TabSheet11", "Loonwerk levering (eur)");
     rij("SpeEneLwEurOx", spin, "TabSheet11", "Loonwerk overige takken (eur)");
-    // Milking parlours.
-    rij("PnlLeidingRuim1", paneel, "TabSheet11", "Melkleidingen ruim gedimensioneerd");
-    rij("PnlLeidingRuim2", paneel, "TabSheet11", "Melkleidingen ruim gedimensioneerd");
-    rij("SttStal2ene", label, "TabSheet11", "melkstaltype 2");
+    // Milking parlours, in their panel.
+    rij("PnlLeidingRuim1", paneel, "PnlMelkstallen", "Melkleidingen ruim gedimensioneerd");
+    rij("PnlLeidingRuim2", paneel, "PnlMelkstallen", "Melkleidingen ruim gedimensioneerd");
+    rij("SttStal2ene", label, "PnlMelkstallen", "melkstaltype 2");
     for (const char* k : {"BtnToelMelkSys", "BtnToelMelkStel", "BtnToelMelkAMS", "BtnToelDimRuim", "BtnToelReinWater"})
-        rij(k, knop, "TabSheet11", "?");
+        rij(k, knop, "PnlMelkstallen", "?");
     // Soil: organic and mineral area per land use, the arable phase of each rotation.
     for (const char* l : {"N", "G", "M", "A"}) {
         rij(std::string("EdtOppOrgan") + l, edit, "TabSheet6", std::string("Oppervlakte organische gronden ") + l + " (ha)");

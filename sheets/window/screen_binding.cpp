@@ -524,15 +524,19 @@ const std::vector<TBinding>& SchermBindingen() {
             radio(m + "WarmeTerug", "RbtWarmteTerugJa" + n, "RbtWarmteTerugNee" + n, energie[p - 1], nullptr, false);
             radio(m + "VoorKoeler", "RbtVoorkoelenJa" + n, "RbtVoorkoelenNee" + n, energie[p - 1], nullptr, false);
         }
+        // The own production's figures stand in the panel its "ja" opens: loaded and read only
+        // while it is open, so that a farm without production keeps their start state.
         V eleAan = [](const THoofdvenster&, const TSchermInvoer& r) { return r.EneProdEleAanw; };
         V gasAan = [](const THoofdvenster&, const TSchermInvoer& r) { return r.EneProdGasAanw; };
+        V eleLaden = [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.EneProdEleAanw; };
+        V gasLaden = [](const THoofdvenster& v, const TSchermInvoer& r) { return Blad11(v, r) && r.EneProdGasAanw; };
         radio("EneProdEleAanw", "RbtEleProdJa", "RbtEleProdNee", Blad11);
-        rij("EneProdEleBedr", "SpeEneEleProd", spin0, L::spin, Blad11, eleAan);
-        rij("EneProdEleTerug", "SpeEneEleTerug", spin0, L::spin, Blad11, eleAan);
-        for (int i = 1; i <= 4; ++i) rij("EneProdEleHerk[" + std::to_string(i) + "]", "SpeEleHerkomst" + std::to_string(i), spin0, L::spin, Blad11, eleAan);
+        rij("EneProdEleBedr", "SpeEneEleProd", spin0, L::spin, eleLaden, eleAan);
+        rij("EneProdEleTerug", "SpeEneEleTerug", spin0, L::spin, eleLaden, eleAan);
+        for (int i = 1; i <= 4; ++i) rij("EneProdEleHerk[" + std::to_string(i) + "]", "SpeEleHerkomst" + std::to_string(i), spin0, L::spin, eleLaden, eleAan);
         radio("EneProdGasAanw", "RbtGasProdJa", "RbtGasProdNee", Blad11);
-        rij("EneProdGasBedr", "SpeEneGasProd", spin0, L::spin, Blad11, gasAan);
-        rij("EneProdGasTerug", "SpeEneGasTerug", spin0, L::spin, Blad11, gasAan);
+        rij("EneProdGasBedr", "SpeEneGasProd", spin0, L::spin, gasLaden, gasAan);
+        rij("EneProdGasTerug", "SpeEneGasTerug", spin0, L::spin, gasLaden, gasAan);
         const char* dragers[] = {"Elek", "Gas", "Prop", "Olie", "Dies"};
         // A carrier box the parlour heating or the own production has ticked and closed keeps
         // that tick: the plan's own flag is set only into a box the user could change.

@@ -14,6 +14,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/program/factor_file.h"
+#include "sheets/window/captions.h"
 #include "sheets/window/main_window.h"
 #include "sheets/window/screen_binding.h"
 
@@ -135,7 +136,8 @@ public:
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
-                ToonMelding(c.naam + ": Waarde " + FormatFloat(Patroon(d), waarde) + richting + FormatFloat(Patroon(d), w / f),
+                ToonMelding(NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
+                                FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
         m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
@@ -143,7 +145,7 @@ public:
     }
     void ZetKeuze(TControl& c, int index, bool event) {
         if (index < 0 || index >= static_cast<int>(c.items.size())) {
-            if (c.zichtbaar) ToonMelding(c.naam + ": Onbekende index " + std::to_string(index), mtError, mbOK);
+            if (c.zichtbaar) ToonMelding(NaamInMelding(m_, c) + ": Onbekende index " + std::to_string(index), mtError, mbOK);
             return;
         }
         m_.ZetIndex(c, index);
@@ -748,8 +750,14 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
         AllesLeegMaken();
         FBestandNaam = r->Bestand_Naam;
         const bool jongvee = (r->nKoe == 0 && r->Melk_LevFabriek.KgMelk <= 1) || r->TypeBedrijfNr == 2 || Release() == zuz_jongvee;
-        if (Programma() == prog_vum) {
+        // The farm type the cycle editions choose; every other edition shows, in its closed box,
+        // a young-stock plan as one, so that its sheets hide the cows and the milk and it is read
+        // back as the young-stock farm it is. A plan without cows is not called one there.
+        if (Programma() == prog_vum)
             o.ZetKeuze(C("CbxTypeBedrijf"), jongvee ? 1 : 0, true);
+        else
+            o.ZetKeuze(C("CbxTypeBedrijf"), r->TypeBedrijfNr == 2 || Release() == zuz_jongvee ? 1 : 0, true);
+        if (Programma() == prog_vum) {
             TControl& module = C("CbxModule");
             o.ZetKeuze(module, std::min(r->OptieNr - 1, static_cast<int>(module.items.size()) - 1), true);
         }

@@ -200,7 +200,8 @@ TEST_F(Weergave, InvoerWordtStilGecontroleerd) {
 }
 
 // A number field as the user meets it: letters typed or pasted are refused (a paste marks the
-// field), a number above the limit is brought down when the edit ends, shown with its decimals.
+// field); a number typed or pasted above the limit is brought down at once, marked and told;
+// what the edit ends with is shown with its decimals.
 TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     ZetDecimaalteken(',');
     venster.AllesLeegMaken();
@@ -211,17 +212,21 @@ TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     TControl& koeien = venster.C("SpenKoe");
     venster.Model().ZetGrenzen(koeien, 0, 1000);
     QLineEdit* e = Widget<QLineEdit>("SpenKoe");
-    auto typ = [&](const QString& tekst) {
+    auto toetsen = [&](const QString& tekst) {
         e->setFocus();
         e->selectAll();
         for (const QChar ch : tekst) {
             QKeyEvent toets(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
             QApplication::sendEvent(e, &toets);
         }
+    };
+    auto typ = [&](const QString& tekst) {
+        toetsen(tekst);
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(e, &enter);
         QApplication::processEvents();
     };
+    const std::string teVeel = "Melkvee / Koeien / Aanwezig (gemiddeld) (SpenKoe): waarde 2500 aangepast naar maximum 1000,0";
     typ("95");
     EXPECT_EQ(koeien.tekst, "95,0");
     typ("abc");
@@ -229,9 +234,26 @@ TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     EXPECT_EQ(koeien.tekst, "95,0");
     typ("12a0");
     EXPECT_EQ(koeien.tekst, "120,0");
-    typ("2500");
+    toetsen("2500");
+    EXPECT_EQ(e->text(), "1000,0");
+    EXPECT_EQ(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{teVeel});
+    typ("");
     EXPECT_EQ(koeien.tekst, "1000,0");
     EXPECT_EQ(e->text(), "1000,0");
+    EXPECT_NE(koeien.kleur, kleur_fout);
+    // Pasted as typed.
+    typ("120");
+    meldingen.teksten.clear();
+    QApplication::clipboard()->setText("2500");
+    e->setFocus();
+    e->selectAll();
+    e->paste();
+    EXPECT_EQ(e->text(), "1000,0");
+    EXPECT_EQ(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{teVeel});
+    typ("");
+    EXPECT_EQ(koeien.tekst, "1000,0");
 
     QApplication::clipboard()->setText("veel");
     e->setFocus();
@@ -825,8 +847,9 @@ TEST_F(Weergave, OpschriftUitDeToestandOpHetScherm) {
 }
 
 // A table shows only what its panels show: a young-stock farm has no milk tables and no cows'
-// rows (a row's explanation button goes with its figures), and of the two rotation panels only
-// the one that applies shows, with its table. No widget shows a control the model hides.
+// rows (a row's explanation button goes with its figures), a column's head goes with its figures,
+// and of the two rotation panels only the one that applies shows, with its table. No widget shows
+// a control the model hides.
 TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     KoppelNormen(venster, *normen);
@@ -855,6 +878,16 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     LaadVoorbeeld(venster, *normen, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk"}) EXPECT_TRUE(getoond(n)) << n;
     EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 1u);
+    // A column's head goes with its figures: the production's only while there is production.
+    for (const bool productie : {false, true, false}) {
+        const char* knop = productie ? "RbtEleProdJa" : "RbtEleProdNee";
+        m.KiesRadio(venster.C(knop));
+        m.RoepHandler(knop);
+        EXPECT_EQ(getoond("SpeEneEleProd"), productie);
+        EXPECT_EQ(koppen("RbtEleProdJa").count("Jaarproductie"), productie ? 1u : 0u);
+        EXPECT_EQ(koppen("RbtEleProdJa").count("Eigen productie"), 1u);
+        geenVerborgenControlGetoond(productie ? "eigen productie" : "geen eigen productie");
+    }
 
     for (const bool perLandgebruik : {true, false, true}) {
         m.ZetVink(venster.C("ChkPerc_Vruchtw"), perLandgebruik ? TVinkStand::aan : TVinkStand::uit);

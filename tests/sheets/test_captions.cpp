@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <map>
 #include <set>
 #include <string>
@@ -94,6 +96,28 @@ TEST(Opschriften, MestsoortenInHunTabel) {
                 const std::string blok = std::string(deel).starts_with("Vrd") ? "TabSheet9 Voorraad mest" : "TabSheet9 Aanvoer en afvoer mest";
                 EXPECT_EQ(plaats[n], (std::pair<std::string, std::string>{blok, kop})) << n;
             }
+    // What the fertilisation dialog spreads per land use, a kind a row, a land use a column.
+    std::map<std::string, std::string> kolom;  // control: its column's head
+    for (const TIndelingsBlok& b : IndelingsBlokken())
+        for (const TIndelingsBlok::TRij& r : b.rijen)
+            for (std::size_t j = 0; j < r.cellen.size(); ++j)
+                if (*r.cellen[j]) kolom[r.cellen[j]] = b.kolommen[j];
+    const std::pair<const char*, const char*> landen[] = {
+        {"Gras", "Productiegrasland"}, {"Natuur", "Natuurgrasland"}, {"Mais", "Snijmaisland"}, {"Akker", "Akkerbouw"}};
+    int gevonden = 0;
+    for (const TControlRij& r : InventarisHoofdvenster()) {
+        const std::string n = r.naam;
+        if (!n.starts_with("Edt") || (!n.ends_with("TonHa") && !n.ends_with("Tonha"))) continue;
+        ++gevonden;
+        const auto soort = std::find_if(std::begin(soorten), std::end(soorten), [&](const auto& s) { return n.find(s.first) == 3; });
+        ASSERT_NE(soort, std::end(soorten)) << n;
+        const std::string rest = n.substr(3 + std::strlen(soort->first));
+        const auto land = std::find_if(std::begin(landen), std::end(landen), [&](const auto& l) { return rest.starts_with(l.first); });
+        ASSERT_NE(land, std::end(landen)) << n;
+        EXPECT_EQ(plaats[n], (std::pair<std::string, std::string>{"TabSheet9 Toediening organische mest (ton/ha)", soort->second})) << n;
+        EXPECT_EQ(kolom[n], land->second) << n;
+    }
+    EXPECT_EQ(gevonden, 36);
     for (const TControlRij& r : InventarisHoofdvenster()) EXPECT_EQ(std::string(r.bijschrift).find("Vastemest"), std::string::npos) << r.naam;
 }
 

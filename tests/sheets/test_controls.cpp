@@ -312,6 +312,7 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
         const char* tekst;
         TSpinInvoer oordeel;
         const char* na;  // the text kept when the edit ends; nullptr: refused
+        const char* voorbij = nullptr;  // past a limit for good: the limit taken at once
     };
     using enum TSpinInvoer;
     const Geval gevallen[] = {
@@ -322,7 +323,7 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
         {0, 100, 0, " 85", geweigerd, nullptr},
         {0, 100, 0, "8,5", geweigerd, nullptr},       // a whole-number spin has no separator
         {0, 100, 0, "-5", geweigerd, nullptr},        // no negative value within 0..100
-        {0, 100, 0, "250", begonnen, "100"},          // above the maximum: brought down when the edit ends
+        {0, 100, 0, "250", begonnen, "100", "100"},   // above the maximum: no more digits bring it back
         {0, 0, 0, "-5", geldig, "-5"},                // no limits at all
         {10, 0, 0, "5", begonnen, "10"},              // only a minimum
         {10, 0, 0, "5000", geldig, "5000"},
@@ -332,6 +333,9 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
         {0, 100, 2, "1,2,3", geweigerd, nullptr},
         {-40, 40, 1, "-", begonnen, ""},
         {-40, 40, 1, "-12,5", geldig, "-12,5"},
+        {-40, 40, 1, "-45", begonnen, "-40,0", "-40,0"},  // below a negative minimum likewise
+        {-40, 40, 1, "40,5", begonnen, "40,0", "40,0"},
+        {-40, 40, 1, "4", geldig, "4,0"},
         {0, 100, 0, "1e2", geweigerd, nullptr},
     };
     for (const Geval& g : gevallen) {
@@ -340,6 +344,7 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
         EXPECT_EQ(BeoordeelSpinInvoer(s, g.tekst), g.oordeel) << g.tekst;
         const std::optional<std::string> na = SpinTekstNaInvoer(s, g.tekst);
         EXPECT_EQ(na.value_or("-"), g.na ? g.na : "-") << g.tekst;
+        EXPECT_EQ(SpinTekstVoorbijGrens(s, g.tekst).value_or("-"), g.voorbij ? g.voorbij : "-") << g.tekst;
     }
 
     // A refused edit keeps the value and the mark of refused input; a good one clears the mark.
@@ -353,6 +358,15 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
     EXPECT_TRUE(m.ZetSpinInvoer(s, "120"));
     EXPECT_EQ(s.tekst, "100");
     EXPECT_EQ(s.kleur, kleur_venster);
+    // Typed past the maximum: the maximum at once, marked, and told by the field's words.
+    test::TOnthoudMeldingen meldingen;
+    EXPECT_FALSE(m.BegrensSpinInvoer(s, "95"));
+    EXPECT_EQ(s.kleur, kleur_venster);
+    EXPECT_TRUE(m.BegrensSpinInvoer(s, "340"));
+    EXPECT_EQ(s.tekst, "100");
+    EXPECT_EQ(s.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.meldingen,
+              std::vector<std::string>{"Mest / Koeien / Aandeel drijfmest (%) (SpeDrijfMk): waarde 340 aangepast naar maximum 100"});
     ZetDecimaalteken('.');
 }
 

@@ -368,6 +368,33 @@ struct TJaVenster : IMeldingVenster {
     std::vector<std::string> getoond;
 };
 
+// Last year's farm type taken over sets the sheets for it: a dairy plan whose last year was a
+// young-stock farm shows no milk and no cows.
+TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
+    TPlanLijst plannen;
+    {
+        TRapportage rapportage;
+        TMeldingen m;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/veenhoeve_jongvee_veen_schapen.xml");
+        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+    }
+    LaadVoorbeeld();
+    ASSERT_EQ(venster.FTypeZUZ, "MK");
+    plannen[0]->Invoer.Jaartal = static_cast<int>(venster.Model().SpinWaarde(venster.C("SpeJaartal"))) - 1;
+    const std::string bestand = map / "jongvee.tvn";
+    SchrijfInvoerBestand(bestand, plannen);
+    TJaVenster ja;
+    ZetMeldingVenster(&ja);
+    commandos.VulHistorie(bestand, 1, true);
+    ZetMeldingVenster(nullptr);
+    ASSERT_EQ(ja.getoond.front(), "Bedrijfsgegevens van vorig jaar inlezen?");
+    EXPECT_EQ(venster.C("CbxTypeBedrijf").index, 1);
+    EXPECT_EQ(venster.FTypeZUZ, "JV");
+    for (const char* n : {"GrpMelk", "SpenKoe"}) EXPECT_FALSE(venster.Model().Getoond(venster.C(n))) << n;
+    EXPECT_EQ(venster.SchermNaarInvoer()->TypeBedrijfNr, 2);
+}
+
 TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     // Last year's file: the example as 2024 with all ten bedding batches filled.
     TPlanLijst plannen;

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -241,31 +242,55 @@ TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
 
 // After a plan is loaded, in each edition of its family: no control the sheets hide holds a value
 // the read-back takes, and no control they show holds one the read-back skips; either holds what
-// the cleared window holds. Values the sheets derive, and what stands for a missing parlour, are
-// the exceptions named below.
+// the cleared window holds. The exceptions below hold a value of their own for a reason, and the
+// read-back must give exactly that: the plan's own value kept whole, what the reader completes
+// from the postcode, or no parlour at all.
 TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
-    static const std::pair<std::regex, const char*> uitzonderingen[] = {
-        {std::regex("SpeMethKm\\w+"), "the urea methods keep the plan's shares while hidden"},
-        {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan\\w+"), "the regional soil values follow the postcode"},
-        {std::regex("EdtAfvoer\\w+"), "the removal contents follow the own crops and the norms"},
-        {std::regex("SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
+    enum class TWaarom { zoalsGepland, zoalsAangevuld, geenMelkstal };
+    static const struct {
+        std::regex controls;
+        TWaarom waarom;
+    } uitzonderingen[] = {
+        // Hidden while the farm buys no urea fertiliser: the plan's shares are written back.
+        {std::regex("SpeMethKm(Kor|Vlb)\\d"), TWaarom::zoalsGepland},
+        // The origin shares of organic soil per land use, hidden while it has none, kept likewise.
+        {std::regex("EdtOrgan[NGMA]_(Some|Kuik)|EdtOrgan(Natuur|Graspr|Mais|Akker)(Reg|Prc)"), TWaarom::zoalsGepland},
+        // The regional soil values, which the postcode gives the window as it gives the reader.
+        {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan[KH]_\\w+"), TWaarom::zoalsAangevuld},
+        // A parlour the plan lacks shows no choices, so that it reads as none.
+        {std::regex("ChkStal1|SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
                     "RbtLeidingRuim(Ja|Nee)\\d"),
-         "a parlour the plan does not have shows no choices, so that it reads as none"},
-        {std::regex("SpeEleHerkomst\\d"), "the origin of electricity holds the plan's shares while there is no production"},
+         TWaarom::geenMelkstal},
     };
-    auto uitgezonderd = [](const std::string& naam) {
-        return std::any_of(std::begin(uitzonderingen), std::end(uitzonderingen),
-                           [&naam](const auto& u) { return std::regex_match(naam, u.first); });
+    auto uitzondering = [](const std::string& naam) -> std::optional<TWaarom> {
+        for (const auto& u : uitzonderingen)
+            if (std::regex_match(naam, u.controls)) return u.waarom;
+        return std::nullopt;
+    };
+    auto kaart = [](const TSchermInvoer& r) {
+        std::map<std::string, std::string> k;
+        for (TVeld& v : VeldenVan(r)) k.emplace(std::move(v.Naam), std::move(v.Waarde));
+        return k;
     };
     const struct {
         const char* editie;
         std::vector<const char*> voorbeelden;
     } gevallen[] = {
-        {"vum_intern", {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
+        // With a farm that takes the paths the examples leave at zero: every side branch, rotation
+        // per land use, digestate, its own energy.
+        {"vum_intern",
+         {"kleihoeve_melkvee_klei_zonder_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml", "../tests/calc/fixtures/wide_farm.xml"}},
         {"vum_extern", {"zandhoeve_melkvee_zand_beweiden.xml", "veenhoeve_jongvee_veen_schapen.xml"}},
         {"zuz_intern", {"zuz/zandhoeve_melkvee_zuz013.xml"}},
+        // The edition the program starts in without a setting: a dairy edition that takes a
+        // young-stock plan as one.
+        {"zuz_melkvee", {"veenhoeve_jongvee_veen_schapen.xml"}},
         {"qf_navigator", {"navigator/kleihoeve_navigator.xml"}},
     };
+    // What a young-stock farm never shows, whichever edition holds it.
+    static const char* const melkEnKoeien[] = {"GrpMelk",       "SpeMelk1",        "SpeMelk4",       "SpenKoe",
+                                               "SpeDrijfMk",    "SpeDgnWeidBMk",   "ChkStal1",       "CbxMelksysteem1",
+                                               "CbxEnergieBron1"};
     // A number as its value, so that "0.00" and "0" are one.
     auto waarde = [](const TControl& c) {
         const bool getal = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit;
@@ -293,17 +318,36 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                 v->InvoerNaarScherm(r);
                 const auto terug = v->SchermNaarInvoer();
                 const TControlModel& m = v->Model();
+                TSchermInvoer aangevuld = r;
+                AanvullenNaLezen(aangevuld, Normen());
+                const auto gepland = kaart(r), teruggelezen = kaart(*terug), aanvulling = kaart(aangevuld);
+                if (r.TypeBedrijfNr == 2) {
+                    EXPECT_EQ(terug->TypeBedrijfNr, 2) << waar;
+                    for (const char* n : melkEnKoeien) EXPECT_FALSE(m.Getoond(v->C(n))) << waar << ": " << n;
+                }
                 for (const TBinding& b : SchermBindingen()) {
-                    if (b.lees == TLees::geen || b.veld.empty() || uitgezonderd(b.control)) continue;
+                    if (b.lees == TLees::geen || b.veld.empty()) continue;
                     const TControl* c = m.Zoek(b.control);
                     if (!c) continue;
                     const bool gelezen = !b.lezen || b.lezen(*v, *terug);
                     const bool getoond = m.Getoond(*c);
                     // A spin edit that is hidden itself reads as 0 whatever it holds.
                     const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
-                    if (getoond == neemt) continue;
-                    EXPECT_EQ(waarde(*c), waarde(leeg->C(b.control)))
-                        << waar << ": " << b.control << (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
+                    if (getoond == neemt || waarde(*c) == waarde(leeg->C(b.control))) continue;
+                    const std::string fout = waar + ": " + b.control + (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
+                    const std::optional<TWaarom> waarom = getoond ? std::nullopt : uitzondering(b.control);
+                    const std::string& terugWaarde = teruggelezen.at(b.veld);
+                    if (!waarom) {
+                        ADD_FAILURE() << fout << ": " << waarde(*c) << " in plaats van " << waarde(leeg->C(b.control));
+                    } else if (*waarom == TWaarom::zoalsGepland) {
+                        EXPECT_EQ(terugWaarde, gepland.at(b.veld)) << fout << ", niet zoals gepland";
+                    } else if (*waarom == TWaarom::zoalsAangevuld) {
+                        EXPECT_EQ(terugWaarde, aanvulling.at(b.veld)) << fout << ", niet zoals de lezer aanvult";
+                    } else {
+                        const std::string stal = b.veld.substr(0, b.veld.find('.'));
+                        EXPECT_EQ(gepland.at(stal + ".jnAanwezig"), "false") << fout << ": een melkstal van het plan";
+                        EXPECT_TRUE(terugWaarde == "0" || terugWaarde == "false") << fout << ": " << terugWaarde;
+                    }
                 }
             }
         }

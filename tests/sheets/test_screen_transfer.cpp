@@ -234,7 +234,13 @@ std::vector<std::string> Fouten(const TSchermInvoer& plan, const TSchermInvoer& 
             const std::string control = bindingControl[d.Naam];
             if (std::any_of(meldingen.begin(), meldingen.end(),
                             [&](const std::string& m) {
-                                return m.rfind(control + ": Waarde ", 0) == 0 || m.rfind(control + ": Onbekende index ", 0) == 0;
+                                // Named by its words with its name after them, or by its name alone.
+                                for (const std::string& naam : {"(" + control + "): ", control + ": "})
+                                    for (const char* wat : {"waarde ", "Onbekende index "})
+                                        if (const auto i = m.find(naam + wat);
+                                            i != std::string::npos && (i == 0 || naam.front() == '('))
+                                            return true;
+                                return false;
                             }))
                 continue;
         } else if (alsLeeg) {
@@ -725,8 +731,10 @@ TEST(SchermLaden, BijproductAlleenVoorGewassenMetBijproduct) {
 }
 
 TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
-    // The young-stock ages are shown, and so loaded, on a young-stock farm only; the milk on a
-    // dairy farm only.
+    // The message names the field as the window shows it, its name after that: a figure in a
+    // table by the table, its row and its column (the herd's table by the farm type), a field of
+    // its own by its caption. The young-stock ages are shown, and so loaded, on a young-stock farm
+    // only; the milk on a dairy farm only.
     struct TGeval {
         bool jongvee;
         const char* control;
@@ -734,19 +742,24 @@ TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
         std::string melding;
     };
     const TGeval gevallen[] = {
-        {true, "SpeLftJvAfv", 4, "SpeLftJvAfv: Waarde " + FormatFloat("0.0", 0) + " aangepast naar minimum " + FormatFloat("0.0", 4)},
-        {false, "SpeVet1", 8, "SpeVet1: Waarde " + FormatFloat("0.00", 9.123f) + " aangepast naar maximum " + FormatFloat("0.00", 8)},
+        {true, "SpeLftJvAfv", 4,
+         "Jongvee / Jongvee / Leeftijd afvoer (mnd) (SpeLftJvAfv): waarde " + FormatFloat("0.0", 0) +
+             " aangepast naar minimum " + FormatFloat("0.0", 4)},
+        {false, "SpeVet1", 8,
+         "Melkproductie / Vetgehalte (%) / Leverantie fabriek (SpeVet1): waarde " + FormatFloat("0.00", 9.123f) +
+             " aangepast naar maximum " + FormatFloat("0.00", 8)},
+        {false, "SpeJaartal", 2026, "Jaartal (SpeJaartal): waarde 2031 aangepast naar maximum 2026"},
     };
     for (const TGeval& g : gevallen) {
         test::TOnthoudMeldingen meldingen;
         auto v = Venster("vum_intern");
         auto r = KleinPlan();
         if (g.jongvee) r->TypeBedrijfNr = 2, r->nKoe = 0, r->Melk_LevFabriek.KgMelk = 0, r->nPink = 40, r->nKalf = 40;
-        r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f;
+        r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f, r->Jaartal = 2031;
         v->InvoerNaarScherm(*r);
         EXPECT_EQ(TekstNaarGetal(v->C(g.control).tekst), g.getoond) << g.control;
         const auto& m = meldingen.meldingen;
-        EXPECT_NE(std::find(m.begin(), m.end(), g.melding), m.end()) << g.melding;
+        EXPECT_NE(std::find(m.begin(), m.end(), g.melding), m.end()) << g.melding << "\n" << ::testing::PrintToString(m);
     }
 }
 
