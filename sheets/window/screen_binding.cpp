@@ -647,7 +647,7 @@ const std::vector<TBinding>& SchermBindingen() {
     return tabel;
 }
 
-TVeldPlek ZoekSchermVeld(const std::string& pad) {
+TSchermVeldPlek ZoekSchermVeld(const std::string& pad) {
     const TVeldTabel* tabel = &VeldTabel<TSchermInvoer>();
     std::size_t plek = 0, i = 0;
     auto fout = [&pad](const std::string& waarom) { return EFout("Veld " + pad + ": " + waarom); };

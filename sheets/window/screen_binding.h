@@ -51,11 +51,11 @@ struct TBinding {
 const std::vector<TBinding>& SchermBindingen();
 
 // Where a field path lies in the record and what it holds; raises EFout for an unknown path.
-struct TVeldPlek {
+struct TSchermVeldPlek {
     std::size_t plek = 0;
     TVeldSoort soort = TVeldSoort::Single;
 };
-TVeldPlek ZoekSchermVeld(const std::string& pad);
+TSchermVeldPlek ZoekSchermVeld(const std::string& pad);
 
 // The day of the year (1..366) of a navigator date cell "dd-mm" (a year behind it is not read)
 // in the plan's year; 0 when the cell names no day of that year.

@@ -35,7 +35,7 @@ double Macht10(int d) { return d == 0 ? 1 : d == 1 ? 10 : d == 2 ? 100 : 1000; }
 std::string Patroon(int d) { return d <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0'); }
 
 // A value of the record by its row's kind.
-double Getal(const TSchermInvoer& r, const TVeldPlek& p) {
+double Getal(const TSchermInvoer& r, const TSchermVeldPlek& p) {
     const auto* a = reinterpret_cast<const unsigned char*>(&r) + p.plek;
     switch (p.soort) {
         case TVeldSoort::Single: return *reinterpret_cast<const float*>(a);
@@ -45,7 +45,7 @@ double Getal(const TSchermInvoer& r, const TVeldPlek& p) {
     }
 }
 
-void ZetGetal(TSchermInvoer& r, const TVeldPlek& p, double w) {
+void ZetGetal(TSchermInvoer& r, const TSchermVeldPlek& p, double w) {
     auto* a = reinterpret_cast<unsigned char*>(&r) + p.plek;
     switch (p.soort) {
         case TVeldSoort::Single: *reinterpret_cast<float*>(a) = static_cast<float>(w); break;
@@ -55,18 +55,18 @@ void ZetGetal(TSchermInvoer& r, const TVeldPlek& p, double w) {
     }
 }
 
-std::string& Tekst(TSchermInvoer& r, const TVeldPlek& p) {
+std::string& Tekst(TSchermInvoer& r, const TSchermVeldPlek& p) {
     return *reinterpret_cast<std::string*>(reinterpret_cast<unsigned char*>(&r) + p.plek);
 }
-const std::string& Tekst(const TSchermInvoer& r, const TVeldPlek& p) {
+const std::string& Tekst(const TSchermInvoer& r, const TSchermVeldPlek& p) {
     return *reinterpret_cast<const std::string*>(reinterpret_cast<const unsigned char*>(&r) + p.plek);
 }
 
 // The table's paths resolved once.
-const std::vector<TVeldPlek>& Plekken() {
-    static const std::vector<TVeldPlek> plekken = [] {
-        std::vector<TVeldPlek> p;
-        for (const TBinding& b : SchermBindingen()) p.push_back(b.veld.empty() ? TVeldPlek{} : ZoekSchermVeld(b.veld));
+const std::vector<TSchermVeldPlek>& Plekken() {
+    static const std::vector<TSchermVeldPlek> plekken = [] {
+        std::vector<TSchermVeldPlek> p;
+        for (const TBinding& b : SchermBindingen()) p.push_back(b.veld.empty() ? TSchermVeldPlek{} : ZoekSchermVeld(b.veld));
         return p;
     }();
     return plekken;
@@ -162,7 +162,7 @@ public:
         Handler(c, event);
     }
 
-    void Laad(const TBinding& b, const TVeldPlek& p, const TSchermInvoer& r) {
+    void Laad(const TBinding& b, const TSchermVeldPlek& p, const TSchermInvoer& r) {
         if (b.zet == TZet::geen) return;
         if (b.laden && !b.laden(v_, r)) return;
         TControl& c = m_.Control(b.control);
@@ -198,7 +198,7 @@ public:
         }
     }
 
-    void Lees(const TBinding& b, const TVeldPlek& p, TSchermInvoer& r) {
+    void Lees(const TBinding& b, const TSchermVeldPlek& p, TSchermInvoer& r) {
         if (b.lees == TLees::geen || b.veld.empty()) return;
         if (b.lezen && !b.lezen(v_, r)) return;
         const TControl* c = m_.Zoek(b.control);
@@ -730,7 +730,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
     if (Release() == vum_intern && !ActieveFactorenSetID().empty()) MC_AdjustSchermInvoer(*r, ActieveFactorenInvoer());
     TOverdracht o(*this);
     const std::vector<TBinding>& tabel = SchermBindingen();
-    const std::vector<TVeldPlek>& plekken = Plekken();
+    const std::vector<TSchermVeldPlek>& plekken = Plekken();
     {
         TControlModel::TBundel bundel(model_);
         struct THerstel {
@@ -864,7 +864,7 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     r->FileHistorie2 = C("LblHistorie2").tekst;
 
     const std::vector<TBinding>& tabel = SchermBindingen();
-    const std::vector<TVeldPlek>& plekken = Plekken();
+    const std::vector<TSchermVeldPlek>& plekken = Plekken();
     for (std::size_t i = 0; i < tabel.size(); ++i) {
         const TBinding& b = tabel[i];
         o.Lees(b, plekken[i], *r);

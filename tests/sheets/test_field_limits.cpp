@@ -24,7 +24,7 @@ TEST(VensterGrenzen, ElkBegrensdVeldIsHetVeldVanZijnSpinEdit) {
         for (const TBinding& b : SchermBindingen()) gebonden = gebonden || (b.veld == v.pad && b.control == v.control);
         EXPECT_TRUE(gebonden) << "the window binds " << v.control << " to another field";
         // The row's reader reads the field at the row's path: a value planted there comes back.
-        const TVeldPlek plek = ZoekSchermVeld(v.pad);
+        const TSchermVeldPlek plek = ZoekSchermVeld(v.pad);
         ASSERT_EQ(plek.soort, TVeldSoort::Single);
         auto si = std::make_unique<TSchermInvoer>();
         waarde += 1;

@@ -704,7 +704,7 @@ bool Uitzondering(const std::string& naam) {
 }
 
 void Plant(TSchermInvoer& r, const TVeldRij& rij) {
-    const TVeldPlek p = ZoekSchermVeld(rij.veld);
+    const TSchermVeldPlek p = ZoekSchermVeld(rij.veld);
     auto* a = reinterpret_cast<unsigned char*>(&r) + p.plek;
     switch (p.soort) {
         case TVeldSoort::Single: *reinterpret_cast<float*>(a) = TekstNaarGetal(rij.zet); break;

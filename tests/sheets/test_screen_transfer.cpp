@@ -145,10 +145,10 @@ bool NietOvergedragen(const std::string& naam) {
 
 // Where a binding's field lies in the record, found once per binding: the random plans ask for
 // it on every round.
-const TVeldPlek& PlekVan(const TBinding& b) {
-    static const std::vector<TVeldPlek> plekken = [] {
-        std::vector<TVeldPlek> p;
-        for (const TBinding& x : SchermBindingen()) p.push_back(x.veld.empty() ? TVeldPlek{} : ZoekSchermVeld(x.veld));
+const TSchermVeldPlek& PlekVan(const TBinding& b) {
+    static const std::vector<TSchermVeldPlek> plekken = [] {
+        std::vector<TSchermVeldPlek> p;
+        for (const TBinding& x : SchermBindingen()) p.push_back(x.veld.empty() ? TSchermVeldPlek{} : ZoekSchermVeld(x.veld));
         return p;
     }();
     return plekken[static_cast<std::size_t>(&b - SchermBindingen().data())];
@@ -312,7 +312,7 @@ public:
                 for (std::size_t i = 0; i < tabel.size(); ++i) {
                     const TBinding& b = tabel[i];
                     if (b.veld.empty() || b.lees == TLees::geen || IsGeladen(geladen, i)) continue;
-                    const TVeldPlek& p = PlekVan(b);
+                    const TSchermVeldPlek& p = PlekVan(b);
                     auto* a = reinterpret_cast<unsigned char*>(r.get()) + p.plek;
                     const auto* l = reinterpret_cast<const unsigned char*>(gelezen.get()) + p.plek;
                     switch (p.soort) {
@@ -355,7 +355,7 @@ public:
                 const TBinding& b = tabel[i];
                 if (b.veld.empty() || b.afgeleid || b.zet > TZet::spin3 || !IsGeladen(geladen, i)) continue;
                 const TControl& c = v_.Model().Control(b.control);
-                const TVeldPlek& p = PlekVan(b);
+                const TSchermVeldPlek& p = PlekVan(b);
                 const auto* a = reinterpret_cast<const unsigned char*>(r.get()) + p.plek;
                 const double w = p.soort == TVeldSoort::Single ? *reinterpret_cast<const float*>(a)
                                : p.soort == TVeldSoort::Geheel ? *reinterpret_cast<const std::int32_t*>(a) : 0;
@@ -380,7 +380,7 @@ private:
     std::string Tekst() { return "t" + std::to_string(Geheel(0, 9999)); }
 
     void Vul(TSchermInvoer& r, const TBinding& b) {
-        const TVeldPlek& p = PlekVan(b);
+        const TSchermVeldPlek& p = PlekVan(b);
         const TControl& c = v_.Model().Control(b.control);
         auto* a = reinterpret_cast<unsigned char*>(&r) + p.plek;
         auto zet = [&](double w) {
@@ -548,7 +548,7 @@ TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
     for (unsigned zaad : zaden) generatoren.emplace_back(zaad, *v, *leeg);
     const auto leegKaart = Kaart(*leeg);
     // The fields the round trip does not carry, by where they lie.
-    std::vector<TVeldPlek> nietOvergedragen;
+    std::vector<TSchermVeldPlek> nietOvergedragen;
     for (const auto& [naam, waarde] : leegKaart)
         if (NietOvergedragen(naam)) nietOvergedragen.push_back(ZoekSchermVeld(naam));
     int geladenVelden = 0;
@@ -562,7 +562,7 @@ TEST(SchermOverdracht, WillekeurigeInvoerHeenEnTerug) {
         // The header's state and the N derived from a batch's RE are the window's own; with those
         // taken over, the records are equal. Only a plan that is not is listed field by field.
         TSchermInvoer verwacht = *plan;
-        for (const TVeldPlek& p : nietOvergedragen) {
+        for (const TSchermVeldPlek& p : nietOvergedragen) {
             const auto* van = reinterpret_cast<const unsigned char*>(terug.get()) + p.plek;
             auto* naar = reinterpret_cast<unsigned char*>(&verwacht) + p.plek;
             switch (p.soort) {
