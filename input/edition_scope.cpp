@@ -57,6 +57,20 @@ constexpr TEditieInvoer kOmbriskInvoer[] = {
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_Veen = n.Param_Veen; }},
     {"screening", AlleenIntern, [](const TSchermInvoer& s) { return s.ScreeningAan; },
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }},
+    // The window reads back the housing measures 1 to 8 (9 and 10 keep a new plan's values).
+    {"maatregelen stal en mesttoediening", AlleenIntern,
+     [](const TSchermInvoer& s) {
+         bool gekozen = s.Stal_MndSpoel != 0 || s.Stal_MndVerdun != 0;
+         for (int i = 1; i <= 8; ++i) gekozen = gekozen || s.MaatregelStal[i];
+         for (int i = 1; i <= 5; ++i) gekozen = gekozen || s.MaatregelToed[i];
+         return gekozen;
+     },
+     [](TSchermInvoer& s, const TSchermInvoer& n) {
+         for (int i = 1; i <= 8; ++i) s.MaatregelStal[i] = n.MaatregelStal[i];
+         s.MaatregelToed = n.MaatregelToed;
+         s.Stal_MndSpoel = n.Stal_MndSpoel;
+         s.Stal_MndVerdun = n.Stal_MndVerdun;
+     }},
 };
 
 bool NietJongveeEditie(TRelease r) { return r != zuz_jongvee; }

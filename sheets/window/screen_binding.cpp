@@ -38,7 +38,6 @@ bool IsVumInternVeen(const THoofdvenster& v, const TSchermInvoer&) {
 }
 bool IsVumInternRel(const THoofdvenster& v, const TSchermInvoer&) { return v.Release() == vum_intern; }
 bool Navigator(const THoofdvenster& v, const TSchermInvoer&) { return v.Release() == qf_navigator; }
-bool QfStandaard(const THoofdvenster& v, const TSchermInvoer&) { return v.Release() == qf_standaard; }
 bool NietZuz(const THoofdvenster& v, const TSchermInvoer&) { return v.Programma() != prog_zuz; }
 bool Kudde(const THoofdvenster& v, const TSchermInvoer&) {
     return v.Programma() == prog_vum || (v.Programma() == prog_qf && v.Release() == qf_navigator);
@@ -49,6 +48,11 @@ bool Jongvee(const THoofdvenster& v, const TSchermInvoer& r) {
     return (r.nKoe == 0 && r.Melk_LevFabriek.KgMelk <= 1) || r.TypeBedrijfNr == 2 || v.Release() == zuz_jongvee;
 }
 bool NietJongvee(const THoofdvenster& v, const TSchermInvoer& r) { return !Jongvee(v, r); }
+// The editions whose window shows the housing and spreading measures, to a dairy farm.
+bool Maatregelen(const THoofdvenster& v, const TSchermInvoer& r) {
+    const TRelease e = v.Release();
+    return (e == vum_intern || e == qf_standaard || e == qf_navigator) && NietJongvee(v, r);
+}
 
 double Label(const THoofdvenster& v, const char* naam) {
     const TControl* c = v.Model().Zoek(naam);
@@ -625,17 +629,19 @@ const std::vector<TBinding>& SchermBindingen() {
             rij(std::string("Organ_Hydro.Kust.") + n, std::string("EdtOrganK_") + n, tekstZ, L::tekst, Vum, nullptr, false);
         for (const char* n : {"grond_dom", "grond_dek", "ontwat_dom", "ontwat_dek", "co2"})
             rij(std::string("Organ_Hydro.Hoog.") + n, std::string("EdtOrganH_") + n, tekstZ, L::tekst, Vum, nullptr, false);
+        // The measures load wherever their groups show (a dairy farm in the internal and both
+        // Marvic editions): a plan saved with measures there reopens with them.
         for (int i = 1; i <= 8; ++i) {
-            V laden = QfStandaard;
+            V laden = Maatregelen;
             if (i == 6)
                 laden = [](const THoofdvenster& v, const TSchermInvoer& r) {
-                    return QfStandaard(v, r) && (r.ScheidenDmGraas.jnScheiden || r.ScheidenDmStal.jnScheiden || r.ScheidenDigest.jnScheiden);
+                    return Maatregelen(v, r) && (r.ScheidenDmGraas.jnScheiden || r.ScheidenDmStal.jnScheiden || r.ScheidenDigest.jnScheiden);
                 };
             rij("MaatregelStal[" + std::to_string(i) + "]", "ChkMaatStal" + std::to_string(i), vink, L::chk, laden, nullptr, i != 2);
         }
-        rij("Stal_MndSpoel", "SpeMndSpoel", spin0, L::spin, QfStandaard);
-        rij("Stal_MndVerdun", "SpeMndVerdun", spin0, L::spin, QfStandaard);
-        for (int i = 1; i <= 5; ++i) rij("MaatregelToed[" + std::to_string(i) + "]", "ChkMaatToed" + std::to_string(i), vink, L::chk, QfStandaard);
+        rij("Stal_MndSpoel", "SpeMndSpoel", spin0, L::spin, Maatregelen);
+        rij("Stal_MndVerdun", "SpeMndVerdun", spin0, L::spin, Maatregelen);
+        for (int i = 1; i <= 5; ++i) rij("MaatregelToed[" + std::to_string(i) + "]", "ChkMaatToed" + std::to_string(i), vink, L::chk, Maatregelen);
 
         // --- sheet 13: the navigator's targets (its monitoring rows are grids)
         const char* doelen[] = {"Mestafzet_Kg1", "Mestafzet_Kg2", "Ammoniak_Ha", "Ammoniak_GVE", "CO2_Bedr_Tot", "CO2_Bedr_CH4", "CO2_Melk_Tot", "CO2_Melk_CH4"};

@@ -19,6 +19,7 @@
 #include "calc/driver/history.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
+#include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/post_read.h"
 #include "model/native_file.h"
@@ -670,7 +671,6 @@ const std::vector<std::pair<std::regex, const char*>>& Uitzonderingen() {
         uit("FileHistorie[12]", "the history labels show a year only once it is read");
         uit("Dagnummer", "the end date is the navigator edition's");
         uit("Navigator.*|FosfaatRechten", "the navigator edition's sheet");
-        uit("MaatregelStal\\[\\d+\\]|MaatregelToed\\[\\d\\]|Stal_Mnd(Spoel|Verdun)", "the measures of the standard Marvic edition");
         uit("MinerEx_.*|MethodeUreum(Kor|Vlb)_Ex", "no control shows these");
         uit("Vrd(Begin|Aanleg|Eind)(Gk|Sm|Nt|Kv|Mp)\\[\\d+\\]\\.(OS|VEMex|VCRE|VCOS|CO2ex|N)",
             "batch values the grids do not show; N follows from RE");
@@ -823,6 +823,42 @@ TEST(PlanRondgang, VerborgenInvoerVanDeExterneEditieBlijftLeeg) {
     EXPECT_FALSE(terug->Param_VemBeh.jnOpg);
     EXPECT_FALSE(terug->Param_Pens.jnSelectie);
     EXPECT_FALSE(terug->Param_MethOxi.jnOxidatie);
+}
+
+// The housing and spreading measures load wherever their groups show a dairy farm (the internal
+// and both Marvic editions), so a plan saved with them reopens with them; elsewhere they stay as
+// the cleared window has them and read back as none, which the edition's message names.
+TEST(PlanRondgang, MaatregelenKomenTerugWaarHunGroepenStaan) {
+    const struct {
+        const char* editie;
+        const char* voorbeeld;
+        bool terug;
+    } gevallen[] = {
+        {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", true},
+        {"qf_standaard", "navigator/kleihoeve_navigator.xml", true},
+        {"qf_navigator", "navigator/kleihoeve_navigator.xml", true},
+        {"vum_extern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", false},
+        {"vum_veenweid", "kleihoeve_melkvee_klei_zonder_beweiden.xml", false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.editie);
+        test::TOnthoudMeldingen meldingen;
+        auto v = Venster(g.editie);
+        TPlanLijst plannen = Voorbeeld(g.voorbeeld);
+        ASSERT_FALSE(plannen.empty());
+        TSchermInvoer r = plannen[0]->Invoer;
+        // Two that every housing allows and nothing excludes.
+        r.MaatregelStal[7] = true;  // lime in the cubicles
+        r.MaatregelToed[2] = true;  // half the manure under favourable conditions
+        v->InvoerNaarScherm(r);
+        const auto terug = v->SchermNaarInvoer();
+        EXPECT_EQ(terug->MaatregelStal[7], g.terug);
+        EXPECT_EQ(terug->MaatregelToed[2], g.terug);
+        for (int i : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(terug->MaatregelStal[i]) << i;
+        const TRelease editie = *EditieUitNaam(g.editie);
+        const std::vector<std::string> weg = NietInEditie(r, editie);
+        EXPECT_EQ(std::count(weg.begin(), weg.end(), "maatregelen stal en mesttoediening"), g.terug ? 0 : 1);
+    }
 }
 
 TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {

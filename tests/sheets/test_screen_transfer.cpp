@@ -347,6 +347,16 @@ public:
                     p.Kali = leeg_.Kunstmesten[b].Kali, p.CaCO3 = leeg_.Kunstmesten[b].CaCO3, p.MgCO3 = leeg_.Kunstmesten[b].MgCO3;
                 }
             bool gewijzigd = alsHetVenster();
+            // The housing and spreading measures exclude each other and follow the first housing
+            // and the sod-injection share: the plan keeps those their rule leaves ticked.
+            {
+                const auto gelezen = v_.SchermNaarInvoer();
+                const TSchermInvoer voor = *r;
+                for (int i = 1; i <= 8; ++i) r->MaatregelStal[i] = gelezen->MaatregelStal[i];
+                r->MaatregelToed = gelezen->MaatregelToed;
+                r->Stal_MndSpoel = gelezen->Stal_MndSpoel, r->Stal_MndVerdun = gelezen->Stal_MndVerdun;
+                gewijzigd |= !(voor == *r);
+            }
             // The rules set limits as the plan loads (the cows' nature-grass shares reach at most
             // the farm's nature share of its grassland): a value outside the limits its loaded
             // window gives is drawn again within them, and weighed again in the next round.
