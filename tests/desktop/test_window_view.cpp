@@ -474,60 +474,6 @@ const QWidget* BladVan(const QWidget* w) {
     return nullptr;
 }
 
-// Every text the window shows, in every edition and module with every side branch open and after
-// loading each example, is words: no caption, title, tab, button or menu item is a control's name
-// or shaped like one, and every control a user fills in or reads a figure from is named where it
-// stands (its caption, or its table's row and column heads) in words no other control on its tab
-// shares.
-TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
-    std::set<std::string> namen;
-    for (const TControlRij& r : InventarisHoofdvenster()) namen.insert(r.naam);
-    auto woorden = [](const std::string& t) { return std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); }); };
-    std::set<std::string> fouten;
-    for (const TEditie& e : Edities()) {
-        DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
-            const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
-            std::vector<std::pair<QString, QString>> teksten;  // object, text
-            for (QLabel* l : w.findChildren<QLabel*>())
-                if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
-            for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-                if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
-            for (QGroupBox* g : w.findChildren<QGroupBox*>())
-                if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
-            for (QTabWidget* t : w.findChildren<QTabWidget*>())
-                for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
-            for (QAction* a : w.menuBar()->findChildren<QAction*>())
-                if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
-            for (const auto& [object, tekst] : teksten) {
-                const std::string t = tekst.toStdString();
-                if (LijktOpNaam(t) || namen.count(t)) fouten.insert(waar + object.toStdString() + " \"" + t + "\"");
-            }
-            // Each control one fills in or reads a figure from, by the tab it shows on.
-            std::map<std::pair<const QWidget*, std::string>, std::vector<std::string>> opTab;
-            for (const TControl& c : v.Model().Alle()) {
-                QWidget* widget = w.Widget(c.naam);
-                const bool invoer = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit || c.soort == TSoortControl::vink ||
-                                    c.soort == TSoortControl::radio || c.soort == TSoortControl::keuze ||
-                                    c.soort == TSoortControl::datum || c.soort == TSoortControl::rooster;
-                if (!invoer || !widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
-                const std::string o = w.GetoondOpschrift(c.naam);
-                if (!woorden(o)) fouten.insert(waar + c.naam + " zonder opschrift");
-                else if (LijktOpNaam(o) || namen.count(o)) fouten.insert(waar + c.naam + " \"" + o + "\"");
-                else opTab[{BladVan(widget), o}].push_back(c.naam);
-            }
-            for (const auto& [plek, controls] : opTab)
-                if (controls.size() > 1) {
-                    std::string lijst;
-                    for (const std::string& n : controls) lijst += " " + n;
-                    fouten.insert(waar + "\"" + plek.second + "\" staat bij" + lijst);
-                }
-        });
-    }
-    std::string lijst;
-    for (const std::string& f : fouten) lijst += f + "\n";
-    EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
-}
-
 // Whether a text reads as a figure ("34.08", ": 150.00 ha") rather than as words that name it.
 bool IsWaarde(const QString& tekst) {
     const QString t = tekst.trimmed();
@@ -575,35 +521,112 @@ std::string ZonderBijschrift(QWidget* w, const QWidget* venster) {
     return "";
 }
 
+// What a text or value check found in one state of the window ("<edition> (<state>): ...").
+using TBevindingen = std::set<std::string>;
+
+// Every text the window shows, in every edition and module with every side branch open and after
+// loading each example, is words: no caption, title, tab, button or menu item is a control's name
+// or shaped like one, and every control a user fills in or reads a figure from is named where it
+// stands (its caption, or its table's row and column heads) in words no other control on its tab
+// shares.
+void ZoekOpschriftFouten(const std::string& waar, THoofdvenster& v, TVensterWeergave& w, TBevindingen& fouten) {
+    static const std::set<std::string> namen = [] {
+        std::set<std::string> n;
+        for (const TControlRij& r : InventarisHoofdvenster()) n.insert(r.naam);
+        return n;
+    }();
+    auto woorden = [](const std::string& t) { return std::any_of(t.begin(), t.end(), [](unsigned char ch) { return std::isalpha(ch); }); };
+    std::vector<std::pair<QString, QString>> teksten;  // object, text
+    for (QLabel* l : w.findChildren<QLabel*>())
+        if (Getoond(l, &w)) teksten.push_back({l->objectName(), l->text()});
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        if (Getoond(b, &w)) teksten.push_back({b->objectName(), b->text()});
+    for (QGroupBox* g : w.findChildren<QGroupBox*>())
+        if (Getoond(g, &w)) teksten.push_back({g->objectName(), g->title()});
+    for (QTabWidget* t : w.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i) teksten.push_back({t->objectName(), t->tabText(i)});
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->isVisible()) teksten.push_back({a->objectName(), a->text().remove('&')});
+    for (const auto& [object, tekst] : teksten) {
+        const std::string t = tekst.toStdString();
+        if (LijktOpNaam(t) || namen.count(t)) fouten.insert(waar + object.toStdString() + " \"" + t + "\"");
+    }
+    // Each control one fills in or reads a figure from, by the tab it shows on.
+    std::map<std::pair<const QWidget*, std::string>, std::vector<std::string>> opTab;
+    for (const TControl& c : v.Model().Alle()) {
+        QWidget* widget = w.Widget(c.naam);
+        const bool invoer = c.soort == TSoortControl::spin || c.soort == TSoortControl::edit || c.soort == TSoortControl::vink ||
+                            c.soort == TSoortControl::radio || c.soort == TSoortControl::keuze ||
+                            c.soort == TSoortControl::datum || c.soort == TSoortControl::rooster;
+        if (!invoer || !widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
+        const std::string o = w.GetoondOpschrift(c.naam);
+        if (!woorden(o)) fouten.insert(waar + c.naam + " zonder opschrift");
+        else if (LijktOpNaam(o) || namen.count(o)) fouten.insert(waar + c.naam + " \"" + o + "\"");
+        else opTab[{BladVan(widget), o}].push_back(c.naam);
+    }
+    for (const auto& [plek, controls] : opTab)
+        if (controls.size() > 1) {
+            std::string lijst;
+            for (const std::string& n : controls) lijst += " " + n;
+            fouten.insert(waar + "\"" + plek.second + "\" staat bij" + lijst);
+        }
+}
+
 // Every figure a user reads and every explanation button, in every edition and module with every
 // side branch open and after loading each example, stands in the row of what names it: no bare
 // number, no value text that lost its caption, no "?" away from what it explains.
-TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
+void ZoekWaardeFouten(const std::string& waar, THoofdvenster& v, TVensterWeergave& w, TBevindingen& fouten) {
     // The sheets of plain inputs; the feed-stock sheets carry their totals under the grid columns
     // they add up.
     const char* bladen[] = {"TabSheet0", "TabSheet1", "TabSheet5", "TabSheet6", "TabSheet7", "TabSheet8", "TabSheet9", "TabSheet10",
                             "TabSheet11", "TabSheet12", "TabSheet13", "TabGraasdier", "TabIntensief", "TabAkkerbouw"};
-    std::set<std::string> fouten;
-    for (const TEditie& e : Edities()) {
-        DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
-            const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
-            for (const TControl& c : v.Model().Alle()) {
-                QWidget* widget = w.Widget(c.naam);
-                if (!widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
-                if (std::none_of(std::begin(bladen), std::end(bladen), [&](const char* b) { return BladVan(widget) == w.Widget(b); }))
-                    continue;
-                auto* l = qobject_cast<QLabel*>(widget);
-                auto* b = qobject_cast<QAbstractButton*>(widget);
-                const bool waarde = c.soort == TSoortControl::label && l && IsWaarde(l->text());
-                if (!waarde && !(b && b->text() == "?")) continue;
-                if (const std::string fout = ZonderBijschrift(widget, &w); !fout.empty())
-                    fouten.insert(waar + c.naam + " \"" + (l ? l->text() : b->text()).toStdString() + "\" " + fout);
-            }
-        });
+    for (const TControl& c : v.Model().Alle()) {
+        QWidget* widget = w.Widget(c.naam);
+        if (!widget || !Getoond(widget, &w) || !BladVan(widget)) continue;
+        if (std::none_of(std::begin(bladen), std::end(bladen), [&](const char* b) { return BladVan(widget) == w.Widget(b); }))
+            continue;
+        auto* l = qobject_cast<QLabel*>(widget);
+        auto* b = qobject_cast<QAbstractButton*>(widget);
+        const bool waarde = c.soort == TSoortControl::label && l && IsWaarde(l->text());
+        if (!waarde && !(b && b->text() == "?")) continue;
+        if (const std::string fout = ZonderBijschrift(widget, &w); !fout.empty())
+            fouten.insert(waar + c.naam + " \"" + (l ? l->text() : b->text()).toStdString() + "\" " + fout);
     }
+}
+
+// Both checks look at the same states: one walk through every edition's states (the most costly
+// part of these tests) serves both.
+struct TWandelBevindingen {
+    TBevindingen opschriften, waarden;
+};
+const TWandelBevindingen& WandelBevindingen() {
+    static const TWandelBevindingen b = [] {
+        TWandelBevindingen r;
+        for (const TEditie& e : Edities())
+            DoorElkeToestand(e, [&](THoofdvenster& v, TVensterWeergave& w, const std::string& toestand) {
+                const std::string waar = std::string(NaamVan(e.release)) + " (" + toestand + "): ";
+                ZoekOpschriftFouten(waar, v, w, r.opschriften);
+                ZoekWaardeFouten(waar, v, w, r.waarden);
+            });
+        return r;
+    }();
+    return b;
+}
+
+std::string Lijst(const TBevindingen& fouten) {
     std::string lijst;
     for (const std::string& f : fouten) lijst += f + "\n";
-    EXPECT_TRUE(fouten.empty()) << fouten.size() << " fouten:\n" << lijst;
+    return std::to_string(fouten.size()) + " fouten:\n" + lijst;
+}
+
+TEST_F(Weergave, OpschriftenZijnWoordenEnEigenInElkeEditieEnNaElkVoorbeeld) {
+    const TBevindingen& fouten = WandelBevindingen().opschriften;
+    EXPECT_TRUE(fouten.empty()) << Lijst(fouten);
+}
+
+TEST_F(Weergave, WaardenEnUitlegknoppenStaanBijHunOpschrift) {
+    const TBevindingen& fouten = WandelBevindingen().waarden;
+    EXPECT_TRUE(fouten.empty()) << Lijst(fouten);
 }
 
 // Loads the first plan of an example into the window.
