@@ -442,8 +442,8 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
                 Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
             });
-            // Typed or pasted past a limit that no more typing brings it back within: the limit
-            // at once, marked and told, as the Parts keep a spin within its limits.
+            // Typed or pasted past a limit that no more typing brings it back within: the field
+            // takes the limit at once, marked and told, so a spin never holds a value outside it.
             QObject::connect(e, &QLineEdit::textEdited, e, [this, index](const QString& tekst) {
                 Veilig([&] { venster_.Model().BegrensSpinInvoer(venster_.Model().Op(index), tekst.toStdString()); });
             });
