@@ -106,6 +106,27 @@ void VerwachtGelijkeRijen(const std::vector<std::string>& deur, const std::vecto
     }
 }
 
+// The tool's dump and signal list of `bestanden` as `editie` (TOLVANE_EDITIE), in `map`/tool,
+// against the main job's in `ref`: the first `tabellen` dump tables row by row, the signal list
+// line by line.
+void VerwachtToolAlsHoofdprogramma(const std::string& editie, const std::string& bestanden, const fs::path& map,
+                                   const fs::path& ref, int tabellen) {
+    const fs::path tool = map / "tool";
+    const std::string toolLog = (map / "tool.txt").string();
+    ASSERT_EQ(std::system(("TOLVANE_EDITIE=" + editie + " \"" + TOLVANE_TOOL + "\" dump" + bestanden + " --map \"" +
+                           tool.string() + "\" > \"" + toolLog + "\" 2>&1 && TOLVANE_EDITIE=" + editie + " \"" +
+                           TOLVANE_TOOL + "\" signalen" + bestanden + " --sgn \"" + (tool / "t.sgn").string() + "\" >> \"" +
+                           toolLog + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(toolLog);
+    for (int i = 1; i <= tabellen; ++i)
+        VerwachtGelijkeRijen(DumpRijen((tool / ("Bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             "tolvane-tool dump " + editie + " tabel " + std::to_string(i));
+    EXPECT_EQ(test::Regels(test::Lees((tool / "t.sgn").string())), test::Regels(test::Lees((ref / "Bedrijven.sgn").string())));
+}
+
 struct TEditieGeval {
     const char* Editie;
     const char* Melding;  // what the main job says it leaves out of the clay farm; empty: nothing
@@ -140,20 +161,7 @@ TEST_P(EenRunElkeDeur, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) {
         EXPECT_EQ(reken.find(melding), std::string::npos) << reken;
 
     // The tool's dump and signal list, as the same edition (TOLVANE_EDITIE).
-    const fs::path tool = fs::path(map.Pad()) / "tool";
-    const std::string toolLog = (fs::path(map.Pad()) / "tool.txt").string();
-    ASSERT_EQ(std::system((std::string("TOLVANE_EDITIE=") + g.Editie + " \"" + TOLVANE_TOOL + "\" dump" + bestanden +
-                           " --map \"" + tool.string() + "\" > \"" + toolLog + "\" 2>&1 && TOLVANE_EDITIE=" + g.Editie +
-                           " \"" + TOLVANE_TOOL + "\" signalen" + bestanden + " --sgn \"" + (tool / "t.sgn").string() +
-                           "\" >> \"" + toolLog + "\" 2>&1")
-                              .c_str()),
-              0)
-        << test::Lees(toolLog);
-    for (int i = 1; i <= 6; ++i)
-        VerwachtGelijkeRijen(DumpRijen((tool / ("Bedrijven.dmp" + std::to_string(i))).string()),
-                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
-                             std::string("tolvane-tool dump ") + g.Editie + " tabel " + std::to_string(i));
-    EXPECT_EQ(test::Regels(test::Lees((tool / "t.sgn").string())), test::Regels(test::Lees((ref / "Bedrijven.sgn").string())));
+    ASSERT_NO_FATAL_FAILURE(VerwachtToolAlsHoofdprogramma(g.Editie, bestanden, map.Pad(), ref, 6));
 
     // The window's batch of the edition over the documents themselves.
     test::TBatchVenster b(g.Editie);
@@ -219,20 +227,7 @@ TEST_P(EenRunElkeFamilie, HoofdprogrammaGereedschapEnBatchGevenDezelfdeWaarden) 
               0)
         << test::Lees(log);
 
-    const fs::path tool = fs::path(map.Pad()) / "tool";
-    const std::string toolLog = (fs::path(map.Pad()) / "tool.txt").string();
-    ASSERT_EQ(std::system((std::string("TOLVANE_EDITIE=") + g.Editie + " \"" + TOLVANE_TOOL + "\" dump" + bestanden +
-                           " --map \"" + tool.string() + "\" > \"" + toolLog + "\" 2>&1 && TOLVANE_EDITIE=" + g.Editie +
-                           " \"" + TOLVANE_TOOL + "\" signalen" + bestanden + " --sgn \"" + (tool / "t.sgn").string() +
-                           "\" >> \"" + toolLog + "\" 2>&1")
-                              .c_str()),
-              0)
-        << test::Lees(toolLog);
-    for (int i = 1; i <= g.Tabellen; ++i)
-        VerwachtGelijkeRijen(DumpRijen((tool / ("Bedrijven.dmp" + std::to_string(i))).string()),
-                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
-                             std::string("tolvane-tool dump ") + g.Editie + " tabel " + std::to_string(i));
-    EXPECT_EQ(test::Regels(test::Lees((tool / "t.sgn").string())), test::Regels(test::Lees((ref / "Bedrijven.sgn").string())));
+    ASSERT_NO_FATAL_FAILURE(VerwachtToolAlsHoofdprogramma(g.Editie, bestanden, map.Pad(), ref, g.Tabellen));
 
     test::TBatchVenster b(g.Editie);
     if (!g.Batch) {
