@@ -13,6 +13,7 @@
 
 #include "libraries/dispatch.h"
 #include "model/encoding.h"
+#include "model/error.h"
 
 namespace tolvane::aanroep {
 
@@ -47,13 +48,8 @@ inline bool GeheelArgument(const TolvaneWaarde& w, std::int32_t& getal) {
     return true;
 }
 
-// What a caller reads of a failure: its text, and for memory that ran out what that means
-// (a bare "std::bad_alloc" says nothing to a caller).
-inline std::string Oorzaak(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e))
-        return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
-    return e.what();
-}
+// What a caller reads of a failure (memory that ran out said in words).
+inline std::string Oorzaak(const std::exception& e) { return FoutOorzaak(e); }
 
 inline TolvaneWaarde TekstWaarde(std::string_view tekst) { return {tolvane_tekst, 0, KopieTekst(tekst)}; }
 inline TolvaneWaarde GeheelWaarde(std::int32_t getal) { return {tolvane_geheel, getal, nullptr}; }

@@ -2,6 +2,7 @@
 // The system's own failure: an exception carrying a Dutch message that callers prefix
 // with their context and pass on to the message routines.
 
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +13,13 @@ class EFout : public std::runtime_error {
 public:
     explicit EFout(const std::string& melding) : std::runtime_error(melding) {}
 };
+
+// What a user or caller reads of a failure: its text, and for memory that ran out what that
+// means (a bare "std::bad_alloc" says nothing).
+inline std::string FoutOorzaak(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
+    return e.what();
+}
 
 // Failure of a file operation (log file, stream read or write).
 class EInOutFout : public EFout {

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <span>
 
 #include "calc/driver/driver.h"
@@ -27,12 +26,6 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
-
-// A failure's text; memory that ran out said in words (a bare "std::bad_alloc" says nothing).
-std::string RunOorzaak(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
-    return e.what();
-}
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's.
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
@@ -114,7 +107,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     } catch (const std::exception& e) {
         uit.MisluktBij = stap;
         uit.Fout = std::current_exception();
-        RunMeld(lijst, RunOorzaak(e));
+        RunMeld(lijst, FoutOorzaak(e));
     }
     uit.Compleet = uit.Uitvoer->UitvoerCompleet;
     // 5. The history years of a complete full-cycle Ombrisk year, as the same edition.
@@ -186,7 +179,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
         }
     } catch (const std::exception& e) {
         uit.SignalenMislukt = true;
-        RunMeld(lijst, RunOorzaak(e));
+        RunMeld(lijst, FoutOorzaak(e));
     }
     if (!uit.SignalenMislukt && !uit.ScreeningMislukt) klok(TRunStap::signalen, 0, true);
 }
@@ -271,7 +264,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
             ok = false;
             set.MisluktBij = stap;
             set.Fout = std::current_exception();
-            RunMeld(lijst, RunOorzaak(e));
+            RunMeld(lijst, FoutOorzaak(e));
         }
         // A set that could not be filled or was refused starts again from its defaults, keeping
         // its screen input for the output document; one whose calculation raised keeps what it left.
@@ -293,7 +286,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
                                    *nav.FRekenUitvoerProg, normen, nullptr, &meldingen, instelling.SignaalInstelling);
         } catch (const std::exception& e) {
             uit.SignalenMislukt = true;
-            meldingen.push_back(RunOorzaak(e));
+            meldingen.push_back(FoutOorzaak(e));
         }
         for (const std::string& m : meldingen) RunMeld(lijst, m);
         if (!uit.SignalenMislukt && instelling.Klok) instelling.Klok(TRunStap::signalen, 0, true);
