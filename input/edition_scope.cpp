@@ -58,7 +58,7 @@ constexpr TEditieInvoer kOmbriskInvoer[] = {
     {"screening", AlleenIntern, [](const TSchermInvoer& s) { return s.ScreeningAan; },
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }},
     // The window reads back the housing measures 1 to 8 (9 and 10 keep a new plan's values).
-    {"maatregelen stal en mesttoediening", AlleenIntern,
+    {"maatregelen stal en mesttoediening", MaatregelenInEditie,
      [](const TSchermInvoer& s) {
          bool gekozen = s.Stal_MndSpoel != 0 || s.Stal_MndVerdun != 0;
          for (int i = 1; i <= 8; ++i) gekozen = gekozen || s.MaatregelStal[i];
@@ -165,6 +165,10 @@ std::optional<TRelease> GevraagdeEditie(const std::string& optie) {
     }
     if (auto r = EditieUitNaam(naam)) return r;
     throw EFout("Onbekende editie in " + bron + ": " + naam);
+}
+
+bool MaatregelenInEditie(TRelease editie) {
+    return editie == vum_intern || editie == qf_standaard || editie == qf_navigator;
 }
 
 std::vector<std::string> NietInEditie(const TSchermInvoer& scherm, TRelease editie) {

@@ -26,6 +26,8 @@ std::optional<TRelease> EditieUitNaam(std::string_view naam);
 // (the family's full edition). EFout names a value that is no edition.
 std::optional<TRelease> GevraagdeEditie(const std::string& optie);
 
+// The editions whose window shows the housing and spreading measures (to a dairy farm).
+bool MaatregelenInEditie(TRelease editie);
 // The names of the inputs the plan holds that `editie` leaves out, in the table's order.
 std::vector<std::string> NietInEditie(const TSchermInvoer& scherm, TRelease editie);
 // Leaves out of the plan what `editie` does not take (each input back to a new plan's value)

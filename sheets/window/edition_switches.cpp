@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "input/edition_scope.h"
 #include "model/error.h"
 #include "sheets/window/window_rules.h"
 
@@ -238,7 +239,7 @@ void THoofdvenster::CbxModuleChange() {
     ZetZichtbaar("GrpParamVUM", R == vum_intern || R == vum_pilot || R == vum_veenweid);
     ZetZichtbaar("GrpMinerVeen", R == vum_intern || R == vum_veenweid);
     ZetZichtbaar("GrpBodemHydro", R == vum_intern);
-    const bool maatregel = FTypeZUZ == "MK" && (R == vum_intern || R == qf_standaard || R == qf_navigator);
+    const bool maatregel = FTypeZUZ == "MK" && MaatregelenInEditie(R);
     ZetZichtbaar("GrpMaatregStal", maatregel);
     ZetZichtbaar("GrpMaatregToed", maatregel);
     // The herd, housing and grazing blocks of the farm type and option.

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/edition_scope.h"
 #include "model/error.h"
 #include "model/numbers.h"
 #include "model/screen_input_fields.h"
@@ -49,10 +50,7 @@ bool Jongvee(const THoofdvenster& v, const TSchermInvoer& r) {
 }
 bool NietJongvee(const THoofdvenster& v, const TSchermInvoer& r) { return !Jongvee(v, r); }
 // The editions whose window shows the housing and spreading measures, to a dairy farm.
-bool Maatregelen(const THoofdvenster& v, const TSchermInvoer& r) {
-    const TRelease e = v.Release();
-    return (e == vum_intern || e == qf_standaard || e == qf_navigator) && NietJongvee(v, r);
-}
+bool Maatregelen(const THoofdvenster& v, const TSchermInvoer& r) { return MaatregelenInEditie(v.Release()) && NietJongvee(v, r); }
 
 double Label(const THoofdvenster& v, const char* naam) {
     const TControl* c = v.Model().Zoek(naam);
