@@ -601,7 +601,20 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             });
             if (leeg) return nullptr;
             auto* g = new QGroupBox(Q(c.bijschrift), ouder);
-            VulPerTag(index, g);
+            // Controls the design placed by tag or in a table keep their places, and check boxes
+            // and answers that name themselves their list; a box of plain fields (with their
+            // questions) takes a sheet's columns of caption and control.
+            const bool alsBlad =
+                std::none_of(c.kinderen.begin(), c.kinderen.end(),
+                             [&](int k) { return m.Op(k).tag > 0 || PlaatsInTabel(m.Op(k)).kolom >= 0; }) &&
+                std::any_of(c.kinderen.begin(), c.kinderen.end(), [&](int k) {
+                    const TSoortControl s = m.Op(k).soort;
+                    return s == TSoortControl::spin || s == TSoortControl::edit || s == TSoortControl::keuze;
+                });
+            if (alsBlad)
+                Vul(index, g);
+            else
+                VulPerTag(index, g);
             w = g;
             break;
         }

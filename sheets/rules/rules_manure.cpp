@@ -491,7 +491,7 @@ std::vector<TControlRij> MestInventaris() {
     voeg("BtnInitStrooisel", knop, "TabSheet11", "Initialiseren");
     voeg("SttBemestOm", label, "TabSheet9", "invullen");
     voeg("SttBemestKm", label, "TabSheet10", "invullen");
-    voeg("SttMinerVeen", label, "TabSheet12", "N-mineralisatie veengrond (kg N/ha)");
+    voeg("SttMinerVeen", label, "GrpMinerVeen", "N-mineralisatie veengrond (kg N/ha)");
     for (int s : {1, 2, 6, 7})
         for (const char* land : {"Natuur", "Mais", "Akker"}) voeg(ToedVeld(s, land), edit, "TabSheet9", "");
     for (const char* q : {"EdtNamm", "EdtNnit", "EdtNure", "EdtFosf"}) voeg(std::string(q) + "Gras", edit, "TabSheet10", "");

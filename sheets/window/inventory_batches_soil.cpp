@@ -64,8 +64,8 @@ std::vector<TControlRij> BladRegelsInventaris() {
     for (const char* n : {"LblMais_VolgG_Opp", "LblAkker_VolgG_Opp", "LblGras_VolgM_Opp", "LblAkker_VolgM_Opp", "LblGras_VolgA_Opp",
                           "LblMais_VolgA_Opp"})
         rij(n, label, "TabSheet7", "0.00");
-    rij("SttMndSpoel", label, "TabSheet12", "mnd/jaar");
-    rij("SttMndVerdun", label, "TabSheet12", "mnd/jaar");
+    rij("SttMndSpoel", label, "GrpMaatregStal", "mnd/jaar");
+    rij("SttMndVerdun", label, "GrpMaatregStal", "mnd/jaar");
     return rijen;
 }
 

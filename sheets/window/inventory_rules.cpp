@@ -94,7 +94,7 @@ constexpr TControlRij vast[] = {
     {"PnlOrganisch", paneel, "TabSheet6", 0, 0, 0, "Organische gronden", ""},
     {"PnlMineraal", paneel, "TabSheet6", 0, 0, 0, "Minerale gronden", ""},
     {"PnlTeeltKoto0", paneel, "TabSheet6", 0, 0, 0, "", ""},
-    {"PnlPens", paneel, "TabSheet12", 0, 0, 0, "", ""},
+    {"PnlPens", paneel, "GrpParamVUM", 0, 0, 0, "", ""},
 };
 
 }  // namespace

@@ -825,9 +825,9 @@ TEST(PlanRondgang, VerborgenInvoerVanDeExterneEditieBlijftLeeg) {
     EXPECT_FALSE(terug->Param_MethOxi.jnOxidatie);
 }
 
-// The housing and spreading measures load wherever their groups show a dairy farm (the internal
-// and both Marvic editions), so a plan saved with them reopens with them; elsewhere they stay as
-// the cleared window has them and read back as none, which the edition's message names.
+// The housing and spreading measures show and load wherever their groups show a dairy farm (the
+// internal and both Marvic editions), so a plan saved with them reopens with them; elsewhere they
+// stay as the cleared window has them and read back as none, which the edition's message names.
 TEST(PlanRondgang, MaatregelenKomenTerugWaarHunGroepenStaan) {
     const struct {
         const char* editie;
@@ -855,6 +855,15 @@ TEST(PlanRondgang, MaatregelenKomenTerugWaarHunGroepenStaan) {
         EXPECT_EQ(terug->MaatregelStal[7], g.terug);
         EXPECT_EQ(terug->MaatregelToed[2], g.terug);
         for (int i : {1, 2, 3, 4, 5, 6, 8}) EXPECT_FALSE(terug->MaatregelStal[i]) << i;
+        // The sheet shows the measures where they are read, and the internal parameters and the
+        // soil hydrology in the internal edition: a group the edition hides hides its fields.
+        // (The parameters' group shows in the peat edition too, for its grassland parameters.)
+        const std::string e = g.editie;
+        EXPECT_EQ(v->Model().Getoond(v->C("ChkMaatToed2")), g.terug);
+        if (e != "vum_veenweid") {
+            EXPECT_EQ(v->Model().Getoond(v->C("RbtGewichtJa")), e == "vum_intern");
+        }
+        EXPECT_EQ(v->Model().Getoond(v->C("EdtOrganK_co2")), e == "vum_intern");
         const TRelease editie = *EditieUitNaam(g.editie);
         const std::vector<std::string> weg = NietInEditie(r, editie);
         EXPECT_EQ(std::count(weg.begin(), weg.end(), "maatregelen stal en mesttoediening"), g.terug ? 0 : 1);
