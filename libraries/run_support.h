@@ -21,7 +21,7 @@
 #include "libraries/dispatch_support.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "xml/document.h"
 #include "input/input_checks.h"
 #include "results/signals.h"

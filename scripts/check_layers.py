@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a source of a lower folder includes a header of a higher one.
 
-The folders stack as model < norms < input < xml, calc < results < report < sheets < libraries
+The folders stack as model < norms < input < xml, calc < results < report < run < sheets < libraries
 < desktop, tools, testprogs; folders on the same level do not include each other. The test programs
 reach the libraries as an outside caller does: of the folders below they include only the
 call-by-name layer. Inside calc/ the module groups and inside sheets/ the rooms keep an order of
@@ -12,7 +12,7 @@ import re
 import sys
 
 NIVEAU = {"model": 0, "norms": 1, "input": 2, "xml": 3, "calc": 3, "results": 4,
-          "report": 5, "sheets": 6, "libraries": 7, "desktop": 8, "tools": 8, "testprogs": 8}
+          "report": 5, "run": 6, "sheets": 7, "libraries": 8, "desktop": 9, "tools": 9, "testprogs": 9}
 # Folders that may include only these headers of other folders.
 ALLEEN = {"testprogs": {"libraries/call_by_name.h", "libraries/dispatch.h"}}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([a-z_]+)/([^"]*)"')

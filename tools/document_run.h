@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/enums.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 
 namespace tolvane::tool {
 

@@ -16,7 +16,7 @@
 #include "model/messages.h"
 #include "model/report_choice.h"
 #include "model/screen_input.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "xml/document.h"
 
 namespace tolvane {

@@ -14,7 +14,7 @@
 #include "model/process_state.h"
 #include "norms/norm_store.h"
 #include "report/cairo_canvas.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "report/report.h"
 #include "results/dump.h"
 #include "results/output_writer.h"

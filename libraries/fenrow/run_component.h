@@ -17,7 +17,7 @@
 #include "libraries/run_support.h"
 #include "model/messages.h"
 #include "model/report_choice.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "xml/document.h"
 
 namespace tolvane {

@@ -21,7 +21,7 @@
 #include "model/report_choice.h"
 #include "model/safe_write.h"
 #include "norms/norm_store.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
 #include "results/screening.h"

@@ -11,7 +11,7 @@
 #include "input/post_read.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "norms/norm_store.h"
 #include "sheets/rules/sheet_handlers.h"
 

@@ -9,7 +9,7 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "input/edition_scope.h"
 #include "sheets/frames/navigator_charts.h"
 #include "xml/import.h"

@@ -21,7 +21,7 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 #include "results/dump.h"
 #include "xml/import.h"
 

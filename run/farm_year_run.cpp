@@ -1,4 +1,4 @@
-#include "report/farm_year_run.h"
+#include "run/farm_year_run.h"
 
 #include <filesystem>
 #include <fstream>
