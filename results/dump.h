@@ -7,6 +7,7 @@
 // engine walks a table and hands each column to every active target, so the names row, the
 // values row, the document elements and the list entries can never drift apart.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -82,6 +83,11 @@ struct TDumpInstelling {
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
     const TLijstNamen* LijstNamen = nullptr;
+    // The row key naaminv of the year written (of both sets of a navigator document), and of its
+    // history years 1 and 2 in an output document: made from the plan names by the run. Empty:
+    // the year's input file name (NaamInvoer).
+    std::string Sleutel;
+    std::array<std::string, 2> HistorieSleutels;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.

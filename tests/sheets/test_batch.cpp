@@ -427,11 +427,18 @@ std::string ZonderKlok(const std::string& tekst) {
     return std::regex_replace(tekst, datum, "<klok>");
 }
 
-// The plan's name: the batch names a farm after its file, the main job a native file's plan as
-// it was saved (with its folder).
+// The plan's name and key: the batch names a farm after its file and keys its rows by the
+// document's plan name, the main job a native file's plan after the file (the file keeps no plan
+// name).
 std::string ZonderPlannaam(const std::string& tekst) {
-    static const std::regex naam("<plannaam>[^<]*</plannaam>");
-    return ZonderKlok(std::regex_replace(tekst, naam, "<plannaam/>"));
+    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    return ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
+}
+
+// A dump table without the key of its rows (the first field of each), for the same reason.
+std::string ZonderSleutels(const std::string& tekst) {
+    static const std::regex sleutel("(^|\n)[^@\n]*@");
+    return ZonderKlok(std::regex_replace(tekst, sleutel, "$1@"));
 }
 
 // The main job's elements (and the fields of the dump rows its document carries) in their order
@@ -495,7 +502,8 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string naam = "bedrijven.dmp" + std::to_string(i);
-        EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string()))) << naam;
+        EXPECT_EQ(ZonderSleutels(test::Lees((multi / naam).string())), ZonderSleutels(test::Lees((ref / naam).string())))
+            << naam;
     }
 }
 
@@ -737,8 +745,9 @@ TEST(Automaat, NieuwNaEenBedrijfIsHetLegeVenster) {
 }
 
 // The batch takes a history year by the main job's rule: a plan the document holds as year 1 that
-// is of another year is refused, naming the document and both years, and never stands in for it;
-// a file named that is not beside the document is told, not passed over.
+// is of another year is refused, naming the plan, the document and both years, and never stands
+// in for it; a file named that is not beside the document is told, not passed over; and the
+// plan counts as an error in the summary, as the main job's run fails.
 TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
     test::TTijdelijkeMap map;
     const std::string zand = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
@@ -758,11 +767,15 @@ TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
     b.automaat.ChkXml = true;
     b.automaat.BtnVerwerkenClick();
     const std::string log = test::Lees(b.automaat.LblLogFile);
-    EXPECT_NE(log.find("Historie1 - Bestand " + (docs / "zand.xml").string() +
-                       ", plan zand\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"),
+    EXPECT_NE(log.find("Zandhoeve 2025: Historie1 - Bestand " + (docs / "zand.xml").string() +
+                       ", plan Zandhoeve 2025\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("Historie2 - Bestand weg.xml\nDit historie-bestand staat niet naast"), std::string::npos) << log;
+    EXPECT_NE(log.find("Zandhoeve 2025: Historie2 - Bestand weg.xml\nDit historie-bestand staat niet naast"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(b.automaat.FnHistorieFout, 1);
+    EXPECT_NE(b.automaat.LblMelding1.find("ERROR invoer = 1 "), std::string::npos) << b.automaat.LblMelding1;
     const std::string uit = test::Lees(docs / "Multi" / "zand_out.xml");
     EXPECT_EQ(uit.find("<jaartal>2021</jaartal>"), std::string::npos);
 }

@@ -106,12 +106,13 @@ TEST(PlanLaden, HistoriejarenDieHetPlanNoemtWordenGelezen) {
     plan.FileHistorie2 = map / "eerder.TVN";
     venster.InvoerNaarScherm(plan);
 
+    // Both found as the main job finds them: the plain name beside the plan, whatever its case.
     EXPECT_TRUE(commandos.Historie().jnHistorie1());
     EXPECT_EQ(venster.C("LblHistorie1").tekst, map / "vorig.tvn");
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
-    EXPECT_FALSE(commandos.Historie().jnHistorie2());
-    EXPECT_EQ(venster.C("LblHistorie2").tekst, "");
-    EXPECT_EQ(venster.C("BtnHistorie2").bijschrift, "Selecteer");
+    EXPECT_TRUE(commandos.Historie().jnHistorie2());
+    EXPECT_EQ(venster.C("LblHistorie2").tekst, map / "eerder.TVN");
+    EXPECT_EQ(venster.C("BtnHistorie2").bijschrift, "Verwijder");
     EXPECT_EQ(venster.SchermNaarInvoer()->FileHistorie1, map / "vorig.tvn");
     EXPECT_TRUE(meldingen.meldingen.empty()) << meldingen.meldingen.front();
 }
