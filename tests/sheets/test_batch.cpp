@@ -842,6 +842,17 @@ TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
         EXPECT_EQ(batch[0], hoofd[0]) << tabel;
         EXPECT_EQ(batch[1], hoofd[2]) << tabel;
     }
+    // The signal list is the main job's, the prognosis set's signals (those the pair's run
+    // evaluates), line by line below each farm's file line.
+    const auto signalen = [](const std::string& pad) {
+        std::vector<std::string> regels;
+        for (const std::string& r : test::Regels(test::Lees(pad)))
+            if (r.starts_with("\t")) regels.push_back(r);
+        return regels;
+    };
+    const std::vector<std::string> batchSignalen = signalen((fs::path(map / "tvn/Multi") / "Bedrijven.sgn").string());
+    EXPECT_FALSE(batchSignalen.empty());
+    EXPECT_EQ(batchSignalen, signalen((fs::path(map / "ref") / "Bedrijven.sgn").string()));
 }
 
 }  // namespace
