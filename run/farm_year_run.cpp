@@ -475,12 +475,26 @@ bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
 
 }  // namespace
 
-TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen) {
-    if (IsTvn(bestand)) {
-        if (IsNavigatorTvn(bestand, normen)) return KiesProgramma(xml_qf, gevraagd);
-        return gevraagd.value_or(prog_vum);
-    }
-    return KiesProgramma(FamilieVanBestand(bestand), gevraagd);
+std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie) {
+    return "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(editie) + " (" +
+           NaamVan(programma) + ") rekent geen " + FamilieNaam(familie) + "-documenten";
+}
+
+std::string NavigatorWeigering(TRelease editie) {
+    if (editie != qf_standaard) return {};
+    return "het is een navigatorbestand (een actuele set tot een datum en een prognose) en de editie qf_standaard "
+           "rekent een heel jaar; de editie qf_navigator rekent beide sets";
+}
+
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
+                               std::optional<TRelease> editie) {
+    const TxmlType familie = IsTvn(bestand) ? (IsNavigatorTvn(bestand, normen) ? xml_qf : xml_nn) : FamilieVanBestand(bestand);
+    if (editie && familie == xml_qf && !NavigatorWeigering(*editie).empty()) throw EFout(NavigatorWeigering(*editie));
+    if (editie && gevraagd && *gevraagd == ProgrammaVanEditie(*editie) && familie != xml_nn &&
+        !ProgrammaNeemtFamilie(*gevraagd, familie))
+        throw EFout(FamilieWeigering(familie, *gevraagd, *editie));
+    if (IsTvn(bestand)) return familie == xml_qf ? KiesProgramma(xml_qf, gevraagd) : gevraagd.value_or(prog_vum);
+    return KiesProgramma(familie, gevraagd);
 }
 
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {

@@ -191,7 +191,19 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
 // The program an input file is calculated with: an XML document's by its root element (in any
 // encoding the readers take), a choice that contradicts it refused (EFout naming both); a native
 // file that carries the navigator's mark is a navigator file; else the one asked, else Ombrisk.
-TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen);
+// A program that comes from the edition asked (`editie`) refuses a document of another family
+// as the edition's window and batch refuse it, naming the edition (FamilieWeigering).
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
+                               std::optional<TRelease> editie = std::nullopt);
+
+// Why an edition refuses a document of a family its program does not calculate, the same at
+// every door: "het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen
+// ZUZ-documenten".
+std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie);
+// Why the Marvic BEA edition refuses a navigator document or file: it calculates one whole
+// farm-year, and a navigator's actual set is the year up to its date (calculated as a whole year
+// it would be wrong); the navigator edition calculates both sets. Empty for any other edition.
+std::string NavigatorWeigering(TRelease editie);
 
 // The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam);

@@ -255,8 +255,8 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
         try {
             const std::optional<TProgramma> gevraagd =
                 editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
-            plannen = std::make_unique<TInvoerPlannen>(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen),
-                                                       Meldingenlijst());
+            plannen = std::make_unique<TInvoerPlannen>(
+                bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen, editie), Meldingenlijst());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
             resultaat = 1;

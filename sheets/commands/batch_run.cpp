@@ -222,6 +222,14 @@ void TAutomaat::LeesBestand(const std::string& pad) {
     const std::size_t voor = plannen_.size();
     if (KleineLettersAscii(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
         LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
+        // A navigator's file is refused where the edition cannot calculate its sets, as the main job refuses it.
+        if (plannen_.size() > voor && plannen_[voor]->Invoer.IsBestNavigator)
+            if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
+                plannen_.resize(voor);
+                MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
+                ++FnGeweigerd;
+                return;
+            }
     } else {
         TRapportage rapportage;
         xml::Document doc;

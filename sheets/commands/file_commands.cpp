@@ -23,6 +23,7 @@
 #include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/signals.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
@@ -281,6 +282,12 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     TPlanLijst plannen;
     LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
     if (plannen.empty()) return;
+    // A navigator's file whose sets the edition cannot calculate leaves the window as it is.
+    if (plannen.front()->Invoer.IsBestNavigator)
+        if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
+            ToonMelding("Bestand " + bestand + " is niet ingelezen: " + weigering, mtError, mbOK);
+            return;
+        }
     if (venster_.Release() == qf_navigator) {
         const TPlan* act = nullptr;
         const TPlan* prog = nullptr;
