@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/code_tables.h"
+#include "model/derived_fields.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -124,15 +125,16 @@ public:
     void Handler(const TControl& c, bool event) {
         if (event) m_.RoepHandler(c.naam);
     }
-    // Rounded to d decimals and clamped to the control's limits, with a message for a clamp.
+    // Shown rounded to d decimals and clamped to the control's limits, with a message for a
+    // clamp; a value within them is held as the plan has it, only its display rounded.
     void ZetSpin(TControl& c, double waarde, int d, bool event, bool ookVerborgen = false) {
         if (!c.zichtbaar && !ookVerborgen) return;
         if (std::isnan(waarde)) return;
         const double f = Macht10(d);
         double w = static_cast<double>(Round(waarde * f));
+        const char* richting = nullptr;
         if (c.min != 0 || c.max != 0) {
             const double mn = static_cast<double>(Round(c.min * f)), mx = static_cast<double>(Round(c.max * f));
-            const char* richting = nullptr;
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
@@ -140,7 +142,11 @@ public:
                                 FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
-        m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
+        const std::string tekst = SpinTekst(w / f, std::max(d, c.decimalen));
+        if (richting)
+            m_.ZetTekst(c, tekst);
+        else
+            m_.ZetGehouden(c, tekst, waarde);
         Handler(c, event);
     }
     void ZetKeuze(TControl& c, int index, bool event) {
@@ -168,6 +174,7 @@ public:
         TControl& c = m_.Control(b.control);
         const bool tekstVeld = p.soort == TVeldSoort::Tekst && !b.afgeleid;
         const double w = b.afgeleid ? b.afgeleid(r) : tekstVeld ? 0 : Getal(r, p);
+        if (b.verborgen) return LaadVerborgen(b, c, w);
         switch (b.zet) {
             case TZet::spin0: ZetSpin(c, w, 0, b.event); break;
             case TZet::spin1: ZetSpin(c, w, 1, b.event); break;
@@ -188,13 +195,29 @@ public:
                 m_.ZetTekst(c, Tekst(r, p));
                 Handler(c, b.event);
                 break;
-            case TZet::getal0: m_.ZetTekst(c, FormatFloat("0", w)), Handler(c, b.event); break;
-            case TZet::getal2: m_.ZetTekst(c, FormatFloat("0.00", w)), Handler(c, b.event); break;
+            case TZet::getal0: m_.ZetGehouden(c, FormatFloat("0", w), w), Handler(c, b.event); break;
+            case TZet::getal2: m_.ZetGehouden(c, FormatFloat("0.00", w), w), Handler(c, b.event); break;
             case TZet::vink: ZetVink(c, w != 0, b.event); break;
             case TZet::radio: ZetRadio(w != 0 ? c : m_.Control(b.partner), b.event); break;
             case TZet::radioAan: if (w != 0) ZetRadio(c, b.event); break;
             case TZet::keuze: ZetKeuze(c, static_cast<int>(Round(w)) - 1, b.event); break;
             case TZet::geen: break;
+        }
+    }
+
+    // A field the form does not show, into its control as the plan has it: no clamp, no handler,
+    // whatever the control shows; a choice of 0 is no choice.
+    void LaadVerborgen(const TBinding& b, TControl& c, double w) {
+        switch (b.zet) {
+            case TZet::keuze: {
+                const int index = static_cast<int>(Round(w)) - 1;
+                if (index >= -1 && index < static_cast<int>(c.items.size())) m_.ZetIndex(c, index);
+                break;
+            }
+            case TZet::radio: m_.KiesRadio(w != 0 ? c : m_.Control(b.partner)); break;
+            case TZet::vink: m_.ZetVink(c, w != 0 ? TVinkStand::aan : TVinkStand::uit); break;
+            case TZet::spin0: m_.ZetGehouden(c, SpinTekst(static_cast<double>(Round(w)), c.decimalen), w); break;
+            default: break;
         }
     }
 
@@ -206,7 +229,7 @@ public:
         switch (b.lees) {
             case TLees::spin: ZetGetal(r, p, c->zichtbaar && !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
             case TLees::spinAlle: ZetGetal(r, p, !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
-            case TLees::num: ZetGetal(r, p, TekstNaarGetal(c->tekst)); break;
+            case TLees::num: ZetGetal(r, p, TControlModel::Getal(*c)); break;
             case TLees::tekst: Tekst(r, p) = c->tekst; break;
             case TLees::chk: ZetGetal(r, p, c->vink == TVinkStand::aan ? 1 : 0); break;
             case TLees::idx1: ZetGetal(r, p, c->index + 1); break;
@@ -220,7 +243,7 @@ public:
         const std::string n = std::to_string(p);
         if (TControl* c = m_.Zoek("ChkStal" + n)) m_.ZetVink(*c, TVinkStand::uit);
         for (const char* spin : {"SpePcMelkstal", "SpenMelkstellen", "SpenAmsSystemen"})
-            if (TControl* c = m_.Zoek(spin + n)) m_.ZetTekst(*c, "0");
+            if (TControl* c = m_.Zoek(spin + n)) m_.ZetGehouden(*c, "0", 0);
         for (const char* keuze : {"CbxMelksysteem", "CbxMelkMalen", "CbxReiniging", "CbxReinAfvoer", "CbxEnergieBron"})
             if (TControl* c = m_.Zoek(keuze + n)) m_.ZetIndex(*c, -1);
         for (const char* nee : {"RbtLeidingRuimNee", "RbtWarmteTerugNee", "RbtVoorkoelenNee"})
@@ -232,7 +255,7 @@ public:
         for (const char* land : {"Natuur", "Graspr", "Mais", "Akker"}) {
             double som = 0;
             for (const char* deel : {"H", "R", "N", "L", "A"})
-                som += TekstNaarGetal(m_.Control(std::string("SpeOpp") + land + deel).tekst);
+                som += TControlModel::Getal(m_.Control(std::string("SpeOpp") + land + deel));
             if (TControl* l = m_.Zoek(std::string("LblOpp") + land)) m_.ZetTekst(*l, FormatFloat("0.00", som));
         }
     }
@@ -507,7 +530,7 @@ public:
     void LeesAkkerbouw(TSchermInvoer& r) {
         for (int n = 1; n <= 15; ++n) {
             RecAkkerbouwGewas& c = r.Akkerbouw.Gewassen[n];
-            auto num = [](const TControl* x) { return x ? TekstNaarGetal(x->tekst) : 0.0f; };
+            auto num = [](const TControl* x) { return x ? static_cast<float>(TControlModel::Getal(*x)) : 0.0f; };
             c.Opp_AkkH = num(v_.GetSpeAkkerOpp(100 + n));
             c.Opp_AkkV = num(v_.GetSpeAkkerOpp(200 + n));
             c.Opp_Mais = num(v_.GetSpeAkkerOpp(300 + n));
@@ -897,9 +920,9 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
             ((prog == prog_vum && r->OptieNr == 2) || prog == prog_qf))
             o.LeesStrooisel(*r);
     }
-    // Derived on reading: the bouw phase of a rotation and the contract work in litres.
-    if (r->Perc_Vruchtw)
-        for (RecTeeltWijze* t : {&r->Teeltw_Graspr, &r->Teeltw_Mais, &r->Teeltw_Akker}) t->PcBouwfase = 100 - t->PcGrasfase;
+    // Derived on reading, as every door derives them: the follow crops of arable crops, the
+    // rotation areas and arable phases; and the contract work in litres.
+    LeidVeldenAf(*r);
     if (r->jnEneAanw_Dies && r->jnEneRegis_Dies) r->EneVerbruikRegis.Lw_in_Ltr = true;
     if (rel == qf_navigator) {
         o.LeesNavigator(*r);
