@@ -307,8 +307,16 @@ void TControlModel::GeenCel(const TControl& c, int kolom, int rij) {
 void TControlModel::ZetCel(TControl& c, int kolom, int rij, std::string tekst) {
     TCel& cel = Cel(c, kolom, rij);
     if (cel.tekst == tekst) return;
+    cel.gehouden.clear();
     cel.tekst = std::move(tekst);
     Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetCelGehouden(TControl& c, int kolom, int rij, std::string tekst, std::string plan) {
+    ZetCel(c, kolom, rij, std::move(tekst));
+    TCel& cel = Cel(c, kolom, rij);
+    cel.gehouden.clear();
+    if (TekstNaarGetal(cel.tekst) != TekstNaarGetal(plan)) cel.gehouden = std::move(plan);
 }
 
 void TControlModel::ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort) {

@@ -48,6 +48,9 @@ constexpr TKleur kleur_info = 0xFFFFE1;       // the information background
 struct TCel {
     TCelSoort soort = TCelSoort::tekst;
     std::string tekst;
+    // A plan's value as the plan wrote it, when the cell's text shows it rounded to its column's
+    // format; empty when the text is the value. A new text lets it go.
+    std::string gehouden;
     TVinkStand vink = TVinkStand::uit;
     std::vector<std::string> items;  // radio and combo cells
     int index = -1;
@@ -164,6 +167,11 @@ public:
         return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
     }
     void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
+    // A plan's value into a cell: `tekst` shows it, and the cell holds `plan`, the value as the
+    // plan wrote it, when `tekst` is another number.
+    void ZetCelGehouden(TControl& c, int kolom, int rij, std::string tekst, std::string plan);
+    // A cell's value: the one it holds, else its text.
+    static const std::string& CelWaarde(const TCel& cel) { return cel.gehouden.empty() ? cel.tekst : cel.gehouden; }
     void ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort);
 
     // Spin edits: a value set from the program is raised to the minimum when the minimum is not

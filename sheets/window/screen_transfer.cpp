@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "model/code_tables.h"
@@ -34,6 +35,9 @@ bool Boven0(double x) { return std::isnan(x) || x > 0; }
 double Macht10(int d) { return d == 0 ? 1 : d == 1 ? 10 : d == 2 ? 100 : 1000; }
 
 std::string Patroon(int d) { return d <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0'); }
+
+// A single as the plan holds it, in as many decimals as give it back.
+std::string Geschreven(float w) { return FormatFloat("0.#########", w); }
 
 // A value of the record by its row's kind.
 double Getal(const TSchermInvoer& r, const TSchermVeldPlek& p) {
@@ -272,9 +276,9 @@ public:
             if (jongvee) m_.ZetCel(g, 1, rij, naam("HA2_100"));
             else if (!stal.StalCod.empty()) m_.ZetCel(g, 1, rij, naam(stal.StalCod));
             if (stal.StalCod.empty()) continue;
-            if (!jongvee) m_.ZetCel(g, 2, rij, FormatFloat("0.##", stal.nKoe));
-            m_.ZetCel(g, 3, rij, FormatFloat("0.##", stal.nPink));
-            m_.ZetCel(g, 4, rij, FormatFloat("0.##", stal.nKalf));
+            if (!jongvee) m_.ZetCelGehouden(g, 2, rij, FormatFloat("0.##", stal.nKoe), Geschreven(stal.nKoe));
+            m_.ZetCelGehouden(g, 3, rij, FormatFloat("0.##", stal.nPink), Geschreven(stal.nPink));
+            m_.ZetCelGehouden(g, 4, rij, FormatFloat("0.##", stal.nKalf), Geschreven(stal.nKalf));
             if (v_.Programma() == prog_vum || (v_.Programma() == prog_qf && v_.Release() == qf_navigator)) {
                 v_.SetStal_PrimScheiden(rij);
                 if (v_.IsStal_PrimScheiden(rij)) m_.Cel(g, 5, rij).index = stal.PrimApart ? 1 : 0;
@@ -289,17 +293,18 @@ public:
             RecStal& s = r.Stallen[rij];
             s.StalNaam = m_.Cel(g, 1, rij).tekst;
             s.StalCod = s.StalNaam.empty() || !v_.StalNaamToStalCode ? std::string() : v_.StalNaamToStalCode(s.StalNaam);
-            s.nKoe = TekstNaarGetal(m_.Cel(g, 2, rij).tekst);
-            s.nPink = TekstNaarGetal(m_.Cel(g, 3, rij).tekst);
-            s.nKalf = TekstNaarGetal(m_.Cel(g, 4, rij).tekst);
+            s.nKoe = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 2, rij)));
+            s.nPink = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 3, rij)));
+            s.nKalf = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 4, rij)));
             if (v_.IsStal_PrimScheiden(rij)) s.PrimApart = m_.Cel(g, 5, rij).index == 1;
         }
     }
 
     // --- feed batches -----------------------------------------------------------------------------
-    // One typed content into its cell text, clamped to the column's interval with a message.
-    std::string ZetKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
-                           const std::string& waarde) {
+    // One typed content into its cell text, clamped to the column's interval with a message; the
+    // clamped limit, or none when the value lies within.
+    std::optional<std::string> BegrensKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
+                                              const std::string& waarde) {
         const double w = TekstNaarGetal(waarde);
         float mn = 0, mx = 0;
         THoofdvenster::VulMinMax(grid.tag, kol, mn, mx);
@@ -315,7 +320,7 @@ public:
             melding(" aangepast naar maximum ", mx);
             return FormatFloat("0.##", mx);
         }
-        return FormatFloat(kol == 11 || kol == 12 || (kol >= 16 && kol <= 20) ? "0.##" : "0", w);
+        return std::nullopt;
     }
 
     void VulVoerPartij(TControl& g, int vrd, int groep, const RecVoorraadPartij& p, int par, int jaartal) {
@@ -325,8 +330,8 @@ public:
                    (groep == 3 ? "OV" : KleineLettersNaarHoofd(groepNamen[groep]));
         m_.ZetCel(g, 3, par, p.Omschr);
         const double hoev = TekstNaarGetal(p.Hoev), verk = TekstNaarGetal(p.Verk);
-        m_.ZetCel(g, 6, par, FormatFloat("0", hoev));
-        m_.ZetCel(g, 7, par, FormatFloat("0", verk));
+        m_.ZetCelGehouden(g, 6, par, FormatFloat("0", hoev), p.Hoev);
+        m_.ZetCelGehouden(g, 7, par, FormatFloat("0", verk), p.Verk);
         if (vrd == 2 && groep == 1) {
             m_.ZetCel(g, 5, par, FormatFloat("0", p.PcNatuur));
             v_.LeesVoerHerkomst(vrd, groep, par);
@@ -343,7 +348,12 @@ public:
         }
         if (!(Boven0(hoev) || Boven0(verk))) return;
         auto kenmerk = [&](const char* naam, int kol, const std::string& waarde) {
-            m_.ZetCel(g, kol, par, ZetKenmerk(g, p, naam, kol, waarde));
+            if (const std::optional<std::string> grens = BegrensKenmerk(g, p, naam, kol, waarde)) {
+                m_.ZetCel(g, kol, par, *grens);
+                return;
+            }
+            const char* patroon = kol == 11 || kol == 12 || (kol >= 16 && kol <= 20) ? "0.##" : "0";
+            m_.ZetCelGehouden(g, kol, par, FormatFloat(patroon, TekstNaarGetal(waarde)), waarde);
         };
         auto pos = [](const std::string& t) { return Boven0(TekstNaarGetal(t)); };
         kenmerk("DS", 8, p.DS);
@@ -383,7 +393,7 @@ public:
         p.OS.clear(), p.VEMex.clear(), p.VCRE.clear(), p.VCOS.clear(), p.CO2ex.clear();
         p.PcNatuur = -1;
         p.Aankoop = p.Buurt = false;
-        auto cel = [&](int k) -> const std::string& { return m_.Cel(g, k, par).tekst; };
+        auto cel = [&](int k) -> const std::string& { return TControlModel::CelWaarde(m_.Cel(g, k, par)); };
         // Most cells are empty: emptied without the library's general copy.
         auto zet = [&](std::string& veld, int k) {
             const std::string& t = cel(k);
@@ -563,10 +573,11 @@ public:
     void LaadBemesting(const TSchermInvoer& r) {
         TControl& om = Bemesting("GrdOm", 14);
         for (int j = 1; j <= 11; ++j) {
-            for (int i = 1; i <= 15; ++i) m_.ZetCel(om, i + 2, j + 2, FormatFloat("0.##", r.OmToedAkker[i][j]));
+            for (int i = 1; i <= 15; ++i)
+                m_.ZetCelGehouden(om, i + 2, j + 2, FormatFloat("0.##", r.OmToedAkker[i][j]), Geschreven(r.OmToedAkker[i][j]));
             const float rest[] = {r.OmToedAkkerVang[j], r.OmToedAkkerVolg[j], r.OmToedMais[j], r.OmToedMaisVang[j],
                                   r.OmToedMaisVolg[j], r.OmToedGrasVolg[j], r.OmToedNatuur[j]};
-            for (int k = 0; k < 7; ++k) m_.ZetCel(om, 18 + k, j + 2, FormatFloat("0.##", rest[k]));
+            for (int k = 0; k < 7; ++k) m_.ZetCelGehouden(om, 18 + k, j + 2, FormatFloat("0.##", rest[k]), Geschreven(rest[k]));
         }
     }
 
@@ -575,15 +586,16 @@ public:
         TControl& kunstmest = m_.Control("GrdKunstmest");
         for (int b = 1; b <= 40 && b < kunstmest.rijen; ++b) {
             if (m_.Cel(kunstmest, 1, b).tekst.empty()) continue;
-            for (int i = 1; i <= 15; ++i) m_.ZetCel(km, i + 2, b + 2, FormatFloat("0", r.KmToedAkker[i][b]));
+            for (int i = 1; i <= 15; ++i)
+                m_.ZetCelGehouden(km, i + 2, b + 2, FormatFloat("0", r.KmToedAkker[i][b]), Geschreven(r.KmToedAkker[i][b]));
             const float rest[] = {r.KmToedAkkerVang[b], r.KmToedAkkerVolg[b], r.KmToedMais[b], r.KmToedMaisVang[b],
                                   r.KmToedMaisVolg[b], r.KmToedGrasVolg[b], r.KmToedNatuur[b]};
-            for (int k = 0; k < 7; ++k) m_.ZetCel(km, 18 + k, b + 2, FormatFloat("0", rest[k]));
+            for (int k = 0; k < 7; ++k) m_.ZetCelGehouden(km, 18 + k, b + 2, FormatFloat("0", rest[k]), Geschreven(rest[k]));
         }
     }
 
     float Cel(const TControl& g, int k, int rij) const {
-        return k < g.kolommen && rij < g.rijen ? TekstNaarGetal(m_.Cel(g, k, rij).tekst) : 0.0f;
+        return k < g.kolommen && rij < g.rijen ? TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, k, rij))) : 0.0f;
     }
 
     void LeesBemesting(TSchermInvoer& r) {
@@ -684,7 +696,7 @@ public:
                 m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal));
                 const float w[] = {h.Mestafzet_Kg1, h.Mestafzet_Kg2, h.Ammoniak_Ha, h.Ammoniak_GVE, h.CO2_Bedr_Tot,
                                    h.CO2_Bedr_CH4, h.CO2_Melk_Tot, h.CO2_Melk_CH4, h.Fosfaat_Recht, h.Fosfaat_Prod};
-                for (int k = 0; k < 10; ++k) m_.ZetCel(hfd, k + 1, i, FormatFloat("0", w[k]));
+                for (int k = 0; k < 10; ++k) m_.ZetCelGehouden(hfd, k + 1, i, FormatFloat("0", w[k]), Geschreven(w[k]));
             }
             const RecNavigator_Sub& s = r.Navigator_Sub[i];
             if (s.Dagnummer > 0 && i < sub.rijen) {
@@ -693,7 +705,7 @@ public:
                                    s.ZUZ_Voordeel2, s.JvPer10Mk, s.UrenWeiden, s.AandeelMais, s.VoerMelkEff,
                                    s.AfvoerKoeien, s.MelkProdKoe, s.Melkvee_nKoe, s.Melkvee_nPink, s.Melkvee_nKalf};
                 const char* patroon[] = {"0", "0.##", "0.#", "0.#", "0.#", "0.#", "0.#", "0", "0", "0.##", "0", "0", "0", "0", "0"};
-                for (int k = 0; k < 15; ++k) m_.ZetCel(sub, k + 1, i, FormatFloat(patroon[k], w[k]));
+                for (int k = 0; k < 15; ++k) m_.ZetCelGehouden(sub, k + 1, i, FormatFloat(patroon[k], w[k]), Geschreven(w[k]));
             }
         }
     }

@@ -313,6 +313,14 @@ void PlantMelkvee(TSchermInvoer& r, TFijneWaarden& w) {
     const float zode = w.Getal(20, 70, 1);
     for (int i = 1; i <= 6; ++i) r.PcMethodeDmGras[i] = 0;
     r.PcMethodeDmGras[1] = zode, r.PcMethodeDmGras[5] = 100 - zode;
+    // Grid cells: a batch of grass silage laid in to a tenth of a kilogram of dry matter with a
+    // dry matter content to a tenth, and slurry and fertiliser rates on maize land to a thousandth
+    // and a tenth, where the tables show two decimals and none.
+    RecVoorraadPartij& kuil = r.VrdAanlegGk[1];
+    kuil.Hoev = FormatFloat("0.0", w.Getal(200000, 400000, 1));
+    kuil.DS = FormatFloat("0.0", w.Getal(380, 520, 1));
+    r.OmToedMais[om_dmgraas] = w.Getal(20, 40, 3);
+    r.KmToedMais[1] = w.Getal(100, 300, 1);
 }
 
 void PlantJongvee(TSchermInvoer& r, TFijneWaarden& w) {
@@ -337,7 +345,8 @@ TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers)
         {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", PlantMelkvee,
          {"LftKoeAan", "LftKoeAfv", "LftPinkAan", "LftPinkAfv", "LftKalfAan", "LftKalfAfv", "PcDrijfPi", "PcDrijfKa",
           "Melk_LevFabriek.PcVet", "Melk_LevFabriek.PcEiwit", "Teeltw_Graspr.PcGrasfase", "Teeltw_Mais.PcGrasfase",
-          "Teeltw_Graspr.PcBouwfase", "PcMethodeDmGras[1]", "PcMethodeDmGras[5]"}},
+          "Teeltw_Graspr.PcBouwfase", "PcMethodeDmGras[1]", "PcMethodeDmGras[5]", "VrdAanlegGk[1].Hoev",
+          "VrdAanlegGk[1].DS", "OmToedMais[1]", "KmToedMais[1]"}},
         {"vum_intern", "veenhoeve_jongvee_veen_schapen.xml", PlantJongvee, {"LftJvAan", "LftJvAfv", "PcDrijfPi", "PcDrijfKa"}},
         {"zuz_intern", "zuz/zandhoeve_melkvee_zuz013.xml", PlantMelkstallen,
          {"Melkstallen[1].PcAandeel", "Melkstallen[1].MelkSysteemNr", "Melkstallen[2].jnAanwezig", "Melkstallen[2].PcAandeel",
