@@ -5,10 +5,12 @@
 // and what a document holds that no door uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,6 +25,7 @@
 #include "model/report_choice.h"
 #include "model/screen_input_fields.h"
 #include "run/farm_year_run.h"
+#include "sheets/commands/file_commands.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/window_assembly.h"
 #include "sheets/program/editions.h"
@@ -138,6 +141,12 @@ void VerwachtGelijkeUitvoer(const TDeur& venster, const TDeur& hoofd, const std:
 float OppMais(const TSchermInvoer& r) { return r.OppMaisH + r.OppMaisR + r.OppMaisN + r.OppMaisL + r.OppMaisA; }
 float OppAkker(const TSchermInvoer& r) { return r.OppAkkerH + r.OppAkkerR + r.OppAkkerN + r.OppAkkerL + r.OppAkkerA; }
 
+struct TGeenDialogen : IBestandDialogen {
+    std::optional<std::string> Opslaan(const std::string&) override { return std::nullopt; }
+    std::optional<std::string> Openen() override { return std::nullopt; }
+    std::optional<std::string> OpenenHistorie() override { return std::nullopt; }
+};
+
 // --- Fields the sheets derive, derived at every door -------------------------------------------
 
 // The clay farm with cereals grown after grass and after maize, and slurry on those follow crops:
@@ -209,19 +218,34 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
         const float was = *g.opgeslagen;
         *g.opgeslagen = g.waarde;
         const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+        // The window opening the file says the same once.
+        std::vector<std::string> geopend;
+        {
+            test::TOnthoudMeldingen meldingen;
+            auto v = LeegVenster("vum_intern");
+            TGeenDialogen dialogen;
+            TBestandCommandos commandos(*v, Normen(), dialogen);
+            commandos.BestandNaarScherm(*plan);
+            geopend = meldingen.meldingen;
+        }
         *g.opgeslagen = was;
         const TSchermInvoer& gerekend = *hoofd->jaar.Scherm;
         EXPECT_FLOAT_EQ(gerekend.VolgGewas.Maisland.Opp.TeeltAkker, 3.75f);
         EXPECT_NEAR(gerekend.Teeltw_Graspr.OppWissel, 6.4f, 1e-4);
         EXPECT_FLOAT_EQ(gerekend.Teeltw_Graspr.PcBouwfase, 37.5f);
         const std::string meldingen = hoofd->Meldingen();
+        const auto venster = std::find_if(geopend.begin(), geopend.end(),
+                                          [](const std::string& m) { return m.find("volgt uit andere invoer") != std::string::npos; });
         if (*g.melding) {
             EXPECT_NE(meldingen.find("Bedrijf: deze invoer volgt uit andere invoer en wijkt daarvan af; er wordt gerekend met de "
                                      "afgeleide waarde:\n" + std::string(g.melding) + "\n"),
                       std::string::npos)
                 << meldingen;
+            ASSERT_NE(venster, geopend.end());
+            EXPECT_NE(venster->find(g.melding), std::string::npos) << *venster;
         } else {
             EXPECT_EQ(meldingen.find("volgt uit andere invoer"), std::string::npos) << meldingen;
+            EXPECT_EQ(venster, geopend.end()) << *venster;
         }
     }
 }
