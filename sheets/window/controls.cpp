@@ -355,8 +355,9 @@ bool TControlModel::ZetSpinInvoer(TControl& c, std::string_view tekst) {
     const std::optional<std::string> nieuw = SpinTekstNaInvoer(c, tekst);
     if (!nieuw) return false;
     if (c.kleur == kleur_fout) ZetKleur(c, kleur_venster);  // the sheet's check marks it again when it fails
+    // Leaving a field as it shows (the view ends an edit on every loss of focus) keeps what it holds.
+    if (*nieuw == c.tekst) return true;
     ZetTekst(c, *nieuw);
-    c.gehouden.reset();
     return true;
 }
 

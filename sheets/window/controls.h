@@ -191,8 +191,8 @@ public:
     // The value when visible and not empty, else 0.
     double SpinWaardeZichtbaar(const TControl& c) const;
     // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set (the
-    // user's value, rounded as typed, even where the text stays the same) and a mark of refused
-    // input goes; a text the spin refuses changes nothing (false).
+    // user's value, rounded as typed; an edit that leaves the text as it shows keeps the value the
+    // spin holds) and a mark of refused input goes; a text the spin refuses changes nothing (false).
     bool ZetSpinInvoer(TControl& c, std::string_view tekst);
     // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
     // the user sees why nothing changed.

@@ -266,10 +266,11 @@ TEST(EenPlanGehouden, ControlHoudtDeWaardeEnToontHaarAfgerond) {
     EXPECT_EQ(TControlModel::Getal(c), 0.75);
     m.ZetSpinWaarde(c, 2);
     EXPECT_EQ(m.SpinWaarde(c), 2);
-    // What the user types is the user's, rounded as the control shows it, even as the same text.
+    // Leaving the field as it shows (focus moving on) keeps the plan's value; what the user types
+    // is the user's, rounded as the control shows it.
     m.ZetGehouden(c, "0.8", 0.75);
     ASSERT_TRUE(m.ZetSpinInvoer(c, "0.8"));
-    EXPECT_EQ(m.SpinWaarde(c), 0.8);
+    EXPECT_EQ(m.SpinWaarde(c), 0.75);
     ASSERT_TRUE(m.ZetSpinInvoer(c, "1.26"));
     EXPECT_EQ(c.tekst, "1.3");
     EXPECT_EQ(m.SpinWaarde(c), 1.3);
