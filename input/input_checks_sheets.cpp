@@ -203,6 +203,35 @@ void TanAandelen(const TSchermInvoer& si, TMelder& meld) {
     if (si.jnOverig) meld.Gevuld("Overig aandeel TAN", si.OverigPcTAN);
 }
 
+// --- feed batches: a batch with a quantity has a description ------------------------------------
+
+template <typename L>
+void Beschreven(const L& lijst, const char* naam, TMelder& meld) {
+    for (int i = L::Laag; i <= L::Hoog; ++i) {
+        const RecVoorraadPartij& p = lijst[i];
+        if (p.Omschr.empty() && (TekstNaarGetal(p.Hoev) > 0 || TekstNaarGetal(p.Verk) > 0))
+            meld(std::string(naam) + ": Omschrijving is niet ingevuld voor partij " + IntNaarTekst(i));
+    }
+}
+
+void Omschrijvingen(const TSchermInvoer& si, TMelder& meld) {
+    Beschreven(si.VrdBeginGk, "Voorraad begin graslandproducten", meld);
+    Beschreven(si.VrdBeginSm, "Voorraad begin snijmais", meld);
+    Beschreven(si.VrdBeginNt, "Voorraad begin overig ruwvoer en natte bijproducten", meld);
+    Beschreven(si.VrdBeginKv, "Voorraad begin krachtvoeders en mineralen", meld);
+    Beschreven(si.VrdBeginMp, "Voorraad begin melkproducten", meld);
+    Beschreven(si.VrdAanlegGk, "Aanleg graslandproducten", meld);
+    Beschreven(si.VrdAanlegSm, "Aanleg snijmais", meld);
+    Beschreven(si.VrdAanlegNt, "Aanleg overig ruwvoer en natte bijproducten", meld);
+    Beschreven(si.VrdAanlegKv, "Aanleg krachtvoeders en mineralen", meld);
+    Beschreven(si.VrdAanlegMp, "Aanleg melkproducten", meld);
+    Beschreven(si.VrdEindGk, "Voorraad eind graslandproducten", meld);
+    Beschreven(si.VrdEindSm, "Voorraad eind snijmais", meld);
+    Beschreven(si.VrdEindNt, "Voorraad eind overig ruwvoer en natte bijproducten", meld);
+    Beschreven(si.VrdEindKv, "Voorraad eind krachtvoeders en mineralen", meld);
+    Beschreven(si.VrdEindMp, "Voorraad eind melkproducten", meld);
+}
+
 // --- the ZUZ editions' stocks of grass silage and maize ------------------------------------------
 
 template <typename L>
@@ -235,6 +264,7 @@ std::string BuitenGrens(double waarde, double onder, double boven, const char* e
 
 void BevindingenBladen(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& bevindingen) {
     TMelder meld(bevindingen);
+    Omschrijvingen(si, meld);
     ZuzVoorraden(si, meld);
     if (ri.jnRekenKringloop) {
         Intensief(si, meld);

@@ -11,6 +11,7 @@ class TRekenInvoer;
 struct TSchermInvoer;
 
 // Appends a finding, followed by LF, for each of these checks the plan fails:
+// - every run: a feed batch with a quantity or a sale has a description;
 // - full-cycle runs without parcel rotation data: permanent grassland and registered nature
 //   together (grass in continuous culture) within the grass and nature area, and continuous
 //   arable land with first-year rotation within the maize and arable area;

@@ -324,7 +324,10 @@ public:
     }
 
     void VulVoerPartij(TControl& g, int vrd, int groep, const RecVoorraadPartij& p, int par, int jaartal) {
-        if (!g.ingeschakeld || Getrimd(p.Omschr).empty() || Getrimd(p.Hoev).empty() || par >= g.rijen) return;
+        // A batch with a description or a quantity is shown: the calculation counts one without a
+        // description too, so the grid's check may refuse it rather than the loading drop it.
+        if (!g.ingeschakeld || par >= g.rijen || (Getrimd(p.Hoev).empty() && Getrimd(p.Verk).empty())) return;
+        if (Getrimd(p.Omschr).empty() && !(TekstNaarGetal(p.Hoev) > 0 || TekstNaarGetal(p.Verk) > 0)) return;
         // The grid's key in messages: GrdBeginNt is VRDBEGIN_OV.
         sleutel_ = std::string("VRD") + (vrd == 1 ? "BEGIN_" : vrd == 2 ? "AANLEG_" : "EIND_") +
                    (groep == 3 ? "OV" : KleineLettersNaarHoofd(groepNamen[groep]));

@@ -455,6 +455,16 @@ TEST(EenPlanControle, WatHetVensterWeigertWeigertElkeDeur) {
              r.EneVerbruikRegis.Prop.Totaal = 1200, r.EneVerbruikRegis.Prop.Overig = 1500;
          },
          "Energieverbruik: propaan is negatief (totaal 1200 min overig 1500).", 11, "EdtEnePropB"},
+        {"concentrate laid in without a description", "vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+         [](TSchermInvoer& r) {
+             // A copy of the farm's first concentrate batch in the first free row, its name lost.
+             int vrij = 1;
+             while (!r.VrdAanlegKv[vrij].Omschr.empty()) ++vrij;
+             r.VrdAanlegKv[vrij] = r.VrdAanlegKv[1];
+             r.VrdAanlegKv[vrij].Omschr.clear();
+             r.VrdAanlegKv[vrij].Hoev = "1500";
+         },
+         "Aanleg krachtvoeders en mineralen: Omschrijving is niet ingevuld voor partij ", 3, nullptr},
         {"a ZUZ control year's end stock without grass silage or maize", "zuz_controle", "zuz/zandhoeve_melkvee_zuz013.xml",
          [](TSchermInvoer& r) {
              for (auto& p : r.VrdEindGk) p = RecVoorraadPartij{};
