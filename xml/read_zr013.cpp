@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "input/post_read.h"
+#include "model/encoding.h"
+#include "model/numbers.h"
 #include "model/text_bounds.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
@@ -94,6 +96,14 @@ const TZRProfiel kProfielZR011 = [] {
     p.DmpNaamBibliotheek = true;
     return p;
 }();
+
+bool StaatAan(const Element& ouder, const char* tag) {
+    const std::optional<std::string> w = Kind(ouder, tag).NodeValue();
+    if (!w) return false;
+    const std::string t = KleineLettersAscii(Trim(*w));
+    extended v = 0;
+    return t == "true" || ((LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) && v != 0);
+}
 
 std::string FoutIn(std::string_view label, std::string_view melding) {
     std::string t = "Fout in ";
@@ -186,6 +196,16 @@ void LeesKop(TPlanLezing& l) {
         inv.Perc_Koolstof = alg.perctool_koolstof();
         inv.Perc_Vruchtw = alg.perctool_vruchtw();
         if (l.Profiel.ScreeningAan) inv.ScreeningAan = alg.screening_aan();
+    } else if (l.Profiel.ScreeningAan) {
+        // Without the cycle option the parcel data and the screening a plan asks for have no
+        // calculation to go into: no door uses them, and the reader says so.
+        std::string weg;
+        for (const char* tag : {"perctool_fosfaat", "perctool_koolstof", "perctool_vruchtw", "screening_aan"})
+            if (StaatAan(alg, tag)) weg += std::string(weg.empty() ? "" : ", ") + tag;
+        if (!weg.empty())
+            MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                             "ALGEMEEN: optienr " + std::to_string(inv.OptieNr) +
+                                 " rekent zonder kringloop; niet gebruikt: " + weg + ".");
     }
     inv.Gemachtigde1 = alg.gemachtigde1();
     inv.Gemachtigde2 = alg.gemachtigde2();

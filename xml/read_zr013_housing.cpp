@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "model/error.h"
+#include "model/numbers.h"
 #include "xml/read_zr013_sections.h"
 #include "xml/zr013_tables.h"
 
@@ -43,6 +44,29 @@ void LeesMethaanOxidatie(TSchermInvoer& inv, const zr::TXMLMestopslagType& el) {
     inv.MethOxi_Opslag = Getal(el, "methoxi_capopslag");
 }
 
+// A young-stock farm's parlours and slurry storage are no part of its calculation (a rearing
+// farm milks no cows, and its manure is counted without a store): what the document gives of
+// them is not read, and said so, naming it.
+void MeldJongveeOpslag(TPlanLezing& l, const zr::TXMLHUISVESTINGType& sectie) {
+    std::string weg;
+    auto noem = [&weg](const std::string& wat) { weg += (weg.empty() ? "" : ", ") + wat; };
+    const auto stallen = sectie.Melkstallen();
+    int aanwezig = 0;
+    for (int k = 0; k < stallen.Count(); ++k)
+        if (StaatAan(stallen[k], "jnaanwezig")) ++aanwezig;
+    if (aanwezig > 0) noem("Melkstallen (" + std::to_string(aanwezig) + " aanwezig)");
+    const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
+    const single capaciteit = TekstNaarGetal(Kind(opslag, "capmestopslag").Text());
+    if (capaciteit != 0) noem("capmestopslag " + FormatMeldingGetal(capaciteit));
+    const bool oxidatie = l.Profiel.MethaanOxidatie && StaatAan(opslag, "methoxi_aanwezig");
+    if (oxidatie)
+        noem("methaanoxidatie (methoxi_soortnr " + Kind(opslag, "methoxi_soortnr").Text() + ", methoxi_capopslag " +
+             FormatMeldingGetal(TekstNaarGetal(Kind(opslag, "methoxi_capopslag").Text())) + ")");
+    if (!weg.empty())
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                         "HUISVESTING: een jongveebedrijf rekent zonder melkstallen en mestopslag; niet gebruikt: " + weg + ".");
+}
+
 constexpr const char* kStrooiselNamen[5] = {"", "Stro", "Zaagsel", "Kalk", "Overig"};
 
 void LeesStrooiselGebruik(RecStrooiBest& rec, const Element& el, bool ovGraas, bool intensief) {
@@ -72,6 +96,8 @@ void LeesHUISVESTING(TPlanLezing& l) {
         const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
         inv.CapMestopslag = Getal(opslag, "capmestopslag");
         if (l.Profiel.MethaanOxidatie) LeesMethaanOxidatie(inv, opslag);
+    } else if (kring) {
+        MeldJongveeOpslag(l, sectie);
     }
 
     if (!kring) return;

@@ -120,6 +120,9 @@ void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const 
 inline bool IsPositief(single w) { return !(w <= 0); }
 
 inline Element Kind(const Element& ouder, const char* tag) { return Element(ouder.Kind(tag)); }
+// Whether a Boolean element says true, as the reader would read it; an empty one or one that is
+// no Boolean says nothing, without failing, for an element the reader does not read.
+bool StaatAan(const Element& ouder, const char* tag);
 // A number of the document, either decimal separator; 0 when the element is empty, a failure
 // naming the element when its text is no number.
 inline single Getal(const Element& el, const char* tag) { return xml::DocGetal(el, tag); }
