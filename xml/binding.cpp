@@ -387,6 +387,13 @@ std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
 
+// A text an Integer or Boolean getter cannot read, in the form of the numbers'
+// (xml/document_numbers.h): the element and its text, so a reader's section names what to mend.
+[[noreturn]] void GooiOnleesbaar(const Element& ouder, const char* tag, std::string_view soort, std::string_view tekst) {
+    throw EXmlFout("Element \"" + ElementNaam(ouder, tag) + "\" bevat geen " + std::string(soort) + ": " +
+                   TekstInMelding(tekst));
+}
+
 std::int32_t Element::LeesInteger(const char* tag) const {
     const RuweKnoop kind = Kind(tag);
     // Most texts are whole numbers, read as they stand.
@@ -394,9 +401,8 @@ std::int32_t Element::LeesInteger(const char* tag) const {
     const std::optional<std::string> waarde = Element(kind).NodeValue();
     try {
         return NodeValueNaarInteger(waarde);
-    } catch (const EXmlFout& e) {
-        throw EXmlFout(std::string(e.what()) + ": element \"" + ElementNaam(*this, tag) + "\", tekst " +
-                       TekstInMelding(waarde.value_or("")));
+    } catch (const EXmlFout&) {
+        GooiOnleesbaar(*this, tag, "geheel getal", waarde.value_or(""));
     }
 }
 
@@ -406,7 +412,12 @@ bool Element::LeesBoolean(const char* tag) const {
     const std::string_view tekst = TekstIn(kind);
     if (tekst == "true") return true;
     if (tekst == "false") return false;
-    return NodeValueNaarBoolean(Element(kind).NodeValue());
+    const std::optional<std::string> waarde = Element(kind).NodeValue();
+    try {
+        return NodeValueNaarBoolean(waarde);
+    } catch (const EXmlFout&) {
+        GooiOnleesbaar(*this, tag, "ja/nee-waarde (true of false)", waarde.value_or(""));
+    }
 }
 
 void Element::ZetTekst(const char* tag, std::string_view waarde) const {

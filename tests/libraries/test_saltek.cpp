@@ -174,7 +174,7 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
         {"pdfmaken geen waarheidswaarde", Vervang(zand, "<pdfmaken>true</pdfmaken>", "<pdfmaken>yes</pdfmaken>"), 20,
-         "into type (Boolean): element \"ZUZALG/pdfmaken\", tekst \"yes\"", false},
+         "Element \"ZUZALG/pdfmaken\" bevat geen ja/nee-waarde (true of false): \"yes\"", false},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);

@@ -97,7 +97,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "-5|-5"},
         {"een leeg integer-blad lezen faalt",
          [](Document& d) { return Fout([&] { zrout::GetZR_Output(d).ResultVal(); }); },
-         "Could not convert variant of type (Null) into type (Integer): element \"ZR_Output/ResultVal\", tekst \"\""},
+         "Element \"ZR_Output/ResultVal\" bevat geen geheel getal: \"\""},
         {"een kindwaarde tweemaal geschreven geeft een kind",
          [](Document& d) {
              auto dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();

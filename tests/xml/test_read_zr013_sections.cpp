@@ -18,8 +18,13 @@ using tolvane::xml::Element;
 
 namespace {
 
-const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
-const std::string kOleBoolean = "Could not convert variant of type (OleStr) into type (Boolean)";
+// What a Boolean or Integer getter says of the element `element` holding `tekst`.
+std::string OnleesbaarBoolean(const std::string& element, const std::string& tekst = "") {
+    return "Element \"" + element + "\" bevat geen ja/nee-waarde (true of false): \"" + tekst + "\"";
+}
+std::string OnleesbaarInteger(const std::string& element, const std::string& tekst = "") {
+    return "Element \"" + element + "\" bevat geen geheel getal: \"" + tekst + "\"";
+}
 
 // The message of a plan that fails in the first plan of a minimal document.
 std::string Fout(const std::string& melding) { return "Uitlezen XML: Probleem bij bedrijf Boer 1: \n" + melding; }
@@ -162,7 +167,7 @@ TEST(Zr013Bedrijf, StallenTotAchtEnPrimairScheidenVolgensDeNorm) {
 
     Lezing fout;
     fout.Plan().BEDRIJF().Mest().Stal().Add().Set_stalcod("HA1_9");  // its primapart is missing
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarBoolean("Stal/primapart")));
 }
 
 TEST(Zr013Bedrijf, BeweidingssystemenEnNatuurgras) {
@@ -215,8 +220,7 @@ TEST(Zr013Bedrijf, GebruiksruimteEnGrond) {
     }
     Lezing fout;
     fout.Plan().BEDRIJF().Veestapel().ZetTekst("rasnr", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: Could not convert variant of type (Null) into type (Integer): "
-                                "element \"Veestapel/rasnr\", tekst \"\""));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarInteger("Veestapel/rasnr")));
 }
 
 // --- OVGRAASDIER, INTENSIEF, AKKERBOUW -----------------------------------------------------------
@@ -257,7 +261,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
     Lezing optie1;
     vul(optie1, "paard943", "2");
     optie1.Plan().ALGEMEEN().Set_optienr(1);
-    EXPECT_EQ(optie1.Lees(), Fout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + kOleBoolean));
+    EXPECT_EQ(optie1.Lees(), Fout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + OnleesbaarBoolean("paard943/eigenvoer", "misschien")));
     Lezing eigen;
     vul(eigen, "paard943", "2");
     eigen.Plan().ALGEMEEN().Set_optienr(1);
@@ -267,7 +271,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
 
     Lezing afwezig;
     afwezig.Plan().OVGRAASDIER().ZetTekst("aanwezig", "");
-    EXPECT_EQ(afwezig.Lees(), Fout("Fout in OVGRAASDIER: " + kNullBoolean));
+    EXPECT_EQ(afwezig.Lees(), Fout("Fout in OVGRAASDIER: " + OnleesbaarBoolean("OVGRAASDIER/aanwezig")));
 }
 
 TEST(Zr013Zijtakken, IntensieveVeehouderij) {
@@ -503,9 +507,9 @@ TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
     };
     const Geval gevallen[] = {
         {"no aankoop in the start stock", [](Lezing& l) { l.Plan().VRDBEGIN().Overigrvbp().Add().Set_omschr("x"); },
-         "Fout in VRDBEGIN: " + kNullBoolean},
+         "Fout in VRDBEGIN: " + OnleesbaarBoolean("Overigrvbp/aankoop")},
         {"no aankoop in the end stock", [](Lezing& l) { l.Plan().VRDEIND().Krachtvoer().Add(); },
-         "Fout in VRDEIND: " + kNullBoolean},
+         "Fout in VRDEIND: " + OnleesbaarBoolean("Krachtvoer/aankoop")},
         {"unknown feed code",
          [](Lezing& l) {
              zr::TXMLKrachtvoerType k = l.Plan().VRDEIND().Krachtvoer().Add();
@@ -742,7 +746,7 @@ TEST(Zr013Oogst, AfvoerVersGrasEnVolggewassen) {
 
     Lezing fout;
     fout.Plan().OOGSTOVERIG().OogstVolggewas().ZetTekst("jnopgevenmais", "nee");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in OOGSTOVERIG: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in OOGSTOVERIG: " + OnleesbaarBoolean("OogstVolggewas/jnopgevenmais", "nee")));
 }
 
 // --- MESTBEWERK, ORGMEST, KUNSTMEST --------------------------------------------------------------
@@ -818,8 +822,7 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
         {true, "7", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): 7"},
         {true, "-1", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): -1"},
         {true, "",
-         "Fout in MESTBEWERK: Could not convert variant of type (Null) into type (Integer): element "
-         "\"Meststrippen/gebrzuurnr\", tekst \"\""},
+         "Fout in MESTBEWERK: " + OnleesbaarInteger("Meststrippen/gebrzuurnr")},
     };
     for (const auto& g : gevallen) {
         Lezing l;
@@ -838,7 +841,7 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
     }
     Lezing fout;
     fout.Plan().MESTBEWERK().MestVergist().ZetTekst("aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in MESTBEWERK: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in MESTBEWERK: " + OnleesbaarBoolean("MestVergist/aanwezig")));
 }
 
 TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
@@ -891,7 +894,7 @@ TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
     Lezing fout;
     fout.Plan().INTENSIEF().Set_aanwezig(true);
     fout.Plan().ORGMEST().DmStal().ZetTekst("Aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ORGMEST: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in ORGMEST: " + OnleesbaarBoolean("DmStal/Aanwezig")));
 }
 
 // The application columns of ORGMEST and KUNSTMEST: read only for a land use or crop with area.
@@ -967,7 +970,7 @@ TEST(Zr013Kunstmest, PartijenEnUreummethoden) {
 
     Lezing fout;
     for (int i = 1; i <= 3; ++i) fout.Plan().KUNSTMEST().Km().Add().Soort().ZetTekst("vormvlb", i < 3 ? "false" : "vloeibaar");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in KUNSTMEST: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in KUNSTMEST: " + OnleesbaarBoolean("Soort/vormvlb", "vloeibaar")));
 }
 
 // --- HUISVESTING, ENERGIE -------------------------------------------------------------------------
@@ -1051,8 +1054,7 @@ TEST(Zr013Huisvesting, MethaanOxidatieVanDeMestopslag) {
         {"", "1", "", false, 0, 0},
         {"true", "5", "Fout in HUISVESTING: Mestopslag: Onbekende methoxi_soortnr (0 tot en met 2): 5", false, 0, 0},
         {"true", nullptr,
-         "Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): element "
-         "\"Mestopslag/methoxi_soortnr\", tekst \"\"",
+         "Fout in HUISVESTING: " + OnleesbaarInteger("Mestopslag/methoxi_soortnr"),
          false, 0, 0},
     };
     for (const auto& g : gevallen) {
@@ -1118,8 +1120,7 @@ TEST(Zr013Huisvesting, Strooisel) {
 
     Lezing fout;
     fout.Plan().HUISVESTING().Strooisel().Voorraad().Add().Set_omschrijving("Stro");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): "
-                                "element \"Voorraad/soortnr\", tekst \"\""));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: " + OnleesbaarInteger("Voorraad/soortnr")));
 }
 
 TEST(Zr013Energie, ProductieVerbruikEnGroen) {
@@ -1162,7 +1163,7 @@ TEST(Zr013Energie, ProductieVerbruikEnGroen) {
     Lezing fout;
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().Set_aanwezig(true);
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().ZetTekst("registratie", "ja");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ENERGIE: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in ENERGIE: " + OnleesbaarBoolean("Aardgas/registratie", "ja")));
 }
 
 }  // namespace

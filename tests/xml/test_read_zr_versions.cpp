@@ -382,14 +382,14 @@ TEST(ZrVersies, MeldingenPerVersie) {
     };
     static const Melding kMeldingen[] = {
         {"lege jaartal", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "jaartal"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\""},
         {"lege optienr", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "optienr"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nCould not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nElement \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\""},
         {"lege rasnr", [](pugi::xml_node p) { ZetTekst(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\""},
     };
     for (const Melding& g : kMeldingen) {
         xml::Document d;
