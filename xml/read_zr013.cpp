@@ -54,7 +54,6 @@ const TZRProfiel kProfielZR012{
     // in none.
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
-    .ExtraMeldt = false,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -257,11 +256,11 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
-            // The special parameters never stop a plan; schema 13 reports a broken one.
+            // The special parameters never stop a plan: each block tells what it could not read.
             try {
                 LeesEXTRA(l);
             } catch (const std::exception& e) {
-                if (profiel.ExtraMeldt) MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
+                MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
             }
         } else if (ExtraAan(l)) {
             // A library reads none of them: said, never passed over in silence.

@@ -43,7 +43,6 @@ struct TZRProfiel {
     // The plan-level message names the plan by its number ("Bedrijf 2"), also once the plan
     // name is read (ZUZ), or by the name it has when the failure comes.
     bool MeldtVoorlopigeNaam = false;
-    bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
     bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);

@@ -248,8 +248,8 @@ TEST(Zr013Lezer, FoutInExtraWordtEenWaarschuwing) {
     EXPECT_TRUE(voltooid);
     EXPECT_EQ(l.Invoer().Param_Gewicht.Factor, 1.25f);
     EXPECT_FALSE(l.Invoer().Param_Pens.jnSelectie);
-    EXPECT_EQ(l.Meldingen, TMeldingen{"Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: Could not "
-                                      "convert variant of type (OleStr) into type (Boolean)"});
+    EXPECT_EQ(l.Meldingen, TMeldingen{"Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: " +
+                                      OnleesbaarBoolean("PensfermSpec/jnspec", "misschien") + "; gelezen als false"});
 
     // Without any special parameter the section reads as given, and no warning is made.
     Lezing goed;
