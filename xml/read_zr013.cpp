@@ -107,6 +107,16 @@ void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const 
                     0);
 }
 
+int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
+                std::string_view soort) {
+    const int aantal = lijst.Count();
+    if (aantal <= max) return aantal;
+    MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                     ElementNaam(ouder, tag) + ": " + std::to_string(aantal - max) + " " + std::string(soort) +
+                         " na de " + std::to_string(max) + "e niet meegenomen");
+    return max;
+}
+
 single Omgezet(Omzet omzetting, const Element& el, const char* tag) {
     switch (omzetting) {
         case Omzet::Ongerond: return xml::DocGetal(el, tag);

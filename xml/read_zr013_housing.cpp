@@ -81,7 +81,7 @@ void LeesHUISVESTING(TPlanLezing& l) {
     inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw(), "afvoer");
 
     const auto voorraden = strooisel.Voorraad();
-    const int n = std::min(voorraden.Count(), static_cast<int>(ArrStrooisels::Aantal));
+    const int n = BinnenGrens(l, voorraden, strooisel, "Voorraad", static_cast<int>(ArrStrooisels::Aantal), "partijen");
     for (int k = 1; k <= n; ++k) {
         const zr::TXMLStrooiselVoorraadType el = voorraden[k - 1];
         RecStrooiselPartij& p = inv.Strooisels[k];

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/messages.h"
 #include "model/numbers.h"
@@ -406,13 +409,74 @@ TEST(Zr013Voorraden, PartijenEnHunGetallen) {
     EXPECT_EQ(inv.VrdEindSm[1].ZET, "340");
 }
 
-TEST(Zr013Voorraden, HoogstensZoveelPartijenAlsDeLijstHeeft) {
+// A list takes as many items as the plan has room for; the items past it are told once per list
+// with how many were left out (a farm's laid-in total would otherwise be of the first 40 alone).
+// Each list gets a count of its own past its room, so a count told for another list fails.
+TEST(Zr013Voorraden, PartijenNaDeGrensWordenGemeld) {
     Lezing l;
-    for (int i = 1; i <= 41; ++i) Graskuil(l.Plan().VRDAANLEG()).Set_hoev(std::to_string(i));
-    for (int i = 1; i <= 16; ++i) l.Plan().VRDAANLEG().Melkpoeder().Add().Set_hoev(std::to_string(i));
-    ASSERT_EQ(l.Lees(), "");
-    EXPECT_EQ(l.Invoer().VrdAanlegGk[40].Hoev, "40");
-    EXPECT_EQ(l.Invoer().VrdAanlegMp[15].Hoev, "15");
+    pugi::xml_node plan = l.Doc.Pugi().document_element().child("PLAN");
+    std::vector<std::string> verwacht;
+    const auto meld = [&](const std::string& lijst, int teveel, int max, const char* soort) {
+        verwacht.push_back("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \n" + lijst + ": " + std::to_string(teveel) +
+                           " " + soort + " na de " + std::to_string(max) + "e niet meegenomen");
+    };
+    // The element at the path below the plan, made where the document has none.
+    const auto pad = [&](std::initializer_list<const char*> namen) {
+        pugi::xml_node el = plan;
+        for (const char* naam : namen) el = el.child(naam) ? el.child(naam) : el.append_child(naam);
+        return el;
+    };
+    const auto vul = [](pugi::xml_node ouder, const char* tag, int n, const std::function<void(pugi::xml_node, int)>& zet) {
+        for (int i = 1; i <= n; ++i) zet(ouder.append_child(tag), i);
+    };
+    // Stalls first: the sections report in the order they are read.
+    vul(pad({"BEDRIJF", "Mest"}), "Stal", 10, [](pugi::xml_node s, int i) {
+        s.append_child("stalcod").text().set(("HA1_" + std::to_string(i)).c_str());
+    });
+    meld("Mest/Stal", 2, 8, "stallen");
+    struct Soort {
+        const char* Tag;
+        int Max;
+        bool Aankoop;
+    };
+    const Soort soorten[] = {{"Graskuil", 40, true}, {"Snijmais", 25, true}, {"Overigrvbp", 60, true},
+                             {"Krachtvoer", 60, true}, {"Melkpoeder", 15, false}};
+    int extra = 0;
+    for (const char* sectie : {"VRDBEGIN", "VRDAANLEG", "VRDEIND"}) {
+        for (const Soort& s : soorten) {
+            const int teveel = ++extra;
+            vul(pad({sectie}), s.Tag, s.Max + teveel, [&](pugi::xml_node p, int i) {
+                if (s.Aankoop) p.append_child("aankoop").text().set("false");
+                p.append_child("hoev").text().set(std::to_string(i).c_str());
+            });
+            meld(std::string(sectie) + "/" + s.Tag, teveel, s.Max, "partijen");
+        }
+    }
+    vul(pad({"KUNSTMEST"}), "Km", 43, [](pugi::xml_node k, int i) {
+        pugi::xml_node soort = k.append_child("Soort");
+        soort.append_child("omschr").text().set(("KAS " + std::to_string(i)).c_str());
+        soort.append_child("vormvlb").text().set("false");
+    });
+    meld("KUNSTMEST/Km", 3, 40, "partijen");
+    vul(pad({"HUISVESTING", "Strooisel"}), "Voorraad", 14, [](pugi::xml_node v, int i) {
+        v.append_child("soortnr").text().set("1");
+        v.append_child("aanvoer").text().set(std::to_string(i).c_str());
+    });
+    meld("Strooisel/Voorraad", 4, 10, "partijen");
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    const std::string fout = l.Lees();
+    ZetModus(modus_interactief);
+    ASSERT_EQ(fout, "");
+    EXPECT_EQ(l.Meldingen, verwacht);
+    // The limit stays: the last item a list has room for is the one read there.
+    const TSchermInvoer& inv = l.Invoer();
+    EXPECT_EQ(inv.Stallen[8].StalCod, "HA1_8");
+    EXPECT_EQ(inv.VrdBeginGk[40].Hoev, "40");
+    EXPECT_EQ(inv.VrdAanlegSm[25].Hoev, "25");
+    EXPECT_EQ(inv.VrdEindNt[60].Hoev, "60");
+    EXPECT_EQ(inv.VrdEindMp[15].Hoev, "15");
+    EXPECT_EQ(inv.Kunstmesten[40].Omschr, "KAS 40");
+    EXPECT_EQ(inv.Strooisels[10].Aanvoer, "10");
 }
 
 TEST(Zr013Voorraden, KringloopGegevensNaarVoercode) {
