@@ -122,6 +122,8 @@ TEST_F(Drelmo, LegeInvoerRekentNiets) {
     EXPECT_EQ(u.Resultaat, 0);
     EXPECT_EQ(u.Uit, "");
     EXPECT_EQ(GetUitvoerVumExported(0, "", "<a/>", "", "", nullptr, nullptr), DRELMO_ONGELDIG);
+    // Named as the library's own function: the shared name is an alias any library exports.
+    EXPECT_EQ(std::string(DrelmoLaatsteFout()), "DrelmoGetUitvoerVum: aXml_Out en aResult mogen niet NULL zijn");
 
     TObject o = Maak("Drelmo.VumData");
     std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string(), std::string(), std::string("x")};
@@ -316,6 +318,41 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
+}
+
+// Only a document's first PLAN is calculated, and a document holding more is told so: its other
+// plans (a second farm, the farm's own history years) are never passed over without a word.
+TEST_F(Drelmo, AlleenHetEerstePlanEnDatGezegd) {
+    const std::string doc = Voorbeeld(kVoorbeelden[0]);
+    const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
+    ASSERT_NE(begin, std::string::npos);
+    const std::string plan = doc.substr(begin, eind - begin);
+    const std::string drie = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") +
+                             Vervang(plan, "Zandhoeve 2025", "Derde hoeve") + doc.substr(eind);
+    for (const auto& [tekst, melding] :
+         {std::pair{doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind),
+                    std::string("Het invoerdocument bevat 2 plannen; Drelmo rekent alleen het eerste door, het tweede "
+                                "wordt niet gelezen.")},
+          std::pair{drie, std::string("Het invoerdocument bevat 3 plannen; Drelmo rekent alleen het eerste door, de "
+                                      "andere 2 worden niet gelezen.")}}) {
+        const TUitkomst u = Reken(tekst, Map("plannen").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 0);
+        const TDocument d(u.Uit);
+        EXPECT_TRUE(Bevat(d.Meldingen(), melding)) << melding;
+        EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
+    }
+    const TUitkomst een = Reken(doc, Map("een").string());
+    EXPECT_FALSE(Bevat(TDocument(een.Uit).Meldingen(), "plannen;"));
+}
+
+// A dump row the table refuses (another table's columns under the same name) is a failed step.
+TEST_F(Drelmo, EenGeweigerdeDumpregelIsCode60) {
+    const fs::path map = Map("anderetabel");
+    std::ofstream(map / "zandhoeve.dmp1", std::ios::binary) << kAndereTabel;
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+    ToetsAndereKolommen(TDocument(u.Uit), u.Resultaat, map / "zandhoeve.dmp1");
 }
 
 // Dump tables that cannot be written after a report that could not be written: code 60, with

@@ -74,6 +74,7 @@ TEST_F(Saltek, VersieEnLegeInvoer) {
     EXPECT_EQ(u.Resultaat, 0);
     EXPECT_EQ(u.Uit, "");
     EXPECT_EQ(GetUitvoerZuzExported(0, "", "<a/>", nullptr, nullptr), SALTEK_ONGELDIG);
+    EXPECT_EQ(std::string(SaltekLaatsteFout()), "SaltekGetUitvoerZuz: aXml_Out en aResult mogen niet NULL zijn");
     // The caller's text in aXml_Out is dropped, also when nothing runs.
     std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string("oud")};
     const TUitslag r = Roep(o, "GetUitvoerZuz", a);
@@ -215,6 +216,41 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
 }
 
 // Dump tables that cannot be written after a report that could not be written: code 60, with
+
+// Only a document's first PLAN is calculated, and a document holding more is told so: its other
+// plans (a second farm, the farm's own history years) are never passed over without a word.
+TEST_F(Saltek, AlleenHetEerstePlanEnDatGezegd) {
+    const std::string doc = Voorbeeld(kVoorbeelden[0]);
+    const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
+    ASSERT_NE(begin, std::string::npos);
+    const std::string plan = doc.substr(begin, eind - begin);
+    const std::string drie = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") +
+                             Vervang(plan, "Zandhoeve 2025", "Derde hoeve") + doc.substr(eind);
+    for (const auto& [tekst, melding] :
+         {std::pair{doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind),
+                    std::string("Het invoerdocument bevat 2 plannen; Saltek rekent alleen het eerste door, het tweede "
+                                "wordt niet gelezen.")},
+          std::pair{drie, std::string("Het invoerdocument bevat 3 plannen; Saltek rekent alleen het eerste door, de "
+                                      "andere 2 worden niet gelezen.")}}) {
+        const TUitkomst u = Reken(tekst, Map("plannen").string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 0);
+        const TDocument d(u.Uit);
+        EXPECT_TRUE(Bevat(d.Meldingen(), melding)) << melding;
+        EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
+    }
+    const TUitkomst een = Reken(doc, Map("een").string());
+    EXPECT_FALSE(Bevat(TDocument(een.Uit).Meldingen(), "plannen;"));
+}
+
+// A dump row the table refuses (another table's columns under the same name) is a failed step.
+TEST_F(Saltek, EenGeweigerdeDumpregelIsCode60) {
+    const fs::path map = Map("anderetabel");
+    std::ofstream(map / "zandhoeve.dmp1", std::ios::binary) << kAndereTabel;
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+    ToetsAndereKolommen(TDocument(u.Uit), u.Resultaat, map / "zandhoeve.dmp1");
+}
 
 // A milk protein out of range, also one near the float maximum that overflows the signals: the
 // check's reason is never lost behind the writer's failure.
