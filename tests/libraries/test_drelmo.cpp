@@ -19,11 +19,14 @@
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
 #include "libraries/library_support.h"
+#include "strict_xml.h"
+#include "tools/door_documents.h"
 #include "libraries/drelmo/drelmo.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
 using namespace tolvane::bibliotheektest;
+using tolvane::test::StriktXmlFout, tolvane::test::TDeurDocument, tolvane::test::TekenDocumenten;
 
 namespace {
 
@@ -86,6 +89,27 @@ protected:
 };
 
 // --- version, empty input, call by name ---------------------------------------------------------
+
+// A document with a character XML forbids, in a number or a text, is refused at load (code 10)
+// naming line and column, and the output document is one a strict parser reads.
+TEST_F(Drelmo, TekenDatXmlVerbiedtIsCode10) {
+    for (const TDeurDocument& g : TekenDocumenten(TOLVANE_EXAMPLES, "zr")) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Tekst, Map("teken").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 10);
+        EXPECT_EQ(StriktXmlFout(u.Uit), "");
+        const TDocument d(u.Uit);
+        EXPECT_EQ(d.ResultVal(), 10);
+        EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
+    }
+    // A history document is held to the same rule, named as the argument it came in.
+    const TDeurDocument eerste = TekenDocumenten(TOLVANE_EXAMPLES, "zr").front();
+    const TUitkomst h = Reken(Voorbeeld(kVoorbeelden[0]), Map("teken").string(), eerste.Tekst);
+    EXPECT_EQ(h.Resultaat, 10);
+    EXPECT_EQ(StriktXmlFout(h.Uit), "");
+    EXPECT_TRUE(Bevat(TDocument(h.Uit).Log(), "aXml_Hist1: Het XML-document " + eerste.Melding));
+}
 
 TEST_F(Drelmo, VersieDoorExportEnOpNaamInElkeLetterGrootte) {
     char* tekst = nullptr;

@@ -18,11 +18,14 @@
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
 #include "libraries/library_support.h"
+#include "strict_xml.h"
+#include "tools/door_documents.h"
 #include "libraries/saltek/saltek.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
 using namespace tolvane::bibliotheektest;
+using tolvane::test::StriktXmlFout, tolvane::test::TDeurDocument, tolvane::test::TekenDocumenten;
 
 namespace {
 
@@ -56,6 +59,21 @@ protected:
     void SetUp() override { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
     void TearDown() override { RuimTestMappenOp("saltek"); }
 };
+
+// A document with a character XML forbids, in a number or a text, is refused at load (code 10)
+// naming line and column, and the output document is one a strict parser reads.
+TEST_F(Saltek, TekenDatXmlVerbiedtIsCode10) {
+    for (const TDeurDocument& g : TekenDocumenten(TOLVANE_EXAMPLES, "zuz")) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Tekst, Map("teken").string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 10);
+        EXPECT_EQ(StriktXmlFout(u.Uit), "");
+        const TDocument d(u.Uit);
+        EXPECT_EQ(d.ResultVal(), 10);
+        EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
+    }
+}
 
 TEST_F(Saltek, VersieEnLegeInvoer) {
     char* tekst = nullptr;
