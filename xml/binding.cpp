@@ -387,12 +387,16 @@ std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
 
+namespace {
+
 // A text an Integer or Boolean getter cannot read, in the form of the numbers'
 // (xml/document_numbers.h): the element and its text, so a reader's section names what to mend.
 [[noreturn]] void GooiOnleesbaar(const Element& ouder, const char* tag, std::string_view soort, std::string_view tekst) {
     throw EXmlFout("Element \"" + ElementNaam(ouder, tag) + "\" bevat geen " + std::string(soort) + ": " +
                    TekstInMelding(tekst));
 }
+
+}  // namespace
 
 std::int32_t Element::LeesInteger(const char* tag) const {
     const RuweKnoop kind = Kind(tag);
