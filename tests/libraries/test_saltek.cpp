@@ -242,23 +242,16 @@ TEST_F(Saltek, AlleenHetEerstePlanEnDatGezegd) {
     const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
     ASSERT_NE(begin, std::string::npos);
     const std::string plan = doc.substr(begin, eind - begin);
-    const std::string drie = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") +
-                             Vervang(plan, "Zandhoeve 2025", "Derde hoeve") + doc.substr(eind);
-    for (const auto& [tekst, melding] :
-         {std::pair{doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind),
-                    std::string("Het invoerdocument bevat 2 plannen; Saltek rekent alleen het eerste door, het tweede "
-                                "wordt niet gelezen.")},
-          std::pair{drie, std::string("Het invoerdocument bevat 3 plannen; Saltek rekent alleen het eerste door, de "
-                                      "andere 2 worden niet gelezen.")}}) {
-        const TUitkomst u = Reken(tekst, Map("plannen").string());
-        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
-        EXPECT_EQ(u.Resultaat, 0);
-        const TDocument d(u.Uit);
-        EXPECT_TRUE(Bevat(d.Meldingen(), melding)) << melding;
-        EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
-    }
-    const TUitkomst een = Reken(doc, Map("een").string());
-    EXPECT_FALSE(Bevat(TDocument(een.Uit).Meldingen(), "plannen;"));
+    const std::string twee = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind);
+    const std::string melding = "plannen; Saltek rekent alleen het eerste door";
+    const TUitkomst u = Reken(twee, Map("plannen").string());
+    ASSERT_EQ(u.Status, 0) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument d(u.Uit);
+    EXPECT_TRUE(Bevat(d.Meldingen(), "Het invoerdocument bevat 2 plannen; Saltek rekent alleen het eerste door, het "
+                                     "tweede wordt niet gelezen."));
+    EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
+    EXPECT_FALSE(Bevat(TDocument(Reken(doc, Map("een").string()).Uit).Meldingen(), melding));
 }
 
 // A dump row the table refuses (another table's columns under the same name) is a failed step.

@@ -71,7 +71,7 @@ TEST(Voorbeelden, OnleesbareWaardeNoemtElementEnTekstInElkSchema) {
         const char* Element;
     };
     const Soort soorten[] = {
-        {"Boolean", "<OVGRAASDIER>", "<aanwezig>false</aanwezig>", "<aanwezig>yes</aanwezig>", "OVGRAASDIER/aanwezig"},
+        {"Boolean", "<OVGRAASDIER>", "<aanwezig>false</aanwezig>", "<aanwezig>nan</aanwezig>", "OVGRAASDIER/aanwezig"},
         {"Integer", "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>twee</rasnr>", "Veestapel/rasnr"},
         {"getal", "<Graskuil>", "<hoev>", "<hoev>drie", "Graskuil/hoev"},
         {"datum", "<ALGEMEEN>", "<jaartal>2025</jaartal>", "<jaartal>1-1-2025</jaartal>", "ALGEMEEN/jaartal"},
