@@ -151,42 +151,38 @@ TVerbodenTeken VerkeerdeVerwijzing(std::string_view s) {
 
 // The first character of a UTF-8 text outside XML's Char range: a raw control character (other
 // than tab, line feed and carriage return), U+FFFE or U+FFFF, or a character reference to one.
-// Most blocks of eight bytes hold none of the bytes such a character starts with.
+// A block of 64 bytes is first looked at as a whole, by comparisons the compiler does sixteen or
+// more at a time: most blocks hold none of the bytes such a character starts with.
 TVerbodenTeken VerbodenTeken(std::string_view s) {
-    constexpr std::uint64_t k01 = 0x0101010101010101ULL, k7F = 0x7F7F7F7F7F7F7F7FULL, k80 = 0x8080808080808080ULL;
-    // The high bit of each byte of x that is `c`, exactly.
-    const auto gelijk = [](std::uint64_t x, unsigned char c) {
-        const std::uint64_t z = x ^ (k01 * c);
-        return ~(((z & k7F) + k7F) | z) & k80;
-    };
-    const auto opvallend = [&](std::uint64_t x) {
-        const std::uint64_t onder20 = ~(x | ((x & k7F) + k01 * 0x60)) & k80;
-        const std::uint64_t stuur = onder20 & ~gelijk(x, '\t') & ~gelijk(x, '\n') & ~gelijk(x, '\r');
-        return stuur | gelijk(x, '&') | gelijk(x, 0xEF);
+    const auto* const b = reinterpret_cast<const unsigned char*>(s.data());
+    const auto opvallend = [](unsigned char c) {
+        return static_cast<unsigned char>(((c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r')) | (c == '&') |
+                                          (c == 0xEF));
     };
     TVerbodenTeken rauw;
     bool verwijzingen = false;
     const auto byte = [&](std::size_t i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if (b < 0x20 && b != '\t' && b != '\n' && b != '\r') {
-            rauw = {i, "het stuurteken " + CodepuntNaam(b) + " mag in XML niet staan"};
-        } else if (b == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
-                   (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xBE) {
-            rauw = {i, "het teken " + CodepuntNaam(0xFFFE + (static_cast<unsigned char>(s[i + 2]) & 1)) +
-                           " mag in XML niet staan"};
-        } else if (b == '&' && i + 1 < s.size() && s[i + 1] == '#') {
+        if (b[i] < 0x20) {
+            rauw = {i, "het stuurteken " + CodepuntNaam(b[i]) + " mag in XML niet staan"};
+        } else if (b[i] == 0xEF && i + 2 < s.size() && b[i + 1] == 0xBF && (b[i + 2] & 0xFE) == 0xBE) {
+            rauw = {i, "het teken " + CodepuntNaam(0xFFFE + (b[i + 2] & 1)) + " mag in XML niet staan"};
+        } else if (b[i] == '&' && i + 1 < s.size() && b[i + 1] == '#') {
             verwijzingen = true;
         }
         return rauw.Plek != std::string_view::npos;
     };
+    constexpr std::size_t kBlok = 64;
     std::size_t i = 0;
-    for (bool klaar = false; !klaar && i + 8 <= s.size(); i += 8) {
-        std::uint64_t x;
-        std::memcpy(&x, s.data() + i, 8);
-        if (opvallend(x))
-            for (std::size_t k = i; k < i + 8 && !klaar; ++k) klaar = byte(k);
+    for (bool klaar = false; !klaar && i < s.size(); i += kBlok) {
+        const std::size_t n = std::min(kBlok, s.size() - i);
+        unsigned char iets = 0;
+        if (n == kBlok)
+            for (std::size_t k = 0; k < kBlok; ++k) iets |= opvallend(b[i + k]);
+        else
+            for (std::size_t k = 0; k < n; ++k) iets |= opvallend(b[i + k]);
+        if (iets)
+            for (std::size_t k = i; k < i + n && !klaar; ++k) klaar = opvallend(b[k]) && byte(k);
     }
-    for (; rauw.Plek == std::string_view::npos && i < s.size(); ++i) byte(i);
     if (!verwijzingen) return rauw;
     TVerbodenTeken verwijzing = VerkeerdeVerwijzing(s.substr(0, std::min(rauw.Plek, s.size())));
     return verwijzing.Plek != std::string_view::npos ? verwijzing : rauw;
