@@ -214,7 +214,17 @@ std::optional<std::string> AlsXmlTekst(std::string_view waarde, unsigned soort) 
         return n == 0 ? -1 : c == 0xFFFE || c == 0xFFFF ? -n : n;
     };
     std::size_t i = 0;
-    for (std::ptrdiff_t n; i < waarde.size() && (n = teken(i)) > 0;) i += static_cast<std::size_t>(n);
+    for (std::ptrdiff_t n; i < waarde.size();) {
+        // Runs of printable ASCII, eight bytes at a time.
+        constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, k80 = 0x8080808080808080ULL, k60 = 0x6060606060606060ULL;
+        std::uint64_t x;
+        if (i + 8 <= waarde.size() && (std::memcpy(&x, waarde.data() + i, 8), !((x | ~((x & k7F) + k60)) & k80))) {
+            i += 8;
+            continue;
+        }
+        if ((n = teken(i)) <= 0) break;
+        i += static_cast<std::size_t>(n);
+    }
     if (i == waarde.size()) return std::nullopt;
     std::string t(waarde.substr(0, i));
     while (i < waarde.size()) {
@@ -238,10 +248,12 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst = pugi::xml_node();
     }
     if (!tekst) tekst = el.append_child(pugi::node_pcdata);
-    if (const std::optional<std::string> xml = AlsXmlTekst(waarde, TekstSoort(waarde)))
-        tekst.set_value(xml->data(), xml->size());
-    else
-        tekst.set_value(waarde.data(), waarde.size());
+    // Most texts are printable ASCII: nothing to look at further.
+    const unsigned soort = TekstSoort(waarde);
+    if (soort & (kTekstStuurteken | kTekstHoog))
+        if (const std::optional<std::string> xml = AlsXmlTekst(waarde, soort))
+            return static_cast<void>(tekst.set_value(xml->data(), xml->size()));
+    tekst.set_value(waarde.data(), waarde.size());
 }
 
 // A text as the light tree takes it, handed to `zet` with whether printing may copy it as it
@@ -250,10 +262,10 @@ template <class F>
 void MetLichteTekst(std::string_view waarde, F&& zet) {
     const unsigned soort = TekstSoort(waarde);
     const bool schoon = !(soort & kTekstOntsnappen);
-    if (const std::optional<std::string> xml = AlsXmlTekst(waarde, soort))
-        zet(std::string_view(*xml), schoon);
-    else
-        zet(waarde, schoon);
+    if (soort & (kTekstStuurteken | kTekstHoog))
+        if (const std::optional<std::string> xml = AlsXmlTekst(waarde, soort))
+            return zet(std::string_view(*xml), schoon);
+    zet(waarde, schoon);
 }
 
 void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
