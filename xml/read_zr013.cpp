@@ -56,7 +56,6 @@ const TZRProfiel kProfielZR012{
     // in none.
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
-    .ExtraMeldt = false,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -116,6 +115,16 @@ std::string FoutIn(std::string_view label, std::string_view melding) {
 void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst) {
     MeldingMetLijst(meldingen, "Uitlezen XML: Waarschuwing bij bedrijf " + planNaam + ": \n" + tekst, mtWarning, mbOK,
                     0);
+}
+
+int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
+                std::string_view soort) {
+    const int aantal = lijst.Count();
+    if (aantal <= max) return aantal;
+    MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                     ElementNaam(ouder, tag) + ": " + std::to_string(aantal - max) + " " + std::string(soort) +
+                         " na de " + std::to_string(max) + "e niet meegenomen");
+    return max;
 }
 
 single Omgezet(Omzet omzetting, const Element& el, const char* tag) {
@@ -277,11 +286,11 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
-            // The special parameters never stop a plan; schema 13 reports a broken one.
+            // The special parameters never stop a plan: each block tells what it could not read.
             try {
                 LeesEXTRA(l);
             } catch (const std::exception& e) {
-                if (profiel.ExtraMeldt) MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
+                MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
             }
         } else if (ExtraAan(l)) {
             // A library reads none of them: said, never passed over in silence.

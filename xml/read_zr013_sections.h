@@ -43,7 +43,6 @@ struct TZRProfiel {
     // The plan-level message names the plan by its number ("Bedrijf 2"), also once the plan
     // name is read (ZUZ), or by the name it has when the failure comes.
     bool MeldtVoorlopigeNaam = false;
-    bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
     bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);
@@ -115,6 +114,12 @@ inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
 
 // A warning about plan `planNaam`: "Uitlezen XML: Waarschuwing bij bedrijf <plan>: " LF <tekst>.
 void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst);
+
+// How many items of `lijst` (the children `tag` of `ouder`) a plan with room for `max` takes.
+// The items past it are not read: told once per list, naming it ("VRDAANLEG/Graskuil: 33
+// partijen na de 40e niet meegenomen"), since the figures of the plan leave them out.
+int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
+                std::string_view soort);
 
 // A value counts as positive when it is not zero or less (so a value without order counts too).
 inline bool IsPositief(single w) { return !(w <= 0); }
