@@ -88,6 +88,10 @@ struct TDumpInstelling {
     // the year's input file name (NaamInvoer).
     std::string Sleutel;
     std::array<std::string, 2> HistorieSleutels;
+    // When set, the table files that kept the farm-year's row out, because their names row
+    // differs from the row's ("Error: dumpfile format niet gelijk"), are added here: a caller for
+    // whom that is a failed step (a library) tells it by name.
+    std::vector<std::string>* AndereKolommen = nullptr;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.

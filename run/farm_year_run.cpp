@@ -11,6 +11,7 @@
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
 #include "model/code_tables.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -27,6 +28,12 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// The fields that follow from others, from their sources; a stored one they contradict is told.
+void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
+    const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
+    if (!melding.empty()) RunMeld(lijst, melding);
+}
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
 // and flags, as the edition's window sets them on every plan it reads back.
@@ -65,6 +72,7 @@ bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herko
     const TRelease editie = ZetEditie(scherm, instelling, prog_vum);
     const std::vector<std::string> weg = PasEditieToe(scherm, editie);
     if (!weg.empty()) RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, editie));
+    LeidAf(scherm, "Historie" + IntNaarTekst(jaar), lijst);
     if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
     TMeldingen meldingen;
     const bool gelukt = historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
@@ -103,6 +111,11 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
     if (!uit.NietMeegerekend.empty() && instelling.Rekenen)
         RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+    // Between the sheets the fields are derived without a word: the calculation tells it.
+    if (instelling.Rekenen)
+        LeidAf(scherm, instelling.Kop, lijst);
+    else
+        LeidVeldenAf(scherm);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;
@@ -285,6 +298,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
             nav.SetSchermInvoerProg(plan->Invoer);
         else
             nav.SetSchermInvoerAct(plan->Invoer);
+        LeidAf(prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct, prognose ? "prognose set" : "actuele set", lijst);
         const TSchermInvoer& scherm = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
         TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
         TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
@@ -380,6 +394,9 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
                             EditieMelding(instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, weg,
                                           *instelling.Editie));
             }
+        for (const auto& [set, naam] : {std::pair{&uit.Nav.FSchermInvoerAct, "actuele set"},
+                                        std::pair{&uit.Nav.FSchermInvoerProg, "prognose set"}})
+            LeidAf(*set, instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, instelling.Meldingen);
         TMeldingen eigen;
         TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
         uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,
