@@ -519,19 +519,11 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
             return false;
         }
     }
-    const fs::path doel(uit);
-    const fs::path tijdelijk =
-        doel.parent_path() / ("." + doel.filename().string() + "~" + std::to_string(::getpid()));
+    std::string tijdelijk;
     try {
-        SchrijfVeilig(tijdelijk.string(), tekst);
+        tijdelijk = SchrijfTijdelijk(uit, tekst);
     } catch (const std::exception& e) {
-        // Told under the document's own name.
-        std::string melding = e.what();
-        const std::string tijdelijkeNaam = tijdelijk.string();
-        for (auto p = melding.find(tijdelijkeNaam); p != std::string::npos;
-             p = melding.find(tijdelijkeNaam, p + uit.size()))
-            melding.replace(p, tijdelijkeNaam.size(), uit);
-        MeldSchrijffout(bestand, melding, run, getoond);
+        MeldSchrijffout(bestand, e.what(), run, getoond);
         return false;
     }
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);

@@ -585,6 +585,8 @@ int InvoerXml(int argc, char** argv) {
             !fout.empty())
             throw tolvane::EInOutFout(fout);
         tolvane::MaakUitvoerMap(map);
+        // What a stopped run of ours left there goes before this one writes.
+        tolvane::tool::RuimAchtergelatenOp(map);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TBestandsnamen uitNamen;
