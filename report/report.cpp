@@ -301,16 +301,22 @@ std::int32_t AantalRapportPaginas(const TRapportGegevens& g) {
 
 void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
                   std::int32_t van, std::int32_t tot) {
-    canvas.BeginDocument(titel);
-    for (std::int32_t p = van; p <= tot; ++p) {
-        if (p > van) canvas.NieuwePagina();
-        try {
-            rapport.PrintRapport(g, canvas, p);
-        } catch (const std::exception& e) {
-            throw EFout("Pagina " + std::to_string(p) + " van het rapport: " + e.what());
+    try {
+        canvas.BeginDocument(titel);
+        for (std::int32_t p = van; p <= tot; ++p) {
+            if (p > van) canvas.NieuwePagina();
+            try {
+                rapport.PrintRapport(g, canvas, p);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw EFout("Pagina " + std::to_string(p) + " van het rapport: " + e.what());
+            }
         }
+        canvas.EindDocument();
+    } catch (const std::bad_alloc&) {
+        throw EFout(std::string(kRapportGeheugenOp));
     }
-    canvas.EindDocument();
 }
 
 }  // namespace tolvane

@@ -308,8 +308,12 @@ private:
 // and BEA reports their fixed pages and the feed pages of parts 1 and 2, the navigator 13.
 std::int32_t AantalRapportPaginas(const TRapportGegevens& g);
 
+// What a report that ran out of memory is told with, at every door.
+inline constexpr std::string_view kRapportGeheugenOp = "onvoldoende geheugen om het rapport te tekenen";
+
 // Draws pages van..tot of the report as one document on the canvas. A page that fails
-// raises EFout naming the page; the canvas then ends no document.
+// raises EFout naming the page; the canvas then ends no document. Memory that runs out, on a
+// page or while the document is put together, is EFout kRapportGeheugenOp.
 void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
                   std::int32_t van, std::int32_t tot);
 

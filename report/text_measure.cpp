@@ -181,6 +181,20 @@ std::string DocumentTitel(std::string_view titel) {
     return std::string(titel.substr(0, n)) + "..";
 }
 
+void BereidTekstVoor() {
+    TTekstMaat maat;
+    for (const TFamilie& f : kFamilies) {
+        ControleerLettertype(f.Naam);
+        for (const bool vet : {false, true}) {
+            TLettertype font;
+            font.Naam = std::string(f.Naam);
+            font.Grootte = 10;
+            font.Vet = vet;
+            maat.Breedte(font, "Tolvane 0123456789");
+        }
+    }
+}
+
 void TLayoutVrij::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
 struct TTekstMaat::Impl {

@@ -29,6 +29,13 @@ std::string LettertypeFamilie(std::string_view naam);
 // have the family of `naam`. Known families are remembered for the process.
 void ControleerLettertype(std::string_view naam);
 
+// What a report's first text would otherwise start while the report is drawn: the font
+// configuration, the font map and the two families of the pages, each checked (EFout naming a
+// missing one). A door calls it before it draws, once its other outputs are in place: a library
+// thread that cannot start then costs nothing that is written. Memory that runs out raises
+// std::bad_alloc where the libraries let it be seen.
+void BereidTekstVoor();
+
 // No line of a page holds more than this many bytes of a text (an A4 line holds some 450 of the
 // narrowest glyphs at 6 pt, each up to 4 bytes). The canvases measure, draw and record a text
 // only up to here, cut on a character's boundary, so a text's length costs nothing past what a

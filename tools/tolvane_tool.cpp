@@ -802,6 +802,7 @@ int main(int argc, char** argv) {
     argv = args.data();
     tolvane::tool::ZetEditieOptie(gEditieOptie);
     tolvane::RuimTijdelijkeBestandenOpBijOnderbreking();
+    tolvane::BeperkGeheugenVanDraden();
     // A pipe or device among the files would hold a command for ever; folders are options' values.
     for (int i = 2; i < argc; ++i)
         if (const std::string fout = tolvane::tool::GeenGewoonBestand(argv[i]);
