@@ -55,6 +55,10 @@ struct TRapportGegevens {
     std::string ProgOmschr, VersieNr, VersieDatum;
     const TSchermInvoer* SchermInvoer = nullptr;
     const TRekenInvoer* RekenInvoer = nullptr;  // the navigator edition: the prognosis set
+    // The edition the report was calculated as, where the calculation input's release is not it
+    // (a navigator document calculated as qf_standaard): the report's kind, its titles and its
+    // pages follow it. Absent: the calculation input's release.
+    std::optional<TRelease> Editie;
     const TRekenUitvoer* RekenUitvoer = nullptr;
     const TRekenInvoer* RekenInvoerAct = nullptr;  // the navigator edition: the actual set
     const TRekenUitvoer* RekenUitvoerAct = nullptr;
@@ -154,6 +158,7 @@ public:
     const TSchermInvoer& Scherm;
     const TRekenInvoer& Invoer;
     const TRekenUitvoer& Uitvoer;
+    const TRelease Editie;  // RapportEditie: what the pages' kind and titles follow
     TCanvas& Canvas;
     const std::int32_t Pagina;
     int W = 0, H = 0;
@@ -303,6 +308,9 @@ private:
     void ZetStijl(int grootte, bool vet, bool cursief = false);
     void VoerSom(std::string_view label, int n, std::span<const RecVoorraadPartijRap> partijen, bool alleenAankoop);
 };
+
+// The edition a report is drawn as: its data's, else its calculation input's release.
+TRelease RapportEditie(const TRapportGegevens& g);
 
 // Pages of the report of this plan: the full cycle report from the section choice, the ZUZ
 // and BEA reports their fixed pages and the feed pages of parts 1 and 2, the navigator 13.
