@@ -167,6 +167,7 @@ void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     // The measure keeps the layout: a text measured or drawn before is drawn without shaping it again.
     const TLayoutRef gehouden = FMaat.Layout(Font, tekst);
     PangoLayout* layout = gehouden.get();
+    y += FMaat.Verschuiving(Font, layout);
     if (Brush.Stijl == TStijl::Vol) {
         PangoRectangle logisch{};
         pango_layout_get_extents(layout, nullptr, &logisch);

@@ -438,7 +438,8 @@ const TKengetal kKengetallen[] = {
     {3, "Voordeel bedrijfsspecifieke excretie: stikstof", "", Kg<&U::ScoreZuz, 1>, "0", TKgSoort::Voordeel},
     {3, "Voordeel bedrijfsspecifieke excretie: fosfaat", "", Kg<&U::ScoreZuz, 2>, "0", TKgSoort::Voordeel},
     {3, "Meetmelk per kg ZUZ-excretie: stikstof (kg)", "", Kg<&U::ScoreZuz, 5>, "0", TKgSoort::Melkvee},
-    {3, "Meetmelk per kg ZUZ-excretie: fosfaat (kg)", "", Kg<&U::ScoreZuz, 6>, "0.0", TKgSoort::Melkvee},
+    // Whole kilograms, as the years it averages are published.
+    {3, "Meetmelk per kg ZUZ-excretie: fosfaat (kg)", "", Kg<&U::ScoreZuz, 6>, "0", TKgSoort::Melkvee},
     {4, "Benutting: stikstof (%)", "", Kg<&U::ScoreBenutN, 2>, "0"},
     {4, "Benutting: fosfaat (%)", "", Kg<&U::ScoreBenutP, 2>, "0"},
     {5, "Benutting: stikstof (%)", "", Kg<&U::ScoreBenutN, 4>, "0"},

@@ -59,8 +59,13 @@ public:
     // shaped once however many canvases measure it.
     int Breedte(const TLettertype& font, std::string_view tekst);
     // The layout of the text in the font, shaped once in the process and kept: a text that
-    // recurs on a document's pages, or in the next document, is drawn from one layout.
+    // recurs on a document's pages, or in the next document, is drawn from one layout. A
+    // character no font of the system has is "?" in it.
     TLayoutRef Layout(const TLettertype& font, std::string_view tekst);
+    // How far (twips, up when negative) a layout of the font is drawn from its place so that its
+    // baseline is that of the font's own letters: a character from another font with a taller
+    // ascent (a name in Chinese) would push its line's baseline down and the text off its line.
+    int Verschuiving(const TLettertype& font, PangoLayout* layout);
 
 private:
     struct Impl;
