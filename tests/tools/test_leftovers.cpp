@@ -22,7 +22,7 @@ using namespace tolvane::test;
 
 namespace {
 
-const std::string kZand = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+const std::string kZandAchtergelaten = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
 
 // The number of a process that has ended.
 pid_t GeeindigdProces() {
@@ -41,10 +41,10 @@ TEST(Achtergelaten, DeVolgendeRunVanElkeDeurRuimtOpWatEenGestopteRunVanOnsAchter
         std::vector<std::string> Opdracht;
         const char* Doel;  // the file being written when the limit stops the run
     } deuren[] = {
-        {"tolvane-reken", {kReken, "--uit", uit, kZand}, "zandhoeve_melkvee_zand_beweiden_out.xml"},
-        {"tolvane-check --tvn", {kCheck, "--kort", "--tvn", uit, "--log", (map / "check.log").string(), kZand},
+        {"tolvane-reken", {kReken, "--uit", uit, kZandAchtergelaten}, "zandhoeve_melkvee_zand_beweiden_out.xml"},
+        {"tolvane-check --tvn", {kCheck, "--kort", "--tvn", uit, "--log", (map / "check.log").string(), kZandAchtergelaten},
          "Zandhoeve 2025.tvn"},
-        {"tolvane-tool invoerxml", {kTool, "invoerxml", kZand, "--uit", uit}, "zandhoeve_melkvee_zand_beweiden_inp.xml"},
+        {"tolvane-tool invoerxml", {kTool, "invoerxml", kZandAchtergelaten, "--uit", uit}, "zandhoeve_melkvee_zand_beweiden_inp.xml"},
     };
     // A user's hidden files, one of them of the shape our temporaries had before they were marked.
     const std::vector<std::string> vanGebruiker = {".aantekeningen~2024", ".rapport.pdf~77777.backup01",

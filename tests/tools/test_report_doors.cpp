@@ -15,26 +15,26 @@ using namespace tolvane::test;
 
 namespace {
 
-const std::string kZand = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
-const std::string kNavigator = TOLVANE_EXAMPLES "/navigator/zandhoeve_navigator.xml";
-const std::string kLsan = "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES " ";
+const std::string kZandRapportDeur = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+const std::string kNavigatorRapportDeur = TOLVANE_EXAMPLES "/navigator/zandhoeve_navigator.xml";
+const std::string kLsanRapportDeur = "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES " ";
 
-std::string Geciteerd(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string TussenAanhalingstekens(const fs::path& p) { return "'" + p.string() + "'"; }
 
 TEST(RapportDeuren, GeenRapportGevraagdOfGeenPlaatsVoorHetRapportZeggenBeideDeurenGelijk) {
     TijdelijkeMap map;
     // The sand farm asking for no report (rapportnr -1).
-    std::string tekst = Lees(kZand);
+    std::string tekst = Lees(kZandRapportDeur);
     const std::string keuze = "<rapportnr>2</rapportnr>";
     ASSERT_NE(tekst.find(keuze), std::string::npos);
     tekst.replace(tekst.find(keuze), keuze.size(), "<rapportnr>-1</rapportnr>");
     std::ofstream(map / "geen.xml") << tekst;
     const std::string geen = "plan 1: geen rapport: het document vraagt er geen (rapportnr -1)";
-    const Uitvoer reken = Voer(kLsan + kReken + " --rapport --uit " + Geciteerd(map / "uit") + " " + Geciteerd(map / "geen.xml"));
+    const Uitvoer reken = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(map / "uit") + " " + TussenAanhalingstekens(map / "geen.xml"));
     EXPECT_EQ(reken.Code, 0) << reken.Tekst;
     EXPECT_NE(reken.Tekst.find(geen), std::string::npos) << reken.Tekst;
     EXPECT_TRUE(fs::is_regular_file(map / "uit" / "geen_out.xml"));
-    const Uitvoer tool = Voer(kLsan + kTool + " rapport " + Geciteerd(map / "geen.xml") + " --pdf " + Geciteerd(map / "r.pdf"));
+    const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport " + TussenAanhalingstekens(map / "geen.xml") + " --pdf " + TussenAanhalingstekens(map / "r.pdf"));
     EXPECT_EQ(tool.Code, 0) << tool.Tekst;
     EXPECT_NE(tool.Tekst.find(geen), std::string::npos) << tool.Tekst;
     for (const auto& e : fs::recursive_directory_iterator(map.Pad()))
@@ -45,14 +45,14 @@ TEST(RapportDeuren, GeenRapportGevraagdOfGeenPlaatsVoorHetRapportZeggenBeideDeur
     fs::create_directories(rapport);
     fs::create_directories(pdf);
     const std::string mapFout = "\" niet schrijven: dat is een map, geen bestand";
-    const Uitvoer rekenMap = Voer(kLsan + kReken + " --rapport --uit " + Geciteerd(map / "uit") + " " + kZand);
+    const Uitvoer rekenMap = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(map / "uit") + " " + kZandRapportDeur);
     EXPECT_EQ(rekenMap.Code, 1) << rekenMap.Tekst;
     EXPECT_NE(rekenMap.Tekst.find("PDF-rapport " + rapport.string() + " niet gemaakt: Kan bestand \"" +
                                   rapport.string() + mapFout),
               std::string::npos)
         << rekenMap.Tekst;
     EXPECT_TRUE(fs::is_regular_file(map / "uit" / "zandhoeve_melkvee_zand_beweiden_out.xml"));
-    const Uitvoer toolMap = Voer(kLsan + kTool + " rapport " + kZand + " --pdf " + Geciteerd(pdf));
+    const Uitvoer toolMap = Voer(kLsanRapportDeur + kTool + " rapport " + kZandRapportDeur + " --pdf " + TussenAanhalingstekens(pdf));
     EXPECT_EQ(toolMap.Code, 1) << toolMap.Tekst;
     EXPECT_NE(toolMap.Tekst.find("Kan bestand \"" + pdf.string() + mapFout), std::string::npos) << toolMap.Tekst;
     for (const std::string& t : {rekenMap.Tekst, toolMap.Tekst}) EXPECT_EQ(t.find("Is a directory"), std::string::npos);
@@ -76,11 +76,11 @@ TEST(RapportDeuren, EenRapportIsVanDeEditieWaarinHetIsBerekend) {
         SCOPED_TRACE(g.Editie);
         const std::string editie = *g.Editie ? std::string(" --editie ") + g.Editie : "";
         const fs::path uit = map / (std::string("uit") + g.Editie);
-        const Uitvoer reken = Voer(kLsan + kReken + editie + " --rapport --uit " + Geciteerd(uit) + " " + kNavigator);
+        const Uitvoer reken = Voer(kLsanRapportDeur + kReken + editie + " --rapport --uit " + TussenAanhalingstekens(uit) + " " + kNavigatorRapportDeur);
         EXPECT_EQ(reken.Code, 0) << reken.Tekst;
         EXPECT_NE(reken.Tekst.find("zandhoeve_navigator_1_rap0.pdf " + std::string(g.Paginas)), std::string::npos)
             << reken.Tekst;
-        const Uitvoer tool = Voer(kLsan + kTool + " rapport" + editie + " " + kNavigator + " --teken");
+        const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport" + editie + " " + kNavigatorRapportDeur + " --teken");
         EXPECT_EQ(tool.Code, 0) << tool.Tekst;
         EXPECT_NE(tool.Tekst.find("\"" + std::string(g.Titel) + "\"\n"), std::string::npos);
         EXPECT_EQ(Tel(tool.Tekst, "\"" + std::string(g.Voet)), Tel(tool.Tekst, "\"versie "));
