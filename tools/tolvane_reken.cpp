@@ -7,14 +7,16 @@
 // With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
 // k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
 // document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
-// plan number counts the file's plans from 1; the reports take their names with the file's
-// document, so a file whose document is not written leaves none (and says so). The program of
+// plan number counts the file's plans from 1. The reports are drawn last, once every document of
+// the run and the signal list are in place, so a report that cannot be drawn costs none of them;
+// a file whose document is not written gets no report (and says so). The program of
 // each file follows from its root element (tools/document_run.h); --programma chooses one, and a
 // file whose family it does not take is refused with a message naming both.
 //
 // The edition calculated as is --editie's, else TOLVANE_EDITIE's, else the family's full edition
 // (vum_intern, zuz_intern, qf_navigator); what the edition leaves out of a plan is said once per
-// plan (input/edition_scope.h), and the output document and report footer name the edition.
+// plan (input/edition_scope.h), and the output document and report footer name the edition; the
+// report is that edition's.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--editie EDITIE] [--samenvatting]
 //                 [--rapport] FILE...
@@ -23,9 +25,9 @@
 // gets <file>_2 for its document and reports), a run that would replace one of its inputs is
 // refused, and the run holds its folder so that a second run on it is refused.
 //
-// Exit code 0 when every plan completed and every document was written, 1 otherwise (a dump
-// table that kept a row out, a folder another run holds), 2 on wrong use or a run that would
-// replace one of its inputs.
+// Exit code 0 when every plan completed and every document and report was written, 1 otherwise
+// (a dump table that kept a row out, a folder another run holds), 2 on wrong use or a run that
+// would replace one of its inputs.
 
 #include <fcntl.h>
 #include <sys/file.h>
