@@ -274,6 +274,12 @@ private:
     bool weghalen_ = false;  // the temporary file is there and not placed
 };
 
+// Why a report was not made: memory that ran out while its plan was read or calculated again is
+// the report's lack of memory, as while it is drawn (the document was calculated).
+std::string RapportOorzaak(const std::exception& e) {
+    return dynamic_cast<const std::bad_alloc*>(&e) ? std::string(kRapportGeheugenOp) : e.what();
+}
+
 // What a report brought down by its drawing leaves: nothing else of the run is lost.
 constexpr const char* kAlIngeschreven = "; de uitvoerdocumenten en de signaleringen zijn wel geschreven";
 
@@ -504,7 +510,7 @@ bool TekenRapportenVan(const TOpties& opties, const TRapportBestand& b, TNormen&
         const TOpgehoudenMeldingen houd;
         plannen = std::make_unique<TInvoerPlannen>(b.Bestand, normen, b.Programma, &stil);
     } catch (const std::exception& e) {
-        for (const TRapportPlan& p : b.Plannen) elk(p, FoutOorzaak(e));
+        for (const TRapportPlan& p : b.Plannen) elk(p, RapportOorzaak(e));
         return false;
     }
     TRunInstelling instelling = RunInstelling(opties.Editie, "");
@@ -540,13 +546,15 @@ bool TekenRapportenVan(const TOpties& opties, const TRapportBestand& b, TNormen&
             RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen->HistorieVan(plan->Invoer, normen),
                               reken, normen, instelling, jaar);
         } catch (const std::exception& e) {
-            elk(p, FoutOorzaak(e));
+            elk(p, RapportOorzaak(e));
             continue;
         }
         if (!jaar.Compleet) {
             std::string waarom = "de berekening is niet compleet";
             if (jaar.Fout) try {
                     std::rethrow_exception(jaar.Fout);
+                } catch (const std::bad_alloc& e) {
+                    waarom = RapportOorzaak(e);
                 } catch (const std::exception& e) {
                     waarom += ": " + FoutOorzaak(e);
                 }
@@ -576,7 +584,7 @@ bool TekenRapporten(const TOpties& opties, const std::vector<TRapportBestand>& b
     try {
         BereidTekstVoor();
     } catch (const std::exception& e) {
-        const std::string waarom = dynamic_cast<const std::bad_alloc*>(&e) ? std::string(kRapportGeheugenOp) : e.what();
+        const std::string waarom = RapportOorzaak(e);
         for (const TRapportBestand& b : bestanden)
             for (const TRapportPlan& p : b.Plannen)
                 for (const auto& [k, naam] : p.Rapporten) MeldNu("PDF-rapport " + naam + " niet gemaakt: " + waarom, getoond);

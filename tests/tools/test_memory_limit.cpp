@@ -5,8 +5,9 @@
 // door says the same and leaves nothing behind.
 //
 // The limits are measured, not guessed: one run without a limit gives the address space in use
-// when the documents and the signal list are in place and at the end of the reports; the runs
-// under a limit take three points between. An address checker reserves terabytes of shadow
+// when the documents and the signal list are in place and at the end of the reports (for the
+// tool: at the end of its calculation alone and of its report); the runs under a limit take three
+// points between. An address checker reserves terabytes of shadow
 // memory, which no address-space limit admits: under it the test skips itself (the clang stage of
 // CI, a plain build, runs it).
 
@@ -99,7 +100,12 @@ TEST(RapportOnderGeheugendruk, HetUitvoerdocumentEnDeSignaleringenBlijvenHeel) {
     // would lie on the measure's noise.
     ASSERT_GT(reken.Einde, reken.BijBestand + 6 * 1024 * 1024)
         << reken.BijBestand / 1048576 << " MB, " << reken.Einde / 1048576 << " MB";
+    // The tool's need without its report is that of its calculation alone (`reken`), in the same
+    // program.
+    const TGebruik toolReken = Meet({kTool, "reken", kZand}, {});
     const TGebruik tool = Meet({kTool, "rapport", kZand, "--pdf", (map / "vrij.pdf").string()}, {});
+    ASSERT_GT(tool.Einde, toolReken.Einde + 6 * 1024 * 1024)
+        << toolReken.Einde / 1048576 << " MB, " << tool.Einde / 1048576 << " MB";
 
     for (const double deel : {0.15, 0.45, 0.75}) {
         const rlim_t grens = static_cast<rlim_t>(reken.BijBestand + deel * (reken.Einde - reken.BijBestand));
@@ -114,8 +120,7 @@ TEST(RapportOnderGeheugendruk, HetUitvoerdocumentEnDeSignaleringenBlijvenHeel) {
         EXPECT_EQ(VerborgenBestanden(uit), std::vector<std::string>{});
 
         // The tool's door: the same between its calculation and its report.
-        const rlim_t toolGrens =
-            static_cast<rlim_t>(reken.BijBestand + deel * (std::max(tool.Einde, reken.BijBestand) - reken.BijBestand));
+        const rlim_t toolGrens = static_cast<rlim_t>(toolReken.Einde + deel * (tool.Einde - toolReken.Einde));
         const fs::path pdf = uit / "tool.pdf";
         const TKindUitslag t = VoerOnderGrens({kTool, "rapport", kZand, "--pdf", pdf.string()}, RLIMIT_AS, toolGrens);
         EXPECT_NE(t.Status, 0) << t.Tekst;
