@@ -284,7 +284,11 @@ void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
     if (nr >= lijst.size()) return;
     const std::string bestand = lijst[nr];
     lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
-    if (!fs::exists(bestand)) return;
+    if (!fs::exists(bestand)) {
+        ToonMelding("Bestand " + bestand + " bestaat niet meer en is uit de lijst met recente bestanden gehaald.",
+                    mtInformation, mbOK);
+        return;
+    }
     try {
         LeesTvnInvoer(bestand);
     } catch (const std::exception& e) {
@@ -294,7 +298,8 @@ void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
 
 bool TBestandCommandos::VraagOpslaan() {
     if (!venster_.FIsOpgeslagen) {
-        switch (ToonMelding("Bestand " + venster_.FBestandNaam + " opslaan ?", mtConfirmation, mbYesNoCancel)) {
+        const std::string& naam = venster_.FBestandNaam;
+        switch (ToonMelding("Bestand " + (naam.empty() ? "" : naam + " ") + "opslaan ?", mtConfirmation, mbYesNoCancel)) {
             case mrYes: MitOpslaanClick(); break;
             case mrNo: venster_.FIsOpgeslagen = true; break;
             default: break;
@@ -305,13 +310,15 @@ bool TBestandCommandos::VraagOpslaan() {
 
 // --- Input documents ----------------------------------------------------------------------------
 
-void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string& eigen) {
-    // Another file of that name is not overwritten unasked; the window's own file before the
-    // document was read is its own.
-    if (naam != eigen && fs::exists(naam) &&
+void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
+    // A saved farm of that name is never replaced unasked, the window's own file no more than
+    // another: it may hold edits the document does not. Declined, the farm read stays in the
+    // window without a file, so that saving asks for a name instead of replacing it after all.
+    if (fs::exists(naam) &&
         ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
-        venster_.FBestandNaam = naam;
-        ZetTitelBestand(naam);
+        venster_.FBestandNaam.clear();
+        ZetTitelBestand("");
+        venster_.FIsOpgeslagen = false;
         return;
     }
     venster_.FBestandNaam = naam;
@@ -329,7 +336,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
         return;
     }
     bool h1 = false, h2 = false;
-    const std::string eigen = venster_.FBestandNaam;
     struct TAfsluiten {
         TBestandCommandos& c;
         bool& h1;
@@ -371,7 +377,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
             navigator_->SetSchermInvoerProg(prog->Invoer);
             BerekenNavigator();
             ToonNavigator(best_xml, 'A');
-            OpslaanNaXml(laatste, eigen);
+            OpslaanNaXml(laatste);
         }
     } else {
         const TPlan* actueel = nullptr;
@@ -395,7 +401,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
                                         "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." +
                                         "\n" + "Controleer de invoer op juistheid en consistentie.",
                                     mtError, mbOK);
-                    OpslaanNaXml(naam, eigen);
+                    OpslaanNaXml(naam);
                 } else if (nr == 1 || nr == 2) {
                     bool& hn = nr == 1 ? h1 : h2;
                     const std::string jaartal = std::to_string(p->Invoer.Jaartal);

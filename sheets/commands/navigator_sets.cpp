@@ -58,6 +58,13 @@ void TBestandCommandos::RbtNavigatorClick() {
 void TBestandCommandos::BtnActToProgClick() {
     SchermNaarSet();
     if (!navigator_->FSchermInvoerAct.IsBestNavigator) return;
+    // A prognosis already filled is lost with one click, while the screen may show the actual
+    // set and so show nothing of it: asked first.
+    if (navigator_->FSchermInvoerProg.IsBestNavigator &&
+        ToonMelding("De jaarprognose invoer wordt overschreven met de gerealiseerde invoer en kan niet meer worden "
+                    "teruggehaald.\nKopiëren?",
+                    mtConfirmation, mbYesNo) != mrYes)
+        return;
     navigator_->SetSchermInvoerProg(navigator_->FSchermInvoerAct);
     if (venster_.FIsJaarprognose) BestandNaarScherm(navigator_->FSchermInvoerProg);
 }

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QDialog>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -36,20 +37,24 @@
 
 #include "desktop/about_view.h"
 #include "desktop/batch_menu.h"
+#include "desktop/message_window.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
+#include "input/native_file_norms.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/window_assembly.h"
 #include "sheets/program/editions.h"
 #include "sheets/window/captions.h"
 #include "sheets/window/inventory.h"
 #include "shipped_norms.h"
+#include "test_support.h"
 #include "xml/import.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
@@ -923,6 +928,96 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
         EXPECT_TRUE(getoond("SpeOppBlijGras")) << waar;
         geenVerborgenControlGetoond(waar);
     }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The message boxes of the program as they come, each answered: "Nee" to a question, OK to the rest.
+class TVragenMetNee {
+public:
+    TVragenMetNee() {
+        ZetMeldingVenster(&venster_);
+        QObject::connect(&klok_, &QTimer::timeout, [this] {
+            auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!doos) return;
+            teksten.push_back(doos->text().toStdString());
+            if (QAbstractButton* nee = doos->button(QMessageBox::No)) nee->click();
+            else doos->accept();
+        });
+        klok_.start(10);
+    }
+    ~TVragenMetNee() { ZetMeldingVenster(nullptr); }
+    std::vector<std::string> teksten;
+
+private:
+    TQtMeldingVenster venster_;
+    QTimer klok_;
+};
+
+struct TXmlKiezer : IBestandDialogen {
+    std::string xml;
+    std::optional<std::string> OpenenXml() override { return xml; }
+};
+
+// "xml <" read twice never replaces the farm saved in between without asking, though it is now
+// the window's own file; declined, the edit stays on disk. The navigator's copy of the actual
+// set over a filled prognosis asks too; declined, the prognosis stays.
+TEST_F(Weergave, XmlInlezenEnKopierenVragenVoorTeVervangen) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    KoppelNormen(venster, *normen);
+    const test::TMapVoorTest map("tolvane_weergave");
+    TXmlKiezer kiezer;
+    kiezer.xml = (map.Pad() / "esch.xml").string();
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml", kiezer.xml);
+    TBestandCommandos commandos(venster, *normen, kiezer);
+    venster.FVersie6 = 202505;  // the document's year, so its native file is written
+    auto klik = [&](TVensterWeergave& w, const char* naam) {
+        auto* k = qobject_cast<QAbstractButton*>(w.Widget(naam));
+        ASSERT_TRUE(k) << naam;
+        k->click();
+        QApplication::processEvents();
+    };
+    const std::string tvn = (map.Pad() / "Zandhoeve 2025.tvn").string();
+    {
+        TVragenMetNee vragen;
+        klik(*weergave, "BtnInlezenXML");
+        ASSERT_EQ(venster.FBestandNaam, tvn);
+        Widget<QLineEdit>("EdtOmschrijving")->setText("Maatschap De Esch EDIT");
+        emit Widget<QLineEdit>("EdtOmschrijving")->editingFinished();
+        klik(*weergave, "BtnOpslaan");
+        vragen.teksten.clear();
+        klik(*weergave, "BtnInlezenXML");
+        EXPECT_NE(std::find(vragen.teksten.begin(), vragen.teksten.end(), "Bestand " + tvn + " bestaat al.\nOverschrijven?"),
+                  vragen.teksten.end());
+    }
+    TPlanLijst gelezen;
+    LeesInvoerBestand(tvn, gelezen, *normen, venster.Release(), venster.Programma());
+    ASSERT_EQ(gelezen.size(), 1u);
+    EXPECT_EQ(gelezen[0]->Invoer.Omschrijving, "Maatschap De Esch EDIT");
+
+    const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
+    THoofdvenster& nav = *navGemaakt;
+    KoppelNormen(nav, *normen);
+    nav.BeginToestand();
+    nav.FVersie6 = 202505;
+    TVensterWeergave navWeergave(nav);
+    kiezer.xml = (map.Pad() / "nav.xml").string();
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/navigator/zandhoeve_navigator.xml", kiezer.xml);
+    TBestandCommandos navCommandos(nav, *normen, kiezer);
+    TVragenMetNee vragen;
+    klik(navWeergave, "BtnInlezenXML");
+    ASSERT_TRUE(navCommandos.Navigator().FSchermInvoerProg.IsBestNavigator);
+    const float prognose = navCommandos.Navigator().FSchermInvoerProg.Melk_LevFabriek.KgMelk;
+    ASSERT_NE(prognose, navCommandos.Navigator().FSchermInvoerAct.Melk_LevFabriek.KgMelk);
+    vragen.teksten.clear();
+    klik(navWeergave, "BtnActToProg");
+    ASSERT_EQ(vragen.teksten.size(), 1u);
+    EXPECT_NE(vragen.teksten[0].find("Kopiëren?"), std::string::npos) << vragen.teksten[0];
+    EXPECT_EQ(navCommandos.Navigator().FSchermInvoerProg.Melk_LevFabriek.KgMelk, prognose);
 }
 
 }  // namespace
