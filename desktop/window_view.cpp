@@ -1055,8 +1055,9 @@ void TVensterWeergave::MaakMenus() {
             recent->clear();
             const std::vector<std::string>& lijst = venster_.BestandHistorie;
             for (std::size_t i = 0; i < lijst.size(); ++i) {
-                const std::string naam = std::filesystem::path(lijst[i]).filename().string();
-                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " " + naam));
+                // An "&" of the file's own name is shown, not taken as the item's key.
+                const QString naam = Q(std::filesystem::path(lijst[i]).filename().string()).replace("&", "&&");
+                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " ") + naam);
                 a->setToolTip(Q("Bestand " + lijst[i] + " openen"));
                 QObject::connect(a, &QAction::triggered, this, [this, i] {
                     Veilig([&] { commandos_->FhmBestandHistorieClick(i); });

@@ -141,6 +141,7 @@ public:
     void BtnScreeningClick();
 
 private:
+    void ZonderAantal();
     THoofdvenster& venster_;
     TExportCommandos& exports_;
     std::function<const THistorie*()> historie_;
