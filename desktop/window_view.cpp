@@ -176,13 +176,18 @@ public:
         return Invalid;
     }
     void fixup(QString& tekst) const override {
-        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), tekst.toStdString()))
+        getypt_ = tekst.toStdString();
+        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), *getypt_))
             tekst = QString::fromStdString(*t);
     }
+    // What the user typed before the end of the edit brought it within the limits (once), so the
+    // model can tell what it replaced.
+    std::optional<std::string> NeemGetypt() { return std::exchange(getypt_, std::nullopt); }
 
 private:
     const TControlModel& model_;
     int index_;
+    mutable std::optional<std::string> getypt_;
 };
 
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
@@ -438,7 +443,8 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             auto* e = new QLineEdit(ouder);
             e->setMaximumWidth(90);
             e->setAlignment(Qt::AlignRight);
-            e->setValidator(new TSpinValidator(m, index, e));
+            auto* validator = new TSpinValidator(m, index, e);
+            e->setValidator(validator);
             QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
                 Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
             });
@@ -447,8 +453,16 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             QObject::connect(e, &QLineEdit::textEdited, e, [this, index](const QString& tekst) {
                 Veilig([&] { venster_.Model().BegrensSpinInvoer(venster_.Model().Op(index), tekst.toStdString()); });
             });
-            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
-                Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetSpinInvoer(cc, e->text().toStdString()); });
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e, validator] {
+                const std::string tekst = validator->NeemGetypt().value_or(e->text().toStdString());
+                bool aangepast = false;
+                Gebruiker(index, [&](TControlModel& mm, TControl& cc) {
+                    mm.ZetSpinInvoer(cc, tekst);
+                    aangepast = cc.kleur == kleur_fout;
+                });
+                // The sheet's check that follows judges the value the field now holds, not the
+                // one typed: the mark of a replaced value stays until the next edit.
+                if (aangepast) venster_.Model().ZetKleur(venster_.Model().Op(index), kleur_fout);
             });
             w = e;
             break;

@@ -172,7 +172,8 @@ public:
     // The value when visible and not empty, else 0.
     double SpinWaardeZichtbaar(const TControl& c) const;
     // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set and a
-    // mark of refused input goes; a text the spin refuses changes nothing (false).
+    // mark of refused input goes; a text the spin refuses changes nothing (false). A number the
+    // limits replaced (below the minimum) is marked and told.
     bool ZetSpinInvoer(TControl& c, std::string_view tekst);
     // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
     // the user sees why nothing changed.

@@ -275,6 +275,22 @@ TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     typ("120");
     EXPECT_EQ(koeien.tekst, "120,0");
     EXPECT_NE(koeien.kleur, kleur_fout);
+
+    // Below the minimum, which only the end of the edit can tell: raised to it, marked and told
+    // as above the maximum; a value the rounding brings onto the minimum is no such value.
+    venster.Model().ZetGrenzen(koeien, 10, 1000);
+    meldingen.teksten.clear();
+    typ("5");
+    EXPECT_EQ(koeien.tekst, "10,0");
+    EXPECT_EQ(e->text(), "10,0");
+    EXPECT_EQ(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten,
+              std::vector<std::string>{"Melkvee / Koeien / Aanwezig (gemiddeld) (SpenKoe): waarde 5 aangepast naar minimum 10,0"});
+    meldingen.teksten.clear();
+    typ("9,96");
+    EXPECT_EQ(koeien.tekst, "10,0");
+    EXPECT_NE(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{});
     ZetDecimaalteken('.');
 }
 
