@@ -1,5 +1,6 @@
 #include "desktop/window_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -190,6 +191,12 @@ private:
     mutable std::optional<std::string> getypt_;
 };
 
+// The speed bar's links to the help pages and the maker's site.
+bool IsHulpKnop(const std::string& naam) {
+    return naam == "BtnProduktOndersteuning" || naam == "BtnHandleiding" || naam == "BtnOverzichtFAQ" ||
+           naam == "BtnAchtergrondInformatie";
+}
+
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
 QString Bijschrift(const std::string& s) { return Q(s); }
 
@@ -331,14 +338,39 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
         balk->setMovable(false);
         balk->setFloatable(false);
         balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
-        // The evaluation choice of the internal editions is wide and only for factor runs: it goes
-        // last, so that what does not fit is it, not the signal warning or the XML buttons.
+        // The screening's status and button show only after a screened calculation, and the
+        // evaluation choice of the internal editions is only for factor runs: they stand last,
+        // so that their showing moves no button a user is about to click.
         std::vector<int> volgorde = speedbar->kinderen;
-        std::stable_partition(volgorde.begin(), volgorde.end(), [&m](int k) { return m.Op(k).naam != "CbxEvaluatie"; });
+        auto achteraan = [&m](int k) {
+            const std::string& n = m.Op(k).naam;
+            return n == "CbxEvaluatie" ? 2 : n == "SttScreening" || n.rfind("ImgScreen", 0) == 0 || n == "BtnScreening" ? 1 : 0;
+        };
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) { return achteraan(a) < achteraan(b); });
+        // The help links stand in a bar of their own, on the same row while the window is wide
+        // enough for both and on a row below when it is not (PasBalkenAan).
+        auto* hulp = new QToolBar(this);
+        hulp->setObjectName("PnlSpeedbarHulp");
+        hulp->setMovable(false);
+        hulp->setFloatable(false);
+        hulp->setContextMenuPolicy(Qt::PreventContextMenu);
+        hulpBalk_ = hulp;
         for (int k : volgorde)
-            if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
+            if (QWidget* w = Maak(k, IsHulpKnop(m.Op(k).naam) ? hulp : balk)) {
+                // The bar's buttons as wide as their captions, the choice narrower than its longest
+                // item (its list unfolds whole): every command of every edition fits the bar of a
+                // window 1366 wide, the screening's with them.
+                if (auto* knop = qobject_cast<QPushButton*>(w)) knop->setMinimumWidth(0);
+                if (auto* keuze = qobject_cast<QComboBox*>(w)) {
+                    keuze->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                    keuze->setMinimumContentsLength(14);
+                }
+                snelbalk_[static_cast<std::size_t>(k)] = (IsHulpKnop(m.Op(k).naam) ? hulp : balk)->addWidget(KleurKnop(k, w));
+            }
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
+        balk_ = balk;
         addToolBar(Qt::TopToolBarArea, balk);
+        addToolBar(Qt::TopToolBarArea, hulp);
         setAnimated(false);  // the bar unfolds at once
     }
     tabs_ = static_cast<QTabWidget*>(Maak(m.Index(m.Control("TabTolvane")), midden));
@@ -382,6 +414,22 @@ QWidget* TVensterWeergave::Widget(std::string_view naam) const {
 std::string TVensterWeergave::GetoondOpschrift(std::string_view naam) const {
     const TControl* c = venster_.Model().Zoek(naam);
     return c ? opschrift_[static_cast<std::size_t>(venster_.Model().Index(*c))] : std::string();
+}
+
+void TVensterWeergave::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    PasBalkenAan();
+}
+
+void TVensterWeergave::PasBalkenAan() {
+    if (!balk_ || !hulpBalk_) return;
+    // What both bars need side by side: every widget they show, with their margins and handles.
+    const bool apart = balk_->sizeHint().width() + hulpBalk_->sizeHint().width() > width();
+    if (apart == toolBarBreak(hulpBalk_)) return;
+    if (apart)
+        insertToolBarBreak(hulpBalk_);
+    else
+        removeToolBarBreak(hulpBalk_);
 }
 
 void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig) {
@@ -428,7 +476,6 @@ QWidget* TVensterWeergave::KleurKnop(int index, QWidget* w) {
     } else {
         const QColor achter = naam == "BtnScreening" ? QColor(255, 119, 119) : palette().color(QPalette::Window);
         k = TColorButton::CreateAndReplace(knop, achter, QColor(), QColor());
-        k->setFixedWidth(160);
     }
     widgets_[static_cast<std::size_t>(index)] = k;
     return k;
@@ -1190,10 +1237,14 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         return;
     }
     // A tool bar shows and hides its widgets through their actions.
-    if (QAction* a = snelbalk_[i])
-        a->setVisible(c.zichtbaar);
-    else
+    if (QAction* a = snelbalk_[i]) {
+        if (a->isVisible() != c.zichtbaar) {
+            a->setVisible(c.zichtbaar);
+            PasBalkenAan();
+        }
+    } else {
         w->setVisible(blok_[i] ? InTabelGetoond(i) : c.zichtbaar);
+    }
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (QWidget* bij = bijschrift_[i]) {
@@ -1224,7 +1275,16 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     }
     if (QWidget* blok = blok_[i])
         if (const auto leden = blokLeden_.find(blok); leden != blokLeden_.end()) blok->setVisible(IetsGetoond(leden->second));
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(Opschrift(c)));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(Q(Opschrift(c)));
+        if (snelbalk_[i] && c.naam != "BtnControle") {
+            const int breedte = b->fontMetrics().horizontalAdvance(b->text()) + 14;
+            if (b->width() != breedte || b->minimumWidth() != breedte) {
+                b->setFixedWidth(breedte);
+                PasBalkenAan();
+            }
+        }
+    }
     if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(Opschrift(c)));
     // A colour button shows the model's colour as its face, hovered or not.
     if (auto* kb = dynamic_cast<TColorButton*>(w)) {
@@ -1264,6 +1324,8 @@ void TVensterWeergave::ToonWaarde(const TControl& c) {
         if (k->count() != static_cast<int>(c.items.size())) {
             k->clear();
             for (const std::string& item : c.items) k->addItem(Q(item));
+            // The bar's narrow choice unfolds as wide as its longest item.
+            if (snelbalk_[static_cast<std::size_t>(m.Index(c))]) k->view()->setMinimumWidth(k->view()->sizeHintForColumn(0) + 24);
         }
         k->setCurrentIndex(c.index);
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {

@@ -376,7 +376,9 @@ TEST_F(Weergave, SnelbalkKnoppenHebbenHunKleuren) {
     ASSERT_TRUE(signalen && screening && controle);
     EXPECT_EQ(signalen->BackColor(), weergave->palette().color(QPalette::Window));
     EXPECT_EQ(signalen->HoverColor(), signalen->BackColor());
-    EXPECT_EQ(signalen->width(), 160);
+    // As wide as its caption, a count and all.
+    venster.Model().ZetBijschrift(venster.C("BtnSignalering"), "Toon signaleringen (132)");
+    EXPECT_GE(signalen->width(), signalen->fontMetrics().horizontalAdvance("Toon signaleringen (132)") + 8);
     EXPECT_EQ(screening->BackColor(), QColor(255, 119, 119));
     EXPECT_EQ(controle->BackColor(), QColor(0xA6, 0xCA, 0xF0));
     EXPECT_EQ(controle->ForeColor(), QColor(Qt::black));
@@ -782,8 +784,9 @@ TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
 }
 
 // The window fits a screen of 1366 x 768 in every edition: its speed bar is no wider than the
-// window, and a command that does not fit is reached through the bar's extension; the signal
-// button, with its warning colour, and the XML buttons are on the bar itself.
+// window, and every control the bar shows stands on the bar itself, with the screening's status,
+// count and warning counts of a calculated farm as much as without; the screening showing moves
+// none of the other buttons, so a click meant for one lands on it.
 TEST_F(Weergave, VensterPastOpEenKleinScherm) {
     for (const TEditie& e : Edities()) {
         const auto vGemaakt = MaakHoofdvenster(e);
@@ -797,26 +800,39 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
         if (!balk) continue;
         w.resize(1366, 768);
         w.show();
-        QApplication::processEvents();
-        std::vector<std::string> onbereikbaar;
-        QToolButton* verder = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
-        std::vector<std::string> ingeklapt;
-        for (const char* n : {"BtnSignalering", "BtnInlezenXML", "BtnUitvoerXML"})
-            if (v.C(n).zichtbaar && !(w.Widget(n) && w.Widget(n)->isVisible())) ingeklapt.push_back(n);
-        EXPECT_EQ(ingeklapt, std::vector<std::string>{}) << editie;
-        bool uitgeklapt = false;
-        for (int k : v.C("PnlSpeedbar").kinderen) {
-            const TControl& c = v.Model().Op(k);
-            QWidget* knop = w.Widget(c.naam);
-            if (!c.zichtbaar || !knop || knop->isVisible()) continue;
-            if (!uitgeklapt && verder && verder->isVisible()) {
-                verder->click();
-                QApplication::processEvents();
-                uitgeklapt = true;
+        TControlModel& m = v.Model();
+        // The counts of a calculated farm, as wide as they come.
+        m.ZetBijschrift(v.C("BtnSignalering"), "Toon signaleringen (132)");
+        std::map<std::string, int> plek;
+        const bool screening = v.C("ChkScreenen").zichtbaar;
+        for (const bool metScreening : {false, true}) {
+            if (metScreening && !screening) continue;
+            const std::string waar = editie + (metScreening ? " met screening" : "");
+            if (metScreening) {
+                m.ZetVink(v.C("ChkScreenen"), TVinkStand::aan);
+                for (const char* n : {"SttScreening", "ImgScreenRed", "BtnScreening"}) m.ZetZichtbaar(v.C(n), true);
+                m.ZetBijschrift(v.C("BtnScreening"), "Toon screening (19)");
             }
-            if (!knop->isVisible()) onbereikbaar.push_back(c.naam);
+            QApplication::processEvents();
+            std::vector<std::string> ingeklapt;
+            for (int k : v.C("PnlSpeedbar").kinderen) {
+                const TControl& c = m.Op(k);
+                QWidget* knop = w.Widget(c.naam);
+                if (!c.zichtbaar || !knop) continue;
+                // On the tool bar it stands in (the help links may have a row of their own), within it.
+                auto* eigen = qobject_cast<QToolBar*>(knop->parentWidget());
+                if (!knop->isVisible() || !eigen || !eigen->rect().contains(QRect(knop->mapTo(eigen, QPoint(0, 0)), knop->size())) ||
+                    !w.rect().contains(QRect(knop->mapTo(&w, QPoint(0, 0)), knop->size())))
+                    ingeklapt.push_back(c.naam);
+                else if (c.naam.rfind("Btn", 0) == 0 && c.naam != "BtnScreening") {
+                    const int x = knop->mapTo(&w, QPoint(0, 0)).x();
+                    if (!plek.emplace(c.naam, x).second) {
+                        EXPECT_EQ(plek[c.naam], x) << waar << ": " << c.naam << " verschoven";
+                    }
+                }
+            }
+            EXPECT_EQ(ingeklapt, std::vector<std::string>{}) << waar;
         }
-        EXPECT_EQ(onbereikbaar, std::vector<std::string>{}) << editie;
         w.hide();
     }
 }
