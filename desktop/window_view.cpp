@@ -517,6 +517,16 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         case TSoortControl::edit: {
             auto* e = new QLineEdit(ouder);
             e->setMaximumWidth(220);
+            if (!c.ingeschakeld) {
+                // A figure the sheets derive, which the design gives no typing: as wide as a
+                // number field and aligned as one, so a column of them and of number fields
+                // lines up, its text as readable as theirs on the colour of a computed value.
+                e->setMaximumWidth(90);
+                e->setAlignment(Qt::AlignRight);
+                QPalette p = e->palette();
+                p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+                e->setPalette(p);
+            }
             QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
                 Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetTekst(cc, e->text().toStdString()); });
             });

@@ -320,11 +320,7 @@ void TSheetRegels::ChkPerc_VruchtwClick() {
     Zichtbaar("PnlTeeltKoto0", !perceel);
 }
 
-void TSheetRegels::ChkPilot_PensfermClick() {
-    const bool toon = v_.Release() == vum_intern || m_.Control("ChkPilot_Pensferm").vink == TVinkStand::aan;
-    Zichtbaar("SttPens", toon);
-    Zichtbaar("PnlPens", toon);
-}
+void TSheetRegels::ChkPilot_PensfermClick() { ParameterOptie("RbtPensNee"); }
 
 void TSheetRegels::ChkScreenenClick() {
     if (m_.Control("ChkScreenen").vink == TVinkStand::aan) {

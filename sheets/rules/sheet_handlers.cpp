@@ -46,6 +46,7 @@ void TSheetRegels::LayoutsVanEditie() {
     SetLayoutBeweiding();
     SpeOppGrasChange();
     SpeOppBouwChange();
+    ParametersVanEditie();
 }
 
 TControl* TSheetRegels::Z(std::string_view naam) { return m_.Zoek(naam); }
