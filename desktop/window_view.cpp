@@ -1058,6 +1058,11 @@ void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
             }
             rooster->addWidget(w, p.rij, p.kolom);
             cellen.push_back({k, p});
+            // A column's head goes with its figures (the young stock's supply from the dairy herd).
+            if (const auto kop = koppen.find(p.kolom); p.kolom > 0 && kop != koppen.end()) {
+                kolomKop_[static_cast<std::size_t>(k)] = kop->second;
+                kolomLeden_[kop->second].push_back(static_cast<std::size_t>(k));
+            }
             continue;
         }
         opschrift_[static_cast<std::size_t>(k)] = Opschrift(c);

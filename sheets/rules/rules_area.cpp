@@ -318,6 +318,9 @@ void TSheetRegels::ChkPerc_VruchtwClick() {
     const bool perceel = m_.Control("ChkPerc_Vruchtw").vink == TVinkStand::aan;
     Zichtbaar("PnlTeeltKoto1", perceel);
     Zichtbaar("PnlTeeltKoto0", !perceel);
+    // The panel shown derives its figures from the areas as they stand: without this the
+    // overview kept what it showed before the tick (0.00 where the figures use the areas).
+    SpeVruchtwisselChange();
 }
 
 void TSheetRegels::ChkPilot_PensfermClick() { ParameterOptie("RbtPensNee"); }

@@ -171,7 +171,7 @@ void TSheetRegels::ChkStalClick() {
     TControlModel::TBundel bundel(m_);
     const bool kring = v_.FjnOptieKring;
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
-    Zichtbaar("SpePcMelkstal2", aan);
+    ZichtbaarAandeelMelkstal(aan);
     Zichtbaar("CbxMelksysteem2", aan);
     for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2"})
         Zichtbaar(n, vol);
@@ -184,6 +184,13 @@ void TSheetRegels::ChkStalClick() {
     if (!aan && ZetSpin(m_, "SpePcMelkstal1", 100)) SpePcMelkstalChange(1);
     v_.ControleerSheet(1, false);
     if (kring) v_.ControleerSheet(11, false);
+}
+
+void TSheetRegels::ZichtbaarAandeelMelkstal(bool tweede) {
+    // The farm sheet's shares of the cows milked in each parlour: a young-stock farm milks none.
+    const bool melkvee = v_.typeZUZ() == "MK";
+    Zichtbaar("SpePcMelkstal1", melkvee);
+    Zichtbaar("SpePcMelkstal2", melkvee && tweede);
 }
 
 void TSheetRegels::SpePcMelkstalChange(int type) {
@@ -230,7 +237,7 @@ void TSheetRegels::ZichtbaarMelkstallen() {
     TControlModel::TBundel bundel(m_);
     const bool kring = v_.FjnOptieKring;
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
-    Zichtbaar("SpePcMelkstal2", aan);
+    ZichtbaarAandeelMelkstal(aan);
     Zichtbaar("CbxMelksysteem2", aan);
     for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2",
                           "SttStal2ene", "CbxEnergieBron2"})

@@ -47,6 +47,7 @@ void TSheetRegels::LayoutsVanEditie() {
     SpeOppGrasChange();
     SpeOppBouwChange();
     ParametersVanEditie();
+    ZichtbaarAandeelMelkstal(m_.Control("ChkStal2").vink == TVinkStand::aan);
 }
 
 TControl* TSheetRegels::Z(std::string_view naam) { return m_.Zoek(naam); }

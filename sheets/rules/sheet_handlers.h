@@ -221,6 +221,7 @@ public:
     void SpeStrooiselChange(const std::string& afzender);
     // Energy.
     void CbxEnergieBronChange();
+    void ZichtbaarAandeelMelkstal(bool tweede);
     void ToonRegistratie(const std::string& drager, bool toon);
     void ChkEneClick(const std::string& drager);
     void RbtEneClick(const std::string& drager);

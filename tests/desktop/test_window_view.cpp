@@ -934,6 +934,10 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     EXPECT_TRUE(getoond("SpeDrijfPi"));
     EXPECT_TRUE(getoond("BtnToelMest"));
     EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 0u);
+    // The other grazers' table has no column of supply from a dairy herd the farm has not.
+    ASSERT_TRUE(getoond("SpeGraas107"));
+    EXPECT_EQ(koppen("SpeGraas107").count("Aanvoer uit melkveetak (stuks)"), 0u);
+    EXPECT_EQ(koppen("SpeGraas107").count("Aanvoer bedrijf (stuks)"), 1u);
     geenVerborgenControlGetoond("jongvee");
     LaadVoorbeeld(venster, *normen, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk"}) EXPECT_TRUE(getoond(n)) << n;
@@ -953,8 +957,10 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
         m.ZetVink(venster.C("ChkPerc_Vruchtw"), perLandgebruik ? TVinkStand::aan : TVinkStand::uit);
         m.RoepHandler("ChkPerc_Vruchtw");
         const std::string waar = perLandgebruik ? "vruchtwisseling per landgebruik" : "vruchtwisseling per bedrijf";
-        for (const char* n : {"SpeOppGrasprCon", "SpeMais_Grasfase", "EdtOppNatuurWis", "EdtAkker_Bouwfase"})
+        for (const char* n : {"SpeOppGrasprCon", "SpeMais_Grasfase", "EdtOppGrasprWis", "EdtAkker_Bouwfase"})
             EXPECT_EQ(getoond(n), perLandgebruik) << waar << ": " << n;
+        // The farm has no nature grassland: no row of it, whichever panel shows.
+        EXPECT_FALSE(getoond("EdtOppNatuurWis")) << waar;
         for (const char* n : {"SpeOppContinuB", "SpeOppWisselB1", "EdtOppWisselB2", "EdtOppContinuG", "EdtOppWisselB"})
             EXPECT_EQ(getoond(n), !perLandgebruik) << waar << ": " << n;
         EXPECT_TRUE(getoond("SpeOppBlijGras")) << waar;
