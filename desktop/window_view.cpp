@@ -27,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -1422,7 +1423,15 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         const int kop = t->horizontalHeader()->sizeHint().height();
         t->setFixedHeight(kop + rijen * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth() + 2);
     }
-    if (c.breedte > 0) t->setMaximumWidth(c.breedte + extra + 40);
+    if (c.breedte > 0) {
+        // Never narrower than its columns with the row scroll bar: the last head is not cut
+        // ("Primair scheiden" of the housing grid).
+        int kolommen = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width() + 2;
+        for (int k = 0; k < c.kolommen; ++k)
+            if (!t->isColumnHidden(k)) kolommen += t->columnWidth(k);
+        t->setMaximumWidth(std::max(c.breedte + extra + 40, kolommen));
+        t->setMinimumWidth(std::min(kolommen, c.breedte + extra + 40));
+    }
 }
 
 void TVensterWeergave::Plak(int grid, QTableWidget* t) {

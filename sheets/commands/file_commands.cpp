@@ -262,7 +262,7 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         const int vorige = tabs.index;
         venster_.InvoerNaarScherm(invoer);
         // What this edition's sheets do not take of the plan is said once, as every door says it.
-        const std::string weg = EditieMelding("Bedrijf " + std::to_string(invoer.Jaartal),
+        const std::string weg = EditieMelding(PlanKop(invoer),
                                               NietInEditie(invoer, venster_.Release()), venster_.Release());
         if (!weg.empty()) ToonMelding(weg, mtInformation, mbOK);
         for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);

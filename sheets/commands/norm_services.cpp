@@ -1,6 +1,7 @@
 #include "sheets/commands/norm_services.h"
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <unordered_map>
 
@@ -109,6 +110,11 @@ void TRekenDiensten::VulRekenObject() {
 
 void TRekenDiensten::NulStelling() { uitvoer_->NulStellingRekenUitvoer(); }
 
+std::string PlanKop(const TSchermInvoer& invoer) {
+    const std::string stam = std::filesystem::path(invoer.Bestand_Naam).stem().string();
+    return stam.empty() ? "Bedrijf " + std::to_string(invoer.Jaartal) : stam;
+}
+
 bool TRekenDiensten::Bereken() {
     invoerGoed_ = false;
     gevuld_ = false;
@@ -120,7 +126,7 @@ bool TRekenDiensten::Bereken() {
     instelling.Editie = venster_.Release();
     instelling.Historie = false;
     instelling.Signalen = false;
-    instelling.Kop = "Bedrijf " + std::to_string(venster_.FSchermInvoer->Jaartal);
+    instelling.Kop = PlanKop(*venster_.FSchermInvoer);
     instelling.Afgekeurd = [](const TSchermInvoer&, const std::string& bevindingen) {
         ToonMelding(bevindingen, mtWarning, mbOK);
     };

@@ -14,6 +14,10 @@ class TReken;
 class TRekenInvoer;
 class TRekenUitvoer;
 
+// How a message about the window's plan names it, as the main job names a plan: by its file's
+// stem (the plan's name), else "Bedrijf <year>" for a plan without a file.
+std::string PlanKop(const TSchermInvoer& invoer);
+
 // Sets every norm-store answer of the window (feed kinds, housing, fertiliser names, arable
 // norms, grazing categories, phosphate excretion) from `normen`, which must outlive the window.
 void KoppelNormen(THoofdvenster& venster, TNormen& normen);

@@ -1344,7 +1344,8 @@ std::string NaamInMelding(const TControlModel& m, const TControl& c) {
                         return std::string_view(rij.cellen[0]) == "SpenKoe";
                     }) != b.rijen.end())
                     if (const TControl* g = m.Zoek("GrpDieren"); g && !Opschrift(*g).empty()) titel = Opschrift(*g);
-                woorden = titel + " / " + r.kop + (kolom.empty() ? "" : " / " + kolom);
+                // A row named as its table (the young stock's row of the young-stock herd) once.
+                woorden = titel + (titel == r.kop ? "" : " / " + std::string(r.kop)) + (kolom.empty() ? "" : " / " + kolom);
             }
     if (woorden.empty()) woorden = Opschrift(c);
     return woorden.empty() ? c.naam : woorden + " (" + c.naam + ")";

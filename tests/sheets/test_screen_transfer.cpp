@@ -753,7 +753,7 @@ TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
     };
     const TGeval gevallen[] = {
         {true, "SpeLftJvAfv", 4,
-         "Jongvee / Jongvee / Leeftijd afvoer (mnd) (SpeLftJvAfv): waarde " + FormatFloat("0.0", 0) +
+         "Jongvee / Leeftijd afvoer (mnd) (SpeLftJvAfv): waarde " + FormatFloat("0.0", 0) +
              " aangepast naar minimum " + FormatFloat("0.0", 4)},
         {false, "SpeVet1", 8,
          "Melkproductie / Vetgehalte (%) / Leverantie fabriek (SpeVet1): waarde " + FormatFloat("0.00", 9.123f) +
