@@ -456,7 +456,10 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 
     ja.getoond.clear();
     commandos.VulHistorie(bestand, 1, true);
-    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Bedrijfsgegevens van vorig jaar inlezen?",
+    // The year is judged as the window's edition calculates it, which says once what it leaves out.
+    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Historie1 (editie vum_extern): deze invoer wordt in deze editie "
+                                                    "niet meegerekend: screening",
+                                                    "Bedrijfsgegevens van vorig jaar inlezen?",
                                                     "Eindvoorraden voer van vorig jaar inlezen?",
                                                     "Eindvoorraden organische mest van vorig jaar inlezen?",
                                                     "Eindvoorraden kunstmest van vorig jaar inlezen?",
@@ -564,6 +567,7 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     ASSERT_TRUE(n.FSchermInvoerProg.IsBestNavigator);
     EXPECT_TRUE(n.FRekenUitvoerAct->UitvoerCompleet);
     EXPECT_TRUE(n.FRekenUitvoerProg->UitvoerCompleet);
+    EXPECT_FALSE(c.NavigatorRun().SignInv.empty() && c.NavigatorRun().SignRes.empty());
     TControlModel& m = nav.Model();
     auto melk = [&] { return m.SpinWaarde(nav.C("SpeMelk1")); };
     auto toon = [&](const char* knop) {
@@ -636,9 +640,11 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     EXPECT_FLOAT_EQ(n.FSchermInvoerProg.Melk_LevFabriek.KgMelk, 645103);
     EXPECT_TRUE(nav.FIsJaarprognose);
 
-    // A new input starts with empty sets, the actual one shown.
+    // A new input starts with empty sets, the actual one shown, and no signals of the sets before.
     c.NieuwBestand();
     EXPECT_FALSE(n.FSchermInvoerAct.IsBestNavigator);
+    EXPECT_TRUE(c.NavigatorRun().SignInv.empty());
+    EXPECT_TRUE(c.NavigatorRun().SignRes.empty());
     EXPECT_EQ(nav.C("RbtNavAct").vink, TVinkStand::aan);
     EXPECT_DOUBLE_EQ(m.SpinWaarde(nav.C("SpeDoelNavig5")), 1600);
 }
