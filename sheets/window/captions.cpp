@@ -1165,7 +1165,7 @@ constexpr TRij blijvendGras[] = {
     {"Volgens de gecombineerde opgave (ha)", {"SpeOppBlijGras", "BtnToelBlijGras1", "", "", "", ""}},
     {"Natuurgrasland met code 332, 335 of 338 (ha)", {"SpeOppRvoNatuur", "BtnToelBlijGras2", "", "", "", ""}},
     // Of all the farm's land but the nature grassland of those codes, as the rule divides it.
-    {"Aandeel in de totale oppervlakte zonder dat natuurgrasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
+    {"Aandeel in de totale oppervlakte, zonder dit natuurgrasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
 };
 
 // The arable land's rotation where the plan gives it by area, not by field.
