@@ -30,7 +30,7 @@
 namespace tolvane {
 namespace {
 
-TNormen& Normen() {
+TNormen& TelNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
@@ -180,7 +180,7 @@ void Veeg(const TGeval& g) {
     test::TOnthoudMeldingen meldingen;
     const auto gemaakt = MaakHoofdvenster(*EditieUitTekst(g.editie));
     THoofdvenster& v = *gemaakt;
-    KoppelNormen(v, Normen());
+    KoppelNormen(v, TelNormen());
     v.BeginToestand();
     v.FModusInvoer = invoer_gebruiker;
     v.FModusControle = controle_aan;
@@ -189,7 +189,7 @@ void Veeg(const TGeval& g) {
     TMeldingen gelezen;
     xml::Document doc;
     doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + boer->voorbeeld);
-    UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &gelezen);
+    UitlezenXML(true, plannen, doc, &TelNormen(), &rapportage, &gelezen);
     ASSERT_FALSE(plannen.empty());
     if (boer->wijzig) boer->wijzig(plannen[0]->Invoer);
     v.InvoerNaarScherm(plannen[0]->Invoer);
