@@ -201,6 +201,15 @@ struct TBedrijf {
     int Optie = 2;
     std::string Veehouder, Adres, Kvk, Brs, Ubn1, Ubn2;
     bool Bio = false, Screening = false, PercKoolstof = false, Vruchtwisseling = false;
+    // Values with more decimals than the window's controls show (ages in months with two, the
+    // calves' slurry share and the grass phase's with one): a door that holds a value as its
+    // control shows it changes them. Without, each has the decimals of its control.
+    bool Decimalen = false;
+    bool EigenHydrologie = false;  // a peat farm's own ditch distance, water levels and emission
+    // Land in rotation with grass: per land use (grassland, maize, arable) with rotation per land
+    // use, else the arable land's.
+    bool Wissel[3] = {false, false, false}, WisselBouw = false;
+    int LftDec() const { return Decimalen ? 2 : 1; }
 
     // Herd.
     int nKoe = 0, nPink = 0, nKalf = 0;
@@ -228,9 +237,12 @@ struct TBedrijf {
     bool OvGraas = false, Intensief = false;
     std::array<int, 17> OvgAantal{};
     std::array<int, 7> IntensiefAantal{};
+    // Section EXTRA's parameters: a weight factor, an enteric correction, a methane oxidation.
+    bool ExtraGewicht = false, ExtraPens = false, ExtraOxi = false;
     bool Vergisting = false, EigenVergister = false, Scheiden = false, Strippen = false, MethOxi = false, Extra = false;
     bool Digestaat = false, Compost = false, VasteMest = false;
-    bool EigenStroom = false, Aardgas = false, TweeMelkstallen = false;
+    bool EigenStroom = false, Aardgas = false, Biogas = false, TweeMelkstallen = false;
+    int Systeem[2] = {0, 0}, Ams[2] = {0, 0};  // each parlour's milking system and its AMS units
     // Manure of the year in tonnes, as the farm's estimate: what the grazing livestock make as
     // slurry and solid manure, what leaves the farm, lies in store, goes to the digester or
     // the separator, and what the intensive livestock make.
@@ -281,8 +293,9 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
 
     const std::string naam = r.Kies(kAchternamen);
     const std::string vorm = r.Kies(kVormen);
+    // The farm's number in its name, so that no two farms of a sweep share a dump key or a file.
     b.PlanNaam = (vorm.empty() ? "" : vorm + " ") + naam + (r.Kans(0.15) ? "/" + std::string(r.Kies(kAchternamen)) : "") +
-                 " " + std::to_string(b.Jaar);
+                 " (" + std::to_string(zaad) + ") " + std::to_string(b.Jaar);
     b.Veehouder = std::string(r.Kies(kVoorletters)) + " " + naam;
     b.Adres = r.Kies(kStraten);
     b.Adres += " " + std::to_string(r.Geheel(1, 140));
@@ -291,9 +304,12 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     b.Ubn1 = std::to_string(r.Geheel(1000000, 9999999));
     if (r.Kans(0.3)) b.Ubn2 = std::to_string(r.Geheel(1000000, 9999999));
     b.Bio = r.Kans(0.1);
-    b.Screening = r.Kans(0.6);
+    // Screening and rotation per land use are Ombrisk's: a ZUZ or navigator document has neither.
+    b.Screening = familie == TFamilie::ombrisk && r.Kans(0.6);
     b.PercKoolstof = false;
-    b.Vruchtwisseling = !b.Nav() && r.Kans(0.35);
+    b.Vruchtwisseling = familie == TFamilie::ombrisk && r.Kans(0.35);
+    b.Decimalen = r.Kans(0.5);
+    b.EigenHydrologie = r.Kans(0.3);
 
     // Herd and land: the stocking rate of a Dutch farm of its kind, 1.6 to 2.6 cows per ha of
     // grass and maize on a dairy farm.
@@ -320,6 +336,13 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     b.Mais = Klassen(r, mais);
     b.Akker = Klassen(r, akker);
 
+    {
+        const bool g = r.Kans(0.7), m = r.Kans(0.7), a = r.Kans(0.7), bouw = r.Kans(0.3);
+        b.Wissel[0] = b.Vruchtwisseling && gras > 0 && g;
+        b.Wissel[1] = b.Vruchtwisseling && mais > 0 && m;
+        b.Wissel[2] = b.Vruchtwisseling && akker > 0 && a;
+        b.WisselBouw = !b.Vruchtwisseling && mais + akker > 0 && bouw;
+    }
     // Grazing: most dairy farms graze in part of the day; others feed fresh grass indoors.
     if (!b.Jongvee) {
         b.WeidenKoe = r.Kans(0.7);
@@ -381,22 +404,36 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
         b.Scheiden = r.Kans(0.25);
         b.Strippen = r.Kans(0.1);
         b.MethOxi = !b.Jongvee && !b.Nav() && r.Kans(0.3);
-        b.Extra = !b.Nav() && !opties.ZonderExtra && r.Kans(0.35);
+        // Drawn whatever the options say, so that a farm without EXTRA is the same farm.
+        const bool extra = r.Kans(0.35);
+        const bool gewicht = r.Kans(0.6), pens = r.Kans(0.6), oxi = r.Kans(0.3);
+        b.Extra = !b.Nav() && !opties.ZonderExtra && extra && (gewicht || pens || oxi);
+        b.ExtraGewicht = b.Extra && gewicht, b.ExtraPens = b.Extra && pens, b.ExtraOxi = b.Extra && oxi;
         b.Digestaat = r.Kans(0.25);
         b.Compost = r.Kans(0.15);
         b.VasteMest = r.Kans(0.3);
         // Slurry digested on the farm or sent to a digester elsewhere. The farm's own digester
         // makes electricity from biomass (and now and then upgraded gas), and only it does.
         b.EigenVergister = b.Vergisting && r.Kans(0.6);
+        const bool biogas = r.Kans(0.3);
+        b.Biogas = b.EigenVergister && biogas;
         b.EigenStroom = b.EigenVergister || r.Kans(0.5);
     }
     b.TweeMelkstallen = !b.Jongvee && r.Kans(0.35);
     b.Aardgas = r.Kans(0.35);
+    // One parlour of any system, or two of different ones: an automatic one beside a
+    // walk-through parlour.
+    for (int m = 0; m < 2; ++m) {
+        const int systeem = r.Geheel(1, 4), ams = r.Geheel(1, 4);
+        if (b.Jongvee || (m == 1 && !b.TweeMelkstallen)) continue;
+        b.Systeem[m] = b.TweeMelkstallen ? (m == 0 ? 3 + systeem % 2 : 2) : systeem;
+        b.Ams[m] = b.Systeem[m] >= 3 ? ams : 0;
+    }
 
     // Manure of the grazing livestock: about 26 t per cow housed the year round, less for the
     // hours in the field, 9.5 t per heifer and 3.5 per calf, as slurry by the shares given.
     // The calves' share with one decimal, which the window's control holds whole.
-    b.PcDrijfKa = Rond(r.Uniform(35, 75), 1);
+    b.PcDrijfKa = Rond(r.Uniform(35, 75), b.Decimalen ? 1 : 0);
     b.PcDrijfPi = r.Kans(0.5) ? 100 : Rond(r.Uniform(70, 100), 0);
     const double stal = b.WeidenKoe ? (b.WeidenOnbeperkt ? 0.65 : 0.8) : 0.97;
     const double pink = b.nPink * 9.5 * (b.Jongvee ? 0.85 : 0.9), kalf = b.nKalf * 3.5 * 0.9;
@@ -435,8 +472,13 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     if (b.StalDrijfmest > 0) b.StalDmN /= b.StalDrijfmest, b.StalDmP /= b.StalDrijfmest;
     if (b.StalVastemest > 0) b.StalVmN /= b.StalVastemest, b.StalVmP /= b.StalVastemest;
 
-    if (opties.BuitenVensterbereik) b.Buiten = familie == TFamilie::navigator ? 1 : 0;
-    if (b.Buiten == 0) b.Extra = true;
+    // The value outside the window's range: an Ombrisk farm's enteric correction below 0 (in
+    // section EXTRA, which a farm as a library reads it has not), a navigator's ammonia target
+    // below 40, a ZUZ farm's milk urea below 10.
+    if (opties.BuitenVensterbereik) {
+        b.Buiten = familie == TFamilie::navigator ? 1 : familie == TFamilie::zuz ? 2 : opties.ZonderExtra ? -1 : 0;
+        if (b.Buiten == 0) b.Extra = b.ExtraPens = true;
+    }
     return b;
 }
 
@@ -517,8 +559,8 @@ void Veestapel(TXml& x, const TBedrijf& b) {
             x.Getal("aanvoer_n", Rond(b.S(g->Aanvoer), 0));
             x.Getal("afvoer_nlev", Rond(b.S(g->AfvLev), 0));
             x.Getal("afvoer_ndood", Rond(b.S(g->AfvDood), 0));
-            x.Getal("aanvoer_lft", g->Aanvoer > 0 ? g->LftAan : 0, 2);
-            x.Getal("afvoer_lft", g->Aanwezig > 0 ? g->LftAfv : 0, 2);
+            x.Getal("aanvoer_lft", g->Aanvoer > 0 ? g->LftAan : 0, b.LftDec());
+            x.Getal("afvoer_lft", g->Aanwezig > 0 ? g->LftAfv : 0, b.LftDec());
         }
         x.Sluit(g->Tag);
     }
@@ -534,8 +576,8 @@ void Veestapel(TXml& x, const TBedrijf& b) {
     }
     x.Getal("rasnr", r.Kans(0.85) ? 1 : 2);
     if (!b.Nav()) {
-        x.Getal("lftjvaan", b.Jongvee ? r.Uniform(0.55, 1.45) : 0, 2);
-        x.Getal("lftjvafv", b.Jongvee ? r.Uniform(21.5, 25.5) : 0, 2);
+        x.Getal("lftjvaan", b.Jongvee ? r.Uniform(0.55, 1.45) : 0, b.LftDec());
+        x.Getal("lftjvafv", b.Jongvee ? r.Uniform(21.5, 25.5) : 0, b.LftDec());
     }
     x.Sluit("Veestapel");
 }
@@ -553,7 +595,8 @@ void Melk(TXml& x, const TBedrijf& b) {
         x.Getal("pcvet", inhoud && kg > 0 ? r.Uniform(4.0, 4.75) : 0, 2);
         x.Getal("pceiwit", inhoud && kg > 0 ? r.Uniform(3.35, 3.72) : 0, 2);
         x.Getal("ghfosfor", inhoud && kg > 0 ? r.Uniform(90, 112) : 0);
-        x.Getal("ghureum", inhoud && kg > 0 ? r.Uniform(15, 28) : 0);
+        const double ureum = r.Uniform(15, 28);
+        x.Getal("ghureum", inhoud && kg > 0 ? (b.Buiten == 2 && std::string_view(tag) == "LeveringFabr" ? 8 : ureum) : 0);
         x.Sluit(tag);
     };
     levering("LeveringFabr", fabriek, true);
@@ -591,7 +634,7 @@ void Mest(TXml& x, const TBedrijf& b) {
     }
     stal("HA2_100", 0, b.nPink, b.nKalf);
     x.Getal("pcdrijf_mk", b.nKoe > 0 ? pcDrijfMk : 0);
-    x.Getal("pcdrijf_ka", b.PcDrijfKa, 1);
+    x.Getal("pcdrijf_ka", b.PcDrijfKa, b.Decimalen ? 1 : 0);
     x.Getal("pcdrijf_pi", b.PcDrijfPi, 0);
     x.Sluit("Mest");
 }
@@ -1016,16 +1059,33 @@ void Bodemgewas(TXml& x, const TBedrijf& b) {
     }
     x.Sluit("BodemMiner");
 
+    // The hydrology of a coastal peat soil: the postcode's, or the farm's own (other ditch
+    // distance, water levels and emission).
     x.Open("OrganKust");
-    const std::pair<const char*, const char*> kust[] = {
-        {"grond_dom", "hV"},     {"grond_dek", "70"},   {"profiel_dom", "VEENMOSVEEN"}, {"profiel_dek", "60"},
-        {"arche_dom", "KUSTVEEN-A"}, {"arche_dek", "55"}, {"slootafst", "80"},           {"maaiveld", "-2.1"},
-        {"zomerpeil", "55"},     {"winterpeil", "35"},  {"maatregel", "0"},            {"drainondw", "0"},
-        {"draindruk", "0"},      {"co2", "24000"}};
-    for (const auto& [tag, waarde] : kust) x.Tekst(tag, veen ? waarde : "");
+    static constexpr const char* kKustTags[] = {"grond_dom", "grond_dek", "profiel_dom", "profiel_dek", "arche_dom",
+                                                "arche_dek", "slootafst", "maaiveld",    "zomerpeil",   "winterpeil",
+                                                "maatregel", "drainondw", "draindruk",   "co2"};
+    static constexpr const char* kKust2811[] = {"hV", "70", "VEENMOSVEEN", "60", "KUSTVEEN-A", "55", "80",
+                                                "-2.1", "55", "35", "0", "0", "0", "24000"};
+    static constexpr const char* kKust3641[] = {"pV", "65", "BOSVEEN", "55", "KUSTVEEN-B", "50", "100",
+                                                "-2.5", "60", "40", "1", "1", "0", "18000"};
+    const bool eigen = veen && b.EigenHydrologie;
+    const char* const* kust = std::string_view(g.Postcode) == "2811AB" ? kKust2811 : kKust3641;
+    for (std::size_t i = 0; i < std::size(kKustTags); ++i) {
+        std::string w = veen ? kust[i] : "";
+        if (eigen && i == 6) w = x.GetalTekst(Rond(r.Uniform(60, 140), 0), 0);
+        if (eigen && i == 8) w = x.GetalTekst(Rond(r.Uniform(40, 70), 0), 0);
+        if (eigen && i == 13) w = x.GetalTekst(Rond(r.Uniform(14000, 30000), -2), 0);
+        x.Tekst(kKustTags[i], w);
+    }
     x.Sluit("OrganKust");
     x.Open("OrganHoog");
-    for (const char* tag : {"grond_dom", "grond_dek", "ontwat_dom", "ontwat_dek", "co2"}) x.Tekst(tag, "");
+    const bool hoog = veen && std::string_view(g.Postcode) == "2811AB";
+    x.Tekst("grond_dom", hoog ? "DALGROND" : "");
+    x.Tekst("grond_dek", "");
+    x.Tekst("ontwat_dom", hoog ? "ONTWATERD" : "");
+    x.Tekst("ontwat_dek", "");
+    x.Tekst("co2", "");
     x.Sluit("OrganHoog");
 
     x.Open("Bouwplan");
@@ -1039,18 +1099,19 @@ void Bodemgewas(TXml& x, const TBedrijf& b) {
         x.Getal("opp_wisselb1", 0);
         // Rotation per land use; the shares of the grass phase with one decimal, which the
         // window's controls hold whole.
-        auto teelt = [&](const char* voor, double opp) {
-            const double wissel = opp > 0 && r.Kans(0.7) ? Rond(opp * r.Uniform(0.15, 0.5), 2) : 0;
+        auto teelt = [&](const char* voor, double opp, bool inWissel) {
+            const double wissel = inWissel ? Rond(opp * r.Uniform(0.15, 0.5), 2) : 0;
             x.Getal(std::string(voor) + "_oppcon", Rond(opp - wissel, 2), 2);
             x.Getal(std::string(voor) + "_oppwis1", wissel > 0 ? Rond(wissel * r.Uniform(0.1, 0.35), 2) : 0, 2);
-            x.Getal(std::string(voor) + "_pcgras", wissel > 0 ? Rond(r.Uniform(15, 75) * 2, 0) / 2 : 0, 1);
+            const double pc = b.Decimalen ? Rond(r.Uniform(15, 75) * 2, 0) / 2 : Rond(r.Uniform(15, 75), 0);
+            x.Getal(std::string(voor) + "_pcgras", wissel > 0 ? pc : 0, 1);
         };
-        teelt("graspr", gras);
-        teelt("mais", mais);
-        teelt("akker", akker);
+        teelt("graspr", gras, b.Wissel[0]);
+        teelt("mais", mais, b.Wissel[1]);
+        teelt("akker", akker, b.Wissel[2]);
     } else {
         const double bouw = mais + akker;
-        const double wissel = bouw > 0 && r.Kans(0.3) ? Rond(bouw * r.Uniform(0.1, 0.4), 2) : 0;
+        const double wissel = b.WisselBouw ? Rond(bouw * r.Uniform(0.1, 0.4), 2) : 0;
         x.Getal("opp_continub", Rond(bouw - wissel, 2), 2);
         x.Getal("opp_wisselb1", wissel > 0 ? Rond(wissel * r.Uniform(0.2, 0.5), 2) : 0, 2);
     }
@@ -1408,15 +1469,15 @@ void Huisvesting(TXml& x, const TBedrijf& b) {
     // One parlour, or two of different systems: an automatic one beside a walk-through parlour.
     const int aandeel1 = b.TweeMelkstallen ? r.Geheel(20, 45) : 100;
     for (int m = 1; m <= 2; ++m) {
-        const bool aanwezig = !b.Jongvee && (m == 1 || b.TweeMelkstallen);
-        const int systeem = !aanwezig ? 0 : b.TweeMelkstallen ? (m == 1 ? r.Geheel(3, 4) : 2) : r.Geheel(1, 4);
+        const int systeem = b.Systeem[m - 1];
+        const bool aanwezig = systeem > 0;
         x.Open("Melkstallen");
         x.Vlag("jnaanwezig", aanwezig);
         x.Getal("pcaandeel", aanwezig ? (m == 1 ? aandeel1 : 100 - aandeel1) : 0);
         x.Getal("melksysteemnr", systeem);
         if (!b.Zuz()) {
             const bool ams = systeem >= 3;
-            x.Getal("namssystemen", aanwezig && ams ? r.Geheel(1, 4) : 0);
+            x.Getal("namssystemen", b.Ams[m - 1]);
             x.Getal("reinsysteemnr", aanwezig && ams ? r.Geheel(1, 2) : 0);
             x.Getal("nmelkstellen", aanwezig && !ams ? r.Geheel(8, 32) : 0);
             x.Getal("nmelkmalennr", aanwezig && !ams ? r.Geheel(1, 2) : 0);
@@ -1501,7 +1562,7 @@ void Energie(TXml& x, const TBedrijf& b) {
     x.Getal("elek_pcwind", b.EigenStroom ? 100 - biomassa - zon : 0);
     x.Getal("elek_pcbiomassa", biomassa);
     x.Getal("elek_pcoverig", 0);
-    const bool biogas = b.EigenVergister && r.Kans(0.3);
+    const bool biogas = b.Biogas;
     const double gasProd = biogas ? Rond(b.S(r.Uniform(40000, 250000)), -2) : 0;
     x.Vlag("gas_aanw", biogas);
     x.Getal("gas_prod", gasProd);
@@ -1545,8 +1606,7 @@ void Energie(TXml& x, const TBedrijf& b) {
 void Extra(TXml& x, const TBedrijf& b) {
     TLoting r(Zaad(b.Zaad, "extra"));
     // Which parameters: a weight factor, an enteric correction, a methane oxidation share.
-    const bool gewicht = b.Extra && r.Kans(0.6), pens = b.Extra && (b.Buiten == 0 || r.Kans(0.6)),
-               oxi = b.Extra && r.Kans(0.3);
+    const bool gewicht = b.ExtraGewicht, pens = b.ExtraPens, oxi = b.ExtraOxi;
     x.Open("EXTRA");
     x.Open("GewichtSpec");
     x.Vlag("jnspec", gewicht);
@@ -1597,6 +1657,8 @@ std::string Paden(const TBedrijf& b) {
         if (aan) p += std::string(" ") + naam;
     };
     zet(b.Optie == 1, "optie1");
+    zet(b.Decimalen, "decimalen");
+    zet(b.EigenHydrologie && b.Regio->Grond == 2 && b.Familie != TFamilie::zuz, "eigen-hydrologie");
     zet(b.WeidenKoe, b.WeidenOnbeperkt ? "weiden-onbeperkt" : "weiden-beperkt");
     zet(b.Zstv, "zomerstalvoedering");
     zet(b.OppNatuur() > 0, "natuur");
@@ -1608,6 +1670,8 @@ std::string Paden(const TBedrijf& b) {
     zet(b.VolgGrasMais + b.VolgMaisGras + b.VolgAkkerGras + b.VolgAkkerMais > 0, "volggewassen");
     zet(b.VangMaisNiet + b.VangAkkerNiet > 0, "vanggewassen");
     zet(b.Vruchtwisseling, "vruchtwisseling");
+    zet(b.Wissel[0] || b.Wissel[1] || b.Wissel[2], "wisselteelt");
+    zet(b.WisselBouw, "wisselbouw");
     zet(b.OvGraas, "overige-graasdieren");
     zet(b.Intensief, "intensief");
     zet(b.Vergisting, b.EigenVergister ? "vergisting-eigen" : "vergisting-extern");
@@ -1617,7 +1681,10 @@ std::string Paden(const TBedrijf& b) {
     zet(b.MethOxi, "methaanoxidatie");
     zet(b.Extra, "EXTRA");
     zet(b.EigenStroom, "eigen-stroom");
+    zet(b.Biogas, "biogas");
     zet(b.TweeMelkstallen, "twee-melkstallen");
+    zet(b.Systeem[0] == 1 || b.Systeem[1] == 1, "grupstal");
+    zet(b.Ams[0] > 1 || b.Ams[1] > 1, "meer-ams");
     zet(b.Screening, "screening");
     zet(b.Buiten >= 0, "buiten-vensterbereik");
     return p;
@@ -1709,7 +1776,8 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
         Plan(x, prog);
         x.Sluit("QF013_Input");
     } else {
-        const int historie = opties.Historie >= 0 ? opties.Historie : r.Kans(0.25) ? 1 : r.Kans(0.2) ? 2 : 0;
+        const bool inDocument = r.Kans(0.25), alsBestand = r.Kans(0.2);
+        const int historie = opties.Historie >= 0 ? opties.Historie : inDocument ? 1 : alsBestand ? 2 : 0;
         const int jaren = historie == 0 ? 0 : r.Geheel(1, 2);
         // A year before has less milk and feed, so that no year's figures are another's.
         auto historieJaar = [&](int nr) {
@@ -1738,20 +1806,20 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
         };
         x.Open("ZR013_Input");
         kop(x, false);
-        if (historie == 2) {
-            for (int nr = 1; nr <= jaren; ++nr) {
-                TBedrijf h = historieJaar(nr);
-                const std::string naam = uit.Naam + "_" + std::to_string(h.Jaar) + ".xml";
-                // Named as the machine that wrote it had it, or by its name alone: the file
-                // lies beside the document either way.
-                (nr == 1 ? b.Historie1 : b.Historie2) = r.Kans(0.5) ? naam : "C:\\Bedrijven\\" + naam;
-                TXml d(b.Scheiding);
-                d.Open("ZR013_Input");
-                kop(d, false);
-                Plan(d, h);
-                d.Sluit("ZR013_Input");
-                uit.Historie.push_back({naam, d.Resultaat()});
-            }
+        for (int nr = 1; nr <= jaren; ++nr) {
+            TBedrijf h = historieJaar(nr);
+            TXml d(b.Scheiding);
+            d.Open("ZR013_Input");
+            kop(d, false);
+            Plan(d, h);
+            d.Sluit("ZR013_Input");
+            uit.HistorieJaren.push_back(d.Resultaat());
+            if (historie != 2) continue;
+            const std::string naam = uit.Naam + "_" + std::to_string(h.Jaar) + ".xml";
+            // Named as the machine that wrote it had it, or by its name alone: the file lies
+            // beside the document either way.
+            (nr == 1 ? b.Historie1 : b.Historie2) = r.Kans(0.5) ? naam : "C:\\Bedrijven\\" + naam;
+            uit.Historie.push_back({naam, d.Resultaat()});
         }
         Plan(x, b);
         if (historie == 1)

@@ -39,6 +39,9 @@ struct TGegenereerdeBoerderij {
     std::string Naam;                          // file stem of the document: "ombrisk_17"
     std::string Tekst;                         // the document
     std::vector<TBoerderijBestand> Historie;   // the history documents the plan names, to lie beside it
+    // Every history year of the farm (held in the document or named) as a document of its own,
+    // last year first: what a door that takes earlier years as documents is given.
+    std::vector<std::string> HistorieJaren;
     std::string Paden;                         // the paths taken, for a failure's message
 };
 
