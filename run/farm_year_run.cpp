@@ -10,6 +10,7 @@
 #include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -26,6 +27,12 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// The fields that follow from others, from their sources; a stored one they contradict is told.
+void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
+    const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
+    if (!melding.empty()) RunMeld(lijst, melding);
+}
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's.
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
@@ -65,6 +72,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
     if (!uit.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+    LeidAf(scherm, instelling.Kop, lijst);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;
@@ -131,6 +139,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             const std::vector<std::string> weg = PasEditieToe(*h, uit.Editie);
             if (!weg.empty())
                 RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, uit.Editie));
+            LeidAf(*h, "Historie" + IntNaarTekst(jaar), lijst);
             RunMeld(lijst, "BEDRIJF " + IntNaarTekst(h->Jaartal));
             // A year held in the document counts as one named as a file: its checks against last
             // year's end stock and the report's notice follow from the name.
@@ -221,6 +230,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
             nav.SetSchermInvoerProg(plan->Invoer);
         else
             nav.SetSchermInvoerAct(plan->Invoer);
+        LeidAf(prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct, prognose ? "prognose set" : "actuele set", lijst);
         const TSchermInvoer& scherm = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
         TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
         TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
@@ -298,6 +308,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
 
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
+    uit.Editie = instelling.Editie.value_or(VolleEditie(prog_qf));
     if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
@@ -316,6 +327,9 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
                             EditieMelding(instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, weg,
                                           *instelling.Editie));
             }
+        for (const auto& [set, naam] : {std::pair{&uit.Nav.FSchermInvoerAct, "actuele set"},
+                                        std::pair{&uit.Nav.FSchermInvoerProg, "prognose set"}})
+            LeidAf(*set, instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, instelling.Meldingen);
         TMeldingen eigen;
         TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
         uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,
@@ -337,11 +351,14 @@ bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam,
 
 namespace {
 
+// `editie` is the edition the run calculated as: the report is that edition's, and says so.
 TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, const TSchermInvoer& scherm,
                             const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer, const TNormen& normen,
                             const THistorie* historie, const TSignaleringen& signInv, const TSignaleringen& signRes,
-                            const TScreeningLijst& screening, const std::string& versieNr, TMeldingen* meldingen) {
-    rapport.InitLogosExe(invoer.Programma, invoer.Release, meldingen);
+                            const TScreeningLijst& screening, const std::string& versieNr, TMeldingen* meldingen,
+                            TRelease editie) {
+    if (ProgrammaVanEditie(editie) != invoer.Programma) editie = invoer.Release;
+    rapport.InitLogosExe(invoer.Programma, editie, meldingen);
     if (invoer.isVum_Kringlopen()) {
         // The figures of either report the choice may ask for.
         TRapportage figuren = keuze;
@@ -350,7 +367,8 @@ TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, cons
     }
     TRapportGegevens g;
     g.IsPDF = true;
-    g.ProgOmschr = "versie " + std::string(NaamVan(invoer.Release));
+    g.ProgOmschr = "versie " + std::string(NaamVan(editie));
+    g.Editie = editie;
     g.VersieNr = versieNr;
     g.SchermInvoer = &scherm;
     g.RekenInvoer = &invoer;
@@ -370,7 +388,7 @@ TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, cons
 TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TBedrijfsjaar& jaar,
                                  const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen) {
     TRapportGegevens g = RapportVan(rapport, keuze, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer, normen, jaar.Jaren(),
-                                    jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen);
+                                    jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen, jaar.Editie);
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
     return g;
@@ -382,7 +400,7 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
     const TNavigator& nav = run.Nav;
     TRapportGegevens g = RapportVan(rapport, keuze, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
                                     *nav.FRekenUitvoerProg, normen, nullptr, run.SignInv, run.SignRes, geenScreening,
-                                    versieNr, meldingen);
+                                    versieNr, meldingen, run.Editie);
     g.SchermInvoerAct = &nav.FSchermInvoerAct;
     g.RekenInvoerAct = nav.FRekenInvoerAct.get();
     g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
