@@ -1667,6 +1667,13 @@ std::string Paden(const TBedrijf& b) {
     for (std::size_t k = 0; k < 15; ++k) opGras += b.OpGras[k], opMais += b.OpMais[k];
     zet(opGras > 0, "akkerbouw-na-gras");
     zet(opMais > 0, "akkerbouw-na-mais");
+    // The harvest of arable crops grown after grass or maize, given by the farm (drawn with
+    // the other harvests, so read off that section).
+    if (!b.Zuz() && opGras + opMais > 0) {
+        TXml oogst(b.Scheiding);
+        OogstOverig(oogst, b);
+        zet(oogst.Resultaat().find("<jnopgevenakker>true</jnopgevenakker>") != std::string::npos, "volgoogst-akker");
+    }
     zet(b.VolgGrasMais + b.VolgMaisGras + b.VolgAkkerGras + b.VolgAkkerMais > 0, "volggewassen");
     zet(b.VangMaisNiet + b.VangAkkerNiet > 0, "vanggewassen");
     zet(b.Vruchtwisseling, "vruchtwisseling");
