@@ -208,7 +208,9 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     for (const TBoerderij* f : farms)
         if (bestand.count(f->Doc.Naam)) namen.push_back(bestand[f->Doc.Naam]);
     b.automaat.KiesBestanden(map.string(), namen);
-    b.automaat.ChkXml = true;
+    // The navigator program's batch writes no output document: with "XML" it would write no
+    // dump rows either, so it writes its tables as without.
+    b.automaat.ChkXml = xml || b.venster.Programma() != prog_qf;
     b.automaat.BtnVerwerkenClick();
     TAntwoord a;
     a.Log = Lees(b.automaat.LblLogFile);
@@ -435,8 +437,9 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",
      "a peat soil's hydrology texts, held by the window's controls as numbers with two decimals"},
     // --- point 9: the window's doors do not call the run whole -------------------------------------
-    {"batch", "qf_navigator", "navigator", "", "dmp\\d rij", "9",
-     "the navigator batch writes no dump rows"},
+    {"batch", "qf_navigator", "navigator", "", "dmp\\d (?!naaminv\\b).*", "9",
+     "the navigator batch writes one dump row for a document, its actual set's, where the main job writes both sets' "
+     "rows under one key: the batch's row is held against the prognosis set's"},
     // --- a library ----------------------------------------------------------------------------
     {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
