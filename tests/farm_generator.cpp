@@ -1689,6 +1689,7 @@ std::string Paden(const TBedrijf& b) {
     zet(b.Extra, "EXTRA");
     zet(b.EigenStroom, "eigen-stroom");
     zet(b.Biogas, "biogas");
+    zet(b.Biogas && !b.Aardgas, "biogas-zonder-aardgas");
     zet(b.TweeMelkstallen, "twee-melkstallen");
     zet(b.Systeem[0] == 1 || b.Systeem[1] == 1, "grupstal");
     zet(b.Ams[0] > 1 || b.Ams[1] > 1, "meer-ams");
