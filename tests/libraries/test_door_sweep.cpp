@@ -437,10 +437,6 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a peat farm's own hydrology, replaced on load by the postcode's"},
     {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",
      "a peat soil's hydrology texts, held by the window's controls as numbers with two decimals"},
-    // --- point 9: the window's doors do not call the run whole -------------------------------------
-    {"batch", "qf_navigator", "navigator", "", "dmp\\d (?!naaminv\\b).*", "9",
-     "the navigator batch writes one dump row for a document, its actual set's, where the main job writes both sets' "
-     "rows under one key: the batch's row is held against the prognosis set's"},
     // --- a library ----------------------------------------------------------------------------
     {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
