@@ -422,10 +422,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     {kVensterEnBatch, "zuz_jongvee", "ombrisk", "\\bjongvee\\b",
      "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
      "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
-    // --- point 2: fields the window derives from others -----------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bbiogas-zonder-aardgas\\b", "dmp5 (eneaanw_gas|enespec_gas_\\w+)|uitvoer .*/Dmp5/(eneaanw_gas|enespec_gas_\\w+)", "2",
-     "natural gas ticked present by the window's energy rules where the farm makes upgraded biogas and buys no "
-     "natural gas: the window's specific gas use 0 m3, the main job's the farm's own gas use"},
     // --- point 3: the window's ranges ------------------------------------------------------------
     {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
      "a value outside its control's range, clamped on load by the window and taken as written by the main job"},

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/driver/driver.h"
+#include "farm_generator.h"
 #include "input/calc_input.h"
 #include "input/edition_scope.h"
 #include "model/calc_output.h"
@@ -247,6 +248,45 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
             EXPECT_EQ(meldingen.find("volgt uit andere invoer"), std::string::npos) << meldingen;
             EXPECT_EQ(venster, geopend.end()) << *venster;
         }
+    }
+}
+
+// A farm that makes upgraded biogas and buys no natural gas: the sheet shows gas present (its own
+// gas is the carrier's supply), and its own gas use is what it made less what went to the grid,
+// registered or not. Both doors give that, the main job saying what it changed.
+TEST(EenPlanAfgeleid, EigenBiogasZonderAardgasIsGasAanwezigMetHetEigenVerbruik) {
+    struct TGeval {
+        const char* wat;
+        bool geregistreerd;
+        float totaal, overig, bedrijf;
+    };
+    const TGeval gevallen[] = {
+        {"gas by the norm", false, 0, 0, 74300},
+        {"gas registered, with a supply and other branches", true, 5200, 800, 78700},
+    };
+    // A generated farm with its own digester that makes the gas.
+    const test::TGegenereerdeBoerderij boerderij = test::GenereerBoerderij(55, test::TFamilie::ombrisk);
+    ASSERT_NE(boerderij.Paden.find(" biogas-zonder-aardgas "), std::string::npos) << boerderij.Paden;
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        auto plan = LeesPlan(boerderij.Tekst);
+        ASSERT_TRUE(plan->EneProdGasAanw);
+        ASSERT_FALSE(plan->jnEneAanw_Gas);
+        plan->EneProdGasBedr = 96000, plan->EneProdGasTerug = 21700;
+        plan->jnEneRegis_Gas = g.geregistreerd;
+        plan->EneVerbruikRegis.Gas = {g.totaal, g.overig, 0};
+        const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+        EXPECT_TRUE(hoofd->jaar.Invoer->jnEneAanw_Gas);
+        EXPECT_FLOAT_EQ(hoofd->jaar.Invoer->EneVerbruikRegis.Gas.Bedrijf, g.bedrijf);
+        EXPECT_NE(hoofd->Meldingen().find("- Aardgas/biogas aanwezig (jnEneAanw_Gas): opgegeven nee, volgens de eigen "
+                                          "productie ja\n"),
+                  std::string::npos)
+            << hoofd->Meldingen();
+        const TVensterDeur venster = Venster(*plan, "vum_intern");
+        EXPECT_TRUE(venster.deur->jaar.Invoer->jnEneAanw_Gas);
+        EXPECT_EQ(venster.deur->jaar.Invoer->jnEneRegis_Gas, g.geregistreerd);
+        EXPECT_FLOAT_EQ(venster.deur->jaar.Invoer->EneVerbruikRegis.Gas.Bedrijf, g.bedrijf);
+        VerwachtGelijkeUitvoer(*venster.deur, *hoofd, g.wat);
     }
 }
 
