@@ -521,7 +521,9 @@ const std::vector<TBinding>& SchermBindingen() {
             rij(m + "MelkSysteemNr", "CbxMelksysteem" + n, keuze, L::idx1, lang[p - 1]);
             rij(m + "nMelkstellen", "SpenMelkstellen" + n, spin0, L::num, lang[p - 1]);
             rij(m + "nMelkmalenNr", "CbxMelkMalen" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
-            radio(m + "RuimeLeiding", "RbtLeidingRuimJa" + n, "RbtLeidingRuimNee" + n, lang[p - 1], nullptr, false);
+            // Hidden for a tie-stall, which asks no pipeline question: the plan's answer is held all the same.
+            t.push_back(TBinding{m + "RuimeLeiding", "RbtLeidingRuimJa" + n, TZet::radio, L::chk, lang[p - 1], nullptr, false,
+                                 "RbtLeidingRuimNee" + n, nullptr, true});
             rij(m + "nAmsSystemen", "SpenAmsSystemen" + n, spin0, L::num, lang[p - 1], nullptr, false);
             rij(m + "ReinSysteemNr", "CbxReiniging" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
             rij(m + "ReinAfvoerNr", "CbxReinAfvoer" + n, keuze, L::idx1, lang[p - 1], nullptr, false);

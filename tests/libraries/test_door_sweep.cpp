@@ -426,9 +426,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
      "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
     // --- point 6: a control holds the document's value --------------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bgrupstal\\b", kNietDeSleutel, "6",
-     "a tie-stall parlour's wide-pipeline flag, which no control binds, read back as the window's default (more rinse "
-     "water, another slurry and electricity use)"},
     {"venster", ".*", "navigator", "\\beigen-hydrologie\\b", kNietDeSleutel, "6",
      "a peat farm's own hydrology, replaced on load by the postcode's"},
     {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",

@@ -405,6 +405,20 @@ void PlantMelkstallen(TSchermInvoer& r, TFijneWaarden& w) {
     r.PcDrijfPi = w.Getal(40, 90, 1), r.PcDrijfKa = w.Getal(10, 60, 1);
 }
 
+void PlantGrupstal(TSchermInvoer& r, TFijneWaarden& w) {
+    // A tie-stall, whose form asks nothing of its pipelines, beside a walk-through parlour with
+    // wide ones: each keeps the plan's answer.
+    const int grup = w.Geheel(15, 40);
+    RecMelkstal &a = r.Melkstallen[1], &b = r.Melkstallen[2];
+    b = a;
+    a.jnAanwezig = b.jnAanwezig = true;
+    a.PcAandeel = grup, b.PcAandeel = 100 - grup;
+    a.MelkSysteemNr = 1, b.MelkSysteemNr = 2;
+    a.nMelkstellen = w.Geheel(2, 6), b.nMelkstellen = 2 * w.Geheel(4, 10);
+    a.nMelkmalenNr = b.nMelkmalenNr = 1;
+    a.RuimeLeiding = false, b.RuimeLeiding = true;
+}
+
 TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers) {
     const TFijnGeval gevallen[] = {
         {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", PlantMelkvee,
@@ -416,6 +430,9 @@ TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers)
         {"zuz_intern", "zuz/zandhoeve_melkvee_zuz013.xml", PlantMelkstallen,
          {"Melkstallen[1].PcAandeel", "Melkstallen[1].MelkSysteemNr", "Melkstallen[2].jnAanwezig", "Melkstallen[2].PcAandeel",
           "Melkstallen[2].MelkSysteemNr", "PcDrijfMk", "PcDrijfPi", "PcDrijfKa"}},
+        {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", PlantGrupstal,
+         {"Melkstallen[1].MelkSysteemNr", "Melkstallen[1].nMelkstellen", "Melkstallen[1].RuimeLeiding",
+          "Melkstallen[2].RuimeLeiding"}},
     };
     for (const TFijnGeval& g : gevallen) {
         const auto basis = LeesPlan(Voorbeeld(g.voorbeeld));
