@@ -425,11 +425,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
     {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
      "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
-    // --- point 6: a control holds the document's value --------------------------------------------
-    {"venster", ".*", "navigator", "\\beigen-hydrologie\\b", kNietDeSleutel, "6",
-     "a peat farm's own hydrology, replaced on load by the postcode's"},
-    {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",
-     "a peat soil's hydrology texts, held by the window's controls as numbers with two decimals"},
     // --- a library ----------------------------------------------------------------------------
     {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},

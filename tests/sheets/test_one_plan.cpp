@@ -455,6 +455,35 @@ TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers)
 }
 
 
+// A peat farm's hydrology in the navigator edition, whose sheets do not show it: read back as the
+// plan holds it, neither replaced by the postcode's nor written with the window's two decimals.
+TEST(EenPlanGehouden, HydrologieVanEenVeenbedrijfBlijftInDeNavigatorZoalsGeschreven) {
+    struct TGeval {
+        std::uint64_t zaad;
+        const char* pad;
+    };
+    // The farm's own ditch distance, summer level and emission; the postcode's own texts.
+    const TGeval gevallen[] = {{1, " eigen-hydrologie "}, {3, " 2811AB "}};
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        const test::TGegenereerdeBoerderij boerderij = test::GenereerBoerderij(g.zaad, test::TFamilie::navigator);
+        ASSERT_NE((" " + boerderij.Paden + " ").find(g.pad), std::string::npos) << boerderij.Paden;
+        const auto plan = LeesPlan(boerderij.Tekst);
+        ASSERT_FALSE(plan->Organ_Hydro.Kust.slootafs.empty());
+        const TVensterDeur venster = Venster(*plan, "qf_navigator");
+        for (const std::string& m : venster.laden) ADD_FAILURE() << "loading: " << m;
+        std::map<std::string, std::string> terug;
+        for (const TVeld& v : VeldenVan(*venster.terug)) terug[v.Naam] = v.Waarde;
+        int velden = 0;
+        for (const TVeld& v : VeldenVan(*plan)) {
+            if (v.Naam.rfind("Organ_Hydro.", 0) != 0) continue;
+            EXPECT_EQ(terug.at(v.Naam), v.Waarde) << v.Naam;
+            ++velden;
+        }
+        EXPECT_EQ(velden, 19);
+    }
+}
+
 // --- A check the window makes, every door makes -------------------------------------------------
 
 struct TControleGeval {
