@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/code_tables.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -301,16 +302,7 @@ void AanvullenNulwaarden(TSchermInvoer& r) {
     }
 }
 
-void BerekenSaldi(TSchermInvoer& r) {
-    auto saldo = [](RecEneRegis& e, extended eigen) {
-        e.Bedrijf = static_cast<float>(std::max<extended>(eigen + e.Totaal - e.Overig, 0));
-    };
-    RecEneVerbruikRegis& v = r.EneVerbruikRegis;
-    // Own electricity and gas used on the farm: produced less what went back to the grid.
-    saldo(v.Elek, std::max<extended>(static_cast<extended>(r.EneProdEleBedr) - r.EneProdEleTerug, 0));
-    saldo(v.Gas, std::max<extended>(static_cast<extended>(r.EneProdGasBedr) - r.EneProdGasTerug, 0));
-    for (RecEneRegis* e : {&v.Prop, &v.Olie, &v.Dies, &v.LwLtr, &v.LwEur}) saldo(*e, 0);
-}
+void BerekenSaldi(TSchermInvoer& r) { EnergieSaldi(r); }
 
 void VulStallen(TSchermInvoer& r, const TNormen& normen) {
     if (r.jnIntensief) r.jnDmStal = r.jnVmStal = true;

@@ -1,5 +1,8 @@
 #include "model/derived_fields.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "model/numbers.h"
 #include "model/screen_input.h"
 
@@ -35,6 +38,17 @@ float OppWisselteelt(float opp, float oppContinu) { return static_cast<float>(st
 
 float PcBouwfaseVan(float pcGrasfase) { return static_cast<float>(100 - static_cast<E>(pcGrasfase)); }
 
+void EnergieSaldi(TSchermInvoer& r) {
+    auto saldo = [](RecEneRegis& e, E eigen) {
+        e.Bedrijf = static_cast<float>(std::max<E>(eigen + e.Totaal - e.Overig, 0));
+    };
+    RecEneVerbruikRegis& v = r.EneVerbruikRegis;
+    // Own electricity and gas used on the farm: produced less what went back to the grid.
+    saldo(v.Elek, std::max<E>(static_cast<E>(r.EneProdEleBedr) - r.EneProdEleTerug, 0));
+    saldo(v.Gas, std::max<E>(static_cast<E>(r.EneProdGasBedr) - r.EneProdGasTerug, 0));
+    for (RecEneRegis* e : {&v.Prop, &v.Olie, &v.Dies, &v.LwLtr, &v.LwEur}) saldo(*e, 0);
+}
+
 std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& r) {
     std::vector<TAfgeleidVerschil> verschillen;
     auto zet = [&](float& veld, float waarde, const char* pad, const std::string& omschrijving, const std::string& bron,
@@ -49,6 +63,16 @@ std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& r) {
         "Volgteelt akkerbouwgewassen op snijmaisland", "de akkerbouwgewassen na mais", "ha");
     zet(r.VolgGewas.Akkerland.Opp.TeeltAkker, volg.Akkerland, "VolgGewas.Akkerland.Opp.TeeltAkker",
         "Volgteelt akkerbouwgewassen op akkerbouwland", "de akkerbouwgewassen als volgteelt", "ha");
+    // A farm that produces electricity or upgraded gas uses that carrier: its own production is
+    // part of the carrier's supply, which the sheet shows as present.
+    for (auto [productie, aanwezig, pad, naam] :
+         {std::tuple{r.EneProdEleAanw, &r.jnEneAanw_Elek, "jnEneAanw_Elek", "Elektriciteit aanwezig"},
+          std::tuple{r.EneProdGasAanw, &r.jnEneAanw_Gas, "jnEneAanw_Gas", "Aardgas/biogas aanwezig"}}) {
+        if (!productie || *aanwezig) continue;
+        verschillen.push_back({pad, naam, "de eigen productie", "", 0, 1, true});
+        *aanwezig = true;
+    }
+    EnergieSaldi(r);
     if (!r.Perc_Vruchtw) return verschillen;
     struct TTeelt {
         RecTeeltWijze& teelt;
@@ -78,8 +102,10 @@ std::string AfgeleidMelding(const std::string& kop, const std::vector<TAfgeleidV
     std::string t = kop + (kop.empty() ? "" : ": ") +
                     "deze invoer volgt uit andere invoer en wijkt daarvan af; er wordt gerekend met de afgeleide waarde:";
     for (const TAfgeleidVerschil& v : verschillen)
-        t += "\n- " + v.Omschrijving + " (" + v.Veld + "): opgegeven " + FormatFloat("0.00", v.Opgeslagen) + " " +
-             v.Eenheid + ", volgens " + v.Bron + " " + FormatFloat("0.00", v.Afgeleid) + " " + v.Eenheid;
+        t += "\n- " + v.Omschrijving + " (" + v.Veld + "): opgegeven " +
+             (v.JaNee ? std::string(v.Opgeslagen != 0 ? "ja" : "nee") : FormatFloat("0.00", v.Opgeslagen) + " " + v.Eenheid) +
+             ", volgens " + v.Bron + " " +
+             (v.JaNee ? std::string(v.Afgeleid != 0 ? "ja" : "nee") : FormatFloat("0.00", v.Afgeleid) + " " + v.Eenheid);
     return t;
 }
 

@@ -8,7 +8,9 @@
 // arable land (VolgGewas.*.Opp.TeeltAkker, the sums of the crops' Opp_Gras, Opp_Mais and
 // Opp_AkkV), and, with parcel rotation data (Perc_Vruchtw), each land use's rotation area
 // (Teeltw_*.OppWissel: its area less its continuous part) and arable phase (Teeltw_*.PcBouwfase:
-// 100 less its grass phase).
+// 100 less its grass phase); the presence of electricity and gas where the farm produces them
+// (jnEneAanw_Elek, jnEneAanw_Gas), and the farm's own use of each registered carrier
+// (EneVerbruikRegis.*.Bedrijf, EnergieSaldi).
 
 #include <string>
 #include <vector>
@@ -24,8 +26,9 @@ struct TAfgeleidVerschil {
     std::string Veld;          // the field's path in the plan
     std::string Omschrijving;  // what it is, as the user knows it
     std::string Bron;          // where it is derived from
-    std::string Eenheid;       // "ha" or "%"
+    std::string Eenheid;       // "ha" or "%"; empty for a yes/no
     float Opgeslagen = 0, Afgeleid = 0;
+    bool JaNee = false;  // the values are a yes/no (0 or 1)
 };
 
 // The areas of the arable crops grown after grass, after maize and as second crop on arable land.
@@ -38,6 +41,11 @@ TVolgteeltAkker VolgteeltAkkerbouw(const TAkkerbouw& akkerbouw);
 float OppWisselteelt(float opp, float oppContinu);
 // The arable phase of a rotation, in %, from its grass phase.
 float PcBouwfaseVan(float pcGrasfase);
+
+// The farm's own use of each energy carrier (`Bedrijf`): what it produced less what went back
+// to the grid (electricity and gas), plus the registered supply less the other branches' use;
+// never below 0. No file holds it.
+void EnergieSaldi(TSchermInvoer& plan);
 
 // Sets every derived field of the plan from its sources. Returns the fields whose stored value
 // the derivation changed by a hundredth or more; a stored 0 is a value the plan did not hold (a

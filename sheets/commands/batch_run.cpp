@@ -550,6 +550,8 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     // The output document first: a plan whose document is asked for but not written gets no
     // report and no signal lines either.
     bool documentGeschreven = true, dumpGeschreven = true;
+    // Only the Ombrisk and ZUZ programs write an output document here, which takes the rows.
+    const bool eigen = venster_.Programma() == prog_vum || venster_.Programma() == prog_zuz;
     if (ChkXml) {
         if (venster_.Programma() == prog_vum || venster_.Release() == zuz_intern) {
             // The input document's own report stays out of the output document's messages.
@@ -560,8 +562,6 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         // The list names only a document that was written, and the dump file only beside it.
         const TUitvoerXml uit = SchrijfUitvoerXml(plan, uitvoer, (multi / (eigenStam + "_out.xml")).string());
         if (uit.Document) rij.XmlUitvoer = eigenStam + "_out.xml";
-        // Only the Ombrisk and ZUZ programs write one here.
-        const bool eigen = venster_.Programma() == prog_vum || venster_.Programma() == prog_zuz;
         documentGeschreven = uit.Document || !eigen;
         dumpGeschreven = uit.Dumpregels || !eigen;
     }
@@ -576,8 +576,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         }
     }
     if (compleet) {
-        // With "XML" the rows went in with the output document, or were kept out with it.
-        if (!ChkXml) exports_.ExporterenNaarDumpfile(FDmpBestand);
+        // With "XML" the rows went in with the output document, or were kept out with it; a
+        // program without one here writes them as without.
+        if (!ChkXml || !eigen) dumpGeschreven = exports_.ExporterenNaarDumpfile(FDmpBestand);
         if (dumpGeschreven) rij.Dumpfile = fs::path(FDmpBestand).filename().string() + "x";
     }
     if (!documentGeschreven) return;

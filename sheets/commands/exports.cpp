@@ -232,8 +232,22 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
         instelling.ActieveFactorenSetID = ActieveFactorenSetID();
         instelling.Sleutel = DumpSleutelVenster();
         const TRekenInvoer& invoer = RekenInvoer();
-        SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
-                        RekenUitvoer(), Meldingenlijst(), instelling);
+        if (venster_.Release() == qf_navigator) {
+            // A navigator document's rows are both sets', as the run's writer places them in
+            // the main job's output: the document made here only carries them.
+            std::vector<TDumpRij> rijen;
+            instelling.BewaardeRijen = &rijen;
+            xml::Document doc;
+            if (!VulNavigatorDocument(commandos_.NavigatorRun(), venster_.FPlanNaam, aDmpFile, ProgrammaTekst(),
+                                      Meldingenlijst(), doc, instelling))
+                throw EFout("de dumpregels van de navigator zijn niet gemaakt");
+            // A manure check has no rows, at the main job as here.
+            if (rijen.empty()) return false;
+            VoegDumpRijenToe(rijen, instelling, Meldingenlijst());
+        } else {
+            SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
+                            RekenUitvoer(), Meldingenlijst(), instelling);
+        }
         std::string melding;
         if (invoer.jnRekenKringloop) {
             melding = "Dump-files: ";

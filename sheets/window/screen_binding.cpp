@@ -521,7 +521,9 @@ const std::vector<TBinding>& SchermBindingen() {
             rij(m + "MelkSysteemNr", "CbxMelksysteem" + n, keuze, L::idx1, lang[p - 1]);
             rij(m + "nMelkstellen", "SpenMelkstellen" + n, spin0, L::num, lang[p - 1]);
             rij(m + "nMelkmalenNr", "CbxMelkMalen" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
-            radio(m + "RuimeLeiding", "RbtLeidingRuimJa" + n, "RbtLeidingRuimNee" + n, lang[p - 1], nullptr, false);
+            // Hidden for a tie-stall, which asks no pipeline question: the plan's answer is held all the same.
+            t.push_back(TBinding{m + "RuimeLeiding", "RbtLeidingRuimJa" + n, TZet::radio, L::chk, lang[p - 1], nullptr, false,
+                                 "RbtLeidingRuimNee" + n, nullptr, true});
             rij(m + "nAmsSystemen", "SpenAmsSystemen" + n, spin0, L::num, lang[p - 1], nullptr, false);
             rij(m + "ReinSysteemNr", "CbxReiniging" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
             rij(m + "ReinAfvoerNr", "CbxReinAfvoer" + n, keuze, L::idx1, lang[p - 1], nullptr, false);
@@ -647,6 +649,14 @@ const std::vector<TBinding>& SchermBindingen() {
             rij(std::string("Organ_Hydro.Kust.") + n, std::string("EdtOrganK_") + n, tekstZ, L::tekst, Vum, nullptr, false);
         for (const char* n : {"grond_dom", "grond_dek", "ontwat_dom", "ontwat_dek", "co2"})
             rij(std::string("Organ_Hydro.Hoog.") + n, std::string("EdtOrganH_") + n, tekstZ, L::tekst, Vum, nullptr, false);
+        // The navigator's sheets show no hydrology but read it back: the plan's texts are held as
+        // written, not the postcode's.
+        V qf = [](const THoofdvenster& v, const TSchermInvoer&) { return v.Programma() == prog_qf; };
+        for (const char* n : {"grond_dom", "grond_dek", "profiel_dom", "profiel_dek", "arche_dom", "arche_dek", "slootafs",
+                              "maaiveld", "zompeil", "winpeil", "maatreg", "drainondw", "draindruk", "co2"})
+            rij(std::string("Organ_Hydro.Kust.") + n, std::string("EdtOrganK_") + n, tekst, L::geen, qf, nullptr, false);
+        for (const char* n : {"grond_dom", "grond_dek", "ontwat_dom", "ontwat_dek", "co2"})
+            rij(std::string("Organ_Hydro.Hoog.") + n, std::string("EdtOrganH_") + n, tekst, L::geen, qf, nullptr, false);
         // The measures load wherever their groups show (a dairy farm in the internal and both
         // Marvic editions): a plan saved with measures there reopens with them.
         for (int i = 1; i <= 8; ++i) {

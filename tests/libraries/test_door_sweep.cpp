@@ -422,25 +422,9 @@ constexpr TBekend kBekendeVerschillen[] = {
     {kVensterEnBatch, "zuz_jongvee", "ombrisk", "\\bjongvee\\b",
      "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
      "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
-    // --- point 2: fields the window derives from others -----------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bbiogas-zonder-aardgas\\b", "dmp5 (eneaanw_gas|enespec_gas_\\w+)|uitvoer .*/Dmp5/(eneaanw_gas|enespec_gas_\\w+)", "2",
-     "natural gas ticked present by the window's energy rules where the farm makes upgraded biogas and buys no "
-     "natural gas: the window's specific gas use 0 m3, the main job's the farm's own gas use"},
     // --- point 3: the window's ranges ------------------------------------------------------------
     {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
      "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
-    // --- point 6: a control holds the document's value --------------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bgrupstal\\b", kNietDeSleutel, "6",
-     "a tie-stall parlour's wide-pipeline flag, which no control binds, read back as the window's default (more rinse "
-     "water, another slurry and electricity use)"},
-    {"venster", ".*", "navigator", "\\beigen-hydrologie\\b", kNietDeSleutel, "6",
-     "a peat farm's own hydrology, replaced on load by the postcode's"},
-    {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",
-     "a peat soil's hydrology texts, held by the window's controls as numbers with two decimals"},
-    // --- point 9: the window's doors do not call the run whole -------------------------------------
-    {"batch", "qf_navigator", "navigator", "", "dmp\\d (?!naaminv\\b).*", "9",
-     "the navigator batch writes one dump row for a document, its actual set's, where the main job writes both sets' "
-     "rows under one key: the batch's row is held against the prognosis set's"},
     // --- a library ----------------------------------------------------------------------------
     {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},

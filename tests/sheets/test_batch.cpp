@@ -816,7 +816,8 @@ std::vector<std::string> RijenZonderNaam(const std::string& bestand) {
 }
 
 // In the navigator edition a file is one farm of two sets: the batch takes the plans in pairs,
-// calculates each pair as the navigator, and counts and dumps it once, as the main job does.
+// calculates each pair as the navigator, and counts it once and dumps both its sets, as the main
+// job does, with "XML" or without (it writes no output document that could take the rows).
 TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
     test::TTijdelijkeMap map;
     test::TBatchVenster b("qf_navigator");
@@ -837,6 +838,9 @@ TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
     opdracht += " > \"" + (map / "ref.txt") + "\" 2>&1";
     ASSERT_EQ(std::system(opdracht.c_str()), 0) << test::Lees(map / "ref.txt");
 
+    // The same files for a second batch, with "XML".
+    fs::create_directories(map / "tvn_xml");
+    for (const auto& e : fs::directory_iterator(map / "tvn")) fs::copy_file(e.path(), fs::path(map / "tvn_xml") / e.path().filename());
     b.automaat.KiesMap(map / "tvn");
     b.automaat.BtnVerwerkenClick();
     EXPECT_EQ(b.automaat.FnVerwerkt, 2);
@@ -845,17 +849,17 @@ TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
     EXPECT_EQ(b.automaat.LblMelding1, "2 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0");
     const std::string log = test::Lees(b.automaat.LblLogFile);
     EXPECT_EQ(log.find("ontbreekt"), std::string::npos) << log;
-    // One row per farm, value for value the main job's row of that farm's actual set (the main
-    // job writes the actual set, then the prognosis).
-    for (int t = 1; t <= 6; ++t) {
-        const std::string tabel = "bedrijven.dmp" + std::to_string(t);
-        const std::vector<std::string> batch = RijenZonderNaam((fs::path(map / "tvn/Multi") / tabel).string()),
-                                       hoofd = RijenZonderNaam((fs::path(map / "ref") / tabel).string());
-        ASSERT_EQ(batch.size(), 2u) << tabel;
-        ASSERT_EQ(hoofd.size(), 4u) << tabel;
-        EXPECT_EQ(batch[0], hoofd[0]) << tabel;
-        EXPECT_EQ(batch[1], hoofd[2]) << tabel;
-    }
+    // Two rows per farm, value for value the main job's: the actual set's, then the prognosis's.
+    const auto zelfdeRijen = [&](const fs::path& multi) {
+        for (int t = 1; t <= 6; ++t) {
+            const std::string tabel = "bedrijven.dmp" + std::to_string(t);
+            const std::vector<std::string> batch = RijenZonderNaam((multi / tabel).string()),
+                                           hoofd = RijenZonderNaam((fs::path(map / "ref") / tabel).string());
+            ASSERT_EQ(hoofd.size(), 4u) << tabel;
+            EXPECT_EQ(batch, hoofd) << tabel;
+        }
+    };
+    zelfdeRijen(map / "tvn/Multi");
     // The signal list is the main job's, the prognosis set's signals (those the pair's run
     // evaluates), line by line below each farm's file line.
     const auto signalen = [](const std::string& pad) {
@@ -867,6 +871,13 @@ TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
     const std::vector<std::string> batchSignalen = signalen((fs::path(map / "tvn/Multi") / "Bedrijven.sgn").string());
     EXPECT_FALSE(batchSignalen.empty());
     EXPECT_EQ(batchSignalen, signalen((fs::path(map / "ref") / "Bedrijven.sgn").string()));
+
+    test::TBatchVenster x("qf_navigator");
+    x.automaat.KiesMap(map / "tvn_xml");
+    x.automaat.ChkXml = true;
+    x.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(x.automaat.FnResultOk, 2);
+    zelfdeRijen(map / "tvn_xml/Multi");
 }
 
 // The Marvic BEA edition calculates one whole farm-year: a navigator's file (an actual set up to

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/driver/driver.h"
+#include "farm_generator.h"
 #include "input/calc_input.h"
 #include "input/edition_scope.h"
 #include "model/calc_output.h"
@@ -250,6 +251,45 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
     }
 }
 
+// A farm that makes upgraded biogas and buys no natural gas: the sheet shows gas present (its own
+// gas is the carrier's supply), and its own gas use is what it made less what went to the grid,
+// registered or not. Both doors give that, the main job saying what it changed.
+TEST(EenPlanAfgeleid, EigenBiogasZonderAardgasIsGasAanwezigMetHetEigenVerbruik) {
+    struct TGeval {
+        const char* wat;
+        bool geregistreerd;
+        float totaal, overig, bedrijf;
+    };
+    const TGeval gevallen[] = {
+        {"gas by the norm", false, 0, 0, 74300},
+        {"gas registered, with a supply and other branches", true, 5200, 800, 78700},
+    };
+    // A generated farm with its own digester that makes the gas.
+    const test::TGegenereerdeBoerderij boerderij = test::GenereerBoerderij(55, test::TFamilie::ombrisk);
+    ASSERT_NE(boerderij.Paden.find(" biogas-zonder-aardgas "), std::string::npos) << boerderij.Paden;
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        auto plan = LeesPlan(boerderij.Tekst);
+        ASSERT_TRUE(plan->EneProdGasAanw);
+        ASSERT_FALSE(plan->jnEneAanw_Gas);
+        plan->EneProdGasBedr = 96000, plan->EneProdGasTerug = 21700;
+        plan->jnEneRegis_Gas = g.geregistreerd;
+        plan->EneVerbruikRegis.Gas = {g.totaal, g.overig, 0};
+        const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+        EXPECT_TRUE(hoofd->jaar.Invoer->jnEneAanw_Gas);
+        EXPECT_FLOAT_EQ(hoofd->jaar.Invoer->EneVerbruikRegis.Gas.Bedrijf, g.bedrijf);
+        EXPECT_NE(hoofd->Meldingen().find("- Aardgas/biogas aanwezig (jnEneAanw_Gas): opgegeven nee, volgens de eigen "
+                                          "productie ja\n"),
+                  std::string::npos)
+            << hoofd->Meldingen();
+        const TVensterDeur venster = Venster(*plan, "vum_intern");
+        EXPECT_TRUE(venster.deur->jaar.Invoer->jnEneAanw_Gas);
+        EXPECT_EQ(venster.deur->jaar.Invoer->jnEneRegis_Gas, g.geregistreerd);
+        EXPECT_FLOAT_EQ(venster.deur->jaar.Invoer->EneVerbruikRegis.Gas.Bedrijf, g.bedrijf);
+        VerwachtGelijkeUitvoer(*venster.deur, *hoofd, g.wat);
+    }
+}
+
 // --- A control holds a plan's value as written -------------------------------------------------
 
 TEST(EenPlanGehouden, ControlHoudtDeWaardeEnToontHaarAfgerond) {
@@ -365,6 +405,20 @@ void PlantMelkstallen(TSchermInvoer& r, TFijneWaarden& w) {
     r.PcDrijfPi = w.Getal(40, 90, 1), r.PcDrijfKa = w.Getal(10, 60, 1);
 }
 
+void PlantGrupstal(TSchermInvoer& r, TFijneWaarden& w) {
+    // A tie-stall, whose form asks nothing of its pipelines, beside a walk-through parlour with
+    // wide ones: each keeps the plan's answer.
+    const int grup = w.Geheel(15, 40);
+    RecMelkstal &a = r.Melkstallen[1], &b = r.Melkstallen[2];
+    b = a;
+    a.jnAanwezig = b.jnAanwezig = true;
+    a.PcAandeel = grup, b.PcAandeel = 100 - grup;
+    a.MelkSysteemNr = 1, b.MelkSysteemNr = 2;
+    a.nMelkstellen = w.Geheel(2, 6), b.nMelkstellen = 2 * w.Geheel(4, 10);
+    a.nMelkmalenNr = b.nMelkmalenNr = 1;
+    a.RuimeLeiding = false, b.RuimeLeiding = true;
+}
+
 TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers) {
     const TFijnGeval gevallen[] = {
         {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", PlantMelkvee,
@@ -376,6 +430,9 @@ TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers)
         {"zuz_intern", "zuz/zandhoeve_melkvee_zuz013.xml", PlantMelkstallen,
          {"Melkstallen[1].PcAandeel", "Melkstallen[1].MelkSysteemNr", "Melkstallen[2].jnAanwezig", "Melkstallen[2].PcAandeel",
           "Melkstallen[2].MelkSysteemNr", "PcDrijfMk", "PcDrijfPi", "PcDrijfKa"}},
+        {"vum_intern", "kleihoeve_melkvee_klei_zonder_beweiden.xml", PlantGrupstal,
+         {"Melkstallen[1].MelkSysteemNr", "Melkstallen[1].nMelkstellen", "Melkstallen[1].RuimeLeiding",
+          "Melkstallen[2].RuimeLeiding"}},
     };
     for (const TFijnGeval& g : gevallen) {
         const auto basis = LeesPlan(Voorbeeld(g.voorbeeld));
@@ -397,6 +454,35 @@ TEST(EenPlanGehouden, FijneWaardenKomenAlsGeschrevenTerugEnGevenDezelfdeCijfers)
     }
 }
 
+
+// A peat farm's hydrology in the navigator edition, whose sheets do not show it: read back as the
+// plan holds it, neither replaced by the postcode's nor written with the window's two decimals.
+TEST(EenPlanGehouden, HydrologieVanEenVeenbedrijfBlijftInDeNavigatorZoalsGeschreven) {
+    struct TGeval {
+        std::uint64_t zaad;
+        const char* pad;
+    };
+    // The farm's own ditch distance, summer level and emission; the postcode's own texts.
+    const TGeval gevallen[] = {{1, " eigen-hydrologie "}, {3, " 2811AB "}};
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.pad);
+        const test::TGegenereerdeBoerderij boerderij = test::GenereerBoerderij(g.zaad, test::TFamilie::navigator);
+        ASSERT_NE((" " + boerderij.Paden + " ").find(g.pad), std::string::npos) << boerderij.Paden;
+        const auto plan = LeesPlan(boerderij.Tekst);
+        ASSERT_FALSE(plan->Organ_Hydro.Kust.slootafs.empty());
+        const TVensterDeur venster = Venster(*plan, "qf_navigator");
+        for (const std::string& m : venster.laden) ADD_FAILURE() << "loading: " << m;
+        std::map<std::string, std::string> terug;
+        for (const TVeld& v : VeldenVan(*venster.terug)) terug[v.Naam] = v.Waarde;
+        int velden = 0;
+        for (const TVeld& v : VeldenVan(*plan)) {
+            if (v.Naam.rfind("Organ_Hydro.", 0) != 0) continue;
+            EXPECT_EQ(terug.at(v.Naam), v.Waarde) << v.Naam;
+            ++velden;
+        }
+        EXPECT_EQ(velden, 19);
+    }
+}
 
 // --- A check the window makes, every door makes -------------------------------------------------
 
