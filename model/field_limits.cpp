@@ -160,8 +160,9 @@ constexpr TVeldGrenzen kGrenzen[] = {
     {"SpeMinerVeen", 100, 500, 0},
     {"SpeMndSpoel SpeMndVerdun", 0, 12, 0},
     {"SpeDoelNavig1 SpeDoelNavig2", 0, 1000000, 0},
-    {"SpeDoelNavig3", 40, 80, 0},
-    {"SpeDoelNavig4", 10, 40, 0},
+    // The ammonia targets keep the decimal a document gives them (39.5 kg NH3/ha).
+    {"SpeDoelNavig3", 40, 80, 1},
+    {"SpeDoelNavig4", 10, 40, 1},
     {"SpeDoelNavig5", 800, 2200, 0},
     {"SpeDoelNavig6", 400, 1400, 0},
     {"SpeDoelNavig7", 600, 1800, 0},
