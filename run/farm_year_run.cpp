@@ -251,26 +251,34 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
 }
 
 std::string DumpSleutel(const std::string& planNaam, const std::string& bestand) {
-    if (planNaam.find_first_not_of(" \t\r\n") == std::string::npos) return NaamInvoer(bestand);
-    return HoofdLetters(planNaam);
+    return HoofdLetters(UitvoerPlanNaam(planNaam, bestand));
+}
+
+std::string UitvoerPlanNaam(const std::string& planNaam, const std::string& bestand) {
+    if (planNaam.find_first_not_of(" \t\r\n") != std::string::npos) return planNaam;
+    const auto map = bestand.find_last_of("/\\");
+    std::string naam = map == std::string::npos ? bestand : bestand.substr(map + 1);
+    if (const auto punt = naam.rfind('.'); punt != std::string::npos) naam.resize(punt);
+    return naam;
 }
 
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven) {
-    if (dump.Sleutel.empty()) dump.Sleutel = DumpSleutel(planNaam, jaar.Scherm->Bestand_Naam);
+    const std::string naam = UitvoerPlanNaam(planNaam, jaar.Scherm->Bestand_Naam);
+    if (dump.Sleutel.empty()) dump.Sleutel = HoofdLetters(naam);
     if (const THistorie* jaren = jaar.Jaren())
         for (int j = 0; j < 2; ++j)
             if (dump.HistorieSleutels[static_cast<std::size_t>(j)].empty())
                 dump.HistorieSleutels[static_cast<std::size_t>(j)] =
                     DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
     if (jaar.Scherm->Programma == prog_zuz)
-        return MaakXML_ZUZout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
+        return MaakXML_ZUZout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);
     // The dump's texts, made for the screening, are those of the document's dump blocks.
     TDumpTeksten teksten = jaar.DumpTeksten;
     if (!dump.Teksten) dump.Teksten = &teksten;
-    return MaakXML_ZRout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
+    return MaakXML_ZRout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
                          jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump, geschreven);
 }
 
@@ -412,8 +420,9 @@ bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam,
                           const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump,
                           std::size_t* geschreven) {
     const TNavigator& nav = run.Nav;
-    if (dump.Sleutel.empty()) dump.Sleutel = DumpSleutel(planNaam, nav.FSchermInvoerProg.Bestand_Naam);
-    return MaakXML_QFout(planNaam, dumpNaam, versie, meldingen, nav.FSchermInvoerAct, *nav.FRekenInvoerAct,
+    const std::string naam = UitvoerPlanNaam(planNaam, nav.FSchermInvoerProg.Bestand_Naam);
+    if (dump.Sleutel.empty()) dump.Sleutel = HoofdLetters(naam);
+    return MaakXML_QFout(naam, dumpNaam, versie, meldingen, nav.FSchermInvoerAct, *nav.FRekenInvoerAct,
                          *nav.FRekenUitvoerAct, nav.FSchermInvoerProg, *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg,
                          run.SignInv, run.SignRes, doc, dump, geschreven);
 }

@@ -146,6 +146,11 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> scherm, const THistorieBro
 // history year has its own plan's key, which holds its own year.
 std::string DumpSleutel(const std::string& planNaam, const std::string& bestand);
 
+// The plan name an output document holds (`plannaam`), the same at every door: the plan's own
+// name as written, or, for a plan without a visible name, its input file's name without folder
+// and extension. The dump key is this name in capitals.
+std::string UitvoerPlanNaam(const std::string& planNaam, const std::string& bestand);
+
 // The output document of a run year: a ZUZ plan's, else an Ombrisk plan's PLAN. `geschreven`
 // receives how many of the leading messages the writer put in the document. Its dump rows are keyed
 // by `planNaam` and its history years by theirs (DumpSleutel), unless `dump` names keys.

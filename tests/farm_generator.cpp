@@ -1657,6 +1657,8 @@ std::string Paden(const TBedrijf& b) {
         if (aan) p += std::string(" ") + naam;
     };
     zet(b.Optie == 1, "optie1");
+    // A farm's name that no file can carry whole: a native file's name is its plan's name.
+    zet(b.PlanNaam.find('/') != std::string::npos, "naam-met-streep");
     zet(b.Decimalen, "decimalen");
     zet(b.EigenHydrologie && b.Regio->Grond == 2 && b.Familie != TFamilie::zuz, "eigen-hydrologie");
     zet(b.WeidenKoe, b.WeidenOnbeperkt ? "weiden-onbeperkt" : "weiden-beperkt");

@@ -412,7 +412,10 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
     for (const auto& plan : plannen) (plan->Invoer.IsJaarPrognose ? prog : act) = plan.get();
-    uitslag.Gevuld = VulNavigatorDocument(nav, planNaam, dumpNaam, kVersie, Meldingenlijst(), doc, run.Dump());
+    // The document and its rows carry the plan's own name, as at every other door; the file's
+    // name heads the messages and names the reports.
+    const std::string naam = plannen.empty() ? std::string() : plannen.front()->PlanNaam;
+    uitslag.Gevuld = VulNavigatorDocument(nav, naam, dumpNaam, kVersie, Meldingenlijst(), doc, run.Dump());
     ToonNieuweMeldingen(getoond);
     std::printf("%s: %s\n", planNaam.c_str(), compleet ? "compleet" : "niet compleet");
     uitslag.AlleCompleet = compleet;

@@ -183,8 +183,10 @@ void LeesOOGSTOVERIG(TPlanLezing& l) {
         if (!l.Profiel.VolgOogstMaisAkker && g.Opgeven != &TVolgGewas::OogstGrasOpgeven) continue;
         volg.*g.Opgeven = oogst.LeesBoolean(g.Vlag);
         if (!(volg.*g.Opgeven)) continue;
+        // The document holds no area of arable follow crops (it follows from the crops, later):
+        // their harvests are read as written, and checked once that area is known.
         for (const OogstRegel& r : g.Oogsten)
-            if (IsPositief(OppVan(volg, r.Gebruik).*r.Opp))
+            if (r.Opp == &RecVolgAreaal::TeeltAkker || IsPositief(OppVan(volg, r.Gebruik).*r.Opp))
                 Bewaakt(FoutIn("LeesOogstVoer"), [&] { LeesGetallen(Kind(oogst, r.Tag), r.Oogst(volg), Velden(l, kOogstVoer)); });
     }
 }

@@ -560,7 +560,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
         // The list names only a document that was written, and the dump file only beside it.
-        const TUitvoerXml uit = SchrijfUitvoerXml(plan, uitvoer, (multi / (eigenStam + "_out.xml")).string());
+        const TUitvoerXml uit = SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string());
         if (uit.Document) rij.XmlUitvoer = eigenStam + "_out.xml";
         documentGeschreven = uit.Document || !eigen;
         dumpGeschreven = uit.Dumpregels || !eigen;
@@ -634,7 +634,7 @@ void TAutomaat::HoudHistorieJaren(const TPlan& plan) {
     }
 }
 
-TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& planNaam, const std::string& uit) {
+TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit) {
     TUitvoerXml gedaan;
     // The writer keeps the plan's dump rows back: they go in only once the document is in place,
     // as the main job places a document and its rows together.
@@ -649,8 +649,9 @@ TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std
         dump.HeeftFactorSets = exports_.HeeftFactorSets;
         dump.ActieveFactorenSetID = ActieveFactorenSetID();
         dump.BewaardeRijen = &rijen;
-        // Keyed by the plan's own name, as the main job keys it.
-        dump.Sleutel = DumpSleutel(plan.PlanNaam, bron_[huidig_]);
+        // Named and keyed by the plan's own name, as the main job names and keys it.
+        const std::string planNaam = UitvoerPlanNaam(plan.PlanNaam, bron_[huidig_]);
+        dump.Sleutel = DumpSleutel(planNaam, bron_[huidig_]);
         xml::Document doc;
         // What the one run returned: the year, its history years, signals and screening.
         if (!VulUitvoerDocument(reken->Jaar(), 0, planNaam, FDmpBestand, ProgrammaTekst(), Meldingenlijst(), doc, dump))

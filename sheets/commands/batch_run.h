@@ -101,7 +101,7 @@ private:
         bool Document = false;    // written; the log names it
         bool Dumpregels = false;  // appended, after the document was in place
     };
-    TUitvoerXml SchrijfUitvoerXml(const TPlan& plan, const std::string& planNaam, const std::string& uit);
+    TUitvoerXml SchrijfUitvoerXml(const TPlan& plan, const std::string& uit);
     // The history years of the plan being processed, held by the window for its calculation.
     void HoudHistorieJaren(const TPlan& plan);
     void VoegDumpTabellenSamen(int laatste);

@@ -542,10 +542,11 @@ void TBestandCommandos::MitOpslaanInpXMLClick() {
 
 void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand) {
     try {
-        const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
-        // The rows are keyed by the plan's own name, as the main job keys them.
+        // The document and its rows carry the plan's own name, as the main job's do; the file's
+        // name only for a plan that has none.
+        const std::string planNaam = UitvoerPlanNaam(venster_.FPlanNaam, venster_.FBestandNaam);
         TDumpInstelling dump;
-        dump.Sleutel = DumpSleutel(venster_.FPlanNaam.empty() ? planNaam : venster_.FPlanNaam, venster_.FBestandNaam);
+        dump.Sleutel = DumpSleutel(planNaam, venster_.FBestandNaam);
         xml::Document doc;
         try {
             if (venster_.Release() == qf_navigator) {

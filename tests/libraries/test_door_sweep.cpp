@@ -410,7 +410,7 @@ struct TBekend {
 };
 
 constexpr const char* kVensterEnBatch = "venster|batch";
-// Every difference but the key and plan name, which differ on every farm (the last row): a row
+// Every difference but the key and plan name, which a native file cannot carry (the last row): a row
 // of one cause takes the farm's other fields only, so that it still fails once that cause is gone.
 constexpr const char* kNietDeSleutel =
     "(?!dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam).*";
@@ -430,16 +430,11 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
     {"drelmo|saltek", "vum_intern|zuz_intern", ".*", "", "dmp1 factorid|uitvoer .*/Dmp1/factorid", "ontwerp",
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
-    // --- an arable crop's harvest after grass or maize --------------------------------------------
-    {"reken", ".*", "ombrisk", "\\bvolgoogst-akker\\b", "niet compleet", "nieuw",
-     "the reader takes the harvest of arable crops after grass or maize only where the document's area of them is "
-     "positive, and the document has no such area (it is derived from the crops): the harvest is dropped, and the "
-     "window's check then refuses the farm for want of its contents"},
-    {"drelmo", ".*", "ombrisk", "\\bvolgoogst-akker\\b", "resultaat|uitvoer ResultVal", "nieuw",
-     "the same farm refused by the library (code 25) as by the main job (99 in its document)"},
-    // --- point 12: one dump key -------------------------------------------------------------------
-    {".*", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
-     "the key and plan name: cut at \".\" or \"/\" by the main job and the libraries, cleaned as a file name by the window"},
+    // --- point 12: one dump key and plan name -------------------------------------------------------
+    {"batch", "zuz_(melkvee|jongvee|controle)|qf_.*", "zuz|navigator", "\\bnaam-met-streep\\b",
+     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
+     "the batch over native files: a native file holds no plan name, its name is the plan's, and a name with \"/\" "
+     "cannot be a file's name whole, so the file and the plan take its last part"},
 };
 
 struct TBekendRegex {

@@ -153,6 +153,9 @@ TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
         {" \t", "/boer/e.xml", "E"},
     };
     for (const auto& g : gevallen) EXPECT_EQ(DumpSleutel(g.plan, g.bestand), g.sleutel) << g.plan;
+    // The document's plan name is the same name as written.
+    EXPECT_EQ(UitvoerPlanNaam("Mts. v.d. Wiel/Bos 2026", "/boer/wiel.xml"), "Mts. v.d. Wiel/Bos 2026");
+    EXPECT_EQ(UitvoerPlanNaam(" ", "C:\\boer\\De Linde.tvn"), "De Linde");
 }
 
 }  // namespace

@@ -334,7 +334,8 @@ std::vector<std::string> Sleutels(const std::string& pad) {
 // A document holding two history years, opened in the window ("xml <", then "xml >" with dump
 // tables) and run by the window's batch, as the external edition, which leaves methane oxidation
 // out of every year: the window and its batch give the main job's document and rows, history
-// years included, every row keyed by its own plan's whole name. The batch's saved native file
+// years included, every row keyed by its own plan's whole name and every document naming the plan
+// as the document does (not the window's file, nor the batch's input file). The batch's saved native file
 // keeps the years: the main job on it calculates the same years.
 TEST(EenRunVenster, HistoriejarenVanHetDocumentAlsDeHoofdtaak) {
     test::TTijdelijkeMap map;
@@ -351,13 +352,13 @@ TEST(EenRunVenster, HistoriejarenVanHetDocumentAlsDeHoofdtaak) {
         << test::Lees(log);
     const std::vector<std::string> sleutels = {"MTS. V.D. WIEL 2025", "MTS. V.D. WIEL 2024", "MTS. V.D. WIEL 2023"};
     EXPECT_EQ(Sleutels((ref / "bedrijven.dmp1").string()), sleutels);
-    // Only the clocks and messages masked: the keys are compared.
+    // Only the clocks and messages masked: the keys and plan names are compared.
     static const std::regex meldingen(R"(\s*<MESSAGES>[\s\S]*?</MESSAGES>)");
-    static const std::regex naam("<plannaam>[^<]*</plannaam>");
     const auto document = [](const std::string& pad) {
-        return std::regex_replace(std::regex_replace(ZonderKlokken(test::Lees(pad)), meldingen, ""), naam, "<plannaam/>");
+        return std::regex_replace(ZonderKlokken(test::Lees(pad)), meldingen, "");
     };
     const std::string hoofd = document((ref / "wiel_out.xml").string());
+    EXPECT_NE(hoofd.find("<plannaam>Mts. v.d. Wiel 2025</plannaam>"), std::string::npos);
 
     {
         test::TBatchVenster b("vum_extern");

@@ -790,8 +790,13 @@ TEST(Zr013Oogst, AfvoerVersGrasEnVolggewassen) {
     v.akker_volggras().Set_hoev("8");
     v.akker_volggras().Set_gehv("900");
     v.Set_jnopgevenakker(true);
-    v.gras_volgakker().Set_hoev("9");
-    v.mais_volgakker().Set_hoev("9");
+    v.gras_volgakker().Set_hoev("910");
+    v.gras_volgakker().Set_gehn("19.5");
+    v.mais_volgakker().Set_hoev("1454");
+    v.mais_volgakker().Set_gehn("21.13");
+    v.mais_volgakker().Set_gehp("3.21");
+    v.mais_volgakker().Set_gehv("798");
+    v.mais_volgakker().Set_gehv2("805");
     l.Plan().BODEMGEWAS().VangVolggewas().Set_volg_mais_grasteelt("0");
     l.Plan().BODEMGEWAS().VangVolggewas().Set_volg_akker_grasteelt("5");
     ASSERT_EQ(l.Lees(), "");
@@ -805,8 +810,12 @@ TEST(Zr013Oogst, AfvoerVersGrasEnVolggewassen) {
     EXPECT_TRUE(inv.VolgGewas.OogstGrasOpgeven);
     EXPECT_EQ(inv.VolgGewas.Maisland.OogstGras, RecVolgOogst{});
     EXPECT_EQ(inv.VolgGewas.Akkerland.OogstGras, (RecVolgOogst{8, 0, 0, 0, 900}));
-    EXPECT_TRUE(inv.VolgGewas.OogstAkkerOpgeven);  // its areas have no element: nothing is read
-    EXPECT_EQ(inv.VolgGewas.Grasland.OogstAkker, RecVolgOogst{});
+    // The arable follow crops' areas have no element (they follow from the crops): their
+    // harvests are read as written, whatever the areas stand at while reading.
+    EXPECT_TRUE(inv.VolgGewas.OogstAkkerOpgeven);
+    EXPECT_EQ(inv.VolgGewas.Grasland.Opp.TeeltAkker, 0);
+    EXPECT_EQ(inv.VolgGewas.Grasland.OogstAkker, (RecVolgOogst{910, 19.5f, 0, 0, 0}));
+    EXPECT_EQ(inv.VolgGewas.Maisland.OogstAkker, (RecVolgOogst{1454, 21.13f, 3.21f, 805, 798}));
 
     Lezing fout;
     fout.Plan().OOGSTOVERIG().OogstVolggewas().ZetTekst("jnopgevenmais", "nee");
