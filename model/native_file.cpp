@@ -20,6 +20,7 @@
 
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/safe_write.h"
@@ -1193,6 +1194,9 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
         } catch (const std::exception& e) {
             throw EFout("Uitlezen tvn-bestand: " + naam + "\n\n" + e.what());
         }
+        // The numbers the window takes to their bounds on load, every door takes there, and says so.
+        for (const std::string& m : BegrensVelden(r))
+            MeldingMetLijst(meldingen, "Uitlezen tvn-bestand: " + naam + "\n" + m, mtWarning, mbOK, 0);
         plannen.push_back(std::move(plan));
         if (!onbekend.empty()) {
             std::string tekst = "Uitlezen tvn-bestand: " + naam + "\n";

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/post_read.h"
+#include "model/field_ranges.h"
 #include "model/text_bounds.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
@@ -271,6 +272,8 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
         }
     }
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
+    // The numbers the window takes to their bounds on load, every door takes there, and says so.
+    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

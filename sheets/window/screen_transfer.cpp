@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/code_tables.h"
+#include "model/field_ranges.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -124,7 +125,11 @@ public:
     void Handler(const TControl& c, bool event) {
         if (event) m_.RoepHandler(c.naam);
     }
-    // Rounded to d decimals and clamped to the control's limits, with a message for a clamp.
+    // Rounded to d decimals. A value outside the control's limits that every door refuses is held
+    // as the plan has it and told in the words the checks refuse it with, so that the window's
+    // calculation refuses it as the main job does; one the readers take to its bound (they did so
+    // before the window sees it) or one of a control without a row of the table of ranges is
+    // clamped, with a message.
     void ZetSpin(TControl& c, double waarde, int d, bool event, bool ookVerborgen = false) {
         if (!c.zichtbaar && !ookVerborgen) return;
         if (std::isnan(waarde)) return;
@@ -132,12 +137,21 @@ public:
         double w = static_cast<double>(Round(waarde * f));
         if (c.min != 0 || c.max != 0) {
             const double mn = static_cast<double>(Round(c.min * f)), mx = static_cast<double>(Round(c.max * f));
+            const TVeldBereik* rij = BereikVanControl(c.naam);
+            if ((w < mn || w > mx) && rij && rij->buiten == TBuitenBereik::weigeren) {
+                ToonMelding(BuitenBereikMelding(NaamVan(*rij), waarde), mtError, mbOK);
+                m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
+                m_.ZetKleur(c, kleur_fout);
+                Handler(c, event);
+                return;
+            }
             const char* richting = nullptr;
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
-                ToonMelding(NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
-                                FormatFloat(Patroon(d), w / f),
+                ToonMelding(rij ? AangepastMelding(NaamVan(*rij), waarde, w / f)
+                                : NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
+                                      FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
         m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
@@ -274,10 +288,23 @@ public:
     }
 
     // --- feed batches -----------------------------------------------------------------------------
-    // One typed content into its cell text, clamped to the column's interval with a message.
+    // One typed content into its cell text. A content the run reads that lies outside the grid's
+    // interval, or is no number, is held as the plan has it and told in the words the checks refuse
+    // it with; the derived N is clamped to the interval, with a message.
     std::string ZetKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
                            const std::string& waarde) {
         const double w = TekstNaarGetal(waarde);
+        static constexpr const char* leden[] = {"DS", "VEM", "RE", "", "P", "RAS", "NDF", "ZET", "SIL", "BOV",
+                                                "CH4[1]", "CH4[2]", "CH4[3]", "CO2b", "CO2f", "CO2l", "CO2v"};
+        const TVoerBereik* bereik = kol >= 8 && kol <= 24 && *leden[kol - 8] ? VoerBereikVan(leden[kol - 8]) : nullptr;
+        if (const TVoerLijst* lijst = VoerLijstVan(vrd_ - 1, groep_); bereik && lijst) {
+            const std::string melding = VoerBereikMelding(*lijst, par_, partij, *bereik);
+            if (!melding.empty()) {
+                if (bereik->groepen & (1u << static_cast<unsigned>(lijst->groep))) ToonMelding(melding, mtError, mbOK);
+                return std::isnan(VoerWaarde(partij, *bereik)) ? waarde : FormatFloat("0.##", w);
+            }
+            return FormatFloat(kol == 12 || (kol >= 16 && kol <= 20) ? "0.##" : "0", w);
+        }
         float mn = 0, mx = 0;
         THoofdvenster::VulMinMax(grid.tag, kol, mn, mx);
         auto melding = [&](const char* richting, double grens) {
@@ -298,6 +325,8 @@ public:
     void VulVoerPartij(TControl& g, int vrd, int groep, const RecVoorraadPartij& p, int par, int jaartal) {
         if (!g.ingeschakeld || Getrimd(p.Omschr).empty() || Getrimd(p.Hoev).empty() || par >= g.rijen) return;
         // The grid's key in messages: GrdBeginNt is VRDBEGIN_OV.
+        static constexpr TvoerCat cats[] = {voer_nul, voer_gk, voer_sm, voer_nt, voer_kv, voer_mp};
+        vrd_ = vrd, groep_ = cats[groep], par_ = par;
         sleutel_ = std::string("VRD") + (vrd == 1 ? "BEGIN_" : vrd == 2 ? "AANLEG_" : "EIND_") +
                    (groep == 3 ? "OV" : KleineLettersNaarHoofd(groepNamen[groep]));
         m_.ZetCel(g, 3, par, p.Omschr);
@@ -719,6 +748,9 @@ private:
     THoofdvenster& v_;
     TControlModel& m_;
     std::string sleutel_;
+    // The lot being loaded: its phase (1..3), feed group and number.
+    int vrd_ = 0, par_ = 0;
+    TvoerCat groep_ = voer_nul;
 };
 
 }  // namespace

@@ -342,10 +342,13 @@ TEST_F(Kringloop, MelkstallenSamenHonderdProcentMetMelkstellen) {
     si.Melkstallen[1].PcAandeel = 100;
     si.Melkstallen[2].PcAandeel = 0;  // a parlour without share needs no milking units
     EXPECT_EQ(Bevindingen(), "");
-    // The largest numbers a document can hold add up without overflow.
+    // The largest numbers a document can hold add up without overflow, each refused by its range.
     si.Melkstallen[1].PcAandeel = si.Melkstallen[2].PcAandeel = 2147483647;
     si.Melkstallen[2].nMelkstellen = 2147483647, si.Melkstallen[2].nAmsSystemen = 1;
-    EXPECT_EQ(Bevindingen(), "Totaal aandeel types melkstal is geen 100%. \n");
+    const std::string b = Bevindingen();
+    EXPECT_NE(b.find("Totaal aandeel types melkstal is geen 100%. \n"), std::string::npos) << b;
+    EXPECT_NE(b.find("(HUISVESTING/Melkstallen[1]/pcaandeel): waarde 2.147484E+09 buiten 0 - 100\n"), std::string::npos)
+        << b;
 }
 
 // --- K and L: bedding ------------------------------------------------------------------------

@@ -48,7 +48,9 @@ TEST(Zr013Bedrijf, LeeftijdenWordenBegrensd) {
         {"koe", "aanvoer_lft", "10", &TSchermInvoer::LftKoeAan, 24},
         {"koe", "aanvoer_lft", "", &TSchermInvoer::LftKoeAan, 24},
         {"koe", "afvoer_lft", "66,5", &TSchermInvoer::LftKoeAfv, 66.5f},
-        {"pink", "afvoer_lft", "31", &TSchermInvoer::LftPinkAfv, 30},
+        // The window's range (12 - 50 months), not the 30 the reader once held heifers to.
+        {"pink", "afvoer_lft", "31", &TSchermInvoer::LftPinkAfv, 31},
+        {"pink", "afvoer_lft", "51", &TSchermInvoer::LftPinkAfv, 50},
         {"pink", "afvoer_lft", "0", &TSchermInvoer::LftPinkAfv, 12},
         {"kalf", "aanvoer_lft", "0", &TSchermInvoer::LftKalfAan, 0.5f},
         {"kalf", "aanvoer_lft", "13", &TSchermInvoer::LftKalfAan, 12},

@@ -456,10 +456,17 @@ TEST(ZrVersies, ExtraLeestDoorNaEenGetalDatGeenGetalIs) {
             EXPECT_TRUE(inv.Param_Gewicht.jnOpg);
             EXPECT_TRUE(inv.Param_Pens.jnSelectie);
             EXPECT_TRUE(inv.Param_MethOxi.jnOxidatie);
-            EXPECT_NEAR(inv.Param_Gewicht.Factor, g == 0 ? 0 : 1.1, 1e-6);
+            // The weight factor read as 0 lies below its range: every door takes it to 0.5, and says so.
+            EXPECT_NEAR(inv.Param_Gewicht.Factor, g == 0 ? 0.5 : 1.1, 1e-6);
             EXPECT_NEAR(inv.Param_Pens.Correctie, g == 1 ? 1 : 0.8, 1e-6);
             EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, g == 2 ? 0.f : 25.f);
-            ASSERT_EQ(l.Meldingen.size(), 1u);
+            ASSERT_EQ(l.Meldingen.size(), g == 0 ? 2u : 1u);
+            if (g == 0) {
+                EXPECT_NE(l.Meldingen[1].find("Factor gewicht (EXTRA/GewichtSpec/factor): waarde 0.000 aangepast naar "
+                                              "minimum 0.500"),
+                          std::string::npos)
+                    << l.Meldingen[1];
+            }
             EXPECT_EQ(l.Meldingen[0].rfind("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: ", 0), 0u);
             EXPECT_NE(l.Meldingen[0].find("\"" + element + "\""), std::string::npos) << l.Meldingen[0];
         }
