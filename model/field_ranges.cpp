@@ -361,6 +361,16 @@ void VoerGrenzen(int groep, const TVoerBereik& b, double& min, double& max) {
     if (b.lid == "VEMex") min = 0;
 }
 
+std::vector<std::string> VoerElementen() {
+    std::vector<std::string> uit;
+    for (const TVoerLijst& l : VoerLijsten()) {
+        const std::string lijst = l.element + "[]/";
+        for (const TVoerBereik& b : VoerBereiken())
+            if (b.delen & (1u << static_cast<unsigned>(l.deel))) uit.push_back(lijst + b.tag);
+    }
+    return uit;
+}
+
 const RecVoorraadPartij& VoerPartij(const TSchermInvoer& scherm, const TVoerLijst& l, int nr) { return Lot(scherm, l, nr); }
 
 const std::string& VoerTekst(const RecVoorraadPartij& partij, const TVoerBereik& b) {

@@ -693,6 +693,31 @@ void VulRijen(TBouw& b) {
     b.Spin("VolgGewas.Maisland.OogstAkker.P", "OOGSTOVERIG/OogstVolggewas/mais_volgakker/gehp", "SpeMais_VolgA_P", "Oogst volgteelten / Akkerbouwgewassen op snijmaisland / P (g/kg ds)", 0, 100, 2).Kring();
     b.Spin("VolgGewas.Maisland.OogstAkker.VEM", "OOGSTOVERIG/OogstVolggewas/mais_volgakker/gehv2", "SpeMais_VolgA_V", "Oogst volgteelten / Akkerbouwgewassen op snijmaisland / VEM (/kg ds)", 0, 1500, 0).Kring();
 
+    // The VEM under the old evaluation that a document gives beside the new one (gehv), of the
+    // feed sold and the follow crops harvested.
+    const struct {
+        const char* veld;
+        const char* element;
+        const char* woorden;
+    } vemex[] = {
+        {"Afvoer_Gkn[3]", "AfvoerVoer/afv_gkn_nbkuil", "Natuurgrasland: niet-zuz, geconserveerd"},
+        {"Afvoer_Gkn[4]", "AfvoerVoer/afv_gkn_nbvers", "Natuurgrasland: niet-zuz, vanaf land"},
+        {"Afvoer_Gkp[3]", "AfvoerVoer/afv_gkp_nbkuil", "Productiegrasland: niet-zuz, geconserveerd"},
+        {"Afvoer_Gkp[4]", "AfvoerVoer/afv_gkp_nbvers", "Productiegrasland: niet-zuz, vanaf land"},
+        {"Afvoer_Sm[3]", "AfvoerVoer/afv_sm_nbkuil", "Snijmais: niet-zuz, geconserveerd"},
+        {"Afvoer_Sm[4]", "AfvoerVoer/afv_sm_nbvers", "Snijmais: niet-zuz, vanaf land"},
+        {"VolgGewas.Maisland.OogstGras", "OogstVolggewas/mais_volggras", "Graslandgewassen op snijmaisland"},
+        {"VolgGewas.Akkerland.OogstGras", "OogstVolggewas/akker_volggras", "Graslandgewassen op akkerbouwland"},
+        {"VolgGewas.Grasland.OogstMais", "OogstVolggewas/gras_volgmais", "Snijmaisgewassen op grasland"},
+        {"VolgGewas.Akkerland.OogstMais", "OogstVolggewas/akker_volgmais", "Snijmaisgewassen op akkerbouwland"},
+        {"VolgGewas.Grasland.OogstAkker", "OogstVolggewas/gras_volgakker", "Akkerbouwgewassen op grasland"},
+        {"VolgGewas.Maisland.OogstAkker", "OogstVolggewas/mais_volgakker", "Akkerbouwgewassen op snijmaisland"},
+    };
+    for (const auto& v : vemex)
+        b.Getal(std::string(v.veld) + ".VEMex", std::string("OOGSTOVERIG/") + v.element + "/gehv",
+                std::string(v.woorden) + " / VEM, oude waardering (/kg ds)", 0, 2000, 0)
+            .Kring();
+
     // --- MESTBEWERK: digestion, separation, stripping
     b.Spin("MestVergisting_Bed.Hoev_Ton", "MESTBEWERK/MestVergist/bedrijf/hoeveelheid", "SpeVergistBedrijf_Hoev", "Hoeveelheid mest naar vergister: eigen bedrijf", 0, 1000000, 0).Als("jnMestVergisting").Kring();
     b.Spin("MestVergisting_Ext.Hoev_Ton", "MESTBEWERK/MestVergist/extern/hoeveelheid", "SpeVergistExtern_Hoev", "Hoeveelheid mest naar vergister: extern", 0, 1000000, 0).Als("jnMestVergisting").Kring();
