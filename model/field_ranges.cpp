@@ -366,7 +366,8 @@ std::vector<std::string> VoerElementen() {
     for (const TVoerLijst& l : VoerLijsten()) {
         const std::string lijst = l.element + "[]/";
         for (const TVoerBereik& b : VoerBereiken())
-            if (b.delen & (1u << static_cast<unsigned>(l.deel))) uit.push_back(lijst + b.tag);
+            if ((b.delen & (1u << static_cast<unsigned>(l.deel))) && (b.groepen & (1u << static_cast<unsigned>(l.groep))))
+                uit.push_back(lijst + b.tag);
     }
     return uit;
 }

@@ -116,8 +116,8 @@ struct TVoerBereik {
 std::span<const TVoerBereik> VoerBereiken();
 // The range of number `b` on a lot of feed group `groep` (TvoerCat), as the window's grids take it.
 void VoerGrenzen(int groep, const TVoerBereik& b, double& min, double& max);
-// The elements of the lots of every list that hold numbers, as "VRDBEGIN/Graskuil[]/ds", whatever
-// the kind of lot carries.
+// The elements of the lots of every list that hold a number the table holds to its range, as
+// "VRDBEGIN/Graskuil[]/ds".
 std::vector<std::string> VoerElementen();
 // Lot `nr` (from 1) of list `l`.
 const RecVoorraadPartij& VoerPartij(const TSchermInvoer& scherm, const TVoerLijst& l, int nr);
