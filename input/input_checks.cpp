@@ -835,6 +835,8 @@ void EnergieMelkstallen(const TRekenInvoer& ri, TBevindingen& meld) {
     for (int p = 1; p <= 2; ++p) {
         const RecMelkstal& stal = ri.Melkstallen[p];
         if (!(stal.PcAandeel > 0 && stal.EnergieBronNr > 0)) continue;
+        // A source that is none of the four the bounds name.
+        if (stal.EnergieBronNr > TekstTabel4::Hoog) continue;
         ControleerIndex(std::string(kPlaats) + ", melkstal " + IntNaarTekst(p), "energiebron", stal.EnergieBronNr,
                         TekstTabel4::Laag, TekstTabel4::Hoog);
         std::string bron(EnergieBronNamen[stal.EnergieBronNr]);

@@ -458,6 +458,11 @@ std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPart
     return BuitenBereikMelding(naam, w);
 }
 
+std::string BuitenBereikVanVeld(std::string_view veld, double w) {
+    const TVeldBereik* r = BereikVanVeld(veld);
+    return !r || r->Binnen(w) ? std::string() : BuitenBereikMelding(NaamVan(*r), w);
+}
+
 const TVoerLijst* VoerLijstVan(int deel, int groep) {
     for (const TVoerLijst& l : VoerLijsten())
         if (l.deel == deel && l.groep == groep) return &l;

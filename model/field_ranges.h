@@ -157,6 +157,11 @@ std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPart
 const TVoerLijst* VoerLijstVan(int deel, int groep);
 const TVoerBereik* VoerBereikVan(std::string_view lid);
 
+// The finding of field `veld` holding `w` outside its range; empty inside it or for a field
+// without a row. For a number that decides what a plan is before any check can run (which year of
+// its history, which kind of farm).
+std::string BuitenBereikVanVeld(std::string_view veld, double w);
+
 // Takes every number of the rows that are taken to their bounds (begrenzen) and lie outside their
 // range to the bound they passed; one message per number changed.
 std::vector<std::string> BegrensVelden(TSchermInvoer& scherm);

@@ -1022,7 +1022,9 @@ void VulRijen(TBouw& b) {
         const std::string veld = "Strooisels[" + to_string(p) + "].", el = "HUISVESTING/Strooisel/Voorraad[" + to_string(p) + "]/";
         const std::string woorden = "Strooisel partij " + to_string(p) + " / ";
         b.Getal(veld + "SoortNr", el + "soortnr", woorden + "soort (1 stro, 2 zaagsel, 3 kalk, 4 overig)", 1, 4, 0)
-            .Als(veld + "Omschr").Kring().Geheel();
+            .Als(veld + "Omschr|" + veld + "Aanvoer|" + veld + "Afvoer|" + veld + "VrdBegin|" + veld + "VrdEind")
+            .Kring()
+            .Geheel();
         for (const auto& [lid, tag, naam, max] :
              {std::tuple{"Aanvoer", "aanvoer", "aanvoer (kg)", 1e8}, std::tuple{"Afvoer", "afvoer", "afvoer (kg)", 1e8},
               std::tuple{"VrdBegin", "vrdbegin", "beginvoorraad (kg)", 1e8}, std::tuple{"VrdEind", "vrdeind", "eindvoorraad (kg)", 1e8},

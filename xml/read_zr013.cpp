@@ -178,6 +178,9 @@ void LeesKop(TPlanLezing& l) {
         if (inv.IsVersiePilot) inv.Release = vum_pilot;
     }
     inv.HistorieNr = alg.historie_nr();
+    // Which year of the farm a plan is decides what every door does with it: a number that is none
+    // of them is refused here, in the same words at every door, and not passed over as no year.
+    if (const std::string m = BuitenBereikVanVeld("HistorieNr", inv.HistorieNr); !m.empty()) throw EFout(m);
     if (inv.HistorieNr == 0) {
         Bewaakt(FoutIn("LeesRapport"), [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
         inv.IsMestCheck = kop.optie_mestcheck();

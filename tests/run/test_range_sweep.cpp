@@ -1,0 +1,152 @@
+// Every number of three farms the examples do not resemble, one per family, set below its range,
+// above it, beyond any range and to a text: each is refused naming it, by the checker and by the
+// run alike, or taken to its bound saying so, or stands where nothing is read; none is calculated
+// to other figures without a word, and none the checker passes fails in the run.
+//
+// CI sweeps the numbers an earlier version took without a word and a fixed draw of the others.
+// TOLVANE_VEEG=alle sweeps every number of the three farms, TOLVANE_VEEG=<n> draws with seed n.
+// TOLVANE_VEEG_BEREIKEN=<file> writes each number's element and range there, for a sweep of
+// another build; TOLVANE_VEEG_TOON=1 prints every outcome.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "model/field_ranges.h"
+#include "model/process_state.h"
+#include "norms/norm_store.h"
+#include "range_sweep.h"
+#include "shipped_norms.h"
+
+namespace tolvane {
+namespace {
+
+using test::TVeegBereik;
+using test::TVeegGetal;
+using test::TVeegUitkomst;
+
+std::string Lees(const std::string& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TNormen& Normen() {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    return *normen;
+}
+
+// The range of an element from the table: a row's, or that of a number of a feed lot in its list.
+std::optional<TVeegBereik> BereikVan(const std::string& element) {
+    if (const TVeldBereik* r = BereikVanElement(element)) return TVeegBereik{r->min, r->max, r->decimalen, r->woorden};
+    static const std::regex partij(R"(^(VRD\w+/\w+)\[\d+\]/(\w+)$)");
+    std::smatch m;
+    if (!std::regex_match(element, m, partij)) return std::nullopt;
+    for (const TVoerLijst& l : VoerLijsten()) {
+        if (l.element != m[1].str()) continue;
+        for (const TVoerBereik& b : VoerBereiken()) {
+            if (b.tag != m[2].str() || !(b.groepen & (1u << l.groep)) || !(b.delen & (1u << l.deel))) continue;
+            TVeegBereik uit{0, 0, b.decimalen, ""};
+            VoerGrenzen(l.groep, b, uit.min, uit.max);
+            return uit;
+        }
+    }
+    return std::nullopt;
+}
+
+struct TFamilie {
+    const char* naam;
+    std::string bestand;
+    // The numbers an earlier version took without a word, swept every time.
+    std::vector<std::string> altijd;
+};
+
+const TFamilie kFamilies[] = {
+    {"Ombrisk", TOLVANE_CALC_FIXTURES "/wide_farm.xml",
+     {"BEDRIJF/Melk/LeveringFabr/pcvet", "AKKERBOUW/gpsgranen/oogst/hpgehafp", "AKKERBOUW/gpsgranen/oogst/hpgehafn",
+      "BEDRIJF/Grond/opp_prgras/hoog", "BEDRIJF/Gebruiksruimte/stikstof_tot", "KUNSTMEST/Km[1]/Aanvoer",
+      "KUNSTMEST/Km[1]/Mineralen/pcnamm", "EXTRA/PensfermSpec/correctie"}},
+    {"ZUZ", TOLVANE_RUN_FIXTURES "/breedhoeve_zuz013.xml",
+     {"BEDRIJF/Melk/LeveringFabr/pceiwit", "BEDRIJF/Melk/LeveringFabr/ghfosfor", "VRDEIND/Snijmais[1]/hoev"}},
+    {"navigator", TOLVANE_RUN_FIXTURES "/breedhoeve_navigator.xml",
+     {"NAVIGATOR/NavigatorDoel/ammoniak_ha", "NAVIGATOR/NavigatorWaarden[1]/Hoofdmeters/co2melk_tot",
+      "BEDRIJF/Melk/LeveringFabr/pcvet"}},
+};
+
+// Which numbers a sweep takes: every one, or those of `altijd` and a draw of `getrokken` others.
+std::vector<TVeegGetal> Keuze(const std::vector<TVeegGetal>& alle, const TFamilie& f, const char* veeg) {
+    const std::string v = veeg ? veeg : "";
+    if (v == "alle") return alle;
+    std::vector<TVeegGetal> gekozen, rest;
+    for (const TVeegGetal& g : alle)
+        (std::find(f.altijd.begin(), f.altijd.end(), g.element) != f.altijd.end() && g.plan <= 1 ? gekozen : rest)
+            .push_back(g);
+    std::mt19937 rng(v.empty() ? 7u : static_cast<unsigned>(std::stoul(v)));
+    std::shuffle(rest.begin(), rest.end(), rng);
+    rest.resize(std::min<std::size_t>(rest.size(), 8));
+    gekozen.insert(gekozen.end(), rest.begin(), rest.end());
+    return gekozen;
+}
+
+TEST(BereikVeeg, ElkGetalBuitenZijnBereikWordtGeweigerdOfBegrensdBijControleEnRun) {
+    ZetModus(modus_batchstart);  // the main job's readers and messages
+    const char* veeg = std::getenv("TOLVANE_VEEG");
+    const char* bereiken = std::getenv("TOLVANE_VEEG_BEREIKEN");
+    std::ofstream bereikBestand;
+    if (bereiken) bereikBestand.open(bereiken);
+    for (const TFamilie& f : kFamilies) {
+        SCOPED_TRACE(f.naam);
+        const auto begin = std::chrono::steady_clock::now();
+        const std::string tekst = Lees(f.bestand);
+        test::TVeger veger(tekst, Normen());
+        ASSERT_EQ(veger.Fout(), "");
+        std::cout << "basis " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count() << " ms\n";
+        const std::vector<TVeegGetal> alle = test::GetallenVan(tekst);
+        std::map<TVeegUitkomst, int> tel;
+        int geprobeerd = 0, zonderBereik = 0;
+        for (const std::string& a : f.altijd)
+            EXPECT_TRUE(std::any_of(alle.begin(), alle.end(), [&](const TVeegGetal& g) { return g.element == a; })) << a;
+        for (const TVeegGetal& g : Keuze(alle, f, veeg)) {
+            const std::optional<TVeegBereik> b = BereikVan(g.element);
+            if (!b) {
+                ++zonderBereik;
+                continue;
+            }
+            if (bereikBestand)
+                bereikBestand << f.naam << '\t' << g.plan << '\t' << g.element << '\t' << b->min << '\t' << b->max << '\t'
+                              << b->decimalen << '\t' << b->woorden << '\n';
+            for (const std::string& w : test::VeegWaarden(*b)) {
+                const test::TVeegResultaat r = veger.Probeer(g, w, *b);
+                ++geprobeerd;
+                ++tel[r.uitkomst];
+                if (std::getenv("TOLVANE_VEEG_TOON") && !test::IsFout(r.uitkomst))
+                    std::cout << "~ " << test::Naam(r.uitkomst) << " | " << g.element << " | " << w << " | " << r.melding.substr(0, 200) << "\n";
+                EXPECT_FALSE(test::IsFout(r.uitkomst))
+                    << g.element << " (plan " << g.plan << ") = " << w << ": " << test::Naam(r.uitkomst) << "\n" << r.melding;
+                // A number an earlier version took is read wherever it stands.
+                if (std::find(f.altijd.begin(), f.altijd.end(), g.element) != f.altijd.end()) {
+                    EXPECT_TRUE(r.uitkomst == TVeegUitkomst::geweigerd || r.uitkomst == TVeegUitkomst::begrensd)
+                        << g.element << " = " << w << ": " << test::Naam(r.uitkomst);
+                }
+            }
+        }
+        std::cout << f.naam << " (" << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count() << " ms): " << geprobeerd << " waarden geprobeerd";
+        for (const auto& [u, n] : tel) std::cout << ", " << test::Naam(u) << " " << n;
+        std::cout << " (" << zonderBereik << " getallen zonder bereik: niet gelezen)\n";
+        EXPECT_GT(tel[TVeegUitkomst::geweigerd], 0);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
