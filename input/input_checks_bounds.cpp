@@ -25,9 +25,14 @@ void Meld(std::string& uit, const std::string& tekst) {
 // The numbers the run reads, each held to its range in the one table (model/field_ranges.h); a
 // number typed as text that is no number is named with its text.
 void Velden(const TSchermInvoer& si, bool kringloop, std::string& uit) {
+    bool gelezen = false;
     for (const TVeldBereik& r : VeldBereiken()) {
-        if (!r.Gelezen(si, kringloop)) continue;
+        // The rows of one lot or group share their conditions: weighed once for them all.
+        if (!r.alsVorige) gelezen = r.Gelezen(si, kringloop);
+        if (!gelezen) continue;
         const double w = r.Waarde(si);
+        if (r.verplicht && r.vorm == TGetalVorm::tekst && r.Tekst(si).empty())
+            Meld(uit, GeenGetalMelding(NaamVan(r), ""));
         if (r.Binnen(w)) continue;
         if (std::isnan(w) && r.vorm == TGetalVorm::tekst)
             Meld(uit, GeenGetalMelding(NaamVan(r), r.Tekst(si)));

@@ -266,6 +266,10 @@ const TTabel& Tabel() {
             r.vorm = VormVan(p.soort, r.veld);
             for (const std::string& term : r.als) r.termen.push_back(MaakTerm(zoeker, term));
         }
+        for (std::size_t i = 1; i < t.rijen.size(); ++i) {
+            const TVeldBereik &r = t.rijen[i], &v = t.rijen[i - 1];
+            t.rijen[i].alsVorige = r.als == v.als && r.kringloop == v.kringloop && r.nooit == v.nooit;
+        }
         for (const TVeldBereik& r : t.rijen) {
             if (!r.control.empty() && !t.opControl.emplace(r.control, &r).second)
                 throw EFout("Veldbereik: spin edit " + r.control + " staat twee keer in de tabel");
@@ -304,7 +308,10 @@ const std::string& TVeldBereik::Tekst(const TSchermInvoer& scherm) const {
     return *reinterpret_cast<const std::string*>(Op(scherm, plek));
 }
 
-bool TVeldBereik::Binnen(double w) const { return BinnenBereik(NaamVan(*this), w); }
+bool TVeldBereik::Binnen(double w) const {
+    if (w >= min && w <= max && (!geheel || w == std::floor(w))) return true;
+    return BinnenBereik(NaamVan(*this), w);
+}
 
 void TVeldBereik::Zet(TSchermInvoer& scherm, double w) const {
     unsigned char* p = reinterpret_cast<unsigned char*>(&scherm) + plek;
@@ -416,6 +423,8 @@ std::string BereikGetal(const TBereikNaam& n, double w) {
 bool BinnenBereik(const TBereikNaam& n, double w) {
     if (!std::isfinite(w)) return false;
     if (n.geheel && w != std::floor(w)) return false;
+    // Rounding keeps the order of numbers: one inside stays inside (the checks' common case).
+    if (w >= n.min && w <= n.max) return true;
     // Below a range from 0 is less than nothing, however little.
     if (w < 0 && n.min >= 0) return false;
     // At the decimals the window holds the field with: 8.004 is the 8.00 a spin edit shows.
@@ -442,12 +451,13 @@ std::string AangepastMelding(const TBereikNaam& n, double w, double grens) {
 }
 
 std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPartij& p, const TVoerBereik& b) {
-    double mn = 0, mx = 0;
-    VoerGrenzen(l.groep, b, mn, mx);
     const double w = VoerWaarde(p, b);
     // A content of 0 is one not given: the reading completes it from the norms, or the run does
     // without it, and the window's grid shows none.
-    if ((w == 0 && !b.hoeveelheid) || BinnenBereik({b.woorden, {}, mn, mx, b.decimalen, false}, w)) return {};
+    if (w == 0 && !b.hoeveelheid) return {};
+    double mn = 0, mx = 0;
+    VoerGrenzen(l.groep, b, mn, mx);
+    if (BinnenBereik({b.woorden, {}, mn, mx, b.decimalen, false}, w)) return {};
     // A negative quantity has a finding of its own ("Voorraad mag niet negatief zijn").
     if (b.hoeveelheid && w < 0) return {};
     // The lot's name is made only for a finding.

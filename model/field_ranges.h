@@ -60,12 +60,14 @@ struct TVeldBereik {
     bool kringloop = false;  // read only in full-cycle and Marvic runs
     bool geheel = false;     // whole numbers only
     bool nooit = false;      // the window's field only: no door reads it into the run
+    bool verplicht = false;  // a number held as text that must be given where it is read
     std::vector<std::string> als;  // read only when every one of these holds (see TBereikTerm)
 
     // Resolved when the table is built.
     std::size_t plek = 0;
     TGetalVorm vorm = TGetalVorm::enkel;
     std::vector<TBereikTerm> termen;
+    bool alsVorige = false;  // read when the row before it is (the same conditions)
 
     // Whether the run reads the number of `scherm` (its conditions hold; the full cycle only in a
     // full-cycle or Marvic run).

@@ -963,7 +963,10 @@ void VulRijen(TBouw& b) {
         // A lot is read when it moves or is held: its contents then count.
         const std::string inGebruik = veld + "Aanvoer|" + veld + "Afvoer|" + veld + "VrdBegin|" + veld + "VrdEind";
         for (const auto& k : km)
-            b.Getal(veld + k.veld, el + k.tag, woorden + k.naam, 0, k.max, k.max > 100 ? 0 : 2).Als(inGebruik).Kring();
+            b.Getal(veld + k.veld, el + k.tag, woorden + k.naam, 0, k.max, k.max > 100 ? 0 : 2)
+                .Als(inGebruik)
+                .Kring()
+                .Verplicht(k.max <= 100);
         for (const TToedKolom& kol : kToedKolommen)
             b.Getal(std::string("KmToed") + kol.veld + "[" + to_string(p) + "]", el + "Toediening/" + kol.tag,
                     woorden + "toediening " + kol.naam + " (kg)", 0, 1e8, 0)

@@ -322,6 +322,18 @@ TVeger::~TVeger() = default;
 
 const std::string& TVeger::Fout() const { return d_->fout; }
 
+TVeger::TDeuren TVeger::Deuren(const std::string& document) {
+    TDeuren uit;
+    TDeel::TGelezen g = d_->Lees(document);
+    uit.lezen = g.fout;
+    if (!g.fout.empty()) return uit;
+    uit.controle = d_->Controle(g.plannen);
+    const TDeel::TGerekend r = d_->Reken(g.plannen, false);
+    uit.compleet = r.compleet;
+    uit.run = Samen(r.meldingen);
+    return uit;
+}
+
 TVeegResultaat TVeger::Probeer(const TVeegGetal& getal, const std::string& waarde, const TVeegBereik& bereik) {
     std::string tekst = d_->document;
     tekst.replace(getal.begin, getal.lengte, waarde);

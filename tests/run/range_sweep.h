@@ -71,6 +71,14 @@ public:
     const std::string& Fout() const;
     TVeegResultaat Probeer(const TVeegGetal& getal, const std::string& waarde, const TVeegBereik& bereik);
 
+    // Another document of the fixture's family through both doors: what reading refused, what the
+    // check said of the plans it refused (empty: GOED), whether the run completed and what it said.
+    struct TDeuren {
+        std::string lezen, controle, run;
+        bool compleet = false;
+    };
+    TDeuren Deuren(const std::string& document);
+
 private:
     struct TDeel;
     std::unique_ptr<TDeel> d_;

@@ -126,7 +126,10 @@ TEST(BereikVeeg, ElkGetalBuitenZijnBereikWordtGeweigerdOfBegrensdBijControleEnRu
             if (bereikBestand)
                 bereikBestand << f.naam << '\t' << g.plan << '\t' << g.element << '\t' << b->min << '\t' << b->max << '\t'
                               << b->decimalen << '\t' << b->woorden << '\n';
-            for (const std::string& w : test::VeegWaarden(*b)) {
+            std::vector<std::string> waarden = test::VeegWaarden(*b);
+            // A content typed as text: also the other texts that are no number.
+            if (g.element.ends_with("/Mineralen/pcnamm")) waarden.insert(waarden.end(), {"NaN", ""});
+            for (const std::string& w : waarden) {
                 const test::TVeegResultaat r = veger.Probeer(g, w, *b);
                 ++geprobeerd;
                 ++tel[r.uitkomst];
@@ -145,6 +148,116 @@ TEST(BereikVeeg, ElkGetalBuitenZijnBereikWordtGeweigerdOfBegrensdBijControleEnRu
         for (const auto& [u, n] : tel) std::cout << ", " << test::Naam(u) << " " << n;
         std::cout << " (" << zonderBereik << " getallen zonder bereik: niet gelezen)\n";
         EXPECT_GT(tel[TVeegUitkomst::geweigerd], 0);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// Sets element `tag` after the `nr`-th (from 1) element `blok` of `document` to `waarde`.
+void Zet(std::string& document, const std::string& blok, int nr, const std::string& tag, const std::string& waarde) {
+    std::size_t p = 0;
+    for (int i = 0; i < nr; ++i) {
+        p = document.find("<" + blok + ">", p);
+        ASSERT_NE(p, std::string::npos) << blok << " " << nr;
+        p += blok.size() + 2;
+    }
+    const std::size_t begin = document.find("<" + tag + ">", p);
+    ASSERT_NE(begin, std::string::npos) << blok << "/" << tag;
+    const std::size_t tekst = begin + tag.size() + 2, eind = document.find("</" + tag + ">", tekst);
+    document.replace(tekst, eind - tekst, waarde);
+}
+
+struct TZetting {
+    std::string blok;
+    int nr;
+    std::string tag, waarde;
+};
+
+// Plans the run stopped on with an internal message while the checker called them GOED: each is
+// refused by the checker naming what is wrong, and the run refuses it in the same words; the same
+// plan with a sound value passes the checker and completes.
+TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
+    ZetModus(modus_batchstart);
+    struct TGeval {
+        const char* naam;
+        int familie;  // in kFamilies
+        std::vector<TZetting> pad;  // what takes the plan onto the path
+        TZetting fout, goed;
+        const char* woorden;  // in the check's line and the run's
+    };
+    const TGeval gevallen[] = {
+        {"melkstal in gebruik zonder energiebron", 0,
+         {{"HUISVESTING", 1, "pcaandeel", "70"}, {"Melkstallen", 2, "jnaanwezig", "true"},
+          {"Melkstallen", 2, "pcaandeel", "30"}, {"Melkstallen", 2, "melksysteemnr", "1"},
+          {"Melkstallen", 2, "nmelkstellen", "8"}, {"Melkstallen", 2, "nmelkmalennr", "2"},
+          {"Melkstallen", 2, "reinsysteemnr", "1"}, {"Melkstallen", 2, "reinafvoernr", "1"}},
+         {"Melkstallen", 2, "energiebronnr", "0"}, {"Melkstallen", 2, "energiebronnr", "2"},
+         "(HUISVESTING/Melkstallen[2]/energiebronnr)"},
+        {"strippen zonder zuur", 0, {{"Meststrippen", 1, "jnstrippen", "true"}, {"Meststrippen", 1, "renure_kgn", "800"}},
+         {"Meststrippen", 1, "gebrzuurnr", "0"}, {"Meststrippen", 1, "gebrzuurnr", "1"}, "gebrzuurnr"},
+        {"scheiden naar rendement, dikke fractie -250 g DS", 0,
+         {{"MestscheidenGraas", 1, "jnscheiden", "true"}, {"MestscheidenGraas", 1, "rendement", "30"},
+          {"MestscheidenGraas", 1, "drijfin_pc", "40"}},
+         {"MestscheidenGraas", 1, "dik_gehds", "-250"}, {"MestscheidenGraas", 1, "dik_gehds", "250"},
+         "(MESTBEWERK/MestscheidenGraas/dik_gehds)"},
+        {"scheiden naar dikke fractie, ingaande N 4.4e6", 0,
+         {{"MestscheidenGraas", 1, "jnscheiden", "true"}, {"MestscheidenGraas", 1, "methodedik", "true"},
+          {"MestscheidenGraas", 1, "drijfin_pc", "40"}, {"MestscheidenGraas", 1, "drijfin_opg", "true"},
+          {"MestscheidenGraas", 1, "drijfin_gehp2o5", "1.6"}, {"MestscheidenGraas", 1, "dik_ton", "300"},
+          {"MestscheidenGraas", 1, "dik_gehn", "5.5"}, {"MestscheidenGraas", 1, "dik_gehp2o5", "4.1"}},
+         {"MestscheidenGraas", 1, "drijfin_gehn", "4.4e6"}, {"MestscheidenGraas", 1, "drijfin_gehn", "4.4"},
+         "(MESTBEWERK/MestscheidenGraas/drijfin_gehn)"},
+        {"historie -1", 0, {}, {"ALGEMEEN", 1, "historie_nr", "-1"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
+        {"historie 3", 0, {}, {"ALGEMEEN", 1, "historie_nr", "3"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
+        {"historie 7", 0, {}, {"ALGEMEEN", 1, "historie_nr", "7"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
+        {"melkeiwit 35,6 %", 1, {}, {"LeveringFabr", 1, "pceiwit", "35.6"}, {"LeveringFabr", 1, "pceiwit", "3.56"},
+         "(BEDRIJF/Melk/LeveringFabr/pceiwit)"},
+        {"melkfosfor 990", 1, {}, {"LeveringFabr", 1, "ghfosfor", "990"}, {"LeveringFabr", 1, "ghfosfor", "99"},
+         "(BEDRIJF/Melk/LeveringFabr/ghfosfor)"},
+        {"eindvoorraad graskuil boven wat er binnenkwam", 1, {}, {"VRDEIND", 1, "hoev", "9000000"},
+         {"VRDEIND", 1, "hoev", "112000"}, "Verbruik graskuil"},
+        {"prognose: verkoop 99.999.999 kg kuil", 2, {}, {"VRDAANLEG", 2, "verkoop", "99999999"},
+         {"VRDAANLEG", 2, "verkoop", "1000"}, "is negatief"},
+    };
+    std::map<int, std::unique_ptr<test::TVeger>> vegers;
+    std::map<int, std::string> teksten;
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto& veger = vegers[g.familie];
+        if (!veger) {
+            teksten[g.familie] = Lees(kFamilies[g.familie].bestand);
+            veger = std::make_unique<test::TVeger>(teksten[g.familie], Normen());
+            ASSERT_EQ(veger->Fout(), "");
+        }
+        std::string pad = teksten[g.familie];
+        for (const TZetting& z : g.pad) Zet(pad, z.blok, z.nr, z.tag, z.waarde);
+        std::string fout = pad, goed = pad;
+        Zet(fout, g.fout.blok, g.fout.nr, g.fout.tag, g.fout.waarde);
+        Zet(goed, g.goed.blok, g.goed.nr, g.goed.tag, g.goed.waarde);
+
+        const test::TVeger::TDeuren f = veger->Deuren(fout);
+        if (!f.lezen.empty()) {
+            // Refused at reading, which every door does first.
+            EXPECT_NE(f.lezen.find(g.woorden), std::string::npos) << f.lezen;
+        } else {
+            std::string regel;
+            for (std::size_t b = 0, e; regel.empty() && b < f.controle.size(); b = e + 1) {
+                e = std::min(f.controle.find('\n', b), f.controle.size());
+                if (f.controle.substr(b, e - b).find(g.woorden) != std::string::npos) regel = f.controle.substr(b, e - b);
+            }
+            EXPECT_NE(regel, "") << "controle: " << f.controle;
+            EXPECT_FALSE(f.compleet);
+            if (!regel.empty()) {
+                EXPECT_NE(f.run.find(regel), std::string::npos) << regel << "\nrun: " << f.run;
+            }
+        }
+        const test::TVeger::TDeuren o = veger->Deuren(goed);
+        EXPECT_EQ(o.lezen + o.controle, "");
+        EXPECT_TRUE(o.compleet) << o.run;
     }
 }
 
