@@ -31,8 +31,6 @@ void Velden(const TSchermInvoer& si, bool kringloop, std::string& uit) {
         if (!r.alsVorige) gelezen = r.Gelezen(si, kringloop);
         if (!gelezen) continue;
         const double w = r.Waarde(si);
-        if (r.verplicht && r.vorm == TGetalVorm::tekst && r.Tekst(si).empty())
-            Meld(uit, GeenGetalMelding(NaamVan(r), ""));
         if (r.Binnen(w)) continue;
         if (std::isnan(w) && r.vorm == TGetalVorm::tekst)
             Meld(uit, GeenGetalMelding(NaamVan(r), r.Tekst(si)));

@@ -60,7 +60,6 @@ struct TVeldBereik {
     bool kringloop = false;  // read only in full-cycle and Marvic runs
     bool geheel = false;     // whole numbers only
     bool nooit = false;      // the window's field only: no door reads it into the run
-    bool verplicht = false;  // a number held as text that must be given where it is read
     std::vector<std::string> als;  // read only when every one of these holds (see TBereikTerm)
 
     // Resolved when the table is built.

@@ -965,8 +965,7 @@ void VulRijen(TBouw& b) {
         for (const auto& k : km)
             b.Getal(veld + k.veld, el + k.tag, woorden + k.naam, 0, k.max, k.max > 100 ? 0 : 2)
                 .Als(inGebruik)
-                .Kring()
-                .Verplicht(k.max <= 100);
+                .Kring();
         for (const TToedKolom& kol : kToedKolommen)
             b.Getal(std::string("KmToed") + kol.veld + "[" + to_string(p) + "]", el + "Toediening/" + kol.tag,
                     woorden + "toediening " + kol.naam + " (kg)", 0, 1e8, 0)

@@ -31,11 +31,6 @@ public:
         r_.geheel = true;
         return *this;
     }
-    // An empty text is no number here (a content of a lot in use).
-    TRij& Verplicht(bool ja = true) {
-        r_.verplicht = ja;
-        return *this;
-    }
     TRij& Nooit() {
         r_.nooit = true;
         return *this;

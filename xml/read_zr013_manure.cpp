@@ -3,9 +3,6 @@
 // ORGMEST and KUNSTMEST share.
 
 #include <algorithm>
-#include <utility>
-
-#include <pugixml.hpp>
 
 #include "model/error.h"
 #include "xml/read_zr013_sections.h"
@@ -223,14 +220,13 @@ void LeesKUNSTMEST(TPlanLezing& l) {
         km.VrdBegin = xml::DocFormatTekst0(el, "VrdBegin");
         km.VrdEind = xml::DocFormatTekst0(el, "VrdEind");
         const zr::TXMLKmMineralenType min = el.Mineralen();
-        // A content the document leaves out is none of it; one given empty is kept for the checks to
-        // refuse on a lot in use, as any other text that is no number.
-        const pugi::xml_node mineralen(min.Knoop());
-        for (const auto& [tag, gehalte] : {std::pair{"pcnamm", &km.Namm}, std::pair{"pcnnit", &km.Nnit},
-                                           std::pair{"pcnure", &km.Nure}, std::pair{"pcfosf", &km.Fosf},
-                                           std::pair{"pckali", &km.Kali}, std::pair{"pccaco3", &km.CaCO3},
-                                           std::pair{"pcmgco3", &km.MgCO3}})
-            *gehalte = mineralen.child(tag) ? min.LeesTekst(tag) : std::string("0");
+        km.Namm = min.pcnamm();
+        km.Nnit = min.pcnnit();
+        km.Nure = min.pcnure();
+        km.Fosf = min.pcfosf();
+        km.Kali = min.pckali();
+        km.CaCO3 = min.pccaco3();
+        km.MgCO3 = min.pcmgco3();
         TToedDoelen d{&inv.KmToedNatuur[k],  &inv.KmToedMais[k],     {},
                       &inv.KmToedMaisVang[k], &inv.KmToedAkkerVang[k], &inv.KmToedGrasVolg[k],
                       &inv.KmToedMaisVolg[k], &inv.KmToedAkkerVolg[k]};

@@ -380,8 +380,11 @@ TEST_F(Kringloop, EnergiebronVoorWarmWater) {
     si.EneVerbruikRegis.Prop.Bedrijf = 0.4f;
     EXPECT_EQ(Bevindingen(),
               "Energiebron voor verwarmen water is propaan, maar er is geen propaan aanwezig voor het bedrijf.\n");
+    // A source that is none of the four is a finding in the window's words, not an internal error.
     si.Melkstallen[1].EnergieBronNr = 5;
-    EXPECT_EQ(Fout([&] { Bevindingen(); }), "ControleerInvoer, melkstal 1: energiebron 5 buiten bereik 1..4");
+    EXPECT_EQ(Bevindingen(),
+              "Melkstallen / Energiebron verwarmen water / Melkstaltype 1 (HUISVESTING/Melkstallen[1]/energiebronnr): "
+              "waarde 5 buiten 1 - 4\n");
 }
 
 TEST_F(Kringloop, EigenEnergieproductie) {

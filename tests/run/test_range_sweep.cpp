@@ -127,8 +127,8 @@ TEST(BereikVeeg, ElkGetalBuitenZijnBereikWordtGeweigerdOfBegrensdBijControleEnRu
                 bereikBestand << f.naam << '\t' << g.plan << '\t' << g.element << '\t' << b->min << '\t' << b->max << '\t'
                               << b->decimalen << '\t' << b->woorden << '\n';
             std::vector<std::string> waarden = test::VeegWaarden(*b);
-            // A content typed as text: also the other texts that are no number.
-            if (g.element.ends_with("/Mineralen/pcnamm")) waarden.insert(waarden.end(), {"NaN", ""});
+            // A content typed as text: also "NaN", which some programs write for a number they lack.
+            if (g.element.ends_with("/Mineralen/pcnamm")) waarden.push_back("NaN");
             for (const std::string& w : waarden) {
                 const test::TVeegResultaat r = veger.Probeer(g, w, *b);
                 ++geprobeerd;

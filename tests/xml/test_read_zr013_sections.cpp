@@ -1163,9 +1163,10 @@ TEST(Zr013Huisvesting, Strooisel) {
     const TSchermInvoer& inv = l.Invoer();
     EXPECT_EQ(inv.StrooiIntern_Ev, "6000");
     EXPECT_EQ(inv.StrooiIntern_Afv, "0");
-    EXPECT_EQ(inv.Strooisels[1].SoortNr, 4);
-    EXPECT_EQ(inv.Strooisels[1].Omschr, "Overig");
-    EXPECT_EQ(inv.Strooisels[2].SoortNr, 1);
+    // A kind that is none of the four is kept for the checks to refuse, not taken as another.
+    EXPECT_EQ(inv.Strooisels[1].SoortNr, 7);
+    EXPECT_EQ(inv.Strooisels[1].Omschr, "");
+    EXPECT_EQ(inv.Strooisels[2].SoortNr, 0);
     EXPECT_EQ(inv.Strooisels[2].Omschr, "Eigen stro");
     EXPECT_EQ(inv.Strooisels[3].Omschr, "Zaagsel");
     EXPECT_EQ(inv.Strooisels[1].Aanvoer, "2");
