@@ -42,7 +42,7 @@ std::string Lees(const std::string& pad) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-TNormen& Normen() {
+TNormen& VeegNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
@@ -109,7 +109,7 @@ TEST(BereikVeeg, ElkGetalBuitenZijnBereikWordtGeweigerdOfBegrensdBijControleEnRu
         SCOPED_TRACE(f.naam);
         const auto begin = std::chrono::steady_clock::now();
         const std::string tekst = Lees(f.bestand);
-        test::TVeger veger(tekst, Normen());
+        test::TVeger veger(tekst, VeegNormen());
         ASSERT_EQ(veger.Fout(), "");
         std::cout << "basis " << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count() << " ms\n";
         const std::vector<TVeegGetal> alle = test::GetallenVan(tekst);
@@ -230,7 +230,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         auto& veger = vegers[g.familie];
         if (!veger) {
             teksten[g.familie] = Lees(kFamilies[g.familie].bestand);
-            veger = std::make_unique<test::TVeger>(teksten[g.familie], Normen());
+            veger = std::make_unique<test::TVeger>(teksten[g.familie], VeegNormen());
             ASSERT_EQ(veger->Fout(), "");
         }
         std::string pad = teksten[g.familie];
