@@ -31,22 +31,38 @@ struct TEditieInvoer {
     void (*Wis)(TSchermInvoer&, const TSchermInvoer& nieuw);
 };
 
+bool Nooit(TRelease) { return false; }
+
+// What an Ombrisk document can hold that only the internal Ombrisk edition shows; a ZUZ edition,
+// which calculates an Ombrisk plan's excretion, shows none of it either.
+constexpr TEditieInvoer kMethaanoxidatie{"methaanoxidatie", AlleenIntern,
+                                         [](const TSchermInvoer& s) { return s.MethOxi_Aanwezig; },
+                                         [](TSchermInvoer& s, const TSchermInvoer& n) {
+                                             s.MethOxi_Aanwezig = n.MethOxi_Aanwezig;
+                                             s.MethOxi_SoortNr = n.MethOxi_SoortNr;
+                                             s.MethOxi_Opslag = n.MethOxi_Opslag;
+                                         }};
+constexpr TEditieInvoer kExtra{
+    "EXTRA", AlleenIntern,
+    [](const TSchermInvoer& s) { return s.Param_Gewicht.jnOpg || s.Param_Pens.jnSelectie || s.Param_MethOxi.jnOxidatie; },
+    [](TSchermInvoer& s, const TSchermInvoer& n) {
+        s.Param_Gewicht = n.Param_Gewicht;
+        s.Param_Pens = n.Param_Pens;
+        s.Param_MethOxi = n.Param_MethOxi;
+    }};
+constexpr TEditieInvoer kScreening{"screening", AlleenIntern, [](const TSchermInvoer& s) { return s.ScreeningAan; },
+                                   [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }};
+
+constexpr TEditieInvoer NergensGenomen(TEditieInvoer i) {
+    i.Neemt = Nooit;
+    return i;
+}
+
 // The Ombrisk editions' hidden inputs, in the order the message names them. The controls are
 // shown only in the internal edition (the peat parameters in the peat edition too).
 constexpr TEditieInvoer kOmbriskInvoer[] = {
-    {"methaanoxidatie", AlleenIntern, [](const TSchermInvoer& s) { return s.MethOxi_Aanwezig; },
-     [](TSchermInvoer& s, const TSchermInvoer& n) {
-         s.MethOxi_Aanwezig = n.MethOxi_Aanwezig;
-         s.MethOxi_SoortNr = n.MethOxi_SoortNr;
-         s.MethOxi_Opslag = n.MethOxi_Opslag;
-     }},
-    {"EXTRA", AlleenIntern,
-     [](const TSchermInvoer& s) { return s.Param_Gewicht.jnOpg || s.Param_Pens.jnSelectie || s.Param_MethOxi.jnOxidatie; },
-     [](TSchermInvoer& s, const TSchermInvoer& n) {
-         s.Param_Gewicht = n.Param_Gewicht;
-         s.Param_Pens = n.Param_Pens;
-         s.Param_MethOxi = n.Param_MethOxi;
-     }},
+    kMethaanoxidatie,
+    kExtra,
     {"opname huiskavel", AlleenIntern, [](const TSchermInvoer& s) { return s.Param_OpnVg.jnOpg; },
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_OpnVg = n.Param_OpnVg; }},
     {"VEM-behoefte", AlleenIntern, [](const TSchermInvoer& s) { return s.Param_VemBeh.jnOpg; },
@@ -55,8 +71,7 @@ constexpr TEditieInvoer kOmbriskInvoer[] = {
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_Gras = n.Param_Gras; }},
     {"veenmineralisatie", InternOfVeen, [](const TSchermInvoer& s) { return s.Param_Veen.jnOpg; },
      [](TSchermInvoer& s, const TSchermInvoer& n) { s.Param_Veen = n.Param_Veen; }},
-    {"screening", AlleenIntern, [](const TSchermInvoer& s) { return s.ScreeningAan; },
-     [](TSchermInvoer& s, const TSchermInvoer& n) { s.ScreeningAan = n.ScreeningAan; }},
+    kScreening,
     // The window reads back the housing measures 1 to 8 (9 and 10 keep a new plan's values).
     {"maatregelen stal en mesttoediening", MaatregelenInEditie,
      [](const TSchermInvoer& s) {
@@ -77,7 +92,9 @@ bool NietJongveeEditie(TRelease r) { return r != zuz_jongvee; }
 bool Navigatoreditie(TRelease r) { return r == qf_navigator; }
 
 // The ZUZ editions: the young-stock edition reads every plan as a young-stock farm, with no cows
-// and no milk (its window shows neither); the others take what the internal one takes.
+// and no milk (its window shows neither); the others take what the internal one takes. None
+// takes what only the internal Ombrisk edition shows of an Ombrisk document: the ZUZ window drops
+// it, so every door leaves it out and says so.
 constexpr TEditieInvoer kZuzInvoer[] = {
     {"melkvee (koeien en melk)", NietJongveeEditie,
      [](const TSchermInvoer& s) {
@@ -94,6 +111,9 @@ constexpr TEditieInvoer kZuzInvoer[] = {
          s.Melk_Voeren = n.Melk_Voeren;
          s.Melk_Overig = n.Melk_Overig;
      }},
+    NergensGenomen(kMethaanoxidatie),
+    NergensGenomen(kExtra),
+    NergensGenomen(kScreening),
 };
 
 // The Marvic editions: the herd's purchases and disposals (numbers and ages) are shown only in

@@ -1,0 +1,360 @@
+#pragma once
+// What the door sweep compares of two doors' answers to one farm: the output document field by
+// field, the dump tables row by row and column by column (naaminv included), the signal list
+// line by line. A difference names what differs in a form a table of known differences can
+// match: "uitvoer PLAN/MESTCHECK/...", "dmp3 kolom", "sgn", with the values of both doors.
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tolvane::deurtest {
+
+namespace fs = std::filesystem;
+
+inline std::string Lees(const fs::path& pad) {
+    std::ifstream in(pad, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::vector<std::string> Regels(const std::string& tekst) {
+    std::vector<std::string> r;
+    std::istringstream in(tekst);
+    for (std::string regel; std::getline(in, regel);) {
+        if (!regel.empty() && regel.back() == '\r') regel.pop_back();
+        r.push_back(regel);
+    }
+    return r;
+}
+
+// Dates and times of a run, which no two runs share ("7-3-2026 09:05:03", "09:05"), and the
+// program's version as each door names itself ("Drelmo 2026.05"). By hand, not by a regular
+// expression: it runs over every field of every document.
+inline std::string ZonderKlok(const std::string& t) {
+    const auto cijfer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    const auto cijfers = [&](std::size_t i) {
+        std::size_t n = 0;
+        while (cijfer(i + n)) ++n;
+        return n;
+    };
+    std::string uit;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        if (cijfer(i) && (i == 0 || !cijfer(i - 1))) {
+            const std::size_t a = cijfers(i);
+            const char s1 = i + a < t.size() ? t[i + a] : 0;
+            // A date: d-m-y or y/m/d.
+            if ((s1 == '-' || s1 == '/') && a <= 4) {
+                const std::size_t b = cijfers(i + a + 1);
+                if (b >= 1 && b <= 2 && i + a + 1 + b < t.size() && t[i + a + 1 + b] == s1) {
+                    const std::size_t c = cijfers(i + a + 2 + b);
+                    if (c >= 1 && c <= 4) {
+                        std::size_t e = i + a + 2 + b + c;
+                        if (e + 1 < t.size() && (t[e] == ' ' || t[e] == 'T') && cijfer(e + 1)) {
+                            const std::size_t u = cijfers(e + 1);
+                            if (u <= 2 && e + 1 + u < t.size() && t[e + 1 + u] == ':') {
+                                e += 2 + u;
+                                while (e < t.size() && (cijfer(e) || t[e] == ':')) ++e;
+                            }
+                        }
+                        uit += "<klok>";
+                        i = e;
+                        continue;
+                    }
+                }
+            }
+            // A time: h:mm or h:mm:ss.
+            if (s1 == ':' && a <= 2 && cijfers(i + a + 1) == 2) {
+                std::size_t e = i + a + 3;
+                if (e < t.size() && t[e] == ':' && cijfers(e + 1) == 2) e += 3;
+                uit += "<klok>";
+                i = e;
+                continue;
+            }
+            uit.append(t, i, a);
+            i += a;
+            continue;
+        }
+        uit += t[i++];
+    }
+    return uit;
+}
+
+inline std::string ZonderVersie(std::string t) {
+    for (const char* p : {"Tolvane 20", "Drelmo 20", "Saltek 20", "Fenrow 20"})
+        for (std::size_t i = t.find(p); i != std::string::npos; i = t.find(p, i + 1)) {
+            const std::size_t n = std::char_traits<char>::length(p) - 3;
+            t.replace(i, n, "<programma>");
+        }
+    return t;
+}
+
+// One difference between a door and the main job for one farm.
+struct TVerschil {
+    std::string Wat;     // "uitvoer PLAN/KENGETALLEN/...", "dmp1 naaminv", "sgn", "melding", "resultaat"
+    std::string Detail;  // the door's value against the main job's
+};
+
+// --- output documents ---------------------------------------------------------------------------
+
+struct TVeldenDocument {
+    std::map<std::string, std::string> Velden;  // path with sibling numbers -> text
+    std::vector<std::string> Meldingen;         // MESSAGES and LOGGEN, as written
+    bool Gelezen = false;
+};
+
+inline void Plat(const pugi::xml_node& n, std::string& pad, TVeldenDocument& d,
+                 std::vector<std::pair<std::string, std::string>>& velden) {
+    // Children named alike are numbered; a name seen once is not.
+    std::map<std::string_view, int> aantal, nummer;
+    bool kinderen = false;
+    for (pugi::xml_node k = n.first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element) ++aantal[k.name()], kinderen = true;
+    if (!kinderen) {
+        if (!pad.empty()) {
+            const std::string w = n.text().get();
+            velden.emplace_back(pad, w.find_first_of(":/-") == std::string::npos && w.find(" 20") == std::string::npos
+                                         ? w
+                                         : ZonderVersie(ZonderKlok(w)));
+        }
+        return;
+    }
+    for (pugi::xml_node k = n.first_child(); k; k = k.next_sibling()) {
+        if (k.type() != pugi::node_element) continue;
+        const std::string_view naam = k.name();
+        if (naam == "MESSAGES" || naam == "LOGGEN") {
+            for (pugi::xml_node m = k.first_child(); m; m = m.next_sibling())
+                if (m.type() == pugi::node_element) d.Meldingen.push_back(m.text().get());
+            continue;
+        }
+        const std::size_t lengte = pad.size();
+        if (!pad.empty()) pad += '/';
+        pad += naam;
+        if (aantal[naam] > 1) (pad += '[') += std::to_string(++nummer[naam]) += ']';
+        Plat(k, pad, d, velden);
+        pad.resize(lengte);
+    }
+}
+
+inline TVeldenDocument VeldenVanDocument(const std::string& tekst) {
+    TVeldenDocument d;
+    pugi::xml_document doc;
+    if (tekst.empty() || !doc.load_string(tekst.c_str())) return d;
+    d.Gelezen = true;
+    std::vector<std::pair<std::string, std::string>> velden;
+    std::string pad;
+    Plat(doc.document_element(), pad, d, velden);
+    d.Velden = std::map<std::string, std::string>(std::make_move_iterator(velden.begin()), std::make_move_iterator(velden.end()));
+    return d;
+}
+
+// A path without its sibling numbers: the field a difference is of.
+inline std::string Veldsoort(const std::string& pad) {
+    std::string uit;
+    for (std::size_t i = 0; i < pad.size(); ++i) {
+        if (pad[i] == '[') {
+            const std::size_t e = pad.find(']', i);
+            if (e != std::string::npos) {
+                i = e;
+                continue;
+            }
+        }
+        uit += pad[i];
+    }
+    return uit;
+}
+
+// Every field of the two documents; the root's name is left out (each family's own).
+inline void VergelijkDocumenten(const TVeldenDocument& deur, const TVeldenDocument& hoofd, std::vector<TVerschil>& uit) {
+    if (!deur.Gelezen || !hoofd.Gelezen) {
+        if (deur.Gelezen != hoofd.Gelezen)
+            uit.push_back({"uitvoer document", std::string(deur.Gelezen ? "wel" : "geen") + " document tegen " +
+                                                   (hoofd.Gelezen ? "wel" : "geen")});
+        return;
+    }
+    auto d = deur.Velden.begin(), h = hoofd.Velden.begin();
+    while (d != deur.Velden.end() || h != hoofd.Velden.end()) {
+        if (h == hoofd.Velden.end() || (d != deur.Velden.end() && d->first < h->first)) {
+            uit.push_back({"uitvoer " + Veldsoort(d->first), d->first + " = \"" + d->second + "\" alleen bij de deur"});
+            ++d;
+        } else if (d == deur.Velden.end() || h->first < d->first) {
+            uit.push_back({"uitvoer " + Veldsoort(h->first), h->first + " = \"" + h->second + "\" ontbreekt bij de deur"});
+            ++h;
+        } else {
+            if (d->second != h->second)
+                uit.push_back({"uitvoer " + Veldsoort(d->first), d->first + ": \"" + d->second + "\" tegen \"" + h->second + "\""});
+            ++d, ++h;
+        }
+    }
+}
+
+// --- dump tables ------------------------------------------------------------------------------
+
+struct TDumpTabel {
+    std::vector<std::string> Kolommen;
+    std::vector<std::vector<std::string>> Rijen;
+};
+
+inline std::vector<std::string> DumpVelden(const std::string& r) {
+    std::vector<std::string> v;
+    std::size_t b = 0;
+    for (std::size_t e; (e = r.find('@', b)) != std::string::npos; b = e + 1) v.push_back(r.substr(b, e - b));
+    v.push_back(r.substr(b));
+    return v;
+}
+
+// The six tables of one door (a missing table is empty); each door's tables are added to what
+// it wrote before (a window writes a farm's own).
+struct TDumpTabellen {
+    TDumpTabel Tabel[7];
+    // The rows of the farm-years `ander` holds (by key) replaced by its rows.
+    void VervangRijen(const TDumpTabellen& ander) {
+        for (int i = 1; i <= 6; ++i) {
+            std::set<std::string> sleutels;
+            for (const auto& r : ander.Tabel[i].Rijen) sleutels.insert(r[0]);
+            auto& rijen = Tabel[i].Rijen;
+            rijen.erase(std::remove_if(rijen.begin(), rijen.end(), [&](const auto& r) { return sleutels.count(r[0]) > 0; }),
+                        rijen.end());
+            rijen.insert(rijen.end(), ander.Tabel[i].Rijen.begin(), ander.Tabel[i].Rijen.end());
+            if (Tabel[i].Kolommen.empty()) Tabel[i].Kolommen = ander.Tabel[i].Kolommen;
+        }
+    }
+    void Voeg(const fs::path& voorvoegsel) {
+        for (int i = 1; i <= 6; ++i) {
+            const fs::path pad = voorvoegsel.string() + std::to_string(i);
+            if (!fs::exists(pad)) continue;
+            bool kop = true;
+            for (const std::string& r : Regels(ZonderVersie(ZonderKlok(Lees(pad))))) {
+                if (r.empty()) continue;
+                if (kop) {
+                    if (Tabel[i].Kolommen.empty()) Tabel[i].Kolommen = DumpVelden(r);
+                    kop = false;
+                    continue;
+                }
+                Tabel[i].Rijen.push_back(DumpVelden(r));
+            }
+        }
+    }
+};
+
+// A column's name, with "#2" after it where the name stood before.
+inline std::string KolomNaam(const std::string& naam, std::map<std::string, int>& keer) {
+    const int n = ++keer[naam];
+    return n == 1 ? naam : naam + "#" + std::to_string(n);
+}
+
+// Every door's dump rows by farm-year: the KvK number and year that table 1 gives the row's key,
+// so that rows are paired however each door keys them; a table's columns by name.
+struct TDumpIndex {
+    struct TTabel {
+        std::map<std::string, std::size_t> Kolom;                          // column -> place
+        std::map<std::string, const std::vector<std::string>*> Rij;        // "kvk|jaar" -> row
+    } Tabel[7];
+    explicit TDumpIndex(const TDumpTabellen& t) {
+        const TDumpTabel& t1 = t.Tabel[1];
+        std::size_t kvk = t1.Kolommen.size(), jaar = t1.Kolommen.size();
+        for (std::size_t k = 0; k < t1.Kolommen.size(); ++k) {
+            if (t1.Kolommen[k] == "kvk_nummer") kvk = k;
+            if (t1.Kolommen[k] == "jaartal") jaar = k;
+        }
+        std::map<std::string, std::string> jaarVan;
+        for (const auto& r : t1.Rijen)
+            if (kvk < r.size() && jaar < r.size()) jaarVan[r[0]] = r[kvk] + "|" + r[jaar];
+        for (int i = 1; i <= 6; ++i) {
+            // A name that stands twice (table 1 has one) is told apart by its count.
+            std::map<std::string, int> keer;
+            for (std::size_t k = 0; k < t.Tabel[i].Kolommen.size(); ++k)
+                Tabel[i].Kolom.emplace(KolomNaam(t.Tabel[i].Kolommen[k], keer), k);
+            for (const auto& r : t.Tabel[i].Rijen) {
+                const auto p = jaarVan.find(r[0]);
+                Tabel[i].Rij[p == jaarVan.end() ? "?" + r[0] : p->second] = &r;
+            }
+        }
+    }
+};
+
+// The rows of the farm with KvK number `kvk`, by table, door against main job: the key
+// (naaminv) and every column by name.
+inline void VergelijkDumps(const TDumpTabellen& deur, const TDumpIndex& id, const TDumpTabellen& hoofd, const TDumpIndex& ih,
+                           const std::string& kvk, std::vector<TVerschil>& uit) {
+    const std::string voor = kvk + "|";
+    for (int i = 1; i <= 6; ++i) {
+        const std::string tabel = "dmp" + std::to_string(i);
+        const TDumpTabel &d = deur.Tabel[i], &h = hoofd.Tabel[i];
+        const auto& rd = id.Tabel[i].Rij;
+        const auto& rh = ih.Tabel[i].Rij;
+        bool inH = false, inD = false;
+        for (auto p = rh.lower_bound(voor); p != rh.end() && p->first.rfind(voor, 0) == 0; ++p) {
+            inH = true;
+            if (!rd.count(p->first)) uit.push_back({tabel + " rij", "rij " + p->first + " (" + (*p->second)[0] + ") ontbreekt bij de deur"});
+        }
+        for (auto p = rd.lower_bound(voor); p != rd.end() && p->first.rfind(voor, 0) == 0; ++p) {
+            inD = true;
+            if (!rh.count(p->first)) uit.push_back({tabel + " rij", "rij " + p->first + " (" + (*p->second)[0] + ") alleen bij de deur"});
+        }
+        // Columns are told where both doors wrote rows of the farm.
+        if (!inH || !inD) continue;
+        std::vector<std::string> namenH, namenD;
+        std::map<std::string, int> keerH, keerD;
+        for (const std::string& k : h.Kolommen) namenH.push_back(KolomNaam(k, keerH));
+        for (const std::string& k : d.Kolommen) namenD.push_back(KolomNaam(k, keerD));
+        for (const std::string& k : namenH)
+            if (!id.Tabel[i].Kolom.count(k)) uit.push_back({tabel + " " + k, "kolom ontbreekt bij de deur"});
+        for (const std::string& k : namenD)
+            if (!ih.Tabel[i].Kolom.count(k)) uit.push_back({tabel + " " + k, "kolom alleen bij de deur"});
+        // The main job's columns with the door's place of each.
+        std::vector<std::pair<std::size_t, std::size_t>> plaats;
+        for (std::size_t kh = 0; kh < namenH.size(); ++kh)
+            if (const auto p = id.Tabel[i].Kolom.find(namenH[kh]); p != id.Tabel[i].Kolom.end()) plaats.push_back({kh, p->second});
+        for (auto p = rh.lower_bound(voor); p != rh.end() && p->first.rfind(voor, 0) == 0; ++p) {
+            const auto q = rd.find(p->first);
+            if (q == rd.end()) continue;
+            const std::vector<std::string>&a = *q->second, &b = *p->second;
+            for (const auto& [kh, kd] : plaats) {
+                const std::string& va = kd < a.size() ? a[kd] : "-";
+                const std::string& vb = kh < b.size() ? b[kh] : "-";
+                if (va != vb) uit.push_back({tabel + " " + namenH[kh], p->first + ": \"" + va + "\" tegen \"" + vb + "\""});
+            }
+        }
+    }
+}
+
+// --- signal lists -----------------------------------------------------------------------------
+
+// A signal list by plan: each block under the line that names the plan's file, keyed by that
+// file's stem.
+inline std::map<std::string, std::vector<std::string>> SignaalBlokken(const std::string& tekst) {
+    std::map<std::string, std::vector<std::string>> blokken;
+    std::vector<std::string>* huidig = nullptr;
+    for (const std::string& r : Regels(tekst)) {
+        if (r.empty()) continue;
+        if (r[0] != '\t') {
+            std::string stam = r;
+            if (const std::size_t s = stam.find_last_of("/\\"); s != std::string::npos) stam = stam.substr(s + 1);
+            if (const std::size_t p = stam.rfind('.'); p != std::string::npos) stam = stam.substr(0, p);
+            huidig = &blokken[stam];
+            continue;
+        }
+        if (huidig) huidig->push_back(r);
+    }
+    return blokken;
+}
+
+inline void VergelijkSignalen(const std::vector<std::string>& deur, const std::vector<std::string>& hoofd,
+                              std::vector<TVerschil>& uit) {
+    for (std::size_t i = 0; i < std::max(deur.size(), hoofd.size()); ++i) {
+        const std::string a = i < deur.size() ? deur[i] : "-", b = i < hoofd.size() ? hoofd[i] : "-";
+        if (a != b) uit.push_back({"sgn", "regel " + std::to_string(i + 1) + ": \"" + a + "\" tegen \"" + b + "\""});
+    }
+}
+
+}  // namespace tolvane::deurtest

@@ -1,0 +1,667 @@
+// Generated farms through every door, in every edition that takes their family: the main job
+// (tolvane-reken, as the tools run it), the window (the document opened with "xml <", so loaded,
+// read back and calculated, then written with "xml >"), the window's batch, and the family's
+// library through its C export (Drelmo, Saltek, Fenrow; a library has no edition and calculates
+// as the family's full one). Each door's output document is compared with the main job's field
+// by field, its dump rows column by column (naaminv included) and its signal list line by line;
+// where an edition or a library leaves an input out by design, the door must say so by name.
+//
+// What differs today and why is one table below (kBekendeVerschillen). A difference that is in
+// no row fails the sweep; so does a row that no farm of the fixed seeds shows any more, so that
+// the table only shrinks as the doors come together.
+//
+// Seeds and editions on demand:
+//   TOLVANE_DEUREN_ZADEN=101-160     the seeds of every family (a range or a list "3,8,21")
+//   TOLVANE_DEUREN_EDITIES=alle      every farm in every edition (default: see Cellen())
+//   TOLVANE_DEUREN_FAMILIES=zuz      the families to sweep (ombrisk, zuz, navigator)
+//   TOLVANE_DEUREN_VERSLAG=pad       every difference found, by door, edition and field, to a file
+// e.g. TOLVANE_DEUREN_ZADEN=1-60 TOLVANE_DEUREN_EDITIES=alle ctest -R DeurenSweep
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch_support.h"
+#include "door_sweep_compare.h"
+#include "farm_generator.h"
+#include "input/edition_scope.h"
+#include "libraries/drelmo/drelmo.h"
+#include "libraries/fenrow/fenrow.h"
+#include "libraries/saltek/saltek.h"
+#include "model/messages.h"
+#include "model/screen_input_fields.h"
+#include "sheets/program/editions.h"
+#include "xml/import.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using deurtest::Lees;
+using deurtest::TVerschil;
+using test::TFamilie;
+
+// --- the sweep's farms and editions ---------------------------------------------------------------
+
+// The seeds of the fixed sweep: twenty farms of each family. Every tenth farm holds one value
+// outside the range the window's control holds it to.
+std::vector<std::uint64_t> VasteZaden() {
+    std::vector<std::uint64_t> z;
+    for (std::uint64_t i = 1; i <= 20; ++i) z.push_back(i);
+    return z;
+}
+bool BuitenBereik(std::uint64_t zaad) { return zaad % 10 == 0; }
+
+std::vector<std::uint64_t> ZadenUitOmgeving(bool& vast) {
+    const char* t = std::getenv("TOLVANE_DEUREN_ZADEN");
+    vast = !t || !*t;
+    if (vast) return VasteZaden();
+    std::vector<std::uint64_t> z;
+    std::stringstream in(t);
+    for (std::string deel; std::getline(in, deel, ',');) {
+        const std::size_t streep = deel.find('-');
+        if (streep == std::string::npos) {
+            z.push_back(std::stoull(deel));
+        } else {
+            for (std::uint64_t i = std::stoull(deel.substr(0, streep)); i <= std::stoull(deel.substr(streep + 1)); ++i) z.push_back(i);
+        }
+    }
+    return z;
+}
+
+TxmlType XmlFamilie(TFamilie f) {
+    return f == TFamilie::ombrisk ? xml_zr : f == TFamilie::zuz ? xml_zuz : xml_qf;
+}
+
+// The editions that take a family's documents, the family's full one first.
+std::vector<TRelease> EditiesVan(TFamilie f) {
+    std::vector<TRelease> r;
+    const TRelease vol = VolleEditie(ProgrammaVanFamilie(XmlFamilie(f)));
+    r.push_back(vol);
+    for (const TEditie& e : Edities())
+        if (e.programma != prog_ontw && e.release != vol && EditieWeigering(XmlFamilie(f), e.programma, e.release).empty())
+            r.push_back(e.release);
+    return r;
+}
+
+// The fixed sweep's other editions: each meets one farm, every other farm by turns (the first,
+// the third, ...); a family with one other edition gives it two.
+bool InRotatie(std::size_t farm, std::size_t editie, std::size_t edities) {
+    if (editie == 0) return true;
+    if (edities == 2) return farm % 10 == 0;
+    return farm % 2 == 0 && farm / 2 == editie - 1;
+}
+
+struct TBoerderij {
+    std::uint64_t Zaad;
+    test::TGegenereerdeBoerderij Doc;
+    test::TGegenereerdeBoerderij ZonderExtra;  // as a library takes it
+    std::string Kvk;
+    std::shared_ptr<TSchermInvoer> Gelezen;  // its current year as the reader takes it
+    std::string Bestand() const { return Doc.Naam + ".xml"; }
+};
+
+// A farm's current year as the reader takes it (what the edition's message is about).
+std::shared_ptr<TSchermInvoer> GelezenPlan(const std::string& tekst) {
+    TPlanLijst plannen;
+    TRapportage r;
+    TMeldingen m;
+    xml::Document doc;
+    doc.LaadTekst(tekst);
+    UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
+    return plannen.empty() ? nullptr : std::make_shared<TSchermInvoer>(plannen[0]->Invoer);
+}
+
+// --- one door's answers ------------------------------------------------------------------------------
+
+struct TAntwoord {
+    std::map<std::string, deurtest::TVeldenDocument> Documenten;  // by farm file stem
+    deurtest::TDumpTabellen Dumps;  // the door's tables of all farms
+    // A door that writes each farm's tables apart (the window, a library): by farm, so that a
+    // key the door gives two farms alike pairs no rows of the one with the other's.
+    std::map<std::string, deurtest::TDumpTabellen> DumpsPerBoerderij;
+    std::string Signalen;  // the signal list, where the door writes one
+    bool MetSignaallijst = false;
+    // Fenrow writes no dump blocks into its document and, taking no dump name from a navigator
+    // document, no dump tables: by design, so neither is compared.
+    bool ZonderDumps = false;
+    std::string Log;       // what the door told, for the edition's message
+    std::map<std::string, std::string> LogPerBoerderij;
+};
+
+int Voer(const std::string& opdracht) {
+    const int s = std::system(opdracht.c_str());
+    return WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+}
+
+std::string Aanhalen(const fs::path& p) { return "\"" + p.string() + "\""; }
+
+// The main job over the farms as edition `editie` (none: the family's full edition).
+TAntwoord Hoofdprogramma(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                         const fs::path& uit) {
+    std::string opdracht = Aanhalen(TOLVANE_REKEN) + (editie.empty() ? "" : " --editie " + editie) + " --uit " +
+                           Aanhalen(uit) + " --dump bedrijven.dmp";
+    for (const TBoerderij* b : farms) opdracht += " " + Aanhalen(docs / b->Bestand());
+    const fs::path log = uit.string() + ".log";
+    fs::create_directories(uit);
+    Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
+    TAntwoord a;
+    a.Log = Lees(log);
+    // The log by farm: each block begins with "# <path>".
+    std::string huidig;
+    for (const std::string& r : deurtest::Regels(a.Log)) {
+        if (r.rfind("# ", 0) == 0) huidig = fs::path(r.substr(2)).stem().string();
+        a.LogPerBoerderij[huidig] += r + "\n";
+    }
+    for (const TBoerderij* b : farms)
+        a.Documenten[b->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (b->Doc.Naam + "_out.xml")));
+    a.Dumps.Voeg(uit / "bedrijven.dmp");
+    a.Signalen = Lees(uit / "Bedrijven.sgn");
+    a.MetSignaallijst = true;
+    return a;
+}
+
+// The farms' documents as native files, the way the tools write them (tolvane-check --tvn): by
+// farm, the current year's file (the first the tool writes for the document).
+std::map<std::string, std::string> NatieveBestanden(const fs::path& docs, const std::vector<const TBoerderij*>& farms,
+                                                    const fs::path& tvn) {
+    std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
+    for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
+    const fs::path log = tvn.string() + ".log";
+    Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
+    std::map<std::string, std::string> uit;
+    std::string huidig;
+    for (const std::string& r : deurtest::Regels(Lees(log))) {
+        if (r.rfind("== ", 0) == 0) huidig = fs::path(r.substr(3)).stem().string();
+        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !uit.count(huidig))
+            uit[huidig] = fs::path(r.substr(9)).filename().string();
+    }
+    return uit;
+}
+
+// The window's batch over the farms, as edition `editie`: over the documents where its batch
+// takes them, else over their native files.
+TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
+    test::TBatchVenster b(editie.c_str());
+    const bool xml = b.automaat.MultiType() == TMultiType::multi_dir_xml;
+    std::map<std::string, std::string> bestand;
+    fs::path map = docs;
+    if (xml) {
+        for (const TBoerderij* f : farms) bestand[f->Doc.Naam] = f->Bestand();
+    } else {
+        map = docs.string() + "_tvn";
+        bestand = NatieveBestanden(docs, farms, map);
+    }
+    std::vector<std::string> namen;
+    for (const TBoerderij* f : farms)
+        if (bestand.count(f->Doc.Naam)) namen.push_back(bestand[f->Doc.Naam]);
+    b.automaat.KiesBestanden(map.string(), namen);
+    // The navigator program's batch writes no output document: with "XML" it would write no
+    // dump rows either, so it writes its tables as without.
+    b.automaat.ChkXml = xml || b.venster.Programma() != prog_qf;
+    b.automaat.BtnVerwerkenClick();
+    TAntwoord a;
+    a.Log = Lees(b.automaat.LblLogFile);
+    for (const std::string& m : b.meldingen.meldingen) a.Log += m + "\n";
+    // The log by farm: each block begins with the line that names the farm's saved file, by the
+    // input file's name or by the plan's, which holds the farm's number.
+    const fs::path multi = map / "Multi";
+    const auto vanBoerderij = [&](const std::string& naam) -> const TBoerderij* {
+        for (const TBoerderij* f : farms)
+            if (naam.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos ||
+                fs::path(naam).stem().string() == f->Doc.Naam || (bestand.count(f->Doc.Naam) && fs::path(naam).filename() == bestand[f->Doc.Naam]))
+                return f;
+        return nullptr;
+    };
+    const TBoerderij* huidig = nullptr;
+    for (const std::string& r : deurtest::Regels(a.Log)) {
+        if (r.size() > 4 && r.compare(r.size() - 4, 4, ".tvn") == 0) huidig = vanBoerderij(r);
+        if (huidig) a.LogPerBoerderij[huidig->Doc.Naam] += r + "\n";
+    }
+    // Each farm's output document, named after its input file or its plan.
+    if (fs::exists(multi))
+        for (const auto& e : fs::directory_iterator(multi)) {
+            const std::string naam = e.path().filename().string();
+            if (naam.size() < 8 || naam.compare(naam.size() - 8, 8, "_out.xml") != 0) continue;
+            if (const TBoerderij* f = vanBoerderij(naam.substr(0, naam.size() - 8) + ".tvn"))
+                a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(e.path()));
+        }
+    a.Dumps.Voeg(multi / "bedrijven.dmp");
+    a.Signalen = Lees(b.automaat.LblSgnFile);
+    a.MetSignaallijst = true;
+    return a;
+}
+
+// The window: each farm opened with "xml <" (loaded, calculated as the window reads it back)
+// and written with "xml >", in a folder of its own with the history documents it names.
+TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
+    test::TBatchVenster w(editie.c_str());
+    TAntwoord a;
+    for (const TBoerderij* f : farms) {
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        test::Schrijf((eigen / f->Bestand()).string(), f->Doc.Tekst);
+        for (const test::TBoerderijBestand& h : f->Doc.Historie) test::Schrijf((eigen / h.Naam).string(), h.Tekst);
+        w.meldingen.meldingen.clear();
+        try {
+            w.commandos.LeesXmlInvoer((eigen / f->Bestand()).string());
+            // On demand, what the window reads back of the plan where the reader has another
+            // value: the causes of what differs below.
+            if (std::getenv("TOLVANE_DEUREN_TERUG")) {
+                TPlanLijst plannen;
+                TRapportage r;
+                TMeldingen m;
+                xml::Document doc;
+                doc.LaadTekst(f->Doc.Tekst);
+                UitlezenXML(false, plannen, doc, &test::BatchNormen(), &r, &m);
+                std::map<std::string, std::string> gelezen;
+                for (TVeld& v : VeldenVan(plannen[0]->Invoer)) gelezen[v.Naam] = v.Waarde;
+                for (TVeld& v : VeldenVan(*w.venster.SchermNaarInvoer()))
+                    if (gelezen[v.Naam] != v.Waarde)
+                        std::cout << "terug " << editie << " " << f->Doc.Naam << " " << v.Naam << ": venster \"" << v.Waarde
+                                  << "\" lezer \"" << gelezen[v.Naam] << "\"\n";
+            }
+            w.commandos.XmlOpslaanOut((eigen / (f->Doc.Naam + "_out.xml")).string(), (eigen / "bedrijven.dmp").string());
+        } catch (const std::exception& e) {
+            w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
+        }
+        std::string log;
+        for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
+        a.LogPerBoerderij[f->Doc.Naam] = log;
+        a.Log += log;
+        a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f->Doc.Naam + "_out.xml")));
+        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+    }
+    return a;
+}
+
+// The family's library, farm by farm, each in a folder of its own.
+TAntwoord Bibliotheek(const fs::path& map, const std::vector<const TBoerderij*>& farms, TFamilie familie) {
+    TAntwoord a;
+    for (const TBoerderij* f : farms) {
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        char* uit = nullptr;
+        std::int32_t resultaat = -1;
+        const std::string map_ = eigen.string() + "/";
+        if (familie == TFamilie::ombrisk) {
+            const std::vector<std::string>& h = f->Doc.HistorieJaren;
+            DrelmoGetUitvoerVum(0, map_.c_str(), f->Doc.Tekst.c_str(), h.size() > 0 ? h[0].c_str() : "",
+                                h.size() > 1 ? h[1].c_str() : "", &uit, &resultaat);
+        } else if (familie == TFamilie::zuz) {
+            SaltekGetUitvoerZuz(0, map_.c_str(), f->Doc.Tekst.c_str(), &uit, &resultaat);
+        } else {
+            FenrowGetUitvoerQf(0, map_.c_str(), f->Doc.Tekst.c_str(), &uit, &resultaat);
+        }
+        const std::string tekst = uit ? uit : "";
+        if (familie == TFamilie::ombrisk) DrelmoVrijgeven(uit);
+        else if (familie == TFamilie::zuz) SaltekVrijgeven(uit);
+        else FenrowVrijgeven(uit);
+        deurtest::TVeldenDocument d = deurtest::VeldenVanDocument(tekst);
+        for (const std::string& m : d.Meldingen) a.LogPerBoerderij[f->Doc.Naam] += m + "\n";
+        // A library's document carries its run's code, which the main job's has not: it must say
+        // that the run succeeded where the main job completed.
+        if (const auto code = d.Velden.find("ResultVal"); code != d.Velden.end()) {
+            if (code->second != "0") a.LogPerBoerderij[f->Doc.Naam] += "resultaatcode " + code->second + "\n";
+            d.Velden.erase(code);
+        }
+        a.Documenten[f->Doc.Naam] = std::move(d);
+        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / ("proef" + std::to_string(f->Zaad) + ".dmp"));
+    }
+    a.ZonderDumps = familie == TFamilie::navigator;
+    return a;
+}
+
+// --- what differs ----------------------------------------------------------------------------------
+
+struct TGevonden {
+    std::string Deur, Editie, Familie, Wat;
+    std::uint64_t Zaad;
+    std::string Detail;
+};
+
+// What the edition leaves out of a farm, as every door that calculates it as that edition must
+// say it; empty when it leaves nothing out.
+std::string EditieMeldingVan(const TBoerderij& f, TRelease editie) {
+    if (!f.Gelezen) return {};
+    const std::vector<std::string> namen = NietInEditie(*f.Gelezen, editie);
+    if (namen.empty()) return {};
+    const std::string volledig = EditieMelding("x", namen, editie);
+    return volledig.substr(volledig.find("(editie"));
+}
+
+void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string& deurNaam, const std::string& editie,
+               TFamilie familie, const std::vector<const TBoerderij*>& farms, const std::map<std::string, std::string>& meldingen,
+               std::vector<TGevonden>& uit) {
+    // The signal lists by farm: a block's header names the farm's file or its plan.
+    const auto perBoerderij = [&](const std::string& tekst) {
+        std::map<std::string, std::vector<std::string>> blokken;
+        for (auto& [kop, regels] : deurtest::SignaalBlokken(tekst))
+            for (const TBoerderij* f : farms)
+                if (kop == f->Doc.Naam || kop.find("(" + std::to_string(f->Zaad) + ")") != std::string::npos) blokken[f->Doc.Naam] = regels;
+        return blokken;
+    };
+    const auto sgnDeur = perBoerderij(deur.Signalen), sgnHoofd = perBoerderij(hoofd.Signalen);
+    const deurtest::TDumpIndex id(deur.Dumps), ih(hoofd.Dumps);
+    for (const TBoerderij* f : farms) {
+        std::vector<TVerschil> v;
+        const auto d = deur.Documenten.find(f->Doc.Naam), h = hoofd.Documenten.find(f->Doc.Naam);
+        if (d != deur.Documenten.end() && h != hoofd.Documenten.end()) {
+            deurtest::TVeldenDocument zonder = h->second;
+            if (deur.ZonderDumps)
+                std::erase_if(zonder.Velden, [](const auto& veld) { return veld.first.find("/DUMPFILES") != std::string::npos; });
+            deurtest::VergelijkDocumenten(d->second, zonder, v);
+        }
+        if (deur.ZonderDumps)
+            ;
+        else if (const auto eigen = deur.DumpsPerBoerderij.find(f->Doc.Naam); eigen != deur.DumpsPerBoerderij.end())
+            deurtest::VergelijkDumps(eigen->second, deurtest::TDumpIndex(eigen->second), hoofd.Dumps, ih, f->Kvk, v);
+        else
+            deurtest::VergelijkDumps(deur.Dumps, id, hoofd.Dumps, ih, f->Kvk, v);
+        // The signal list, where the door writes one: the farm's block, line by line.
+        if (deur.MetSignaallijst) {
+            const auto bd = sgnDeur.find(f->Doc.Naam), bh = sgnHoofd.find(f->Doc.Naam);
+            static const std::vector<std::string> geen;
+            deurtest::VergelijkSignalen(bd == sgnDeur.end() ? geen : bd->second, bh == sgnHoofd.end() ? geen : bh->second, v);
+        }
+        // The edition's message, by name, where the edition leaves something out.
+        const auto p = meldingen.find(f->Doc.Naam);
+        const std::string verwacht = p == meldingen.end() ? "" : p->second;
+        const auto l = deur.LogPerBoerderij.find(f->Doc.Naam);
+        const std::string log = l == deur.LogPerBoerderij.end() ? deur.Log : l->second;
+        if (!verwacht.empty() && log.find(verwacht) == std::string::npos)
+            v.push_back({"melding editie", "\"" + verwacht + "\" niet gezegd"});
+        if (verwacht.empty() && log.find("deze invoer wordt in deze editie niet meegerekend") != std::string::npos)
+            v.push_back({"melding editie", "een weglating gemeld die de editie niet maakt"});
+        // A library's run that did not succeed, where every farm the generator writes calculates.
+        if (const std::size_t c = log.find("resultaatcode "); c != std::string::npos)
+            v.push_back({"resultaat", log.substr(c, log.find('\n', c) - c)});
+        for (TVerschil& x : v) uit.push_back({deurNaam, editie, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
+    }
+}
+
+// --- known differences -----------------------------------------------------------------------------
+
+// A difference the doors show today, with the issue's point that brings them together. Each
+// field is a regular expression: the door ("venster", "batch", "drelmo", "saltek", "fenrow"), the
+// edition, the family, the farm's paths (searched in the generator's list of the paths a farm
+// takes, so that a cause is held to the farms that have it) and what differs ("uitvoer
+// PLAN/...", "dmp3 kolom", "sgn", "melding editie", "resultaat").
+struct TBekend {
+    const char* Deur;
+    const char* Editie;
+    const char* Familie;
+    const char* Paden;
+    const char* Wat;
+    const char* Punt;
+    const char* Waarom;
+};
+
+constexpr const char* kVensterEnBatch = "venster|batch";
+// Every difference but the key and plan name, which differ on every farm (the last row): a row
+// of one cause takes the farm's other fields only, so that it still fails once that cause is gone.
+constexpr const char* kNietDeSleutel =
+    "(?!dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam).*";
+constexpr TBekend kBekendeVerschillen[] = {
+    // --- point 1: the edition's flags -----------------------------------------------------------
+    {kVensterEnBatch, "zuz_.*", "ombrisk", "",
+     "dmp1 (gebrruimtet1|oppbraak|perc_vruchtw|screening)|uitvoer PLAN/DUMPFILES/Dmp1/(gebrruimtet1|oppbraak|perc_vruchtw|screening)",
+     "1", "an Ombrisk plan in a ZUZ edition: the main job keeps the cycle fields a ZUZ plan has not"},
+    {kVensterEnBatch, "zuz_jongvee", "ombrisk", "\\bjongvee\\b",
+     "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
+     "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
+    // --- point 2: fields the window derives from others -----------------------------------------
+    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bbiogas-zonder-aardgas\\b", "dmp5 (eneaanw_gas|enespec_gas_\\w+)|uitvoer .*/Dmp5/(eneaanw_gas|enespec_gas_\\w+)", "2",
+     "natural gas ticked present by the window's energy rules where the farm makes upgraded biogas and buys no "
+     "natural gas: the window's specific gas use 0 m3, the main job's the farm's own gas use"},
+    // --- point 3: the window's ranges ------------------------------------------------------------
+    {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
+     "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
+    // --- point 6: a control holds the document's value --------------------------------------------
+    {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bgrupstal\\b", kNietDeSleutel, "6",
+     "a tie-stall parlour's wide-pipeline flag, which no control binds, read back as the window's default (more rinse "
+     "water, another slurry and electricity use)"},
+    {"venster", ".*", "navigator", "\\beigen-hydrologie\\b", kNietDeSleutel, "6",
+     "a peat farm's own hydrology, replaced on load by the postcode's"},
+    {"venster", ".*", "navigator", "\\b(2811AB|3641AB)\\b", "dmp5 corgan_kust_\\w+|uitvoer .*/Dmp5/corgan_kust_\\w+", "6",
+     "a peat soil's hydrology texts, held by the window's controls as numbers with two decimals"},
+    // --- point 9: the window's doors do not call the run whole -------------------------------------
+    {"batch", "qf_navigator", "navigator", "", "dmp\\d (?!naaminv\\b).*", "9",
+     "the navigator batch writes one dump row for a document, its actual set's, where the main job writes both sets' "
+     "rows under one key: the batch's row is held against the prognosis set's"},
+    // --- a library ----------------------------------------------------------------------------
+    {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
+     "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
+    {"drelmo|saltek", "vum_intern|zuz_intern", ".*", "", "dmp1 factorid|uitvoer .*/Dmp1/factorid", "ontwerp",
+     "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
+    // --- an arable crop's harvest after grass or maize --------------------------------------------
+    {"reken", ".*", "ombrisk", "\\bvolgoogst-akker\\b", "niet compleet", "nieuw",
+     "the reader takes the harvest of arable crops after grass or maize only where the document's area of them is "
+     "positive, and the document has no such area (it is derived from the crops): the harvest is dropped, and the "
+     "window's check then refuses the farm for want of its contents"},
+    {"drelmo", ".*", "ombrisk", "\\bvolgoogst-akker\\b", "resultaat|uitvoer ResultVal", "nieuw",
+     "the same farm refused by the library (code 25) as by the main job (99 in its document)"},
+    // --- point 12: one dump key -------------------------------------------------------------------
+    {".*", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
+     "the key and plan name: cut at \".\" or \"/\" by the main job and the libraries, cleaned as a file name by the window"},
+};
+
+struct TBekendRegex {
+    std::regex Deur, Editie, Familie, Paden, Wat;
+};
+
+const std::vector<TBekendRegex>& BekendeRegexen() {
+    static const std::vector<TBekendRegex> r = [] {
+        std::vector<TBekendRegex> v;
+        for (const TBekend& b : kBekendeVerschillen)
+            v.push_back({std::regex(b.Deur), std::regex(b.Editie), std::regex(b.Familie), std::regex(b.Paden), std::regex(b.Wat)});
+        return v;
+    }();
+    return r;
+}
+
+// The first row that explains a difference; -1 when none does.
+// The rows that explain a difference, the first first; none when no row does.
+std::vector<int> BekendeRijen(const TGevonden& g, const std::string& paden) {
+    const auto& r = BekendeRegexen();
+    std::vector<int> rijen;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        if (std::regex_match(g.Deur, r[i].Deur) && std::regex_match(g.Editie, r[i].Editie) &&
+            std::regex_match(g.Familie, r[i].Familie) && std::regex_search(paden, r[i].Paden) && std::regex_match(g.Wat, r[i].Wat))
+            rijen.push_back(static_cast<int>(i));
+    return rijen;
+}
+
+// --- the sweep -------------------------------------------------------------------------------------
+
+class DeurenSweep : public ::testing::TestWithParam<TFamilie> {};
+
+TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
+    const TFamilie familie = GetParam();
+    if (const char* f = std::getenv("TOLVANE_DEUREN_FAMILIES"); f && *f && std::string(f).find(test::FamilieNaam(familie)) == std::string::npos)
+        GTEST_SKIP() << "familie niet gevraagd";
+    bool vast = true;
+    const std::vector<std::uint64_t> zaden = ZadenUitOmgeving(vast);
+    test::TMapVoorTest map("tolvane_deuren");
+    const auto start = std::chrono::steady_clock::now();
+
+    std::vector<TBoerderij> farms;
+    for (std::uint64_t z : zaden) {
+        test::TBoerderijOpties o;
+        o.BuitenVensterbereik = BuitenBereik(z);
+        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
+        f.Gelezen = GelezenPlan(f.Doc.Tekst);
+        o.ZonderExtra = true;
+        f.ZonderExtra = test::GenereerBoerderij(z, familie, o);
+        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
+        std::smatch m;
+        if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
+        farms.push_back(std::move(f));
+    }
+
+    auto schrijfDocs = [&](const fs::path& docs, bool zonderExtra) {
+        fs::create_directories(docs);
+        for (const TBoerderij& f : farms) {
+            const test::TGegenereerdeBoerderij& d = zonderExtra ? f.ZonderExtra : f.Doc;
+            test::Schrijf((docs / f.Bestand()).string(), d.Tekst);
+            for (const test::TBoerderijBestand& h : d.Historie) test::Schrijf((docs / h.Naam).string(), h.Tekst);
+        }
+    };
+
+    std::vector<TGevonden> gevonden;
+    std::set<std::tuple<std::string, std::string, std::uint64_t>> gelopen;  // door, edition, seed
+    TAntwoord volledig;  // the main job in the family's full edition
+    const std::vector<TRelease> edities = EditiesVan(familie);
+    const char* gevraagd = std::getenv("TOLVANE_DEUREN_EDITIES");
+    const std::string keuze = gevraagd ? gevraagd : "";
+    for (std::size_t e = 0; e < edities.size(); ++e) {
+        const TRelease editie = edities[e];
+        const std::string naam = NaamVan(editie);
+        // The farms of this edition: every one in the full edition (and in every edition when
+        // asked), every other one in one more edition by turns.
+        std::vector<const TBoerderij*> alle;
+        for (std::size_t i = 0; i < farms.size(); ++i)
+            if (e == 0 || keuze == "alle" || (keuze.empty() && InRotatie(i, e, edities.size())) ||
+                ("," + keuze + ",").find("," + naam + ",") != std::string::npos)
+                alle.push_back(&farms[i]);
+        if (alle.empty()) continue;
+        const fs::path docs = map / ("docs_" + naam);
+        schrijfDocs(docs, false);
+        std::map<std::string, std::string> meldingen;
+        for (const TBoerderij* f : alle) meldingen[f->Doc.Naam] = EditieMeldingVan(*f, editie);
+        const TAntwoord hoofd = Hoofdprogramma(docs, alle, naam, map / ("reken_" + naam));
+        if (e == 0) volledig = hoofd;
+        const TAntwoord venster = Venster(map / ("venster_" + naam), alle, naam);
+        // The navigator batch (over native files of two sets each, a signal list all it writes)
+        // costs the most of any door: in the fixed sweep it takes every other farm.
+        std::vector<const TBoerderij*> batchFarms;
+        for (std::size_t i = 0; i < alle.size(); ++i)
+            if (!(keuze.empty() && familie == TFamilie::navigator && e == 0) || i % 2 == 0) batchFarms.push_back(alle[i]);
+        const TAntwoord batch = Batch(docs, batchFarms, naam);
+        Vergelijk(venster, hoofd, "venster", naam, familie, alle, meldingen, gevonden);
+        Vergelijk(batch, hoofd, "batch", naam, familie, batchFarms, meldingen, gevonden);
+        for (const TBoerderij* f : alle) gelopen.insert({"venster", naam, f->Zaad});
+        for (const TBoerderij* f : batchFarms) gelopen.insert({"batch", naam, f->Zaad});
+        // Every farm the generator writes calculates: in the family's full edition the main job
+        // completes each, so that no door agrees with it on a farm that nobody calculated. A farm
+        // it refuses is a difference like any other ("reken", "niet compleet").
+        if (e == 0)
+            for (const TBoerderij* f : alle) {
+                const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+                std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+                gelopen.insert({"reken", naam, f->Zaad});
+                if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
+                std::replace(log.begin(), log.end(), '\n', ' ');
+                gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+            }
+    }
+    // The library as the family's full edition, against the main job on the document as the
+    // library reads it (no section EXTRA, which a library says it leaves out).
+    {
+        std::vector<const TBoerderij*> alle;
+        for (const TBoerderij& f : farms) alle.push_back(&f);
+        const std::string naam = NaamVan(edities[0]);
+        // The main job's answer in the full edition, but for the farms whose document a library
+        // reads otherwise: those again, without EXTRA.
+        const fs::path docs = map / "docs_bibliotheek";
+        schrijfDocs(docs, true);
+        std::vector<const TBoerderij*> anders;
+        for (const TBoerderij* f : alle)
+            if (f->Doc.Tekst != f->ZonderExtra.Tekst) anders.push_back(f);
+        TAntwoord hoofd = volledig;
+        if (!anders.empty()) {
+            const TAntwoord zonder = Hoofdprogramma(docs, anders, naam, map / "reken_bibliotheek");
+            for (const TBoerderij* f : anders) {
+                hoofd.Documenten[f->Doc.Naam] = zonder.Documenten.at(f->Doc.Naam);
+                hoofd.LogPerBoerderij[f->Doc.Naam] = zonder.LogPerBoerderij.count(f->Doc.Naam) ? zonder.LogPerBoerderij.at(f->Doc.Naam) : "";
+            }
+            hoofd.Dumps.VervangRijen(zonder.Dumps);
+        }
+        std::map<std::string, std::string> meldingen;
+        for (const TBoerderij& f : farms)
+            if (std::regex_search(f.Doc.Paden, std::regex("\\bEXTRA\\b")))
+                meldingen[f.Doc.Naam] = "EXTRA (aangepaste gewichten, pensfermentatie, methaanoxidatie) wordt in een rekenbibliotheek niet meegerekend";
+        const char* bib = familie == TFamilie::ombrisk ? "drelmo" : familie == TFamilie::zuz ? "saltek" : "fenrow";
+        const TAntwoord b = Bibliotheek(map / "bibliotheek", alle, familie);
+        Vergelijk(b, hoofd, bib, naam, familie, alle, meldingen, gevonden);
+        for (const TBoerderij* f : alle) gelopen.insert({bib, naam, f->Zaad});
+    }
+
+    // Each difference explained by a row of the table, or not; by door, edition and what, with
+    // the seeds that show it.
+    std::map<std::uint64_t, std::string> paden;
+    for (const TBoerderij& f : farms) paden[f.Zaad] = f.Doc.Paden;
+    struct TCel {
+        std::set<std::uint64_t> Zaden;
+        std::string Detail;
+        int Rij;
+    };
+    std::map<std::tuple<std::string, std::string, std::string, int>, TCel> cellen;
+    std::map<int, std::set<std::uint64_t>> geraakt;
+    for (const TGevonden& g : gevonden) {
+        const std::vector<int> rijen = BekendeRijen(g, paden[g.Zaad]);
+        const int rij = rijen.empty() ? -1 : rijen.front();
+        TCel& c = cellen[{g.Deur, g.Editie, g.Wat, rij}];
+        c.Rij = rij;
+        c.Zaden.insert(g.Zaad);
+        if (c.Detail.empty()) c.Detail = g.Detail;
+        for (int i : rijen) geraakt[i].insert(g.Zaad);
+    }
+    const auto lijst = [](const std::set<std::uint64_t>& z) {
+        std::string t;
+        for (std::uint64_t i : z) t += (t.empty() ? "" : " ") + std::to_string(i);
+        return t;
+    };
+    if (const char* v = std::getenv("TOLVANE_DEUREN_VERSLAG"); v && *v) {
+        std::ofstream out(std::string(v) + "." + test::FamilieNaam(familie) + ".txt");
+        for (const auto& [z, p] : paden) out << "zaad\t" << z << "\t" << p << "\n";
+        for (const auto& [k, c] : cellen)
+            out << std::get<0>(k) << "\t" << std::get<1>(k) << "\t" << std::get<2>(k) << "\t"
+                << (c.Rij < 0 ? std::string("nieuw") : std::string("punt ") + kBekendeVerschillen[c.Rij].Punt) << "\tzaden "
+                << lijst(c.Zaden) << "\t" << c.Detail << "\n";
+    }
+    int getoond = 0;
+    for (const auto& [k, c] : cellen)
+        if (c.Rij < 0 && getoond++ < 60)
+            ADD_FAILURE() << "verschil dat geen bekend verschil is: " << std::get<0>(k) << ", " << std::get<1>(k) << ", "
+                          << std::get<2>(k) << " (zaden " << lijst(c.Zaden) << "): " << c.Detail << "\n  paden van zaad "
+                          << *c.Zaden.begin() << ": " << paden[*c.Zaden.begin()];
+    // On the fixed seeds every row of the family's that a farm of its paths met at its door and
+    // edition must still show: a row that none shows is a difference mended, and leaves the table.
+    const bool vasteSweep = vast && keuze.empty();
+    if (vasteSweep)
+        for (std::size_t i = 0; i < std::size(kBekendeVerschillen); ++i) {
+            const TBekend& b = kBekendeVerschillen[i];
+            const TBekendRegex& r = BekendeRegexen()[i];
+            if (!*b.Deur || !std::regex_match(test::FamilieNaam(familie), r.Familie)) continue;
+            bool ontmoet = false;
+            for (const auto& [deur, editie, zaad] : gelopen)
+                ontmoet = ontmoet || (std::regex_match(deur, r.Deur) && std::regex_match(editie, r.Editie) &&
+                                      std::regex_search(paden[zaad], r.Paden));
+            if (ontmoet && !geraakt.count(static_cast<int>(i)))
+                ADD_FAILURE() << "bekend verschil komt niet meer voor, haal het uit de tabel: " << b.Deur << ", " << b.Editie
+                              << ", " << b.Paden << ", " << b.Wat << " (punt " << b.Punt << ": " << b.Waarom << ")";
+        }
+    if (const char* b = std::getenv("TOLVANE_DEUREN_BEWAAR"); b && *b && fs::create_directories(fs::path(b) / test::FamilieNaam(familie)))
+        fs::copy(map.Pad(), fs::path(b) / test::FamilieNaam(familie), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::cout << test::FamilieNaam(familie) << ": " << gevonden.size() << " verschillen in " << cellen.size() << " cellen, "
+              << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, DeurenSweep, ::testing::Values(TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator),
+                         [](const auto& g) { return std::string(test::FamilieNaam(g.param)); });
+
+}  // namespace
+}  // namespace tolvane

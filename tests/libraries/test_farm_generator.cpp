@@ -1,0 +1,90 @@
+// The farm generator the door sweep and other tests stand on: a seed gives one document, the
+// fixed seeds take every path the generator knows for a family, and a farm without EXTRA is the
+// same farm with section EXTRA off.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "farm_generator.h"
+
+namespace tolvane {
+namespace {
+
+using test::GenereerBoerderij;
+using test::TFamilie;
+
+std::set<std::string> Paden(const std::string& paden) {
+    std::set<std::string> s;
+    std::size_t b = 0;
+    for (std::size_t e; (e = paden.find(' ', b)) != std::string::npos; b = e + 1) s.insert(paden.substr(b, e - b));
+    s.insert(paden.substr(b));
+    return s;
+}
+
+TEST(Boerderijgenerator, EenZaadGeeftEenDocument) {
+    for (TFamilie f : {TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator}) {
+        const auto a = GenereerBoerderij(7, f), b = GenereerBoerderij(7, f), c = GenereerBoerderij(8, f);
+        EXPECT_EQ(a.Tekst, b.Tekst) << test::FamilieNaam(f);
+        EXPECT_EQ(a.HistorieJaren, b.HistorieJaren) << test::FamilieNaam(f);
+        EXPECT_NE(a.Tekst, c.Tekst) << test::FamilieNaam(f);
+        EXPECT_EQ(a.Naam, std::string(test::FamilieNaam(f)) + "_7");
+    }
+}
+
+// The twenty seeds of the sweep take every path of the family's documents, so that the sweep
+// holds the doors together on each.
+TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
+    struct TGeval {
+        TFamilie Familie;
+        std::vector<const char*> Paden;
+    };
+    const TGeval gevallen[] = {
+        {TFamilie::ombrisk,
+         {"jongvee", "melkvee", "optie1", "decimalen", "weiden-beperkt", "weiden-onbeperkt", "zomerstalvoedering", "natuur",
+          "akkerbouw", "akkerbouw-na-gras", "akkerbouw-na-mais", "volggewassen", "vanggewassen", "vruchtwisseling", "wisselteelt",
+          "overige-graasdieren", "intensief", "vergisting-eigen", "vergisting-extern", "digestaat", "scheiden", "strippen",
+          "methaanoxidatie", "EXTRA", "eigen-stroom", "twee-melkstallen", "grupstal", "meer-ams", "screening",
+          "historie-in-document1", "historie-in-document2", "historie-als-bestand1", "historie-als-bestand2"}},
+        {TFamilie::zuz, {"decimalen", "weiden-beperkt", "weiden-onbeperkt", "zomerstalvoedering", "natuur", "overige-graasdieren",
+                         "twee-melkstallen", "meer-ams"}},
+        {TFamilie::navigator,
+         {"decimalen", "weiden-beperkt", "zomerstalvoedering", "natuur", "akkerbouw", "akkerbouw-na-gras", "volggewassen",
+          "vergisting-eigen", "digestaat", "scheiden", "twee-melkstallen", "meer-ams"}},
+    };
+    for (const TGeval& g : gevallen) {
+        std::set<std::string> genomen;
+        for (std::uint64_t z = 1; z <= 20; ++z)
+            for (const std::string& p : Paden(GenereerBoerderij(z, g.Familie).Paden)) genomen.insert(p);
+        for (const char* p : g.Paden) EXPECT_TRUE(genomen.count(p)) << test::FamilieNaam(g.Familie) << ": " << p;
+    }
+}
+
+// Without EXTRA the document is the farm's own but for section EXTRA and the comment that lists
+// its paths: what a library calculates of it is the main job's figure of the same farm.
+TEST(Boerderijgenerator, ZonderExtraHetzelfdeBedrijf) {
+    // The document without its comment line and section EXTRA.
+    const auto zonder = [](std::string t) {
+        for (const auto& [van, tot] : {std::pair{"<!--", "-->"}, std::pair{"<EXTRA>", "</EXTRA>"}})
+            for (std::size_t p = t.find(van); p != std::string::npos; p = t.find(van, p))
+                t.erase(p, t.find(tot, p) + std::string_view(tot).size() - p);
+        return t;
+    };
+    int metExtra = 0;
+    for (std::uint64_t z = 1; z <= 20; ++z) {
+        test::TBoerderijOpties o;
+        const auto a = GenereerBoerderij(z, TFamilie::ombrisk, o);
+        o.ZonderExtra = true;
+        const auto b = GenereerBoerderij(z, TFamilie::ombrisk, o);
+        EXPECT_EQ(zonder(a.Tekst), zonder(b.Tekst)) << z;
+        EXPECT_EQ(b.Tekst.find("<jnspec>true</jnspec>"), std::string::npos) << z;
+        metExtra += a.Tekst.find("<jnspec>true</jnspec>") != std::string::npos;
+    }
+    EXPECT_GT(metExtra, 0);
+}
+
+}  // namespace
+}  // namespace tolvane
