@@ -16,7 +16,9 @@
 #include "calc/driver/driver.h"
 #include "input/calc_input.h"
 #include "input/convert.h"
+#include "input/edition_scope.h"
 #include "input/input_checks.h"
+#include "model/derived_fields.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
@@ -239,9 +241,15 @@ struct TVeger::TDeel {
             TMeldingen m;
             bool goed = false;
             try {
+                // As the checker checks it: made the family's full edition, its derived fields derived.
                 auto ri = std::make_unique<TRekenInvoer>();
-                VulRekenObject(plan->Invoer, *ri, normen);
-                goed = ControleerInvoer(plan->Invoer, *ri, normen, &m);
+                auto scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+                const TRelease editie = VolleEditie(ProgrammaVanFamilie(familie));
+                ZetEditieVlaggen(*scherm, editie);
+                PasEditieToe(*scherm, editie);
+                LeidVeldenAf(*scherm);
+                VulRekenObject(*scherm, *ri, normen);
+                goed = ControleerInvoer(*scherm, *ri, normen, &m);
             } catch (const std::exception& e) {
                 m.push_back(e.what());
             }

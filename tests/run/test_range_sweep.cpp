@@ -6,7 +6,8 @@
 // CI sweeps the numbers an earlier version took without a word and a fixed draw of the others.
 // TOLVANE_VEEG=alle sweeps every number of the three farms, TOLVANE_VEEG=<n> draws with seed n.
 // TOLVANE_VEEG_BEREIKEN=<file> writes each number's element and range there, for a sweep of
-// another build; TOLVANE_VEEG_TOON=1 prints every outcome.
+// another build; TOLVANE_VEEG_TOON=1 prints every outcome. TOLVANE_GOED_ZADEN=<n> holds the
+// checker to the run on generated farms of seeds 1 to n (CI: a few).
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "farm_generator.h"
 #include "model/field_ranges.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
@@ -259,6 +261,49 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         EXPECT_EQ(o.lezen + o.controle, "");
         EXPECT_TRUE(o.compleet) << o.run;
     }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// On generated farms of every family (with values inside the window's ranges, and with one
+// outside what the window's control holds), the checker's GOED means the run completes, and a
+// plan the checker refuses the run refuses in the checker's words.
+TEST(ControleEnRun, GoedIsCompleetOpGegenereerdeBoerderijen) {
+    ZetModus(modus_batchstart);
+    const char* n = std::getenv("TOLVANE_GOED_ZADEN");
+    const std::uint64_t zaden = n && *n ? std::stoull(n) : 3;
+    const test::TFamilie families[] = {test::TFamilie::ombrisk, test::TFamilie::zuz, test::TFamilie::navigator};
+    int goed = 0, geweigerd = 0;
+    for (std::size_t f = 0; f < 3; ++f) {
+        test::TVeger veger(Lees(kFamilies[f].bestand), VeegNormen());
+        ASSERT_EQ(veger.Fout(), "");
+        for (std::uint64_t z = 1; z <= zaden; ++z) {
+            for (const bool buiten : {false, true}) {
+                test::TBoerderijOpties opties;
+                opties.Historie = 0;  // the run here calculates no history year
+                opties.BuitenVensterbereik = buiten;
+                const test::TGegenereerdeBoerderij b = test::GenereerBoerderij(z, families[f], opties);
+                SCOPED_TRACE(b.Naam + (buiten ? " (buiten het vensterbereik)" : "") + ": " + b.Paden);
+                const test::TVeger::TDeuren d = veger.Deuren(b.Tekst);
+                ASSERT_EQ(d.lezen, "");
+                EXPECT_EQ(d.controle.empty(), d.compleet) << "controle: " << d.controle << "\nrun: " << d.run;
+                (d.controle.empty() ? goed : geweigerd)++;
+                // Every line of the check that names a number is the run's too.
+                for (std::size_t p = 0, e; p < d.controle.size(); p = e + 1) {
+                    e = std::min(d.controle.find('\n', p), d.controle.size());
+                    const std::string regel = d.controle.substr(p, e - p);
+                    if (regel.find(" buiten ") != std::string::npos || regel.find("is negatief") != std::string::npos) {
+                        EXPECT_NE(d.run.find(regel), std::string::npos) << regel << "\nrun: " << d.run;
+                    }
+                }
+            }
+        }
+    }
+    std::cout << goed << " boerderijen GOED en compleet, " << geweigerd << " geweigerd bij controle en run\n";
 }
 
 }  // namespace
