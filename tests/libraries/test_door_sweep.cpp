@@ -427,8 +427,10 @@ constexpr TBekend kBekendeVerschillen[] = {
      "natural gas ticked present by the window's energy rules where the farm makes upgraded biogas and buys no "
      "natural gas: the window's specific gas use 0 m3, the main job's the farm's own gas use"},
     // --- point 3: the window's ranges ------------------------------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
-     "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
+    {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
+     "a ZUZ farm's milk urea below the window's range, refused at every door naming the element and the range"},
+    {"saltek", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "resultaat|uitvoer ResultVal", "3",
+     "the same farm refused by the library (code 25) as by the main job (99 in its document)"},
     // --- point 6: a control holds the document's value --------------------------------------------
     {kVensterEnBatch, ".*", "ombrisk|navigator", "\\bgrupstal\\b", kNietDeSleutel, "6",
      "a tie-stall parlour's wide-pipeline flag, which no control binds, read back as the window's default (more rinse "

@@ -292,6 +292,7 @@ TEST(ControleEnRun, GoedIsCompleetOpGegenereerdeBoerderijen) {
                 ASSERT_EQ(d.lezen, "");
                 EXPECT_EQ(d.controle.empty(), d.compleet) << "controle: " << d.controle << "\nrun: " << d.run;
                 (d.controle.empty() ? goed : geweigerd)++;
+                if (std::getenv("TOLVANE_VEEG_TOON") && !d.controle.empty()) std::cout << b.Naam << (buiten ? " buiten" : "") << ":\n" << d.controle;
                 // Every line of the check that names a number is the run's too.
                 for (std::size_t p = 0, e; p < d.controle.size(); p = e + 1) {
                     e = std::min(d.controle.find('\n', p), d.controle.size());
