@@ -335,6 +335,7 @@ void TRekenDienstenMetPaginas::SchrijfPagina(int pagina) {
 }
 
 void TRekenDienstenMetPaginas::LeegPaginas() {
+    TRekenDiensten::LeegPaginas();
     if (paginas) paginas->Leeg();
 }
 

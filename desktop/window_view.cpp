@@ -1,5 +1,6 @@
 #include "desktop/window_view.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +27,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -176,14 +178,25 @@ public:
         return Invalid;
     }
     void fixup(QString& tekst) const override {
-        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), tekst.toStdString()))
+        getypt_ = tekst.toStdString();
+        if (const std::optional<std::string> t = SpinTekstNaInvoer(model_.Op(index_), *getypt_))
             tekst = QString::fromStdString(*t);
     }
+    // What the user typed before the end of the edit brought it within the limits (once), so the
+    // model can tell what it replaced.
+    std::optional<std::string> NeemGetypt() { return std::exchange(getypt_, std::nullopt); }
 
 private:
     const TControlModel& model_;
     int index_;
+    mutable std::optional<std::string> getypt_;
 };
+
+// The speed bar's links to the help pages and the maker's site.
+bool IsHulpKnop(const std::string& naam) {
+    return naam == "BtnProduktOndersteuning" || naam == "BtnHandleiding" || naam == "BtnOverzichtFAQ" ||
+           naam == "BtnAchtergrondInformatie";
+}
 
 // "&&" in a caption shows one ampersand; a single "&" would mark a shortcut in Qt as well.
 QString Bijschrift(const std::string& s) { return Q(s); }
@@ -326,14 +339,39 @@ TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* co
         balk->setMovable(false);
         balk->setFloatable(false);
         balk->setContextMenuPolicy(Qt::PreventContextMenu);  // the bar is not the user's to hide
-        // The evaluation choice of the internal editions is wide and only for factor runs: it goes
-        // last, so that what does not fit is it, not the signal warning or the XML buttons.
+        // The screening's status and button show only after a screened calculation, and the
+        // evaluation choice of the internal editions is only for factor runs: they stand last,
+        // so that their showing moves no button a user is about to click.
         std::vector<int> volgorde = speedbar->kinderen;
-        std::stable_partition(volgorde.begin(), volgorde.end(), [&m](int k) { return m.Op(k).naam != "CbxEvaluatie"; });
+        auto achteraan = [&m](int k) {
+            const std::string& n = m.Op(k).naam;
+            return n == "CbxEvaluatie" ? 2 : n == "SttScreening" || n.rfind("ImgScreen", 0) == 0 || n == "BtnScreening" ? 1 : 0;
+        };
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](int a, int b) { return achteraan(a) < achteraan(b); });
+        // The help links stand in a bar of their own, on the same row while the window is wide
+        // enough for both and on a row below when it is not (PasBalkenAan).
+        auto* hulp = new QToolBar(this);
+        hulp->setObjectName("PnlSpeedbarHulp");
+        hulp->setMovable(false);
+        hulp->setFloatable(false);
+        hulp->setContextMenuPolicy(Qt::PreventContextMenu);
+        hulpBalk_ = hulp;
         for (int k : volgorde)
-            if (QWidget* w = Maak(k, balk)) snelbalk_[static_cast<std::size_t>(k)] = balk->addWidget(KleurKnop(k, w));
+            if (QWidget* w = Maak(k, IsHulpKnop(m.Op(k).naam) ? hulp : balk)) {
+                // The bar's buttons as wide as their captions, the choice narrower than its longest
+                // item (its list unfolds whole): every command of every edition fits the bar of a
+                // window 1366 wide, the screening's with them.
+                if (auto* knop = qobject_cast<QPushButton*>(w)) knop->setMinimumWidth(0);
+                if (auto* keuze = qobject_cast<QComboBox*>(w)) {
+                    keuze->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                    keuze->setMinimumContentsLength(14);
+                }
+                snelbalk_[static_cast<std::size_t>(k)] = (IsHulpKnop(m.Op(k).naam) ? hulp : balk)->addWidget(KleurKnop(k, w));
+            }
         widgets_[static_cast<std::size_t>(m.Index(*speedbar))] = balk;
+        balk_ = balk;
         addToolBar(Qt::TopToolBarArea, balk);
+        addToolBar(Qt::TopToolBarArea, hulp);
         setAnimated(false);  // the bar unfolds at once
     }
     tabs_ = static_cast<QTabWidget*>(Maak(m.Index(m.Control("TabTolvane")), midden));
@@ -377,6 +415,22 @@ QWidget* TVensterWeergave::Widget(std::string_view naam) const {
 std::string TVensterWeergave::GetoondOpschrift(std::string_view naam) const {
     const TControl* c = venster_.Model().Zoek(naam);
     return c ? opschrift_[static_cast<std::size_t>(venster_.Model().Index(*c))] : std::string();
+}
+
+void TVensterWeergave::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    PasBalkenAan();
+}
+
+void TVensterWeergave::PasBalkenAan() {
+    if (!balk_ || !hulpBalk_) return;
+    // What both bars need side by side: every widget they show, with their margins and handles.
+    const bool apart = balk_->sizeHint().width() + hulpBalk_->sizeHint().width() > width();
+    if (apart == toolBarBreak(hulpBalk_)) return;
+    if (apart)
+        insertToolBarBreak(hulpBalk_);
+    else
+        removeToolBarBreak(hulpBalk_);
 }
 
 void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlModel&, TControl&)>& wijzig) {
@@ -423,7 +477,6 @@ QWidget* TVensterWeergave::KleurKnop(int index, QWidget* w) {
     } else {
         const QColor achter = naam == "BtnScreening" ? QColor(255, 119, 119) : palette().color(QPalette::Window);
         k = TColorButton::CreateAndReplace(knop, achter, QColor(), QColor());
-        k->setFixedWidth(160);
     }
     widgets_[static_cast<std::size_t>(index)] = k;
     return k;
@@ -438,7 +491,8 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             auto* e = new QLineEdit(ouder);
             e->setMaximumWidth(90);
             e->setAlignment(Qt::AlignRight);
-            e->setValidator(new TSpinValidator(m, index, e));
+            auto* validator = new TSpinValidator(m, index, e);
+            e->setValidator(validator);
             QObject::connect(e, &QLineEdit::inputRejected, e, [this, index] {
                 Veilig([&] { venster_.Model().WeigerSpinInvoer(venster_.Model().Op(index)); });
             });
@@ -447,8 +501,16 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
             QObject::connect(e, &QLineEdit::textEdited, e, [this, index](const QString& tekst) {
                 Veilig([&] { venster_.Model().BegrensSpinInvoer(venster_.Model().Op(index), tekst.toStdString()); });
             });
-            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
-                Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetSpinInvoer(cc, e->text().toStdString()); });
+            QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e, validator] {
+                const std::string tekst = validator->NeemGetypt().value_or(e->text().toStdString());
+                bool aangepast = false;
+                Gebruiker(index, [&](TControlModel& mm, TControl& cc) {
+                    mm.ZetSpinInvoer(cc, tekst);
+                    aangepast = cc.kleur == kleur_fout;
+                });
+                // The sheet's check that follows judges the value the field now holds, not the
+                // one typed: the mark of a replaced value stays until the next edit.
+                if (aangepast) venster_.Model().ZetKleur(venster_.Model().Op(index), kleur_fout);
             });
             w = e;
             break;
@@ -456,6 +518,16 @@ QWidget* TVensterWeergave::Maak(int index, QWidget* ouder) {
         case TSoortControl::edit: {
             auto* e = new QLineEdit(ouder);
             e->setMaximumWidth(220);
+            if (!c.ingeschakeld) {
+                // A figure the sheets derive, which the design gives no typing: as wide as a
+                // number field and aligned as one, so a column of them and of number fields
+                // lines up, its text as readable as theirs on the colour of a computed value.
+                e->setMaximumWidth(90);
+                e->setAlignment(Qt::AlignRight);
+                QPalette p = e->palette();
+                p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+                e->setPalette(p);
+            }
             QObject::connect(e, &QLineEdit::editingFinished, e, [this, index, e] {
                 Gebruiker(index, [e](TControlModel& mm, TControl& cc) { mm.ZetTekst(cc, e->text().toStdString()); });
             });
@@ -987,6 +1059,11 @@ void TVensterWeergave::VulPerTag(int container, QWidget* inhoud) {
             }
             rooster->addWidget(w, p.rij, p.kolom);
             cellen.push_back({k, p});
+            // A column's head goes with its figures (the young stock's supply from the dairy herd).
+            if (const auto kop = koppen.find(p.kolom); p.kolom > 0 && kop != koppen.end()) {
+                kolomKop_[static_cast<std::size_t>(k)] = kop->second;
+                kolomLeden_[kop->second].push_back(static_cast<std::size_t>(k));
+            }
             continue;
         }
         opschrift_[static_cast<std::size_t>(k)] = Opschrift(c);
@@ -1055,8 +1132,9 @@ void TVensterWeergave::MaakMenus() {
             recent->clear();
             const std::vector<std::string>& lijst = venster_.BestandHistorie;
             for (std::size_t i = 0; i < lijst.size(); ++i) {
-                const std::string naam = std::filesystem::path(lijst[i]).filename().string();
-                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " " + naam));
+                // An "&" of the file's own name is shown, not taken as the item's key.
+                const QString naam = Q(std::filesystem::path(lijst[i]).filename().string()).replace("&", "&&");
+                QAction* a = recent->addAction(Q("&" + std::to_string(i + 1) + " ") + naam);
                 a->setToolTip(Q("Bestand " + lijst[i] + " openen"));
                 QObject::connect(a, &QAction::triggered, this, [this, i] {
                     Veilig([&] { commandos_->FhmBestandHistorieClick(i); });
@@ -1175,10 +1253,14 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
         return;
     }
     // A tool bar shows and hides its widgets through their actions.
-    if (QAction* a = snelbalk_[i])
-        a->setVisible(c.zichtbaar);
-    else
+    if (QAction* a = snelbalk_[i]) {
+        if (a->isVisible() != c.zichtbaar) {
+            a->setVisible(c.zichtbaar);
+            PasBalkenAan();
+        }
+    } else {
         w->setVisible(blok_[i] ? InTabelGetoond(i) : c.zichtbaar);
+    }
     w->setEnabled(c.ingeschakeld);
     w->setToolTip(Q(c.hint));
     if (QWidget* bij = bijschrift_[i]) {
@@ -1209,7 +1291,16 @@ void TVensterWeergave::ToonStaat(const TControl& c) {
     }
     if (QWidget* blok = blok_[i])
         if (const auto leden = blokLeden_.find(blok); leden != blokLeden_.end()) blok->setVisible(IetsGetoond(leden->second));
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(Q(Opschrift(c)));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(Q(Opschrift(c)));
+        if (snelbalk_[i] && c.naam != "BtnControle") {
+            const int breedte = b->fontMetrics().horizontalAdvance(b->text()) + 14;
+            if (b->width() != breedte || b->minimumWidth() != breedte) {
+                b->setFixedWidth(breedte);
+                PasBalkenAan();
+            }
+        }
+    }
     if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(Q(Opschrift(c)));
     // A colour button shows the model's colour as its face, hovered or not.
     if (auto* kb = dynamic_cast<TColorButton*>(w)) {
@@ -1249,6 +1340,8 @@ void TVensterWeergave::ToonWaarde(const TControl& c) {
         if (k->count() != static_cast<int>(c.items.size())) {
             k->clear();
             for (const std::string& item : c.items) k->addItem(Q(item));
+            // The bar's narrow choice unfolds as wide as its longest item.
+            if (snelbalk_[static_cast<std::size_t>(m.Index(c))]) k->view()->setMinimumWidth(k->view()->sizeHintForColumn(0) + 24);
         }
         k->setCurrentIndex(c.index);
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
@@ -1330,7 +1423,15 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
         const int kop = t->horizontalHeader()->sizeHint().height();
         t->setFixedHeight(kop + rijen * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth() + 2);
     }
-    if (c.breedte > 0) t->setMaximumWidth(c.breedte + extra + 40);
+    if (c.breedte > 0) {
+        // Never narrower than its columns with the row scroll bar: the last head is not cut
+        // ("Primair scheiden" of the housing grid).
+        int kolommen = 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width() + 2;
+        for (int k = 0; k < c.kolommen; ++k)
+            if (!t->isColumnHidden(k)) kolommen += t->columnWidth(k);
+        t->setMaximumWidth(std::max(c.breedte + extra + 40, kolommen));
+        t->setMinimumWidth(std::min(kolommen, c.breedte + extra + 40));
+    }
 }
 
 void TVensterWeergave::Plak(int grid, QTableWidget* t) {

@@ -23,6 +23,7 @@ class QDialog;
 class QGroupBox;
 class QTableWidget;
 class QTabWidget;
+class QToolBar;
 class QWidget;
 
 namespace tolvane {
@@ -49,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Enter in any control of the window moves the focus on, as Tab does; the control never
     // gets the key.
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -65,6 +67,9 @@ private:
     // of its controls is.
     QWidget* MaakIndeling(const TIndelingsBlok& blok, QWidget* ouder);
     void MaakMenus();
+    // The help links' bar on the speed bar's row while both fit the window's width, else on the
+    // row below: no command of the bar is ever behind its extension button.
+    void PasBalkenAan();
     // The fertilisation dialog: its two grids mirrored like the window's, OK and Cancel through
     // the dialog's own rules.
     void MaakBemesten();
@@ -97,6 +102,8 @@ private:
     std::map<QWidget*, std::vector<std::size_t>> kolomLeden_; // the controls under each column head of a table
     std::vector<std::string> opschrift_;  // what names each control where it was placed
     std::vector<QAction*> snelbalk_;      // a speed-bar control's place in the tool bar, by control index
+    QToolBar* balk_ = nullptr;            // the speed bar
+    QToolBar* hulpBalk_ = nullptr;        // its help links
     std::map<int, QGroupBox*> titelVan_;  // a table that shows the caption of a design group without a box, by the group's index
     QTabWidget* tabs_ = nullptr;
     // The colour a tab shows before its caption, by page widget; its icon paints what stands here,

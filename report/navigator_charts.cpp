@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "model/error.h"
@@ -152,8 +153,19 @@ TGrafiek Submeter(int frame, const TNavigatorSubmeter& m, const TSchermInvoer& a
         // An unused series shows in no legend.
         referentie.InLegenda = false;
     }
+    if (m.Telling) {
+        SchaalTelling(g.Links, minimum, maximum, geteld);
+    } else {
+        // The design's axis, widened by its own steps to what the chart draws: a value off the
+        // axis (a ration's RE of 215 g/kg, 25.5 young stock per 10 cows) is drawn where it lies,
+        // not clipped to a bare line at the edge.
+        for (const TGrafiekReeks* r : {&g.Reeksen.back(), &referentie})
+            for (const TGrafiekPunt& p : r->Punten) {
+                if (p.Y < g.Links.Min) g.Links.Min = std::floor(p.Y / m.Stap) * m.Stap;
+                if (p.Y > g.Links.Max) g.Links.Max = std::ceil(p.Y / m.Stap) * m.Stap;
+            }
+    }
     g.Reeksen.push_back(std::move(referentie));
-    if (m.Telling) SchaalTelling(g.Links, minimum, maximum, geteld);
     return g;
 }
 

@@ -325,12 +325,12 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         const int vorige = tabs.index;
         venster_.InvoerNaarScherm(invoer);
         // What this edition's sheets do not take of the plan is said once, as every door says it.
-        const std::string weg = EditieMelding("Bedrijf " + std::to_string(invoer.Jaartal),
+        const std::string weg = EditieMelding(PlanKop(venster_, invoer.Jaartal),
                                               NietInEditie(invoer, venster_.Release()), venster_.Release());
         if (!weg.empty()) ToonMelding(weg, mtInformation, mbOK);
         // A stored field its sources contradict is shown derived, and said so, as the run says it.
         auto afgeleid = std::make_unique<TSchermInvoer>(invoer);
-        const std::string anders = AfgeleidMelding("Bedrijf " + std::to_string(invoer.Jaartal), LeidVeldenAf(*afgeleid));
+        const std::string anders = AfgeleidMelding(PlanKop(venster_, invoer.Jaartal), LeidVeldenAf(*afgeleid));
         if (!anders.empty()) ToonMelding(anders, mtInformation, mbOK);
         for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
         venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
@@ -351,7 +351,11 @@ void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
     if (nr >= lijst.size()) return;
     const std::string bestand = lijst[nr];
     lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
-    if (!fs::exists(bestand)) return;
+    if (!fs::exists(bestand)) {
+        ToonMelding("Bestand " + bestand + " bestaat niet meer en is uit de lijst met recente bestanden gehaald.",
+                    mtInformation, mbOK);
+        return;
+    }
     try {
         LeesTvnInvoer(bestand);
     } catch (const std::exception& e) {
@@ -361,7 +365,8 @@ void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
 
 bool TBestandCommandos::VraagOpslaan() {
     if (!venster_.FIsOpgeslagen) {
-        switch (ToonMelding("Bestand " + venster_.FBestandNaam + " opslaan ?", mtConfirmation, mbYesNoCancel)) {
+        const std::string& naam = venster_.FBestandNaam;
+        switch (ToonMelding("Bestand " + (naam.empty() ? "" : naam + " ") + "opslaan ?", mtConfirmation, mbYesNoCancel)) {
             case mrYes: MitOpslaanClick(); break;
             case mrNo: venster_.FIsOpgeslagen = true; break;
             default: break;
@@ -372,13 +377,15 @@ bool TBestandCommandos::VraagOpslaan() {
 
 // --- Input documents ----------------------------------------------------------------------------
 
-void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string& eigen) {
-    // Another file of that name is not overwritten unasked; the window's own file before the
-    // document was read is its own.
-    if (naam != eigen && fs::exists(naam) &&
+void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
+    // A saved farm of that name is never replaced unasked, the window's own file no more than
+    // another: it may hold edits the document does not. Declined, the farm read stays in the
+    // window without a file, so that saving asks for a name instead of replacing it after all.
+    if (fs::exists(naam) &&
         ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
-        venster_.FBestandNaam = naam;
-        ZetTitelBestand(naam);
+        venster_.FBestandNaam.clear();
+        ZetTitelBestand("");
+        venster_.FIsOpgeslagen = false;
         return;
     }
     venster_.FBestandNaam = naam;
@@ -396,7 +403,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
         return;
     }
     bool h1 = false, h2 = false;
-    const std::string eigen = venster_.FBestandNaam;
     struct TAfsluiten {
         TBestandCommandos& c;
         bool& h1;
@@ -441,7 +447,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             navigator_->Nav.SetSchermInvoerProg(prog->Invoer);
             BerekenNavigator();
             ToonNavigator(best_xml, 'A');
-            if (opslaan) OpslaanNaXml(laatste, eigen);
+            if (opslaan) OpslaanNaXml(laatste);
         }
     } else {
         TPlan* actueel = nullptr;
@@ -499,7 +505,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                                 "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." + "\n" +
                                 "Controleer de invoer op juistheid en consistentie.",
                             mtError, mbOK);
-            if (opslaan) OpslaanNaXml(naam, eigen);
+            if (opslaan) OpslaanNaXml(naam);
         }
     }
     SchermNaarSet();

@@ -143,9 +143,8 @@ private:
     std::string PlanKopVenster() const;
     bool Opslaan(bool opslaanAls);
     void NeemVorigJaarOver(const TSchermInvoer& vorig);
-    // Saves the document's plan under its own name: asks before overwriting a file other than
-    // `eigen`, the window's file before the document was read.
-    void OpslaanNaXml(const std::string& naam, const std::string& eigen);
+    // Saves the document's plan under its own name: asks before overwriting any file there.
+    void OpslaanNaXml(const std::string& naam);
     THoofdvenster& venster_;
     TNormen& normen_;
     IBestandDialogen& dialogen_;

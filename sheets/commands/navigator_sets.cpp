@@ -16,6 +16,10 @@ void TBestandCommandos::InitNavigator() {
     for (int i = 1; i <= 8; ++i) m.ZetSpinWaarde(venster_.C("SpeDoelNavig" + std::to_string(i)), doelen[i - 1]);
     navigator_->Nav.InitNavigator("A");
     navigator_->Nav.InitNavigator("P");
+    // Nothing of the sets calculated before stays: their signals are not the new input's.
+    navigator_->SignInv.clear();
+    navigator_->SignRes.clear();
+    navigator_->Compleet = false;
     m.KiesRadio(venster_.C("RbtNavAct"));
     m.ZetTekst(venster_.C("SttNavInvoer"), "Navigator = gerealiseerde invoer");
     // A new input, a file read and a batch start with the actual set.
@@ -59,6 +63,13 @@ void TBestandCommandos::RbtNavigatorClick() {
 void TBestandCommandos::BtnActToProgClick() {
     SchermNaarSet();
     if (!navigator_->Nav.FSchermInvoerAct.IsBestNavigator) return;
+    // A prognosis already filled is lost with one click, while the screen may show the actual
+    // set and so show nothing of it: asked first.
+    if (navigator_->Nav.FSchermInvoerProg.IsBestNavigator &&
+        ToonMelding("De jaarprognose invoer wordt overschreven met de gerealiseerde invoer en kan niet meer worden "
+                    "teruggehaald.\nKopiëren?",
+                    mtConfirmation, mbYesNo) != mrYes)
+        return;
     navigator_->Nav.SetSchermInvoerProg(navigator_->Nav.FSchermInvoerAct);
     if (venster_.FIsJaarprognose) BestandNaarScherm(navigator_->Nav.FSchermInvoerProg);
 }

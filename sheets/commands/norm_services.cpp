@@ -117,14 +117,16 @@ const TRekenUitvoer& TRekenDiensten::Uitvoer() const { return *jaar_->Uitvoer; }
 
 void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(false); }
 
+std::string PlanKop(const THoofdvenster& venster, int jaartal) {
+    return venster.FPlanNaam.empty() ? "Bedrijf " + std::to_string(jaartal) : venster.FPlanNaam;
+}
+
 TRunInstelling RunInstellingVanVenster(const THoofdvenster& venster, TMeldingen& meldingen) {
     TRunInstelling instelling;
     instelling.Editie = venster.Release();
     if (const TControl* e = venster.Model().Zoek("CbxEvaluatie")) instelling.Evaluatie = std::max(0, e->index);
     // Headed with the plan's name as the main job heads it; a plan of no file by its year.
-    instelling.Kop = !venster.FPlanNaam.empty() ? venster.FPlanNaam
-                     : venster.FSchermInvoer     ? "Bedrijf " + std::to_string(venster.FSchermInvoer->Jaartal)
-                                                  : std::string();
+    instelling.Kop = venster.FSchermInvoer ? PlanKop(venster, venster.FSchermInvoer->Jaartal) : venster.FPlanNaam;
     instelling.Afgekeurd = [](const TSchermInvoer&, const std::string& bevindingen) {
         ToonMelding(bevindingen, mtWarning, mbOK);
     };
@@ -145,6 +147,11 @@ void TRekenDiensten::VulRekenObject() {
     gerekend_ = true;
     // A plan that cannot be converted stops the sheet change, as it always has.
     if (jaar_->Fout) std::rethrow_exception(jaar_->Fout);
+}
+
+void TRekenDiensten::LeegPaginas() {
+    gerekend_ = false;
+    invoerGoed_ = false;
 }
 
 void TRekenDiensten::NulStelling() { jaar_->Uitvoer->NulStellingRekenUitvoer(); }

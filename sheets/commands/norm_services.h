@@ -15,6 +15,10 @@ class TReken;
 class TRekenInvoer;
 class TRekenUitvoer;
 
+// How a message about the window's plan names it, as the main job names a plan: by the window's
+// plan name (`FPlanNaam`), else "Bedrijf <year>" for a plan of no file or document.
+std::string PlanKop(const THoofdvenster& venster, int jaartal);
+
 // Sets every norm-store answer of the window (feed kinds, housing, fertiliser names, arable
 // norms, grazing categories, phosphate excretion) from `normen`, which must outlive the window.
 void KoppelNormen(THoofdvenster& venster, TNormen& normen);
@@ -33,6 +37,8 @@ public:
     void VulRekenObject() override;
     void NulStelling() override;
     bool Bereken() override;
+    // The window was cleared: what the last run returned is no longer the window's.
+    void LeegPaginas() override;
     // The window's signal lists, when it keeps them (its signal dialog exists).
     std::function<void()> BijSignalering, BijResetSignalering, BijScreening;
     void UitvoerenScreening() override {

@@ -182,12 +182,19 @@ void TSignaalVensters::UitvoerenSignalering() {
     exports_.Signaleringen(ListObjSignInv, ListObjSignRes);
     FrmSignalTonen.UpdateSignalering(sign_inv);
     FrmSignalTonen.UpdateSignalering(sign_res);
+    if (!exports_.SchermInvoer()) ZonderAantal();
+}
+
+void TSignaalVensters::ZonderAantal() {
+    // Nothing was evaluated (a cleared window): the button says so by showing no count, as at start.
+    if (TControl* k = venster_.Model().Zoek("BtnSignalering")) venster_.Model().ZetBijschrift(*k, "");
 }
 
 void TSignaalVensters::ResetSignalering() {
     FrmSignalTonen.InitSignalering();
     FrmSignalTonen.UpdateSignalering(sign_inv);
     FrmSignalTonen.UpdateSignalering(sign_res);
+    ZonderAantal();
 }
 
 void TSignaalVensters::UitvoerenScreening() {

@@ -142,6 +142,7 @@ public:
     void BtnScreeningClick();
 
 private:
+    void ZonderAantal();
     THoofdvenster& venster_;
     TExportCommandos& exports_;
     bool herberekend_ = false;  // the screening box's own calculation is under way

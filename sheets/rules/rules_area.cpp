@@ -318,13 +318,12 @@ void TSheetRegels::ChkPerc_VruchtwClick() {
     const bool perceel = m_.Control("ChkPerc_Vruchtw").vink == TVinkStand::aan;
     Zichtbaar("PnlTeeltKoto1", perceel);
     Zichtbaar("PnlTeeltKoto0", !perceel);
+    // The panel shown derives its figures from the areas as they stand: without this the
+    // overview kept what it showed before the tick (0.00 where the figures use the areas).
+    SpeVruchtwisselChange();
 }
 
-void TSheetRegels::ChkPilot_PensfermClick() {
-    const bool toon = v_.Release() == vum_intern || m_.Control("ChkPilot_Pensferm").vink == TVinkStand::aan;
-    Zichtbaar("SttPens", toon);
-    Zichtbaar("PnlPens", toon);
-}
+void TSheetRegels::ChkPilot_PensfermClick() { ParameterOptie("RbtPensNee"); }
 
 void TSheetRegels::ChkScreenenClick() {
     if (m_.Control("ChkScreenen").vink == TVinkStand::aan) {

@@ -66,10 +66,21 @@ void TSheetRegels::CbxEnergieBronChange() {
     ChkEneClick(laatste);
 }
 
+void TSheetRegels::ToonRegistratie(const std::string& drager, bool toon) {
+    // The registered amounts stand in the panel in the design; the window shows them with it,
+    // so no amount is typed that the read-back leaves out (it reads them for a carrier present
+    // and registered only).
+    Zichtbaar("PnlEne" + drager + "2", toon);
+    for (const char* deel : {"T", "O"}) Zichtbaar("SpeEne" + drager + deel, toon);
+    Zichtbaar("EdtEne" + drager + "B", toon);
+    if (drager == "Dies")
+        for (const char* n : {"SpeEneLwLtrT", "SpeEneLwLtrO", "EdtEneLwLtrB"}) Zichtbaar(n, toon);
+}
+
 void TSheetRegels::ChkEneClick(const std::string& drager) {
     const bool aanwezig = Aangevinkt(m_, "ChkEne" + drager);
     Zichtbaar("PnlEne" + drager + "1", aanwezig);
-    Zichtbaar("PnlEne" + drager + "2", aanwezig && Aangevinkt(m_, "RbtEne" + drager + "Spec"));
+    ToonRegistratie(drager, aanwezig && Aangevinkt(m_, "RbtEne" + drager + "Spec"));
     if (Aangevinkt(m_, "RbtEne" + drager + "Spec")) return;
     m_.KiesRadio(m_.Control("RbtEne" + drager + (RegisBijAanwezig(drager) ? "Spec" : "Norm")));
     RbtEneClick(drager);
@@ -78,7 +89,7 @@ void TSheetRegels::ChkEneClick(const std::string& drager) {
 void TSheetRegels::RbtEneClick(const std::string& drager) {
     TControlModel::TBundel bundel(m_);
     const bool regis = Aangevinkt(m_, "RbtEne" + drager + "Spec");
-    Zichtbaar("PnlEne" + drager + "2", Aangevinkt(m_, "ChkEne" + drager) && regis);
+    ToonRegistratie(drager, Aangevinkt(m_, "ChkEne" + drager) && regis);
     bool gewijzigd = ZetSpin(m_, "SpeEne" + drager + "T", 0);
     gewijzigd |= ZetSpin(m_, "SpeEne" + drager + "O", 0);
     if (drager == "Dies") {
@@ -160,7 +171,7 @@ void TSheetRegels::ChkStalClick() {
     TControlModel::TBundel bundel(m_);
     const bool kring = v_.FjnOptieKring;
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
-    Zichtbaar("SpePcMelkstal2", aan);
+    ZichtbaarAandeelMelkstal(aan);
     Zichtbaar("CbxMelksysteem2", aan);
     for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2"})
         Zichtbaar(n, vol);
@@ -173,6 +184,13 @@ void TSheetRegels::ChkStalClick() {
     if (!aan && ZetSpin(m_, "SpePcMelkstal1", 100)) SpePcMelkstalChange(1);
     v_.ControleerSheet(1, false);
     if (kring) v_.ControleerSheet(11, false);
+}
+
+void TSheetRegels::ZichtbaarAandeelMelkstal(bool tweede) {
+    // The farm sheet's shares of the cows milked in each parlour: a young-stock farm milks none.
+    const bool melkvee = v_.typeZUZ() == "MK";
+    Zichtbaar("SpePcMelkstal1", melkvee);
+    Zichtbaar("SpePcMelkstal2", melkvee && tweede);
 }
 
 void TSheetRegels::SpePcMelkstalChange(int type) {
@@ -219,7 +237,7 @@ void TSheetRegels::ZichtbaarMelkstallen() {
     TControlModel::TBundel bundel(m_);
     const bool kring = v_.FjnOptieKring;
     const bool aan = Aangevinkt(m_, "ChkStal2"), vol = aan && kring;
-    Zichtbaar("SpePcMelkstal2", aan);
+    ZichtbaarAandeelMelkstal(aan);
     Zichtbaar("CbxMelksysteem2", aan);
     for (const char* n : {"SpenMelkstellen2", "SpenAmsSystemen2", "CbxReiniging2", "CbxMelkMalen2", "CbxReinAfvoer2",
                           "SttStal2ene", "CbxEnergieBron2"})

@@ -212,18 +212,48 @@ const TOptie opties[] = {
 }  // namespace
 
 void TSheetRegels::ParameterOptie(const std::string& afzender) {
+    const TRelease R = v_.Release();
+    const bool intern = R == vum_intern, veen = R == vum_veenweid;
     for (const TOptie& o : opties) {
         if (afzender != o.nee && afzender != o.ja) continue;
-        const bool ja = Aangevinkt(Z(o.ja));
+        // What the edition's calculation counts is offered: the fresh-grass and peat parameters
+        // in the internal and the peat edition, the others in the internal one. The pilot edition
+        // shows rumen fermentation where the breeding value is ticked, but does not count it:
+        // the row says so and takes nothing.
+        const std::string_view ja0 = o.ja;
+        const bool pens = ja0 == "RbtPensJa";
+        const bool telt = ja0 == "RbtParamGrasJa" || ja0 == "RbtMinerJa" ? intern || veen : intern;
+        const bool toon = pens ? intern || (R == vum_pilot && Aangevinkt(Z("ChkPilot_Pensferm"))) : telt;
+        // Only a row shown and not counted takes no input; the hidden ones keep their state.
+        const bool aan = telt || !toon;
+        for (const char* n : {o.nee, o.ja}) {
+            Zichtbaar(n, toon);
+            Aan(n, aan);
+        }
+        const bool ja = toon && Aangevinkt(Z(o.ja));
         // Peat mineralisation switched on starts from its standard value; a tick that stays
         // where it was changes nothing.
-        const TControl* veen = Z("SpeMinerVeen");
-        const bool wasUit = veen && !veen->zichtbaar;
+        const TControl* mineralisatie = Z("SpeMinerVeen");
+        const bool wasUit = mineralisatie && !mineralisatie->zichtbaar;
         if (*o.paneel) Zichtbaar(o.paneel, ja);
-        for (const char* n : o.invoer) Zichtbaar(n, ja);
+        for (const char* n : o.invoer) {
+            Zichtbaar(n, ja);
+            Aan(n, aan);
+        }
+        if (pens) {
+            Zichtbaar("PnlPens", toon);
+            Zichtbaar("SttPens", toon && !telt);
+            Tekst("SttPens", toon && !telt ? "Pensfermentatie wordt in deze editie niet meegerekend" : "");
+        }
         if (afzender == "RbtMinerJa" && ja && wasUit)
             if (TControl* c = Z("SpeMinerVeen")) m_.ZetSpinWaarde(*c, 235);
     }
+}
+
+void TSheetRegels::ParametersVanEditie() {
+    for (const TOptie& o : opties) ParameterOptie(o.nee);
+    // The design's heads of the options: the questions name their rows.
+    for (const char* n : {"SttParamGras", "SttWeidAMS", "SttVemBeh", "SttGewicht", "SttAffak"}) Zichtbaar(n, false);
 }
 
 // --- Registration ----------------------------------------------------------------------------------

@@ -286,11 +286,14 @@ void TSheetRegels::OmToedChange() {
         const int land = RestLand(opp, T, ontvangen, rest);
         if (land >= 0) Tekst(ToedVeld(soort, landen[land]), FormatFloat("0.#", rest / opp[land]));
     }
-    const double G = opp[0], N = opp[1], M = opp[2];
-    for (int soort : {1, 2, 6, 7, 8, 9, 10}) {
-        Zichtbaar(ToedVeld(soort, "Natuur"), G > 0);
-        Zichtbaar(ToedVeld(soort, "Mais"), G + N > 0);
-        Zichtbaar(ToedVeld(soort, "Akker"), G + N + M > 0);
+    const double G = opp[0], N = opp[1], M = opp[2], A = opp[3];
+    // A land use the farm has not receives nothing: its column goes, for every kind.
+    for (int soort = 1; soort <= 11; ++soort) {
+        const bool rust = soort == 1 || soort == 2 || (soort >= 6 && soort <= 10);
+        Zichtbaar(ToedVeld(soort, "Natuur"), N > 0 && (!rust || G > 0));
+        Zichtbaar(ToedVeld(soort, "Mais"), M > 0 && (!rust || G + N > 0));
+        Zichtbaar(ToedVeld(soort, "Akker"), A > 0 && (!rust || G + N + M > 0));
+        if (soort == 5 || soort == 9 || soort == 11) Zichtbaar(ToedVeld(soort, "Gras"), G > 0);
     }
     // The dialog divides over crops; with arable land only there is nothing to divide.
     Zichtbaar("BtnBemestOm", G + N + M > 0);
@@ -309,6 +312,10 @@ void TSheetRegels::KmToedChange() {
             const int land = RestLand(opp, Getal(q.totaal), ontvangen, rest);
             if (land >= 0) Tekst(std::string(q.veld) + landen[land], FormatFloat("0", rest));
         }
+        // A land use the farm has not receives nothing: its column goes.
+        for (const TKmGrootheid& q : kmGrootheden)
+            for (int i = 0; i < 4; ++i)
+                if (TControl* c = Z(std::string(q.veld) + landen[i])) m_.ZetZichtbaar(*c, opp[i] > 0);
         const bool dialoog = opp[0] + opp[1] + opp[2] > 0;
         Zichtbaar("BtnBemestKm", dialoog);
         Zichtbaar("SttBemestKm", dialoog);

@@ -46,6 +46,8 @@ void TSheetRegels::LayoutsVanEditie() {
     SetLayoutBeweiding();
     SpeOppGrasChange();
     SpeOppBouwChange();
+    ParametersVanEditie();
+    ZichtbaarAandeelMelkstal(m_.Control("ChkStal2").vink == TVinkStand::aan);
 }
 
 TControl* TSheetRegels::Z(std::string_view naam) { return m_.Zoek(naam); }

@@ -221,6 +221,8 @@ public:
     void SpeStrooiselChange(const std::string& afzender);
     // Energy.
     void CbxEnergieBronChange();
+    void ZichtbaarAandeelMelkstal(bool tweede);
+    void ToonRegistratie(const std::string& drager, bool toon);
     void ChkEneClick(const std::string& drager);
     void RbtEneClick(const std::string& drager);
     void RbtLoonwerkClick();
@@ -318,6 +320,8 @@ public:
     void SpeGanzenVraatChange();
     // The extra-input sheet's options.
     void ParameterOptie(const std::string& afzender);
+    // Every option as the edition and its switch stand.
+    void ParametersVanEditie();
     // Organic manure: supply and removal of kind 1..11 (TomSoort), stocks, the additive.
     void SpeOmAanAfvChange(int soort);
     void SpeOmVrdHoevChange();

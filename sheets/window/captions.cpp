@@ -599,7 +599,8 @@ std::string Familie(std::string_view n) {
     if (BeginMet(n, "SpeSubstraat_")) {
         const std::string_view rest = n.substr(13);
         const int nr = rest.empty() ? -1 : rest.back() - '0';
-        constexpr std::string_view delen[] = {"hoeveelheid (ton)", "stikstof (kg N/ton)", "fosfaat (kg P2O5/ton)"};
+        // Totals of the co-substrates: their nitrogen and phosphorus in kg, not per ton.
+        constexpr std::string_view delen[] = {"hoeveelheid (ton)", "stikstof (kg N)", "fosfor (kg P)"};
         std::string_view wat = BeginMet(rest, "VrdB") ? "beginvoorraad" : BeginMet(rest, "VrdE") ? "eindvoorraad"
                                : BeginMet(rest, "Aan") ? "aanvoer" : BeginMet(rest, "Afv") ? "afvoer" : "";
         if (!wat.empty() && nr >= 0 && nr <= 2) return "Co-substraat " + std::string(wat) + ": " + std::string(delen[nr]);
@@ -1163,7 +1164,8 @@ constexpr TRij tan[] = {
 constexpr TRij blijvendGras[] = {
     {"Volgens de gecombineerde opgave (ha)", {"SpeOppBlijGras", "BtnToelBlijGras1", "", "", "", ""}},
     {"Natuurgrasland met code 332, 335 of 338 (ha)", {"SpeOppRvoNatuur", "BtnToelBlijGras2", "", "", "", ""}},
-    {"Aandeel in het grasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
+    // Of all the farm's land but the nature grassland of those codes, as the rule divides it.
+    {"Aandeel in de totale oppervlakte, zonder dit natuurgrasland", {"LblPcBlijGras", "BtnToelBlijGras3", "", "", "", ""}},
 };
 
 // The arable land's rotation where the plan gives it by area, not by field.
@@ -1177,6 +1179,15 @@ constexpr TRij bouwlandTeelt[] = {
 constexpr TRij teeltwijzeOverzicht[] = {
     {"Grasland", {"EdtOppContinuG", "EdtOppWisselG", "", "", "", ""}},
     {"Bouwland", {"EdtOppContinuB", "EdtOppWisselB", "", "", "", ""}},
+};
+
+// The co-substrates of the farm's own digester: totals, a kind of flow a row.
+constexpr TRij substraat[] = {
+    {"Beginvoorraad", {"SpeSubstraat_VrdB0", "SpeSubstraat_VrdB1", "SpeSubstraat_VrdB2", "", "", ""}},
+    {"Aanvoer", {"SpeSubstraat_Aan0", "SpeSubstraat_Aan1", "SpeSubstraat_Aan2", "", "", ""}},
+    {"Afvoer", {"SpeSubstraat_Afv0", "SpeSubstraat_Afv1", "SpeSubstraat_Afv2", "", "", ""}},
+    {"Eindvoorraad", {"SpeSubstraat_VrdE0", "SpeSubstraat_VrdE1", "SpeSubstraat_VrdE2", "", "", ""}},
+    {"Verbruik", {"EdtSubstraat_Verb0", "EdtSubstraat_Verb1", "EdtSubstraat_Verb2", "", "", ""}},
 };
 
 constexpr TRij strippen[] = {
@@ -1251,7 +1262,7 @@ constexpr TIndelingsBlok blokken[] = {
      kudde},
     {"TabSheet1", "Ras en diercategorieën", {"", "", "", "", "", ""}, ras},
     {"TabSheet1", "Huisvesting", {"", "", "", "", "", ""}, stallen},
-    {"TabSheet1", "Mest", {"Aandeel drijfmest (%)", "Dieren met vaste mest (aantal)", "", "", "", ""}, mest},
+    {"TabSheet1", "Mest", {"Aandeel drijfmest (%)", "Aandeel vaste mest (%)", "", "", "", ""}, mest},
     {"TabSheet1", "Melk voor eigen gebruik", {"Melk (kg)", "", "", "", "", ""}, melkGebruik},
     {"TabSheet1", "Beweiding", {"Dagen", "Uren per dag", "Aandeel natuurgrasland (%)", "", "", ""}, beweiding},
     {"TabSheet1", "Oppervlakte grond", {"", "", "", "", "", ""}, grond},
@@ -1288,6 +1299,8 @@ constexpr TIndelingsBlok blokken[] = {
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
     {"TabSheet0", "Navigator", {"", "", "", "", "", ""}, navigator},
     {"TabSheet8", "Strippen", {"", "", "", "", "", ""}, strippen},
+    {"TabSheet8", "Co-substraat bij vergisten op eigen bedrijf", {"Hoeveelheid (ton)", "Stikstof (kg N)", "Fosfor (kg P)", "", "", ""},
+     substraat},
     {"TabGraasdier", "Overige graasdieren", {"", "", "", "", "", ""}, graasdierenAanwezig},
     {"TabIntensief", "Intensieve veehouderij", {"", "", "", "", "", ""}, intensiefAanwezig},
     {"TabSheet6", "Blijvend grasland", {"", "", "", "", "", ""}, blijvendGras},
@@ -1331,7 +1344,8 @@ std::string NaamInMelding(const TControlModel& m, const TControl& c) {
                         return std::string_view(rij.cellen[0]) == "SpenKoe";
                     }) != b.rijen.end())
                     if (const TControl* g = m.Zoek("GrpDieren"); g && !Opschrift(*g).empty()) titel = Opschrift(*g);
-                woorden = titel + " / " + r.kop + (kolom.empty() ? "" : " / " + kolom);
+                // A row named as its table (the young stock's row of the young-stock herd) once.
+                woorden = titel + (titel == r.kop ? "" : " / " + std::string(r.kop)) + (kolom.empty() ? "" : " / " + kolom);
             }
     if (woorden.empty()) woorden = Opschrift(c);
     return woorden.empty() ? c.naam : woorden + " (" + c.naam + ")";

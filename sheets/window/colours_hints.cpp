@@ -172,6 +172,13 @@ void THoofdvenster::LeegMakenAkkerbouw() {
             zet(GetSpeAkkerOBP(400 + gewas), norm.bpN);
             zet(GetSpeAkkerOBP(500 + gewas), norm.bpP2O5 * p2o5NaarP);
         }
+        // A crop without a by-product has no row of it: what it would hold is not read back.
+        if (AkkerNorm && !AkkerNorm(gewas).metBP) {
+            for (TControl* c : {GetEdtAkkerOBP(100 + gewas), GetLblAkkerOBP(gewas)})
+                if (c) model_.ZetZichtbaar(*c, false);
+            for (int kol = 2; kol <= 5; ++kol)
+                if (TControl* c = GetSpeAkkerOBP(100 * kol + gewas)) model_.ZetZichtbaar(*c, false);
+        }
     }
     akkerTotalenUitgesteld_ = false;
     if (eenmaal) {

@@ -351,15 +351,6 @@ double TControlModel::SpinWaardeZichtbaar(const TControl& c) const {
     return SpinWaarde(c);
 }
 
-bool TControlModel::ZetSpinInvoer(TControl& c, std::string_view tekst) {
-    const std::optional<std::string> nieuw = SpinTekstNaInvoer(c, tekst);
-    if (!nieuw) return false;
-    if (c.kleur == kleur_fout) ZetKleur(c, kleur_venster);  // the sheet's check marks it again when it fails
-    // Leaving a field as it shows (the view ends an edit on every loss of focus) keeps what it holds.
-    if (*nieuw == c.tekst) return true;
-    ZetTekst(c, *nieuw);
-    return true;
-}
 
 bool TControlModel::Getoond(const TControl& c) const {
     for (const TControl* p = &c;; p = &controls_[static_cast<std::size_t>(p->ouder)]) {
@@ -428,6 +419,26 @@ std::string_view ZonderScheidingAchteraan(std::string_view tekst) {
 }
 
 }  // namespace
+
+bool TControlModel::ZetSpinInvoer(TControl& c, std::string_view tekst) {
+    const std::optional<std::string> nieuw = SpinTekstNaInvoer(c, tekst);
+    if (!nieuw) return false;
+    if (c.kleur == kleur_fout) ZetKleur(c, kleur_venster);  // the sheet's check marks it again when it fails
+    // Leaving a field as it shows (the view ends an edit on every loss of focus) keeps what it holds.
+    if (*nieuw != c.tekst) ZetTekst(c, *nieuw);
+    // A number below the minimum can only be told when the edit ends (a "5" may still become
+    // "15"): it is marked and told as one past the maximum is while it is typed.
+    extended w = 0;
+    const std::string_view getal = ZonderScheidingAchteraan(tekst);
+    if (!nieuw->empty() && LeesGetal(getal, Decimaalteken(), w) && SpinTekst(static_cast<double>(w), c.decimalen) != *nieuw) {
+        c.gehouden.reset();  // a clamped value is the limit
+        ZetKleur(c, kleur_fout);
+        ToonMelding(NaamInMelding(*this, c) + ": waarde " + std::string(getal) +
+                        (w > BinnenGrenzen(c, w) ? " aangepast naar maximum " : " aangepast naar minimum ") + *nieuw,
+                    mtError, mbOK);
+    }
+    return true;
+}
 
 TSpinInvoer BeoordeelSpinInvoer(const TControl& c, std::string_view tekst) {
     const char scheiding = Decimaalteken();

@@ -193,6 +193,7 @@ public:
     // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set (the
     // user's value, rounded as typed; an edit that leaves the text as it shows keeps the value the
     // spin holds) and a mark of refused input goes; a text the spin refuses changes nothing (false).
+    // A number the limits replaced (below the minimum) is marked and told.
     bool ZetSpinInvoer(TControl& c, std::string_view tekst);
     // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
     // the user sees why nothing changed.

@@ -158,10 +158,13 @@ void THoofdvenster::CbxModuleChange() {
     // Side branches.
     ZetZichtbaar("TabIntensief", K);
     ZetZichtbaar("TabAkkerbouw", K || P == prog_qf);
-    model_.ZetIngeschakeld(C("PnlIntensiefJN"), K);
-    model_.ZetIngeschakeld(C("RbtIntensiefJa"), K);
-    model_.ZetIngeschakeld(C("RbtIntensiefNee"), K);
-    if (!K) {
+    // Only the cycle program reads an intensive branch back: elsewhere the question is not
+    // offered, as without the cycles.
+    const bool intensief = K && P == prog_vum;
+    model_.ZetIngeschakeld(C("PnlIntensiefJN"), intensief);
+    model_.ZetIngeschakeld(C("RbtIntensiefJa"), intensief);
+    model_.ZetIngeschakeld(C("RbtIntensiefNee"), intensief);
+    if (!intensief) {
         model_.KiesRadio(C("RbtIntensiefNee"));
         model_.RoepHandler("RbtIntensiefNee");
     }

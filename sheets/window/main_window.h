@@ -61,7 +61,8 @@ public:
     virtual bool Bereken() { return false; }
     // Fill one result frame (page 14 to 32).
     virtual void SchrijfPagina(int /*pagina*/) {}
-    // Bring every result frame to its empty state: the window was cleared.
+    // Bring every result frame to its empty state: the window was cleared, and nothing of the
+    // last calculation (its signals, screening, plan) stays behind it.
     virtual void LeegPaginas() {}
 };
 
@@ -385,11 +386,17 @@ private:
 // (FStopVerwerking) and hears when it has ended, however it ends.
 class TLopendeVerwerking {
 public:
+    // The user's own file goes among the recent ones before the run takes the window; the
+    // run's last farm, saved in the run's folder, is not the user's: the window keeps it
+    // without a file name, so it never becomes a recent file nor the target of a save.
     TLopendeVerwerking(THoofdvenster& venster, std::function<void()> stop) : venster_(venster) {
+        NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
         venster_.FStopVerwerking = std::move(stop);
     }
     ~TLopendeVerwerking() {
         venster_.FStopVerwerking = nullptr;
+        venster_.FBestandNaam.clear();
+        if (const auto p = venster_.Caption.find(" - "); p != std::string::npos) venster_.Caption.erase(p);
         if (venster_.NaVerwerking) venster_.NaVerwerking();
     }
     TLopendeVerwerking(const TLopendeVerwerking&) = delete;

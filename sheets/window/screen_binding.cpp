@@ -664,7 +664,7 @@ const std::vector<TBinding>& SchermBindingen() {
         // --- sheet 13: the navigator's targets (its monitoring rows are grids)
         const char* doelen[] = {"Mestafzet_Kg1", "Mestafzet_Kg2", "Ammoniak_Ha", "Ammoniak_GVE", "CO2_Bedr_Tot", "CO2_Bedr_CH4", "CO2_Melk_Tot", "CO2_Melk_CH4"};
         for (int i = 0; i < 8; ++i)
-            rij(std::string("NavigatorDoel.") + doelen[i], "SpeDoelNavig" + std::to_string(i + 1), spin0, L::spin,
+            rij(std::string("NavigatorDoel.") + doelen[i], "SpeDoelNavig" + std::to_string(i + 1), i == 2 || i == 3 ? spin1 : spin0, L::spin,
                 [](const THoofdvenster& v, const TSchermInvoer& r) { return Navigator(v, r) && r.Bestand_Versie >= 201902; }, Navigator, false);
         return t;
     }();

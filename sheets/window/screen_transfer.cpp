@@ -709,7 +709,8 @@ public:
                 m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal));
                 const float w[] = {h.Mestafzet_Kg1, h.Mestafzet_Kg2, h.Ammoniak_Ha, h.Ammoniak_GVE, h.CO2_Bedr_Tot,
                                    h.CO2_Bedr_CH4, h.CO2_Melk_Tot, h.CO2_Melk_CH4, h.Fosfaat_Recht, h.Fosfaat_Prod};
-                for (int k = 0; k < 10; ++k) m_.ZetCelGehouden(hfd, k + 1, i, FormatFloat("0", w[k]), Geschreven(w[k]));
+                // The figures as the document holds them, their decimals too (48.47, not 48).
+                for (int k = 0; k < 10; ++k) m_.ZetCelGehouden(hfd, k + 1, i, FormatFloat("0.##", w[k]), Geschreven(w[k]));
             }
             const RecNavigator_Sub& s = r.Navigator_Sub[i];
             if (s.Dagnummer > 0 && i < sub.rijen) {
@@ -717,8 +718,7 @@ public:
                 const float w[] = {s.Rantsoen_RE, s.Rantsoen_P, s.VoerBenut_N, s.VoerBenut_P, s.ZUZ_Voordeel1,
                                    s.ZUZ_Voordeel2, s.JvPer10Mk, s.UrenWeiden, s.AandeelMais, s.VoerMelkEff,
                                    s.AfvoerKoeien, s.MelkProdKoe, s.Melkvee_nKoe, s.Melkvee_nPink, s.Melkvee_nKalf};
-                const char* patroon[] = {"0", "0.##", "0.#", "0.#", "0.#", "0.#", "0.#", "0", "0", "0.##", "0", "0", "0", "0", "0"};
-                for (int k = 0; k < 15; ++k) m_.ZetCelGehouden(sub, k + 1, i, FormatFloat(patroon[k], w[k]), Geschreven(w[k]));
+                for (int k = 0; k < 15; ++k) m_.ZetCelGehouden(sub, k + 1, i, FormatFloat("0.##", w[k]), Geschreven(w[k]));
             }
         }
     }

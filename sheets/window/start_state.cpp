@@ -44,6 +44,20 @@ void THoofdvenster::OntwerpGrenzen() {
         TControl& c = model_.Control(r.control, TSoortControl::spin);
         c.min = r.min, c.max = r.max, c.decimalen = r.decimalen;
     }
+    // The edits of the input sheets show what the sheets derive (totals, rests, areas, what the
+    // fertilisation dialog fills in): the read-back takes none of them, so none takes typing. The
+    // farm's identity on the first sheet and the peat hydrology are typed.
+    for (std::size_t i = 0; i < model_.Aantal(); ++i) {
+        TControl& c = model_.Op(static_cast<int>(i));
+        if (c.soort != TSoortControl::edit) continue;
+        bool getypt = false, opBlad = false;
+        for (int o = c.ouder; o >= 0 && !getypt && !opBlad; o = model_.Op(o).ouder) {
+            const TControl& p = model_.Op(o);
+            getypt = p.naam == "TabSheet0" || p.naam == "GrpBodemHydro";
+            opBlad = p.soort == TSoortControl::tabblad && !getypt;
+        }
+        if (opBlad) c.ingeschakeld = false;
+    }
     C("SpeFosfor1").tekst = C("SpeFosfor2").tekst = "100";
     C("SpeHuiskavel").tekst = "100";
     // The design's values, which the start state leaves alone or sets again.

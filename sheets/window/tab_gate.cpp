@@ -269,7 +269,11 @@ void THoofdvenster::AllesLeegMaken() {
                 for (int k = 1; k < g.kolommen; ++k) model_.ZetCel(g, k, r, "");
         }
         InitLabels_Boxen();
-        // No figure of the plan that stood here is left on a result page.
+        // The end-stock captions name the end date the cleared window holds (the navigator's).
+        EdtDatumChange();
+        // No figure of the plan that stood here is left on a result page, nor its record read
+        // back from the window: the signals are not evaluated on a farm no longer shown.
+        FSchermInvoer.reset();
         if (Reken) Reken->LeegPaginas();
         if (Reken) Reken->ResetSignalering();
         LeegMakenOvGraas();

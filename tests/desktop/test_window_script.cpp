@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QDialogButtonBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -620,6 +622,71 @@ TEST_F(Script, FoutMetFoutpictogramEnQtInHetNederlands) {
     QDialogButtonBox knoppen(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
     EXPECT_EQ(knoppen.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString(), "Annuleren");
     EXPECT_EQ(knoppen.button(QDialogButtonBox::Yes)->text().remove('&').toStdString(), "Ja");
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// After "Nieuw" the speed bar says nothing of the farm before: no count, and pressing it shows an
+// empty list without a message. The recent files are the user's own, shown as named ("&" and
+// all), never the batch's last farm.
+TEST_F(Script, NieuwLaatGeenSignalenEnRecentAlleenEigenBestanden) {
+    test::TBatchVenster b("vum_extern");
+    TVensterWeergave weergave(b.venster, &b.commandos);
+    weergave.resize(1370, 774);
+    weergave.show();
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken);
+    test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    auto* knop = qobject_cast<QAbstractButton*>(weergave.Widget("BtnSignalering"));
+    ASSERT_TRUE(knop);
+    knop->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(QRegularExpression("^Toon signaleringen \\([1-9][0-9]*\\)$").match(knop->text()).hasMatch())
+        << knop->text().toStdString();
+    auto lijst = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->windowTitle() == TFrmSignalTonen::Caption) return d;
+        return static_cast<QDialog*>(nullptr);
+    };
+    ASSERT_TRUE(lijst());
+    lijst()->close();
+
+    // The user's own file, its name with an "&".
+    const test::TTijdelijkeMap map;
+    const std::string eigen = map / "Ødegaard & Zn_2026.tvn";
+    b.venster.FVersie6 = 202505;
+    b.commandos.SchrijfTvnInvoer(eigen);
+    qobject_cast<QAbstractButton*>(weergave.Widget("BtnNieuw"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(knop->text().toStdString(), "Toon signaleringen");
+    b.meldingen.meldingen.clear();
+    knop->click();
+    QApplication::processEvents();
+    EXPECT_EQ(b.meldingen.meldingen, std::vector<std::string>{});
+    ASSERT_TRUE(lijst());
+    EXPECT_TRUE(lijst()->isVisible());
+    for (QTableWidget* t : lijst()->findChildren<QTableWidget*>()) EXPECT_EQ(t->rowCount(), 0);
+    lijst()->close();
+
+    // A batch's farms are saved in its own folder; afterwards the window names none of them.
+    const std::filesystem::path batch = map / "batchin";
+    std::filesystem::create_directories(batch);
+    test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", (batch / "zandhoeve.xml").string());
+    b.automaat.KiesMap(batch.string());
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 1);
+    qobject_cast<QAbstractButton*>(weergave.Widget("BtnNieuw"))->click();
+    ASSERT_EQ(b.venster.BestandHistorie, std::vector<std::string>{eigen});
+    QMenu* recent = nullptr;
+    for (QMenu* m : weergave.menuBar()->findChildren<QMenu*>())
+        if (m->title() == "&Recente bestanden") recent = m;
+    ASSERT_TRUE(recent);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 1);
+    EXPECT_EQ(recent->actions()[0]->text().toStdString(), "&1 Ødegaard && Zn_2026.tvn");
 }
 
 }  // namespace

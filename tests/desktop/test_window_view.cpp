@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QDialog>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -36,20 +37,24 @@
 
 #include "desktop/about_view.h"
 #include "desktop/batch_menu.h"
+#include "desktop/message_window.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "input/calc_input.h"
+#include "input/native_file_norms.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
+#include "results/navigator.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/window_assembly.h"
 #include "sheets/program/editions.h"
 #include "sheets/window/captions.h"
 #include "sheets/window/inventory.h"
 #include "shipped_norms.h"
+#include "test_support.h"
 #include "xml/import.h"
 
 // What the system's font and D-Bus libraries keep for the life of the process is not ours to
@@ -270,6 +275,22 @@ TEST_F(Weergave, GetalveldNeemtAlleenGetallen) {
     typ("120");
     EXPECT_EQ(koeien.tekst, "120,0");
     EXPECT_NE(koeien.kleur, kleur_fout);
+
+    // Below the minimum, which only the end of the edit can tell: raised to it, marked and told
+    // as above the maximum; a value the rounding brings onto the minimum is no such value.
+    venster.Model().ZetGrenzen(koeien, 10, 1000);
+    meldingen.teksten.clear();
+    typ("5");
+    EXPECT_EQ(koeien.tekst, "10,0");
+    EXPECT_EQ(e->text(), "10,0");
+    EXPECT_EQ(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten,
+              std::vector<std::string>{"Melkvee / Koeien / Aanwezig (gemiddeld) (SpenKoe): waarde 5 aangepast naar minimum 10,0"});
+    meldingen.teksten.clear();
+    typ("9,96");
+    EXPECT_EQ(koeien.tekst, "10,0");
+    EXPECT_NE(koeien.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.teksten, std::vector<std::string>{});
     ZetDecimaalteken('.');
 }
 
@@ -355,7 +376,9 @@ TEST_F(Weergave, SnelbalkKnoppenHebbenHunKleuren) {
     ASSERT_TRUE(signalen && screening && controle);
     EXPECT_EQ(signalen->BackColor(), weergave->palette().color(QPalette::Window));
     EXPECT_EQ(signalen->HoverColor(), signalen->BackColor());
-    EXPECT_EQ(signalen->width(), 160);
+    // As wide as its caption, a count and all.
+    venster.Model().ZetBijschrift(venster.C("BtnSignalering"), "Toon signaleringen (132)");
+    EXPECT_GE(signalen->width(), signalen->fontMetrics().horizontalAdvance("Toon signaleringen (132)") + 8);
     EXPECT_EQ(screening->BackColor(), QColor(255, 119, 119));
     EXPECT_EQ(controle->BackColor(), QColor(0xA6, 0xCA, 0xF0));
     EXPECT_EQ(controle->ForeColor(), QColor(Qt::black));
@@ -761,8 +784,9 @@ TEST_F(Weergave, SnelbalkOptiesEnPictogram) {
 }
 
 // The window fits a screen of 1366 x 768 in every edition: its speed bar is no wider than the
-// window, and a command that does not fit is reached through the bar's extension; the signal
-// button, with its warning colour, and the XML buttons are on the bar itself.
+// window, and every control the bar shows stands on the bar itself, with the screening's status,
+// count and warning counts of a calculated farm as much as without; the screening showing moves
+// none of the other buttons, so a click meant for one lands on it.
 TEST_F(Weergave, VensterPastOpEenKleinScherm) {
     for (const TEditie& e : Edities()) {
         const auto vGemaakt = MaakHoofdvenster(e);
@@ -776,26 +800,39 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
         if (!balk) continue;
         w.resize(1366, 768);
         w.show();
-        QApplication::processEvents();
-        std::vector<std::string> onbereikbaar;
-        QToolButton* verder = balk->findChild<QToolButton*>("qt_toolbar_ext_button");
-        std::vector<std::string> ingeklapt;
-        for (const char* n : {"BtnSignalering", "BtnInlezenXML", "BtnUitvoerXML"})
-            if (v.C(n).zichtbaar && !(w.Widget(n) && w.Widget(n)->isVisible())) ingeklapt.push_back(n);
-        EXPECT_EQ(ingeklapt, std::vector<std::string>{}) << editie;
-        bool uitgeklapt = false;
-        for (int k : v.C("PnlSpeedbar").kinderen) {
-            const TControl& c = v.Model().Op(k);
-            QWidget* knop = w.Widget(c.naam);
-            if (!c.zichtbaar || !knop || knop->isVisible()) continue;
-            if (!uitgeklapt && verder && verder->isVisible()) {
-                verder->click();
-                QApplication::processEvents();
-                uitgeklapt = true;
+        TControlModel& m = v.Model();
+        // The counts of a calculated farm, as wide as they come.
+        m.ZetBijschrift(v.C("BtnSignalering"), "Toon signaleringen (132)");
+        std::map<std::string, int> plek;
+        const bool screening = v.C("ChkScreenen").zichtbaar;
+        for (const bool metScreening : {false, true}) {
+            if (metScreening && !screening) continue;
+            const std::string waar = editie + (metScreening ? " met screening" : "");
+            if (metScreening) {
+                m.ZetVink(v.C("ChkScreenen"), TVinkStand::aan);
+                for (const char* n : {"SttScreening", "ImgScreenRed", "BtnScreening"}) m.ZetZichtbaar(v.C(n), true);
+                m.ZetBijschrift(v.C("BtnScreening"), "Toon screening (19)");
             }
-            if (!knop->isVisible()) onbereikbaar.push_back(c.naam);
+            QApplication::processEvents();
+            std::vector<std::string> ingeklapt;
+            for (int k : v.C("PnlSpeedbar").kinderen) {
+                const TControl& c = m.Op(k);
+                QWidget* knop = w.Widget(c.naam);
+                if (!c.zichtbaar || !knop) continue;
+                // On the tool bar it stands in (the help links may have a row of their own), within it.
+                auto* eigen = qobject_cast<QToolBar*>(knop->parentWidget());
+                if (!knop->isVisible() || !eigen || !eigen->rect().contains(QRect(knop->mapTo(eigen, QPoint(0, 0)), knop->size())) ||
+                    !w.rect().contains(QRect(knop->mapTo(&w, QPoint(0, 0)), knop->size())))
+                    ingeklapt.push_back(c.naam);
+                else if (c.naam.rfind("Btn", 0) == 0 && c.naam != "BtnScreening") {
+                    const int x = knop->mapTo(&w, QPoint(0, 0)).x();
+                    if (!plek.emplace(c.naam, x).second) {
+                        EXPECT_EQ(plek[c.naam], x) << waar << ": " << c.naam << " verschoven";
+                    }
+                }
+            }
+            EXPECT_EQ(ingeklapt, std::vector<std::string>{}) << waar;
         }
-        EXPECT_EQ(onbereikbaar, std::vector<std::string>{}) << editie;
         w.hide();
     }
 }
@@ -897,6 +934,10 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
     EXPECT_TRUE(getoond("SpeDrijfPi"));
     EXPECT_TRUE(getoond("BtnToelMest"));
     EXPECT_EQ(koppen("SpeDrijfPi").count("Koeien"), 0u);
+    // The other grazers' table has no column of supply from a dairy herd the farm has not.
+    ASSERT_TRUE(getoond("SpeGraas107"));
+    EXPECT_EQ(koppen("SpeGraas107").count("Aanvoer uit melkveetak (stuks)"), 0u);
+    EXPECT_EQ(koppen("SpeGraas107").count("Aanvoer bedrijf (stuks)"), 1u);
     geenVerborgenControlGetoond("jongvee");
     LaadVoorbeeld(venster, *normen, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     for (const char* n : {"SpeMelk1", "SpeVet2", "SpeMelk3", "SpeMelk4", "SpeDrijfMk"}) EXPECT_TRUE(getoond(n)) << n;
@@ -916,13 +957,105 @@ TEST_F(Weergave, TabelToontAlleenWatZijnPanelenTonen) {
         m.ZetVink(venster.C("ChkPerc_Vruchtw"), perLandgebruik ? TVinkStand::aan : TVinkStand::uit);
         m.RoepHandler("ChkPerc_Vruchtw");
         const std::string waar = perLandgebruik ? "vruchtwisseling per landgebruik" : "vruchtwisseling per bedrijf";
-        for (const char* n : {"SpeOppGrasprCon", "SpeMais_Grasfase", "EdtOppNatuurWis", "EdtAkker_Bouwfase"})
+        for (const char* n : {"SpeOppGrasprCon", "SpeMais_Grasfase", "EdtOppGrasprWis", "EdtAkker_Bouwfase"})
             EXPECT_EQ(getoond(n), perLandgebruik) << waar << ": " << n;
+        // The farm has no nature grassland: no row of it, whichever panel shows.
+        EXPECT_FALSE(getoond("EdtOppNatuurWis")) << waar;
         for (const char* n : {"SpeOppContinuB", "SpeOppWisselB1", "EdtOppWisselB2", "EdtOppContinuG", "EdtOppWisselB"})
             EXPECT_EQ(getoond(n), !perLandgebruik) << waar << ": " << n;
         EXPECT_TRUE(getoond("SpeOppBlijGras")) << waar;
         geenVerborgenControlGetoond(waar);
     }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The message boxes of the program as they come, each answered: "Nee" to a question, OK to the rest.
+class TVragenMetNee {
+public:
+    TVragenMetNee() {
+        ZetMeldingVenster(&venster_);
+        QObject::connect(&klok_, &QTimer::timeout, [this] {
+            auto* doos = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!doos) return;
+            teksten.push_back(doos->text().toStdString());
+            if (QAbstractButton* nee = doos->button(QMessageBox::No)) nee->click();
+            else doos->accept();
+        });
+        klok_.start(10);
+    }
+    ~TVragenMetNee() { ZetMeldingVenster(nullptr); }
+    std::vector<std::string> teksten;
+
+private:
+    TQtMeldingVenster venster_;
+    QTimer klok_;
+};
+
+struct TXmlKiezer : IBestandDialogen {
+    std::string xml;
+    std::optional<std::string> OpenenXml() override { return xml; }
+};
+
+// "xml <" read twice never replaces the farm saved in between without asking, though it is now
+// the window's own file; declined, the edit stays on disk. The navigator's copy of the actual
+// set over a filled prognosis asks too; declined, the prognosis stays.
+TEST_F(Weergave, XmlInlezenEnKopierenVragenVoorTeVervangen) {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    KoppelNormen(venster, *normen);
+    const test::TMapVoorTest map("tolvane_weergave");
+    TXmlKiezer kiezer;
+    kiezer.xml = (map.Pad() / "esch.xml").string();
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml", kiezer.xml);
+    TBestandCommandos commandos(venster, *normen, kiezer);
+    venster.FVersie6 = 202505;  // the document's year, so its native file is written
+    auto klik = [&](TVensterWeergave& w, const char* naam) {
+        auto* k = qobject_cast<QAbstractButton*>(w.Widget(naam));
+        ASSERT_TRUE(k) << naam;
+        k->click();
+        QApplication::processEvents();
+    };
+    const std::string tvn = (map.Pad() / "Zandhoeve 2025.tvn").string();
+    {
+        TVragenMetNee vragen;
+        klik(*weergave, "BtnInlezenXML");
+        ASSERT_EQ(venster.FBestandNaam, tvn);
+        Widget<QLineEdit>("EdtOmschrijving")->setText("Maatschap De Esch EDIT");
+        emit Widget<QLineEdit>("EdtOmschrijving")->editingFinished();
+        klik(*weergave, "BtnOpslaan");
+        vragen.teksten.clear();
+        klik(*weergave, "BtnInlezenXML");
+        EXPECT_NE(std::find(vragen.teksten.begin(), vragen.teksten.end(), "Bestand " + tvn + " bestaat al.\nOverschrijven?"),
+                  vragen.teksten.end());
+    }
+    TPlanLijst gelezen;
+    LeesInvoerBestand(tvn, gelezen, *normen, venster.Release(), venster.Programma());
+    ASSERT_EQ(gelezen.size(), 1u);
+    EXPECT_EQ(gelezen[0]->Invoer.Omschrijving, "Maatschap De Esch EDIT");
+
+    const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
+    THoofdvenster& nav = *navGemaakt;
+    KoppelNormen(nav, *normen);
+    nav.BeginToestand();
+    nav.FVersie6 = 202505;
+    TVensterWeergave navWeergave(nav);
+    kiezer.xml = (map.Pad() / "nav.xml").string();
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/navigator/zandhoeve_navigator.xml", kiezer.xml);
+    TBestandCommandos navCommandos(nav, *normen, kiezer);
+    TVragenMetNee vragen;
+    klik(navWeergave, "BtnInlezenXML");
+    ASSERT_TRUE(navCommandos.Navigator().FSchermInvoerProg.IsBestNavigator);
+    const float prognose = navCommandos.Navigator().FSchermInvoerProg.Melk_LevFabriek.KgMelk;
+    ASSERT_NE(prognose, navCommandos.Navigator().FSchermInvoerAct.Melk_LevFabriek.KgMelk);
+    vragen.teksten.clear();
+    klik(navWeergave, "BtnActToProg");
+    ASSERT_EQ(vragen.teksten.size(), 1u);
+    EXPECT_NE(vragen.teksten[0].find("Kopiëren?"), std::string::npos) << vragen.teksten[0];
+    EXPECT_EQ(navCommandos.Navigator().FSchermInvoerProg.Melk_LevFabriek.KgMelk, prognose);
 }
 
 }  // namespace

@@ -90,6 +90,39 @@ TEST(NavigatorGrafiek, RowsWithoutADayAreNotDrawnButScale) {
     EXPECT_EQ(Reeks(uren, "Actueel").Punten.front(), (TGrafiekPunt{0, 0, ""}));
 }
 
+// An axis takes what its chart draws: the design's range while the values lie in it, widened by
+// its own steps to a value beyond it, on either side; rows without a day widen nothing.
+TEST(NavigatorGrafiek, AxisTakesTheValuesItDraws) {
+    struct Geval {
+        int frame, tag;
+        float RecNavigator_Sub::*veld;
+        float rij, resultaat, zonderDag;
+        double min, max, stap;
+    };
+    const Geval gevallen[] = {
+        {1, 11, &RecNavigator_Sub::Rantsoen_RE, 150, 162, 500, 100, 200, 25},   // within the design's axis
+        {1, 11, &RecNavigator_Sub::Rantsoen_RE, 171, 215, 0, 100, 225, 25},    // RE above it
+        {1, 11, &RecNavigator_Sub::Rantsoen_RE, 92, 140, 0, 75, 200, 25},      // and below it
+        {2, 12, &RecNavigator_Sub::JvPer10Mk, 21, 25.5, 0, 0, 27, 3},          // young stock per 10 cows
+        {1, 13, &RecNavigator_Sub::ZUZ_Voordeel1, -41, -12, 0, -50, 30, 10},   // a negative advantage
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.frame) + "/" + std::to_string(g.tag) + " " + std::to_string(g.resultaat));
+        auto act = std::make_unique<TSchermInvoer>();
+        act->Jaartal = 2026;
+        act->Navigator_Sub[1].Dagnummer = 90;
+        act->Navigator_Sub[1].*g.veld = g.rij;
+        act->Navigator_Sub[2].Dagnummer = 0;
+        act->Navigator_Sub[2].*g.veld = g.zonderDag;
+        act->NavigatorRes_Sub.Dagnummer = 181;
+        act->NavigatorRes_Sub.*g.veld = g.resultaat;
+        const TGrafiek grafiek = NavigatorGrafiek(g.frame, g.tag, *act, *act);
+        EXPECT_EQ(grafiek.Links.Min, g.min);
+        EXPECT_EQ(grafiek.Links.Max, g.max);
+        EXPECT_EQ(grafiek.Links.Stap, g.stap);
+    }
+}
+
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {
     auto act = std::make_unique<TSchermInvoer>();
     act->Jaartal = 2026;

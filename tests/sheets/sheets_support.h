@@ -45,10 +45,12 @@ public:
     }
     std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
         meldingen.push_back(tekst);
-        return mrOk;
+        return antwoord;
     }
     void ToonBericht(const std::string& tekst) override { meldingen.push_back(tekst); }
     std::vector<std::string> meldingen;
+    // What every dialog is answered.
+    std::uint16_t antwoord = mrOk;
 };
 
 }  // namespace tolvane::test

@@ -348,6 +348,8 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
     }
 
     // A refused edit keeps the value and the mark of refused input; a good one clears the mark.
+    // One the limits replace when it ends is marked and told.
+    test::TOnthoudMeldingen meldingen;
     m.ZetGrenzen(s, 0, 100);
     s.decimalen = 0;
     m.ZetTekst(s, "85");
@@ -355,11 +357,24 @@ TEST(Controls, SpinEditNeemtAlleenGetallenBinnenZijnGrenzen) {
     EXPECT_FALSE(m.ZetSpinInvoer(s, "abc"));
     EXPECT_EQ(s.tekst, "85");
     EXPECT_EQ(s.kleur, kleur_fout);
+    EXPECT_TRUE(m.ZetSpinInvoer(s, "90"));
+    EXPECT_EQ(s.tekst, "90");
+    EXPECT_EQ(s.kleur, kleur_venster);
     EXPECT_TRUE(m.ZetSpinInvoer(s, "120"));
     EXPECT_EQ(s.tekst, "100");
-    EXPECT_EQ(s.kleur, kleur_venster);
+    EXPECT_EQ(s.kleur, kleur_fout);
+    m.ZetGrenzen(s, 20, 100);
+    EXPECT_TRUE(m.ZetSpinInvoer(s, "5"));
+    EXPECT_EQ(s.tekst, "20");
+    EXPECT_EQ(s.kleur, kleur_fout);
+    EXPECT_EQ(meldingen.meldingen,
+              (std::vector<std::string>{"Mest / Koeien / Aandeel drijfmest (%) (SpeDrijfMk): waarde 120 aangepast naar maximum 100",
+                                        "Mest / Koeien / Aandeel drijfmest (%) (SpeDrijfMk): waarde 5 aangepast naar minimum 20"}));
+    meldingen.meldingen.clear();
+    m.ZetGrenzen(s, 0, 100);
+    m.ZetTekst(s, "85");
+    m.ZetKleur(s, kleur_venster);
     // Typed past the maximum: the maximum at once, marked, and told by the field's words.
-    test::TOnthoudMeldingen meldingen;
     EXPECT_FALSE(m.BegrensSpinInvoer(s, "95"));
     EXPECT_EQ(s.kleur, kleur_venster);
     EXPECT_TRUE(m.BegrensSpinInvoer(s, "340"));

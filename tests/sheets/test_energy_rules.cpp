@@ -201,6 +201,16 @@ TEST(Melkstallen, TweedeTypeVerborgenTotAangevinktEnAandeelOpHetBedrijfsblad) {
     w.Typ("SpePcMelkstal2", "25");
     w.v.ControleerSheet(1, false);
     EXPECT_EQ(w.v.C("SpePcMelkstal2").kleur, kleur_venster);
+    // A young-stock farm milks no cows: the farm sheet asks no parlour's share, and dairy again
+    // asks both.
+    w.m().ZetIndex(w.v.C("CbxTypeBedrijf"), 1);
+    w.v.CbxTypeBedrijfChange();
+    EXPECT_FALSE(w.v.C("SpePcMelkstal1").zichtbaar);
+    EXPECT_FALSE(w.v.C("SpePcMelkstal2").zichtbaar);
+    w.m().ZetIndex(w.v.C("CbxTypeBedrijf"), 0);
+    w.v.CbxTypeBedrijfChange();
+    EXPECT_TRUE(w.v.C("SpePcMelkstal1").zichtbaar);
+    EXPECT_TRUE(w.v.C("SpePcMelkstal2").zichtbaar);
 }
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(Bestanden, OpslaanEnOpenenGevenHetzelfdeVenster) {
 TEST_F(Bestanden, NooitOpgeslagenVraagtBijSluiten) {
     commandos.NieuwBestand();
     EXPECT_FALSE(commandos.VraagOpslaan());
-    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Bestand  opslaan ?"});
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{"Bestand opslaan ?"});
 }
 
 TEST_F(Bestanden, UitvoerXmlNaastHetBestand) {
@@ -296,23 +296,36 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_EQ(venster.C("LblHistorie2").tekst, doc);
 
     // A history year that does not fit is reset and told; the other year stands. The actual
-    // year's file is now the window's own and is written again without asking.
+    // year's file, though the window's own, is replaced only when the user says so.
     meldingen.meldingen.clear();
     test::Schrijf(doc, MetHistorie(2022, 2023));
+    meldingen.antwoord = mrYes;
     commandos.LeesXmlInvoer(doc);
+    meldingen.antwoord = mrOk;
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), "Bestand " + tvn + " bestaat al.\nOverschrijven?"),
+              meldingen.meldingen.end());
+    EXPECT_EQ(venster.FBestandNaam, tvn);
     EXPECT_FALSE(commandos.Historie().jnHistorie1());
     EXPECT_TRUE(commandos.Historie().jnHistorie2());
     EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
     EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), "HISTORIE 1 - Onjuist jaartal: 2022"),
               meldingen.meldingen.end());
 
-    // Another file of the plan's name is not overwritten unasked.
+    // Another file of the plan's name is not overwritten unasked; declined, the window holds the
+    // farm without a file, so a later save asks for a name instead of replacing it after all.
     commandos.NieuwBestand();
     test::Schrijf(tvn, "van een ander");
+    meldingen.meldingen.clear();
     commandos.LeesXmlInvoer(doc);
     EXPECT_TRUE(test::Lees(tvn) == "van een ander");
     EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), "Bestand " + tvn + " bestaat al.\nOverschrijven?"),
               meldingen.meldingen.end());
+    EXPECT_EQ(venster.FBestandNaam, "");
+    EXPECT_FALSE(venster.FIsOpgeslagen);
+    dialogen.antwoord.reset();
+    commandos.MitOpslaanClick();
+    ASSERT_FALSE(dialogen.voorstellen.empty());
+    EXPECT_TRUE(test::Lees(tvn) == "van een ander");
 }
 
 // A ZUZ document read in a ZUZ edition is calculated: the sheets that edition hides never hold
@@ -554,6 +567,7 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     ASSERT_TRUE(n.FSchermInvoerProg.IsBestNavigator);
     EXPECT_TRUE(n.FRekenUitvoerAct->UitvoerCompleet);
     EXPECT_TRUE(n.FRekenUitvoerProg->UitvoerCompleet);
+    EXPECT_FALSE(c.NavigatorRun().SignInv.empty() && c.NavigatorRun().SignRes.empty());
     TControlModel& m = nav.Model();
     auto melk = [&] { return m.SpinWaarde(nav.C("SpeMelk1")); };
     auto toon = [&](const char* knop) {
@@ -611,15 +625,26 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     EXPECT_EQ(gelezen[1]->Invoer.Omschrijving, "prognose bewerkt");
     EXPECT_FLOAT_EQ(gelezen[0]->Invoer.Melk_LevFabriek.KgMelk, 645103);
 
-    // The copy puts the actual set over the prognosis shown.
+    // The copy puts the actual set over the prognosis shown, once the user says so: the
+    // prognosis is lost with it.
+    meldingen.meldingen.clear();
     c.BtnActToProgClick();
+    ASSERT_EQ(meldingen.meldingen.size(), 1u);
+    EXPECT_NE(meldingen.meldingen[0].find("wordt overschreven"), std::string::npos) << meldingen.meldingen[0];
+    EXPECT_EQ(nav.C("EdtOmschrijving").tekst, "prognose bewerkt");
+    EXPECT_FLOAT_EQ(n.FSchermInvoerProg.Melk_LevFabriek.KgMelk, 862500);
+    meldingen.antwoord = mrYes;
+    c.BtnActToProgClick();
+    meldingen.antwoord = mrOk;
     EXPECT_DOUBLE_EQ(melk(), 645103);
     EXPECT_FLOAT_EQ(n.FSchermInvoerProg.Melk_LevFabriek.KgMelk, 645103);
     EXPECT_TRUE(nav.FIsJaarprognose);
 
-    // A new input starts with empty sets, the actual one shown.
+    // A new input starts with empty sets, the actual one shown, and no signals of the sets before.
     c.NieuwBestand();
     EXPECT_FALSE(n.FSchermInvoerAct.IsBestNavigator);
+    EXPECT_TRUE(c.NavigatorRun().SignInv.empty());
+    EXPECT_TRUE(c.NavigatorRun().SignRes.empty());
     EXPECT_EQ(nav.C("RbtNavAct").vink, TVinkStand::aan);
     EXPECT_DOUBLE_EQ(m.SpinWaarde(nav.C("SpeDoelNavig5")), 1600);
 }
@@ -707,6 +732,15 @@ TEST_F(Bestanden, RecentBestandKiezenOpentHetEnNeemtHetUitDeLijst) {
     EXPECT_TRUE(venster.BestandHistorie.empty());
     EXPECT_EQ(venster.FBestandNaam, bestand);
     EXPECT_EQ(venster.Caption, "Berekening - recent.tvn");
+    // One removed since goes out of the list with a word, the window as it was.
+    commandos.NieuwBestand();
+    std::filesystem::remove(bestand);
+    meldingen.meldingen.clear();
+    commandos.FhmBestandHistorieClick(0);
+    EXPECT_TRUE(venster.BestandHistorie.empty());
+    EXPECT_EQ(meldingen.meldingen,
+              std::vector<std::string>{"Bestand " + bestand + " bestaat niet meer en is uit de lijst met recente bestanden gehaald."});
+    EXPECT_EQ(venster.FBestandNaam, "");
 }
 
 // Ctrl+S over the user's own file: one the user may not write (no write bit, which holds for

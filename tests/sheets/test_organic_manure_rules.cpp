@@ -215,7 +215,13 @@ TEST(Toediening, RestNaarHetEersteGebruikMetOppervlak) {
     w.Typ("EdtCompostNatuurTonHa", "2");
     EXPECT_EQ(w.T("EdtCompostGrasTonHa"), "9");
     EXPECT_TRUE(w.v.C("BtnBemestOm").zichtbaar);
+    // A land use the farm has not has no column; with an area it has.
+    EXPECT_TRUE(w.v.C("EdtDmGraasNatuurTonHa").zichtbaar);
+    EXPECT_FALSE(w.v.C("EdtDmGraasAkkerTonHa").zichtbaar);
+    EXPECT_FALSE(w.v.C("EdtCompostMaisTonHa").zichtbaar);
+    w.Typ("SpeOppAkkerH", "3");
     EXPECT_TRUE(w.v.C("EdtDmGraasAkkerTonHa").zichtbaar);
+    w.Typ("SpeOppAkkerH", "0");
     // More given out than there was: the rest shows its sign.
     w.Typ("EdtCompostNatuurTonHa", "30");
     EXPECT_EQ(w.T("EdtCompostGrasTonHa"), "-5");

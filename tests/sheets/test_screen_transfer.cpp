@@ -844,10 +844,12 @@ TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
     auto v = Venster("prog_qf/qf_navigator");
     auto r = KleinPlan();
     r->Jaartal = 2024, r->Dagnummer = 100;
-    r->Navigator_Hfd[1].Dagnummer = 60;  // 29 February of a leap year
-    r->Navigator_Hfd[1].Ammoniak_Ha = 55;
+    r->Bestand_Versie = 202505;  // a file that holds the targets
+    // Every figure of a monitoring with decimals of its own, as a document holds them.
+    r->Navigator_Hfd[1] = {60, 12850.5f, 5120.25f, 48.47f, 21.35f, 1386.4f, 812.75f, 1104.5f, 655.25f, 5240.5f, 5185.75f};  // 29 February of a leap year
     r->Navigator_Hfd[3].Dagnummer = 366;
-    r->Navigator_Sub[2].Dagnummer = 61, r->Navigator_Sub[2].Rantsoen_P = 4.25f;
+    r->Navigator_Sub[2] = {61, 162.5f, 4.25f, 27.35f, 33.15f, 4.5f, -3.25f, 5.75f, 1240.5f, 18.5f, 1.04f, 26.5f, 9450.5f, 95.5f, 30.5f, 32.5f};
+    r->NavigatorDoel = {0, 12500, 5400, 45.5f, 22.5f, 1450, 820, 1100, 650};
     v->InvoerNaarScherm(*r);
     EXPECT_EQ(Cel(*v, "GrdNavigator_Hfd", 0, 1), "29-02-2024");  // the program's short date
     EXPECT_EQ(Cel(*v, "GrdNavigator_Sub", 0, 2), "01-03-2024");
@@ -855,8 +857,12 @@ TEST(SchermLezen, NavigatorDatumIsDagVanHetPlanjaar) {
     auto terug = v->SchermNaarInvoer();
     EXPECT_EQ(terug->Navigator_Hfd[1], r->Navigator_Hfd[1]);
     EXPECT_EQ(terug->Navigator_Hfd[3].Dagnummer, 366);
-    EXPECT_EQ(terug->Navigator_Sub[2].Dagnummer, 61);
-    EXPECT_EQ(terug->Navigator_Sub[2].Rantsoen_P, 4.25f);
+    EXPECT_EQ(terug->Navigator_Sub[2], r->Navigator_Sub[2]);
+    // The targets as typed, the ammonia ones with their decimal; the phosphate ones the window derives.
+    RecNavigator_Hfd doel = terug->NavigatorDoel;
+    doel.Fosfaat_Recht = doel.Fosfaat_Prod = 0;
+    EXPECT_EQ(doel, r->NavigatorDoel);
+    for (const std::string& m : meldingen.meldingen) EXPECT_EQ(m.find("SpeDoelNavig"), std::string::npos) << m;
     // A cell that is no day of the plan's year empties its row and keeps the sheet from being complete.
     v->Model().ZetCel(v->C("GrdNavigator_Hfd"), 0, 1, "30-02");
     terug = v->SchermNaarInvoer();

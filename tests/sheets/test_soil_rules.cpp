@@ -87,6 +87,14 @@ TEST(Teeltwijze, BlijvendGraslandEnVruchtwisseling) {
     EXPECT_FALSE(w.v.C("SpeOppContinuB").ingeschakeld);
     EXPECT_FALSE(w.v.C("SpeOppWisselB1").ingeschakeld);
     EXPECT_EQ(w.T("EdtOppWisselG"), FormatFloat("0.00", 0));
+    // The overview follows what changed while the rotation was given per land use, once that
+    // tick goes: not what it showed before.
+    w.Typ("SpeOppRvoNatuur", "0");
+    w.Vink("ChkPerc_Vruchtw", true);
+    w.Typ("SpeOppBlijGras", "25");
+    w.Vink("ChkPerc_Vruchtw", false);
+    EXPECT_EQ(w.T("EdtOppContinuG"), FormatFloat("0.00", 25));
+    EXPECT_EQ(w.T("EdtOppWisselG"), FormatFloat("0.00", 15));
     // A farm that is all registered nature grassland: no share of permanent grassland.
     TRegelVenster n;
     n.Typ("SpeOppNatuurH", "10");
