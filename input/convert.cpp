@@ -9,6 +9,7 @@
 #include "input/post_read.h"
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/field_table.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -138,6 +139,9 @@ void Kop(const TSchermInvoer& si, TRekenInvoer& ri) {
     ri.isHistorie = si.HistorieNr > 0;
     ri.LandCode = "NL";
     ri.NormenCode = "ONBEKEND";
+    // The kind of farm chooses the conversion's tables: one that is none is refused before them, in
+    // the words of the checks.
+    if (const std::string m = BuitenBereikVanVeld("TypeBedrijfNr", si.TypeBedrijfNr); !m.empty()) throw EFout(m);
     ControleerIndex("VulRekenObject", "bedrijfstype", si.TypeBedrijfNr, BedrijfsTypeCodes.Laag, BedrijfsTypeCodes.Hoog);
     ri.TypeZUZ = std::string(BedrijfsTypeCodes[si.TypeBedrijfNr]);
     ri.Postcode = HoofdLetters(si.Postcode);

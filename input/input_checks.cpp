@@ -62,106 +62,6 @@ std::int64_t R100(E x) { return Round(x * 100); }
 
 std::string Formaat0(E x) { return FormatFloat("0", x); }
 
-// --- group 0: values no farm can have ---------------------------------------------------------
-
-// What the largest farm holds at most; a value beyond it is a typing error (or a damaged file),
-// and the calculation would carry it into every result.
-constexpr float kMaxDieren = 1'000'000;
-constexpr float kMaxHectare = 100'000;
-constexpr float kMaxKgMelk = 20'000'000'000.0f;  // 20000 kg per cow for the largest herd
-constexpr std::int32_t kEersteJaar = 1990, kLaatsteJaar = 2100;
-
-using S = TSchermInvoer;
-
-// One quantity of the screen input with its ceiling; an indexed one (stalls, categories) is
-// checked for every element, numbered from 1, and named with its number.
-struct TBereikVeld {
-    string_view label;
-    float (*waarde)(const S&, int nr);
-    float max;
-    int aantal = 0;             // elements of an indexed quantity; 0 for a single one
-    bool S::*als = nullptr;     // only when this flag is set
-};
-
-constexpr TBereikVeld kBereik[] = {
-    {"Aantal koeien", [](const S& s, int) { return s.nKoe; }, kMaxDieren},
-    {"Aantal pinken", [](const S& s, int) { return s.nPink; }, kMaxDieren},
-    {"Aantal kalveren", [](const S& s, int) { return s.nKalf; }, kMaxDieren},
-    {"Aantal aangevoerde koeien", [](const S& s, int) { return s.nKoeAan; }, kMaxDieren},
-    {"Aantal aangevoerde pinken", [](const S& s, int) { return s.nPinkAan; }, kMaxDieren},
-    {"Aantal aangevoerde kalveren", [](const S& s, int) { return s.nKalfAan; }, kMaxDieren},
-    {"Aantal aangevoerde nuka's", [](const S& s, int) { return s.nNukaAan; }, kMaxDieren},
-    {"Aantal voor levering afgevoerde koeien", [](const S& s, int) { return s.nKoeAfvLev; }, kMaxDieren},
-    {"Aantal voor levering afgevoerde pinken", [](const S& s, int) { return s.nPinkAfvLev; }, kMaxDieren},
-    {"Aantal voor levering afgevoerde kalveren", [](const S& s, int) { return s.nKalfAfvLev; }, kMaxDieren},
-    {"Aantal voor levering afgevoerde nuka's", [](const S& s, int) { return s.nNukaAfvLev; }, kMaxDieren},
-    {"Aantal doodgegane koeien", [](const S& s, int) { return s.nKoeAfvDood; }, kMaxDieren},
-    {"Aantal doodgegane pinken", [](const S& s, int) { return s.nPinkAfvDood; }, kMaxDieren},
-    {"Aantal doodgegane kalveren", [](const S& s, int) { return s.nKalfAfvDood; }, kMaxDieren},
-    {"Aantal doodgegane nuka's", [](const S& s, int) { return s.nNukaAfvDood; }, kMaxDieren},
-    {"Aantal koeien in stal", [](const S& s, int nr) { return s.Stallen[nr].nKoe; }, kMaxDieren, 8},
-    {"Aantal pinken in stal", [](const S& s, int nr) { return s.Stallen[nr].nPink; }, kMaxDieren, 8},
-    {"Aantal kalveren in stal", [](const S& s, int nr) { return s.Stallen[nr].nKalf; }, kMaxDieren, 8},
-    {"Aantal overige graasdieren van categorie", [](const S& s, int nr) { return s.OvGraas[nr].nDieren; },
-     kMaxDieren, 17, &S::jnOvGraas},
-    {"Aantal dieren intensieve veehouderij van categorie",
-     [](const S& s, int nr) { return s.Intensief.Categorie[nr].nDieren; }, kMaxDieren, 7, &S::jnIntensief},
-    {"Melk geleverd aan de fabriek (kg)", [](const S& s, int) { return s.Melk_LevFabriek.KgMelk; }, kMaxKgMelk},
-    {"Melk zelf gezuiveld (kg)", [](const S& s, int) { return s.Melk_ZelfZuivel.KgMelk; }, kMaxKgMelk},
-    {"Melk gevoerd aan kalveren (kg)", [](const S& s, int) { return s.Melk_Voeren.KgMelk; }, kMaxKgMelk},
-    {"Overige melkproductie (kg)", [](const S& s, int) { return s.Melk_Overig.KgMelk; }, kMaxKgMelk},
-    {"Oppervlakte natuurgrasland hoog (ha)", [](const S& s, int) { return s.OppNatuurH; }, kMaxHectare},
-    {"Oppervlakte natuurgrasland ruim (ha)", [](const S& s, int) { return s.OppNatuurR; }, kMaxHectare},
-    {"Oppervlakte natuurgrasland neutraal (ha)", [](const S& s, int) { return s.OppNatuurN; }, kMaxHectare},
-    {"Oppervlakte natuurgrasland laag (ha)", [](const S& s, int) { return s.OppNatuurL; }, kMaxHectare},
-    {"Oppervlakte natuurgrasland arm (ha)", [](const S& s, int) { return s.OppNatuurA; }, kMaxHectare},
-    {"Oppervlakte productiegrasland hoog (ha)", [](const S& s, int) { return s.OppGrasprH; }, kMaxHectare},
-    {"Oppervlakte productiegrasland ruim (ha)", [](const S& s, int) { return s.OppGrasprR; }, kMaxHectare},
-    {"Oppervlakte productiegrasland neutraal (ha)", [](const S& s, int) { return s.OppGrasprN; }, kMaxHectare},
-    {"Oppervlakte productiegrasland laag (ha)", [](const S& s, int) { return s.OppGrasprL; }, kMaxHectare},
-    {"Oppervlakte productiegrasland arm (ha)", [](const S& s, int) { return s.OppGrasprA; }, kMaxHectare},
-    {"Oppervlakte mais hoog (ha)", [](const S& s, int) { return s.OppMaisH; }, kMaxHectare},
-    {"Oppervlakte mais ruim (ha)", [](const S& s, int) { return s.OppMaisR; }, kMaxHectare},
-    {"Oppervlakte mais neutraal (ha)", [](const S& s, int) { return s.OppMaisN; }, kMaxHectare},
-    {"Oppervlakte mais laag (ha)", [](const S& s, int) { return s.OppMaisL; }, kMaxHectare},
-    {"Oppervlakte mais arm (ha)", [](const S& s, int) { return s.OppMaisA; }, kMaxHectare},
-    {"Oppervlakte akkerbouw hoog (ha)", [](const S& s, int) { return s.OppAkkerH; }, kMaxHectare},
-    {"Oppervlakte akkerbouw ruim (ha)", [](const S& s, int) { return s.OppAkkerR; }, kMaxHectare},
-    {"Oppervlakte akkerbouw neutraal (ha)", [](const S& s, int) { return s.OppAkkerN; }, kMaxHectare},
-    {"Oppervlakte akkerbouw laag (ha)", [](const S& s, int) { return s.OppAkkerL; }, kMaxHectare},
-    {"Oppervlakte akkerbouw arm (ha)", [](const S& s, int) { return s.OppAkkerA; }, kMaxHectare},
-};
-
-void ControleerBereik(string_view naam, float w, float max, TBevindingen& meld) {
-    if (!std::isfinite(w))
-        meld(naam, " is geen eindig getal.");
-    else if (w < 0)
-        meld(naam, " kan niet negatief zijn (opgegeven: " + FormatMeldingGetal(w) + ").");
-    else if (w > max)
-        meld(naam, " is te groot om te kunnen rekenen (maximum = " + Formaat0(max) + ", opgegeven: " + FormatMeldingGetal(w) +
-                       ").");
-}
-
-void Bereik(const TSchermInvoer& si, TBevindingen& meld) {
-    if (si.Jaartal < kEersteJaar || si.Jaartal > kLaatsteJaar)
-        meld("Jaartal ", IntNaarTekst(si.Jaartal),
-             " ligt buiten de jaren waarvoor gerekend kan worden (" + IntNaarTekst(kEersteJaar) + " - " +
-                 IntNaarTekst(kLaatsteJaar) + ").");
-    for (const TBereikVeld& v : kBereik) {
-        if (v.als && !(si.*v.als)) continue;
-        if (v.aantal == 0) {
-            ControleerBereik(v.label, v.waarde(si, 0), v.max, meld);
-            continue;
-        }
-        for (int nr = 1; nr <= v.aantal; ++nr) {
-            // The name of an element is built only for a value ControleerBereik reports.
-            const float w = v.waarde(si, nr);
-            if (std::isfinite(w) && !(w < 0) && !(w > v.max)) continue;
-            ControleerBereik(std::string(v.label) + " " + IntNaarTekst(nr), w, v.max, meld);
-        }
-    }
-}
-
 // --- group 1: identity ----------------------------------------------------------------------
 
 void Identiteit(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& meld) {
@@ -412,12 +312,49 @@ void NegatieveVoorraden(const Lijst& begin, const Lijst& aanleg, const Lijst& ei
     }
 }
 
-void Voerhoeveelheden(const TSchermInvoer& si, TBevindingen& meld) {
+// The net use of a feed group's stocks (opening stock and lots laid in, less their sales and the
+// closing stock): the dairy cattle eat what is left of it after the other grazers, so a negative
+// use leaves them a negative intake, which the calculation cannot take.
+struct TVoerGebruik {
+    string_view naam;
+    RecVoorraadTotaal TRekenInvoer::*begin, TRekenInvoer::*aanleg, TRekenInvoer::*eind, TRekenInvoer::*verkoopBegin,
+        TRekenInvoer::*verkoopAanleg;
+    bool product;  // concentrates are weighed as product, roughage as dry matter
+};
+#define TOLVANE_VOERGEBRUIK(naam, stam, product)                                                                        \
+    TVoerGebruik {                                                                                                      \
+        naam, &TRekenInvoer::VoorraadBegin##stam, &TRekenInvoer::VoorraadAanleg##stam, &TRekenInvoer::VoorraadEind##stam, \
+            &TRekenInvoer::VerkoopBegin##stam, &TRekenInvoer::VerkoopAanleg##stam, product                              \
+    }
+constexpr TVoerGebruik kVoerGebruik[] = {
+    TOLVANE_VOERGEBRUIK("graskuil", Gk, false),
+    TOLVANE_VOERGEBRUIK("snijmais", Sm, false),
+    TOLVANE_VOERGEBRUIK("overig ruwvoer en bijproducten", Nt, false),
+    TOLVANE_VOERGEBRUIK("krachtvoer", Kv, true),
+};
+#undef TOLVANE_VOERGEBRUIK
+
+void Voerhoeveelheden(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindingen& meld) {
     NegatieveVoorraden(si.VrdBeginGk, si.VrdAanlegGk, si.VrdEindGk, meld);
     NegatieveVoorraden(si.VrdBeginSm, si.VrdAanlegSm, si.VrdEindSm, meld);
     NegatieveVoorraden(si.VrdBeginNt, si.VrdAanlegNt, si.VrdEindNt, meld);
     NegatieveVoorraden(si.VrdBeginKv, si.VrdAanlegKv, si.VrdEindKv, meld);
     NegatieveVoorraden(si.VrdBeginMp, si.VrdAanlegMp, si.VrdEindMp, meld);
+    // The calculation weighs each group's use by its energy; the user sees it in kilograms.
+    for (const TVoerGebruik& g : kVoerGebruik) {
+        const auto term = [&](RecVoorraadTotaal TRekenInvoer::*r, bool vem) -> E {
+            const RecVoorraadTotaal& t = ri.*r;
+            return vem ? static_cast<E>(t.Hoev) * t.VEM : static_cast<E>(g.product ? t.Hoev : t.KgDs);
+        };
+        const auto gebruik = [&](bool vem) {
+            return term(g.begin, vem) + term(g.aanleg, vem) - term(g.eind, vem) - term(g.verkoopBegin, vem) -
+                   term(g.verkoopAanleg, vem);
+        };
+        const E vem = gebruik(true), kg = gebruik(false);
+        if (!(vem < 0) || !(Round(kg) < 0)) continue;
+        meld("Verbruik " + std::string(g.naam) + " (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: ",
+             Formaat0(kg), g.product ? " kg." : " kg ds.");
+    }
     // Milk powder is fed to the calves only: what is sold beyond the stock leaves them a negative intake.
     E verbruik = 0;
     for (const RecVoorraadPartij& p : si.VrdBeginMp) verbruik += static_cast<E>(TekstNaarGetal(p.Hoev)) - TekstNaarGetal(p.Verk);
@@ -898,6 +835,8 @@ void EnergieMelkstallen(const TRekenInvoer& ri, TBevindingen& meld) {
     for (int p = 1; p <= 2; ++p) {
         const RecMelkstal& stal = ri.Melkstallen[p];
         if (!(stal.PcAandeel > 0 && stal.EnergieBronNr > 0)) continue;
+        // A source that is none of the four the bounds name.
+        if (stal.EnergieBronNr > TekstTabel4::Hoog) continue;
         ControleerIndex(std::string(kPlaats) + ", melkstal " + IntNaarTekst(p), "energiebron", stal.EnergieBronNr,
                         TekstTabel4::Laag, TekstTabel4::Hoog);
         std::string bron(EnergieBronNamen[stal.EnergieBronNr]);
@@ -978,7 +917,6 @@ void Kringloop(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& n
 
 std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, const TNormen& normen) {
     TBevindingen meld;
-    Bereik(si, meld);
     BevindingenBegrenzing(si, ri, meld.Tekst());
     Identiteit(si, ri, meld);
     AandeelMelkvee(si, ri, meld);
@@ -990,7 +928,7 @@ std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, c
     Weideseizoen(ri, meld);
     Grasland(si, ri, meld);
     Gebruiksnormen(si, ri, meld);
-    Voerhoeveelheden(si, meld);
+    Voerhoeveelheden(si, ri, meld);
     if (ri.jnRekenKringloop || ri.jnRekenMarvic) Kringloop(si, ri, normen, meld);
     BevindingenBladen(si, ri, meld.Tekst());
     return std::move(meld.Tekst());

@@ -16,24 +16,15 @@ namespace tolvane {
 void BevindingenMestopslag(const TSchermInvoer& si, std::string& bevindingen) {
     if (!si.MethOxi_Aanwezig) return;
     const auto meld = [&](const std::string& tekst) { bevindingen += tekst + '\n'; };
-    // The kinds a device can be; "Geen" beside a device present is a contradiction.
-    if (si.MethOxi_SoortNr != 1 && si.MethOxi_SoortNr != 2) {
-        const bool bekend = si.MethOxi_SoortNr >= MethOxiNamen.Laag && si.MethOxi_SoortNr <= MethOxiNamen.Hoog;
-        meld("Soort methaanoxidatie moet " + KleineLetters(std::string(MethOxiNamen[1])) + " of " +
-             KleineLetters(std::string(MethOxiNamen[2])) + " zijn als er methaanoxidatie aanwezig is (opgegeven: " +
-             (bekend ? std::string(MethOxiNamen[si.MethOxi_SoortNr]) : IntNaarTekst(si.MethOxi_SoortNr)) + ").");
-    }
+    // Its kind is held to the kinds of a device by the table of ranges (model/field_ranges.h).
+    // Numbers without order, or beyond the window's range, that table names too.
     const float zak = si.MethOxi_Opslag, opslag = si.CapMestopslag;
-    const bool zakGeldig = std::isfinite(zak) && zak > 0;
-    if (!std::isfinite(zak))
-        meld("Inhoud mestzak voor methaanoxidatie (m3) is geen eindig getal.");
-    else if (!zakGeldig)
+    if (!std::isfinite(zak) || !std::isfinite(opslag)) return;
+    if (!(zak > 0))
         meld("Inhoud mestzak voor methaanoxidatie (m3) moet groter zijn dan 0 als er methaanoxidatie aanwezig is "
              "(opgegeven: " + FormatMeldingGetal(zak) + ").");
     // The bag is part of the store: the rest of the store is what it holds besides the bag.
-    if (!std::isfinite(opslag))
-        meld("Capaciteit mestopslag (m3) is geen eindig getal.");
-    else if (zakGeldig && opslag < zak)
+    else if (opslag < zak)
         meld("Capaciteit mestopslag (m3) kan niet kleiner zijn dan de inhoud van de mestzak voor methaanoxidatie "
              "(opgegeven: " + FormatMeldingGetal(opslag) + ", mestzak: " + FormatMeldingGetal(zak) + ").");
 }

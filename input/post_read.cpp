@@ -156,17 +156,18 @@ void OudereBodem(TSchermInvoer& r, const TNormen& normen, bool regioGeladen) {
 }
 
 // Each mineral-soil regional value left empty takes the postcode's, rounded as the soil sheet
-// shows it: the window fills them so when the postcode is typed or a plan is loaded, keeping only
-// the plan's values above 0, so a plan reads, calculates and is written alike through every door.
+// shows it: the window fills them so when the postcode is typed or a plan is loaded, so a plan
+// reads, calculates and is written alike through every door. A value below 0 is no value left
+// empty: it stays for the checks to refuse, not replaced without a word.
 // A farm with its own carbon figures is left to them, as the window leaves them.
 void RegioUitPostcode(TSchermInvoer& r, const TNormen& normen) {
     if (r.Perc_Koolstof) return;
     const float lutum = normen.NormenPC6_Bod().BodemLutum;
     auto vul = [&](RecBodemMiner& m, float soc) {
-        if (!(m.Regio_SOC > 0)) m.Regio_SOC = RondAf(soc, 2);
-        if (!(m.Regio_OS > 0)) m.Regio_OS = RondAf(static_cast<double>(soc) * (1 / 0.54), 2);
-        if (!(m.Regio_Lutum > 0)) m.Regio_Lutum = RondAf(lutum, 2);
-        if (!(m.Regio_CN > 0)) m.Regio_CN = lutum <= 10 ? 16.0f : 10.0f;
+        if (m.Regio_SOC == 0) m.Regio_SOC = RondAf(soc, 2);
+        if (m.Regio_OS == 0) m.Regio_OS = RondAf(static_cast<double>(soc) * (1 / 0.54), 2);
+        if (m.Regio_Lutum == 0) m.Regio_Lutum = RondAf(lutum, 2);
+        if (m.Regio_CN == 0) m.Regio_CN = lutum <= 10 ? 16.0f : 10.0f;
     };
     const auto& bod = normen.NormenPC4_Bod();
     for (RecBodemMiner* m : {&r.Miner_Natuur, &r.Miner_GrasCon, &r.Miner_GrasWis}) vul(*m, bod.BodemSOC_G);

@@ -20,6 +20,7 @@
 
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/safe_write.h"
@@ -325,13 +326,13 @@ std::string EersteTekens(const std::string& t, std::size_t n) {
 
 // The fifteen feed-batch lists: the moments begin, laid in, end, each with the kinds grass
 // silage, maize silage, wet by-products, concentrates and milk products.
-struct TVoerLijst {
+struct TPartijLijst {
     const char* naam;
     TvoerCat categorie;
     std::span<RecVoorraadPartij> partijen;
 };
 
-std::array<TVoerLijst, 15> VoerLijsten(TSchermInvoer& r) {
+std::array<TPartijLijst, 15> PartijLijsten(TSchermInvoer& r) {
     return {{{"VrdBeginGk", voer_gk, r.VrdBeginGk.v},   {"VrdBeginSm", voer_sm, r.VrdBeginSm.v},
              {"VrdBeginNt", voer_nt, r.VrdBeginNt.v},   {"VrdBeginKv", voer_kv, r.VrdBeginKv.v},
              {"VrdBeginMp", voer_mp, r.VrdBeginMp.v},   {"VrdAanlegGk", voer_gk, r.VrdAanlegGk.v},
@@ -388,7 +389,7 @@ void Blok(TVeldStroom& s, TTekstTabel& t, const char* naam) {
 
 void ToonVoerpartijen(TToonStroom& s, TSchermInvoer& r) {
     int l = 0;
-    for (const TVoerLijst& lijst : VoerLijsten(r)) {
+    for (const TPartijLijst& lijst : PartijLijsten(r)) {
         for (std::size_t j = 0; j < lijst.partijen.size(); ++j) {
             RecVoorraadPartij& e = lijst.partijen[j];
             if (e == RecVoorraadPartij{}) continue;
@@ -408,8 +409,8 @@ void ToonVoerpartijen(TToonStroom& s, TSchermInvoer& r) {
 // and the feed codes of all batches.
 void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
     if (s.Toont()) return ToonVoerpartijen(static_cast<TToonStroom&>(s), r);
-    const auto lijsten = VoerLijsten(r);
-    for (const TVoerLijst& lijst : lijsten) {
+    const auto lijsten = PartijLijsten(r);
+    for (const TPartijLijst& lijst : lijsten) {
         TTekstTabel t = NieuweTabel(s, kVoerKolommen, kVoerRijen, kVoerTekst);
         const int c = static_cast<int>(lijst.partijen.size());
         if (s.Schrijft())
@@ -451,7 +452,7 @@ void Voerpartijen(TVeldStroom& s, TSchermInvoer& r) {
 
     auto& ls = static_cast<TLeesStroom&>(s);
     for (int l = 0; l < 15; ++l) {
-        const TVoerLijst& lijst = lijsten[l];
+        const TPartijLijst& lijst = lijsten[l];
         for (std::size_t j = 0; j < lijst.partijen.size(); ++j) {
             RecVoorraadPartij& p = lijst.partijen[j];
             const int rij = static_cast<int>(j) + 1;
@@ -1193,6 +1194,9 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
         } catch (const std::exception& e) {
             throw EFout("Uitlezen tvn-bestand: " + naam + "\n\n" + e.what());
         }
+        // The numbers the window takes to their bounds on load, every door takes there, and says so.
+        for (const std::string& m : BegrensVelden(r))
+            MeldingMetLijst(meldingen, "Uitlezen tvn-bestand: " + naam + "\n" + m, mtWarning, mbOK, 0);
         plannen.push_back(std::move(plan));
         if (!onbekend.empty()) {
             std::string tekst = "Uitlezen tvn-bestand: " + naam + "\n";

@@ -23,8 +23,10 @@
 #include <vector>
 
 #include "input/convert.h"
+#include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/messages.h"
@@ -142,9 +144,18 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
     bool goed = false;
     bool omgezet = false;
     try {
-        VulRekenObject(plan.Invoer, *ri, normen);
+        // The plan as the run checks it: made its edition's (the main job's, TOLVANE_EDITIE or the
+        // family's full edition, whose flags choose the checks of the whole cycle), less what that
+        // edition leaves out, its derived fields derived; else the check passes what the run refuses.
+        auto scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
+        const TProgramma programma = ProgrammaVanEditie(plan.Invoer.Release);
+        const TRelease editie = GevraagdeEditie("").value_or(VolleEditie(programma));
+        if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(*scherm, editie);
+        PasEditieToe(*scherm, editie);
+        LeidVeldenAf(*scherm);
+        VulRekenObject(*scherm, *ri, normen);
         omgezet = true;
-        goed = ControleerInvoer(plan.Invoer, *ri, normen, nullptr);
+        goed = ControleerInvoer(*scherm, *ri, normen, nullptr);
     } catch (const std::exception& e) {
         ToonFout(e.what());  // raises again when the log itself fails
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "model/field_ranges.h"
 #include "model/text_bounds.h"
 #include "model/field_table.h"
 #include "model/numbers.h"
@@ -268,6 +269,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     Bewaakt(FoutIn("Klimaat"), [&] { LeesENERGIE(l); });
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
+    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

@@ -7,6 +7,7 @@
 
 #include "input/post_read.h"
 #include "model/encoding.h"
+#include "model/field_ranges.h"
 #include "model/numbers.h"
 #include "model/text_bounds.h"
 #include "model/process_state.h"
@@ -177,6 +178,9 @@ void LeesKop(TPlanLezing& l) {
         if (inv.IsVersiePilot) inv.Release = vum_pilot;
     }
     inv.HistorieNr = alg.historie_nr();
+    // Which year of the farm a plan is decides what every door does with it: a number that is none
+    // of them is refused here, in the same words at every door, and not passed over as no year.
+    if (const std::string m = BuitenBereikVanVeld("HistorieNr", inv.HistorieNr); !m.empty()) throw EFout(m);
     if (inv.HistorieNr == 0) {
         Bewaakt(FoutIn("LeesRapport"), [&] { LeesRapport(kop.Rapport(), l.Rapportage); });
         inv.IsMestCheck = kop.optie_mestcheck();
@@ -300,6 +304,8 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
         }
     }
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
+    // The numbers the window takes to their bounds on load, every door takes there, and says so.
+    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

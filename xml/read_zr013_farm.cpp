@@ -2,6 +2,9 @@
 // INTENSIEF and AKKERBOUW of the schema-13 reader.
 
 #include <cmath>
+#include <string>
+
+#include "model/field_ranges.h"
 
 #include "xml/read_zr013_sections.h"
 #include "xml/zr013_tables.h"
@@ -10,11 +13,18 @@ namespace tolvane::zr013lezer {
 
 namespace {
 
-// Limits a value to [lo, hi]; a value without order becomes hi.
-single Begrensd(single w, single lo, single hi) {
-    if (w > hi || std::isnan(w)) w = hi;
-    if (w < lo) w = lo;
-    return w;
+// A value held to the range of its element in the table of ranges; a value without order becomes
+// the maximum. The change is told where the run reads the value (an age of animals that came).
+single Begrensd(const TPlanLezing& l, single w, const std::string& element) {
+    const TVeldBereik* r = BereikVanElement(element);
+    if (!r) throw EFout("Geen bereik voor element " + element);
+    const single lo = static_cast<single>(r->min), hi = static_cast<single>(r->max);
+    single uit = w;
+    if (uit > hi || std::isnan(uit)) uit = hi;
+    if (uit < lo) uit = lo;
+    if (!(uit == w) && r->Gelezen(l.Invoer, true))
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, AangepastMelding(NaamVan(*r), w, uit));
+    return uit;
 }
 
 // --- BEDRIJF ------------------------------------------------------------------------------
@@ -29,11 +39,13 @@ constexpr VeeRegel kVeeBeperkt[] = {
 };
 
 template <std::size_t N>
-void LeesVee(const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&regels)[N], bool begrensd) {
+void LeesVee(const TPlanLezing& l, const Element& veestapel, TSchermInvoer& inv, const VeeRegel (&regels)[N],
+             bool begrensd) {
     for (const VeeRegel& r : regels) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
         single w = Getal(Kind(veestapel, r.Groep), r.Tag);
-        if (begrensd && r.Lo <= r.Hi) w = Begrensd(w, r.Lo, r.Hi);
+        if (begrensd && r.Begrensd)
+            w = Begrensd(l, w, std::string("BEDRIJF/Veestapel/") + r.Groep + "/" + r.Tag);
         inv.*r.Veld = w;
     }
 }
@@ -90,13 +102,14 @@ single Som(const TSchermInvoer& inv, const GrondRegel& r) {
     return som;
 }
 
-// Hours are read for the systems with bounds; only schema 13 holds them to those bounds.
-void LeesSysteem(RecSysteem& rec, const Element& el, int lo, int hi, bool begrensd, bool natuurPositief) {
+// Hours are read for the systems that have them; only schema 13 holds them to their range.
+void LeesSysteem(const TPlanLezing& l, RecSysteem& rec, const Element& el, const char* tag, bool uren, bool begrensd,
+                 bool natuurPositief) {
     rec.Dgn = Getal(el, "dagen");
     if (!IsPositief(rec.Dgn)) return;
-    if (lo > 0 && hi > 0) {
-        const single uren = Getal(el, "uren");
-        rec.Uur = begrensd ? Begrensd(uren, static_cast<single>(lo), static_cast<single>(hi)) : uren;
+    if (uren) {
+        const single w = Getal(el, "uren");
+        rec.Uur = begrensd ? Begrensd(l, w, std::string("BEDRIJF/Systeem/") + tag + "/uren") : w;
     }
     if (natuurPositief) rec.Vgn = Getal(el, "pcnatuur");
 }
@@ -112,9 +125,9 @@ void LeesBEDRIJF(TPlanLezing& l) {
 
     const zr::TXMLVeestapelType veestapel = bedrijf.Veestapel();
     if (inv.OptieNr == 1)
-        LeesVee(veestapel, inv, kVeeBeperkt, l.Profiel.LeeftijdenBegrensd);
+        LeesVee(l, veestapel, inv, kVeeBeperkt, l.Profiel.LeeftijdenBegrensd);
     else
-        LeesVee(veestapel, inv, kVee, l.Profiel.LeeftijdenBegrensd);
+        LeesVee(l, veestapel, inv, kVee, l.Profiel.LeeftijdenBegrensd);
     inv.VeerasNr = veestapel.rasnr();
     if (inv.TypeBedrijfNr == 2) {
         inv.LftJvAan = Getal(veestapel, "lftjvaan");
@@ -140,7 +153,7 @@ void LeesBEDRIJF(TPlanLezing& l) {
     for (const SysteemRegel& r : kSystemen) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
         Bewaakt(FoutIn("LeesSysteem"), [&] {
-            LeesSysteem(inv.*r.Veld, Kind(systeem, r.Tag), r.Lo, r.Hi, l.Profiel.UrenBegrensd, natuur);
+            LeesSysteem(l, inv.*r.Veld, Kind(systeem, r.Tag), r.Tag, r.Uren, l.Profiel.UrenBegrensd, natuur);
         });
     }
 

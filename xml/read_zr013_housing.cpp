@@ -111,9 +111,10 @@ void LeesHUISVESTING(TPlanLezing& l) {
     for (int k = 1; k <= n; ++k) {
         const zr::TXMLStrooiselVoorraadType el = voorraden[k - 1];
         RecStrooiselPartij& p = inv.Strooisels[k];
-        const std::int32_t soort = std::clamp(el.soortnr(), 1, 4);
+        // A kind that is none of the four is kept for the checks to refuse, not taken as another.
+        const std::int32_t soort = el.soortnr();
         p.Omschr = el.omschrijving();
-        if (p.Omschr.empty()) p.Omschr = kStrooiselNamen[soort];
+        if (p.Omschr.empty() && soort >= 1 && soort <= 4) p.Omschr = kStrooiselNamen[soort];
         p.SoortNr = soort;
         p.Aanvoer = xml::DocFormatTekst0(el, "aanvoer");
         p.Afvoer = xml::DocFormatTekst0(el, "afvoer");
@@ -225,9 +226,10 @@ void LeesEXTRA(TPlanLezing& l) {
             MeldExtra(l, std::string(e.what()) + "; " + el.NodeName() + " niet gelezen");
         }
     };
+    // A weight factor that cannot be read changes no weight (0 lies outside the factor's range).
     blok(sectie.GewichtSpec(), [&](bool aan) {
         inv.Param_Gewicht.jnOpg = aan;
-        inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", aan, 0);
+        inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", aan, 1);
     });
     // Schema 11 gives the reduction of the rumen methane in percent, the later ones the factor.
     // One that cannot be read reduces nothing (a correction of 0 would remove all rumen methane).

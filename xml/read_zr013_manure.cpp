@@ -174,8 +174,9 @@ void LeesORGMEST(TPlanLezing& l) {
     const auto& norm = l.Opties.Normvragen.Norm_Mest;
     inv.DigestPcTAN = norm ? norm(l.Normen, om_digest, val_TAN) : 0;
     inv.OverigPcTAN = norm ? norm(l.Normen, om_overig, val_TAN) : 0;
-    if (inv.jnDigest && IsPositief(Getal(om(10), "AandeelTan"))) inv.DigestPcTAN = Getal(om(10), "AandeelTan");
-    if (inv.jnOverig && IsPositief(Getal(om(11), "AandeelTan"))) inv.OverigPcTAN = Getal(om(11), "AandeelTan");
+    // A share given takes the norm's place; one below 0 is kept for the checks to refuse.
+    if (inv.jnDigest && Getal(om(10), "AandeelTan") != 0) inv.DigestPcTAN = Getal(om(10), "AandeelTan");
+    if (inv.jnOverig && Getal(om(11), "AandeelTan") != 0) inv.OverigPcTAN = Getal(om(11), "AandeelTan");
 
     for (int k = 1; k <= 11; ++k)
         if (IsAanwezig(inv, kMest[k - 1]))

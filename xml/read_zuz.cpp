@@ -5,6 +5,7 @@
 
 #include "xml/read_zuz.h"
 
+#include "model/field_ranges.h"
 #include "model/text_bounds.h"
 #include "model/error.h"
 #include "norms/norm_store.h"
@@ -162,6 +163,8 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
     if (profiel.HuisvestingVoorAlleOpties) Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     // For a ZUZ plan the completion converts the stall codes only.
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
+    // The numbers the window takes to their bounds on load, every door takes there, and says so.
+    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

@@ -153,15 +153,15 @@ struct VeeRegel {
     const char* Tag;
     float S::*Veld;
     bool AlleenMelkvee;
-    single Lo = 1, Hi = 0;
+    bool Begrensd = false;  // an age the reader holds to its range (model/field_ranges.h) where the version does
 };
 inline constexpr VeeRegel kVee[] = {
     {"koe", "aanwezig", &S::nKoe, true},
     {"koe", "aanvoer_n", &S::nKoeAan, true},
     {"koe", "afvoer_nlev", &S::nKoeAfvLev, true},
     {"koe", "afvoer_ndood", &S::nKoeAfvDood, true},
-    {"koe", "aanvoer_lft", &S::LftKoeAan, true, 24, 500},
-    {"koe", "afvoer_lft", &S::LftKoeAfv, true, 24, 500},
+    {"koe", "aanvoer_lft", &S::LftKoeAan, true, true},
+    {"koe", "afvoer_lft", &S::LftKoeAfv, true, true},
     {"nuka", "aanvoer_n", &S::nNukaAan, true},
     {"nuka", "afvoer_nlev", &S::nNukaAfvLev, true},
     {"nuka", "afvoer_ndood", &S::nNukaAfvDood, true},
@@ -169,29 +169,29 @@ inline constexpr VeeRegel kVee[] = {
     {"pink", "aanvoer_n", &S::nPinkAan, false},
     {"pink", "afvoer_nlev", &S::nPinkAfvLev, false},
     {"pink", "afvoer_ndood", &S::nPinkAfvDood, false},
-    {"pink", "aanvoer_lft", &S::LftPinkAan, false, 12, 30},
-    {"pink", "afvoer_lft", &S::LftPinkAfv, false, 12, 30},
+    {"pink", "aanvoer_lft", &S::LftPinkAan, false, true},
+    {"pink", "afvoer_lft", &S::LftPinkAfv, false, true},
     {"kalf", "aanwezig", &S::nKalf, false},
     {"kalf", "aanvoer_n", &S::nKalfAan, false},
     {"kalf", "afvoer_nlev", &S::nKalfAfvLev, false},
     {"kalf", "afvoer_ndood", &S::nKalfAfvDood, false},
-    {"kalf", "aanvoer_lft", &S::LftKalfAan, false, 0.5f, 12},
-    {"kalf", "afvoer_lft", &S::LftKalfAfv, false, 0.5f, 12},
+    {"kalf", "aanvoer_lft", &S::LftKalfAan, false, true},
+    {"kalf", "afvoer_lft", &S::LftKalfAfv, false, true},
 };
 
-// The grazing and housing systems; the reader takes the hours between Lo and Hi, and none where
-// both are 0.
+// The grazing and housing systems; the reader takes the hours of the systems that have them,
+// where the version does held to their range (model/field_ranges.h).
 struct SysteemRegel {
     const char* Tag;
     RecSysteem S::*Veld;
-    int Lo, Hi;
+    bool Uren;
     bool AlleenMelkvee;
 };
 inline constexpr SysteemRegel kSystemen[] = {
-    {"weidmk_b", &S::WeidMk_B, 2, 10, true},  {"weidmk_o", &S::WeidMk_O, 10, 20, true},
-    {"zstvmk_b", &S::ZstvMk_B, 0, 0, true},   {"zstvmk_o", &S::ZstvMk_O, 0, 0, true},
-    {"combimk_b", &S::CombiMk_B, 2, 10, true}, {"combimk_o", &S::CombiMk_O, 2, 10, true},
-    {"weidpi_o", &S::WeidPi_O, 0, 0, false},  {"weidka_o", &S::WeidKa_O, 0, 0, false},
+    {"weidmk_b", &S::WeidMk_B, true, true},   {"weidmk_o", &S::WeidMk_O, true, true},
+    {"zstvmk_b", &S::ZstvMk_B, false, true},  {"zstvmk_o", &S::ZstvMk_O, false, true},
+    {"combimk_b", &S::CombiMk_B, true, true}, {"combimk_o", &S::CombiMk_O, true, true},
+    {"weidpi_o", &S::WeidPi_O, false, false}, {"weidka_o", &S::WeidKa_O, false, false},
 };
 
 // --- VRDBEGIN, VRDAANLEG, VRDEIND ----------------------------------------------------------------

@@ -55,25 +55,22 @@ constexpr TAandeelGroep aandeelGroepen[] = {
 struct TMestSoort {
     const char* naam;
     TomSoort soort;
-    double minN, maxN, minP, maxP;
 };
 
 constexpr TMestSoort mestSoorten[12] = {
-    {"", om_wmgraas, 0, 0, 0, 0},
-    {"DmGraas", om_dmgraas, 0.5, 20, 0.01, 10},
-    {"VmGraas", om_vmgraas, 0.5, 50, 0.5, 50},
-    {"DmStal", om_dmstal, 0.5, 20, 0.01, 20},
-    {"VmStal", om_vmstal, 0.5, 50, 0.5, 50},
-    {"Compost", om_compost, 0.1, 20, 0.1, 20},
-    {"FracDun", om_fracdun, 0.1, 100, 0.01, 50},
-    {"FracDik", om_fracdik, 0.1, 100, 0.1, 50},
-    {"RenuWat", om_renuwat, 0, 100, 0, 50},
-    {"MinConc", om_minconc, 0, 100, 0, 50},
-    {"Digest", om_digest, 0, 100, 0, 50},
-    {"Overig", om_overig, 0, 100, 0, 50},
+    {"", om_wmgraas},
+    {"DmGraas", om_dmgraas},
+    {"VmGraas", om_vmgraas},
+    {"DmStal", om_dmstal},
+    {"VmStal", om_vmstal},
+    {"Compost", om_compost},
+    {"FracDun", om_fracdun},
+    {"FracDik", om_fracdik},
+    {"RenuWat", om_renuwat},
+    {"MinConc", om_minconc},
+    {"Digest", om_digest},
+    {"Overig", om_overig},
 };
-
-void ZetMestGrenzen(TControlModel& m);
 
 std::string Veld(int soort, const char* deel) { return std::string("Spe") + mestSoorten[soort].naam + deel; }
 
@@ -478,11 +475,10 @@ void TSheetRegels::KoppelMest() {
                               std::pair{"BtnInitKunstmest", "Initialiseren aanvoer en voorraden kunstmest"},
                               std::pair{"BtnInitStrooisel", "Initialiseren aanvoer en voorraden strooisel"}})
         if (TControl* c = Z(knop)) m_.ZetHint(*c, hint);
-    ZetMestGrenzen(m_);
 }
 
-// The controls these rules use that the window's inventory lacks, and the bounds of the stock
-// contents.
+// The controls these rules use that the window's inventory lacks. The bounds of the stock
+// contents are the table of ranges' (model/field_ranges.h).
 std::vector<TControlRij> MestInventaris() {
     static std::deque<std::string> namen;
     std::vector<TControlRij> rijen;
@@ -505,24 +501,6 @@ std::vector<TControlRij> MestInventaris() {
     return rijen;
 }
 
-namespace {
-
-void ZetMestGrenzen(TControlModel& m) {
-    for (int s = 1; s <= 11; ++s) {
-        const TMestSoort& k = mestSoorten[s];
-        // Quantities in tons with one decimal, totals in whole kilograms.
-        for (const char* deel : {"Aan0", "Afv0", "VrdBegin0", "VrdEind0"})
-            if (TControl* c = m.Zoek(Veld(s, deel))) m.ZetGrenzen(*c, 0, 100000), c->decimalen = 1;
-        for (const char* deel : {"Aan1", "Aan2", "Afv1", "Afv2"})
-            if (TControl* c = m.Zoek(Veld(s, deel))) m.ZetGrenzen(*c, 0, 1000000);
-        for (const char* vrd : {"VrdBegin", "VrdEind"}) {
-            if (TControl* c = m.Zoek(Veld(s, vrd) + "1")) m.ZetGrenzen(*c, k.minN, k.maxN), c->decimalen = 2;
-            if (TControl* c = m.Zoek(Veld(s, vrd) + "2")) m.ZetGrenzen(*c, k.minP, k.maxP), c->decimalen = 2;
-        }
-    }
-}
-
-}  // namespace
 
 // --- The norm store's answers ------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "input/edition_scope.h"
 #include "model/code_tables.h"
 #include "model/derived_fields.h"
+#include "model/field_ranges.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -113,8 +114,11 @@ public:
     void Handler(const TControl& c, bool event) {
         if (event) m_.RoepHandler(c.naam);
     }
-    // Shown rounded to d decimals and clamped to the control's limits, with a message for a
-    // clamp; a value within them is held as the plan has it, only its display rounded.
+    // Shown rounded to d decimals, a value within the control's limits held as the plan has it.
+    // A value outside them that every door refuses is held as the plan has it too, marked and
+    // told in the words the checks refuse it with, so that the window's calculation refuses it as
+    // the main job does; one the readers take to its bound (they did so before the window sees
+    // it) or one of a control without a row of the table of ranges is clamped, with a message.
     void ZetSpin(TControl& c, double waarde, int d, bool event, bool ookVerborgen = false) {
         if (!c.zichtbaar && !ookVerborgen) return;
         if (std::isnan(waarde)) return;
@@ -123,11 +127,20 @@ public:
         const char* richting = nullptr;
         if (c.min != 0 || c.max != 0) {
             const double mn = static_cast<double>(Round(c.min * f)), mx = static_cast<double>(Round(c.max * f));
+            const TVeldBereik* rij = BereikVanControl(c.naam);
+            if ((w < mn || w > mx) && rij && rij->buiten == TBuitenBereik::weigeren) {
+                ToonMelding(BuitenBereikMelding(NaamVan(*rij), waarde), mtError, mbOK);
+                m_.ZetGehouden(c, SpinTekst(w / f, std::max(d, c.decimalen)), waarde);
+                m_.ZetKleur(c, kleur_fout);
+                Handler(c, event);
+                return;
+            }
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
-                ToonMelding(NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
-                                FormatFloat(Patroon(d), w / f),
+                ToonMelding(rij ? AangepastMelding(NaamVan(*rij), waarde, w / f)
+                                : NaamInMelding(m_, c) + ": waarde " + FormatFloat(Patroon(d), waarde) + richting +
+                                      FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
         const std::string tekst = SpinTekst(w / f, std::max(d, c.decimalen));
@@ -285,11 +298,22 @@ public:
     }
 
     // --- feed batches -----------------------------------------------------------------------------
-    // One typed content into its cell text, clamped to the column's interval with a message; the
-    // clamped limit, or none when the value lies within.
+    // One typed content into its cell text. A content of a row of the table of ranges is held as
+    // the plan has it, one outside its range (or no number) told in the words the checks refuse it
+    // with where the run reads it; the derived N is clamped to the column's interval with a
+    // message. The clamped limit, or none when the value is held.
     std::optional<std::string> BegrensKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
                                               const std::string& waarde) {
         const double w = TekstNaarGetal(waarde);
+        static constexpr const char* leden[] = {"DS", "VEM", "RE", "", "P", "RAS", "NDF", "ZET", "SIL", "BOV",
+                                                "CH4[1]", "CH4[2]", "CH4[3]", "CO2b", "CO2f", "CO2l", "CO2v"};
+        const TVoerBereik* bereik = kol >= 8 && kol <= 24 && *leden[kol - 8] ? VoerBereikVan(leden[kol - 8]) : nullptr;
+        if (const TVoerLijst* lijst = VoerLijstVan(vrd_ - 1, groep_); bereik && lijst) {
+            const std::string melding = VoerBereikMelding(*lijst, par_, partij, *bereik);
+            if (!melding.empty() && (bereik->groepen & (1u << static_cast<unsigned>(lijst->groep))))
+                ToonMelding(melding, mtError, mbOK);
+            return std::nullopt;
+        }
         float mn = 0, mx = 0;
         THoofdvenster::VulMinMax(grid.tag, kol, mn, mx);
         auto melding = [&](const char* richting, double grens) {
@@ -313,6 +337,8 @@ public:
         if (!g.ingeschakeld || par >= g.rijen || (Getrimd(p.Hoev).empty() && Getrimd(p.Verk).empty())) return;
         if (Getrimd(p.Omschr).empty() && !(TekstNaarGetal(p.Hoev) > 0 || TekstNaarGetal(p.Verk) > 0)) return;
         // The grid's key in messages: GrdBeginNt is VRDBEGIN_OV.
+        static constexpr TvoerCat cats[] = {voer_nul, voer_gk, voer_sm, voer_nt, voer_kv, voer_mp};
+        vrd_ = vrd, groep_ = cats[groep], par_ = par;
         sleutel_ = std::string("VRD") + (vrd == 1 ? "BEGIN_" : vrd == 2 ? "AANLEG_" : "EIND_") +
                    (groep == 3 ? "OV" : KleineLettersNaarHoofd(groepNamen[groep]));
         m_.ZetCel(g, 3, par, p.Omschr);
@@ -741,6 +767,9 @@ private:
     THoofdvenster& v_;
     TControlModel& m_;
     std::string sleutel_;
+    // The lot being loaded: its phase (1..3), feed group and number.
+    int vrd_ = 0, par_ = 0;
+    TvoerCat groep_ = voer_nul;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/error.h"
-#include "model/field_limits.h"
+#include "model/field_ranges.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/window/main_window.h"
@@ -38,28 +38,12 @@ struct TWaarde {
 }  // namespace
 
 void THoofdvenster::OntwerpGrenzen() {
-    for (const TVeldGrenzen& g : VeldGrenzen()) {
-        PerNaam(g.namen, [&](const std::string& n) {
-            TControl& c = model_.Control(n, TSoortControl::spin);
-            c.min = g.min, c.max = g.max, c.decimalen = g.decimalen;
-        });
+    // Every spin edit that shows a number of the plan takes its range from the one table.
+    for (const TVeldBereik& r : VeldBereiken()) {
+        if (r.control.empty()) continue;
+        TControl& c = model_.Control(r.control, TSoortControl::spin);
+        c.min = r.min, c.max = r.max, c.decimalen = r.decimalen;
     }
-    // The side-branch spin edits by their column.
-    for (int cat = 1; cat <= 17; ++cat) {
-        for (int kol = 1; kol <= 5; ++kol) {
-            if (TControl* c = model_.ZoekOpTag("PnlGraasdieren", 100 * kol + cat, TSoortControl::spin))
-                c->min = 0, c->max = kol == 5 ? 100 : 10000, c->decimalen = kol == 1 ? 1 : 0;
-        }
-    }
-    for (int gewas = 1; gewas <= 16; ++gewas)
-        for (int kol = 1; kol <= 4; ++kol)
-            if (TControl* c = model_.ZoekOpTag("PnlAkkerbouwBasis", 100 * kol + gewas, TSoortControl::spin))
-                c->min = 0, c->max = 500, c->decimalen = 2;
-    for (const char* paneel : {"PnlAkkerHP", "PnlAkkerBP"})
-        for (int gewas = 1; gewas <= 15; ++gewas)
-            for (int kol = 4; kol <= 5; ++kol)
-                if (TControl* c = model_.ZoekOpTag(paneel, 100 * kol + gewas, TSoortControl::spin))
-                    c->min = 0, c->max = 100, c->decimalen = 2;
     // The edits of the input sheets show what the sheets derive (totals, rests, areas, what the
     // fertilisation dialog fills in): the read-back takes none of them, so none takes typing. The
     // farm's identity on the first sheet and the peat hydrology are typed.

@@ -153,13 +153,17 @@ TEST(OpslagVoorbeeld, ElkeOpslagWordtGeweigerdOfBerekend) {
          "Inhoud mestzak voor methaanoxidatie (m3) moet groter zijn dan 0 als er methaanoxidatie aanwezig is "
          "(opgegeven: 0).\n"},
         {"soort GEEN", [](TSchermInvoer& s) { s.MethOxi_SoortNr = 0; },
-         "Soort methaanoxidatie moet affakkelen of bodemfilter zijn als er methaanoxidatie aanwezig is "
-         "(opgegeven: Geen).\n"},
+         "Mestopslag / Soort methaanoxidatie (1 affakkelen, 2 bodemfilter) (HUISVESTING/Mestopslag/methoxi_soortnr): "
+         "waarde 0 buiten 1 - 2\n"},
         {"capaciteit oneindig", [](TSchermInvoer& s) { s.CapMestopslag = std::numeric_limits<float>::infinity(); },
-         "Capaciteit mestopslag (m3) is geen eindig getal.\n"},
+         "Mestopslag / Capaciteit mestopslag (m3) (HUISVESTING/Mestopslag/capmestopslag): waarde oneindig buiten 0 "
+         "- 100000\n"},
         {"zak gelijk aan de capaciteit", [](TSchermInvoer& s) { s.MethOxi_Opslag = 3200; }, ""},
         {"capaciteit 50.000 m3", [](TSchermInvoer& s) { s.CapMestopslag = 50000; }, ""},
-        {"capaciteit 500.000 m3", [](TSchermInvoer& s) { s.CapMestopslag = 500000; }, ""},
+        {"capaciteit 100.000 m3", [](TSchermInvoer& s) { s.CapMestopslag = 100000; }, ""},
+        {"capaciteit 500.000 m3, boven het bereik van het venster", [](TSchermInvoer& s) { s.CapMestopslag = 500000; },
+         "Mestopslag / Capaciteit mestopslag (m3) (HUISVESTING/Mestopslag/capmestopslag): waarde 500000 buiten 0 - "
+         "100000\n"},
         {"eindvoorraad onder een dagproductie", [](TSchermInvoer& s) { s.DmGraasVrd_Eind.ton = 2; }, ""},
         {"zonder installatie telt de zak niet",
          [](TSchermInvoer& s) { s.MethOxi_Aanwezig = false, s.CapMestopslag = 0, s.MethOxi_SoortNr = 0; }, ""},

@@ -45,9 +45,9 @@ protected:
         si.Woonplaats = "Ergens";
         si.Postcode = "1234ab";
         si.nKoe = 100, si.nPink = 30, si.nKalf = 30;
-        si.Melk_LevFabriek = RecMelk{900000, 4.4f, 3.5f, 1.0f, 20};
-        si.Melk_Voeren = RecMelk{5000, 4.4f, 3.5f, 1.0f, 20};
-        si.Melk_Overig = RecMelk{1000, 4.4f, 3.5f, 1.0f, 20};
+        si.Melk_LevFabriek = RecMelk{900000, 4.4f, 3.5f, 95, 20};
+        si.Melk_Voeren = RecMelk{5000, 4.4f, 3.5f, 95, 20};
+        si.Melk_Overig = RecMelk{1000, 4.4f, 3.5f, 95, 20};
         si.Stallen[1] = RecStal{"HA1_100", "", 100, 30, 30, false};
         si.PcDrijfMk = 100;
         si.OppGrasprA = 40;

@@ -127,45 +127,51 @@ TEST_F(Oordeel, EenFoutInDeAfgeleideGrootheidKomtOngewijzigdBovenZonderMelding) 
     EXPECT_TRUE(venster.getoond.empty());
 }
 
-// --- values no farm can have ----------------------------------------------------------------
+// --- every number held to its range -----------------------------------------------------------
 
-// A quantity that is negative, not a number or beyond what any farm holds, and a year outside
-// the years there are norms for, are findings of their own, named by their field, ahead of
-// whatever else they upset.
-TEST_F(InvoerControle, WaardenDieGeenBedrijfKanHebben) {
+// A number outside its range in the table of ranges, not finite, or a year outside the window's
+// years, is a finding of its own in the window's words, with its element, ahead of whatever else
+// it upsets.
+TEST_F(InvoerControle, GetallenBuitenHunBereik) {
     const float nan = std::numeric_limits<float>::quiet_NaN(), oneindig = std::numeric_limits<float>::infinity();
     const Geval gevallen[] = {
         {"-30 pinken", [](TSchermInvoer& s) { s.nPink = -30; },
-         "Aantal pinken kan niet negatief zijn (opgegeven: -30).\n"},
+         "Melkvee / Pinken / Aanwezig (gemiddeld) (BEDRIJF/Veestapel/pink/aanwezig): waarde -30.0 buiten 0.0 - "
+         "5000.0\n"},
         {"1e20 pinken", [](TSchermInvoer& s) { s.nPink = 1e20f; },
-         "Aantal pinken is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: 1.0E+20).\n"},
-        {"NaN koeien", [&](TSchermInvoer& s) { s.nKoe = nan; }, "Aantal koeien is geen eindig getal.\n"},
-        {"een miljoen doodgegane koeien mag", [](TSchermInvoer& s) { s.nKoeAfvDood = 1e6f; }, ""},
-        {"een meer niet", [](TSchermInvoer& s) { s.nKoeAfvDood = 1000001; },
-         "Aantal doodgegane koeien is te groot om te kunnen rekenen (maximum = 1000000, opgegeven: 1000001).\n"},
-        {"doodgegane kalveren", [](TSchermInvoer& s) { s.nKalfAfvDood = -1; },
-         "Aantal doodgegane kalveren kan niet negatief zijn (opgegeven: -1).\n"},
+         "Melkvee / Pinken / Aanwezig (gemiddeld) (BEDRIJF/Veestapel/pink/aanwezig): waarde 1.0E+20 buiten 0.0 - "
+         "5000.0\n"},
+        {"NaN koeien", [&](TSchermInvoer& s) { s.nKoe = nan; },
+         "Melkvee / Koeien / Aanwezig (gemiddeld) (BEDRIJF/Veestapel/koe/aanwezig): waarde NaN buiten 0.0 - "
+         "5000.0\n"},
+        {"vijfduizend doodgegane koeien mag", [](TSchermInvoer& s) { s.nKoeAfvDood = 5000, s.LftKoeAfv = 60; }, ""},
+        {"een meer niet", [](TSchermInvoer& s) { s.nKoeAfvDood = 5001, s.LftKoeAfv = 60; },
+         "Melkvee / Koeien / Afvoer dood (aantal) (BEDRIJF/Veestapel/koe/afvoer_ndood): waarde 5001 buiten 0 - 5000\n"},
         {"stal 3", [](TSchermInvoer& s) { s.Stallen[3].nKoe = -2; },
-         "Aantal koeien in stal 3 kan niet negatief zijn (opgegeven: -2).\n"},
+         "Stallen / Stal 3 / Koeien (BEDRIJF/Mest/Stal[3]/nkoe): waarde -2.0 buiten 0.0 - 5000.0\n"},
         {"overige graasdieren", [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[5].nDieren = -0.5f; },
-         "Aantal overige graasdieren van categorie 5 kan niet negatief zijn (opgegeven: -0.5).\n"},
+         "Rosékalveren, 2 wkn - slacht (cat. 117): Aanwezig gemiddeld (stuks) (OVGRAASDIER/rund117/gemaanw): waarde "
+         "-0.5 buiten 0.0 - 10000.0\n"},
         {"oneindig grasland", [&](TSchermInvoer& s) { s.OppGrasprA = oneindig; },
-         "Oppervlakte productiegrasland arm (ha) is geen eindig getal.\n"},
-        {"negatieve mais", [](TSchermInvoer& s) { s.OppMaisL = -1.5f; },
-         "Oppervlakte mais laag (ha) kan niet negatief zijn (opgegeven: -1.5).\n"},
-        {"honderdduizend hectare akkerbouw mag", [](TSchermInvoer& s) { s.OppAkkerH = 1e5f; }, ""},
-        {"een hectare meer niet", [](TSchermInvoer& s) { s.OppAkkerH = 100001; },
-         "Oppervlakte akkerbouw hoog (ha) is te groot om te kunnen rekenen (maximum = 100000, opgegeven: 100001).\n"},
+         "Oppervlakte per fosfaatklasse (ha) / Arm / Grasland productie (BEDRIJF/Grond/opp_prgras/arm): waarde oneindig "
+         "buiten 0.00 - 1000.00\n"},
+        {"duizend hectare akkerbouw mag", [](TSchermInvoer& s) { s.OppAkkerH = 1000, s.PcBodemAkker[4] = 100; }, ""},
+        {"grasland van 9500 hectare in een klasse", [](TSchermInvoer& s) { s.OppGrasprA = 9500; },
+         "Oppervlakte per fosfaatklasse (ha) / Arm / Grasland productie (BEDRIJF/Grond/opp_prgras/arm): waarde "
+         "9500.00 buiten 0.00 - 1000.00\n"},
         {"negatieve melk", [](TSchermInvoer& s) { s.Melk_ZelfZuivel.KgMelk = -5; },
-         "Melk zelf gezuiveld (kg) kan niet negatief zijn (opgegeven: -5).\n"},
-        {"melk van een planeet", [](TSchermInvoer& s) { s.Melk_Overig.KgMelk = 3e10f; },
-         "Overige melkproductie (kg) is te groot om te kunnen rekenen (maximum = 20000000000, opgegeven: 3.0E+10).\n"},
-        {"1990 mag", [](TSchermInvoer& s) { s.Jaartal = 1990; }, ""},
-        {"2100 mag", [](TSchermInvoer& s) { s.Jaartal = 2100; }, ""},
-        {"1989", [](TSchermInvoer& s) { s.Jaartal = 1989; },
-         "Jaartal 1989 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).\n"},
-        {"2101", [](TSchermInvoer& s) { s.Jaartal = 2101; },
-         "Jaartal 2101 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).\n"},
+         "Melkproductie / Melk (kg) / Zelf-zuivelen (BEDRIJF/Melk/ZelfZuivelen/kgmelk): waarde -5 buiten 0 - "
+         "15000000\n"},
+        {"vetgehalte 43,8", [](TSchermInvoer& s) { s.Melk_LevFabriek.PcVet = 43.8f; },
+         "Melkproductie / Vetgehalte (%) / Leverantie fabriek (BEDRIJF/Melk/LeveringFabr/pcvet): waarde 43.80 buiten "
+         "2.00 - 8.00\n"},
+        {"eiwit 35,4", [](TSchermInvoer& s) { s.Melk_LevFabriek.PcEiwit = 35.4f; },
+         "Melkproductie / Eiwitgehalte (%) / Leverantie fabriek (BEDRIJF/Melk/LeveringFabr/pceiwit): waarde 35.40 "
+         "buiten 2.00 - 6.00\n"},
+        {"2015 mag", [](TSchermInvoer& s) { s.Jaartal = 2015; }, ""},
+        {"2026 mag", [](TSchermInvoer& s) { s.Jaartal = 2026; }, ""},
+        {"2014", [](TSchermInvoer& s) { s.Jaartal = 2014; }, "Jaartal (ALGEMEEN/jaartal): waarde 2014 buiten 2015 - 2026\n"},
+        {"2027", [](TSchermInvoer& s) { s.Jaartal = 2027; }, "Jaartal (ALGEMEEN/jaartal): waarde 2027 buiten 2015 - 2026\n"},
     };
     for (const Geval& g : gevallen) {
         Melkveebedrijf();
@@ -182,13 +188,14 @@ TEST_F(InvoerControle, WaardenDieGeenBedrijfKanHebben) {
     Melkveebedrijf();
     si.OvGraas[5].nDieren = -1;
     si.Intensief.Categorie[2].nDieren = 1e9f;
-    EXPECT_EQ(Bevindingen().find("categorie"), std::string::npos);
+    EXPECT_EQ(Bevindingen().find("cat. 117"), std::string::npos);
+    EXPECT_EQ(Bevindingen().find("INTENSIEF"), std::string::npos);
     // Every finding is reported, in the order of the fields.
     Melkveebedrijf();
     si.nKalf = -1, si.nKoe = -1;
     const std::string beide =
-        "Aantal koeien kan niet negatief zijn (opgegeven: -1).\n"
-        "Aantal kalveren kan niet negatief zijn (opgegeven: -1).\n";
+        "Melkvee / Koeien / Aanwezig (gemiddeld) (BEDRIJF/Veestapel/koe/aanwezig): waarde -1.0 buiten 0.0 - 5000.0\n"
+        "Melkvee / Kalveren / Aanwezig (gemiddeld) (BEDRIJF/Veestapel/kalf/aanwezig): waarde -1.0 buiten 0.0 - 5000.0\n";
     EXPECT_EQ(Bevindingen().substr(0, beide.size()), beide);
 }
 
@@ -307,7 +314,7 @@ TEST_F(InvoerControle, JongveeLeeftijdenVanAanEnAfvoer) {
     const std::string afvKleiner = "Jongvee: leeftijd van afvoer moet kleiner zijn dan 12 maanden.";
     const Jv gevallen[] = {
         {0, 10, 6, 6, {gelijk}},
-        {0, 0, 30, 3, {gelijk}},
+        {0, 0, 20, 5, {gelijk}},
         {10, 0, 12, 24, {}},             // heifers may arrive at exactly 12 months
         {10, 0, 11, 12, {aanGroter, afvGroter}},  // and may not leave at exactly 12
         {10, 10, 12, 12, {gelijk, aanKleiner, afvGroter}},
@@ -419,9 +426,9 @@ TEST_F(InvoerControle, StallenDrijfmestEnJongveestal) {
 // --- group 6: grazing season -----------------------------------------------------------------
 
 TEST_F(InvoerControle, WeideseizoenHooguitEenJaar) {
-    si.WeidPi_B.Dgn = 200, si.WeidPi_O.Dgn = 165;
-    si.WeidKa_B.Dgn = 365;
-    si.WeidMk_B.Dgn = 200, si.WeidMk_O.Dgn = 166;  // capped at the day number 365
+    si.WeidPi_B = RecSysteem{200, 8, 0}, si.WeidPi_O.Dgn = 165;
+    si.WeidKa_B = RecSysteem{365, 8, 0};
+    si.WeidMk_B = RecSysteem{200, 8, 0}, si.WeidMk_O = RecSysteem{166, 14, 0};  // capped at the day number 365
     EXPECT_EQ(Bevindingen(), "");
 
     si.WeidPi_O.Dgn = 166;
@@ -435,7 +442,7 @@ TEST_F(InvoerControle, WeideseizoenHooguitEenJaar) {
 // --- groups 7 to 9: grazing and grassland ----------------------------------------------------
 
 TEST_F(InvoerControle, GeenNatuurgrasland) {
-    si.WeidMk_O = RecSysteem{100, 8, 10};
+    si.WeidMk_O = RecSysteem{100, 14, 10};
     si.WeidPi_B = RecSysteem{50, 8, 5};
     si.WeidKa_O = RecSysteem{0, 0, 10};  // not grazed
     si.ZstvMk_B = RecSysteem{30, 0, 0};  // no natural grass
@@ -470,7 +477,7 @@ TEST_F(InvoerControle, AlleenNatuurgrasland) {
     si.OppGrasprA = 0;
     si.OppNatuurA = 10;
     si.PcBodemNatuur[4] = 100;
-    si.WeidMk_O = RecSysteem{100, 8, 100};
+    si.WeidMk_O = RecSysteem{100, 14, 100};
     si.CombiMk_O = RecSysteem{50, 8, 80};
     si.WeidKa_B = RecSysteem{20, 8, 0};
     si.WeidPi_B = RecSysteem{0, 0, 0};  // not grazed
@@ -484,7 +491,7 @@ TEST_F(InvoerControle, AlleenNatuurgrasland) {
 TEST_F(InvoerControle, AandeelNatuurgrasVanDeKoeien) {
     si.OppNatuurA = 10;  // 25% of 40 ha of grassland
     si.OppGrasprA = 30;
-    si.WeidMk_O = RecSysteem{100, 8, 25};
+    si.WeidMk_O = RecSysteem{100, 14, 25};
     si.ZstvMk_B = RecSysteem{0, 0, 26};  // whether grazed or not
     si.WeidPi_O = RecSysteem{100, 24, 90};  // young stock is free
     EXPECT_EQ(Bevindingen(),
@@ -512,10 +519,12 @@ TEST_F(InvoerControle, NegatieveVoerhoeveelhedenInVasteVolgorde) {
     si.VrdEindMp[1].Omschr = "Melkpoeder";
     si.VrdEindMp[1].Hoev = "-1";
     si.VrdAanlegGk[40].Verk = "-3";       // named whether or not it has a description
-    si.VrdBeginKv[2].Hoev = "onleesbaar";  // reads as 0
+    si.VrdBeginKv[2].Hoev = "onleesbaar";  // no number: named with its text, and no quantity either
     si.VrdAanlegNt[60].Omschr = "Bierbostel";
     si.VrdAanlegNt[60].Hoev = "-0,5";
     EXPECT_EQ(Bevindingen(),
+              "Beginvoorraad krachtvoer partij 2 () / hoeveelheid (kg) (VRDBEGIN/Krachtvoer/hoev): \"onleesbaar\" is "
+              "geen getal\n"
               "Verkoop mag niet negatief zijn: \n"
               "Aanleg mag niet negatief zijn: Bierbostel\n"
               "Voorraad mag niet negatief zijn: Melkpoeder\n");

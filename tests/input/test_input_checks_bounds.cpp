@@ -53,16 +53,26 @@ std::string Begrenzing(const TSchermInvoer& si, bool kringloop) {
 
 // Each value that carried into the results unchecked (a potassium content of 3.4e38 %, a maize
 // energy value a thousand times the real one, a phosphate content of 1e30 %, silage ash of
-// 95 kg per kg DS) is a finding naming the field and its range; the bounds themselves pass.
+// 95 kg per kg DS) is a finding naming the field in the window's words, its element and its
+// range; the bounds themselves pass.
 TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
     const Geval gevallen[] = {
         {"kali 3.4e38 %", true, [](TSchermInvoer& s) { s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38"; },
-         "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: 3.4E+38).\n"},
+         "Kunstmest partij 1 / K2O (%) (KUNSTMEST/Km[1]/Mineralen/pckali): waarde 3.4E+38 buiten 0.00 - 100.00\n"},
         {"fosfaat 1e30 %", true, [](TSchermInvoer& s) { s.Kunstmesten[3] = Kunstmest("TSP"), s.Kunstmesten[3].Fosf = "1e30"; },
-         "Kunstmest partij 3 (TSP): P2O5-gehalte ligt buiten het bereik [0..100] % (opgegeven: 1.0E+30).\n"},
+         "Kunstmest partij 3 / P2O5 (%) (KUNSTMEST/Km[3]/Mineralen/pcfosf): waarde 1.0E+30 buiten 0.00 - 100.00\n"},
         {"negatief ammonium", true,
          [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "-0,5"; },
-         "Kunstmest partij 2 (KAS): N-ammonium-gehalte ligt buiten het bereik [0..100] % (opgegeven: -0.5).\n"},
+         "Kunstmest partij 2 / N-ammonium (%) (KUNSTMEST/Km[2]/Mineralen/pcnamm): waarde -0.50 buiten 0.00 - 100.00\n"},
+        {"ammonium geen getal", true,
+         [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "NaN"; },
+         "Kunstmest partij 2 / N-ammonium (%) (KUNSTMEST/Km[2]/Mineralen/pcnamm): \"NaN\" is geen getal\n"},
+        {"negatieve aanvoer naast een grotere partij", true,
+         [](TSchermInvoer& s) {
+             s.Kunstmesten[1] = Kunstmest("KAS"), s.Kunstmesten[1].Aanvoer = "16000";
+             s.Kunstmesten[2] = Kunstmest("KAS 2"), s.Kunstmesten[2].Aanvoer = "-1200";
+         },
+         "Kunstmest partij 2 / aanvoer (kg) (KUNSTMEST/Km[2]/Aanvoer): waarde -1200 buiten 0 - 100000000\n"},
         {"gehalten samen boven 100 %", true,
          [](TSchermInvoer& s) {
              s.Kunstmesten[4] = Kunstmest("NPK");
@@ -85,67 +95,79 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
          ""},
         {"mais VEM 955955", false,
          [](TSchermInvoer& s) { s.VrdAanlegSm[2] = Partij("Mais 2023", "310000"), s.VrdAanlegSm[2].VEM = "955955"; },
-         "Aanleg snijmais partij 2 (Mais 2023): VEM ligt buiten het bereik [0..2000] per kg DS (opgegeven: 955955).\n"},
+         "Aanleg snijmais partij 2 (Mais 2023) / VEM (VRDAANLEG/Snijmais/vem2022): waarde 955955 buiten 500 - 2000\n"},
         {"mais VEM 2000 mag", false,
          [](TSchermInvoer& s) { s.VrdAanlegSm[2] = Partij("Mais 2023", "310000"), s.VrdAanlegSm[2].VEM = "2000"; }, ""},
+        {"een gehalte 0 is niet opgegeven", false,
+         [](TSchermInvoer& s) { s.VrdAanlegSm[2] = Partij("Mais 2023", "310000"), s.VrdAanlegSm[2].NDF = "0"; }, ""},
         {"kuil as 95000", false,
          [](TSchermInvoer& s) { s.VrdBeginGk[1] = Partij("Kuil 1", "80000"), s.VrdBeginGk[1].RAS = "95000"; },
-         "Beginvoorraad graslandproducten partij 1 (Kuil 1): RAS ligt buiten het bereik [0..500] g per kg DS "
-         "(opgegeven: 95000).\n"},
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1) / RAS (VRDBEGIN/Graskuil/ras): waarde 95000 buiten 0 - 500\n"},
+        {"kuil DS onder de ondergrens van het venster", false,
+         [](TSchermInvoer& s) { s.VrdBeginGk[1] = Partij("Kuil 1", "80000"), s.VrdBeginGk[1].DS = "100"; },
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1) / DS (VRDBEGIN/Graskuil/ds): waarde 100 buiten 150 - 950\n"},
         {"verkocht zonder voorraad telt ook", false,
          [](TSchermInvoer& s) {
              s.VrdBeginGk[1] = Partij("Kuil 1", ""), s.VrdBeginGk[1].Verk = "100", s.VrdBeginGk[1].RE = "-1";
          },
-         "Beginvoorraad graslandproducten partij 1 (Kuil 1): RE ligt buiten het bereik [0..500] g per kg DS "
-         "(opgegeven: -1).\n"},
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1) / RE (VRDBEGIN/Graskuil/re): waarde -1 buiten 10 - 500\n"},
         {"partij zonder hoeveelheid telt niet", false,
          [](TSchermInvoer& s) { s.VrdBeginGk[1] = Partij("Kuil 1", "0"), s.VrdBeginGk[1].RAS = "95000"; }, ""},
         {"krachtvoer VEM per kg product", false,
-         [](TSchermInvoer& s) { s.VrdEindKv[60] = Partij("Brok", "100"), s.VrdEindKv[60].VEM = "5000,5"; },
-         "Eindvoorraad krachtvoer partij 60 (Brok): VEM ligt buiten het bereik [0..5000] per kg product (opgegeven: "
-         "5000.5).\n"},
+         [](TSchermInvoer& s) { s.VrdEindKv[60] = Partij("Brok", "100"), s.VrdEindKv[60].VEM = "5001"; },
+         "Eindvoorraad krachtvoer partij 60 (Brok) / VEM (VRDEIND/Krachtvoer/vem2022): waarde 5001 buiten 0 - 5000\n"},
         {"methaanfactor krachtvoer mag negatief", false,
          [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].CH4[3] = "-20"; }, ""},
         {"maar niet te negatief", false,
          [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].CH4[3] = "-21"; },
-         "Aanleg krachtvoer partij 1 (Brok): CH4_80 ligt buiten het bereik [-20..50] (opgegeven: -21).\n"},
+         "Aanleg krachtvoer partij 1 (Brok) / CH4_80 (VRDAANLEG/Krachtvoer/ch4_80): waarde -21.00 buiten -20.00 - "
+         "50.00\n"},
         {"3-NOP dosering", false,
          [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].BOV = "1001"; },
-         "Aanleg krachtvoer partij 1 (Brok): BOV ligt buiten het bereik [0..1000] (opgegeven: 1001).\n"},
+         "Aanleg krachtvoer partij 1 (Brok) / BOV (VRDAANLEG/Krachtvoer/bov): waarde 1001.00 buiten 0.00 - 1000.00\n"},
         {"as van snijmais uit de norm telt bij krachtvoer niet", false,
          [](TSchermInvoer& s) { s.VrdAanlegKv[1] = Partij("Brok", "100"), s.VrdAanlegKv[1].RAS = "95000"; }, ""},
         {"vetgehalte melk", false, [](TSchermInvoer& s) { s.Melk_LevFabriek.PcVet = 101; },
-         "Vetgehalte melk geleverd aan de fabriek ligt buiten het bereik [0..100] % (opgegeven: 101).\n"},
+         "Melkproductie / Vetgehalte (%) / Leverantie fabriek (BEDRIJF/Melk/LeveringFabr/pcvet): waarde 101.00 buiten "
+         "2.00 - 8.00\n"},
         {"natuurgras bij weiden", false, [](TSchermInvoer& s) { s.WeidPi_O.Vgn = -0.01f; },
-         "Aandeel natuurgras pinken weiden onbeperkt ligt buiten het bereik [0..100] % (opgegeven: -0.01).\n"},
+         "Beweiding / Pinken: weiden onbeperkt / Aandeel natuurgrasland (%) (BEDRIJF/Systeem/weidpi_o/pcnatuur): "
+         "waarde -0.01 buiten 0 - 100\n"},
         {"100 % mag", false, [](TSchermInvoer& s) { s.PcDrijfKa = 100; }, ""},
-        {"weidedagen koeien 1e20", false, [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 1e20f; },
-         "Dagen koeien weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: 1.0E+20).\n"},
+        {"weidedagen koeien 1e20", false, [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 1e20f, s.WeidMk_B.Uur = 8; },
+         "Beweiding / Koeien: weiden beperkt / Dagen (BEDRIJF/Systeem/weidmk_b/dagen): waarde 1.0E+20 buiten 0 - 365\n"},
+        {"weiden beperkt zonder uren", false, [](TSchermInvoer& s) { s.WeidMk_B.Dgn = 120; },
+         "Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde 0.0 buiten 2.0 - "
+         "10.0\n"},
         {"negatieve weidedagen kalveren", false, [](TSchermInvoer& s) { s.WeidKa_B.Dgn = -1; },
-         "Dagen kalveren weiden beperkt ligt buiten het bereik [0..365] dagen (opgegeven: -1).\n"},
-        {"een jaar weiden mag", false, [](TSchermInvoer& s) { s.CombiMk_O.Dgn = 365; }, ""},
+         "Beweiding / Kalveren: weiden beperkt / Dagen (BEDRIJF/Systeem/weidka_b/dagen): waarde -1 buiten 0 - 365\n"},
+        {"een jaar weiden mag", false, [](TSchermInvoer& s) { s.CombiMk_O.Dgn = 365, s.CombiMk_O.Uur = 6; }, ""},
         {"drijfmest overige graasdieren", false,
-         [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[12].PcDrijf = 150; },
-         "Aandeel drijfmest overige graasdieren van categorie 12 ligt buiten het bereik [0..100] % (opgegeven: "
-         "150).\n"},
+         [](TSchermInvoer& s) { s.jnOvGraas = true, s.OvGraas[12].nDieren = 40, s.OvGraas[12].PcDrijf = 150; },
+         "Opfokgeiten en vleesgeiten, > 4 mnd (cat. 602): Aandeel drijfmest (%) (OVGRAASDIER/geit602/pcdrijf): "
+         "waarde 150 buiten 0 - 100\n"},
         {"grondsoort", true, [](TSchermInvoer& s) { s.PcBodemMais[3] = 1e6f; },
-         "Aandeel grondsoort snijmais 3 ligt buiten het bereik [0..100] % (opgegeven: 1000000).\n"},
+         "Bodem / RVO-grondsoort zand, nat (gt I - gt V) (%) / Bouwland snijmais (BODEMGEWAS/Grondsoort/bodem_mais3): "
+         "waarde 1000000 buiten 0 - 100\n"},
         {"grondsoort buiten de kringloop niet", false, [](TSchermInvoer& s) { s.PcBodemMais[3] = 1e6f; }, ""},
         {"organische stof", true, [](TSchermInvoer& s) { s.Miner_BouwWis.Monst_OS = 120; },
-         "minerale gronden bouwland wisselteelt: OS monsters ligt buiten het bereik [0..100] % (opgegeven: 120).\n"},
+         "Minerale gronden / Grondmonsters: OS-gehalte / Bouwland totaal wisselbouw "
+         "(BODEMGEWAS/BodemMiner/BouwWis/monst_os): waarde 120.00 buiten 0.00 - 100.00\n"},
         {"kuil hoeveelheid 2e10", false, [](TSchermInvoer& s) { s.VrdAanlegGk[1] = Partij("Kuil 1", "2e10"); },
-         "Aanleg graslandproducten partij 1 (Kuil 1): hoeveelheid ligt buiten het bereik [0..10000000000] kg "
-         "(opgegeven: 2.0E+10).\n"},
+         "Aanleg graslandproducten partij 1 (Kuil 1) / hoeveelheid (kg) (VRDAANLEG/Graskuil/hoev): waarde 2.0E+10 "
+         "buiten 0 - 10000000000\n"},
         {"veen winterpeil -INF", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "-INF"; },
-         "Veen kustvlakte: winterpeil is geen eindig getal.\n"},
+         "Veen kustvlakte: winterpeil (BODEMGEWAS/OrganKust/winterpeil): \"-INF\" is geen getal\n"},
         {"veen winterpeil 35 mag", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "35"; }, ""},
         {"strooisel", true,
          [](TSchermInvoer& s) {
              s.Strooisels[2].Omschr = "Stro";
+             s.Strooisels[2].SoortNr = 1;
              s.Strooisels[2].Aanvoer = "5000";
              s.Strooisels[2].P = "250";
          },
-         "Strooisel partij 2 (Stro): P-gehalte ligt buiten het bereik [0..100] g per kg (opgegeven: 250).\n"},
+         "Strooisel partij 2 / P-gehalte (g per kg) (HUISVESTING/Strooisel/Voorraad[2]/fosfor): waarde 250.00 buiten "
+         "0.00 - 100.00\n"},
     };
     for (const Geval& g : gevallen) {
         Melkveebedrijf();
@@ -162,7 +184,7 @@ TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
     si.Kunstmesten[1] = Kunstmest("Kali 60");
     si.Kunstmesten[1].Kali = "3.4e38";
     const std::string kali =
-        "Kunstmest partij 1 (Kali 60): K2O-gehalte ligt buiten het bereik [0..100] % (opgegeven: 3.4E+38).\n";
+        "Kunstmest partij 1 / K2O (%) (KUNSTMEST/Km[1]/Mineralen/pckali): waarde 3.4E+38 buiten 0.00 - 100.00\n";
     EXPECT_EQ(Bevindingen().substr(0, kali.size()), kali);
 
     // The excretion program alone: the feed is read, the fertiliser is not.
@@ -174,7 +196,7 @@ TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
     si.VrdAanlegSm[1].DS = "350";
     si.VrdAanlegSm[1].VEM = "955955";
     const std::string vem =
-        "Aanleg snijmais partij 1 (Mais 2023): VEM ligt buiten het bereik [0..2000] per kg DS (opgegeven: 955955).\n";
+        "Aanleg snijmais partij 1 (Mais 2023) / VEM (VRDAANLEG/Snijmais/vem2022): waarde 955955 buiten 500 - 2000\n";
     EXPECT_EQ(Bevindingen().substr(0, vem.size()), vem);
     EXPECT_EQ(Bevindingen().find("Kunstmest"), std::string::npos);
     ZetModus(modus_bibliotheek);
@@ -199,7 +221,7 @@ TEST_F(InvoerControle, RemmerNietMeerDanHetLandKanHebben) {
         {"voorraad telt mee", 40, 100, 400, 49,
          "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0..450] liter (10 liter per ha, 45 ha; "
          "opgegeven: 451).\n"},
-        {"negatieve aanvoer", 40, 0, -5, 0, "Aanvoer Vizura ligt buiten het bereik [0..1000000] liter (opgegeven: -5).\n"},
+        {"negatieve aanvoer", 40, 0, -5, 0, "Aanvoer (ltr) (ORGMEST/Vizura/aanv_ltr): waarde -5 buiten 0 - 10000\n"},
     };
     for (const Remmer& g : gevallen) {
         Melkveebedrijf();

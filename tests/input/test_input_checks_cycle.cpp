@@ -342,10 +342,13 @@ TEST_F(Kringloop, MelkstallenSamenHonderdProcentMetMelkstellen) {
     si.Melkstallen[1].PcAandeel = 100;
     si.Melkstallen[2].PcAandeel = 0;  // a parlour without share needs no milking units
     EXPECT_EQ(Bevindingen(), "");
-    // The largest numbers a document can hold add up without overflow.
+    // The largest numbers a document can hold add up without overflow, each refused by its range.
     si.Melkstallen[1].PcAandeel = si.Melkstallen[2].PcAandeel = 2147483647;
     si.Melkstallen[2].nMelkstellen = 2147483647, si.Melkstallen[2].nAmsSystemen = 1;
-    EXPECT_EQ(Bevindingen(), "Totaal aandeel types melkstal is geen 100%. \n");
+    const std::string b = Bevindingen();
+    EXPECT_NE(b.find("Totaal aandeel types melkstal is geen 100%. \n"), std::string::npos) << b;
+    EXPECT_NE(b.find("(HUISVESTING/Melkstallen[1]/pcaandeel): waarde 2.147484E+09 buiten 0 - 100\n"), std::string::npos)
+        << b;
 }
 
 // --- K and L: bedding ------------------------------------------------------------------------
@@ -377,8 +380,11 @@ TEST_F(Kringloop, EnergiebronVoorWarmWater) {
     si.EneVerbruikRegis.Prop.Bedrijf = 0.4f;
     EXPECT_EQ(Bevindingen(),
               "Energiebron voor verwarmen water is propaan, maar er is geen propaan aanwezig voor het bedrijf.\n");
+    // A source that is none of the four is a finding in the window's words, not an internal error.
     si.Melkstallen[1].EnergieBronNr = 5;
-    EXPECT_EQ(Fout([&] { Bevindingen(); }), "ControleerInvoer, melkstal 1: energiebron 5 buiten bereik 1..4");
+    EXPECT_EQ(Bevindingen(),
+              "Melkstallen / Energiebron verwarmen water / Melkstaltype 1 (HUISVESTING/Melkstallen[1]/energiebronnr): "
+              "waarde 5 buiten 1 - 4\n");
 }
 
 TEST_F(Kringloop, EigenEnergieproductie) {

@@ -142,7 +142,8 @@ struct TEiwitGeval {
     std::int32_t Code;
 };
 inline constexpr TEiwitGeval kEiwitGevallen[] = {{"150", 25}, {"1e38", 60}, {"-3e38", 60}};
-inline constexpr const char* kEiwitReden = "Eiwitgehalte melk geleverd aan de fabriek";
+inline constexpr const char* kEiwitReden =
+    "Melkproductie / Eiwitgehalte (%) / Leverantie fabriek (BEDRIJF/Melk/LeveringFabr/pceiwit): waarde";
 
 inline void ToetsEiwitReden(const TUitvoerDocument& doc, std::int32_t resultaat, const TEiwitGeval& g) {
     EXPECT_EQ(resultaat, g.Code);

@@ -423,8 +423,10 @@ constexpr TBekend kBekendeVerschillen[] = {
      "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
      "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
     // --- point 3: the window's ranges ------------------------------------------------------------
-    {kVensterEnBatch, ".*", "ombrisk|zuz", "\\bbuiten-vensterbereik\\b", kNietDeSleutel, "3",
-     "a value outside its control's range, clamped on load by the window and taken as written by the main job"},
+    {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
+     "a ZUZ farm's milk urea below the window's range, refused at every door naming the element and the range"},
+    {"saltek", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "resultaat|uitvoer ResultVal", "3",
+     "the same farm refused by the library (code 25) as by the main job (99 in its document)"},
     // --- a library ----------------------------------------------------------------------------
     {"drelmo", ".*", "ombrisk", "\\bhistorie-", "uitvoer PLAN/SIGNALERINGEN/SgnInv/.*", "ontwerp",
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},

@@ -242,7 +242,7 @@ TEST_F(Fenrow, AlsHetHoofdprogrammaOpEenBoerderijBuitenDeVoorbeelden) {
             // The library's reader takes no dump name from a navigator document, so it writes no
             // dump tables to compare.
         } else {
-            const std::string bevinding = "Jaartal 1980 ligt buiten de jaren waarvoor gerekend kan worden (1990 - 2100).";
+            const std::string bevinding = "Jaartal (ALGEMEEN/jaartal): waarde 1980 buiten 2015 - 2026";
             EXPECT_TRUE(Bevat(doc.Meldingen(), bevinding));
             EXPECT_NE(h.Terminal.find(bevinding), std::string::npos) << h.Terminal;
             EXPECT_FALSE(doc.Wortel().child("PLAN"));

@@ -18,6 +18,7 @@
 
 #include "model/error.h"
 #include "model/messages.h"
+#include "model/field_ranges.h"
 #include "model/native_file.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -318,6 +319,12 @@ std::unique_ptr<TSchermInvoer> VolPlan() {
     r->VrdBeginGk[1].PcNatuur = 11;
     r->VrdBeginGk[2].OS = "12";
     r->Akkerbouw.Gewassen[1].Opp_Totaal = 13;
+    // The numbers every door takes to their bounds when it reads a plan lie inside them, as a file
+    // the window saved holds them (the navigator's targets as the navigator edition reads them).
+    const TRelease editie = r->Release;
+    r->Release = qf_navigator;
+    BegrensVelden(*r);
+    r->Release = editie;
     return r;
 }
 

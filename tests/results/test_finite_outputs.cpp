@@ -51,7 +51,7 @@ TEST(EindigeUitvoer, KaliVan3e38KomtInGeenEnkeleUitvoer) {
     auto uit = std::make_unique<TRekenUitvoer>();
     VulRekenObject(scherm, *in, *vb.Normen);
     // The input checks name it; the rest of the path runs as if they had not been asked.
-    EXPECT_NE(BevindingenInvoer(scherm, *in, *vb.Normen).find("K2O-gehalte"), std::string::npos);
+    EXPECT_NE(BevindingenInvoer(scherm, *in, *vb.Normen).find("K2O (%)"), std::string::npos);
     ASSERT_FALSE(std::isfinite(in->Km.Aanvoer().kgKali));
     TMeldingen rekenMeldingen;
     vb.Reken->BerekenUitvoer(*in, *uit, *vb.Normen, &rekenMeldingen);

@@ -25,6 +25,9 @@ TSchermInvoer NavigatorSet(const test::TBerekendVoorbeeld& vb) {
     TSchermInvoer s = *vb.Scherm;
     s.IsBestValidTvn = true;
     s.IsBestNavigator = true;
+    // The targets a navigator plan holds, as the window's design gives them.
+    s.NavigatorDoel = RecNavigator_Hfd{.Mestafzet_Kg1 = 12000, .Mestafzet_Kg2 = 4500, .Ammoniak_Ha = 60, .Ammoniak_GVE = 25,
+                                       .CO2_Bedr_Tot = 1500, .CO2_Bedr_CH4 = 900, .CO2_Melk_Tot = 1200, .CO2_Melk_CH4 = 720};
     return s;
 }
 

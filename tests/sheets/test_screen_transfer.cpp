@@ -276,6 +276,9 @@ public:
         // A year has 365 grazing days for a cow, whatever the grazing system.
         for (RecSysteem* s : {&r->WeidMk_B, &r->WeidMk_O, &r->ZstvMk_B, &r->ZstvMk_O, &r->CombiMk_B, &r->CombiMk_O})
             s->Dgn = static_cast<float>(Geheel(0, 60));
+        // And so for young stock: the days of limited grazing, counted as whole days, and the
+        // unlimited ones together.
+        for (RecSysteem* s : {&r->WeidPi_B, &r->WeidPi_O, &r->WeidKa_B, &r->WeidKa_O}) s->Dgn = static_cast<float>(Geheel(0, 150));
         // A dairy farm with cows and milk, so that the cow fields are its own.
         r->nKoe = static_cast<float>(Geheel(10, 300));
         r->Melk_LevFabriek.KgMelk = static_cast<float>(Geheel(1000, 100000));
@@ -651,7 +654,7 @@ TEST(SchermLaden, BeperkteWeidegangVanKalverenTeltAlsOnbeperkteDagen) {
 
 TEST(SchermLaden, VoerpartijenMetHunInhoud) {
     // N follows from RE (6.25 for roughage, 6.38 for milk powder); a content outside its column's
-    // interval is shown at the bound and told with the grid's key.
+    // interval is shown as the plan has it and told in the words the checks refuse it with.
     struct TGeval {
         int groep;
         const char* grid;
@@ -664,10 +667,16 @@ TEST(SchermLaden, VoerpartijenMetHunInhoud) {
     const TGeval gevallen[] = {
         {1, "GrdBeginGk", "RE", "160", 11, 25.6, nullptr},
         {5, "GrdBeginMp", "RE", "255.2", 11, 40, nullptr},
-        {1, "GrdBeginGk", "DS", "1200", 8, 950, "VRDBEGIN_GK Kuil 1: DS-waarde 1200 aangepast naar maximum 950"},
-        {4, "GrdBeginKv", "DS", "1200", 8, 1000, "VRDBEGIN_KV Kuil 1: DS-waarde 1200 aangepast naar maximum 1000"},
-        {4, "GrdBeginKv", "DS", "10", 8, 500, "VRDBEGIN_KV Kuil 1: DS-waarde 10 aangepast naar minimum 500"},
-        {3, "GrdBeginNt", "DS", "1200", 8, 950, "VRDBEGIN_OV Kuil 1: DS-waarde 1200 aangepast naar maximum 950"},
+        // A content outside the grid's interval is held as the plan has it and told as the checks refuse it.
+        {1, "GrdBeginGk", "DS", "1200", 8, 1200,
+         "Beginvoorraad graslandproducten partij 1 (Kuil 1) / DS (VRDBEGIN/Graskuil/ds): waarde 1200 buiten 150 - 950"},
+        {4, "GrdBeginKv", "DS", "1200", 8, 1200,
+         "Beginvoorraad krachtvoer partij 1 (Kuil 1) / DS (VRDBEGIN/Krachtvoer/ds): waarde 1200 buiten 500 - 1000"},
+        {4, "GrdBeginKv", "DS", "10", 8, 10,
+         "Beginvoorraad krachtvoer partij 1 (Kuil 1) / DS (VRDBEGIN/Krachtvoer/ds): waarde 10 buiten 500 - 1000"},
+        {3, "GrdBeginNt", "DS", "1200", 8, 1200,
+         "Beginvoorraad overige ruwvoeders en bijproducten partij 1 (Kuil 1) / DS (VRDBEGIN/Overigrvbp/ds): waarde "
+         "1200 buiten 50 - 950"},
     };
     for (const TGeval& g : gevallen) {
         test::TOnthoudMeldingen meldingen;
@@ -740,11 +749,11 @@ TEST(SchermLaden, BijproductAlleenVoorGewassenMetBijproduct) {
     EXPECT_EQ(terug->Akkerbouw.Gewassen[zonder].HpHoev[4], 20);
 }
 
-TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
-    // The message names the field as the window shows it, its name after that: a figure in a
-    // table by the table, its row and its column (the herd's table by the farm type), a field of
-    // its own by its caption. The young-stock ages are shown, and so loaded, on a young-stock farm
-    // only; the milk on a dairy farm only.
+TEST(SchermLaden, WaardeBuitenDeGrenzenWordtGehoudenMetMelding) {
+    // A number outside its spin edit's range is loaded as the plan has it, marked, and told in the
+    // words every door refuses it with: the window's words for the field, its element, the value
+    // and the range. The young-stock ages are shown, and so loaded, on a young-stock farm only;
+    // the milk on a dairy farm only.
     struct TGeval {
         bool jongvee;
         const char* control;
@@ -752,13 +761,13 @@ TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
         std::string melding;
     };
     const TGeval gevallen[] = {
-        {true, "SpeLftJvAfv", 4,
-         "Jongvee / Leeftijd afvoer (mnd) (SpeLftJvAfv): waarde " + FormatFloat("0.0", 0) +
-             " aangepast naar minimum " + FormatFloat("0.0", 4)},
-        {false, "SpeVet1", 8,
-         "Melkproductie / Vetgehalte (%) / Leverantie fabriek (SpeVet1): waarde " + FormatFloat("0.00", 9.123f) +
-             " aangepast naar maximum " + FormatFloat("0.00", 8)},
-        {false, "SpeJaartal", 2026, "Jaartal (SpeJaartal): waarde 2031 aangepast naar maximum 2026"},
+        {true, "SpeLftJvAfv", 0,
+         "Melkvee / Jongvee / Leeftijd afvoer (mnd) (BEDRIJF/Veestapel/lftjvafv): waarde " + FormatFloat("0.0", 0) +
+             " buiten " + FormatFloat("0.0", 4) + " - " + FormatFloat("0.0", 28)},
+        {false, "SpeVet1", 9.12,
+         "Melkproductie / Vetgehalte (%) / Leverantie fabriek (BEDRIJF/Melk/LeveringFabr/pcvet): waarde " +
+             FormatFloat("0.00", 9.123f) + " buiten " + FormatFloat("0.00", 2) + " - " + FormatFloat("0.00", 8)},
+        {false, "SpeJaartal", 2031, "Jaartal (ALGEMEEN/jaartal): waarde 2031 buiten 2015 - 2026"},
     };
     for (const TGeval& g : gevallen) {
         test::TOnthoudMeldingen meldingen;
@@ -767,7 +776,7 @@ TEST(SchermLaden, WaardeBuitenDeGrenzenWordtAangepastMetMelding) {
         if (g.jongvee) r->TypeBedrijfNr = 2, r->nKoe = 0, r->Melk_LevFabriek.KgMelk = 0, r->nPink = 40, r->nKalf = 40;
         r->LftJvAfv = 0, r->Melk_LevFabriek.PcVet = 9.123f, r->Jaartal = 2031;
         v->InvoerNaarScherm(*r);
-        EXPECT_EQ(TekstNaarGetal(v->C(g.control).tekst), g.getoond) << g.control;
+        EXPECT_NEAR(TekstNaarGetal(v->C(g.control).tekst), g.getoond, 1e-6) << g.control;
         const auto& m = meldingen.meldingen;
         EXPECT_NE(std::find(m.begin(), m.end(), g.melding), m.end()) << g.melding << "\n" << ::testing::PrintToString(m);
     }

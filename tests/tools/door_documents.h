@@ -1,8 +1,8 @@
 #pragma once
 // The hostile documents the doors are held to, made from the examples: values no farm can have,
-// a header of another family, names without bound, a character no text may hold, nesting and a
-// repeated element. The doors' tests run them with what each door must say; the whole-path
-// fuzzer starts from them.
+// a number every door takes to its bound, a header of another family, names without bound, a
+// character no text may hold, nesting and a repeated element. The doors' tests run them with what
+// each door must say; the whole-path fuzzer starts from them.
 
 #include <algorithm>
 #include <fstream>
@@ -26,7 +26,7 @@ inline std::string DeurVariant(const std::string& tekst, const std::string& na, 
 enum class TDeurSoort {
     Waarde,  // refused by the checker and the main job, naming the field
     Kop,     // refused at every door that reads, naming the element or the root
-    Naam,    // a name or structure the checker bounds or refuses, with `Code`
+    Naam,    // a name, structure or number the checker bounds or refuses, with `Code`
     Teken,   // not well-formed: refused at load by every door naming line and column (code 10 in
              // the libraries)
 };
@@ -100,33 +100,41 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                      TDeurSoort::Waarde, 1, veld});
     };
     waarde("elektriciteit 1e20", zand, "<EneProductie>", "<elek_prod>62000</elek_prod>", "<elek_prod>1e20</elek_prod>",
-           "Jaarproductie elektriciteit (kWh) ligt buiten het bereik [0..99000000] (opgegeven: 1.0E+20).");
+           "Eigen energieproductie / Elektriciteit (kWh) / Jaarproductie (ENERGIE/EneProductie/elek_prod): waarde 1.0E+20 "
+           "buiten 0 - 99000000");
     waarde("voerafvoer -1e20", zand, "<afv_gkn_nbkuil>", "<hoev>0</hoev>", "<hoev>-1e20</hoev>",
-           "Graslandproducten natuurgrasland: afvoer 3 hoeveelheid ligt buiten het bereik");
+           "Natuurgrasland: niet-zuz, geconserveerd / Hoeveelheid (kg) (OOGSTOVERIG/AfvoerVoer/afv_gkn_nbkuil/hoev): waarde "
+           "-1.0E+20 buiten 0 - 1000000");
     waarde("pcnatuur -1", zand, "<VRDAANLEG>", "<pcnatuur>0</pcnatuur>", "<pcnatuur>-1</pcnatuur>",
-           "Aanleg graslandproducten partij 1 (Kuil 2025 1e snede): aandeel natuurgrasland");
+           "Aanleg graslandproducten partij 1 (Kuil 2025 1e snede) / aandeel natuurgrasland (%) (VRDAANLEG/Graskuil/pcnatuur): "
+           "waarde -1 buiten 0 - 100");
     waarde("vanggewas -1", zand, "<VangVolggewas>", "<vang_mais_gbniet>12</vang_mais_gbniet>",
-           "<vang_mais_gbniet>-1</vang_mais_gbniet>", "Snijmais: vanggewas niet-vlinderbloemigen (ha)");
+           "<vang_mais_gbniet>-1</vang_mais_gbniet>",
+           "Vanggewas: niet-vlinderbloemigen (ha) / Snijmais (BODEMGEWAS/VangVolggewas/vang_mais_gbniet): waarde -1.00 "
+           "buiten 0.00 - 1000.00");
     waarde("schema 12, weide-uren -8", zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>",
-           "Uren weidegang koeien weiden beperkt ligt buiten het bereik [0..10]");
-    waarde("rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>", "Veeras heeft een onbekende code 4");
+           "Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde -8.0 buiten 2.0 - 10.0");
+    waarde("rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>",
+           "Ras en diercategorieën / Ras (BEDRIJF/Veestapel/rasnr): waarde 4 buiten 1 - 3");
     waarde("nmelkmalennr 12", zand, "<Melkstallen>", "<nmelkmalennr>2</nmelkmalennr>", "<nmelkmalennr>12</nmelkmalennr>",
-           "Melkstal 1: aantal keren melken heeft een onbekende code 12");
+           "Melkstallen / Aantal keren melken per dag / Melkstaltype 1 (HUISVESTING/Melkstallen[1]/nmelkmalennr): waarde 12 "
+           "buiten 1 - 2");
     waarde("robot, reinsysteemnr -1", zand, "<Melkstallen>",
            "<melksysteemnr>2</melksysteemnr>\n        <namssystemen>0</namssystemen>\n        <reinsysteemnr>0</reinsysteemnr>",
            "<melksysteemnr>3</melksysteemnr>\n        <namssystemen>2</namssystemen>\n        <reinsysteemnr>-1</reinsysteemnr>",
-           "Melkstal 1: reinigingssysteem heeft een onbekende code -1");
+           "Melkstallen / Reinigingssysteem / Melkstaltype 1 (HUISVESTING/Melkstallen[1]/reinsysteemnr): waarde -1 buiten 1 - "
+           "2");
     waarde("mestgehalte 3.4e38", zand, "<DmGraas>", "<gehn>4.2</gehn>", "<gehn>3.4e38</gehn>",
-           "Beginvoorraad drijfmest graasdieren: N-gehalte (kg per ton) ligt buiten het bereik [0..20] "
-           "(opgegeven: 3.4E+38).");
-    waarde("gewichtsfactor -1", zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
-           "<jnspec>true</jnspec>\n        <factor>-1</factor>", "Factor gewicht ligt buiten het bereik [0.5..1.5]");
+           "Voorraad mest / Drijfmest graasdieren / Beginvoorraad N (kg/ton) (ORGMEST/DmGraas/VrdBegin/gehn): waarde "
+           "3.4E+38 buiten 0.50 - 20.00");
     waarde("mestafvoer 1e9 ton", zand, "<DmGraas>", "<tonmest>650</tonmest>", "<tonmest>1e9</tonmest>",
-           "Afvoer drijfmest graasdieren: hoeveelheid (ton) ligt buiten het bereik [0..100000]");
+           "Aanvoer en afvoer mest / Drijfmest graasdieren / Afvoer (ton) (ORGMEST/DmGraas/Afvoer/tonmest): waarde 1.0E+09 "
+           "buiten 0.0 - 100000.0");
     waarde("mestafvoer -5 kg N", zand, "<DmGraas>", "<kgn>2730</kgn>", "<kgn>-5</kgn>",
-           "Afvoer drijfmest graasdieren: N (kg) ligt buiten het bereik [0..1000000]");
+           "Aanvoer en afvoer mest / Drijfmest graasdieren / Afvoer stikstof (kg N) (ORGMEST/DmGraas/Afvoer/kgn): waarde -5 "
+           "buiten 0 - 1000000");
     waarde("kunstmestaanvoer 1e20", zand, "<KUNSTMEST>", "<Aanvoer>16000</Aanvoer>", "<Aanvoer>1e20</Aanvoer>",
-           "Kunstmest partij 1 (KAS 27%): aanvoer ligt buiten het bereik [0..100000000] kg");
+           "Kunstmest partij 1 / aanvoer (kg) (KUNSTMEST/Km[1]/Aanvoer): waarde 1.0E+20 buiten 0 - 100000000");
     waarde("stalcod 0000", zand, "<Mest>", "<stalcod>HA1_1</stalcod>", "<stalcod>0000</stalcod>",
            "Stal 1: stalcode \"0000\" staat niet in de lijst van stallen.");
     waarde("melkpoeder verkocht boven de voorraad", zand, "<VRDAANLEG>", "<verkoop>0</verkoop>\n        <ds>960</ds>",
@@ -146,6 +154,11 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                  DeurVariant(zuz, "<ZUZALG>", "<schema>1300</schema>", "<schema>1200</schema>"), TDeurSoort::Kop, 1,
                  "het schemanummer 1200 hoort niet bij de wortel <ZUZ013_Input>, die schemanummers 1300-1399 neemt"});
 
+    // A number the window takes to its bound on load every door takes there, saying so.
+    d.push_back({"gewichtsfactor -1", "gewicht.xml",
+                 DeurVariant(zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
+                             "<jnspec>true</jnspec>\n        <factor>-1</factor>"),
+                 TDeurSoort::Naam, 0, "Factor gewicht (EXTRA/GewichtSpec/factor): waarde -1.000 aangepast naar minimum 0.500"});
     const std::string lang = "Zandhoeve " + std::string(200, 'x');
     std::string diep;
     for (int i = 0; i < 1000; ++i) diep += "<koe>";

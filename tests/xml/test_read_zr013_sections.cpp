@@ -56,7 +56,9 @@ TEST(Zr013Bedrijf, LeeftijdenWordenBegrensd) {
         {"koe", "aanvoer_lft", "10", &TSchermInvoer::LftKoeAan, 24},
         {"koe", "aanvoer_lft", "", &TSchermInvoer::LftKoeAan, 24},
         {"koe", "afvoer_lft", "66,5", &TSchermInvoer::LftKoeAfv, 66.5f},
-        {"pink", "afvoer_lft", "31", &TSchermInvoer::LftPinkAfv, 30},
+        // The window's range (12 - 50 months), not the 30 the reader once held heifers to.
+        {"pink", "afvoer_lft", "31", &TSchermInvoer::LftPinkAfv, 31},
+        {"pink", "afvoer_lft", "51", &TSchermInvoer::LftPinkAfv, 50},
         {"pink", "afvoer_lft", "0", &TSchermInvoer::LftPinkAfv, 12},
         {"kalf", "aanvoer_lft", "0", &TSchermInvoer::LftKalfAan, 0.5f},
         {"kalf", "aanvoer_lft", "13", &TSchermInvoer::LftKalfAan, 12},
@@ -1170,9 +1172,10 @@ TEST(Zr013Huisvesting, Strooisel) {
     const TSchermInvoer& inv = l.Invoer();
     EXPECT_EQ(inv.StrooiIntern_Ev, "6000");
     EXPECT_EQ(inv.StrooiIntern_Afv, "0");
-    EXPECT_EQ(inv.Strooisels[1].SoortNr, 4);
-    EXPECT_EQ(inv.Strooisels[1].Omschr, "Overig");
-    EXPECT_EQ(inv.Strooisels[2].SoortNr, 1);
+    // A kind that is none of the four is kept for the checks to refuse, not taken as another.
+    EXPECT_EQ(inv.Strooisels[1].SoortNr, 7);
+    EXPECT_EQ(inv.Strooisels[1].Omschr, "");
+    EXPECT_EQ(inv.Strooisels[2].SoortNr, 0);
     EXPECT_EQ(inv.Strooisels[2].Omschr, "Eigen stro");
     EXPECT_EQ(inv.Strooisels[3].Omschr, "Zaagsel");
     EXPECT_EQ(inv.Strooisels[1].Aanvoer, "2");

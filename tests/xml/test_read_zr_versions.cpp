@@ -456,7 +456,7 @@ TEST(ZrVersies, ExtraBlokVoorBlok) {
             {"GewichtSpec", "jnspec", "yes", geenJaNee, "false", {false, true, true, 1.1f, 0.8f, 25}},
             {"PensfermSpec", "jnspec", "ja", geenJaNee, "false", {true, false, true, 1.1f, 0.8f, 25}},
             {oxiBlok, "jnspec", "nan", geenJaNee, "false", {true, true, false, 1.1f, 0.8f, 25}},
-            {"GewichtSpec", "factor", "abc", geenGetal, "0", {true, true, true, 0, 0.8f, 25}},
+            {"GewichtSpec", "factor", "abc", geenGetal, "1", {true, true, true, 1, 0.8f, 25}},
             {"PensfermSpec", pens, "abc", geenGetal, versie == 11 ? "0" : "1", {true, true, true, 1.1f, 1, 25}},
             {oxiBlok, oxi, "abc", geenGetal, "0", {true, true, true, 1.1f, 0.8f, 0}},
         };
