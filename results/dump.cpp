@@ -187,6 +187,19 @@ std::string SchoneWaarde(std::string_view waarde) {
     return s;
 }
 
+// Whether SchoonOp would change nothing: almost every value is a number, taken as it stands by
+// every target instead of copied first.
+constexpr auto kVuil = [] {
+    std::array<bool, 256> t{};
+    t['|'] = t['@'] = t['\r'] = t['\n'] = true;
+    return t;
+}();
+bool IsSchoon(std::string_view s) {
+    for (char c : s)
+        if (kVuil[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
+
 [[noreturn]] void BestandFout(const std::string& naam, const char* wat, int fout) {
     throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": " + Systeemfout(fout));
 }
@@ -456,16 +469,18 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         rij.NaamInv = SchoneWaarde(naamInv);
         auto schrijf = [&](std::size_t k, const std::string& naam, const std::string& naamKlein,
                            const std::string& waarde) {
-            if (tekstDoel) {
-                const std::string schoon = SchoneWaarde(waarde);
-                rij.Namen += naam;
-                rij.Namen += '@';
-                rij.Waarden += schoon;
-                rij.Waarden += '@';
-                if (dmpKinderen) zetDmp(k, naam, schoon);
-            } else if (dmpKinderen) {
+            if (tekstDoel || dmpKinderen) {
                 // The document's value is the same with or without dump tables.
-                zetDmp(k, naam, SchoneWaarde(waarde));
+                std::string eigen;
+                std::string_view schoon = waarde;
+                if (!IsSchoon(waarde)) schoon = eigen = SchoneWaarde(waarde);
+                if (tekstDoel) {
+                    rij.Namen += naam;
+                    rij.Namen += '@';
+                    rij.Waarden += schoon;
+                    rij.Waarden += '@';
+                }
+                if (dmpKinderen) zetDmp(k, naam, schoon);
             }
             const TLijstNamen* namen = instelling.LijstNamen;
             if (lijstDoel &&
