@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history_source.h"
@@ -138,7 +139,9 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             TMeldingen meldingen;
             klok(TRunStap::rekenen, jaar, false);
-            const bool gelukt = uit.Historie->BerekenHistorie(jaar, *h, reken, normen, &meldingen, herkomst);
+            // The year's screen input is the run's own: moved into the history, not copied.
+            const bool gelukt =
+                uit.Historie->BerekenHistorie(jaar, std::move(*h), reken, normen, &meldingen, herkomst);
             for (const std::string& m : meldingen) RunMeld(lijst, m);
             if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
