@@ -426,6 +426,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         return true;
     };
     const TDumpTeksten* gemaakt = teksten && zelfde(*teksten) ? teksten : nullptr;
+    if (!gemaakt && instelling.GemaakteTeksten && zelfde(*instelling.GemaakteTeksten))
+        gemaakt = instelling.GemaakteTeksten;
     TDumpTeksten* maak = teksten && !teksten->Scherm ? teksten : nullptr;
     if (maak) {
         *maak = TDumpTeksten{&scherm, &invoer, &uitvoer, versie, instelling.Variant, instelling.HeeftFactorSets,

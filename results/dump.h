@@ -79,6 +79,9 @@ struct TDumpInstelling {
     // When set, the texts of the columns are made once for the farm-year: an empty holder is
     // filled with the texts made, and texts it holds for the same farm-year are used.
     TDumpTeksten* Teksten = nullptr;
+    // Texts made before for the farm-year (the screening's), used as Teksten's are but never
+    // filled: a holder the caller may not change.
+    const TDumpTeksten* GemaakteTeksten = nullptr;
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
     const TLijstNamen* LijstNamen = nullptr;

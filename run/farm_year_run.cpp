@@ -194,8 +194,7 @@ bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const st
         return MaakXML_ZUZout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);
     // The dump's texts, made for the screening, are those of the document's dump blocks.
-    TDumpTeksten teksten = jaar.DumpTeksten;
-    if (!dump.Teksten) dump.Teksten = &teksten;
+    if (!dump.Teksten && !dump.GemaakteTeksten) dump.GemaakteTeksten = &jaar.DumpTeksten;
     return MaakXML_ZRout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
                          jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump, geschreven);
 }
