@@ -177,7 +177,8 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             const std::string versie =
                 instelling.Versie.empty() ? std::string("Tolvane ") + TOLVANE_VERSIE : instelling.Versie;
             const bool gescreend =
-                VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten);
+                VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten,
+                             instelling.DumpVariant);
             uit.ScreeningMislukt = gevraagd && !gescreend;
         }
     } catch (const std::exception& e) {

@@ -58,6 +58,9 @@ struct TRunInstelling {
     // The version the dump texts carry (the screening's and the output document's); empty:
     // Tolvane's own.
     std::string Versie;
+    // The dump writer the output document will be written by (a library's own): the screening
+    // makes the dump's texts as that writer does, so the document takes them as they are.
+    TDumpVariant DumpVariant = TDumpVariant::Programma;
     // Told when a step of the year (`jaar` 0: the calculation, the signals with the screening)
     // or of history year 1 or 2 (its calculation) starts (`klaar` false) and when it has
     // succeeded (`klaar` true), so that a door can time it.

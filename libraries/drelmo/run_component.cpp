@@ -170,6 +170,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         std::string oordeel;
         TRunInstelling instelling = BibliotheekInstelling(prog_vum, oordeel);
         instelling.Kop = plan->PlanNaam;
+        instelling.DumpVariant = TDumpVariant::Drelmo;  // the output document's writer
         TTijdstip begin{};
         instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
             if (!klaar) {
@@ -220,6 +221,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
         const xml::KindIndex index;
+        OpenUitvoerStroom();
         const bool gevuld = VulUitvoerDocument(FJaar, 0, actueel->PlanNaam, dump, FVersieDll, &FListMsg,
                                                XMLDocOutput, instelling, &FMeldingenInDocument);
         // The writer counted the messages it put in; those after them go into the log.
@@ -318,7 +320,7 @@ std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const st
             LoggenDll("Totale rekentijd berekening: " + FormatFloat("0.00", sec) + " sec");
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::zrout::GetZR_Output(d); });
-        aXml_Out = FXmlUitvoerString;
+        aXml_Out = std::move(FXmlUitvoerString);  // the run object's last use of it
         // A run that made its document still raises for its failed step.
         if (FFoutCode != fout_geen) throw EFout(FFoutTekst);
     });
