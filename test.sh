@@ -12,10 +12,12 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-# A compile check and two test programs: no optimisation and no debug information. Every source
-# compiled on its own, so each still has to include what it uses; the standard and GoogleTest
-# headers precompiled per target (cmake/precompiled.cmake).
+# A compile check and two test programs: no debug information, no optimisation but for the main
+# job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O2), whose instructions per
+# farm-year a test counts under callgrind and holds under their limit (label instructies). Every
+# source compiled on its own, so each still has to include what it uses; the standard and
+# GoogleTest headers precompiled per target (cmake/precompiled.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
-  -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON >/dev/null
+  -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_TEL_PAD=ON >/dev/null
 cmake --build build/clang -j"$(nproc)"
-(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_(model|calc)$')
+(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^(test_(model|calc)|instructies)$')
