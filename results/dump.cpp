@@ -138,6 +138,14 @@ std::string NaamInvoer(std::string_view bestandNaam) {
     return HoofdLetters(naam);
 }
 
+const std::vector<char>& TLijstNamen::Kolommen(const TDumpKolommen& kolommen) const {
+    auto [plek, nieuw] = kolommen_.try_emplace(&kolommen);
+    if (nieuw)
+        for (const TDumpKolom& k : kolommen)
+            plek->second.push_back(k.NaamKlein.empty() ? Bevat(KleineLetters(k.Naam)) : Bevat(k.NaamKlein));
+    return plek->second;
+}
+
 bool NamenUniek(const TDumpKolommen& kolommen) {
     std::unordered_set<std::string_view> namen{"naaminv"};
     for (const TDumpKolom& k : kolommen)
@@ -469,6 +477,12 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         };
         TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);
+        // Whether each column goes into a list that is limited to some names, kept for the tables
+        // of the process (another table may come and go).
+        const std::vector<char>* const inLijst =
+            lijstDoel && instelling.LijstNamen && tabel.Kolommen == &DumpKolommen(tabel.Nr)
+                ? &instelling.LijstNamen->Kolommen(*tabel.Kolommen)
+                : nullptr;
         auto schrijf = [&](std::size_t k, const std::string& naam, const std::string& naamKlein,
                            const std::string& waarde) {
             if (tekstDoel || dmpKinderen) {
@@ -485,8 +499,9 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 if (dmpKinderen) zetDmp(k, naam, schoon);
             }
             const TLijstNamen* namen = instelling.LijstNamen;
-            if (lijstDoel &&
-                (!namen || (naamKlein.empty() ? namen->Bevat(KleineLetters(naam)) : namen->Bevat(naamKlein)))) {
+            if (lijstDoel && (!namen || (k != kGeenKolom && inLijst ? (*inLijst)[k] != 0
+                                         : naamKlein.empty()           ? namen->Bevat(KleineLetters(naam))
+                                                                       : namen->Bevat(naamKlein)))) {
                 std::string& regel = lijst->emplace_back();
                 if (naamKlein.empty()) {
                     regel = KleineLetters(naam);

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct TDumpRij {
 };
 
 struct TDumpTeksten;
+struct TDumpKolom;
 
 // Names a list is limited to, in lower case. Most names asked are none of them: a table of the
 // lengths and first letters of those it holds answers for most before the set is looked in.
@@ -56,6 +58,11 @@ public:
     bool Bevat(std::string_view naam) const {
         return (naam.empty() || begin_.test(Plek(naam))) && set_.contains(naam);
     }
+    // Per column of a table that lives as long as the process (DumpKolommen) whether its name
+    // (in lower case) is one of these: asked once per table and kept, as such a table's columns
+    // never change (the screening walks all of them every farm-year). Not for a set that threads
+    // share.
+    const std::vector<char>& Kolommen(const std::vector<TDumpKolom>& kolommen) const;
 
 private:
     static std::size_t Plek(std::string_view naam) {
@@ -64,6 +71,7 @@ private:
     std::deque<std::string> namen_;  // the set's views point into these, which never move
     std::unordered_set<std::string_view> set_;
     std::bitset<64 * 256> begin_;
+    mutable std::unordered_map<const void*, std::vector<char>> kolommen_;  // by table
 };
 
 // Run-time settings of the writer.
