@@ -13,7 +13,7 @@ cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
 # A compile check and two test programs: no debug information, no optimisation but for the main
-# job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O2), whose instructions per
+# job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O3, as Release), whose instructions per
 # farm-year a test counts under callgrind and holds under their limit (label instructies). Every
 # source compiled on its own, so each still has to include what it uses; the standard and
 # GoogleTest headers precompiled per target (cmake/precompiled.cmake).
