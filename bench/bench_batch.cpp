@@ -235,7 +235,7 @@ void Batch(const fs::path& invoer, const fs::path& map, bool dump, TTijden& t, i
         std::unique_ptr<TPlan> plan = plannen.Neem(i);
         const THistorieBron historie = plannen.HistorieVan(plan->Invoer, *normen);
         Meldingenlijst()->clear();
-        TBedrijfsjaar jaar;
+        TBedrijfsjaar jaar(nullptr);
         instelling.Kop = plan->PlanNaam;
         t.Naar(sOmzettenControle);
         RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, *normen, instelling, jaar);

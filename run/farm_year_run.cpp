@@ -41,6 +41,8 @@ TBedrijfsjaar::TBedrijfsjaar()
     : Scherm(std::make_unique<TSchermInvoer>()),
       Invoer(std::make_unique<TRekenInvoer>()),
       Uitvoer(std::make_unique<TRekenUitvoer>()) {}
+TBedrijfsjaar::TBedrijfsjaar(std::nullptr_t)
+    : Invoer(std::make_unique<TRekenInvoer>()), Uitvoer(std::make_unique<TRekenUitvoer>()) {}
 TBedrijfsjaar::~TBedrijfsjaar() = default;
 
 const THistorie* TBedrijfsjaar::Jaren() const {

@@ -6,6 +6,7 @@
 // the report's data. The main job, the tool's commands, the window's pages, batch, factor-set
 // run and reports and the three libraries call it and do only their own input and output.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -86,6 +87,9 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 // One calculated farm-year with everything the doors write of it.
 struct TBedrijfsjaar {
     TBedrijfsjaar();
+    // Without a screen input, for a door that runs the year at once (RekenBedrijfsjaar gives it
+    // the plan's): building and freeing an empty one costs a sixth of a conversion.
+    explicit TBedrijfsjaar(std::nullptr_t);
     ~TBedrijfsjaar();
     TBedrijfsjaar(const TBedrijfsjaar&) = delete;
     TBedrijfsjaar& operator=(const TBedrijfsjaar&) = delete;
