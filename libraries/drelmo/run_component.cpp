@@ -73,7 +73,11 @@ void TRunComponent::Lees() {
     const bool gelezen = GetimedeStap("XML-invoer uitlezen", fout_uitlezen, [&] {
         for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
             const std::size_t voor = FPlanlist.size();
-            const auto lees = [&] { UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr); };
+            // The input document was recognised above: its reading does not walk it again.
+            const auto lees = [&] {
+                UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr,
+                            doc == &XMLDocInput ? &h : nullptr);
+            };
             // A history document that cannot be read says which one it was.
             if (doc->Wortel() && doc == &XMLDocInput) lees();
             else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
@@ -221,6 +225,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
         const xml::KindIndex index;
+        if (!FJaar.Scherm) FJaar.Scherm = std::make_unique<TSchermInvoer>();
         OpenUitvoerStroom();
         const bool gevuld = VulUitvoerDocument(FJaar, 0, actueel->PlanNaam, dump, FVersieDll, &FListMsg,
                                                XMLDocOutput, instelling, &FMeldingenInDocument);
