@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "input/calc_input.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
 #include "model/phosphate.h"
@@ -118,12 +119,6 @@ void StandaardOogst(RecVolgOogst& o, float hoev, float n, float p, float vem) {
 void StandaardGras(RecVolgOogst& o) { StandaardOogst(o, 2500, 25.6f, 4.0f, 880); }
 void StandaardMais(RecVolgOogst& o) { StandaardOogst(o, 15000, 11.2f, 2.0f, 965); }
 void StandaardAkker(RecVolgOogst& o) { StandaardOogst(o, 5000, 25.6f, 4.0f, 880); }
-
-float SomGewassen(const TAkkerbouw& a, float RecAkkerbouwGewas::*veld) {
-    E s = 0;
-    for (const RecAkkerbouwGewas& g : a.Gewassen) s += g.*veld;
-    return static_cast<float>(s);
-}
 
 // --- manure per hectare ---------------------------------------------------------------------
 
@@ -295,9 +290,10 @@ void VulBodemOrganMiner(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen
 void VulVolggewassen(const TSchermInvoer& si, TRekenInvoer& ri) {
     TVolgGewas& v = ri.Volggewas;
     v = si.VolgGewas;
-    v.Grasland.Opp.TeeltAkker = SomGewassen(ri.Akkerbouw, &RecAkkerbouwGewas::Opp_Gras);
-    v.Maisland.Opp.TeeltAkker = SomGewassen(ri.Akkerbouw, &RecAkkerbouwGewas::Opp_Mais);
-    v.Akkerland.Opp.TeeltAkker = SomGewassen(ri.Akkerbouw, &RecAkkerbouwGewas::Opp_AkkV);
+    const TVolgteeltAkker akkerbouw = VolgteeltAkkerbouw(ri.Akkerbouw);
+    v.Grasland.Opp.TeeltAkker = akkerbouw.Grasland;
+    v.Maisland.Opp.TeeltAkker = akkerbouw.Maisland;
+    v.Akkerland.Opp.TeeltAkker = akkerbouw.Akkerland;
 
     // Only the internal and plus editions may give their own maize and arable harvests.
     const bool eigenOogst = ri.Release == vum_intern || ri.Release == vum_plus;
@@ -333,8 +329,9 @@ void VulMestToedieningHa(const TSchermInvoer& si, TRekenInvoer& ri) {
         for (int k = 1; k <= 11; ++k) ri.*(kMestHa[k].natuur) = si.OmToedNatuur[k];
     const E mais = ri.OppMais();
     if (mais > 0) {
-        // The follow crops on maize land as entered, not as recomputed from the crops.
-        const RecVolgAreaal& m = si.VolgGewas.Maisland.Opp;
+        // The follow crops on maize land with the arable crops' area derived from the crops, as on
+        // arable land: a plan gives these rates whichever door read it.
+        const RecVolgAreaal& m = ri.Volggewas.Maisland.Opp;
         VoegDeelToe(ri, &TMestHa::mais, si.OmToedMais, mais, mais);
         VoegDeelToe(ri, &TMestHa::mais, si.OmToedMaisVang, static_cast<E>(m.VangNiet) + m.VangWel, mais);
         VoegDeelToe(ri, &TMestHa::mais, si.OmToedMaisVolg, static_cast<E>(m.TeeltGras) + m.TeeltAkker, mais);

@@ -6,6 +6,7 @@
 
 #include "input/calc_input.h"
 #include "input/input_checks_bounds.h"
+#include "input/input_checks_sheets.h"
 #include "input/post_read.h"
 #include "model/code_tables.h"
 #include "model/encoding.h"
@@ -991,6 +992,7 @@ std::string BevindingenInvoer(const TSchermInvoer& si, const TRekenInvoer& ri, c
     Gebruiksnormen(si, ri, meld);
     Voerhoeveelheden(si, meld);
     if (ri.jnRekenKringloop || ri.jnRekenMarvic) Kringloop(si, ri, normen, meld);
+    BevindingenBladen(si, ri, meld.Tekst());
     return std::move(meld.Tekst());
 }
 

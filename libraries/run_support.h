@@ -69,6 +69,29 @@ inline std::string InMap(const std::string& map, const std::string& naam, std::s
     return BestandInMap(map.empty() ? "." : map, namen.Geef(naam, extensie));
 }
 
+// A dump table that kept the run's row out, because its names row differs (a table of another
+// release, or another library's table under the same dump name), fails the output step (code 60):
+// the caller would otherwise take the row for written. Nothing to say for none.
+inline void WeigerAndereKolommen(const std::vector<std::string>& tabellen) {
+    if (tabellen.empty()) return;
+    std::string namen;
+    for (const std::string& t : tabellen) namen += (namen.empty() ? "" : ", ") + t;
+    throw EFout((tabellen.size() == 1 ? "De dumptabel " + namen + " heeft" : "De dumptabellen " + namen + " hebben") +
+                " andere kolommen dan deze berekening schrijft; de regel van deze berekening staat er niet in.");
+}
+
+// A library reads only the first PLAN of a document (the navigator library its two sets): a
+// document holding more is told, so its other plans are not passed over without a word.
+inline void MeldVerderePlannen(TMeldingen* meldingen, const xml::Document& doc, const std::string& document,
+                               std::string_view bibliotheek) {
+    const int n = doc.Wortel() ? xml::LijstBasis(doc.Wortel(), "PLAN").Count() : 0;
+    if (n <= 1) return;
+    FoutMetLijst(meldingen, document + " bevat " + std::to_string(n) + " plannen; " + std::string(bibliotheek) +
+                                " rekent alleen het eerste door" +
+                                (n == 2 ? ", het tweede wordt niet gelezen."
+                                        : ", de andere " + std::to_string(n - 1) + " worden niet gelezen."));
+}
+
 // The lines of the output document's log: the run's log, then the messages the document does
 // not carry itself, those after its first `inDocument` (every one when no plan was written, else
 // those that came after the writer, its own failure among them), so that the reason of every

@@ -1,5 +1,6 @@
 #include "model/text_bounds.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "model/encoding.h"
@@ -11,25 +12,37 @@ namespace tolvane {
 namespace {
 
 bool IsGeenTeken(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE; }
+// Control characters (C0, DEL and C1, tab and line ends among them): a name is one line of a
+// file, a table row or a page.
+bool IsStuurteken(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 // The text bounded; a message for `veld` when it changed.
 void Begrens(std::string& tekst, std::size_t max, std::string_view veld, std::vector<std::string>& meldingen) {
-    // Short enough in bytes, and no byte a noncharacter starts with: nothing to look at.
-    if (tekst.size() <= max && tekst.find_first_of("\xEF\xF0\xF1\xF2\xF3\xF4") == std::string::npos) return;
+    // Short enough in bytes, and no byte a control character or a noncharacter starts with:
+    // nothing to look at.
+    const bool rustig = std::none_of(tekst.begin(), tekst.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || b == 0xC2 || b >= 0xEF;
+    });
+    if (tekst.size() <= max && rustig) return;
     std::u32string tekens = NaarCodepunten(tekst);
-    bool vervangen = false;
-    for (char32_t& c : tekens)
+    bool vervangen = false, stuur = false;
+    for (char32_t& c : tekens) {
         if (IsGeenTeken(c)) c = U'\uFFFD', vervangen = true;
+        else if (IsStuurteken(c)) c = U' ', stuur = true;
+    }
     const bool teLang = tekens.size() > max;
     if (teLang) tekens.resize(max);
-    if (!vervangen && !teLang) return;
+    if (!vervangen && !stuur && !teLang) return;
     tekst = NaarUtf8(tekens);
-    std::string m(veld);
-    if (vervangen) m += " bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD";
-    if (vervangen && teLang) m += ", en";
+    std::vector<std::string> delen;
+    if (stuur) delen.push_back(" bevat een stuurteken; het is vervangen door een spatie");
+    if (vervangen) delen.push_back(" bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD");
     if (teLang)
-        m += std::string(" is langer dan ") + IntNaarTekst(static_cast<long long>(max)) + " tekens en afgekort tot \"" +
-             tekst + "\"";
+        delen.push_back(std::string(" is langer dan ") + IntNaarTekst(static_cast<long long>(max)) +
+                        " tekens en afgekort tot \"" + tekst + "\"");
+    std::string m(veld);
+    for (std::size_t i = 0; i < delen.size(); ++i) m += (i == 0 ? "" : ", en") + delen[i];
     meldingen.push_back(m + ".");
 }
 

@@ -17,9 +17,10 @@ inline constexpr std::size_t kMaxPlanNaam = 50;
 // a batch's description is held to it too.
 inline constexpr std::size_t kMaxPlanTekst = 100;
 
-// Cuts every named text of `plan` that is longer than its bound (on a character boundary) and
-// replaces the Unicode noncharacters (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF) by U+FFFD. Gives one
-// message per text changed, naming the field.
+// Cuts every named text of `plan` that is longer than its bound (on a character boundary),
+// replaces the Unicode noncharacters (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF) by U+FFFD and the
+// control characters (tab and line ends among them) by a blank. Gives one message per text
+// changed, naming the field.
 std::vector<std::string> BegrensPlanTeksten(TPlan& plan);
 
 // The same for the descriptions of the feed, fertiliser and bedding batches of `invoer`, once

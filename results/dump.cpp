@@ -563,7 +563,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         return;
     }
     // All rows or none, as when the rows are kept and appended later.
-    VoegDumpRijenToe(rijen, instelling, meldingen);
+    for (const TDumpToevoeging& t : VoegDumpRijenToe(rijen, instelling, meldingen))
+        if (t.FormaatAnders && instelling.AndereKolommen) instelling.AndereKolommen->push_back(t.Bestand);
 }
 
 std::vector<TDumpToevoeging> VoegDumpRijenToe(const std::vector<TDumpRij>& rijen, const TDumpInstelling& instelling,

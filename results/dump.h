@@ -93,6 +93,10 @@ struct TDumpInstelling {
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
     const TLijstNamen* LijstNamen = nullptr;
+    // When set, the table files that kept the farm-year's row out, because their names row
+    // differs from the row's ("Error: dumpfile format niet gelijk"), are added here: a caller for
+    // whom that is a failed step (a library) tells it by name.
+    std::vector<std::string>* AndereKolommen = nullptr;
 };
 
 // What a column reads: the three records of the farm-year and the call's own texts.

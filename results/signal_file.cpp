@@ -13,11 +13,12 @@ namespace tolvane {
 
 namespace {
 
-// A field never splits its line: tab, CR and LF (feed descriptions reach "kind") become a blank,
-// from `van` on.
+// A field never splits its line, nor carries a control character into a list a program reads:
+// tab, CR, LF (feed descriptions reach "kind") and every other control character become a
+// blank, from `van` on.
 void SchoonVanaf(std::string& t, std::size_t van) {
     for (std::size_t i = van; i < t.size(); ++i)
-        if (t[i] == '\t' || t[i] == '\r' || t[i] == '\n') t[i] = ' ';
+        if (static_cast<unsigned char>(t[i]) < 0x20 || t[i] == '\x7F') t[i] = ' ';
 }
 
 // Most lines are plain ASCII, which reads the same in Windows-1252: the text from `van` on is

@@ -253,7 +253,9 @@ void SignalenEnergie(const TSignaalBron& b) {
                             b.Meldingen);
     }
     const TRekenInvoer& in = b.Invoer;
-    if (in.MestVergisting_Bed.Hoev_Ton > 0)
+    // Electricity per ton digested says something only where the farm makes electricity from
+    // biomass: a digester whose gas is used as gas would always read 0 and "LAAG".
+    if (in.MestVergisting_Bed.Hoev_Ton > 0 && in.EneProdEleAanw && in.EneProdEleHerk[3] > 0)
         VoegSignaalToeRegel(b.Lijst, 'I',
                             single(VeiligDelen(extended(in.EneProdEleBedr) * in.EneProdEleHerk[3] / 100,
                                                in.MestVergisting_Bed.Hoev_Ton)),

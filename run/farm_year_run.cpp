@@ -11,6 +11,7 @@
 #include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
+#include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -27,6 +28,12 @@ namespace tolvane {
 namespace {
 
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
+
+// The fields that follow from others, from their sources; a stored one they contradict is told.
+void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
+    const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
+    if (!melding.empty()) RunMeld(lijst, melding);
+}
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's.
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
@@ -68,6 +75,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
     if (!uit.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+    LeidAf(scherm, instelling.Kop, lijst);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;
@@ -134,6 +142,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             const std::vector<std::string> weg = PasEditieToe(*h, uit.Editie);
             if (!weg.empty())
                 RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, uit.Editie));
+            LeidAf(*h, "Historie" + IntNaarTekst(jaar), lijst);
             RunMeld(lijst, "BEDRIJF " + IntNaarTekst(h->Jaartal));
             // A year held in the document counts as one named as a file: its checks against last
             // year's end stock and the report's notice follow from the name.
@@ -226,6 +235,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
             nav.SetSchermInvoerProg(plan->Invoer);
         else
             nav.SetSchermInvoerAct(plan->Invoer);
+        LeidAf(prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct, prognose ? "prognose set" : "actuele set", lijst);
         const TSchermInvoer& scherm = prognose ? nav.FSchermInvoerProg : nav.FSchermInvoerAct;
         TRekenInvoer& invoer = prognose ? *nav.FRekenInvoerProg : *nav.FRekenInvoerAct;
         TRekenUitvoer& uitvoer = prognose ? *nav.FRekenUitvoerProg : *nav.FRekenUitvoerAct;
@@ -321,6 +331,9 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
                             EditieMelding(instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, weg,
                                           *instelling.Editie));
             }
+        for (const auto& [set, naam] : {std::pair{&uit.Nav.FSchermInvoerAct, "actuele set"},
+                                        std::pair{&uit.Nav.FSchermInvoerProg, "prognose set"}})
+            LeidAf(*set, instelling.Kop + (instelling.Kop.empty() ? "" : ", ") + naam, instelling.Meldingen);
         TMeldingen eigen;
         TMeldingen& lijst = instelling.Meldingen ? *instelling.Meldingen : eigen;
         uit.Compleet = uit.Nav.BerekenNavigator(reken, normen, lijst, uit.SignInv, uit.SignRes,

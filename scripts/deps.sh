@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev
   zlib1g-dev
   libxml2-utils
+  # a strict XML parser for the tests of the documents the doors write
+  libxml2-dev
   # the report: cairo and Pango, the fonts its pages name, and the PDF checks of the tests
   libcairo2-dev libpango1.0-dev fonts-liberation2 fonts-dejavu-core poppler-utils
   # the desktop program, its offscreen screenshots and its start test under Xvfb

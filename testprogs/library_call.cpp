@@ -118,6 +118,14 @@ std::string LeesBestand(const std::string& pad) {
     return s.str();
 }
 
+std::string LeesHistorieBestand(int nr, const std::string& pad) {
+    std::string tekst = LeesBestand(pad);
+    if (tekst.empty())
+        throw std::runtime_error("Historie" + std::to_string(nr) + " - " + pad +
+                                 ": het historiebestand is leeg (0 bytes) en geen XML-document");
+    return tekst;
+}
+
 void SchrijfDocument(const std::string& pad, const std::string& tekst) {
     QXmlStreamReader lezer(QByteArray::fromRawData(tekst.data(), static_cast<qsizetype>(tekst.size())));
     while (!lezer.atEnd()) lezer.readNext();

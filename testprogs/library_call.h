@@ -51,6 +51,9 @@ std::string UitvoerNaam(const std::string& invoer);
 std::string MapVan(const std::string& bestand);
 // The whole file as it lies on disk; raises naming the file.
 std::string LeesBestand(const std::string& pad);
+// The same for history document `nr` (1 or 2): an empty file is no document, refused by name as
+// the main job refuses it ("Historie1 - <pad>: ..."); handed over it would read as no history.
+std::string LeesHistorieBestand(int nr, const std::string& pad);
 // Raises when the text is not one well-formed XML document, then writes it byte for byte
 // through a temporary file in the same folder that takes the name once it is whole.
 void SchrijfDocument(const std::string& pad, const std::string& tekst);

@@ -48,7 +48,8 @@ int ZonderVenster(const TProgramma& p, const TOpdracht& o) {
     try {
         std::array<std::string, 3> teksten;
         for (std::size_t i = 0; i < teksten.size(); ++i)
-            if (!o.Paden[i].empty()) teksten[i] = LeesBestand(i == 0 ? invoer : o.Paden[i]);
+            if (!o.Paden[i].empty())
+                teksten[i] = i == 0 ? LeesBestand(invoer) : LeesHistorieBestand(static_cast<int>(i), o.Paden[i]);
         const std::string uit = UitvoerNaam(invoer);
         const TAanroepUitkomst u = aanroep.Bereken(invoer, teksten);
         const bool geschreven = !u.Uitvoer.empty();

@@ -123,7 +123,7 @@ void TVenster::Kies(int slot, const QString& pad) {
     ZetTekst(Label(TRol::pad, slot), paden_[slot]);
     if (programma_.LeesBijKeuze && !paden_[slot].empty()) {
         try {
-            teksten_[slot] = LeesBestand(paden_[slot]);
+            teksten_[slot] = slot == 0 ? LeesBestand(paden_[slot]) : LeesHistorieBestand(slot, paden_[slot]);
         } catch (const std::exception& e) {
             Meld(e.what());
             return;

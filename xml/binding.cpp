@@ -180,6 +180,66 @@ std::string ZonderStuurtekens(std::string_view waarde) {
     return t;
 }
 
+// The length of the UTF-8 sequence at the start of `s` (a byte at or above 0x80) with its code
+// point; 0 for bytes that are no UTF-8 (a surrogate, an overlong form, a code point beyond
+// U+10FFFF, a sequence cut off).
+std::size_t Utf8Teken(std::string_view s, char32_t& c) {
+    const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    std::size_t n;
+    char32_t minimum;
+    if ((b(0) & 0xE0) == 0xC0) n = 2, c = b(0) & 0x1F, minimum = 0x80;
+    else if ((b(0) & 0xF0) == 0xE0) n = 3, c = b(0) & 0x0F, minimum = 0x800;
+    else if ((b(0) & 0xF8) == 0xF0) n = 4, c = b(0) & 0x07, minimum = 0x10000;
+    else return 0;
+    if (s.size() < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (b(k) & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return n;
+}
+
+// A text as XML can hold it, whatever it came from (a message quoting a value as given, a file
+// name): the control characters become blanks; U+FFFE and U+FFFF, and every byte that is no
+// UTF-8, become U+FFFD. Null when the text can stand as it is.
+std::optional<std::string> AlsXmlTekst(std::string_view waarde, unsigned soort) {
+    if (!(soort & kTekstHoog)) {
+        if (!(soort & kTekstStuurteken)) return std::nullopt;
+        return ZonderStuurtekens(waarde);
+    }
+    // The length of the character at `i`, negative for one that is replaced.
+    const auto teken = [&](std::size_t i) -> std::ptrdiff_t {
+        if (static_cast<unsigned char>(waarde[i]) < 0x80) return IsStuurteken(waarde[i]) ? -1 : 1;
+        char32_t c = 0;
+        const auto n = static_cast<std::ptrdiff_t>(Utf8Teken(waarde.substr(i), c));
+        return n == 0 ? -1 : c == 0xFFFE || c == 0xFFFF ? -n : n;
+    };
+    std::size_t i = 0;
+    for (std::ptrdiff_t n; i < waarde.size();) {
+        // Runs of printable ASCII, eight bytes at a time.
+        constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, k80 = 0x8080808080808080ULL, k60 = 0x6060606060606060ULL;
+        std::uint64_t x;
+        if (i + 8 <= waarde.size() && (std::memcpy(&x, waarde.data() + i, 8), !((x | ~((x & k7F) + k60)) & k80))) {
+            i += 8;
+            continue;
+        }
+        if ((n = teken(i)) <= 0) break;
+        i += static_cast<std::size_t>(n);
+    }
+    if (i == waarde.size()) return std::nullopt;
+    std::string t(waarde.substr(0, i));
+    while (i < waarde.size()) {
+        const std::ptrdiff_t n = teken(i);
+        if (n > 0)
+            t.append(waarde, i, static_cast<std::size_t>(n));
+        else
+            t += IsStuurteken(waarde[i]) ? std::string_view(" ") : std::string_view("\xEF\xBF\xBD");
+        i += static_cast<std::size_t>(n > 0 ? n : -n);
+    }
+    return t;
+}
+
 // The text is one text node, whatever the element held before. Most texts are set on a new
 // element or replace a text: those keep the child index and copy no text.
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
@@ -190,10 +250,12 @@ void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
         tekst = pugi::xml_node();
     }
     if (!tekst) tekst = el.append_child(pugi::node_pcdata);
-    if (!(TekstSoort(waarde) & kTekstStuurteken))
-        tekst.set_value(waarde.data(), waarde.size());
-    else
-        tekst.set_value(ZonderStuurtekens(waarde).c_str());
+    // Most texts are printable ASCII: nothing to look at further.
+    const unsigned soort = TekstSoort(waarde);
+    if (soort & (kTekstStuurteken | kTekstHoog))
+        if (const std::optional<std::string> xml = AlsXmlTekst(waarde, soort))
+            return static_cast<void>(tekst.set_value(xml->data(), xml->size()));
+    tekst.set_value(waarde.data(), waarde.size());
 }
 
 // A text as the light tree takes it, handed to `zet` with whether printing may copy it as it
@@ -202,10 +264,10 @@ template <class F>
 void MetLichteTekst(std::string_view waarde, F&& zet) {
     const unsigned soort = TekstSoort(waarde);
     const bool schoon = !(soort & kTekstOntsnappen);
-    if (soort & kTekstStuurteken)
-        zet(std::string_view(ZonderStuurtekens(waarde)), schoon);
-    else
-        zet(waarde, schoon);
+    if (soort & (kTekstStuurteken | kTekstHoog))
+        if (const std::optional<std::string> xml = AlsXmlTekst(waarde, soort))
+            return zet(std::string_view(*xml), schoon);
+    zet(waarde, schoon);
 }
 
 void ZetTekstVan(RuweKnoop k, std::string_view waarde) {
@@ -339,6 +401,17 @@ std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
 
+namespace {
+
+// A text an Integer or Boolean getter cannot read, in the form of the numbers'
+// (xml/document_numbers.h): the element and its text, so a reader's section names what to mend.
+[[noreturn]] void GooiOnleesbaar(const Element& ouder, const char* tag, std::string_view soort, std::string_view tekst) {
+    throw EXmlFout("Element \"" + ElementNaam(ouder, tag) + "\" bevat geen " + std::string(soort) + ": " +
+                   TekstInMelding(tekst));
+}
+
+}  // namespace
+
 std::int32_t Element::LeesInteger(const char* tag) const {
     const RuweKnoop kind = Kind(tag);
     // Most texts are whole numbers, read as they stand.
@@ -346,9 +419,8 @@ std::int32_t Element::LeesInteger(const char* tag) const {
     const std::optional<std::string> waarde = Element(kind).NodeValue();
     try {
         return NodeValueNaarInteger(waarde);
-    } catch (const EXmlFout& e) {
-        throw EXmlFout(std::string(e.what()) + ": element \"" + ElementNaam(*this, tag) + "\", tekst " +
-                       TekstInMelding(waarde.value_or("")));
+    } catch (const EXmlFout&) {
+        GooiOnleesbaar(*this, tag, "geheel getal", waarde.value_or(""));
     }
 }
 
@@ -358,7 +430,12 @@ bool Element::LeesBoolean(const char* tag) const {
     const std::string_view tekst = TekstIn(kind);
     if (tekst == "true") return true;
     if (tekst == "false") return false;
-    return NodeValueNaarBoolean(Element(kind).NodeValue());
+    const std::optional<std::string> waarde = Element(kind).NodeValue();
+    try {
+        return NodeValueNaarBoolean(waarde);
+    } catch (const EXmlFout&) {
+        GooiOnleesbaar(*this, tag, "ja/nee-waarde (true of false)", waarde.value_or(""));
+    }
 }
 
 void Element::ZetTekst(const char* tag, std::string_view waarde) const {

@@ -7,7 +7,8 @@
 // - the text of an element without children is "" (an empty text node is added), the text of
 //   an element with anything but one text node fails;
 // - an empty text is the null value: Integer and Boolean conversions of it fail; a failing
-//   Integer getter names the element and its text;
+//   Integer or Boolean getter names the element and its text, as the numbers do
+//   (Element "<ouder>/<tag>" bevat geen geheel getal: "<tekst>", ... geen ja/nee-waarde ...);
 // - a list is a live view of the parent's children with the item tag, in document order; a
 //   new item of an input document follows the last item, one of an output document goes
 //   behind everything the parent holds, so a document's order is the order of writing;

@@ -81,6 +81,113 @@ std::size_t OngeldigeUtf8(std::string_view s) {
     return std::string_view::npos;
 }
 
+// Whether XML 1.0 lets a character stand in a document (its Char production).
+constexpr bool IsXmlTeken(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+std::string CodepuntNaam(char32_t c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string t;
+    for (int schuif = c > 0xFFFF ? 20 : 12; schuif >= 0; schuif -= 4) t += kHex[(c >> schuif) & 0xF];
+    return "U+" + t;
+}
+
+// A character a well-formed document cannot hold, found before parsing: the parser would take a
+// reference to one (&#0;) as the end of its text, or keep it, and either cuts or passes on a value.
+struct TVerbodenTeken {
+    std::size_t Plek = std::string_view::npos;
+    std::string Reden;
+};
+
+// The character reference at `i` ("&#" seen): its end past the ';' and its code point, or a
+// reason when it names no character XML allows.
+TVerbodenTeken ToetsVerwijzing(std::string_view s, std::size_t i, std::size_t& eind) {
+    std::size_t j = i + 2;
+    const bool hex = j < s.size() && s[j] == 'x';
+    if (hex) ++j;
+    const std::size_t cijfers = j;
+    char32_t waarde = 0;
+    for (; j < s.size() && j - cijfers < 16; ++j) {
+        const char c = s[j];
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        if (d < 0) break;
+        // Beyond the last code point it stays beyond, whatever digits follow.
+        waarde = std::min<char32_t>(waarde * (hex ? 16 : 10) + static_cast<char32_t>(d), 0x110000);
+    }
+    if (j == cijfers || j >= s.size() || s[j] != ';')
+        return {i, "de tekenverwijzing \"" + std::string(s.substr(i, j - i)) + "\" is niet afgesloten met ';'"};
+    eind = j + 1;
+    if (IsXmlTeken(waarde)) return {};
+    return {i, "de tekenverwijzing \"" + std::string(s.substr(i, eind - i)) + "\" noemt een teken dat in XML niet mag staan"};
+}
+
+// The character references of the text outside comments, CDATA sections and processing
+// instructions (where "&#" is no reference), for a text that holds "&#" at all.
+TVerbodenTeken VerkeerdeVerwijzing(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '<') {
+            const auto sla = [&](std::string_view begin, std::string_view einde) {
+                if (s.substr(i, begin.size()) != begin) return false;
+                const std::size_t e = s.find(einde, i + begin.size());
+                i = e == std::string_view::npos ? s.size() : e + einde.size();
+                return true;
+            };
+            if (sla("<!--", "-->") || sla("<![CDATA[", "]]>") || sla("<?", "?>")) continue;
+        } else if (s[i] == '&' && i + 1 < s.size() && s[i + 1] == '#') {
+            std::size_t eind = i + 2;
+            if (TVerbodenTeken f = ToetsVerwijzing(s, i, eind); f.Plek != std::string_view::npos) return f;
+            i = eind;
+            continue;
+        }
+        ++i;
+    }
+    return {};
+}
+
+// The first character of a UTF-8 text outside XML's Char range: a raw control character (other
+// than tab, line feed and carriage return), U+FFFE or U+FFFF, or a character reference to one.
+// A block of 64 bytes is first looked at as a whole, by comparisons the compiler does sixteen or
+// more at a time: most blocks hold none of the bytes such a character starts with.
+TVerbodenTeken VerbodenTeken(std::string_view s) {
+    const auto* const b = reinterpret_cast<const unsigned char*>(s.data());
+    const auto opvallend = [](unsigned char c) {
+        return static_cast<unsigned char>(((c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r')) | (c == '&') |
+                                          (c == 0xEF));
+    };
+    TVerbodenTeken rauw;
+    bool verwijzingen = false;
+    const auto byte = [&](std::size_t i) {
+        if (b[i] < 0x20) {
+            rauw = {i, "het stuurteken " + CodepuntNaam(b[i]) + " mag in XML niet staan"};
+        } else if (b[i] == 0xEF && i + 2 < s.size() && b[i + 1] == 0xBF && (b[i + 2] & 0xFE) == 0xBE) {
+            rauw = {i, "het teken " + CodepuntNaam(0xFFFE + (b[i + 2] & 1)) + " mag in XML niet staan"};
+        } else if (b[i] == '&' && i + 1 < s.size() && b[i + 1] == '#') {
+            verwijzingen = true;
+        }
+        return rauw.Plek != std::string_view::npos;
+    };
+    constexpr std::size_t kBlok = 64;
+    std::size_t i = 0;
+    for (bool klaar = false; !klaar && i < s.size(); i += kBlok) {
+        const std::size_t n = std::min(kBlok, s.size() - i);
+        unsigned char iets = 0;
+        if (n == kBlok)
+            for (std::size_t k = 0; k < kBlok; ++k) iets |= opvallend(b[i + k]);
+        else
+            for (std::size_t k = 0; k < n; ++k) iets |= opvallend(b[i + k]);
+        if (iets)
+            for (std::size_t k = i; k < i + n && !klaar; ++k) klaar = opvallend(b[k]) && byte(k);
+    }
+    if (!verwijzingen) return rauw;
+    TVerbodenTeken verwijzing = VerkeerdeVerwijzing(s.substr(0, std::min(rauw.Plek, s.size())));
+    return verwijzing.Plek != std::string_view::npos ? verwijzing : rauw;
+}
+
 // The encoding named in the XML declaration at the start of the bytes, in lower case;
 // empty when there is no declaration or it names none.
 std::string GedeclareerdeCodering(std::string_view bytes) {
@@ -232,7 +339,46 @@ void LaadUtf8(pugi::xml_document& doc, std::string_view utf8, std::string_view b
     std::size_t fout = OngeldigeUtf8(utf8);
     if (fout != std::string_view::npos)
         throw ECoderingFout(Plaats(bron) + " bevat ongeldige UTF-8 op " + RegelKolom(utf8, fout));
+    if (const TVerbodenTeken f = VerbodenTeken(utf8); f.Plek != std::string_view::npos)
+        throw EXmlFout(Plaats(bron) + " is geen geldige XML op " + RegelKolom(utf8, f.Plek) + ": " + f.Reden);
     ParseIn(doc, utf8.data(), utf8.size(), pugi::encoding_utf8, utf8, bron);
+}
+
+// A document in UTF-16 or UTF-32 with its byte-order mark, as UTF-8, so that it is checked as
+// every other document is; nullopt when its units are no text of that encoding (`plek` the
+// offset of the unit).
+std::optional<std::string> BreedNaarUtf8(std::string_view b, std::size_t& plek, const char*& naam) {
+    const auto u = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(b[i])); };
+    int breedte = 2;
+    bool groot = false;  // big-endian
+    if (b.size() >= 4 && u(0) == 0xFF && u(1) == 0xFE && u(2) == 0 && u(3) == 0) breedte = 4;
+    else if (b.size() >= 4 && u(0) == 0 && u(1) == 0 && u(2) == 0xFE && u(3) == 0xFF) breedte = 4, groot = true;
+    else groot = u(0) == 0xFE;
+    naam = breedte == 4 ? "UTF-32" : "UTF-16";
+    const auto eenheid = [&](std::size_t i) {
+        char32_t w = 0;
+        for (int k = 0; k < breedte; ++k) w |= u(i + static_cast<std::size_t>(groot ? breedte - 1 - k : k)) << (8 * k);
+        return w;
+    };
+    std::u32string tekens;
+    const std::size_t n = b.size() - b.size() % static_cast<std::size_t>(breedte);
+    for (std::size_t i = static_cast<std::size_t>(breedte); i < n; i += static_cast<std::size_t>(breedte)) {
+        char32_t c = eenheid(i);
+        if (breedte == 2 && c >= 0xD800 && c <= 0xDBFF && i + 2 < n && eenheid(i + 2) >= 0xDC00 &&
+            eenheid(i + 2) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (eenheid(i + 2) - 0xDC00);
+            i += 2;
+        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            plek = i;
+            return std::nullopt;
+        }
+        tekens.push_back(c);
+    }
+    if (n != b.size()) {
+        plek = n;
+        return std::nullopt;
+    }
+    return NaarUtf8(tekens);
 }
 
 // The one rule for a declared encoding, at every door (files and texts handed to a library):
@@ -248,7 +394,12 @@ bool AlsUtf8Gelezen(const std::string& codering, std::string_view bytes) {
 
 void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view bron) {
     if (HeeftUtf16Of32Bom(bytes)) {
-        ParseIn(doc, bytes.data(), bytes.size(), pugi::encoding_auto, {}, bron);
+        std::size_t plek = 0;
+        const char* naam = "";
+        const std::optional<std::string> utf8 = BreedNaarUtf8(bytes, plek, naam);
+        if (!utf8)
+            throw ECoderingFout(Plaats(bron) + " bevat ongeldige " + naam + " bij byte " + std::to_string(plek));
+        LaadUtf8(doc, *utf8, bron);
         return;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
@@ -326,7 +477,8 @@ void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std
     }
     std::string_view utf8(tekst.get(), n);
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
-    if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos) {
+    if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos &&
+        VerbodenTeken(utf8).Plek == std::string_view::npos) {
         if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kParseOpties,
                                       pugi::encoding_utf8)) {
             eigen_ = std::move(tekst);

@@ -109,9 +109,10 @@ private:
 };
 
 // What a text holds, over its bytes: control characters other than tab, line feed and carriage
-// return, which XML 1.0 cannot hold (kTekstStuurteken), and anything printing escapes: those,
-// and &, < and > (kTekstOntsnappen).
-constexpr unsigned kTekstStuurteken = 1, kTekstOntsnappen = 2;
+// return, which XML 1.0 cannot hold (kTekstStuurteken), anything printing escapes: those, and &,
+// < and > (kTekstOntsnappen), and bytes beyond ASCII (kTekstHoog), which must be UTF-8 of
+// characters XML allows.
+constexpr unsigned kTekstStuurteken = 1, kTekstOntsnappen = 2, kTekstHoog = 4;
 constexpr bool IsStuurteken(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 && c != '\t' && c != '\n' && c != '\r';
@@ -126,12 +127,15 @@ inline constexpr std::array<unsigned char, 256> kTekstSoort = [] {
 }();
 // Inside each caller: every text set in a document passes here.
 inline unsigned TekstSoort(std::string_view tekst) {
-    unsigned soort = 0;
+    unsigned soort = 0, hoog = 0;
     const auto* b = reinterpret_cast<const unsigned char*>(tekst.data());
     const auto* const e = b + tekst.size();
-    for (; e - b >= 4; b += 4) soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
-    for (; b != e; ++b) soort |= kTekstSoort[*b];
-    return soort;
+    for (; e - b >= 4; b += 4) {
+        soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
+        hoog |= b[0] | b[1] | b[2] | b[3];
+    }
+    for (; b != e; ++b) soort |= kTekstSoort[*b], hoog |= *b;
+    return soort | (hoog & 0x80 ? kTekstHoog : 0);
 }
 
 // The first child element named `tag` (or so named after a namespace prefix), created as the

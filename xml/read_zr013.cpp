@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "input/post_read.h"
+#include "model/encoding.h"
+#include "model/numbers.h"
 #include "model/text_bounds.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
@@ -54,7 +56,6 @@ const TZRProfiel kProfielZR012{
     // in none.
     .Labels = {.Optie = nullptr, .Kop = "BEDRIJF", .Bedrijf = "BEDRIJF", .VrdEind = "VRDEIND",
                .Nummering = "Voorraden voernummering: ", .OvGraas = "OVGRAASDIER"},
-    .ExtraMeldt = false,
     .Wortel = "ZR012_Input",
     .Bind = [](xml::Document& d) { return xml::zr012::GetZR012_Input(d).Knoop(); },
     .ScreeningAan = false,
@@ -95,6 +96,14 @@ const TZRProfiel kProfielZR011 = [] {
     return p;
 }();
 
+bool StaatAan(const Element& ouder, const char* tag) {
+    const std::optional<std::string> w = Kind(ouder, tag).NodeValue();
+    if (!w) return false;
+    const std::string t = KleineLettersAscii(Trim(*w));
+    extended v = 0;
+    return t == "true" || ((LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) && v != 0);
+}
+
 std::string FoutIn(std::string_view label, std::string_view melding) {
     std::string t = "Fout in ";
     t += label;
@@ -106,6 +115,16 @@ std::string FoutIn(std::string_view label, std::string_view melding) {
 void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst) {
     MeldingMetLijst(meldingen, "Uitlezen XML: Waarschuwing bij bedrijf " + planNaam + ": \n" + tekst, mtWarning, mbOK,
                     0);
+}
+
+int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
+                std::string_view soort) {
+    const int aantal = lijst.Count();
+    if (aantal <= max) return aantal;
+    MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                     ElementNaam(ouder, tag) + ": " + std::to_string(aantal - max) + " " + std::string(soort) +
+                         " na de " + std::to_string(max) + "e niet meegenomen");
+    return max;
 }
 
 single Omgezet(Omzet omzetting, const Element& el, const char* tag) {
@@ -186,6 +205,16 @@ void LeesKop(TPlanLezing& l) {
         inv.Perc_Koolstof = alg.perctool_koolstof();
         inv.Perc_Vruchtw = alg.perctool_vruchtw();
         if (l.Profiel.ScreeningAan) inv.ScreeningAan = alg.screening_aan();
+    } else if (l.Profiel.ScreeningAan) {
+        // Without the cycle option the parcel data and the screening a plan asks for have no
+        // calculation to go into: no door uses them, and the reader says so.
+        std::string weg;
+        for (const char* tag : {"perctool_fosfaat", "perctool_koolstof", "perctool_vruchtw", "screening_aan"})
+            if (StaatAan(alg, tag)) weg += std::string(weg.empty() ? "" : ", ") + tag;
+        if (!weg.empty())
+            MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                             "ALGEMEEN: optienr " + std::to_string(inv.OptieNr) +
+                                 " rekent zonder kringloop; niet gebruikt: " + weg + ".");
     }
     inv.Gemachtigde1 = alg.gemachtigde1();
     inv.Gemachtigde2 = alg.gemachtigde2();
@@ -257,11 +286,11 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
     if (inv.OptieNr == 2) {
         Bewaakt(FoutIn("ENERGIE"), [&] { LeesENERGIE(l); });
         if (!opties.Bibliotheek) {
-            // The special parameters never stop a plan; schema 13 reports a broken one.
+            // The special parameters never stop a plan: each block tells what it could not read.
             try {
                 LeesEXTRA(l);
             } catch (const std::exception& e) {
-                if (profiel.ExtraMeldt) MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
+                MeldWaarschuwing(meldingen, plan.PlanNaam, FoutIn("EXTRA", e.what()));
             }
         } else if (ExtraAan(l)) {
             // A library reads none of them: said, never passed over in silence.

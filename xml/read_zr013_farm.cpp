@@ -55,7 +55,7 @@ void LeesMelk(const zr::TXMLMelkType& melk, TSchermInvoer& inv) {
 void LeesStallen(const TPlanLezing& l, const zr::TXMLMestType& mest) {
     TSchermInvoer& inv = l.Invoer;
     const auto stallen = mest.Stal();
-    const int n = std::min(stallen.Count(), static_cast<int>(ArrStallen::Aantal));
+    const int n = BinnenGrens(l, stallen, mest, "Stal", static_cast<int>(ArrStallen::Aantal), "stallen");
     for (int k = 1; k <= n; ++k) {
         const zr::TXMLStalType el = stallen[k - 1];
         RecStal& stal = inv.Stallen[k];

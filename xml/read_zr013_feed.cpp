@@ -106,7 +106,7 @@ void LeesVoorraden(TPlanLezing& l, TVoorraadDeel deel) {
         const VoerSoort& soort = kVoerSoorten[s];
         const std::span<RecVoorraadPartij> partijen = Lijst(l.Invoer, deel, s);
         const xml::LijstBasis elementen(sectie.Knoop(), soort.Tag);
-        const int n = std::min(elementen.Count(), static_cast<int>(partijen.size()));
+        const int n = BinnenGrens(l, elementen, sectie, soort.Tag, static_cast<int>(partijen.size()), "partijen");
         for (int i = 0; i < n; ++i) LeesPartij(l, elementen.Nodes(i), partijen[i], soort.Masker, deelMasker);
     }
     // The protein nitrogen of every lot of the section, read or not; most lots are empty.

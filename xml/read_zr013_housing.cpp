@@ -2,8 +2,10 @@
 // schema-13 reader.
 
 #include <algorithm>
+#include <optional>
 
 #include "model/error.h"
+#include "model/numbers.h"
 #include "xml/read_zr013_sections.h"
 #include "xml/zr013_tables.h"
 
@@ -43,6 +45,29 @@ void LeesMethaanOxidatie(TSchermInvoer& inv, const zr::TXMLMestopslagType& el) {
     inv.MethOxi_Opslag = Getal(el, "methoxi_capopslag");
 }
 
+// A young-stock farm's parlours and slurry storage are no part of its calculation (a rearing
+// farm milks no cows, and its manure is counted without a store): what the document gives of
+// them is not read, and said so, naming it.
+void MeldJongveeOpslag(TPlanLezing& l, const zr::TXMLHUISVESTINGType& sectie) {
+    std::string weg;
+    auto noem = [&weg](const std::string& wat) { weg += (weg.empty() ? "" : ", ") + wat; };
+    const auto stallen = sectie.Melkstallen();
+    int aanwezig = 0;
+    for (int k = 0; k < stallen.Count(); ++k)
+        if (StaatAan(stallen[k], "jnaanwezig")) ++aanwezig;
+    if (aanwezig > 0) noem("Melkstallen (" + std::to_string(aanwezig) + " aanwezig)");
+    const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
+    const single capaciteit = TekstNaarGetal(Kind(opslag, "capmestopslag").Text());
+    if (capaciteit != 0) noem("capmestopslag " + FormatMeldingGetal(capaciteit));
+    const bool oxidatie = l.Profiel.MethaanOxidatie && StaatAan(opslag, "methoxi_aanwezig");
+    if (oxidatie)
+        noem("methaanoxidatie (methoxi_soortnr " + Kind(opslag, "methoxi_soortnr").Text() + ", methoxi_capopslag " +
+             FormatMeldingGetal(TekstNaarGetal(Kind(opslag, "methoxi_capopslag").Text())) + ")");
+    if (!weg.empty())
+        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                         "HUISVESTING: een jongveebedrijf rekent zonder melkstallen en mestopslag; niet gebruikt: " + weg + ".");
+}
+
 constexpr const char* kStrooiselNamen[5] = {"", "Stro", "Zaagsel", "Kalk", "Overig"};
 
 void LeesStrooiselGebruik(RecStrooiBest& rec, const Element& el, bool ovGraas, bool intensief) {
@@ -72,6 +97,8 @@ void LeesHUISVESTING(TPlanLezing& l) {
         const zr::TXMLMestopslagType opslag = sectie.Mestopslag();
         inv.CapMestopslag = Getal(opslag, "capmestopslag");
         if (l.Profiel.MethaanOxidatie) LeesMethaanOxidatie(inv, opslag);
+    } else if (kring) {
+        MeldJongveeOpslag(l, sectie);
     }
 
     if (!kring) return;
@@ -80,7 +107,7 @@ void LeesHUISVESTING(TPlanLezing& l) {
     inv.StrooiIntern_Afv = xml::DocFormatTekst0(strooisel.Akkerbouw(), "afvoer");
 
     const auto voorraden = strooisel.Voorraad();
-    const int n = std::min(voorraden.Count(), static_cast<int>(ArrStrooisels::Aantal));
+    const int n = BinnenGrens(l, voorraden, strooisel, "Voorraad", static_cast<int>(ArrStrooisels::Aantal), "partijen");
     for (int k = 1; k <= n; ++k) {
         const zr::TXMLStrooiselVoorraadType el = voorraden[k - 1];
         RecStrooiselPartij& p = inv.Strooisels[k];
@@ -150,21 +177,37 @@ void LeesENERGIE(TPlanLezing& l) {
 
 namespace {
 
+void MeldExtra(const TPlanLezing& l, const std::string& waarom) {
+    MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, FoutIn("EXTRA", waarom));
+}
+
 // A number of section EXTRA. A text that cannot be read (no number, out of range, or empty
 // where its parameter is given) is told, naming the element and the value used, and read as
 // `terugval`; the section reads on, so the same typo gives the same figure in every version.
 single ExtraGetal(const TPlanLezing& l, const Element& el, const char* tag, bool gegeven, single terugval) {
     const auto gelezenAls = [&](const std::string& waarom) {
-        MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
-                         FoutIn("EXTRA", waarom) + "; gelezen als " + FormatGetal(terugval));
+        MeldExtra(l, waarom + "; gelezen als " + FormatGetal(terugval));
         return terugval;
     };
-    if (el.KijkTekst(tag).empty())
-        return gegeven ? gelezenAls("Element \"" + ElementNaam(el, tag) + "\" is leeg") : terugval;
     try {
+        if (el.KijkTekst(tag).empty())
+            return gegeven ? gelezenAls("Element \"" + ElementNaam(el, tag) + "\" is leeg") : terugval;
         return Getal(el, tag);
     } catch (const std::exception& e) {
         return gelezenAls(e.what());
+    }
+}
+
+// Whether a block of EXTRA switches its parameter on. An empty (or missing) jnspec leaves the
+// block out, without a word: the document does not give it. A text that cannot be read is told
+// with the value used, false, and the block is read with it.
+std::optional<bool> ExtraJaNee(const TPlanLezing& l, const Element& blok) {
+    try {
+        if (blok.KijkTekst("jnspec").empty()) return std::nullopt;
+        return blok.LeesBoolean("jnspec");
+    } catch (const std::exception& e) {
+        MeldExtra(l, std::string(e.what()) + "; gelezen als false");
+        return false;
     }
 }
 
@@ -173,23 +216,35 @@ single ExtraGetal(const TPlanLezing& l, const Element& el, const char* tag, bool
 void LeesEXTRA(TPlanLezing& l) {
     TSchermInvoer& inv = l.Invoer;
     const zr::TXMLEXTRAType sectie = l.El.EXTRA();
-    // The number is read whether its flag is set or not.
-    inv.Param_Gewicht.jnOpg = sectie.GewichtSpec().jnspec();
-    inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", inv.Param_Gewicht.jnOpg, 0);
-    inv.Param_Pens.jnSelectie = sectie.PensfermSpec().jnspec();
+    // Block by block, each under its own guard: a value one cannot read loses no other. The
+    // number is read whether its flag is set or not.
+    const auto blok = [&](const Element& el, const auto& lees) {
+        try {
+            if (const std::optional<bool> aan = ExtraJaNee(l, el)) lees(*aan);
+        } catch (const std::exception& e) {
+            MeldExtra(l, std::string(e.what()) + "; " + el.NodeName() + " niet gelezen");
+        }
+    };
+    blok(sectie.GewichtSpec(), [&](bool aan) {
+        inv.Param_Gewicht.jnOpg = aan;
+        inv.Param_Gewicht.Factor = ExtraGetal(l, sectie.GewichtSpec(), "factor", aan, 0);
+    });
     // Schema 11 gives the reduction of the rumen methane in percent, the later ones the factor.
     // One that cannot be read reduces nothing (a correction of 0 would remove all rumen methane).
-    const bool pens = inv.Param_Pens.jnSelectie;
-    inv.Param_Pens.Correctie =
-        l.Profiel.PensVerlaging
-            ? static_cast<single>(
-                  1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", pens, 0)) / 100)
-            : ExtraGetal(l, sectie.PensfermSpec(), "correctie", pens, 1);
+    blok(sectie.PensfermSpec(), [&](bool aan) {
+        inv.Param_Pens.jnSelectie = aan;
+        inv.Param_Pens.Correctie =
+            l.Profiel.PensVerlaging
+                ? static_cast<single>(
+                      1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", aan, 0)) / 100)
+                : ExtraGetal(l, sectie.PensfermSpec(), "correctie", aan, 1);
+    });
     // The storage methane: oxidised in schema 13, flared in the earlier ones.
     const Element oxidatie = Kind(sectie, l.Profiel.OxidatieBlok);
-    inv.Param_MethOxi.jnOxidatie = oxidatie.LeesBoolean("jnspec");
-    inv.Param_MethOxi.PcOxidatie =
-        ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, inv.Param_MethOxi.jnOxidatie, 0);
+    blok(oxidatie, [&](bool aan) {
+        inv.Param_MethOxi.jnOxidatie = aan;
+        inv.Param_MethOxi.PcOxidatie = ExtraGetal(l, oxidatie, l.Profiel.OxidatieTag, aan, 0);
+    });
 }
 
 bool ExtraAan(TPlanLezing& l) {

@@ -205,7 +205,7 @@ void LeesKUNSTMEST(TPlanLezing& l) {
     TSchermInvoer& inv = l.Invoer;
     const zr::TXMLKUNSTMESTType sectie = l.El.KUNSTMEST();
     const auto lots = sectie.Km();
-    const int n = std::min(lots.Count(), static_cast<int>(ArrKunstmesten::Aantal));
+    const int n = BinnenGrens(l, lots, sectie, "Km", static_cast<int>(ArrKunstmesten::Aantal), "partijen");
     for (int k = 1; k <= n; ++k) {
         const zr::TXMLKmType el = lots[k - 1];
         RecKunstmestPartij& km = inv.Kunstmesten[k];

@@ -43,7 +43,6 @@ struct TZRProfiel {
     // The plan-level message names the plan by its number ("Bedrijf 2"), also once the plan
     // name is read (ZUZ), or by the name it has when the failure comes.
     bool MeldtVoorlopigeNaam = false;
-    bool ExtraMeldt = true;  // a failing EXTRA is a warning (13) or passed over in silence
     bool OvgVgnWeid = true;  // OVGRAASDIER/vgn_weid (Ombrisk)
     const char* Wortel;      // the root element, bound by the version's own binding
     xml::RuweKnoop (*Bind)(xml::Document&);
@@ -116,10 +115,19 @@ inline std::string FoutIn(std::string_view label) { return FoutIn(label, ""); }
 // A warning about plan `planNaam`: "Uitlezen XML: Waarschuwing bij bedrijf <plan>: " LF <tekst>.
 void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const std::string& tekst);
 
+// How many items of `lijst` (the children `tag` of `ouder`) a plan with room for `max` takes.
+// The items past it are not read: told once per list, naming it ("VRDAANLEG/Graskuil: 33
+// partijen na de 40e niet meegenomen"), since the figures of the plan leave them out.
+int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,
+                std::string_view soort);
+
 // A value counts as positive when it is not zero or less (so a value without order counts too).
 inline bool IsPositief(single w) { return !(w <= 0); }
 
 inline Element Kind(const Element& ouder, const char* tag) { return Element(ouder.Kind(tag)); }
+// Whether a Boolean element says true, as the reader would read it; an empty one or one that is
+// no Boolean says nothing, without failing, for an element the reader does not read.
+bool StaatAan(const Element& ouder, const char* tag);
 // A number of the document, either decimal separator; 0 when the element is empty, a failure
 // naming the element when its text is no number.
 inline single Getal(const Element& el, const char* tag) { return xml::DocGetal(el, tag); }

@@ -34,7 +34,6 @@ const TZRProfiel kProfielZUZ013{
     .Familie = xml_zuz,
     .Labels = kLabelsZUZ,
     .MeldtVoorlopigeNaam = true,
-    .ExtraMeldt = false,
     .OvgVgnWeid = false,
     .Wortel = "ZUZ013_Input",
     .Bind = [](xml::Document& d) { return xml::zuz013::GetZUZ013_Input(d).Knoop(); },
@@ -65,7 +64,6 @@ const TZRProfiel kProfielZUZ012{
     .Familie = xml_zuz,
     .Labels = kLabelsZUZ,
     .MeldtVoorlopigeNaam = true,
-    .ExtraMeldt = false,
     .OvgVgnWeid = false,
     .Wortel = "ZUZ012_Input",
     .Bind = [](xml::Document& d) { return xml::zuz012::GetZUZ012_Input(d).Knoop(); },
@@ -102,13 +100,7 @@ void LeesKopZUZ(TPlanLezing& l, int i) {
     if (l.Opties.Bibliotheek) {
         // Kept as read; whoever makes a file of it reduces it to a plain name first.
         l.Plan.DmpNaam = kop.LeesTekst("dmpnaam");
-        // The binding's own text names neither the element nor what it holds.
-        try {
-            l.Plan.PdfMaken = kop.LeesBoolean("pdfmaken");
-        } catch (const std::exception& e) {
-            throw xml::EXmlFout(std::string(e.what()) + ": element \"" + xml::ElementNaam(kop, "pdfmaken") +
-                                "\", tekst " + xml::TekstInMelding(kop.KijkTekst("pdfmaken")));
-        }
+        l.Plan.PdfMaken = kop.LeesBoolean("pdfmaken");
     }
     l.El = l.Wortel.PLAN()[i];
     const zr::TXMLALGEMEENType alg = l.El.ALGEMEEN();

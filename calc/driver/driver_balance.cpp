@@ -52,10 +52,10 @@ single PerHa(extended totaal, TNut nut, float opp) {
 // The item of a supply, removal or stock-change code as the getters read it: by its first letter
 // (a "K" code by its second, a "GBV_" or "MIN_" code with its land); -1 for an unknown code.
 int CodeAan(const std::string& code) {
-    const auto land = [&](int totaal) {
-        if (Bevat(code, "_GRAS")) return totaal + 3;
-        if (Bevat(code, "_MAIS")) return totaal + 4;
-        if (Bevat(code, "_AKKER")) return totaal + 5;
+    const auto land = [&](TBalAan totaal, TBalAan gras, TBalAan mais, TBalAan akker) {
+        if (Bevat(code, "_GRAS")) return gras;
+        if (Bevat(code, "_MAIS")) return mais;
+        if (Bevat(code, "_AKKER")) return akker;
         return totaal;
     };
     switch (Letter(code, 0)) {
@@ -72,9 +72,9 @@ int CodeAan(const std::string& code) {
                 default: return -1;
             }
         case 'R': return aan_rv;
-        case 'G': return land(aan_gbv);
+        case 'G': return land(aan_gbv, aan_gbv_gras, aan_gbv_mais, aan_gbv_akker);
         case 'D': return aan_dep;
-        case 'M': return land(aan_min);
+        case 'M': return land(aan_min, aan_min_gras, aan_min_mais, aan_min_akker);
         default: return -1;
     }
 }
@@ -108,9 +108,18 @@ int CodeMut(const std::string& code) {
     }
 }
 
-// The land use of a legume or peat item; 'T' the three together.
-char LandVanItem(int i, int totaal) {
-    return i == totaal + 3 ? 'G' : i == totaal + 4 ? 'M' : i == totaal + 5 ? 'A' : 'T';
+// The land use of a legume or peat item; 'T' the three together. Named item by item: the two
+// groups do not lie alike in TBalAan, so an offset from the total reads another land.
+char LandVanItem(TBalAan i) {
+    switch (i) {
+        case aan_gbv_gras:
+        case aan_min_gras: return 'G';
+        case aan_gbv_mais:
+        case aan_min_mais: return 'M';
+        case aan_gbv_akker:
+        case aan_min_akker: return 'A';
+        default: return 'T';
+    }
 }
 
 // A stock or sale in kg of its nutrient: quantity (kg) times content (g per kg).
@@ -279,11 +288,11 @@ extended TReken::BalAanKg(char c, TBalAan i) {
             case aan_gbv:
             case aan_gbv_gras:
             case aan_gbv_mais:
-            case aan_gbv_akker: return c == 'N' ? VlinderbloemigenN(LandVanItem(i, aan_gbv)) : 0;
+            case aan_gbv_akker: return c == 'N' ? VlinderbloemigenN(LandVanItem(i)) : 0;
             case aan_min:
             case aan_min_gras:
             case aan_min_mais:
-            case aan_min_akker: return c == 'N' ? VeenMineralisatieN(LandVanItem(i, aan_min)) : 0;
+            case aan_min_akker: return c == 'N' ? VeenMineralisatieN(LandVanItem(i)) : 0;
             case aan_tot: break;
         }
         throw EFout("Reken_VUM - MinBalansAan: geen post");

@@ -102,7 +102,13 @@ def main(argumenten=None):
 
     documenten = [tekst(opties.invoer)]
     if b.historie:
-        documenten += [tekst(opties.hist1), tekst(opties.hist2)]
+        for nr, pad in ((1, opties.hist1), (2, opties.hist2)):
+            documenten.append(tekst(pad))
+            # Handed over, an empty file would read as no history document at all.
+            if pad and not documenten[-1]:
+                print(f"Historie{nr} - {pad}: het historiebestand is leeg (0 bytes) en geen XML-document",
+                      file=sys.stderr)
+                return 1
     # The library writes into the folder and makes none: a missing one would fail its report
     # and dump tables.
     if opties.map:

@@ -20,7 +20,8 @@
  * written, puts them in its log (LOGGEN).
  *
  * The run's result code (*aResult, and ResultVal of the output document):
- *    0  every step succeeded (a manure check too, which completes no calculation)
+ *    0  every step succeeded (a manure check too, which completes no calculation); a history
+ *       year that cannot be used is left out with its reason and keeps 0
  *    5  the norms file could not be read
  *   10  the input document could not be loaded (no well-formed XML)
  *   20  the input or a history document could not be read
@@ -34,8 +35,9 @@
  *   45  a PDF report could not be written
  *   50  the signals or the screening failed
  *   60  the output document could not be filled (the dump tables among it, or a signal value
- *       too large to write); the messages, the reasons of earlier codes among them, are
- *       still written
+ *       too large to write), or a dump table kept the run's row out because its columns
+ *       differ (the log names it); the messages, the reasons of earlier codes among them,
+ *       are still written
  *   99  an unknown failure (only with DRELMO_FOUT: no output document)
  * A later failing step replaces the code of an earlier one; each code's reason is among the
  * messages or in the log. */

@@ -54,7 +54,7 @@ DRELMO_EXPORT int32_t DrelmoGetVersieDll(char** aResult) {
 DRELMO_EXPORT int32_t DrelmoGetUitvoerVum(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Input,
                                             const char* aXml_Hist1, const char* aXml_Hist2, char** aXml_Out,
                                             int32_t* aResult) {
-    return tolvane::aanroep::UitvoerExport("GetUitvoerVumExported", aXml_Out, aResult, tLaatsteFout, true,
+    return tolvane::aanroep::UitvoerExport("DrelmoGetUitvoerVum", aXml_Out, aResult, tLaatsteFout, true,
                                            [&](std::string& uit, int32_t& code, std::string& fout) {
         return tolvane::drelmo::GetUitvoerVUM(aFilePath ? aFilePath : "", aXml_Input ? aXml_Input : "",
                                               aXml_Hist1 ? aXml_Hist1 : "", aXml_Hist2 ? aXml_Hist2 : "", uit, code,

@@ -81,6 +81,12 @@ void TRunComponent::Lees() {
             // A history document that cannot be read says which one it was.
             if (doc->Wortel() && doc == &XMLDocInput) lees();
             else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
+            if (doc->Wortel() && FPlanlist.size() > voor)
+                MeldVerderePlannen(&FListMsg, *doc,
+                                   doc == &XMLDocInput   ? std::string("Het invoerdocument")
+                                   : doc == &XMLDocHist1 ? std::string("Het historiedocument aXml_Hist1")
+                                                         : std::string("Het historiedocument aXml_Hist2"),
+                                   "Drelmo");
             if (doc == &XMLDocInput) uitInvoer = FPlanlist.size();
             else if (doc->Wortel() && uitInvoer > 0) NeemHistorieDocument(doc == &XMLDocHist1 ? 1 : 2, *doc, voor);
         }
@@ -221,6 +227,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         TDumpInstelling instelling;
         instelling.Variant = TDumpVariant::Drelmo;
         instelling.Programma = prog_vum;
+        std::vector<std::string> andereKolommen;
+        instelling.AndereKolommen = &andereKolommen;
         FPlanGeschreven = true;
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
@@ -233,6 +241,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
+        WeigerAndereKolommen(andereKolommen);
         LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
     });
 }

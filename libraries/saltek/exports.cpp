@@ -52,7 +52,7 @@ SALTEK_EXPORT int32_t SaltekGetVersieDll(char** aResult) {
 
 SALTEK_EXPORT int32_t SaltekGetUitvoerZuz(int32_t /*aHandle*/, const char* aFilePath, const char* aXml_Inp,
                                          char** aXml_Out, int32_t* aResult) {
-    return tolvane::aanroep::UitvoerExport("GetUitvoerZuzExported", aXml_Out, aResult, tLaatsteFout, false,
+    return tolvane::aanroep::UitvoerExport("SaltekGetUitvoerZuz", aXml_Out, aResult, tLaatsteFout, false,
                                            [&](std::string& uit, int32_t& code, std::string& fout) {
         return tolvane::saltek::GetUitvoerZuz(aFilePath ? aFilePath : "", aXml_Inp ? aXml_Inp : "", uit, code, fout);
     });

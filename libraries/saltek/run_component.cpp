@@ -64,6 +64,7 @@ void TRunComponent::Lees() {
     const bool gelezen = Stap("XML-invoer uitlezen: ", fout_uitlezen, [&] {
         UitlezenXML(true, FPlanlist, XMLDocInput, FObjNormen.get(), &FRapportage, &FListMsg, xml_zuz);
     });
+    if (gelezen && !FPlanlist.empty()) MeldVerderePlannen(&FListMsg, XMLDocInput, "Het invoerdocument", "Saltek");
     // The import said why it read nothing (no family, a schema no reader takes, no PLAN).
     if (gelezen && FPlanlist.empty()) {
         if (FListMsg.empty()) FoutMetLijst(&FListMsg, "Er is geen plan gelezen uit de invoer-XML.");
@@ -119,6 +120,8 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         TDumpInstelling instelling;
         instelling.Variant = TDumpVariant::Saltek;
         instelling.Programma = prog_zuz;
+        std::vector<std::string> andereKolommen;
+        instelling.AndereKolommen = &andereKolommen;
         FPlanGeschreven = true;
         // The dump columns are set by name under a few elements: each is found through an index
         // of its parent's children, not by walking them all.
@@ -130,6 +133,7 @@ void TRunComponent::Reken(const std::string& aFilePath) {
         if (!gevuld)
             // The writer reported its failure in the messages already.
             throw EFout(FListMsg.empty() ? std::string("Vullen XML mislukt") : FListMsg.back());
+        WeigerAndereKolommen(andereKolommen);
     });
     if (FFoutCode != fout_uitvoer) LoggenDll("XML-uitvoer in: string-variabele aXml_Out");
 }

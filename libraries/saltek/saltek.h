@@ -32,8 +32,9 @@
  *   45  the PDF report could not be written
  *   50  the signals failed
  *   60  the output document could not be filled (the dump tables among it, or a signal value
- *       too large to write); the messages, the reasons of earlier codes among them, are
- *       still written
+ *       too large to write), or a dump table kept the run's row out because its columns
+ *       differ (the log names it); the messages, the reasons of earlier codes among them,
+ *       are still written
  *   99  an unknown failure (only with SALTEK_FOUT: no output document)
  * A later failing step replaces the code of an earlier one; each code's reason is among the
  * messages or in the log. */

@@ -12,6 +12,7 @@
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
+#include "model/derived_fields.h"
 #include "model/calc_output.h"
 #include "model/encoding.h"
 #include "model/error.h"
@@ -265,6 +266,10 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
         const std::string weg = EditieMelding("Bedrijf " + std::to_string(invoer.Jaartal),
                                               NietInEditie(invoer, venster_.Release()), venster_.Release());
         if (!weg.empty()) ToonMelding(weg, mtInformation, mbOK);
+        // A stored field its sources contradict is shown derived, and said so, as the run says it.
+        auto afgeleid = std::make_unique<TSchermInvoer>(invoer);
+        const std::string anders = AfgeleidMelding("Bedrijf " + std::to_string(invoer.Jaartal), LeidVeldenAf(*afgeleid));
+        if (!anders.empty()) ToonMelding(anders, mtInformation, mbOK);
         for (int i = 0; i < invoer.SheetKlaar && i <= 13; ++i) venster_.ControleerSheet(i, false);
         venster_.TabTolvaneChange(THoofdvenster::TAfzender::ander, -1);
         for (int i = 0; i <= 13; ++i) {

@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-double Waarde(const TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; }
+double Waarde(const TControl* c) { return c ? TControlModel::Getal(*c) : 0.0; }
 
 bool Aangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
 

@@ -18,7 +18,7 @@ namespace {
 double Som(TSheetRegels&, TControlModel& m, const char* land) {
     double som = 0;
     for (const char* klasse : {"H", "R", "N", "L", "A"})
-        som += TekstNaarGetal(m.Control(std::string("SpeOpp") + land + klasse).tekst);
+        som += TControlModel::Getal(m.Control(std::string("SpeOpp") + land + klasse));
     return som;
 }
 

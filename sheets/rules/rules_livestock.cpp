@@ -11,7 +11,7 @@ namespace tolvane {
 
 namespace {
 
-double Waarde(const TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; }
+double Waarde(const TControl* c) { return c ? TControlModel::Getal(*c) : 0.0; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/derived_fields.h"
 #include "model/numbers.h"
 #include "sheets/rules/sheet_handlers.h"
 #include "sheets/window/main_window.h"
@@ -287,7 +288,7 @@ void TSheetRegels::SpeVruchtwisselChange() {
             const std::string w = woord;
             Zichtbaar("SpeOpp" + w + "Con", opp > 0);
             Zichtbaar("EdtOpp" + w + "Wis", opp > 0);
-            toon(("EdtOpp" + w + "Wis").c_str(), opp - Getal("SpeOpp" + w + "Con"));
+            toon(("EdtOpp" + w + "Wis").c_str(), OppWisselteelt(static_cast<float>(opp), static_cast<float>(Getal("SpeOpp" + w + "Con"))));
         }
         for (auto [woord, opp] : gebruik) {
             const std::string w = woord;
@@ -315,7 +316,7 @@ void TSheetRegels::SpeGrasfaseChange() {
     for (const char* w : {"Graspr", "Mais", "Akker"}) {
         TControl* e = Z(std::string("Edt") + w + "_Bouwfase");
         if (!e) continue;
-        const std::string t = FormatFloat("0", 100 - Getal(std::string("Spe") + w + "_Grasfase"));
+        const std::string t = FormatFloat("0", PcBouwfaseVan(static_cast<float>(Getal(std::string("Spe") + w + "_Grasfase"))));
         afgeleid |= e->tekst != t;
         m_.ZetTekst(*e, t);
     }

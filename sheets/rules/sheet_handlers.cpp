@@ -52,7 +52,8 @@ TControl* TSheetRegels::Z(std::string_view naam) { return m_.Zoek(naam); }
 
 // The rules name their controls; a name that is no control is a fault of the rule, not a
 // control to skip, so these look up through Control(), which raises on it.
-double TSheetRegels::Getal(std::string_view naam) { return static_cast<double>(TekstNaarGetal(m_.Control(naam).tekst)); }
+// A plan's value as the control holds it, not as its text rounds it.
+double TSheetRegels::Getal(std::string_view naam) { return TControlModel::Getal(m_.Control(naam)); }
 
 void TSheetRegels::Zichtbaar(std::string_view naam, bool aan) { m_.ZetZichtbaar(m_.Control(naam), aan); }
 

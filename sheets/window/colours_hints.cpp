@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "model/derived_fields.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "sheets/window/main_window.h"
@@ -180,7 +181,7 @@ void THoofdvenster::LeegMakenAkkerbouw() {
 }
 
 void THoofdvenster::TotaalAkkerOpp(int tag) {
-    auto waarde = [](TControl* c) { return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0; };
+    auto waarde = [](TControl* c) { return c ? TControlModel::Getal(*c) : 0.0; };
     if (tag > 0) {
         if (TControl* lbl = GetLblAkkerOpp(tag)) {
             double som = 0;
@@ -190,13 +191,18 @@ void THoofdvenster::TotaalAkkerOpp(int tag) {
     }
     if (akkerTotalenUitgesteld_) return;
     const double oppAkker = TekstNaarGetal(C("LblOppAkker").tekst);
-    double h = 0, v = 0, m = 0, g = 0;
+    double h = 0;
+    TAkkerbouw akkerbouw;
     for (int gewas = 1; gewas <= 15; ++gewas) {
         h += waarde(GetSpeAkkerOpp(100 + gewas));
-        v += waarde(GetSpeAkkerOpp(200 + gewas));
-        m += waarde(GetSpeAkkerOpp(300 + gewas));
-        g += waarde(GetSpeAkkerOpp(400 + gewas));
+        RecAkkerbouwGewas& c = akkerbouw.Gewassen[gewas];
+        c.Opp_AkkV = static_cast<float>(waarde(GetSpeAkkerOpp(200 + gewas)));
+        c.Opp_Mais = static_cast<float>(waarde(GetSpeAkkerOpp(300 + gewas)));
+        c.Opp_Gras = static_cast<float>(waarde(GetSpeAkkerOpp(400 + gewas)));
     }
+    // The follow crops as every door derives them from the crops.
+    const TVolgteeltAkker volg = VolgteeltAkkerbouw(akkerbouw);
+    const double v = volg.Akkerland, m = volg.Maisland, g = volg.Grasland;
     auto toon = [this](const char* naam, double w) {
         if (TControl* c = model_.Zoek(naam)) model_.ZetTekst(*c, FormatFloat("0.00", w));
     };
@@ -207,7 +213,7 @@ void THoofdvenster::TotaalAkkerOpp(int tag) {
     toon("LblOppAkker_Teelt", h + v + m + g);
     if (regels_) regels_->SpeOppVangVoorNa();
     toon("EdtOppAkker_VolgA", v);
-    const double over = oppAkker - h - TekstNaarGetal(C("SpeAkkerOppBraak").tekst);
+    const double over = oppAkker - h - TControlModel::Getal(C("SpeAkkerOppBraak"));
     TControl& edt = C("EdtOppAkkerOver");
     model_.ZetTekst(edt, FormatFloat("0.00", over));
     model_.ZetKleur(edt, Round(over * 100) != 0 ? kleur_fout : kleur_berekend);

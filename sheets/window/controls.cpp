@@ -170,8 +170,23 @@ void TControlModel::RoepHandler(std::string_view naam) {
 
 void TControlModel::ZetTekst(TControl& c, std::string tekst) {
     if (c.tekst == tekst) return;
+    c.gehouden.reset();
     c.tekst = std::move(tekst);
     Meld(c, TWijziging::waarde);
+}
+
+void TControlModel::ZetGehouden(TControl& c, std::string tekst, double waarde) {
+    ZetTekst(c, std::move(tekst));
+    extended getoond = 0;
+    const bool leesbaar = LeesGetal(c.tekst, Decimaalteken(), getoond);
+    if (leesbaar && static_cast<double>(static_cast<float>(getoond)) != static_cast<double>(static_cast<float>(waarde)))
+        c.gehouden = waarde;
+    else
+        c.gehouden.reset();
+}
+
+double TControlModel::Getal(const TControl& c) {
+    return c.gehouden ? *c.gehouden : static_cast<double>(TekstNaarGetal(c.tekst));
 }
 
 void TControlModel::ZetBijschrift(TControl& c, std::string tekst) {
@@ -292,8 +307,16 @@ void TControlModel::GeenCel(const TControl& c, int kolom, int rij) {
 void TControlModel::ZetCel(TControl& c, int kolom, int rij, std::string tekst) {
     TCel& cel = Cel(c, kolom, rij);
     if (cel.tekst == tekst) return;
+    cel.gehouden.clear();
     cel.tekst = std::move(tekst);
     Meld(c, TWijziging::cellen);
+}
+
+void TControlModel::ZetCelGehouden(TControl& c, int kolom, int rij, std::string tekst, std::string plan) {
+    ZetCel(c, kolom, rij, std::move(tekst));
+    TCel& cel = Cel(c, kolom, rij);
+    cel.gehouden.clear();
+    if (TekstNaarGetal(cel.tekst) != TekstNaarGetal(plan)) cel.gehouden = std::move(plan);
 }
 
 void TControlModel::ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort) {
@@ -304,7 +327,9 @@ void TControlModel::ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort
 void TControlModel::ZetSpinWaarde(TControl& c, double waarde) {
     if (c.min != 0 && waarde < c.min) waarde = c.min;
     if (c.max != 0 && waarde > c.max) waarde = c.max;
+    if (c.gehouden && *c.gehouden == waarde) return;
     ZetTekst(c, SpinTekst(waarde, c.decimalen));
+    c.gehouden.reset();
 }
 
 bool TControlModel::SpinHoudt(const TControl& c, double waarde) const {
@@ -314,6 +339,7 @@ bool TControlModel::SpinHoudt(const TControl& c, double waarde) const {
 }
 
 double TControlModel::SpinWaarde(const TControl& c) const {
+    if (c.gehouden) return *c.gehouden;
     extended w = 0;
     // The shortcut for short numbers rounds as the general conversion does, and is far quicker.
     if (c.tekst.empty() || !LeesGetal(c.tekst, Decimaalteken(), w)) return c.min;
@@ -329,6 +355,8 @@ bool TControlModel::ZetSpinInvoer(TControl& c, std::string_view tekst) {
     const std::optional<std::string> nieuw = SpinTekstNaInvoer(c, tekst);
     if (!nieuw) return false;
     if (c.kleur == kleur_fout) ZetKleur(c, kleur_venster);  // the sheet's check marks it again when it fails
+    // Leaving a field as it shows (the view ends an edit on every loss of focus) keeps what it holds.
+    if (*nieuw == c.tekst) return true;
     ZetTekst(c, *nieuw);
     return true;
 }
@@ -370,6 +398,7 @@ std::string TControlModel::Momentopname() const {
         std::snprintf(kleur, sizeof kleur, " %06X ", static_cast<unsigned>(c.kleur));
         uit += kleur;
         uit += "[" + c.tekst + "][" + c.bijschrift + "]";
+        if (c.gehouden) uit += " =" + FormatFloat("0.#########", *c.gehouden);
         uit += " v" + std::to_string(static_cast<int>(c.vink)) + " #" + std::to_string(c.index);
         if (c.min != 0 || c.max != 0) uit += " " + FormatGetal(static_cast<single>(c.min)) + ".." + FormatGetal(static_cast<single>(c.max));
         for (const std::string& i : c.items) uit += "|" + i;
@@ -448,6 +477,7 @@ bool TControlModel::BegrensSpinInvoer(TControl& c, std::string_view tekst) {
     // Past the maximum when positive, past the minimum when negative.
     const bool boven = tekst.front() != '-';
     ZetTekst(c, *grens);
+    c.gehouden.reset();
     ZetKleur(c, kleur_fout);
     ToonMelding(NaamInMelding(*this, c) + ": waarde " + std::string(tekst) +
                     (boven ? " aangepast naar maximum " : " aangepast naar minimum ") + *grens,

@@ -48,6 +48,9 @@ constexpr TKleur kleur_info = 0xFFFFE1;       // the information background
 struct TCel {
     TCelSoort soort = TCelSoort::tekst;
     std::string tekst;
+    // A plan's value as the plan wrote it, when the cell's text shows it rounded to its column's
+    // format; empty when the text is the value. A new text lets it go.
+    std::string gehouden;
     TVinkStand vink = TVinkStand::uit;
     std::vector<std::string> items;  // radio and combo cells
     int index = -1;
@@ -74,6 +77,10 @@ struct TControl {
     std::string groep;
 
     std::string tekst;       // spin, edit, label, date (dd-MM-yyyy): the value as text
+    // The number a plan gave this spin or edit when its text shows it rounded to the control's
+    // decimals: the control holds the plan's value and only its display is rounded. Any other
+    // value set (a text of its own, the user's edit) lets it go.
+    std::optional<double> gehouden;
     std::string bijschrift;  // caption of check box, radio, tab, panel, button, menu item
     bool ingeschakeld = true;
     bool zichtbaar = true;
@@ -160,19 +167,32 @@ public:
         return c.cellen[static_cast<std::size_t>(rij * c.kolommen + kolom)];
     }
     void ZetCel(TControl& c, int kolom, int rij, std::string tekst);
+    // A plan's value into a cell: `tekst` shows it, and the cell holds `plan`, the value as the
+    // plan wrote it, when `tekst` is another number.
+    void ZetCelGehouden(TControl& c, int kolom, int rij, std::string tekst, std::string plan);
+    // A cell's value: the one it holds, else its text.
+    static const std::string& CelWaarde(const TCel& cel) { return cel.gehouden.empty() ? cel.tekst : cel.gehouden; }
     void ZetCelSoort(TControl& c, int kolom, int rij, TCelSoort soort);
 
     // Spin edits: a value set from the program is raised to the minimum when the minimum is not
-    // 0 and lowered to the maximum when the maximum is not 0.
+    // 0 and lowered to the maximum when the maximum is not 0. The value the control holds set
+    // again keeps it; any other lets it go.
     void ZetSpinWaarde(TControl& c, double waarde);
+    // A plan's value into a spin or edit: `tekst` shows it, and the control holds `waarde` as
+    // the plan has it when the text's number is not that value.
+    void ZetGehouden(TControl& c, std::string tekst, double waarde);
+    // The number of a spin or edit: the value it holds, else its text as a number (0 when the
+    // text is none).
+    static double Getal(const TControl& c);
     // Whether ZetSpinWaarde would leave the text as it is.
     bool SpinHoudt(const TControl& c, double waarde) const;
-    // The value: unreadable or empty text reads as the minimum.
+    // The value: the one it holds, else its text; unreadable or empty text reads as the minimum.
     double SpinWaarde(const TControl& c) const;
     // The value when visible and not empty, else 0.
     double SpinWaardeZichtbaar(const TControl& c) const;
-    // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set and a
-    // mark of refused input goes; a text the spin refuses changes nothing (false).
+    // The user's edit of a spin edit ends with `tekst`: SpinTekstNaInvoer's text is set (the
+    // user's value, rounded as typed; an edit that leaves the text as it shows keeps the value the
+    // spin holds) and a mark of refused input goes; a text the spin refuses changes nothing (false).
     bool ZetSpinInvoer(TControl& c, std::string_view tekst);
     // Input the spin edit refused (a key or a paste that is no part of a number) marks it, so
     // the user sees why nothing changed.

@@ -30,7 +30,7 @@ void THoofdvenster::VulNormGehaltenVoorraad(int soort) {
     double p = MestNorm(k.soort, val_P2O5);
     auto tekstGetal = [this](const std::string& naam) {
         const TControl* c = model_.Zoek(naam);
-        return c ? static_cast<double>(TekstNaarGetal(c->tekst)) : 0.0;
+        return c ? TControlModel::Getal(*c) : 0.0;
     };
     if (soort == 3 || soort == 4) {
         // Housed animals' manure: the contents the intensive branch produces, when it produces any

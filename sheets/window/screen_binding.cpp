@@ -126,7 +126,8 @@ const std::vector<TBinding>& SchermBindingen() {
         for (int i = 1; i <= 4; ++i)
             rij("UbnNummer[" + std::to_string(i) + "]", "EdtUbnNum" + std::to_string(i), tekstZ, L::tekst);
         rij("BioBedrijf", "ChkBioBedrijf", vink, L::chk);
-        rij("ScreeningAan", "ChkScreenen", vink, L::chk, VumIntern);
+        // Screening belongs to the cycle option: a plan without it asks none, as the reader reads it.
+        rij("ScreeningAan", "ChkScreenen", vink, L::chk, VumIntern, [](const THoofdvenster& v, const TSchermInvoer&) { return v.FjnOptieKring; });
         rij("Perc_Fosfaat", "ChkPerc_Fosfaat", vink, L::chk);
         rij("Perc_Koolstof", "ChkPerc_Koolstof", vink, L::chk);
         rij("Perc_Vruchtw", "ChkPerc_Vruchtw", vink, L::chk);
@@ -218,6 +219,25 @@ const std::vector<TBinding>& SchermBindingen() {
         t.push_back(TBinding{"Melkstallen[1].MelkSysteemNr", "CbxMelksysteem1", keuze, L::geen, kort1, nullptr, true, "", nullptr});
         t.push_back(TBinding{"Melkstallen[2].jnAanwezig", "ChkStal2", vink, L::geen, kort2, nullptr, true, "", nullptr});
         t.push_back(TBinding{"Melkstallen[2].PcAandeel", "SpePcMelkstal2", spin0, L::geen, kort2, nullptr, true, "", nullptr});
+        // What the short form does not show of a parlour the plan has stays in the full form's
+        // controls, which the reading reads: the second parlour's system too.
+        for (int p = 1; p <= 2; ++p) {
+            const std::string m = "Melkstallen[" + std::to_string(p) + "].", n = std::to_string(p);
+            const V kort = p == 1 ? kort1 : kort2;
+            auto verborgen = [&](const std::string& veld, const std::string& control, TZet zet, const std::string& nee = "") {
+                t.push_back(TBinding{m + veld, control + n, zet, L::geen, kort, nullptr, false, nee.empty() ? "" : nee + n, nullptr, true});
+            };
+            if (p == 2) verborgen("MelkSysteemNr", "CbxMelksysteem", keuze);
+            verborgen("nMelkstellen", "SpenMelkstellen", spin0);
+            verborgen("nMelkmalenNr", "CbxMelkMalen", keuze);
+            verborgen("RuimeLeiding", "RbtLeidingRuimJa", TZet::radio, "RbtLeidingRuimNee");
+            verborgen("nAmsSystemen", "SpenAmsSystemen", spin0);
+            verborgen("ReinSysteemNr", "CbxReiniging", keuze);
+            verborgen("ReinAfvoerNr", "CbxReinAfvoer", keuze);
+            verborgen("EnergieBronNr", "CbxEnergieBron", keuze);
+            verborgen("WarmeTerug", "RbtWarmteTerugJa", TZet::radio, "RbtWarmteTerugNee");
+            verborgen("VoorKoeler", "RbtVoorkoelenJa", TZet::radio, "RbtVoorkoelenNee");
+        }
         rij("FosfaatRechten", "SpeFosfRecht", spin0, L::spin, Navigator, nullptr, false);
 
         // --- sheet 5: the yes/no of the side branches and their page-wide fields

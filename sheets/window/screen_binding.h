@@ -45,6 +45,9 @@ struct TBinding {
     std::string partner;              // radio: the button that means false
     // A value loaded that is derived from the record rather than the field itself.
     float (*afgeleid)(const TSchermInvoer&) = nullptr;
+    // Set whatever the control shows, without its handler: a field the form of this plan does
+    // not show is held by its control, so that reading the window gives the plan's value back.
+    bool verborgen = false;
 };
 
 // The table, in loading order.

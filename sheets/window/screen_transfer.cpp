@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "model/code_tables.h"
+#include "model/derived_fields.h"
 #include "model/messages.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -33,6 +35,9 @@ bool Boven0(double x) { return std::isnan(x) || x > 0; }
 double Macht10(int d) { return d == 0 ? 1 : d == 1 ? 10 : d == 2 ? 100 : 1000; }
 
 std::string Patroon(int d) { return d <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0'); }
+
+// A single as the plan holds it, in as many decimals as give it back.
+std::string Geschreven(float w) { return FormatFloat("0.#########", w); }
 
 // A value of the record by its row's kind.
 double Getal(const TSchermInvoer& r, const TSchermVeldPlek& p) {
@@ -124,15 +129,16 @@ public:
     void Handler(const TControl& c, bool event) {
         if (event) m_.RoepHandler(c.naam);
     }
-    // Rounded to d decimals and clamped to the control's limits, with a message for a clamp.
+    // Shown rounded to d decimals and clamped to the control's limits, with a message for a
+    // clamp; a value within them is held as the plan has it, only its display rounded.
     void ZetSpin(TControl& c, double waarde, int d, bool event, bool ookVerborgen = false) {
         if (!c.zichtbaar && !ookVerborgen) return;
         if (std::isnan(waarde)) return;
         const double f = Macht10(d);
         double w = static_cast<double>(Round(waarde * f));
+        const char* richting = nullptr;
         if (c.min != 0 || c.max != 0) {
             const double mn = static_cast<double>(Round(c.min * f)), mx = static_cast<double>(Round(c.max * f));
-            const char* richting = nullptr;
             if (w < mn) w = mn, richting = " aangepast naar minimum ";
             else if (w > mx) w = mx, richting = " aangepast naar maximum ";
             if (richting)
@@ -140,7 +146,11 @@ public:
                                 FormatFloat(Patroon(d), w / f),
                             mtError, mbOK);
         }
-        m_.ZetTekst(c, SpinTekst(w / f, std::max(d, c.decimalen)));
+        const std::string tekst = SpinTekst(w / f, std::max(d, c.decimalen));
+        if (richting)
+            m_.ZetTekst(c, tekst);
+        else
+            m_.ZetGehouden(c, tekst, waarde);
         Handler(c, event);
     }
     void ZetKeuze(TControl& c, int index, bool event) {
@@ -168,6 +178,7 @@ public:
         TControl& c = m_.Control(b.control);
         const bool tekstVeld = p.soort == TVeldSoort::Tekst && !b.afgeleid;
         const double w = b.afgeleid ? b.afgeleid(r) : tekstVeld ? 0 : Getal(r, p);
+        if (b.verborgen) return LaadVerborgen(b, c, w);
         switch (b.zet) {
             case TZet::spin0: ZetSpin(c, w, 0, b.event); break;
             case TZet::spin1: ZetSpin(c, w, 1, b.event); break;
@@ -188,13 +199,29 @@ public:
                 m_.ZetTekst(c, Tekst(r, p));
                 Handler(c, b.event);
                 break;
-            case TZet::getal0: m_.ZetTekst(c, FormatFloat("0", w)), Handler(c, b.event); break;
-            case TZet::getal2: m_.ZetTekst(c, FormatFloat("0.00", w)), Handler(c, b.event); break;
+            case TZet::getal0: m_.ZetGehouden(c, FormatFloat("0", w), w), Handler(c, b.event); break;
+            case TZet::getal2: m_.ZetGehouden(c, FormatFloat("0.00", w), w), Handler(c, b.event); break;
             case TZet::vink: ZetVink(c, w != 0, b.event); break;
             case TZet::radio: ZetRadio(w != 0 ? c : m_.Control(b.partner), b.event); break;
             case TZet::radioAan: if (w != 0) ZetRadio(c, b.event); break;
             case TZet::keuze: ZetKeuze(c, static_cast<int>(Round(w)) - 1, b.event); break;
             case TZet::geen: break;
+        }
+    }
+
+    // A field the form does not show, into its control as the plan has it: no clamp, no handler,
+    // whatever the control shows; a choice of 0 is no choice.
+    void LaadVerborgen(const TBinding& b, TControl& c, double w) {
+        switch (b.zet) {
+            case TZet::keuze: {
+                const int index = static_cast<int>(Round(w)) - 1;
+                if (index >= -1 && index < static_cast<int>(c.items.size())) m_.ZetIndex(c, index);
+                break;
+            }
+            case TZet::radio: m_.KiesRadio(w != 0 ? c : m_.Control(b.partner)); break;
+            case TZet::vink: m_.ZetVink(c, w != 0 ? TVinkStand::aan : TVinkStand::uit); break;
+            case TZet::spin0: m_.ZetGehouden(c, SpinTekst(static_cast<double>(Round(w)), c.decimalen), w); break;
+            default: break;
         }
     }
 
@@ -206,7 +233,7 @@ public:
         switch (b.lees) {
             case TLees::spin: ZetGetal(r, p, c->zichtbaar && !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
             case TLees::spinAlle: ZetGetal(r, p, !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
-            case TLees::num: ZetGetal(r, p, TekstNaarGetal(c->tekst)); break;
+            case TLees::num: ZetGetal(r, p, TControlModel::Getal(*c)); break;
             case TLees::tekst: Tekst(r, p) = c->tekst; break;
             case TLees::chk: ZetGetal(r, p, c->vink == TVinkStand::aan ? 1 : 0); break;
             case TLees::idx1: ZetGetal(r, p, c->index + 1); break;
@@ -220,7 +247,7 @@ public:
         const std::string n = std::to_string(p);
         if (TControl* c = m_.Zoek("ChkStal" + n)) m_.ZetVink(*c, TVinkStand::uit);
         for (const char* spin : {"SpePcMelkstal", "SpenMelkstellen", "SpenAmsSystemen"})
-            if (TControl* c = m_.Zoek(spin + n)) m_.ZetTekst(*c, "0");
+            if (TControl* c = m_.Zoek(spin + n)) m_.ZetGehouden(*c, "0", 0);
         for (const char* keuze : {"CbxMelksysteem", "CbxMelkMalen", "CbxReiniging", "CbxReinAfvoer", "CbxEnergieBron"})
             if (TControl* c = m_.Zoek(keuze + n)) m_.ZetIndex(*c, -1);
         for (const char* nee : {"RbtLeidingRuimNee", "RbtWarmteTerugNee", "RbtVoorkoelenNee"})
@@ -232,7 +259,7 @@ public:
         for (const char* land : {"Natuur", "Graspr", "Mais", "Akker"}) {
             double som = 0;
             for (const char* deel : {"H", "R", "N", "L", "A"})
-                som += TekstNaarGetal(m_.Control(std::string("SpeOpp") + land + deel).tekst);
+                som += TControlModel::Getal(m_.Control(std::string("SpeOpp") + land + deel));
             if (TControl* l = m_.Zoek(std::string("LblOpp") + land)) m_.ZetTekst(*l, FormatFloat("0.00", som));
         }
     }
@@ -249,9 +276,9 @@ public:
             if (jongvee) m_.ZetCel(g, 1, rij, naam("HA2_100"));
             else if (!stal.StalCod.empty()) m_.ZetCel(g, 1, rij, naam(stal.StalCod));
             if (stal.StalCod.empty()) continue;
-            if (!jongvee) m_.ZetCel(g, 2, rij, FormatFloat("0.##", stal.nKoe));
-            m_.ZetCel(g, 3, rij, FormatFloat("0.##", stal.nPink));
-            m_.ZetCel(g, 4, rij, FormatFloat("0.##", stal.nKalf));
+            if (!jongvee) m_.ZetCelGehouden(g, 2, rij, FormatFloat("0.##", stal.nKoe), Geschreven(stal.nKoe));
+            m_.ZetCelGehouden(g, 3, rij, FormatFloat("0.##", stal.nPink), Geschreven(stal.nPink));
+            m_.ZetCelGehouden(g, 4, rij, FormatFloat("0.##", stal.nKalf), Geschreven(stal.nKalf));
             if (v_.Programma() == prog_vum || (v_.Programma() == prog_qf && v_.Release() == qf_navigator)) {
                 v_.SetStal_PrimScheiden(rij);
                 if (v_.IsStal_PrimScheiden(rij)) m_.Cel(g, 5, rij).index = stal.PrimApart ? 1 : 0;
@@ -266,17 +293,18 @@ public:
             RecStal& s = r.Stallen[rij];
             s.StalNaam = m_.Cel(g, 1, rij).tekst;
             s.StalCod = s.StalNaam.empty() || !v_.StalNaamToStalCode ? std::string() : v_.StalNaamToStalCode(s.StalNaam);
-            s.nKoe = TekstNaarGetal(m_.Cel(g, 2, rij).tekst);
-            s.nPink = TekstNaarGetal(m_.Cel(g, 3, rij).tekst);
-            s.nKalf = TekstNaarGetal(m_.Cel(g, 4, rij).tekst);
+            s.nKoe = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 2, rij)));
+            s.nPink = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 3, rij)));
+            s.nKalf = TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, 4, rij)));
             if (v_.IsStal_PrimScheiden(rij)) s.PrimApart = m_.Cel(g, 5, rij).index == 1;
         }
     }
 
     // --- feed batches -----------------------------------------------------------------------------
-    // One typed content into its cell text, clamped to the column's interval with a message.
-    std::string ZetKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
-                           const std::string& waarde) {
+    // One typed content into its cell text, clamped to the column's interval with a message; the
+    // clamped limit, or none when the value lies within.
+    std::optional<std::string> BegrensKenmerk(const TControl& grid, const RecVoorraadPartij& partij, const char* naam, int kol,
+                                              const std::string& waarde) {
         const double w = TekstNaarGetal(waarde);
         float mn = 0, mx = 0;
         THoofdvenster::VulMinMax(grid.tag, kol, mn, mx);
@@ -292,18 +320,21 @@ public:
             melding(" aangepast naar maximum ", mx);
             return FormatFloat("0.##", mx);
         }
-        return FormatFloat(kol == 11 || kol == 12 || (kol >= 16 && kol <= 20) ? "0.##" : "0", w);
+        return std::nullopt;
     }
 
     void VulVoerPartij(TControl& g, int vrd, int groep, const RecVoorraadPartij& p, int par, int jaartal) {
-        if (!g.ingeschakeld || Getrimd(p.Omschr).empty() || Getrimd(p.Hoev).empty() || par >= g.rijen) return;
+        // A batch with a description or a quantity is shown: the calculation counts one without a
+        // description too, so the grid's check may refuse it rather than the loading drop it.
+        if (!g.ingeschakeld || par >= g.rijen || (Getrimd(p.Hoev).empty() && Getrimd(p.Verk).empty())) return;
+        if (Getrimd(p.Omschr).empty() && !(TekstNaarGetal(p.Hoev) > 0 || TekstNaarGetal(p.Verk) > 0)) return;
         // The grid's key in messages: GrdBeginNt is VRDBEGIN_OV.
         sleutel_ = std::string("VRD") + (vrd == 1 ? "BEGIN_" : vrd == 2 ? "AANLEG_" : "EIND_") +
                    (groep == 3 ? "OV" : KleineLettersNaarHoofd(groepNamen[groep]));
         m_.ZetCel(g, 3, par, p.Omschr);
         const double hoev = TekstNaarGetal(p.Hoev), verk = TekstNaarGetal(p.Verk);
-        m_.ZetCel(g, 6, par, FormatFloat("0", hoev));
-        m_.ZetCel(g, 7, par, FormatFloat("0", verk));
+        m_.ZetCelGehouden(g, 6, par, FormatFloat("0", hoev), p.Hoev);
+        m_.ZetCelGehouden(g, 7, par, FormatFloat("0", verk), p.Verk);
         if (vrd == 2 && groep == 1) {
             m_.ZetCel(g, 5, par, FormatFloat("0", p.PcNatuur));
             v_.LeesVoerHerkomst(vrd, groep, par);
@@ -320,7 +351,12 @@ public:
         }
         if (!(Boven0(hoev) || Boven0(verk))) return;
         auto kenmerk = [&](const char* naam, int kol, const std::string& waarde) {
-            m_.ZetCel(g, kol, par, ZetKenmerk(g, p, naam, kol, waarde));
+            if (const std::optional<std::string> grens = BegrensKenmerk(g, p, naam, kol, waarde)) {
+                m_.ZetCel(g, kol, par, *grens);
+                return;
+            }
+            const char* patroon = kol == 11 || kol == 12 || (kol >= 16 && kol <= 20) ? "0.##" : "0";
+            m_.ZetCelGehouden(g, kol, par, FormatFloat(patroon, TekstNaarGetal(waarde)), waarde);
         };
         auto pos = [](const std::string& t) { return Boven0(TekstNaarGetal(t)); };
         kenmerk("DS", 8, p.DS);
@@ -360,7 +396,7 @@ public:
         p.OS.clear(), p.VEMex.clear(), p.VCRE.clear(), p.VCOS.clear(), p.CO2ex.clear();
         p.PcNatuur = -1;
         p.Aankoop = p.Buurt = false;
-        auto cel = [&](int k) -> const std::string& { return m_.Cel(g, k, par).tekst; };
+        auto cel = [&](int k) -> const std::string& { return TControlModel::CelWaarde(m_.Cel(g, k, par)); };
         // Most cells are empty: emptied without the library's general copy.
         auto zet = [&](std::string& veld, int k) {
             const std::string& t = cel(k);
@@ -507,7 +543,7 @@ public:
     void LeesAkkerbouw(TSchermInvoer& r) {
         for (int n = 1; n <= 15; ++n) {
             RecAkkerbouwGewas& c = r.Akkerbouw.Gewassen[n];
-            auto num = [](const TControl* x) { return x ? TekstNaarGetal(x->tekst) : 0.0f; };
+            auto num = [](const TControl* x) { return x ? static_cast<float>(TControlModel::Getal(*x)) : 0.0f; };
             c.Opp_AkkH = num(v_.GetSpeAkkerOpp(100 + n));
             c.Opp_AkkV = num(v_.GetSpeAkkerOpp(200 + n));
             c.Opp_Mais = num(v_.GetSpeAkkerOpp(300 + n));
@@ -540,10 +576,11 @@ public:
     void LaadBemesting(const TSchermInvoer& r) {
         TControl& om = Bemesting("GrdOm", 14);
         for (int j = 1; j <= 11; ++j) {
-            for (int i = 1; i <= 15; ++i) m_.ZetCel(om, i + 2, j + 2, FormatFloat("0.##", r.OmToedAkker[i][j]));
+            for (int i = 1; i <= 15; ++i)
+                m_.ZetCelGehouden(om, i + 2, j + 2, FormatFloat("0.##", r.OmToedAkker[i][j]), Geschreven(r.OmToedAkker[i][j]));
             const float rest[] = {r.OmToedAkkerVang[j], r.OmToedAkkerVolg[j], r.OmToedMais[j], r.OmToedMaisVang[j],
                                   r.OmToedMaisVolg[j], r.OmToedGrasVolg[j], r.OmToedNatuur[j]};
-            for (int k = 0; k < 7; ++k) m_.ZetCel(om, 18 + k, j + 2, FormatFloat("0.##", rest[k]));
+            for (int k = 0; k < 7; ++k) m_.ZetCelGehouden(om, 18 + k, j + 2, FormatFloat("0.##", rest[k]), Geschreven(rest[k]));
         }
     }
 
@@ -552,15 +589,16 @@ public:
         TControl& kunstmest = m_.Control("GrdKunstmest");
         for (int b = 1; b <= 40 && b < kunstmest.rijen; ++b) {
             if (m_.Cel(kunstmest, 1, b).tekst.empty()) continue;
-            for (int i = 1; i <= 15; ++i) m_.ZetCel(km, i + 2, b + 2, FormatFloat("0", r.KmToedAkker[i][b]));
+            for (int i = 1; i <= 15; ++i)
+                m_.ZetCelGehouden(km, i + 2, b + 2, FormatFloat("0", r.KmToedAkker[i][b]), Geschreven(r.KmToedAkker[i][b]));
             const float rest[] = {r.KmToedAkkerVang[b], r.KmToedAkkerVolg[b], r.KmToedMais[b], r.KmToedMaisVang[b],
                                   r.KmToedMaisVolg[b], r.KmToedGrasVolg[b], r.KmToedNatuur[b]};
-            for (int k = 0; k < 7; ++k) m_.ZetCel(km, 18 + k, b + 2, FormatFloat("0", rest[k]));
+            for (int k = 0; k < 7; ++k) m_.ZetCelGehouden(km, 18 + k, b + 2, FormatFloat("0", rest[k]), Geschreven(rest[k]));
         }
     }
 
     float Cel(const TControl& g, int k, int rij) const {
-        return k < g.kolommen && rij < g.rijen ? TekstNaarGetal(m_.Cel(g, k, rij).tekst) : 0.0f;
+        return k < g.kolommen && rij < g.rijen ? TekstNaarGetal(TControlModel::CelWaarde(m_.Cel(g, k, rij))) : 0.0f;
     }
 
     void LeesBemesting(TSchermInvoer& r) {
@@ -661,7 +699,7 @@ public:
                 m_.ZetCel(hfd, 0, i, DatumVanDag(h.Dagnummer, r.Jaartal));
                 const float w[] = {h.Mestafzet_Kg1, h.Mestafzet_Kg2, h.Ammoniak_Ha, h.Ammoniak_GVE, h.CO2_Bedr_Tot,
                                    h.CO2_Bedr_CH4, h.CO2_Melk_Tot, h.CO2_Melk_CH4, h.Fosfaat_Recht, h.Fosfaat_Prod};
-                for (int k = 0; k < 10; ++k) m_.ZetCel(hfd, k + 1, i, FormatFloat("0", w[k]));
+                for (int k = 0; k < 10; ++k) m_.ZetCelGehouden(hfd, k + 1, i, FormatFloat("0", w[k]), Geschreven(w[k]));
             }
             const RecNavigator_Sub& s = r.Navigator_Sub[i];
             if (s.Dagnummer > 0 && i < sub.rijen) {
@@ -670,7 +708,7 @@ public:
                                    s.ZUZ_Voordeel2, s.JvPer10Mk, s.UrenWeiden, s.AandeelMais, s.VoerMelkEff,
                                    s.AfvoerKoeien, s.MelkProdKoe, s.Melkvee_nKoe, s.Melkvee_nPink, s.Melkvee_nKalf};
                 const char* patroon[] = {"0", "0.##", "0.#", "0.#", "0.#", "0.#", "0.#", "0", "0", "0.##", "0", "0", "0", "0", "0"};
-                for (int k = 0; k < 15; ++k) m_.ZetCel(sub, k + 1, i, FormatFloat(patroon[k], w[k]));
+                for (int k = 0; k < 15; ++k) m_.ZetCelGehouden(sub, k + 1, i, FormatFloat(patroon[k], w[k]), Geschreven(w[k]));
             }
         }
     }
@@ -897,9 +935,9 @@ std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
             ((prog == prog_vum && r->OptieNr == 2) || prog == prog_qf))
             o.LeesStrooisel(*r);
     }
-    // Derived on reading: the bouw phase of a rotation and the contract work in litres.
-    if (r->Perc_Vruchtw)
-        for (RecTeeltWijze* t : {&r->Teeltw_Graspr, &r->Teeltw_Mais, &r->Teeltw_Akker}) t->PcBouwfase = 100 - t->PcGrasfase;
+    // Derived on reading, as every door derives them: the follow crops of arable crops, the
+    // rotation areas and arable phases; and the contract work in litres.
+    LeidVeldenAf(*r);
     if (r->jnEneAanw_Dies && r->jnEneRegis_Dies) r->EneVerbruikRegis.Lw_in_Ltr = true;
     if (rel == qf_navigator) {
         o.LeesNavigator(*r);

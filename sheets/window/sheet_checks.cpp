@@ -148,9 +148,16 @@ public:
         m_.ZetKleur(c, c.tekst.empty() ? kleur_uit : c.ingeschakeld ? kleur_venster : kleur_berekend);
     }
 
+    // A field held to a range names it, as a spin edit's hint does: a field marked red tells
+    // its limit.
+    void GrensHint(TControl& c, double onder, double boven) {
+        m_.ZetHint(c, "Minimum: " + FormatFloat("0.00", onder) + "  -  Maximum: " + FormatFloat("0.00", boven));
+    }
+
     void EditBereik(TControl& c, std::string_view label, double boven, double onder) {
         if (!c.zichtbaar) return;
         EditKleur(c);
+        GrensHint(c, onder, boven);
         const std::int64_t w = Round(Waarde(c.tekst) * 100);
         if (w >= Round(onder * 100) && w <= Round(boven * 100)) return;
         Fout(&c, std::string(label) + geenGeldige);
@@ -174,6 +181,7 @@ public:
 
     void LabelBereik(TControl& c, std::string_view label, double boven, double onder) {
         if (!c.zichtbaar) return;
+        GrensHint(c, onder, boven);
         const double w = Waarde(c.tekst);
         if (!c.tekst.empty() && w >= onder && w <= boven) {
             m_.ZetKleur(c, kleur_venster);

@@ -235,6 +235,8 @@ void THoofdvenster::HerstelBeginInvoer() {
         } else {
             model_.ZetTekst(c, b.tekst);
         }
+        // The cleared window holds no plan's value behind its texts.
+        c.gehouden.reset();
         model_.ZetVink(c, b.vink);
     }
 }

@@ -10,7 +10,7 @@
 namespace tolvane {
 
 void THoofdvenster::EnergieChange() {
-    auto w = [this](const char* n) { return static_cast<double>(TekstNaarGetal(C(n).tekst)); };
+    auto w = [this](const char* n) { return TControlModel::Getal(C(n)); };
     const std::pair<const char*, double> bedrijf[] = {
         {"EdtEneElekB", (w("SpeEneEleProd") - w("SpeEneEleTerug")) + (w("SpeEneElekT") - w("SpeEneElekO"))},
         {"EdtEneGasB", (w("SpeEneGasProd") - w("SpeEneGasTerug")) + (w("SpeEneGasT") - w("SpeEneGasO"))},

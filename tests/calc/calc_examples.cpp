@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "input/convert.h"
 #include "input/input_checks.h"
@@ -13,9 +16,9 @@ namespace tolvane::test {
 
 namespace {
 
-TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
+TBerekendVoorbeeld Bereken(const std::string& naam, const std::function<void(xml::Document&)>& laad) {
     TBerekendVoorbeeld v;
-    v.Naam = pad.filename().string();
+    v.Naam = naam;
     v.Normen = std::make_unique<TNormen>();
     v.Scherm = std::make_unique<TSchermInvoer>();
     v.In = std::make_unique<TRekenInvoer>();
@@ -27,7 +30,7 @@ TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
         TRapportage rapportage;
         TMeldingen meldingen;
         xml::Document doc;
-        doc.LaadBestand(pad.string());
+        laad(doc);
         ZetModus(modus_bibliotheek);
         UitlezenXML(true, plannen, doc, v.Normen.get(), &rapportage, &meldingen);
         ZetModus(modus_interactief);
@@ -44,7 +47,40 @@ TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
     return v;
 }
 
+TBerekendVoorbeeld Bereken(const std::filesystem::path& pad) {
+    return Bereken(pad.filename().string(), [&](xml::Document& doc) { doc.LaadBestand(pad.string()); });
+}
+
 }  // namespace
+
+TBerekendVoorbeeld BerekenVariant(const std::filesystem::path& document, const std::vector<TVervanging>& vervangingen) {
+    std::string tekst;
+    std::string fout;
+    try {
+        std::ifstream bestand(document, std::ios::binary);
+        if (!bestand) throw EFout("niet te lezen: " + document.string());
+        std::ostringstream inhoud;
+        inhoud << bestand.rdbuf();
+        tekst = inhoud.str();
+        for (const TVervanging& v : vervangingen) {
+            const std::size_t plek = tekst.find(v.Oud);
+            // A text that is not there would leave the farm as it was and the test without its path.
+            if (plek == std::string::npos) throw EFout("niet gevonden in " + document.string() + ": " + v.Oud);
+            if (tekst.find(v.Oud, plek + 1) != std::string::npos)
+                throw EFout("meer dan eens in " + document.string() + ": " + v.Oud);
+            tekst.replace(plek, v.Oud.size(), v.Nieuw);
+        }
+    } catch (const std::exception& e) {
+        fout = e.what();
+    }
+    if (!fout.empty()) {
+        TBerekendVoorbeeld v;
+        v.Naam = document.filename().string();
+        v.Fout = fout;
+        return v;
+    }
+    return Bereken(document.filename().string(), [&](xml::Document& doc) { doc.LaadTekst(tekst); });
+}
 
 const std::vector<TBerekendVoorbeeld>& BerekendeVoorbeelden() {
     static const std::vector<TBerekendVoorbeeld> voorbeelden = [] {

@@ -4,6 +4,7 @@
 // against what an adviser expects read one calculation.
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,5 +38,13 @@ inline constexpr std::size_t kVoorbeeldenMetKringloop = 3;
 // other-grazer category, every arable group, follow and catch crops, rotation per land use,
 // digestate, methane oxidation, own energy, renewable diesel, feed additives), calculated once.
 const TBerekendVoorbeeld& BreedBedrijf();
+
+// A farm document with some of its text replaced, read, checked and calculated as the examples
+// are. Each old text must stand exactly once in the document, so a variant never silently
+// calculates the farm unchanged.
+struct TVervanging {
+    std::string Oud, Nieuw;
+};
+TBerekendVoorbeeld BerekenVariant(const std::filesystem::path& document, const std::vector<TVervanging>& vervangingen);
 
 }  // namespace tolvane::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -515,6 +516,67 @@ TEST(BalansVoorbeelden, EenDriverRekentDeVoorbeeldenNaElkaar) {
         EXPECT_EQ(reken.AllocMelkveeGrasland(), eigen.AllocMelkveeGrasland());
         EXPECT_EQ(reken.GetScoreBkgMelk('B', 6), eigen.GetScoreBkgMelk('B', 6));
     }
+}
+
+// Peat under each land use of the clay example (95 ha grassland, 30 ha maize, 25 ha arable):
+// it mineralises 234 kg N per ha of peat a year, counted once on the land it lies under, so the
+// farm's soil balance and the nitrogen module's agree and the run, with its closure checks,
+// completes. The veen example holds nature grassland on peat.
+TEST(BalansVoorbeelden, VeenOnderElkGrondgebruikSluit) {
+    const std::filesystem::path klei = std::filesystem::path(TOLVANE_EXAMPLES) / "kleihoeve_melkvee_klei_zonder_beweiden.xml";
+    // The high-lying organic soil's CO2 that a farm with peat has to give.
+    const test::TVervanging co2{"<ontwat_dek/>\n        <co2/>", "<ontwat_dek/>\n        <co2>3,5</co2>"};
+    const auto veen = [](const char* land, int pc) {
+        const std::string l = land;
+        return test::TVervanging{"<bodem_" + l + "1>0</bodem_" + l + "1>\n        <bodem_" + l + "2>100</bodem_" + l +
+                                     "2>",
+                                 "<bodem_" + l + "1>" + std::to_string(pc) + "</bodem_" + l + "1>\n        <bodem_" + l +
+                                     "2>" + std::to_string(100 - pc) + "</bodem_" + l + "2>"};
+    };
+    struct TGeval {
+        const char* naam;
+        int graspr, mais, akker;  // percent peat
+    };
+    const TGeval gevallen[] = {
+        {"productiegrasland", 15, 0, 0},
+        {"snijmais", 0, 20, 0},
+        {"akkerbouw", 0, 0, 10},
+        {"alle drie", 15, 20, 10},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        std::vector<test::TVervanging> v{co2};
+        if (g.graspr) v.push_back(veen("graspr", g.graspr));
+        if (g.mais) v.push_back(veen("mais", g.mais));
+        if (g.akker) v.push_back(veen("akker", g.akker));
+        const test::TBerekendVoorbeeld b = test::BerekenVariant(klei, v);
+        ASSERT_EQ(b.Fout, "");
+        ASSERT_FALSE(b.In->jnRekenIntern);
+        ASSERT_FLOAT_EQ(b.In->OppBedrijf(), 150);
+        EXPECT_EQ(b.Uit->KringBodCheck[1], "0.00");
+        EXPECT_EQ(b.Uit->KringBedCheck[1], "0.00");
+        TReken& r = *b.Reken;
+        const double graspr = 234.0 * 95 * g.graspr / 100, mais = 234.0 * 30 * g.mais / 100,
+                     akker = 234.0 * 25 * g.akker / 100;
+        EXPECT_NEAR(r.MinBalansAan("N", "MIN"), (graspr + mais + akker) / 150, 1e-3);
+        EXPECT_EQ(b.Uit->KringBodAanMin[1], FormatFloat("0", (graspr + mais + akker) / 150));
+        EXPECT_NEAR(r.MinBalansAan("N", "MIN_GRAS"), graspr / 150, 1e-3);
+        EXPECT_NEAR(r.MinBalansAan("N", "MIN_MAIS"), mais / 150, 1e-3);
+        EXPECT_NEAR(r.MinBalansAan("N", "MIN_AKKER"), akker / 150, 1e-3);
+        // Per hectare of the land itself.
+        EXPECT_EQ(b.Uit->AanvoerGraspr[7][1], FormatFloat("0", 234.0 * g.graspr / 100));
+        EXPECT_EQ(b.Uit->AanvoerMais[7][1], FormatFloat("0", 234.0 * g.mais / 100));
+        EXPECT_EQ(b.Uit->AanvoerAkker[7][1], FormatFloat("0", 234.0 * g.akker / 100));
+    }
+    int natuurOpVeen = 0;
+    for (const test::TBerekendVoorbeeld& vb : test::BerekendeVoorbeelden()) {
+        if (!(vb.In && vb.In->OppNatuur() > 0 && vb.In->PcBodemNatuur[1] > 0)) continue;
+        SCOPED_TRACE(vb.Naam);
+        ++natuurOpVeen;
+        EXPECT_EQ(vb.Uit->AanvoerNatuur[7][1], FormatFloat("0", 234.0 * vb.In->PcBodemNatuur[1] / 100));
+        EXPECT_EQ(vb.Uit->KringBodCheck[1], "0.00");
+    }
+    EXPECT_EQ(natuurOpVeen, 1);
 }
 
 }  // namespace

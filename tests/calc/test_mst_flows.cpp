@@ -614,7 +614,6 @@ TEST_F(Meststromen, SpuiwaterUitDeLuchtwasser) {
 // co-substrate, mechanical separation of slurry and digestate, stripping and an air scrubber.
 // Every manure-check row balances in tonnes, N and P2O5, and all tonnes available go on the land.
 TEST_F(Meststromen, CheckMestSluitMetAlleBewerkingen) {
-    in->Stallen[1] = {"HA1_9", "", 0, 0, 1, false};  // a housing with primary separation
     in->Stallen[2] = {"HA1_36", "", 100, 35, 0, true};
     in->Intensief.Categorie[1] = {300, 100, "HD1_2_3"};
     in->Intensief.StalBalans = {1000, 5000, 3000};

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "calc/ammonia/bea.h"
 #include "calc/manure/mst.h"
 #include "calc/excretion/zuz.h"
+#include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/error.h"
 #include "test_support.h"
@@ -50,7 +54,7 @@ protected:
         w.DmStalMelkvee_Ton = 900, w.DmStalMelkvee_UrineTon = 300;
         w.BrutoMelkvee_N = 12000, w.BrutoMelkvee_P2O5 = 4000;
         w.OSDmMelkvee = 60000, w.DSDmStalMelkvee = 900 * 95;
-        in->Stallen[1] = {"HA1_9", "", 0, 0, 1, false};
+        in->Stallen[1] = {"HA1_35", "", 0, 0, 1, false};
         in->Stallen[2] = {stalcode, "", 100, 35, 0, true};
         ASSERT_TRUE(in->jnPrimairScheiden());
     }
@@ -117,10 +121,73 @@ TEST_F(PrimairScheiden, EersteKlasseTeltEnNietMeerDanErIs) {
         EXPECT_EQ(v().FPrimScheidenDm, RecMestToed{}) << code;
         EXPECT_EQ(w.PrimDun, RecMestToed{}) << code;
     }
-    in->Stallen[1] = {}, in->Stallen[2].PrimApart = false, in->Stallen[2].StalCod = "HA1_35";
+    in->Stallen[1] = {}, in->Stallen[2].PrimApart = false, in->Stallen[2].StalCod = "HA1_9";
     ASSERT_FALSE(in->jnPrimairScheiden());
     mst().Uitvoeren_PrimairScheiden(w);
     EXPECT_EQ(w.PrimDrijf, RecMestToed{});
+}
+
+// The sand example's cows (95 in one housing, the young stock in another) in a housing that
+// separates where the manure falls, with the thin part chosen apart: the reader takes the choice
+// because the housing's norm row allows it, and the housing slurry of the cows is split into a
+// slurry part and a thin fraction that is applied as thin fraction. Nothing is lost or made:
+// slurry and thin part together are the slurry of the same farm that keeps its thin part in it.
+TEST(PrimairScheidenOpHetBedrijf, StalMetScheidingMaaktDunneFractie) {
+    const std::filesystem::path zand = std::filesystem::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml";
+    const auto bedrijf = [&](const std::string& stal, bool apart) {
+        std::vector<test::TVervanging> v{{"<stalcod>HA1_1</stalcod>", "<stalcod>" + stal + "</stalcod>"}};
+        if (apart)
+            v.push_back({"<nkalf>0</nkalf>\n          <primapart>false</primapart>",
+                         "<nkalf>0</nkalf>\n          <primapart>true</primapart>"});
+        return test::BerekenVariant(zand, v);
+    };
+    const RecCheckMest& (*stroom)(const test::TBerekendVoorbeeld&, TomSoort) =
+        [](const test::TBerekendVoorbeeld& b, TomSoort s) -> const RecCheckMest& { return b.Uit->CheckMest.Mest[s]; };
+    struct TUitkomst {
+        double scheidTon, dunTon, dunN, dunP, dunPcTAN;
+    };
+    std::map<std::string, TUitkomst> klasse;
+    for (const char* stal : {"HA1_35", "HA1_36", "HA1_38"}) {
+        SCOPED_TRACE(stal);
+        const test::TBerekendVoorbeeld met = bedrijf(stal, true), zonder = bedrijf(stal, false);
+        ASSERT_EQ(met.Fout, "");
+        ASSERT_EQ(zonder.Fout, "");
+        EXPECT_TRUE(met.Scherm->Stallen[1].PrimApart);
+        EXPECT_TRUE(met.In->jnPrimairScheiden());
+        const RecCheckMest &dun = stroom(met, om_fracdun), &drijf = stroom(met, om_dmgraas),
+                           &geheel = stroom(zonder, om_dmgraas);
+        EXPECT_EQ(stroom(zonder, om_fracdun).Productie, (arr02{}));
+        ASSERT_GT(dun.Productie[0], 100);
+        for (int e = 0; e <= 2; ++e) {
+            EXPECT_NEAR(double{drijf.Productie[e]} + dun.Productie[e], geheel.Productie[e], 0.05) << e;
+            // All of the thin fraction goes on the land.
+            EXPECT_NEAR(double{dun.ToedGrasPr[e]} + dun.ToedNatuur[e] + dun.ToedMais[e] + dun.ToedAkker[e],
+                        dun.Beschikbaar[e], 0.05)
+                << e;
+        }
+        klasse[stal] = {met.Reken->MST().Velden().FPrimScheidenDm.Ton, dun.Productie[0], dun.Productie[1],
+                        dun.Productie[2], met.Uit->GehalteFracDun.pcTAN};
+    }
+    // HA1_35 sends 35 % of the urine to the thin part and no faeces: no phosphate, all TAN.
+    const TUitkomst &k35 = klasse["HA1_35"], &k36 = klasse["HA1_36"];
+    EXPECT_EQ(k35.dunP, 0);
+    EXPECT_NEAR(k35.dunPcTAN, 100, 1e-3);
+    EXPECT_LT(k36.dunPcTAN, 95);
+    const double urine = k35.dunTon / 0.35, mest = k35.scheidTon - urine;
+    ASSERT_GT(mest, urine);
+    // HA1_36 and HA1_38 send 89 % of the same urine and 12 % of the faeces, with their phosphate.
+    EXPECT_NEAR(k36.scheidTon, k35.scheidTon, 0.01);
+    EXPECT_NEAR(k36.dunTon, 0.89 * urine + 0.12 * mest, 0.05);
+    EXPECT_GT(k36.dunP, 0);
+    EXPECT_NEAR(klasse["HA1_38"].dunTon, k36.dunTon, 0.01);
+    EXPECT_GT(k36.dunN, k35.dunN * 2);
+
+    // A housing whose row allows no separation takes no choice of it from the document.
+    const test::TBerekendVoorbeeld geen = bedrijf("HA1_9", true);
+    ASSERT_EQ(geen.Fout, "");
+    EXPECT_FALSE(geen.Scherm->Stallen[1].PrimApart);
+    EXPECT_FALSE(geen.In->jnPrimairScheiden());
+    EXPECT_EQ(stroom(geen, om_fracdun).Productie, (arr02{}));
 }
 
 // --- digestion -------------------------------------------------------------------------------------

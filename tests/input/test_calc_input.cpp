@@ -485,7 +485,7 @@ TEST_F(RekenInvoer, AangekochtEiwitEnEigenEnergie) {
 TEST_F(RekenInvoer, StallenEnPrimairScheiden) {
     MetNormen();
     ri.Jaartal = 2024;
-    ri.Stallen[2] = RecStal{"HA1_9", "", 0, 0, 0, false};  // separates, but holds no animals
+    ri.Stallen[2] = RecStal{"HA1_35", "", 0, 0, 0, false};  // separates, but holds no animals
     EXPECT_FALSE(ri.jnPrimScheidStal(2));
     EXPECT_FALSE(ri.jnPrimairScheiden());
     ri.Stallen[2].nPink = 5;

@@ -461,8 +461,9 @@ TEST_F(Omzetting, MestPerHectare) {
     si.OmToedNatuur[om_vmstal] = 12;
     si.OmToedGraspr[om_dmgraas] = 50;
     si.OmToedMais[om_dmgraas] = 40;
+    // The follow crops on maize land as the crops give them (6 ha), not as the plan held them.
     si.VolgGewas.Maisland.Opp = RecVolgAreaal{4, 0, 0, 0, 2};
-    ri.Volggewas.Maisland.Opp.TeeltAkker = 6;  // recomputed from the crops: not used here
+    ri.Volggewas.Maisland.Opp = RecVolgAreaal{4, 0, 0, 0, 6};
     si.OmToedMaisVang[om_compost] = 8;
     si.OmToedMaisVolg[om_compost] = 4;
 
@@ -473,7 +474,7 @@ TEST_F(Omzetting, MestPerHectare) {
     EXPECT_FLOAT_EQ(ri.DigestAkkerHa, 5 * 2 / 10.0f);
     EXPECT_FLOAT_EQ(ri.VmStalNatuurHa, 12);
     EXPECT_FLOAT_EQ(ri.DmGraasMaisHa, 40);
-    EXPECT_FLOAT_EQ(ri.CompostMaisHa, 8 * 4 / 8.0f + 4 * 2 / 8.0f);
+    EXPECT_FLOAT_EQ(ri.CompostMaisHa, 8 * 4 / 8.0f + 4 * 6 / 8.0f);
     EXPECT_EQ(ri.DmGraasGrasprHa, 0);  // the manure-flow calculation fills production grassland
     EXPECT_EQ(ri.DmGraasNatuurHa, 0);
 

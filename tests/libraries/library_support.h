@@ -121,6 +121,19 @@ inline void ToetsMisluktDump(const TUitvoerDocument& doc, std::int32_t resultaat
     EXPECT_TRUE(Bevat(doc.Log(), dump));
 }
 
+// A dump table under the run's dump name that holds another table's columns (the README's
+// Drelmo and Saltek runs into one folder both name "zandhoeve"): the table keeps the run's row
+// out and stays as it was, and the call answers 60 with the table named in its log.
+inline const std::string kAndereTabel = "naaminv@kolom_van_een_andere_tabel@\r\nANDER@1@\r\n";
+inline void ToetsAndereKolommen(const TUitvoerDocument& doc, std::int32_t resultaat, const fs::path& tabel) {
+    EXPECT_EQ(resultaat, 60);
+    EXPECT_EQ(doc.ResultVal(), 60);
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Error: dumpfile format niet gelijk"));
+    EXPECT_TRUE(Bevat(doc.Log(), "De dumptabel " + tabel.string() + " heeft andere kolommen dan deze berekening "
+                                 "schrijft; de regel van deze berekening staat er niet in."));
+    EXPECT_EQ(Lees(tabel), kAndereTabel);
+}
+
 // A milk protein out of range: as a plain figure the check refuses it (25); near the float
 // maximum the signals overflow too and the document cannot take them (60). Either way the
 // check's reason reaches the document or its log, and nothing of the signals is half written.

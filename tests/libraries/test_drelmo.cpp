@@ -19,11 +19,14 @@
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
 #include "libraries/library_support.h"
+#include "strict_xml.h"
+#include "tools/door_documents.h"
 #include "libraries/drelmo/drelmo.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
 using namespace tolvane::bibliotheektest;
+using tolvane::test::StriktXmlFout, tolvane::test::TDeurDocument, tolvane::test::TekenDocumenten;
 
 namespace {
 
@@ -87,6 +90,27 @@ protected:
 
 // --- version, empty input, call by name ---------------------------------------------------------
 
+// A document with a character XML forbids, in a number or a text, is refused at load (code 10)
+// naming line and column, and the output document is one a strict parser reads.
+TEST_F(Drelmo, TekenDatXmlVerbiedtIsCode10) {
+    for (const TDeurDocument& g : TekenDocumenten(TOLVANE_EXAMPLES, "zr")) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Tekst, Map("teken").string());
+        ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 10);
+        EXPECT_EQ(StriktXmlFout(u.Uit), "");
+        const TDocument d(u.Uit);
+        EXPECT_EQ(d.ResultVal(), 10);
+        EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
+    }
+    // A history document is held to the same rule, named as the argument it came in.
+    const TDeurDocument eerste = TekenDocumenten(TOLVANE_EXAMPLES, "zr").front();
+    const TUitkomst h = Reken(Voorbeeld(kVoorbeelden[0]), Map("teken").string(), eerste.Tekst);
+    EXPECT_EQ(h.Resultaat, 10);
+    EXPECT_EQ(StriktXmlFout(h.Uit), "");
+    EXPECT_TRUE(Bevat(TDocument(h.Uit).Log(), "aXml_Hist1: Het XML-document " + eerste.Melding));
+}
+
 TEST_F(Drelmo, VersieDoorExportEnOpNaamInElkeLetterGrootte) {
     char* tekst = nullptr;
     ASSERT_EQ(GetVersieDllExported(&tekst), DRELMO_GOED);
@@ -122,6 +146,8 @@ TEST_F(Drelmo, LegeInvoerRekentNiets) {
     EXPECT_EQ(u.Resultaat, 0);
     EXPECT_EQ(u.Uit, "");
     EXPECT_EQ(GetUitvoerVumExported(0, "", "<a/>", "", "", nullptr, nullptr), DRELMO_ONGELDIG);
+    // Named as the library's own function: the shared name is an alias any library exports.
+    EXPECT_EQ(std::string(DrelmoLaatsteFout()), "DrelmoGetUitvoerVum: aXml_Out en aResult mogen niet NULL zijn");
 
     TObject o = Maak("Drelmo.VumData");
     std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string(), std::string(), std::string("x")};
@@ -316,6 +342,34 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
         // No report of a failed run.
         EXPECT_FALSE(Bevat(doc.Log(), "PDF-rapport"));
     }
+}
+
+// Only a document's first PLAN is calculated, and a document holding more is told so: its other
+// plans (a second farm, the farm's own history years) are never passed over without a word.
+TEST_F(Drelmo, AlleenHetEerstePlanEnDatGezegd) {
+    const std::string doc = Voorbeeld(kVoorbeelden[0]);
+    const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
+    ASSERT_NE(begin, std::string::npos);
+    const std::string plan = doc.substr(begin, eind - begin);
+    const std::string twee = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind);
+    const std::string melding = "plannen; Drelmo rekent alleen het eerste door";
+    const TUitkomst u = Reken(twee, Map("plannen").string());
+    ASSERT_EQ(u.Status, 0) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument d(u.Uit);
+    EXPECT_TRUE(Bevat(d.Meldingen(), "Het invoerdocument bevat 2 plannen; Drelmo rekent alleen het eerste door, het "
+                                     "tweede wordt niet gelezen."));
+    EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
+    EXPECT_FALSE(Bevat(TDocument(Reken(doc, Map("een").string()).Uit).Meldingen(), melding));
+}
+
+// A dump row the table refuses (another table's columns under the same name) is a failed step.
+TEST_F(Drelmo, EenGeweigerdeDumpregelIsCode60) {
+    const fs::path map = Map("anderetabel");
+    std::ofstream(map / "zandhoeve.dmp1", std::ios::binary) << kAndereTabel;
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, DRELMO_GOED) << u.Fout;
+    ToetsAndereKolommen(TDocument(u.Uit), u.Resultaat, map / "zandhoeve.dmp1");
 }
 
 // Dump tables that cannot be written after a report that could not be written: code 60, with

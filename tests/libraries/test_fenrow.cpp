@@ -19,6 +19,8 @@
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
 #include "libraries/library_support.h"
+#include "strict_xml.h"
+#include "tools/door_documents.h"
 #include "libraries/fenrow/fenrow.h"
 #include "libraries/fenrow/navigator_forms.h"
 #include "model/error.h"
@@ -27,6 +29,7 @@
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
 using namespace tolvane::bibliotheektest;
+using tolvane::test::StriktXmlFout, tolvane::test::TDeurDocument, tolvane::test::TekenDocumenten;
 
 namespace {
 
@@ -74,6 +77,21 @@ protected:
     void SetUp() override { setenv("TOLVANE_KLASSEN", TOLVANE_KLASSEN_BOUW, 1); }
     void TearDown() override { RuimTestMappenOp("fenrow"); }
 };
+
+// A document with a character XML forbids, in a number or a text, is refused at load (code 10)
+// naming line and column, and the output document is one a strict parser reads.
+TEST_F(Fenrow, TekenDatXmlVerbiedtIsCode10) {
+    for (const TDeurDocument& g : TekenDocumenten(TOLVANE_EXAMPLES, "qf")) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Tekst, Map("teken").string());
+        ASSERT_EQ(u.Status, FENROW_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 10);
+        EXPECT_EQ(StriktXmlFout(u.Uit), "");
+        const TDocument d(u.Uit);
+        EXPECT_EQ(d.ResultVal(), 10);
+        EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
+    }
+}
 
 TEST_F(Fenrow, VersieEnLegeInvoer) {
     char* tekst = nullptr;

@@ -18,11 +18,14 @@
 #include "libraries/call_by_name.h"
 #include "libraries/dispatch.h"
 #include "libraries/library_support.h"
+#include "strict_xml.h"
+#include "tools/door_documents.h"
 #include "libraries/saltek/saltek.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
 using namespace tolvane::bibliotheektest;
+using tolvane::test::StriktXmlFout, tolvane::test::TDeurDocument, tolvane::test::TekenDocumenten;
 
 namespace {
 
@@ -57,6 +60,21 @@ protected:
     void TearDown() override { RuimTestMappenOp("saltek"); }
 };
 
+// A document with a character XML forbids, in a number or a text, is refused at load (code 10)
+// naming line and column, and the output document is one a strict parser reads.
+TEST_F(Saltek, TekenDatXmlVerbiedtIsCode10) {
+    for (const TDeurDocument& g : TekenDocumenten(TOLVANE_EXAMPLES, "zuz")) {
+        SCOPED_TRACE(g.Naam);
+        const TUitkomst u = Reken(g.Tekst, Map("teken").string());
+        ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+        EXPECT_EQ(u.Resultaat, 10);
+        EXPECT_EQ(StriktXmlFout(u.Uit), "");
+        const TDocument d(u.Uit);
+        EXPECT_EQ(d.ResultVal(), 10);
+        EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
+    }
+}
+
 TEST_F(Saltek, VersieEnLegeInvoer) {
     char* tekst = nullptr;
     ASSERT_EQ(GetVersieDllExported(&tekst), SALTEK_GOED);
@@ -74,6 +92,7 @@ TEST_F(Saltek, VersieEnLegeInvoer) {
     EXPECT_EQ(u.Resultaat, 0);
     EXPECT_EQ(u.Uit, "");
     EXPECT_EQ(GetUitvoerZuzExported(0, "", "<a/>", nullptr, nullptr), SALTEK_ONGELDIG);
+    EXPECT_EQ(std::string(SaltekLaatsteFout()), "SaltekGetUitvoerZuz: aXml_Out en aResult mogen niet NULL zijn");
     // The caller's text in aXml_Out is dropped, also when nothing runs.
     std::vector<TWaarde> a{std::int32_t{7}, std::string(), std::string(), std::string("oud")};
     const TUitslag r = Roep(o, "GetUitvoerZuz", a);
@@ -174,7 +193,7 @@ TEST_F(Saltek, FoutcodesVanMislukteStappen) {
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,
          "Dit bedrijf kan niet doorgerekend worden", true},
         {"pdfmaken geen waarheidswaarde", Vervang(zand, "<pdfmaken>true</pdfmaken>", "<pdfmaken>yes</pdfmaken>"), 20,
-         "into type (Boolean): element \"ZUZALG/pdfmaken\", tekst \"yes\"", false},
+         "Element \"ZUZALG/pdfmaken\" bevat geen ja/nee-waarde (true of false): \"yes\"", false},
     };
     for (const TGeval& g : gevallen) {
         SCOPED_TRACE(g.Naam);
@@ -215,6 +234,34 @@ TEST_F(Saltek, NamenUitHetDocumentBlijvenInDeMap) {
 }
 
 // Dump tables that cannot be written after a report that could not be written: code 60, with
+
+// Only a document's first PLAN is calculated, and a document holding more is told so: its other
+// plans (a second farm, the farm's own history years) are never passed over without a word.
+TEST_F(Saltek, AlleenHetEerstePlanEnDatGezegd) {
+    const std::string doc = Voorbeeld(kVoorbeelden[0]);
+    const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
+    ASSERT_NE(begin, std::string::npos);
+    const std::string plan = doc.substr(begin, eind - begin);
+    const std::string twee = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind);
+    const std::string melding = "plannen; Saltek rekent alleen het eerste door";
+    const TUitkomst u = Reken(twee, Map("plannen").string());
+    ASSERT_EQ(u.Status, 0) << u.Fout;
+    EXPECT_EQ(u.Resultaat, 0);
+    const TDocument d(u.Uit);
+    EXPECT_TRUE(Bevat(d.Meldingen(), "Het invoerdocument bevat 2 plannen; Saltek rekent alleen het eerste door, het "
+                                     "tweede wordt niet gelezen."));
+    EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
+    EXPECT_FALSE(Bevat(TDocument(Reken(doc, Map("een").string()).Uit).Meldingen(), melding));
+}
+
+// A dump row the table refuses (another table's columns under the same name) is a failed step.
+TEST_F(Saltek, EenGeweigerdeDumpregelIsCode60) {
+    const fs::path map = Map("anderetabel");
+    std::ofstream(map / "zandhoeve.dmp1", std::ios::binary) << kAndereTabel;
+    const TUitkomst u = Reken(Voorbeeld(kVoorbeelden[0]), map.string());
+    ASSERT_EQ(u.Status, SALTEK_GOED) << u.Fout;
+    ToetsAndereKolommen(TDocument(u.Uit), u.Resultaat, map / "zandhoeve.dmp1");
+}
 
 // A milk protein out of range, also one near the float maximum that overflows the signals: the
 // check's reason is never lost behind the writer's failure.

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/paths.h"
+#include "model/screen_input.h"
+#include "model/text_bounds.h"
 
 using namespace tolvane;
 
@@ -79,6 +82,48 @@ TEST(Bestandsnamen, EenRunGeeftElkeNaamEenKeer) {
     namen.Geef(lang, ".tvn", &melding);
     EXPECT_EQ(melding, "De naam \"" + lang + "\" is te lang voor een bestandsnaam (meer dan 200 bytes); het bestand heet \"" +
                            std::string(200, 'z') + ".tvn\"");
+}
+
+
+// What a document names a plan with is one line of a file, a table row or a page: a control
+// character (a raw 0x01 once reached the signal list) becomes a blank and a noncharacter U+FFFD,
+// each told with the field, and a text past its bound is cut on a character boundary.
+TEST(TekstGrenzen, NamenEnOmschrijvingenBegrensdEnGemeld) {
+    const std::string stuur = " bevat een stuurteken; het is vervangen door een spatie";
+    const std::string geen = " bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD";
+    const struct {
+        const char* wat;
+        std::string in, uit, melding;  // no message: unchanged
+    } gevallen[] = {
+        {"gewoon", "Hoeve Caf\xC3\xA9 \xC2\xB0", "Hoeve Caf\xC3\xA9 \xC2\xB0", ""},
+        {"0x01", "Zand\x01hoeve", "Zand hoeve", stuur},
+        {"tab, line feed, DEL and C1", "a\tb\nc\x7F" "d\xC2\x85" "e", "a b c d e", stuur},
+        {"U+FDD0", "Jan \xEF\xB7\x90", "Jan \xEF\xBF\xBD", geen},
+        {"U+1FFFE", "Jan \xF0\x9F\xBF\xBE", "Jan \xEF\xBF\xBD", geen},
+        {"both, and too long", "\x02" + std::string(60, 'x') + "\xEF\xB7\x90",
+         " " + std::string(49, 'x'), stuur + ", en" + geen + ", en is langer dan 50 tekens en afgekort tot \" " +
+                                         std::string(49, 'x') + "\""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        TPlan plan;
+        plan.PlanNaam = g.in;
+        plan.Invoer.Veehouder = g.in;
+        plan.Invoer.VrdAanlegKv[plan.Invoer.VrdAanlegKv.Laag + 1].Omschr = g.in;
+        const std::vector<std::string> meldingen = BegrensPlanTeksten(plan);
+        const std::vector<std::string> partijen = BegrensPartijTeksten(plan.Invoer);
+        EXPECT_EQ(plan.PlanNaam, g.uit);
+        if (g.melding.empty()) {
+            EXPECT_EQ(meldingen, std::vector<std::string>{});
+            EXPECT_EQ(partijen, std::vector<std::string>{});
+            continue;
+        }
+        ASSERT_EQ(meldingen.size(), 2u);
+        EXPECT_EQ(meldingen[0], "Plannaam" + g.melding + ".");
+        EXPECT_EQ(meldingen[1].rfind("Veehouder bevat een", 0), 0u) << meldingen[1];
+        ASSERT_EQ(partijen.size(), 1u);
+        EXPECT_EQ(partijen[0].rfind("Aanleg krachtvoer partij 2: omschrijving bevat een", 0), 0u) << partijen[0];
+    }
 }
 
 }  // namespace

@@ -473,7 +473,9 @@ TEST_F(Normen, MelkveestallenOpCode) {
     EXPECT_EQ(n.StalCodeToOwCode("HA1_10"), "HA1.10");
     EXPECT_TRUE(n.StalMetLuchtwasser("HA1_10"));
     EXPECT_FALSE(n.StalMetLuchtwasser("HA1_9"));
-    EXPECT_TRUE(n.StalCodeToStalMlkv("HA1_9").Stal_PrimScheid);
+    // Only the housings primary separation knows allow it.
+    for (const char* code : {"HA1_35", "HA1_36", "HA1_38"}) EXPECT_TRUE(n.StalCodeToStalMlkv(code).Stal_PrimScheid) << code;
+    EXPECT_FALSE(n.StalCodeToStalMlkv("HA1_9").Stal_PrimScheid);
     EXPECT_EQ(TNormen::StalNaamToStalCode("Code: HA1.2.3"), "HA1_2.3");
     EXPECT_EQ(TNormen::OwCodeToStalCode(" HA1.2.3 "), "HA1_2.3");
 

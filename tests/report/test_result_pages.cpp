@@ -446,7 +446,7 @@ TEST(RapportVeestapel, HousingMilkAndBreedPerFarmType) {
     in.nKoe = 95;
     in.nNukaAan = 46;
     in.nNukaAfvLev = 4;
-    in.Stallen[1] = {.StalCod = "HA1_9", .StalNaam = "HA1.9", .nKoe = 95, .PrimApart = true};
+    in.Stallen[1] = {.StalCod = "HA1_36", .StalNaam = "HA1.36", .nKoe = 95, .PrimApart = true};
     in.Stallen[2] = {.StalCod = "HA1_100", .StalNaam = "HA1.100", .nPink = 30, .nKalf = 32};
     in.Stallen[3] = {.StalCod = "HA1_100", .StalNaam = "leeg"};
     p.Scherm->Melk_LevFabriek = {.KgMelk = 862500, .PcVet = 4.4F};
@@ -467,9 +467,9 @@ TEST(RapportVeestapel, HousingMilkAndBreedPerFarmType) {
     EXPECT_EQ(RijVan(t, "Ras melkvee"), (TRij{"Ras melkvee", "Kruisling jersey"}));
     EXPECT_EQ(RijVan(t, "Nuchtere kalveren, 0-35 dgn"), (TRij{"Nuchtere kalveren, 0-35 dgn", "46", "4 + 0"}));
     // Primary separation: the manure text ends at 27 under a heading ending at 31.
-    EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.9 (# dieren)"),
-              (TRij{"Stalsysteem 1: HA1.9 (# dieren)", "95.0", "0.0", "0.0", "dunne fractie apart"}));
-    EXPECT_EQ(RechtsOp(t, "Stalsysteem 1: HA1.9 (# dieren)", 27), "dunne fractie apart");
+    EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.36 (# dieren)"),
+              (TRij{"Stalsysteem 1: HA1.36 (# dieren)", "95.0", "0.0", "0.0", "dunne fractie apart"}));
+    EXPECT_EQ(RechtsOp(t, "Stalsysteem 1: HA1.36 (# dieren)", 27), "dunne fractie apart");
     EXPECT_EQ(RechtsOp(t, "Mest", 31), "Primair scheiden");
     EXPECT_EQ(RijVan(t, "Stalsysteem 2: HA1.100 (# dieren)"),
               (TRij{"Stalsysteem 2: HA1.100 (# dieren)", "0.0", "30.0", "32.0"}));
@@ -490,7 +490,7 @@ TEST(RapportVeestapel, HousingMilkAndBreedPerFarmType) {
     t = teken();
     EXPECT_EQ(RijVan(t, "Ras jongvee"), (TRij{"Ras jongvee"}));
     EXPECT_EQ(ZoekTekst(t, "Geproduceerde melk (kg)"), nullptr);
-    EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.9 (# dieren)"), (TRij{"Stalsysteem 1: HA1.9 (# dieren)", "20.0", "0.0"}));
+    EXPECT_EQ(RijVan(t, "Stalsysteem 1: HA1.36 (# dieren)"), (TRij{"Stalsysteem 1: HA1.36 (# dieren)", "20.0", "0.0"}));
     EXPECT_TRUE(RijVan(t, "Stalsysteem 2: HA1.100 (# dieren)").empty());
     EXPECT_EQ(RijVan(t, "Mest"), (TRij{"Mest", "Pinken", "Kalveren"}));
 }

@@ -75,6 +75,82 @@ TEST(OutputQf, TweePlannenMetDumpsEnDeNavigator) {
     EXPECT_EQ(g.Tekst("NAVIGATOR/Submeters/voermelkeff"), "1,26");
 }
 
+// Every indicator of the navigator block beside the field it comes from: a distinct value in each
+// field of both sets (the main indicators of the prognosis, the sub-indicators of the actual set,
+// the other set's fields holding other values), each tag compared with its own field's value in
+// its pattern, so a tag filled from a neighbouring field or from the other set fails.
+TEST(OutputQf, ElkeMeterUitZijnEigenVeld) {
+    UitvoerOmgeving omgeving;
+    Sets s;
+    struct THfd {
+        const char* tag;
+        float RecNavigator_Hfd::*veld;
+        float waarde;
+        const char* tekst;
+    };
+    const THfd hoofd[] = {
+        {"mestafzet_n", &RecNavigator_Hfd::Mestafzet_Kg1, 11210.4f, "11210"},
+        {"mestafzet_p2o5", &RecNavigator_Hfd::Mestafzet_Kg2, 4320.6f, "4321"},
+        {"ammoniak_ha", &RecNavigator_Hfd::Ammoniak_Ha, 53.2f, "53"},
+        {"ammoniak_gve", &RecNavigator_Hfd::Ammoniak_GVE, 17.8f, "18"},
+        {"co2bedr_tot", &RecNavigator_Hfd::CO2_Bedr_Tot, 1975912, "1975912"},
+        {"co2bedr_ch4", &RecNavigator_Hfd::CO2_Bedr_CH4, 1090603, "1090603"},
+        {"co2melk_tot", &RecNavigator_Hfd::CO2_Melk_Tot, 1206.7f, "1207"},
+        {"co2melk_ch4", &RecNavigator_Hfd::CO2_Melk_CH4, 371.4f, "371"},
+        {"fosfaat_recht", &RecNavigator_Hfd::Fosfaat_Recht, 6543, "6543"},
+        {"fosfaat_prod", &RecNavigator_Hfd::Fosfaat_Prod, 6012.4f, "6012"},
+    };
+    struct TSub {
+        const char* tag;
+        float RecNavigator_Sub::*veld;
+        float waarde;
+        const char* tekst;
+    };
+    const TSub sub[] = {
+        {"rantsoen_re", &RecNavigator_Sub::Rantsoen_RE, 162.4f, "162"},
+        {"rantsoen_p", &RecNavigator_Sub::Rantsoen_P, 3.874f, "3,87"},
+        {"voerbenut_n", &RecNavigator_Sub::VoerBenut_N, 27.36f, "27,4"},
+        {"voerbenut_p", &RecNavigator_Sub::VoerBenut_P, 38.04f, "38"},
+        {"zuzvoordeel_n", &RecNavigator_Sub::ZUZ_Voordeel1, 12.12f, "12,1"},
+        {"zuzvoordeel_p", &RecNavigator_Sub::ZUZ_Voordeel2, 5.55f, "5,6"},
+        {"jvper10mk", &RecNavigator_Sub::JvPer10Mk, 6.66f, "6,7"},
+        {"urenweiden", &RecNavigator_Sub::UrenWeiden, 1480.2f, "1480"},
+        {"aandeelmais", &RecNavigator_Sub::AandeelMais, 31.7f, "32"},
+        {"voermelkeff", &RecNavigator_Sub::VoerMelkEff, 1.378f, "1,38"},
+        {"afvoerkoeien", &RecNavigator_Sub::AfvoerKoeien, 28.6f, "29"},
+        {"melkprodkoe", &RecNavigator_Sub::MelkProdKoe, 9876.4f, "9876"},
+        {"melkvee_nkoe", &RecNavigator_Sub::Melkvee_nKoe, 212, "212"},
+        {"melkvee_npink", &RecNavigator_Sub::Melkvee_nPink, 72, "72"},
+        {"melkvee_nkalf", &RecNavigator_Sub::Melkvee_nKalf, 76, "76"},
+        {"tan_productie", &RecNavigator_Sub::TAN_Productie, 15342.7f, "15343"},
+        {"ch4_pensferm", &RecNavigator_Sub::CH4_Pensferm, 33751.2f, "33751"},
+    };
+    for (const THfd& m : hoofd) {
+        s.Prog.Scherm->NavigatorRes_Hfd.*m.veld = m.waarde;
+        s.Act.Scherm->NavigatorRes_Hfd.*m.veld = m.waarde + 5000;
+    }
+    for (const TSub& m : sub) {
+        s.Act.Scherm->NavigatorRes_Sub.*m.veld = m.waarde;
+        s.Prog.Scherm->NavigatorRes_Sub.*m.veld = m.waarde + 5000;
+    }
+    s.Prog.Scherm->NavigatorRes_Hfd.Dagnummer = s.Act.Scherm->NavigatorRes_Sub.Dagnummer = 182;
+    xml::Document doc;
+    ASSERT_TRUE(SchrijfQf(doc, s));
+    const Gelezen g(doc);
+    Namen tags;
+    for (const THfd& m : hoofd) {
+        EXPECT_EQ(g.Tekst(std::string("NAVIGATOR/Hoofdmeters/") + m.tag), m.tekst) << m.tag;
+        tags.push_back(m.tag);
+    }
+    EXPECT_EQ(g.Kinderen("NAVIGATOR/Hoofdmeters"), tags);
+    tags.clear();
+    for (const TSub& m : sub) {
+        EXPECT_EQ(g.Tekst(std::string("NAVIGATOR/Submeters/") + m.tag), m.tekst) << m.tag;
+        tags.push_back(m.tag);
+    }
+    EXPECT_EQ(g.Kinderen("NAVIGATOR/Submeters"), tags);
+}
+
 TEST(OutputQf, MestcheckZonderDigestaatscheiding) {
     UitvoerOmgeving omgeving;
     Sets s;

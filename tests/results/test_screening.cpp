@@ -151,5 +151,49 @@ TEST_F(Screening, AndereNormenAndereNamen) {
     EXPECT_EQ(lijst.size(), 9u);
 }
 
+// The limits themselves: a value on a limit is inside, one step past it outside; a limit left
+// empty tests nothing on its side, however far the value lies.
+TEST_F(Screening, EenWaardeOpDeGrensLigtBinnen) {
+    struct TGeval {
+        const char* naam;
+        const char *laag, *hoog, *waarde;
+        const char* oordeel;  // empty: no finding
+    };
+    const TGeval gevallen[] = {
+        {"op de ondergrens", "12.5", "20", "12.5", ""},
+        {"een stap boven de ondergrens", "12.5", "20", "12.6", ""},
+        {"een stap onder de ondergrens", "12.5", "20", "12.4", "Laag"},
+        {"op de bovengrens", "12.5", "20", "20", ""},
+        {"een stap onder de bovengrens", "12.5", "20", "19.9", ""},
+        {"een stap boven de bovengrens", "12.5", "20", "20.1", "Hoog"},
+        {"ondergrens leeg", "", "20", "-4000", ""},
+        {"bovengrens leeg", "12.5", "", "90000", ""},
+        {"beide leeg", "", "", "-1", ""},
+        {"zonder ondergrens boven de bovengrens", "", "20", "20.1", "Hoog"},
+        {"zonder bovengrens onder de ondergrens", "12.5", "", "12.4", "Laag"},
+        {"ondergrens nul en de waarde nul", "0", "", "0", ""},
+        {"een stap onder een ondergrens nul", "0", "", "-0.1", "Laag"},
+    };
+    std::string csv = "id,crit,varname,unity,llim,hlim,ndec,remarks\n";
+    std::vector<std::string> waarden;
+    int id = 0;
+    for (const TGeval& g : gevallen) {
+        ++id;
+        csv += std::to_string(id) + "," + g.naam + ",v" + std::to_string(id) + ",kg," + g.laag + "," + g.hoog + ",1,\n";
+        waarden.push_back("v" + std::to_string(id) + "=" + g.waarde);
+    }
+    FixtureDb grenzenDb(CsvBestanden{{"Screening", csv}}, std::vector<std::string>{DataMap});
+    TNormen grenzen(grenzenDb.Pad());
+    grenzen.VulNormen();
+    TScreeningLijst lijst;
+    ASSERT_TRUE(VulScreening(lijst, *scherm, *invoer, *uitvoer, grenzen, [&] { return waarden; }, &meldingen));
+    std::vector<std::string> gekregen, verwacht;
+    for (const TScreening& f : lijst) gekregen.push_back(f.FScreen_oms + ": " + f.FScreen_res);
+    for (const TGeval& g : gevallen)
+        if (*g.oordeel) verwacht.push_back(std::string(g.naam) + ": " + g.oordeel);
+    EXPECT_EQ(gekregen, verwacht);
+    EXPECT_EQ(venster.Teksten(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace tolvane::test

@@ -85,11 +85,11 @@ TEST(SignaalRegels, InputLineByteForByte) {
 
 TEST(SignaalRegels, WindowsCodePageAndOneLinePerSignal) {
     const TSignaleringen inv = {Signaal("14111", "Snijmais", SignaalAdvies("C1"))};
-    const TSignaleringen res = {Signaal("29111", "Kuil\t2020\r\nnieuw", "a\nb")};
+    const TSignaleringen res = {Signaal("29111", "Kuil\t2020\r\nnieuw\x01", "a\nb\x1F")};
     const std::string t = SignaleringRegelsTekst(inv, res);
     EXPECT_NE(t.find("Ma\xEFsopbrengst per ha"), std::string::npos);
     EXPECT_EQ(t.find("Ma\xC3\xAF"), std::string::npos);
-    EXPECT_NE(t.find("\tResult\t29111\tR9_X\tDiversen\tOnd\tKuil 2020  nieuw\tKg\t1\tHOOG\ta b\r\n\r\n"),
+    EXPECT_NE(t.find("\tResult\t29111\tR9_X\tDiversen\tOnd\tKuil 2020  nieuw \tKg\t1\tHOOG\ta b \r\n\r\n"),
               std::string::npos);
     EXPECT_EQ(t.substr(0, 14), "\tInvoer\t14111\t");
 }

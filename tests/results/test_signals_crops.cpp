@@ -124,5 +124,49 @@ TEST_F(TeeltSignalen, EnergyUseAgainstHalfTheNorm) {
     EXPECT_EQ(l[0].Actie, "Geregistreerd energieverbruik lijkt laag, controleer de energieregistraties");
 }
 
+// Electricity from biomass per ton of manure digested on the farm, 50 to 100 kWh: asked only of a
+// farm whose own electricity comes partly from biomass. A digester whose gas the farm uses as gas,
+// or own electricity from sun and wind beside it, has no such figure.
+TEST_F(TeeltSignalen, BiomassElectricityOnlyWhereTheFarmMakesIt) {
+    struct TGeval {
+        const char* naam;
+        float vergist;  // tonnes digested on the farm
+        bool elek;      // own electricity
+        float kwh, bio;  // of it used on the farm, percent from biomass
+        const char* waarde;  // the signal's value; empty: no signal
+    };
+    const TGeval gevallen[] = {
+        {"gas alone", 2400, false, 0, 0, ""},
+        {"electricity from sun and wind", 2400, true, 150000, 0, ""},
+        {"a biomass share of no production", 2400, true, 0, 40, "0.0"},
+        {"little biomass electricity per ton", 2400, true, 150000, 40, "25.0"},
+        {"biomass electricity within the bounds", 2400, true, 150000, 100, ""},
+        {"biomass electricity without a digester", 0, true, 150000, 100, ""},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        *invoer = TRekenInvoer{};
+        SetUp();
+        invoer->jnMestVergisting = g.vergist > 0;
+        invoer->MestVergisting_Bed.Hoev_Ton = g.vergist;
+        invoer->EneProdGasAanw = !g.elek;
+        invoer->EneProdGasBedr = g.elek ? 0 : 90000;
+        invoer->EneProdEleAanw = g.elek;
+        invoer->EneProdEleBedr = g.kwh;
+        invoer->EneProdEleHerk[1] = 100 - g.bio;
+        invoer->EneProdEleHerk[3] = g.bio;
+        const TSignaleringen l = Evalueer();
+        const auto s = std::find_if(l.begin(), l.end(), [](const TSignalering& x) { return x.Sign_num == "19200"; });
+        if (std::string(g.waarde).empty()) {
+            EXPECT_EQ(s, l.end());
+            continue;
+        }
+        ASSERT_NE(s, l.end());
+        EXPECT_EQ(s->Sign_cod, "I9_PRODUCTIE_BIO");
+        EXPECT_EQ(s->Waarde, g.waarde);
+        EXPECT_EQ(s->Kenmerk, "LAAG");
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

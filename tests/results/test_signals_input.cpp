@@ -186,6 +186,50 @@ TEST_F(InvoerSignalen, BeginStockAgainstLastYear) {
     EXPECT_EQ(lijst[0].Soort, "Krachtvoeders - totaal");
 }
 
+// The begin-stock rules give this year's begin stock less last year's end stock, with its sign:
+// one row 100 above last year and one 100 below, for a quantity and for a content, each the only
+// signal of its case.
+TEST_F(InvoerSignalen, BeginStockDifferenceByValueAndSign) {
+    struct TGeval {
+        const char* naam;
+        RecVoorraadTotaal TRekenInvoer::*begin;
+        RecVoorraadTotaal TRekenInvoer::*eind;
+        float RecVoorraadTotaal::*veld;
+        float nu, vorig;
+        const char* code;
+        const char* waarde;
+    };
+    const TGeval gevallen[] = {
+        {"graskuil 100 kg ds meer", &TRekenInvoer::VoorraadBeginGk, &TRekenInvoer::VoorraadEindGk,
+         &RecVoorraadTotaal::Hoev, 48350, 48250, "I2_BV_GK_HOEV", "100"},
+        {"graskuil 100 kg ds minder", &TRekenInvoer::VoorraadBeginGk, &TRekenInvoer::VoorraadEindGk,
+         &RecVoorraadTotaal::Hoev, 48150, 48250, "I2_BV_GK_HOEV", "-100"},
+        {"krachtvoer 100 VEM hoger", &TRekenInvoer::VoorraadBeginKv, &TRekenInvoer::VoorraadEindKv,
+         &RecVoorraadTotaal::VEM, 1040, 940, "I2_BV_KV_VEM", "100"},
+        {"krachtvoer 100 VEM lager", &TRekenInvoer::VoorraadBeginKv, &TRekenInvoer::VoorraadEindKv,
+         &RecVoorraadTotaal::VEM, 840, 940, "I2_BV_KV_VEM", "-100"},
+    };
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto vorig = std::make_unique<TRekenInvoer>();
+        *invoer = TRekenInvoer{};
+        SetUp();
+        // Every other figure alike in both years.
+        for (auto [b, e] : {std::pair{&TRekenInvoer::VoorraadBeginGk, &TRekenInvoer::VoorraadEindGk},
+                            std::pair{&TRekenInvoer::VoorraadBeginKv, &TRekenInvoer::VoorraadEindKv}})
+            (*invoer).*b = (*vorig).*e = Totaal(48250, 940, 165, 4.2F);
+        (*invoer).*g.begin.*g.veld = g.nu;
+        (*vorig).*g.eind.*g.veld = g.vorig;
+        TSignaleringen lijst;
+        const TSignaalBron bron{*scherm, *invoer, *uitvoer, *normen, nullptr, nullptr, instelling, lijst, 2};
+        SignalenBeginVoorraad(bron, *vorig);
+        ASSERT_EQ(lijst.size(), 1U);
+        EXPECT_EQ(lijst[0].Sign_cod, g.code);
+        EXPECT_EQ(lijst[0].Waarde, g.waarde);
+        EXPECT_EQ(lijst[0].Kenmerk, "ONGELIJK");
+    }
+}
+
 TEST_F(InvoerSignalen, BeginStockRulesNeedTheHistoryObjectAndItsFileName) {
     THistorie historie;
     invoer->VoorraadBeginKv = Totaal(1000, 1000, 0, 5);

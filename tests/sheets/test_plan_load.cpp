@@ -258,7 +258,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {std::regex("EdtOrgan[NGMA]_(Some|Kuik)|EdtOrgan(Natuur|Graspr|Mais|Akker)(Reg|Prc)"), TWaarom::zoalsGepland},
         // The regional soil values, which the postcode gives the window as it gives the reader.
         {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan[KH]_\\w+"), TWaarom::zoalsAangevuld},
-        // A parlour the plan lacks shows no choices, so that it reads as none.
+        // A parlour the plan lacks shows no choices, so that it reads as none; of one the short
+        // form shows in part, the full form's hidden controls hold the rest as the plan has it.
         {std::regex("ChkStal1|SpenMelkstellen\\d|SpenAmsSystemen\\d|Cbx(Reiniging|MelkMalen|ReinAfvoer|Melksysteem|EnergieBron)\\d|"
                     "RbtLeidingRuim(Ja|Nee)\\d"),
          TWaarom::geenMelkstal},
@@ -346,8 +347,10 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                         EXPECT_EQ(terugWaarde, aanvulling.at(b.veld)) << fout << ", niet zoals de lezer aanvult";
                     } else {
                         const std::string stal = b.veld.substr(0, b.veld.find('.'));
-                        EXPECT_EQ(gepland.at(stal + ".jnAanwezig"), "false") << fout << ": een melkstal van het plan";
-                        EXPECT_TRUE(terugWaarde == "0" || terugWaarde == "false") << fout << ": " << terugWaarde;
+                        if (gepland.at(stal + ".jnAanwezig") == "true")
+                            EXPECT_EQ(terugWaarde, gepland.at(b.veld)) << fout << ", niet zoals gepland";
+                        else
+                            EXPECT_TRUE(terugWaarde == "0" || terugWaarde == "false") << fout << ": " << terugWaarde;
                     }
                 }
             }

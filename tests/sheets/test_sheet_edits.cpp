@@ -75,6 +75,8 @@ TEST(BladBewerkingen, VoorbeeldBewerktEnBerekend) {
     // Harvest sheet and soil.
     w.Typ("SpeAfvoerGkp3Hoev", "5000");
     w.Typ("SpeAfvoerGkp3P", "4");
+    w.Typ("SpeAfvoerGkp3N", "28");
+    w.Typ("SpeAfvoerGkp3Vem", "880");
     w.Typ("SpeOppKlaver", "2");
     w.Typ("SpePcKlaver", "20");
     // Measures.

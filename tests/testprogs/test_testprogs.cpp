@@ -278,6 +278,7 @@ TEST_F(Testprogramma, ZonderVensterSchrijftWatDeBibliotheekGeeft) {
 TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {
     const fs::path map = Map("fouten");
     Schrijf(map / "kapot.xml", "<ZUZ013_Input><ZUZALG>");
+    Schrijf(map / "leeg", "");
     Schrijf(map / "klei.xml", Lees(fs::path(TOLVANE_EXAMPLES) / "zuz/kleihoeve_melkvee_zuz012.xml"));
     fs::create_directory(map / "klei_out.xml");
     const struct {
@@ -297,6 +298,9 @@ TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {
         {"historie alleen bij quillet", &Ravensk(), {"--invoer", "klei.xml", "--historie1", "klei.xml"}, 2,
          "gebruik: ravensk", ""},
         {"historie zonder invoer", &Quillet(), {"--historie1", "klei.xml"}, 2, "gebruik: quillet", ""},
+        // Handed over, an empty file would read as no history document at all.
+        {"lege historie", &Quillet(), {"--invoer", "klei.xml", "--historie2", "leeg"}, 1,
+         "quillet: Fout in aanroep DLL\nHistorie2 - leeg: het historiebestand is leeg (0 bytes) en geen XML-document", ""},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.Naam);

@@ -4,6 +4,7 @@
 // repeated element. The doors' tests run them with what each door must say; the whole-path
 // fuzzer starts from them.
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,6 +27,8 @@ enum class TDeurSoort {
     Waarde,  // refused by the checker and the main job, naming the field
     Kop,     // refused at every door that reads, naming the element or the root
     Naam,    // a name or structure the checker bounds or refuses, with `Code`
+    Teken,   // not well-formed: refused at load by every door naming line and column (code 10 in
+             // the libraries)
 };
 
 struct TDeurDocument {
@@ -37,12 +40,55 @@ struct TDeurDocument {
     std::string Melding;  // what the door says
 };
 
+inline std::string LeesVoorbeeld(const std::string& voorbeelden, const char* pad) {
+    std::ifstream in(voorbeelden + "/" + pad, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A family's example farm ("zr", "zuz" or "qf": Ombrisk, ZUZ, navigator) with a character XML
+// forbids, as a reference or raw, inside a number (a laid-in concentrate lot's quantity, where
+// a parser that decoded &#0; read "16&#0;8000" as 16) and inside a text (the plan name): what the
+// door says is the place and the reason, "is geen geldige XML op regel <r>, kolom <k>: ...".
+inline std::vector<TDeurDocument> TekenDocumenten(const std::string& voorbeelden, const std::string& familie) {
+    const std::string bron = LeesVoorbeeld(voorbeelden, familie == "zr"    ? "zandhoeve_melkvee_zand_beweiden.xml"
+                                                        : familie == "zuz" ? "zuz/zandhoeve_melkvee_zuz013.xml"
+                                                                           : "navigator/zandhoeve_navigator.xml");
+    const std::string noemt = "\" noemt een teken dat in XML niet mag staan";
+    const struct {
+        const char* Naam;
+        std::string Teken, Reden;
+    } tekens[] = {
+        {"&#0;", "&#0;", "de tekenverwijzing \"&#0;" + noemt},
+        {"&#1;", "&#1;", "de tekenverwijzing \"&#1;" + noemt},
+        {"&#xFFFE;", "&#xFFFE;", "de tekenverwijzing \"&#xFFFE;" + noemt},
+        {"&#xFFFF;", "&#xFFFF;", "de tekenverwijzing \"&#xFFFF;" + noemt},
+        {"&#xD800;", "&#xD800;", "de tekenverwijzing \"&#xD800;" + noemt},
+        {"&#x110000;", "&#x110000;", "de tekenverwijzing \"&#x110000;" + noemt},
+        {"U+FFFE", "\xEF\xBF\xBE", "het teken U+FFFE mag in XML niet staan"},
+        {"0x01", "\x01", "het stuurteken U+0001 mag in XML niet staan"},
+    };
+    std::vector<TDeurDocument> d;
+    for (const auto& t : tekens) {
+        for (const bool getal : {true, false}) {
+            const std::size_t begin = getal ? bron.find("<Krachtvoer>", bron.find("<VRDAANLEG>")) : 0;
+            const std::size_t plek = bron.find(getal ? "<hoev>" : "<plannaam>", begin) + (getal ? 8 : 14);
+            std::string tekst = bron;
+            tekst.insert(plek, t.Teken);
+            const std::size_t regelBegin = bron.rfind('\n', plek - 1) + 1;
+            const std::string melding = "is geen geldige XML op regel " +
+                                        std::to_string(std::count(bron.begin(), bron.begin() + plek, '\n') + 1) +
+                                        ", kolom " + std::to_string(plek - regelBegin + 1) + ": " + t.Reden;
+            d.push_back({std::string(t.Naam) + (getal ? " in een getal" : " in een naam") + " (" + familie + ")",
+                         "teken_" + familie + "_" + std::to_string(d.size() + 1) + ".xml", std::move(tekst),
+                         TDeurSoort::Teken, 1, melding});
+        }
+    }
+    return d;
+}
+
 // Every document of the table, from the examples in `voorbeelden`.
 inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden) {
-    const auto lees = [&](const char* pad) {
-        std::ifstream in(voorbeelden + "/" + pad, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
+    const auto lees = [&](const char* pad) { return LeesVoorbeeld(voorbeelden, pad); };
     const std::string zand = lees("zandhoeve_melkvee_zand_beweiden.xml");
     const std::string zand12 = lees("older/zandhoeve_melkvee_zand_beweiden_zr012.xml");
     const std::string zuz = lees("zuz/zandhoeve_melkvee_zuz013.xml");
@@ -109,7 +155,7 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                  DeurVariant(zand, "<ALGEMEEN>", "<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>" + lang + "</plannaam>"),
                  TDeurSoort::Naam, 0, "Plannaam is langer dan 50 tekens en afgekort tot \"" + lang.substr(0, 50) + "\""});
     d.push_back({"een non-teken in de naam van de veehouder", "teken.xml",
-                 DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xBF\xBE "), TDeurSoort::Naam, 0,
+                 DeurVariant(zand, "<ALGEMEEN>", "<veehouder>", "<veehouder>Jan \xEF\xB7\x90 "), TDeurSoort::Naam, 0,
                  "Veehouder bevat een teken dat in geen tekst mag staan; het is vervangen door \xEF\xBF\xBD"});
     d.push_back({"een partij kunstmest met een omschrijving van 210 tekens", "km.xml",
                  DeurVariant(zand, "<KUNSTMEST>", "<omschr>KAS 27%</omschr>", "<omschr>" + lang + "</omschr>"),
@@ -126,6 +172,8 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                      ? std::string()
                      : DeurVariant(zand, "<Veestapel", "</koe>", "</koe>" + zand.substr(koe, zand.find("</koe>") - koe + 6)),
                  TDeurSoort::Naam, 1, "Het element <koe> staat meer dan eens in <Veestapel>, waar het één keer hoort"});
+    for (const char* familie : {"zr", "zuz", "qf"})
+        for (TDeurDocument& t : TekenDocumenten(voorbeelden, familie)) d.push_back(std::move(t));
     return d;
 }
 

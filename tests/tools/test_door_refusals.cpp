@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "door_documents.h"
+#include "strict_xml.h"
 #include "tools_support.h"
 
 using namespace tolvane::test;
@@ -58,6 +59,40 @@ TEST(DeurWeigeringen, EenWaardeDieGeenBedrijfKanHebbenWeigertElkeDeurMetHetVeld)
         EXPECT_NE(reken.Tekst.find(": niet compleet"), std::string::npos) << reken.Tekst;
         EXPECT_NE(reken.Tekst.find(g.Melding), std::string::npos) << reken.Tekst;
         EXPECT_FALSE(NoemtInterneNaam(reken.Tekst)) << reken.Tekst;
+    }
+}
+
+// A character XML forbids, as a reference or raw, in a number or a text of a document of any
+// family: the checker and the main job refuse the document at load, naming the file, the line
+// and the column; nothing is calculated from a value cut at a decoded NUL, and every document the
+// run writes is one a strict parser reads. All documents in one run of each door.
+TEST(DeurWeigeringen, EenTekenDatXmlVerbiedtWordtBijHetLadenGeweigerd) {
+    TijdelijkeMap map;
+    std::vector<TDeurDocument> gevallen;
+    std::string namen;
+    for (TDeurDocument& g : DeurDocumenten(TOLVANE_EXAMPLES)) {
+        if (g.Soort != TDeurSoort::Teken) continue;
+        ASSERT_FALSE(g.Tekst.empty()) << g.Naam;
+        SchrijfDeur(map / g.Bestand, g.Tekst);
+        namen += " " + Geciteerd(map / g.Bestand);
+        gevallen.push_back(std::move(g));
+    }
+    ASSERT_EQ(gevallen.size(), 48u);
+    const Uitvoer check = Voer(kCheck + " --kort" + namen);
+    const Uitvoer reken = Voer(kReken + " --uit " + Geciteerd(map / "uit") + namen);
+    EXPECT_EQ(check.Code, 1);
+    EXPECT_EQ(reken.Code, 1);
+    for (const TDeurDocument& g : gevallen) {
+        SCOPED_TRACE(g.Naam);
+        const std::string melding = "Het XML-bestand \"" + (map / g.Bestand).string() + "\" " + g.Melding;
+        EXPECT_EQ(Tel(check.Tekst, melding), 1u) << check.Tekst.substr(0, 2000);
+        EXPECT_EQ(Tel(reken.Tekst, melding), 1u) << reken.Tekst.substr(0, 2000);
+    }
+    EXPECT_EQ(reken.Tekst.find(": compleet"), std::string::npos) << reken.Tekst;
+    for (const auto& e : fs::directory_iterator(map / "uit")) {
+        if (e.path().extension() == ".xml") {
+            EXPECT_EQ(StriktXmlFout(Lees(e.path())), "") << e.path();
+        }
     }
 }
 

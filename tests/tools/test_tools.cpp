@@ -40,7 +40,8 @@ TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
     EXPECT_EQ(u.Code, 1);
     EXPECT_NE(u.Tekst.find("== " + kFixtures + "/twee_plannen.xml\n"
                            "melding: Uitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
-                           "Fout in EXTRA: Could not convert variant of type (OleStr) into type (Boolean)\n"
+                           "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
+                           "gelezen als false\n"
                            "# Hoeve Oost (2022)\n"
                            "GOED\n"
                            "# Hoeve West (2024)\n"
@@ -72,7 +73,8 @@ TEST(TolvaneCheck, MessagesGoToTheLogFile) {
     const std::string tekst = Lees(log);
     EXPECT_EQ(tekst.rfind("\n" + kAardgasOordeel + "\r\n"
                           "\nUitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
-                          "Fout in EXTRA: Could not convert variant of type (OleStr) into type (Boolean)\r\n"
+                          "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
+                          "gelezen als false\r\n"
                           "\nBedrijf 2024\n\n",
                           0),
               0u)

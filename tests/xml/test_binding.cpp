@@ -34,16 +34,15 @@ std::variant<T, std::string> Uitkomst(F&& f) {
     }
 }
 
-// A failing Integer getter names the element and its text.
-std::string NullInteger() {
-    return "Could not convert variant of type (Null) into type (Integer): element \"d/i\", tekst \"\"";
-}
+// A failing Integer or Boolean getter names the element and its text, as the numbers do.
+std::string NullInteger() { return "Element \"d/i\" bevat geen geheel getal: \"\""; }
 std::string StrInteger(const char* tekst) {
-    return "Could not convert variant of type (OleStr) into type (Integer): element \"d/i\", tekst \"" +
-           std::string(tekst) + "\"";
+    return "Element \"d/i\" bevat geen geheel getal: \"" + std::string(tekst) + "\"";
 }
-const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
-const std::string kStrBoolean = "Could not convert variant of type (OleStr) into type (Boolean)";
+std::string StrBoolean(const char* tekst) {
+    return "Element \"d/b\" bevat geen ja/nee-waarde (true of false): \"" + std::string(tekst) + "\"";
+}
+const std::string kNullBoolean = StrBoolean("");
 const std::string kGeenTekstknoop = "Element \"i\" does not contain a single text node";
 
 struct IntegerGeval {
@@ -92,8 +91,8 @@ TEST(Binding, BooleanGetter) {
     const BooleanGeval gevallen[] = {
         {"<b>TRUE</b>", true},  {"<b>True</b>", true},   {"<b>true</b>", true},   {"<b>1</b>", true},
         {"<b>-2</b>", true},    {"<b>0,5</b>", true},    {"<b>0</b>", false},     {"<b>false</b>", false},
-        {"<b>0.0</b>", false},  {"<b/>", kNullBoolean},  {"", kNullBoolean},      {"<b>ja</b>", kStrBoolean},
-        {"<b>yes</b>", kStrBoolean},
+        {"<b>0.0</b>", false},  {"<b/>", kNullBoolean},  {"", kNullBoolean},      {"<b>ja</b>", StrBoolean("ja")},
+        {"<b>yes</b>", StrBoolean("yes")}, {"<b>nan</b>", StrBoolean("nan")},
     };
     for (const auto& g : gevallen) {
         Document d = Laad(std::string("<d>") + g.inhoud + "</d>");

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "model/encoding.h"
 #include "xml/binding.h"
 #include "xml/document.h"
 #include "xml/document_numbers.h"
@@ -177,6 +178,76 @@ TEST(Document, OnveiligeOfFouteInvoerWordtGeweigerd) {
         d.LaadTekst("<vorig/>");
         EXPECT_EQ(Fout([&] { d.LaadBytes(g.bytes); }), g.melding) << g.wat;
         EXPECT_EQ(d.Wortel(), nullptr) << g.wat;  // neither the refused nor the previous document stays
+    }
+}
+
+// A character XML forbids makes a document not well-formed at every way in, raw or as a
+// reference: a parser that decoded &#0; ended the text there and read "16&#0;1660" as 16.
+// Where "&#" is no reference (a comment, a CDATA section) and where a reference names an allowed
+// character, the document is read.
+TEST(Document, TekensDieXmlVerbiedtWordenGeweigerd) {
+    const std::string kop = "<?xml version=\"1.0\"?>\n<d>\n  <naam>He";
+    struct Geval {
+        const char* wat;
+        std::string teken;
+        std::string reden;  // empty: read, with `naam`
+        std::string naam;  // empty: not looked at (a CDATA section is a node of its own)
+    };
+    const std::string noemt = "\" noemt een teken dat in XML niet mag staan";
+    const Geval gevallen[] = {
+        {"&#0;", "&#0;", "de tekenverwijzing \"&#0;" + noemt, ""},
+        {"&#1;", "&#1;", "de tekenverwijzing \"&#1;" + noemt, ""},
+        {"&#xFFFE;", "&#xFFFE;", "de tekenverwijzing \"&#xFFFE;" + noemt, ""},
+        {"&#xFFFF;", "&#xffff;", "de tekenverwijzing \"&#xffff;" + noemt, ""},
+        {"&#xD800;", "&#xD800;", "de tekenverwijzing \"&#xD800;" + noemt, ""},
+        {"&#x110000;", "&#x110000;", "de tekenverwijzing \"&#x110000;" + noemt, ""},
+        {"very large", "&#99999999999999;", "de tekenverwijzing \"&#99999999999999;" + noemt, ""},
+        {"not closed", "&#12f", "de tekenverwijzing \"&#12\" is niet afgesloten met ';'", ""},
+        {"no digits", "&#x;", "de tekenverwijzing \"&#x\" is niet afgesloten met ';'", ""},
+        {"raw U+FFFE", "\xEF\xBF\xBE", "het teken U+FFFE mag in XML niet staan", ""},
+        {"raw U+FFFF", "\xEF\xBF\xBF", "het teken U+FFFF mag in XML niet staan", ""},
+        {"raw 0x01", "\x01", "het stuurteken U+0001 mag in XML niet staan", ""},
+        {"raw NUL", std::string(1, '\0'), "het stuurteken U+0000 mag in XML niet staan", ""},
+        {"allowed references", "&#x41;&#66;&#9;&#xFFFD;&#x10FFFF;&amp;", "", "HeAB\t\xEF\xBF\xBD\xF4\x8F\xBF\xBF" "&f"},
+        {"in a CDATA section", "<![CDATA[&#0;]]>", "", ""},
+        {"allowed raw", "\t\xEF\xBF\xBD\xEF\xB7\x90", "", "He\t\xEF\xBF\xBD\xEF\xB7\x90" "f"},
+    };
+    for (const Geval& g : gevallen) {
+        // Also after a comment holding "&#0;", which is no reference there.
+        for (const std::string& tekst : {kop + g.teken + "f</naam>\n</d>",
+                                         "<?xml version=\"1.0\"?>\n<!-- &#0; --><d>\n  <naam>He" + g.teken + "f</naam>\n</d>"}) {
+            // Each way in: a file's bytes, a text, a library's text, pieces, UTF-16 with its mark.
+            std::string utf16 = "\xFF\xFE";
+            for (char32_t c : NaarCodepunten(tekst)) {
+                for (const char16_t u : c > 0xFFFF ? std::u16string{static_cast<char16_t>(0xD7C0 + (c >> 10)),
+                                                                     static_cast<char16_t>(0xDC00 | (c & 0x3FF))}
+                                                   : std::u16string{static_cast<char16_t>(c)})
+                    utf16 += Utf16Le(std::u16string_view(&u, 1));
+            }
+            const std::function<void(Document&)> deuren[] = {
+                [&](Document& d) { d.LaadBytes(tekst); },
+                [&](Document& d) { d.LaadTekst(tekst); },
+                [&](Document& d) { d.LaadAangereikt(tekst); },
+                [&](Document& d) { d.LaadTekstUit({std::string_view(tekst).substr(0, 30), std::string_view(tekst).substr(30)}); },
+                [&](Document& d) { d.LaadBytes(utf16); },
+            };
+            const bool metCommentaar = tekst.find("<!--") != std::string::npos;
+            for (std::size_t k = 0; k < std::size(deuren); ++k) {
+                SCOPED_TRACE(std::string(g.wat) + ", deur " + std::to_string(k) + (metCommentaar ? ", commentaar" : ""));
+                Document d;
+                d.LaadTekst("<vorig/>");
+                const std::string fout = Fout([&] { deuren[k](d); });
+                if (!g.reden.empty()) {
+                    EXPECT_EQ(fout, "Het XML-document is geen geldige XML op regel 3, kolom 11: " + g.reden);
+                    EXPECT_EQ(d.Wortel(), nullptr);
+                } else {
+                    ASSERT_EQ(fout, "(geen fout)");
+                    if (!g.naam.empty()) {
+                        EXPECT_EQ(Element(d.Wortel()).LeesTekst("naam"), g.naam);
+                    }
+                }
+            }
+        }
     }
 }
 

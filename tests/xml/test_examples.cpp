@@ -6,9 +6,13 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 #include "model/numbers.h"
 #include "model/process_state.h"
@@ -55,6 +59,58 @@ const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "klei
 template <class A>
 float Som(const A& a) {
     return std::accumulate(a.begin(), a.end(), 0.0f);
+}
+
+// A value no reader can take, of every kind (a Boolean, an Integer, a number, a date: the year, or
+// a navigator day), in an example of every schema and family: the plan is refused with a message
+// naming the element and quoting its text, in Dutch.
+TEST(Voorbeelden, OnleesbareWaardeNoemtElementEnTekstInElkSchema) {
+    struct Soort {
+        const char* Wat;
+        const char *Na, *Van, *Naar;  // the first `Van` after `Na` made `Naar`
+        const char* Element;
+    };
+    const Soort soorten[] = {
+        {"Boolean", "<OVGRAASDIER>", "<aanwezig>false</aanwezig>", "<aanwezig>nan</aanwezig>", "OVGRAASDIER/aanwezig"},
+        {"Integer", "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>twee</rasnr>", "Veestapel/rasnr"},
+        {"getal", "<Graskuil>", "<hoev>", "<hoev>drie", "Graskuil/hoev"},
+        {"datum", "<ALGEMEEN>", "<jaartal>2025</jaartal>", "<jaartal>1-1-2025</jaartal>", "ALGEMEEN/jaartal"},
+        {"dagnummer", "<NavigatorWaarden>", "<Dagnummer>", "<Dagnummer>12-03-", "NavigatorWaarden/Dagnummer"},
+    };
+    for (const char* naam : {"zandhoeve_melkvee_zand_beweiden.xml", "older/zandhoeve_melkvee_zand_beweiden_zr012.xml",
+                             "older/zandhoeve_melkvee_zand_beweiden_zr011.xml", "zuz/zandhoeve_melkvee_zuz013.xml",
+                             "zuz/kleihoeve_melkvee_zuz012.xml", "navigator/zandhoeve_navigator.xml",
+                             "navigator/zandhoeve_navigator_qf012.xml"}) {
+        std::ifstream in(std::string(TOLVANE_EXAMPLES) + "/" + naam, std::ios::binary);
+        const std::string bron((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (const Soort& g : soorten) {
+            const std::size_t na = bron.find(g.Na), van = na == std::string::npos ? na : bron.find(g.Van, na);
+            if (std::string_view(g.Wat) == "dagnummer" && na == std::string::npos) continue;  // navigator only
+            SCOPED_TRACE(std::string(naam) + ": " + g.Wat);
+            ASSERT_NE(van, std::string::npos);
+            std::string tekst = bron;
+            tekst.replace(van, std::strlen(g.Van), g.Naar);
+            const std::size_t begin = van + tekst.substr(van).find('>') + 1;
+            const std::string waarde = tekst.substr(begin, tekst.find('<', begin) - begin);
+            TPlanLijst plannen;
+            TMeldingen meldingen;
+            ZetModus(modus_bibliotheek);  // messages only go to the list
+            xml::Document d;
+            d.LaadTekst(tekst);
+            std::string alle;
+            try {
+                UitlezenXML(true, plannen, d, &Normen(), nullptr, &meldingen);
+            } catch (const std::exception& e) {  // no plan read
+                alle = e.what() + std::string("\n");
+            }
+            ZetModus(modus_interactief);
+            EXPECT_TRUE(plannen.empty());  // the plan refused (a navigator set with its partner)
+            for (const std::string& m : meldingen) alle += m + "\n";
+            EXPECT_NE(alle.find("Element \"" + std::string(g.Element) + "\" bevat geen "), std::string::npos) << alle;
+            EXPECT_NE(alle.find(": \"" + waarde + "\""), std::string::npos) << waarde << "\n" << alle;
+            EXPECT_EQ(alle.find("Could not convert"), std::string::npos) << alle;
+        }
+    }
 }
 
 TEST(Voorbeelden, ZijnAllemaalAanwezig) {

@@ -97,7 +97,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          "-5|-5"},
         {"een leeg integer-blad lezen faalt",
          [](Document& d) { return Fout([&] { zrout::GetZR_Output(d).ResultVal(); }); },
-         "Could not convert variant of type (Null) into type (Integer): element \"ZR_Output/ResultVal\", tekst \"\""},
+         "Element \"ZR_Output/ResultVal\" bevat geen geheel getal: \"\""},
         {"een kindwaarde tweemaal geschreven geeft een kind",
          [](Document& d) {
              auto dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1();
@@ -164,18 +164,47 @@ TEST(OutputBinding, TekstLijst) {
     EXPECT_EQ(berichten.Count(), 0);
 }
 
+// Whatever a text holds (a message quoting a value as given), the document written is one XML
+// reads: control characters become blanks, bytes that are no UTF-8 of a character XML allows
+// become U+FFFD; valid characters stay, in the node tree and in a streamed plan's light tree.
 TEST(OutputBinding, TekstenLezenAltijdTerug) {
-    Document d;
-    auto plan = zuzout::GetZUZ_Output(d).PLAN().Add();
-    plan.ALGEMEEN().Set_plannaam("\x01&<\xC3\xAB");
-    plan.MESSAGES().Add("x\x1Fy\tz");
-    plan.DUMPFILES().Dmp1().ZetKindWaarde("kolom", "a\x0B");
-    Document terug;
-    terug.LaadTekst(d.Tekst());
-    auto p = zuzout::GetZUZ_Output(terug).PLAN()[0];
-    EXPECT_EQ(p.ALGEMEEN().plannaam(), " &<\xC3\xAB");
-    EXPECT_EQ(p.MESSAGES().Items(0), "x y\tz");
-    EXPECT_EQ(p.DUMPFILES().Dmp1().KindWaarde("kolom"), "a ");
+    const std::string vervangen = "\xEF\xBF\xBD";
+    struct TekstGeval {
+        const char* wat;
+        std::string tekst, terug;
+    };
+    const TekstGeval gevallen[] = {
+        {"control characters", "\x01&<\xC3\xAB x\x1Fy\tz", " &<\xC3\xAB x y\tz"},
+        {"beyond U+10FFFF", "16\xF4\x90\x80\x80" "1660", "16" + vervangen + vervangen + vervangen + vervangen + "1660"},
+        {"U+FFFE and U+FFFF", "a\xEF\xBF\xBE" "b\xEF\xBF\xBF", "a" + vervangen + "b" + vervangen},
+        {"a surrogate", "\xED\xA0\x80!", vervangen + vervangen + vervangen + "!"},
+        {"overlong and cut off", "\xC0\xAF \xE2\x82", vervangen + vervangen + " " + vervangen + vervangen},
+        {"Windows-1252 byte", "caf\xE9", "caf" + vervangen},
+        {"allowed beyond ASCII", "\xE2\x82\xAC \xEF\xBF\xBD \xEF\xB7\x90 \xF0\x9F\x90\x84",
+         "\xE2\x82\xAC \xEF\xBF\xBD \xEF\xB7\x90 \xF0\x9F\x90\x84"},
+    };
+    for (const bool licht : {false, true}) {
+        Document d;
+        std::string tekst;
+        std::optional<DocumentStroom> stroom;
+        if (licht) stroom.emplace(d, "PLAN", [&](std::string_view t) { tekst += t; });
+        auto plan = zuzout::GetZUZ_Output(d).PLAN().Add();
+        for (std::size_t i = 0; i < std::size(gevallen); ++i) {
+            if (i == 0) plan.ALGEMEEN().Set_plannaam(gevallen[i].tekst);
+            plan.MESSAGES().Add(gevallen[i].tekst);
+            plan.DUMPFILES().Dmp1().ZetKindWaarde("kolom" + std::to_string(i), gevallen[i].tekst);
+        }
+        if (stroom) stroom->Sluit();
+        Document terug;
+        ASSERT_EQ(Fout([&] { terug.LaadTekst(licht ? tekst : d.Tekst()); }), "(geen fout)") << licht;
+        auto p = zuzout::GetZUZ_Output(terug).PLAN()[0];
+        EXPECT_EQ(p.ALGEMEEN().plannaam(), gevallen[0].terug);
+        for (std::size_t i = 0; i < std::size(gevallen); ++i) {
+            SCOPED_TRACE(std::string(gevallen[i].wat) + (licht ? " (licht)" : ""));
+            EXPECT_EQ(p.MESSAGES().Items(static_cast<int>(i)), gevallen[i].terug);
+            EXPECT_EQ(p.DUMPFILES().Dmp1().KindWaarde(("kolom" + std::to_string(i)).c_str()), gevallen[i].terug);
+        }
+    }
 }
 
 TEST(OutputBinding, OngeldigeElementnaam) {

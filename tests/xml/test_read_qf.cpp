@@ -315,7 +315,7 @@ TEST(QfLezer, SectiesMetHunLabels) {
     };
     const Geval kGevallen[] = {
         {"schema leeg", [](pugi::xml_node w) { ZetTekst(w, {"QFALG", "schema"}, ""); },
-         "Bedrijf 1: \nFout in BEDRIJF: Could not convert variant", 0},
+         "Bedrijf 1: \nFout in BEDRIJF: Element \"QFALG/schema\" bevat geen geheel getal: \"\"", 0},
         {"uren geen getal",
          [](pugi::xml_node w) {
              ZetTekst(PlanNr(w, 0), {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "100");
@@ -332,15 +332,15 @@ TEST(QfLezer, SectiesMetHunLabels) {
          0},
         {"andere graasdieren zonder aanwezig",
          [](pugi::xml_node w) { PlanNr(w, 0).child("OVGRAASDIER").remove_child("aanwezig"); },
-         "Navigatorboer: \nFout in OVGRAASDIEREN: Could not convert variant", 0},
+         "Navigatorboer: \nFout in OVGRAASDIEREN: Element \"OVGRAASDIER/aanwezig\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
         {"strippen zonder zuur",
          [](pugi::xml_node w) { ZetTekst(PlanNr(w, 0), {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true"); },
-         "Navigatorboer: \nFout in MESTBERWERK: Could not convert variant", 0},
+         "Navigatorboer: \nFout in MESTBERWERK: Element \"Meststrippen/gebrzuurnr\" bevat geen geheel getal: \"\"", 0},
         {"energie ontbreekt in de prognose", [](pugi::xml_node w) { PlanNr(w, 1).remove_child("ENERGIE"); },
-         "Navigatorboer: \nFout in Klimaat: Could not convert variant", 0},
+         "Navigatorboer: \nFout in Klimaat: Element \"Elektriciteit/aanwezig\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
         {"kunstmest zonder vorm in de prognose",
          [](pugi::xml_node w) { ZetTekst(PlanNr(w, 1), {"KUNSTMEST", "Km", "Soort", "omschr"}, "KAS"); },
-         "Navigatorboer: \nFout in KUNSTMEST: Could not convert variant", 0},
+         "Navigatorboer: \nFout in KUNSTMEST: Element \"Soort/vormvlb\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
     };
     for (const Geval& g : kGevallen) {
         SCOPED_TRACE(g.Naam);

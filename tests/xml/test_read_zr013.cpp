@@ -27,9 +27,12 @@ std::string Vervang(std::string tekst, const std::string& oud, const std::string
 
 // The conversion error of an empty Integer element, which names it.
 std::string NullInteger(const std::string& element) {
-    return "Could not convert variant of type (Null) into type (Integer): element \"" + element + "\", tekst \"\"";
+    return "Element \"" + element + "\" bevat geen geheel getal: \"\"";
 }
-const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
+// The same of a Boolean element that holds `tekst`.
+std::string OnleesbaarBoolean(const std::string& element, const std::string& tekst = "") {
+    return "Element \"" + element + "\" bevat geen ja/nee-waarde (true of false): \"" + tekst + "\"";
+}
 
 TEST(Zr013Lezer, AantalPlannen) {
     struct Geval {
@@ -145,7 +148,7 @@ TEST(Zr013Lezer, EenMisluktPlanWordtNietTeruggegeven) {
     l.Opties.Stappen.AanvullenNaLezen = [&](TSchermInvoer& inv, TNormen*) { voltooid.push_back(inv.Veehouder); };
     l.Plan(0).ALGEMEEN().Set_veehouder("een");
     l.Plan(1).ALGEMEEN().Set_veehouder("twee");
-    EXPECT_EQ(l.Lees(), "Uitlezen XML: Probleem bij bedrijf Boer 2: \nFout in ORGMEST: " + kNullBoolean);
+    EXPECT_EQ(l.Lees(), "Uitlezen XML: Probleem bij bedrijf Boer 2: \nFout in ORGMEST: " + OnleesbaarBoolean("DmStal/Aanwezig"));
     ASSERT_EQ(l.Plannen.size(), 1u);
     EXPECT_EQ(l.Plannen[0]->PlanNaam, "Boer 1");
     EXPECT_EQ(voltooid, std::vector<std::string>{"een"});
@@ -166,11 +169,11 @@ TEST(Zr013Lezer, PlannaamInDeMelding) {
         {"failure before the plan name is read", Vervang(MinimaalDocument(), "<schema>1300</schema>", ""),
          "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: " + NullInteger("ZRALG/schema")},
         {"year no number", Vervang(MinimaalDocument(), "<jaartal>", "<jaartal>twintig"),
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Could not convert variant of type (OleStr) "
-         "into type (Integer): element \"ALGEMEEN/jaartal\", tekst \"twintig2025\""},
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/jaartal\" bevat geen geheel "
+         "getal: \"twintig2025\""},
         {"report choice", Vervang(MinimaalDocument(), "<allerapporten>true", "<allerapporten>ja"),
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Fout in LeesRapport: Could not convert "
-         "variant of type (OleStr) into type (Boolean)"},
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Fout in LeesRapport: " +
+             OnleesbaarBoolean("Rapport/allerapporten", "ja")},
     };
     for (const auto& g : gevallen) {
         Lezing l(g.tekst);
@@ -245,8 +248,8 @@ TEST(Zr013Lezer, FoutInExtraWordtEenWaarschuwing) {
     EXPECT_TRUE(voltooid);
     EXPECT_EQ(l.Invoer().Param_Gewicht.Factor, 1.25f);
     EXPECT_FALSE(l.Invoer().Param_Pens.jnSelectie);
-    EXPECT_EQ(l.Meldingen, TMeldingen{"Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: Could not "
-                                      "convert variant of type (OleStr) into type (Boolean)"});
+    EXPECT_EQ(l.Meldingen, TMeldingen{"Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: " +
+                                      OnleesbaarBoolean("PensfermSpec/jnspec", "misschien") + "; gelezen als false"});
 
     // Without any special parameter the section reads as given, and no warning is made.
     Lezing goed;

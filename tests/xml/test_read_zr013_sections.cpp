@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/messages.h"
 #include "model/numbers.h"
@@ -18,8 +21,13 @@ using tolvane::xml::Element;
 
 namespace {
 
-const std::string kNullBoolean = "Could not convert variant of type (Null) into type (Boolean)";
-const std::string kOleBoolean = "Could not convert variant of type (OleStr) into type (Boolean)";
+// What a Boolean or Integer getter says of the element `element` holding `tekst`.
+std::string OnleesbaarBoolean(const std::string& element, const std::string& tekst = "") {
+    return "Element \"" + element + "\" bevat geen ja/nee-waarde (true of false): \"" + tekst + "\"";
+}
+std::string OnleesbaarInteger(const std::string& element, const std::string& tekst = "") {
+    return "Element \"" + element + "\" bevat geen geheel getal: \"" + tekst + "\"";
+}
 
 // The message of a plan that fails in the first plan of a minimal document.
 std::string Fout(const std::string& melding) { return "Uitlezen XML: Probleem bij bedrijf Boer 1: \n" + melding; }
@@ -162,7 +170,7 @@ TEST(Zr013Bedrijf, StallenTotAchtEnPrimairScheidenVolgensDeNorm) {
 
     Lezing fout;
     fout.Plan().BEDRIJF().Mest().Stal().Add().Set_stalcod("HA1_9");  // its primapart is missing
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarBoolean("Stal/primapart")));
 }
 
 TEST(Zr013Bedrijf, BeweidingssystemenEnNatuurgras) {
@@ -215,8 +223,7 @@ TEST(Zr013Bedrijf, GebruiksruimteEnGrond) {
     }
     Lezing fout;
     fout.Plan().BEDRIJF().Veestapel().ZetTekst("rasnr", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: Could not convert variant of type (Null) into type (Integer): "
-                                "element \"Veestapel/rasnr\", tekst \"\""));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarInteger("Veestapel/rasnr")));
 }
 
 // --- OVGRAASDIER, INTENSIEF, AKKERBOUW -----------------------------------------------------------
@@ -257,7 +264,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
     Lezing optie1;
     vul(optie1, "paard943", "2");
     optie1.Plan().ALGEMEEN().Set_optienr(1);
-    EXPECT_EQ(optie1.Lees(), Fout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + kOleBoolean));
+    EXPECT_EQ(optie1.Lees(), Fout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + OnleesbaarBoolean("paard943/eigenvoer", "misschien")));
     Lezing eigen;
     vul(eigen, "paard943", "2");
     eigen.Plan().ALGEMEEN().Set_optienr(1);
@@ -267,7 +274,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
 
     Lezing afwezig;
     afwezig.Plan().OVGRAASDIER().ZetTekst("aanwezig", "");
-    EXPECT_EQ(afwezig.Lees(), Fout("Fout in OVGRAASDIER: " + kNullBoolean));
+    EXPECT_EQ(afwezig.Lees(), Fout("Fout in OVGRAASDIER: " + OnleesbaarBoolean("OVGRAASDIER/aanwezig")));
 }
 
 TEST(Zr013Zijtakken, IntensieveVeehouderij) {
@@ -402,13 +409,74 @@ TEST(Zr013Voorraden, PartijenEnHunGetallen) {
     EXPECT_EQ(inv.VrdEindSm[1].ZET, "340");
 }
 
-TEST(Zr013Voorraden, HoogstensZoveelPartijenAlsDeLijstHeeft) {
+// A list takes as many items as the plan has room for; the items past it are told once per list
+// with how many were left out (a farm's laid-in total would otherwise be of the first 40 alone).
+// Each list gets a count of its own past its room, so a count told for another list fails.
+TEST(Zr013Voorraden, PartijenNaDeGrensWordenGemeld) {
     Lezing l;
-    for (int i = 1; i <= 41; ++i) Graskuil(l.Plan().VRDAANLEG()).Set_hoev(std::to_string(i));
-    for (int i = 1; i <= 16; ++i) l.Plan().VRDAANLEG().Melkpoeder().Add().Set_hoev(std::to_string(i));
-    ASSERT_EQ(l.Lees(), "");
-    EXPECT_EQ(l.Invoer().VrdAanlegGk[40].Hoev, "40");
-    EXPECT_EQ(l.Invoer().VrdAanlegMp[15].Hoev, "15");
+    pugi::xml_node plan = l.Doc.Pugi().document_element().child("PLAN");
+    std::vector<std::string> verwacht;
+    const auto meld = [&](const std::string& lijst, int teveel, int max, const char* soort) {
+        verwacht.push_back("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \n" + lijst + ": " + std::to_string(teveel) +
+                           " " + soort + " na de " + std::to_string(max) + "e niet meegenomen");
+    };
+    // The element at the path below the plan, made where the document has none.
+    const auto pad = [&](std::initializer_list<const char*> namen) {
+        pugi::xml_node el = plan;
+        for (const char* naam : namen) el = el.child(naam) ? el.child(naam) : el.append_child(naam);
+        return el;
+    };
+    const auto vul = [](pugi::xml_node ouder, const char* tag, int n, const std::function<void(pugi::xml_node, int)>& zet) {
+        for (int i = 1; i <= n; ++i) zet(ouder.append_child(tag), i);
+    };
+    // Stalls first: the sections report in the order they are read.
+    vul(pad({"BEDRIJF", "Mest"}), "Stal", 10, [](pugi::xml_node s, int i) {
+        s.append_child("stalcod").text().set(("HA1_" + std::to_string(i)).c_str());
+    });
+    meld("Mest/Stal", 2, 8, "stallen");
+    struct Soort {
+        const char* Tag;
+        int Max;
+        bool Aankoop;
+    };
+    const Soort soorten[] = {{"Graskuil", 40, true}, {"Snijmais", 25, true}, {"Overigrvbp", 60, true},
+                             {"Krachtvoer", 60, true}, {"Melkpoeder", 15, false}};
+    int extra = 0;
+    for (const char* sectie : {"VRDBEGIN", "VRDAANLEG", "VRDEIND"}) {
+        for (const Soort& s : soorten) {
+            const int teveel = ++extra;
+            vul(pad({sectie}), s.Tag, s.Max + teveel, [&](pugi::xml_node p, int i) {
+                if (s.Aankoop) p.append_child("aankoop").text().set("false");
+                p.append_child("hoev").text().set(std::to_string(i).c_str());
+            });
+            meld(std::string(sectie) + "/" + s.Tag, teveel, s.Max, "partijen");
+        }
+    }
+    vul(pad({"KUNSTMEST"}), "Km", 43, [](pugi::xml_node k, int i) {
+        pugi::xml_node soort = k.append_child("Soort");
+        soort.append_child("omschr").text().set(("KAS " + std::to_string(i)).c_str());
+        soort.append_child("vormvlb").text().set("false");
+    });
+    meld("KUNSTMEST/Km", 3, 40, "partijen");
+    vul(pad({"HUISVESTING", "Strooisel"}), "Voorraad", 14, [](pugi::xml_node v, int i) {
+        v.append_child("soortnr").text().set("1");
+        v.append_child("aanvoer").text().set(std::to_string(i).c_str());
+    });
+    meld("Strooisel/Voorraad", 4, 10, "partijen");
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    const std::string fout = l.Lees();
+    ZetModus(modus_interactief);
+    ASSERT_EQ(fout, "");
+    EXPECT_EQ(l.Meldingen, verwacht);
+    // The limit stays: the last item a list has room for is the one read there.
+    const TSchermInvoer& inv = l.Invoer();
+    EXPECT_EQ(inv.Stallen[8].StalCod, "HA1_8");
+    EXPECT_EQ(inv.VrdBeginGk[40].Hoev, "40");
+    EXPECT_EQ(inv.VrdAanlegSm[25].Hoev, "25");
+    EXPECT_EQ(inv.VrdEindNt[60].Hoev, "60");
+    EXPECT_EQ(inv.VrdEindMp[15].Hoev, "15");
+    EXPECT_EQ(inv.Kunstmesten[40].Omschr, "KAS 40");
+    EXPECT_EQ(inv.Strooisels[10].Aanvoer, "10");
 }
 
 TEST(Zr013Voorraden, KringloopGegevensNaarVoercode) {
@@ -503,9 +571,9 @@ TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
     };
     const Geval gevallen[] = {
         {"no aankoop in the start stock", [](Lezing& l) { l.Plan().VRDBEGIN().Overigrvbp().Add().Set_omschr("x"); },
-         "Fout in VRDBEGIN: " + kNullBoolean},
+         "Fout in VRDBEGIN: " + OnleesbaarBoolean("Overigrvbp/aankoop")},
         {"no aankoop in the end stock", [](Lezing& l) { l.Plan().VRDEIND().Krachtvoer().Add(); },
-         "Fout in VRDEIND: " + kNullBoolean},
+         "Fout in VRDEIND: " + OnleesbaarBoolean("Krachtvoer/aankoop")},
         {"unknown feed code",
          [](Lezing& l) {
              zr::TXMLKrachtvoerType k = l.Plan().VRDEIND().Krachtvoer().Add();
@@ -742,7 +810,7 @@ TEST(Zr013Oogst, AfvoerVersGrasEnVolggewassen) {
 
     Lezing fout;
     fout.Plan().OOGSTOVERIG().OogstVolggewas().ZetTekst("jnopgevenmais", "nee");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in OOGSTOVERIG: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in OOGSTOVERIG: " + OnleesbaarBoolean("OogstVolggewas/jnopgevenmais", "nee")));
 }
 
 // --- MESTBEWERK, ORGMEST, KUNSTMEST --------------------------------------------------------------
@@ -818,8 +886,7 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
         {true, "7", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): 7"},
         {true, "-1", "Fout in MESTBEWERK: Meststrippen: Onbekende gebrzuurnr (0 tot en met 2): -1"},
         {true, "",
-         "Fout in MESTBEWERK: Could not convert variant of type (Null) into type (Integer): element "
-         "\"Meststrippen/gebrzuurnr\", tekst \"\""},
+         "Fout in MESTBEWERK: " + OnleesbaarInteger("Meststrippen/gebrzuurnr")},
     };
     for (const auto& g : gevallen) {
         Lezing l;
@@ -838,7 +905,7 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
     }
     Lezing fout;
     fout.Plan().MESTBEWERK().MestVergist().ZetTekst("aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in MESTBEWERK: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in MESTBEWERK: " + OnleesbaarBoolean("MestVergist/aanwezig")));
 }
 
 TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
@@ -891,7 +958,7 @@ TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
     Lezing fout;
     fout.Plan().INTENSIEF().Set_aanwezig(true);
     fout.Plan().ORGMEST().DmStal().ZetTekst("Aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ORGMEST: " + kNullBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in ORGMEST: " + OnleesbaarBoolean("DmStal/Aanwezig")));
 }
 
 // The application columns of ORGMEST and KUNSTMEST: read only for a land use or crop with area.
@@ -967,7 +1034,7 @@ TEST(Zr013Kunstmest, PartijenEnUreummethoden) {
 
     Lezing fout;
     for (int i = 1; i <= 3; ++i) fout.Plan().KUNSTMEST().Km().Add().Soort().ZetTekst("vormvlb", i < 3 ? "false" : "vloeibaar");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in KUNSTMEST: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in KUNSTMEST: " + OnleesbaarBoolean("Soort/vormvlb", "vloeibaar")));
 }
 
 // --- HUISVESTING, ENERGIE -------------------------------------------------------------------------
@@ -1051,8 +1118,7 @@ TEST(Zr013Huisvesting, MethaanOxidatieVanDeMestopslag) {
         {"", "1", "", false, 0, 0},
         {"true", "5", "Fout in HUISVESTING: Mestopslag: Onbekende methoxi_soortnr (0 tot en met 2): 5", false, 0, 0},
         {"true", nullptr,
-         "Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): element "
-         "\"Mestopslag/methoxi_soortnr\", tekst \"\"",
+         "Fout in HUISVESTING: " + OnleesbaarInteger("Mestopslag/methoxi_soortnr"),
          false, 0, 0},
     };
     for (const auto& g : gevallen) {
@@ -1118,8 +1184,7 @@ TEST(Zr013Huisvesting, Strooisel) {
 
     Lezing fout;
     fout.Plan().HUISVESTING().Strooisel().Voorraad().Add().Set_omschrijving("Stro");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: Could not convert variant of type (Null) into type (Integer): "
-                                "element \"Voorraad/soortnr\", tekst \"\""));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: " + OnleesbaarInteger("Voorraad/soortnr")));
 }
 
 TEST(Zr013Energie, ProductieVerbruikEnGroen) {
@@ -1162,7 +1227,7 @@ TEST(Zr013Energie, ProductieVerbruikEnGroen) {
     Lezing fout;
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().Set_aanwezig(true);
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().ZetTekst("registratie", "ja");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ENERGIE: " + kOleBoolean));
+    EXPECT_EQ(fout.Lees(), Fout("Fout in ENERGIE: " + OnleesbaarBoolean("Aardgas/registratie", "ja")));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -371,8 +373,7 @@ TEST(ZrVersies, FoutenPerVersie) {
 }
 
 // Where the versions report differently: the header under its own label in 13 and with BEDRIJF
-// in 12 and 11, the option number under ALGEMEEN in 13 and bare in 12 and 11, and a broken
-// EXTRA a warning in 13 and passed over in 12 and 11.
+// in 12 and 11, the option number under ALGEMEEN in 13 and bare in 12 and 11.
 TEST(ZrVersies, MeldingenPerVersie) {
     struct Melding {
         const char* Naam;
@@ -382,14 +383,14 @@ TEST(ZrVersies, MeldingenPerVersie) {
     };
     static const Melding kMeldingen[] = {
         {"lege jaartal", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "jaartal"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\""},
         {"lege optienr", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "optienr"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nCould not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nElement \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\""},
         {"lege rasnr", [](pugi::xml_node p) { ZetTekst(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert",
-         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Could not convert"},
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\"",
+         "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\""},
     };
     for (const Melding& g : kMeldingen) {
         xml::Document d;
@@ -403,31 +404,12 @@ TEST(ZrVersies, MeldingenPerVersie) {
             EXPECT_EQ(fout.rfind(versie == 13 ? g.Fout13 : g.FoutOuder, 0), 0u) << fout;
         }
     }
-
-    xml::Document d;
-    d.LaadTekst(test::MinimaalDocument());
-    ZetTekst(d.Pugi().document_element().child("PLAN"), {"EXTRA", "GewichtSpec", "jnspec"}, "misschien");
-    const std::string tekst13 = d.Tekst();
-    for (int versie : {13, 12, 11}) {
-        SCOPED_TRACE(versie);
-        test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
-        ZetModus(modus_bibliotheek);  // messages only go to the list
-        const std::string fout = LeesVersie(l, versie);
-        ZetModus(modus_interactief);
-        ASSERT_EQ(fout, "");
-        ASSERT_EQ(l.Plannen.size(), 1u);
-        if (versie == 13) {
-            ASSERT_EQ(l.Meldingen.size(), 1u);
-            EXPECT_EQ(l.Meldingen[0].rfind("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: ", 0), 0u);
-        } else {
-            EXPECT_TRUE(l.Meldingen.empty()) << l.Meldingen.front();
-        }
-    }
 }
 
-// An EXTRA number that is no number, in every version: told by its element, read as 0 (the
-// rumen correction as 1, which reduces nothing), and the rest of the section still read.
-TEST(ZrVersies, ExtraLeestDoorNaEenGetalDatGeenGetalIs) {
+// EXTRA block by block in every version: each value bad in turn (a flag that is no Boolean, a
+// number that is no number) is told with its element and the value used, and the other blocks
+// are read as given; a section without blocks, or without EXTRA, reads nothing and says nothing.
+TEST(ZrVersies, ExtraBlokVoorBlok) {
     xml::Document d;
     d.LaadTekst(test::MinimaalDocument());
     const pugi::xml_node p = d.Pugi().document_element().child("PLAN");
@@ -436,32 +418,89 @@ TEST(ZrVersies, ExtraLeestDoorNaEenGetalDatGeenGetalIs) {
     ZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8");
     ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25");
     const std::string tekst13 = d.Tekst();
+    // What the plan holds of the three blocks.
+    struct Extra {
+        bool Gewicht, Pens, Oxidatie;
+        float Factor, Correctie, PcOxidatie;
+    };
+    const auto gelezen = [](const TSchermInvoer& inv) {
+        return Extra{inv.Param_Gewicht.jnOpg,  inv.Param_Pens.jnSelectie, inv.Param_MethOxi.jnOxidatie,
+                     inv.Param_Gewicht.Factor, inv.Param_Pens.Correctie,  inv.Param_MethOxi.PcOxidatie};
+    };
+    const auto lees = [](int versie, const std::string& tekst, const std::function<void(pugi::xml_node)>& zet) {
+        xml::Document oud;
+        oud.LaadTekst(versie == 13 ? tekst : ZrNaarVersie(tekst, versie));
+        zet(oud.Pugi().document_element().child("PLAN"));
+        auto l = std::make_unique<test::Lezing>(oud.Tekst());
+        ZetModus(modus_bibliotheek);  // messages only go to the list
+        EXPECT_EQ(LeesVersie(*l, versie), "");
+        ZetModus(modus_interactief);
+        EXPECT_EQ(l->Plannen.size(), 1u);
+        return l;
+    };
+    const Extra nieuw = gelezen(*MaakSchermInvoer());  // a plan whose EXTRA gives nothing
+    const std::string kop = "Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: Element \"";
     for (int versie : {13, 12, 11}) {
-        const char* const kGetallen[][2] = {
-            {"GewichtSpec", "factor"}, {"PensfermSpec", versie == 11 ? "pcverlaging" : "correctie"},
-            {versie == 13 ? "OxidatieSpec" : "AffakkelSpec", versie == 13 ? "pcoxidatie" : "pcaffakkelen"}};
-        for (int g = 0; g < 3; ++g) {
-            const std::string element = std::string(kGetallen[g][0]) + "/" + kGetallen[g][1];
-            SCOPED_TRACE(element + " \"abc\", schema " + std::to_string(versie));
-            xml::Document oud;
-            oud.LaadTekst(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));
-            ZetTekst(oud.Pugi().document_element().child("PLAN"), {"EXTRA", kGetallen[g][0], kGetallen[g][1]}, "abc");
-            test::Lezing l(oud.Tekst());
-            ZetModus(modus_bibliotheek);  // messages only go to the list
-            const std::string fout = LeesVersie(l, versie);
-            ZetModus(modus_interactief);
-            ASSERT_EQ(fout, "");
-            ASSERT_EQ(l.Plannen.size(), 1u);
-            const TSchermInvoer& inv = l.Invoer();
-            EXPECT_TRUE(inv.Param_Gewicht.jnOpg);
-            EXPECT_TRUE(inv.Param_Pens.jnSelectie);
-            EXPECT_TRUE(inv.Param_MethOxi.jnOxidatie);
-            EXPECT_NEAR(inv.Param_Gewicht.Factor, g == 0 ? 0 : 1.1, 1e-6);
-            EXPECT_NEAR(inv.Param_Pens.Correctie, g == 1 ? 1 : 0.8, 1e-6);
-            EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, g == 2 ? 0.f : 25.f);
-            ASSERT_EQ(l.Meldingen.size(), 1u);
-            EXPECT_EQ(l.Meldingen[0].rfind("Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nFout in EXTRA: ", 0), 0u);
-            EXPECT_NE(l.Meldingen[0].find("\"" + element + "\""), std::string::npos) << l.Meldingen[0];
+        const std::string pens = versie == 11 ? "pcverlaging" : "correctie";
+        const std::string oxiBlok = versie == 13 ? "OxidatieSpec" : "AffakkelSpec";
+        const std::string oxi = versie == 13 ? "pcoxidatie" : "pcaffakkelen";
+        struct ExtraGeval {
+            std::string Blok, Element, Tekst;
+            const char* Reden;   // between the element and the text
+            const char* Waarde;  // the value used
+            Extra Verwacht;
+        };
+        const char* const geenJaNee = "bevat geen ja/nee-waarde (true of false): ";
+        const char* const geenGetal = "bevat geen getal: ";
+        const ExtraGeval gevallen[] = {
+            {"GewichtSpec", "jnspec", "yes", geenJaNee, "false", {false, true, true, 1.1f, 0.8f, 25}},
+            {"PensfermSpec", "jnspec", "ja", geenJaNee, "false", {true, false, true, 1.1f, 0.8f, 25}},
+            {oxiBlok, "jnspec", "nan", geenJaNee, "false", {true, true, false, 1.1f, 0.8f, 25}},
+            {"GewichtSpec", "factor", "abc", geenGetal, "0", {true, true, true, 0, 0.8f, 25}},
+            {"PensfermSpec", pens, "abc", geenGetal, versie == 11 ? "0" : "1", {true, true, true, 1.1f, 1, 25}},
+            {oxiBlok, oxi, "abc", geenGetal, "0", {true, true, true, 1.1f, 0.8f, 0}},
+        };
+        for (const ExtraGeval& g : gevallen) {
+            const std::string element = g.Blok + "/" + g.Element;
+            SCOPED_TRACE(element + " \"" + g.Tekst + "\", schema " + std::to_string(versie));
+            const auto l = lees(versie, tekst13, [&](pugi::xml_node plan) {
+                // Schema 11 gives the reduction in percent: 20 % is the factor 0.8.
+                if (versie == 11) ZetTekst(plan, {"EXTRA", "PensfermSpec", "pcverlaging"}, "20");
+                ZetTekst(plan, {"EXTRA", g.Blok.c_str(), g.Element.c_str()}, g.Tekst.c_str());
+            });
+            if (l->Plannen.empty()) continue;
+            const Extra e = gelezen(l->Invoer());
+            EXPECT_EQ(e.Gewicht, g.Verwacht.Gewicht);
+            EXPECT_EQ(e.Pens, g.Verwacht.Pens);
+            EXPECT_EQ(e.Oxidatie, g.Verwacht.Oxidatie);
+            EXPECT_NEAR(e.Factor, g.Verwacht.Factor, 1e-6);
+            EXPECT_NEAR(e.Correctie, g.Verwacht.Correctie, 1e-6);
+            EXPECT_FLOAT_EQ(e.PcOxidatie, g.Verwacht.PcOxidatie);
+            EXPECT_EQ(l->Meldingen, TMeldingen{kop + element + "\" " + g.Reden + "\"" + g.Tekst + "\"; gelezen als " +
+                                               g.Waarde});
+        }
+        // Nothing given: an empty section, no section; an empty flag leaves its block alone out.
+        struct Leeg {
+            const char* Wat;
+            std::function<void(pugi::xml_node)> Zet;
+            bool RestGelezen;
+        };
+        const Leeg leeg[] = {
+            {"<EXTRA/>", [](pugi::xml_node plan) { plan.remove_child("EXTRA"); plan.append_child("EXTRA"); }, false},
+            {"geen EXTRA", [](pugi::xml_node plan) { plan.remove_child("EXTRA"); }, false},
+            {"lege jnspec", [](pugi::xml_node plan) { ZetTekst(plan, {"EXTRA", "GewichtSpec", "jnspec"}, ""); }, true},
+        };
+        for (const Leeg& g : leeg) {
+            SCOPED_TRACE(std::string(g.Wat) + ", schema " + std::to_string(versie));
+            const auto l = lees(versie, tekst13, g.Zet);
+            if (l->Plannen.empty()) continue;
+            EXPECT_EQ(l->Meldingen, TMeldingen{});
+            const Extra e = gelezen(l->Invoer());
+            EXPECT_EQ(e.Gewicht, nieuw.Gewicht);
+            EXPECT_EQ(e.Factor, nieuw.Factor);
+            EXPECT_EQ(e.Pens, g.RestGelezen ? true : nieuw.Pens);
+            EXPECT_EQ(e.Oxidatie, g.RestGelezen ? true : nieuw.Oxidatie);
+            EXPECT_FLOAT_EQ(e.PcOxidatie, g.RestGelezen ? 25.f : nieuw.PcOxidatie);
         }
     }
 }

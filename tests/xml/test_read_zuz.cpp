@@ -139,9 +139,9 @@ TEST(ZuzLezer, MeldingenPerStap) {
     };
     static const Geval kGevallen[] = {
         {"lege jaartal", [](pugi::xml_node p) { Zet(p, {"ALGEMEEN", "jaartal"}, ""); },
-         "Fout in Bedrijf: Could not convert variant of type (Null) into type (Integer)"},
+         "Fout in Bedrijf: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\""},
         {"lege rasnr", [](pugi::xml_node p) { Zet(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
-         "Fout in Bedrijf: Could not convert variant of type (Null) into type (Integer)"},
+         "Fout in Bedrijf: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\""},
         {"uren geen getal",
          [](pugi::xml_node p) {
              Zet(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "100");
@@ -150,13 +150,13 @@ TEST(ZuzLezer, MeldingenPerStap) {
          "Fout in Bedrijf: Fout in LeesSysteem: "},
         {"lege aankoop aan het begin",
          [](pugi::xml_node p) { Pad(p, {"VRDBEGIN"}).append_child("Krachtvoer").append_child("aankoop"); },
-         "Fout in VRDBEGIN: Could not convert variant of type (Null) into type (Boolean)"},
+         "Fout in VRDBEGIN: Element \"Krachtvoer/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"lege aankoop aangelegd",
          [](pugi::xml_node p) { Pad(p, {"VRDAANLEG"}).append_child("Graskuil").append_child("aankoop"); },
-         "Fout in VRDAANLEG: Could not convert variant of type (Null) into type (Boolean)"},
+         "Fout in VRDAANLEG: Element \"Graskuil/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"lege aankoop aan het eind",
          [](pugi::xml_node p) { Pad(p, {"VRDEIND"}).append_child("Snijmais").append_child("aankoop"); },
-         "Fout in Voorraad eind: Could not convert variant of type (Null) into type (Boolean)"},
+         "Fout in Voorraad eind: Element \"Snijmais/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"onbekende voercode",
          [](pugi::xml_node p) {
              pugi::xml_node kv = Pad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
@@ -165,14 +165,13 @@ TEST(ZuzLezer, MeldingenPerStap) {
          },
          "Fout in Voorraden voernummering: ZoekVoerNr_Code: Onbekende voercode voor voer_kv: GEEN_VOER"},
         {"geen OVGRAASDIER", [](pugi::xml_node p) { p.remove_child("OVGRAASDIER"); },
-         "Fout in Overige graasdieren: Could not convert variant of type (Null) into type (Boolean)"},
+         "Fout in Overige graasdieren: Element \"OVGRAASDIER/aanwezig\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"dieren zonder eigenvoer",
          [](pugi::xml_node p) {
              Zet(p, {"OVGRAASDIER", "aanwezig"}, "true");
              Zet(p, {"OVGRAASDIER", "schaap550", "gemaanw"}, "20");
          },
-         "Fout in Overige graasdieren: Fout in LeesOvGraas: Could not convert variant of type (Null) into type "
-         "(Boolean)"},
+         "Fout in Overige graasdieren: Fout in LeesOvGraas: Element \"schaap550/eigenvoer\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"derde melkstal",
          [](pugi::xml_node p) {
              for (int i = 0; i < 3; ++i) Zet(Pad(p, {"HUISVESTING"}).append_child("Melkstallen"), {"jnaanwezig"}, "false");
@@ -307,11 +306,7 @@ TEST(ZuzLezer, Bibliotheek) {
     d.Wortel().child("ZUZALG").remove_child("pdfmaken");
     EXPECT_EQ(Lees(d).Fout, "");  // the desktop does not ask
     const Gelezen zonder = Lees(d, true, true);
-    EXPECT_EQ(zonder.Fout.rfind(std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: Could not convert variant of type "
-                                                    "(Null) into type (Boolean)",
-                                0),
-              0u)
-        << zonder.Fout;
+    EXPECT_EQ(zonder.Fout, std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: Element \"ZUZALG/pdfmaken\" bevat geen ja/nee-waarde (true of false): \"\"");
 }
 
 // The examples: each version checks against its XSD (CTest) and reads here to a farm of

@@ -1,0 +1,86 @@
+#include "model/derived_fields.h"
+
+#include "model/numbers.h"
+#include "model/screen_input.h"
+
+namespace tolvane {
+
+namespace {
+
+using E = extended;
+
+float SomGewassen(const TAkkerbouw& a, float RecAkkerbouwGewas::*veld) {
+    E s = 0;
+    for (const RecAkkerbouwGewas& g : a.Gewassen) s += g.*veld;
+    return static_cast<float>(s);
+}
+
+float Som5(float a, float b, float c, float d, float e) {
+    return static_cast<float>(static_cast<E>(a) + b + c + d + e);
+}
+
+// Areas and shares are compared as the sheets show them, to a hundredth.
+bool Verschilt(float opgeslagen, float afgeleid) {
+    return opgeslagen != 0 && Round(static_cast<E>(opgeslagen) * 100) != Round(static_cast<E>(afgeleid) * 100);
+}
+
+}  // namespace
+
+TVolgteeltAkker VolgteeltAkkerbouw(const TAkkerbouw& a) {
+    return {SomGewassen(a, &RecAkkerbouwGewas::Opp_Gras), SomGewassen(a, &RecAkkerbouwGewas::Opp_Mais),
+            SomGewassen(a, &RecAkkerbouwGewas::Opp_AkkV)};
+}
+
+float OppWisselteelt(float opp, float oppContinu) { return static_cast<float>(static_cast<E>(opp) - oppContinu); }
+
+float PcBouwfaseVan(float pcGrasfase) { return static_cast<float>(100 - static_cast<E>(pcGrasfase)); }
+
+std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& r) {
+    std::vector<TAfgeleidVerschil> verschillen;
+    auto zet = [&](float& veld, float waarde, const char* pad, const std::string& omschrijving, const std::string& bron,
+                   const char* eenheid) {
+        if (Verschilt(veld, waarde)) verschillen.push_back({pad, omschrijving, bron, eenheid, veld, waarde});
+        veld = waarde;
+    };
+    const TVolgteeltAkker volg = VolgteeltAkkerbouw(r.Akkerbouw);
+    zet(r.VolgGewas.Grasland.Opp.TeeltAkker, volg.Grasland, "VolgGewas.Grasland.Opp.TeeltAkker",
+        "Volgteelt akkerbouwgewassen op grasland", "de akkerbouwgewassen na gras", "ha");
+    zet(r.VolgGewas.Maisland.Opp.TeeltAkker, volg.Maisland, "VolgGewas.Maisland.Opp.TeeltAkker",
+        "Volgteelt akkerbouwgewassen op snijmaisland", "de akkerbouwgewassen na mais", "ha");
+    zet(r.VolgGewas.Akkerland.Opp.TeeltAkker, volg.Akkerland, "VolgGewas.Akkerland.Opp.TeeltAkker",
+        "Volgteelt akkerbouwgewassen op akkerbouwland", "de akkerbouwgewassen als volgteelt", "ha");
+    if (!r.Perc_Vruchtw) return verschillen;
+    struct TTeelt {
+        RecTeeltWijze& teelt;
+        float opp;
+        const char *wissel, *fase, *naam;
+    };
+    const TTeelt teelten[] = {
+        {r.Teeltw_Graspr, Som5(r.OppGrasprH, r.OppGrasprR, r.OppGrasprN, r.OppGrasprL, r.OppGrasprA),
+         "Teeltw_Graspr.OppWissel", "Teeltw_Graspr.PcBouwfase", "productiegrasland"},
+        {r.Teeltw_Mais, Som5(r.OppMaisH, r.OppMaisR, r.OppMaisN, r.OppMaisL, r.OppMaisA), "Teeltw_Mais.OppWissel",
+         "Teeltw_Mais.PcBouwfase", "snijmais"},
+        {r.Teeltw_Akker, Som5(r.OppAkkerH, r.OppAkkerR, r.OppAkkerN, r.OppAkkerL, r.OppAkkerA), "Teeltw_Akker.OppWissel",
+         "Teeltw_Akker.PcBouwfase", "akkerbouw"},
+    };
+    for (const TTeelt& t : teelten) {
+        const std::string naam = t.naam;
+        zet(t.teelt.OppWissel, OppWisselteelt(t.opp, t.teelt.OppContinu), t.wissel,
+            "Oppervlakte wisselteelt " + naam, "de oppervlakte " + naam + " min die in continuteelt", "ha");
+        zet(t.teelt.PcBouwfase, PcBouwfaseVan(t.teelt.PcGrasfase), t.fase, "Bouwlandfase " + naam,
+            "100 min de graslandfase", "%");
+    }
+    return verschillen;
+}
+
+std::string AfgeleidMelding(const std::string& kop, const std::vector<TAfgeleidVerschil>& verschillen) {
+    if (verschillen.empty()) return {};
+    std::string t = kop + (kop.empty() ? "" : ": ") +
+                    "deze invoer volgt uit andere invoer en wijkt daarvan af; er wordt gerekend met de afgeleide waarde:";
+    for (const TAfgeleidVerschil& v : verschillen)
+        t += "\n- " + v.Omschrijving + " (" + v.Veld + "): opgegeven " + FormatFloat("0.00", v.Opgeslagen) + " " +
+             v.Eenheid + ", volgens " + v.Bron + " " + FormatFloat("0.00", v.Afgeleid) + " " + v.Eenheid;
+    return t;
+}
+
+}  // namespace tolvane

@@ -1,0 +1,51 @@
+#pragma once
+// Fields of a plan that follow from other fields of the same plan: the window shows them as its
+// sheets work them out, and a plan read elsewhere has them as its file held them (a document holds
+// none of them, a native file what the window wrote). Every door derives them here, from their
+// sources, before a plan is checked or converted, so one plan gives one answer wherever it is read.
+//
+// The fields: the areas of arable crops grown as follow crops on grassland, on maize land and on
+// arable land (VolgGewas.*.Opp.TeeltAkker, the sums of the crops' Opp_Gras, Opp_Mais and
+// Opp_AkkV), and, with parcel rotation data (Perc_Vruchtw), each land use's rotation area
+// (Teeltw_*.OppWissel: its area less its continuous part) and arable phase (Teeltw_*.PcBouwfase:
+// 100 less its grass phase).
+
+#include <string>
+#include <vector>
+
+#include "model/records.h"
+
+namespace tolvane {
+
+struct TSchermInvoer;
+
+// A stored value that its sources contradict.
+struct TAfgeleidVerschil {
+    std::string Veld;          // the field's path in the plan
+    std::string Omschrijving;  // what it is, as the user knows it
+    std::string Bron;          // where it is derived from
+    std::string Eenheid;       // "ha" or "%"
+    float Opgeslagen = 0, Afgeleid = 0;
+};
+
+// The areas of the arable crops grown after grass, after maize and as second crop on arable land.
+struct TVolgteeltAkker {
+    float Grasland = 0, Maisland = 0, Akkerland = 0;
+};
+TVolgteeltAkker VolgteeltAkkerbouw(const TAkkerbouw& akkerbouw);
+
+// A land use's rotation area: its area less the part grown continuously.
+float OppWisselteelt(float opp, float oppContinu);
+// The arable phase of a rotation, in %, from its grass phase.
+float PcBouwfaseVan(float pcGrasfase);
+
+// Sets every derived field of the plan from its sources. Returns the fields whose stored value
+// the derivation changed by a hundredth or more; a stored 0 is a value the plan did not hold (a
+// document has no element for these fields), and is derived without a word.
+std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& plan);
+
+// One message for the changed fields of a plan, headed by `kop` ("Bedrijf 2025"): each field with
+// its stored and its derived value; empty when there are none.
+std::string AfgeleidMelding(const std::string& kop, const std::vector<TAfgeleidVerschil>& verschillen);
+
+}  // namespace tolvane
