@@ -450,6 +450,20 @@ void Element::ZetTekst(const char* tag, std::string_view waarde) const {
     ZetTekstVan(Kind(tag), waarde);
 }
 
+void Element::ZetNieuweTekst(const char* tag, std::string_view waarde) const {
+    if (!IsLicht(knoop_)) return ZetTekst(tag, waarde);
+    LichteKnoop* el = AlsLicht(knoop_);
+    const std::size_t lengte = std::strlen(tag);
+    MetLichteTekst(waarde, [&](std::string_view t, bool schoon) { el->Boom->VoegToe(el, {tag, lengte}, t, schoon); });
+}
+
+bool Element::ZonderKinderen() const {
+    if (IsLicht(knoop_)) return !AlsLicht(knoop_)->Eerste;
+    for (pugi::xml_node k = N(knoop_).first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element) return false;
+    return true;
+}
+
 void Element::ZetInteger(const char* tag, std::int32_t waarde) const { ZetTekst(tag, std::to_string(waarde)); }
 
 void Element::ZetBoolean(const char* tag, bool waarde) const { ZetTekst(tag, waarde ? "true" : "false"); }
