@@ -210,6 +210,8 @@ struct TTijden {
 void Batch(const fs::path& invoer, const fs::path& map, bool dump, TTijden& t, int& jaren) {
     ZetModus(modus_batchstart);
     MaakMeldingenlijst();
+    // A batch's messages go to its log, as the main job's.
+    OpenLogbestand((map / "bench_batch.log").string());
     auto normen = std::make_unique<TNormen>();
     normen->VulNormen();
     TReken reken;
@@ -253,6 +255,7 @@ void Batch(const fs::path& invoer, const fs::path& map, bool dump, TTijden& t, i
     t.Naar(sDumpRijen);
     VoegDumpRijenToe(rijen, dumpInstelling, Meldingenlijst());
     t.Naar(sOverig);
+    SluitLogbestand();
 }
 
 }  // namespace
