@@ -12,12 +12,13 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-# A compile check and two test programs: no debug information, no optimisation but for the main
-# job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O3, as Release), whose instructions per
-# farm-year a test counts under callgrind and holds under their limit (label instructies). Every
-# source compiled on its own, so each still has to include what it uses; the standard and
-# GoogleTest headers precompiled per target (cmake/precompiled.cmake).
+# A compile check and three test programs: no debug information, no optimisation but for the
+# main job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O3, as Release), whose
+# instructions per farm-year a test counts under callgrind and holds under their limit (label
+# instructies); the report under an address-space limit runs here, where no address checker
+# reserves its shadow. Every source compiled on its own, so each still has to include what it
+# uses; the standard and GoogleTest headers precompiled per target (cmake/precompiled.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
   -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_TEL_PAD=ON >/dev/null
 cmake --build build/clang -j"$(nproc)"
-(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^(test_(model|calc)|instructies)$')
+(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^(test_(model|calc|memory_limit)|instructies)$')

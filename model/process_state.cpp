@@ -1,6 +1,8 @@
 #include "model/process_state.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "model/error.h"
@@ -49,11 +52,60 @@ struct TTijdelijkKnoop {
 };
 std::atomic<TTijdelijkKnoop*> tijdelijkeKop{nullptr};
 
-extern "C" void RuimOpEnStop(int signaal) {
+void RuimTijdelijkeOp() {
     for (TTijdelijkKnoop* k = tijdelijkeKop.load(); k; k = k->volgende)
         if (k->stand.load() == 2) ::unlink(k->pad);
+}
+
+extern "C" void RuimOpEnStop(int signaal) {
+    RuimTijdelijkeOp();
     ::signal(signaal, SIG_DFL);
     ::raise(signaal);
+}
+
+// The sentence a fault in the middle of some work is told with, written by the handler as it
+// stands: no allocation, no lock. Replaced only between pieces of work.
+char afbreekTekst[1024];
+std::atomic<std::size_t> afbreekLengte{0};
+// The log's descriptor for the handler, which cannot use the stream.
+std::atomic<int> logFd{-1};
+
+constexpr int kFouten[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP};
+struct sigaction vorigeActies[std::size(kFouten)];
+
+void SchrijfAlles(int fd, const char* tekst, std::size_t n) {
+    while (n > 0) {
+        const ssize_t k = ::write(fd, tekst, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return;
+        tekst += k;
+        n -= static_cast<std::size_t>(k);
+    }
+}
+
+// A fault (a crash inside a library, an abort): the temporary files go and the work it stopped is
+// told; then the signal takes its course as it would have, through the handler that was there
+// before (the address checker's report, or the system's end of the process).
+extern "C" void RuimOpNaFout(int signaal, siginfo_t* info, void*) {
+    const int fout = errno;
+    RuimTijdelijkeOp();
+    if (const std::size_t n = afbreekLengte.load(); n > 0) {
+        SchrijfAlles(2, "\n", 1);
+        SchrijfAlles(2, afbreekTekst, n);
+        SchrijfAlles(2, "\n", 1);
+        if (const int log = logFd.load(); log >= 0) {
+            SchrijfAlles(log, "\n", 1);
+            SchrijfAlles(log, afbreekTekst, n);
+            SchrijfAlles(log, "\r\n", 2);
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kFouten); ++i)
+        if (kFouten[i] == signaal) ::sigaction(signaal, &vorigeActies[i], nullptr);
+    errno = fout;
+    // A fault of an instruction happens again on return, now to the handler before; a signal
+    // the process sent itself (abort, a breakpoint) is sent again.
+    const bool instructie = signaal == SIGSEGV || signaal == SIGBUS || signaal == SIGILL || signaal == SIGFPE;
+    if (!instructie || !info || info->si_code <= 0) ::raise(signaal);
 }
 
 }  // namespace
@@ -90,6 +142,42 @@ void RuimTijdelijkeBestandenOpBijOnderbreking() {
     actie.sa_handler = RuimOpEnStop;
     sigemptyset(&actie.sa_mask);
     for (const int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &actie, nullptr);
+    struct sigaction fout{};
+    fout.sa_sigaction = RuimOpNaFout;
+    fout.sa_flags = SA_SIGINFO;
+    sigemptyset(&fout.sa_mask);
+    for (std::size_t i = 0; i < std::size(kFouten); ++i) ::sigaction(kFouten[i], &fout, &vorigeActies[i]);
+}
+
+void ZetAfbreekMelding(std::string_view tekst) {
+    afbreekLengte.store(0);
+    const std::size_t n = std::min(tekst.size(), sizeof afbreekTekst);
+    if (n > 0) std::memcpy(afbreekTekst, tekst.data(), n);
+    afbreekLengte.store(n);
+}
+
+TAfbreekMelding::TAfbreekMelding(std::string_view tekst)
+    : vorige_(afbreekTekst, afbreekLengte.load()) {
+    ZetAfbreekMelding(tekst);
+}
+TAfbreekMelding::~TAfbreekMelding() { ZetAfbreekMelding(vorige_); }
+
+void BeperkGeheugenVanDraden() {
+    // Every thread's allocations from the one heap: a heap of its own reserves 64 MB of address
+    // space per thread (the font library starts a thread per font it matches).
+    ::mallopt(M_ARENA_MAX, 1);
+    // A thread's stack of 1 MB instead of the stack limit's (8 MB by default); the threads the
+    // libraries start (matching a font, loading the font configuration) need a small part of it.
+    pthread_attr_t standaard;
+    if (::pthread_getattr_default_np(&standaard) != 0) return;
+    std::size_t stapel = 0;
+    ::pthread_attr_getstacksize(&standaard, &stapel);
+    constexpr std::size_t kStapel = 1024 * 1024;
+    if (stapel == 0 || stapel > kStapel) {
+        ::pthread_attr_setstacksize(&standaard, kStapel);
+        ::pthread_setattr_default_np(&standaard);
+    }
+    ::pthread_attr_destroy(&standaard);
 }
 
 std::uint8_t Verwerkingsmodus() { return Status().modus; }
@@ -110,10 +198,12 @@ void OpenLogbestand(const std::string& pad) {
         throw EInOutFout("Logbestand " + pad + " kan niet worden aangemaakt: " + std::strerror(fout));
     }
     Status().log = f;
+    logFd.store(fd);
 }
 
 void SluitLogbestand() {
     if (Status().log) {
+        logFd.store(-1);
         std::fclose(Status().log);
         Status().log = nullptr;
     }

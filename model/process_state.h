@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "model/messages.h"
 #include "model/records.h"
@@ -40,8 +41,31 @@ void SchrijfLogregel(const std::string& tekst);
 // may say so (a name already gone is harmless to remove again).
 void KenTijdelijkBestand(const std::string& pad);
 void VergeetTijdelijkBestand(const std::string& pad);
-// Installs the handlers that remove them; once per process, by a program's main.
+// Installs the handlers that remove them; once per process, by a program's main. A fault that
+// ends the process (a crash inside a library, an abort) removes them too, tells the sentence of
+// ZetAfbreekMelding, and then ends the process as it would have (a file-size limit's signal is no
+// fault: what it stops leaves its temporary for the next run).
 void RuimTijdelijkeBestandenOpBijOnderbreking();
+// The sentence that a fault in the work begun now is told with, on standard error and in the log
+// (empty: none): for work inside a library that cannot fail otherwise, drawing a report when the
+// memory runs out. While a TAfbreekMelding lives, its sentence holds; the one before it holds
+// again when it goes.
+void ZetAfbreekMelding(std::string_view tekst);
+class TAfbreekMelding {
+public:
+    explicit TAfbreekMelding(std::string_view tekst);
+    ~TAfbreekMelding();
+    TAfbreekMelding(const TAfbreekMelding&) = delete;
+    TAfbreekMelding& operator=(const TAfbreekMelding&) = delete;
+
+private:
+    std::string vorige_;
+};
+
+// The threads the libraries start (the font library's) take their memory from the one heap and a
+// stack of 1 MB: a report drawn under an address-space limit needs some 40 MB less. Once per
+// process, by a program's main, before any thread starts.
+void BeperkGeheugenVanDraden();
 
 // Evaluation number of sensitivity runs; 0 is the base run.
 std::int32_t ActiefEvaluatieNr();

@@ -167,10 +167,14 @@ bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes) {
 int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
     const std::filesystem::path doel(doelNaam);
     const std::filesystem::path map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
-    // Short enough for any file system whatever the target's name. The process's number tells a
-    // later run whether the writer still lives (VanGestoptProces).
+    // Short enough for any file system whatever the target's name (cut on a character). The mark
+    // tells a temporary of ours from a user's hidden file, the process's number a later run
+    // whether the writer still lives (VanGestoptProces).
+    const std::string bestand = doel.filename().string();
+    std::size_t n = std::min<std::size_t>(bestand.size(), 64);
+    while (n > 0 && n < bestand.size() && (static_cast<unsigned char>(bestand[n]) & 0xC0) == 0x80) --n;
     const std::string voorvoegsel =
-        "." + doel.filename().string().substr(0, 64) + "~" + std::to_string(::getpid()) + ".";
+        "." + bestand.substr(0, n) + std::string(kTijdelijkMerk) + std::to_string(::getpid()) + ".";
     static const char kTekens[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     thread_local std::mt19937_64 toeval{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
     int fout = EEXIST;
@@ -186,6 +190,27 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
         fout = errno;
     }
     SchrijfFout(doelNaam, fout);
+}
+
+std::string SchrijfTijdelijk(const std::string& doelNaam, std::string_view bytes) {
+    std::string naam;
+    const int fd = MaakTijdelijkBestand(doelNaam, naam);
+    int fout = 0;
+    for (std::size_t klaar = 0; klaar < bytes.size() && fout == 0;) {
+        const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
+        if (n < 0 && errno != EINTR)
+            fout = errno;
+        else if (n > 0)
+            klaar += static_cast<std::size_t>(n);
+    }
+    if (fout == 0 && ::fsync(fd) != 0) fout = errno;
+    if (::close(fd) != 0 && fout == 0) fout = errno;
+    if (fout != 0) {
+        ::unlink(naam.c_str());
+        VergeetTijdelijkBestand(naam);
+        SchrijfFout(doelNaam, fout);
+    }
+    return naam;
 }
 
 void MaakUitvoerMap(const std::string& map) {
@@ -274,19 +299,21 @@ int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat) {
 }
 
 bool VanGestoptProces(std::string_view naam) {
-    const std::size_t tilde = naam.rfind('~');
-    if (naam.size() < 3 || naam[0] != '.' || tilde == std::string_view::npos || tilde < 2) return false;
-    std::string_view rest = naam.substr(tilde + 1);
-    if (const std::size_t punt = rest.find('.'); punt != std::string_view::npos) {
-        // The random part of MaakTijdelijkBestand.
-        const std::string_view toeval = rest.substr(punt + 1);
-        if (toeval.size() != 8 || !std::all_of(toeval.begin(), toeval.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            return false;
-        rest = rest.substr(0, punt);
-    }
-    if (rest.empty() || rest.size() > 9 || !std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    // ".<name>" kTijdelijkMerk "<process number>.<eight letters or digits>", nothing else: a
+    // user's ".aantekeningen~2024" or ".rapport.pdf~77777.backup01" is no temporary of ours.
+    const std::size_t merk = naam.rfind(kTijdelijkMerk);
+    if (naam.size() < 3 || naam[0] != '.' || merk == std::string_view::npos || merk < 2) return false;
+    const std::string_view rest = naam.substr(merk + kTijdelijkMerk.size());
+    const std::size_t punt = rest.find('.');
+    if (punt == std::string_view::npos) return false;
+    const std::string_view nummer = rest.substr(0, punt), toeval = rest.substr(punt + 1);
+    if (toeval.size() != 8 ||
+        !std::all_of(toeval.begin(), toeval.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
         return false;
-    const pid_t proces = static_cast<pid_t>(std::stol(std::string(rest)));
+    if (nummer.empty() || nummer.size() > 9 ||
+        !std::all_of(nummer.begin(), nummer.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const pid_t proces = static_cast<pid_t>(std::stol(std::string(nummer)));
     if (proces <= 0 || proces == ::getpid()) return false;
     // EPERM: the process lives, under another user.
     return ::kill(proces, 0) != 0 && errno == ESRCH;

@@ -30,12 +30,20 @@ void SchrijfVeilig(const std::string& naam, std::string_view bytes, TDoelNaam do
 // writer created it first (the caller then appends to it instead).
 bool SchrijfVeiligNieuw(const std::string& naam, std::string_view bytes);
 
-// A new temporary file beside `doelNaam` (".<name>~<process number>." and eight random
+// What marks a temporary file of ours, between the target's name and the process's number.
+inline constexpr std::string_view kTijdelijkMerk = "~tolvane-";
+
+// A new temporary file beside `doelNaam` (".<name>~tolvane-<process number>." and eight random
 // characters), known to the process's interrupt clean-up (model/process_state.h), made
 // exclusively under a name no one can foresee: never an existing file, never through a link.
 // Gives the open descriptor (write only) and the name in `naam`; raises EInOutFout naming
-// `doelNaam`.
+// `doelNaam`. Every temporary file of the programs is made here.
 int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam);
+
+// `bytes` written whole (flushed to disk) into a new temporary file beside `doelNaam`, whose name
+// it gives: for a caller that puts the file in place itself (renames it, or removes it and says
+// so with VergeetTijdelijkBestand). Raises EInOutFout naming `doelNaam`; nothing is left then.
+std::string SchrijfTijdelijk(const std::string& doelNaam, std::string_view bytes);
 
 // Opens a file of an output folder (a log, a table appended to) with `vlaggen` (O_WRONLY,
 // O_RDWR, O_CREAT, O_APPEND, O_TRUNC ...) without following a symbolic link: a link, or anything
@@ -44,8 +52,8 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam);
 // first becomes a file of its own at `naam`, so writing it never changes the others.
 int OpenZonderKoppeling(const std::string& naam, int vlaggen, const char* wat = "openen");
 
-// Whether `naam` (a file name without folder) is a temporary file of MaakTijdelijkBestand, or
-// ".<name>~<process number>", whose process has ended: a stopped run's leftover.
+// Whether `naam` (a file name without folder) is a temporary file of MaakTijdelijkBestand whose
+// process has ended: a stopped run's leftover. A hidden file of any other shape is not ours.
 bool VanGestoptProces(std::string_view naam);
 
 // Makes the output folder `map` with the folders above it when it is not there. Raises

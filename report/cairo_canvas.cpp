@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numbers>
 
 #include "model/error.h"
@@ -15,8 +16,14 @@ namespace tolvane {
 
 namespace {
 
+// Called from inside cairo: no exception may pass through it, so memory that runs out is cairo's
+// failure to write.
 cairo_status_t SchrijfNaarTekst(void* doel, const unsigned char* data, unsigned int lengte) {
-    static_cast<std::string*>(doel)->append(reinterpret_cast<const char*>(data), lengte);
+    try {
+        static_cast<std::string*>(doel)->append(reinterpret_cast<const char*>(data), lengte);
+    } catch (const std::bad_alloc&) {
+        return CAIRO_STATUS_NO_MEMORY;
+    }
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -62,6 +69,8 @@ TCairoCanvas::~TCairoCanvas() {
 
 void TCairoCanvas::ControleerStatus() {
     const cairo_status_t s = cairo_status(FCr);
+    // Memory that ran out is told as such by whoever draws (kRapportGeheugenOp), not in cairo's words.
+    if (s == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("Tekenen mislukt: ") + cairo_status_to_string(s));
 }
 
@@ -125,6 +134,7 @@ void TCairoCanvas::SluitPagina() {
     }
     std::string png;
     const cairo_status_t s = cairo_surface_write_to_png_stream(FSurface, SchrijfNaarTekst, &png);
+    if (s == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PNG maken mislukt: ") + cairo_status_to_string(s));
     SchrijfVeilig(FPngNaam(FPagina), png);
 }
@@ -144,6 +154,7 @@ void TCairoCanvas::EindDocument() {
     const cairo_status_t s = cairo_surface_status(FSurface);
     cairo_surface_destroy(FSurface);
     FSurface = nullptr;
+    if (s == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PDF maken mislukt: ") + cairo_status_to_string(s));
     if (FPdf) SchrijfVeilig(FBestand, FPdfData);
 }
@@ -156,6 +167,7 @@ void TCairoCanvas::TextOut(int x, int y, std::string_view tekst) {
     // The measure keeps the layout: a text measured or drawn before is drawn without shaping it again.
     const TLayoutRef gehouden = FMaat.Layout(Font, tekst);
     PangoLayout* layout = gehouden.get();
+    y += FMaat.Verschuiving(Font, layout);
     if (Brush.Stijl == TStijl::Vol) {
         PangoRectangle logisch{};
         pango_layout_get_extents(layout, nullptr, &logisch);

@@ -33,8 +33,8 @@ constexpr std::string_view kCreditsMelkvee[] = {
     "Het project werd gefinancierd door de deelnemende zuivel- en veehouderijorganisaties.",
 };
 
-std::string_view WebAdres(const TSchermInvoer& scherm, const TRekenInvoer& invoer) {
-    switch (invoer.Release) {
+std::string_view WebAdres(const TSchermInvoer& scherm, const TRekenInvoer& invoer, TRelease editie) {
+    switch (editie) {
         case qf_standaard:
         case qf_navigator: return kWebNavigator;
         case vum_veenweid: return kWebVeenweiden;
@@ -51,10 +51,10 @@ struct TTitel {
     int Rij;
 };
 
-TTitel Titel(const TSchermInvoer& scherm, const TRekenInvoer& invoer, bool kring) {
+TTitel Titel(const TSchermInvoer& scherm, const TRekenInvoer& invoer, TRelease editie, bool kring) {
     if (scherm.IsVersieZuzJv) return {"ZUZ jongvee", 3};
     if (kring) {
-        switch (invoer.Release) {
+        switch (editie) {
             case vum_plus: return {"Ombrisk PLUS", 4};
             case vum_pilot: return {"Ombrisk PILOT", 4};
             case vum_veenweid: return {"Ombrisk Veenweiden", 4};
@@ -62,7 +62,7 @@ TTitel Titel(const TSchermInvoer& scherm, const TRekenInvoer& invoer, bool kring
             default: return {"Uitslag Ombrisk", 4};
         }
     }
-    if (invoer.jnRekenMarvic) return invoer.Release == qf_navigator ? TTitel{"Marvic Navigator", 5} : TTitel{"Marvic-BEA", 3};
+    if (invoer.jnRekenMarvic) return editie == qf_navigator ? TTitel{"Marvic Navigator", 5} : TTitel{"Marvic-BEA", 3};
     if (invoer.Programma == prog_vum && invoer.TypeZUZ != "JV") return {"ZUZ melkvee", 2};
     if (invoer.TypeZUZ == "JV") return {"ZUZ jongvee", 2};
     return {"Uitslag Tolvane", 2};
@@ -137,7 +137,7 @@ void TRapportPagina::TekenVoorblad() {
     // The web address.
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    const std::string_view web = WebAdres(Scherm, Invoer);
+    const std::string_view web = WebAdres(Scherm, Invoer, Editie);
     if (!web.empty()) Canvas.TextOut(right - Canvas.TextWidth(web), bottom + 500, web);
     Canvas.Brush = TKwast{clWit, TStijl::Vol};
     // The centre logo.
@@ -147,8 +147,8 @@ void TRapportPagina::TekenVoorblad() {
         const int half = R(schaal * b.Breedte / 2);
         Canvas.StretchDraw(cx - half, y, cx + half, y + R(schaal * b.Hoogte), b, sleutel);
     };
-    const bool navigator = Invoer.Release == qf_standaard || Invoer.Release == qf_navigator;
-    if (kring && Invoer.Release == vum_veenweid) {
+    const bool navigator = Editie == qf_standaard || Editie == qf_navigator;
+    if (kring && Editie == vum_veenweid) {
         // Drawn transparent: the picture's bottom-left colour is its background.
         const TBeeld& v = r.FImageVeen;
         std::optional<TKleur> sleutel;
@@ -177,24 +177,24 @@ void TRapportPagina::TekenVoorblad() {
     // The title.
     Canvas.Brush.Stijl = TStijl::Leeg;
     ZetFont(40, true);
-    const TTitel titel = Titel(Scherm, Invoer, kring);
+    const TTitel titel = Titel(Scherm, Invoer, Editie, kring);
     PrintTekst(1, titel.Tekst, 15.5, titel.Rij);
     // The subtitle.
     ZetFont(20, true);
     if (Scherm.IsVersieZuzJv)
         PrintTekst(1, "Bedrijfsspecifieke excretie jongvee", 15.5, 7);
-    else if (!Invoer.jnRekenKringloop || Invoer.Release == qf_navigator)
+    else if (!Invoer.jnRekenKringloop || Editie == qf_navigator)
         PrintTekst(1,
                    Invoer.TypeZUZ != "JV" ? "Bedrijfsspecifieke excretie melkvee"
                                           : "Bedrijfsspecifieke excretie jongvee",
                    // Under the navigator's title, which stands lower and takes three rows.
-                   15.5, Invoer.Release == qf_navigator ? 8.5 : 7);
-    if (Scherm.Release == qf_standaard) PrintTekst(1, "Bedrijfsspecifieke emissie ammoniak", 15.5, 9);
+                   15.5, Editie == qf_navigator ? 8.5 : 7);
+    if (Editie == qf_standaard) PrintTekst(1, "Bedrijfsspecifieke emissie ammoniak", 15.5, 9);
     // The farm's identity.
     ZetFont(10);
     regel = kring ? 29 : 33;
     std::string jaar = IntNaarTekst(Scherm.Jaartal);
-    if (Invoer.Release == qf_navigator && G.RekenInvoerAct) {
+    if (Editie == qf_navigator && G.RekenInvoerAct) {
         const TRekenInvoer& act = *G.RekenInvoerAct;
         jaar = IntNaarTekst(act.Jaartal) + "  (t/m " + DagnummerNaarDatum(act.Jaartal, act.Dagnummer) + "-" +
                IntNaarTekst(act.Jaartal) + ")";
@@ -255,11 +255,11 @@ void TRapportPagina::TekenVoorblad() {
             VerhoogRegel(regelF, 1.5F);
         }
         // The screening's verdict under its label, in every edition that screens.
-        if (Invoer.Release == vum_intern || Scherm.ScreeningAan) {
+        if (Editie == vum_intern || Scherm.ScreeningAan) {
             PrintTekst(0, "Uitslag screeningsprotocol", kBinnen, regelF);
             PrintTekst(0, ":", 8.5, regelF);
         }
-        if (Invoer.Release == vum_intern && !Scherm.ScreeningAan) {
+        if (Editie == vum_intern && !Scherm.ScreeningAan) {
             ZetFont(10, true);
             PrintTekst(0, "Niet uitgevoerd", 9, regelF);
             ZetFont(10);

@@ -4,7 +4,9 @@
 // hundred bytes of drawing instead of a compressed bitmap, and the figure is sharp at any
 // resolution.
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -223,19 +225,27 @@ void TekenKringFiguur(TCanvas& canvas, int figuur, std::span<const std::string> 
     TFiguur f(canvas, links, boven, schaal);
     TekenOndergrond(f, figuur == 1);
     const auto plaatsen = Waarden(figuur);
+    // The star marks the herd-to-soil value ("feed losses+bedding"), just left of its box; a box
+    // grown for a long value moves it further left, so it never lies on the value.
+    std::optional<double> sterRand;
     for (std::size_t i = 0; i < plaatsen.size(); ++i) {
         const TFiguurWaarde& w = plaatsen[i];
         const double m = w.X - 5;
-        f.Vak(m - w.Vak / 2.0, w.Y - 3, m + w.Vak / 2.0, w.Y + 16, w.Kleur, kLijn, 4);
-        // Centred 5 pixels left of its place, one pixel up, on the flow's colour.
+        // Centred 5 pixels left of its place, one pixel up, on the flow's colour; its box holds it
+        // with 3 pixels on either side, however many characters it has.
         const std::string_view tekst = i < waarden.size() ? std::string_view(waarden[i]) : std::string_view();
         f.Font(9, false, clZwart);
+        const int breedte = canvas.TextWidth(tekst);
+        const double half = std::max(w.Vak / 2.0, static_cast<double>(breedte) / (2 * schaal) + 3);
+        f.Vak(m - half, w.Y - 3, m + half, w.Y + 16, w.Kleur, kLijn, 4);
         canvas.Brush = TKwast{w.Kleur, TStijl::Vol};
-        canvas.TextOut(f.X(w.X - 5) - static_cast<int>(Round(canvas.TextWidth(tekst) / 2.0)), f.Y(w.Y - 1), tekst);
+        canvas.TextOut(f.X(m) - static_cast<int>(Round(breedte / 2.0)), f.Y(w.Y - 1), tekst);
+        if (w.Veld == &U::KringMinerVeeBod && half > w.Vak / 2.0) sterRand = m - half - 1;
     }
     f.Font(8, false, clZwart);
     canvas.Brush = TKwast{kSter, TStijl::Vol};
-    canvas.TextOut(f.X(474), f.Y(222), "*");
+    const int sterX = sterRand ? std::min(f.X(474), f.X(*sterRand) - canvas.TextWidth("*")) : f.X(474);
+    canvas.TextOut(sterX, f.Y(222), "*");
     canvas.Brush = TKwast{kKnopVlak, TStijl::Vol};
     canvas.TextOut(f.X(2), f.Y(KringFiguurHoogte - 18), kVoetnoot);
 }

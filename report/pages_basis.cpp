@@ -214,9 +214,24 @@ void TRapportPagina::TekenPortret() {
         PrintTekst(0, i == 8 ? "- gras" : "- bouw", 0, regel);
         ZetStijl(9, false);
         PrintTekst(0, ": veen / klei / nat zand / ov zand / drg zand / löss", 1.95, regel + 0.028);
-        const std::string* cellen[] = {&j.Jaar.PortretGewassen[i][1], &j.Hist1.PortretGewassen[i][1],
-                                       &j.Hist2.PortretGewassen[i][1], &j.Jaar.PortretGewassen[i][2]};
-        for (int k = 0; k < 4; ++k) PrintTekst(2, VerwijderSpaties(*cellen[k]), kKolommen[k], regel);
+        const std::string cellen[] = {
+            VerwijderSpaties(j.Jaar.PortretGewassen[i][1]), VerwijderSpaties(j.Hist1.PortretGewassen[i][1]),
+            VerwijderSpaties(j.Hist2.PortretGewassen[i][1]), VerwijderSpaties(j.Jaar.PortretGewassen[i][2])};
+        // Six shares of two digits in three years do not fit the columns at 9 pt: the row takes
+        // the largest size down to 7 pt at which its widest share fits beside the next column's,
+        // and at 7 pt a share still too wide is shortened within its column.
+        const int ruimte = static_cast<int>(Round((kKolommen[1] - kKolommen[0]) * KolomBreedte)) - 40;
+        int grootte = 9;
+        for (; grootte > 7; --grootte) {
+            ZetStijl(grootte, false);
+            int breedste = 0;
+            for (const std::string& c : cellen) breedste = std::max(breedste, Canvas.TextWidth(c));
+            if (breedste <= ruimte) break;
+        }
+        ZetStijl(grootte, false);
+        // A smaller text keeps the line of the 9 pt legend beside it: lower by the ascent it lacks.
+        const double zak = (9 - grootte) * 18.0 / RijHoogte;
+        for (int k = 0; k < 4; ++k) PrintTekst(2, Ingekort(cellen[k], ruimte), kKolommen[k], regel + zak);
         ++regel;
     }
     ZetStijl(10, false);
@@ -423,7 +438,8 @@ const TKengetal kKengetallen[] = {
     {3, "Voordeel bedrijfsspecifieke excretie: stikstof", "", Kg<&U::ScoreZuz, 1>, "0", TKgSoort::Voordeel},
     {3, "Voordeel bedrijfsspecifieke excretie: fosfaat", "", Kg<&U::ScoreZuz, 2>, "0", TKgSoort::Voordeel},
     {3, "Meetmelk per kg ZUZ-excretie: stikstof (kg)", "", Kg<&U::ScoreZuz, 5>, "0", TKgSoort::Melkvee},
-    {3, "Meetmelk per kg ZUZ-excretie: fosfaat (kg)", "", Kg<&U::ScoreZuz, 6>, "0.0", TKgSoort::Melkvee},
+    // Whole kilograms, as the years it averages are published.
+    {3, "Meetmelk per kg ZUZ-excretie: fosfaat (kg)", "", Kg<&U::ScoreZuz, 6>, "0", TKgSoort::Melkvee},
     {4, "Benutting: stikstof (%)", "", Kg<&U::ScoreBenutN, 2>, "0"},
     {4, "Benutting: fosfaat (%)", "", Kg<&U::ScoreBenutP, 2>, "0"},
     {5, "Benutting: stikstof (%)", "", Kg<&U::ScoreBenutN, 4>, "0"},

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <new>
+
 #include "model/calc_output.h"
 #include "model/error.h"
 #include "model/fixed_array.h"
@@ -21,6 +24,8 @@ TBeeld LeesBeeld(const std::string& pad) {
     const cairo_status_t status = cairo_surface_status(s);
     if (status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
+        // Memory that ran out is no fault of the file.
+        if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
         throw EInOutFout("Afbeelding \"" + pad + "\" kan niet worden gelezen: " + cairo_status_to_string(status));
     }
     cairo_surface_flush(s);
@@ -127,6 +132,9 @@ TBeeld TObjRapport::LaadBeeld(const char* naam, TMeldingen* meldingen) const {
     if (auto gelezen = FGelezen.find(pad); gelezen != FGelezen.end()) return gelezen->second;
     try {
         return FGelezen.emplace(pad, LeesBeeld(pad)).first->second;
+    } catch (const std::bad_alloc&) {
+        // Not a picture missing: the report that would be drawn without it fails as a whole.
+        throw;
     } catch (const std::exception& e) {
         // A missing picture leaves its place empty; the report is drawn all the same.
         if (meldingen) meldingen->push_back(e.what());

@@ -228,15 +228,15 @@ void TRapportPagina::PrintKop() {
     if (Scherm.IsVersieZuzJv) {
         titel = "ZUZ jongvee";
     } else if (IsKring()) {
-        switch (Invoer.Release) {
+        switch (Editie) {
             case vum_veenweid: titel = "VUM Marvic veenweiden"; break;
             case vum_plus: titel = "Ombrisk PLUS"; break;
             case vum_pilot: titel = "Ombrisk PILOT"; break;
             default: titel = "Ombrisk bedrijf"; break;
         }
-    } else if (Invoer.jnRekenMarvic && Invoer.Release == qf_standaard) {
+    } else if (Invoer.jnRekenMarvic && Editie == qf_standaard) {
         titel = "Marvic Natura 2000";
-    } else if (Invoer.jnRekenMarvic && Invoer.Release == qf_navigator) {
+    } else if (Invoer.jnRekenMarvic && Editie == qf_navigator) {
         Canvas.Font.Grootte = 20;
         const TRekenInvoer& act = G.RekenInvoerAct ? *G.RekenInvoerAct : Invoer;
         // A day that is no date of the year prints as its number.

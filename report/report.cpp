@@ -43,12 +43,13 @@ TRapportPagina::TRapportPagina(const TObjRapport& rapport, const TRapportGegeven
       Scherm(*g.SchermInvoer),
       Invoer(*g.RekenInvoer),
       Uitvoer(*g.RekenUitvoer),
+      Editie(RapportEditie(g)),
       Canvas(canvas),
       Pagina(pagina) {
     // Mode tag.
     Modus = "-";
-    if (Invoer.Release == qf_standaard) Modus += "BEA-";
-    if (Invoer.Release == qf_navigator) Modus += "BEAMONITOR-";
+    if (Editie == qf_standaard) Modus += "BEA-";
+    if (Editie == qf_navigator) Modus += "BEAMONITOR-";
     if (Invoer.isVum_Kringlopen()) Modus += "KRING-";
     // Page counts.
     const TRapportVoerLijsten voer = Invoer.RapportVoerLijsten();
@@ -121,7 +122,7 @@ std::int32_t TRapportPagina::PaginaVoer(int deel, int k) const {
     const std::int32_t eerste = [&]() -> std::int32_t {
         if (deel > 1) return PaginaVoer(deel - 1, AantalPaginasVoerDeel(deel - 1)) + 1;
         if (IsKring()) return PaginaVanOnderdeel(61);
-        return 5 + (Invoer.Release == qf_navigator ? 4 : 0) + (Invoer.jnRekenMarvic ? 3 : 0);
+        return 5 + (Editie == qf_navigator ? 4 : 0) + (Invoer.jnRekenMarvic ? 3 : 0);
     }();
     return eerste + std::max(std::min(AantalPaginasVoerDeel(deel), k), 1) - 1;
 }
@@ -283,6 +284,8 @@ void TRapportPagina::Teken() {
         if (o.Pagina(*this)) return o.Teken(*this);
 }
 
+TRelease RapportEditie(const TRapportGegevens& g) { return g.Editie.value_or(g.RekenInvoer->Release); }
+
 void TObjRapport::PrintRapport(const TRapportGegevens& g, TCanvas& aCanvas, std::int32_t aPageNr) const {
     TRapportPagina pagina(*this, g, aCanvas, aPageNr);
     pagina.Teken();
@@ -294,23 +297,30 @@ std::int32_t AantalRapportPaginas(const TRapportGegevens& g) {
     const TRapportVoerLijsten voer = invoer.RapportVoerLijsten();
     if (invoer.isVum_Kringlopen())
         return g.Rapportage->nVumPaginas(*g.SchermInvoer, voer, g.SignInv.size(), g.SignRes.size(), g.Screen.size());
-    if (invoer.Release == qf_navigator) return 13;
-    const std::int32_t vast = invoer.Release == qf_standaard ? 7 : 4;
+    const TRelease editie = RapportEditie(g);
+    if (editie == qf_navigator) return 13;
+    const std::int32_t vast = editie == qf_standaard ? 7 : 4;
     return vast + TRapportage::AantalPaginasVoer(voer, 1) + TRapportage::AantalPaginasVoer(voer, 2);
 }
 
 void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
                   std::int32_t van, std::int32_t tot) {
-    canvas.BeginDocument(titel);
-    for (std::int32_t p = van; p <= tot; ++p) {
-        if (p > van) canvas.NieuwePagina();
-        try {
-            rapport.PrintRapport(g, canvas, p);
-        } catch (const std::exception& e) {
-            throw EFout("Pagina " + std::to_string(p) + " van het rapport: " + e.what());
+    try {
+        canvas.BeginDocument(titel);
+        for (std::int32_t p = van; p <= tot; ++p) {
+            if (p > van) canvas.NieuwePagina();
+            try {
+                rapport.PrintRapport(g, canvas, p);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw EFout("Pagina " + std::to_string(p) + " van het rapport: " + e.what());
+            }
         }
+        canvas.EindDocument();
+    } catch (const std::bad_alloc&) {
+        throw EFout(std::string(kRapportGeheugenOp));
     }
-    canvas.EindDocument();
 }
 
 }  // namespace tolvane

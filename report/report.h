@@ -55,6 +55,10 @@ struct TRapportGegevens {
     std::string ProgOmschr, VersieNr, VersieDatum;
     const TSchermInvoer* SchermInvoer = nullptr;
     const TRekenInvoer* RekenInvoer = nullptr;  // the navigator edition: the prognosis set
+    // The edition the report was calculated as, where the calculation input's release is not it
+    // (a navigator document calculated as qf_standaard): the report's kind, its titles and its
+    // pages follow it. Absent: the calculation input's release.
+    std::optional<TRelease> Editie;
     const TRekenUitvoer* RekenUitvoer = nullptr;
     const TRekenInvoer* RekenInvoerAct = nullptr;  // the navigator edition: the actual set
     const TRekenUitvoer* RekenUitvoerAct = nullptr;
@@ -154,6 +158,7 @@ public:
     const TSchermInvoer& Scherm;
     const TRekenInvoer& Invoer;
     const TRekenUitvoer& Uitvoer;
+    const TRelease Editie;  // RapportEditie: what the pages' kind and titles follow
     TCanvas& Canvas;
     const std::int32_t Pagina;
     int W = 0, H = 0;
@@ -304,12 +309,19 @@ private:
     void VoerSom(std::string_view label, int n, std::span<const RecVoorraadPartijRap> partijen, bool alleenAankoop);
 };
 
+// The edition a report is drawn as: its data's, else its calculation input's release.
+TRelease RapportEditie(const TRapportGegevens& g);
+
 // Pages of the report of this plan: the full cycle report from the section choice, the ZUZ
 // and BEA reports their fixed pages and the feed pages of parts 1 and 2, the navigator 13.
 std::int32_t AantalRapportPaginas(const TRapportGegevens& g);
 
+// What a report that ran out of memory is told with, at every door.
+inline constexpr std::string_view kRapportGeheugenOp = "onvoldoende geheugen om het rapport te tekenen";
+
 // Draws pages van..tot of the report as one document on the canvas. A page that fails
-// raises EFout naming the page; the canvas then ends no document.
+// raises EFout naming the page; the canvas then ends no document. Memory that runs out, on a
+// page or while the document is put together, is EFout kRapportGeheugenOp.
 void TekenRapport(const TObjRapport& rapport, const TRapportGegevens& g, TCanvas& canvas, const std::string& titel,
                   std::int32_t van, std::int32_t tot);
 

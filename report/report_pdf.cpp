@@ -20,7 +20,7 @@ std::int32_t SchrijfRapportPdf(const TObjRapport& rapport, const TRapportGegeven
         auto canvas = TCairoCanvas::Pdf(bestand, A4Breedte, A4Hoogte, maker);
         TekenRapport(rapport, pdf, *canvas, titel, 1, paginas);
     } catch (const std::bad_alloc&) {
-        throw EFout("onvoldoende geheugen om het rapport te tekenen");
+        throw EFout(std::string(kRapportGeheugenOp));
     }
     return paginas;
 }

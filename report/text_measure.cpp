@@ -4,8 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "model/encoding.h"
 #include "model/error.h"
@@ -141,6 +143,34 @@ TLayouts& GedeeldeLayouts() {
     return *layouts;
 }
 
+// The text with "?" for every character the layout has no glyph for.
+std::string ZonderOnbekendeTekens(PangoLayout* layout, const std::string& tekst) {
+    std::vector<bool> onbekend(tekst.size() + 1, false);
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    do {
+        PangoLayoutRun* run = pango_layout_iter_get_run_readonly(it);
+        if (!run) continue;
+        const PangoGlyphString* glyphs = run->glyphs;
+        for (int g = 0; g < glyphs->num_glyphs; ++g)
+            if (glyphs->glyphs[g].glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                const std::size_t plek = static_cast<std::size_t>(run->item->offset + glyphs->log_clusters[g]);
+                if (plek < tekst.size()) onbekend[plek] = true;
+            }
+    } while (pango_layout_iter_next_run(it));
+    pango_layout_iter_free(it);
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size();) {
+        std::size_t n = 1;
+        while (i + n < tekst.size() && (static_cast<unsigned char>(tekst[i + n]) & 0xC0) == 0x80) ++n;
+        if (onbekend[i])
+            uit += '?';
+        else
+            uit.append(tekst, i, n);
+        i += n;
+    }
+    return uit;
+}
+
 PangoLayout* MaakLayout(PangoContext* context, const TLettertype& font, std::string_view tekst) {
     ControleerLettertype(font.Naam);
     PangoFontDescription* beschrijving = pango_font_description_new();
@@ -160,6 +190,12 @@ PangoLayout* MaakLayout(PangoContext* context, const TLettertype& font, std::str
     }
     const std::string geldig = GeldigeTekst(tekst);
     pango_layout_set_text(layout, geldig.data(), static_cast<int>(geldig.size()));
+    // A character no font of the system has would be drawn as a box with its code in it: it is
+    // drawn as "?", as the single-byte code page writes what it cannot hold.
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0) {
+        const std::string leesbaar = ZonderOnbekendeTekens(layout, geldig);
+        pango_layout_set_text(layout, leesbaar.data(), static_cast<int>(leesbaar.size()));
+    }
     // Lines laid out now, so drawing the kept layout only reads it.
     pango_layout_get_extents(layout, nullptr, nullptr);
     return layout;
@@ -181,10 +217,28 @@ std::string DocumentTitel(std::string_view titel) {
     return std::string(titel.substr(0, n)) + "..";
 }
 
+void BereidTekstVoor() {
+    TTekstMaat maat;
+    for (const TFamilie& f : kFamilies) {
+        ControleerLettertype(f.Naam);
+        for (const bool vet : {false, true}) {
+            TLettertype font;
+            font.Naam = std::string(f.Naam);
+            font.Grootte = 10;
+            font.Vet = vet;
+            maat.Breedte(font, "Tolvane 0123456789");
+        }
+    }
+}
+
 void TLayoutVrij::operator()(PangoLayout* layout) const { g_object_unref(layout); }
 
 struct TTekstMaat::Impl {
     std::string Sleutel;
+    // The baseline of the font's own letters, for the font asked last (a page asks one font for
+    // many texts in a row).
+    std::optional<TLettertype> LijnFont;
+    int Lijn = 0;
 };
 
 TTekstMaat::TTekstMaat() : F(std::make_unique<Impl>()) {}
@@ -203,6 +257,15 @@ TLayoutRef TTekstMaat::Layout(const TLettertype& font, std::string_view tekst) {
         it = gedeeld.Layouts.emplace(F->Sleutel, layout).first;
     }
     return TLayoutRef(static_cast<PangoLayout*>(g_object_ref(it->second)));
+}
+
+int TTekstMaat::Verschuiving(const TLettertype& font, PangoLayout* layout) {
+    const int eigen = pango_layout_get_baseline(layout);
+    if (!F->LijnFont || !(*F->LijnFont == font)) {
+        F->Lijn = pango_layout_get_baseline(Layout(font, "Invoerset").get());
+        F->LijnFont = font;
+    }
+    return static_cast<int>(Round(static_cast<extended>(F->Lijn - eigen) / PANGO_SCALE));
 }
 
 int TTekstMaat::Breedte(const TLettertype& font, std::string_view tekst) {

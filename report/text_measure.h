@@ -29,6 +29,13 @@ std::string LettertypeFamilie(std::string_view naam);
 // have the family of `naam`. Known families are remembered for the process.
 void ControleerLettertype(std::string_view naam);
 
+// What a report's first text would otherwise start while the report is drawn: the font
+// configuration, the font map and the two families of the pages, each checked (EFout naming a
+// missing one). A door calls it before it draws, once its other outputs are in place: a library
+// thread that cannot start then costs nothing that is written. Memory that runs out raises
+// std::bad_alloc where the libraries let it be seen.
+void BereidTekstVoor();
+
 // No line of a page holds more than this many bytes of a text (an A4 line holds some 450 of the
 // narrowest glyphs at 6 pt, each up to 4 bytes). The canvases measure, draw and record a text
 // only up to here, cut on a character's boundary, so a text's length costs nothing past what a
@@ -52,8 +59,13 @@ public:
     // shaped once however many canvases measure it.
     int Breedte(const TLettertype& font, std::string_view tekst);
     // The layout of the text in the font, shaped once in the process and kept: a text that
-    // recurs on a document's pages, or in the next document, is drawn from one layout.
+    // recurs on a document's pages, or in the next document, is drawn from one layout. A
+    // character no font of the system has is "?" in it.
     TLayoutRef Layout(const TLettertype& font, std::string_view tekst);
+    // How far (twips, up when negative) a layout of the font is drawn from its place so that its
+    // baseline is that of the font's own letters: a character from another font with a taller
+    // ascent (a name in Chinese) would push its line's baseline down and the text off its line.
+    int Verschuiving(const TLettertype& font, PangoLayout* layout);
 
 private:
     struct Impl;

@@ -313,6 +313,7 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
 
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
+    uit.Editie = instelling.Editie.value_or(VolleEditie(prog_qf));
     if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
@@ -355,11 +356,14 @@ bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam,
 
 namespace {
 
+// `editie` is the edition the run calculated as: the report is that edition's, and says so.
 TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, const TSchermInvoer& scherm,
                             const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer, const TNormen& normen,
                             const THistorie* historie, const TSignaleringen& signInv, const TSignaleringen& signRes,
-                            const TScreeningLijst& screening, const std::string& versieNr, TMeldingen* meldingen) {
-    rapport.InitLogosExe(invoer.Programma, invoer.Release, meldingen);
+                            const TScreeningLijst& screening, const std::string& versieNr, TMeldingen* meldingen,
+                            TRelease editie) {
+    if (ProgrammaVanEditie(editie) != invoer.Programma) editie = invoer.Release;
+    rapport.InitLogosExe(invoer.Programma, editie, meldingen);
     if (invoer.isVum_Kringlopen()) {
         // The figures of either report the choice may ask for.
         TRapportage figuren = keuze;
@@ -368,7 +372,8 @@ TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, cons
     }
     TRapportGegevens g;
     g.IsPDF = true;
-    g.ProgOmschr = "versie " + std::string(NaamVan(invoer.Release));
+    g.ProgOmschr = "versie " + std::string(NaamVan(editie));
+    g.Editie = editie;
     g.VersieNr = versieNr;
     g.SchermInvoer = &scherm;
     g.RekenInvoer = &invoer;
@@ -388,7 +393,7 @@ TRapportGegevens RapportVan(TObjRapport& rapport, const TRapportage& keuze, cons
 TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze, const TBedrijfsjaar& jaar,
                                  const TNormen& normen, const std::string& versieNr, TMeldingen* meldingen) {
     TRapportGegevens g = RapportVan(rapport, keuze, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer, normen, jaar.Jaren(),
-                                    jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen);
+                                    jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen, jaar.Editie);
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
     return g;
@@ -400,7 +405,7 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
     const TNavigator& nav = run.Nav;
     TRapportGegevens g = RapportVan(rapport, keuze, nav.FSchermInvoerProg, *nav.FRekenInvoerProg,
                                     *nav.FRekenUitvoerProg, normen, nullptr, run.SignInv, run.SignRes, geenScreening,
-                                    versieNr, meldingen);
+                                    versieNr, meldingen, run.Editie);
     g.SchermInvoerAct = &nav.FSchermInvoerAct;
     g.RekenInvoerAct = nav.FRekenInvoerAct.get();
     g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();

@@ -145,6 +145,7 @@ struct TNavigatorSet {
 // A navigator document's actual set and prognosis, each checked before it is calculated.
 struct TNavigatorRun {
     TNavigator Nav;
+    TRelease Editie = qf_navigator;  // the edition the sets were calculated as
     TSignaleringen SignInv, SignRes;
     bool Compleet = false;
     TNavigatorSet Act, Prog;       // run apart: each set's verdict

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "input/edition_scope.h"
+#include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/version.h"
 #include "xml/import.h"
@@ -33,6 +34,12 @@ std::string EditieWeigert(std::optional<TRelease> editie, TProgramma programma) 
     return std::string("de editie ") + NaamVan(*editie) + " rekent geen " +
            FamilieNaam(programma == prog_zuz ? xml_zuz : programma == prog_qf ? xml_qf : xml_zr) + "-documenten";
 }
+
+std::string GeenRapportTekst(const TRapportage& keuze) {
+    return "geen rapport: het document vraagt er geen (rapportnr " + IntNaarTekst(keuze.RapportKeuzeNr()) + ")";
+}
+
+const char* const kAfgebrokenTekenen = "het tekenen is afgebroken, waarschijnlijk doordat het geheugen op was";
 
 namespace {
 std::string& EditieOptieOpslag() {

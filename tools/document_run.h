@@ -28,6 +28,14 @@ TRunInstelling RunInstelling(std::optional<TRelease> editie, const std::string& 
 // (empty when it does, or when no edition is asked).
 std::string EditieWeigert(std::optional<TRelease> editie, TProgramma programma);
 
+// Why a plan of a document whose report choice asks for none (a report number below 0) gets no
+// report, at every door that draws the document's reports.
+std::string GeenRapportTekst(const TRapportage& keuze);
+
+// What a door says of a report whose drawing brought the program down (a library that could not
+// get memory, where it gives no way back); told from the fault's handler (ZetAfbreekMelding).
+extern const char* const kAfgebrokenTekenen;
+
 // The tool's --editie option, for its commands in other sources (report, result page); empty:
 // TOLVANE_EDITIE or none.
 void ZetEditieOptie(const std::string& optie);

@@ -39,8 +39,10 @@ private:
     int fd_ = -1;
 };
 
-// Removes the hidden temporary files in `map` that a stopped run left there (their process has
-// ended); to be called while holding the folder. Gives how many went.
+// Removes the hidden temporary files in `map` that a stopped run of ours left there (made by
+// MaakTijdelijkBestand, their process ended); a user's hidden file and a live run's temporary stay.
+// The doors that write a folder's files (the main job, tolvane-check --tvn, tolvane-tool
+// invoerxml) call it before they write. Gives how many went.
 int RuimAchtergelatenOp(const std::string& map);
 
 }  // namespace tolvane::tool

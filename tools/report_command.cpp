@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "report/cairo_canvas.h"
 #include "report/recording_canvas.h"
 #include "report/report.h"
+#include "report/text_measure.h"
 #include "tools/document_run.h"
 #include "input/edition_scope.h"
 #include "model/version.h"
@@ -118,11 +120,9 @@ void TekenPlan(const TOpties& o, const std::string& stam, std::size_t nr, std::s
     }
 }
 
-// Every report the choice asks for: a document asking for all reports gets the short overview and
-// the complete report, as the main job writes them (_rap1, _rap2 beside the names asked).
-void TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
-                    const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze,
-                    const TRapportGegevens& g) {
+void TekenRapportenVanKeuze(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
+                            const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze,
+                            const TRapportGegevens& g) {
     if (!keuze.AlleRapporten()) {
         TekenPlan(o, stam, nr, aantal, planNaam, rapport, keuze, g);
         return;
@@ -140,6 +140,28 @@ void TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, s
         }
         if (!ok.Figuren.empty() && k == 1) ok.Figuren.clear();  // the figures once
         TekenPlan(ok, stam + rap, nr, aantal, planNaam, rapport, eigen, g);
+    }
+}
+
+// Every report the choice asks for: a document asking for all reports gets the short overview and
+// the complete report, as the main job writes them (_rap1, _rap2 beside the names asked); one
+// that asks for none gets none, as in the main job. Memory that runs out while the report is
+// drawn is told as the main job tells it; a fault that brings the program down with it is told
+// from its handler.
+void TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
+                    const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze,
+                    const std::function<TRapportGegevens()>& gegevens) {
+    if (!keuze.AlleRapporten() && keuze.RapportKeuzeNr() < 0) {
+        std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, GeenRapportTekst(keuze).c_str());
+        return;
+    }
+    const TAfbreekMelding afbreken(o.Document + ": plan " + std::to_string(nr) + ": het rapport is niet gemaakt: " +
+                                   kAfgebrokenTekenen);
+    try {
+        BereidTekstVoor();
+        TekenRapportenVanKeuze(o, stam, nr, aantal, planNaam, rapport, keuze, gegevens());
+    } catch (const std::bad_alloc&) {
+        throw EFout(std::string(kRapportGeheugenOp));
     }
 }
 
@@ -179,12 +201,16 @@ int Rapport(int argc, char** argv) {
         TObjRapport rapport;
         std::size_t getoond = 0;
         if (plannen.Programma() == prog_qf) {
-            TNavigatorRun nav;
+            // On the heap: its two screen inputs are a megabyte, which a stack under an
+            // address-space limit may not get.
+            const auto eigen = std::make_unique<TNavigatorRun>();
+            TNavigatorRun& nav = *eigen;
             if (!RekenNavigatorRun(plannen.Lijst(), reken, *normen, RunInstelling(editie, stam), nav))
                 throw EFout("de navigatorsets zijn niet compleet doorgerekend");
             ToonNieuweMeldingen(getoond);
-            TekenRapporten(o, stam, 1, 1, stam, rapport, keuze,
-                           NavigatorRapportGegevens(rapport, keuze, nav, *normen, TOLVANE_VERSIE, Meldingenlijst()));
+            TekenRapporten(o, stam, 1, 1, stam, rapport, keuze, [&] {
+                return NavigatorRapportGegevens(rapport, keuze, nav, *normen, TOLVANE_VERSIE, Meldingenlijst());
+            });
             return 0;
         }
         std::vector<std::size_t> jaren;
@@ -201,8 +227,9 @@ int Rapport(int argc, char** argv) {
                                   reken, *normen, RunInstelling(editie, plan->PlanNaam), jaar);
                 ToonNieuweMeldingen(getoond);
                 if (!jaar.Compleet) throw EFout("de berekening is niet compleet");
-                TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze,
-                               RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst()));
+                TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze, [&] {
+                    return RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst());
+                });
                 // Drawn with the notice saying so, but a failure of the plan as in the main job.
                 if (jaar.HistorieMislukt) {
                     std::fprintf(stderr, "%s: plan %zu: een historiejaar is niet doorgerekend\n", o.Document.c_str(),
@@ -211,13 +238,13 @@ int Rapport(int argc, char** argv) {
                 }
             } catch (const std::exception& e) {
                 ToonNieuweMeldingen(getoond);
-                std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, e.what());
+                std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, FoutOorzaak(e).c_str());
                 resultaat = 1;
             }
         }
         return resultaat;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", o.Document.c_str(), e.what());
+        std::fprintf(stderr, "%s: %s\n", o.Document.c_str(), FoutOorzaak(e).c_str());
         return 1;
     }
 }

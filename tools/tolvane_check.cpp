@@ -314,6 +314,8 @@ int main(int argc, char** argv) {
     if (!tvnMap.empty()) {
         try {
             MaakUitvoerMap(tvnMap);
+            // What a stopped run of ours left there goes before this one writes.
+            tool::RuimAchtergelatenOp(tvnMap);
         } catch (const EInOutFout& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

@@ -7,14 +7,16 @@
 // With --rapport the report of every calculated plan is written as MAP/<file>_<plan number>_rap<k>.pdf,
 // k the number of the document's report choice (0 free choice, 1 short overview, 2 complete); a
 // document asking for all reports gets _rap1.pdf and _rap2.pdf, as the libraries name them. The
-// plan number counts the file's plans from 1; the reports take their names with the file's
-// document, so a file whose document is not written leaves none (and says so). The program of
+// plan number counts the file's plans from 1. The reports are drawn last, once every document of
+// the run and the signal list are in place, so a report that cannot be drawn costs none of them;
+// a file whose document is not written gets no report (and says so). The program of
 // each file follows from its root element (tools/document_run.h); --programma chooses one, and a
 // file whose family it does not take is refused with a message naming both.
 //
 // The edition calculated as is --editie's, else TOLVANE_EDITIE's, else the family's full edition
 // (vum_intern, zuz_intern, qf_navigator); what the edition leaves out of a plan is said once per
-// plan (input/edition_scope.h), and the output document and report footer name the edition.
+// plan (input/edition_scope.h), and the output document and report footer name the edition; the
+// report is that edition's.
 //
 //   tolvane-reken [--uit MAP] [--dump NAAM] [--programma vum|zuz|qf] [--editie EDITIE] [--samenvatting]
 //                 [--rapport] FILE...
@@ -23,9 +25,9 @@
 // gets <file>_2 for its document and reports), a run that would replace one of its inputs is
 // refused, and the run holds its folder so that a second run on it is refused.
 //
-// Exit code 0 when every plan completed and every document was written, 1 otherwise (a dump
-// table that kept a row out, a folder another run holds), 2 on wrong use or a run that would
-// replace one of its inputs.
+// Exit code 0 when every plan completed and every document and report was written, 1 otherwise
+// (a dump table that kept a row out, a folder another run holds), 2 on wrong use or a run that
+// would replace one of its inputs.
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,6 +38,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +60,7 @@
 #include "model/safe_write.h"
 #include "model/version.h"
 #include "report/report.h"
+#include "report/text_measure.h"
 #include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/dump.h"
@@ -95,7 +99,41 @@ int Gebruik() {
 struct TBestandUitslag {
     bool AlleCompleet = true;
     bool Gevuld = true;
-    bool Rapporten = true;  // every report asked for was written
+};
+
+// An input file as the disk holds it: the reports are drawn from it once more, only while it is
+// the file its documents were calculated from.
+struct TBestandId {
+    dev_t Apparaat = 0;
+    ino_t Inode = 0;
+    off_t Grootte = -1;
+    timespec Gewijzigd{};
+    bool operator==(const TBestandId& b) const {
+        return Apparaat == b.Apparaat && Inode == b.Inode && Grootte == b.Grootte &&
+               Gewijzigd.tv_sec == b.Gewijzigd.tv_sec && Gewijzigd.tv_nsec == b.Gewijzigd.tv_nsec;
+    }
+};
+TBestandId IdVan(const std::string& bestand) {
+    struct stat st{};
+    if (::stat(bestand.c_str(), &st) != 0) return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+// The reports a calculated plan asks for, MAP/<stem>_<nr>_rap<k>.pdf: k the choice's report
+// number, or 1 and 2 for a choice of all reports. They are drawn once every document of the run
+// and the signal list are in place (TekenRapporten), from the plan calculated once more: a report
+// that cannot be drawn, even one whose drawing brings the program down, costs no other output.
+struct TRapportPlan {
+    std::size_t Plan = 0;  // the plan's index in its file (TInvoerPlannen)
+    std::string PlanNaam;
+    std::string RekenDatumTijd;  // as its document says it was calculated
+    std::vector<std::pair<std::int32_t, std::string>> Rapporten;  // report number, file name
+};
+struct TRapportBestand {
+    std::string Bestand;  // the input file
+    TProgramma Programma = prog_vum;
+    TBestandId Id;
+    std::vector<TRapportPlan> Plannen;
 };
 
 // What the files of one run share: the signal list, with the number of farm-years it holds,
@@ -108,25 +146,17 @@ struct TRun {
     // file's, made distinct within the run.
     std::string Stam;
     bool DumpOnvolledig = false;  // a table kept a row out: the run does not end as a success
-    // The reports of the file being run, written under temporary names: each takes its name
-    // only once the file's document is in place, so a plan whose document is not written has
-    // none, and an earlier report of that name stays as it was.
-    struct TRapport {
-        fs::path Tijdelijk;
-        std::string Naam;
-        std::int32_t Paginas = 0;
-    };
-    std::vector<TRapport> Rapporten;
+    // The reports of the file being run, asked for while it is calculated: they are drawn only
+    // once its document is in place, so a plan whose document is not written has none, and an
+    // earlier report of that name stays as it was.
+    TRapportBestand Rapporten;
+    // The reports of the files whose documents are in place, drawn once the run's other
+    // outputs are.
+    std::vector<TRapportBestand> TeTekenen;
 
     TRun() = default;
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
-    ~TRun() {
-        for (const TRapport& r : Rapporten) {
-            std::error_code weg;
-            fs::remove(r.Tijdelijk, weg);
-        }
-    }
 
     // One farm-year's block: the name of its input file, then its signals.
     void SchrijfSignalen(const std::string& kop, const TSignaleringen& invoer, const TSignaleringen& resultaat) {
@@ -153,6 +183,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
                     std::size_t& getoond);
 void MeldSchrijffout(const std::string& bestand, const std::string& melding, const TRun& run,
                      std::size_t& getoond);
+void MeldNu(const std::string& tekst, std::size_t& getoond);
 
 class TUitvoerBestand {
 public:
@@ -243,49 +274,41 @@ private:
     bool weghalen_ = false;  // the temporary file is there and not placed
 };
 
-// The reports of one calculated plan as MAP/<stam>_<nr>_rap<k>.pdf, k the choice's report number,
-// or 1 and 2 when it asks for all reports; none for a number below 0. Each is written under a
-// temporary name beside its own and waits in the run for the file's document (PlaatsRapporten).
-// A report that cannot be written is a message; false then.
-bool SchrijfRapporten(const TOpties& opties, TRun& run, std::size_t nr, const TRapportage& keuze,
-                      TRapportGegevens g, TObjRapport& rapport, const std::string& planNaam, std::size_t& getoond) {
+// Why a report was not made: memory that ran out while its plan was read or calculated again is
+// the report's lack of memory, as while it is drawn (the document was calculated).
+std::string RapportOorzaak(const std::exception& e) {
+    return dynamic_cast<const std::bad_alloc*>(&e) ? std::string(kRapportGeheugenOp) : e.what();
+}
+
+// What a report brought down by its drawing leaves: nothing else of the run is lost.
+constexpr const char* kAlIngeschreven = "; de uitvoerdocumenten en de signaleringen zijn wel geschreven";
+
+// The reports of plan `nr` (index `plan` in its file) that the document's choice asks for, named
+// as they will be written; a choice of no report (a number below 0) is said.
+void VraagRapporten(const TOpties& opties, TRun& run, const TRapportage& keuze, std::size_t plan, std::size_t nr,
+                    const std::string& planNaam, const std::string& rekenDatumTijd, std::size_t& getoond) {
     std::vector<std::int32_t> nummers;
     if (keuze.AlleRapporten())
         nummers = {1, 2};
     else if (keuze.RapportKeuzeNr() >= 0)
         nummers = {keuze.RapportKeuzeNr()};
-    bool gelukt = true;
-    for (const std::int32_t k : nummers) {
-        // A free choice keeps the document's sections; all reports take each type's preset.
-        TRapportage eigen = keuze;
-        if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(k);
-        g.Rapportage = &eigen;
-        const std::string kort = run.Stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf";
-        const std::string naam = (fs::path(opties.Map) / kort).string();
-        const fs::path tijdelijk = fs::path(opties.Map) / ("." + kort + "~" + std::to_string(::getpid()));
-        try {
-            KenTijdelijkBestand(tijdelijk.string());
-            const std::int32_t paginas =
-                SchrijfRapportPdf(rapport, g, tijdelijk.string(), "Rapport " + planNaam, kVersie);
-            run.Rapporten.push_back({tijdelijk, naam, paginas});
-        } catch (const std::exception& e) {
-            // Told under the report's own name, not its temporary one.
-            std::string waarom = e.what();
-            for (auto p = waarom.find(tijdelijk.string()); p != std::string::npos; p = waarom.find(tijdelijk.string()))
-                waarom.replace(p, tijdelijk.string().size(), naam);
-            Meld("PDF-rapport " + naam + " niet gemaakt: " + waarom);
-            ToonNieuweMeldingen(getoond);
-            gelukt = false;
-        }
+    if (nummers.empty()) {
+        MeldNu(run.Rapporten.Bestand + ": plan " + IntNaarTekst(static_cast<long long>(nr)) + ": " + GeenRapportTekst(keuze),
+               getoond);
+        return;
     }
-    return gelukt;
+    TRapportPlan p{plan, planNaam, rekenDatumTijd, {}};
+    for (const std::int32_t k : nummers) {
+        const std::string kort = run.Stam + "_" + std::to_string(nr) + "_rap" + std::to_string(k) + ".pdf";
+        p.Rapporten.emplace_back(k, (fs::path(opties.Map) / kort).string());
+    }
+    run.Rapporten.Plannen.push_back(std::move(p));
 }
 
 // The current-year plans of an Ombrisk or ZUZ file, each into its own PLAN of `doc`.
 TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen, TNormen& normen, TReken& reken,
                              const TOpties& opties, const std::string& dumpNaam, xml::Document& doc,
-                             TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze,
-                             TObjRapport& rapport) {
+                             TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
     bool heeftJaar = false;
@@ -359,12 +382,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
             break;
         }
         // A manure check prints no report.
-        if (opties.Rapport && compleet && !scherm.IsMestCheck) {
-            const TRapportGegevens g = RapportGegevens(rapport, keuze, jaar, normen, TOLVANE_VERSIE, Meldingenlijst());
-            ToonNieuweMeldingen(getoond);
-            if (!SchrijfRapporten(opties, run, nr, keuze, g, rapport, plan->PlanNaam, getoond))
-                uitslag.Rapporten = false;
-        }
+        if (opties.Rapport && compleet && !scherm.IsMestCheck)
+            VraagRapporten(opties, run, keuze, i, nr, plan->PlanNaam, jaar.Uitvoer->RekenDatumTijd, getoond);
         run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }
@@ -380,13 +399,15 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
 // A navigator file: its actual set and its prognosis through the navigator, one document.
 TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLijst& plannen, TNormen& normen, TReken& reken,
                                const std::string& dumpNaam, const std::string& planNaam, xml::Document& doc,
-                               std::size_t& getoond, TRun& run, const TOpties& opties, const TRapportage& keuze,
-                               TObjRapport& rapport) {
+                               std::size_t& getoond, TRun& run, const TOpties& opties, const TRapportage& keuze) {
     TBestandUitslag uitslag;
     ToonNieuweMeldingen(getoond);
     Meldingenlijst()->clear();
     getoond = 0;
-    TNavigatorRun nav;
+    // On the heap: its two screen inputs are a megabyte, which a stack under an address-space
+    // limit may not get.
+    const auto eigen = std::make_unique<TNavigatorRun>();
+    TNavigatorRun& nav = *eigen;
     const bool compleet = RekenNavigatorRun(plannen, reken, normen, RunInstelling(opties.Editie, planNaam), nav);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
@@ -401,11 +422,8 @@ TBestandUitslag RekenNavigatorBestand(const std::string& bestand, const TPlanLij
     run.SchrijfSignalen(act ? act->Invoer.Bestand_Naam : prog ? prog->Invoer.Bestand_Naam : bestand, nav.SignInv,
                         nav.SignRes);
     // The navigator's report is that of its prognosis set, with the actual set beside it.
-    if (opties.Rapport && compleet) {
-        const TRapportGegevens g = NavigatorRapportGegevens(rapport, keuze, nav, normen, TOLVANE_VERSIE, Meldingenlijst());
-        ToonNieuweMeldingen(getoond);
-        if (!SchrijfRapporten(opties, run, 1, keuze, g, rapport, planNaam, getoond)) uitslag.Rapporten = false;
-    }
+    if (opties.Rapport && compleet)
+        VraagRapporten(opties, run, keuze, 0, 1, planNaam, nav.Nav.FRekenUitvoerProg->RekenDatumTijd, getoond);
     return uitslag;
 }
 
@@ -424,35 +442,159 @@ void MeldSchrijffout(const std::string& bestand, const std::string& melding, con
     MeldNu(bestand + ": zonder uitvoerdocument ook geen regels in de dumpbestanden", getoond);
 }
 
-// The file's reports take their names now that its document is in place, each told as it does.
-bool PlaatsRapporten(TRun& run, std::size_t& getoond) {
+// A plan whose document is not written gets no report: a line for each it would have had.
+void VerwerpRapporten(const std::string& bestand, TRun& run, std::size_t& getoond) {
+    for (const TRapportPlan& p : run.Rapporten.Plannen)
+        for (const auto& [k, naam] : p.Rapporten)
+            MeldNu(bestand + ": het rapport " + naam + " is niet geschreven, omdat het uitvoerdocument niet is geschreven",
+                   getoond);
+    run.Rapporten.Plannen.clear();
+}
+
+// The reports of a file whose document is in place, each plan calculated once more as its
+// document was (its messages said then, so held now) and each report written whole under its
+// name. What keeps one from being drawn is said, and the others are drawn all the same; a fault
+// the drawing cannot come back from ends the program with its sentence, every other output in
+// place. False when a report was not written.
+bool TekenRapportenVan(const TOpties& opties, const TRapportBestand& b, TNormen& normen, TReken& reken,
+                       TObjRapport& rapport, std::size_t& getoond) {
     bool gelukt = true;
-    for (const TRun::TRapport& r : run.Rapporten) {
-        std::error_code fout;
-        fs::rename(r.Tijdelijk, r.Naam, fout);
-        if (fout) {
-            std::error_code weg;
-            fs::remove(r.Tijdelijk, weg);
-            MeldNu("PDF-rapport " + r.Naam + " niet gemaakt: " + fout.message(), getoond);
-            gelukt = false;
+    const auto nietGemaakt = [&](const std::string& naam, const std::string& waarom) {
+        MeldNu("PDF-rapport " + naam + " niet gemaakt: " + waarom, getoond);
+        gelukt = false;
+    };
+    const auto elk = [&](const TRapportPlan& p, const std::string& waarom) {
+        for (const auto& [k, naam] : p.Rapporten) nietGemaakt(naam, waarom);
+    };
+    if (!(IdVan(b.Bestand) == b.Id)) {
+        for (const TRapportPlan& p : b.Plannen) elk(p, "het invoerbestand " + b.Bestand + " is gewijzigd sinds het is doorgerekend");
+        return false;
+    }
+    // The plan's reports from its report data (the pictures and cycle figures drawn with it).
+    const auto teken = [&](const TRapportPlan& p, const TRapportage& keuze,
+                           const std::function<TRapportGegevens()>& gegevens) {
+        const std::string& eerste = p.Rapporten.front().second;
+        std::optional<TRapportGegevens> g;
+        try {
+            const TAfbreekMelding afbreken("PDF-rapport " + eerste + " niet gemaakt: " + kAfgebrokenTekenen +
+                                           kAlIngeschreven);
+            g = gegevens();
+        } catch (const std::bad_alloc&) {
+            elk(p, std::string(kRapportGeheugenOp));
+            return;
+        } catch (const std::exception& e) {
+            elk(p, e.what());
+            return;
+        }
+        for (const auto& [k, naam] : p.Rapporten) {
+            // A free choice keeps the document's sections; all reports take each type's preset.
+            TRapportage eigen = keuze;
+            if (keuze.AlleRapporten()) eigen.SetRapportKeuzeNr(k);
+            g->Rapportage = &eigen;
+            try {
+                const TAfbreekMelding afbreken("PDF-rapport " + naam + " niet gemaakt: " + kAfgebrokenTekenen +
+                                               kAlIngeschreven);
+                const std::int32_t paginas = SchrijfRapportPdf(rapport, *g, naam, "Rapport " + p.PlanNaam, kVersie);
+                std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", naam.c_str(), paginas);
+            } catch (const std::bad_alloc&) {
+                nietGemaakt(naam, std::string(kRapportGeheugenOp));
+            } catch (const std::exception& e) {
+                nietGemaakt(naam, e.what());
+            }
+        }
+    };
+    // The file and its plans as they were read and calculated: what that said is said already.
+    TMeldingen stil;
+    std::unique_ptr<TInvoerPlannen> plannen;
+    try {
+        const TOpgehoudenMeldingen houd;
+        plannen = std::make_unique<TInvoerPlannen>(b.Bestand, normen, b.Programma, &stil);
+    } catch (const std::exception& e) {
+        for (const TRapportPlan& p : b.Plannen) elk(p, RapportOorzaak(e));
+        return false;
+    }
+    TRunInstelling instelling = RunInstelling(opties.Editie, "");
+    instelling.Meldingen = &stil;
+    if (b.Programma == prog_qf) {
+        const TRapportPlan& p = b.Plannen.front();
+        // On the heap: its two screen inputs are a megabyte, which a stack under an address-space
+        // limit may not get.
+        auto nav = std::make_unique<TNavigatorRun>();
+        bool compleet = false;
+        {
+            const TOpgehoudenMeldingen houd;
+            instelling.Kop = p.PlanNaam;
+            compleet = RekenNavigatorRun(plannen->Lijst(), reken, normen, instelling, *nav);
+        }
+        if (!compleet) {
+            elk(p, "de navigatorsets zijn niet compleet doorgerekend");
+            return false;
+        }
+        nav->Nav.FRekenUitvoerProg->RekenDatumTijd = nav->Nav.FRekenUitvoerAct->RekenDatumTijd = p.RekenDatumTijd;
+        teken(p, plannen->Keuze(), [&] {
+            return NavigatorRapportGegevens(rapport, plannen->Keuze(), *nav, normen, TOLVANE_VERSIE, Meldingenlijst());
+        });
+        ToonNieuweMeldingen(getoond);
+        return gelukt;
+    }
+    for (const TRapportPlan& p : b.Plannen) {
+        TBedrijfsjaar jaar;
+        try {
+            const TOpgehoudenMeldingen houd;
+            std::unique_ptr<TPlan> plan = plannen->Neem(p.Plan);
+            instelling.Kop = plan->PlanNaam;
+            RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), plannen->HistorieVan(plan->Invoer, normen),
+                              reken, normen, instelling, jaar);
+        } catch (const std::exception& e) {
+            elk(p, RapportOorzaak(e));
             continue;
         }
-        std::printf("Rapport is opgeslagen in: %s (%d pagina's)\n", r.Naam.c_str(), r.Paginas);
+        if (!jaar.Compleet) {
+            std::string waarom = "de berekening is niet compleet";
+            if (jaar.Fout) try {
+                    std::rethrow_exception(jaar.Fout);
+                } catch (const std::bad_alloc& e) {
+                    waarom = RapportOorzaak(e);
+                } catch (const std::exception& e) {
+                    waarom += ": " + FoutOorzaak(e);
+                }
+            elk(p, waarom);
+            continue;
+        }
+        // The time the document names as that of its calculation.
+        jaar.Uitvoer->RekenDatumTijd = p.RekenDatumTijd;
+        teken(p, plannen->Keuze(),
+              [&] { return RapportGegevens(rapport, plannen->Keuze(), jaar, normen, TOLVANE_VERSIE, Meldingenlijst()); });
+        ToonNieuweMeldingen(getoond);
     }
-    run.Rapporten.clear();
     return gelukt;
 }
 
-// A plan whose document is not written gets no report: what was written for it goes, with a line
-// for each report.
-void VerwerpRapporten(const std::string& bestand, TRun& run, std::size_t& getoond) {
-    for (const TRun::TRapport& r : run.Rapporten) {
-        std::error_code weg;
-        fs::remove(r.Tijdelijk, weg);
-        MeldNu(bestand + ": het rapport " + r.Naam + " is niet geschreven, omdat het uitvoerdocument niet is geschreven",
-               getoond);
+// The reports of the run, once its documents and signal list are in place: the fonts are set up
+// first (a missing one, or memory that runs out, is said for every report), then each file's.
+bool TekenRapporten(const TOpties& opties, const std::vector<TRapportBestand>& bestanden, TNormen& normen,
+                    TReken& reken) {
+    if (bestanden.empty()) return true;
+    std::size_t getoond = 0;
+    Meldingenlijst()->clear();
+    // The font library works on in threads of its own once it has begun: a fault there may come
+    // at any time from now on.
+    const TAfbreekMelding afbreken(std::string("De rapporten zijn niet alle gemaakt: ") + kAfgebrokenTekenen +
+                                   kAlIngeschreven);
+    try {
+        BereidTekstVoor();
+    } catch (const std::exception& e) {
+        const std::string waarom = RapportOorzaak(e);
+        for (const TRapportBestand& b : bestanden)
+            for (const TRapportPlan& p : b.Plannen)
+                for (const auto& [k, naam] : p.Rapporten) MeldNu("PDF-rapport " + naam + " niet gemaakt: " + waarom, getoond);
+        return false;
     }
-    run.Rapporten.clear();
+    TObjRapport rapport;
+    bool gelukt = true;
+    for (const TRapportBestand& b : bestanden)
+        if (!TekenRapportenVan(opties, b, normen, reken, rapport, getoond)) gelukt = false;
+    return gelukt;
 }
 
 // Puts the document written whole under the temporary name `tijdelijk` beside `uit` in place
@@ -468,6 +610,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
         toegevoegd = VoegDumpRijenToe(run.DumpRijen, run.Dump(), Meldingenlijst());
     } catch (const std::exception& e) {
         fs::remove(tijdelijk, weg);
+        VergeetTijdelijkBestand(tijdelijk.string());
         Meld(bestand + ": de dumpregels zijn niet geschreven: " + e.what());
         MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
         return false;
@@ -483,6 +626,7 @@ bool PlaatsDocument(const std::string& bestand, const std::string& uit, const fs
     ToonNieuweMeldingen(getoond);
     std::error_code fout;
     fs::rename(tijdelijk, doel, fout);
+    VergeetTijdelijkBestand(tijdelijk.string());
     if (fout) {
         fs::remove(tijdelijk, weg);
         const bool terug = NeemDumpRijenTerug(toegevoegd);
@@ -519,19 +663,11 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
             return false;
         }
     }
-    const fs::path doel(uit);
-    const fs::path tijdelijk =
-        doel.parent_path() / ("." + doel.filename().string() + "~" + std::to_string(::getpid()));
+    std::string tijdelijk;
     try {
-        SchrijfVeilig(tijdelijk.string(), tekst);
+        tijdelijk = SchrijfTijdelijk(uit, tekst);
     } catch (const std::exception& e) {
-        // Told under the document's own name.
-        std::string melding = e.what();
-        const std::string tijdelijkeNaam = tijdelijk.string();
-        for (auto p = melding.find(tijdelijkeNaam); p != std::string::npos;
-             p = melding.find(tijdelijkeNaam, p + uit.size()))
-            melding.replace(p, tijdelijkeNaam.size(), uit);
-        MeldSchrijffout(bestand, melding, run, getoond);
+        MeldSchrijffout(bestand, e.what(), run, getoond);
         return false;
     }
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);
@@ -594,6 +730,7 @@ int main(int argc, char** argv) {
     // Verdicts on standard output and messages on standard error stay in order in a log.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     RuimTijdelijkeBestandenOpBijOnderbreking();
+    BeperkGeheugenVanDraden();
     TOpties opties;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -674,7 +811,6 @@ int main(int argc, char** argv) {
         normen->VulNormen();
         TReken reken;
         TRun run;
-        TObjRapport rapport;
         run.Signalen.Open((fs::path(opties.Map) / "Bedrijven.sgn").string());
         for (std::size_t b = 0; b < opties.Bestanden.size(); ++b) {
             const std::string& bestand = opties.Bestanden[b];
@@ -696,6 +832,8 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::unique_ptr<TInvoerPlannen> plannen;
+            // The file as it is read now: its reports are drawn from it again later, unchanged.
+            const TBestandId id = IdVan(bestand);
             try {
                 plannen = std::make_unique<TInvoerPlannen>(
                     bestand, *normen, ProgrammaVanBestand(bestand, opties.Programma, *normen), Meldingenlijst());
@@ -707,19 +845,21 @@ int main(int argc, char** argv) {
             }
             // The signal blocks of a file whose document is not written are taken back.
             const std::size_t signalenVoor = run.Signalen.Grootte(), blokkenVoor = run.Blokken;
+            run.Rapporten = {bestand, plannen->Programma(), id, {}};
             xml::Document doc;
             TUitvoerBestand uitBestand(uit, doc);
             const TBestandUitslag uitslag =
                 plannen->Programma() == prog_qf
                     ? RekenNavigatorBestand(bestand, plannen->Lijst(), *normen, reken, dumpNaam, stam, doc, getoond, run,
-                                     opties, plannen->Keuze(), rapport)
+                                     opties, plannen->Keuze())
                     : RekenPlannen(bestand, *plannen, *normen, reken, opties, dumpNaam, doc, uitBestand, getoond,
-                                   run, plannen->Keuze(), rapport);
-            if (!uitslag.AlleCompleet || !uitslag.Rapporten) resultaat = 1;
+                                   run, plannen->Keuze());
+            if (!uitslag.AlleCompleet) resultaat = 1;
             const bool geplaatst = uitslag.Gevuld && uitBestand.Plaats(bestand, uit, run, getoond);
             if (geplaatst) {
                 std::printf("XML-bestand is aangemaakt met de naam %s\n", uit.c_str());
-                if (!PlaatsRapporten(run, getoond)) resultaat = 1;
+                if (!run.Rapporten.Plannen.empty()) run.TeTekenen.push_back(std::move(run.Rapporten));
+                run.Rapporten.Plannen.clear();
                 continue;
             }
             if (!uitslag.Gevuld) MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
@@ -740,6 +880,9 @@ int main(int argc, char** argv) {
                 resultaat = 1;
             }
         }
+        // Every document and the signal list are in place: a report that cannot be drawn now
+        // costs none of them.
+        if (!TekenRapporten(opties, run.TeTekenen, *normen, reken)) resultaat = 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         resultaat = 1;

@@ -585,6 +585,8 @@ int InvoerXml(int argc, char** argv) {
             !fout.empty())
             throw tolvane::EInOutFout(fout);
         tolvane::MaakUitvoerMap(map);
+        // What a stopped run of ours left there goes before this one writes.
+        tolvane::tool::RuimAchtergelatenOp(map);
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
         tolvane::TBestandsnamen uitNamen;
@@ -800,6 +802,7 @@ int main(int argc, char** argv) {
     argv = args.data();
     tolvane::tool::ZetEditieOptie(gEditieOptie);
     tolvane::RuimTijdelijkeBestandenOpBijOnderbreking();
+    tolvane::BeperkGeheugenVanDraden();
     // A pipe or device among the files would hold a command for ever; folders are options' values.
     for (int i = 2; i < argc; ++i)
         if (const std::string fout = tolvane::tool::GeenGewoonBestand(argv[i]);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <pugixml.hpp>
 #include <system_error>
 
@@ -290,6 +291,8 @@ void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml
     pugi::xml_parse_result r = doc.load_buffer(data, n, kParseOpties, codering);
     if (!r) {
         doc.reset();  // a failed parse keeps what it read so far
+        // Memory that ran out says nothing about the text.
+        if (r.status == pugi::status_out_of_memory) throw std::bad_alloc();
         throw EXmlFout(Plaats(bron) + " is geen geldige XML op " +
                        RegelKolom(tekstVoorPlaats, static_cast<std::size_t>(r.offset)) + ": " + r.description());
     }

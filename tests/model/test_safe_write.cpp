@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,7 +12,9 @@
 #include <string>
 
 #include "model/error.h"
+#include "model/process_state.h"
 #include "model/safe_write.h"
+#include "test_support.h"
 
 namespace tolvane {
 namespace {
@@ -86,6 +89,67 @@ TEST(VeiligSchrijven, DeKeuzeVanDeAanroeperBepaaltWatMetLinkEnAlleenLezenGebeurt
         EXPECT_EQ(bestanden, 2u);
         fs::remove_all(map);
     }
+}
+
+
+// A stopped run's temporary is told from everything else a folder may hold: only a file of the
+// shape MaakTijdelijkBestand makes, of a process that has ended, is a leftover. A user's hidden
+// files of a like shape, the old unmarked shape, a live process's file and this process's own
+// stay.
+TEST(VeiligSchrijven, AlleenEenAchtergelatenTijdelijkBestandVanOnsIsVanEenGestoptProces) {
+    test::TMapVoorTest map;
+    // A process that made its temporary beside a name of 141 bytes, its 64th inside a character,
+    // and ended.
+    const std::string lang = [] {
+        std::string t = "a";
+        for (int i = 0; i < 70; ++i) t += "\xc3\xab";  // ë
+        return t + ".tvn";
+    }();
+    int buis[2];
+    ASSERT_EQ(::pipe(buis), 0);
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        std::string naam;
+        const int fd = MaakTijdelijkBestand((map.Pad() / lang).string(), naam);
+        const std::string kort = std::filesystem::path(naam).filename().string();
+        [[maybe_unused]] const ssize_t n = ::write(buis[1], kort.data(), kort.size());
+        ::_exit(fd >= 0 ? 0 : 1);
+    }
+    ::close(buis[1]);
+    char buf[512];
+    const ssize_t n = ::read(buis[0], buf, sizeof buf);
+    ::close(buis[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    ASSERT_GT(n, 0);
+    const std::string achtergelaten(buf, static_cast<std::size_t>(n));
+    // The name is cut on a character: valid UTF-8, 64 bytes of the name at most.
+    EXPECT_TRUE(achtergelaten.starts_with("." + lang.substr(0, 63) + "~tolvane-" + std::to_string(kind) + "."))
+        << achtergelaten;
+    const std::string dood = std::to_string(kind);
+    std::string eigen;
+    const int fd = MaakTijdelijkBestand((map.Pad() / "x.xml").string(), eigen);
+    ::close(fd);
+    VergeetTijdelijkBestand(eigen);
+    const struct {
+        std::string Naam;
+        bool Achtergelaten;
+    } gevallen[] = {
+        {achtergelaten, true},
+        {".rapport.pdf~tolvane-" + dood + ".Ab3dE5g7", true},
+        {std::filesystem::path(eigen).filename().string(), false},  // this process lives
+        {".rapport.pdf~tolvane-1.Ab3dE5g7", false},                 // neither does process 1 end
+        {".aantekeningen~2024", false},
+        {".aantekeningen~" + dood, false},
+        {".rapport.pdf~77777.backup01", false},
+        {".rapport.pdf~" + dood + ".backup01", false},  // the unmarked shape of an older version
+        {".rapport.pdf~tolvane-" + dood, false},
+        {".rapport.pdf~tolvane-" + dood + ".backup1", false},
+        {".rapport.pdf~tolvane-" + dood + ".back-p01", false},
+        {"rapport.pdf~tolvane-" + dood + ".Ab3dE5g7", false},  // not hidden
+        {".rapport.pdf~tolvane-x" + dood + ".Ab3dE5g7", false},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(VanGestoptProces(g.Naam), g.Achtergelaten) << g.Naam;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "calc/driver/driver.h"
+#include "calc/driver/history.h"
 #include "input/convert.h"
 #include "input/input_checks.h"
 #include "model/numbers.h"
@@ -70,10 +71,14 @@ std::string Teken(TRapportGegevens& g, const TRapportage& keuze, const std::stri
 using TAanpassing = std::function<void(TSchermInvoer&)>;
 
 // A farm-year calculated as the main job does, with its signals and screening, drawn once per
-// report type (ZUZ: its one report); `aanpassing` makes it a farm unlike the example.
+// report type (ZUZ: its one report); `aanpassing` makes it a farm unlike the example. With
+// `historie` its two earlier years are held with it as a document holds them: the same farm
+// under the year before and the one before that, each with less milk, calculated and printed
+// beside it.
 void KringOfZuz(const fs::path& pad, bool zuz, std::vector<TVoorbeeldRapport>& uit,
                 const TAanpassing& aanpassing = {}, const std::string& soort = {},
-                std::initializer_list<std::int32_t> typen = {rapport_verkort, rapport_compleet}) {
+                std::initializer_list<std::int32_t> typen = {rapport_verkort, rapport_compleet},
+                bool historie = false) {
     TNormen normen;
     normen.VulNormen();
     TRapportage gelezen;
@@ -98,6 +103,19 @@ void KringOfZuz(const fs::path& pad, bool zuz, std::vector<TVoorbeeldRapport>& u
     CheckSignaleringen(sign_res, signInv, signRes, scherm, *invoer, *uitvoer, normen, nullptr, &meldingen);
     TScreeningLijst screening;
     VulScreening(screening, scherm, *invoer, *uitvoer, normen, "Tolvane", &meldingen);
+    THistorie jaren;
+    for (int jaar = 1; historie && jaar <= 2; ++jaar) {
+        TSchermInvoer h = scherm;
+        h.Jaartal -= jaar;
+        h.HistorieNr = jaar;
+        h.Bestand_Naam = (fs::path(scherm.Bestand_Naam).parent_path() /
+                          (plannen[0]->PlanNaam + " historie " + std::to_string(jaar) + ".tvn"))
+                             .string();
+        for (RecMelk* m : {&h.Melk_LevFabriek, &h.Melk_ZelfZuivel, &h.Melk_Voeren, &h.Melk_Overig})
+            m->KgMelk = m->KgMelk * (10 - jaar) / 10;
+        if (!jaren.BerekenHistorie(jaar, h, reken, normen, &meldingen)) throw EFout("historiejaar niet berekend");
+        (jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2) = h.Bestand_Naam;
+    }
     TRapportGegevens g;
     g.SchermInvoer = &scherm;
     g.RekenInvoer = invoer.get();
@@ -106,6 +124,10 @@ void KringOfZuz(const fs::path& pad, bool zuz, std::vector<TVoorbeeldRapport>& u
     g.SignInv = signInv;
     g.SignRes = signRes;
     g.Screen = screening;
+    if (historie) {
+        g.Historie = &jaren;
+        g.HistorieGegeven[0] = g.HistorieGegeven[1] = true;
+    }
     const std::string naam = pad.parent_path().filename().string() + "/" + pad.filename().string() + soort;
     if (!invoer->isVum_Kringlopen()) {
         uit.push_back({naam, Teken(g, gelezen, naam), {}});
@@ -151,6 +173,36 @@ void Navigator(const fs::path& pad, std::vector<TVoorbeeldRapport>& uit) {
 float Maal5(float w) { return w * 5; }
 void Maal5(std::string& tekst) {
     if (!tekst.empty()) tekst = FormatFloat("0.###", TekstNaarGetal(tekst) * 5);
+}
+
+// The herd, its milk, housing, feed and manure `k` times over on the same land, with `strooisel`
+// times the bedding: a farm far more intensive than the example.
+void Intensiever(TSchermInvoer& s, float k, float strooisel) {
+    const auto maalMet = [](std::string& tekst, float f) {
+        if (!tekst.empty()) tekst = FormatFloat("0.###", TekstNaarGetal(tekst) * f);
+    };
+    const auto maal = [&](std::string& tekst) { maalMet(tekst, k); };
+    for (RecStrooiselPartij& p : s.Strooisels)
+        for (std::string* t : {&p.Aanvoer, &p.VrdBegin, &p.VrdEind}) maalMet(*t, strooisel);
+    for (float* w : {&s.nKoe, &s.nPink, &s.nKalf, &s.nKoeAan, &s.nPinkAan, &s.nKalfAan, &s.nNukaAan, &s.nKoeAfvLev,
+                     &s.nPinkAfvLev, &s.nKalfAfvLev, &s.nNukaAfvLev, &s.nKoeAfvDood, &s.nPinkAfvDood,
+                     &s.nKalfAfvDood, &s.nNukaAfvDood, &s.CapMestopslag})
+        *w *= k;
+    for (RecMelk* m : {&s.Melk_LevFabriek, &s.Melk_ZelfZuivel, &s.Melk_Voeren, &s.Melk_Overig}) m->KgMelk *= k;
+    for (int i = 1; i <= 8; ++i)
+        for (float* w : {&s.Stallen[i].nKoe, &s.Stallen[i].nPink, &s.Stallen[i].nKalf}) *w *= k;
+    for (RecMestA* m : {&s.DmGraasAfv, &s.DmStalAfv, &s.VmGraasAfv, &s.VmStalAfv})
+        for (float* w : {&m->Ton, &m->kgN, &m->kgP2O5}) *w *= k;
+    for (RecMestVrd* m : {&s.DmGraasVrd_Begin, &s.DmGraasVrd_Eind, &s.VmGraasVrd_Begin, &s.VmGraasVrd_Eind,
+                          &s.DmStalVrd_Begin, &s.DmStalVrd_Eind, &s.VmStalVrd_Begin, &s.VmStalVrd_Eind})
+        m->ton *= k;
+    // The feed bought in for them; what the land grows stays.
+    const auto partijen = [&](auto& lijst) {
+        for (auto& p : lijst) maal(p.Hoev);
+    };
+    for (auto* l : {&s.VrdBeginKv, &s.VrdAanlegKv, &s.VrdEindKv}) partijen(*l);
+    for (auto* l : {&s.VrdBeginMp, &s.VrdAanlegMp, &s.VrdEindMp}) partijen(*l);
+    for (auto* l : {&s.VrdBeginNt, &s.VrdAanlegNt, &s.VrdEindNt}) partijen(*l);
 }
 
 // Every amount of the farm five times over: the herd, its milk, the areas, the feed, manure and
@@ -274,6 +326,22 @@ const std::vector<TVoorbeeldRapport>& ZwareRapporten() {
         elk(voorbeelden / "veenhoeve_jongvee_veen_schapen.xml",
             [](TSchermInvoer& s) { s.Organ_Hydro.Kust.grond_dom = "Waardveengrond met moerige kleilaag"; },
             " [lange grondsoort]");
+        // Two history years held with their values, each on five soils of two-digit shares on
+        // grass and on arable land: the portrait's shares of three years side by side.
+        try {
+            KringOfZuz(voorbeelden / "kleihoeve_melkvee_klei_zonder_beweiden.xml", false, uit,
+                       [](TSchermInvoer& s) {
+                           for (auto* b : {&s.PcBodemNatuur, &s.PcBodemGraspr}) *b = {0, 22, 19, 24, 18, 17};
+                           for (auto* b : {&s.PcBodemMais, &s.PcBodemAkker}) *b = {0, 21, 18, 23, 20, 18};
+                       },
+                       " [historiejaren met waarden, vijf grondsoorten]", {rapport_compleet}, true);
+        } catch (const std::exception& e) {
+            uit.push_back({"kleihoeve [historiejaren met waarden, vijf grondsoorten]", {}, e.what()});
+        }
+        // Ten times the herd on the same land, on 200 times the bedding: the cycle figure's
+        // feed losses and bedding ("48+122") in six characters.
+        elk(voorbeelden / "zandhoeve_melkvee_zand_beweiden.xml", [](TSchermInvoer& s) { Intensiever(s, 10, 200); },
+            " [tien keer de veestapel]");
         return uit;
     }();
     return rapporten;

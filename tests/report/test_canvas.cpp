@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "report/cairo_canvas.h"
+#include "report/text_measure.h"
 #include "report_fixture.h"
 #include "test_support.h"
 
@@ -235,6 +237,43 @@ TEST(RapportCanvas, TitleAndTextsOfAnyLengthAreBounded) {
     opname.EindDocument();
     EXPECT_LT(opname.Opname().size(), 3 * kMaxTekstOpRegel);
     EXPECT_NE(opname.Opname().find("document \"" + titel + "\"\n"), std::string::npos);
+}
+
+// A plan's name from a document in any script: a character no font of the system has is drawn as
+// "?", never as a box with its code, and a character from a font with a taller ascent keeps the
+// text on the line of the page's own letters beside it.
+TEST(RapportCanvas, EenNaamInElkSchriftStaatLeesbaarOpDeRegel) {
+    TTekstMaat maat;
+    const TLettertype font;
+    // A cow (no font here has one) and two letters of a script no font here covers.
+    const TLayoutRef layout = maat.Layout(font, "Zandhoeve \xF0\x9F\x90\x84 2025 \xE7\x89\xA7\xE5\xA0\xB4");
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.get()), 0);
+    EXPECT_STREQ(pango_layout_get_text(layout.get()), "Zandhoeve ? 2025 ??");
+    EXPECT_EQ(maat.Breedte(font, "Zandhoeve \xF0\x9F\x90\x84"), maat.Breedte(font, "Zandhoeve ?"));
+
+    // "Invoerset" and a name with a check mark (from DejaVu Sans, whose ascent is taller than
+    // Liberation Sans') at one height: their letters stand on one baseline.
+    const std::string naam = "Hoeve \xE2\x9C\x93";
+    ASSERT_NE(pango_layout_get_baseline(maat.Layout(font, naam).get()),
+              pango_layout_get_baseline(maat.Layout(font, "Invoerset").get()));
+    TBeeld beeld;
+    constexpr double kDpi = 720;  // half a twip a pixel
+    auto canvas = TCairoCanvas::Beeld(beeld, 8000, 600, kDpi);
+    canvas->BeginDocument("regel");
+    canvas->TextOut(200, 100, "Invoerset");
+    canvas->TextOut(3000, 100, naam);
+    canvas->EindDocument();
+    // The lowest dark row under each text's first letters (neither has a descender there).
+    const auto onderkant = [&](int vanTwip, int totTwip) {
+        int laagste = -1;
+        for (int r = 0; r < beeld.Hoogte; ++r)
+            for (int k = vanTwip / 2; k < totTwip / 2 && k < beeld.Breedte; ++k)
+                if ((beeld.Pixels[static_cast<std::size_t>(r) * beeld.Breedte + k] & 0xFF) < 128) laagste = r;
+        return laagste;
+    };
+    const int invoerset = onderkant(200, 1000), hoeve = onderkant(3000, 3800);
+    ASSERT_GT(invoerset, 0);
+    EXPECT_NEAR(hoeve, invoerset, 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// What every page of each full cycle example's complete report prints, where: the recorded texts
-// page by page against a listing kept in tests/report/golden/, so a page that prints the wrong
-// cell, drops a row or swaps two columns fails though its layout is sound.
+// What every page of each full cycle example's complete report, and of each ZUZ and navigator
+// example's one report, prints, where: the recorded texts page by page against a listing kept in
+// tests/report/golden/, so a page that prints the wrong cell, drops a row or swaps two columns
+// fails though its layout is sound.
 //
 // A deliberate change of a page updates the listings in the same commit, with its reason:
 //   TOLVANE_GOLDEN_BIJWERKEN=1 build/dev/tests/test_report_results --gtest_filter='RapportGolden.*'
@@ -38,10 +39,17 @@ std::vector<std::string> Listing(const std::string& opname) {
     return uit;
 }
 
-// The listing's file, named after the document.
+// The reports kept: a full cycle example's complete report, and the one report of each ZUZ and
+// navigator example.
+bool Bewaard(const std::string& naam) {
+    return naam.find("Complete") != std::string::npos || naam.starts_with("zuz/") || naam.starts_with("navigator/");
+}
+
+// The listing's file, named after the document (a full cycle one's with its report type).
 std::string Bestand(const std::string& naam) {
     std::string stam = fs::path(naam.substr(0, naam.find(' '))).stem().string();
-    return (fs::path(TOLVANE_RAPPORT_GOLDEN) / (stam + "_compleet.txt")).string();
+    if (naam.find("Complete") != std::string::npos) stam += "_compleet";
+    return (fs::path(TOLVANE_RAPPORT_GOLDEN) / (stam + ".txt")).string();
 }
 
 std::vector<std::string> Lees(const std::string& pad) {
@@ -55,7 +63,7 @@ TEST(RapportGolden, EveryPageOfEachExamplesCompleteReport) {
     const bool bijwerken = std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr;
     std::size_t rapporten = 0;
     for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
-        if (r.Naam.find("Complete") == std::string::npos) continue;
+        if (!Bewaard(r.Naam)) continue;
         SCOPED_TRACE(r.Naam);
         ASSERT_TRUE(r.Fout.empty()) << r.Fout;
         ++rapporten;
@@ -82,7 +90,8 @@ TEST(RapportGolden, EveryPageOfEachExamplesCompleteReport) {
             ++getoond;
         }
     }
-    EXPECT_EQ(rapporten, 3U);
+    // Three full cycle examples, two ZUZ and three navigator documents.
+    EXPECT_EQ(rapporten, 8U);
 }
 
 }  // namespace

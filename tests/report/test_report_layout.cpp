@@ -94,11 +94,12 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
 }
 
 // Farms the layout was not made for: longer crop names on every arable row, a long plan name in
-// every page's header, amounts of six digits and more, two history years, a long soil name, a
-// long feed list.
+// every page's header, amounts of six digits and more, two history years named and two held with
+// their values on five soils each, a long soil name, a long feed list, ten times the herd on the
+// same land.
 TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     const auto& rapporten = ZwareRapporten();
-    EXPECT_EQ(rapporten.size(), 4U);
+    EXPECT_EQ(rapporten.size(), 6U);
     for (const TVoorbeeldRapport& r : rapporten) {
         SCOPED_TRACE(r.Naam);
         EXPECT_TRUE(r.Fout.empty()) << r.Fout;
@@ -109,7 +110,7 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     }
     // What the shortening keeps: the plan name's front in every page's header, and the long soil
     // name whole over two rows.
-    ASSERT_EQ(rapporten.size(), 4U);
+    ASSERT_EQ(rapporten.size(), 6U);
     const auto paginas = TekstenPerPagina(rapporten[0].Opname);
     std::size_t koppen = 0;
     for (const auto& p : paginas)
@@ -124,6 +125,63 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
                 for (const TPaginaTekst& b : p)
                     if (b.Y == a.Y + 280 && b.X + b.Breedte == a.X + a.Breedte) grond = a.Tekst + " " + b.Tekst;
     EXPECT_TRUE(grond.starts_with("Waardveengrond, moerige kleilaag (") && grond.ends_with("%)")) << grond;
+    // The farms hold what they are there for: each year's shares of five soils, whole, on the
+    // portrait, and a cycle-figure value of six characters.
+    std::size_t aandelen = 0;
+    for (const auto& p : TekstenPerPagina(rapporten[4].Opname))
+        for (const TPaginaTekst& t : p) aandelen += t.Tekst == "0/22/19/24/18/17" || t.Tekst == "0/21/18/23/20/18";
+    EXPECT_EQ(aandelen, 6U);
+    std::size_t lang = 0;
+    for (const auto& p : TekstenPerPagina(rapporten[5].Opname))
+        for (const TPaginaTekst& t : p)
+            lang += t.Tekst.size() >= 6 && t.Tekst.find('+') != std::string::npos && t.Grootte < 10 &&
+                    t.Tekst.find_first_not_of("0123456789+") == std::string::npos;
+    EXPECT_GE(lang, 1U);
+}
+
+// The mean of three years is printed as precisely as the years it is the mean of: a mean
+// column's "171.3" beside "185 172 157" claims a decimal no year has. Held on the farm that
+// holds two history years with values, on every page with a mean column.
+TEST(RapportOpmaak, EenGemiddeldeHeeftDeDecimalenVanZijnJaren) {
+    const auto& rapporten = ZwareRapporten();
+    ASSERT_EQ(rapporten.size(), 6U);
+    ASSERT_TRUE(rapporten[4].Fout.empty()) << rapporten[4].Fout;
+    const auto decimalen = [](std::string t) -> std::optional<int> {
+        std::erase(t, '%');
+        std::erase(t, '+');
+        if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
+        const auto punt = t.find('.');
+        return punt == std::string::npos ? 0 : static_cast<int>(t.size() - punt - 1);
+    };
+    const auto paginas = TekstenPerPagina(rapporten[4].Opname);
+    std::size_t gezien = 0;
+    for (std::size_t p = 0; p < paginas.size(); ++p) {
+        const auto& t = paginas[p];
+        for (const TPaginaTekst& kop : t) {
+            if (kop.Tekst != "Gem" && kop.Tekst != "Gemiddeld") continue;
+            // The year heads on the heading line, and the next heading line below.
+            std::vector<int> jaarRanden;
+            for (const TPaginaTekst& x : t)
+                if (x.Y == kop.Y && (x.Tekst == "2025" || x.Tekst == "2024" || x.Tekst == "2023"))
+                    jaarRanden.push_back(x.X + x.Breedte);
+            int volgende = 1 << 30;
+            for (const TPaginaTekst& x : t)
+                if (x.Tekst == kop.Tekst && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+            for (const TPaginaTekst& gem : t) {
+                if (gem.Y <= kop.Y || gem.Y >= volgende || gem.X + gem.Breedte != kop.X + kop.Breedte) continue;
+                const auto g = decimalen(gem.Tekst);
+                if (!g) continue;
+                std::optional<int> jaren;
+                for (const TPaginaTekst& x : t)
+                    if (x.Y == gem.Y && std::find(jaarRanden.begin(), jaarRanden.end(), x.X + x.Breedte) != jaarRanden.end())
+                        if (const auto d = decimalen(x.Tekst)) jaren = std::max(jaren.value_or(0), *d);
+                if (!jaren) continue;
+                ++gezien;
+                EXPECT_LE(*g, *jaren) << "pagina " << p + 1 << ", regel " << gem.Y << ": gemiddelde " << gem.Tekst;
+            }
+        }
+    }
+    EXPECT_GT(gezien, 60U);
 }
 
 // Moving one column of a real page by two columns to the left is seen.

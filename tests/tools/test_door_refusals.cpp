@@ -202,12 +202,14 @@ TEST(DeurWeigeringen, EenGestopteRunLaatNietsAchter) {
             ::execl(kReken.c_str(), kReken.c_str(), "--rapport", "--uit", u.c_str(), d.c_str(), nullptr);
             ::_exit(127);
         }
-        // Stopped once its third report is there (under its temporary name).
+        // Stopped once its third report is in place: the reports are drawn last, so the run is
+        // stopped while it draws the others.
         int rapporten = 0;
         for (int i = 0; i < 1200 && rapporten < 3; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             rapporten = 0;
-            for (const std::string& n : VerborgenInMap(uit)) rapporten += n.find("_rap") != std::string::npos;
+            for (const auto& e : fs::directory_iterator(uit))
+                rapporten += e.path().filename().string().ends_with("_rap2.pdf");
         }
         ::kill(pid, signaal);
         EXPECT_GE(rapporten, 3);

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -36,6 +40,62 @@ inline Uitvoer Voer(const std::string& opdracht) {
     u.Tekst += std::string((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
     fs::remove(fouten);
     return u;
+}
+
+// How a program run in a child ended: its wait status and what it printed (standard output and
+// standard error together, in the order written).
+struct TKindUitslag {
+    int Status = -1;
+    std::string Tekst;
+    bool Gestopt(int signaal) const { return WIFSIGNALED(Status) && WTERMSIG(Status) == signaal; }
+    int Code() const { return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1; }
+};
+
+// Runs `args` (the program first) in a child, under `grens` bytes of the resource `bron`
+// (RLIMIT_AS, RLIMIT_FSIZE, ...) when given, with `omgeving` ("NAAM=waarde") added to its
+// environment.
+inline TKindUitslag VoerOnderGrens(const std::vector<std::string>& args, int bron = -1, rlim_t grens = 0,
+                                   const std::vector<std::string>& omgeving = {}) {
+    int buis[2];
+    TKindUitslag u;
+    if (::pipe(buis) != 0) return u;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::dup2(buis[1], 1);
+        ::dup2(buis[1], 2);
+        ::close(buis[0]);
+        ::close(buis[1]);
+        for (const std::string& o : omgeving) ::putenv(const_cast<char*>(o.c_str()));
+        if (bron >= 0) {
+            const rlimit r{grens, grens};
+            if (::setrlimit(bron, &r) != 0) ::_exit(126);
+        }
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(buis[1]);
+    char buf[4096];
+    for (ssize_t n; (n = ::read(buis[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        u.Tekst.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(buis[0]);
+    while (::waitpid(kind, &u.Status, 0) < 0 && errno == EINTR) {
+    }
+    return u;
+}
+
+// The hidden files of a folder, by name, sorted.
+inline std::vector<std::string> VerborgenBestanden(const fs::path& map) {
+    std::vector<std::string> namen;
+    for (const auto& e : fs::directory_iterator(map))
+        if (e.path().filename().string().starts_with(".")) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 inline std::string Lees(const fs::path& pad) {

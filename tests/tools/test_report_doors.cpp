@@ -1,0 +1,91 @@
+// The report at its two doors, the main job's --rapport and the tool's rapport: a document that
+// asks for no report gets none at either and both say why; a report that cannot take its name
+// is told in the same Dutch words at both; and a report says the edition it was calculated as,
+// drawn as that edition's report.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools_support.h"
+
+using namespace tolvane::test;
+
+namespace {
+
+const std::string kZandRapportDeur = TOLVANE_EXAMPLES "/zandhoeve_melkvee_zand_beweiden.xml";
+const std::string kNavigatorRapportDeur = TOLVANE_EXAMPLES "/navigator/zandhoeve_navigator.xml";
+const std::string kLsanRapportDeur = "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES " ";
+
+std::string TussenAanhalingstekens(const fs::path& p) { return "'" + p.string() + "'"; }
+
+TEST(RapportDeuren, GeenRapportGevraagdOfGeenPlaatsVoorHetRapportZeggenBeideDeurenGelijk) {
+    TijdelijkeMap map;
+    // The sand farm asking for no report (rapportnr -1).
+    std::string tekst = Lees(kZandRapportDeur);
+    const std::string keuze = "<rapportnr>2</rapportnr>";
+    ASSERT_NE(tekst.find(keuze), std::string::npos);
+    tekst.replace(tekst.find(keuze), keuze.size(), "<rapportnr>-1</rapportnr>");
+    std::ofstream(map / "geen.xml") << tekst;
+    const std::string geen = "plan 1: geen rapport: het document vraagt er geen (rapportnr -1)";
+    const Uitvoer reken = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(map / "uit") + " " + TussenAanhalingstekens(map / "geen.xml"));
+    EXPECT_EQ(reken.Code, 0) << reken.Tekst;
+    EXPECT_NE(reken.Tekst.find(geen), std::string::npos) << reken.Tekst;
+    EXPECT_TRUE(fs::is_regular_file(map / "uit" / "geen_out.xml"));
+    const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport " + TussenAanhalingstekens(map / "geen.xml") + " --pdf " + TussenAanhalingstekens(map / "r.pdf"));
+    EXPECT_EQ(tool.Code, 0) << tool.Tekst;
+    EXPECT_NE(tool.Tekst.find(geen), std::string::npos) << tool.Tekst;
+    for (const auto& e : fs::recursive_directory_iterator(map.Pad()))
+        EXPECT_NE(e.path().extension(), ".pdf") << e.path();
+
+    // A folder where each door's report goes.
+    const fs::path rapport = map / "uit" / "zandhoeve_melkvee_zand_beweiden_1_rap2.pdf", pdf = map / "map.pdf";
+    fs::create_directories(rapport);
+    fs::create_directories(pdf);
+    const std::string mapFout = "\" niet schrijven: dat is een map, geen bestand";
+    const Uitvoer rekenMap = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(map / "uit") + " " + kZandRapportDeur);
+    EXPECT_EQ(rekenMap.Code, 1) << rekenMap.Tekst;
+    EXPECT_NE(rekenMap.Tekst.find("PDF-rapport " + rapport.string() + " niet gemaakt: Kan bestand \"" +
+                                  rapport.string() + mapFout),
+              std::string::npos)
+        << rekenMap.Tekst;
+    EXPECT_TRUE(fs::is_regular_file(map / "uit" / "zandhoeve_melkvee_zand_beweiden_out.xml"));
+    const Uitvoer toolMap = Voer(kLsanRapportDeur + kTool + " rapport " + kZandRapportDeur + " --pdf " + TussenAanhalingstekens(pdf));
+    EXPECT_EQ(toolMap.Code, 1) << toolMap.Tekst;
+    EXPECT_NE(toolMap.Tekst.find("Kan bestand \"" + pdf.string() + mapFout), std::string::npos) << toolMap.Tekst;
+    for (const std::string& t : {rekenMap.Tekst, toolMap.Tekst}) EXPECT_EQ(t.find("Is a directory"), std::string::npos);
+}
+
+// A navigator document calculated as qf_standaard is that edition's report (the BEA report of its
+// prognosis set: 11 pages, "Marvic-BEA"), and its footer says so; as its own edition it is the
+// navigator's report of 13 pages.
+TEST(RapportDeuren, EenRapportIsVanDeEditieWaarinHetIsBerekend) {
+    TijdelijkeMap map;
+    const struct {
+        const char* Editie;
+        const char* Paginas;
+        const char* Titel;
+        const char* Voet;
+    } gevallen[] = {
+        {"", "(13 pagina's)", "Marvic Navigator", "versie qf_navigator "},
+        {"qf_standaard", "(11 pagina's)", "Marvic-BEA", "versie qf_standaard "},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.Editie);
+        const std::string editie = *g.Editie ? std::string(" --editie ") + g.Editie : "";
+        const fs::path uit = map / (std::string("uit") + g.Editie);
+        const Uitvoer reken = Voer(kLsanRapportDeur + kReken + editie + " --rapport --uit " + TussenAanhalingstekens(uit) + " " + kNavigatorRapportDeur);
+        EXPECT_EQ(reken.Code, 0) << reken.Tekst;
+        EXPECT_NE(reken.Tekst.find("zandhoeve_navigator_1_rap0.pdf " + std::string(g.Paginas)), std::string::npos)
+            << reken.Tekst;
+        const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport" + editie + " " + kNavigatorRapportDeur + " --teken");
+        EXPECT_EQ(tool.Code, 0) << tool.Tekst;
+        EXPECT_NE(tool.Tekst.find("\"" + std::string(g.Titel) + "\"\n"), std::string::npos);
+        EXPECT_EQ(Tel(tool.Tekst, "\"" + std::string(g.Voet)), Tel(tool.Tekst, "\"versie "));
+        EXPECT_GT(Tel(tool.Tekst, "\"" + std::string(g.Voet)), 10U);
+    }
+}
+
+}  // namespace
