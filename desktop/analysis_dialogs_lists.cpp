@@ -542,8 +542,8 @@ private:
 // --- the window's dialogs -----------------------------------------------------------------------
 
 TAnalyseLijsten::TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExportCommandos& exports,
-                                 TRekenDiensten* reken, std::function<const THistorie*()> historie)
-    : venster_(venster), exports_(exports), reken_(reken), vensters_(venster, exports, std::move(historie)),
+                                 TRekenDiensten* reken)
+    : venster_(venster), exports_(exports), reken_(reken), vensters_(venster, exports),
       checkMest_(venster), checkScheiden_(venster), signalen_(new TSignaalDialoog(ouder, vensters_.FrmSignalTonen)),
       screening_(new TScreeningDialoog(ouder, vensters_.FrmScreeningTonen)),
       mestVenster_(new TCheckMestVenster(ouder, checkMest_.Model)),
@@ -627,14 +627,12 @@ int TAnalyseLijsten::Afdrukken(const std::string& document, TNormen& normen, con
     const TModusInvoer modus = venster_.FModusInvoer;
     venster_.FModusInvoer = invoer_gebruiker;
     try {
+        // The window's own run with its screening box ticked, where the edition shows it: its
+        // signals and its screening, as the window shows them.
+        if (TControl* box = venster_.Model().Zoek("ChkScreenen"); box && box->zichtbaar)
+            venster_.Model().ZetVink(*box, TVinkStand::aan);
         vensters_.BtnSignaleringClick();
-        // The screening of the document's plan as the window's full-cycle calculation makes it.
-        std::unique_ptr<TBerekendPlan> plan = BerekenDocument(document, normen);
-        // Screened as with the window's screening box ticked.
-        auto gescreend = std::make_unique<TSchermInvoer>(plan->scherm);
-        gescreend->ScreeningAan = true;
-        VulScreening(vensters_.ListObjScreen, *gescreend, *plan->invoer, *plan->uitvoer, normen, ProgrammaTekst(),
-                     Meldingenlijst());
+        vensters_.UitvoerenScreening();
         vensters_.BtnScreeningClick();
         if (!exports_.MitCheckMestClick(checkMest_)) ++fouten;
         // A plan that separates nothing shows only that: for a grid, its grazing-animal slurry is
@@ -648,6 +646,7 @@ int TAnalyseLijsten::Afdrukken(const std::string& document, TNormen& normen, con
             scheidenPng = "dialoog_scheiden_leeg.png";
             if (!exports_.MitCheckScheidenClick(checkScheiden_)) ++fouten;
             scheidenPng = "dialoog_checkscheiden.png";
+            std::unique_ptr<TBerekendPlan> plan = BerekenDocument(document, normen);
             RecScheiden& s = plan->scherm.ScheidenDmGraas;
             s.jnScheiden = true;
             s.MethodeDik = s.MethodeVol = false;

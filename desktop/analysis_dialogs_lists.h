@@ -26,17 +26,16 @@ public:
     // Registers the window's signal and screening buttons and the two check menu items, and
     // hooks the signal list to every calculation of `reken` (when given). Everything given must
     // outlive it.
-    TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExportCommandos& exports, TRekenDiensten* reken,
-                    std::function<const THistorie*()> historie);
+    TAnalyseLijsten(QWidget* ouder, THoofdvenster& venster, TExportCommandos& exports, TRekenDiensten* reken);
     ~TAnalyseLijsten();
     TAnalyseLijsten(const TAnalyseLijsten&) = delete;
     TAnalyseLijsten& operator=(const TAnalyseLijsten&) = delete;
 
     TSignaalVensters& Vensters() { return vensters_; }
 
-    // Each dialog opened on the window's current plan (the screening findings of `document`'s
-    // plan calculated afresh) and written as MAP/dialoog_*.png instead of shown; the paths are
-    // printed. 0 when all four were written.
+    // Each dialog opened on the window's current plan (its signals and screening as its run
+    // makes them, the screening box ticked) and written as MAP/dialoog_*.png instead of shown;
+    // the paths are printed. 0 when all four were written.
     int Afdrukken(const std::string& document, TNormen& normen, const std::string& map);
 
 private:

@@ -96,8 +96,8 @@ public:
         reken_ = std::make_unique<TRekenDienstenMetPaginas>(venster_, *normen_);
         venster_.Reken = reken_.get();
     }
-    // The first plan of an input document into the window, in the navigator edition its two sets;
-    // false (told) when it cannot be read.
+    // An input document into the window as "xml <" reads it, in the navigator edition its two
+    // sets; false (told) when it cannot be read.
     bool LaadDocument(const std::string& bestand) {
         try {
             TPlanLijst plannen;
@@ -110,22 +110,9 @@ public:
                 throw EFout("Bestand " + bestand + " is niet ingelezen: " + w);
             UitlezenXML(true, plannen, doc, normen_.get(), &rapportage, &meldingen);
             if (plannen.empty()) throw EFout(bestand + ": geen plan gelezen");
-            if (venster_.Release() == qf_navigator) {
-                // Both sets into the navigator and the actual one shown, as opening the document
-                // does: the window's calculation is that of both sets.
-                TBestandCommandos& c = Commandos();
-                c.InitNavigator();
-                for (const auto& p : plannen)
-                    if (p->Invoer.IsJaarPrognose)
-                        c.Navigator().SetSchermInvoerProg(p->Invoer);
-                    else
-                        c.Navigator().SetSchermInvoerAct(p->Invoer);
-                c.ToonNavigator(best_xml, 'A');
-                return true;
-            }
-            // The current year, as the main job calculates it, also when history years come first.
-            const auto actueel = std::find_if(plannen.begin(), plannen.end(), [](const auto& p) { return p->Invoer.HistorieNr == 0; });
-            venster_.InvoerNaarScherm((actueel != plannen.end() ? *actueel : plannen[0])->Invoer);
+            // As opening it with "xml <" does (its history years held, both navigator sets
+            // calculated), without saving a native file beside the document.
+            Commandos().LeesXmlInvoer(bestand, false);
             return true;
         } catch (const std::exception& e) {
             ToonFout(e.what());
@@ -329,16 +316,15 @@ int main(int argc, char** argv) {
     }
 
     TVensterWeergave weergave(*venster, &diensten.Commandos());
-    hulp.Koppel(weergave, &diensten.Normen(), [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
+    hulp.Koppel(weergave, &diensten.Normen());
     TBatchMenu batchMenu(&weergave, *venster, diensten.Commandos(), diensten.Normen());
     TStroomDialogen stroomDialogen(&weergave, *venster, batchMenu.Exports());
     if (TRapportCommandos* rapport = hulp.Rapport()) {
         // The navigator edition's report is that of both sets, which the file commands keep.
-        rapport->Navigator = [&diensten]() -> const TNavigator* { return &diensten.Commandos().Navigator(); };
+        rapport->Navigator = [&diensten]() -> const TNavigatorRun* { return &diensten.Commandos().NavigatorRun(); };
         KoppelBatchPdf(batchMenu.Automaat(), *rapport);
     }
-    TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken(),
-                            [&diensten]() -> const THistorie* { return &diensten.Commandos().Historie(); });
+    TAnalyseLijsten analyse(&weergave, *venster, batchMenu.Exports(), diensten.Reken());
     TResultaatPaginas paginas(weergave, *venster);
     paginas.Koppel();
     diensten.KoppelPaginas(paginas);

@@ -319,13 +319,14 @@ void TRekenDienstenMetPaginas::SchrijfPagina(int pagina) {
             return;
         }
         TFrameBron b = NavigatorSetBron(nav, venster_.FIsJaarprognose);
-        b.historie = &commandos->Historie();
+        b.historie = nullptr;
         b.normen = &normen_;
         paginas->Schrijf(pagina, b);
         return;
     }
     TFrameBron b{Uitvoer(), Invoer()};
-    b.historie = commandos ? &commandos->Historie() : nullptr;
+    // The history years the run calculated with the window's plan.
+    b.historie = Jaar().Jaren();
     b.normen = &normen_;
     b.jaar = venster_.FSchermInvoer ? venster_.FSchermInvoer->Jaartal : 0;
     b.programma = venster_.Programma();

@@ -62,15 +62,13 @@ void TVensterHulp::Bedrijfslogo() {
     if (ZetBedrijfslogo(venster_, bestand.toStdString()) && rapport_) rapport_->Rapport().FImageBedrijf = {};
 }
 
-void TVensterHulp::Koppel(TVensterWeergave& weergave, const TNormen* normen,
-                          std::function<const THistorie*()> historie) {
+void TVensterHulp::Koppel(TVensterWeergave& weergave, const TNormen* normen) {
     ouder_ = &weergave;
     dialogen_ = std::make_unique<TQtRapportDialogen>(&weergave);
     rapport_ = std::make_unique<TRapportCommandos>(venster_, normen, *dialogen_);
     rapport_->ProgNaam = info_.ProgNaam;
     rapport_->VersieNr = info_.Versie;
     rapport_->VersieDatum = info_.Datum;
-    rapport_->Historie = std::move(historie);
 
     // The report commands in the file menu, above its closing part.
     QMenu* bestand = nullptr;

@@ -31,7 +31,7 @@ public:
     // The information page, once after the window is first shown, while the user wants it.
     void DisclaimerBijStart();
     // Menus, speed-bar buttons and the report commands of the window.
-    void Koppel(TVensterWeergave& weergave, const TNormen* normen, std::function<const THistorie*()> historie);
+    void Koppel(TVensterWeergave& weergave, const TNormen* normen);
     TRapportCommandos* Rapport() { return rapport_.get(); }
 
 private:

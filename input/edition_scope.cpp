@@ -167,6 +167,16 @@ std::optional<TRelease> GevraagdeEditie(const std::string& optie) {
     throw EFout("Onbekende editie in " + bron + ": " + naam);
 }
 
+void ZetEditieVlaggen(TSchermInvoer& scherm, TRelease editie) {
+    scherm.Release = editie;
+    scherm.IsVersieZuzJv = editie == zuz_jongvee;
+    scherm.IsVersieKring = ProgrammaVanEditie(editie) == prog_vum;
+    scherm.IsVersieIntern = editie == zuz_intern || editie == vum_intern;
+    scherm.IsVersieControle = editie == zuz_controle || editie == vum_controle;
+    scherm.IsVersiePlus = editie == vum_plus;
+    scherm.IsVersiePilot = editie == vum_pilot;
+}
+
 bool MaatregelenInEditie(TRelease editie) {
     return editie == vum_intern || editie == qf_standaard || editie == qf_navigator;
 }

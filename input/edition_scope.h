@@ -26,6 +26,11 @@ std::optional<TRelease> EditieUitNaam(std::string_view naam);
 // (the family's full edition). EFout names a value that is no edition.
 std::optional<TRelease> GevraagdeEditie(const std::string& optie);
 
+// The plan made the edition's: its release and the flags its window sets on every plan it reads
+// back (the cycle program, internal, control, plus, pilot, young stock). The calculation, the
+// checks, the signals, the dump and the report read these flags, so every door sets them alike.
+void ZetEditieVlaggen(TSchermInvoer& scherm, TRelease editie);
+
 // The editions whose window shows the housing and spreading measures (to a dairy farm).
 bool MaatregelenInEditie(TRelease editie);
 // The names of the inputs the plan holds that `editie` leaves out, in the table's order.

@@ -219,4 +219,36 @@ float ConverteerVemTerug(float x) {
     return static_cast<float>((x + 139.0L) / 1.0925L);
 }
 
+std::string EvaluatieTekst(std::int32_t nr) {
+    if (nr < 0 || nr >= kAantalEvaluaties) return {};
+    if (nr == 0) return "Standaard";
+    // Most scale one parameter by 0.8, 0.9, 1.1 and 1.2 in groups of four.
+    struct TGroep {
+        std::int32_t eerste;
+        const char* tekst;
+    };
+    static constexpr TGroep groepen[] = {
+        {1, "VEM-gehalte vers gras"}, {5, "N-gehalte vers gras"},   {9, "P-gehalte vers gras"},
+        {13, "Grasopname"},           {21, "VEM-behoefte vee"},     {25, "Gewicht koe"},
+        {29, "Dagen droogstand"},     {37, "VEM-behoefte jongvee"}, {41, "VEM-behoefte beweiding"},
+        {57, "Voerverliezen"},        {61, "Conserveringsverliezen"}};
+    static constexpr const char* stappen[] = {" : -20%", " : -10%", " : +10%", " : +20%"};
+    for (const TGroep& g : groepen)
+        if (nr >= g.eerste && nr < g.eerste + 4) return std::string(g.tekst) + stappen[nr - g.eerste];
+    switch (nr) {
+        case 19: return "Scheuren zaaigras : 0%";
+        case 20: return "Scheuren zaaigras : 100%";
+        case 49: return "Extra aandeel graskuil : 20%";
+        case 50: return "Extra aandeel graskuil : 10%";
+        case 51: return "Extra aandeel snijmais : 20%";
+        case 52: return "Extra aandeel snijmais : 10%";
+        case 53: return "Bijvoeding overige graasdieren naar vers gras";
+        case 54: return "Bijvoeding overige graasdieren naar graskuil";
+        case 55: return "Bijvoeding overige graasdieren naar snijmais";
+        case 56: return "Snijmais overige graasdieren naar graskuil";
+        case 69: return "Opnamefactoren gelijk aan 1";
+        default: return "niet in gebruik";
+    }
+}
+
 }  // namespace tolvane

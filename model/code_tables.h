@@ -77,4 +77,10 @@ void GetMinMax_Voer(TvoerCat groep, TVoerVal waarde, float& minimum, float& maxi
 float ConverteerVem(float x);
 float ConverteerVemTerug(float x);
 
+// The evaluation numbers of a sensitivity run (the internal editions), 0 the standard one.
+inline constexpr std::int32_t kAantalEvaluaties = 70;
+// The text of evaluation `nr` as the window lists it and the dump writes it ("Standaard" for 0;
+// a number no parameter reads is "niet in gebruik"); empty outside 0..69.
+std::string EvaluatieTekst(std::int32_t nr);
+
 }  // namespace tolvane

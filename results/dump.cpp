@@ -421,7 +421,7 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     const bool lijstDoel = !tekstDoel && !documentDoel && lijst;
     if (!tekstDoel && !documentDoel && !lijstDoel) return;
     const TDumpBron bron{scherm, invoer, uitvoer, versie, instelling};
-    const std::string naamInv = NaamInvoer(scherm.Bestand_Naam);
+    const std::string naamInv = instelling.Sleutel.empty() ? NaamInvoer(scherm.Bestand_Naam) : instelling.Sleutel;
     // Texts made once for the farm-year: used when they are this farm-year's, kept when none are.
     TDumpTeksten* const teksten = instelling.Teksten;
     auto zelfde = [&](const TDumpTeksten& t) {

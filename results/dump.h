@@ -7,6 +7,7 @@
 // engine walks a table and hands each column to every active target, so the names row, the
 // values row, the document elements and the list entries can never drift apart.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -93,6 +94,11 @@ struct TDumpInstelling {
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
     const TLijstNamen* LijstNamen = nullptr;
+    // The row key naaminv of the year written (of both sets of a navigator document), and of its
+    // history years 1 and 2 in an output document: made from the plan names by the run. Empty:
+    // the year's input file name (NaamInvoer).
+    std::string Sleutel;
+    std::array<std::string, 2> HistorieSleutels;
     // When set, the table files that kept the farm-year's row out, because their names row
     // differs from the row's ("Error: dumpfile format niet gelijk"), are added here: a caller for
     // whom that is a failed step (a library) tells it by name.

@@ -67,14 +67,20 @@ bool MaakXML_ZRout(std::int32_t aPlanNr, const std::string& aPlanNaam, const std
                 }
                 SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie, aSchermInvoer, aRekenInvoer,
                                 aRekenUitvoer, aListMsg, aDump);
-                if (aHistorie && aHistorie->jnHistorie1())
+                // Each history year under its own key.
+                TDumpInstelling dumpJaar = aDump;
+                if (aHistorie && aHistorie->jnHistorie1()) {
+                    dumpJaar.Sleutel = aDump.HistorieSleutels[0];
                     SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie,
                                     aHistorie->FSchermInvoer1, *aHistorie->FRekenInvoer1, *aHistorie->FRekenUitvoer1,
-                                    aListMsg, aDump);
-                if (aHistorie && aHistorie->jnHistorie2())
+                                    aListMsg, dumpJaar);
+                }
+                if (aHistorie && aHistorie->jnHistorie2()) {
+                    dumpJaar.Sleutel = aDump.HistorieSleutels[1];
                     SchrijfDumpfile(aDmpNaam, nullptr, plan.Knoop(), nullptr, nullptr, aVersie,
                                     aHistorie->FSchermInvoer2, *aHistorie->FRekenInvoer2, *aHistorie->FRekenUitvoer2,
-                                    aListMsg, aDump);
+                                    aListMsg, dumpJaar);
+                }
             }
         });
 

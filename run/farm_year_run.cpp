@@ -11,6 +11,7 @@
 #include "input/edition_scope.h"
 #include "input/input_checks.h"
 #include "input/native_file_norms.h"
+#include "model/code_tables.h"
 #include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
@@ -35,10 +36,13 @@ void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
     if (!melding.empty()) RunMeld(lijst, melding);
 }
 
-// The edition a plan of `programma` runs as, and its screen input made that edition's.
+// The edition a plan of `programma` runs as, and its screen input made that edition's: release
+// and flags, as the edition's window sets them on every plan it reads back.
 TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TProgramma programma) {
     const TRelease editie = instelling.Editie.value_or(VolleEditie(programma));
-    if (ProgrammaVanEditie(editie) == programma) scherm.Release = editie;
+    if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(scherm, editie);
+    scherm.EvaluatieNum = instelling.Evaluatie;
+    scherm.EvaluatieTxt = EvaluatieTekst(instelling.Evaluatie);
     return editie;
 }
 
@@ -56,26 +60,67 @@ const THistorie* TBedrijfsjaar::Jaren() const {
     return Historie && (HistorieBerekend[0] || HistorieBerekend[1]) ? Historie.get() : nullptr;
 }
 
+namespace {
+
+// A failing history year's message names the plan it belongs to, then the file it came from.
+std::string PlanKop(const TRunInstelling& instelling) {
+    return instelling.Kop.empty() ? std::string() : instelling.Kop + ": ";
+}
+
+}  // namespace
+
+bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
+    TMeldingen* const lijst = instelling.Meldingen;
+    const TRelease editie = ZetEditie(scherm, instelling, prog_vum);
+    const std::vector<std::string> weg = PasEditieToe(scherm, editie);
+    if (!weg.empty()) RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, editie));
+    LeidAf(scherm, "Historie" + IntNaarTekst(jaar), lijst);
+    if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
+    TMeldingen meldingen;
+    // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
+    const bool gelukt = afgeven ? historie.BerekenHistorie(jaar, std::move(scherm), reken, normen, &meldingen, herkomst)
+                                : historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
+    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    if (!gelukt && meldingen.empty())
+        RunMeld(lijst, PlanKop(instelling) + "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
+                           ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
+    return gelukt;
+}
+
 void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THistorieBron& bron, TReken& reken,
                        TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit) {
     TMeldingen* const lijst = instelling.Meldingen;
     uit.Scherm = std::move(invoerScherm);
     TSchermInvoer& scherm = *uit.Scherm;
     const TProgramma programma = scherm.Programma == prog_zuz ? prog_zuz : prog_vum;
-    uit.Omgezet = uit.Goedgekeurd = uit.Compleet = uit.HistorieMislukt = false;
-    uit.HistorieBerekend[0] = uit.HistorieBerekend[1] = false;
-    uit.HistorieGegeven[0] = uit.HistorieGegeven[1] = false;
-    // A year run again on the same records never keeps the verdict of the one before.
-    if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
+    uit.Omgezet = uit.Goedgekeurd = false;
     uit.SignInv.clear();
     uit.SignRes.clear();
-    uit.Screening.clear();
-    uit.DumpTeksten = TDumpTeksten{};
+    if (instelling.Rekenen) {
+        uit.Compleet = uit.HistorieMislukt = false;
+        uit.HistorieBerekend[0] = uit.HistorieBerekend[1] = false;
+        uit.HistorieGegeven[0] = uit.HistorieGegeven[1] = false;
+        uit.HistorieNaam[0].clear();
+        uit.HistorieNaam[1].clear();
+        // A year run again on the same records never keeps the verdict, nor a history year, of
+        // the one before.
+        if (uit.Uitvoer->UitvoerCompleet) uit.Uitvoer->NulStellingRekenUitvoer();
+        if (uit.Historie) uit.Historie->InitHistorie(1), uit.Historie->InitHistorie(2);
+        uit.Screening.clear();
+        uit.Gescreend = false;
+        uit.DumpTeksten = TDumpTeksten{};
+    }
     // 1. The edition: what it leaves out goes, and is said once for the plan.
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
-    if (!uit.NietMeegerekend.empty()) RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
-    LeidAf(scherm, instelling.Kop, lijst);
+    if (!uit.NietMeegerekend.empty() && instelling.Rekenen)
+        RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
+    // Between the sheets the fields are derived without a word: the calculation tells it.
+    if (instelling.Rekenen)
+        LeidAf(scherm, instelling.Kop, lijst);
+    else
+        LeidVeldenAf(scherm);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;
@@ -83,6 +128,29 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     const auto klok = [&](TRunStap stap, int jaar, bool klaar) {
         if (instelling.Klok) instelling.Klok(stap, jaar, klaar);
     };
+    if (!instelling.Rekenen) {
+        // Only converted: the signals of the plan as it stands, on what the last run left. A
+        // conversion that fails is kept in Fout for the door to tell.
+        try {
+            VulRekenObject(scherm, *uit.Invoer, normen);
+            uit.Omgezet = true;
+        } catch (const std::exception&) {
+            uit.MisluktBij = TRunStap::omzetten;
+            uit.Fout = std::current_exception();
+        }
+        if (!uit.Omgezet || scherm.IsMestCheck || !instelling.Signalen) return;
+        TMeldingen meldingen;
+        try {
+            for (const std::int32_t type : {sign_inv, sign_res})
+                CheckSignaleringen(type, uit.SignInv, uit.SignRes, scherm, *uit.Invoer, *uit.Uitvoer, normen,
+                                   uit.Jaren(), &meldingen, instelling.SignaalInstelling);
+        } catch (const std::exception& e) {
+            uit.SignalenMislukt = true;
+            meldingen.push_back(FoutOorzaak(e));
+        }
+        for (const std::string& m : meldingen) RunMeld(lijst, m);
+        return;
+    }
     TRunStap stap = TRunStap::omzetten;
     try {
         VulRekenObject(scherm, *uit.Invoer, normen);
@@ -124,50 +192,40 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     // 5. The history years of a complete full-cycle Ombrisk year, as the same edition.
     const bool metHistorie = instelling.Historie && programma == prog_vum && uit.Compleet &&
                              uit.Invoer->jnRekenKringloop && bron;
+    const std::string planKop = PlanKop(instelling);
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         std::string herkomst;
         try {
             THistorieBronJaar bronJaar = bron(jaar);
             herkomst = bronJaar.Herkomst;
+            uit.HistorieNaam[jaar - 1] = bronJaar.PlanNaam;
             uit.HistorieGegeven[jaar - 1] = bronJaar.Scherm || !bronJaar.Geweigerd.empty();
             if (!bronJaar.Geweigerd.empty()) {
-                RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + bronJaar.Geweigerd);
+                RunMeld(lijst, planKop + "Historie" + IntNaarTekst(jaar) + " - " + bronJaar.Geweigerd);
                 uit.HistorieMislukt = true;
                 continue;
             }
             std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
-            ZetEditie(*h, instelling, programma);
-            const std::vector<std::string> weg = PasEditieToe(*h, uit.Editie);
-            if (!weg.empty())
-                RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, uit.Editie));
-            LeidAf(*h, "Historie" + IntNaarTekst(jaar), lijst);
-            RunMeld(lijst, "BEDRIJF " + IntNaarTekst(h->Jaartal));
             // A year held in the document counts as one named as a file: its checks against last
             // year's end stock and the report's notice follow from the name.
             std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
-            TMeldingen meldingen;
             klok(TRunStap::rekenen, jaar, false);
             // The year's screen input is the run's own: moved into the history, not copied.
             const bool gelukt =
-                uit.Historie->BerekenHistorie(jaar, std::move(*h), reken, normen, &meldingen, herkomst);
-            for (const std::string& m : meldingen) RunMeld(lijst, m);
+                RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true);
             if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
-            if (!gelukt) {
-                uit.HistorieMislukt = true;
-                if (meldingen.empty())
-                    RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
-                                       ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
-            }
+            if (!gelukt) uit.HistorieMislukt = true;
         } catch (const std::exception& e) {
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             uit.Historie->InitHistorie(jaar);
             uit.HistorieMislukt = true;
             uit.HistorieGegeven[jaar - 1] = true;
-            RunMeld(lijst, "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") + e.what());
+            RunMeld(lijst, planKop + "Historie" + IntNaarTekst(jaar) + " - " + (herkomst.empty() ? "" : herkomst + ": ") +
+                               e.what());
         }
     }
     // 6-7. Signals of a converted year (of every year with `SignalenAltijd`), screening of a
@@ -191,6 +249,7 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
                 VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten,
                              instelling.DumpVariant);
             uit.ScreeningMislukt = gevraagd && !gescreend;
+            uit.Gescreend = gescreend;
         }
     } catch (const std::exception& e) {
         uit.SignalenMislukt = true;
@@ -199,9 +258,20 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
     if (!uit.SignalenMislukt && !uit.ScreeningMislukt) klok(TRunStap::signalen, 0, true);
 }
 
+std::string DumpSleutel(const std::string& planNaam, const std::string& bestand) {
+    if (planNaam.find_first_not_of(" \t\r\n") == std::string::npos) return NaamInvoer(bestand);
+    return HoofdLetters(planNaam);
+}
+
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven) {
+    if (dump.Sleutel.empty()) dump.Sleutel = DumpSleutel(planNaam, jaar.Scherm->Bestand_Naam);
+    if (const THistorie* jaren = jaar.Jaren())
+        for (int j = 0; j < 2; ++j)
+            if (dump.HistorieSleutels[static_cast<std::size_t>(j)].empty())
+                dump.HistorieSleutels[static_cast<std::size_t>(j)] =
+                    DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
     if (jaar.Scherm->Programma == prog_zuz)
         return MaakXML_ZUZout(planNr, planNaam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);
@@ -349,6 +419,7 @@ bool VulNavigatorDocument(const TNavigatorRun& run, const std::string& planNaam,
                           const std::string& versie, TMeldingen* meldingen, xml::Document& doc, TDumpInstelling dump,
                           std::size_t* geschreven) {
     const TNavigator& nav = run.Nav;
+    if (dump.Sleutel.empty()) dump.Sleutel = DumpSleutel(planNaam, nav.FSchermInvoerProg.Bestand_Naam);
     return MaakXML_QFout(planNaam, dumpNaam, versie, meldingen, nav.FSchermInvoerAct, *nav.FRekenInvoerAct,
                          *nav.FRekenUitvoerAct, nav.FSchermInvoerProg, *nav.FRekenInvoerProg, *nav.FRekenUitvoerProg,
                          run.SignInv, run.SignRes, doc, dump, geschreven);
@@ -433,12 +504,26 @@ bool IsNavigatorTvn(const std::string& bestand, TNormen& normen) {
 
 }  // namespace
 
-TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen) {
-    if (IsTvn(bestand)) {
-        if (IsNavigatorTvn(bestand, normen)) return KiesProgramma(xml_qf, gevraagd);
-        return gevraagd.value_or(prog_vum);
-    }
-    return KiesProgramma(FamilieVanBestand(bestand), gevraagd);
+std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie) {
+    return "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(editie) + " (" +
+           NaamVan(programma) + ") rekent geen " + FamilieNaam(familie) + "-documenten";
+}
+
+std::string NavigatorWeigering(TRelease editie) {
+    if (editie != qf_standaard) return {};
+    return "het is een navigatorbestand (een actuele set tot een datum en een prognose) en de editie qf_standaard "
+           "rekent een heel jaar; de editie qf_navigator rekent beide sets";
+}
+
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
+                               std::optional<TRelease> editie) {
+    const TxmlType familie = IsTvn(bestand) ? (IsNavigatorTvn(bestand, normen) ? xml_qf : xml_nn) : FamilieVanBestand(bestand);
+    if (editie && familie == xml_qf && !NavigatorWeigering(*editie).empty()) throw EFout(NavigatorWeigering(*editie));
+    if (editie && gevraagd && *gevraagd == ProgrammaVanEditie(*editie) && familie != xml_nn &&
+        !ProgrammaNeemtFamilie(*gevraagd, familie))
+        throw EFout(FamilieWeigering(familie, *gevraagd, *editie));
+    if (IsTvn(bestand)) return familie == xml_qf ? KiesProgramma(xml_qf, gevraagd) : gevraagd.value_or(prog_vum);
+    return KiesProgramma(familie, gevraagd);
 }
 
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
@@ -503,16 +588,22 @@ const TPlan* TInvoerPlannen::HistoriePlan(std::int32_t jaar) const {
     return nullptr;
 }
 
+std::string HistorieBestandNaast(const std::string& naam, const std::string& bestand) {
+    if (naam.empty()) return {};
+    // A name from a document never becomes a path of its own.
+    const std::size_t schuin = naam.find_last_of("/\\");
+    const std::string kaal = naam.substr(schuin == std::string::npos ? 0 : schuin + 1);
+    if (kaal.empty() || kaal == "." || kaal == "..") return (fs::path(bestand).parent_path() / "").string();
+    return (fs::path(bestand).parent_path() / kaal).string();
+}
+
 THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string& bestand, std::int32_t jaartal,
                                  TNormen& normen, TProgramma programma, TMeldingen* meldingen) {
     THistorieBronJaar uit;
     if (naam.empty()) return uit;
-    // A name from a document never becomes a path of its own.
-    const std::size_t schuin = naam.find_last_of("/\\");
-    const std::string kaal = naam.substr(schuin == std::string::npos ? 0 : schuin + 1);
-    const fs::path pad = fs::path(bestand).parent_path() / kaal;
+    const fs::path pad = HistorieBestandNaast(naam, bestand);
     uit.Herkomst = pad.string();
-    if (kaal.empty() || !fs::is_regular_file(pad)) {
+    if (pad.filename().empty() || !fs::is_regular_file(pad)) {
         uit.Geweigerd = "Bestand " + naam + "\nDit historie-bestand staat niet naast " + bestand;
         return uit;
     }
@@ -526,7 +617,9 @@ THistorieBronJaar HistorieUitBestand(const std::string& naam, const std::string&
     try {
         // The plan of the year asked for, wherever it stands in the file: a saved plan holds its
         // own year first and its history years after it.
-        uit.Scherm = std::make_unique<TSchermInvoer>(HistoriePlanVanJaar(plannen, jaartal + 1, 1, pad.string()).Invoer);
+        const TPlan& plan = HistoriePlanVanJaar(plannen, jaartal + 1, 1, pad.string());
+        uit.Scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
+        uit.PlanNaam = plan.PlanNaam;
     } catch (const std::exception& e) {
         uit.Geweigerd = e.what();
     }
@@ -549,6 +642,7 @@ THistorieBron TInvoerPlannen::HistorieVan(const TSchermInvoer& scherm, TNormen& 
             }
             uit.Scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
             uit.Scherm->Bestand_Naam = BestandNaam(bestand_, plan->PlanNaam);
+            uit.PlanNaam = plan->PlanNaam;
             return uit;
         }
         return HistorieUitBestand(jaar == 1 ? naam1 : naam2, bestand_, jaartal - jaar, normen, programma_, meldingen_);

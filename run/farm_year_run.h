@@ -42,6 +42,9 @@ struct TRunInstelling {
     // The edition calculated as; none: the family's full edition (vum_intern, zuz_intern,
     // qf_navigator), which takes every input a document can hold.
     std::optional<TRelease> Editie;
+    // The evaluation the years are calculated under (the internal editions' sensitivity runs):
+    // the window's choice, 0 (the standard) at every other door, whatever a file stored.
+    std::int32_t Evaluatie = 0;
     bool Signalen = true;   // input and result signals of a converted year (no manure check)
     bool Screening = true;  // a complete Ombrisk year that asks for it, with the dump texts it reads
     bool Historie = true;   // the history years of a complete full-cycle Ombrisk year
@@ -56,6 +59,13 @@ struct TRunInstelling {
     // Signals also of a year whose conversion or calculation failed: the libraries tell their
     // caller what the input shows whatever the verdict.
     bool SignalenAltijd = false;
+    // Off: the year is only converted and its signals evaluated on what the last run of the same
+    // records left (its calculation, history years and screening stay): the window between its
+    // sheets, which calculates only when a result is asked for.
+    bool Rekenen = true;
+    // The heading "BEDRIJF <year>" before each history year's messages, as a log and an output
+    // document have them; a window that shows its messages one by one leaves them out.
+    bool Koppen = true;
     // The version the dump texts carry (the screening's and the output document's); empty:
     // Tolvane's own.
     std::string Versie;
@@ -80,9 +90,19 @@ struct THistorieBronJaar {
     std::unique_ptr<TSchermInvoer> Scherm;  // nullptr: the plan has none, or it was refused
     std::string Herkomst;                   // "<document>, plan <name>" or the file's path
     std::string Geweigerd;                  // why the year's source was not used; empty when it was
+    std::string PlanNaam;                   // the year's own plan name: the key of its dump rows
 };
 // The history year 1 or 2 of the plan being run.
 using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
+
+// History year `jaar` (1 or 2) of a plan as the run calculates it after the current year: the
+// run's edition made its own (flags, evaluation, what the edition leaves out said once), headed,
+// and calculated into `historie`; true when it completed, else told naming `herkomst` (where
+// the year came from). The window's history button judges a year it reads by it. With `afgeven`
+// the caller has no more use for `scherm`: it is moved into the year (left as it was when the
+// year is not calculated).
+bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false);
 
 // One calculated farm-year with everything the doors write of it.
 struct TBedrijfsjaar {
@@ -100,6 +120,7 @@ struct TBedrijfsjaar {
     std::unique_ptr<THistorie> Historie;  // made at the first history year the plan has
     bool HistorieBerekend[2] = {false, false};  // the plan had year 1 / 2 and it was run
     bool HistorieGegeven[2] = {false, false};   // the plan had year 1 / 2, run or refused
+    std::string HistorieNaam[2];                // the plan names of years 1 and 2 (their dump keys)
     // A history year the plan has (held, named) that was refused or could not be calculated:
     // the run is not a success, whatever the current year's verdict.
     bool HistorieMislukt = false;
@@ -118,6 +139,7 @@ struct TBedrijfsjaar {
     std::exception_ptr Fout;
     bool SignalenMislukt = false;   // the signals or the screening raised
     bool ScreeningMislukt = false;  // the screening reported its failure in the messages
+    bool Gescreend = false;         // the year asked for a screening and was screened
     // The history years for signals, output document and report; nullptr without any.
     const THistorie* Jaren() const;
 };
@@ -127,8 +149,15 @@ struct TBedrijfsjaar {
 void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> scherm, const THistorieBron& historie, TReken& reken,
                        TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit);
 
+// The key naaminv of a plan's dump rows, the same at every door: the plan's name upper-cased,
+// whole (a "." or "/" is part of a farm's name, never the end of a file name); a plan without a
+// visible name takes the name of its input file `bestand`, without folder and extension. A
+// history year has its own plan's key, which holds its own year.
+std::string DumpSleutel(const std::string& planNaam, const std::string& bestand);
+
 // The output document of a run year: a ZUZ plan's, else an Ombrisk plan's PLAN. `geschreven`
-// receives how many of the leading messages the writer put in the document.
+// receives how many of the leading messages the writer put in the document. Its dump rows are keyed
+// by `planNaam` and its history years by theirs (DumpSleutel), unless `dump` names keys.
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven = nullptr);
@@ -172,7 +201,19 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
 // The program an input file is calculated with: an XML document's by its root element (in any
 // encoding the readers take), a choice that contradicts it refused (EFout naming both); a native
 // file that carries the navigator's mark is a navigator file; else the one asked, else Ombrisk.
-TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen);
+// A program that comes from the edition asked (`editie`) refuses a document of another family
+// as the edition's window and batch refuse it, naming the edition (FamilieWeigering).
+TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgramma> gevraagd, TNormen& normen,
+                               std::optional<TRelease> editie = std::nullopt);
+
+// Why an edition refuses a document of a family its program does not calculate, the same at
+// every door: "het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen
+// ZUZ-documenten".
+std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie);
+// Why the Marvic BEA edition refuses a navigator document or file: it calculates one whole
+// farm-year, and a navigator's actual set is the year up to its date (calculated as a whole year
+// it would be wrong); the navigator edition calculates both sets. Empty for any other edition.
+std::string NavigatorWeigering(TRelease editie);
 
 // The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam);
@@ -214,6 +255,10 @@ private:
     TRapportage keuze_;
     std::unique_ptr<TPlanStroom> stroom_;
 };
+
+// The file a history year's name stands for: its plain name (never a folder of its own) beside
+// `bestand`, the plan's input file; empty for an empty name. Every door finds a year's file so.
+std::string HistorieBestandNaast(const std::string& naam, const std::string& bestand);
 
 // The plan of year `jaartal` in the file a history year names (its name only, beside `bestand`),
 // read as `programma`. A file without a plan of that year is refused (`Geweigerd` names the file

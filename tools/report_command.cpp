@@ -188,7 +188,7 @@ int Rapport(int argc, char** argv) {
         const std::optional<TRelease> editie = GevraagdeEditie(EditieOptie());
         const std::optional<TProgramma> gevraagd =
             editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
-        TInvoerPlannen plannen(o.Document, *normen, ProgrammaVanBestand(o.Document, gevraagd, *normen),
+        TInvoerPlannen plannen(o.Document, *normen, ProgrammaVanBestand(o.Document, gevraagd, *normen, editie),
                                Meldingenlijst());
         const TRapportage& keuze = plannen.Keuze();
         if (!o.Png.empty()) {

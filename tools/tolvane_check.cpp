@@ -192,20 +192,34 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
     return false;
 }
 
-// Saves the plans in `plannen` (one plan, or a navigator's two sets) as one native file in
-// `map`, named after the first plan, and empties the list; a failure is a line and fails the run.
-void BewaarTvn(TPlanLijst& plannen, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed) {
+// The native file in `map` that plans (one plan, or a navigator's two sets) are saved as, named
+// after the first plan; empty when no name could be made (told, and the run fails).
+std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed) {
     try {
         // The plan's name comes from the document: only a plain, visible file name is used, and
         // a second plan of the same name does not overwrite the first.
         std::string melding;
-        const std::string uit = BestandInMap(map, namen.Geef(plannen.front()->PlanNaam, ".tvn", &melding));
+        const std::string uit = BestandInMap(map, namen.Geef(eerste.PlanNaam, ".tvn", &melding));
         if (!melding.empty()) {
             ToonMelding(melding, mtWarning, mbOK);
             DrukMeldingen(log, "");
         }
-        SchrijfInvoerBestand(uit, plannen);
-        std::printf("bewaard: %s\n", uit.c_str());
+        return uit;
+    } catch (const EFout& e) {
+        std::printf("niet bewaard: %s\n", e.what());
+        allesGoed = false;
+    }
+    return {};
+}
+
+// Saves the plans in `plannen` as the native file `uit` and empties the list; a failure is a
+// line and fails the run.
+void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed) {
+    try {
+        if (!uit.empty()) {
+            SchrijfInvoerBestand(uit, plannen);
+            std::printf("bewaard: %s\n", uit.c_str());
+        }
     } catch (const EFout& e) {
         std::printf("niet bewaard: %s\n", e.what());
         allesGoed = false;
@@ -251,6 +265,11 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
                                plannen[0]->Invoer.IsJaarPrognose != plannen[1]->Invoer.IsJaarPrognose;
         TPlanLijst bewaren;
         bool alleBewaarbaar = true;
+        // Each plan of its own is saved under the name it takes in the document's order; a
+        // current year names the files the document's history years went into, where the main job
+        // looks for them, so that the saved file gives the document's figures.
+        std::vector<std::pair<std::unique_ptr<TPlan>, std::string>> losse;
+        std::string historie[2];
         for (auto& plan : plannen) {
             const bool goed = ControleerPlan(*plan, *normen, log, afgeleid);
             allesGoed = goed && allesGoed;
@@ -264,13 +283,27 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
                 alleBewaarbaar = false;
                 continue;
             }
+            if (navigator) {
+                bewaren.push_back(std::move(plan));
+                continue;
+            }
+            std::string uit = TvnNaam(*plan, tvnMap, tvnNamen, log, allesGoed);
+            const int nr = plan->Invoer.HistorieNr;
+            if ((nr == 1 || nr == 2) && !uit.empty()) historie[nr - 1] = std::filesystem::path(uit).filename().string();
+            losse.emplace_back(std::move(plan), std::move(uit));
+        }
+        for (auto& [plan, uit] : losse) {
+            if (plan->Invoer.HistorieNr == 0)
+                for (int nr = 1; nr <= 2; ++nr)
+                    if (!historie[nr - 1].empty())
+                        (nr == 1 ? plan->Invoer.FileHistorie1 : plan->Invoer.FileHistorie2) = historie[nr - 1];
             bewaren.push_back(std::move(plan));
-            if (!navigator) BewaarTvn(bewaren, tvnMap, tvnNamen, log, allesGoed);
+            BewaarTvn(bewaren, uit, allesGoed);
         }
         if (navigator && alleBewaarbaar && !bewaren.empty()) {
             // Named after the actual set, which the navigator reads first.
             if (bewaren[0]->Invoer.IsJaarPrognose) std::swap(bewaren[0], bewaren[1]);
-            BewaarTvn(bewaren, tvnMap, tvnNamen, log, allesGoed);
+            BewaarTvn(bewaren, TvnNaam(*bewaren.front(), tvnMap, tvnNamen, log, allesGoed), allesGoed);
         } else if (navigator && !bewaren.empty()) {
             std::printf("niet bewaard: een navigatorbestand heeft beide sets nodig\n");
         }

@@ -836,7 +836,8 @@ int main(int argc, char** argv) {
             const TBestandId id = IdVan(bestand);
             try {
                 plannen = std::make_unique<TInvoerPlannen>(
-                    bestand, *normen, ProgrammaVanBestand(bestand, opties.Programma, *normen), Meldingenlijst());
+                    bestand, *normen, ProgrammaVanBestand(bestand, opties.Programma, *normen, opties.Editie),
+                    Meldingenlijst());
             } catch (const std::exception& e) {
                 Meld(bestand + ": " + e.what());
                 ToonNieuweMeldingen(getoond);

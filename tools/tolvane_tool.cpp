@@ -227,6 +227,7 @@ struct TJaarExtra {
     const tolvane::TSignaleringen* SignInv = nullptr;
     const tolvane::TSignaleringen* SignRes = nullptr;
     const tolvane::TScreeningLijst* Screening = nullptr;
+    bool Gescreend = false;  // the year asked for a screening and was screened
 };
 
 // Every plan of the input documents (XML documents or native .tvn files) through the one
@@ -254,8 +255,8 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
         try {
             const std::optional<TProgramma> gevraagd =
                 editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
-            plannen = std::make_unique<TInvoerPlannen>(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen),
-                                                       Meldingenlijst());
+            plannen = std::make_unique<TInvoerPlannen>(
+                bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen, editie), Meldingenlijst());
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
             resultaat = 1;
@@ -313,7 +314,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 }
                 plan->Invoer = *jaar.Scherm;
                 TMeldingen meldingen;
-                const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening};
+                const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening, jaar.Gescreend};
                 if (!werk(bestand, *plan, *jaar.Invoer, *jaar.Uitvoer, reken, meldingen, jaar.Jaren(), extra))
                     resultaat = 1;
                 // A history year that failed is a failure of the plan.
@@ -525,12 +526,14 @@ int Dump(int argc, char** argv) {
             [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
                 tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
                 const tolvane::THistorie*, const TJaarExtra&) {
+                tolvane::TDumpInstelling rij = instelling;
+                rij.Sleutel = tolvane::DumpSleutel(plan.PlanNaam, plan.Invoer.Bestand_Naam);
                 tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer, invoer,
-                                         uitvoer, &meldingen, instelling);
+                                         uitvoer, &meldingen, rij);
                 if (metLijst) {
                     std::vector<std::string> lijst;
                     tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, versie, plan.Invoer, invoer,
-                                             uitvoer, &meldingen, instelling);
+                                             uitvoer, &meldingen, rij);
                     std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
                     for (const std::string& regel : lijst) std::printf("%s\n", regel.c_str());
                 }
@@ -673,23 +676,20 @@ int Screening(int argc, char** argv) {
     try {
         auto normen = std::make_unique<tolvane::TNormen>();
         normen->VulNormen();
-        const std::string versie = std::string("Tolvane ") + TOLVANE_VERSIE;
+        // The screening the one run made of each plan, as every door writes it.
         return VoorElkBerekendPlan(documenten, *normen, [&](const std::string& bestand, const tolvane::TPlan& plan,
                                                             const tolvane::TRekenInvoer& invoer,
                                                             tolvane::TRekenUitvoer& uitvoer,
-                                                            const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                                                            const tolvane::THistorie*, const TJaarExtra&) {
-            tolvane::TScreeningLijst lijst;
-            const bool gelukt =
-                tolvane::VulScreening(lijst, plan.Invoer, invoer, uitvoer, *normen, versie, &meldingen);
+                                                            const tolvane::TReken&, tolvane::TMeldingen&,
+                                                            const tolvane::THistorie*, const TJaarExtra& extra) {
             std::printf("# %s: %s\n", bestand.c_str(), plan.PlanNaam.c_str());
-            if (!gelukt) {
+            if (!extra.Gescreend || !extra.Screening) {
                 std::printf("geen screening\n");
                 return plan.Invoer.HistorieNr != 0 || !plan.Invoer.ScreeningAan || invoer.isMestCheck ||
                        !invoer.jnRekenKringloop;
             }
             std::printf("UitslagScreening=%d\n", uitvoer.UitslagScreening);
-            for (const tolvane::TScreening& s : lijst)
+            for (const tolvane::TScreening& s : *extra.Screening)
                 std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", s.FScreen_oms.c_str(), s.FScreen_eenh.c_str(),
                             s.FScreen_min.c_str(), s.FScreen_max.c_str(), s.FScreen_val.c_str(),
                             s.FScreen_res.c_str());

@@ -152,8 +152,9 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
             if (plan->Invoer.HistorieNr == jaar) gevonden = plan.get();
         if (!gevonden) return bron;
         bron.Scherm = std::make_unique<TSchermInvoer>(gevonden->Invoer);
-        // Its dump rows keep the farm-year's key, named as the current year's is.
+        // Its dump rows are keyed by its own plan name, as the current year's are.
         bron.Scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(gevonden->PlanNaam));
+        bron.PlanNaam = gevonden->PlanNaam;
         bron.Scherm->EvaluatieNum = 0;
         return bron;
     };

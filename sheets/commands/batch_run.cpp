@@ -222,6 +222,14 @@ void TAutomaat::LeesBestand(const std::string& pad) {
     const std::size_t voor = plannen_.size();
     if (KleineLettersAscii(fs::path(pad).extension().string()) == ".tvn" && extensie_ == ".tvn") {
         LeesInvoerBestand(pad, plannen_, normen_, venster_.Release(), venster_.Programma(), Meldingenlijst());
+        // A navigator's file is refused where the edition cannot calculate its sets, as the main job refuses it.
+        if (plannen_.size() > voor && plannen_[voor]->Invoer.IsBestNavigator)
+            if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
+                plannen_.resize(voor);
+                MeldWeigering("Bestand " + pad + " is niet verwerkt: " + weigering);
+                ++FnGeweigerd;
+                return;
+            }
     } else {
         TRapportage rapportage;
         xml::Document doc;
@@ -235,12 +243,17 @@ void TAutomaat::LeesBestand(const std::string& pad) {
         }
         UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
     }
+    // A file's outputs are named after its plan, its last plan after the file (a navigator file's
+    // two sets both); the plans keep their own names, the keys of their dump rows.
+    for (std::size_t i = voor; i < plannen_.size(); ++i) {
+        bron_.push_back(pad);
+        uitvoerNaam_.push_back(plannen_[i]->PlanNaam);
+    }
     if (plannen_.size() > voor) {
         const std::string stam = fs::path(pad).stem().string();
-        plannen_.back()->PlanNaam = stam;
-        if (venster_.Release() == qf_navigator && plannen_.size() > voor + 1) plannen_[plannen_.size() - 2]->PlanNaam = stam;
+        uitvoerNaam_.back() = stam;
+        if (venster_.Release() == qf_navigator && plannen_.size() > voor + 1) uitvoerNaam_[plannen_.size() - 2] = stam;
     }
-    for (std::size_t i = voor; i < plannen_.size(); ++i) bron_.push_back(pad);
 }
 
 void TAutomaat::BtnVerwerkenClick() {
@@ -365,6 +378,7 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
     } einde{*this, reken};
     plannen_.clear();
     bron_.clear();
+    uitvoerNaam_.clear();
     FnGeweigerd = 0;
     DirectoryAan = VerwerkenAan = false;
     StopZichtbaar = true;
@@ -411,6 +425,7 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
     const bool paren = venster_.Release() == qf_navigator;
     if (paren) geldig = geldig / 2 + (geldig % 2 == 1 && (geldig / 2) % 2 == 1 ? 1 : 0);
     bool fout = false;
+    FnHistorieFout = 0;
     for (std::size_t i = 0; i < plannen_.size() && !FStoppen; ++i) {
         if (plannen_[i]->Invoer.HistorieNr != 0 || (paren && i % 2 == 1)) continue;
         huidig_ = i;
@@ -425,7 +440,7 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
     SchrijfLogregel(LblMelding1);
     // Files left by Stop were not read wrong: only a run that went through counts them as invalid.
     const int ongeldig = FStoppen ? 0 : static_cast<int>(aantalBestanden) - FnVerwerkt - FnGeweigerd;
-    if (fout || ongeldig > 0 || FnGeweigerd > 0) {
+    if (fout || ongeldig > 0 || FnGeweigerd > 0 || FnHistorieFout > 0) {
         std::string tekst = "\nLet op:";
         if (FnGeweigerd > 0)
             tekst += "\nEr zijn bestanden geweigerd die deze editie niet verwerkt (" + std::to_string(FnGeweigerd) +
@@ -433,6 +448,9 @@ void TAutomaat::VerwerkPlannen(std::size_t aantalBestanden, TSignaalBestand& sig
         if (ongeldig > 0) tekst += "\nEr zijn ongeldige invoersets aanwezig (" + std::to_string(ongeldig) + " sets)";
         if (fout)
             tekst += "\nEr zijn fouten opgetreden bij verwerken bedrijven (" + std::to_string(FnVerwerkt - FnResultOk) +
+                     " sets)";
+        if (FnHistorieFout > 0)
+            tekst += "\nEr zijn historiejaren die niet konden worden doorgerekend (" + std::to_string(FnHistorieFout) +
                      " sets)";
         ToonMelding(tekst, mtInformation, mbOK);
         if (!ChkEval)
@@ -448,7 +466,8 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     FIsResultaatBerekend = false;
     const fs::path multi = fs::path(map_) / "Multi";
     // A plan's name comes from its document: only its plain file name is used.
-    const std::string stam = fs::path(SchoneBestandNaam(fs::path(plan.PlanNaam).filename().string())).filename().string();
+    const std::string& uitvoer = uitvoerNaam_[huidig_];
+    const std::string stam = fs::path(SchoneBestandNaam(fs::path(uitvoer).filename().string())).filename().string();
     const std::string eigenStam = stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam;
     const std::string naam = (multi / (eigenStam + ".tvn")).string();
     LstAutomat.push_back({naam, "", "", ""});
@@ -463,6 +482,8 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     }
     if (Meldingenlijst()) Meldingenlijst()->clear();
     venster_.FModusInvoer = invoer_systeem;
+    // The plan keeps its own name in the window: the key of its rows, the heading of its messages.
+    venster_.FPlanNaam = plan.PlanNaam;
     if (venster_.Release() == qf_navigator) {
         // The pair at this position: both sets into the navigator, calculated and shown.
         const TPlan* paar[2] = {&plan, huidig_ + 1 < plannen_.size() ? plannen_[huidig_ + 1].get() : nullptr};
@@ -473,6 +494,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         commandos_.NavigatorNaarScherm(act, prog);
     } else {
         commandos_.BestandNaarScherm(plan.Invoer);
+        if (venster_.Programma() == prog_vum) HoudHistorieJaren(plan);
     }
     // A plan read from a file is judged as the main job judges it, by the calculation's own input
     // checks; what the sheets find incomplete is noted in the log.
@@ -489,6 +511,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         Meldingenlijst()->clear();
         MeldingMetLijst(Meldingenlijst(), "BEDRIJF " + std::to_string(plan.Invoer.Jaartal));
     }
+    // The one run: the plan with its history years, signals and screening.
     bool compleet = false;
     try {
         compleet = venster_.BerekenResultaat() && exports_.RekenUitvoer().UitvoerCompleet;
@@ -496,10 +519,15 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         ToonMelding(e.what(), mtError, mbOK);
     }
     const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
+    // A history year the plan has that was refused or not calculated is an error of the plan, as
+    // it is of the main job's run.
+    const bool historieFout = reken && reken->Gerekend() && reken->Jaar().HistorieMislukt;
+    if (historieFout) ++FnHistorieFout;
     // A navigator pair is judged by its sets' own checks, which a complete pair passed.
-    const bool ok = venster_.Release() == qf_navigator ? compleet
-                    : reken                             ? reken->InvoerGoed()
-                                                        : venster_.isInvoerOk();
+    const bool ok = (venster_.Release() == qf_navigator ? compleet
+                     : reken                             ? reken->InvoerGoed()
+                                                         : venster_.isInvoerOk()) &&
+                    !historieFout;
     if (ok) ++FnInvoerOk;
     if (compleet) {
         for (int p = 14; p <= 32; ++p) venster_.SchrijfResultaat(p);
@@ -515,73 +543,9 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
         commandos_.MitOpslaanClick();
     }
 
-    // History years of a complete full-cycle plan, as the main job calculates them: the
-    // document's plan of that year, else the file the plan names, beside its input file.
-    const TRekenInvoer& invoer = exports_.RekenInvoer();
-    const bool metHistorie = compleet && venster_.Programma() == prog_vum && invoer.jnRekenKringloop;
-    // Two records of each kind, a megabyte in all: made only for a plan that has history years,
-    // on the heap (an empty optional of it zeroed its megabyte for every farm).
-    std::unique_ptr<THistorie> historie;
-    if (metHistorie) historie = std::make_unique<THistorie>();
-    const THistorie* jaren = historie.get();
-    for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
-        try {
-            // The run's rule for where a history year comes from: the document's plan of that
-            // year (its year checked), else the file the plan names beside its input file.
-            THistorieBronJaar bronJaar;
-            const std::string& bron = bron_[huidig_];
-            for (std::size_t k = 0; k < plannen_.size() && bronJaar.Herkomst.empty(); ++k)
-                if (bron_[k] == bron && plannen_[k]->Invoer.HistorieNr == jaar) {
-                    const TPlan* gehouden = plannen_[k].get();
-                    bronJaar.Herkomst = bron + ", plan " + gehouden->PlanNaam;
-                    try {
-                        HistoriePlanVanJaar(std::span<const TPlan* const>(&gehouden, 1), plan.Invoer.Jaartal, jaar,
-                                            bronJaar.Herkomst);
-                    } catch (const std::exception& e) {
-                        bronJaar.Geweigerd = e.what();
-                        break;
-                    }
-                    bronJaar.Scherm = std::make_unique<TSchermInvoer>(gehouden->Invoer);
-                    // A year held in the document counts as one named as a file, named as the
-                    // main job names it (the document's folder, the plan name and ".tvn").
-                    bronJaar.Scherm->Bestand_Naam = BestandNaam(bron, gehouden->PlanNaam);
-                    if (venster_.FSchermInvoer) {
-                        std::string& genoemd =
-                            jaar == 1 ? venster_.FSchermInvoer->FileHistorie1 : venster_.FSchermInvoer->FileHistorie2;
-                        if (genoemd.empty()) genoemd = bronJaar.Scherm->Bestand_Naam;
-                    }
-                }
-            if (bronJaar.Herkomst.empty())
-                bronJaar = HistorieUitBestand(jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2, bron,
-                                              plan.Invoer.Jaartal - jaar, normen_, prog_vum, Meldingenlijst());
-            if (!bronJaar.Geweigerd.empty()) {
-                historie->InitHistorie(jaar);
-                MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + bronJaar.Geweigerd);
-                continue;
-            }
-            std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
-            if (!h) continue;
-            // As the window's history button does: the year under the window's edition.
-            h->Programma = prog_vum;
-            venster_.ZetEditie(*h);
-            TReken rekenHistorie;
-            TMeldingen meldingen;
-            historie->BerekenHistorie(jaar, *h, rekenHistorie, normen_, &meldingen, bronJaar.Herkomst);
-            for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
-        } catch (const std::exception& e) {
-            historie->InitHistorie(jaar);
-            MeldingMetLijst(Meldingenlijst(), "Historie" + std::to_string(jaar) + " - " + e.what());
-        }
-    }
-
+    // The signals as the run evaluated them (a navigator pair's: its prognosis set's).
     TSignaleringen signInv, signRes;
-    if (venster_.FSchermInvoer && !venster_.FSchermInvoer->IsMestCheck) {
-        try {
-            exports_.Signaleringen(signInv, signRes, jaren);
-        } catch (const std::exception& e) {
-            MeldingMetLijst(Meldingenlijst(), e.what());
-        }
-    }
+    exports_.Signaleringen(signInv, signRes);
 
     // The output document first: a plan whose document is asked for but not written gets no
     // report and no signal lines either.
@@ -594,8 +558,7 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
             if (Meldingenlijst()) *Meldingenlijst() = bewaard;
         }
         // The list names only a document that was written, and the dump file only beside it.
-        const TUitvoerXml uit =
-            SchrijfUitvoerXml(plan, (multi / (eigenStam + "_out.xml")).string(), jaren, signInv, signRes);
+        const TUitvoerXml uit = SchrijfUitvoerXml(plan, uitvoer, (multi / (eigenStam + "_out.xml")).string());
         if (uit.Document) rij.XmlUitvoer = eigenStam + "_out.xml";
         // Only the Ombrisk and ZUZ programs write one here.
         const bool eigen = venster_.Programma() == prog_vum || venster_.Programma() == prog_zuz;
@@ -626,46 +589,71 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     }
 }
 
-TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& uit,
-                                                    const THistorie* historie, const TSignaleringen& signInv,
-                                                    const TSignaleringen& signRes) {
+void TAutomaat::HoudHistorieJaren(const TPlan& plan) {
+    // The run's rule for where a history year comes from: the document's plan of that year (its
+    // year checked), else the file the plan names beside its input file. The window holds them;
+    // its calculation runs them, and a year refused there is told and counted by the run.
+    const std::string& bron = bron_[huidig_];
+    for (int jaar = 1; jaar <= 2; ++jaar) {
+        THistorieBronJaar bronJaar;
+        bool gevonden = false;
+        for (std::size_t k = 0; k < plannen_.size() && !gevonden; ++k) {
+            if (bron_[k] != bron || plannen_[k]->Invoer.HistorieNr != jaar) continue;
+            gevonden = true;
+            const TPlan* gehouden = plannen_[k].get();
+            bronJaar.Herkomst = bron + ", plan " + gehouden->PlanNaam;
+            bronJaar.PlanNaam = gehouden->PlanNaam;
+            try {
+                HistoriePlanVanJaar(std::span<const TPlan* const>(&gehouden, 1), plan.Invoer.Jaartal, jaar,
+                                    bronJaar.Herkomst);
+                bronJaar.Scherm = std::make_unique<TSchermInvoer>(gehouden->Invoer);
+                // Named as the main job names a year the document holds: the document's folder,
+                // the plan name and ".tvn".
+                bronJaar.Scherm->Bestand_Naam = BestandNaam(bron, gehouden->PlanNaam);
+            } catch (const std::exception& e) {
+                bronJaar.Geweigerd = e.what();
+            }
+        }
+        const std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
+        if (!gevonden)
+            bronJaar = HistorieUitBestand(genoemd, bron, plan.Invoer.Jaartal - jaar, normen_, prog_vum, Meldingenlijst());
+        THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
+        h = {};
+        if (!bronJaar.Scherm && bronJaar.Geweigerd.empty()) continue;
+        if (bronJaar.Scherm) bronJaar.Scherm->Programma = prog_vum;
+        h.Scherm = std::move(bronJaar.Scherm);
+        h.Herkomst = bronJaar.Herkomst;
+        h.PlanNaam = bronJaar.PlanNaam;
+        h.Geweigerd = bronJaar.Geweigerd;
+        h.UitDocument = gevonden;
+        // The label shows where the year came from, as the window's reading shows it.
+        if (h.Scherm)
+            venster_.Model().ZetTekst(venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2"),
+                                      gevonden ? bron : h.Herkomst);
+    }
+}
+
+TAutomaat::TUitvoerXml TAutomaat::SchrijfUitvoerXml(const TPlan& plan, const std::string& planNaam, const std::string& uit) {
     TUitvoerXml gedaan;
     // The writer keeps the plan's dump rows back: they go in only once the document is in place,
     // as the main job places a document and its rows together.
     std::vector<TDumpRij> rijen;
     TDumpInstelling dump;
     try {
-        if (!venster_.FSchermInvoer) return gedaan;
-        TSchermInvoer& scherm = *venster_.FSchermInvoer;
-        const TRekenInvoer& invoer = exports_.RekenInvoer();
-        // The screening reads and marks the output, as the main job's does.
-        TRekenUitvoer& uitvoer = const_cast<TRekenUitvoer&>(exports_.RekenUitvoer());
+        const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
+        if (!reken || !reken->Gerekend()) return gedaan;
+        if (venster_.Programma() != prog_vum && venster_.Programma() != prog_zuz) return gedaan;
         dump.Programma = venster_.Programma();
         dump.BatchActief = true;
         dump.HeeftFactorSets = exports_.HeeftFactorSets;
         dump.ActieveFactorenSetID = ActieveFactorenSetID();
         dump.BewaardeRijen = &rijen;
-        TDumpTeksten teksten;
-        TScreeningLijst screening;
-        const std::string versie = ProgrammaTekst();
-        TDumpInstelling dumpJaar = dump;
-        dumpJaar.Teksten = &teksten;
-        if (uitvoer.UitvoerCompleet && venster_.Programma() == prog_vum && !scherm.IsMestCheck)
-            VulScreening(screening, scherm, invoer, uitvoer, normen_, versie, Meldingenlijst(), &teksten);
+        // Keyed by the plan's own name, as the main job keys it.
+        dump.Sleutel = DumpSleutel(plan.PlanNaam, bron_[huidig_]);
         xml::Document doc;
-        bool gevuld = false;
-        switch (venster_.Programma()) {
-            case prog_zuz:
-                gevuld = MaakXML_ZUZout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
-                                        signInv, signRes, doc, dump);
-                break;
-            case prog_vum:
-                gevuld = MaakXML_ZRout(0, plan.PlanNaam, FDmpBestand, versie, Meldingenlijst(), scherm, invoer, uitvoer,
-                                       historie, signInv, signRes, screening, doc, dumpJaar);
-                break;
-            default: return gedaan;
-        }
-        if (!gevuld) throw EFout("het document is niet volledig gevuld");
+        // What the one run returned: the year, its history years, signals and screening.
+        if (!VulUitvoerDocument(reken->Jaar(), 0, planNaam, FDmpBestand, ProgrammaTekst(), Meldingenlijst(), doc, dump))
+            throw EFout("het document is niet volledig gevuld");
         SchrijfVeilig(uit, doc.Tekst());
     } catch (const std::exception& e) {
         ToonFout(std::string("Uitvoer naar XML: ") + e.what());
@@ -711,7 +699,7 @@ int UitvoerenAutomaatExtern(TAutomaat& automaat, const std::vector<std::string>&
             kies();
             automaat.BtnVerwerkenClick();
             goed = goed && automaat.FnVerwerkt == automaat.FnResultOk && automaat.FnVerwerkt > 0 &&
-                   automaat.FnGeweigerd == 0;
+                   automaat.FnGeweigerd == 0 && automaat.FnHistorieFout == 0;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             goed = false;

@@ -76,6 +76,7 @@ public:
     bool FIsResultaatBerekend = false;
     int FnPdfFiles = 0, FnVerwerkt = 0, FnInvoerOk = 0, FnResultOk = 0;
     int FnGeweigerd = 0;  // files of a family the edition does not take, refused by name
+    int FnHistorieFout = 0;  // plans with a history year refused or not calculated
     std::string FInvoerBestand, FDmpBestand;
     const TPlanLijst& Plannen() const { return plannen_; }
 
@@ -100,8 +101,9 @@ private:
         bool Document = false;    // written; the log names it
         bool Dumpregels = false;  // appended, after the document was in place
     };
-    TUitvoerXml SchrijfUitvoerXml(const TPlan& plan, const std::string& uit, const THistorie* historie,
-                                  const TSignaleringen& signInv, const TSignaleringen& signRes);
+    TUitvoerXml SchrijfUitvoerXml(const TPlan& plan, const std::string& planNaam, const std::string& uit);
+    // The history years of the plan being processed, held by the window for its calculation.
+    void HoudHistorieJaren(const TPlan& plan);
     void VoegDumpTabellenSamen(int laatste);
     void Berichten() {
         if (VerwerkBerichten) VerwerkBerichten();
@@ -116,6 +118,7 @@ private:
     TNormen& normen_;
     TPlanLijst plannen_;
     std::vector<std::string> bron_;  // the input file of each plan
+    std::vector<std::string> uitvoerNaam_;  // the name each plan's outputs take
     std::size_t huidig_ = 0;         // the plan being processed
     std::vector<std::string> bestanden_;  // the listed input files, by name
     std::vector<std::string> eindmeldingen_;

@@ -20,6 +20,7 @@
 #include "results/navigator.h"
 #include "results/signal_file.h"
 #include "results/study_group.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/norm_services.h"
 
 namespace tolvane {
@@ -178,7 +179,14 @@ const TSchermInvoer* TExportCommandos::SchermInvoer() const {
         const TNavigator& nav = commandos_.Navigator();
         return venster_.FIsJaarprognose ? &nav.FSchermInvoerProg : &nav.FSchermInvoerAct;
     }
+    // The plan as the run calculated it (the edition's flags, the history years it named).
+    if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken); d && d->Gerekend()) return d->Jaar().Scherm.get();
     return venster_.FSchermInvoer.get();
+}
+
+std::string TExportCommandos::DumpSleutelVenster() const {
+    const std::string bestand = venster_.FBestandNaam;
+    return DumpSleutel(venster_.FPlanNaam.empty() ? fs::path(bestand).stem().string() : venster_.FPlanNaam, bestand);
 }
 
 bool TExportCommandos::EerstOpslaan() {
@@ -222,6 +230,7 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
         instelling.BatchActief = BatchActief;
         instelling.HeeftFactorSets = HeeftFactorSets;
         instelling.ActieveFactorenSetID = ActieveFactorenSetID();
+        instelling.Sleutel = DumpSleutelVenster();
         const TRekenInvoer& invoer = RekenInvoer();
         SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
                         RekenUitvoer(), Meldingenlijst(), instelling);
@@ -267,17 +276,20 @@ bool TExportCommandos::ExporterenNaarAidfile() {
     }
 }
 
-void TExportCommandos::Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat, const THistorie* historie) {
+void TExportCommandos::Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat) const {
+    // The signals the one run evaluated: the navigator's of its prognosis set, else those of the
+    // window's plan with its history years.
+    if (venster_.Release() == qf_navigator) {
+        invoer = commandos_.NavigatorRun().SignInv;
+        resultaat = commandos_.NavigatorRun().SignRes;
+        return;
+    }
     invoer.clear();
     resultaat.clear();
-    const TSchermInvoer* scherm = SchermInvoer();
-    if (!scherm) return;
-    TMeldingen meldingen;
-    CheckSignaleringen(sign_inv, invoer, resultaat, *scherm, RekenInvoer(), RekenUitvoer(), normen_,
-                       historie, &meldingen);
-    CheckSignaleringen(sign_res, invoer, resultaat, *scherm, RekenInvoer(), RekenUitvoer(), normen_,
-                       historie, &meldingen);
-    for (const std::string& m : meldingen) MeldingMetLijst(Meldingenlijst(), m);
+    if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken); d && d->Gerekend()) {
+        invoer = d->Jaar().SignInv;
+        resultaat = d->Jaar().SignRes;
+    }
 }
 
 void TExportCommandos::MitSignaleringenClick() {
@@ -292,7 +304,7 @@ void TExportCommandos::MitSignaleringenClick() {
             ToonMelding(e.what(), mtWarning, mbOK);
         }
         TSignaleringen invoer, resultaat;
-        Signaleringen(invoer, resultaat, &commandos_.Historie());
+        Signaleringen(invoer, resultaat);
         SchrijfSignaleringen(MetExtensie(venster_.FBestandNaam, ".sgn"), invoer, resultaat);
     } catch (const std::exception& e) {
         ToonFout(e.what());

@@ -95,8 +95,11 @@ public:
     // The screen input of that calculation: the set on screen, else the window's last reading
     // (null before any).
     const TSchermInvoer* SchermInvoer() const;
-    // The current farm-year's input and result signals, evaluated on the window's calculation.
-    void Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat, const THistorie* historie);
+    // The current farm-year's input and result signals, as the one run evaluated them on the
+    // window's calculation.
+    void Signaleringen(TSignaleringen& invoer, TSignaleringen& resultaat) const;
+    // The key of the window's dump rows: its plan's name (DumpSleutel).
+    std::string DumpSleutelVenster() const;
 
 private:
     bool EerstOpslaan();

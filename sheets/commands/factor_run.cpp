@@ -265,6 +265,8 @@ void TFrmMonteCarlo::VerwerkSets(std::size_t nr, const std::string& bedrijf, TSi
         plan.FactorenReken = set.FactorenReken;
         SchrijfLogregel(naam);
         plan.Invoer.Bestand_Naam = naam;
+        // Each set's rows are keyed by its own file.
+        venster_.FPlanNaam = fs::path(naam).stem().string();
         commandos_.BestandNaarScherm(plan.Invoer);
         // Judged by the calculation's own input checks, as the batch judges a plan from a file.
         bool compleet = false;
@@ -300,7 +302,7 @@ void TFrmMonteCarlo::VerwerkSets(std::size_t nr, const std::string& bedrijf, TSi
             exports_.BatchActief = false;
         }
         TSignaleringen inv, res;
-        if (compleet) exports_.Signaleringen(inv, res, nullptr);
+        if (compleet) exports_.Signaleringen(inv, res);
         signalen.SchrijfRegel(venster_.FBestandNaam);
         SchrijfSignaleringRegels(signalen, inv, res);
         LblMeldingen = bedrijf + " : " + std::to_string(FFactorList.size()) + " varianten ingelezen en " +

@@ -24,6 +24,7 @@
 #include "results/navigator.h"
 #include "results/output_writer.h"
 #include "results/signals.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
@@ -76,7 +77,7 @@ std::string SchoneBestandNaam(const std::string& naam) { return Vervang(naam); }
 
 TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IBestandDialogen& dialogen)
     : venster_(venster), normen_(normen), dialogen_(dialogen), reken_(std::make_unique<TReken>()),
-      historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigator>()) {
+      historie_(std::make_unique<THistorie>()), navigator_(std::make_unique<TNavigatorRun>()) {
     if (venster_.FVersie6 == 0) venster_.FVersie6 = VersieProgramma;
     TControlModel& m = venster_.Model();
     // The speed bar's file buttons, as the file menu's new, open and save.
@@ -93,7 +94,7 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
     m.ZetHandler("MitOpslaanInpXML", [this] { MitOpslaanInpXMLClick(); });
     m.ZetHandler("BtnHistorie1", [this] { BtnHistorieClick(1); });
     m.ZetHandler("BtnHistorie2", [this] { BtnHistorieClick(2); });
-    venster_.LeesHistorieJaar = [this](const std::string& bestand, int jaar) { VulHistorie(bestand, jaar, false); };
+    venster_.LeesHistorieJaar = [this](const std::string& naam, int jaar) { LeesGenoemdHistorieJaar(naam, jaar); };
     // A year change drops the history years with their labels.
     m.ZetHandler("SpeJaartal", [this] {
         venster_.SpeJaartalChange();
@@ -111,6 +112,18 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
             return BerekenNavigator();
         };
     }
+}
+
+TNavigator& TBestandCommandos::Navigator() { return navigator_->Nav; }
+const TNavigator& TBestandCommandos::Navigator() const { return navigator_->Nav; }
+
+const THistorie& TBestandCommandos::Historie() const {
+    if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken)) {
+        static const THistorie geen;
+        const THistorie* jaren = d->Jaar().Jaren();
+        return jaren ? *jaren : geen;
+    }
+    return *historie_;
 }
 
 TBestandCommandos::~TBestandCommandos() {
@@ -133,6 +146,7 @@ void TBestandCommandos::NieuwBestand() {
     venster_.Model().ZetIndex(venster_.C("PagNeventakken"), 0);
     NieuwItem(venster_.BestandHistorie, venster_.FBestandNaam);
     venster_.FBestandNaam.clear();
+    venster_.FPlanNaam.clear();
     ZetTitelBestand("");
     historie_->InitHistorie(1);
     historie_->InitHistorie(2);
@@ -173,7 +187,11 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         if (!voorstel.empty() && !map.empty()) voorstel = (map / fs::path(voorstel).filename()).string();
         const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
         if (!gekozen) return false;
+        const std::string vorige = venster_.FBestandNaam;
         SchrijfTvnInvoer(*gekozen);
+        // Saved under a name of the user's own, the plan is that file's, as opening it names it.
+        if (fs::path(*gekozen) != fs::path(vorige) || venster_.FPlanNaam.empty())
+            venster_.FPlanNaam = fs::path(*gekozen).stem().string();
         return true;
     } catch (const std::exception& e) {
         ToonFout(e.what());
@@ -189,11 +207,11 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
     if (venster_.Release() == qf_navigator) {
         // Both sets, the one shown as the window now holds it (not as it was when last switched).
         SchermNaarSet();
-        for (const TSchermInvoer* set : {&navigator_->FSchermInvoerAct, &navigator_->FSchermInvoerProg}) {
+        for (const TSchermInvoer* set : {&navigator_->Nav.FSchermInvoerAct, &navigator_->Nav.FSchermInvoerProg}) {
             TPlan& plan = NieuwPlan(plannen);
             plan.PlanNaam = bestand;
             plan.Invoer = *set;
-            plan.Invoer.IsJaarPrognose = set == &navigator_->FSchermInvoerProg;
+            plan.Invoer.IsJaarPrognose = set == &navigator_->Nav.FSchermInvoerProg;
             plan.Invoer.Bestand_Naam = bestand;
             plan.Invoer.Bestand_Versie = venster_.FVersie6;
             plan.Invoer.EvaluatieNum = 0;
@@ -207,6 +225,11 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         plan.PlanNaam = bestand;
         plan.Invoer = *venster_.FSchermInvoer;
         plan.Invoer.Bestand_Naam = bestand;
+        // The history years go with the file: each named where the main job looks for it.
+        if (venster_.Programma() == prog_vum)
+            for (int jaar = 1; jaar <= 2; ++jaar)
+                if (const std::optional<std::string> naam = BewaarHistorieJaar(bestand, jaar))
+                    (jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2) = *naam;
     }
     // The user's own file: one the user may not write is refused, and a link stays a link.
     SchrijfInvoerBestand(bestand, plannen, TDoelNaam::Bewaren);
@@ -214,6 +237,36 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
     venster_.FBestandNaam = bestand;
     ZetTitelBestand(bestand);
     venster_.FIsOpgeslagen = true;
+}
+
+std::optional<std::string> TBestandCommandos::BewaarHistorieJaar(const std::string& bestand, int jaar) {
+    const THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
+    const std::string bron = venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2").tekst;
+    if (!h.Scherm || bron.empty()) return std::nullopt;
+    // A year read from a file beside this one is found there, by its name.
+    const fs::path map = fs::path(bestand).parent_path();
+    std::error_code fout;
+    const fs::path bronMap = fs::path(bron).parent_path();
+    if (bronMap == map || (fs::exists(bronMap, fout) && fs::exists(map, fout) && fs::equivalent(bronMap, map, fout)))
+        return std::nullopt;
+    // Any other (a year the document held, a file elsewhere) is written beside it as a native
+    // file of its plan's name and named so: the file read again gives the same years.
+    std::string stam = fs::path(SchoneBestandNaam(h.PlanNaam)).filename().string();
+    fs::path doel = map / (stam + ".tvn");
+    if (stam.empty() || doel == fs::path(bestand)) doel = map / (fs::path(bestand).stem().string() + "_historie" + std::to_string(jaar) + ".tvn");
+    const std::string pad = doel.string();
+    if (Verwerkingsmodus() == modus_interactief && fs::exists(doel, fout) && !geschrevenHistorie_.contains(pad) &&
+        ToonMelding("Bestand " + pad + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes)
+        return std::nullopt;
+    TPlanLijst plannen;
+    TPlan& plan = NieuwPlan(plannen);
+    plan.PlanNaam = pad;
+    plan.Invoer = *h.Scherm;
+    plan.Invoer.Bestand_Naam = pad;
+    plan.Invoer.HistorieNr = 0;
+    SchrijfInvoerBestand(pad, plannen, TDoelNaam::Bewaren);
+    geschrevenHistorie_.insert(pad);
+    return pad;
 }
 
 void TBestandCommandos::MitOpenenClick() {
@@ -230,13 +283,22 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     TPlanLijst plannen;
     LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
     if (plannen.empty()) return;
+    // A navigator's file whose sets the edition cannot calculate leaves the window as it is.
+    if (plannen.front()->Invoer.IsBestNavigator)
+        if (const std::string weigering = NavigatorWeigering(venster_.Release()); !weigering.empty()) {
+            ToonMelding("Bestand " + bestand + " is niet ingelezen: " + weigering, mtError, mbOK);
+            return;
+        }
     if (venster_.Release() == qf_navigator) {
         const TPlan* act = nullptr;
         const TPlan* prog = nullptr;
         for (const auto& p : plannen) (p->Invoer.IsJaarPrognose ? prog : act) = p.get();
+        venster_.FPlanNaam = (act ? act : prog ? prog : plannen.front().get())->PlanNaam;
         NavigatorNaarScherm(act, prog);
         return;
     }
+    // A native file's plan is named after the file, as the main job names it.
+    venster_.FPlanNaam = plannen.front()->PlanNaam;
     BestandNaarScherm(plannen.front()->Invoer);
 }
 
@@ -245,8 +307,8 @@ void TBestandCommandos::NavigatorNaarScherm(const TPlan* act, const TPlan* prog)
     if (!act) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - actuele set ontbreekt");
     if (!prog) FoutMetLijst(Meldingenlijst(), "NAVIGATOR - prognose set ontbreekt");
     if (act && prog) {
-        navigator_->SetSchermInvoerAct(act->Invoer);
-        navigator_->SetSchermInvoerProg(prog->Invoer);
+        navigator_->Nav.SetSchermInvoerAct(act->Invoer);
+        navigator_->Nav.SetSchermInvoerProg(prog->Invoer);
         BerekenNavigator();
         ToonNavigator(best_tvn, 'P');
         ToonNavigator(best_tvn, 'A');
@@ -323,7 +385,7 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam, const std::string&
     MitOpslaanClick();
 }
 
-void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
+void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) {
     xml::Document doc;
     doc.LaadBestand(bestand);
     // A document of a family the edition does not calculate would load as the wrong plan: it is
@@ -340,10 +402,12 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
         bool& h1;
         bool& h2;
         ~TAfsluiten() {
-            if (!h1) c.historie_->InitHistorie(1);
-            if (!h2) c.historie_->InitHistorie(2);
-            if (!h1) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie1"), "");
-            if (!h2) c.venster_.Model().ZetTekst(c.venster_.C("LblHistorie2"), "");
+            for (int n = 1; n <= 2; ++n) {
+                if (n == 1 ? h1 : h2) continue;
+                c.historie_->InitHistorie(n);
+                c.venster_.LeegHistorieInvoer(n);
+                c.venster_.Model().ZetTekst(c.venster_.C(n == 1 ? "LblHistorie1" : "LblHistorie2"), "");
+            }
         }
     } afsluiten{*this, h1, h2};
 
@@ -372,59 +436,70 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand) {
         if (act && prog) {
             std::string laatste;
             for (auto& p : plannen) zetKop(*p, laatste = naamVan(*p));
-            navigator_->SetSchermInvoerAct(act->Invoer);
-            navigator_->SetSchermInvoerProg(prog->Invoer);
+            venster_.FPlanNaam = act->PlanNaam;
+            navigator_->Nav.SetSchermInvoerAct(act->Invoer);
+            navigator_->Nav.SetSchermInvoerProg(prog->Invoer);
             BerekenNavigator();
             ToonNavigator(best_xml, 'A');
-            OpslaanNaXml(laatste, eigen);
+            if (opslaan) OpslaanNaXml(laatste, eigen);
         }
     } else {
-        const TPlan* actueel = nullptr;
+        TPlan* actueel = nullptr;
         for (const auto& p : plannen)
-            if (p->Invoer.HistorieNr == 0) actueel = p.get();
+            if (p->Invoer.HistorieNr == 0 && !p->Invoer.IsMestCheck) actueel = p.get();
         if (actueel) {
             const int jaar = actueel->Invoer.Jaartal;
             h1 = h2 = true;
+            const std::string naam = naamVan(*actueel);
+            zetKop(*actueel, naam);
+            venster_.FPlanNaam = actueel->PlanNaam;
+            BestandNaarScherm(actueel->Invoer);
+            // The years the document holds, after the loading (which clears the window's years)
+            // and before the window's calculation, which runs them with the plan: each judged as
+            // the one run calculates it (as the window's edition) and held as it made it.
             for (auto& p : plannen) {
                 if (p->Invoer.IsMestCheck) continue;
-                const std::string naam = naamVan(*p);
-                zetKop(*p, naam);
                 const int nr = p->Invoer.HistorieNr;
-                if (nr == 0) {
-                    BestandNaarScherm(p->Invoer);
-                    // A sheet the edition hides does not hold the calculation back.
-                    if (venster_.isInvoerOk())
-                        venster_.BerekenResultaat();
-                    else
-                        ToonMelding("\nBestand: " + naam + "\n" +
-                                        "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." +
-                                        "\n" + "Controleer de invoer op juistheid en consistentie.",
-                                    mtError, mbOK);
-                    OpslaanNaXml(naam, eigen);
-                } else if (nr == 1 || nr == 2) {
-                    bool& hn = nr == 1 ? h1 : h2;
-                    const std::string jaartal = std::to_string(p->Invoer.Jaartal);
-                    if (p->Invoer.Jaartal + nr != jaar) {
-                        hn = false;
-                        FoutMetLijst(Meldingenlijst(), (nr == 1 ? "HISTORIE 1 - Onjuist jaartal: " : "HISTORIE2 - Onjuist jaartal: ") + jaartal);
-                        continue;
-                    }
-                    try {
-                        TMeldingen meldingen;
-                        hn = historie_->BerekenHistorie(nr, p->Invoer, *reken_, normen_, &meldingen);
-                        for (const std::string& m : meldingen) FoutMetLijst(Meldingenlijst(), m);
-                        if (!hn)
-                            FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
-                    } catch (const std::exception& e) {
-                        hn = false;
-                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
-                    }
-                    if (hn) {
-                        venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
-                        venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
-                    }
+                if (nr != 1 && nr != 2) continue;
+                zetKop(*p, naamVan(*p));
+                bool& hn = nr == 1 ? h1 : h2;
+                const std::string jaartal = std::to_string(p->Invoer.Jaartal);
+                if (p->Invoer.Jaartal + nr != jaar) {
+                    hn = false;
+                    FoutMetLijst(Meldingenlijst(), (nr == 1 ? "HISTORIE 1 - Onjuist jaartal: " : "HISTORIE2 - Onjuist jaartal: ") + jaartal);
+                    continue;
                 }
+                const std::string herkomst = bestand + ", plan " + p->PlanNaam;
+                auto jaarInvoer = std::make_unique<TSchermInvoer>(p->Invoer);
+                try {
+                    TMeldingen meldingen;
+                    const TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
+                    hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_);
+                    if (!hn)
+                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
+                } catch (const std::exception& e) {
+                    hn = false;
+                    FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
+                }
+                if (!hn) continue;
+                THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(nr - 1)];
+                h = {};
+                h.Scherm = std::move(jaarInvoer);
+                h.Herkomst = herkomst;
+                h.PlanNaam = p->PlanNaam;
+                h.UitDocument = true;
+                venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+                venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
             }
+            // A sheet the edition hides does not hold the calculation back.
+            if (venster_.isInvoerOk())
+                venster_.BerekenResultaat();
+            else
+                ToonMelding("\nBestand: " + naam + "\n" +
+                                "Dit bestand kan niet worden doorgerekend, de invoer bevat ongeldige waarden." + "\n" +
+                                "Controleer de invoer op juistheid en consistentie.",
+                            mtError, mbOK);
+            if (opslaan) OpslaanNaXml(naam, eigen);
         }
     }
     SchermNaarSet();
@@ -462,57 +537,42 @@ void TBestandCommandos::MitOpslaanInpXMLClick() {
 void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand) {
     try {
         const std::string planNaam = fs::path(venster_.FBestandNaam).stem().string();
+        // The rows are keyed by the plan's own name, as the main job keys them.
+        TDumpInstelling dump;
+        dump.Sleutel = DumpSleutel(venster_.FPlanNaam.empty() ? planNaam : venster_.FPlanNaam, venster_.FBestandNaam);
         xml::Document doc;
         try {
-            std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
-            // The window's own calculation when it has one, else one made here from the window.
-            const TRekenInvoer* invoer = nullptr;
-            const TRekenUitvoer* uitvoer = nullptr;
-            auto eigenInvoer = std::make_unique<TRekenInvoer>();
-            auto eigenUitvoer = std::make_unique<TRekenUitvoer>();
-            if (auto* d = dynamic_cast<TRekenDiensten*>(venster_.Reken)) {
-                invoer = &d->Invoer();
-                uitvoer = &d->Uitvoer();
+            if (venster_.Release() == qf_navigator) {
+                // Both sets, each with its own calculation, and the prognosis' signals.
+                SchermNaarSet();
+                BerekenNavigator();
+                VulNavigatorDocument(*navigator_, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), doc, dump);
             } else {
-                VulRekenObject(*scherm, *eigenInvoer, normen_);
-                TMeldingen m;
-                if (BevindingenInvoer(*scherm, *eigenInvoer, normen_).empty())
-                    reken_->BerekenUitvoer(*eigenInvoer, *eigenUitvoer, normen_, &m);
-                invoer = eigenInvoer.get();
-                uitvoer = eigenUitvoer.get();
-            }
-            TSignaleringen signInv, signRes;
-            TScreeningLijst screening;
-            if (uitvoer->UitvoerCompleet) {
-                TMeldingen m;
-                CheckSignaleringen(sign_inv, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
-                CheckSignaleringen(sign_res, signInv, signRes, *scherm, *invoer, *uitvoer, normen_, historie_.get(), &m);
-            }
-            switch (venster_.Programma()) {
-                case prog_zuz:
-                    MaakXML_ZUZout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
-                                   signInv, signRes, doc);
-                    break;
-                case prog_vum:
-                    MaakXML_ZRout(0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer, *uitvoer,
-                                  historie_.get(), signInv, signRes, screening, doc);
-                    break;
-                case prog_qf:
-                    if (venster_.Release() == qf_navigator) {
-                        // Both sets, each with its own calculation, and the prognosis' signals.
-                        SchermNaarSet();
-                        signInv.clear(), signRes.clear();
-                        BerekenNavigator(&signInv, &signRes);
-                        const TNavigator& n = *navigator_;
-                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), n.FSchermInvoerAct,
-                                      *n.FRekenInvoerAct, *n.FRekenUitvoerAct, n.FSchermInvoerProg, *n.FRekenInvoerProg,
-                                      *n.FRekenUitvoerProg, signInv, signRes, doc);
-                    } else {
-                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *scherm, *invoer,
-                                      *uitvoer, *scherm, *invoer, *uitvoer, signInv, signRes, doc);
-                    }
-                    break;
-                default: return;
+                // What the window's last run returned; a window without a calculation service runs
+                // its plan once here, through the same run.
+                const TBedrijfsjaar* jaar = nullptr;
+                std::unique_ptr<TBedrijfsjaar> eigen;
+                if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken); d && d->Gerekend()) {
+                    jaar = &d->Jaar();
+                } else {
+                    eigen = std::make_unique<TBedrijfsjaar>();
+                    TMeldingen meldingen;
+                    RekenBedrijfsjaar(venster_.SchermNaarInvoer(), HistorieVanVenster(venster_), *reken_, normen_,
+                                      RunInstellingVanVenster(venster_, meldingen), *eigen);
+                    jaar = eigen.get();
+                }
+                switch (venster_.Programma()) {
+                    case prog_zuz:
+                    case prog_vum:
+                        VulUitvoerDocument(*jaar, 0, planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), doc, dump);
+                        break;
+                    case prog_qf:
+                        MaakXML_QFout(planNaam, dmpBestand, kProgrammaTekst, Meldingenlijst(), *jaar->Scherm, *jaar->Invoer,
+                                      *jaar->Uitvoer, *jaar->Scherm, *jaar->Invoer, *jaar->Uitvoer, jaar->SignInv,
+                                      jaar->SignRes, doc, dump);
+                        break;
+                    default: return;
+                }
             }
         } catch (const std::exception& e) {
             throw EFout(std::string("Fout bij vullen output-XML: ") + e.what());
@@ -564,35 +624,6 @@ void TBestandCommandos::OpstartenMetFile(const TOpdrachtregel& opdracht) {
     } catch (const std::exception& e) {
         ToonFout(e.what());
     }
-}
-
-bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma) {
-    TPlanLijst plannen;
-    if (KleineLettersAscii(fs::path(bestand).extension().string()) == ".tvn") {
-        LeesInvoerBestand(bestand, plannen, normen, release, programma, Meldingenlijst());
-    } else {
-        TRapportage rapportage;
-        xml::Document doc;
-        doc.LaadBestand(bestand);
-        UitlezenXML(true, plannen, doc, &normen, &rapportage, Meldingenlijst());
-    }
-    TReken reken;
-    for (const auto& p : plannen) {
-        if (p->Invoer.HistorieNr != 0) continue;
-        auto invoer = std::make_unique<TRekenInvoer>();
-        auto uitvoer = std::make_unique<TRekenUitvoer>();
-        VulRekenObject(p->Invoer, *invoer, normen);
-        const std::string bevindingen = BevindingenInvoer(p->Invoer, *invoer, normen);
-        if (!bevindingen.empty()) {
-            ToonMelding(p->PlanNaam + ": " + bevindingen, mtWarning, mbOK);
-        } else {
-            TMeldingen meldingen;
-            reken.BerekenUitvoer(*invoer, *uitvoer, normen, &meldingen);
-            for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
-        }
-        ToonMelding(p->PlanNaam + ": " + (uitvoer->UitvoerCompleet ? "compleet" : "niet compleet"), mtInformation, mbOK);
-    }
-    return true;
 }
 
 int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::function<bool(const std::string&)>& batch) {

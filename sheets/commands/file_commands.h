@@ -7,6 +7,7 @@
 #include <memory>
 #include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 #include <string>
 
@@ -19,6 +20,7 @@ class TNormen;
 class TReken;
 class THistorie;
 class TNavigator;
+struct TNavigatorRun;
 
 // The file dialogs; each answers the chosen path, or nothing when cancelled. The defaults
 // cancel, as a run without a user must.
@@ -72,10 +74,10 @@ public:
     // sheets checked, the tab change run once and the first incomplete sheet shown. Never raises.
     void BestandNaarScherm(const TSchermInvoer& invoer);
 
-    // An input document into the window: the actual year loaded, calculated and saved as a native
-    // file beside the document, its history years calculated. Raises when the document cannot
-    // be read; the history years not taken are reset in every case.
-    void LeesXmlInvoer(const std::string& bestand);
+    // An input document into the window: the actual year loaded with the history years the
+    // document holds, calculated and (with `opslaan`) saved as a native file beside the document.
+    // Raises when the document cannot be read; the history years not taken are reset in every case.
+    void LeesXmlInvoer(const std::string& bestand, bool opslaan = true);
     void BtnInlezenXMLClick();
     // "xml >" and the input document: beside the current file as "_out.xml" / "_inp.xml".
     void BtnUitvoerXMLClick();
@@ -96,6 +98,9 @@ public:
     // `vulActueel` (year 1 only) the user is asked which of last year's closing values to copy.
     // A file of another year, one that does not calculate or cannot be read is told.
     void VulHistorie(const std::string& bestand, int jaar, bool vulActueel);
+    // A history year a loaded plan names: its file found as the main job finds it (its plain name
+    // beside the plan's own file) and read; a name that is no file there is told, naming the plan.
+    void LeesGenoemdHistorieJaar(const std::string& naam, int jaar);
     // No begin stock of feed, fertiliser or bedding entered yet.
     bool BeginVoorradenLeeg() const;
 
@@ -115,15 +120,27 @@ public:
     void ToelNavigatorClick();
     // The window read into the set it shows (outside the navigator edition only the window's record).
     void SchermNaarSet();
-    // Both sets calculated on the commands' driver; a failure is told. True when both are complete.
-    bool BerekenNavigator(TSignaleringen* signInv = nullptr, TSignaleringen* signRes = nullptr);
-    TNavigator& Navigator() { return *navigator_; }
+    // Both sets through the one run on the commands' driver; a failure is told. True when both
+    // are complete.
+    bool BerekenNavigator();
+    TNavigator& Navigator();
+    const TNavigator& Navigator() const;
+    // The last navigator run of both sets, with the prognosis set's signals.
+    const TNavigatorRun& NavigatorRun() const { return *navigator_; }
 
-    THistorie& Historie() { return *historie_; }
+    // The history years of the window's last calculation (the one run's); without a calculation
+    // service, those the window holds as they were judged when read.
+    const THistorie& Historie() const;
     // The current file: the save dialog's name.
     const std::string& Bestand() const { return venster_.FBestandNaam; }
 
 private:
+    void LeesHistorieJaarUit(const std::string& bestand, int jaar, bool vulActueel, bool naberekenen);
+    // History year 1 or 2 the window holds, saved with the native file `bestand`: the name the
+    // file must give it, when it differs from what its label shows.
+    std::optional<std::string> BewaarHistorieJaar(const std::string& bestand, int jaar);
+    void NaHistorieWijziging();
+    std::string PlanKopVenster() const;
     bool Opslaan(bool opslaanAls);
     void NeemVorigJaarOver(const TSchermInvoer& vorig);
     // Saves the document's plan under its own name: asks before overwriting a file other than
@@ -133,13 +150,10 @@ private:
     TNormen& normen_;
     IBestandDialogen& dialogen_;
     std::unique_ptr<TReken> reken_;
-    std::unique_ptr<THistorie> historie_;
-    std::unique_ptr<TNavigator> navigator_;
+    std::unique_ptr<THistorie> historie_;  // the years read, as they were judged
+    std::unique_ptr<TNavigatorRun> navigator_;
+    std::set<std::string> geschrevenHistorie_;  // history years this window saved as native files
 };
-
-// One file of a command-line batch: its plans read and every current-year plan calculated, each
-// plan's verdict told. Raises when the file cannot be read.
-bool RekenInvoerBestand(const std::string& bestand, TNormen& normen, TRelease release, TProgramma programma);
 
 // The command-line batch of "-a" in run mode 1: each path a folder pattern ("*.xml" / "*.tvn",
 // compared in lower case) or one ".xml" / ".tvn" file. Every file runs on its own through `batch`

@@ -16,6 +16,8 @@
 #include "model/report_choice.h"
 #include "norms/norm_store.h"
 #include "norms/parameters.h"
+#include "run/farm_year_run.h"
+#include "sheets/commands/norm_services.h"
 #include "sheets/commands/file_commands.h"
 #include "sheets/rules/sheet_handlers.h"
 #include "xml/import.h"
@@ -59,8 +61,10 @@ void TBestandCommandos::BtnHistorieClick(int jaar) {
     TControl& label = venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2");
     if (!label.tekst.empty()) {
         historie_->InitHistorie(jaar);
+        venster_.LeegHistorieInvoer(jaar);
         m.ZetTekst(label, "");
         m.ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Selecteer");
+        NaHistorieWijziging();
         return;
     }
     const std::optional<std::string> bestand = dialogen_.OpenenHistorie();
@@ -68,16 +72,51 @@ void TBestandCommandos::BtnHistorieClick(int jaar) {
     VulHistorie(*bestand, jaar, jaar == 1 && BeginVoorradenLeeg());
 }
 
+void TBestandCommandos::NaHistorieWijziging() {
+    // The window's figures, signals and pages follow the years it holds: calculated again when
+    // the plan is complete, else its signals evaluated as they stand.
+    if (Verwerkingsmodus() == modus_interactief && venster_.isInvoerOk())
+        venster_.BerekenResultaat();
+    else if (venster_.Reken)
+        venster_.Reken->UitvoerenSignalering();
+}
+
+void TBestandCommandos::LeesGenoemdHistorieJaar(const std::string& naam, int jaar) {
+    if (naam.empty() || (jaar != 1 && jaar != 2)) return;
+    // Found as the main job finds it: its plain name beside the plan's own file.
+    const std::string pad = HistorieBestandNaast(naam, venster_.FBestandNaam);
+    const THoofdvenster::THistorieInvoer& gehouden = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
+    if (gehouden.Scherm && gehouden.Herkomst == pad) return;  // read already while loading
+    std::error_code fout;
+    if (!fs::is_regular_file(pad, fout)) {
+        ToonMelding(PlanKopVenster() + "Historie" + std::to_string(jaar) + " - Bestand " + naam +
+                        "\nDit historie-bestand staat niet naast " + venster_.FBestandNaam,
+                    mtError, mbOK);
+        return;
+    }
+    LeesHistorieJaarUit(pad, jaar, false, false);
+}
+
+std::string TBestandCommandos::PlanKopVenster() const {
+    return venster_.FPlanNaam.empty() ? std::string() : venster_.FPlanNaam + ": ";
+}
+
 void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool vulActueel) {
-    if (bestand.empty() || !fs::exists(bestand)) return;
+    LeesHistorieJaarUit(bestand, jaar, vulActueel, true);
+}
+
+void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar, bool vulActueel, bool naberekenen) {
+    if (bestand.empty() || !fs::exists(bestand) || (jaar != 1 && jaar != 2)) return;
     const int verwacht = static_cast<int>(std::lround(venster_.Model().SpinWaarde(venster_.C("SpeJaartal")))) - jaar;
-    TSchermInvoer invoer;
+    // Records of half a megabyte: on the heap.
+    const std::unique_ptr<TPlan> plan = MaakPlan();
     try {
         TPlanLijst plannen;
         const std::string extensie = KleineLettersAscii(fs::path(bestand).extension().string());
         if (extensie == ".tvn") {
             LeesInvoerBestand(bestand, plannen, normen_, venster_.Release(), venster_.Programma());
-        } else if (extensie == ".xml") {
+        } else {
+            // Any other file is read as an input document, as the main job reads it.
             TRapportage rapportage;
             xml::Document doc;
             doc.LaadBestand(bestand);
@@ -97,7 +136,7 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
         // A file of several plans (a document that holds its own history years) gives the plan
         // of the year asked for, never its first, which is the current year.
         try {
-            invoer = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand).Invoer;
+            *plan = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand);
         } catch (const std::exception& e) {
             ToonMelding(e.what(), mtError, mbOK);
             return;
@@ -107,20 +146,28 @@ void TBestandCommandos::VulHistorie(const std::string& bestand, int jaar, bool v
         ToonFout(e.what());
         return;
     }
-    invoer.Programma = prog_vum;
-    venster_.ZetEditie(invoer);
+    plan->Invoer.Programma = prog_vum;
     try {
+        // Judged as the one run calculates it with the window's plan, as the window's edition.
         TMeldingen meldingen;
-        const bool gelukt = historie_->BerekenHistorie(jaar, invoer, *reken_, normen_, &meldingen, bestand);
-        for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
+        TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
+        const auto jaarInvoer = std::make_unique<TSchermInvoer>(plan->Invoer);
+        const bool gelukt = RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_);
         if (!gelukt) {
+            historie_->InitHistorie(jaar);
             ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);
             return;
         }
+        THoofdvenster::THistorieInvoer& gehouden = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
+        gehouden = {};
+        // Held as the run made it the edition's: what the edition leaves out is told once, here.
+        gehouden.Scherm = std::make_unique<TSchermInvoer>(*jaarInvoer);
+        gehouden.Herkomst = bestand;
+        gehouden.PlanNaam = plan->PlanNaam;
         if (jaar == 1 && vulActueel) NeemVorigJaarOver(historie_->FSchermInvoer1);
         venster_.Model().ZetTekst(venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
         venster_.Model().ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
-        if (venster_.Reken) venster_.Reken->UitvoerenSignalering();
+        if (naberekenen) NaHistorieWijziging();
     } catch (const std::exception& e) {
         // What failed while calculating or copying is told; the year keeps what was reached.
         ToonFout("Historie " + std::to_string(verwacht) + ": " + e.what());

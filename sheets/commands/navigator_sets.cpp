@@ -5,6 +5,7 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "results/navigator.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/file_commands.h"
 
 namespace tolvane {
@@ -13,8 +14,8 @@ void TBestandCommandos::InitNavigator() {
     TControlModel& m = venster_.Model();
     const double doelen[] = {0, 0, 60, 25, 1600, 900, 1200, 720};
     for (int i = 1; i <= 8; ++i) m.ZetSpinWaarde(venster_.C("SpeDoelNavig" + std::to_string(i)), doelen[i - 1]);
-    navigator_->InitNavigator("A");
-    navigator_->InitNavigator("P");
+    navigator_->Nav.InitNavigator("A");
+    navigator_->Nav.InitNavigator("P");
     m.KiesRadio(venster_.C("RbtNavAct"));
     m.ZetTekst(venster_.C("SttNavInvoer"), "Navigator = gerealiseerde invoer");
     // A new input, a file read and a batch start with the actual set.
@@ -29,7 +30,7 @@ void TBestandCommandos::ToonNavigator(TbestType /*bestType*/, char navSit) {
     m.ZetTekst(venster_.C("SttNavInvoer"), prognose ? "Navigator = jaarprognose invoer" : "Navigator = gerealiseerde invoer");
     venster_.CbxModuleChange();
     venster_.EdtDatumChange();
-    const TSchermInvoer& set = prognose ? navigator_->FSchermInvoerProg : navigator_->FSchermInvoerAct;
+    const TSchermInvoer& set = prognose ? navigator_->Nav.FSchermInvoerProg : navigator_->Nav.FSchermInvoerAct;
     if (set.IsBestNavigator) BestandNaarScherm(set);
 }
 
@@ -38,9 +39,9 @@ void TBestandCommandos::SchermNaarSet() {
     if (venster_.Release() != qf_navigator) return;
     // Through the navigator's own setters: the navigator sheet is shared by both sets.
     if (venster_.FIsJaarprognose)
-        navigator_->SetSchermInvoerProg(*invoer);
+        navigator_->Nav.SetSchermInvoerProg(*invoer);
     else
-        navigator_->SetSchermInvoerAct(*invoer);
+        navigator_->Nav.SetSchermInvoerAct(*invoer);
 }
 
 void TBestandCommandos::RbtNavigatorClick() {
@@ -57,9 +58,9 @@ void TBestandCommandos::RbtNavigatorClick() {
 
 void TBestandCommandos::BtnActToProgClick() {
     SchermNaarSet();
-    if (!navigator_->FSchermInvoerAct.IsBestNavigator) return;
-    navigator_->SetSchermInvoerProg(navigator_->FSchermInvoerAct);
-    if (venster_.FIsJaarprognose) BestandNaarScherm(navigator_->FSchermInvoerProg);
+    if (!navigator_->Nav.FSchermInvoerAct.IsBestNavigator) return;
+    navigator_->Nav.SetSchermInvoerProg(navigator_->Nav.FSchermInvoerAct);
+    if (venster_.FIsJaarprognose) BestandNaarScherm(navigator_->Nav.FSchermInvoerProg);
 }
 
 void TBestandCommandos::ToelNavigatorClick() {
@@ -75,17 +76,19 @@ void TBestandCommandos::ToelNavigatorClick() {
         mtInformation, mbOK);
 }
 
-bool TBestandCommandos::BerekenNavigator(TSignaleringen* signInv, TSignaleringen* signRes) {
-    TMeldingen eigen;
-    TMeldingen& lijst = Meldingenlijst() ? *Meldingenlijst() : eigen;
-    TSignaleringen inv, res;
-    try {
-        return navigator_->BerekenNavigator(*reken_, normen_, lijst, signInv ? *signInv : inv, signRes ? *signRes : res);
-    } catch (const std::exception& e) {
-        // A set that cannot be calculated is told, not passed over.
-        ToonMelding(e.what(), mtError, mbOK);
-        return false;
+bool TBestandCommandos::BerekenNavigator() {
+    // Both sets through the one run, as the window's edition, as every door calculates a
+    // navigator document: the pair's results and the prognosis set's signals are kept.
+    TPlanLijst plannen;
+    for (const bool prognose : {false, true}) {
+        TPlan& plan = NieuwPlan(plannen);
+        plan.Invoer = prognose ? navigator_->Nav.FSchermInvoerProg : navigator_->Nav.FSchermInvoerAct;
+        plan.Invoer.IsJaarPrognose = prognose;
     }
+    TRunInstelling instelling;
+    instelling.Editie = venster_.Release();
+    instelling.Meldingen = Meldingenlijst();
+    return RekenNavigatorRun(plannen, *reken_, normen_, instelling, *navigator_);
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #include "sheets/commands/norm_services.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "input/post_read.h"
 #include "model/calc_output.h"
 #include "model/messages.h"
+#include "model/process_state.h"
 #include "run/farm_year_run.h"
 #include "norms/norm_store.h"
 #include "sheets/rules/sheet_handlers.h"
@@ -92,50 +94,75 @@ void KoppelNormen(THoofdvenster& v, TNormen& normen) {
     };
 }
 
+THistorieBron HistorieVanVenster(const THoofdvenster& venster) {
+    return [&venster](int jaar) {
+        THistorieBronJaar uit;
+        if (jaar != 1 && jaar != 2) return uit;
+        const THoofdvenster::THistorieInvoer& h = venster.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
+        uit.Herkomst = h.Herkomst;
+        uit.Geweigerd = h.Geweigerd;
+        uit.PlanNaam = h.PlanNaam;
+        if (h.Scherm) uit.Scherm = std::make_unique<TSchermInvoer>(*h.Scherm);
+        return uit;
+    };
+}
+
 TRekenDiensten::TRekenDiensten(THoofdvenster& venster, TNormen& normen)
-    : venster_(venster), normen_(normen), invoer_(std::make_unique<TRekenInvoer>()),
-      uitvoer_(std::make_unique<TRekenUitvoer>()), reken_(std::make_unique<TReken>()) {}
+    : venster_(venster), normen_(normen), jaar_(std::make_unique<TBedrijfsjaar>()), reken_(std::make_unique<TReken>()) {}
 
 TRekenDiensten::~TRekenDiensten() = default;
 
+const TRekenInvoer& TRekenDiensten::Invoer() const { return *jaar_->Invoer; }
+const TRekenUitvoer& TRekenDiensten::Uitvoer() const { return *jaar_->Uitvoer; }
+
 void TRekenDiensten::SchermNaarInvoer() { venster_.SchermNaarInvoer(false); }
 
-void TRekenDiensten::VulRekenObject() {
-    gevuld_ = false;
-    if (!venster_.FSchermInvoer) return;
-    tolvane::VulRekenObject(*venster_.FSchermInvoer, *invoer_, normen_);
-    gevuld_ = true;
-}
-
-void TRekenDiensten::NulStelling() { uitvoer_->NulStellingRekenUitvoer(); }
-
-bool TRekenDiensten::Bereken() {
-    invoerGoed_ = false;
-    gevuld_ = false;
-    if (!venster_.FSchermInvoer) return false;
-    // The window's plan through the one farm-year run, as its edition: conversion, checks,
-    // calculation and the screening the plan asks for. History years, signals and the output
-    // document are the window's own steps around it (its buttons, dialogs and batch).
+TRunInstelling RunInstellingVanVenster(const THoofdvenster& venster, TMeldingen& meldingen) {
     TRunInstelling instelling;
-    instelling.Editie = venster_.Release();
-    instelling.Historie = false;
-    instelling.Signalen = false;
-    instelling.Kop = "Bedrijf " + std::to_string(venster_.FSchermInvoer->Jaartal);
+    instelling.Editie = venster.Release();
+    if (const TControl* e = venster.Model().Zoek("CbxEvaluatie")) instelling.Evaluatie = std::max(0, e->index);
+    // Headed with the plan's name as the main job heads it; a plan of no file by its year.
+    instelling.Kop = !venster.FPlanNaam.empty() ? venster.FPlanNaam
+                     : venster.FSchermInvoer     ? "Bedrijf " + std::to_string(venster.FSchermInvoer->Jaartal)
+                                                  : std::string();
     instelling.Afgekeurd = [](const TSchermInvoer&, const std::string& bevindingen) {
         ToonMelding(bevindingen, mtWarning, mbOK);
     };
-    TMeldingen meldingen;
     instelling.Meldingen = &meldingen;
-    TBedrijfsjaar jaar;
-    jaar.Invoer = std::move(invoer_);
-    jaar.Uitvoer = std::move(uitvoer_);
-    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(*venster_.FSchermInvoer), {}, *reken_, normen_, instelling, jaar);
-    invoer_ = std::move(jaar.Invoer);
-    uitvoer_ = std::move(jaar.Uitvoer);
-    gevuld_ = jaar.Omgezet;
-    invoerGoed_ = jaar.Goedgekeurd;
+    // A batch logs its years under their headings, as the main job does; the window shows none.
+    instelling.Koppen = Verwerkingsmodus() != modus_interactief;
+    return instelling;
+}
+
+void TRekenDiensten::VulRekenObject() {
+    if (!venster_.FSchermInvoer) return;
+    // The plan as it stands converted, and its signals on what the last calculation left.
+    TMeldingen meldingen;
+    TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
+    instelling.Rekenen = false;
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(*venster_.FSchermInvoer), {}, *reken_, normen_, instelling,
+                      *jaar_);
+    gerekend_ = true;
+    // A plan that cannot be converted stops the sheet change, as it always has.
+    if (jaar_->Fout) std::rethrow_exception(jaar_->Fout);
+}
+
+void TRekenDiensten::NulStelling() { jaar_->Uitvoer->NulStellingRekenUitvoer(); }
+
+bool TRekenDiensten::Bereken() {
+    invoerGoed_ = false;
+    if (!venster_.FSchermInvoer) return false;
+    // The window's plan and the history years it holds through the one farm-year run, as its
+    // edition: conversion, checks, calculation, history years, signals and the screening the
+    // plan asks for, as every door runs it.
+    TMeldingen meldingen;
+    const TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(*venster_.FSchermInvoer), HistorieVanVenster(venster_), *reken_,
+                      normen_, instelling, *jaar_);
+    gerekend_ = true;
+    invoerGoed_ = jaar_->Goedgekeurd;
     for (const std::string& m : meldingen) ToonMelding(m, mtWarning, mbOK);
-    return uitvoer_->UitvoerCompleet;
+    return jaar_->Uitvoer->UitvoerCompleet;
 }
 
 }  // namespace tolvane

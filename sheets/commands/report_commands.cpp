@@ -15,6 +15,7 @@
 #include "report/cairo_canvas.h"
 #include "report/pictures.h"
 #include "results/navigator.h"
+#include "run/farm_year_run.h"
 #include "sheets/commands/norm_services.h"
 #include "sheets/commands/report_choice_dialog.h"
 
@@ -22,27 +23,28 @@ namespace tolvane {
 
 // --- The document -------------------------------------------------------------------------------
 
-TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TSchermInvoer& scherm,
-                                   const TRekenInvoer& invoer, const TRekenUitvoer& uitvoer,
-                                   const TRapportage& keuze, const TNormen* normen, const THistorie* historie)
-    : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(scherm)),
-      invoer_(std::make_unique<TRekenInvoer>(invoer)), uitvoer_(std::make_unique<TRekenUitvoer>(uitvoer)),
-      keuze_(keuze) {
-    Vul(*scherm_, normen, historie);
+TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TBedrijfsjaar& jaar, const TRapportage& keuze,
+                                   const TNormen* normen)
+    : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(*jaar.Scherm)),
+      invoer_(std::make_unique<TRekenInvoer>(*jaar.Invoer)), uitvoer_(std::make_unique<TRekenUitvoer>(*jaar.Uitvoer)),
+      keuze_(keuze), signInv_(jaar.SignInv), signRes_(jaar.SignRes), screening_(jaar.Screening) {
+    Vul(normen, jaar.Jaren());
+    g_.HistorieGegeven[0] = jaar.HistorieGegeven[0];
+    g_.HistorieGegeven[1] = jaar.HistorieGegeven[1];
 }
 
-TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TNavigator& navigator, const TRapportage& keuze,
-                                   const TNormen* normen, const THistorie* historie)
-    : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(navigator.FSchermInvoerAct)),
-      invoer_(std::make_unique<TRekenInvoer>(*navigator.FRekenInvoerProg)),
-      uitvoer_(std::make_unique<TRekenUitvoer>(*navigator.FRekenUitvoerProg)), keuze_(keuze),
-      schermProg_(std::make_unique<TSchermInvoer>(navigator.FSchermInvoerProg)),
-      invoerAct_(std::make_unique<TRekenInvoer>(*navigator.FRekenInvoerAct)),
-      uitvoerAct_(std::make_unique<TRekenUitvoer>(*navigator.FRekenUitvoerAct)) {
+TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TNavigatorRun& run, const TRapportage& keuze,
+                                   const TNormen* normen)
+    : rapport_(rapport), scherm_(std::make_unique<TSchermInvoer>(run.Nav.FSchermInvoerAct)),
+      invoer_(std::make_unique<TRekenInvoer>(*run.Nav.FRekenInvoerProg)),
+      uitvoer_(std::make_unique<TRekenUitvoer>(*run.Nav.FRekenUitvoerProg)), keuze_(keuze),
+      schermProg_(std::make_unique<TSchermInvoer>(run.Nav.FSchermInvoerProg)),
+      invoerAct_(std::make_unique<TRekenInvoer>(*run.Nav.FRekenInvoerAct)),
+      uitvoerAct_(std::make_unique<TRekenUitvoer>(*run.Nav.FRekenUitvoerAct)), signInv_(run.SignInv),
+      signRes_(run.SignRes) {
     for (int pagina = 29; pagina <= 32; ++pagina)
         frames_.push_back(SchrijfNavigatorFrame(pagina, *scherm_, *schermProg_));
-    // The signals as the navigator's calculation evaluates them: on the prognosis.
-    Vul(*schermProg_, normen, historie);
+    Vul(normen, nullptr);
     g_.RekenInvoerAct = invoerAct_.get();
     g_.RekenUitvoerAct = uitvoerAct_.get();
     g_.SchermInvoerAct = scherm_.get();
@@ -54,14 +56,7 @@ TRapportDocument::TRapportDocument(const TObjRapport& rapport, const TNavigator&
     };
 }
 
-void TRapportDocument::Vul(const TSchermInvoer& scherm, const TNormen* normen, const THistorie* historie) {
-    // The signals and screening the report's annexes list, evaluated on the document's copies.
-    if (normen) {
-        CheckSignaleringen(sign_inv, signInv_, signRes_, scherm, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
-        CheckSignaleringen(sign_res, signInv_, signRes_, scherm, *invoer_, *uitvoer_, *normen, historie, &meldingen_);
-        VulScreening(screening_, scherm, *invoer_, *uitvoer_, *normen, std::string("Tolvane ") + TOLVANE_VERSIE,
-                     &meldingen_);
-    }
+void TRapportDocument::Vul(const TNormen* normen, const THistorie* historie) {
     g_.Rapportage = &keuze_;
     g_.SchermInvoer = scherm_.get();
     g_.RekenInvoer = invoer_.get();
@@ -195,11 +190,12 @@ std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bo
     if (berekenen && !venster_.BerekenResultaat()) return nullptr;
     // The navigator edition prints both of its sets; the window's own calculation is not theirs.
     const bool navigatorEditie = venster_.Release() == qf_navigator;
-    const TNavigator* nav = navigatorEditie && Navigator ? Navigator() : nullptr;
+    const TNavigatorRun* nav = navigatorEditie && Navigator ? Navigator() : nullptr;
     const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
     if (navigatorEditie) {
-        if (!nav || !nav->FRekenUitvoerAct->UitvoerCompleet || !nav->FRekenUitvoerProg->UitvoerCompleet) return nullptr;
-    } else if (!reken || !venster_.FSchermInvoer || !reken->Uitvoer().UitvoerCompleet) {
+        if (!nav || !nav->Nav.FRekenUitvoerAct->UitvoerCompleet || !nav->Nav.FRekenUitvoerProg->UitvoerCompleet)
+            return nullptr;
+    } else if (!reken || !reken->Gerekend() || !reken->Uitvoer().UitvoerCompleet) {
         return nullptr;
     }
     for (int pagina = 14; pagina <= 32; ++pagina) venster_.SchrijfResultaat(pagina);
@@ -209,10 +205,8 @@ std::unique_ptr<TRapportDocument> TRapportCommandos::MaakDocument(bool isPdf, bo
         rapport_.InitLogosExe(venster_.Programma(), venster_.Release(), &meldingen);
         logosGeladen_ = true;
     }
-    const THistorie* historie = Historie ? Historie() : nullptr;
-    auto doc = nav ? std::make_unique<TRapportDocument>(rapport_, *nav, rapportage_, normen_, historie)
-                   : std::make_unique<TRapportDocument>(rapport_, *venster_.FSchermInvoer, reken->Invoer(),
-                                                        reken->Uitvoer(), rapportage_, normen_, historie);
+    auto doc = nav ? std::make_unique<TRapportDocument>(rapport_, *nav, rapportage_, normen_)
+                   : std::make_unique<TRapportDocument>(rapport_, reken->Jaar(), rapportage_, normen_);
     TRapportGegevens& g = doc->Gegevens();
     g.IsPDF = isPdf;
     g.Papier = Papier;

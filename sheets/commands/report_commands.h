@@ -27,20 +27,24 @@ class TRekenInvoer;
 class TRekenUitvoer;
 class TFrmRapportKeuze;
 class TNavigator;
+struct TBedrijfsjaar;
+struct TNavigatorRun;
 
 // One report of one calculation as the command found it: the plan, its calculation, signals,
 // screening and report choice are the document's own copies, so paging through a preview never
 // reads a window that has changed since.
 class TRapportDocument {
 public:
-    TRapportDocument(const TObjRapport& rapport, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
-                     const TRekenUitvoer& uitvoer, const TRapportage& keuze, const TNormen* normen,
-                     const THistorie* historie);
+    // The report of a year the one run calculated: its plan, calculation, signals, screening and
+    // history years (which the run keeps; the document keeps the rest).
+    TRapportDocument(const TObjRapport& rapport, const TBedrijfsjaar& jaar, const TRapportage& keuze,
+                     const TNormen* normen);
     // The navigator edition's report over both sets: the actual set's screen input on the cover,
-    // the prognosis as the report's own calculation, the actual calculation beside it, and the
-    // charts of the four navigator pages as the window writes them from both screen inputs.
-    TRapportDocument(const TObjRapport& rapport, const TNavigator& navigator, const TRapportage& keuze,
-                     const TNormen* normen, const THistorie* historie);
+    // the prognosis as the report's own calculation, the actual calculation beside it, the
+    // prognosis set's signals, and the charts of the four navigator pages as the window writes
+    // them from both screen inputs.
+    TRapportDocument(const TObjRapport& rapport, const TNavigatorRun& run, const TRapportage& keuze,
+                     const TNormen* normen);
     ~TRapportDocument();
     TRapportDocument(const TRapportDocument&) = delete;
     TRapportDocument& operator=(const TRapportDocument&) = delete;
@@ -66,8 +70,8 @@ public:
                     const std::function<void(std::int32_t)>& voortgang) const;
 
 private:
-    // The signals and screening of `scherm` with the document's calculation, and the gegevens.
-    void Vul(const TSchermInvoer& scherm, const TNormen* normen, const THistorie* historie);
+    // The gegevens over the document's copies.
+    void Vul(const TNormen* normen, const THistorie* historie);
 
     const TObjRapport& rapport_;
     std::unique_ptr<TSchermInvoer> scherm_;
@@ -129,11 +133,9 @@ public:
     std::string VersieNr, VersieDatum, ProgNaam;
     // The batch dialog is processing: the PDF then asks nothing and does not calculate again.
     std::function<bool()> BatchActief;
-    // The history years of the window, when there are any.
-    std::function<const THistorie*()> Historie;
-    // The navigator edition's two sets, which its report prints; its window's own calculation
-    // is not that of the report.
-    std::function<const TNavigator*()> Navigator;
+    // The navigator edition's run of its two sets, which its report prints; its window's own
+    // calculation is not that of the report.
+    std::function<const TNavigatorRun*()> Navigator;
     // The paper of the printer chosen in the printer set-up; A4 until one is chosen.
     TPapier Papier;
     // Where the data ini of the report choice lies (the window's data ini when empty).

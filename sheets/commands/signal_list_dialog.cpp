@@ -7,6 +7,7 @@
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "sheets/commands/exports.h"
+#include "sheets/commands/norm_services.h"
 #include "sheets/window/main_window.h"
 
 namespace tolvane {
@@ -149,9 +150,8 @@ int TFrmScreeningTonen::BreedteOmschrijving(int lijstBreedte) {
 
 // --- the window's lists and buttons -------------------------------------------------------------
 
-TSignaalVensters::TSignaalVensters(THoofdvenster& venster, TExportCommandos& exports,
-                                   std::function<const THistorie*()> historie)
-    : venster_(venster), exports_(exports), historie_(std::move(historie)) {
+TSignaalVensters::TSignaalVensters(THoofdvenster& venster, TExportCommandos& exports)
+    : venster_(venster), exports_(exports) {
     FrmSignalTonen.KleurSignalering = [this](int aantal, TKleur kleur) {
         TControlModel& m = venster_.Model();
         if (TControl* k = m.Zoek("BtnSignalering")) {
@@ -179,7 +179,7 @@ TSignaalVensters::~TSignaalVensters() {
 
 void TSignaalVensters::UitvoerenSignalering() {
     if (venster_.FModusInvoer != invoer_gebruiker) return;
-    exports_.Signaleringen(ListObjSignInv, ListObjSignRes, historie_ ? historie_() : nullptr);
+    exports_.Signaleringen(ListObjSignInv, ListObjSignRes);
     FrmSignalTonen.UpdateSignalering(sign_inv);
     FrmSignalTonen.UpdateSignalering(sign_res);
 }
@@ -197,12 +197,20 @@ void TSignaalVensters::UitvoerenScreening() {
         return;
     ListObjScreen.clear();
     bool gescreend = false;
-    if (exports_.RekenUitvoer().UitvoerCompleet) {
-        // Screened on copies: the window's calculation stays as the calculation left it.
-        TSchermInvoer scherm = *venster_.FSchermInvoer;
-        auto uitvoer = std::make_unique<TRekenUitvoer>(exports_.RekenUitvoer());
-        gescreend = VulScreening(ListObjScreen, scherm, exports_.RekenInvoer(), *uitvoer, exports_.Normen(),
-                                 ProgrammaTekst(), Meldingenlijst());
+    const auto* reken = dynamic_cast<const TRekenDiensten*>(venster_.Reken);
+    // A calculation made before the box was ticked asked for no screening: it is made again.
+    if (reken && reken->Gerekend() && reken->Jaar().Compleet && !reken->Jaar().Scherm->ScreeningAan && !herberekend_) {
+        herberekend_ = true;
+        struct THerstel {
+            bool& b;
+            ~THerstel() { b = false; }
+        } herstel{herberekend_};
+        venster_.BerekenResultaat();
+        return;  // the calculation shows its screening
+    }
+    if (reken && reken->Gerekend() && reken->Jaar().Compleet && !reken->Jaar().ScreeningMislukt) {
+        ListObjScreen = reken->Jaar().Screening;
+        gescreend = true;
     }
     const std::string aantal = std::to_string(ListObjScreen.size());
     const bool rood = gescreend && !ListObjScreen.empty();

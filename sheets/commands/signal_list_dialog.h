@@ -115,7 +115,7 @@ private:
 class TSignaalVensters {
 public:
     // Registers the window's button handlers; everything given must outlive it.
-    TSignaalVensters(THoofdvenster& venster, TExportCommandos& exports, std::function<const THistorie*()> historie);
+    TSignaalVensters(THoofdvenster& venster, TExportCommandos& exports);
     ~TSignaalVensters();
     TSignaalVensters(const TSignaalVensters&) = delete;
     TSignaalVensters& operator=(const TSignaalVensters&) = delete;
@@ -127,13 +127,14 @@ public:
     // Show a dialog without blocking the window (the Qt view); nothing without a display.
     std::function<void()> ToonSignalen, ToonScreening;
 
-    // Evaluates both signal families on the window's calculation and refreshes the dialog; only
-    // while the user works in the window.
+    // Takes both signal families as the one run evaluated them on the window's calculation and
+    // refreshes the dialog; only while the user works in the window.
     void UitvoerenSignalering();
     // A file opened or a new one: the ticks are forgotten.
     void ResetSignalering();
-    // Screens the window's calculation into ListObjScreen while the user works in the full
-    // program with the cycles and the screening box ticked, and shows the outcome: the red image
+    // Takes the screening of the window's calculation, as the one run made it, into ListObjScreen
+    // while the user works in the full program with the cycles and the screening box ticked (a
+    // calculation made before the box was ticked is made again), and shows the outcome: the red image
     // and the button with the count over findings, the green image over none. A calculation that
     // did not complete shows neither, so no "geen onrealistische waarden" stands for it.
     void UitvoerenScreening();
@@ -143,7 +144,7 @@ public:
 private:
     THoofdvenster& venster_;
     TExportCommandos& exports_;
-    std::function<const THistorie*()> historie_;
+    bool herberekend_ = false;  // the screening box's own calculation is under way
 };
 
 }  // namespace tolvane

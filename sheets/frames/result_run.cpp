@@ -45,7 +45,7 @@ std::unique_ptr<TBerekendPlan> BerekenDocument(const std::string& bestand, TNorm
     TMeldingen meldingen;
     const std::optional<TProgramma> gevraagd =
         editie ? std::optional<TProgramma>(ProgrammaVanEditie(*editie)) : std::nullopt;
-    TInvoerPlannen plannen(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen), &meldingen);
+    TInvoerPlannen plannen(bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen, editie), &meldingen);
     auto r = std::make_unique<TBerekendPlan>();
     TReken reken;
     TRunInstelling instelling;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "model/error.h"
+#include "run/farm_year_run.h"
 #include "xml/import.h"
 
 namespace tolvane {
@@ -89,18 +90,12 @@ TModuleKeuze ModuleKeuze(const TEditie& e) {
 
 std::string EditieWeigering(TxmlType familie, TProgramma programma, TRelease release, bool xmlBatch) {
     if (familie == xml_nn) return {};
-    const std::string kop = "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(release) + " (" +
-                            NaamVan(programma) + ") ";
-    if (!xmlBatch) return kop + "verwerkt in een batch alleen tvn-bestanden";
-    if (ProgrammaNeemtFamilie(programma, familie)) return {};
-    // An edition whose module choice offers the plain ZUZ calculation holds a ZUZ plan in it.
-    if (familie == xml_zuz)
-        for (const TEditie& e : edities)
-            if (e.programma == programma && e.release == release) {
-                const std::vector<std::string> modules = ModuleKeuze(e).items;
-                if (std::find(modules.begin(), modules.end(), "ZUZ") != modules.end()) return {};
-            }
-    return kop + "rekent geen " + FamilieNaam(familie) + "-documenten";
+    if (!xmlBatch)
+        return "het is een " + FamilieNaam(familie) + "-document en de editie " + NaamVan(release) + " (" +
+               NaamVan(programma) + ") verwerkt in een batch alleen tvn-bestanden";
+    // The main job refuses such a document as the edition, in these words.
+    if (!ProgrammaNeemtFamilie(programma, familie)) return FamilieWeigering(familie, programma, release);
+    return familie == xml_qf ? NavigatorWeigering(release) : std::string();
 }
 
 }  // namespace tolvane

@@ -36,6 +36,7 @@ void THoofdvenster::SpeJaartalChange() {
         if (regels_) regels_->UpdateOppTotaal();
         // A year change always drops the history years: they belonged to the former year.
         for (int n = 1; n <= 2; ++n) {
+            LeegHistorieInvoer(n);
             const std::string nr = std::to_string(n);
             model_.ZetBijschrift(C("BtnHistorie" + nr), "Selecteer");
             model_.ZetTekst(C("SttHistorie" + nr), "Ombrisk over " + std::to_string(jaar - n));

@@ -21,40 +21,14 @@ constexpr const char* voerGroepen[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
 constexpr int voerRijen[] = {41, 26, 61, 61, 16};  // batches and the header row
 constexpr const char* voorraden[] = {"Begin", "Aanleg", "Eind"};
 
-// The evaluation numbers of a sensitivity run, item k being number k: most scale one parameter
-// by 0.8, 0.9, 1.1 and 1.2 in groups of four; numbers no parameter reads are listed as such, so
-// that an item's index stays its number.
+// The evaluation numbers of a sensitivity run, item k being number k; numbers no parameter
+// reads are listed as such, so that an item's index stays its number.
 std::vector<std::string> EvaluatieKeuzes() {
-    struct TGroep {
-        int eerste;
-        const char* tekst;
-    };
-    static constexpr TGroep groepen[] = {
-        {1, "VEM-gehalte vers gras"}, {5, "N-gehalte vers gras"},   {9, "P-gehalte vers gras"},
-        {13, "Grasopname"},           {21, "VEM-behoefte vee"},     {25, "Gewicht koe"},
-        {29, "Dagen droogstand"},     {37, "VEM-behoefte jongvee"}, {41, "VEM-behoefte beweiding"},
-        {57, "Voerverliezen"},        {61, "Conserveringsverliezen"}};
-    static constexpr const char* stappen[] = {" : -20%", " : -10%", " : +10%", " : +20%"};
-    std::vector<std::string> teksten(70, "niet in gebruik");
-    teksten[0] = "Standaard";
-    for (const TGroep& g : groepen)
-        for (int i = 0; i < 4; ++i) teksten[static_cast<std::size_t>(g.eerste + i)] = std::string(g.tekst) + stappen[i];
-    teksten[19] = "Scheuren zaaigras : 0%";
-    teksten[20] = "Scheuren zaaigras : 100%";
-    teksten[49] = "Extra aandeel graskuil : 20%";
-    teksten[50] = "Extra aandeel graskuil : 10%";
-    teksten[51] = "Extra aandeel snijmais : 20%";
-    teksten[52] = "Extra aandeel snijmais : 10%";
-    teksten[53] = "Bijvoeding overige graasdieren naar vers gras";
-    teksten[54] = "Bijvoeding overige graasdieren naar graskuil";
-    teksten[55] = "Bijvoeding overige graasdieren naar snijmais";
-    teksten[56] = "Snijmais overige graasdieren naar graskuil";
-    teksten[69] = "Opnamefactoren gelijk aan 1";
     std::vector<std::string> items;
-    for (std::size_t k = 0; k < teksten.size(); ++k) {
+    for (std::int32_t k = 0; k < kAantalEvaluaties; ++k) {
         std::string nummer = std::to_string(k);
         nummer.resize(4, ' ');
-        items.push_back(nummer + "= " + teksten[k] + "\t");
+        items.push_back(nummer + "= " + EvaluatieTekst(k) + "\t");
     }
     return items;
 }

@@ -174,12 +174,28 @@ public:
     // rows share the tables' columns.
     void ZetEditie(TSchermInvoer& invoer) const;
     std::unique_ptr<TSchermInvoer> FSchermInvoer;
-    // Reads and calculates history year 1 or 2 from a file, as its button does but without the
-    // questions; the loading of a plan reads the years the plan names through it. Set by whoever
-    // holds the history years; without it no history year is read.
-    std::function<void(const std::string& bestand, int jaar)> LeesHistorieJaar;
+    // Reads and judges history year 1 or 2 from the file a plan names (the name as the plan
+    // stores it, or the path a label shows), as its button does but without the questions; the
+    // loading of a plan reads the years the plan names through it. Set by whoever reads history
+    // years; without it no history year is read.
+    std::function<void(const std::string& naam, int jaar)> LeesHistorieJaar;
+    // The history years the window holds, as they were read (from the file a history button or
+    // the plan names, or with the document): the plan of year 1 and 2, where it came from and
+    // its own name (the key of its dump rows). Every calculation of the window's plan runs them
+    // with it, as its edition; a cleared window and another year hold none.
+    struct THistorieInvoer {
+        std::unique_ptr<TSchermInvoer> Scherm;  // null: no year held
+        std::string Herkomst, PlanNaam;
+        std::string Geweigerd;  // why the year named could not be taken; told and counted by the run
+        bool UitDocument = false;  // held with the document, not named as a file of its own
+    };
+    std::array<THistorieInvoer, 2> FHistorieInvoer;
+    void LeegHistorieInvoer(int jaar) { FHistorieInvoer[static_cast<std::size_t>(jaar - 1)] = {}; }
     // The file the window's plan belongs to, as the save dialog holds it.
     std::string FBestandNaam;
+    // The name of the plan the window holds (a document's plan, else its file's name): the key of
+    // its dump rows at every door. Empty: the file's name.
+    std::string FPlanNaam;
     bool FIsCheckMest = false, FIsCheckScheiden = false;
     // The resulting energy use of each carrier, from its supply, other branches and own production.
     void EnergieChange();

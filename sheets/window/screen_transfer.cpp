@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "input/edition_scope.h"
 #include "model/code_tables.h"
 #include "model/derived_fields.h"
 #include "model/messages.h"
@@ -91,23 +92,6 @@ void PerVoorraad(TSchermInvoer& r, int vrd, int groep, F doe) {
         default: rijen = vrd == 1 ? r.VrdBeginMp.data() : vrd == 2 ? r.VrdAanlegMp.data() : r.VrdEindMp.data(); break;
     }
     for (int par = 1; par <= partijen[groep]; ++par) doe(par, rijen[par - 1]);
-}
-
-// The file a plan names for a history year: the name as stored when that file exists, else the
-// file of that name in the plan's own folder. The name comes from a document: elsewhere it is
-// reduced to a plain file name, so it never reaches outside that folder. Only a native file or
-// an input document, the extension as written.
-std::string HistorieBestand(const std::string& naam, const std::string& planBestand) {
-    namespace fs = std::filesystem;
-    const std::size_t scheiding = naam.find_last_of("/\\");
-    const std::string kaal = scheiding == std::string::npos ? naam : naam.substr(scheiding + 1);
-    const std::string extensie = fs::path(kaal).extension().string();
-    if (kaal.empty() || kaal == "." || kaal == ".." || (extensie != ".tvn" && extensie != ".xml")) return {};
-    std::error_code fout;
-    if (fs::is_regular_file(naam, fout)) return naam;
-    if (planBestand.empty()) return {};
-    const fs::path elders = fs::path(planBestand).parent_path() / kaal;
-    return fs::is_regular_file(elders, fout) ? elders.string() : std::string();
 }
 
 // Day `dagnummer` of year `jaar` in the program's short date, "dd-mm-yyyy".
@@ -805,9 +789,8 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
             // a batch reads only what the labels show afterwards.
             if (b.control == "SpenKoe" && Verwerkingsmodus() == 0 && Programma() == prog_vum && LeesHistorieJaar)
                 for (int jaar = 1; jaar <= 2; ++jaar)
-                    if (const std::string bestand = HistorieBestand(jaar == 1 ? r->FileHistorie1 : r->FileHistorie2, r->Bestand_Naam);
-                        !bestand.empty())
-                        LeesHistorieJaar(bestand, jaar);
+                    if (const std::string& naam = jaar == 1 ? r->FileHistorie1 : r->FileHistorie2; !naam.empty())
+                        LeesHistorieJaar(naam, jaar);
             if (b.control == "SpeDrijfMk") o.LaadStallen(*r, jongvee);
             if (b.control == "SpeDgnWeidBMk" && b.veld == "WeidMk_B.Dgn") o.ZetOppLabels();
             if (b.control == "RbtGraasJa") {
@@ -858,16 +841,7 @@ void THoofdvenster::InvoerNaarScherm(const TSchermInvoer& invoer) {
     if (Verwerkingsmodus() == 0 && isInvoerOk()) BerekenResultaat();
 }
 
-void THoofdvenster::ZetEditie(TSchermInvoer& r) const {
-    const TRelease rel = Release();
-    r.Release = rel;
-    r.IsVersieZuzJv = rel == zuz_jongvee;
-    r.IsVersieKring = Programma() == prog_vum;
-    r.IsVersieIntern = rel == zuz_intern || rel == vum_intern;
-    r.IsVersieControle = rel == zuz_controle || rel == vum_controle;
-    r.IsVersiePlus = rel == vum_plus;
-    r.IsVersiePilot = rel == vum_pilot;
-}
+void THoofdvenster::ZetEditie(TSchermInvoer& r) const { ZetEditieVlaggen(r, Release()); }
 
 std::unique_ptr<TSchermInvoer> THoofdvenster::SchermNaarInvoer(bool kopie) {
     std::unique_ptr<TSchermInvoer> r = MaakSchermInvoer();

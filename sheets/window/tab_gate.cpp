@@ -247,6 +247,9 @@ void THoofdvenster::AllesLeegMaken() {
     FModusInvoer = invoer_systeem;
     try {
         HerstelBeginInvoer();
+        // Another farm's history years are never this one's.
+        LeegHistorieInvoer(1);
+        LeegHistorieInvoer(2);
         FSheetOk.fill(false);
         FSheetOvgOk = FSheetIntOk = FSheetAkkOk = false;
         for (int i = 1; i <= 13; ++i) KleurTabsheet(i);

@@ -231,7 +231,7 @@ TEST_F(Rapportweergave, NavigatorVoorbeeldToontDeGrafiekenVanBeideSets) {
     dialogen.png = (pngs.map / "voorbeeld_navigator.png").string();
     dialogen.pagina = 2;
     TRapportCommandos commandos(venster, normen.get(), dialogen);
-    commandos.Navigator = [&bestanden]() -> const TNavigator* { return &bestanden.Navigator(); };
+    commandos.Navigator = [&bestanden]() -> const TNavigatorRun* { return &bestanden.NavigatorRun(); };
     commandos.MitAfdrukvoorbeeldClick();
 
     EXPECT_EQ(dialogen.paginas, 13);

@@ -441,7 +441,7 @@ TEST_F(Script, CheckDialogenPassenEnSluitenMetOk) {
         ASSERT_TRUE(c) << n;
         ASSERT_NE(c->vink, TVinkStand::aan) << n;
     }
-    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken);
     struct TGezien {
         bool open = false, dichtMetOk = false, binnenScherm = false, geenScheiding = false;
         std::vector<std::string> afgesneden;
@@ -497,7 +497,7 @@ TEST_F(Script, SignaallijstMetAantalOpDeKnopEnHeleKoppen) {
     TVensterWeergave weergave(b.venster);
     weergave.resize(1370, 774);
     weergave.show();
-    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken);
     test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     auto* knop = qobject_cast<QAbstractButton*>(weergave.Widget("BtnSignalering"));
     ASSERT_TRUE(knop);
@@ -568,7 +568,7 @@ TEST_F(Script, VensterEnDialogenPassenOpEenLaptopScherm) {
     test::LaadVoorbeeld(b, "kleihoeve_melkvee_klei_zonder_beweiden.xml");
     TBatchMenu batch(&weergave, b.venster, b.commandos, test::BatchNormen());
     TStroomDialogen stroom(&weergave, b.venster, b.exports);
-    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken, [] { return nullptr; });
+    TAnalyseLijsten lijsten(&weergave, b.venster, b.exports, &b.reken);
     std::vector<std::string> geopend;
     auto bekijk = [&](const std::function<void()>& open) {
         QTimer::singleShot(0, [&] {

@@ -174,8 +174,9 @@ inline std::string VergelijkbaarDocument(const std::string& tekst, bool zonderDu
         bool ZonderDump = false;
         bool for_each(pugi::xml_node& n) override {
             const std::string naam = n.name();
+            // The factor set's column is the desktop program's own; the library builds have none.
             if (naam == "LOGGEN" || naam == "MESSAGES" || naam == "ResultVal" || naam == "versie" ||
-                (ZonderDump && naam == "DUMPFILES"))
+                naam == "factorid" || (ZonderDump && naam == "DUMPFILES"))
                 Weg->push_back(n);
             if (naam == "plannaam" || naam == "naaminv") n.text().set("");
             return true;
@@ -192,20 +193,36 @@ inline std::string VergelijkbaarDocument(const std::string& tekst, bool zonderDu
 }
 
 // The data rows of a dump table, each without its first column (the farm's name, which each door
-// gives its own way); the version texts of the doors made one.
+// gives its own way) and without the desktop program's factor set column (the library builds
+// have none); the version texts of the doors made one.
 inline std::vector<std::string> DumpRijenZonderNaam(const fs::path& tabel) {
     std::vector<std::string> rijen;
     std::istringstream in(Lees(tabel));
     static const std::regex versie("(Drelmo|Saltek|Fenrow) 2026\\.05");
+    auto velden = [](const std::string& r) {
+        std::vector<std::string> v;
+        std::size_t b = 0;
+        for (std::size_t e; (e = r.find('@', b)) != std::string::npos; b = e + 1) v.push_back(r.substr(b, e - b));
+        v.push_back(r.substr(b));
+        return v;
+    };
+    std::size_t factorid = std::string::npos;
     bool kop = true;
     for (std::string r; std::getline(in, r);) {
         if (!r.empty() && r.back() == '\r') r.pop_back();
-        if (kop || r.empty()) {
+        if (kop) {
+            const std::vector<std::string> namen = velden(r);
+            for (std::size_t k = 0; k < namen.size(); ++k)
+                if (namen[k] == "factorid") factorid = k;
             kop = false;
             continue;
         }
-        const std::size_t at = r.find('@');
-        rijen.push_back(std::regex_replace(at == std::string::npos ? r : r.substr(at), versie, "Tolvane 2026.05"));
+        if (r.empty()) continue;
+        std::vector<std::string> v = velden(r);
+        if (factorid < v.size()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(factorid));
+        std::string zonder;
+        for (std::size_t k = 1; k < v.size(); ++k) zonder += "@" + v[k];
+        rijen.push_back(std::regex_replace(zonder, versie, "Tolvane 2026.05"));
     }
     return rijen;
 }

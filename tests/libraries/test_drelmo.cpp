@@ -225,7 +225,7 @@ TEST_F(Drelmo, AlleRapportenAlsTweePdfs) {
     const std::string veen = Voorbeeld("veenhoeve_jongvee_veen_schapen");
     const TUitkomst u = Reken(veen, map.string());
     ASSERT_EQ(u.Resultaat, 0) << u.Uit.substr(0, 300);
-    const std::pair<const char*, int> rapporten[] = {{"_rap1.pdf", 11}, {"_rap2.pdf", 29}};
+    const std::pair<const char*, int> rapporten[] = {{"_rap1.pdf", 11}, {"_rap2.pdf", 30}};
     for (const auto& [achter, paginas] : rapporten) {
         const fs::path pdf = map / (std::string("Opfokbedrijf De Veenhoeve 2025") + achter);
         ASSERT_TRUE(fs::is_regular_file(pdf)) << pdf;

@@ -127,7 +127,7 @@ using test::LaadVoorbeeld;
 
 TEST(SignaalLijst, VinkBlijftStaanNaHerberekenenEnVerdwijntBijEenNieuwBestand) {
     test::TBatchVenster b;
-    TSignaalVensters vensters(b.venster, b.exports, [] { return nullptr; });
+    TSignaalVensters vensters(b.venster, b.exports);
     b.reken.BijSignalering = [&] { vensters.UitvoerenSignalering(); };
     b.reken.BijResetSignalering = [&] { vensters.ResetSignalering(); };
     LaadVoorbeeld(b, "zandhoeve_melkvee_zand_beweiden.xml");
@@ -163,7 +163,7 @@ TEST(SignaalLijst, KnopMetAantalNaOpenenBijStart) {
     test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", opdracht.bestand);
     b.commandos.OpstartenMetFile(opdracht);
     ASSERT_FALSE(b.venster.FBestandNaam.empty());
-    TSignaalVensters vensters(b.venster, b.exports, [] { return nullptr; });
+    TSignaalVensters vensters(b.venster, b.exports);
     const std::string bijOpenen = b.venster.C("BtnSignalering").bijschrift;
     EXPECT_EQ(bijOpenen.rfind("Toon signaleringen (", 0), 0u) << bijOpenen;
     b.reken.BijSignalering = [&] { vensters.UitvoerenSignalering(); };
@@ -175,7 +175,7 @@ TEST(SignaalLijst, KnopMetAantalNaOpenenBijStart) {
 // on the speed bar; the list equals the screening of the same calculation made directly.
 TEST(SchermScreening, ElkeBerekeningMetHetVakjeAangevinkt) {
     test::TBatchVenster b;
-    TSignaalVensters vensters(b.venster, b.exports, [] { return nullptr; });
+    TSignaalVensters vensters(b.venster, b.exports);
     b.reken.BijScreening = [&] { vensters.UitvoerenScreening(); };
     LaadVoorbeeld(b, "zandhoeve_melkvee_zand_beweiden.xml", [](TSchermInvoer& s) { s.ScreeningAan = true; });
     ASSERT_TRUE(b.venster.jnOptieKring());

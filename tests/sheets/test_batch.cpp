@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch_support.h"
+#include "run/farm_year_run.h"
 #include "model/process_state.h"
 
 namespace tolvane {
@@ -131,7 +132,9 @@ TEST(Automaat, NogGeenMapGekozenEnEenOngeldigPlan) {
 
 // A batch over documents its edition does not take says so for each file, in the log and on
 // standard error, naming the file, its family and the edition, and counts it as refused: the
-// default edition takes no documents into a batch, an Ombrisk edition no other family.
+// default edition takes no documents into a batch, an Ombrisk edition no other family (a ZUZ
+// document is the ZUZ program's, whose editions calculate it). The main job asked for the same
+// edition refuses the same files in the same words.
 TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd) {
     struct Geval {
         const char* editie;
@@ -149,13 +152,14 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
           kVoorbeelden[1] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn),
           kVoorbeelden[2] + (": het is een Ombrisk-document en de editie zuz_melkvee (prog_zuz) " + tvn)},
          "0 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 3"},
-        // An Ombrisk edition holds a ZUZ plan in its ZUZ module.
         {"vum_extern",
          {kVoorbeelden[2], "navigator/kleihoeve_navigator.xml", "zuz/zandhoeve_melkvee_zuz013.xml"},
-         2,
+         1,
          {"kleihoeve_navigator.xml: het is een Marvic-document en de editie vum_extern (prog_vum) rekent geen "
-          "Marvic-documenten"},
-         "2 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 1"},
+          "Marvic-documenten",
+          "zandhoeve_melkvee_zuz013.xml: het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen "
+          "ZUZ-documenten"},
+         "1 bedrijven verwerkt: ERROR invoer = 0 , ERROR invoer+uitvoer = 0 , geweigerd = 2"},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.editie);
@@ -179,6 +183,16 @@ TEST(Automaat, DocumentVanEenFamilieDieDeEditieNietNeemtWordtPerBestandGeweigerd
                               std::to_string(g.weigeringen.size()) + " bestanden)"),
                   std::string::npos)
             << fouten;
+        if (std::string(g.editie) != "vum_extern") continue;
+        const std::string uit = (map / "reken.txt");
+        std::string opdracht = std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + (map / "ref") + "\"";
+        for (const std::string& v : g.voorbeelden) opdracht += " \"" + (map / fs::path(v).filename().string()) + "\"";
+        EXPECT_NE(std::system((opdracht + " > \"" + uit + "\" 2>&1").c_str()), 0);
+        const std::string hoofd = test::Lees(uit);
+        for (const std::string& w : g.weigeringen) {
+            const std::string regel = (map / "") + w;
+            EXPECT_NE(hoofd.find(regel), std::string::npos) << regel << "\n" << hoofd;
+        }
     }
 }
 
@@ -427,11 +441,18 @@ std::string ZonderKlok(const std::string& tekst) {
     return std::regex_replace(tekst, datum, "<klok>");
 }
 
-// The plan's name: the batch names a farm after its file, the main job a native file's plan as
-// it was saved (with its folder).
+// The plan's name and key: the batch names a farm after its file and keys its rows by the
+// document's plan name, the main job a native file's plan after the file (the file keeps no plan
+// name).
 std::string ZonderPlannaam(const std::string& tekst) {
-    static const std::regex naam("<plannaam>[^<]*</plannaam>");
-    return ZonderKlok(std::regex_replace(tekst, naam, "<plannaam/>"));
+    static const std::regex naam("<(plannaam|naaminv)>[^<]*</(plannaam|naaminv)>");
+    return ZonderKlok(std::regex_replace(tekst, naam, "<$1/>"));
+}
+
+// A dump table without the key of its rows (the first field of each), for the same reason.
+std::string ZonderSleutels(const std::string& tekst) {
+    static const std::regex sleutel("(^|\n)[^@\n]*@");
+    return ZonderKlok(std::regex_replace(tekst, sleutel, "$1@"));
 }
 
 // The main job's elements (and the fields of the dump rows its document carries) in their order
@@ -495,7 +516,8 @@ TEST(Automaat, UitvoerIsDieVanHetRekenprogrammaVoorDeOpgeslagenInvoer) {
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string naam = "bedrijven.dmp" + std::to_string(i);
-        EXPECT_EQ(ZonderKlok(test::Lees((multi / naam).string())), ZonderKlok(test::Lees((ref / naam).string()))) << naam;
+        EXPECT_EQ(ZonderSleutels(test::Lees((multi / naam).string())), ZonderSleutels(test::Lees((ref / naam).string())))
+            << naam;
     }
 }
 
@@ -737,8 +759,9 @@ TEST(Automaat, NieuwNaEenBedrijfIsHetLegeVenster) {
 }
 
 // The batch takes a history year by the main job's rule: a plan the document holds as year 1 that
-// is of another year is refused, naming the document and both years, and never stands in for it;
-// a file named that is not beside the document is told, not passed over.
+// is of another year is refused, naming the plan, the document and both years, and never stands
+// in for it; a file named that is not beside the document is told, not passed over; and the
+// plan counts as an error in the summary, as the main job's run fails.
 TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
     test::TTijdelijkeMap map;
     const std::string zand = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
@@ -758,11 +781,15 @@ TEST(Automaat, EenHistoriejaarVanEenAnderJaarWordtGeweigerd) {
     b.automaat.ChkXml = true;
     b.automaat.BtnVerwerkenClick();
     const std::string log = test::Lees(b.automaat.LblLogFile);
-    EXPECT_NE(log.find("Historie1 - Bestand " + (docs / "zand.xml").string() +
-                       ", plan zand\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"),
+    EXPECT_NE(log.find("Zandhoeve 2025: Historie1 - Bestand " + (docs / "zand.xml").string() +
+                       ", plan Zandhoeve 2025\nDit historie-bestand is geen Ombrisk over rekenjaar 2024 (het is over 2021)"),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("Historie2 - Bestand weg.xml\nDit historie-bestand staat niet naast"), std::string::npos) << log;
+    EXPECT_NE(log.find("Zandhoeve 2025: Historie2 - Bestand weg.xml\nDit historie-bestand staat niet naast"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(b.automaat.FnHistorieFout, 1);
+    EXPECT_NE(b.automaat.LblMelding1.find("ERROR invoer = 1 "), std::string::npos) << b.automaat.LblMelding1;
     const std::string uit = test::Lees(docs / "Multi" / "zand_out.xml");
     EXPECT_EQ(uit.find("<jaartal>2021</jaartal>"), std::string::npos);
 }
@@ -828,6 +855,60 @@ TEST(Automaat, NavigatorbatchRekentElkBestandAlsEenPaar) {
         ASSERT_EQ(hoofd.size(), 4u) << tabel;
         EXPECT_EQ(batch[0], hoofd[0]) << tabel;
         EXPECT_EQ(batch[1], hoofd[2]) << tabel;
+    }
+    // The signal list is the main job's, the prognosis set's signals (those the pair's run
+    // evaluates), line by line below each farm's file line.
+    const auto signalen = [](const std::string& pad) {
+        std::vector<std::string> regels;
+        for (const std::string& r : test::Regels(test::Lees(pad)))
+            if (r.starts_with("\t")) regels.push_back(r);
+        return regels;
+    };
+    const std::vector<std::string> batchSignalen = signalen((fs::path(map / "tvn/Multi") / "Bedrijven.sgn").string());
+    EXPECT_FALSE(batchSignalen.empty());
+    EXPECT_EQ(batchSignalen, signalen((fs::path(map / "ref") / "Bedrijven.sgn").string()));
+}
+
+// The Marvic BEA edition calculates one whole farm-year: a navigator's file (an actual set up to
+// its date and a prognosis) is refused by name at every door, in one text, and never calculated
+// as a whole year from its actual set; the navigator edition calculates both sets.
+TEST(Automaat, BeaEditieWeigertEenNavigatorbestand) {
+    test::TTijdelijkeMap map;
+    fs::create_directories(map / "tvn");
+    const fs::path doc = fs::path(map.Pad()) / "kleihoeve_navigator.xml";
+    test::KopieerVoorbeeld("navigator/kleihoeve_navigator.xml", doc.string());
+    {
+        test::TBatchVenster nav("qf_navigator");
+        nav.venster.FVersie6 = 202505;  // the document's year, so its native file is written
+        nav.commandos.LeesXmlInvoer(doc.string());
+    }
+    const fs::path tvn = fs::path(map.Pad()) / "tvn" / "Kleihoeve navigator 2025.tvn";
+    fs::rename(fs::path(map.Pad()) / "Kleihoeve navigator 2025.tvn", tvn);
+    const std::string waarom = NavigatorWeigering(qf_standaard);
+    ASSERT_FALSE(waarom.empty());
+
+    test::TBatchVenster b("qf_standaard");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UitvoerenAutomaatExtern(b.automaat, {map / "tvn/*.tvn"}), 1);
+    const std::string fouten = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 0);
+    EXPECT_EQ(b.automaat.FnGeweigerd, 1);
+    EXPECT_NE(fouten.find("Bestand " + tvn.string() + " is niet verwerkt: " + waarom), std::string::npos) << fouten;
+    // The window opens nothing of it.
+    test::TOnthoudMeldingen meldingen;
+    b.commandos.LeesTvnInvoer(tvn.string());
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(),
+                        "Bestand " + tvn.string() + " is niet ingelezen: " + waarom),
+              meldingen.meldingen.end());
+    EXPECT_TRUE(b.venster.FBestandNaam.empty());
+    // The main job as the same edition, on the document and on its native file.
+    for (const fs::path& invoer : {doc, tvn}) {
+        const std::string uit = map / "reken.txt";
+        EXPECT_NE(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie qf_standaard --uit \"" + (map / "ref") +
+                               "\" \"" + invoer.string() + "\" > \"" + uit + "\" 2>&1")
+                                  .c_str()),
+                  0);
+        EXPECT_NE(test::Lees(uit).find(invoer.string() + ": " + waarom), std::string::npos) << test::Lees(uit);
     }
 }
 

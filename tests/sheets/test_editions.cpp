@@ -146,19 +146,20 @@ TEST(Edities, TweeKeerSchakelenGeeftHetzelfdeVenster) {
     }
 }
 
-// A document of another family is refused only where the edition cannot hold its plan: an
-// Ombrisk edition holds a ZUZ plan in its ZUZ module, the Marvic editions offer none.
-TEST(Edities, ZuzDocumentAlleenWaarEenZuzModuleIs) {
+// A ZUZ document is calculated by the ZUZ editions only, as the main job calculates it: every
+// other edition refuses it naming the edition.
+TEST(Edities, ZuzDocumentAlleenInEenZuzEditie) {
     const struct {
         const char* editie;
         bool neemt;
-    } gevallen[] = {{"vum_extern", true}, {"vum_intern", true}, {"zuz_intern", true}, {"qf_standaard", false}, {"qf_navigator", false}};
+    } gevallen[] = {{"vum_extern", false}, {"vum_intern", false}, {"zuz_intern", true}, {"qf_standaard", false}, {"qf_navigator", false}};
     for (const auto& g : gevallen) {
         const TEditie e = *EditieUitTekst(g.editie);
         const std::string w = EditieWeigering(xml_zuz, e.programma, e.release);
         EXPECT_EQ(w.empty(), g.neemt) << g.editie << ": " << w;
         if (!g.neemt) {
-            EXPECT_NE(w.find("rekent geen ZUZ-documenten"), std::string::npos) << w;
+            EXPECT_EQ(w, "het is een ZUZ-document en de editie " + std::string(g.editie) + " (" + NaamVan(e.programma) +
+                             ") rekent geen ZUZ-documenten");
         }
     }
     EXPECT_NE(EditieWeigering(xml_qf, prog_vum, vum_extern), "");

@@ -443,7 +443,10 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 
     ja.getoond.clear();
     commandos.VulHistorie(bestand, 1, true);
-    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Bedrijfsgegevens van vorig jaar inlezen?",
+    // The year is judged as the window's edition calculates it, which says once what it leaves out.
+    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Historie1 (editie vum_extern): deze invoer wordt in deze editie "
+                                                    "niet meegerekend: screening",
+                                                    "Bedrijfsgegevens van vorig jaar inlezen?",
                                                     "Eindvoorraden voer van vorig jaar inlezen?",
                                                     "Eindvoorraden organische mest van vorig jaar inlezen?",
                                                     "Eindvoorraden kunstmest van vorig jaar inlezen?",

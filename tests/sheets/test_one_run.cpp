@@ -293,6 +293,110 @@ TEST(EenRunEdities, BatchWeigertEenBestandOmZijnTekencodering) {
     EXPECT_NE(b.automaat.LblMelding1.find("geweigerd = 1"), std::string::npos) << b.automaat.LblMelding1;
 }
 
+// The clay farm as three years of one farm whose name holds points, each with less milk and a
+// smaller methane-oxidation storage than the year after it; the two earlier years as plans of the
+// document.
+std::string WielMetHistorie() {
+    const std::string tekst = test::Lees(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    const std::size_t begin = tekst.find("  <PLAN>"), eind = tekst.find("</PLAN>\n") + 8;
+    const std::string plan = tekst.substr(begin, eind - begin);
+    std::string jaren[3];
+    for (int nr = 0; nr <= 2; ++nr) {
+        std::string j = Vervang(plan, "<plannaam>Kleihoeve Noorderweide 2025</plannaam>",
+                                "<plannaam>Mts. v.d. Wiel " + std::to_string(2025 - nr) + "</plannaam>");
+        j = Vervang(j, "<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(2025 - nr) + "</jaartal>");
+        j = Vervang(j, "<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
+        j = Vervang(j, "<methoxi_capopslag>850</methoxi_capopslag>",
+                    "<methoxi_capopslag>" + std::to_string(850 - 120 * nr) + "</methoxi_capopslag>");
+        static const std::regex melk("<kgmelk>(\\d+)</kgmelk>");
+        std::string uit;
+        std::sregex_iterator it(j.begin(), j.end(), melk), einde;
+        std::size_t vanaf = 0;
+        for (; it != einde; ++it) {
+            uit += j.substr(vanaf, static_cast<std::size_t>(it->position()) - vanaf);
+            uit += "<kgmelk>" + std::to_string(std::stoll((*it)[1]) * (10 - nr) / 10) + "</kgmelk>";
+            vanaf = static_cast<std::size_t>(it->position() + it->length());
+        }
+        jaren[nr] = uit + j.substr(vanaf);
+    }
+    return tekst.substr(0, begin) + jaren[0] + jaren[1] + jaren[2] + tekst.substr(eind);
+}
+
+// The keys of a dump table's rows, in order.
+std::vector<std::string> Sleutels(const std::string& pad) {
+    std::vector<std::string> uit;
+    const std::vector<std::string> regels = test::Regels(test::Lees(pad));
+    for (std::size_t i = 1; i < regels.size(); ++i)
+        if (!regels[i].empty() && regels[i] != "\r") uit.push_back(regels[i].substr(0, regels[i].find('@')));
+    return uit;
+}
+
+// A document holding two history years, opened in the window ("xml <", then "xml >" with dump
+// tables) and run by the window's batch, as the external edition, which leaves methane oxidation
+// out of every year: the window and its batch give the main job's document and rows, history
+// years included, every row keyed by its own plan's whole name. The batch's saved native file
+// keeps the years: the main job on it calculates the same years.
+TEST(EenRunVenster, HistoriejarenVanHetDocumentAlsDeHoofdtaak) {
+    test::TTijdelijkeMap map;
+    const fs::path docs = fs::path(map.Pad()) / "docs", ref = fs::path(map.Pad()) / "ref",
+                   venster = fs::path(map.Pad()) / "venster";
+    fs::create_directories(docs);
+    fs::create_directories(venster);
+    test::Schrijf((docs / "wiel.xml").string(), WielMetHistorie());
+    const std::string log = (fs::path(map.Pad()) / "reken.txt").string();
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + ref.string() +
+                           "\" --dump bedrijven.dmp \"" + (docs / "wiel.xml").string() + "\" > \"" + log + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(log);
+    const std::vector<std::string> sleutels = {"MTS. V.D. WIEL 2025", "MTS. V.D. WIEL 2024", "MTS. V.D. WIEL 2023"};
+    EXPECT_EQ(Sleutels((ref / "bedrijven.dmp1").string()), sleutels);
+    // Only the clocks and messages masked: the keys are compared.
+    static const std::regex meldingen(R"(\s*<MESSAGES>[\s\S]*?</MESSAGES>)");
+    static const std::regex naam("<plannaam>[^<]*</plannaam>");
+    const auto document = [](const std::string& pad) {
+        return std::regex_replace(std::regex_replace(ZonderKlokken(test::Lees(pad)), meldingen, ""), naam, "<plannaam/>");
+    };
+    const std::string hoofd = document((ref / "wiel_out.xml").string());
+
+    {
+        test::TBatchVenster b("vum_extern");
+        b.venster.FVersie6 = 202505;  // the document's year, so its native file is written
+        b.commandos.LeesXmlInvoer((docs / "wiel.xml").string());
+        b.commandos.XmlOpslaanOut((venster / "wiel_out.xml").string(), (venster / "bedrijven.dmp").string());
+        VerwachtGelijkeRegels(document((venster / "wiel_out.xml").string()), hoofd, "venster");
+        EXPECT_EQ(Sleutels((venster / "bedrijven.dmp1").string()), sleutels);
+        for (int i = 1; i <= 6; ++i)
+            VerwachtGelijkeRijen(DumpRijen((venster / ("bedrijven.dmp" + std::to_string(i))).string()),
+                                 DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                                 "venster tabel " + std::to_string(i));
+    }
+
+    test::TBatchVenster b("vum_extern");
+    b.automaat.KiesMap(docs.string());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    ASSERT_EQ(b.automaat.FnResultOk, 1) << test::Lees(b.automaat.LblLogFile);
+    const fs::path multi = docs / "Multi";
+    VerwachtGelijkeRegels(document((multi / "Mts vd Wiel 2025_out.xml").string()), hoofd, "batch");
+    EXPECT_EQ(Sleutels((multi / "bedrijven.dmp1").string()), sleutels);
+
+    // The saved native file names its history years, written beside it.
+    const fs::path tvn = multi / "Mts vd Wiel 2025.tvn";
+    ASSERT_TRUE(fs::exists(multi / "Mts vd Wiel 2024.tvn"));
+    ASSERT_TRUE(fs::exists(multi / "Mts vd Wiel 2023.tvn"));
+    const fs::path opnieuw = fs::path(map.Pad()) / "opnieuw";
+    ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + opnieuw.string() +
+                           "\" --dump bedrijven.dmp \"" + tvn.string() + "\" > \"" + log + "\" 2>&1")
+                              .c_str()),
+              0)
+        << test::Lees(log);
+    for (int i = 1; i <= 6; ++i)
+        VerwachtGelijkeRijen(DumpRijen((opnieuw / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             DumpRijen((ref / ("bedrijven.dmp" + std::to_string(i))).string()),
+                             "opgeslagen tabel " + std::to_string(i));
+}
+
 // The factor-set run writes what the screening found, as the main job does: before, its dump rows
 // said 0 findings where there was one.
 TEST(EenRunEdities, FactorsetrunSchrijftDeScreening) {

@@ -106,14 +106,75 @@ TEST(PlanLaden, HistoriejarenDieHetPlanNoemtWordenGelezen) {
     plan.FileHistorie2 = map / "eerder.TVN";
     venster.InvoerNaarScherm(plan);
 
+    // Both found as the main job finds them: the plain name beside the plan, whatever its case.
     EXPECT_TRUE(commandos.Historie().jnHistorie1());
     EXPECT_EQ(venster.C("LblHistorie1").tekst, map / "vorig.tvn");
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
-    EXPECT_FALSE(commandos.Historie().jnHistorie2());
-    EXPECT_EQ(venster.C("LblHistorie2").tekst, "");
-    EXPECT_EQ(venster.C("BtnHistorie2").bijschrift, "Selecteer");
+    EXPECT_TRUE(commandos.Historie().jnHistorie2());
+    EXPECT_EQ(venster.C("LblHistorie2").tekst, map / "eerder.TVN");
+    EXPECT_EQ(venster.C("BtnHistorie2").bijschrift, "Verwijder");
     EXPECT_EQ(venster.SchermNaarInvoer()->FileHistorie1, map / "vorig.tvn");
     EXPECT_TRUE(meldingen.meldingen.empty()) << meldingen.meldingen.front();
+}
+
+// A history year's name is looked up as the main job looks it up: beside the plan, never in the
+// program's working folder, where another farm's file of that name stands; a document named in
+// capitals is read as the document it is. A name that is no file there is told, naming the plan.
+TEST(PlanLaden, HistoriejaarVanDeNaamNaastHetPlanNooitUitDeWerkmap) {
+    test::TTijdelijkeMap map;
+    test::TOnthoudMeldingen meldingen;
+    const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
+    THoofdvenster& venster = *vensterGemaakt;
+    KoppelNormen(venster, Normen());
+    TGeenDialogen dialogen;
+    TBestandCommandos commandos(venster, Normen(), dialogen);
+    venster.BeginToestand();
+    venster.AllesLeegMaken();
+    const std::filesystem::path plan = map / "plan", werk = map / "werk";
+    std::filesystem::create_directories(plan);
+    std::filesystem::create_directories(werk);
+
+    TPlanLijst plannen = Voorbeeld("zandhoeve_melkvee_zand_beweiden.xml");
+    TSchermInvoer& r = plannen[0]->Invoer;
+    const int jaar = r.Jaartal;
+    r.Jaartal = jaar - 1;
+    r.Veehouder = "Ander bedrijf";
+    SchrijfInvoerBestand((werk / "vorig.tvn").string(), plannen);
+    r.Veehouder = "Zelfde bedrijf";
+    SchrijfInvoerBestand((plan / "vorig.tvn").string(), plannen);
+    // The year before as a document of its own, its name in capitals.
+    {
+        const std::string doc = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+        std::string oud = doc;
+        oud.replace(oud.find("<jaartal>2025<"), 14, "<jaartal>" + std::to_string(jaar - 2) + "<");
+        test::Schrijf((plan / "B_H1.XML").string(), oud);
+    }
+    r.Jaartal = jaar;
+    r.Veehouder = "Zelfde bedrijf";
+    r.Bestand_Naam = (plan / "plan.tvn").string();
+    r.FileHistorie1 = "vorig.tvn";
+    r.FileHistorie2 = "B_H1.XML";
+    const std::filesystem::path eerder = std::filesystem::current_path();
+    std::filesystem::current_path(werk);
+    venster.FPlanNaam = "Zandhoeve 2025";
+    venster.InvoerNaarScherm(r);
+    std::filesystem::current_path(eerder);
+    ASSERT_TRUE(commandos.Historie().jnHistorie1());
+    EXPECT_EQ(commandos.Historie().FSchermInvoer1.Veehouder, "Zelfde bedrijf");
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, (plan / "vorig.tvn").string());
+    EXPECT_TRUE(commandos.Historie().jnHistorie2());
+    EXPECT_EQ(commandos.Historie().FSchermInvoer2.Jaartal, jaar - 2);
+    EXPECT_EQ(venster.C("LblHistorie2").tekst, (plan / "B_H1.XML").string());
+
+    meldingen.meldingen.clear();
+    r.FileHistorie2 = "weg.tvn";
+    venster.InvoerNaarScherm(r);
+    EXPECT_FALSE(commandos.Historie().jnHistorie2());
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(),
+                        "Zandhoeve 2025: Historie2 - Bestand weg.tvn\nDit historie-bestand staat niet naast " +
+                            (plan / "plan.tvn").string()),
+              meldingen.meldingen.end())
+        << (meldingen.meldingen.empty() ? "" : meldingen.meldingen.front());
 }
 
 TEST(PlanLaden, EnergiedragerDieDeRegelsAanzettenBlijftAan) {

@@ -145,7 +145,7 @@ TEST_F(RapportCommandos, NavigatorRapportOverBeideSetsVanDertienPaginas) {
     Maak("qf_navigator");
     IBestandDialogen geenBestandDialogen;
     TBestandCommandos bestanden(*venster, Normen(), geenBestandDialogen);
-    commandos->Navigator = [&bestanden]() -> const TNavigator* { return &bestanden.Navigator(); };
+    commandos->Navigator = [&bestanden]() -> const TNavigatorRun* { return &bestanden.NavigatorRun(); };
     const std::string xml = map / "nav.xml";
     test::Schrijf(xml, test::Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml"));
     bestanden.LeesXmlInvoer(xml);

@@ -52,6 +52,8 @@ def plannen(document):
     """The PLAN elements of an output document without what only a library writes."""
     tekst = zonder_klok(document)
     tekst = re.sub(r"<(versie|plannaam)>[^<]*</(versie|plannaam)>", r"<\1/>", tekst)
+    # The factor set's column is the desktop program's own; the library builds have none.
+    tekst = re.sub(r"\s*<factorid>[^<]*</factorid>", "", tekst)
     tekst = re.sub(r"\s*<MESSAGES>.*?</MESSAGES>", "", tekst, flags=re.S)
     # Dump rows go along only where a dump table is written; their values are cleaned alike.
     tekst = re.sub(r"\s*<DUMPFILES>.*?</DUMPFILES>", "", tekst, flags=re.S)

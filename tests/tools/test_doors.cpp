@@ -115,7 +115,9 @@ TEST(DeurenOpdrachtregel, EditieVanOptieOfOmgeving) {
         {"TOLVANE_EDITIE=vum_plus ", "--editie vum_extern", 0, "Zandhoeve 2025: editie vum_extern"},
         {"", "--editie vum_onbekend", 2, "Onbekende editie in --editie: vum_onbekend"},
         {"TOLVANE_EDITIE=rel_x ", "", 2, "Onbekende editie in TOLVANE_EDITIE: rel_x"},
-        {"", "--editie qf_navigator", 1, "het document is een Ombrisk-document"},
+        // Refused as the edition's window and batch refuse it, naming the edition.
+        {"", "--editie qf_navigator", 1,
+         "het is een Ombrisk-document en de editie qf_navigator (prog_qf) rekent geen Ombrisk-documenten"},
     };
     for (const auto& g : gevallen) {
         const Uitvoer u = Voer(g.voor + kReken + " " + g.optie + " --uit " + Q(map / "uit") + " " + zand);
@@ -142,7 +144,9 @@ std::string PlannenVan(const fs::path& document) {
 }
 
 // What an edition leaves out of a ZUZ or Marvic document: named once in the run's message, and
-// the figures those of the same document without it; the family's full edition takes it.
+// the figures those of the same document without it; the family's full edition takes it. The
+// Marvic BEA edition calculates one whole farm-year and refuses a navigator document, whose
+// actual set is a part of the year.
 TEST(DeurenOpdrachtregel, EditieLaatWegWatHaarVensterVerbergt) {
     TijdelijkeMap map;
     const std::string zuz = Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/zandhoeve_melkvee_zuz013.xml");
@@ -160,8 +164,6 @@ TEST(DeurenOpdrachtregel, EditieLaatWegWatHaarVensterVerbergt) {
         const char* naam;         // what the message names; empty: the edition takes it
         bool gelijk;              // the figures with it are those without it
     } gevallen[] = {
-        {"qf_standaard", navKoop, VervangAlle(navKoop, "<(aanvoer_n|afvoer_nlev|afvoer_ndood)>[0-9.]+<", "<$1>0<"),
-         "aan- en afvoer vee", true},
         {"qf_navigator", navKoop, VervangAlle(navKoop, "<(aanvoer_n|afvoer_nlev|afvoer_ndood)>[0-9.]+<", "<$1>0<"), "",
          false},
         {"zuz_jongvee", zuz,
@@ -183,8 +185,8 @@ TEST(DeurenOpdrachtregel, EditieLaatWegWatHaarVensterVerbergt) {
         const std::string melding = std::string("(editie ") + g.editie +
                                     "): deze invoer wordt in deze editie niet meegerekend: " + g.naam;
         if (*g.naam) {
-            // Once per plan (the navigator: once per set).
-            EXPECT_EQ(Tel(met.Tekst, melding + "\n"), std::string(g.editie) == "qf_standaard" ? 2u : 1u) << met.Tekst;
+            // Once per plan.
+            EXPECT_EQ(Tel(met.Tekst, melding + "\n"), 1u) << met.Tekst;
         }
         EXPECT_EQ(Tel(met.Tekst, "niet meegerekend"), *g.naam ? Tel(met.Tekst, melding) : 0u) << met.Tekst;
         EXPECT_EQ(Tel(zonder.Tekst, "niet meegerekend"), 0u) << zonder.Tekst;
@@ -196,6 +198,15 @@ TEST(DeurenOpdrachtregel, EditieLaatWegWatHaarVensterVerbergt) {
             EXPECT_NE(a, b);
         }
     }
+    SchrijfDocument(map / "nav.xml", navKoop);
+    const Uitvoer bea = Voer(kReken + " --editie qf_standaard --uit " + Q(map / "bea") + " " + Q(map / "nav.xml"));
+    EXPECT_EQ(bea.Code, 1);
+    EXPECT_NE(bea.Tekst.find((map / "nav.xml").string() +
+                             ": het is een navigatorbestand (een actuele set tot een datum en een prognose) en de editie "
+                             "qf_standaard rekent een heel jaar; de editie qf_navigator rekent beide sets"),
+              std::string::npos)
+        << bea.Tekst;
+    EXPECT_FALSE(fs::exists(map / "bea" / "nav_out.xml"));
 }
 
 // The sand farm with its history years 2024 and 2023 as plans of the document (`held`), or the

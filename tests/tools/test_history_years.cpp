@@ -108,6 +108,9 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     Schrijf(map / "zelf.xml", z.Document({z.Plan(2025, 0)}, "eigen.xml", "C:\\oud\\eigen.xml"));
     ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn tvn zelf.xml").Code, 0);
     fs::rename(map / "tvn" / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+    // The checker saves the document that holds its years: the current year names the native
+    // files its history years went into.
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn bewaard eigen.xml").Code, 0);
 
     const THistorieBeeld eigen = Reken(map.Pad(), "eigen.xml");
     ASSERT_EQ(eigen.Code, 0) << eigen.Jaren;
@@ -115,7 +118,7 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     EXPECT_NE(eigen.Jaren.find("historie 2 (2023): compleet"), std::string::npos) << eigen.Jaren;
     EXPECT_EQ(eigen.BeginVoorraad, 11U);
     EXPECT_EQ(eigen.Sleutels, "naaminv;ZANDHOEVE 2025;ZANDHOEVE 2024;ZANDHOEVE 2023;");
-    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn"}) {
+    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn", "bewaard/Zandhoeve 2025.tvn"}) {
         SCOPED_TRACE(invoer);
         fs::remove_all(map / "uit");
         const THistorieBeeld b = Reken(map.Pad(), invoer);
@@ -124,9 +127,8 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
         EXPECT_TRUE(b.Blokken == eigen.Blokken) << b.Blokken.substr(0, 300);
         // A native file keeps no current plan's name (its key is the file's); its edition flags
         // come from the plan's module choice, so the begin-stock checks are there too.
-        const bool tvn = invoer.ends_with(".tvn");
         EXPECT_EQ(b.BeginVoorraad, eigen.BeginVoorraad);
-        EXPECT_EQ(tvn ? "naaminv;ZELF;ZANDHOEVE 2024;ZANDHOEVE 2023;" : eigen.Sleutels, b.Sleutels);
+        EXPECT_EQ(invoer == "zelf.tvn" ? "naaminv;ZELF;ZANDHOEVE 2024;ZANDHOEVE 2023;" : eigen.Sleutels, b.Sleutels);
     }
 }
 

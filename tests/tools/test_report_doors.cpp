@@ -58,33 +58,35 @@ TEST(RapportDeuren, GeenRapportGevraagdOfGeenPlaatsVoorHetRapportZeggenBeideDeur
     for (const std::string& t : {rekenMap.Tekst, toolMap.Tekst}) EXPECT_EQ(t.find("Is a directory"), std::string::npos);
 }
 
-// A navigator document calculated as qf_standaard is that edition's report (the BEA report of its
-// prognosis set: 11 pages, "Marvic-BEA"), and its footer says so; as its own edition it is the
-// navigator's report of 13 pages.
+// A navigator document calculated as its own edition is the navigator's report of 13 pages, and
+// its footer says so; the Marvic BEA edition, which calculates one whole farm-year, refuses the
+// document (its actual set is a part of the year) at both doors, and draws no report.
 TEST(RapportDeuren, EenRapportIsVanDeEditieWaarinHetIsBerekend) {
     TijdelijkeMap map;
-    const struct {
-        const char* Editie;
-        const char* Paginas;
-        const char* Titel;
-        const char* Voet;
-    } gevallen[] = {
-        {"", "(13 pagina's)", "Marvic Navigator", "versie qf_navigator "},
-        {"qf_standaard", "(11 pagina's)", "Marvic-BEA", "versie qf_standaard "},
-    };
-    for (const auto& g : gevallen) {
-        SCOPED_TRACE(g.Editie);
-        const std::string editie = *g.Editie ? std::string(" --editie ") + g.Editie : "";
-        const fs::path uit = map / (std::string("uit") + g.Editie);
-        const Uitvoer reken = Voer(kLsanRapportDeur + kReken + editie + " --rapport --uit " + TussenAanhalingstekens(uit) + " " + kNavigatorRapportDeur);
-        EXPECT_EQ(reken.Code, 0) << reken.Tekst;
-        EXPECT_NE(reken.Tekst.find("zandhoeve_navigator_1_rap0.pdf " + std::string(g.Paginas)), std::string::npos)
-            << reken.Tekst;
-        const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport" + editie + " " + kNavigatorRapportDeur + " --teken");
-        EXPECT_EQ(tool.Code, 0) << tool.Tekst;
-        EXPECT_NE(tool.Tekst.find("\"" + std::string(g.Titel) + "\"\n"), std::string::npos);
-        EXPECT_EQ(Tel(tool.Tekst, "\"" + std::string(g.Voet)), Tel(tool.Tekst, "\"versie "));
-        EXPECT_GT(Tel(tool.Tekst, "\"" + std::string(g.Voet)), 10U);
+    const fs::path uit = map / "uit";
+    const Uitvoer reken = Voer(kLsanRapportDeur + kReken + " --rapport --uit " + TussenAanhalingstekens(uit) + " " +
+                               kNavigatorRapportDeur);
+    EXPECT_EQ(reken.Code, 0) << reken.Tekst;
+    EXPECT_NE(reken.Tekst.find("zandhoeve_navigator_1_rap0.pdf (13 pagina's)"), std::string::npos) << reken.Tekst;
+    const Uitvoer tool = Voer(kLsanRapportDeur + kTool + " rapport " + kNavigatorRapportDeur + " --teken");
+    EXPECT_EQ(tool.Code, 0) << tool.Tekst;
+    EXPECT_NE(tool.Tekst.find("\"Marvic Navigator\"\n"), std::string::npos);
+    EXPECT_EQ(Tel(tool.Tekst, "\"versie qf_navigator "), Tel(tool.Tekst, "\"versie "));
+    EXPECT_GT(Tel(tool.Tekst, "\"versie qf_navigator "), 10U);
+
+    const std::string weigering = ": het is een navigatorbestand (een actuele set tot een datum en een prognose) en de "
+                                  "editie qf_standaard rekent een heel jaar; de editie qf_navigator rekent beide sets";
+    const fs::path bea = map / "bea";
+    const Uitvoer beaReken = Voer(kLsanRapportDeur + kReken + " --editie qf_standaard --rapport --uit " +
+                                  TussenAanhalingstekens(bea) + " " + kNavigatorRapportDeur);
+    EXPECT_EQ(beaReken.Code, 1) << beaReken.Tekst;
+    EXPECT_NE(beaReken.Tekst.find(weigering), std::string::npos) << beaReken.Tekst;
+    const Uitvoer beaTool = Voer(kLsanRapportDeur + kTool + " rapport --editie qf_standaard " + kNavigatorRapportDeur +
+                                 " --teken");
+    EXPECT_EQ(beaTool.Code, 1) << beaTool.Tekst;
+    EXPECT_NE(beaTool.Tekst.find(weigering), std::string::npos) << beaTool.Tekst;
+    if (fs::exists(bea)) {
+        for (const auto& e : fs::recursive_directory_iterator(bea)) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
     }
 }
 

@@ -1,0 +1,159 @@
+// The one farm-year run as every door calls it: the edition's flags on the plan (which the
+// calculation, checks, signals, dump and report read), the control and internal editions' own
+// signals and dump columns, and the key of a plan's dump rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calc/driver/driver.h"
+#include "input/edition_scope.h"
+#include "run/farm_year_run.h"
+#include "shipped_norms.h"
+#include "test_support.h"
+
+namespace tolvane {
+namespace {
+
+TNormen& Normen() {
+    static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
+    return *normen;
+}
+
+// The current-year plan of an example document, read as the main job reads it.
+std::unique_ptr<TSchermInvoer> Plan(const std::string& document, TProgramma programma) {
+    TPlanLijst plannen = LeesPlannen(std::string(TOLVANE_EXAMPLES) + "/" + document, Normen(), programma, nullptr);
+    for (const auto& p : plannen)
+        if (p->Invoer.HistorieNr == 0) {
+            auto scherm = std::make_unique<TSchermInvoer>(p->Invoer);
+            scherm->Programma = programma;
+            return scherm;
+        }
+    ADD_FAILURE() << document << ": geen plan van het actuele jaar";
+    return std::make_unique<TSchermInvoer>();
+}
+
+// Every flag planted the other way, so a flag the run leaves as it found it fails.
+void ZetVlaggenOmgekeerd(TSchermInvoer& s, bool aan) {
+    s.IsVersieKring = s.IsVersieIntern = s.IsVersieControle = s.IsVersiePlus = s.IsVersiePilot = s.IsVersieZuzJv = aan;
+}
+
+struct TVlaggen {
+    const char* editie;
+    bool kring, intern, controle, plus, pilot, zuzJv;
+};
+
+// Each edition's flags as its window sets them, whichever flags the plan brought: a run only
+// converting the plan (the window between its sheets) sets them as a calculating one does, and
+// the internal edition's cycle runs as the internal calculation.
+TEST(EenRunEditie, ElkeEditieZetDeVlaggenVanHaarVenster) {
+    const TVlaggen gevallen[] = {
+        {"vum_intern", true, true, false, false, false, false},
+        {"vum_controle", true, false, true, false, false, false},
+        {"vum_extern", true, false, false, false, false, false},
+        {"vum_plus", true, false, false, true, false, false},
+        {"vum_pilot", true, false, false, false, true, false},
+        {"zuz_intern", false, true, false, false, false, false},
+        {"zuz_controle", false, false, true, false, false, false},
+        {"zuz_jongvee", false, false, false, false, false, true},
+    };
+    const std::unique_ptr<TSchermInvoer> ombrisk = Plan("zandhoeve_melkvee_zand_beweiden.xml", prog_vum);
+    const std::unique_ptr<TSchermInvoer> zuz = Plan("zuz/zandhoeve_melkvee_zuz013.xml", prog_zuz);
+    TReken reken;
+    for (const TVlaggen& g : gevallen) {
+        SCOPED_TRACE(g.editie);
+        const TRelease editie = *EditieUitNaam(g.editie);
+        for (const bool geplant : {false, true}) {
+            auto scherm = std::make_unique<TSchermInvoer>(ProgrammaVanEditie(editie) == prog_zuz ? *zuz : *ombrisk);
+            ZetVlaggenOmgekeerd(*scherm, geplant);
+            TMeldingen meldingen;
+            TRunInstelling instelling;
+            instelling.Editie = editie;
+            instelling.Rekenen = false;
+            instelling.Meldingen = &meldingen;
+            TBedrijfsjaar jaar;
+            RekenBedrijfsjaar(std::move(scherm), {}, reken, Normen(), instelling, jaar);
+            ASSERT_TRUE(jaar.Omgezet);
+            const TSchermInvoer& s = *jaar.Scherm;
+            EXPECT_EQ(s.Release, editie);
+            EXPECT_EQ(s.IsVersieKring, g.kring);
+            EXPECT_EQ(s.IsVersieIntern, g.intern);
+            EXPECT_EQ(s.IsVersieControle, g.controle);
+            EXPECT_EQ(s.IsVersiePlus, g.plus);
+            EXPECT_EQ(s.IsVersiePilot, g.pilot);
+            EXPECT_EQ(s.IsVersieZuzJv, g.zuzJv);
+            EXPECT_EQ(jaar.Invoer->jnRekenIntern, g.intern && jaar.Invoer->jnRekenKringloop);
+            EXPECT_EQ(s.EvaluatieTxt, "Standaard");
+        }
+    }
+}
+
+// The control edition's own checks (use of soil and feed, the manure-policy norms, the manure
+// flows) are signals of its run at every door, and of that edition only; the internal edition's
+// table 1 carries its evaluation and factor set. The wide farm takes the paths the examples leave.
+TEST(EenRunEditie, ControleEditieSignaleertDeMeststromenInterneSchrijftDeEvaluatie) {
+    TPlanLijst plannen = LeesPlannen(TOLVANE_WIDE_FARM, Normen(), prog_vum, nullptr);
+    ASSERT_FALSE(plannen.empty());
+    const TSchermInvoer& plan = plannen.front()->Invoer;
+    TReken reken;
+    auto codes = [&](const char* naam) {
+        TMeldingen meldingen;
+        TRunInstelling instelling;
+        instelling.Editie = *EditieUitNaam(naam);
+        instelling.Meldingen = &meldingen;
+        TBedrijfsjaar jaar;
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan), {}, reken, Normen(), instelling, jaar);
+        EXPECT_TRUE(jaar.Compleet) << naam;
+        std::set<std::string> uit;
+        for (const TSignalering& s : jaar.SignRes) uit.insert(s.Sign_cod);
+        return uit;
+    };
+    const std::set<std::string> controle = codes("vum_controle"), extern_ = codes("vum_extern");
+    std::set<std::string> eigen;
+    std::set_difference(controle.begin(), controle.end(), extern_.begin(), extern_.end(),
+                        std::inserter(eigen, eigen.end()));
+    EXPECT_TRUE(std::includes(controle.begin(), controle.end(), extern_.begin(), extern_.end()));
+    EXPECT_EQ(eigen, (std::set<std::string>{"R2_BENUT_BODEM1", "R7_MSTBEL_DIER1", "R7_MSTBEL_DIER2", "R7_MSTBEL_MEST2",
+                                            "R8_MST_TOED-AFV1", "R8_MST_TOED-AFV2"}));
+
+    TMeldingen meldingen;
+    TRunInstelling instelling;
+    instelling.Editie = vum_intern;
+    instelling.Evaluatie = 13;
+    instelling.Rekenen = false;
+    instelling.Meldingen = &meldingen;
+    TBedrijfsjaar jaar;
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan), {}, reken, Normen(), instelling, jaar);
+    std::vector<std::string> lijst;
+    TDumpInstelling dump;
+    dump.Programma = prog_vum;
+    SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, "Tolvane", *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
+                    &meldingen, dump);
+    for (const char* regel : {"evalnr=13", "evaltxt=Grasopname : -20%", "factorid="})
+        EXPECT_NE(std::find(lijst.begin(), lijst.end(), regel), lijst.end()) << regel;
+}
+
+// The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's
+// name; a plan without a visible name takes its file's.
+TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
+    const struct {
+        const char* plan;
+        const char* bestand;
+        const char* sleutel;
+    } gevallen[] = {
+        {"Mts. v.d. Wiel 2026", "/boer/wiel.xml", "MTS. V.D. WIEL 2026"},
+        {"Mts. Jansen", "/boer/a.xml", "MTS. JANSEN"},
+        {"Bos/Veld", "/boer/b.xml", "BOS/VELD"},
+        {"Hoeve Ève", "/boer/c.xml", "HOEVE ÈVE"},
+        {"", "/boer/De Linde.tvn", "DE LINDE"},
+        {" \t", "/boer/e.xml", "E"},
+    };
+    for (const auto& g : gevallen) EXPECT_EQ(DumpSleutel(g.plan, g.bestand), g.sleutel) << g.plan;
+}
+
+}  // namespace
+}  // namespace tolvane
