@@ -16,12 +16,17 @@ printf '[Gebruik]\nVersieControle=0\nStartscherm=0\nProduktOndersteuning=0\n' > 
 xvfb-run -a -s "-screen 0 1400x900x24" sh -c '
   "$1/tolvane" > "$1/uit.txt" 2>&1 &
   pid=$!
-  for i in $(seq 1 100); do
-    if xwininfo -root -tree 2>/dev/null | grep -q "\"Berekening\""; then echo "venster getoond"; break; fi
+  getoond=
+  # Up to 150 s: under the sanitizers on two busy cores the window can take a while.
+  for i in $(seq 1 750); do
+    if xwininfo -root -tree 2>/dev/null | grep -q "\"Berekening\""; then echo "venster getoond"; getoond=1; break; fi
+    kill -0 $pid 2>/dev/null || break
     sleep 0.2
   done
-  kill -TERM $pid
+  kill -TERM $pid 2>/dev/null
   wait $pid
   echo "rc=$?"
+  # A program that never showed its window says why.
+  [ -n "$getoond" ] || sed "s/^/tolvane: /" "$1/uit.txt"
 ' sh "$map"
 grep -c '^\[Bedrijf\]' "$map/data/tolvane.ini"
