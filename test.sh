@@ -12,13 +12,17 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
-# A compile check and three test programs: no optimisation and no debug information (the
-# report under an address-space limit runs here, where no address checker reserves its shadow). Every source
-# compiled on its own, so each still has to include what it uses; the standard and GoogleTest
-# headers precompiled per target (cmake/precompiled.cmake). The three programs and what they
-# need are built whole; the other tests, the desktop, the test programs and the benchmarks are
-# compiled for clang's diagnostics only, nothing of them generated or linked (cmake/check_only.cmake).
+# A compile check and three test programs: no debug information, no optimisation but for the
+# main job's path (TOLVANE_TEL_PAD: its libraries and tolvane-reken at -O3, as Release), whose
+# instructions per farm-year a test counts under callgrind and holds under their limit (label
+# instructies); the report under an address-space limit runs here, where no address checker
+# reserves its shadow. Every source compiled on its own, so each still has to include what it
+# uses; the standard and GoogleTest headers precompiled per target (cmake/precompiled.cmake). The
+# three programs, the benchmark the count runs and what they need are built whole; the other tests,
+# the desktop, the test programs and the other benchmarks are compiled for clang's diagnostics
+# only, nothing of them generated or linked (cmake/check_only.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
-  -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_BUILD_ONLY="test_model;test_calc;test_memory_limit" >/dev/null
+  -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_TEL_PAD=ON \
+  -DTOLVANE_BUILD_ONLY="test_model;test_calc;test_memory_limit;bench_batch" >/dev/null
 cmake --build build/clang -j"$(nproc)"
-(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^test_(model|calc|memory_limit)$')
+(cd build/clang && ctest --output-on-failure -j"$(nproc)" -L '^(test_(model|calc|memory_limit)|instructies)$')

@@ -1,44 +1,47 @@
-// The whole main-job path of a batch, stage by stage, over a document of many plans of the sand
-// example (each current-year plan with the document's history year): reading the document (as
-// the main job reads it: plan by plan, a plan past the first ones read again in its turn),
-// conversion, input checks, calculation, history year, signals, screening, the output document
-// with its dump blocks, its text, and the rows of the dump tables. Prints the farm-years per
-// second of processor time on one core and each stage's share (target: at least 300).
+// The main job's path over a document of many plans of the sand example, stage by stage: reading
+// the document as the main job reads it (plan by plan, a plan past the first ones read again in
+// its turn), conversion, input checks, calculation, signals, screening (with the dump's texts it
+// reads), the output document and its text; with --historie every plan has a history year in the
+// document (calculated with it), with --dump the dump tables get the rows of both years.
 //
-//   bench_batch [--plannen N] [--instructies]
+//   bench_batch [--plannen N] [--historie] [--dump]
+//       the path run in this process through the main job's own run (RekenBedrijfsjaar and the
+//       output document's stream): farm-years per second of processor time on one core and each
+//       stage's share (target: at least 300)
+//   bench_batch --instructies [--historie] [--dump] [--grens N] [--bewaar MAP]
+//       the main job itself (this build's tolvane-reken) under callgrind over documents of 1 and
+//       of 5 plans: the instructions of each extra farm-year per stage, a stage being the main
+//       job's functions that make it up with all they call; with --grens, exit code 1 when the
+//       whole path costs more than N, naming the stages; with --bewaar, callgrind's files of
+//       both runs are kept in MAP (callgrind.1, callgrind.5) for callgrind_annotate. The figure
+//       does not depend on the machine's load (valgrind needed).
 //
-// --instructies runs the same path under callgrind over documents of 1 and of 5 plans and
-// prints, per stage, the instructions of each extra farm-year (valgrind needed; the figure does
-// not depend on the machine's load).
+// Goal: at most 6 M instructions per extra farm-year for the whole path as tolvane-reken runs
+// the sand example (no history year, no dump tables). CI holds it at 9 M: the CTest
+// Instructies.Hoofdtaak counts the path in the clang tree, which compiles it -O3
+// (TOLVANE_TEL_PAD): its stages together come within 2 % of g++'s Release, each within 15 %.
 
 #include <unistd.h>
 
 #include <array>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "bench/bench_instructions.h"
 #include "calc/driver/driver.h"
-#include "calc/driver/history.h"
-#include "input/convert.h"
-#include "input/input_checks.h"
+#include "model/error.h"
 #include "model/process_state.h"
-#include "model/report_choice.h"
 #include "norms/norm_store.h"
-#include "results/dump.h"
-#include "results/output_writer.h"
-#include "results/screening.h"
-#include "results/signals.h"
+#include "run/farm_year_run.h"
 #include "xml/document.h"
-#include "xml/import.h"
-#include "xml/plan_stream.h"
 
 using namespace tolvane;
 namespace fs = std::filesystem;
@@ -54,9 +57,9 @@ double Processortijd() {
 
 const std::string kVersie = "Tolvane bench";
 
-// A document of `n` copies of the example's plan, each under its own name, and behind them the
-// plan once more as history year 1 of every one.
-std::string Document(int n) {
+// A document of `n` copies of the example's plan, each under its own name; with `historie`, the
+// plan once more behind them as history year 1 of every one.
+std::string Document(int n, bool historie) {
     std::ifstream bestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml", std::ios::binary);
     if (!bestand) throw EFout("Kan het zandvoorbeeld niet lezen");
     std::ostringstream buf;
@@ -70,199 +73,229 @@ std::string Document(int n) {
         return t.replace(p, van.size(), naar);
     };
     std::string uit = tekst.substr(0, begin);
-    for (int i = 1; i <= n; ++i)
-        uit += vervang(plan, "</plannaam>", " " + std::to_string(i) + "</plannaam>");
-    std::string historie = vervang(plan, "<historie_nr>0</historie_nr>", "<historie_nr>1</historie_nr>");
-    const std::size_t jaar = historie.find("<jaartal>") + 9;
-    historie.replace(jaar, 4, std::to_string(std::stoi(historie.substr(jaar, 4)) - 1));
-    return uit + historie + tekst.substr(eind);
-}
-
-// The stages, each a function of its own so that callgrind reports it by name.
-enum Fase { fLezen, fOmzetten, fControle, fRekenen, fHistorie, fSignalen, fScreening, fDocument, fTekst, fDumpRijen,
-            kFasen };
-const char* const kFaseNamen[kFasen] = {"lezen",      "omzetten",  "controle", "rekenen",        "historie",
-                                        "signalen",   "screening", "document", "documenttekst", "dumptabellen"};
-
-struct TBatch {
-    TNormen normen;
-    TReken reken;
-    std::vector<TDumpRij> dumpRijen;
-    TMeldingen meldingen;
-    std::string dumpNaam;
-    std::size_t tekstBytes = 0;
-};
-
-struct TJaar {
-    std::unique_ptr<TRekenInvoer> invoer = std::make_unique<TRekenInvoer>();
-    std::unique_ptr<TRekenUitvoer> uitvoer = std::make_unique<TRekenUitvoer>();
-    THistorie historie;
-    TSignaleringen signInv, signRes;
-    TScreeningLijst screening;
-    TDumpTeksten dumpTeksten;  // the dump's texts, made for the screening, used by the document
-};
-
-// As the main job reads: every plan once, the first ones kept, the others read again in turn.
-[[gnu::noinline]] void Fase_Lezen(const std::string& bytes, TPlanStroom& stroom, TBatch& b) {
-    if (!stroom.Open(bytes, &b.normen, kBewaardePlannen)) throw EFout("document niet in delen gelezen");
-}
-[[gnu::noinline]] std::unique_ptr<TPlan> Fase_Herlezen(TPlanStroom& stroom, std::size_t i) { return stroom.Neem(i); }
-[[gnu::noinline]] void Fase_Omzetten(const TSchermInvoer& s, TJaar& j, TBatch& b) {
-    VulRekenObject(s, *j.invoer, b.normen);
-}
-[[gnu::noinline]] void Fase_Controle(const TSchermInvoer& s, TJaar& j, TBatch& b) {
-    if (!ControleerInvoer(s, *j.invoer, b.normen, &b.meldingen)) throw EFout("invoer afgekeurd");
-}
-[[gnu::noinline]] void Fase_Rekenen(TJaar& j, TBatch& b) {
-    b.reken.BerekenUitvoer(*j.invoer, *j.uitvoer, b.normen, &b.meldingen);
-    if (!j.uitvoer->UitvoerCompleet) throw EFout("berekening niet compleet");
-}
-[[gnu::noinline]] void Fase_Historie(const TSchermInvoer& h, TJaar& j, TBatch& b) {
-    if (!j.historie.BerekenHistorie(1, h, b.reken, b.normen, &b.meldingen)) throw EFout("historie niet compleet");
-}
-[[gnu::noinline]] void Fase_Signalen(const TSchermInvoer& s, TJaar& j, TBatch& b) {
-    CheckSignaleringen(sign_inv, j.signInv, j.signRes, s, *j.invoer, *j.uitvoer, b.normen, &j.historie, &b.meldingen);
-    CheckSignaleringen(sign_res, j.signInv, j.signRes, s, *j.invoer, *j.uitvoer, b.normen, &j.historie, &b.meldingen);
-}
-[[gnu::noinline]] void Fase_Screening(const TSchermInvoer& s, TJaar& j, TBatch& b) {
-    VulScreening(j.screening, s, *j.invoer, *j.uitvoer, b.normen, kVersie, &b.meldingen, &j.dumpTeksten);
-}
-[[gnu::noinline]] void Fase_Document(const TPlan& p, const TSchermInvoer& s, TJaar& j, xml::Document& doc,
-                                     TBatch& b) {
-    TDumpInstelling dump;
-    dump.BatchActief = true;
-    dump.BewaardeRijen = &b.dumpRijen;
-    dump.Teksten = &j.dumpTeksten;
-    if (!MaakXML_ZRout(0, p.PlanNaam, b.dumpNaam, kVersie, &b.meldingen, s, *j.invoer, *j.uitvoer, &j.historie,
-                       j.signInv, j.signRes, j.screening, doc, dump))
-        throw EFout("document niet gevuld");
-}
-[[gnu::noinline]] void Fase_Documenttekst(xml::DocumentStroom& stroom) { stroom.Schrijf(); }
-[[gnu::noinline]] void Fase_Dumptabellen(TBatch& b) {
-    TDumpInstelling dump;
-    dump.BatchActief = true;
-    VoegDumpRijenToe(b.dumpRijen, dump, &b.meldingen);
-    b.dumpRijen.clear();
-}
-
-// One run of the main job over the document; the time of each stage added to `tijd`.
-void Batch(const std::string& bytes, const fs::path& map, std::array<double, kFasen>& tijd, int& jaren) {
-    // As the main job runs: a batch started from the command line.
-    ZetModus(modus_batchstart);
-    auto b = std::make_unique<TBatch>();
-    b->normen.VulNormen();
-    b->dumpNaam = (map / "Bedrijven.xml").string();
-    auto meet = [&](Fase f, auto&& werk) {
-        const double t0 = Processortijd();
-        werk();
-        tijd[f] += Processortijd() - t0;
-    };
-    TPlanStroom plannen;
-    meet(fLezen, [&] { Fase_Lezen(bytes, plannen, *b); });
-    const TSchermInvoer* historie = plannen.HistoriePlan(1) ? &plannen.HistoriePlan(1)->Invoer : nullptr;
-    if (!historie) {
-        std::string tekst = "document zonder historiejaar (" + std::to_string(plannen.Aantal()) + " plannen)";
-        for (const std::string& m : b->meldingen) tekst += "\n" + m;
-        throw EFout(tekst);
+    for (int i = 1; i <= n; ++i) uit += vervang(plan, "</plannaam>", " " + std::to_string(i) + "</plannaam>");
+    if (historie) {
+        std::string jaar1 = vervang(plan, "<historie_nr>0</historie_nr>", "<historie_nr>1</historie_nr>");
+        const std::size_t jaar = jaar1.find("<jaartal>") + 9;
+        jaar1.replace(jaar, 4, std::to_string(std::stoi(jaar1.substr(jaar, 4)) - 1));
+        uit += jaar1;
     }
+    return uit + tekst.substr(eind);
+}
+
+// --- the stages ---------------------------------------------------------------------------------
+
+// A stage is the main job's functions that make it up, each with all it calls (a function of
+// another stage it calls counts for its own stage: the history year's conversion and
+// calculation are the history year's). The names are the main job's own, with their scope.
+struct TFase {
+    const char* Naam;
+    std::vector<std::string_view> Functies;  // the start of each function's name
+};
+const std::vector<TFase>& Fasen() {
+    static const std::vector<TFase> fasen = {
+        {"lezen", {"tolvane::TInvoerPlannen::TInvoerPlannen(", "tolvane::TInvoerPlannen::Neem("}},
+        {"omzetten", {"tolvane::VulRekenObject("}},
+        {"controle", {"tolvane::ControleerInvoer(", "tolvane::BevindingenInvoer"}},
+        {"rekenen", {"tolvane::TReken::BerekenUitvoer("}},
+        {"historie", {"tolvane::THistorie::", "tolvane::TInvoerPlannen::HistorieVan("}},
+        {"signalen", {"tolvane::CheckSignaleringen("}},
+        {"screening", {"tolvane::VulScreening("}},
+        {"document", {"tolvane::VulUitvoerDocument("}},
+        {"documenttekst", {"tolvane::xml::DocumentStroom::Schrijf(", "tolvane::xml::DocumentStroom::Sluit("}},
+        {"dumptabellen", {"tolvane::VoegDumpRijenToe("}},
+    };
+    return fasen;
+}
+
+// The stage a function belongs to, or -1. A lambda called through a std::function (the history
+// years' source) goes by the name of its wrapper, which names the function it stands in.
+int FaseVan(const std::string& functie) {
+    const std::string_view naam = functie;
+    const bool wikkel = naam.starts_with("std::_Function_handler<");
+    const auto& fasen = Fasen();
+    for (std::size_t f = 0; f < fasen.size(); ++f)
+        for (std::string_view begin : fasen[f].Functies)
+            if (naam.starts_with(begin) || (wikkel && naam.find(begin) != std::string_view::npos))
+                return static_cast<int>(f);
+    return -1;
+}
+
+// Per stage the instructions of a run, and last the rest ("overig": start, the tool's own
+// output, what lies between the stages).
+std::vector<double> FaseKosten(const bench::TCallgrind& cg) {
+    const std::size_t n = Fasen().size();
+    std::vector<double> kosten(n + 1, 0);
+    for (const auto& [functie, inclusief] : cg.Inclusief)
+        if (const int f = FaseVan(functie); f >= 0) kosten[static_cast<std::size_t>(f)] += inclusief;
+    // What a stage's function spends in a call to a function of a stage (its own included) is
+    // counted where the call is made, not twice.
+    for (const auto& [aanroep, k] : cg.Aanroep)
+        if (const int f = FaseVan(aanroep.second); f >= 0 && FaseVan(aanroep.first) >= 0)
+            kosten[static_cast<std::size_t>(f)] -= k;
+    double stadia = 0;
+    for (std::size_t f = 0; f < n; ++f) stadia += kosten[f];
+    kosten[n] = cg.Totaal - stadia;
+    return kosten;
+}
+
+// tolvane-reken over a document of `n` plans under callgrind: the instructions per stage.
+std::vector<double> TelHoofdtaak(int n, bool historie, bool dump, const fs::path& map) {
+    const fs::path invoer = map / ("zand" + std::to_string(n) + ".xml");
+    std::ofstream(invoer, std::ios::binary) << Document(n, historie);
+    const fs::path uit = map / ("uit" + std::to_string(n));
+    std::vector<std::string> opdracht{TOLVANE_REKEN, "--uit", uit.string()};
+    if (dump) opdracht.insert(opdracht.end(), {"--dump", "Bedrijven"});
+    opdracht.push_back(invoer.string());
+    const fs::path cg = map / ("callgrind." + std::to_string(n));
+    if (!bench::OnderCallgrindUit(opdracht, cg))
+        throw EFout("tolvane-reken liep niet onder valgrind --tool=callgrind (valgrind geinstalleerd? " +
+                    std::string(TOLVANE_REKEN) + " gebouwd?)");
+    return FaseKosten(bench::LeesCallgrind(cg));
+}
+
+int Instructies(bool historie, bool dump, double grens, const std::string& bewaar) {
+    const bench::TTelMap map("bench_batch");
+    const std::vector<double> een = TelHoofdtaak(1, historie, dump, map.Pad()),
+                              vijf = TelHoofdtaak(5, historie, dump, map.Pad());
+    if (!bewaar.empty()) {
+        fs::create_directories(bewaar);
+        for (const char* n : {"callgrind.1", "callgrind.5"})
+            fs::copy_file(map.Pad() / n, fs::path(bewaar) / n, fs::copy_options::overwrite_existing);
+    }
+    std::printf("instructies per extra boerderijjaar (tolvane-reken onder callgrind, 1 en 5 plannen%s%s):\n",
+                historie ? ", met historiejaar" : "", dump ? ", met dumptabellen" : "");
+    double totaal = 0;
+    std::string fasen;
+    for (std::size_t f = 0; f < een.size(); ++f) {
+        const double extra = (vijf[f] - een[f]) / 4;
+        totaal += extra;
+        const char* naam = f < Fasen().size() ? Fasen()[f].Naam : "overig";
+        std::printf("  %-15s %12.0f\n", naam, extra);
+        char stuk[64];
+        std::snprintf(stuk, sizeof stuk, "%s%s %.2f M", fasen.empty() ? "" : ", ", naam, extra / 1e6);
+        fasen += stuk;
+    }
+    std::printf("  %-15s %12.0f\n", "totaal", totaal);
+    if (grens > 0 && totaal > grens) {
+        std::printf("Het hele pad kost %.2f M instructies per extra boerderijjaar, boven de grens van %.2f M: %s\n",
+                    totaal / 1e6, grens / 1e6, fasen.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// --- the path in this process -------------------------------------------------------------------
+
+enum Stap { sLezen, sOmzettenControle, sRekenen, sHistorie, sSignalenScreening, sDocument, sTekst, sDumpRijen, sOverig,
+            kStappen };
+const char* const kStapNamen[kStappen] = {"lezen",    "omzetten+controle", "rekenen",      "historie", "signalen+screening",
+                                          "document", "documenttekst",     "dumptabellen", "overig"};
+
+// The processor time of each stage, told by the run's clock and the steps around it.
+struct TTijden {
+    std::array<double, kStappen> Tijd{};
+    Stap Nu = sOverig;
+    double Sinds = 0;
+    void Naar(Stap s) {
+        const double t = Processortijd();
+        Tijd[Nu] += t - Sinds;
+        Nu = s;
+        Sinds = t;
+    }
+};
+
+// The main job's run of the document: as tolvane-reken runs a file, without its own messages and
+// output files but the document's text handed over piece by piece and the dump rows appended.
+void Batch(const fs::path& invoer, const fs::path& map, bool dump, TTijden& t, int& jaren) {
+    ZetModus(modus_batchstart);
+    MaakMeldingenlijst();
+    // A batch's messages go to its log, as the main job's.
+    OpenLogbestand((map / "bench_batch.log").string());
+    auto normen = std::make_unique<TNormen>();
+    normen->VulNormen();
+    TReken reken;
+    std::vector<TDumpRij> rijen;
+    TDumpInstelling dumpInstelling;
+    dumpInstelling.BatchActief = true;
+    dumpInstelling.BewaardeRijen = &rijen;
+    const std::string dumpNaam = dump ? (map / "Bedrijven").string() : std::string();
+    std::size_t tekstBytes = 0;
+    t.Naar(sLezen);
+    TInvoerPlannen plannen(invoer.string(), *normen, prog_vum, Meldingenlijst());
     xml::Document doc;
-    xml::DocumentStroom stroom(doc, "PLAN", [&](std::string_view t) { b->tekstBytes += t.size(); });
+    xml::DocumentStroom stroom(doc, "PLAN", [&](std::string_view s) { tekstBytes += s.size(); });
+    TRunInstelling instelling;
+    instelling.Meldingen = Meldingenlijst();
+    instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
+        if (klaar) return t.Naar(sOverig);
+        t.Naar(stap == TRunStap::signalen ? sSignalenScreening : jaar > 0 ? sHistorie : sRekenen);
+    };
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
-        std::unique_ptr<TPlan> p;
-        meet(fLezen, [&] { p = Fase_Herlezen(plannen, i); });
-        b->meldingen.clear();
-        TJaar j;
-        meet(fOmzetten, [&] { Fase_Omzetten(p->Invoer, j, *b); });
-        meet(fControle, [&] { Fase_Controle(p->Invoer, j, *b); });
-        meet(fRekenen, [&] { Fase_Rekenen(j, *b); });
-        meet(fHistorie, [&] { Fase_Historie(*historie, j, *b); });
-        meet(fSignalen, [&] { Fase_Signalen(p->Invoer, j, *b); });
-        meet(fScreening, [&] { Fase_Screening(p->Invoer, j, *b); });
-        meet(fDocument, [&] { Fase_Document(*p, p->Invoer, j, doc, *b); });
-        meet(fTekst, [&] { Fase_Documenttekst(stroom); });
+        t.Naar(sLezen);
+        std::unique_ptr<TPlan> plan = plannen.Neem(i);
+        const THistorieBron historie = plannen.HistorieVan(plan->Invoer, *normen);
+        Meldingenlijst()->clear();
+        TBedrijfsjaar jaar(nullptr);
+        instelling.Kop = plan->PlanNaam;
+        t.Naar(sOmzettenControle);
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, *normen, instelling, jaar);
+        if (!jaar.Compleet || jaar.HistorieMislukt) throw EFout("plan " + plan->PlanNaam + " niet compleet");
+        t.Naar(sDocument);
+        if (!VulUitvoerDocument(jaar, 0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dumpInstelling))
+            throw EFout("document niet gevuld");
+        t.Naar(sTekst);
+        stroom.Schrijf();
+        t.Naar(sOverig);
         ++jaren;
     }
-    meet(fTekst, [&] { stroom.Sluit(); });
-    meet(fDumpRijen, [&] { Fase_Dumptabellen(*b); });
-}
-
-fs::path TijdelijkeMap() {
-    const fs::path map = fs::temp_directory_path() / ("bench_batch_" + std::to_string(::getpid()));
-    fs::create_directories(map);
-    return map;
-}
-
-// Inclusive instructions per stage of a run under callgrind over `n` plans.
-std::map<std::string, double> Instructies(const std::string& zelf, int n, const fs::path& map) {
-    const std::string uit = (map / ("callgrind." + std::to_string(n))).string();
-    const std::string opdracht = "valgrind --tool=callgrind --callgrind-out-file=" + uit + " " + zelf +
-                                 " --plannen " + std::to_string(n) + " --stil >/dev/null 2>&1";
-    if (std::system(opdracht.c_str()) != 0) throw EFout("valgrind --tool=callgrind liep niet (geinstalleerd?)");
-    std::map<std::string, double> per;
-    FILE* p = ::popen(("callgrind_annotate --inclusive=yes --threshold=100 " + uit + " 2>/dev/null").c_str(), "r");
-    if (!p) throw EFout("callgrind_annotate liep niet");
-    char regel[4096];
-    while (std::fgets(regel, sizeof regel, p)) {
-        const std::string r = regel;
-        const std::size_t fase = r.find("Fase_");
-        if (fase == std::string::npos) continue;
-        std::string getal;
-        for (char c : r.substr(0, r.find_first_of("(", 0)))
-            if (c >= '0' && c <= '9') getal += c;
-        std::string naam = r.substr(fase + 5);
-        naam = naam.substr(0, naam.find_first_of("(["));
-        if (!getal.empty() && !per.count(naam)) per[naam] = std::stod(getal);
-    }
-    ::pclose(p);
-    return per;
+    t.Naar(sTekst);
+    stroom.Sluit();
+    t.Naar(sDumpRijen);
+    VoegDumpRijenToe(rijen, dumpInstelling, Meldingenlijst());
+    t.Naar(sOverig);
+    SluitLogbestand();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int n = 100;
-    bool instructies = false, stil = false;
+    bool instructies = false, historie = false, dump = false;
+    double grens = 0;
+    std::string bewaar;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--plannen" && i + 1 < argc)
             n = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--grens" && i + 1 < argc)
+            grens = std::atof(argv[++i]);
+        else if (a == "--bewaar" && i + 1 < argc)
+            bewaar = argv[++i];
         else if (a == "--instructies")
             instructies = true;
-        else if (a == "--stil")
-            stil = true;
+        else if (a == "--historie")
+            historie = true;
+        else if (a == "--dump")
+            dump = true;
     }
     try {
-        const fs::path map = TijdelijkeMap();
-        if (instructies) {
-            const std::string zelf = fs::read_symlink("/proc/self/exe").string();
-            const auto een = Instructies(zelf, 1, map), vijf = Instructies(zelf, 5, map);
-            std::printf("instructies per extra boerderijjaar (callgrind, 1 en 5 plannen):\n");
-            double totaal = 0;
-            for (const auto& [naam, i5] : vijf) {
-                const double i1 = een.count(naam) ? een.at(naam) : 0;
-                totaal += (i5 - i1) / 4;
-                std::printf("  %-15s %12.0f\n", naam.c_str(), (i5 - i1) / 4);
-            }
-            std::printf("  %-15s %12.0f\n", "totaal", totaal);
-            fs::remove_all(map);
-            return 0;
-        }
-        const std::string bytes = Document(n);
-        std::array<double, kFasen> tijd{};
+        if (instructies) return Instructies(historie, dump, grens, bewaar);
+        const bench::TTelMap map("bench_batch");
+        const fs::path invoer = map.Pad() / "zand.xml";
+        std::ofstream(invoer, std::ios::binary) << Document(n, historie);
+        TTijden t;
         int jaren = 0;
         const double t0 = Processortijd();
-        Batch(bytes, map, tijd, jaren);
+        t.Sinds = t0;
+        Batch(invoer, map.Pad(), dump, t, jaren);
         const double totaal = Processortijd() - t0;
-        fs::remove_all(map);
-        if (stil) return 0;
-        double fasen = 0;
-        for (double t : tijd) fasen += t;
-        std::printf("%d boerderijjaren in %.3f s processortijd: %.0f boerderijjaren per seconde (%.2f ms elk)\n", jaren, totaal,
-                    jaren / totaal, totaal * 1000 / jaren);
-        for (int f = 0; f < kFasen; ++f)
-            std::printf("  %-15s %6.1f %%  %8.3f ms per boerderijjaar\n", kFaseNamen[f], 100 * tijd[f] / fasen,
-                        tijd[f] * 1000 / jaren);
+        std::printf("%d boerderijjaren in %.3f s processortijd: %.0f boerderijjaren per seconde (%.2f ms elk)\n", jaren,
+                    totaal, jaren / totaal, totaal * 1000 / jaren);
+        for (int s = 0; s < kStappen; ++s)
+            std::printf("  %-19s %6.1f %%  %8.3f ms per boerderijjaar\n", kStapNamen[s], 100 * t.Tijd[s] / totaal,
+                        t.Tijd[s] * 1000 / jaren);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -1,6 +1,10 @@
 // Creating the main window: the control model from the inventory with the start state of the
 // edition, and the Qt window with a widget for every control (offscreen). Then an example farm
-// loaded into the window, read back, and every sheet of it checked. Medians of repeated rounds.
+// loaded into the window, read back, every sheet of it checked, and the window's recalculation
+// (read back, converted, checked, calculated, signals and screening, as its calculate step does
+// it). Medians of repeated rounds; beside the loading and the recalculation the instructions of
+// one round after a warm one (callgrind, when valgrind is there: the benchmark runs once more
+// under it), which the machine's load does not move.
 
 #include <QApplication>
 
@@ -10,9 +14,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/bench_instructions.h"
 #include "bench/bench_timing.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
@@ -22,6 +29,7 @@
 #include "sheets/commands/window_assembly.h"
 #include "sheets/rules/fertilisation_dialog.h"
 #include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/main_window.h"
 #include "xml/import.h"
 
 namespace {
@@ -118,11 +126,65 @@ double RegelsOpGevuldVenster() {
     return traagste;
 }
 
+// The sand farm in a window of the internal edition, which shows the most controls, with its
+// calculation services: what the loading and recalculation are measured on.
+struct TGevuld {
+    tolvane::TNormen normen;
+    tolvane::TPlanLijst plannen;
+    std::unique_ptr<tolvane::THoofdvenster> venster;
+    std::unique_ptr<tolvane::TRekenDiensten> reken;
+
+    TGevuld() {
+        using namespace tolvane;
+        normen.VulNormen();
+        TRapportage rapportage;
+        TMeldingen meldingen;
+        xml::Document doc;
+        doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+        UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
+        venster = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
+        KoppelNormen(*venster, normen);
+        venster->BeginToestand();
+        venster->AllesLeegMaken();
+        reken = std::make_unique<TRekenDiensten>(*venster, normen);
+        venster->Reken = reken.get();
+    }
+    ~TGevuld() { venster->Reken = nullptr; }
+    void Laden() { venster->InvoerNaarScherm(plannen.at(0)->Invoer); }
+    bool Herberekenen() { return venster->BerekenResultaat(); }
+};
+
+// Under callgrind (--tel): the loading and the recalculation, each once after a warm round.
+int Tel() {
+    TStil stil;
+    tolvane::ZetMeldingVenster(&stil);
+    TGevuld g;
+    g.Laden();
+    tolvane::bench::Tel("laden", [&] { g.Laden(); });
+    g.Herberekenen();
+    tolvane::bench::Tel("herberekenen", [&] { g.Herberekenen(); });
+    tolvane::ZetMeldingVenster(nullptr);
+    return 0;
+}
+
+// "  1.23 M instructies" of the piece of that name, or "" when there is no count.
+std::string Instructies(const std::optional<std::vector<std::pair<std::string, double>>>& geteld, const char* naam) {
+    if (!geteld) return {};
+    for (const auto& [stuk, n] : *geteld)
+        if (stuk == naam) {
+            char tekst[48];
+            std::snprintf(tekst, sizeof tekst, "  %.2f M instructies", n / 1e6);
+            return tekst;
+        }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--tel") return Tel();
     using namespace tolvane;
     std::size_t controls = 0;
     const double model = MediaanMs(9, [&] {
@@ -141,36 +203,31 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     });
 
-    // The sand farm into a window of the internal edition, which shows the most controls.
     TStil stil;
     ZetMeldingVenster(&stil);
-    TNormen normen;
-    normen.VulNormen();
-    TPlanLijst plannen;
-    TRapportage rapportage;
-    TMeldingen meldingen;
-    xml::Document doc;
-    doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
-    UitlezenXML(true, plannen, doc, &normen, &rapportage, &meldingen);
-    const auto gevuldGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
-    THoofdvenster& gevuld = *gevuldGemaakt;
-    KoppelNormen(gevuld, normen);
-    gevuld.BeginToestand();
-    gevuld.AllesLeegMaken();
-    const double laden = MediaanMs(21, [&] { gevuld.InvoerNaarScherm(plannen.at(0)->Invoer); });
+    TGevuld g;
+    THoofdvenster& gevuld = *g.venster;
+    const double laden = MediaanMs(21, [&] { g.Laden(); });
     const double lezen = MediaanMs(21, [&] { gevuld.SchermNaarInvoer(); });
     // Checking every sheet of the loaded farm, silently, as after a load.
     const double controle = MediaanMs(21, [&] {
         for (int blad = 0; blad <= 13; ++blad) gevuld.ControleerSheet(blad, false);
     });
+    bool berekend = true;
+    const double herberekenen = MediaanMs(21, [&] { berekend = g.Herberekenen() && berekend; });
     ZetMeldingVenster(nullptr);
     const double regel = RegelsOpGevuldVenster();
+    const auto geteld = bench::TelZelf({"--tel"}, "QT_QPA_PLATFORM=offscreen");
 
     std::printf("controls in de inventaris: %zu\n", controls);
-    std::printf("voorbeeld in het venster laden (vum_intern): %.2f ms (grens 50 ms)\n", laden);
+    std::printf("voorbeeld in het venster laden (vum_intern): %.2f ms (grens 50 ms)%s\n", laden,
+                Instructies(geteld, "laden").c_str());
     std::printf("venster terug naar de invoer lezen: %.2f ms (grens 20 ms)\n", lezen);
     std::printf("alle tabbladen van het geladen voorbeeld controleren: %.2f ms (grens 20 ms)\n", controle);
+    std::printf("het geladen voorbeeld herberekenen (terug lezen, omzetten, controleren, rekenen, signalen, "
+                "screening): %.2f ms%s%s\n",
+                herberekenen, Instructies(geteld, "herberekenen").c_str(), berekend ? "" : " (niet compleet)");
     std::printf("hoofdvenster als model (vum_extern, begintoestand): %.1f ms\n", model);
     std::printf("hoofdvenster met Qt-venster, getoond: %.1f ms (grens 300 ms)\n", venster);
-    return venster < 300 && controle < 20 && laden < 50 && lezen < 20 && regel < 5 ? 0 : 1;
+    return venster < 300 && controle < 20 && laden < 50 && lezen < 20 && regel < 5 && berekend ? 0 : 1;
 }

@@ -2,7 +2,11 @@
 // the output document out, through the C export. The first call of the process fills the norm
 // store; the figures are the medians of the calls after it, wall-clock and the thread's CPU time
 // (steadier on a loaded machine): the call without a report (the document's choice set to none),
-// target under 10 ms, and the call with the PDF reports the document asks for.
+// target under 10 ms, and the call with the PDF reports the document asks for. Beside them the
+// instructions of a warm call (callgrind, when valgrind is there: the benchmark runs once more
+// under it), which the machine's load does not move; a warm call without report costs no more
+// than the main job's path for the same farm (bench_batch --instructies) and its own reading and
+// writing of the documents.
 //
 //   bench_drelmo [EXAMPLES [ROUNDS]]
 
@@ -15,8 +19,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench/bench_instructions.h"
 #include "libraries/drelmo/drelmo.h"
 
 namespace {
@@ -50,22 +57,42 @@ std::string ZonderRapport(std::string tekst) {
     return tekst;
 }
 
+const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+                                   "veenhoeve_jongvee_veen_schapen.xml"};
+
+std::string Lees(const std::string& pad) {
+    std::ifstream bestand(pad, std::ios::binary);
+    std::stringstream s;
+    s << bestand.rdbuf();
+    return s.str();
+}
+
+// Under callgrind (--tel): per example one call without report marked after two warm ones (a
+// call with reports is mostly the drawing, which bench_report counts).
+int Tel(const std::string& map, const std::string& dumps) {
+    for (const char* naam : kVoorbeelden) {
+        const std::string invoer = ZonderRapport(Lees(map + "/" + naam));
+        Reken(invoer, dumps);
+        Reken(invoer, dumps);
+        tolvane::bench::Tel(naam, [&] { Reken(invoer, dumps); });
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 3 && std::string(argv[1]) == "--tel") return Tel(argv[2], argv[3]);
     const std::string map = argc > 1 ? argv[1] : TOLVANE_EXAMPLES;
     const int rondes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 51;
-    const char* voorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
-                                 "veenhoeve_jongvee_veen_schapen.xml"};
     // The dump tables the examples name go to a folder of the benchmark's own.
     const std::filesystem::path dumps = std::filesystem::temp_directory_path() / "bench_drelmo";
     std::filesystem::create_directories(dumps);
+    // The instructions first: the run under callgrind writes dump rows of its own.
+    const auto instructies = tolvane::bench::TelZelf({"--tel", map, dumps.string()});
     int resultaat = 0;
-    for (const char* naam : voorbeelden) {
-        std::ifstream bestand(map + "/" + naam, std::ios::binary);
-        std::stringstream s;
-        s << bestand.rdbuf();
-        const std::string metRapport = s.str();
+    for (const char* naam : kVoorbeelden) {
+        const std::string metRapport = Lees(map + "/" + naam);
         const std::pair<const char*, std::string> soorten[] = {{"zonder rapport", ZonderRapport(metRapport)},
                                                                {"met rapport", metRapport}};
         for (const auto& [soort, invoer] : soorten) {
@@ -82,8 +109,13 @@ int main(int argc, char** argv) {
             }
             std::sort(tijden.begin(), tijden.end());
             std::sort(cpu.begin(), cpu.end());
-            std::printf("%-45s %-14s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms  cpu %7.2f ms\n", naam, soort,
-                        eerste, eersteMs, tijden[tijden.size() / 2], cpu[cpu.size() / 2]);
+            char geteld[48] = "  instructies -";
+            if (instructies)
+                for (const auto& [stuk, n] : *instructies)
+                    if (stuk == naam && soort == std::string_view("zonder rapport"))
+                        std::snprintf(geteld, sizeof geteld, "  %6.2f M instructies", n / 1e6);
+            std::printf("%-45s %-14s code %d  eerste aanroep %8.2f ms  mediaan %7.2f ms  cpu %7.2f ms%s\n", naam, soort,
+                        eerste, eersteMs, tijden[tijden.size() / 2], cpu[cpu.size() / 2], geteld);
             if (eerste != 0) resultaat = 1;
         }
     }

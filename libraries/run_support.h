@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
@@ -311,6 +312,14 @@ protected:
         throw EFout(RunFoutTekst(procedure, FFoutCode, rij, oorzaak));
     }
 
+    // The output document's PLAN written in a light tree while it is filled, printed once when
+    // the document is made (xml::DocumentStroom), as the main job writes it: built in the node
+    // tree and printed by it, it cost twice the main job's path. Before the plan is filled.
+    void OpenUitvoerStroom() {
+        FUitvoerStroom = std::make_unique<xml::DocumentStroom>(
+            XMLDocOutput, "PLAN", [this](std::string_view stuk) { FXmlUitvoerString.append(stuk); });
+    }
+
     // The output document's code and log lines (LogRegels), made once; `wortelVan` gives the
     // document's root.
     template <class F>
@@ -323,13 +332,22 @@ protected:
             const auto log = wortel.LOGGEN();
             for (const std::string& regel : regels) log.Add(regel);
         }
-        FXmlUitvoerString = XMLDocOutput.Tekst();
+        if (FUitvoerStroom) {
+            // Nothing was handed over before: the pieces are the whole document's text.
+            FXmlUitvoerString.clear();
+            FUitvoerStroom->Sluit();
+            FUitvoerStroom.reset();
+        } else {
+            FXmlUitvoerString = XMLDocOutput.Tekst();
+        }
         FisXmlGemaakt = true;
     }
 
     TMeldingen FListLog;
     TMeldingen FListMsg;
     xml::Document XMLDocInput, XMLDocOutput;
+    // Ends before the document it writes (declared after it).
+    std::unique_ptr<xml::DocumentStroom> FUitvoerStroom;
     std::string FXmlUitvoerString;
     bool FisXmlGemaakt = false;
     std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tolvane {
 
@@ -29,9 +31,16 @@ char32_t NaarKleineLetter(char32_t c) {
     return c;
 }
 
+// Eight bytes at a time: the rows of the dump tables (kilobytes each) pass here twice a year.
 bool IsAscii(std::string_view s) {
-    for (char ch : s)
-        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t blok;
+        std::memcpy(&blok, s.data() + i, 8);
+        if (blok & 0x8080808080808080ULL) return false;
+    }
+    for (; i < s.size(); ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
     return true;
 }
 

@@ -138,6 +138,14 @@ std::string NaamInvoer(std::string_view bestandNaam) {
     return HoofdLetters(naam);
 }
 
+const std::vector<char>& TLijstNamen::Kolommen(const TDumpKolommen& kolommen) const {
+    auto [plek, nieuw] = kolommen_.try_emplace(&kolommen);
+    if (nieuw)
+        for (const TDumpKolom& k : kolommen)
+            plek->second.push_back(k.NaamKlein.empty() ? Bevat(KleineLetters(k.Naam)) : Bevat(k.NaamKlein));
+    return plek->second;
+}
+
 bool NamenUniek(const TDumpKolommen& kolommen) {
     std::unordered_set<std::string_view> namen{"naaminv"};
     for (const TDumpKolom& k : kolommen)
@@ -185,6 +193,19 @@ std::string SchoneWaarde(std::string_view waarde) {
     std::string s(waarde);
     SchoonOp(s, 0);
     return s;
+}
+
+// Whether SchoonOp would change nothing: almost every value is a number, taken as it stands by
+// every target instead of copied first.
+constexpr auto kVuil = [] {
+    std::array<bool, 256> t{};
+    t['|'] = t['@'] = t['\r'] = t['\n'] = true;
+    return t;
+}();
+bool IsSchoon(std::string_view s) {
+    for (char c : s)
+        if (kVuil[static_cast<unsigned char>(c)]) return false;
+    return true;
 }
 
 [[noreturn]] void BestandFout(const std::string& naam, const char* wat, int fout) {
@@ -413,6 +434,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         return true;
     };
     const TDumpTeksten* gemaakt = teksten && zelfde(*teksten) ? teksten : nullptr;
+    if (!gemaakt && instelling.GemaakteTeksten && zelfde(*instelling.GemaakteTeksten))
+        gemaakt = instelling.GemaakteTeksten;
     TDumpTeksten* maak = teksten && !teksten->Scherm ? teksten : nullptr;
     if (maak) {
         *maak = TDumpTeksten{&scherm, &invoer, &uitvoer, versie, instelling.Variant, instelling.HeeftFactorSets,
@@ -454,22 +477,31 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
         };
         TDumpRij rij;
         rij.NaamInv = SchoneWaarde(naamInv);
+        // Whether each column goes into a list that is limited to some names, kept for the tables
+        // of the process (another table may come and go).
+        const std::vector<char>* const inLijst =
+            lijstDoel && instelling.LijstNamen && tabel.Kolommen == &DumpKolommen(tabel.Nr)
+                ? &instelling.LijstNamen->Kolommen(*tabel.Kolommen)
+                : nullptr;
         auto schrijf = [&](std::size_t k, const std::string& naam, const std::string& naamKlein,
                            const std::string& waarde) {
-            if (tekstDoel) {
-                const std::string schoon = SchoneWaarde(waarde);
-                rij.Namen += naam;
-                rij.Namen += '@';
-                rij.Waarden += schoon;
-                rij.Waarden += '@';
-                if (dmpKinderen) zetDmp(k, naam, schoon);
-            } else if (dmpKinderen) {
+            if (tekstDoel || dmpKinderen) {
                 // The document's value is the same with or without dump tables.
-                zetDmp(k, naam, SchoneWaarde(waarde));
+                std::string eigen;
+                std::string_view schoon = waarde;
+                if (!IsSchoon(waarde)) schoon = eigen = SchoneWaarde(waarde);
+                if (tekstDoel) {
+                    rij.Namen += naam;
+                    rij.Namen += '@';
+                    rij.Waarden += schoon;
+                    rij.Waarden += '@';
+                }
+                if (dmpKinderen) zetDmp(k, naam, schoon);
             }
             const TLijstNamen* namen = instelling.LijstNamen;
-            if (lijstDoel &&
-                (!namen || (naamKlein.empty() ? namen->Bevat(KleineLetters(naam)) : namen->Bevat(naamKlein)))) {
+            if (lijstDoel && (!namen || (k != kGeenKolom && inLijst ? (*inLijst)[k] != 0
+                                         : naamKlein.empty()           ? namen->Bevat(KleineLetters(naam))
+                                                                       : namen->Bevat(naamKlein)))) {
                 std::string& regel = lijst->emplace_back();
                 if (naamKlein.empty()) {
                     regel = KleineLetters(naam);

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct TDumpRij {
 };
 
 struct TDumpTeksten;
+struct TDumpKolom;
 
 // Names a list is limited to, in lower case. Most names asked are none of them: a table of the
 // lengths and first letters of those it holds answers for most before the set is looked in.
@@ -57,6 +59,11 @@ public:
     bool Bevat(std::string_view naam) const {
         return (naam.empty() || begin_.test(Plek(naam))) && set_.contains(naam);
     }
+    // Per column of a table that lives as long as the process (DumpKolommen) whether its name
+    // (in lower case) is one of these: asked once per table and kept, as such a table's columns
+    // never change (the screening walks all of them every farm-year). Not for a set that threads
+    // share.
+    const std::vector<char>& Kolommen(const std::vector<TDumpKolom>& kolommen) const;
 
 private:
     static std::size_t Plek(std::string_view naam) {
@@ -65,6 +72,7 @@ private:
     std::deque<std::string> namen_;  // the set's views point into these, which never move
     std::unordered_set<std::string_view> set_;
     std::bitset<64 * 256> begin_;
+    mutable std::unordered_map<const void*, std::vector<char>> kolommen_;  // by table
 };
 
 // Run-time settings of the writer.
@@ -80,6 +88,9 @@ struct TDumpInstelling {
     // When set, the texts of the columns are made once for the farm-year: an empty holder is
     // filled with the texts made, and texts it holds for the same farm-year are used.
     TDumpTeksten* Teksten = nullptr;
+    // Texts made before for the farm-year (the screening's), used as Teksten's are but never
+    // filled: a holder the caller may not change.
+    const TDumpTeksten* GemaakteTeksten = nullptr;
     // When set, the list gets only the entries of these names (lower case): a reader of a few
     // names (the screening) does not have the whole list made.
     const TLijstNamen* LijstNamen = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <string>
 
 #include "calc/driver/publish.h"
 #include "model/numbers.h"
@@ -69,13 +70,21 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
         const xml::Element stroom(stromen.Kind(kStromen[s]));
         for (int z = 0; z < 3; ++z) {
             const xml::Element nutrient(stroom.Kind(kNutrienten[z]));
+            // A new element (as in every document the writers fill) gets its sixteen figures
+            // appended in order, without a look among those before; one that holds some has each
+            // set by its tag.
+            const bool nieuw = nutrient.ZonderKinderen();
             for (const TMestVeld& v : kMestVelden) {
                 const extended w = (mest.*v.Veld)[z];
                 // The field's name is made only for the failure that names it.
-                nutrient.ZetTekst(v.Tag, std::isfinite(w) ? EindigeTekst({}, "0", w)
-                                                          : EindigeTekst(std::string(kStromen[s]) + "." +
-                                                                             kNutrienten[z] + "." + v.Tag,
-                                                                         "0", w));
+                const std::string tekst =
+                    std::isfinite(w)
+                        ? EindigeTekst({}, "0", w)
+                        : EindigeTekst(std::string(kStromen[s]) + "." + kNutrienten[z] + "." + v.Tag, "0", w);
+                if (nieuw)
+                    nutrient.ZetNieuweTekst(v.Tag, tekst);
+                else
+                    nutrient.ZetTekst(v.Tag, tekst);
             }
         }
         // In the document they follow the first flow; setting them again after every other

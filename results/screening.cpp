@@ -126,11 +126,12 @@ bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRe
 
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                   TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen,
-                  TDumpTeksten* teksten) {
+                  TDumpTeksten* teksten, TDumpVariant variant) {
     const TScreeningBron uitDump = [&] {
         // Only the entries of the rows' names: the first of each name is all the screening reads.
         std::vector<std::string> waarden;
         TDumpInstelling instelling;
+        instelling.Variant = variant;
         instelling.Teksten = teksten;
         instelling.LijstNamen = &ScreeningNamen(normen.Normen_Screening()).Gezocht;
         SchrijfDumpfile("", nullptr, nullptr, nullptr, &waarden, versie, scherm, invoer, uitvoer, meldingen,

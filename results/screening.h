@@ -36,10 +36,12 @@ using TScreeningBron = std::function<std::vector<std::string>()>;
 // True when the screening ran to its end. A failure inside is reported through MeldingMetLijst
 // as "Error - screening mislukt: " and the cause, leaves the list empty and the count 0, and
 // gives false, so no caller reports a clean farm after it.
-// With `teksten`, the dump's texts made for the list are kept there for the output document.
+// With `teksten`, the dump's texts made for the list are kept there for the output document,
+// made as the writer of `variant` makes them (the document's; the screening's names are the
+// same in every variant).
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                   TRekenUitvoer& uitvoer, const TNormen& normen, const std::string& versie, TMeldingen* meldingen,
-                  TDumpTeksten* teksten = nullptr);
+                  TDumpTeksten* teksten = nullptr, TDumpVariant variant = TDumpVariant::Programma);
 // The same with the list taken from `bron` in place of the dump writer.
 bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRekenInvoer& invoer,
                   TRekenUitvoer& uitvoer, const TNormen& normen, const TScreeningBron& bron, TMeldingen* meldingen);

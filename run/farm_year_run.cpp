@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <span>
+#include <utility>
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history_source.h"
@@ -51,6 +52,8 @@ TBedrijfsjaar::TBedrijfsjaar()
     : Scherm(std::make_unique<TSchermInvoer>()),
       Invoer(std::make_unique<TRekenInvoer>()),
       Uitvoer(std::make_unique<TRekenUitvoer>()) {}
+TBedrijfsjaar::TBedrijfsjaar(std::nullptr_t)
+    : Invoer(std::make_unique<TRekenInvoer>()), Uitvoer(std::make_unique<TRekenUitvoer>()) {}
 TBedrijfsjaar::~TBedrijfsjaar() = default;
 
 const THistorie* TBedrijfsjaar::Jaren() const {
@@ -67,7 +70,7 @@ std::string PlanKop(const TRunInstelling& instelling) {
 }  // namespace
 
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie) {
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
     TMeldingen* const lijst = instelling.Meldingen;
     const TRelease editie = ZetEditie(scherm, instelling, prog_vum);
     const std::vector<std::string> weg = PasEditieToe(scherm, editie);
@@ -75,7 +78,9 @@ bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herko
     LeidAf(scherm, "Historie" + IntNaarTekst(jaar), lijst);
     if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
     TMeldingen meldingen;
-    const bool gelukt = historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
+    // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
+    const bool gelukt = afgeven ? historie.BerekenHistorie(jaar, std::move(scherm), reken, normen, &meldingen, herkomst)
+                                : historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
     for (const std::string& m : meldingen) RunMeld(lijst, m);
     if (!gelukt && meldingen.empty())
         RunMeld(lijst, PlanKop(instelling) + "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
@@ -208,7 +213,9 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             std::string& genoemd = jaar == 1 ? scherm.FileHistorie1 : scherm.FileHistorie2;
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             klok(TRunStap::rekenen, jaar, false);
-            const bool gelukt = RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie);
+            // The year's screen input is the run's own: moved into the history, not copied.
+            const bool gelukt =
+                RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true);
             if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
             if (!gelukt) uit.HistorieMislukt = true;
@@ -239,7 +246,8 @@ void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THisto
             const std::string versie =
                 instelling.Versie.empty() ? std::string("Tolvane ") + TOLVANE_VERSIE : instelling.Versie;
             const bool gescreend =
-                VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten);
+                VulScreening(uit.Screening, scherm, *uit.Invoer, *uit.Uitvoer, normen, versie, lijst, &uit.DumpTeksten,
+                             instelling.DumpVariant);
             uit.ScreeningMislukt = gevraagd && !gescreend;
             uit.Gescreend = gescreend;
         }
@@ -276,8 +284,7 @@ bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const st
         return MaakXML_ZUZout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);
     // The dump's texts, made for the screening, are those of the document's dump blocks.
-    TDumpTeksten teksten = jaar.DumpTeksten;
-    if (!dump.Teksten) dump.Teksten = &teksten;
+    if (!dump.Teksten && !dump.GemaakteTeksten) dump.GemaakteTeksten = &jaar.DumpTeksten;
     return MaakXML_ZRout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
                          jaar.Jaren(), jaar.SignInv, jaar.SignRes, jaar.Screening, doc, dump, geschreven);
 }

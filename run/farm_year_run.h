@@ -6,6 +6,7 @@
 // the report's data. The main job, the tool's commands, the window's pages, batch, factor-set
 // run and reports and the three libraries call it and do only their own input and output.
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -68,6 +69,9 @@ struct TRunInstelling {
     // The version the dump texts carry (the screening's and the output document's); empty:
     // Tolvane's own.
     std::string Versie;
+    // The dump writer the output document will be written by (a library's own): the screening
+    // makes the dump's texts as that writer does, so the document takes them as they are.
+    TDumpVariant DumpVariant = TDumpVariant::Programma;
     // Told when a step of the year (`jaar` 0: the calculation, the signals with the screening)
     // or of history year 1 or 2 (its calculation) starts (`klaar` false) and when it has
     // succeeded (`klaar` true), so that a door can time it.
@@ -94,13 +98,18 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 // History year `jaar` (1 or 2) of a plan as the run calculates it after the current year: the
 // run's edition made its own (flags, evaluation, what the edition leaves out said once), headed,
 // and calculated into `historie`; true when it completed, else told naming `herkomst` (where
-// the year came from). The window's history button judges a year it reads by it.
+// the year came from). The window's history button judges a year it reads by it. With `afgeven`
+// the caller has no more use for `scherm`: it is moved into the year (left as it was when the
+// year is not calculated).
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie);
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false);
 
 // One calculated farm-year with everything the doors write of it.
 struct TBedrijfsjaar {
     TBedrijfsjaar();
+    // Without a screen input, for a door that runs the year at once (RekenBedrijfsjaar gives it
+    // the plan's): building and freeing an empty one costs a sixth of a conversion.
+    explicit TBedrijfsjaar(std::nullptr_t);
     ~TBedrijfsjaar();
     TBedrijfsjaar(const TBedrijfsjaar&) = delete;
     TBedrijfsjaar& operator=(const TBedrijfsjaar&) = delete;

@@ -19,6 +19,8 @@ packages=(
   qt6-translations-l10n
   # printing from the desktop program; the version check's HTTPS and its test server
   libqt6printsupport6 libssl-dev openssl
+  # the instruction count of the main job's path (callgrind) and its client requests
+  valgrind
 )
 
 missing=()

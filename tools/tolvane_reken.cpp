@@ -344,7 +344,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         // The plan is this run's own: it goes into the run whole.
         const std::string bestandNaam = plan->Invoer.Bestand_Naam;
         Meld("BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
-        TBedrijfsjaar jaar;
+        TBedrijfsjaar jaar(nullptr);
         const THistorieBron historie = plannen.HistorieVan(plan->Invoer, normen);
         RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, normen,
                           RunInstelling(opties.Editie, plan->PlanNaam), jaar);

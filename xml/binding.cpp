@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -448,6 +450,20 @@ void Element::ZetTekst(const char* tag, std::string_view waarde) const {
     ZetTekstVan(Kind(tag), waarde);
 }
 
+void Element::ZetNieuweTekst(const char* tag, std::string_view waarde) const {
+    if (!IsLicht(knoop_)) return ZetTekst(tag, waarde);
+    LichteKnoop* el = AlsLicht(knoop_);
+    const std::size_t lengte = std::strlen(tag);
+    MetLichteTekst(waarde, [&](std::string_view t, bool schoon) { el->Boom->VoegToe(el, {tag, lengte}, t, schoon); });
+}
+
+bool Element::ZonderKinderen() const {
+    if (IsLicht(knoop_)) return !AlsLicht(knoop_)->Eerste;
+    for (pugi::xml_node k = N(knoop_).first_child(); k; k = k.next_sibling())
+        if (k.type() == pugi::node_element) return false;
+    return true;
+}
+
 void Element::ZetInteger(const char* tag, std::int32_t waarde) const { ZetTekst(tag, std::to_string(waarde)); }
 
 void Element::ZetBoolean(const char* tag, bool waarde) const { ZetTekst(tag, waarde ? "true" : "false"); }
@@ -674,35 +690,96 @@ std::string_view LokaleNaam(const char* naam) {
     return dubbelepunt ? dubbelepunt + 1 : naam;
 }
 
-// The walk of DubbelElement: the children of each type by tag, made once per type met, and per
-// single child the element it was last seen in.
-struct TDubbelZoeker {
-    const DocumentInfo& info;
-    std::unordered_map<const TypeInfo*, std::unordered_map<std::string_view, const ElementInfo*>> kinderen;
-    std::unordered_map<const ElementInfo*, const void*> gezienIn;
+// The types of one description as DubbelElement walks them, resolved once per process (the
+// descriptions are fixed): per type its children's tags with whether each stands once and the
+// type below it, and the first child of each tag. Building the lookups per document cost more
+// than the walk.
+struct TDubbelIndex {
+    struct TKind {
+        const char* Tag;
+        bool Eenmaal;
+        bool Eerste;       // the first child of its tag (a tag repeated counts by its first)
+        std::int32_t Sub;  // the type below it, -1 when it is walked no further
+    };
+    struct TType {
+        std::uint32_t Begin = 0, Aantal = 0;  // its children in Kinderen
+        bool Elementen = false;
+        std::unordered_map<std::string_view, std::uint32_t> OpTag;  // the first child of each tag
+    };
+    std::vector<TType> Typen;
+    std::vector<TKind> Kinderen;
+    std::int32_t Wortel = -1;
 
-    std::string Zoek(pugi::xml_node el, const TypeInfo& type) {
-        if (type.Vorm != TypeVorm::Elementen) return {};
-        auto [plek, nieuw] = kinderen.try_emplace(&type);
-        if (nieuw)
-            for (const ElementInfo& e : type.Elementen) plek->second.emplace(e.Tag, &e);
-        const auto& opTag = plek->second;
+    explicit TDubbelIndex(const DocumentInfo& info) {
+        const auto nr = [&](const TypeInfo* t) { return t ? static_cast<std::int32_t>(t - info.Typen.data()) : -1; };
+        Typen.resize(info.Typen.size());
+        for (std::size_t i = 0; i < info.Typen.size(); ++i) {
+            const TypeInfo& type = info.Typen[i];
+            TType& t = Typen[i];
+            t.Elementen = type.Vorm == TypeVorm::Elementen;
+            t.Begin = static_cast<std::uint32_t>(Kinderen.size());
+            t.Aantal = static_cast<std::uint32_t>(type.Elementen.size());
+            for (const ElementInfo& e : type.Elementen) {
+                const bool onder = e.Type && (e.SoortElement == Soort::Kind || e.SoortElement == Soort::Herhaald);
+                const bool eerste =
+                    t.OpTag.try_emplace(e.Tag, static_cast<std::uint32_t>(Kinderen.size() - t.Begin)).second;
+                Kinderen.push_back(
+                    {e.Tag, e.SoortElement != Soort::Herhaald, eerste, onder ? nr(info.Zoek(e.Type)) : -1});
+            }
+        }
+        Wortel = nr(info.Zoek(info.Wortel));
+    }
+};
+
+// The index of one of AlleBeschrijvingen(); nullptr for another description.
+const TDubbelIndex* DubbelIndex(const DocumentInfo& info) {
+    static const std::vector<std::unique_ptr<TDubbelIndex>> alle = [] {
+        std::vector<std::unique_ptr<TDubbelIndex>> v;
+        for (const DocumentInfo* d : AlleBeschrijvingen()) v.push_back(std::make_unique<TDubbelIndex>(*d));
+        return v;
+    }();
+    const auto beschrijvingen = AlleBeschrijvingen();
+    for (std::size_t i = 0; i < beschrijvingen.size(); ++i)
+        if (beschrijvingen[i] == &info) return alle[i].get();
+    return nullptr;
+}
+
+// The walk of DubbelElement: per single child the element it was last seen in (a number per
+// element walked).
+struct TDubbelZoeker {
+    const TDubbelIndex& index;
+    std::vector<std::uint32_t> gezienIn;  // per child of Kinderen
+    std::uint32_t ouders = 0;
+
+    std::string Zoek(pugi::xml_node el, std::int32_t typeNr) {
+        const TDubbelIndex::TType& type = index.Typen[static_cast<std::size_t>(typeNr)];
+        if (!type.Elementen) return {};
+        const std::uint32_t dit = ++ouders;
+        const TDubbelIndex::TKind* const kinderen = index.Kinderen.data() + type.Begin;
+        // A document lists its children in the description's order, mostly: the child after the
+        // one found last is tried before the lookup.
+        std::uint32_t volgende = 0;
         for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling()) {
             if (k.type() != pugi::node_element) continue;
-            const auto gevonden = opTag.find(LokaleNaam(k.name()));
-            if (gevonden == opTag.end()) continue;
-            const ElementInfo& e = *gevonden->second;
-            if (e.SoortElement != Soort::Herhaald) {
-                const void*& laatst = gezienIn[&e];
-                if (laatst == el.internal_object())
+            const char* naam = LokaleNaam(k.name()).data();
+            std::uint32_t i = volgende;
+            if (i >= type.Aantal || !kinderen[i].Eerste || std::strcmp(kinderen[i].Tag, naam) != 0) {
+                const auto gevonden = type.OpTag.find(naam);
+                if (gevonden == type.OpTag.end()) continue;
+                i = gevonden->second;
+            }
+            volgende = i + 1;
+            const TDubbelIndex::TKind& e = kinderen[i];
+            if (e.Eenmaal) {
+                std::uint32_t& laatst = gezienIn[type.Begin + i];
+                if (laatst == dit)
                     return "Het element <" + std::string(e.Tag) + "> staat meer dan eens in <" +
                            std::string(LokaleNaam(el.name())) + ">, waar het één keer hoort; het document wordt niet "
                            "ingelezen";
-                laatst = el.internal_object();
+                laatst = dit;
             }
-            if (e.Type && (e.SoortElement == Soort::Kind || e.SoortElement == Soort::Herhaald))
-                if (const TypeInfo* sub = info.Zoek(e.Type))
-                    if (std::string fout = Zoek(k, *sub); !fout.empty()) return fout;
+            if (e.Sub >= 0)
+                if (std::string fout = Zoek(k, e.Sub); !fout.empty()) return fout;
         }
         return {};
     }
@@ -713,10 +790,13 @@ struct TDubbelZoeker {
 std::string DubbelElement(const Document& doc) {
     const pugi::xml_node wortel = doc.Pugi().document_element();
     const DocumentInfo* info = wortel ? ZoekBeschrijving(LokaleNaam(wortel.name())) : nullptr;
-    const TypeInfo* type = info ? info->Zoek(info->Wortel) : nullptr;
-    if (!type) return {};
-    TDubbelZoeker zoeker{*info, {}, {}};
-    return zoeker.Zoek(wortel, *type);
+    if (!info) return {};
+    std::optional<TDubbelIndex> eigen;
+    const TDubbelIndex* bekend = DubbelIndex(*info);
+    const TDubbelIndex& index = bekend ? *bekend : eigen.emplace(*info);
+    if (index.Wortel < 0) return {};
+    TDubbelZoeker zoeker{index, std::vector<std::uint32_t>(index.Kinderen.size()), 0};
+    return zoeker.Zoek(wortel, index.Wortel);
 }
 
 }  // namespace tolvane::xml

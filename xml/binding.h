@@ -74,6 +74,8 @@ public:
 
     RuweKnoop Knoop() const { return knoop_; }
     bool IsNul() const { return knoop_ == nullptr; }
+    // Whether the element holds no child element.
+    bool ZonderKinderen() const;
     std::string NodeName() const;
     // The element's own text by the text rule; adds an empty text node to an empty element.
     std::string Text() const;
@@ -88,6 +90,10 @@ public:
     std::int32_t LeesInteger(const char* tag) const;
     bool LeesBoolean(const char* tag) const;
     void ZetTekst(const char* tag, std::string_view waarde) const;
+    // The same for a child the caller knows the element not to hold (the fields of a new element
+    // in writing order, distinct): in a light tree appended without a look at the children before
+    // it, in the node tree as ZetTekst.
+    void ZetNieuweTekst(const char* tag, std::string_view waarde) const;
     void ZetInteger(const char* tag, std::int32_t waarde) const;
     void ZetBoolean(const char* tag, bool waarde) const;
 

@@ -155,9 +155,9 @@ void WeigerAndereVersie(const xml::Document& doc, const TXmlHerkenning& h) {
 
 void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
                     TNormen* Normen, TRapportage* Rapportage, TMeldingen* Messages,
-                    std::optional<TxmlType> AlleenFamilie) {
+                    std::optional<TxmlType> AlleenFamilie, const TXmlHerkenning* Herkend) {
     try {
-        TXmlHerkenning h = HerkenXML(Doc);
+        const TXmlHerkenning h = Herkend ? *Herkend : HerkenXML(Doc);
         if (AlleenFamilie && h.Familie != xml_nn && h.Familie != *AlleenFamilie) return;
         if (!h.VreemdeKop.empty()) {
             const char k = h.VreemdeKop[0];
@@ -187,8 +187,8 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
 }
 
 void UitlezenXML(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TNormen* Normen, TRapportage* Rapportage,
-                 TMeldingen* Messages, std::optional<TxmlType> AlleenFamilie) {
-    UitlezenXMLMet(XmlLezers(), AllPlans, Plans, Doc, Normen, Rapportage, Messages, AlleenFamilie);
+                 TMeldingen* Messages, std::optional<TxmlType> AlleenFamilie, const TXmlHerkenning* Herkend) {
+    UitlezenXMLMet(XmlLezers(), AllPlans, Plans, Doc, Normen, Rapportage, Messages, AlleenFamilie, Herkend);
 }
 
 }  // namespace tolvane

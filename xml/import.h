@@ -97,12 +97,14 @@ TProgramma KiesProgramma(TxmlType familie, std::optional<TProgramma> gevraagd, T
 
 // Reads the plans of a loaded document. `AlleenFamilie` is for a calculation library, which
 // takes only its own family: a document of another known family is passed over silently.
+// `Herkend` is the document's recognition (HerkenXML) when the caller has it already: the walk
+// over the document is not made again.
 void UitlezenXML(bool AllPlans, TPlanLijst& Plans, xml::Document& Doc, TNormen* Normen,
                  TRapportage* Rapportage, TMeldingen* Messages,
-                 std::optional<TxmlType> AlleenFamilie = std::nullopt);
+                 std::optional<TxmlType> AlleenFamilie = std::nullopt, const TXmlHerkenning* Herkend = nullptr);
 // The same with another dispatch table.
 void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlanLijst& Plans,
                     xml::Document& Doc, TNormen* Normen, TRapportage* Rapportage, TMeldingen* Messages,
-                    std::optional<TxmlType> AlleenFamilie = std::nullopt);
+                    std::optional<TxmlType> AlleenFamilie = std::nullopt, const TXmlHerkenning* Herkend = nullptr);
 
 }  // namespace tolvane

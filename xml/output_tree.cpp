@@ -188,8 +188,13 @@ char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
             }
             ++blok_;
         }
-        // A name at a block's end can be copied by a fixed length (Drukker::ZetKort).
-        if (blok_ == blokken_.size()) blokken_.push_back(std::make_unique<char[]>(kBlok + kMarge));
+        // A name at a block's end can be copied by a fixed length (Drukker::ZetKort): the margin
+        // is set; the block itself is written before it is read (filling 64 KB with zeros cost
+        // a new tree, a library call's, more than its elements).
+        if (blok_ == blokken_.size()) {
+            blokken_.push_back(std::make_unique_for_overwrite<char[]>(kBlok + kMarge));
+            std::memset(blokken_.back().get() + kBlok, 0, kMarge);
+        }
         vrij_ = blokken_[blok_].get();
         eind_ = vrij_ + kBlok;
     }

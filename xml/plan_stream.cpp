@@ -43,6 +43,36 @@ std::size_t ZoekEindTag(std::string_view t, std::size_t van, std::string_view na
     return npos;
 }
 
+// Whether a plan's text may hold an element the recognition of a document looks for: a family's
+// header (ZUZALG, ZRALG or QFALG in any case) or a schema number. A part whose plan holds none is
+// recognised as the frame alone is; so is the first part when its plan holds none, and the walk
+// over the later part can be spared. The headers' first letters are rare in a plan's text, and
+// "schema" is looked for by its second: the look costs a fifth of the walk. What merely looks like
+// one (in a text, a comment) only costs the walk.
+bool KanHerkenningRaken(std::string_view plan) {
+    // The text from place i, in any case, is `naam` followed by the end of a name.
+    const auto kop = [&](std::size_t i, std::string_view naam) {
+        if (plan.size() - i <= naam.size()) return false;
+        for (std::size_t k = 0; k < naam.size(); ++k)
+            if ((plan[i + k] | 0x20) != naam[k]) return false;
+        return kNaamEinde[static_cast<unsigned char>(plan[i + naam.size()])];
+    };
+    const auto elk = [&](char teken, auto&& treft) {
+        const char* p = plan.data();
+        const char* const eind = p + plan.size();
+        while ((p = static_cast<const char*>(std::memchr(p, teken, static_cast<std::size_t>(eind - p))))) {
+            if (treft(static_cast<std::size_t>(p - plan.data()))) return true;
+            ++p;
+        }
+        return false;
+    };
+    const auto zuzOfZr = [&](std::size_t i) { return kop(i, "zuzalg") || kop(i, "zralg"); };
+    const auto qf = [&](std::size_t i) { return kop(i, "qfalg"); };
+    return elk('z', zuzOfZr) || elk('Z', zuzOfZr) || elk('q', qf) || elk('Q', qf) || elk('c', [&](std::size_t i) {
+               return i > 0 && plan[i - 1] == 's' && plan.substr(i + 1, 4) == "hema";
+           });
+}
+
 }  // namespace
 
 std::optional<std::vector<TTekstDeel>> KindDelen(std::string_view t, std::string_view naam) {
@@ -165,16 +195,24 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
     // Messages come out only once the document is known to be read this way.
     TOpgehoudenMeldingen opgehouden;
     TXmlHerkenning eerste;
+    bool eersteKaal = false;  // the first part's plan holds nothing the recognition looks for
+    const auto planTekst = [&](std::size_t i) {
+        const TTekstDeel& d = plannen_[i].Bereik;
+        return std::string_view(tekst_).substr(d.Begin, d.Eind - d.Begin);
+    };
     for (std::size_t i = 0; i < plannen_.size(); ++i) {
         std::unique_ptr<TPlan> plan;
         try {
             xml::Document doc;
             LaadDeel(doc, i);
             // Every part must be the document the whole one is: its family and schema number.
-            const TXmlHerkenning h = HerkenXML(doc);
+            // (The plan's name, which the recognition also gives, is read with the plan.)
+            const bool kaal = i > 0 && eersteKaal && !KanHerkenningRaken(planTekst(i));
+            const TXmlHerkenning h = kaal ? eerste : HerkenXML(doc);
             if (!h.VreemdeKop.empty()) return false;  // the whole document's reading refuses it
             if (i == 0) {
                 eerste = h;
+                eersteKaal = !KanHerkenningRaken(planTekst(0));
                 TXmlLezer lezer = nullptr;
                 for (const TXmlLezerRegel& r : XmlLezers())
                     if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "calc/driver/driver.h"
 #include "input/convert.h"
@@ -26,13 +27,27 @@ void THistorie::InitHistorie(std::int32_t aJaar) {
 bool THistorie::BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
                                 TNormen& aNormen, TMeldingen* meldingen, const std::string& bron) {
     if (aJaar != 1 && aJaar != 2) return false;
-    TSchermInvoer kopie = aSchermInvoer;
-    if (!kopie.IsBestValidTvn || !kopie.IsBestKringloop) return false;
-    kopie.HistorieNr = aJaar;
+    if (!aSchermInvoer.IsBestValidTvn || !aSchermInvoer.IsBestKringloop) return false;
+    // Into the year's own record at once: a screen input is hundreds of kilobytes of texts.
+    (aJaar == 1 ? FSchermInvoer1 : FSchermInvoer2) = aSchermInvoer;
+    return BerekenJaar(aJaar, aRekenObject, aNormen, meldingen, bron);
+}
+
+bool THistorie::BerekenHistorie(std::int32_t aJaar, TSchermInvoer&& aSchermInvoer, TReken& aRekenObject,
+                                TNormen& aNormen, TMeldingen* meldingen, const std::string& bron) {
+    if (aJaar != 1 && aJaar != 2) return false;
+    if (!aSchermInvoer.IsBestValidTvn || !aSchermInvoer.IsBestKringloop) return false;
+    TSchermInvoer& scherm = aJaar == 1 ? FSchermInvoer1 : FSchermInvoer2;
+    if (&scherm != &aSchermInvoer) scherm = std::move(aSchermInvoer);
+    return BerekenJaar(aJaar, aRekenObject, aNormen, meldingen, bron);
+}
+
+bool THistorie::BerekenJaar(std::int32_t aJaar, TReken& aRekenObject, TNormen& aNormen, TMeldingen* meldingen,
+                            const std::string& bron) {
     TSchermInvoer& scherm = aJaar == 1 ? FSchermInvoer1 : FSchermInvoer2;
     TRekenInvoer& invoer = aJaar == 1 ? *FRekenInvoer1 : *FRekenInvoer2;
     TRekenUitvoer& uitvoer = aJaar == 1 ? *FRekenUitvoer1 : *FRekenUitvoer2;
-    scherm = kopie;
+    scherm.HistorieNr = aJaar;
     VulRekenObject(scherm, invoer, aNormen);
     try {
         aRekenObject.BerekenUitvoer(invoer, uitvoer, aNormen);

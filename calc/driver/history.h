@@ -37,9 +37,18 @@ public:
     // raises. The conversion leaves the year's own regional records in the store.
     bool BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,
                          TNormen& aNormen, TMeldingen* meldingen = nullptr, const std::string& bron = {});
+    // The same with a screen input the caller has no more use for: moved into the year's record
+    // (left as it was when the year is not calculated).
+    bool BerekenHistorie(std::int32_t aJaar, TSchermInvoer&& aSchermInvoer, TReken& aRekenObject, TNormen& aNormen,
+                         TMeldingen* meldingen = nullptr, const std::string& bron = {});
 
     bool jnHistorie1() const { return FRekenUitvoer1->UitvoerCompleet; }
     bool jnHistorie2() const { return FRekenUitvoer2->UitvoerCompleet; }
+
+private:
+    // Year 1 or 2 from its screen input, which is in place.
+    bool BerekenJaar(std::int32_t aJaar, TReken& aRekenObject, TNormen& aNormen, TMeldingen* meldingen,
+                     const std::string& bron);
 };
 
 }  // namespace tolvane

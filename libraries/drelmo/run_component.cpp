@@ -73,7 +73,11 @@ void TRunComponent::Lees() {
     const bool gelezen = GetimedeStap("XML-invoer uitlezen", fout_uitlezen, [&] {
         for (xml::Document* doc : {&XMLDocInput, &XMLDocHist1, &XMLDocHist2}) {
             const std::size_t voor = FPlanlist.size();
-            const auto lees = [&] { UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr); };
+            // The input document was recognised above: its reading does not walk it again.
+            const auto lees = [&] {
+                UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr,
+                            doc == &XMLDocInput ? &h : nullptr);
+            };
             // A history document that cannot be read says which one it was.
             if (doc->Wortel() && doc == &XMLDocInput) lees();
             else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
@@ -177,6 +181,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         std::string oordeel;
         TRunInstelling instelling = BibliotheekInstelling(prog_vum, oordeel);
         instelling.Kop = plan->PlanNaam;
+        instelling.DumpVariant = TDumpVariant::Drelmo;  // the output document's writer
         TTijdstip begin{};
         instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
             if (!klaar) {
@@ -229,6 +234,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // Thousands of dump columns are set by name under a few elements: each is found through
         // an index of its parent's children, not by walking them all.
         const xml::KindIndex index;
+        if (!FJaar.Scherm) FJaar.Scherm = std::make_unique<TSchermInvoer>();
+        OpenUitvoerStroom();
         const bool gevuld = VulUitvoerDocument(FJaar, 0, actueel->PlanNaam, dump, FVersieDll, &FListMsg,
                                                XMLDocOutput, instelling, &FMeldingenInDocument);
         // The writer counted the messages it put in; those after them go into the log.
@@ -328,7 +335,7 @@ std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const st
             LoggenDll("Totale rekentijd berekening: " + FormatFloat("0.00", sec) + " sec");
         }
         MaakXmlUitvoer([](xml::Document& d) { return xml::zrout::GetZR_Output(d); });
-        aXml_Out = FXmlUitvoerString;
+        aXml_Out = std::move(FXmlUitvoerString);  // the run object's last use of it
         // A run that made its document still raises for its failed step.
         if (FFoutCode != fout_geen) throw EFout(FFoutTekst);
     });

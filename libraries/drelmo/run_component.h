@@ -60,8 +60,9 @@ private:
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
     // The year as the one run calculated it: the plan, its input and output, history years,
-    // signals and screening.
-    TBedrijfsjaar FJaar;
+    // signals and screening. Its screen input is the plan's, given by the run (an empty one only
+    // for the document of a call whose plan never went into the run).
+    TBedrijfsjaar FJaar{nullptr};
     std::unique_ptr<TNormen> FObjNormen;
     std::unique_ptr<TObjRapport> FObjRapport;
     std::string FPdfRapport;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "calc/driver/driver.h"
 #include "calc/driver/history.h"
@@ -78,6 +79,36 @@ TEST(Historie, JaarZonderBerekeningGeeftZijnRedenDoor) {
     EXPECT_FALSE(h.BerekenHistorie(2, s, reken, *vb.Normen, &meldingen, "bedrijven/boer.xml"));
     ASSERT_EQ(meldingen.size(), 1u);
     EXPECT_EQ(meldingen[0].rfind("bedrijven/boer.xml: historie jaar 2: ", 0), 0u) << meldingen[0];
+}
+
+// A screen input handed over for good gives the year a copy gives; one that is refused is left as
+// it was, so its owner still has it.
+TEST(Historie, OvergedragenInvoerGeeftHetzelfdeJaar) {
+    const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
+    TSchermInvoer s = *vb.Scherm;
+    s.nKoe = s.nKoe * 0.9f;
+    s.Bestand_Naam = "vorig.tvn";
+    TReken rekenKopie, rekenOver;
+    THistorie kopie, over;
+    ASSERT_TRUE(kopie.BerekenHistorie(1, s, rekenKopie, *vb.Normen));
+    TSchermInvoer weg = s;
+    ASSERT_TRUE(over.BerekenHistorie(1, std::move(weg), rekenOver, *vb.Normen));
+    EXPECT_TRUE(over.FSchermInvoer1 == kopie.FSchermInvoer1);
+    EXPECT_EQ(over.FSchermInvoer1.HistorieNr, 1);
+    kopie.FRekenUitvoer1->RekenDatumTijd = over.FRekenUitvoer1->RekenDatumTijd = "";
+    EXPECT_EQ(VeldenVan(*over.FRekenUitvoer1), VeldenVan(*kopie.FRekenUitvoer1));
+
+    for (const bool geenKringloop : {false, true}) {
+        TSchermInvoer geweigerd = s;
+        (geenKringloop ? geweigerd.IsBestKringloop : geweigerd.IsBestValidTvn) = false;
+        TSchermInvoer bron = geweigerd;
+        EXPECT_FALSE(over.BerekenHistorie(2, std::move(bron), rekenOver, *vb.Normen));
+        EXPECT_TRUE(bron == geweigerd);
+        EXPECT_EQ(over.FSchermInvoer2.HistorieNr, 0);
+    }
+    TSchermInvoer jaar3 = s;
+    EXPECT_FALSE(over.BerekenHistorie(3, std::move(jaar3), rekenOver, *vb.Normen));
+    EXPECT_TRUE(jaar3 == s);
 }
 
 // The plan of the year asked for, wherever it stands in the file; a file without that year, or

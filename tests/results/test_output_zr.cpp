@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "output_fixture.h"
+#include "xml/zr_output.h"
 
 using namespace tolvane;
 using namespace tolvane::test;
@@ -117,6 +123,38 @@ TEST(OutputZr, HistoriejarenGevenHunTekstenEnAlleenVolledigeHunDumps) {
     EXPECT_EQ(g.Tekst("PLAN/KENGETALLEN/OverBedrijf/bed_waarde1"), "100");
     EXPECT_EQ(g.Tekst("PLAN/KENGETALLEN/OverBedrijf/bed_waarde2"), "200");
     EXPECT_EQ(g.Tekst("PLAN/DUMPFILES_JAAR1/Dmp1/naaminv"), g.Tekst("PLAN/DUMPFILES_JAAR0/Dmp1/naaminv"));
+}
+
+// The manure check written again into the element it was written into (the node tree's or a light
+// tree's) sets its figures anew: no figure stands twice, each has its latest value.
+TEST(OutputZr, MestcheckOpnieuwGeschrevenVervangtZijnCijfers) {
+    UitvoerOmgeving omgeving;
+    Jaar j = Jaar::Leeg(Voorbeeld("MK"));
+    RecCheckMest& dmstal = j.Uit->CheckMest.Mest[om_dmstal];
+    for (const bool licht : {false, true}) {
+        SCOPED_TRACE(licht ? "licht" : "knopen");
+        xml::Document doc;
+        std::string tekst;
+        std::optional<xml::DocumentStroom> stroom;
+        if (licht) stroom.emplace(doc, "PLAN", [&](std::string_view t) { tekst += t; });
+        const xml::Element mestcheck(xml::zrout::GetZR_Output(doc).PLAN().Add().MESTCHECK().Knoop());
+        dmstal.Productie[1] = 123.5f;
+        dmstal.Afvoer[1] = 61.f;
+        SchrijfMestcheck(mestcheck, *j.In, *j.Uit, true);
+        dmstal.Productie[1] = 98.f;
+        SchrijfMestcheck(mestcheck, *j.In, *j.Uit, true);
+        if (stroom)
+            stroom->Sluit();
+        else
+            tekst = doc.Tekst();
+        pugi::xml_document gelezen;
+        ASSERT_TRUE(gelezen.load_string(tekst.c_str()));
+        const pugi::xml_node stikstof =
+            gelezen.document_element().child("PLAN").child("MESTCHECK").child("Meststromen").child("dmstal").child("Stikstof");
+        EXPECT_EQ(std::distance(stikstof.children().begin(), stikstof.children().end()), 16);
+        EXPECT_STREQ(stikstof.child_value("productie"), "98");
+        EXPECT_STREQ(stikstof.child_value("afvoer"), "61");
+    }
 }
 
 }  // namespace

@@ -334,4 +334,40 @@ TEST(Binding, WortelVanAndereNaamOfGeenWortel) {
     EXPECT_EQ(Element(WortelElement(leeg, "Bar")), w);
 }
 
+// An element the description has once per parent and the document holds twice is named, in
+// whatever order the children stand; a list's items, and the same element under two parents,
+// are no such thing.
+TEST(Binding, DubbelElementOpElkePlek) {
+    const auto plan = [](const std::string& veestapel) {
+        return "<ZR013_Input><PLAN><BEDRIJF><Veestapel>" + veestapel + "</Veestapel></BEDRIJF></PLAN></ZR013_Input>";
+    };
+    const std::string koeTwee = "Het element <koe> staat meer dan eens in <Veestapel>";
+    struct Geval {
+        const char* wat;
+        std::string tekst;
+        std::string fout;  // the start of the refusal; empty: none
+    } gevallen[] = {
+        {"na elkaar", plan("<koe/><koe/>"), koeTwee},
+        {"met een ander ertussen", plan("<koe/><pink/><kalf/><koe/>"), koeTwee},
+        {"met een voorvoegsel", plan("<koe/><pink/><x:koe xmlns:x=\"urn:x\"/>"), koeTwee},
+        {"een laag dieper", plan("<pink><aanwezig>3</aanwezig><aanvoer_n>1</aanvoer_n><aanwezig>4</aanwezig></pink>"),
+         "Het element <aanwezig> staat meer dan eens in <pink>"},
+        {"omgekeerde volgorde", plan("<kalf/><pink/><koe/>"), ""},
+        {"onbekende kinderen", plan("<koe/><onbekend/><onbekend/><pink/>"), ""},
+        {"twee plannen elk met hun eigen elementen",
+         "<ZR013_Input><PLAN><ALGEMEEN/><BEDRIJF/></PLAN><PLAN><BEDRIJF/><ALGEMEEN/></PLAN></ZR013_Input>", ""},
+        {"twee plannen, het tweede met een dubbel",
+         "<ZR013_Input><PLAN><ALGEMEEN/></PLAN><PLAN><ALGEMEEN/><BEDRIJF/><ALGEMEEN/></PLAN></ZR013_Input>",
+         "Het element <ALGEMEEN> staat meer dan eens in <PLAN>"},
+        {"een document zonder beschrijving", "<Anders><koe/><koe/></Anders>", ""},
+    };
+    for (const Geval& g : gevallen) {
+        const std::string uit = DubbelElement(Laad(g.tekst));
+        if (g.fout.empty())
+            EXPECT_EQ(uit, "") << g.wat;
+        else
+            EXPECT_TRUE(uit.starts_with(g.fout)) << g.wat << ": " << uit;
+    }
+}
+
 }  // namespace

@@ -544,3 +544,32 @@ TEST(OutputBinding, DocumentInDelenIsHetHeleDocument) {
         EXPECT_EQ(tekst, heel.Tekst()) << "geval " << g;
     }
 }
+
+// A library hands its document over only at the end, after its code and log lines went into the
+// root behind the plan (and a code set before the plan changed): still byte for byte the
+// document written whole.
+TEST(OutputBinding, DocumentAlleenAanHetEindeMetWortelNaderhand) {
+    for (const bool codeVooraf : {false, true}) {
+        auto vul = [&](Document& d) {
+            const auto wortel = zrout::GetZR_Output(d);
+            if (codeVooraf) wortel.Set_ResultVal(5);
+            auto plan = wortel.PLAN().Add();
+            plan.ALGEMEEN().Set_plannaam("Zandhoeve <1>");
+            OpenSchrijver(plan.DUMPFILES_JAAR0().Dmp1().Knoop()).VoegKindToe("nkoe", "95");
+            plan.MESSAGES().Add("melding & meer");
+            wortel.Set_ResultVal(24);
+            const auto log = wortel.LOGGEN();
+            for (const char* regel : {"XML-uitvoer maken t1: 28-12-2026 10:00:00", "Totale rekentijd: 0.01 sec"})
+                log.Add(regel);
+        };
+        Document heel;
+        vul(heel);
+        Document delen;
+        std::string tekst;
+        DocumentStroom stroom(delen, "PLAN", [&](std::string_view t) { tekst += t; });
+        vul(delen);
+        stroom.Sluit();
+        EXPECT_EQ(tekst, heel.Tekst()) << (codeVooraf ? "code vooraf" : "code achteraf");
+        EXPECT_NE(tekst.find("<LOGGEN>"), std::string::npos);
+    }
+}

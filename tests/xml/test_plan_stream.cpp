@@ -106,6 +106,19 @@ std::string GemengdDocument() {
     return zand.substr(0, zand.find("  <PLAN>")) + plannen + zand.substr(zand.find("</PLAN>") + 8);
 }
 
+std::string VervangLaatste(std::string t, const std::string& van, const std::string& naar) {
+    const std::size_t p = t.rfind(van);
+    return p == std::string::npos ? t : t.replace(p, van.size(), naar);
+}
+
+// The document with its header (and schema number) behind its plans.
+std::string HeaderAchter(const std::string& t) {
+    const std::size_t begin = t.find("  <ZRALG>"), eind = t.find("</ZRALG>") + 9;
+    const std::string kop = t.substr(begin, eind - begin);
+    std::string zonder = t.substr(0, begin) + t.substr(eind);
+    return zonder.insert(zonder.rfind("</ZR013_Input>"), kop);
+}
+
 class PlanStroomLezen : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -194,6 +207,12 @@ TEST_F(PlanStroomLezen, DocumentenDieHijNietNeemt) {
         {"an unknown schema", Vervang(tekst, "<schema>1300</schema>", "<schema>1400</schema>")},
         {"a navigator document", Vervang(tekst, "<ZRALG>", "<QFALG/><ZRALG>")},
         {"another family in one plan only", Vervang(tekst, "</ALGEMEEN>", "</ALGEMEEN><QFALG/>")},
+        // A later plan recognised as the first one is only when neither holds what the
+        // recognition looks for.
+        {"another family in the last plan only", VervangLaatste(tekst, "</ALGEMEEN>", "</ALGEMEEN><QFALG/>")},
+        {"a header in lower case in the last plan", VervangLaatste(tekst, "</ALGEMEEN>", "</ALGEMEEN><zuzAlg />")},
+        {"the header behind the plans, another schema number in the last plan",
+         VervangLaatste(HeaderAchter(tekst), "</ALGEMEEN>", "</ALGEMEEN><schema>1400</schema>")},
         {"no plan", tekst.substr(0, tekst.find("  <PLAN>")) + "</ZR013_Input>\n"},
     };
     for (const auto& g : gevallen) {
@@ -201,6 +220,12 @@ TEST_F(PlanStroomLezen, DocumentenDieHijNietNeemt) {
         TPlanStroom stroom;
         EXPECT_FALSE(stroom.Open(g.tekst, &Normen(), 0)) << g.wat;
         EXPECT_TRUE(Meldingenlijst()->empty()) << g.wat;
+    }
+    // What only looks like a header or a schema number in a plan's text costs the walk, and is
+    // taken: the document with its header behind the plans as well.
+    for (const std::string& g : {VervangLaatste(tekst, "<omschr>", "<omschr>Zralg schema "), HeaderAchter(tekst)}) {
+        TPlanStroom stroom;
+        EXPECT_TRUE(stroom.Open(g, &Normen(), 0));
     }
     // Inside a calculation library the first plan only is read: read whole.
     ZetModus(modus_bibliotheek);
