@@ -114,6 +114,13 @@ constexpr TEditieInvoer kZuzInvoer[] = {
     NergensGenomen(kMethaanoxidatie),
     NergensGenomen(kExtra),
     NergensGenomen(kScreening),
+    // Nor the cycle program's land inputs, which the ZUZ window neither shows nor reads back.
+    {"vruchtwisseling van grasland en bouwland", Nooit, [](const TSchermInvoer& s) { return s.Perc_Vruchtw; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Perc_Vruchtw = n.Perc_Vruchtw; }},
+    {"braakliggend bouwland", Nooit, [](const TSchermInvoer& s) { return s.Akkerbouw.OppBraak > 0; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.Akkerbouw.OppBraak = n.Akkerbouw.OppBraak; }},
+    {"gebruiksruimte stikstof totaal", Nooit, [](const TSchermInvoer& s) { return s.GebrRuimte_Tot1 > 0; },
+     [](TSchermInvoer& s, const TSchermInvoer& n) { s.GebrRuimte_Tot1 = n.GebrRuimte_Tot1; }},
 };
 
 // The Marvic editions: the herd's purchases and disposals (numbers and ages) are shown only in

@@ -416,9 +416,6 @@ constexpr const char* kNietDeSleutel =
     "(?!dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam).*";
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 1: the edition's flags -----------------------------------------------------------
-    {kVensterEnBatch, "zuz_.*", "ombrisk", "",
-     "dmp1 (gebrruimtet1|oppbraak|perc_vruchtw|screening)|uitvoer PLAN/DUMPFILES/Dmp1/(gebrruimtet1|oppbraak|perc_vruchtw|screening)",
-     "1", "an Ombrisk plan in a ZUZ edition: the main job keeps the cycle fields a ZUZ plan has not"},
     {kVensterEnBatch, "zuz_jongvee", "ombrisk", "\\bjongvee\\b",
      "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
      "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
