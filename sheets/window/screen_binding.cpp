@@ -198,8 +198,10 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("WeidPi_B.Dgn", "SpeDgnWeidBPi", spin0, L::spin, BeweidingNietVum);
         rij("WeidKa_B.Uur", "SpeUurWeidBKa", spin1, L::spin, [](const THoofdvenster& v, const TSchermInvoer& r) { return BeweidingNietVum(v, r) && Boven0(r.WeidKa_B.Dgn); });
         rij("WeidPi_B.Uur", "SpeUurWeidBPi", spin1, L::spin, [](const THoofdvenster& v, const TSchermInvoer& r) { return BeweidingNietVum(v, r) && Boven0(r.WeidPi_B.Dgn); });
-        rij("WeidPi_O.Uur", "SpeUurWeidOPi", geen, L::spin);
-        rij("WeidKa_O.Uur", "SpeUurWeidOKa", geen, L::spin);
+        // Unlimited grazing of young stock is shown only where its days are: the plan's hours are
+        // held all the same, so that reading the window back gives them as written.
+        for (auto [veld, c] : {std::pair{"WeidPi_O.Uur", "SpeUurWeidOPi"}, {"WeidKa_O.Uur", "SpeUurWeidOKa"}})
+            t.push_back(TBinding{veld, c, TZet::spin1, L::spinAlle, nullptr, nullptr, false, "", nullptr, true});
         for (auto [veld, c] : {std::pair{"WeidMk_B", "SpeVgnWeidBMk"}, {"WeidMk_O", "SpeVgnWeidOMk"}, {"ZstvMk_B", "SpeVgnZstvBMk"},
                                {"ZstvMk_O", "SpeVgnZstvOMk"}, {"CombiMk_B", "SpeVgnCombiBMk"}, {"CombiMk_O", "SpeVgnCombiOMk"}})
             rij(std::string(veld) + ".Vgn", c, spin0, L::spin, NatuurGrasMk, nullptr, false);

@@ -218,6 +218,7 @@ public:
             case TZet::radio: m_.KiesRadio(w != 0 ? c : m_.Control(b.partner)); break;
             case TZet::vink: m_.ZetVink(c, w != 0 ? TVinkStand::aan : TVinkStand::uit); break;
             case TZet::spin0: m_.ZetGehouden(c, SpinTekst(static_cast<double>(Round(w)), c.decimalen), w); break;
+            case TZet::spin1: m_.ZetGehouden(c, SpinTekst(w, c.decimalen), w); break;
             default: break;
         }
     }

@@ -415,10 +415,6 @@ constexpr const char* kVensterEnBatch = "venster|batch";
 constexpr const char* kNietDeSleutel =
     "(?!dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam).*";
 constexpr TBekend kBekendeVerschillen[] = {
-    // --- point 1: the edition's flags -----------------------------------------------------------
-    {kVensterEnBatch, "zuz_jongvee", "ombrisk", "\\bjongvee\\b",
-     "dmp1 (dgn|uur)\\w+|uitvoer PLAN/DUMPFILES/Dmp1/(dgn|uur)\\w+", "1",
-     "the young-stock edition's grazing columns, written where the window sets IsVersieZuzJv"},
     // --- point 3: the window's ranges ------------------------------------------------------------
     {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
      "a ZUZ farm's milk urea below the window's range, refused at every door naming the element and the range"},

@@ -317,6 +317,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {std::regex("SpeMethKm(Kor|Vlb)\\d"), TWaarom::zoalsGepland},
         // The origin shares of organic soil per land use, hidden while it has none, kept likewise.
         {std::regex("EdtOrgan[NGMA]_(Some|Kuik)|EdtOrgan(Natuur|Graspr|Mais|Akker)(Reg|Prc)"), TWaarom::zoalsGepland},
+        // The hours of young stock's unlimited grazing, hidden while it has no days, kept likewise.
+        {std::regex("SpeUurWeidO(Pi|Ka)"), TWaarom::zoalsGepland},
         // The regional soil values, which the postcode gives the window as it gives the reader.
         {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan[KH]_\\w+"), TWaarom::zoalsAangevuld},
         // A parlour the plan lacks shows no choices, so that it reads as none; of one the short
