@@ -409,11 +409,6 @@ struct TBekend {
     const char* Waarom;
 };
 
-constexpr const char* kVensterEnBatch = "venster|batch";
-// Every difference but the key and plan name, which a native file cannot carry (the last row): a row
-// of one cause takes the farm's other fields only, so that it still fails once that cause is gone.
-constexpr const char* kNietDeSleutel =
-    "(?!dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam).*";
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
     {"reken", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "niet compleet", "3",
