@@ -49,6 +49,23 @@ std::string Systeemfout(int fout) {
 
 namespace {
 
+// Writes all bytes to `fd`, on to the disk, and closes it: 0, or the first error's errno (the
+// file is closed either way).
+int SchrijfEnSluit(int fd, const void* data, std::size_t grootte) {
+    const auto* bytes = static_cast<const char*>(data);
+    int fout = 0;
+    for (std::size_t klaar = 0; klaar < grootte && fout == 0;) {
+        const ssize_t n = ::write(fd, bytes + klaar, grootte - klaar);
+        if (n < 0 && errno != EINTR)
+            fout = errno;
+        else if (n > 0)
+            klaar += static_cast<std::size_t>(n);
+    }
+    if (fout == 0 && ::fsync(fd) != 0) fout = errno;
+    if (::close(fd) != 0 && fout == 0) fout = errno;
+    return fout;
+}
+
 // The folders whose renames wait for the last TMappenLaterVastleggen of this thread.
 thread_local int uitgesteld = 0;
 thread_local std::vector<std::string> teVastleggen;
@@ -99,20 +116,10 @@ bool Schrijf(const std::string& opgegeven, std::span<const std::uint8_t> bytes, 
     std::string tijdelijk;
     const int fd = MaakTijdelijkBestand(naam, tijdelijk);
 
-    int fout = 0;
     // The new file keeps the rights of the file it replaces (not those of a link's target).
     struct stat oud{};
     if (::lstat(naam.c_str(), &oud) == 0 && S_ISREG(oud.st_mode)) ::fchmod(fd, oud.st_mode & 07777);
-    std::size_t klaar = 0;
-    while (klaar < bytes.size() && fout == 0) {
-        const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
-        if (n < 0 && errno != EINTR)
-            fout = errno;
-        else if (n > 0)
-            klaar += static_cast<std::size_t>(n);
-    }
-    if (fout == 0 && ::fsync(fd) != 0) fout = errno;
-    if (::close(fd) != 0 && fout == 0) fout = errno;
+    int fout = SchrijfEnSluit(fd, bytes.data(), bytes.size());
     if (fout == 0 && nieuw) {
         if (::renameat2(AT_FDCWD, tijdelijk.c_str(), AT_FDCWD, naam.c_str(), RENAME_NOREPLACE) == 0) {
             VergeetTijdelijkBestand(tijdelijk);
@@ -195,16 +202,7 @@ int MaakTijdelijkBestand(const std::string& doelNaam, std::string& naam) {
 std::string SchrijfTijdelijk(const std::string& doelNaam, std::string_view bytes) {
     std::string naam;
     const int fd = MaakTijdelijkBestand(doelNaam, naam);
-    int fout = 0;
-    for (std::size_t klaar = 0; klaar < bytes.size() && fout == 0;) {
-        const ssize_t n = ::write(fd, bytes.data() + klaar, bytes.size() - klaar);
-        if (n < 0 && errno != EINTR)
-            fout = errno;
-        else if (n > 0)
-            klaar += static_cast<std::size_t>(n);
-    }
-    if (fout == 0 && ::fsync(fd) != 0) fout = errno;
-    if (::close(fd) != 0 && fout == 0) fout = errno;
+    const int fout = SchrijfEnSluit(fd, bytes.data(), bytes.size());
     if (fout != 0) {
         ::unlink(naam.c_str());
         VergeetTijdelijkBestand(naam);
