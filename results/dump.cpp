@@ -377,9 +377,13 @@ xml::RuweKnoop DmpElement(int tabel, xml::RuweKnoop planZuz, xml::RuweKnoop plan
     return files.Kind(("Dmp" + std::to_string(tabel)).c_str());
 }
 
-// The list-only check entries that follow a table's columns in a full-cycle run.
-void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, std::vector<std::string>& lijst) {
+// The list-only check entries that follow a table's columns in a full-cycle run; with `namen`
+// only theirs, each value still held to be finite.
+void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, const TLijstNamen* namen,
+                    std::vector<std::string>& lijst) {
     auto zet = [&](const char* naam, const char* patroon, extended waarde) {
+        if (!std::isfinite(waarde)) GeenEindigeUitkomst(naam, waarde);
+        if (namen && !namen->Bevat(naam)) return;
         lijst.push_back(std::string(naam) + "=" + SchoneWaarde(EindigeTekst(naam, patroon, waarde)));
     };
     zet("verh_vet_eiwit", "0.000", VeiligDelen(ri.PcVet(), ri.PcEiwit()));
@@ -446,6 +450,7 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     // Every row is made before the first is written: a column that fails leaves every table as
     // it was, so the tables never hold part of a farm-year.
     std::vector<TDumpRij> rijen;
+    bool controleGegeven = false;
     for (std::size_t t = 0; t < tabellen.size(); ++t) {
         const TDumpTabel& tabel = tabellen[t];
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
@@ -547,7 +552,12 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 if (KolomGeldt(kolommen[k], bron))
                     schrijf(k, kolommen[k].Naam, kolommen[k].NaamKlein, KolomTekst(kolommen[k], bron));
         }
-        if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
+        // A list limited to some names gets the check entries once: they are the same after
+        // every table, and its reader takes the first entry of a name.
+        if (lijstDoel && invoer.jnRekenKringloop && !(instelling.LijstNamen && controleGegeven)) {
+            ControleRegels(invoer, uitvoer, instelling.LijstNamen, *lijst);
+            controleGegeven = true;
+        }
         if (!tekstDoel) continue;
         rij.Bestand = DumpTabelBestand(dumpNaam, tabel.Nr);
         rijen.push_back(std::move(rij));
