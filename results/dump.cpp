@@ -573,7 +573,8 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
                 if (!KolomGeldt(kolom, bron)) continue;
                 tt.Geldt[k] = 1;
                 ZetKolomTekst(kolom, bron, tt.Teksten[k]);
-                schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+                // The texts are made for the document; a list of a few names takes only theirs.
+                if (!inLijst || (*inLijst)[k]) schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
             }
         } else {
             for (std::size_t k = 0; k < kolommen.size(); ++k)
