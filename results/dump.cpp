@@ -570,7 +570,7 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             tt.Teksten.resize(kolommen.size());
             for (std::size_t k = 0; k < kolommen.size(); ++k) {
                 const TDumpKolom& kolom = kolommen[k];
-                if (!KolomGeldt(kolom, bron)) continue;
+                if (kolom.Voorwaarde != TDumpVoorwaarde::Altijd && !KolomGeldt(kolom, bron)) continue;
                 tt.Geldt[k] = 1;
                 ZetKolomTekst(kolom, bron, tt.Teksten[k]);
                 // The texts are made for the document; a list of a few names takes only theirs.
