@@ -94,7 +94,9 @@ namespace {
 void ZetKolomTekst(const TDumpKolom& kolom, const TDumpBron& bron, std::string& uit) {
     if (!kolom.Functie && kolom.Formaat == TDumpFormaat::Tekst && kolom.Rij->Soort == TVeldSoort::Tekst) {
         const std::string& tekst = *reinterpret_cast<const std::string*>(KolomLid(kolom, bron));
-        if (kolom.Bron != 'S') ControleerEindigeTekst(kolom.Naam, tekst);
+        // An empty text, or one that starts with a digit (nearly all), reads as no "INF" or "NAN".
+        const bool getal = tekst.empty() || (tekst[0] >= '0' && tekst[0] <= '9');
+        if (kolom.Bron != 'S' && !getal) ControleerEindigeTekst(kolom.Naam, tekst);
         uit = tekst;
         return;
     }
