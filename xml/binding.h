@@ -104,8 +104,8 @@ private:
 };
 
 // While one lives on a thread, Element::Kind on that thread finds a child through an index per
-// parent, made by one walk over the parent's children at its first lookup, instead of walking
-// the children at every lookup; the answer is the same (the first child in document order with
+// parent, made by one walk over its children (DubbelElement's, else the first lookup's), instead
+// of walking them at every lookup; the answer is the same (the first child in document order with
 // the tag, or with it after a namespace prefix). For reading a whole document: the document must
 // outlive it and change only through these views meanwhile (a change other than a missing child
 // being added empties the index). Within another one it does nothing.
