@@ -152,7 +152,7 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
     // The field operations by their codes.
-    const auto u = [&](const char* specCod) { return EenheidNormVan(soort, normen.GetMechEneAmo("Act", specCod)); };
+    const auto u = [&](const char* specCod) { return EenheidNormVan(soort, MechEne("Act", specCod)); };
     TVeldwerk w;
 
     // --- grassland
