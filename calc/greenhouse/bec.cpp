@@ -78,22 +78,6 @@ const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const
     return r;
 }
 
-RecEneAmo TReken_BEC::MechEne(const char* aMechCod, const char* aSpecCod) const {
-    const TNormen& normen = Normen();
-    if (!Bewaart(bw_ghg_rijen)) return normen.GetMechEneAmo(aMechCod, aSpecCod);
-    TGeheugen& g = *FGeheugen;
-    if (g.FMechEneVulling != normen.VullingNr()) {
-        g.FMechEne.clear();
-        g.FMechEneVulling = normen.VullingNr();
-    }
-    for (const TGeheugen::TMechEnePlek& p : g.FMechEne)
-        if (p.spec == aSpecCod && p.mech == aMechCod) return p.norm;
-    const RecEneAmo* r = normen.VindMechEneAmo(aMechCod, aSpecCod);
-    if (!r) return normen.GetMechEneAmo(aMechCod, aSpecCod);
-    g.FMechEne.push_back({aMechCod, aSpecCod, *r});
-    return *r;
-}
-
 void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, std::uint32_t rij) const {
     if (2 * (FGeheugen->FNormGHGAantal + 1) > FGeheugen->FNormGHGMemo.size()) {
         std::vector<TNormGHGPlek> oud(FGeheugen->FNormGHGMemo.empty() ? 64 : 2 * FGeheugen->FNormGHGMemo.size());

@@ -442,9 +442,12 @@ private:
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
-    // The energy norms of a field operation by two literal codes, found once per fill (the
-    // store's own lookup when keeping is off or the pair is unknown, so its message comes).
-    RecEneAmo MechEne(const char* aMechCod, const char* aSpecCod) const;
+    // The norm of a field operation of machine code "Act" by its place in the field work's list
+    // (bec_fieldwork.cpp), worked out once per store and fill: a code the store does not know, or
+    // a norm that met a missing norm row, is worked out at every question, so its message comes
+    // every time.
+    static constexpr int kAantalWerkCodes = 21;
+    extended EenheidWerk(TWerkNorm soort, int werk) const;
     extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).

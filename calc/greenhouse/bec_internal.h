@@ -157,15 +157,11 @@ struct TReken_BEC::TGeheugen {
     std::size_t FNormGHGAantal = 0;
     const TNormen* FNormGHGNormen = nullptr;
     std::uint64_t FNormGHGVulling = 0;
-    // The field-work energy norms by their literal codes (MechEne), for the fill they were found
-    // in: a fill's values, so any store of it serves.
-    struct TMechEnePlek {
-        const char* mech;
-        const char* spec;
-        RecEneAmo norm;
-    };
-    std::vector<TMechEnePlek> FMechEne;
-    std::uint64_t FMechEneVulling = 0;
+    // The field operations' norms by kind and literal code (EenheidWerk), for the store and fill
+    // they were worked out with.
+    std::optional<extended> FEenheden[3][kAantalWerkCodes];  // by TWerkNorm
+    const TNormen* FEenhedenNormen = nullptr;
+    std::uint64_t FEenhedenVulling = 0;
     // How often a pair was not found: a figure worked out meanwhile met a missing row.
     std::size_t FNormGHGMist = 0;
     // The production factors of each fertiliser batch (KmProductie).
