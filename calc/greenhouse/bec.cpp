@@ -68,7 +68,8 @@ const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const
              i = (i + 1) & (g.FNormGHGMemo.size() - 1)) {
             const TNormGHGPlek& p = g.FNormGHGMemo[i];
             if (!p.rij) break;
-            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2 && p.rij < aLijst.size()) return aLijst[p.rij];
+            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2 && p.rij < aLijst.size())
+                return aLijst[p.rij];
         }
     const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, normen.Normen_GHG().Meldingen);
     if (aLijst.empty() || &r == &aLijst.front())

@@ -157,8 +157,8 @@ struct TReken_BEC::TGeheugen {
     std::size_t FNormGHGAantal = 0;
     const TNormen* FNormGHGNormen = nullptr;
     std::uint64_t FNormGHGVulling = 0;
-    // The field operations' norms by kind and literal code (EenheidWerk), for the store and fill
-    // they were worked out with.
+    // The field operations' norms by kind and place in the field work's list (EenheidWerk), for
+    // the store and fill they were worked out with.
     std::optional<extended> FEenheden[3][kAantalWerkCodes];  // by TWerkNorm
     const TNormen* FEenhedenNormen = nullptr;
     std::uint64_t FEenhedenVulling = 0;
