@@ -181,36 +181,6 @@ void TPublicatie::AdresFout(const TVeldRij& rij, std::initializer_list<int> inde
     throw EFout("Publiceren: " + naam);
 }
 
-namespace {
-
-// A zero under a pattern the formatter's shortcut takes ("0", or "0." with one to four places,
-// the '0's before the '#'s) reads "0" with a separator and the '0' places behind it, and the
-// sign of -0 is never written. Some two in five of the published numbers are zero, so they are
-// written without formatting. False for any other pattern.
-bool SchrijfNul(std::string& doel, const char* p, char teken) {
-    if (p[0] != '0') return false;
-    if (p[1] == '\0') {
-        doel.clear();
-        doel.push_back('0');
-        return true;
-    }
-    if (p[1] != '.') return false;
-    int i = 2;
-    while (i < 6 && p[i] == '0') ++i;
-    const int nullen = i - 2;
-    while (i < 6 && p[i] == '#') ++i;
-    if (i == 2 || p[i] != '\0') return false;
-    doel.clear();
-    doel.push_back('0');
-    if (nullen > 0) {
-        doel.push_back(teken);
-        doel.append(static_cast<std::size_t>(nullen), '0');
-    }
-    return true;
-}
-
-}  // namespace
-
 inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index,
                                extended waarde, bool nietNul) const {
     // Results are single precision: what a single cannot hold is no result.
@@ -221,7 +191,6 @@ inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, st
         return;
     }
     const char* const patroon = rij.Patroon ? rij.Patroon : "0.####";
-    if (waarde == 0 && SchrijfNul(doel, patroon, ctx_.Decimaalteken)) return;
     // Nearly every number takes the shortcut: digits and the separator in force only.
     char buf[kSnelOpmaakRuimte];
     char* const eind = buf + sizeof buf;
