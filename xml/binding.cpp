@@ -397,6 +397,12 @@ RuweKnoop Element::Kind(const char* tag) const {
     return ouder.append_child(tag).internal_object();
 }
 
+RuweKnoop Element::NieuwKind(const char* tag) const {
+    if (!IsLicht(knoop_)) return Kind(tag);
+    LichteKnoop* el = AlsLicht(knoop_);
+    return AlsRuw(el->Boom->VoegToe(el, tag));
+}
+
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }

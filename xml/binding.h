@@ -84,6 +84,9 @@ public:
 
     // The child element with this exact tag, created when missing.
     RuweKnoop Kind(const char* tag) const;
+    // The same for a child the caller knows the element not to hold (as ZetNieuweTekst): in a
+    // light tree appended without a look, in the node tree as Kind.
+    RuweKnoop NieuwKind(const char* tag) const;
     std::string LeesTekst(const char* tag) const;
     // The same text as it stands in the document, valid until the document changes.
     std::string_view KijkTekst(const char* tag) const;
