@@ -548,6 +548,12 @@ RuweKnoop OpenSchrijver::VoegKindToe(const std::string& naam, std::string_view w
     return kind.internal_object();
 }
 
+RuweKnoop OpenSchrijver::VoegSchoonKindToe(const std::string& naam, std::string_view waarde) {
+    if (!IsLicht(element_)) return VoegKindToe(naam, waarde);
+    LichteKnoop* el = AlsLicht(element_);
+    return AlsRuw(el->Boom->VoegToe(el, naam, waarde, true));
+}
+
 void OpenSchrijver::ZetKindWaarde(RuweKnoop kind, std::string_view waarde) { ZetTekstVan(kind, waarde); }
 
 std::string OpenElement::KindWaarde(std::string_view naam) const { return LeesTekst(GeldigeNaam(naam).c_str()); }
