@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "calc/driver/publish.h"
 #include "model/numbers.h"
@@ -14,9 +15,14 @@ namespace tolvane {
 
 namespace {
 
+// A year's value and reference as they stand in the output, not copied.
+struct TPaar {
+    std::string_view Waarde, Referentie;
+};
+
 // An indicator's five texts; a new element gets them appended without a look among those before.
-void SchrijfIndicator(const xml::Element& element, bool nieuw, const TWaardePaar& jaar0, const TWaardePaar& jaar1,
-                      const TWaardePaar& jaar2, std::string_view patroon) {
+void SchrijfIndicator(const xml::Element& element, bool nieuw, const TPaar& jaar0, const TPaar& jaar1,
+                      const TPaar& jaar2, std::string_view patroon) {
     const auto zet = [&](const char* tag, std::string_view tekst) {
         if (nieuw)
             element.ZetNieuweTekst(tag, tekst);
@@ -34,7 +40,8 @@ void SchrijfIndicator(const xml::Element& element, bool nieuw, const TWaardePaar
 
 void ZrSchrijfIndicator(const xml::Element& element, const TWaardePaar& jaar0, const TWaardePaar& jaar1,
                         const TWaardePaar& jaar2, std::string_view patroon) {
-    SchrijfIndicator(element, false, jaar0, jaar1, jaar2, patroon);
+    SchrijfIndicator(element, false, {jaar0.Waarde, jaar0.Referentie}, {jaar1.Waarde, jaar1.Referentie},
+                     {jaar2.Waarde, jaar2.Referentie}, patroon);
 }
 
 void ZrSchrijfIndicatorJaNee(const xml::Element& element, bool jaar0, bool jaar1, bool jaar2) {
@@ -93,7 +100,7 @@ constexpr TIndicator kIndicatoren[] = {
 };
 static_assert(std::size(kIndicatoren) == 37);
 
-TWaardePaar Paar(const ars2& rij) { return {rij[1], rij[2]}; }
+TPaar Paar(const ars2& rij) { return {rij[1], rij[2]}; }
 
 // The peat figures of the greenhouse-gas record.
 constexpr float RecBkg::* kVeen[] = {&RecBkg::CO2_Add_Veen, &RecBkg::CO2_Add_Veen1, &RecBkg::CO2_Add_Veen2,
@@ -122,11 +129,11 @@ void ZrSchrijfDuurzaamheid(const xml::Element& plan, const TZrJaren& jaren) {
         }
     // A history year counts for the peat figures only when it completed.
     for (std::size_t v = 0; v < std::size(kVeen); ++v) {
-        TWaardePaar jaar[3];
+        std::string jaar[3];
         for (int j = 0; j < 3; ++j)
             if (j == 0 || jaren.Uitvoer[j]->UitvoerCompleet)
-                jaar[j].Waarde = EindigeTekst(kVeenNamen[v], "0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
-        SchrijfIndicator(indicator(kVeenNamen[v]), nieuw, jaar[0], jaar[1], jaar[2], "0.0");
+                jaar[j] = EindigeTekst(kVeenNamen[v], "0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
+        SchrijfIndicator(indicator(kVeenNamen[v]), nieuw, {jaar[0], {}}, {jaar[1], {}}, {jaar[2], {}}, "0.0");
     }
 }
 
