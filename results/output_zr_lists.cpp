@@ -71,9 +71,10 @@ struct TOmschrijvingen {
 // Rows that are not in the table may be made by `gegenereerd` (an empty result: none).
 using TGegenereerdeRegel = std::string_view (*)(std::int32_t blok, std::int32_t regel, std::string& tekst);
 
-// Into `uit`, whose storage the lists use again item by item.
+// Into `uit`, whose storage the lists use again item by item. The rows are looked for from
+// `vanaf` on, where the row after the one found last stands (the lists ask in table order).
 void Omschrijving(std::string& uit, const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
-                  TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
+                  TMeldingen* meldingen, TGegenereerdeRegel gegenereerd, std::size_t& vanaf) {
     if (blok < 1 || blok > static_cast<std::int32_t>(tabel.Titels.size())) {
         MeldingMetLijst(meldingen, tabel.BlokMelding + IntNaarTekst(blok));
         uit.assign(" - ");
@@ -83,12 +84,17 @@ void Omschrijving(std::string& uit, const TOmschrijvingen& tabel, std::int32_t b
     std::string_view tekst;
     std::string gemaakt;
     bool gevonden = false;
-    for (const TRegelTekst& r : tabel.Regels)
+    const std::size_t n = tabel.Regels.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t plek = (vanaf + i) % n;
+        const TRegelTekst& r = tabel.Regels[plek];
         if (r.Blok == blok && r.Regel == regel) {
             tekst = r.Tekst;
             gevonden = true;
+            vanaf = plek + 1;
             break;
         }
+    }
     if (!gevonden && gegenereerd) {
         tekst = gegenereerd(blok, regel, gemaakt);
         gevonden = !tekst.empty();
@@ -100,7 +106,8 @@ void Omschrijving(std::string& uit, const TOmschrijvingen& tabel, std::int32_t b
 std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
                          TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
     std::string uit;
-    Omschrijving(uit, tabel, blok, regel, meldingen, gegenereerd);
+    std::size_t vanaf = 0;
+    Omschrijving(uit, tabel, blok, regel, meldingen, gegenereerd, vanaf);
     return uit;
 }
 
@@ -321,6 +328,7 @@ void SchrijfLijsten(const xml::Element& blok, std::span<const TLijst> lijsten, c
                     const TOmschrijvingen& omschrijvingen, TGegenereerdeRegel gegenereerd, bool melkvee,
                     TMeldingen* meldingen) {
     std::string omschr;
+    std::size_t vanaf = 0;
     for (const TLijst& l : lijsten) {
         const xml::Lijst<xml::Element> items(blok.Knoop(), l.Naam, xml::Toevoegen::AchterAan);
         for (std::int32_t i = 1; i <= l.Aantal; ++i) {
@@ -330,7 +338,7 @@ void SchrijfLijsten(const xml::Element& blok, std::span<const TLijst> lijsten, c
             const std::string& w1 = l.Bron(*jaren.Uitvoer[1], i)[1];
             const std::string& w2 = l.Bron(*jaren.Uitvoer[2], i)[1];
             item.ZetNieuweTekst("itemnr", IntNaarTekst(i));
-            Omschrijving(omschr, omschrijvingen, l.Blok, i + l.OmschrVerschuiving, meldingen, gegenereerd);
+            Omschrijving(omschr, omschrijvingen, l.Blok, i + l.OmschrVerschuiving, meldingen, gegenereerd, vanaf);
             item.ZetNieuweTekst("omschr", omschr);
             item.ZetNieuweTekst("bed_waarde0", w0);
             item.ZetNieuweTekst("bed_waarde1", w1);
