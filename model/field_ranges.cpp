@@ -502,3 +502,44 @@ std::vector<std::string> BegrensVelden(TSchermInvoer& scherm) {
 }
 
 }  // namespace tolvane
+
+namespace tolvane::bereik {
+
+TRij& TRij::Als(std::string_view term) {
+    r_.als.emplace_back(term);
+    return *this;
+}
+TRij& TRij::Kring() {
+    r_.kringloop = true;
+    return *this;
+}
+TRij& TRij::Begrens() {
+    r_.buiten = TBuitenBereik::begrenzen;
+    return *this;
+}
+TRij& TRij::Geheel() {
+    r_.geheel = true;
+    return *this;
+}
+TRij& TRij::Nooit() {
+    r_.nooit = true;
+    return *this;
+}
+TRij& TRij::Ook(std::string_view element) {
+    r_.ook = element;
+    return *this;
+}
+
+TRij TBouw::Spin(std::string_view veld, std::string_view element, std::string_view control, std::string_view woorden,
+                 double min, double max, int decimalen) {
+    TVeldBereik& r = rijen.emplace_back();
+    r.veld = veld, r.element = element, r.control = control;
+    r.woorden = woorden, r.min = min, r.max = max, r.decimalen = decimalen;
+    return TRij(r);
+}
+TRij TBouw::Getal(std::string_view veld, std::string_view element, std::string_view woorden, double min, double max,
+                  int decimalen) {
+    return Spin(veld, element, {}, woorden, min, max, decimalen);
+}
+
+}  // namespace tolvane::bereik

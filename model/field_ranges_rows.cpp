@@ -67,20 +67,21 @@ constexpr const char* kGewasNamen[15] = {"GPS-granen", "Luzerne", "Rode klaver",
                                          "Granen, kleine korrel", "Graszaad", "Peulvruchten", "Aardappelen", "Pootgoed",
                                          "Uien en bloembollen", "Groenten, blad", "Groenten, overig", "Overige gewasgroep"};
 
-}  // namespace
+// The rows come in one function per section of the document: a single function of a thousand calls
+// costs the compilers minutes, its parts seconds.
 
-void VulRijen(TBouw& b) {
-    b.rijen.reserve(2600);
-
-    // --- ALGEMEEN: the plan's header
+// --- ALGEMEEN: the plan's header
+void RijenAlgemeen(TBouw& b) {
     b.Spin("Jaartal", "ALGEMEEN/jaartal", "SpeJaartal", "Jaartal", 2015, 2026, 0).Geheel();
     b.Getal("HistorieNr", "ALGEMEEN/historie_nr", "Historie: jaar van het plan (0 actueel, 1 of 2 jaar eerder)", 0, 2, 0)
         .Geheel();
     b.Getal("OptieNr", "ALGEMEEN/optienr", "Module (1 excretie, 2 kringloop)", 0, 2, 0).Geheel();
     b.Getal("TypeBedrijfNr", "ALGEMEEN/typebedrijfnr", "Type bedrijf (1 melkvee, 2 jongvee-opfok)", 1, 2, 0).Geheel();
     b.Getal("Dagnummer", "ALGEMEEN/dagnr", "Navigator: dagnummer van de actuele gegevens", 1, 366, 0).Geheel();
+}
 
-    // --- BEDRIJF: herd, milk, stalls, land, grazing, usage room
+// --- BEDRIJF: herd, milk, stalls, land, grazing, usage room
+void RijenBedrijf(TBouw& b) {
     b.Spin("nKoe", "BEDRIJF/Veestapel/koe/aanwezig", "SpenKoe", "Melkvee / Koeien / Aanwezig (gemiddeld)", 0, 5000, 1);
     b.Spin("nPink", "BEDRIJF/Veestapel/pink/aanwezig", "SpenPink", "Melkvee / Pinken / Aanwezig (gemiddeld)", 0, 5000, 1);
     b.Spin("nKalf", "BEDRIJF/Veestapel/kalf/aanwezig", "SpenKalf", "Melkvee / Kalveren / Aanwezig (gemiddeld)", 0, 5000, 1);
@@ -182,8 +183,10 @@ void VulRijen(TBouw& b) {
         b.Getal(stal + "nPink", el + "npink", woorden + "Pinken", 0, 5000, 1);
         b.Getal(stal + "nKalf", el + "nkalf", woorden + "Kalveren", 0, 5000, 1);
     }
+}
 
-    // --- OVGRAASDIER: other grazing animals
+// --- OVGRAASDIER: other grazing animals
+void RijenOvGraasdier(TBouw& b) {
     b.Spin("WeidOvg_Vgn", "OVGRAASDIER/vgn_weid", "SpeVgnWeidOvg", "Beweiding / Overige graasdieren / Aandeel natuurgrasland (%)", 0, 100, 0).Als("jnOvGraas");
     b.Spin("OvGraas[1].nDieren", "OVGRAASDIER/rund104/gemaanw", "SpeGraas101", "Fokstieren, 1 jaar en ouder (cat. 104): Aanwezig gemiddeld (stuks)", 0, 10000, 1).Als("jnOvGraas");
     b.Spin("OvGraas[1].nIntern", "OVGRAASDIER/rund104/intern", "SpeGraas201", "Fokstieren, 1 jaar en ouder (cat. 104): Aanvoer uit melkveetak (stuks)", 0, 10000, 0).Als("jnOvGraas").Als("OvGraas[1].nDieren");
@@ -270,8 +273,10 @@ void VulRijen(TBouw& b) {
     b.Spin("OvGraas[17].nAankoop", "OVGRAASDIER/buffel992/aankoop", "SpeGraas317", "Waterbuffels, jongvee (cat. 992): Aanvoer bedrijf (stuks)", 0, 10000, 0).Als("jnOvGraas").Als("OvGraas[17].nDieren");
     b.Spin("OvGraas[17].nVerkoop", "OVGRAASDIER/buffel992/verkoop", "SpeGraas417", "Waterbuffels, jongvee (cat. 992): Afvoer bedrijf (stuks)", 0, 10000, 0).Als("jnOvGraas").Als("OvGraas[17].nDieren");
     b.Spin("OvGraas[17].PcDrijf", "OVGRAASDIER/buffel992/pcdrijf", "SpeGraas517", "Waterbuffels, jongvee (cat. 992): Aandeel drijfmest (%)", 0, 100, 0).Als("jnOvGraas").Als("OvGraas[17].nDieren");
+}
 
-    // --- INTENSIEF: intensive livestock
+// --- INTENSIEF: intensive livestock
+void RijenIntensief(TBouw& b) {
     b.Spin("Intensief.StalBalans.kgN", "INTENSIEF/stalbalans_n", "SpeIntensiefStalBal1", "Netto stalbalans stikstof", 0, 1000000, 0).Als("jnIntensief").Kring();
     b.Spin("Intensief.StalBalans.kgP2O5", "INTENSIEF/stalbalans_p2o5", "SpeIntensiefStalBal2", "Netto stalbalans fosfaat", 0, 1000000, 0).Als("jnIntensief").Kring();
     b.Spin("Intensief.StalBalans.Ton", "INTENSIEF/stalbalans_ton", "SpeIntensiefStalBal0", "Netto mestproductie ton", 0, 1000000, 0).Als("jnIntensief").Kring();
@@ -289,8 +294,10 @@ void VulRijen(TBouw& b) {
             .Als("jnIntensief")
             .Als("Intensief.Categorie[" + to_string(k) + "].nDieren")
             .Kring();
+}
 
-    // --- AKKERBOUW: arable crops (schema 12 and 11 give one area on arable land per crop)
+// --- AKKERBOUW: arable crops (schema 12 and 11 give one area on arable land per crop)
+void RijenAkkerbouw(TBouw& b) {
     b.Spin("Akkerbouw.OppBraak", "AKKERBOUW/oppbraak", "SpeAkkerOppBraak", "Braakliggend (ha)", 0, 500, 2).Als("jnAkkerbouw").Kring();
     b.Spin("Akkerbouw.Gewassen[1].Opp_AkkH", "AKKERBOUW/gpsgranen/opp_akkh", "SpeAkkerOpp101", "GPS-granen: Hoofdteelt op akkerbouwland (ha)", 0, 500, 2).Als("jnAkkerbouw").Kring();
     b.Spin("Akkerbouw.Gewassen[1].Opp_AkkV", "AKKERBOUW/gpsgranen/opp_akkv", "SpeAkkerOpp201", "GPS-granen: Volgteelt op akkerbouwland (ha)", 0, 500, 2).Als("jnAkkerbouw").Kring();
@@ -477,8 +484,10 @@ void VulRijen(TBouw& b) {
                 std::string(kGewasNamen[c - 1]) + ": Akkerbouwland (ha)", 0, 1000, 2)
             .Als("jnAkkerbouw")
             .Kring();
+}
 
-    // --- BODEMGEWAS: soils, crop plan, organic and mineral soils, hydrology
+// --- BODEMGEWAS: soils, crop plan, organic and mineral soils, hydrology
+void RijenBodemGewas(TBouw& b) {
     b.Spin("OppBlijGras", "BODEMGEWAS/Bouwplan/opp_blijgras", "SpeOppBlijGras", "Blijvend grasland / Volgens de gecombineerde opgave (ha)", 0, 1000, 2).Kring();
     b.Spin("OppRvoNatuur", "BODEMGEWAS/Bouwplan/opp_nietlandb", "SpeOppRvoNatuur", "Blijvend grasland / Natuurgrasland met code 332, 335 of 338 (ha)", 0, 1000, 2).Kring().Ook("BODEMGEWAS/Bouwplan/opp_332en335");
     b.Spin("OppZaaiGras", "BODEMGEWAS/Bouwplan/opp_zaaigras", "SpeOppZaaiGras", "Graslandvernieuwing, gras-gras (ha)", 0, 1000, 2).Kring();
@@ -639,8 +648,10 @@ void VulRijen(TBouw& b) {
         {"Organ_Hydro.Hoog.co2", "BODEMGEWAS/OrganHoog/co2", "Hoogveen: CO2-emissie (kg CO2/ha)", 0, 1000000},
     };
     for (const auto& h : hydro) b.Getal(h.veld, h.element, h.naam, h.min, h.max, 2).Kring();
+}
 
-    // --- OOGSTOVERIG: feed sold, fresh grass, follow-crop harvests
+// --- OOGSTOVERIG: feed sold, fresh grass, follow-crop harvests
+void RijenOogstOverig(TBouw& b) {
     b.Spin("Afvoer_Vgn.Hoev", "OOGSTOVERIG/AanAfvGras/afv_grasn_hoev", "SpeAfvoerVgnHoev", "Vers gras / Afvoer van natuurgrasland / Hoeveelheid (kg ds)", 0, 1000000, 0).Kring();
     b.Spin("Afvoer_Vgp.Hoev", "OOGSTOVERIG/AanAfvGras/afv_grasp_hoev", "SpeAfvoerVgpHoev", "Vers gras / Afvoer van productiegrasland / Hoeveelheid (kg ds)", 0, 1000000, 0).Kring();
     b.Spin("Afvoer_Gkn[3].Hoev", "OOGSTOVERIG/AfvoerVoer/afv_gkn_nbkuil/hoev", "SpeAfvoerGkn3Hoev", "Afvoer veevoer en akkerbouwproducten / Natuurgrasland: niet-zuz, geconserveerd / Hoeveelheid (kg)", 0, 1000000, 0).Kring();
@@ -717,8 +728,10 @@ void VulRijen(TBouw& b) {
         b.Getal(std::string(v.veld) + ".VEMex", std::string("OOGSTOVERIG/") + v.element + "/gehv",
                 std::string(v.woorden) + " / VEM, oude waardering (/kg ds)", 0, 2000, 0)
             .Kring();
+}
 
-    // --- MESTBEWERK: digestion, separation, stripping
+// --- MESTBEWERK: digestion, separation, stripping
+void RijenMestBewerk(TBouw& b) {
     b.Spin("MestVergisting_Bed.Hoev_Ton", "MESTBEWERK/MestVergist/bedrijf/hoeveelheid", "SpeVergistBedrijf_Hoev", "Hoeveelheid mest naar vergister: eigen bedrijf", 0, 1000000, 0).Als("jnMestVergisting").Kring();
     b.Spin("MestVergisting_Ext.Hoev_Ton", "MESTBEWERK/MestVergist/extern/hoeveelheid", "SpeVergistExtern_Hoev", "Hoeveelheid mest naar vergister: extern", 0, 1000000, 0).Als("jnMestVergisting").Kring();
     b.Spin("MestVergisting_Bed.Substraat.Vrd_Begin.Ton", "MESTBEWERK/MestVergist/bedrijf/substraat/VrdBegin/ton", "SpeSubstraat_VrdB0", "Co-substraat bij vergisten op eigen bedrijf / Beginvoorraad / Hoeveelheid (ton)", 0, 1000000, 0).Als("jnMestVergisting").Kring();
@@ -764,8 +777,10 @@ void VulRijen(TBouw& b) {
         .Als("jnMestStrippen")
         .Kring()
         .Geheel();
+}
 
-    // --- ORGMEST: organic manure
+// --- ORGMEST: organic manure
+void RijenOrgMest(TBouw& b) {
     b.Spin("DmGraasVrd_Begin.ton", "ORGMEST/DmGraas/VrdBegin/tonmest", "SpeDmGraasVrdBegin0", "Voorraad mest / Drijfmest graasdieren / Beginvoorraad (ton)", 0, 100000, 1).Kring();
     b.Spin("DmGraasVrd_Eind.ton", "ORGMEST/DmGraas/VrdEind/tonmest", "SpeDmGraasVrdEind0", "Voorraad mest / Drijfmest graasdieren / Eindvoorraad (ton)", 0, 100000, 1).Kring();
     b.Spin("DmGraasVrd_Begin.ghN", "ORGMEST/DmGraas/VrdBegin/gehn", "SpeDmGraasVrdBegin1", "Voorraad mest / Drijfmest graasdieren / Beginvoorraad N (kg/ton)", 0.5, 20, 2).Als("DmGraasVrd_Begin.ton").Kring();
@@ -939,8 +954,10 @@ void VulRijen(TBouw& b) {
         for (int c = 1; c <= 15; ++c)
             rij("OmToedAkker[" + to_string(c) + "][" + to_string(k) + "]", kGewassen[c - 1], kGewasNamen[c - 1]);
     }
+}
 
-    // --- KUNSTMEST: mineral fertiliser lots, each held as typed
+// --- KUNSTMEST: mineral fertiliser lots, each held as typed
+void RijenKunstmest(TBouw& b) {
     b.Spin("PcMethodeUreKor[1]", "KUNSTMEST/MethodeUreKor/pcmeth_zonzuur", "SpeMethKmKor1", "Ureum gekorreld: met ureaseremmer/zuur", 0, 100, 0).Kring();
     b.Spin("PcMethodeUreKor[2]", "KUNSTMEST/MethodeUreKor/pcmeth_metzuur", "SpeMethKmKor2", "Ureum gekorreld: zonder ureaseremmer/zuur", 0, 100, 0).Kring();
     b.Spin("PcMethodeUreVlb[1]", "KUNSTMEST/MethodeUreVlb/pcmeth_zonzuur", "SpeMethKmVlb1", "Ureum vloeibaar: met ureaseremmer/zuur", 0, 100, 0).Kring();
@@ -975,8 +992,10 @@ void VulRijen(TBouw& b) {
                     woorden + "toediening " + kGewasNamen[c - 1] + " (kg)", 0, 1e8, 0)
                 .Kring();
     }
+}
 
-    // --- HUISVESTING: milking parlours, manure storage, bedding
+// --- HUISVESTING: milking parlours, manure storage, bedding
+void RijenHuisvesting(TBouw& b) {
     b.Spin("Melkstallen[1].PcAandeel", "HUISVESTING/Melkstallen[1]/pcaandeel", "SpePcMelkstal1", "Melkstallen / Aandeel gemolken in dit type melkstal (%) / Melkstaltype 1", 0, 100, 0).Als("Melkstallen[1].jnAanwezig");
     b.Spin("Melkstallen[2].PcAandeel", "HUISVESTING/Melkstallen[2]/pcaandeel", "SpePcMelkstal2", "Melkstallen / Aandeel gemolken in dit type melkstal (%) / Melkstaltype 2", 0, 100, 0).Als("Melkstallen[2].jnAanwezig");
     b.Spin("Melkstallen[1].nMelkstellen", "HUISVESTING/Melkstallen[1]/nmelkstellen", "SpenMelkstellen1", "Melkstallen / Aantal melkstellen totaal / Melkstaltype 1", 0, 100, 0).Als("Melkstallen[1].jnAanwezig");
@@ -1035,8 +1054,10 @@ void VulRijen(TBouw& b) {
                 .Als(veld + "Aanvoer|" + veld + "Afvoer|" + veld + "VrdBegin|" + veld + "VrdEind")
                 .Kring();
     }
+}
 
-    // --- ENERGIE: production, use, green shares
+// --- ENERGIE: production, use, green shares
+void RijenEnergie(TBouw& b) {
     b.Spin("EneProdEleBedr", "ENERGIE/EneProductie/elek_prod", "SpeEneEleProd", "Eigen energieproductie / Elektriciteit (kWh) / Jaarproductie", 0, 99000000, 0).Als("EneProdEleAanw").Kring();
     b.Spin("EneProdEleTerug", "ENERGIE/EneProductie/elek_terug", "SpeEneEleTerug", "Eigen energieproductie / Elektriciteit (kWh) / Teruglevering", 0, 99000000, 0).Als("EneProdEleAanw").Kring();
     b.Spin("EneProdEleHerk[1]", "ENERGIE/EneProductie/elek_pczon", "SpeEleHerkomst1", "Herkomst geproduceerde elektriciteit / Aandeel (%) / Zon", 0, 100, 0).Als("EneProdEleAanw").Kring();
@@ -1060,13 +1081,17 @@ void VulRijen(TBouw& b) {
     b.Spin("EneGroen_PcElek", "ENERGIE/EneGroen/pcelek", "SpeEneElecGroen", "Duurzaam aandeel (%) / Groene elektriciteit", 0, 100, 0).Kring();
     b.Spin("EneGroen_PcGas", "ENERGIE/EneGroen/pcgas", "SpeEneGasBio", "Duurzaam aandeel (%) / Biogas", 0, 100, 0).Kring();
     b.Spin("EneGroen_PcDies", "ENERGIE/EneGroen/pcdies", "SpeEneDiesHVO", "Duurzaam aandeel (%) / HVO-diesel", 0, 100, 0).Kring();
+}
 
-    // --- EXTRA: the special parameters, taken to their bounds as the window takes them
+// --- EXTRA: the special parameters, taken to their bounds as the window takes them
+void RijenExtra(TBouw& b) {
     b.Spin("Param_Gewicht.Factor", "EXTRA/GewichtSpec/factor", "SpeGewFactor", "Factor gewicht", 0.5, 1.5, 3).Als("Param_Gewicht.jnOpg").Begrens();
     b.Spin("Param_Pens.Correctie", "EXTRA/PensfermSpec/correctie", "SpeCorrectieCH4", "Correctiefactor CH4-pens agv selectie", 0, 10, 2).Als("Param_Pens.jnSelectie").Begrens().Ook("EXTRA/PensfermSpec/pcverlaging");
     b.Spin("Param_MethOxi.PcOxidatie", "EXTRA/OxidatieSpec/pcoxidatie", "SpeOxidatieCH4", "CH4-reductie methaanoxidatie (%)", 0, 100, 0).Als("Param_MethOxi.jnOxidatie").Begrens().Ook("EXTRA/AffakkelSpec/pcaffakkelen");
+}
 
-    // --- the window's own sensitivity settings and housing measures, held by the native file
+// --- the window's own sensitivity settings and housing measures, held by the native file
+void RijenVenster(TBouw& b) {
     b.Spin("Param_Gras.OpnMk", "", "SpeParamGrasOpn", "Vers grasopname koeien (kg ds/koe)", 0, 10000, 0).Als("Param_Gras.jnOpg").Kring().Begrens();
     b.Spin("Param_Gras.GehVEM", "", "SpeParamGrasVem", "Vers gras: gehalte VEM (vem/kg ds)", 0, 1500, 0).Als("Param_Gras.jnOpg").Kring().Begrens();
     b.Spin("Param_Gras.GehRE", "", "SpeParamGrasRe", "Vers gras: gehalte RE (g/kg ds)", 0, 1000, 0).Als("Param_Gras.jnOpg").Kring().Begrens();
@@ -1077,8 +1102,10 @@ void VulRijen(TBouw& b) {
     b.Spin("Param_Veen.Nveenmin", "", "SpeMinerVeen", "N-mineralisatie veengrond (kg N/ha)", 100, 500, 0).Als("Param_Veen.jnOpg").Kring().Begrens();
     b.Spin("Stal_MndSpoel", "", "SpeMndSpoel", "Spoelen (mnd/jaar)", 0, 12, 0).Kring();
     b.Spin("Stal_MndVerdun", "", "SpeMndVerdun", "Verdunnen (mnd/jaar)", 0, 12, 0).Kring();
+}
 
-    // --- NAVIGATOR: the targets, taken to their bounds as the window takes them, and the days
+// --- NAVIGATOR: the targets, taken to their bounds as the window takes them, and the days
+void RijenNavigator(TBouw& b) {
     b.Spin("NavigatorDoel.Mestafzet_Kg1", "NAVIGATOR/NavigatorDoel/mestafzet_n", "SpeDoelNavig1", "Streefwaarde mestafzet (kg N)", 0, 1000000, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
     b.Spin("NavigatorDoel.Mestafzet_Kg2", "NAVIGATOR/NavigatorDoel/mestafzet_p2o5", "SpeDoelNavig2", "Streefwaarde mestafzet (kg P2O5)", 0, 1000000, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
     // The ammonia targets keep the decimal a document gives them (39.5 kg NH3/ha).
@@ -1134,6 +1161,16 @@ void VulRijen(TBouw& b) {
                 .Als(kNavigatorEditie)
                 .Als("Navigator_Sub[" + n + "].Dagnummer");
     }
+}
+
+}  // namespace
+
+void VulRijen(TBouw& b) {
+    b.rijen.reserve(2600);
+    for (auto* sectie : {&RijenAlgemeen, &RijenBedrijf, &RijenOvGraasdier, &RijenIntensief, &RijenAkkerbouw,
+                         &RijenBodemGewas, &RijenOogstOverig, &RijenMestBewerk, &RijenOrgMest, &RijenKunstmest,
+                         &RijenHuisvesting, &RijenEnergie, &RijenExtra, &RijenVenster, &RijenNavigator})
+        sectie(b);
 }
 
 }  // namespace tolvane::bereik
