@@ -430,6 +430,12 @@ RuweKnoop Element::Kind(const char* tag) const {
     return ouder.append_child(tag).internal_object();
 }
 
+RuweKnoop Element::NieuwKind(const char* tag) const {
+    if (!IsLicht(knoop_)) return Kind(tag);
+    LichteKnoop* el = AlsLicht(knoop_);
+    return AlsRuw(el->Boom->VoegToe(el, tag));
+}
+
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
@@ -573,6 +579,12 @@ RuweKnoop OpenSchrijver::VoegKindToe(const std::string& naam, std::string_view w
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
     return kind.internal_object();
+}
+
+RuweKnoop OpenSchrijver::VoegSchoonKindToe(const std::string& naam, std::string_view waarde) {
+    if (!IsLicht(element_)) return VoegKindToe(naam, waarde);
+    LichteKnoop* el = AlsLicht(element_);
+    return AlsRuw(el->Boom->VoegToe(el, naam, waarde, true));
 }
 
 void OpenSchrijver::ZetKindWaarde(RuweKnoop kind, std::string_view waarde) { ZetTekstVan(kind, waarde); }
