@@ -16,15 +16,18 @@ bool IsGeenTeken(char32_t c) { return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFF
 // file, a table row or a page.
 bool IsStuurteken(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// Short enough in bytes, and no byte a control character or a noncharacter starts with:
+// nothing to look at.
+bool Rustig(const std::string& tekst, std::size_t max) {
+    return tekst.size() <= max && std::none_of(tekst.begin(), tekst.end(), [](char c) {
+               const auto b = static_cast<unsigned char>(c);
+               return b < 0x20 || b == 0x7F || b == 0xC2 || b >= 0xEF;
+           });
+}
+
 // The text bounded; a message for `veld` when it changed.
 void Begrens(std::string& tekst, std::size_t max, std::string_view veld, std::vector<std::string>& meldingen) {
-    // Short enough in bytes, and no byte a control character or a noncharacter starts with:
-    // nothing to look at.
-    const bool rustig = std::none_of(tekst.begin(), tekst.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F || b == 0xC2 || b >= 0xEF;
-    });
-    if (tekst.size() <= max && rustig) return;
+    if (Rustig(tekst, max)) return;
     std::u32string tekens = NaarCodepunten(tekst);
     bool vervangen = false, stuur = false;
     for (char32_t& c : tekens) {
@@ -70,7 +73,8 @@ std::vector<std::string> BegrensPartijTeksten(TSchermInvoer& r) {
     std::vector<std::string> meldingen;
     auto partijen = [&](auto& lijst, std::string_view naam) {
         for (int i = lijst.Laag; i <= lijst.Hoog; ++i)
-            if (std::string& t = lijst[i].Omschr; !t.empty())
+            // The field's name is made only for a text that may change.
+            if (std::string& t = lijst[i].Omschr; !t.empty() && !Rustig(t, kMaxPlanTekst))
                 Begrens(t, kMaxPlanTekst,
                         std::string(naam) + " partij " + IntNaarTekst(static_cast<long long>(i - lijst.Laag + 1)) +
                             ": omschrijving",

@@ -559,15 +559,20 @@ std::string TNormen::KunstmestNaamToCode(std::string_view aNaam) const {
     return "KM_OVERIG";
 }
 
-RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
+const RecEneAmo* TNormen::VindMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
     // ASCII codes match only ASCII codes, all in the index; any other pair is looked for one by
-    // one, and so is the message of a pair not found.
+    // one.
     const TVulling& v = *FVulling;
     if (const auto gevonden = v.FMechEneIndex.find(std::pair{aMechCod, aSpecCod}); gevonden != v.FMechEneIndex.end())
-        return v.FNormen_MechEne[gevonden->second].EneAmo;
+        return &v.FNormen_MechEne[gevonden->second].EneAmo;
     for (const auto& m : v.FNormen_MechEne)
         if (GelijkZonderHoofdletters(m.MechCod, aMechCod) && GelijkZonderHoofdletters(m.SpecCod, aSpecCod))
-            return m.EneAmo;
+            return &m.EneAmo;
+    return nullptr;
+}
+
+RecEneAmo TNormen::GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const {
+    if (const RecEneAmo* gevonden = VindMechEneAmo(aMechCod, aSpecCod)) return *gevonden;
     Melding(MeldLijst(), "Norm_MechEne: Onbekende MechCod: " + std::string(aMechCod) + "_" + std::string(aSpecCod));
     return {};
 }

@@ -121,6 +121,9 @@ public:
     std::string KunstmestCodeToNaam(std::string_view aCode) const;
     std::string KunstmestNaamToCode(std::string_view aNaam) const;
     RecEneAmo GetMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const;
+    // The same row without a message: nullptr for a pair the table does not hold. Valid while the
+    // store holds its fill.
+    const RecEneAmo* VindMechEneAmo(std::string_view aMechCod, std::string_view aSpecCod) const;
 
     // --- excretion ----------------------------------------------------------------------
     // The table of a calculation year: 2024 and before, or 2025 and after.

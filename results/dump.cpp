@@ -238,6 +238,21 @@ bool IsSchoon(std::string_view s) {
     return true;
 }
 
+// Bytes a value may hold to go into a document as it stands: printable ASCII and tabs, without the
+// separators and line ends SchoonOp replaces or what printing escapes (&, < and >).
+constexpr auto kDocumentSchoon = [] {
+    std::array<bool, 256> t{};
+    t['\t'] = true;
+    for (std::size_t c = 0x20; c < 0x80; ++c) t[c] = true;
+    t['|'] = t['@'] = t['&'] = t['<'] = t['>'] = false;
+    return t;
+}();
+bool IsDocumentSchoon(std::string_view s) {
+    for (char c : s)
+        if (!kDocumentSchoon[static_cast<unsigned char>(c)]) return false;
+    return true;
+}
+
 [[noreturn]] void BestandFout(const std::string& naam, const char* wat, int fout) {
     throw EInOutFout("Kan bestand \"" + naam + "\" niet " + wat + ": " + Systeemfout(fout));
 }
@@ -557,13 +572,29 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             gemaakt && gemaakt->Tabellen[t].Geldt.size() == kolommen.size() ? &gemaakt->Tabellen[t] : nullptr;
         if (klaar) {
             const TDumpTeksten::Tabel& tt = *klaar;
+            // Only the document's elements to make, in writing order (the output document after
+            // the screening): a value that needs nothing replaced or escaped, nearly every one,
+            // is appended as it stands; the others go the general way.
+            const bool alleenDocument = opVolgorde && !tekstDoel && !lijstDoel;
             for (std::size_t k = 0; k < kolommen.size(); ++k) {
                 if (!tt.Geldt[k]) continue;
                 const TDumpKolom& kolom = kolommen[k];
-                if (kolom.LeestScreening)
+                if (kolom.LeestScreening) {
                     schrijf(k, kolom.Naam, kolom.NaamKlein, KolomTekst(kolom, bron));
-                else
-                    schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+                    continue;
+                }
+                const std::string& tekst = tt.Teksten[k];
+                if (!alleenDocument || !IsDocumentSchoon(tekst)) {
+                    schrijf(k, kolom.Naam, kolom.NaamKlein, tekst);
+                } else if (eerste.empty()) {
+                    dmpKinderen->VoegSchoonKindToe(kolom.Naam, tekst);
+                } else {
+                    xml::RuweKnoop& el = eerste[tabel.EersteVanNaam[k]];
+                    if (el)
+                        xml::OpenSchrijver::ZetKindWaarde(el, tekst);
+                    else
+                        el = dmpKinderen->VoegSchoonKindToe(kolom.Naam, tekst);
+                }
             }
         } else if (maak) {
             TDumpTeksten::Tabel& tt = maak->Tabellen[t];

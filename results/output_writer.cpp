@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "calc/driver/publish.h"
 #include "model/numbers.h"
@@ -76,15 +77,21 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
             const bool nieuw = nutrient.ZonderKinderen();
             for (const TMestVeld& v : kMestVelden) {
                 const extended w = (mest.*v.Veld)[z];
-                // The field's name is made only for the failure that names it.
-                const std::string tekst =
-                    std::isfinite(w)
-                        ? EindigeTekst({}, "0", w)
-                        : EindigeTekst(std::string(kStromen[s]) + "." + kNutrienten[z] + "." + v.Tag, "0", w);
+                // Nearly every figure is formatted in place, without a text of its own; the
+                // field's name is made only for the failure that names it.
+                char buf[kSnelOpmaakRuimte];
+                char* const eind = buf + sizeof buf;
+                const char* const snel = std::isfinite(w) ? FormatFloatSnel("0", w, eind, Decimaalteken()) : nullptr;
+                std::string tekst;
+                if (!snel)
+                    tekst = std::isfinite(w)
+                                ? EindigeTekst({}, "0", w)
+                                : EindigeTekst(std::string(kStromen[s]) + "." + kNutrienten[z] + "." + v.Tag, "0", w);
+                const std::string_view t = snel ? std::string_view(snel, static_cast<std::size_t>(eind - snel)) : tekst;
                 if (nieuw)
-                    nutrient.ZetNieuweTekst(v.Tag, tekst);
+                    nutrient.ZetNieuweTekst(v.Tag, t);
                 else
-                    nutrient.ZetTekst(v.Tag, tekst);
+                    nutrient.ZetTekst(v.Tag, t);
             }
         }
         // In the document they follow the first flow; setting them again after every other

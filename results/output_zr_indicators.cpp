@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "calc/driver/publish.h"
 #include "model/numbers.h"
@@ -12,13 +13,35 @@
 
 namespace tolvane {
 
+namespace {
+
+// A year's value and reference as they stand in the output, not copied.
+struct TPaar {
+    std::string_view Waarde, Referentie;
+};
+
+// An indicator's five texts; a new element gets them appended without a look among those before.
+void SchrijfIndicator(const xml::Element& element, bool nieuw, const TPaar& jaar0, const TPaar& jaar1,
+                      const TPaar& jaar2, std::string_view patroon) {
+    const auto zet = [&](const char* tag, std::string_view tekst) {
+        if (nieuw)
+            element.ZetNieuweTekst(tag, tekst);
+        else
+            element.ZetTekst(tag, tekst);
+    };
+    zet("bed_waarde0", jaar0.Waarde);
+    zet("gem_waarde", ZrGemiddelde(patroon, jaar0.Waarde, jaar1.Waarde, jaar2.Waarde));
+    zet("ref_waarde", jaar0.Referentie);
+    zet("bed_waarde1", jaar1.Waarde);
+    zet("bed_waarde2", jaar2.Waarde);
+}
+
+}  // namespace
+
 void ZrSchrijfIndicator(const xml::Element& element, const TWaardePaar& jaar0, const TWaardePaar& jaar1,
                         const TWaardePaar& jaar2, std::string_view patroon) {
-    element.ZetTekst("bed_waarde0", jaar0.Waarde);
-    element.ZetTekst("gem_waarde", ZrGemiddelde(patroon, jaar0.Waarde, jaar1.Waarde, jaar2.Waarde));
-    element.ZetTekst("ref_waarde", jaar0.Referentie);
-    element.ZetTekst("bed_waarde1", jaar1.Waarde);
-    element.ZetTekst("bed_waarde2", jaar2.Waarde);
+    SchrijfIndicator(element, false, {jaar0.Waarde, jaar0.Referentie}, {jaar1.Waarde, jaar1.Referentie},
+                     {jaar2.Waarde, jaar2.Referentie}, patroon);
 }
 
 void ZrSchrijfIndicatorJaNee(const xml::Element& element, bool jaar0, bool jaar1, bool jaar2) {
@@ -77,7 +100,7 @@ constexpr TIndicator kIndicatoren[] = {
 };
 static_assert(std::size(kIndicatoren) == 37);
 
-TWaardePaar Paar(const ars2& rij) { return {rij[1], rij[2]}; }
+TPaar Paar(const ars2& rij) { return {rij[1], rij[2]}; }
 
 // The peat figures of the greenhouse-gas record.
 constexpr float RecBkg::* kVeen[] = {&RecBkg::CO2_Add_Veen, &RecBkg::CO2_Add_Veen1, &RecBkg::CO2_Add_Veen2,
@@ -88,25 +111,29 @@ constexpr const char* kVeenNamen[] = {"CO2_AddVeen", "CO2_AddVeen1", "CO2_AddVee
 
 void ZrSchrijfDuurzaamheid(const xml::Element& plan, const TZrJaren& jaren) {
     const xml::Element dzh(plan.Kind("DUURZAAMHEID"));
+    // A new block (every document's) gets its indicators appended in order, each with its texts,
+    // without a look among the seventy-odd before; one that holds some has each found by its tag.
+    const bool nieuw = dzh.ZonderKinderen();
+    const auto indicator = [&](const char* tag) { return xml::Element(nieuw ? dzh.NieuwKind(tag) : dzh.Kind(tag)); };
     const TRekenUitvoer& u0 = *jaren.Uitvoer[0];
     const TRekenUitvoer& u1 = *jaren.Uitvoer[1];
     const TRekenUitvoer& u2 = *jaren.Uitvoer[2];
-    ZrSchrijfIndicatorJaNee(xml::Element(dzh.Kind("mIsBerekend")), u0.DzhMelkvee_Berekend, u1.DzhMelkvee_Berekend,
+    ZrSchrijfIndicatorJaNee(indicator("mIsBerekend"), u0.DzhMelkvee_Berekend, u1.DzhMelkvee_Berekend,
                             u2.DzhMelkvee_Berekend);
     for (const bool melkvee : {true, false})
         for (const TIndicator& ind : kIndicatoren) {
             const std::string naam = melkvee ? std::string("m") + ind.Naam : std::string(ind.Naam);
-            ZrSchrijfIndicator(xml::Element(dzh.Kind(naam.c_str())), Paar(DzhRij(u0, melkvee, ind.Tabel, ind.Rij)),
-                               Paar(DzhRij(u1, melkvee, ind.Tabel, ind.Rij)),
-                               Paar(DzhRij(u2, melkvee, ind.Tabel, ind.Rij)), ind.Patroon);
+            SchrijfIndicator(indicator(naam.c_str()), nieuw, Paar(DzhRij(u0, melkvee, ind.Tabel, ind.Rij)),
+                             Paar(DzhRij(u1, melkvee, ind.Tabel, ind.Rij)),
+                             Paar(DzhRij(u2, melkvee, ind.Tabel, ind.Rij)), ind.Patroon);
         }
     // A history year counts for the peat figures only when it completed.
     for (std::size_t v = 0; v < std::size(kVeen); ++v) {
-        TWaardePaar jaar[3];
+        std::string jaar[3];
         for (int j = 0; j < 3; ++j)
             if (j == 0 || jaren.Uitvoer[j]->UitvoerCompleet)
-                jaar[j].Waarde = EindigeTekst(kVeenNamen[v], "0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
-        ZrSchrijfIndicator(xml::Element(dzh.Kind(kVeenNamen[v])), jaar[0], jaar[1], jaar[2], "0.0");
+                jaar[j] = EindigeTekst(kVeenNamen[v], "0.0", jaren.Uitvoer[j]->Broeikasgassen.*kVeen[v]);
+        SchrijfIndicator(indicator(kVeenNamen[v]), nieuw, {jaar[0], {}}, {jaar[1], {}}, {jaar[2], {}}, "0.0");
     }
 }
 

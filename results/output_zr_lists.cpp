@@ -71,31 +71,43 @@ struct TOmschrijvingen {
 // Rows that are not in the table may be made by `gegenereerd` (an empty result: none).
 using TGegenereerdeRegel = std::string_view (*)(std::int32_t blok, std::int32_t regel, std::string& tekst);
 
-std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
-                         TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
+// Into `uit`, whose storage the lists use again item by item. The rows are looked for from
+// `vanaf` on, where the row after the one found last stands (the lists ask in table order).
+void Omschrijving(std::string& uit, const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
+                  TMeldingen* meldingen, TGegenereerdeRegel gegenereerd, std::size_t& vanaf) {
     if (blok < 1 || blok > static_cast<std::int32_t>(tabel.Titels.size())) {
         MeldingMetLijst(meldingen, tabel.BlokMelding + IntNaarTekst(blok));
-        return " - ";
+        uit.assign(" - ");
+        return;
     }
     const std::string_view titel = tabel.Titels[static_cast<std::size_t>(blok - 1)];
     std::string_view tekst;
     std::string gemaakt;
     bool gevonden = false;
-    for (const TRegelTekst& r : tabel.Regels)
+    const std::size_t n = tabel.Regels.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t plek = (vanaf + i) % n;
+        const TRegelTekst& r = tabel.Regels[plek];
         if (r.Blok == blok && r.Regel == regel) {
             tekst = r.Tekst;
             gevonden = true;
+            vanaf = plek + 1;
             break;
         }
+    }
     if (!gevonden && gegenereerd) {
         tekst = gegenereerd(blok, regel, gemaakt);
         gevonden = !tekst.empty();
     }
     if (!gevonden) MeldingMetLijst(meldingen, tabel.RegelMelding + IntNaarTekst(blok) + IntNaarTekst(regel));
-    // Every row of the lists has one: put together in one piece.
+    uit.assign(titel).append(" - ").append(tekst);
+}
+
+std::string Omschrijving(const TOmschrijvingen& tabel, std::int32_t blok, std::int32_t regel,
+                         TMeldingen* meldingen, TGegenereerdeRegel gegenereerd) {
     std::string uit;
-    uit.reserve(titel.size() + 3 + tekst.size());
-    uit.append(titel).append(" - ").append(tekst);
+    std::size_t vanaf = 0;
+    Omschrijving(uit, tabel, blok, regel, meldingen, gegenereerd, vanaf);
     return uit;
 }
 
@@ -309,12 +321,14 @@ const TLijst kVoedingLijsten[] = {
      TGem::Procent, P("0")},
 };
 
-using TOmschrijver = std::string (*)(std::int32_t, std::int32_t, TMeldingen*);
-
 // Every item of the lists under `blok`, list by list and row by row, each written whole after
-// it is added.
+// it is added. An item is a new element: its fields, distinct, are appended without a look among
+// those before them.
 void SchrijfLijsten(const xml::Element& blok, std::span<const TLijst> lijsten, const TZrJaren& jaren,
-                    TOmschrijver omschrijving, bool melkvee, TMeldingen* meldingen) {
+                    const TOmschrijvingen& omschrijvingen, TGegenereerdeRegel gegenereerd, bool melkvee,
+                    TMeldingen* meldingen) {
+    std::string omschr;
+    std::size_t vanaf = 0;
     for (const TLijst& l : lijsten) {
         const xml::Lijst<xml::Element> items(blok.Knoop(), l.Naam, xml::Toevoegen::AchterAan);
         for (std::int32_t i = 1; i <= l.Aantal; ++i) {
@@ -323,23 +337,26 @@ void SchrijfLijsten(const xml::Element& blok, std::span<const TLijst> lijsten, c
             const std::string& w0 = rij0[1];
             const std::string& w1 = l.Bron(*jaren.Uitvoer[1], i)[1];
             const std::string& w2 = l.Bron(*jaren.Uitvoer[2], i)[1];
-            item.ZetInteger("itemnr", i);
-            item.ZetTekst("omschr", omschrijving(l.Blok, i + l.OmschrVerschuiving, meldingen));
-            item.ZetTekst("bed_waarde0", w0);
-            item.ZetTekst("bed_waarde1", w1);
-            item.ZetTekst("bed_waarde2", w2);
-            item.ZetTekst("ref_waarde", rij0[2]);
+            item.ZetNieuweTekst("itemnr", IntNaarTekst(i));
+            Omschrijving(omschr, omschrijvingen, l.Blok, i + l.OmschrVerschuiving, meldingen, gegenereerd, vanaf);
+            item.ZetNieuweTekst("omschr", omschr);
+            item.ZetNieuweTekst("bed_waarde0", w0);
+            item.ZetNieuweTekst("bed_waarde1", w1);
+            item.ZetNieuweTekst("bed_waarde2", w2);
+            item.ZetNieuweTekst("ref_waarde", rij0[2]);
             const char* patroon = l.Patroon[static_cast<std::size_t>(i - 1)];
             if (!patroon) patroon = l.Patroon[0];
             switch (l.Gem) {
                 case TGem::Geen: break;
-                case TGem::Patroon: item.ZetTekst("gem_waarde", ZrGemiddelde(patroon, w0, w1, w2)); break;
-                case TGem::Procent: item.ZetTekst("gem_waarde", ZrGemiddeldePercentage(patroon, w0, w1, w2)); break;
+                case TGem::Patroon: item.ZetNieuweTekst("gem_waarde", ZrGemiddelde(patroon, w0, w1, w2)); break;
+                case TGem::Procent:
+                    item.ZetNieuweTekst("gem_waarde", ZrGemiddeldePercentage(patroon, w0, w1, w2));
+                    break;
                 case TGem::Mestproductie:
                     if (i <= 2)
-                        item.ZetTekst("gem_waarde", ZrGemiddeldeMetTeken(w0, w1, w2));
+                        item.ZetNieuweTekst("gem_waarde", ZrGemiddeldeMetTeken(w0, w1, w2));
                     else if (melkvee)
-                        item.ZetTekst("gem_waarde", ZrGemiddelde(patroon, w0, w1, w2));
+                        item.ZetNieuweTekst("gem_waarde", ZrGemiddelde(patroon, w0, w1, w2));
                     break;
             }
         }
@@ -349,18 +366,17 @@ void SchrijfLijsten(const xml::Element& blok, std::span<const TLijst> lijsten, c
 }  // namespace
 
 void ZrSchrijfPortret(const xml::Element& plan, const TZrJaren& jaren, TMeldingen* meldingen) {
-    SchrijfLijsten(xml::Element(plan.Kind("PORTRET")), kPortretLijsten, jaren, ZrOmschrijvingPortret, false,
-                   meldingen);
+    SchrijfLijsten(xml::Element(plan.Kind("PORTRET")), kPortretLijsten, jaren, kPortret, nullptr, false, meldingen);
 }
 
 void ZrSchrijfKengetallen(const xml::Element& plan, const TZrJaren& jaren, const TRekenInvoer& invoer,
                           TMeldingen* meldingen) {
-    SchrijfLijsten(xml::Element(plan.Kind("KENGETALLEN")), kKengetalLijsten, jaren, ZrOmschrijvingKengetallen,
+    SchrijfLijsten(xml::Element(plan.Kind("KENGETALLEN")), kKengetalLijsten, jaren, kKengetallen, nullptr,
                    invoer.TypeZUZ == "MK", meldingen);
 }
 
 void ZrSchrijfVoeding(const xml::Element& plan, const TZrJaren& jaren, TMeldingen* meldingen) {
-    SchrijfLijsten(xml::Element(plan.Kind("VOEDING")), kVoedingLijsten, jaren, ZrOmschrijvingVoeding, false,
+    SchrijfLijsten(xml::Element(plan.Kind("VOEDING")), kVoedingLijsten, jaren, kVoeding, VoerGroepRegel, false,
                    meldingen);
 }
 

@@ -48,19 +48,34 @@ public:
         if (actief) Begin();
     }
 
+    struct Kind {
+        const char* Naam;
+        const char* Lokaal;  // the name after a namespace prefix; nullptr without one
+        RuweKnoop Knoop;
+    };
+
     // The first child of `ouder` named `tag` (or so named after a namespace prefix), nullptr
     // when there is none.
     RuweKnoop Zoek(RuweKnoop ouder, const char* tag) {
-        const Ouder& o = OuderVan(ouder);
+        Ouder& o = OuderVan(ouder);
         const char eerste = tag[0];
-        const Kind* k = kinderen_.data() + o.Begin;
-        for (const Kind* eind = k + o.Aantal; k != eind; ++k)
-            if ((k->Naam[0] == eerste && std::strcmp(k->Naam, tag) == 0) ||
-                (k->Lokaal && std::strcmp(k->Lokaal, tag) == 0))
-                return k->Knoop;
+        const Kind* const kinderen = kinderen_.data() + o.Begin;
+        // Readers ask for the children mostly in document order: where no two children answer
+        // one name (and none has a prefix), the child after the one found last is tried first.
+        if (o.Uniek && o.Volgende < o.Aantal) {
+            const Kind& k = kinderen[o.Volgende];
+            if (k.Naam[0] == eerste && std::strcmp(k.Naam, tag) == 0) return kinderen[o.Volgende++].Knoop;
+        }
+        for (std::uint32_t i = 0; i < o.Aantal; ++i) {
+            const Kind& k = kinderen[i];
+            if ((k.Naam[0] == eerste && std::strcmp(k.Naam, tag) == 0) || (k.Lokaal && std::strcmp(k.Lokaal, tag) == 0)) {
+                o.Volgende = i + 1;
+                return k.Knoop;
+            }
+        }
         return nullptr;
     }
-    // A child appended as the last one of `ouder`.
+    // A child appended as the last one of `ouder`, of a name none of its children answers.
     void Toegevoegd(RuweKnoop ouder, RuweKnoop kind) {
         Ouder& o = OuderVan(ouder);
         if (o.Begin + o.Aantal != kinderen_.size()) {
@@ -70,19 +85,32 @@ public:
             o.Begin = static_cast<std::uint32_t>(begin);
         }
         kinderen_.push_back(KindVan(kind));
+        if (kinderen_.back().Lokaal) o.Uniek = false;
         ++o.Aantal;
+    }
+    // The element children of `ouder` in document order as a walk over them listed them, before
+    // its first lookup; `uniek` when the walk knows no two of them to answer one name.
+    void Vul(RuweKnoop ouder, const Kind* kinderen, std::uint32_t aantal, bool uniek) {
+        if ((gevuld_ + 1) * 2 > ouders_.size()) Groei();
+        const std::size_t masker = ouders_.size() - 1;
+        std::size_t i = Plek(ouder);
+        for (;; i = (i + 1) & masker) {
+            const Ouder& o = ouders_[i];
+            if (o.Generatie != generatie_) break;
+            if (o.Knoop == ouder) return;  // listed already
+        }
+        ouders_[i] = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), aantal, generatie_, 0, uniek};
+        ++gevuld_;
+        kinderen_.insert(kinderen_.end(), kinderen, kinderen + aantal);
     }
 
 private:
-    struct Kind {
-        const char* Naam;
-        const char* Lokaal;  // the name after a namespace prefix; nullptr without one
-        RuweKnoop Knoop;
-    };
     struct Ouder {
         RuweKnoop Knoop = nullptr;
         std::uint32_t Begin = 0, Aantal = 0;  // its children in kinderen_
         std::uint32_t Generatie = 0;
+        std::uint32_t Volgende = 0;  // the child after the one found last
+        bool Uniek = false;          // no two children answer one name (Vul)
     };
     static constexpr int kBeginBits = 10;
 
@@ -98,6 +126,9 @@ private:
     // The parent's entry, made (its children listed) when it has none.
     Ouder& OuderVan(RuweKnoop ouder) {
         if (laatste_ && laatste_->Knoop == ouder) return *laatste_;
+        return ZoekOuder(ouder);
+    }
+    [[gnu::noinline]] Ouder& ZoekOuder(RuweKnoop ouder) {
         const std::size_t masker = ouders_.size() - 1;
         std::size_t i = Plek(ouder);
         for (;; i = (i + 1) & masker) {
@@ -107,14 +138,16 @@ private:
         }
         if ((gevuld_ + 1) * 2 > ouders_.size()) {
             Groei();
-            return OuderVan(ouder);
+            return ZoekOuder(ouder);
         }
         Ouder& o = ouders_[i];
         o = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), 0, generatie_};
         ++gevuld_;
         for (pugi::xml_node k = pugi::xml_node(ouder).first_child(); k; k = k.next_sibling())
             if (k.type() == pugi::node_element) {
-                kinderen_.push_back(KindVan(k.internal_object()));
+                const char* naam = k.name();
+                const char* dubbelepunt = std::strchr(naam, ':');
+                kinderen_.push_back(Kind{naam, dubbelepunt ? dubbelepunt + 1 : nullptr, k.internal_object()});
                 ++o.Aantal;
             }
         return *(laatste_ = &o);
@@ -397,6 +430,12 @@ RuweKnoop Element::Kind(const char* tag) const {
     return ouder.append_child(tag).internal_object();
 }
 
+RuweKnoop Element::NieuwKind(const char* tag) const {
+    if (!IsLicht(knoop_)) return Kind(tag);
+    LichteKnoop* el = AlsLicht(knoop_);
+    return AlsRuw(el->Boom->VoegToe(el, tag));
+}
+
 std::string Element::LeesTekst(const char* tag) const { return Element(Kind(tag)).Text(); }
 
 std::string_view Element::KijkTekst(const char* tag) const { return TekstIn(Kind(tag)); }
@@ -540,6 +579,12 @@ RuweKnoop OpenSchrijver::VoegKindToe(const std::string& naam, std::string_view w
     KinderGewijzigd();
     ZetTekstVan(kind, waarde);
     return kind.internal_object();
+}
+
+RuweKnoop OpenSchrijver::VoegSchoonKindToe(const std::string& naam, std::string_view waarde) {
+    if (!IsLicht(element_)) return VoegKindToe(naam, waarde);
+    LichteKnoop* el = AlsLicht(element_);
+    return AlsRuw(el->Boom->VoegToe(el, naam, waarde, true));
 }
 
 void OpenSchrijver::ZetKindWaarde(RuweKnoop kind, std::string_view waarde) { ZetTekstVan(kind, waarde); }
@@ -690,6 +735,11 @@ std::string_view LokaleNaam(const char* naam) {
     return dubbelepunt ? dubbelepunt + 1 : naam;
 }
 
+std::string DubbelMelding(const char* tag, const char* ouder) {
+    return "Het element <" + std::string(tag) + "> staat meer dan eens in <" + std::string(ouder) +
+           ">, waar het één keer hoort; het document wordt niet ingelezen";
+}
+
 // The types of one description as DubbelElement walks them, resolved once per process (the
 // descriptions are fixed): per type its children's tags with whether each stands once and the
 // type below it, and the first child of each tag. Building the lookups per document cost more
@@ -746,40 +796,60 @@ const TDubbelIndex* DubbelIndex(const DocumentInfo& info) {
 
 // The walk of DubbelElement: per single child the element it was last seen in (a number per
 // element walked).
+// The walk of DubbelElement: per single child the element it was last seen in (a number per
+// element walked). While a KindIndex lives, the children of each element walked are handed to it
+// as listed here (the readers look for repeated elements first), with whether no two of them can
+// answer one name: known single children only, none with a prefix.
 struct TDubbelZoeker {
     const TDubbelIndex& index;
     std::vector<std::uint32_t> gezienIn;  // per child of Kinderen
     std::uint32_t ouders = 0;
+    bool vullen = false;                   // the live KindIndex is filled
+    std::vector<KinderTabel::Kind> stapel;  // the children being listed, of each element walked
 
     std::string Zoek(pugi::xml_node el, std::int32_t typeNr) {
         const TDubbelIndex::TType& type = index.Typen[static_cast<std::size_t>(typeNr)];
         if (!type.Elementen) return {};
         const std::uint32_t dit = ++ouders;
         const TDubbelIndex::TKind* const kinderen = index.Kinderen.data() + type.Begin;
+        // An element below pushes its children behind these and takes them off again.
+        const std::size_t begin = stapel.size();
+        bool uniek = true;
         // A document lists its children in the description's order, mostly: the child after the
         // one found last is tried before the lookup.
         std::uint32_t volgende = 0;
         for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling()) {
             if (k.type() != pugi::node_element) continue;
-            const char* naam = LokaleNaam(k.name()).data();
+            const char* volledig = k.name();
+            const char* naam = LokaleNaam(volledig).data();
+            if (vullen) {
+                stapel.push_back({volledig, naam != volledig ? naam : nullptr, k.internal_object()});
+                uniek = uniek && naam == volledig;
+            }
             std::uint32_t i = volgende;
             if (i >= type.Aantal || !kinderen[i].Eerste || std::strcmp(kinderen[i].Tag, naam) != 0) {
                 const auto gevonden = type.OpTag.find(naam);
-                if (gevonden == type.OpTag.end()) continue;
+                if (gevonden == type.OpTag.end()) {
+                    uniek = false;
+                    continue;
+                }
                 i = gevonden->second;
             }
             volgende = i + 1;
             const TDubbelIndex::TKind& e = kinderen[i];
+            uniek = uniek && e.Eenmaal;
             if (e.Eenmaal) {
                 std::uint32_t& laatst = gezienIn[type.Begin + i];
-                if (laatst == dit)
-                    return "Het element <" + std::string(e.Tag) + "> staat meer dan eens in <" +
-                           std::string(LokaleNaam(el.name())) + ">, waar het één keer hoort; het document wordt niet "
-                           "ingelezen";
+                if (laatst == dit) return DubbelMelding(e.Tag, LokaleNaam(el.name()).data());
                 laatst = dit;
             }
             if (e.Sub >= 0)
                 if (std::string fout = Zoek(k, e.Sub); !fout.empty()) return fout;
+        }
+        if (vullen) {
+            tKinderen.Vul(el.internal_object(), stapel.data() + begin, static_cast<std::uint32_t>(stapel.size() - begin),
+                          uniek);
+            stapel.resize(begin);
         }
         return {};
     }
@@ -795,7 +865,7 @@ std::string DubbelElement(const Document& doc) {
     const TDubbelIndex* bekend = DubbelIndex(*info);
     const TDubbelIndex& index = bekend ? *bekend : eigen.emplace(*info);
     if (index.Wortel < 0) return {};
-    TDubbelZoeker zoeker{index, std::vector<std::uint32_t>(index.Kinderen.size()), 0};
+    TDubbelZoeker zoeker{index, std::vector<std::uint32_t>(index.Kinderen.size()), 0, tKinderen.actief, {}};
     return zoeker.Zoek(wortel, index.Wortel);
 }
 

@@ -84,6 +84,9 @@ public:
 
     // The child element with this exact tag, created when missing.
     RuweKnoop Kind(const char* tag) const;
+    // The same for a child the caller knows the element not to hold (as ZetNieuweTekst): in a
+    // light tree appended without a look, in the node tree as Kind.
+    RuweKnoop NieuwKind(const char* tag) const;
     std::string LeesTekst(const char* tag) const;
     // The same text as it stands in the document, valid until the document changes.
     std::string_view KijkTekst(const char* tag) const;
@@ -104,8 +107,8 @@ private:
 };
 
 // While one lives on a thread, Element::Kind on that thread finds a child through an index per
-// parent, made by one walk over the parent's children at its first lookup, instead of walking
-// the children at every lookup; the answer is the same (the first child in document order with
+// parent, made by one walk over its children (DubbelElement's, else the first lookup's), instead
+// of walking them at every lookup; the answer is the same (the first child in document order with
 // the tag, or with it after a namespace prefix). For reading a whole document: the document must
 // outlive it and change only through these views meanwhile (a change other than a missing child
 // being added empties the index). Within another one it does nothing.
@@ -144,6 +147,9 @@ public:
     // For a writer that knows its names to be XML names the element does not hold yet: the
     // child appended without a lookup (and not remembered for ZetKindWaarde).
     RuweKnoop VoegKindToe(const std::string& naam, std::string_view waarde);
+    // The same for a text the caller has seen to hold only printable ASCII, tabs included, and
+    // none of &, < and >: a light tree takes it as it stands, without a look at its bytes.
+    RuweKnoop VoegSchoonKindToe(const std::string& naam, std::string_view waarde);
     // Replaces the text of a child this writer appended, as ZetKindWaarde does for its name.
     static void ZetKindWaarde(RuweKnoop kind, std::string_view waarde);
     // Whether the element held no child element when this one was made.

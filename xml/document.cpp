@@ -35,18 +35,24 @@ std::string RegelKolom(std::string_view tekst, std::size_t offset) {
     return "regel " + std::to_string(regel) + ", kolom " + std::to_string(offset - begin + 1);
 }
 
+// Whether a block of 64 bytes holds a byte above ASCII, sixteen bytes per step.
+bool BlokHoog(const char* p) {
+    using TZestien = unsigned char __attribute__((vector_size(16)));
+    TZestien blok[4];
+    std::memcpy(blok, p, sizeof blok);
+    const TZestien som = blok[0] | blok[1] | blok[2] | blok[3];
+    std::uint64_t helften[2];
+    std::memcpy(helften, &som, sizeof helften);
+    return ((helften[0] | helften[1]) & 0x8080808080808080ULL) != 0;
+}
+
 // Offset of the first byte that is not well-formed UTF-8 (overlong forms, surrogates and
 // code points above U+10FFFF included); npos when the whole text is valid.
 std::size_t OngeldigeUtf8(std::string_view s) {
     std::size_t i = 0, n = s.size();
     while (i < n) {
-        // Documents are mostly ASCII: skip such bytes 32, then eight at a time.
-        while (i + 32 <= n) {
-            std::uint64_t blok[4];
-            std::memcpy(blok, s.data() + i, 32);
-            if ((blok[0] | blok[1] | blok[2] | blok[3]) & 0x8080808080808080ULL) break;
-            i += 32;
-        }
+        // Documents are mostly ASCII: skip such bytes 64, then eight at a time.
+        while (i + 64 <= n && !BlokHoog(s.data() + i)) i += 64;
         while (i + 8 <= n) {
             std::uint64_t blok;
             std::memcpy(&blok, s.data() + i, 8);
@@ -150,10 +156,31 @@ TVerbodenTeken VerkeerdeVerwijzing(std::string_view s) {
     return {};
 }
 
+// Whether a block of 64 bytes holds a byte VerbodenTeken looks at (a control character other than
+// tab, line feed and carriage return, '&', 0xEF): sixteen bytes per comparison, in the vector
+// registers of every target, whatever the compiler makes of a loop over bytes.
+bool BlokOpvallend(const unsigned char* p) {
+    using TZestien = unsigned char __attribute__((vector_size(16)));
+    // Of the control characters, those a document may hold are taken out at once.
+    const auto opvallend = [](TZestien c) {
+        return ((c < 0x20) & ~((c == '\t') | (c == '\n') | (c == '\r'))) | (c == '&') | (c == 0xEF);
+    };
+    TZestien c;
+    std::memcpy(&c, p, sizeof c);
+    auto som = opvallend(c);
+    for (std::size_t k = 16; k < 64; k += 16) {
+        std::memcpy(&c, p + k, sizeof c);
+        som |= opvallend(c);
+    }
+    std::uint64_t helften[2];
+    std::memcpy(helften, &som, sizeof helften);
+    return (helften[0] | helften[1]) != 0;
+}
+
 // The first character of a UTF-8 text outside XML's Char range: a raw control character (other
 // than tab, line feed and carriage return), U+FFFE or U+FFFF, or a character reference to one.
-// A block of 64 bytes is first looked at as a whole, by comparisons the compiler does sixteen or
-// more at a time: most blocks hold none of the bytes such a character starts with.
+// A block of 64 bytes is first looked at as a whole (BlokOpvallend): most blocks hold none of the
+// bytes such a character starts with.
 TVerbodenTeken VerbodenTeken(std::string_view s) {
     const auto* const b = reinterpret_cast<const unsigned char*>(s.data());
     const auto opvallend = [](unsigned char c) {
@@ -178,7 +205,7 @@ TVerbodenTeken VerbodenTeken(std::string_view s) {
         const std::size_t n = std::min(kBlok, s.size() - i);
         unsigned char iets = 0;
         if (n == kBlok)
-            for (std::size_t k = 0; k < kBlok; ++k) iets |= opvallend(b[i + k]);
+            iets = BlokOpvallend(b + i);
         else
             for (std::size_t k = 0; k < n; ++k) iets |= opvallend(b[i + k]);
         if (iets)

@@ -14,6 +14,24 @@ constexpr std::size_t kMarge = 32;
 constexpr char kBlanco[kMarge + 1] = "                                ";
 static_assert(sizeof(kBlanco) == kMarge + 1 && kBlanco[kMarge - 1] == ' ');
 
+// n bytes copied inline: names and texts are mostly a few bytes, which a call to the library's
+// copy costs more for than the copy itself. Overlapping pieces read and write only those n bytes.
+[[gnu::always_inline]] inline void KopieerKort(char* doel, const char* bron, std::size_t n) {
+    const auto twee = [&]<std::size_t N>() {
+        char a[N], b[N];
+        std::memcpy(a, bron, N);
+        std::memcpy(b, bron + n - N, N);
+        std::memcpy(doel, a, N);
+        std::memcpy(doel + n - N, b, N);
+    };
+    if (n > 32) return static_cast<void>(std::memcpy(doel, bron, n));
+    if (n >= 16) return twee.template operator()<16>();
+    if (n >= 8) return twee.template operator()<8>();
+    if (n >= 4) return twee.template operator()<4>();
+    if (n >= 2) return twee.template operator()<2>();
+    if (n == 1) *doel = *bron;
+}
+
 // Writes into a buffer through a pointer, growing it only when a piece does not fit.
 class Drukker {
 public:
@@ -202,7 +220,7 @@ char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
 
 const char* LichteBoom::Kopie(std::string_view s) {
     char* p = Neem(s.size() + 1, 1);
-    std::memcpy(p, s.data(), s.size());
+    KopieerKort(p, s.data(), s.size());
     p[s.size()] = '\0';
     return p;
 }
@@ -223,7 +241,7 @@ LichteKnoop* LichteBoom::MaakWortel(std::string_view naam) {
     char* plek = Neem(sizeof(LichteKnoop) + naam.size() + 1 + achter, alignof(LichteKnoop));
     auto* k = new (plek) LichteKnoop;
     char* kopie = plek + sizeof(LichteKnoop);
-    std::memcpy(kopie, naam.data(), naam.size());
+    KopieerKort(kopie, naam.data(), naam.size());
     kopie[naam.size()] = '\0';
     k->Boom = this;
     k->Naam = kopie;
@@ -254,7 +272,7 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, std:
     k->Schoon = schoon;
     if (!tekst.empty()) {
         char* t = reinterpret_cast<char*>(k) + sizeof(LichteKnoop) + naam.size() + 1;
-        std::memcpy(t, tekst.data(), tekst.size());
+        KopieerKort(t, tekst.data(), tekst.size());
         t[tekst.size()] = '\0';
         k->Tekst = t;
         k->TekstLengte = static_cast<std::uint32_t>(tekst.size());

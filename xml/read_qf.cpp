@@ -275,9 +275,10 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
 
 void LeesNavigatorDocument(const TZRProfiel& profiel, TPlanLijst& Plans, xml::Document& Doc, TMeldingen* Messages,
                            TNormen* Normen, const TZR013Opties& Opties) {
-    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
-    // Every section asks its elements for their children one by one.
+    // Every section asks its elements for their children one by one; the look for repeated
+    // elements lists them for it.
     const xml::KindIndex kinderen;
+    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     // The version's own binding takes the root; the sections read it through the newest views.
     const qf::TXMLQF013_InputType wortel(profiel.Bind(Doc));
     TPlanLijst gelezen;

@@ -313,9 +313,10 @@ void LeesPlan(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage& r
 
 void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xml::Document& Doc,
                  TRapportage* Rapportage, TMeldingen* Messages, TNormen* Normen, const TZR013Opties& Opties) {
-    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
-    // Every section asks its elements for their children one by one.
+    // Every section asks its elements for their children one by one; the look for repeated
+    // elements lists them for it.
     const xml::KindIndex kinderen;
+    if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));
     int n = wortel.PLAN().Count();
     if (Opties.Bibliotheek)

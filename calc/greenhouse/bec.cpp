@@ -36,14 +36,12 @@ TReken_BEC::~TReken_BEC() = default;
 void TReken_BEC::SetRekenObject(TRekenContext& ctx) {
     TRekenModule::SetRekenObject(ctx);
     v_ = TBECVelden{};
-    NormGHGLeeg();
     FGeheugen->FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg();
 }
 
 void TReken_BEC::ContextGewisseld() {
-    NormGHGLeeg();
     FGeheugen->FKmProductie.reset();
     FUitkomstenVast = false;
     MemoLeeg();
@@ -57,22 +55,31 @@ void TReken_BEC::UitkomstenVast(bool vast) {
 const TNorm_GHG& TReken_BEC::NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1,
                                       const char* aCod2) const {
     const bool bewaren = Bewaart(bw_ghg_rijen);
-    if (bewaren && !FGeheugen->FNormGHGMemo.empty())
-        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, FGeheugen->FNormGHGMemo.size());;
-             i = (i + 1) & (FGeheugen->FNormGHGMemo.size() - 1)) {
-            const TNormGHGPlek& p = FGeheugen->FNormGHGMemo[i];
+    const TNormen& normen = Normen();
+    TGeheugen& g = *FGeheugen;
+    if (bewaren && (g.FNormGHGNormen != &normen || g.FNormGHGVulling != normen.VullingNr())) {
+        // Another store or fill: its lists may hold other rows in other places.
+        NormGHGLeeg();
+        g.FNormGHGNormen = &normen;
+        g.FNormGHGVulling = normen.VullingNr();
+    }
+    if (bewaren && !g.FNormGHGMemo.empty())
+        for (std::size_t i = NormGHGPlek(&aLijst, aCod1, aCod2, g.FNormGHGMemo.size());;
+             i = (i + 1) & (g.FNormGHGMemo.size() - 1)) {
+            const TNormGHGPlek& p = g.FNormGHGMemo[i];
             if (!p.rij) break;
-            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2) return *p.rij;
+            if (p.lijst == &aLijst && p.cod1 == aCod1 && p.cod2 == aCod2 && p.rij < aLijst.size())
+                return aLijst[p.rij];
         }
-    const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, Normen().Normen_GHG().Meldingen);
+    const TNorm_GHG& r = TNormen_GHG::ZoekNormGHG(aLijst, aCod1, aCod2, normen.Normen_GHG().Meldingen);
     if (aLijst.empty() || &r == &aLijst.front())
-        ++FGeheugen->FNormGHGMist;
+        ++g.FNormGHGMist;
     else if (bewaren)
-        NormGHGZet(&aLijst, aCod1, aCod2, &r);
+        NormGHGZet(&aLijst, aCod1, aCod2, static_cast<std::uint32_t>(&r - aLijst.data()));
     return r;
 }
 
-void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const {
+void TReken_BEC::NormGHGZet(const void* lijst, const char* cod1, const char* cod2, std::uint32_t rij) const {
     if (2 * (FGeheugen->FNormGHGAantal + 1) > FGeheugen->FNormGHGMemo.size()) {
         std::vector<TNormGHGPlek> oud(FGeheugen->FNormGHGMemo.empty() ? 64 : 2 * FGeheugen->FNormGHGMemo.size());
         oud.swap(FGeheugen->FNormGHGMemo);

@@ -307,18 +307,19 @@ private:
     void MemoKiesStand() const;
     // Whether the run's results stand: figures kept by one stretch serve the next.
     bool FUitkomstenVast = false;
-    // A row of a greenhouse-gas norm list by two literal codes, found once per run: the norms
-    // stay put during a run and a literal's text never changes, so list and code addresses are
-    // the key. A pair the list lacks is not kept, so its message comes every time.
+    // A row of a greenhouse-gas norm list by two literal codes, found once per store and fill:
+    // the store's lists change only with its fill and a literal's text never changes, so list
+    // and code addresses are the key, and the row is kept by its place in the list. A pair the
+    // list lacks is not kept, so its message comes every time.
     const TNorm_GHG& NormGHG(const std::vector<TNorm_GHG>& aLijst, const char* aCod1, const char* aCod2) const;
-    // Open addressing by the three addresses; the rows of a run are few, so the table stays
-    // small and a look-up is a probe or two.
+    // Open addressing by the three addresses; the rows asked are few, so the table stays small
+    // and a look-up is a probe or two.
     static std::size_t NormGHGPlek(const void* lijst, const char* cod1, const char* cod2, std::size_t maat) {
         const auto h = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
         const std::uint64_t k = (h(lijst) * 0x9E3779B97F4A7C15ull) ^ (h(cod1) * 0xC2B2AE3D27D4EB4Full) ^ h(cod2);
         return static_cast<std::size_t>((k * 0x9E3779B97F4A7C15ull) >> 32) & (maat - 1);
     }
-    void NormGHGZet(const void* lijst, const char* cod1, const char* cod2, const TNorm_GHG* rij) const;
+    void NormGHGZet(const void* lijst, const char* cod1, const char* cod2, std::uint32_t rij) const;
     void NormGHGLeeg() const;
     // The production factors of each fertiliser batch, worked out once per run; a batch whose
     // norms are not all found works them out at every question, so its messages stay.
@@ -441,6 +442,12 @@ private:
     TVeldwerk VeldwerkVers(TWerkNorm soort, bool alloc) const;
     // Norm of one field operation in a norm kind.
     extended EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const;
+    // The norm of a field operation of machine code "Act" by its place in the field work's list
+    // (bec_fieldwork.cpp), worked out once per store and fill: a code the store does not know, or
+    // a norm that met a missing norm row, is worked out at every question, so its message comes
+    // every time.
+    static constexpr int kAantalWerkCodes = 21;
+    extended EenheidWerk(TWerkNorm soort, int werk) const;
     extended EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const;
 
     // Parlour codes and hot water of milking parlour 1..2 (bec_energy.cpp).

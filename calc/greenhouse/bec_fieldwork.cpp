@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,6 +50,43 @@ private:
 
 extended TReken_BEC::EenheidNorm(TWerkNorm soort, const std::string& aMechCod, const std::string& aSpecCod) const {
     return EenheidNormVan(soort, Normen().GetMechEneAmo(aMechCod, aSpecCod));
+}
+
+namespace {
+
+// The field operations of machine code "Act" the field work asks, by their place among the kept
+// norms.
+enum TWerk : int {
+    wk_MestKume, wk_Maaien, wk_Schudden, wk_Wiersen, wk_Grasladen, wk_Ploegen, wk_Eggen,
+    wk_Inzaaien, wk_Spuiten, wk_Onkruid, wk_Bloten, wk_Aanrijden, wk_PersPakGr, wk_MestDrijf,
+    wk_MestVast, wk_Slepen, wk_Rollen, wk_KuilSnijden, wk_VoerenRv, wk_VoerenBp, wk_VoerenVg
+};
+constexpr const char* kWerkCode[] = {
+    "MestKume", "Maaien", "Schudden", "Wiersen", "Grasladen", "Ploegen", "Eggen",
+    "Inzaaien", "Spuiten", "Onkruid", "Bloten", "Aanrijden", "PersPakGr", "MestDrijf",
+    "MestVast", "Slepen", "Rollen", "KuilSnijden", "VoerenRv", "VoerenBp", "VoerenVg"};
+
+}  // namespace
+
+extended TReken_BEC::EenheidWerk(TWerkNorm soort, int werk) const {
+    static_assert(std::size(kWerkCode) == kAantalWerkCodes);
+    const TNormen& normen = Normen();
+    if (!Bewaart(bw_ghg_rijen)) return EenheidNormVan(soort, normen.GetMechEneAmo("Act", kWerkCode[werk]));
+    TGeheugen& g = *FGeheugen;
+    if (g.FEenhedenNormen != &normen || g.FEenhedenVulling != normen.VullingNr()) {
+        for (auto& soorten : g.FEenheden)
+            for (std::optional<extended>& e : soorten) e.reset();
+        g.FEenhedenNormen = &normen;
+        g.FEenhedenVulling = normen.VullingNr();
+    }
+    std::optional<extended>& plek = g.FEenheden[static_cast<std::size_t>(soort)][static_cast<std::size_t>(werk)];
+    if (plek) return *plek;
+    const RecEneAmo* n = normen.VindMechEneAmo("Act", kWerkCode[werk]);
+    if (!n) return EenheidNormVan(soort, normen.GetMechEneAmo("Act", kWerkCode[werk]));
+    const std::size_t mist = g.FNormGHGMist;
+    const extended norm = EenheidNormVan(soort, *n);
+    if (mist == g.FNormGHGMist) plek = norm;
+    return norm;
 }
 
 extended TReken_BEC::EenheidNormVan(TWerkNorm soort, const RecEneAmo& n) const {
@@ -152,25 +191,25 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
     const TNormen& normen = Normen();
     const TReken_ZUZ& zuz = Reken().ZUZ();
     // The field operations by their codes.
-    const auto u = [&](const char* specCod) { return EenheidNormVan(soort, normen.GetMechEneAmo("Act", specCod)); };
+    const auto u = [&](TWerk werk) { return EenheidWerk(soort, werk); };
     TVeldwerk w;
 
     // --- grassland
     const TGrasWerk q = GrasWerk();
     if (in.OppGras() > 0) {
-        const extended kunstmest = u("MestKume"), maaien = u("Maaien"), schudden = u("Schudden"),
-                       wiersen = u("Wiersen"), laden = u("Grasladen"), ploegen = u("Ploegen"), eggen = u("Eggen"),
-                       inzaaien = u("Inzaaien"), spuiten = u("Spuiten"), onkruid = u("Onkruid");
+        const extended kunstmest = u(wk_MestKume), maaien = u(wk_Maaien), schudden = u(wk_Schudden),
+                       wiersen = u(wk_Wiersen), laden = u(wk_Grasladen), ploegen = u(wk_Ploegen), eggen = u(wk_Eggen),
+                       inzaaien = u(wk_Inzaaien), spuiten = u(wk_Spuiten), onkruid = u(wk_Onkruid);
         // Lime spreading once in four years is left out: the norms give no area it applies to.
-        extended g = q.Weiden * (kunstmest + 0.5L * u("Bloten"));
+        extended g = q.Weiden * (kunstmest + 0.5L * u(wk_Bloten));
         g += (q.Zomerstal + q.Grassa) * (kunstmest + maaien + laden);
-        g += q.Kuil * (kunstmest + maaien + 2 * schudden + wiersen + laden + u("Aanrijden"));
-        g += q.Hooi * (kunstmest + maaien + 3 * schudden + wiersen + u("PersPakGr"));
+        g += q.Kuil * (kunstmest + maaien + 2 * schudden + wiersen + laden + u(wk_Aanrijden));
+        g += q.Hooi * (kunstmest + maaien + 3 * schudden + wiersen + u(wk_PersPakGr));
         g += q.DrogenGras * (kunstmest + maaien + laden);
         g += q.DrogenKuil * (kunstmest + maaien + 2 * schudden + wiersen + laden);
-        g += q.Drijfmest * u("MestDrijf");
-        g += q.VasteMest * u("MestVast");
-        g += extended{in.OppGras()} * (0.5L * u("Slepen") + 0.5L * u("Rollen"));
+        g += q.Drijfmest * u(wk_MestDrijf);
+        g += q.VasteMest * u(wk_MestVast);
+        g += extended{in.OppGras()} * (0.5L * u(wk_Slepen) + 0.5L * u(wk_Rollen));
         g += extended{in.OppScheurenGG()} * (spuiten + onkruid + ploegen + 2 * eggen + inzaaien);
         g += extended{in.OppDoorzaaiGG()} * (spuiten + onkruid + inzaaien);
         g += q.Herinzaai * (ploegen + 2 * eggen + inzaaien);
@@ -215,7 +254,7 @@ TReken_BEC::TVeldwerk TReken_BEC::VeldwerkVers(TWerkNorm soort, bool alloc) cons
                            z.AandeelBp_Kv * verbruik("KV")) /
                           1000;
     const extended vers = ton(extended{zuz.VerbruikMelkvee("VG")} * z.AandeelZstv_Vg, "VG");
-    w.Voeren = kuilen * u("KuilSnijden") + los * u("VoerenRv") + bulk * u("VoerenBp") + vers * u("VoerenVg");
+    w.Voeren = kuilen * u(wk_KuilSnijden) + los * u(wk_VoerenRv) + bulk * u(wk_VoerenBp) + vers * u(wk_VoerenVg);
     return w;
 }
 

@@ -140,7 +140,7 @@ struct TReken_BEC::TNormGHGPlek {
     const void* lijst = nullptr;
     const char* cod1 = nullptr;
     const char* cod2 = nullptr;
-    const TNorm_GHG* rij = nullptr;  // none: a free place
+    std::uint32_t rij = 0;  // the row's place in its list; 0 (the empty row, never kept): a free place
 };
 
 // Everything the module keeps, owned by the module and made with it.
@@ -151,9 +151,17 @@ struct TReken_BEC::TGeheugen {
     // Figures that read nothing a Wissel changes (the fertiliser record and the norms), kept
     // through it.
     TSleutelGeheugen<float> FCO2MemoVast;
-    // Rows of the greenhouse-gas norm lists by their literal codes (NormGHG).
+    // Rows of the greenhouse-gas norm lists by their literal codes (NormGHG), for the store and
+    // fill they were found in.
     std::vector<TNormGHGPlek> FNormGHGMemo;
     std::size_t FNormGHGAantal = 0;
+    const TNormen* FNormGHGNormen = nullptr;
+    std::uint64_t FNormGHGVulling = 0;
+    // The field operations' norms by kind and place in the field work's list (EenheidWerk), for
+    // the store and fill they were worked out with.
+    std::optional<extended> FEenheden[3][kAantalWerkCodes];  // by TWerkNorm
+    const TNormen* FEenhedenNormen = nullptr;
+    std::uint64_t FEenhedenVulling = 0;
     // How often a pair was not found: a figure worked out meanwhile met a missing row.
     std::size_t FNormGHGMist = 0;
     // The production factors of each fertiliser batch (KmProductie).

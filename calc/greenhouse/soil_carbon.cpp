@@ -81,9 +81,14 @@ void ControleerR(single R, const std::string& aCropCode, int jaar) {
 
 }  // namespace
 
+TKoolstof::TKoolstof() {
+    for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) FTemperatuur[Y] = TemperatuurFactoren(FWeerdata[Y]);
+}
+
 void TKoolstof::InitWeer(std::int32_t aZoneID, const ArrWeerdata& aWeerdata) {
     FZoneID = aZoneID;
     FWeerdata = aWeerdata;
+    for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) FTemperatuur[Y] = TemperatuurFactoren(FWeerdata[Y]);
 }
 
 single TKoolstof::Kleigehalte(single aGrond_frKlei, single aGrond_frLoss, single aBodem_pcLutum) {
@@ -133,7 +138,7 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
         const single Cc = 0.5f * wOS.Compost / 1000;
         const single Cp = (0.5f * wOS.Gewas + 0.5f * wOS.Vang) / 1000;
         for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-            const TSnelheid s = Snelheid(FWeerdata[Y], TemperatuurFactoren(FWeerdata[Y]), L, wBodembedekFac);
+            const TSnelheid s = Snelheid(FWeerdata[Y], FTemperatuur[Y], L, wBodembedekFac);
             ControleerR(s.R, aCropCode, Y);
             wisselPools[Y] =
                 Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc, s.R, SOC);
@@ -158,7 +163,7 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
 
     extended somCO2 = 0, somBal = 0;
     for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-        const TSnelheid s = Snelheid(FWeerdata[Y], TemperatuurFactoren(FWeerdata[Y]), L, c);
+        const TSnelheid s = Snelheid(FWeerdata[Y], FTemperatuur[Y], L, c);
         TPools p;
         if (W) {
             p = wisselPools[Y];

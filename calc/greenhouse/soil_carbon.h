@@ -20,6 +20,7 @@ struct RecOS_Aanvoer {
 
 class TKoolstof {
 public:
+    TKoolstof();
     void InitWeer(std::int32_t aZoneID, const ArrWeerdata& aWeerdata);
 
     // The carbon balance of the top 25 cm of a mineral soil under one crop. aCropCode names
@@ -46,6 +47,9 @@ public:
 private:
     std::int32_t FZoneID = 0;
     ArrWeerdata FWeerdata;
+    // The temperature factor of each month of each weather year, made with the weather: every
+    // sub-type of every land use runs the same years.
+    Arr<arr12, EersteWeerjaar, LaatsteWeerjaar> FTemperatuur;
     single FSOC_Ini = 0;
     arr2 FSOC_Aanvoer;
     single FSOC_Afvoer = 0;

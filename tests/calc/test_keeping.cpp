@@ -41,9 +41,10 @@ using namespace tolvane;
 
 namespace {
 
-// The shipped norms with one feed content (dry matter of grazed grass) and one greenhouse-gas
-// factor (the warming potential of biogenic methane) changed: a store of another fill whose
-// answers differ, for the ways of keeping that live across runs.
+// The shipped norms with one feed content (dry matter of grazed grass), one greenhouse-gas
+// factor (the warming potential of biogenic methane), one field operation's diesel (spreading
+// fertiliser) and one carrier's emission factor (electricity of machines) changed: a store of
+// another fill whose answers differ, for the ways of keeping that live across runs.
 std::unique_ptr<TNormen> AndereNormen() {
     const std::filesystem::path map =
         std::filesystem::temp_directory_path() / ("tolvane_bewaren_" + std::to_string(::getpid()));
@@ -60,6 +61,8 @@ std::unique_ptr<TNormen> AndereNormen() {
     };
     wijzig("Voer.csv", "10,VG,OB,1,VG_weiden,Weiden,,,,,,,,0,0,170,", "10,VG,OB,1,VG_weiden,Weiden,,,,,,,,0,0,178,");
     wijzig("GHG_CONST.csv", "GWP,CH4,BIO,27\r", "GWP,CH4,BIO,28\r");
+    wijzig("GHG_Mech.csv", "Act,MestKume,1.2,0,4.8,7.2,0,3.6", "Act,MestKume,1.3,0,4.8,7.2,0,3.6");
+    wijzig("GHG_COEF.csv", "ENE,MECH,ELEK,0,110,", "ENE,MECH,ELEK,0,115,");
     TNormenBouw bouw;
     bouw.Schema = TOLVANE_NORMEN_SCHEMA;
     bouw.CsvMappen = {TOLVANE_NORMEN_DATA, map.string()};
@@ -288,6 +291,7 @@ TEST(Bewaren, AndereNormenGevenAndereUitkomsten) {
     reken.BerekenUitvoer(*in, *uit, *ander);
     ASSERT_TRUE(uit->UitvoerCompleet);
     EXPECT_NE(uit->Broeikasgassen.CO2_Pens, vb.Uit->Broeikasgassen.CO2_Pens);
+    EXPECT_NE(uit->EneVerbruikNorm.Dies_ltr, vb.Uit->EneVerbruikNorm.Dies_ltr) << "diesel van het veldwerk";
     EXPECT_NE(VeldenVan(*uit), VeldenVan(*vb.Uit));
 }
 

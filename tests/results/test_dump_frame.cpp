@@ -18,6 +18,7 @@
 #include "test_support.h"
 #include "model/screen_input_fields.h"
 #include "xml/document.h"
+#include "xml/zr_output.h"
 
 namespace tolvane::test {
 namespace {
@@ -443,6 +444,79 @@ TEST_F(DumpFrame, TextsMadeOnceForListAndDocument) {
     metTeksten.HeeftFactorSets = true;
     scherm->Omschrijving = "later";
     EXPECT_NE(document(*scherm, metTeksten).find("<omschr>later</omschr>"), std::string::npos);
+}
+
+// The document written from texts kept for it, in writing order into a light tree (the main job's
+// way), holds what the general writer makes of each value: separators and line ends replaced,
+// what printing escapes escaped, what XML cannot hold replaced, a repeated name set again.
+TEST_F(DumpFrame, KeptTextsInLightTreeAsWritten) {
+    static const TDumpKolommen herhaald = [] {
+        TKolomBouwer b;
+        b.S("omschr", "Omschrijving", Tekst()).S("nkoe", "nKoe", P("0.0")).S("omschr", "Veehouder", Tekst());
+        return b.Klaar();
+    }();
+    static const TDumpKolommen uniek = [] {
+        TKolomBouwer b;
+        b.S("veehouder", "Veehouder", Tekst()).S("omschr", "Omschrijving", Tekst());
+        return b.Klaar();
+    }();
+    const std::array<TDumpTabel, 2> tabellen{{{1, &herhaald, NamenUniek(herhaald), EerstenVanNamen(herhaald)},
+                                              {2, &uniek, NamenUniek(uniek), EerstenVanNamen(uniek)}}};
+    ASSERT_FALSE(tabellen[0].EersteVanNaam.empty());
+    ASSERT_TRUE(tabellen[1].NamenUniek);
+    instelling.Programma = prog_vum;
+    invoer->jnRekenMarvic = true;
+    // The plan of a document the main job streams, written with or without the kept texts.
+    auto document = [&](const TDumpInstelling& inst) {
+        xml::Document doc;
+        std::string tekst;
+        {
+            xml::DocumentStroom stroom(doc, "PLAN", [&](std::string_view t) { tekst += t; });
+            const xml::RuweKnoop plan = xml::zrout::GetZR_Output(doc).PLAN().Add().Knoop();
+            SchrijfDumpTabellen(tabellen, "", nullptr, plan, nullptr, nullptr, "Tolvane 1.0", *scherm, *invoer,
+                                *uitvoer, &meldingen, inst);
+            stroom.Sluit();
+        }
+        return tekst;
+    };
+    const struct {
+        const char* omschrijving;
+        const char* veehouder;
+        const char* verwacht;  // the document's text of the second table's omschr
+    } gevallen[] = {
+        {"eerst", "Piet", "<omschr>eerst</omschr>"},
+        {"a@b|c", "Piet", "<omschr>a-b-c</omschr>"},
+        {"regel\r\neinde\tjuist", "Piet", "<omschr>regel  einde\tjuist</omschr>"},
+        {"x & <y>", "Piet", "<omschr>x &amp; &lt;y&gt;</omschr>"},
+        {"Zeeuwse kl\xC3\xABi", "Piet", "<omschr>Zeeuwse kl\xC3\xABi</omschr>"},
+        {"fout\xFF", "Piet", "<omschr>fout\xEF\xBF\xBD</omschr>"},
+        {"stuur\x01teken", "Jan & Piet", "<omschr>stuur teken</omschr>"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.omschrijving);
+        scherm->Omschrijving = g.omschrijving;
+        scherm->Veehouder = g.veehouder;
+        TDumpTeksten teksten;
+        TDumpInstelling lijstInstelling = instelling;
+        lijstInstelling.Teksten = &teksten;
+        std::vector<std::string> lijst;
+        SchrijfDumpTabellen(tabellen, "", nullptr, nullptr, nullptr, &lijst, "Tolvane 1.0", *scherm, *invoer, *uitvoer,
+                            &meldingen, lijstInstelling);
+        ASSERT_TRUE(teksten.Compleet);
+        TDumpInstelling metTeksten = instelling;
+        metTeksten.GemaakteTeksten = &teksten;
+        const std::string zonder = document(instelling);
+        EXPECT_EQ(document(metTeksten), zonder);
+        EXPECT_NE(zonder.find(g.verwacht), std::string::npos) << zonder;
+        // The repeated name holds the later column's value, once.
+        const std::string dmp1 = zonder.substr(zonder.find("<Dmp1>"), zonder.find("</Dmp1>") - zonder.find("<Dmp1>"));
+        EXPECT_EQ(dmp1.find("<omschr>"), dmp1.rfind("<omschr>")) << dmp1;
+        EXPECT_NE(dmp1.find(std::string("<omschr>") + (std::string_view(g.veehouder).find('&') == std::string_view::npos
+                                                            ? g.veehouder
+                                                            : "Jan &amp; Piet")),
+                  std::string::npos)
+            << dmp1;
+    }
 }
 
 TEST(DumpFormat, TekenGetal) {

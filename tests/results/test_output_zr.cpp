@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output_fixture.h"
 #include "xml/zr_output.h"
@@ -125,36 +126,72 @@ TEST(OutputZr, HistoriejarenGevenHunTekstenEnAlleenVolledigeHunDumps) {
     EXPECT_EQ(g.Tekst("PLAN/DUMPFILES_JAAR1/Dmp1/naaminv"), g.Tekst("PLAN/DUMPFILES_JAAR0/Dmp1/naaminv"));
 }
 
-// The manure check written again into the element it was written into (the node tree's or a light
-// tree's) sets its figures anew: no figure stands twice, each has its latest value.
-TEST(OutputZr, MestcheckOpnieuwGeschrevenVervangtZijnCijfers) {
+// A block written again into the element it was written into (the node tree's or a light tree's)
+// sets its texts anew: no element stands twice, each has its latest value. A new block gets its
+// elements appended without a look, so one that holds them must not.
+TEST(OutputZr, BlokOpnieuwGeschrevenVervangtZijnTeksten) {
     UitvoerOmgeving omgeving;
-    Jaar j = Jaar::Leeg(Voorbeeld("MK"));
-    RecCheckMest& dmstal = j.Uit->CheckMest.Mest[om_dmstal];
-    for (const bool licht : {false, true}) {
-        SCOPED_TRACE(licht ? "licht" : "knopen");
-        xml::Document doc;
-        std::string tekst;
-        std::optional<xml::DocumentStroom> stroom;
-        if (licht) stroom.emplace(doc, "PLAN", [&](std::string_view t) { tekst += t; });
-        const xml::Element mestcheck(xml::zrout::GetZR_Output(doc).PLAN().Add().MESTCHECK().Knoop());
-        dmstal.Productie[1] = 123.5f;
-        dmstal.Afvoer[1] = 61.f;
-        SchrijfMestcheck(mestcheck, *j.In, *j.Uit, true);
-        dmstal.Productie[1] = 98.f;
-        SchrijfMestcheck(mestcheck, *j.In, *j.Uit, true);
-        if (stroom)
-            stroom->Sluit();
-        else
-            tekst = doc.Tekst();
-        pugi::xml_document gelezen;
-        ASSERT_TRUE(gelezen.load_string(tekst.c_str()));
-        const pugi::xml_node stikstof =
-            gelezen.document_element().child("PLAN").child("MESTCHECK").child("Meststromen").child("dmstal").child("Stikstof");
-        EXPECT_EQ(std::distance(stikstof.children().begin(), stikstof.children().end()), 16);
-        EXPECT_STREQ(stikstof.child_value("productie"), "98");
-        EXPECT_STREQ(stikstof.child_value("afvoer"), "61");
-    }
+    struct TGeval {
+        const char* naam;
+        const char* blok;  // under PLAN
+        // Writes the block with the year's value `w` into `blok`.
+        void (*schrijf)(const xml::Element& plan, Jaar& j, float w);
+        std::vector<const char*> pad;  // under the block, to the element counted
+        std::ptrdiff_t kinderen;
+        const char* tekst;  // a child of it holding the latest value
+        const char* waarde;
+    };
+    const TGeval gevallen[] = {
+        {"mestcheck", "MESTCHECK",
+         [](const xml::Element& plan, Jaar& j, float w) {
+             RecCheckMest& dmstal = j.Uit->CheckMest.Mest[om_dmstal];
+             dmstal.Productie[1] = w;
+             dmstal.Afvoer[1] = 61.f;
+             SchrijfMestcheck(xml::Element(plan.Kind("MESTCHECK")), *j.In, *j.Uit, true);
+         },
+         {"Meststromen", "dmstal", "Stikstof"}, 16, "productie", "98"},
+        {"duurzaamheid", "DUURZAAMHEID",
+         [](const xml::Element& plan, Jaar& j, float w) {
+             j.Uit->Broeikasgassen.CO2_Add_Veen2 = w;
+             const TZrJaren jaren{{j.Uit.get(), j.Uit.get(), j.Uit.get()}};
+             ZrSchrijfDuurzaamheid(plan, jaren);
+         },
+         {}, 79, nullptr, nullptr},
+        {"duurzaamheid, een indicator", "DUURZAAMHEID",
+         [](const xml::Element& plan, Jaar& j, float w) {
+             j.Uit->Broeikasgassen.CO2_Add_Veen2 = w;
+             const TZrJaren jaren{{j.Uit.get(), j.Uit.get(), j.Uit.get()}};
+             ZrSchrijfDuurzaamheid(plan, jaren);
+         },
+         {"CO2_AddVeen2"}, 5, "bed_waarde0", "98,0"},
+    };
+    for (const TGeval& geval : gevallen)
+        for (const bool licht : {false, true}) {
+            SCOPED_TRACE(std::string(geval.naam) + (licht ? ", licht" : ", knopen"));
+            Jaar j = Jaar::Leeg(Voorbeeld("MK"));
+            xml::Document doc;
+            std::string tekst;
+            std::optional<xml::DocumentStroom> stroom;
+            if (licht) stroom.emplace(doc, "PLAN", [&](std::string_view t) { tekst += t; });
+            const xml::Element plan(xml::zrout::GetZR_Output(doc).PLAN().Add().Knoop());
+            geval.schrijf(plan, j, 123.5f);
+            geval.schrijf(plan, j, 98.f);
+            if (stroom)
+                stroom->Sluit();
+            else
+                tekst = doc.Tekst();
+            pugi::xml_document gelezen;
+            ASSERT_TRUE(gelezen.load_string(tekst.c_str()));
+            pugi::xml_node k = gelezen.document_element().child("PLAN");
+            EXPECT_EQ(std::distance(k.children().begin(), k.children().end()), 1);
+            k = k.child(geval.blok);
+            for (const char* stap : geval.pad) k = k.child(stap);
+            ASSERT_TRUE(k);
+            EXPECT_EQ(std::distance(k.children().begin(), k.children().end()), geval.kinderen);
+            if (geval.tekst) {
+                EXPECT_STREQ(k.child_value(geval.tekst), geval.waarde);
+            }
+        }
 }
 
 }  // namespace

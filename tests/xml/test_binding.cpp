@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "xml/binding.h"
 #include "xml/document.h"
@@ -317,6 +318,57 @@ TEST(Binding, KindIndexVindtWatZoekenVindt) {
         }
         met += d2.Tekst(false);
         EXPECT_EQ(met, zonder) << g.wat;
+    }
+}
+
+// Under a KindIndex the readers' look for repeated elements lists the children of a described
+// document first; lookups then find the same children as without an index: a list's items, an
+// unknown element given twice and a prefixed name among the single children, asked again and
+// out of document order.
+TEST(Binding, KindIndexGevuldDoorDubbelElement) {
+    const auto plan = [](const std::string& bedrijf) {
+        return "<ZR013_Input><PLAN><BEDRIJF>" + bedrijf + "</BEDRIJF></PLAN></ZR013_Input>";
+    };
+    struct Geval {
+        const char* wat;
+        std::string document;
+        const char* ouder;                          // the element of BEDRIJF whose children are asked
+        std::vector<std::pair<const char*, const char*>> vragen;  // child, and its child whose text is traced ("": its own)
+    };
+    const Geval gevallen[] = {
+        {"enkele kinderen, herhaald en door elkaar",
+         plan("<Veestapel><koe><aanwezig>95</aanwezig></koe><pink><aanwezig>30</aanwezig></pink></Veestapel>"),
+         "Veestapel", {{"koe", "aanwezig"}, {"pink", "aanwezig"}, {"koe", "aanwezig"}, {"kalf", "aanwezig"},
+                       {"pink", "aanwezig"}, {"kalf", "aanwezig"}}},
+        {"de items van een lijst",
+         plan("<Mest><Stal><stalcod>A</stalcod></Stal><Stal><stalcod>B</stalcod></Stal><pcdrijf_mk>100</pcdrijf_mk>"
+              "</Mest>"),
+         "Mest", {{"Stal", "stalcod"}, {"Stal", "stalcod"}, {"pcdrijf_mk", ""}, {"Stal", "stalcod"}}},
+        {"een onbekend element twee keer",
+         plan("<Veestapel><koe/><onbekend>1</onbekend><onbekend>2</onbekend><pink/></Veestapel>"),
+         "Veestapel", {{"onbekend", ""}, {"onbekend", ""}, {"pink", ""}, {"onbekend", ""}}},
+        {"een voorvoegsel",
+         plan("<Veestapel><x:koe xmlns:x=\"urn:x\"><aanwezig>7</aanwezig></x:koe><pink/></Veestapel>"),
+         "Veestapel", {{"koe", "aanwezig"}, {"pink", ""}, {"koe", "aanwezig"}, {"x:koe", "aanwezig"}}},
+    };
+    for (const Geval& g : gevallen) {
+        const auto stappen = [&](Document& d) {
+            std::string spoor;
+            const Element ouder(Element(Element(Wortel(d).Kind("PLAN")).Kind("BEDRIJF")).Kind(g.ouder));
+            for (const auto& [kind, sub] : g.vragen) {
+                const Element k(ouder.Kind(kind));
+                spoor += std::string(kind) + "=" + (*sub ? k.LeesTekst(sub) : k.Text()) + " ";
+            }
+            return spoor + d.Tekst(false);
+        };
+        Document zonder = Laad(g.document), met = Laad(g.document);
+        std::string gevuld;
+        {
+            const KindIndex index;
+            EXPECT_EQ(DubbelElement(met), "") << g.wat;
+            gevuld = stappen(met);
+        }
+        EXPECT_EQ(gevuld, stappen(zonder)) << g.wat;
     }
 }
 
