@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/fixed_array.h"
@@ -137,6 +138,27 @@ struct RecVoorraadPartij {
     // Built member by member: a screen input holds 600 batches, and the value-initialisation
     // of an aggregate zeroed each one whole before building it.
     RecVoorraadPartij() noexcept {}
+    // Nearly every batch is empty but for its protein nitrogen, which the readers give every
+    // batch: the other 25 texts are taken over one by one only when one of them holds
+    // something. An empty text still costs a call to copy and a moved short one a memcpy,
+    // which made a copy of a screen input a quarter of a million instructions.
+    RecVoorraadPartij(const RecVoorraadPartij& b)
+        : SoortNr(b.SoortNr), PcNatuur(b.PcNatuur), Aankoop(b.Aankoop), Buurt(b.Buurt) {
+        if (b.LeegOpNNa())
+            N = b.N;
+        else
+            *this = b;
+    }
+    RecVoorraadPartij(RecVoorraadPartij&& b) noexcept
+        : SoortNr(b.SoortNr), PcNatuur(b.PcNatuur), Aankoop(b.Aankoop), Buurt(b.Buurt) {
+        if (b.LeegOpNNa())
+            N = std::move(b.N);
+        else
+            *this = std::move(b);
+    }
+    RecVoorraadPartij& operator=(const RecVoorraadPartij&) = default;
+    RecVoorraadPartij& operator=(RecVoorraadPartij&&) noexcept = default;
+    ~RecVoorraadPartij() = default;
 
     std::string Omschr, Voercod;
     std::int32_t SoortNr = -1, PcNatuur = 0;
@@ -145,7 +167,19 @@ struct RecVoorraadPartij {
     ars3 CH4;
     std::string CO2ex, CO2b, CO2f, CO2l, CO2v;
     bool operator==(const RecVoorraadPartij&) const = default;
+
+    // Whether every text but N is empty.
+    bool LeegOpNNa() const noexcept {
+        return (Omschr.size() | Voercod.size() | Hoev.size() | Verk.size() | DS.size() | OS.size() | VEMex.size() |
+                VEM.size() | RE.size() | P.size() | RAS.size() | NDF.size() | ZET.size() | VCRE.size() | VCOS.size() |
+                SIL.size() | BOV.size() | CH4.v[0].size() | CH4.v[1].size() | CH4.v[2].size() | CO2ex.size() |
+                CO2b.size() | CO2f.size() | CO2l.size() | CO2v.size()) == 0;
+    }
 };
+// The constructors above name the members that are not texts, and LeegOpNNa every text but N:
+// a member added is added there too.
+static_assert(sizeof(RecVoorraadPartij) == 26 * sizeof(std::string) + 2 * sizeof(std::int32_t) + 8,
+              "RecVoorraadPartij changed: take the new member over in its constructors and LeegOpNNa");
 
 struct RecVoorraadTotaal {
     float Hoev = 0, KgDs = 0, KgPr = 0, DS = 0, VEM = 0, RE = 0, N = 0, P = 0, RAS = 0, VRE = 0, OS = 0, VOS = 0;

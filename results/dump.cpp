@@ -62,24 +62,44 @@ TVeldPlek ZoekVeldPad(const TVeldTabel& tabel, std::string_view pad) {
     return {plek, rij};
 }
 
-TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron) {
-    if (kolom.Functie) return kolom.Functie(bron);
+namespace {
+
+// The member a column of a record reads.
+const unsigned char* KolomLid(const TDumpKolom& kolom, const TDumpBron& bron) {
     const void* record = kolom.Bron == 'S' ? static_cast<const void*>(&bron.Scherm)
                                            : static_cast<const void*>(&bron.Uitvoer);
-    TVeldRij rij = *kolom.Rij;
-    rij.Plek = kolom.Plek;
-    switch (rij.Soort) {
-        case TVeldSoort::Single: return {Lid<float>(record, rij), {}};
-        case TVeldSoort::Geheel: return {static_cast<extended>(Lid<std::int32_t>(record, rij)), {}};
-        case TVeldSoort::Boolean: return {Lid<bool>(record, rij) ? 1.0L : 0.0L, {}};
-        case TVeldSoort::Tekst: return {0, Lid<std::string>(record, rij)};
-        case TVeldSoort::Opsomming: return {static_cast<extended>(Lid<std::uint8_t>(record, rij)), {}};
+    return static_cast<const unsigned char*>(record) + kolom.Plek;
+}
+
+}  // namespace
+
+TDumpWaarde KolomWaarde(const TDumpKolom& kolom, const TDumpBron& bron) {
+    if (kolom.Functie) return kolom.Functie(bron);
+    const unsigned char* lid = KolomLid(kolom, bron);
+    switch (kolom.Rij->Soort) {
+        case TVeldSoort::Single: return {*reinterpret_cast<const float*>(lid), {}};
+        case TVeldSoort::Geheel: return {static_cast<extended>(*reinterpret_cast<const std::int32_t*>(lid)), {}};
+        case TVeldSoort::Boolean: return {*reinterpret_cast<const bool*>(lid) ? 1.0L : 0.0L, {}};
+        case TVeldSoort::Tekst: return {0, *reinterpret_cast<const std::string*>(lid)};
+        case TVeldSoort::Opsomming: return {static_cast<extended>(*reinterpret_cast<const std::uint8_t*>(lid)), {}};
         default: break;
     }
     throw EFout("Dumpkolom " + kolom.Naam + ": geen enkelvoudig veld");
 }
 
-std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
+namespace {
+
+// KolomTekst into `uit`, which keeps what it held when the column fails. Most columns are a
+// text of a record, taken over as it stands.
+void ZetKolomTekst(const TDumpKolom& kolom, const TDumpBron& bron, std::string& uit) {
+    if (!kolom.Functie && kolom.Formaat == TDumpFormaat::Tekst && kolom.Rij->Soort == TVeldSoort::Tekst) {
+        const std::string& tekst = *reinterpret_cast<const std::string*>(KolomLid(kolom, bron));
+        // An empty text, or one that starts with a digit (nearly all), reads as no "INF" or "NAN".
+        const bool getal = tekst.empty() || (tekst[0] >= '0' && tekst[0] <= '9');
+        if (kolom.Bron != 'S' && !getal) ControleerEindigeTekst(kolom.Naam, tekst);
+        uit = tekst;
+        return;
+    }
     TDumpWaarde w = KolomWaarde(kolom, bron);
     // No table, document or list ever holds "INF" or "NAN": the farm-year's dump fails instead,
     // naming the column. A text of the screen input is the user's own, never a number.
@@ -89,20 +109,30 @@ std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
         GeenEindigeUitkomst(kolom.Naam, w.Getal);
     }
     switch (kolom.Formaat) {
-        case TDumpFormaat::Tekst: return std::move(w.Tekst);
-        case TDumpFormaat::Geheel: return IntNaarTekst(static_cast<long long>(w.Getal));
-        case TDumpFormaat::Patroon: return FormatFloat(kolom.Patroon, w.Getal);
-        case TDumpFormaat::PatroonNietNul: return FormatNietNul(kolom.Patroon, w.Getal);
-        case TDumpFormaat::JaNee: return JaNee(w.Getal != 0);
-        case TDumpFormaat::Teken: return FormatTekenGetal(w.Getal);
+        case TDumpFormaat::Tekst: uit = std::move(w.Tekst); return;
+        case TDumpFormaat::Geheel: uit = IntNaarTekst(static_cast<long long>(w.Getal)); return;
+        case TDumpFormaat::Patroon: uit = FormatFloat(kolom.Patroon, w.Getal); return;
+        case TDumpFormaat::PatroonNietNul: uit = FormatNietNul(kolom.Patroon, w.Getal); return;
+        case TDumpFormaat::JaNee: uit = JaNee(w.Getal != 0); return;
+        case TDumpFormaat::Teken: uit = FormatTekenGetal(w.Getal); return;
         case TDumpFormaat::Opzoek: {
             const extended code = w.Getal;
             if (code >= 1 && code <= static_cast<extended>(kolom.Opzoek.size()) && code == std::floor(code))
-                return kolom.Opzoek[static_cast<std::size_t>(code) - 1];
-            return {};
+                uit = kolom.Opzoek[static_cast<std::size_t>(code) - 1];
+            else
+                uit.clear();
+            return;
         }
     }
-    return {};
+    uit.clear();
+}
+
+}  // namespace
+
+std::string KolomTekst(const TDumpKolom& kolom, const TDumpBron& bron) {
+    std::string tekst;
+    ZetKolomTekst(kolom, bron, tekst);
+    return tekst;
 }
 
 bool KolomGeldt(const TDumpKolom& kolom, const TDumpBron& bron) {
@@ -392,9 +422,13 @@ xml::RuweKnoop DmpElement(int tabel, xml::RuweKnoop planZuz, xml::RuweKnoop plan
     return files.Kind(("Dmp" + std::to_string(tabel)).c_str());
 }
 
-// The list-only check entries that follow a table's columns in a full-cycle run.
-void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, std::vector<std::string>& lijst) {
+// The list-only check entries that follow a table's columns in a full-cycle run; with `namen`
+// only theirs, each value still held to be finite.
+void ControleRegels(const TRekenInvoer& ri, const TRekenUitvoer& ro, const TLijstNamen* namen,
+                    std::vector<std::string>& lijst) {
     auto zet = [&](const char* naam, const char* patroon, extended waarde) {
+        if (!std::isfinite(waarde)) GeenEindigeUitkomst(naam, waarde);
+        if (namen && !namen->Bevat(naam)) return;
         lijst.push_back(std::string(naam) + "=" + SchoneWaarde(EindigeTekst(naam, patroon, waarde)));
     };
     zet("verh_vet_eiwit", "0.000", VeiligDelen(ri.PcVet(), ri.PcEiwit()));
@@ -461,6 +495,7 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
     // Every row is made before the first is written: a column that fails leaves every table as
     // it was, so the tables never hold part of a farm-year.
     std::vector<TDumpRij> rijen;
+    bool controleGegeven = false;
     for (std::size_t t = 0; t < tabellen.size(); ++t) {
         const TDumpTabel& tabel = tabellen[t];
         const bool geldt = tabel.Nr == 1 || (tabel.Nr == 2 && (invoer.jnRekenMarvic || invoer.jnRekenKringloop)) ||
@@ -568,17 +603,23 @@ void SchrijfDumpTabellen(std::span<const TDumpTabel> tabellen, const std::string
             tt.Teksten.resize(kolommen.size());
             for (std::size_t k = 0; k < kolommen.size(); ++k) {
                 const TDumpKolom& kolom = kolommen[k];
-                if (!KolomGeldt(kolom, bron)) continue;
+                if (kolom.Voorwaarde != TDumpVoorwaarde::Altijd && !KolomGeldt(kolom, bron)) continue;
                 tt.Geldt[k] = 1;
-                tt.Teksten[k] = KolomTekst(kolom, bron);
-                schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
+                ZetKolomTekst(kolom, bron, tt.Teksten[k]);
+                // The texts are made for the document; a list of a few names takes only theirs.
+                if (!inLijst || (*inLijst)[k]) schrijf(k, kolom.Naam, kolom.NaamKlein, tt.Teksten[k]);
             }
         } else {
             for (std::size_t k = 0; k < kolommen.size(); ++k)
                 if (KolomGeldt(kolommen[k], bron))
                     schrijf(k, kolommen[k].Naam, kolommen[k].NaamKlein, KolomTekst(kolommen[k], bron));
         }
-        if (lijstDoel && invoer.jnRekenKringloop) ControleRegels(invoer, uitvoer, *lijst);
+        // A list limited to some names gets the check entries once: they are the same after
+        // every table, and its reader takes the first entry of a name.
+        if (lijstDoel && invoer.jnRekenKringloop && !(instelling.LijstNamen && controleGegeven)) {
+            ControleRegels(invoer, uitvoer, instelling.LijstNamen, *lijst);
+            controleGegeven = true;
+        }
         if (!tekstDoel) continue;
         rij.Bestand = DumpTabelBestand(dumpNaam, tabel.Nr);
         rijen.push_back(std::move(rij));

@@ -179,7 +179,7 @@ void VoegSignaalToe(TSignaleringen& lijst, const std::string& waardeTekst, char 
                     std::string_view kengetal, std::string_view formaat, std::string_view advies,
                     TMeldingen* meldingen) {
     // A bound itself is plausible; a value that does not compare is not.
-    if (!(waarde < onder) && !(waarde > boven) && !std::isnan(waarde)) return;
+    if (!SignaalBuiten(waarde, onder, boven)) return;
     TSignalering s;
     const std::int32_t nummer = (type == 'I' ? 10000 : 20000) + 1000 * categorie + 100 * subcategorie +
                                 10 * tientallen + eenheden;
@@ -245,9 +245,11 @@ single SignaalGrensBoven(single nKoe, single nKalf, single opnameMp) { return Si
 void LoopRegels(const std::vector<TSignaalRegel>& regels, const TSignaalBron& bron) {
     for (const auto& r : regels) {
         if (r.Voorwaarde && !r.Voorwaarde(bron)) continue;
-        VoegSignaalToeRegel(bron.Lijst, 'I', r.Waarde(bron), r.Onder(bron), r.Boven(bron), bron.Categorie, r.Sub,
-                            r.Tien, r.Een, r.Code, r.Onderwerp, r.Soort, r.Kengetal, r.Formaat,
-                            SignaalAdvies(r.AdviesKeus ? r.AdviesKeus(r.Waarde(bron)) : r.Advies), bron.Meldingen);
+        const single waarde = r.Waarde(bron), onder = r.Onder(bron), boven = r.Boven(bron);
+        if (!SignaalBuiten(waarde, onder, boven)) continue;
+        VoegSignaalToeRegel(bron.Lijst, 'I', waarde, onder, boven, bron.Categorie, r.Sub, r.Tien, r.Een, r.Code,
+                            r.Onderwerp, r.Soort, r.Kengetal, r.Formaat,
+                            SignaalAdvies(r.AdviesKeus ? r.AdviesKeus(waarde) : r.Advies), bron.Meldingen);
     }
 }
 

@@ -7,6 +7,7 @@
 // advice id) walked by one routine; loops over entries and categories are code that emits
 // through VoegSignaalToe.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -80,6 +81,12 @@ std::vector<std::string_view> SignaalAdviesIds();
 // The category name for a type letter and category (3/5 of the input family is
 // "Strooiselpartijen"); empty outside the table.
 std::string SignaalCategorie(char type, std::int32_t categorie, std::int32_t subcategorie);
+
+// Whether `waarde` gives a signal against [onder, boven]: it lies outside, or does not compare.
+// Asked before a rule makes the texts of its signal: most rules give none.
+inline bool SignaalBuiten(single waarde, single onder, single boven) {
+    return waarde < onder || waarde > boven || std::isnan(waarde);
+}
 
 // Decides whether `waarde` lies outside [onder, boven] and, when it does, appends the signal.
 void VoegSignaalToe(TSignaleringen& lijst, const std::string& waardeTekst, char type, single waarde, single onder,

@@ -48,6 +48,7 @@ struct TPartijContext {
 void Regel(const TPartijContext& c, std::int32_t een, std::string_view suffix, std::string_view kengetal,
            std::string_view formaat, single waarde, single onder, single boven, const std::string& soort,
            std::string_view advies) {
+    if (!SignaalBuiten(waarde, onder, boven)) return;
     VoegSignaalToeRegel(c.B.Lijst, 'I', waarde, onder, boven, c.B.Categorie, c.Voorraad, c.Groep, een,
                         std::string(SignVoorraadCode[c.Voorraad]) + std::string(SignVoerGroepCode[c.Groep]) +
                             std::string(suffix),

@@ -193,7 +193,13 @@ void Verbruik(const TSignaalBron& b) {
         const RecVoorraadTotaal& av = b.Invoer.*groep.Aanleg;
         const RecVoorraadTotaal& ev = b.Invoer.*groep.Eind;
         const RecVoorraadTotaal& vk = b.Invoer.*groep.VerkoopAanleg;
-        const std::string code = "VERBR_" + std::string(SignVoerGroepCode[g]);
+        const auto regel = [&](single w, single boven, std::int32_t een, std::string_view gehalte,
+                               std::string_view wat, std::string_view advies) {
+            if (!SignaalBuiten(w, 0, boven)) return;
+            VoegSignaalToeRegel(b.Lijst, 'I', w, 0, boven, b.Categorie, 2, g, een,
+                                "VERBR_" + std::string(SignVoerGroepCode[g]) + std::string(gehalte), "Voerverbruik",
+                                Totaal(g), wat, "0", SignaalAdvies(advies), b.Meldingen);
+        };
         const std::int64_t hoev = Round(extended(bv.Hoev) + av.Hoev - vk.Hoev - ev.Hoev);
         std::int64_t verbruik[4];
         const std::size_t aantal = groep.MetRas ? 4 : 3;
@@ -202,18 +208,13 @@ void Verbruik(const TSignaalBron& b) {
             verbruik[q] = Round((extended(bv.Hoev) * bv.*m + extended(av.Hoev) * av.*m - extended(vk.Hoev) * vk.*m -
                                  extended(ev.Hoev) * ev.*m) / 1000);
         }
-        VoegSignaalToeRegel(b.Lijst, 'I', single(hoev), 0, 100000000, b.Categorie, 2, g, 1, code + "HOEV",
-                            "Voerverbruik", Totaal(g), groep.KengetalHoev, "0", SignaalAdvies("A13"), b.Meldingen);
+        regel(single(hoev), 100000000, 1, "HOEV", groep.KengetalHoev, "A13");
         for (std::size_t q = 0; q < aantal; ++q)
-            VoegSignaalToeRegel(b.Lijst, 'I', single(verbruik[q]), 0, 100000000, b.Categorie, 2, g,
-                                std::int32_t(q) + 2, code + std::string(GehalteCode[q]), "Voerverbruik", Totaal(g),
-                                kengetal[q], "0", SignaalAdvies("A13"), b.Meldingen);
+            regel(single(verbruik[q]), 100000000, std::int32_t(q) + 2, GehalteCode[q], kengetal[q], "A13");
         // Minerals consumed without any feed value consumed: contents that do not fit.
         if (hoev == 0 || verbruik[0] == 0)
             for (std::size_t q = 0; q < aantal; ++q)
-                VoegSignaalToeRegel(b.Lijst, 'I', single(verbruik[q]), 0, 0, b.Categorie, 2, g, std::int32_t(q) + 6,
-                                    code + std::string(GehalteCode[q]), "Voerverbruik", Totaal(g), kengetal[q], "0",
-                                    SignaalAdvies("A14"), b.Meldingen);
+                regel(single(verbruik[q]), 0, std::int32_t(q) + 6, GehalteCode[q], kengetal[q], "A14");
     }
 }
 

@@ -126,10 +126,12 @@ constexpr std::string_view kVoeropname = "Voeropname ";
 void LoopResultaatRegels(const std::vector<TResultaatRegel>& regels, const TSignaalBron& b) {
     for (const TResultaatRegel& r : regels) {
         if (r.Voorwaarde && !r.Voorwaarde(b)) continue;
+        const single waarde = r.Waarde(b);
+        if (!SignaalBuiten(waarde, r.Onder, r.Boven)) continue;
         const std::string onderwerp = r.Onderwerp == kVoeropname
                                           ? std::string(kVoeropname) + std::string(b.RantsoenWoord)
                                           : std::string(r.Onderwerp);
-        VoegSignaalToeRegel(b.Lijst, 'R', r.Waarde(b), r.Onder, r.Boven, b.Categorie, r.Sub, r.Tien, r.Een, r.Code,
+        VoegSignaalToeRegel(b.Lijst, 'R', waarde, r.Onder, r.Boven, b.Categorie, r.Sub, r.Tien, r.Een, r.Code,
                             onderwerp, r.Soort, r.Kengetal, r.Formaat, SignaalAdvies(r.Advies), b.Meldingen);
     }
 }

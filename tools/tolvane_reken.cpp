@@ -346,7 +346,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         Meld("BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
         TBedrijfsjaar jaar(nullptr);
         const THistorieBron historie = plannen.HistorieVan(plan->Invoer, normen);
-        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), historie, reken, normen,
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(std::move(plan->Invoer)), historie, reken, normen,
                           RunInstelling(opties.Editie, plan->PlanNaam), jaar);
         const TSchermInvoer& scherm = *jaar.Scherm;
         const bool compleet = jaar.Compleet;

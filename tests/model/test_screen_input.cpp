@@ -11,6 +11,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
+#include "model/screen_input_fields.h"
 
 using namespace tolvane;
 using namespace std::chrono;
@@ -98,6 +99,49 @@ TEST(SchermInvoer, KopieIsZelfstandig) {
     b->VrdBeginKv[1].Omschr = "anders";
     EXPECT_EQ(a->VrdBeginKv[1].Omschr, "brok");
     EXPECT_FALSE(*a == *b);
+}
+
+// A batch empty but for one field, and one with every field set, keep each field through a copy
+// and a move: an empty batch is taken over by a shortcut that must not pass a field over.
+TEST(SchermInvoer, VoerpartijHoudtElkVeldBijKopieEnVerplaatsing) {
+    const RecVoorraadPartij leeg;
+    struct TVeld {
+        std::string naam;
+        std::size_t plek;
+        TVeldSoort soort;
+    };
+    std::vector<TVeld> velden;
+    DoorloopVelden(VeldTabel<RecVoorraadPartij>().Rijen, &leeg, "", [&](const std::string& naam, const TVeldRij& rij,
+                                                                          const void* adres) {
+        velden.push_back({naam, static_cast<std::size_t>(static_cast<const unsigned char*>(adres) -
+                                                          reinterpret_cast<const unsigned char*>(&leeg)),
+                          rij.Soort});
+    });
+    ASSERT_EQ(velden.size(), 30u);
+    const auto zet = [](RecVoorraadPartij& p, const TVeld& v, int w) {
+        unsigned char* a = reinterpret_cast<unsigned char*>(&p) + v.plek;
+        switch (v.soort) {
+            case TVeldSoort::Tekst: *reinterpret_cast<std::string*>(a) = "tekst " + std::to_string(w); break;
+            case TVeldSoort::Geheel: *reinterpret_cast<std::int32_t*>(a) = 100 + w; break;
+            case TVeldSoort::Boolean: *reinterpret_cast<bool*>(a) = true; break;
+            default: FAIL() << v.naam;
+        }
+    };
+    const auto houdt = [](const RecVoorraadPartij& p, const std::string& wat) {
+        const RecVoorraadPartij kopie(p);
+        EXPECT_TRUE(kopie == p) << "kopie, " << wat;
+        RecVoorraadPartij bron(p);
+        const RecVoorraadPartij verplaatst(std::move(bron));
+        EXPECT_TRUE(verplaatst == p) << "verplaatst, " << wat;
+    };
+    RecVoorraadPartij vol;
+    for (std::size_t i = 0; i < velden.size(); ++i) {
+        RecVoorraadPartij p;
+        zet(p, velden[i], static_cast<int>(i));
+        houdt(p, velden[i].naam);
+        zet(vol, velden[i], static_cast<int>(i));
+    }
+    houdt(vol, "alle velden");
 }
 
 TEST(Plannen, LijstBezitDePlannen) {
