@@ -19,7 +19,7 @@
 // Goal: at most 6 M instructions per extra farm-year for the whole path as tolvane-reken runs
 // the sand example (no history year, no dump tables). CI holds it at 9 M: the CTest
 // Instructies.Hoofdtaak counts the path in the clang tree, which compiles it -O3
-// (TOLVANE_TEL_PAD): its stages together come within 2 % of g++'s Release, each within 15 %.
+// (TOLVANE_TEL_PAD): its stages together come within 3 % of g++'s Release, each within 15 %.
 
 #include <unistd.h>
 
