@@ -294,6 +294,41 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, Lich
 }
 
 LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
+    // Nearly every one: a short name and text, and room in the block in use. This way makes no
+    // call, so it keeps none of the registers a call would have it save.
+    const std::size_t n = naam.size(), t = tekst.size();
+    const std::uintptr_t vrij = reinterpret_cast<std::uintptr_t>(vrij_);
+    const std::uintptr_t begin = (vrij + alignof(LichteKnoop) - 1) & ~std::uintptr_t{alignof(LichteKnoop) - 1};
+    const std::size_t grootte = sizeof(LichteKnoop) + n + 1 + t + 1;
+    if (n > kMarge || t > kMarge || !vrij_ || begin + grootte > reinterpret_cast<std::uintptr_t>(eind_))
+        return VoegToeLang(ouder, naam, tekst, schoon);
+    vrij_ = reinterpret_cast<char*>(begin + grootte);
+    char* const naamKopie = reinterpret_cast<char*>(begin) + sizeof(LichteKnoop);
+    KopieerKort(naamKopie, naam.data(), n);
+    naamKopie[n] = '\0';
+    const char* tekstKopie = "";
+    if (t) {
+        char* const plek = naamKopie + n + 1;
+        KopieerKort(plek, tekst.data(), t);
+        plek[t] = '\0';
+        tekstKopie = plek;
+    }
+    LichteKnoop* const vorige = ouder->Laatste;
+    auto* const k = new (reinterpret_cast<void*>(begin)) LichteKnoop{.Boom = this,
+                                                                     .Ouder = ouder,
+                                                                     .Vorige = vorige,
+                                                                     .Naam = naamKopie,
+                                                                     .Tekst = tekstKopie,
+                                                                     .NaamLengte = static_cast<std::uint32_t>(n),
+                                                                     .TekstLengte = static_cast<std::uint32_t>(t),
+                                                                     .HeeftTekst = true,
+                                                                     .Schoon = schoon};
+    (vorige ? vorige->Volgende : ouder->Eerste) = k;
+    ouder->Laatste = k;
+    return k;
+}
+
+LichteKnoop* LichteBoom::VoegToeLang(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
     LichteKnoop* k = Maak(ouder, naam, tekst.size() + 1);
     k->HeeftTekst = true;
     k->Schoon = schoon;

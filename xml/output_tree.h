@@ -95,6 +95,8 @@ private:
     // An element named `naam` under `ouder`, not yet among its children.
     LichteKnoop* Maak(LichteKnoop* ouder, std::string_view naam, std::size_t achter);
     const char* Kopie(std::string_view s);
+    // VoegToe with a text for a long name or text, or a new block.
+    LichteKnoop* VoegToeLang(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon);
 
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;
     std::vector<std::unique_ptr<char[]>> blokken_;   // kBlok bytes each, and a margin
