@@ -136,7 +136,7 @@ static_assert(sizeof(kRegelBlanco) == kMarge + 1 && kRegelBlanco[kMarge - 1] == 
 }
 
 // n bytes (at most kMarge) of s at p by a fixed length, as Drukker::ZetKort; gives the end.
-[[gnu::always_inline]] inline char* Kort(char* p, const char* s, std::size_t n) {
+[[gnu::always_inline]] inline char* DrukKort(char* p, const char* s, std::size_t n) {
     std::memcpy(p, s, kMarge);
     return p + n;
 }
@@ -150,14 +150,14 @@ static_assert(sizeof(kRegelBlanco) == kMarge + 1 && kRegelBlanco[kMarge - 1] == 
     // Nearly every one: on a line of its own, short name and text, nothing to escape.
     if (k->Schoon && n <= kMarge && t <= kMarge && vlaggen == (kNieuweRegel | kInspringen) &&
         2 * std::size_t{diepte} < kMarge) {
-        char* p = Kort(d.Plek(), kRegelBlanco, 1 + 2 * std::size_t{diepte});
+        char* p = DrukKort(d.Plek(), kRegelBlanco, 1 + 2 * std::size_t{diepte});
         *p++ = '<';
-        p = Kort(p, naam, n);
+        p = DrukKort(p, naam, n);
         *p++ = '>';
-        if (t) p = Kort(p, tekst, t);  // an empty text may be a literal without margin
+        if (t) p = DrukKort(p, tekst, t);  // an empty text may be a literal without margin
         p[0] = '<';
         p[1] = '/';
-        p = Kort(p + 2, naam, n);
+        p = DrukKort(p + 2, naam, n);
         *p++ = '>';
         d.Naar(p);
         return;
