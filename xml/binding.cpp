@@ -187,6 +187,12 @@ bool IsTekstKnoop(const pugi::xml_node& k) {
 // The text by the text rule, as the document holds it.
 const char* TekstIn(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
+    // A text the element holds itself (a part of a document cut into plans) stands alone only
+    // without children: after it, another text or an element follows.
+    if (const char* eigen = el.value(); *eigen) {
+        if (!eerste) return eigen;
+        throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
+    }
     if (!eerste) {
         el.append_child(pugi::node_pcdata);
         return "";
@@ -276,6 +282,8 @@ std::optional<std::string> AlsXmlTekst(std::string_view waarde, unsigned soort) 
 // The text is one text node, whatever the element held before. Most texts are set on a new
 // element or replace a text: those keep the child index and copy no text.
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
+    // A text the element held itself gives way to a text node, as in every other document.
+    if (*el.value()) el.text().set("", 0);
     pugi::xml_node tekst = el.first_child();
     if (tekst && (tekst != el.last_child() || tekst.type() != pugi::node_pcdata)) {
         KinderGewijzigd();

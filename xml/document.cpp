@@ -17,6 +17,10 @@ namespace tolvane::xml {
 namespace {
 
 constexpr unsigned kParseOpties = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype;
+// A part of a document cut into plans is only read: an element's text is kept in the element
+// itself rather than in a node of its own, which halves the nodes the parser makes and every
+// walk after it passes over. The readers take a text either way (TekstIn).
+constexpr unsigned kDeelOpties = kParseOpties | pugi::parse_embed_pcdata;
 
 std::string Plaats(std::string_view bron) {
     if (bron.empty()) return "Het XML-document";
@@ -509,7 +513,7 @@ void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos &&
         VerbodenTeken(utf8).Plek == std::string_view::npos) {
-        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kParseOpties,
+        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kDeelOpties,
                                       pugi::encoding_utf8)) {
             eigen_ = std::move(tekst);
             NaParse(*doc_, {});

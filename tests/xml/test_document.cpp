@@ -13,6 +13,7 @@
 #include "xml/binding.h"
 #include "xml/document.h"
 #include "xml/document_numbers.h"
+#include "xml/import.h"
 
 using namespace tolvane;
 using namespace tolvane::xml;
@@ -311,6 +312,50 @@ TEST(Document, UitStukkenAlsGeheel) {
     }
     Document verplaatst = std::move(d);
     EXPECT_EQ(Element(verplaatst.Wortel()).LeesTekst("naam"), "Wim");
+}
+
+// A part loaded from pieces keeps an element's lone text in the element itself: every text, the
+// refusal of mixed content, the recognition's texts and a text set afterwards are those of the
+// document loaded whole.
+TEST(Document, UitStukkenTekstenAlsGeheel) {
+    struct Geval {
+        const char* inhoud;  // of <naam>
+        const char* tekst;   // as read, or nullptr when refused
+    };
+    const Geval gevallen[] = {
+        {"Wim", "Wim"},
+        {"Ko&amp;Jo &#233;", "Ko&Jo \xC3\xA9"},
+        {"", ""},
+        {"  \n ", ""},
+        {"<![CDATA[a<b]]>", "a<b"},
+        {"x<?pi y?>", "x"},
+        {"x<b/>", nullptr},
+        {"<b/>x", nullptr},
+        {"x<![CDATA[y]]>", nullptr},
+        {"<![CDATA[y]]>x", nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud);
+        const std::string kop = "<ZR013_Input><ZRALG><schema>13<!-- -->00</schema></ZRALG><PLAN><plannaam> a<b>c</b>d </plannaam>";
+        const std::string naam = std::string("<naam>") + g.inhoud + "</naam>";
+        Document heel, stukken;
+        heel.LaadTekst(kop + naam + "</PLAN></ZR013_Input>");
+        stukken.LaadTekstUit({kop, naam, "</PLAN></ZR013_Input>"});
+        const TXmlHerkenning h = HerkenXML(stukken);
+        EXPECT_EQ(h, HerkenXML(heel));
+        EXPECT_EQ(h.Schema, 1300);
+        EXPECT_EQ(h.PlanNaam, "acd");
+        for (Document* d : {&heel, &stukken}) {
+            const Element plan(Element(d->Wortel()).Kind("PLAN"));
+            if (g.tekst)
+                EXPECT_EQ(plan.LeesTekst("naam"), g.tekst);
+            else
+                EXPECT_EQ(Fout([&] { plan.LeesTekst("naam"); }), "Element \"naam\" does not contain a single text node");
+            plan.ZetTekst("naam", "nieuw");
+            EXPECT_EQ(plan.LeesTekst("naam"), "nieuw");
+        }
+        EXPECT_EQ(stukken.Tekst(), heel.Tekst());
+    }
 }
 
 // Numbers in documents: either separator under either process setting; the text itself is
