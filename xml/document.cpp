@@ -110,6 +110,7 @@ std::string CodepuntNaam(char32_t c) {
 struct TVerbodenTeken {
     std::size_t Plek = std::string_view::npos;
     std::string Reden;
+    bool Ampersand = false;  // the text holds an '&' before Plek (VerbodenTeken)
 };
 
 // The character reference at `i` ("&#" seen): its end past the ';' and its code point, or a
@@ -192,14 +193,15 @@ TVerbodenTeken VerbodenTeken(std::string_view s) {
                                           (c == 0xEF));
     };
     TVerbodenTeken rauw;
-    bool verwijzingen = false;
+    bool verwijzingen = false, ampersand = false;
     const auto byte = [&](std::size_t i) {
         if (b[i] < 0x20) {
             rauw = {i, "het stuurteken " + CodepuntNaam(b[i]) + " mag in XML niet staan"};
         } else if (b[i] == 0xEF && i + 2 < s.size() && b[i + 1] == 0xBF && (b[i + 2] & 0xFE) == 0xBE) {
             rauw = {i, "het teken " + CodepuntNaam(0xFFFE + (b[i + 2] & 1)) + " mag in XML niet staan"};
-        } else if (b[i] == '&' && i + 1 < s.size() && b[i + 1] == '#') {
-            verwijzingen = true;
+        } else if (b[i] == '&') {
+            ampersand = true;
+            verwijzingen = verwijzingen || (i + 1 < s.size() && b[i + 1] == '#');
         }
         return rauw.Plek != std::string_view::npos;
     };
@@ -215,6 +217,7 @@ TVerbodenTeken VerbodenTeken(std::string_view s) {
         if (iets)
             for (std::size_t k = i; k < i + n && !klaar; ++k) klaar = opvallend(b[k]) && byte(k);
     }
+    rauw.Ampersand = ampersand;
     if (!verwijzingen) return rauw;
     TVerbodenTeken verwijzing = VerkeerdeVerwijzing(s.substr(0, std::min(rauw.Plek, s.size())));
     return verwijzing.Plek != std::string_view::npos ? verwijzing : rauw;
@@ -511,9 +514,12 @@ void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std
     }
     std::string_view utf8(tekst.get(), n);
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+    TVerbodenTeken verboden;
     if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos &&
-        VerbodenTeken(utf8).Plek == std::string_view::npos) {
-        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kDeelOpties,
+        (verboden = VerbodenTeken(utf8)).Plek == std::string_view::npos) {
+        // Only an '&' starts a reference: a text without one is parsed without looking for them.
+        const unsigned opties = verboden.Ampersand ? kDeelOpties : kDeelOpties & ~pugi::parse_escapes;
+        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), opties,
                                       pugi::encoding_utf8)) {
             eigen_ = std::move(tekst);
             NaParse(*doc_, {});
