@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/encoding.h"
 #include "xml/binding.h"
@@ -312,6 +313,35 @@ TEST(Document, UitStukkenAlsGeheel) {
     }
     Document verplaatst = std::move(d);
     EXPECT_EQ(Element(verplaatst.Wortel()).LeesTekst("naam"), "Wim");
+}
+
+// Loading from pieces passes over a start of plain ASCII in blocks before the two checks look at
+// the rest: every byte, and the characters that matter, anywhere around the blocks' edges is
+// refused or read as a text loaded whole refuses or reads it.
+TEST(Document, UitStukkenTekensNaSchoneBlokken) {
+    std::vector<std::string> tekens = {"&#0;", "&#x41;", "&amp;", "\xC3\xAB", "\xEF\xBF\xBE", "\xEF\xBF\xBD", "\r\n"};
+    for (int b = 0; b < 256; ++b) tekens.emplace_back(1, static_cast<char>(b));
+    const std::string kop = "<?xml version=\"1.0\"?>\n<d>\n  <naam>";
+    for (const std::size_t plek : {63u, 64u, 79u, 80u, 127u, 128u, 200u}) {
+        for (const std::string& teken : tekens) {
+            if (teken == "<") continue;
+            const std::string voor = kop + std::string(plek - kop.size(), 'x');
+            const std::string tekst = voor + teken + "y</naam>\n</d>\n";
+            SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(teken[0])) + " (" +
+                         std::to_string(teken.size()) + ") op " + std::to_string(plek));
+            Document heel, stukken;
+            std::string gelezen;
+            const std::string fout = Fout([&] {
+                heel.LaadTekst(tekst);
+                gelezen = Element(heel.Wortel()).LeesTekst("naam");
+            });
+            EXPECT_EQ(Fout([&] {
+                          stukken.LaadTekstUit({std::string_view(tekst).substr(0, 10), std::string_view(tekst).substr(10)});
+                          EXPECT_EQ(Element(stukken.Wortel()).LeesTekst("naam"), gelezen);
+                      }),
+                      fout);
+        }
+    }
 }
 
 // A part loaded from pieces keeps an element's lone text in the element itself: every text, the
