@@ -151,9 +151,9 @@ private:
         Ouder& o = ouders_[i];
         o = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), 0, generatie_};
         ++gevuld_;
+        // Of an element's children only the elements have a name.
         for (pugi::xml_node k = pugi::xml_node(ouder).first_child(); k; k = k.next_sibling())
-            if (k.type() == pugi::node_element) {
-                const char* naam = k.name();
+            if (const char* naam = k.name(); *naam) {
                 const char* dubbelepunt = std::strchr(naam, ':');
                 kinderen_.push_back(Kind{naam, dubbelepunt ? dubbelepunt + 1 : nullptr, k.internal_object()});
                 ++o.Aantal;
@@ -848,8 +848,10 @@ struct TDubbelZoeker {
         // before the lookup.
         std::uint32_t verwacht = 0;
         for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling()) {
-            if (k.type() != pugi::node_element) continue;
+            // Of an element's children only the elements have a name (a text or a section has
+            // none): one call into the library fewer per child.
             const char* volledig = k.name();
+            if (!*volledig) continue;
             const char* lokaal = nullptr;  // the name after a prefix
             std::uint32_t i = verwacht;
             const bool opVolgorde = i < type.Aantal && kinderen[i].Eerste;
