@@ -2,6 +2,8 @@
 // ranges of their feed kind, standard methane and footprint values put in, feed sold outside
 // the farm-specific method, and bedding entries.
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "model/encoding.h"
 #include "norms/feed_formulas.h"
@@ -41,17 +43,23 @@ struct TPartijContext {
     const RecVoorraadPartij& P;
     const TVoer& Voer;
     std::int32_t Voorraad, Groep;
-    std::string Inhoud;  // the content label
-    bool Gehalten;       // the content condition
+    std::string_view Inhoud;  // the content label
+    bool Gehalten;            // the content condition
 };
 
+// A rule on a batch; its texts ("<label> - <batch>" and the code) are made only for a signal,
+// and nearly every batch gives none.
 void Regel(const TPartijContext& c, std::int32_t een, std::string_view suffix, std::string_view kengetal,
-           std::string_view formaat, single waarde, single onder, single boven, const std::string& soort,
+           std::string_view formaat, single waarde, single onder, single boven, std::string_view label,
            std::string_view advies) {
     if (!SignaalBuiten(waarde, onder, boven)) return;
-    VoegSignaalToeRegel(c.B.Lijst, 'I', waarde, onder, boven, c.B.Categorie, c.Voorraad, c.Groep, een,
-                        std::string(SignVoorraadCode[c.Voorraad]) + std::string(SignVoerGroepCode[c.Groep]) +
-                            std::string(suffix),
+    std::string code;
+    code.reserve(SignVoorraadCode[c.Voorraad].size() + SignVoerGroepCode[c.Groep].size() + suffix.size());
+    code.append(SignVoorraadCode[c.Voorraad]).append(SignVoerGroepCode[c.Groep]).append(suffix);
+    std::string soort;
+    soort.reserve(label.size() + 3 + c.P.Omschr.size());
+    soort.append(label).append(" - ").append(c.P.Omschr);
+    VoegSignaalToeRegel(c.B.Lijst, 'I', waarde, onder, boven, c.B.Categorie, c.Voorraad, c.Groep, een, code,
                         SignVoorraadNaam[c.Voorraad], soort, kengetal, formaat, SignaalAdvies(advies), c.B.Meldingen);
 }
 
@@ -59,8 +67,8 @@ void TestPartij(const TPartijContext& c) {
     const TSignaalBron& b = c.B;
     const RecVoorraadPartij& p = c.P;
     const RecMinMax& mm = c.Voer.MinMax;
-    const std::string mv = std::string(SignVoerGroepMv[c.Groep]) + " - " + p.Omschr;
-    const std::string inhoud = c.Inhoud + " - " + p.Omschr;
+    const std::string_view mv = SignVoerGroepMv[c.Groep];
+    const std::string_view inhoud = c.Inhoud;
     if (c.Voorraad == 2 && c.Groep <= 1 && b.Invoer.jnRekenKringloop && b.Invoer.OppNatuur() == 0 && p.PcNatuur > 0)
         Regel(c, 0, "SRT", "Voersoort", "0", single(p.PcNatuur), 0, 0, mv, "B1");
     if (c.Gehalten) {
@@ -97,8 +105,7 @@ void TestPartij(const TPartijContext& c) {
                 CO2_Kv(b.Normen, p.SoortNr, true, false, G(p.DS), G(p.RE), G(p.SIL), G(p.BOV), co2);
                 standaard = co2[0];
             }
-            Regel(c, 8, "CO2", "CO2", "0", w, 0.5F * standaard, 1.5F * standaard,
-                  std::string(SignVoerGroepEv[c.Groep]) + " - " + p.Omschr, "B4");
+            Regel(c, 8, "CO2", "CO2", "0", w, 0.5F * standaard, 1.5F * standaard, SignVoerGroepEv[c.Groep], "B4");
         }
     }
 }
@@ -118,7 +125,7 @@ void PartijenPass(const TSignaalBron& b) {
                 const bool hooi = groep <= 1 && IsHooiPartij(p, *voer);
                 if (groep == 4 && voer->IsExternal()) continue;
                 if ((groep == 0 && !hooi) || (groep == 1 && hooi)) continue;
-                std::string inhoud(SignVoerGroepEv[groep]);
+                std::string_view inhoud = SignVoerGroepEv[groep];
                 if (groep == 3 && voer->IsGedroogd())
                     inhoud = "Gedroogd ruwvoer";
                 else if (groep == 3 && voer->IsOvRuwvoer())
