@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "model/calc_output_fields.h"
@@ -216,6 +217,10 @@ void TPublicatie::ZetNietNul(const TVeldRij& rij, std::initializer_list<int> ind
 
 void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst) {
     *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)) = tekst;
+}
+
+void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, std::string&& tekst) {
+    *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)) = std::move(tekst);
 }
 
 void TPublicatie::ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {
