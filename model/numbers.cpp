@@ -226,6 +226,22 @@ void MetDecimaalteken(std::string& tekst, char teken) {
 // Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
     if (tekst.empty()) return 0.0f;  // most batch fields are left empty
+    // A whole number of at most nine digits, as most quantities and contents are written, is
+    // exact in 32 bits: rounded to single once, as the reading below rounds it.
+    const bool min = tekst[0] == '-';
+    if (const std::size_t n = tekst.size() - (min ? 1 : 0); n != 0 && n <= 9) {
+        std::uint32_t m = 0;
+        std::size_t i = min ? 1 : 0;
+        for (; i < tekst.size(); ++i) {
+            const auto c = static_cast<unsigned>(static_cast<unsigned char>(tekst[i]) - '0');
+            if (c > 9) break;
+            m = m * 10 + c;
+        }
+        if (i == tekst.size()) {
+            const single v = static_cast<single>(m);
+            return min ? -v : v;
+        }
+    }
     const char huidig = Decimaalteken();
     extended v = 0;
     const bool gelezen = LeesGetalMet(tekst, huidig, AnderDecimaalteken(huidig), v);
