@@ -570,7 +570,7 @@ bool Ontleed(extended waarde, std::uint64_t& m, int& s, bool& negatief) {
 }
 
 // q for a = m / 2^s with m's leading bit set and 2^-50 <= a.
-bool SnelleCijfers(std::uint64_t m, int s, int dec, std::uint64_t& q) {
+[[gnu::always_inline]] inline bool SnelleCijfers(std::uint64_t m, int s, int dec, std::uint64_t& q) {
 #if defined(__SIZEOF_INT128__)
     using u128 = unsigned __int128;
     if (s < 14) return false;  // a >= 2^50: beyond the range below
