@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 
 #include "model/error.h"
 
@@ -89,11 +88,9 @@ TKoolstof::TKoolstof() {
 
 void TKoolstof::InitWeer(std::int32_t aZoneID, const ArrWeerdata& aWeerdata) {
     FZoneID = aZoneID;
-    // Every farm-year of a zone brings the same weather: the factors of the same bits stand.
-    static_assert(std::is_trivially_copyable_v<ArrWeerdata>);
-    if (std::memcmp(&FWeerdata, &aWeerdata, sizeof FWeerdata) == 0) return;
     FWeerdata = aWeerdata;
     for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) FTemperatuur[Y] = TemperatuurFactoren(FWeerdata[Y]);
+    // A run's soil carbon starts here: the sub-types of one run share their years, no others.
     for (TAfbraakPlek& plek : FAfbraak) plek.Gezet = false;
 }
 

@@ -52,8 +52,9 @@ private:
     };
     using TAfbraak = Arr<TAfbraakJaar, EersteWeerjaar, LaatsteWeerjaar>;
     // The years' decomposition for a clay content and monthly cover factors: the sub-types of a
-    // land use mostly share both, and ask for the same years again. The last two asked are kept
-    // for the weather they were made with.
+    // land use mostly share both, and ask for the same years again. The last two asked, by their
+    // bits, are at hand until the weather is given again (InitWeer), as each run's soil carbon
+    // starts: nothing passes from one run to the next.
     const TAfbraak& Afbraak(single L, const arr12& c);
 
     std::int32_t FZoneID = 0;

@@ -202,18 +202,23 @@ TEST(Koolstof, ReeksSubtypenAlsElkApart) {
     const ArrWeerdata weer = VasteWeerset();
     ArrWeerdata ander = weer;
     for (int y = EersteWeerjaar; y <= LaatsteWeerjaar; ++y) ander[y].Temperatuur[7] += 1.5f;
+    // The sub-types of one run share the weather it was given once; another run gives it again.
     TKoolstof reeks;
+    reeks.InitWeer(2, weer);
+    bool vorigAnder = false;
     for (const Vraag& v : vragen) {
         arb12 bedek = Bedekt(true);
         for (int m = 1; m <= v.onbedekt; ++m) bedek[m] = false;
         const auto balans = [&](TKoolstof& k) {
-            k.InitWeer(v.anderWeer ? 3 : 2, v.anderWeer ? ander : weer);
             k.BerekenBalans_Miner(v.code, v.klei, 0.1f, 5.5f, 3.0f, v.lutum, bedek, os, true, Factor(v.wisselFactor),
                                   wissel);
             return std::pair{k.SOC_Afvoer(), k.SOC_Balans()};
         };
         TKoolstof apart;
+        apart.InitWeer(v.anderWeer ? 3 : 2, v.anderWeer ? ander : weer);
         const auto eigen = balans(apart);
+        if (v.anderWeer != vorigAnder) reeks.InitWeer(v.anderWeer ? 3 : 2, v.anderWeer ? ander : weer);
+        vorigAnder = v.anderWeer;
         const auto gedeeld = balans(reeks);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(gedeeld.first), std::bit_cast<std::uint32_t>(eigen.first)) << v.code;
         EXPECT_EQ(std::bit_cast<std::uint32_t>(gedeeld.second), std::bit_cast<std::uint32_t>(eigen.second)) << v.code;
