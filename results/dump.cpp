@@ -111,8 +111,14 @@ void ZetKolomTekst(const TDumpKolom& kolom, const TDumpBron& bron, std::string& 
     switch (kolom.Formaat) {
         case TDumpFormaat::Tekst: uit = std::move(w.Tekst); return;
         case TDumpFormaat::Geheel: uit = IntNaarTekst(static_cast<long long>(w.Getal)); return;
-        case TDumpFormaat::Patroon: uit = FormatFloat(kolom.Patroon, w.Getal); return;
-        case TDumpFormaat::PatroonNietNul: uit = FormatNietNul(kolom.Patroon, w.Getal); return;
+        // Formatted into the text itself, not into a new one moved over it.
+        case TDumpFormaat::Patroon: FormatFloatIn(uit, kolom.Patroon, w.Getal); return;
+        case TDumpFormaat::PatroonNietNul:
+            if (w.Getal == 0)
+                uit.clear();
+            else
+                FormatFloatIn(uit, kolom.Patroon, w.Getal);
+            return;
         case TDumpFormaat::JaNee: uit = JaNee(w.Getal != 0); return;
         case TDumpFormaat::Teken: uit = FormatTekenGetal(w.Getal); return;
         case TDumpFormaat::Opzoek: {

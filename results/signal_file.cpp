@@ -1,5 +1,6 @@
 #include "results/signal_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -33,21 +34,33 @@ void NaarCp1252Vanaf(std::string& t, std::size_t van) {
         }
 }
 
-// The line is put together in place, at the end of `uit`.
+// The line is put together in place, at the end of `uit`, whose room grows by doubling: each
+// field is cleaned as SchoonVanaf does while it is seen for a byte beyond ASCII, and only a line
+// with one is converted.
 void Regel(std::string& uit, std::string_view familie, const TSignalering& s) {
     // A farm-year whose signal value is no finite number adds no line at all.
     ControleerEindigeTekst("signalering", s.Sign_cod, s.Waarde);
+    const std::string* const velden[] = {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort,
+                                         &s.Kengetal, &s.Waarde,   &s.Kenmerk,   &s.Actie};
     const std::size_t begin = uit.size();
+    std::size_t lengte = 1 + familie.size() + 2;
+    for (const std::string* veld : velden) lengte += 1 + veld->size();
+    if (uit.capacity() < begin + lengte) uit.reserve(std::max(begin + lengte, 2 * uit.capacity()));
     uit += '\t';
     uit += familie;
-    for (const std::string* veld : {&s.Sign_num, &s.Sign_cod, &s.Categorie, &s.Onderwerp, &s.Soort, &s.Kengetal,
-                                    &s.Waarde, &s.Kenmerk, &s.Actie}) {
+    bool hoog = false;
+    for (const std::string* veld : velden) {
         uit += '\t';
         const std::size_t van = uit.size();
         uit += *veld;
-        SchoonVanaf(uit, van);
+        char* const t = uit.data();
+        for (std::size_t i = van; i < uit.size(); ++i) {
+            const auto c = static_cast<unsigned char>(t[i]);
+            if (c < 0x20 || c == 0x7F) t[i] = ' ';
+            hoog = hoog || c >= 0x80;
+        }
     }
-    NaarCp1252Vanaf(uit, begin);
+    if (hoog) NaarCp1252Vanaf(uit, begin);
     uit += "\r\n";
 }
 

@@ -48,6 +48,20 @@ TRelease ZetEditie(TSchermInvoer& scherm, const TRunInstelling& instelling, TPro
 
 }  // namespace
 
+void TSchermVrijgave::operator()(TSchermInvoer* scherm) noexcept {
+    if (Plan)
+        Plan.reset();
+    else
+        delete scherm;
+}
+
+TSchermBezit SchermVanPlan(std::unique_ptr<TPlan> plan) {
+    TSchermInvoer* scherm = &plan->Invoer;
+    TSchermVrijgave vrijgave;
+    vrijgave.Plan = std::move(plan);
+    return TSchermBezit(scherm, std::move(vrijgave));
+}
+
 TBedrijfsjaar::TBedrijfsjaar()
     : Scherm(std::make_unique<TSchermInvoer>()),
       Invoer(std::make_unique<TRekenInvoer>()),
@@ -88,7 +102,7 @@ bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herko
     return gelukt;
 }
 
-void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> invoerScherm, const THistorieBron& bron, TReken& reken,
+void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TReken& reken,
                        TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit) {
     TMeldingen* const lijst = instelling.Meldingen;
     uit.Scherm = std::move(invoerScherm);

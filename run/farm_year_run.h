@@ -104,6 +104,21 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
                        const TRunInstelling& instelling, THistorie& historie, bool afgeven = false);
 
+// Frees the screen input a year is run on: one of its own, or the one inside a plan a door gave
+// the run whole (SchermVanPlan), which goes with its plan.
+struct TSchermVrijgave {
+    std::unique_ptr<TPlan> Plan;  // the plan whose screen input it is; none: its own
+    TSchermVrijgave() noexcept = default;
+    TSchermVrijgave(std::default_delete<TSchermInvoer>) noexcept {}
+    void operator()(TSchermInvoer* scherm) noexcept;
+};
+using TSchermBezit = std::unique_ptr<TSchermInvoer, TSchermVrijgave>;
+
+// The screen input of a plan the door has no more use for, the plan with it: the run takes it
+// where it stands, for a move out of the plan and the freeing of what that leaves cost a
+// twentieth of a farm-year. What the door read of the plan stays valid while the year holds it.
+TSchermBezit SchermVanPlan(std::unique_ptr<TPlan> plan);
+
 // One calculated farm-year with everything the doors write of it.
 struct TBedrijfsjaar {
     TBedrijfsjaar();
@@ -114,7 +129,7 @@ struct TBedrijfsjaar {
     TBedrijfsjaar(const TBedrijfsjaar&) = delete;
     TBedrijfsjaar& operator=(const TBedrijfsjaar&) = delete;
 
-    std::unique_ptr<TSchermInvoer> Scherm;  // the plan as calculated (edition applied)
+    TSchermBezit Scherm;  // the plan as calculated (edition applied)
     std::unique_ptr<TRekenInvoer> Invoer;
     std::unique_ptr<TRekenUitvoer> Uitvoer;
     std::unique_ptr<THistorie> Historie;  // made at the first history year the plan has
@@ -146,7 +161,7 @@ struct TBedrijfsjaar {
 
 // Runs the current-year plan `scherm` (taken over) with its history years: every step in order,
 // each failure a message in the settings' list; `uit.Compleet` tells whether the year completed.
-void RekenBedrijfsjaar(std::unique_ptr<TSchermInvoer> scherm, const THistorieBron& historie, TReken& reken,
+void RekenBedrijfsjaar(TSchermBezit scherm, const THistorieBron& historie, TReken& reken,
                        TNormen& normen, const TRunInstelling& instelling, TBedrijfsjaar& uit);
 
 // The key naaminv of a plan's dump rows, the same at every door: the plan's name upper-cased,

@@ -327,9 +327,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         if (plannen.HistorieNr(i) != 0) continue;
         const std::size_t nr = i + 1;
         heeftJaar = true;
-        std::unique_ptr<TPlan> plan;
+        std::unique_ptr<TPlan> eigen;
         try {
-            plan = plannen.Neem(i);
+            eigen = plannen.Neem(i);
         } catch (const std::exception& e) {
             Meld(bestand + ": " + e.what());
             ToonNieuweMeldingen(getoond);
@@ -341,19 +341,21 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         ToonNieuweMeldingen(getoond);
         Meldingenlijst()->clear();
         getoond = 0;
-        // The plan is this run's own: it goes into the run whole.
-        const std::string bestandNaam = plan->Invoer.Bestand_Naam;
-        Meld("BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
+        // The plan is this run's own: it goes into the run whole, its screen input run where it
+        // stands, and the year keeps it.
+        const TPlan& plan = *eigen;
+        const std::string bestandNaam = plan.Invoer.Bestand_Naam;
+        Meld("BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
         TBedrijfsjaar jaar(nullptr);
-        const THistorieBron historie = plannen.HistorieVan(plan->Invoer, normen);
-        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(std::move(plan->Invoer)), historie, reken, normen,
-                          RunInstelling(opties.Editie, plan->PlanNaam), jaar);
+        const THistorieBron historie = plannen.HistorieVan(plan.Invoer, normen);
+        RekenBedrijfsjaar(SchermVanPlan(std::move(eigen)), historie, reken, normen,
+                          RunInstelling(opties.Editie, plan.PlanNaam), jaar);
         const TSchermInvoer& scherm = *jaar.Scherm;
         const bool compleet = jaar.Compleet;
         ToonNieuweMeldingen(getoond);
         // The figures are those of an edition, which is named with them.
-        std::printf("%s: editie %s\n", plan->PlanNaam.c_str(), NaamVan(jaar.Editie).c_str());
-        std::printf("%s: %s\n", plan->PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
+        std::printf("%s: editie %s\n", plan.PlanNaam.c_str(), NaamVan(jaar.Editie).c_str());
+        std::printf("%s: %s\n", plan.PlanNaam.c_str(), compleet ? "compleet" : "niet compleet");
         if (compleet) {
             if (opties.Samenvatting)
                 tool::Samenvatting(*jaar.Invoer, *jaar.Uitvoer, reken);
@@ -371,8 +373,8 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         }
         // A history year the plan has that failed fails the run: its figures are not what they say.
         if (jaar.HistorieMislukt)
-            std::printf("%s: een historiejaar is niet doorgerekend\n", plan->PlanNaam.c_str());
-        const bool gevuld = VulUitvoerDocument(jaar, 0, plan->PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
+            std::printf("%s: een historiejaar is niet doorgerekend\n", plan.PlanNaam.c_str());
+        const bool gevuld = VulUitvoerDocument(jaar, 0, plan.PlanNaam, dumpNaam, kVersie, Meldingenlijst(), doc, dump);
         ToonNieuweMeldingen(getoond);
         uitslag.AlleCompleet = uitslag.AlleCompleet && compleet && !jaar.HistorieMislukt;
         uitslag.Gevuld = uitslag.Gevuld && gevuld;
@@ -383,7 +385,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         }
         // A manure check prints no report.
         if (opties.Rapport && compleet && !scherm.IsMestCheck)
-            VraagRapporten(opties, run, keuze, i, nr, plan->PlanNaam, jaar.Uitvoer->RekenDatumTijd, getoond);
+            VraagRapporten(opties, run, keuze, i, nr, plan.PlanNaam, jaar.Uitvoer->RekenDatumTijd, getoond);
         run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }

@@ -51,7 +51,10 @@ public:
     // Room for n more bytes.
     void Zorg(std::size_t n) {
         n += kMarge;
-        if (static_cast<std::size_t>(eind_ - p_) >= n) return;
+        if (static_cast<std::size_t>(eind_ - p_) < n) Groei(n);
+    }
+    // Kept out of the writers' loops, whose registers it would take.
+    [[gnu::noinline]] void Groei(std::size_t n) {
         const std::size_t gebruikt = static_cast<std::size_t>(p_ - buffer_.get());
         const std::size_t ruimte = std::max(ruimte_ * 2, gebruikt + n);
         auto nieuw = std::make_unique_for_overwrite<char[]>(ruimte);
@@ -61,6 +64,11 @@ public:
         p_ = buffer_.get() + gebruikt;
         eind_ = buffer_.get() + ruimte_;
     }
+    // Where the next byte goes, for a writer that writes a piece through a pointer of its own
+    // (a byte written through the member would have it stored again after every byte), and
+    // where the piece ended.
+    char* Plek() const { return p_; }
+    void Naar(char* p) { p_ = p; }
     void Zet(char c) { *p_++ = c; }
     void Zet(const char* s, std::size_t n) {
         std::memcpy(p_, s, n);
@@ -127,9 +135,33 @@ static_assert(sizeof(kRegelBlanco) == kMarge + 1 && kRegelBlanco[kMarge - 1] == 
     if (vlaggen & kInspringen) d.Blanco(2 * std::size_t{diepte});
 }
 
+// n bytes (at most kMarge) of s at p by a fixed length, as Drukker::ZetKort; gives the end.
+[[gnu::always_inline]] inline char* DrukKort(char* p, const char* s, std::size_t n) {
+    std::memcpy(p, s, kMarge);
+    return p + n;
+}
+
 // An element with only its text, most of them: one line, its room asked once.
 [[gnu::always_inline]] inline void SchrijfBlad(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned vlaggen) {
-    d.Zorg(2 * std::size_t{diepte} + 2 * std::size_t{k->NaamLengte} + 5 * std::size_t{k->TekstLengte} + 8);
+    const char* const naam = k->Naam;
+    const char* const tekst = k->Tekst;
+    const std::size_t n = k->NaamLengte, t = k->TekstLengte;
+    d.Zorg(2 * std::size_t{diepte} + 2 * n + 5 * t + 8);
+    // Nearly every one: on a line of its own, short name and text, nothing to escape.
+    if (k->Schoon && n <= kMarge && t <= kMarge && vlaggen == (kNieuweRegel | kInspringen) &&
+        2 * std::size_t{diepte} < kMarge) {
+        char* p = DrukKort(d.Plek(), kRegelBlanco, 1 + 2 * std::size_t{diepte});
+        *p++ = '<';
+        p = DrukKort(p, naam, n);
+        *p++ = '>';
+        if (t) p = DrukKort(p, tekst, t);  // an empty text may be a literal without margin
+        p[0] = '<';
+        p[1] = '/';
+        p = DrukKort(p + 2, naam, n);
+        *p++ = '>';
+        d.Naar(p);
+        return;
+    }
     Inspringen(d, diepte, vlaggen);
     d.Zet('<');
     d.ZetKort(k->Naam, k->NaamLengte);
@@ -145,12 +177,9 @@ static_assert(sizeof(kRegelBlanco) == kMarge + 1 && kRegelBlanco[kMarge - 1] == 
 
 bool IsBlad(const LichteKnoop* k) { return k->HeeftTekst && !k->Eerste; }
 
-void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned& vlaggen) {
-    if (IsBlad(k)) {
-        SchrijfBlad(d, k, diepte, vlaggen);
-        vlaggen = kNieuweRegel | kInspringen;
-        return;
-    }
+// Every element ends its line: the next one starts a new line, indented.
+void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned vlaggen) {
+    if (IsBlad(k)) return SchrijfBlad(d, k, diepte, vlaggen);
     d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 8);
     Inspringen(d, diepte, vlaggen);
     d.Zet('<');
@@ -168,19 +197,17 @@ void SchrijfElement(Drukker& d, const LichteKnoop* k, unsigned diepte, unsigned&
     }
     // The children that are only a text are printed here, without a call each.
     for (const LichteKnoop* c = k->Eerste; c; c = c->Volgende) {
-        if (IsBlad(c)) {
+        if (IsBlad(c))
             SchrijfBlad(d, c, diepte + 1, vlaggen);
-            vlaggen = kNieuweRegel | kInspringen;
-        } else {
+        else
             SchrijfElement(d, c, diepte + 1, vlaggen);
-        }
+        vlaggen = kNieuweRegel | kInspringen;
     }
     d.Zorg(2 * std::size_t{diepte} + k->NaamLengte + 4);
     Inspringen(d, diepte, vlaggen);
     d.Zet("</", 2);
     d.ZetKort(k->Naam, k->NaamLengte);
     d.Zet('>');
-    vlaggen = kNieuweRegel | kInspringen;
 }
 
 void KopieerIn(const LichteKnoop* k, pugi::xml_node doel) {
@@ -267,6 +294,41 @@ LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, Lich
 }
 
 LichteKnoop* LichteBoom::VoegToe(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
+    // Nearly every one: a short name and text, and room in the block in use. This way makes no
+    // call, so it keeps none of the registers a call would have it save.
+    const std::size_t n = naam.size(), t = tekst.size();
+    const std::uintptr_t vrij = reinterpret_cast<std::uintptr_t>(vrij_);
+    const std::uintptr_t begin = (vrij + alignof(LichteKnoop) - 1) & ~std::uintptr_t{alignof(LichteKnoop) - 1};
+    const std::size_t grootte = sizeof(LichteKnoop) + n + 1 + t + 1;
+    if (n > kMarge || t > kMarge || !vrij_ || begin + grootte > reinterpret_cast<std::uintptr_t>(eind_))
+        return VoegToeLang(ouder, naam, tekst, schoon);
+    vrij_ = reinterpret_cast<char*>(begin + grootte);
+    char* const naamKopie = reinterpret_cast<char*>(begin) + sizeof(LichteKnoop);
+    KopieerKort(naamKopie, naam.data(), n);
+    naamKopie[n] = '\0';
+    const char* tekstKopie = "";
+    if (t) {
+        char* const plek = naamKopie + n + 1;
+        KopieerKort(plek, tekst.data(), t);
+        plek[t] = '\0';
+        tekstKopie = plek;
+    }
+    LichteKnoop* const vorige = ouder->Laatste;
+    auto* const k = new (reinterpret_cast<void*>(begin)) LichteKnoop{.Boom = this,
+                                                                     .Ouder = ouder,
+                                                                     .Vorige = vorige,
+                                                                     .Naam = naamKopie,
+                                                                     .Tekst = tekstKopie,
+                                                                     .NaamLengte = static_cast<std::uint32_t>(n),
+                                                                     .TekstLengte = static_cast<std::uint32_t>(t),
+                                                                     .HeeftTekst = true,
+                                                                     .Schoon = schoon};
+    (vorige ? vorige->Volgende : ouder->Eerste) = k;
+    ouder->Laatste = k;
+    return k;
+}
+
+LichteKnoop* LichteBoom::VoegToeLang(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon) {
     LichteKnoop* k = Maak(ouder, naam, tekst.size() + 1);
     k->HeeftTekst = true;
     k->Schoon = schoon;
@@ -302,10 +364,9 @@ void LichteBoom::ZetTekst(LichteKnoop* k, std::string_view tekst, bool schoon) {
 std::string_view LichteBoom::Schrijf(unsigned diepte) const {
     if (!wortel_) return {};
     Drukker d(tekst_, tekstRuimte_);
-    unsigned vlaggen = kInspringen;
-    SchrijfElement(d, wortel_, diepte, vlaggen);
+    SchrijfElement(d, wortel_, diepte, kInspringen);
     d.Zorg(1);
-    if (vlaggen & kNieuweRegel) d.Zet('\n');
+    d.Zet('\n');
     return d.Tekst();
 }
 

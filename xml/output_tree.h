@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,6 +96,8 @@ private:
     // An element named `naam` under `ouder`, not yet among its children.
     LichteKnoop* Maak(LichteKnoop* ouder, std::string_view naam, std::size_t achter);
     const char* Kopie(std::string_view s);
+    // VoegToe with a text for a long name or text, or a new block.
+    LichteKnoop* VoegToeLang(LichteKnoop* ouder, std::string_view naam, std::string_view tekst, bool schoon);
 
     static constexpr std::size_t kBlok = std::size_t{64} * 1024;
     std::vector<std::unique_ptr<char[]>> blokken_;   // kBlok bytes each, and a margin
@@ -125,17 +128,53 @@ inline constexpr std::array<unsigned char, 256> kTekstSoort = [] {
     t['&'] = t['<'] = t['>'] = kTekstOntsnappen;
     return t;
 }();
-// Inside each caller: every text set in a document passes here.
+// Whether one of eight bytes is below 0x20 or one of &, < and > (a byte beyond ASCII never is):
+// the bytes kTekstSoort may give anything but 0 for. Exact as to whether there is one, the way
+// of a zero byte in a word.
+inline std::uint64_t TekstVerdacht(std::uint64_t w) {
+    constexpr std::uint64_t een = 0x0101010101010101, hoog = 0x8080808080808080;
+    const auto nul = [](std::uint64_t v) { return (v - een) & ~v & hoog; };
+    return ((w - 0x20 * een) & ~w & hoog) | nul(w ^ ('&' * een)) | nul(w ^ ('<' * een)) | nul(w ^ ('>' * een));
+}
+// Inside each caller: every text set in a document passes here. Nearly every text is a few
+// printable ASCII bytes, seen eight at a time (a short text as overlapping pieces); a text with a
+// byte below 0x20 (tabs and line ends are) or one of &, < and > is then read byte by byte.
 inline unsigned TekstSoort(std::string_view tekst) {
-    unsigned soort = 0, hoog = 0;
-    const auto* b = reinterpret_cast<const unsigned char*>(tekst.data());
-    const auto* const e = b + tekst.size();
-    for (; e - b >= 4; b += 4) {
-        soort |= kTekstSoort[b[0]] | kTekstSoort[b[1]] | kTekstSoort[b[2]] | kTekstSoort[b[3]];
-        hoog |= b[0] | b[1] | b[2] | b[3];
+    const auto* const b = reinterpret_cast<const unsigned char*>(tekst.data());
+    const std::size_t n = tekst.size();
+    const auto acht = [&](std::size_t i) {
+        std::uint64_t w;
+        std::memcpy(&w, b + i, 8);
+        return w;
+    };
+    const auto vier = [&](std::size_t i) {
+        std::uint32_t w;
+        std::memcpy(&w, b + i, 4);
+        return std::uint64_t{w};
+    };
+    std::uint64_t w = 0, verdacht = 0, hoog = 0;
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8) {
+            w = acht(i);
+            hoog |= w;
+            verdacht |= TekstVerdacht(w);
+        }
+        w = acht(n - 8);
+    } else if (n >= 4) {
+        w = vier(0) | vier(n - 4) << 32;
+    } else if (n > 0) {
+        w = (b[0] | std::uint64_t{b[n / 2]} << 8 | std::uint64_t{b[n - 1]} << 16 | std::uint64_t{b[0]} << 24) *
+            0x100000001;
+    } else {
+        return 0;
     }
-    for (; b != e; ++b) soort |= kTekstSoort[*b], hoog |= *b;
-    return soort | (hoog & 0x80 ? kTekstHoog : 0);
+    hoog |= w;
+    verdacht |= TekstVerdacht(w);
+    const unsigned boven = hoog & 0x8080808080808080 ? kTekstHoog : 0;
+    if (!verdacht) return boven;
+    unsigned soort = 0;
+    for (std::size_t i = 0; i < n; ++i) soort |= kTekstSoort[b[i]];
+    return soort | boven;
 }
 
 // The first child element named `tag` (or so named after a namespace prefix), created as the

@@ -137,6 +137,36 @@ TEST(EenRunEditie, ControleEditieSignaleertDeMeststromenInterneSchrijftDeEvaluat
         EXPECT_NE(std::find(lijst.begin(), lijst.end(), regel), lijst.end()) << regel;
 }
 
+// A plan handed whole is run where it stands: the year's screen input is the plan's own, with
+// the figures of a run on a copy, and the plan goes when the year is run on another screen input
+// (the address checker tells a plan freed twice).
+TEST(EenRunPlan, HeelGegevenPlanWordtOpZijnPlekDoorgerekend) {
+    TPlanLijst plannen = LeesPlannen(TOLVANE_WIDE_FARM, Normen(), prog_vum, nullptr);
+    ASSERT_FALSE(plannen.empty());
+    std::unique_ptr<TPlan> plan = std::move(plannen.front());
+    const TSchermInvoer* const plek = &plan->Invoer;
+    TReken reken;
+    TMeldingen meldingen;
+    TRunInstelling instelling;
+    instelling.Meldingen = &meldingen;
+    TBedrijfsjaar kopie;
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), {}, reken, Normen(), instelling, kopie);
+    ASSERT_TRUE(kopie.Compleet);
+    TBedrijfsjaar jaar(nullptr);
+    RekenBedrijfsjaar(SchermVanPlan(std::move(plan)), {}, reken, Normen(), instelling, jaar);
+    ASSERT_TRUE(jaar.Compleet);
+    EXPECT_EQ(jaar.Scherm.get(), plek);
+    EXPECT_TRUE(*jaar.Scherm == *kopie.Scherm);
+    jaar.Uitvoer->RekenDatumTijd = kopie.Uitvoer->RekenDatumTijd;
+    EXPECT_TRUE(*jaar.Uitvoer == *kopie.Uitvoer);
+    // Run on another screen input, the year lets the plan go whole, never its screen input alone
+    // (which the next screen input made would be given).
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(*kopie.Scherm), {}, reken, Normen(), instelling, jaar);
+    EXPECT_TRUE(jaar.Compleet);
+    const std::unique_ptr<TSchermInvoer> volgende = MaakSchermInvoer();
+    EXPECT_NE(volgende.get(), plek);
+}
+
 // The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's
 // name; a plan without a visible name takes its file's.
 TEST(DumpSleutel, DeHeleNaamVanHetPlan) {

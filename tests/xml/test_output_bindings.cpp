@@ -8,12 +8,14 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "xml/document.h"
+#include "xml/output_tree.h"
 #include "xml/qf_output.h"
 #include "xml/zr_output.h"
 #include "xml/zuz_output.h"
@@ -162,6 +164,40 @@ TEST(OutputBinding, TekstLijst) {
     EXPECT_EQ(Kaal(d), "<QF_Output><MESSAGES><Message>a</Message><Message>c</Message></MESSAGES></QF_Output>");
     berichten.Clear();
     EXPECT_EQ(berichten.Count(), 0);
+}
+
+// What a text holds, looked at several bytes at a time, is what its bytes one by one say: a byte
+// to escape, a control character, a tab or line end, a byte beyond ASCII, at every place of a
+// text of every length up to a few words, and in texts drawn from a seeded generator.
+TEST(OutputBinding, TekstSoortZietElkeByte) {
+    const auto eenVoorEen = [](std::string_view t) {
+        unsigned soort = 0;
+        bool hoog = false;
+        for (const char c : t) {
+            soort |= kTekstSoort[static_cast<unsigned char>(c)];
+            hoog = hoog || static_cast<unsigned char>(c) >= 0x80;
+        }
+        return soort | (hoog ? kTekstHoog : 0);
+    };
+    const std::string bijzonder = std::string("&<>\x01\x1F\t\n\r\x7F\x80\xC3\xFF") + '\0';
+    for (std::size_t n = 0; n <= 26; ++n) {
+        const std::string gewoon(n, 'a');
+        EXPECT_EQ(TekstSoort(gewoon), 0u) << n;
+        for (std::size_t plek = 0; plek < n; ++plek)
+            for (const char c : bijzonder) {
+                std::string t = gewoon;
+                t[plek] = c;
+                EXPECT_EQ(TekstSoort(t), eenVoorEen(t)) << "lengte " << n << ", byte " << static_cast<int>(c) << " op "
+                                                       << plek;
+            }
+    }
+    std::mt19937 gen(20261228);
+    const std::string letters = "0123456789.-E ;" + bijzonder;
+    for (int i = 0; i < 2000; ++i) {
+        std::string t(gen() % 40, ' ');
+        for (char& c : t) c = gen() % 8 == 0 ? letters[gen() % letters.size()] : static_cast<char>('0' + gen() % 10);
+        EXPECT_EQ(TekstSoort(t), eenVoorEen(t)) << t;
+    }
 }
 
 // Whatever a text holds (a message quoting a value as given), the document written is one XML
