@@ -316,8 +316,13 @@ protected:
     // the document is made (xml::DocumentStroom), as the main job writes it: built in the node
     // tree and printed by it, it cost twice the main job's path. Before the plan is filled.
     void OpenUitvoerStroom() {
-        FUitvoerStroom = std::make_unique<xml::DocumentStroom>(
-            XMLDocOutput, "PLAN", [this](std::string_view stuk) { FXmlUitvoerString.append(stuk); });
+        FUitvoerStroom = std::make_unique<xml::DocumentStroom>(XMLDocOutput, "PLAN", [this](std::string_view stuk) {
+            // One piece is nearly the whole text: room for the root's code and log after it, so
+            // the text is not copied again by the small pieces that follow.
+            if (FXmlUitvoerString.size() + stuk.size() > FXmlUitvoerString.capacity())
+                FXmlUitvoerString.reserve(FXmlUitvoerString.size() + stuk.size() + FUitvoerRest);
+            FXmlUitvoerString.append(stuk);
+        });
     }
 
     // The output document's code and log lines (LogRegels), made once; `wortelVan` gives the
@@ -335,6 +340,8 @@ protected:
         if (FUitvoerStroom) {
             // Nothing was handed over before: the pieces are the whole document's text.
             FXmlUitvoerString.clear();
+            FUitvoerRest = 1024;
+            for (const std::string& regel : regels) FUitvoerRest += regel.size() + 32;
             FUitvoerStroom->Sluit();
             FUitvoerStroom.reset();
         } else {
@@ -349,6 +356,7 @@ protected:
     // Ends before the document it writes (declared after it).
     std::unique_ptr<xml::DocumentStroom> FUitvoerStroom;
     std::string FXmlUitvoerString;
+    std::size_t FUitvoerRest = 0;  // what the output's text takes after its first piece, about
     bool FisXmlGemaakt = false;
     std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
     std::string FVersieDll;
