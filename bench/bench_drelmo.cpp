@@ -14,9 +14,13 @@
 //   - the run's steps (RekenBedrijfsjaar and the output document) by the main job's stages;
 //   - "lezen": each side's own reading (the call: loading and recognising the documents it is
 //     handed and reading their plans; the main job: cutting its file into plans and reading them);
-//   - "overdracht": the call's own writing, the texts handed in and out at the C export (the
-//     export's frame without the run object) and the document's text appended for the caller;
-//   - "overig": the rest (the call: its run object, norm store, driver and log lines).
+//   - "overdracht": the call's own writing: the texts handed in and out at the C export (the
+//     export's frame without the run object), the document's text appended for the caller, and
+//     what only the library's document holds: each step's log lines with their time stamps, and
+//     the root's code and log printed from the node tree (the main job's root holds nothing of
+//     the kind; its stream prints the plans from the light tree, "documenttekst");
+//   - "overig": the rest (the call: its run object with the driver it makes, the norm store, the
+//     plan's move into the run, the log put into the document).
 // Goal and bound: a warm call costs no more than the main job's path for the same farm without
 // its reading, plus the call's own reading and writing ("lezen" and "overdracht"); the table
 // says by how much each example stays under it (or goes over: exit code 1 with --instructies).
@@ -126,7 +130,9 @@ const std::vector<TStap>& Stappen() {
         {"overdracht",
          {"int tolvane::aanroep::UitvoerExport<DrelmoGetUitvoerVum",
           "std::_Function_handler<void (std::basic_string_view<char, std::char_traits<char> >), "
-          "tolvane::aanroep::TRunKader::OpenUitvoerStroom()"},
+          "tolvane::aanroep::TRunKader::OpenUitvoerStroom()",
+          "tolvane::aanroep::TRunKader::TijdRegels(", "tolvane::xml::(anonymous namespace)::PugiTekst(",
+          "pugi::xml_node::print("},
          {"bool tolvane::aanroep::RekenOpRunObject<"},
          true},
     };
