@@ -6,9 +6,10 @@ cd "$(dirname "$0")"
 ./scripts/deps.sh
 # Line tables only (-g1): the sanitizers' reports keep their files and lines, at less cost than
 # full debug information. A unity build: a few sources of a target to one compile, so the shared
-# headers are read and their inline code instrumented once per batch (cmake/unity.cmake).
+# headers are read and their inline code instrumented once per batch (cmake/unity.cmake). No
+# benchmarks: no test runs them, and the clang build below compiles them for its diagnostics.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTOLVANE_SANITIZE=ON \
-  -DTOLVANE_WERROR=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DTOLVANE_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DTOLVANE_BENCH=OFF >/dev/null
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")
 
@@ -18,9 +19,9 @@ cmake --build build/test -j"$(nproc)"
 # instructies); the report under an address-space limit runs here, where no address checker
 # reserves its shadow. Every source compiled on its own, so each still has to include what it
 # uses; the standard and GoogleTest headers precompiled per target (cmake/precompiled.cmake). The
-# three programs, the benchmark the count runs and what they need are built whole; the other tests,
-# the desktop, the test programs and the other benchmarks are compiled for clang's diagnostics
-# only, nothing of them generated or linked (cmake/check_only.cmake).
+# three programs, the benchmark the count runs and what they need are built whole; the desktop,
+# the test programs and the other benchmarks are compiled for clang's diagnostics only, nothing of
+# them generated or linked; the other tests are not compiled here (cmake/check_only.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
   -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_TEL_PAD=ON \
   -DTOLVANE_BUILD_ONLY="test_model;test_calc;test_memory_limit;bench_batch" >/dev/null

@@ -1,10 +1,12 @@
 # A compile check of part of the tree (-DTOLVANE_BUILD_ONLY="a;b", the CI's clang build): the
 # listed targets and everything they need are built and linked as usual; every other target under
-# tests/, desktop/, testprogs/ and bench/ only has its sources compiled for the compiler's
-# diagnostics (-fsyntax-only), each on its own with its own flags and precompiled headers. No code
-# is generated for those, nothing of them is linked, and their post-build steps (a test program
-# listing its suites) do not run. The libraries and tools stay built whole: the build itself runs
-# some of them. Not for a tree anyone runs the other programs of.
+# desktop/, testprogs/ and bench/ only has its sources compiled for the compiler's diagnostics
+# (-fsyntax-only), each on its own with its own flags and precompiled headers. No code is generated
+# for those, nothing of them is linked, and their post-build steps do not run. The other test
+# programs under tests/ are left out of the build: the sanitizer build compiles them with -Werror
+# and runs them, and a second compiler's view of test code is not worth a quarter of this build.
+# The libraries and tools stay built whole: the build itself runs some of them. Not for a tree
+# anyone runs the other programs of.
 set(TOLVANE_BUILD_ONLY "" CACHE STRING
   "Build and link only these targets and what they need; compile the other test, desktop and bench targets for diagnostics only")
 
@@ -62,6 +64,10 @@ function(tolvane_controle_toepassen)
     foreach(doel IN LISTS doelen)
       get_target_property(soort ${doel} TYPE)
       if(NOT soort MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR doel IN_LIST nodig)
+        continue()
+      endif()
+      if(map STREQUAL "tests")
+        set_target_properties(${doel} PROPERTIES EXCLUDE_FROM_ALL ON)
         continue()
       endif()
       # No link (there is no object to link) and no post-build step.
