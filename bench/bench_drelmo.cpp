@@ -266,7 +266,7 @@ bool Vergelijk(const std::string& map, const std::vector<std::pair<std::string, 
         std::printf("\n");
     }
     bool binnen = true;
-    std::string regels[4] = {"totaal         ", "grens          ", "eronder        ", ""};
+    std::string regels[4] = {"totaal         ", "grens          ", "ruimte         ", ""};
     for (std::size_t v = 0; v < roep.size(); ++v) {
         double totaal = 0, padTotaal = 0;
         for (std::size_t s = 0; s <= stappen.size(); ++s) totaal += roep[v][s], padTotaal += pad[v][s];
@@ -280,8 +280,9 @@ bool Vergelijk(const std::string& map, const std::vector<std::pair<std::string, 
         if (totaal > grens) binnen = false;
     }
     for (int r = 0; r < 3; ++r) std::printf("%s\n", regels[r].c_str());
-    std::printf("grens: het pad zonder het lezen van de hoofdtaak, met het eigen lezen en de overdracht van de aanroep%s\n",
-                binnen ? "" : "; een aanroep kost meer");
+    std::printf("grens: het pad zonder het lezen van de hoofdtaak, met het eigen lezen en de overdracht van de aanroep; "
+                "ruimte: de grens min de aanroep%s\n",
+                binnen ? "" : " (een aanroep kost meer)");
     return binnen;
 }
 
