@@ -212,9 +212,12 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
             tijden.push_back(tekst);
         }
         for (const std::string& regel : log)
-            for (const char* deel : {" t1: ", " t2: "})
-                if (const auto p = regel.find(deel); p != std::string::npos)
+            for (const char* deel : {" t1: ", " t2: "}) {
+                const auto p = regel.find(deel);
+                if (p != std::string::npos) {
                     EXPECT_NE(std::find(tijden.begin(), tijden.end(), regel.substr(p + 5)), tijden.end()) << regel;
+                }
+            }
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().rfind("Totale rekentijd berekening: ", 0), 0u) << log.back();
         // The examples ask for reports: each is written beside the output, named after the
