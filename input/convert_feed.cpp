@@ -137,11 +137,11 @@ void Voetafdruk(const TNormen& normen, TvoerCat groep, int fase, const TVeenAand
             default: CO2_Mp(normen, nr, gekocht, overig, DS, co2); break;
         }
     }
-    p.CO2ex = FormatFloat("0.0", co2[0]);
-    p.CO2b = FormatFloat("0.0", co2[1]);
-    p.CO2f = FormatFloat("0.0", co2[2]);
-    p.CO2l = FormatFloat("0.0", co2[3]);
-    p.CO2v = FormatFloat("0.0", co2[4]);
+    FormatFloatIn(p.CO2ex, "0.0", co2[0]);
+    FormatFloatIn(p.CO2b, "0.0", co2[1]);
+    FormatFloatIn(p.CO2f, "0.0", co2[2]);
+    FormatFloatIn(p.CO2l, "0.0", co2[3]);
+    FormatFloatIn(p.CO2v, "0.0", co2[4]);
 }
 
 // Writes the computed contents into one batch with a description.
@@ -158,7 +158,7 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
                 P = TekstNaarGetal(p.P), NDF = TekstNaarGetal(p.NDF), ZET = TekstNaarGetal(p.ZET);
 
     // Nitrogen of the crude protein: milk protein holds more nitrogen.
-    p.N = FormatFloat("0.00", Afronden2(static_cast<float>(RE / (groep == voer_mp ? 6.38L : 6.25L))));
+    FormatFloatIn(p.N, "0.00", Afronden2(static_cast<float>(RE / (groep == voer_mp ? 6.38L : 6.25L))));
 
     float RAS = 0;
     switch (groep) {
@@ -167,8 +167,8 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
         case voer_nt: RAS = voer->RAS; break;
         default: RAS = static_cast<float>(static_cast<E>(voer->RAS) * DS / 1000); break;
     }
-    p.RAS = FormatFloat("0", RAS);
-    p.OS = FormatFloat("0", (PerKgProduct(groep) ? static_cast<E>(DS) : 1000) - RAS);
+    FormatFloatIn(p.RAS, "0", RAS);
+    FormatFloatIn(p.OS, "0", (PerKgProduct(groep) ? static_cast<E>(DS) : 1000) - RAS);
 
     float VRE = 0;
     switch (groep) {
@@ -178,8 +178,8 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
         case voer_kv: VRE = VRE_Kv(normen, nr, DS, RE); break;
         default: VRE = VRE_Mp(normen, nr, RE); break;
     }
-    p.VCRE = FormatFloat("0.00", VeiligDelen(Heel(VRE), RE));
-    p.VCOS = FormatFloat("0.00", groep == voer_kv ? VCOS_Kv(normen, nr, DS, VEM, P) : voer->VCOS);
+    FormatFloatIn(p.VCRE, "0.00", VeiligDelen(Heel(VRE), RE));
+    FormatFloatIn(p.VCOS, "0.00", groep == voer_kv ? VCOS_Kv(normen, nr, DS, VEM, P) : voer->VCOS);
 
     // The list of feeds with their own methane factor counts only for a factor typed.
     Arr<E, 1, 3> getypt{};
@@ -190,7 +190,7 @@ void BerekenVoerwaardenPartij(const TNormen& normen, TvoerCat groep, int fase, c
     }
     const bool specCH4 = ch4Getypt && voeders.IsVoer_SpecCH4(p.Voercod);
     for (std::int32_t k = 1; k <= 3; ++k)
-        p.CH4[k] = FormatFloat("0.00", Methaan(normen, groep, nr, k, getypt[k], specCH4, DS, VEM, RE, RAS, NDF, ZET));
+        FormatFloatIn(p.CH4[k], "0.00", Methaan(normen, groep, nr, k, getypt[k], specCH4, DS, VEM, RE, RAS, NDF, ZET));
 
     Voetafdruk(normen, groep, fase, veen, p, DS, RE);
 }
@@ -667,8 +667,8 @@ void TelRapportPartij(std::size_t index, int fase, const RecVoorraadPartij& p, E
         if (gkLijst && fase == kAanleg) r.PcNatuur = p.PcNatuur;
         if (p.Aankoop || (fase == kBegin && verk > 0)) {
             const E zonderVeen = Getal(p.CO2b) + Getal(p.CO2f) + Getal(p.CO2l);
-            r.CO2e = FormatFloat("0", zonderVeen);
-            r.CO2i = FormatFloat("0", zonderVeen + Getal(p.CO2v));
+            FormatFloatIn(r.CO2e, "0", zonderVeen);
+            FormatFloatIn(r.CO2i, "0", zonderVeen + Getal(p.CO2v));
         }
     }
     if (hoev > 0) {

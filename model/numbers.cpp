@@ -226,6 +226,37 @@ void MetDecimaalteken(std::string& tekst, char teken) {
 // Accepting both separators reads the text as WisselDecimaalteken would leave it, without the copy.
 single TekstNaarGetal(std::string_view tekst) {
     if (tekst.empty()) return 0.0f;  // most batch fields are left empty
+    // Most quantities and contents are a sign, at most nine digits and a separator: the digits
+    // are exact in 32 bits, so a whole number is rounded to single once and a fraction is the one
+    // extended quotient the reading below makes, rounded to single as it rounds it.
+    const bool min = tekst[0] == '-';
+    if (const std::size_t n = tekst.size() - (min ? 1 : 0); n != 0 && n <= 10) {
+        std::uint32_t m = 0;
+        std::size_t i = min ? 1 : 0;
+        const auto cijfer = [&](std::size_t j, unsigned& c) {
+            c = static_cast<unsigned>(static_cast<unsigned char>(tekst[j]) - '0');
+            return c <= 9;
+        };
+        unsigned c = 0;
+        for (; i < tekst.size() && cijfer(i, c); ++i) m = m * 10 + c;
+        if (i == tekst.size()) {
+            if (n <= 9) {
+                const single v = static_cast<single>(m);
+                return min ? -v : v;
+            }
+        } else if (const char t = tekst[i];
+                   (t == '.' || t == ',') && (t == Decimaalteken() || t == AnderDecimaalteken(Decimaalteken()))) {
+            const std::size_t punt = i++;
+            for (; i < tekst.size() && cijfer(i, c); ++i) m = m * 10 + c;
+            const int decimalen = static_cast<int>(i - punt - 1);
+            // Nine digits at most (the separator is one of the ten), one of them at least.
+            if (i == tekst.size() && n >= 2) {
+                const single v = decimalen > 0 ? static_cast<single>(static_cast<extended>(m) / kMachtTien[decimalen])
+                                               : static_cast<single>(m);
+                return min ? -v : v;
+            }
+        }
+    }
     const char huidig = Decimaalteken();
     extended v = 0;
     const bool gelezen = LeesGetalMet(tekst, huidig, AnderDecimaalteken(huidig), v);
@@ -539,7 +570,7 @@ bool Ontleed(extended waarde, std::uint64_t& m, int& s, bool& negatief) {
 }
 
 // q for a = m / 2^s with m's leading bit set and 2^-50 <= a.
-bool SnelleCijfers(std::uint64_t m, int s, int dec, std::uint64_t& q) {
+[[gnu::always_inline]] inline bool SnelleCijfers(std::uint64_t m, int s, int dec, std::uint64_t& q) {
 #if defined(__SIZEOF_INT128__)
     using u128 = unsigned __int128;
     if (s < 14) return false;  // a >= 2^50: beyond the range below

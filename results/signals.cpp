@@ -180,12 +180,8 @@ void VoegSignaalToe(TSignaleringen& lijst, const std::string& waardeTekst, char 
                     TMeldingen* meldingen) {
     // A bound itself is plausible; a value that does not compare is not.
     if (!SignaalBuiten(waarde, onder, boven)) return;
-    TSignalering s;
     const std::int32_t nummer = (type == 'I' ? 10000 : 20000) + 1000 * categorie + 100 * subcategorie +
                                 10 * tientallen + eenheden;
-    s.Sign_num = FormatFloat("0", nummer);
-    s.Sign_cod = std::string(1, type) + std::to_string(categorie) + "_" + std::string(code);
-    s.Categorie = SignaalCategorie(type, categorie, subcategorie);
     if (type != 'I' && type != 'R')
         MeldingMetLijst(meldingen, "Error - onbekende typenummer voor signaleringen: " + std::string(1, type));
     else if (categorie < 1 || categorie > 9)
@@ -193,12 +189,21 @@ void VoegSignaalToe(TSignaleringen& lijst, const std::string& waardeTekst, char 
                         std::string(type == 'I' ? "Error - onbekende categorie voor invoer-signaleringen: "
                                                 : "Error - onbekende categorie voor resultaat-signaleringen: ") +
                             std::to_string(categorie));
-    s.Onderwerp = onderwerp;
-    s.Soort = soort;
-    s.Kengetal = kengetal;
-    s.Waarde = waardeTekst.empty() ? FormatFloat(formaat, waarde) : waardeTekst;
-    s.Kenmerk = Kenmerk(type, categorie, subcategorie, tientallen, eenheden, waarde, onder, boven);
-    s.Actie = advies;
+    // Each text made in its place in the new record, the code in one piece.
+    const std::string cat = std::to_string(categorie);
+    std::string cod;
+    cod.reserve(2 + cat.size() + code.size());
+    cod.append(1, type).append(cat).append(1, '_').append(code);
+    TSignalering s{false,
+                   IntNaarTekst(nummer),
+                   std::move(cod),
+                   SignaalCategorie(type, categorie, subcategorie),
+                   std::string(onderwerp),
+                   std::string(soort),
+                   std::string(kengetal),
+                   waardeTekst.empty() ? FormatFloat(formaat, waarde) : waardeTekst,
+                   Kenmerk(type, categorie, subcategorie, tientallen, eenheden, waarde, onder, boven),
+                   std::string(advies)};
     if (waarde < onder) {
         VervangEerste(s.Actie, "XXXXX", "lager");
         VervangEerste(s.Actie, "XXXX", "laag");

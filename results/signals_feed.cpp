@@ -1,7 +1,11 @@
 // Input rules of category 3: the feed entries of the begin stock and the harvest against the
 // ranges of their feed kind, standard methane and footprint values put in, feed sold outside
 // the farm-specific method, and bedding entries.
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "model/encoding.h"
 #include "norms/feed_formulas.h"
@@ -11,17 +15,20 @@ namespace tolvane {
 
 namespace {
 
-// Entry i of a stock (1 begin, 2 harvest) of a signal group (0..5; 0 and 1 share the grass
-// entries).
-const RecVoorraadPartij& Partij(const TSchermInvoer& s, std::int32_t voorraad, std::int32_t groep, std::int32_t i) {
+// The entries of a stock (1 begin, 2 harvest) of a signal group (0..5; 0 and 1 share the grass
+// entries), as many as the group counts: the rules walk every entry of every group, and take
+// the list once.
+std::span<const RecVoorraadPartij> Partijen(const TSchermInvoer& s, std::int32_t voorraad, std::int32_t groep) {
     const bool begin = voorraad == 1;
+    const std::size_t n = static_cast<std::size_t>(SignAantalPartijen[groep]);
+    const auto lijst = [n](const auto& a) { return std::span<const RecVoorraadPartij>(a.v, std::min(n, a.Aantal)); };
     switch (groep) {
         case 0:
-        case 1: return begin ? s.VrdBeginGk[i] : s.VrdAanlegGk[i];
-        case 2: return begin ? s.VrdBeginSm[i] : s.VrdAanlegSm[i];
-        case 3: return begin ? s.VrdBeginNt[i] : s.VrdAanlegNt[i];
-        case 4: return begin ? s.VrdBeginKv[i] : s.VrdAanlegKv[i];
-        default: return begin ? s.VrdBeginMp[i] : s.VrdAanlegMp[i];
+        case 1: return begin ? lijst(s.VrdBeginGk) : lijst(s.VrdAanlegGk);
+        case 2: return begin ? lijst(s.VrdBeginSm) : lijst(s.VrdAanlegSm);
+        case 3: return begin ? lijst(s.VrdBeginNt) : lijst(s.VrdAanlegNt);
+        case 4: return begin ? lijst(s.VrdBeginKv) : lijst(s.VrdAanlegKv);
+        default: return begin ? lijst(s.VrdBeginMp) : lijst(s.VrdAanlegMp);
     }
 }
 
@@ -41,17 +48,23 @@ struct TPartijContext {
     const RecVoorraadPartij& P;
     const TVoer& Voer;
     std::int32_t Voorraad, Groep;
-    std::string Inhoud;  // the content label
-    bool Gehalten;       // the content condition
+    std::string_view Inhoud;  // the content label
+    bool Gehalten;            // the content condition
 };
 
+// A rule on a batch; its texts ("<label> - <batch>" and the code) are made only for a signal,
+// and nearly every batch gives none.
 void Regel(const TPartijContext& c, std::int32_t een, std::string_view suffix, std::string_view kengetal,
-           std::string_view formaat, single waarde, single onder, single boven, const std::string& soort,
+           std::string_view formaat, single waarde, single onder, single boven, std::string_view label,
            std::string_view advies) {
     if (!SignaalBuiten(waarde, onder, boven)) return;
-    VoegSignaalToeRegel(c.B.Lijst, 'I', waarde, onder, boven, c.B.Categorie, c.Voorraad, c.Groep, een,
-                        std::string(SignVoorraadCode[c.Voorraad]) + std::string(SignVoerGroepCode[c.Groep]) +
-                            std::string(suffix),
+    std::string code;
+    code.reserve(SignVoorraadCode[c.Voorraad].size() + SignVoerGroepCode[c.Groep].size() + suffix.size());
+    code.append(SignVoorraadCode[c.Voorraad]).append(SignVoerGroepCode[c.Groep]).append(suffix);
+    std::string soort;
+    soort.reserve(label.size() + 3 + c.P.Omschr.size());
+    soort.append(label).append(" - ").append(c.P.Omschr);
+    VoegSignaalToeRegel(c.B.Lijst, 'I', waarde, onder, boven, c.B.Categorie, c.Voorraad, c.Groep, een, code,
                         SignVoorraadNaam[c.Voorraad], soort, kengetal, formaat, SignaalAdvies(advies), c.B.Meldingen);
 }
 
@@ -59,8 +72,8 @@ void TestPartij(const TPartijContext& c) {
     const TSignaalBron& b = c.B;
     const RecVoorraadPartij& p = c.P;
     const RecMinMax& mm = c.Voer.MinMax;
-    const std::string mv = std::string(SignVoerGroepMv[c.Groep]) + " - " + p.Omschr;
-    const std::string inhoud = c.Inhoud + " - " + p.Omschr;
+    const std::string_view mv = SignVoerGroepMv[c.Groep];
+    const std::string_view inhoud = c.Inhoud;
     if (c.Voorraad == 2 && c.Groep <= 1 && b.Invoer.jnRekenKringloop && b.Invoer.OppNatuur() == 0 && p.PcNatuur > 0)
         Regel(c, 0, "SRT", "Voersoort", "0", single(p.PcNatuur), 0, 0, mv, "B1");
     if (c.Gehalten) {
@@ -97,8 +110,7 @@ void TestPartij(const TPartijContext& c) {
                 CO2_Kv(b.Normen, p.SoortNr, true, false, G(p.DS), G(p.RE), G(p.SIL), G(p.BOV), co2);
                 standaard = co2[0];
             }
-            Regel(c, 8, "CO2", "CO2", "0", w, 0.5F * standaard, 1.5F * standaard,
-                  std::string(SignVoerGroepEv[c.Groep]) + " - " + p.Omschr, "B4");
+            Regel(c, 8, "CO2", "CO2", "0", w, 0.5F * standaard, 1.5F * standaard, SignVoerGroepEv[c.Groep], "B4");
         }
     }
 }
@@ -109,8 +121,7 @@ void PartijenPass(const TSignaalBron& b) {
     const std::int32_t kunstmelk = nv.ZoekVoerNr_Naam(voer_mp, "Kunstmelk");
     for (std::int32_t voorraad = 1; voorraad <= 2; ++voorraad)
         for (std::int32_t groep = 0; groep <= 5; ++groep)
-            for (std::int32_t i = 1; i <= SignAantalPartijen[groep]; ++i) {
-                const RecVoorraadPartij& p = Partij(b.Scherm, voorraad, groep, i);
+            for (const RecVoorraadPartij& p : Partijen(b.Scherm, voorraad, groep)) {
                 const single drempel = groep == 4 ? (voorraad == 1 ? 5 : 50) * b.Scherm.nKoe : 0;
                 if (p.Omschr.empty() || !(std::abs(G(p.Hoev)) > drempel) || p.SoortNr <= 0) continue;
                 const TVoer* voer = nv.GetVoerByNr(NormGroep(groep), p.SoortNr);
@@ -118,7 +129,7 @@ void PartijenPass(const TSignaalBron& b) {
                 const bool hooi = groep <= 1 && IsHooiPartij(p, *voer);
                 if (groep == 4 && voer->IsExternal()) continue;
                 if ((groep == 0 && !hooi) || (groep == 1 && hooi)) continue;
-                std::string inhoud(SignVoerGroepEv[groep]);
+                std::string_view inhoud = SignVoerGroepEv[groep];
                 if (groep == 3 && voer->IsGedroogd())
                     inhoud = "Gedroogd ruwvoer";
                 else if (groep == 3 && voer->IsOvRuwvoer())
@@ -146,8 +157,7 @@ void StandaardWaarden(const TSignaalBron& b) {
         return std::string(SignVoerGroepEv[groep]) + " - " + p.Omschr;
     };
     for (std::int32_t groep = 1; groep <= 5; ++groep)
-        for (std::int32_t i = 1; i <= SignAantalPartijen[groep]; ++i) {
-            const RecVoorraadPartij& p = Partij(b.Scherm, 2, groep, i);
+        for (const RecVoorraadPartij& p : Partijen(b.Scherm, 2, groep)) {
             // Most lots are empty: they are passed over before the code is looked up.
             if (!p.Aankoop || !telt(p, groep) || !nv.IsVoer_SpecCFP(p.Voercod)) continue;
             if (Round(extended(G(p.CO2b)) + G(p.CO2f) + G(p.CO2v) + G(p.CO2l)) != 0 || Round(G(p.CO2ex)) != 0) continue;
@@ -168,8 +178,7 @@ void StandaardWaarden(const TSignaalBron& b) {
         }
     static constexpr std::string_view kengetal[] = {"CH4_0", "CH4_40", "CH4_80"};
     for (std::int32_t groep = 1; groep <= 5; ++groep)
-        for (std::int32_t i = 1; i <= SignAantalPartijen[groep]; ++i) {
-            const RecVoorraadPartij& p = Partij(b.Scherm, 2, groep, i);
+        for (const RecVoorraadPartij& p : Partijen(b.Scherm, 2, groep)) {
             if (!telt(p, groep) || !nv.IsVoer_SpecCH4(p.Voercod)) continue;
             for (std::int32_t k = 1; k <= 3; ++k) {
                 if (G(p.CH4[k]) != 0) continue;

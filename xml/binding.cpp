@@ -88,20 +88,28 @@ public:
         if (kinderen_.back().Lokaal) o.Uniek = false;
         ++o.Aantal;
     }
-    // The element children of `ouder` in document order as a walk over them listed them, before
-    // its first lookup; `uniek` when the walk knows no two of them to answer one name.
-    void Vul(RuweKnoop ouder, const Kind* kinderen, std::uint32_t aantal, bool uniek) {
+    // A walk over the children of `ouder` lists them itself, before its first lookup: between
+    // BeginLijst and EindLijst it appends them to Lijst() in document order (`uniek` when it knows
+    // no two of them to answer one name). False, and nothing to list, when `ouder` is listed
+    // already. One list is open at a time.
+    bool BeginLijst(RuweKnoop ouder) {
         if ((gevuld_ + 1) * 2 > ouders_.size()) Groei();
         const std::size_t masker = ouders_.size() - 1;
         std::size_t i = Plek(ouder);
         for (;; i = (i + 1) & masker) {
             const Ouder& o = ouders_[i];
             if (o.Generatie != generatie_) break;
-            if (o.Knoop == ouder) return;  // listed already
+            if (o.Knoop == ouder) return false;
         }
-        ouders_[i] = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), aantal, generatie_, 0, uniek};
+        open_ = i;
+        openBegin_ = static_cast<std::uint32_t>(kinderen_.size());
+        return true;
+    }
+    std::vector<Kind>& Lijst() { return kinderen_; }
+    void EindLijst(RuweKnoop ouder, bool uniek) {
+        ouders_[open_] = Ouder{ouder, openBegin_, static_cast<std::uint32_t>(kinderen_.size() - openBegin_), generatie_, 0,
+                               uniek};
         ++gevuld_;
-        kinderen_.insert(kinderen_.end(), kinderen, kinderen + aantal);
     }
 
 private:
@@ -143,9 +151,9 @@ private:
         Ouder& o = ouders_[i];
         o = Ouder{ouder, static_cast<std::uint32_t>(kinderen_.size()), 0, generatie_};
         ++gevuld_;
+        // Of an element's children only the elements have a name.
         for (pugi::xml_node k = pugi::xml_node(ouder).first_child(); k; k = k.next_sibling())
-            if (k.type() == pugi::node_element) {
-                const char* naam = k.name();
+            if (const char* naam = k.name(); *naam) {
                 const char* dubbelepunt = std::strchr(naam, ':');
                 kinderen_.push_back(Kind{naam, dubbelepunt ? dubbelepunt + 1 : nullptr, k.internal_object()});
                 ++o.Aantal;
@@ -172,6 +180,8 @@ private:
     int bits_ = 0;
     std::uint32_t generatie_ = 0;
     Ouder* laatste_ = nullptr;  // the parent asked last
+    std::size_t open_ = 0;         // the entry of the list BeginLijst opened
+    std::uint32_t openBegin_ = 0;  // and its first child in kinderen_
 };
 
 thread_local KinderTabel tKinderen;
@@ -187,6 +197,12 @@ bool IsTekstKnoop(const pugi::xml_node& k) {
 // The text by the text rule, as the document holds it.
 const char* TekstIn(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
+    // A text the element holds itself (a part of a document cut into plans) stands alone only
+    // without children: after it, another text or an element follows.
+    if (const char* eigen = el.value(); *eigen) {
+        if (!eerste) return eigen;
+        throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
+    }
     if (!eerste) {
         el.append_child(pugi::node_pcdata);
         return "";
@@ -276,6 +292,8 @@ std::optional<std::string> AlsXmlTekst(std::string_view waarde, unsigned soort) 
 // The text is one text node, whatever the element held before. Most texts are set on a new
 // element or replace a text: those keep the child index and copy no text.
 void ZetTekstVan(pugi::xml_node el, std::string_view waarde) {
+    // A text the element held itself gives way to a text node, as in every other document.
+    if (*el.value()) el.text().set("", 0);
     pugi::xml_node tekst = el.first_child();
     if (tekst && (tekst != el.last_child() || tekst.type() != pugi::node_pcdata)) {
         KinderGewijzigd();
@@ -749,6 +767,7 @@ struct TDubbelIndex {
         const char* Tag;
         bool Eenmaal;
         bool Eerste;       // the first child of its tag (a tag repeated counts by its first)
+        bool Kaal;         // its tag has no ':' (a document's name equal to it has no prefix)
         std::int32_t Sub;  // the type below it, -1 when it is walked no further
     };
     struct TType {
@@ -773,8 +792,8 @@ struct TDubbelIndex {
                 const bool onder = e.Type && (e.SoortElement == Soort::Kind || e.SoortElement == Soort::Herhaald);
                 const bool eerste =
                     t.OpTag.try_emplace(e.Tag, static_cast<std::uint32_t>(Kinderen.size() - t.Begin)).second;
-                Kinderen.push_back(
-                    {e.Tag, e.SoortElement != Soort::Herhaald, eerste, onder ? nr(info.Zoek(e.Type)) : -1});
+                Kinderen.push_back({e.Tag, e.SoortElement != Soort::Herhaald, eerste, !std::strchr(e.Tag, ':'),
+                                    onder ? nr(info.Zoek(e.Type)) : -1});
             }
         }
         Wortel = nr(info.Zoek(info.Wortel));
@@ -795,62 +814,84 @@ const TDubbelIndex* DubbelIndex(const DocumentInfo& info) {
 }
 
 // The walk of DubbelElement: per single child the element it was last seen in (a number per
-// element walked).
-// The walk of DubbelElement: per single child the element it was last seen in (a number per
-// element walked). While a KindIndex lives, the children of each element walked are handed to it
-// as listed here (the readers look for repeated elements first), with whether no two of them can
+// element walked). Each element's children are looked at first and the elements below them
+// walked after, in document order, so that the first repetition in document order is the one
+// named. While a KindIndex lives, the children of each element walked are listed in it as they
+// are looked at (the readers look for repeated elements first), with whether no two of them can
 // answer one name: known single children only, none with a prefix.
 struct TDubbelZoeker {
     const TDubbelIndex& index;
     std::vector<std::uint32_t> gezienIn;  // per child of Kinderen
     std::uint32_t ouders = 0;
-    bool vullen = false;                   // the live KindIndex is filled
-    std::vector<KinderTabel::Kind> stapel;  // the children being listed, of each element walked
+    bool vullen = false;  // the live KindIndex is filled
+    // The children to walk further, of each element walked: the type below, or kHerhaald for
+    // the child that repeats one (its index in Kinderen in Kind).
+    static constexpr std::int32_t kHerhaald = -1;
+    struct TVolgende {
+        RuweKnoop Knoop;
+        std::int32_t Sub;
+        std::uint32_t Kind;
+    };
+    std::vector<TVolgende> volgende;
 
     std::string Zoek(pugi::xml_node el, std::int32_t typeNr) {
         const TDubbelIndex::TType& type = index.Typen[static_cast<std::size_t>(typeNr)];
         if (!type.Elementen) return {};
         const std::uint32_t dit = ++ouders;
         const TDubbelIndex::TKind* const kinderen = index.Kinderen.data() + type.Begin;
-        // An element below pushes its children behind these and takes them off again.
-        const std::size_t begin = stapel.size();
-        bool uniek = true;
+        std::vector<KinderTabel::Kind>* const lijst =
+            vullen && tKinderen.BeginLijst(el.internal_object()) ? &tKinderen.Lijst() : nullptr;
+        const std::size_t begin = volgende.size();
+        bool uniek = true, herhaald = false;
         // A document lists its children in the description's order, mostly: the child after the
-        // one found last is tried before the lookup.
-        std::uint32_t volgende = 0;
+        // one found last is tried first, by its whole name (which tells that it has no prefix),
+        // before the lookup.
+        std::uint32_t verwacht = 0;
         for (pugi::xml_node k = el.first_child(); k; k = k.next_sibling()) {
-            if (k.type() != pugi::node_element) continue;
+            // Of an element's children only the elements have a name (a text or a section has
+            // none): one call into the library fewer per child.
             const char* volledig = k.name();
-            const char* naam = LokaleNaam(volledig).data();
-            if (vullen) {
-                stapel.push_back({volledig, naam != volledig ? naam : nullptr, k.internal_object()});
-                uniek = uniek && naam == volledig;
-            }
-            std::uint32_t i = volgende;
-            if (i >= type.Aantal || !kinderen[i].Eerste || std::strcmp(kinderen[i].Tag, naam) != 0) {
-                const auto gevonden = type.OpTag.find(naam);
-                if (gevonden == type.OpTag.end()) {
-                    uniek = false;
-                    continue;
+            if (!*volledig) continue;
+            const char* lokaal = nullptr;  // the name after a prefix
+            std::uint32_t i = verwacht;
+            const bool opVolgorde = i < type.Aantal && kinderen[i].Eerste;
+            if (!opVolgorde || !kinderen[i].Kaal || std::strcmp(kinderen[i].Tag, volledig) != 0) {
+                const char* naam = LokaleNaam(volledig).data();
+                if (naam != volledig) lokaal = naam;
+                // Without a prefix the name was compared already.
+                if (!opVolgorde || (!lokaal && kinderen[i].Kaal) || std::strcmp(kinderen[i].Tag, naam) != 0) {
+                    const auto gevonden = type.OpTag.find(naam);
+                    i = gevonden == type.OpTag.end() ? type.Aantal : gevonden->second;
                 }
-                i = gevonden->second;
             }
-            volgende = i + 1;
+            if (lijst) lijst->push_back({volledig, lokaal, k.internal_object()});
+            if (i == type.Aantal) {
+                uniek = false;
+                continue;
+            }
+            verwacht = i + 1;
             const TDubbelIndex::TKind& e = kinderen[i];
-            uniek = uniek && e.Eenmaal;
+            uniek = uniek && !lokaal && e.Eenmaal;
             if (e.Eenmaal) {
                 std::uint32_t& laatst = gezienIn[type.Begin + i];
-                if (laatst == dit) return DubbelMelding(e.Tag, LokaleNaam(el.name()).data());
+                if (laatst == dit) {
+                    volgende.push_back({k.internal_object(), kHerhaald, i});
+                    herhaald = true;
+                    break;
+                }
                 laatst = dit;
             }
-            if (e.Sub >= 0)
-                if (std::string fout = Zoek(k, e.Sub); !fout.empty()) return fout;
+            if (e.Sub >= 0) volgende.push_back({k.internal_object(), e.Sub, i});
         }
-        if (vullen) {
-            tKinderen.Vul(el.internal_object(), stapel.data() + begin, static_cast<std::uint32_t>(stapel.size() - begin),
-                          uniek);
-            stapel.resize(begin);
+        if (lijst && !herhaald) tKinderen.EindLijst(el.internal_object(), uniek);
+        const std::size_t eind = volgende.size();
+        for (std::size_t j = begin; j < eind; ++j) {
+            const TVolgende v = volgende[j];  // the walk below adds behind these
+            std::string fout = v.Sub == kHerhaald ? DubbelMelding(kinderen[v.Kind].Tag, LokaleNaam(el.name()).data())
+                                                  : Zoek(N(v.Knoop), v.Sub);
+            if (!fout.empty()) return fout;
         }
+        volgende.resize(begin);
         return {};
     }
 };
@@ -866,6 +907,7 @@ std::string DubbelElement(const Document& doc) {
     const TDubbelIndex& index = bekend ? *bekend : eigen.emplace(*info);
     if (index.Wortel < 0) return {};
     TDubbelZoeker zoeker{index, std::vector<std::uint32_t>(index.Kinderen.size()), 0, tKinderen.actief, {}};
+    zoeker.volgende.reserve(64);
     return zoeker.Zoek(wortel, index.Wortel);
 }
 

@@ -8,6 +8,9 @@
 #include <new>
 #include <pugixml.hpp>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/encoding.h"
 #include "xml/output_tree.h"
@@ -17,6 +20,10 @@ namespace tolvane::xml {
 namespace {
 
 constexpr unsigned kParseOpties = pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype;
+// A part of a document cut into plans is only read: an element's text is kept in the element
+// itself rather than in a node of its own, which halves the nodes the parser makes and every
+// walk after it passes over. The readers take a text either way (TekstIn).
+constexpr unsigned kDeelOpties = kParseOpties | pugi::parse_embed_pcdata;
 
 std::string Plaats(std::string_view bron) {
     if (bron.empty()) return "Het XML-document";
@@ -106,6 +113,7 @@ std::string CodepuntNaam(char32_t c) {
 struct TVerbodenTeken {
     std::size_t Plek = std::string_view::npos;
     std::string Reden;
+    bool Ampersand = false;  // the text holds an '&' before Plek (VerbodenTeken)
 };
 
 // The character reference at `i` ("&#" seen): its end past the ';' and its code point, or a
@@ -157,9 +165,30 @@ TVerbodenTeken VerkeerdeVerwijzing(std::string_view s) {
 }
 
 // Whether a block of 64 bytes holds a byte VerbodenTeken looks at (a control character other than
-// tab, line feed and carriage return, '&', 0xEF): sixteen bytes per comparison, in the vector
-// registers of every target, whatever the compiler makes of a loop over bytes.
+// tab, line feed and carriage return, '&', 0xEF), and with `kHoog` also a byte above ASCII:
+// sixteen bytes per comparison, in the vector registers of every target, whatever the compiler
+// makes of a loop over bytes. On x86 in SSE2's own operations: the compiler's rendering of the
+// same test took half as many again.
+template <bool kHoog>
 bool BlokOpvallend(const unsigned char* p) {
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128(), k1F = _mm_set1_epi8(0x1F), tab = _mm_set1_epi8('\t'),
+                  lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), amp = _mm_set1_epi8('&'),
+                  ef = _mm_set1_epi8(static_cast<char>(0xEF));
+    __m128i som = nul, hoog = nul;
+    for (std::size_t k = 0; k < 64; k += 16) {
+        __m128i c;
+        std::memcpy(&c, p + k, sizeof c);
+        const __m128i stuur = _mm_cmpeq_epi8(_mm_subs_epu8(c, k1F), nul);  // below 0x20
+        const __m128i mag = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, tab), _mm_cmpeq_epi8(c, lf)), _mm_cmpeq_epi8(c, cr));
+        som = _mm_or_si128(som, _mm_andnot_si128(mag, stuur));
+        som = _mm_or_si128(som, _mm_or_si128(_mm_cmpeq_epi8(c, amp), _mm_cmpeq_epi8(c, ef)));
+        if constexpr (kHoog) hoog = _mm_or_si128(hoog, c);
+    }
+    // A byte found is all ones, a byte above ASCII has its top bit: one mask of top bits for both.
+    if constexpr (kHoog) som = _mm_or_si128(som, hoog);
+    return _mm_movemask_epi8(som) != 0;
+#else
     using TZestien = unsigned char __attribute__((vector_size(16)));
     // Of the control characters, those a document may hold are taken out at once.
     const auto opvallend = [](TZestien c) {
@@ -174,43 +203,57 @@ bool BlokOpvallend(const unsigned char* p) {
     }
     std::uint64_t helften[2];
     std::memcpy(helften, &som, sizeof helften);
-    return (helften[0] | helften[1]) != 0;
+    return (helften[0] | helften[1]) != 0 || (kHoog && BlokHoog(reinterpret_cast<const char*>(p)));
+#endif
+}
+
+// The start of a text, in whole blocks of 64 bytes, that is ASCII and holds no byte VerbodenTeken
+// looks at: neither check need look at it again. One pass for both checks over the most of a
+// document, which is such text.
+std::size_t SchoonBegin(std::string_view s) {
+    const auto* const b = reinterpret_cast<const unsigned char*>(s.data());
+    std::size_t i = 0;
+    while (i + 64 <= s.size() && !BlokOpvallend<true>(b + i)) i += 64;
+    return i;
 }
 
 // The first character of a UTF-8 text outside XML's Char range: a raw control character (other
 // than tab, line feed and carriage return), U+FFFE or U+FFFF, or a character reference to one.
 // A block of 64 bytes is first looked at as a whole (BlokOpvallend): most blocks hold none of the
-// bytes such a character starts with.
-TVerbodenTeken VerbodenTeken(std::string_view s) {
+// bytes such a character starts with. The bytes before `vanaf` (a start SchoonBegin gave) are
+// known to hold none.
+TVerbodenTeken VerbodenTeken(std::string_view s, std::size_t vanaf = 0) {
     const auto* const b = reinterpret_cast<const unsigned char*>(s.data());
     const auto opvallend = [](unsigned char c) {
         return static_cast<unsigned char>(((c < 0x20) & (c != '\t') & (c != '\n') & (c != '\r')) | (c == '&') |
                                           (c == 0xEF));
     };
     TVerbodenTeken rauw;
-    bool verwijzingen = false;
+    bool verwijzingen = false, ampersand = false;
     const auto byte = [&](std::size_t i) {
         if (b[i] < 0x20) {
             rauw = {i, "het stuurteken " + CodepuntNaam(b[i]) + " mag in XML niet staan"};
         } else if (b[i] == 0xEF && i + 2 < s.size() && b[i + 1] == 0xBF && (b[i + 2] & 0xFE) == 0xBE) {
             rauw = {i, "het teken " + CodepuntNaam(0xFFFE + (b[i + 2] & 1)) + " mag in XML niet staan"};
-        } else if (b[i] == '&' && i + 1 < s.size() && b[i + 1] == '#') {
-            verwijzingen = true;
+        } else if (b[i] == '&') {
+            ampersand = true;
+            verwijzingen = verwijzingen || (i + 1 < s.size() && b[i + 1] == '#');
         }
         return rauw.Plek != std::string_view::npos;
     };
     constexpr std::size_t kBlok = 64;
-    std::size_t i = 0;
+    std::size_t i = vanaf;
     for (bool klaar = false; !klaar && i < s.size(); i += kBlok) {
         const std::size_t n = std::min(kBlok, s.size() - i);
         unsigned char iets = 0;
         if (n == kBlok)
-            iets = BlokOpvallend(b + i);
+            iets = BlokOpvallend<false>(b + i);
         else
             for (std::size_t k = 0; k < n; ++k) iets |= opvallend(b[i + k]);
         if (iets)
             for (std::size_t k = i; k < i + n && !klaar; ++k) klaar = opvallend(b[k]) && byte(k);
     }
+    rauw.Ampersand = ampersand;
     if (!verwijzingen) return rauw;
     TVerbodenTeken verwijzing = VerkeerdeVerwijzing(s.substr(0, std::min(rauw.Plek, s.size())));
     return verwijzing.Plek != std::string_view::npos ? verwijzing : rauw;
@@ -507,9 +550,13 @@ void Document::LaadTekstUit(std::initializer_list<std::string_view> stukken, std
     }
     std::string_view utf8(tekst.get(), n);
     if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
-    if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8) == std::string_view::npos &&
-        VerbodenTeken(utf8).Plek == std::string_view::npos) {
-        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), kParseOpties,
+    TVerbodenTeken verboden;
+    const std::size_t schoon = SchoonBegin(utf8);
+    if (!*CoderingZonderBom(utf8) && OngeldigeUtf8(utf8.substr(schoon)) == std::string_view::npos &&
+        (verboden = VerbodenTeken(utf8, schoon)).Plek == std::string_view::npos) {
+        // Only an '&' starts a reference: a text without one is parsed without looking for them.
+        const unsigned opties = verboden.Ampersand ? kDeelOpties : kDeelOpties & ~pugi::parse_escapes;
+        if (doc_->load_buffer_inplace(tekst.get() + (utf8.data() - tekst.get()), utf8.size(), opties,
                                       pugi::encoding_utf8)) {
             eigen_ = std::move(tekst);
             NaParse(*doc_, {});

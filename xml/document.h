@@ -47,7 +47,9 @@ public:
     // document, read as a file is.
     void LaadAangereikt(std::string_view tekst, std::size_t maxGrootte = kMaxDocumentGrootte);
     // The same for the text the pieces make together (a part of a document cut into plans),
-    // put together once in memory the document keeps and parsed there, not copied again.
+    // put together once in memory the document keeps and parsed there, not copied again. A text
+    // alone in its element is held by the element (pugixml's embedded text): such a document is
+    // for reading through Element, which takes a text either way.
     void LaadTekstUit(std::initializer_list<std::string_view> stukken,
                       std::size_t maxGrootte = kMaxDocumentGrootte);
 

@@ -40,11 +40,13 @@ constexpr FamilieTekst kFamilieTeksten[] = {
     {xml_qf, "QF", "1200-1399"},
 };
 
-// All text directly or deeper inside an element.
+// All text directly or deeper inside an element, in document order: a text an element holds
+// itself (a part of a document cut into plans) comes before its children.
 std::string TekstInhoud(const pugi::xml_node& el) {
-    std::string t;
+    std::string t = el.value();
     for (pugi::xml_node k = el.first_child(); k;) {
-        if (k.type() == pugi::node_pcdata || k.type() == pugi::node_cdata) t += k.value();
+        const pugi::xml_node_type soort = k.type();
+        if (soort == pugi::node_pcdata || soort == pugi::node_cdata || soort == pugi::node_element) t += k.value();
         if (k.first_child()) {
             k = k.first_child();
             continue;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "model/calc_output_fields.h"
@@ -181,8 +182,11 @@ void TPublicatie::AdresFout(const TVeldRij& rij, std::initializer_list<int> inde
     throw EFout("Publiceren: " + naam);
 }
 
-inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij, std::initializer_list<int> index,
-                               extended waarde, bool nietNul) const {
+// Inside each setter: a published number passes here by the thousand, and Zet's constant
+// `nietNul` takes its test away.
+[[gnu::always_inline]] inline void TPublicatie::SchrijfTekst(std::string& doel, const TVeldRij& rij,
+                                                             std::initializer_list<int> index, extended waarde,
+                                                             bool nietNul) const {
     // Results are single precision: what a single cannot hold is no result.
     if (!std::isfinite(static_cast<float>(waarde))) GeenEindigGetal(VeldNaam(rij, index), waarde);
     if (ctx_.Gepubliceerd) ctx_.Gepubliceerd->push_back({VeldNaam(rij, index), waarde});
@@ -216,6 +220,10 @@ void TPublicatie::ZetNietNul(const TVeldRij& rij, std::initializer_list<int> ind
 
 void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst) {
     *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)) = tekst;
+}
+
+void TPublicatie::ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, std::string&& tekst) {
+    *static_cast<std::string*>(Adres(rij, index, TVeldSoort::Tekst)) = std::move(tekst);
 }
 
 void TPublicatie::ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde) {

@@ -30,6 +30,8 @@ public:
     void ZetNietNul(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
     // A text as it is (a label, or a text another result already holds).
     void ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, const std::string& tekst);
+    // A text made for the member is moved into it.
+    void ZetTekst(const TVeldRij& rij, std::initializer_list<int> index, std::string&& tekst);
     // A number member (single) of the output.
     void ZetGetal(const TVeldRij& rij, std::initializer_list<int> index, extended waarde);
 

@@ -393,47 +393,54 @@ void TReken_BEC::SchrijfResultaten() {
     // 13. Emission tables in kg CO2-eq per year: variant 1 the whole farm, 2 the dairy share;
     // columns 1..4 by kind, column 0 the sum of the four texts as written.
     constexpr Tco2cat kolommen[] = {co2_bio, co2_fos, co2_luc, co2_vox};
-    const auto tabel = [&](const TVeldRij& rij, const auto& cellen, int rijen, const auto& waarde) {
+    // Each cell as its text reads, by row, variant and column: read once as written, for the
+    // row's sum and for the totals below.
+    using TGelezen = single[8][3][5];
+    TGelezen gPens{}, gStop{}, gVeld{}, gEnergie{}, gAanvoer{};
+    const auto tabel = [&](const TVeldRij& rij, const auto& cellen, int rijen, TGelezen& gelezen, const auto& waarde) {
         for (int r = 1; r <= rijen; ++r)
             for (int v = 1; v <= 2; ++v) {
                 extended som = 0;
                 for (int k = 1; k <= 4; ++k) {
                     p.Zet(rij, {r, v, k}, waarde(r, kolommen[k - 1], v == 2));
-                    som += TabelGetal(cellen[r][v][k]);
+                    som += gelezen[r][v][k] = TabelGetal(cellen[r][v][k]);
                 }
                 p.Zet(rij, {r, v, 0}, som);
+                gelezen[r][v][0] = TabelGetal(cellen[r][v][0]);
             }
     };
     constexpr Tco2pens pens[] = {co2pens_vg, co2pens_gk, co2pens_sm, co2pens_nt, co2pens_kv, co2pens_ovg};
-    tabel(kB_Pens, bkg.Pens, 6, [&](int r, Tco2cat c, bool a) {
+    tabel(kB_Pens, bkg.Pens, 6, gPens, [&](int r, Tco2cat c, bool a) {
         extended w = CO2_Pens_Alloc(pens[r - 1], c, a);
         if (pens[r - 1] == co2pens_kv) w += CO2_Pens_Alloc(co2pens_mp, c, a);
         return w;
     });
     constexpr Tco2stop stop[] = {co2stop_ch4, co2stop_n2o};
-    tabel(kB_Stop, bkg.Stop, 2, [&](int r, Tco2cat c, bool a) { return CO2_Stop_Alloc(stop[r - 1], c, a); });
+    tabel(kB_Stop, bkg.Stop, 2, gStop, [&](int r, Tco2cat c, bool a) { return CO2_Stop_Alloc(stop[r - 1], c, a); });
     constexpr Tco2veld veld[] = {co2veld_ch4, co2veld_n2o, co2veld_co2};
-    tabel(kB_Veld, bkg.Veld, 3, [&](int r, Tco2cat c, bool a) { return CO2_Veld_Alloc(veld[r - 1], c, a); });
+    tabel(kB_Veld, bkg.Veld, 3, gVeld, [&](int r, Tco2cat c, bool a) { return CO2_Veld_Alloc(veld[r - 1], c, a); });
     constexpr Tco2ene ene[] = {co2ene_elek, co2ene_ngas, co2ene_dies, co2ene_prol, co2ene_prod, co2ene_mest};
-    tabel(kB_Energie, bkg.Energie, 6, [&](int r, Tco2cat c, bool a) { return CO2_Ene_Alloc(ene[r - 1], c, a); });
+    tabel(kB_Energie, bkg.Energie, 6, gEnergie, [&](int r, Tco2cat c, bool a) { return CO2_Ene_Alloc(ene[r - 1], c, a); });
     constexpr Tco2aan aan[] = {co2aan_ene, co2aan_gras, co2aan_mais, co2aan_rvbp, co2aan_kvmp, co2aan_mest, co2aan_ove};
-    tabel(kB_Aanvoer, bkg.Aanvoer, 7, [&](int r, Tco2cat c, bool a) { return CO2_Aan_Alloc(aan[r - 1], c, a); });
+    tabel(kB_Aanvoer, bkg.Aanvoer, 7, gAanvoer, [&](int r, Tco2cat c, bool a) { return CO2_Aan_Alloc(aan[r - 1], c, a); });
 
     // The totals add the texts as written: rows 1..5 per table, row 6 their sum, row 7 the
     // total without peat oxidation.
-    const auto somRijen = [](const auto& cellen, int rijen, int v, int k) {
+    const auto somRijen = [](const TGelezen& gelezen, int rijen, int v, int k) {
         extended s = 0;
-        for (int r = 1; r <= rijen; ++r) s += TabelGetal(cellen[r][v][k]);
+        for (int r = 1; r <= rijen; ++r) s += gelezen[r][v][k];
         return s;
     };
+    TGelezen gTotaal{};
     for (int v = 1; v <= 2; ++v)
         for (int k = 0; k <= 4; ++k) {
-            p.Zet(kB_Totaal, {1, v, k}, somRijen(bkg.Pens, 6, v, k));
-            p.Zet(kB_Totaal, {2, v, k}, somRijen(bkg.Stop, 2, v, k));
-            p.Zet(kB_Totaal, {3, v, k}, somRijen(bkg.Veld, 3, v, k));
-            p.Zet(kB_Totaal, {4, v, k}, somRijen(bkg.Energie, 6, v, k));
-            p.Zet(kB_Totaal, {5, v, k}, somRijen(bkg.Aanvoer, 7, v, k));
-            p.Zet(kB_Totaal, {6, v, k}, somRijen(bkg.Totaal, 5, v, k));
+            const TGelezen* tabellen[] = {&gPens, &gStop, &gVeld, &gEnergie, &gAanvoer};
+            const int rijen[] = {6, 2, 3, 6, 7};
+            for (int t = 1; t <= 5; ++t) {
+                p.Zet(kB_Totaal, {t, v, k}, somRijen(*tabellen[t - 1], rijen[t - 1], v, k));
+                gTotaal[t][v][k] = TabelGetal(bkg.Totaal[t][v][k]);
+            }
+            p.Zet(kB_Totaal, {6, v, k}, somRijen(gTotaal, 5, v, k));
         }
     for (int v = 1; v <= 2; ++v) {
         p.Zet(kB_Totaal, {7, v, 0},

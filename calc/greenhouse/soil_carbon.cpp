@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "model/error.h"
 
@@ -89,6 +90,34 @@ void TKoolstof::InitWeer(std::int32_t aZoneID, const ArrWeerdata& aWeerdata) {
     FZoneID = aZoneID;
     FWeerdata = aWeerdata;
     for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) FTemperatuur[Y] = TemperatuurFactoren(FWeerdata[Y]);
+    // A run's soil carbon starts here: the sub-types of one run share their years, no others.
+    for (TAfbraakPlek& plek : FAfbraak) plek.Gezet = false;
+}
+
+const TKoolstof::TAfbraak& TKoolstof::Afbraak(single L, const arr12& c) {
+    // The same bits give the same figures.
+    for (TAfbraakPlek& plek : FAfbraak)
+        if (plek.Gezet && std::memcmp(&plek.L, &L, sizeof L) == 0 && std::memcmp(&plek.c, &c, sizeof c) == 0)
+            return plek.Jaren;
+    FAfbraakLaatst = 1 - FAfbraakLaatst;
+    TAfbraakPlek& plek = FAfbraak[FAfbraakLaatst];
+    plek.Gezet = false;
+    for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
+        const TSnelheid s = Snelheid(FWeerdata[Y], FTemperatuur[Y], L, c);
+        TAfbraakJaar& j = plek.Jaren[Y];
+        j.R = s.R;
+        for (int m = 1; m <= 12; ++m) {
+            const single r = s.r[m];
+            j.kD[m] = 1 - std::exp(-10 * r / 12);
+            j.kR[m] = 1 - std::exp(-0.3f * r / 12);
+            j.kB[m] = 1 - std::exp(-0.66f * r / 12);
+            j.kH[m] = 1 - std::exp(-0.02f * r / 12);
+        }
+    }
+    plek.L = L;
+    plek.c = c;
+    plek.Gezet = true;
+    return plek.Jaren;
 }
 
 single TKoolstof::Kleigehalte(single aGrond_frKlei, single aGrond_frLoss, single aBodem_pcLutum) {
@@ -137,11 +166,12 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
         const single Cm = (0.5f * wOS.Wmest + 0.5f * wOS.OvMest + 0.5f * wOS.Vorest) / 1000;
         const single Cc = 0.5f * wOS.Compost / 1000;
         const single Cp = (0.5f * wOS.Gewas + 0.5f * wOS.Vang) / 1000;
+        const TAfbraak& wisselJaren = Afbraak(L, wBodembedekFac);
         for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-            const TSnelheid s = Snelheid(FWeerdata[Y], FTemperatuur[Y], L, wBodembedekFac);
-            ControleerR(s.R, aCropCode, Y);
+            const single R = wisselJaren[Y].R;
+            ControleerR(R, aCropCode, Y);
             wisselPools[Y] =
-                Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc, s.R, SOC);
+                Evenwicht(0.59f * Cp + 0.49f * Cm + 0.15f * Cc, 0.41f * Cp + 0.49f * Cm + 0.70f * Cc, R, SOC);
         }
     }
 
@@ -162,22 +192,19 @@ void TKoolstof::BerekenBalans_Miner(const std::string& aCropCode, single aGrond_
     const single f = x / (x + 1);
 
     extended somCO2 = 0, somBal = 0;
+    const TAfbraak& jaren = Afbraak(L, c);
     for (int Y = EersteWeerjaar; Y <= LaatsteWeerjaar; ++Y) {
-        const TSnelheid s = Snelheid(FWeerdata[Y], FTemperatuur[Y], L, c);
+        const TAfbraakJaar& j = jaren[Y];
         TPools p;
         if (W) {
             p = wisselPools[Y];
         } else {
-            ControleerR(s.R, aCropCode, Y);
-            p = Evenwicht(DPM_jaar, RPM_jaar, s.R, SOC);
+            ControleerR(j.R, aCropCode, Y);
+            p = Evenwicht(DPM_jaar, RPM_jaar, j.R, SOC);
         }
         single CO2 = 0, TOC = 0;
         for (int m = 1; m <= 12; ++m) {
-            const single r = s.r[m];
-            const single kD = 1 - std::exp(-10 * r / 12);
-            const single kR = 1 - std::exp(-0.3f * r / 12);
-            const single kB = 1 - std::exp(-0.66f * r / 12);
-            const single kH = 1 - std::exp(-0.02f * r / 12);
+            const single kD = j.kD[m], kR = j.kR[m], kB = j.kB[m], kH = j.kH[m];
             const single dD = (p.DPM + DPM_in) * kD;
             const single dR = (p.RPM + RPM_in) * kR;
             const single dB = p.BIO * kB;

@@ -45,11 +45,31 @@ public:
     single SOC_Balans() const { return FSOC_Balans; }
 
 private:
+    // The mean rate modifier of one weather year and each pool's share decomposed per month.
+    struct TAfbraakJaar {
+        arr12 kD, kR, kB, kH;
+        single R = 0;
+    };
+    using TAfbraak = Arr<TAfbraakJaar, EersteWeerjaar, LaatsteWeerjaar>;
+    // The years' decomposition for a clay content and monthly cover factors: the sub-types of a
+    // land use mostly share both, and ask for the same years again. The last two asked, by their
+    // bits, are at hand until the weather is given again (InitWeer), as each run's soil carbon
+    // starts: nothing passes from one run to the next.
+    const TAfbraak& Afbraak(single L, const arr12& c);
+
     std::int32_t FZoneID = 0;
     ArrWeerdata FWeerdata;
     // The temperature factor of each month of each weather year, made with the weather: every
     // sub-type of every land use runs the same years.
     Arr<arr12, EersteWeerjaar, LaatsteWeerjaar> FTemperatuur;
+    struct TAfbraakPlek {
+        bool Gezet = false;
+        single L = 0;
+        arr12 c;
+        TAfbraak Jaren;
+    };
+    TAfbraakPlek FAfbraak[2];
+    int FAfbraakLaatst = 0;  // the place filled last
     single FSOC_Ini = 0;
     arr2 FSOC_Aanvoer;
     single FSOC_Afvoer = 0;

@@ -2,6 +2,9 @@
 // slurry storage, and the greenhouse-gas results in the output.
 
 #include <gtest/gtest.h>
+#include <bit>
+#include <cstdint>
+#include <utility>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -171,6 +174,55 @@ TEST(Koolstof, WisselstartAlleenMetWisselcodeEnVlag) {
     EXPECT_NE(balans("GRAS_WISSEL", true, wissel, Factor(0.6f)), zelf);
     // A rotation with the crop's own inputs and cover is the crop's own equilibrium.
     EXPECT_FLOAT_EQ(balans("GRAS_WISSEL", true, eigen, Factor(0.6f)), zelf);
+}
+
+// One model asked in turn for sub-types of other clay contents, covers, rotation factors and
+// weather gives each the figures a model of its own gives it, to the bit: what it keeps of a
+// sub-type never reaches another.
+TEST(Koolstof, ReeksSubtypenAlsElkApart) {
+    struct Vraag {
+        const char* code;
+        float klei, lutum;
+        int onbedekt;  // months 1..onbedekt bare
+        float wisselFactor;
+        bool anderWeer;
+    };
+    const Vraag vragen[] = {
+        {"GRAS_CONTINU", 0.3f, 22, 0, 1, false}, {"GRAS_HERINZ", 0.3f, 22, 0, 1, false},
+        {"SNIJMAIS_CONTINU_VANG0", 0.3f, 22, 4, 1, false}, {"GRAS_CONTINU", 0.3f, 22, 0, 1, false},
+        {"GRAS_CONTINU", 0.3f, 18, 0, 1, false},  // another clay content, same cover
+        {"SNIJMAIS_CONTINU_VANG1", 0.3f, 22, 2, 1, false}, {"GRAS_WISSEL", 0.3f, 22, 0, 0.8f, false},
+        {"GRAS_WISSEL", 0.3f, 22, 0, 0.6f, false}, {"SNIJMAIS_CONTINU_VANG0", 0.3f, 22, 4, 1, false},
+        {"GRAS_CONTINU", 0.3f, 22, 0, 1, true},  // the weather of another zone
+        {"GRAS_CONTINU", 0.3f, 22, 0, 1, false},
+    };
+    RecOS_Aanvoer os, wissel;
+    os.Wmest = 1500, os.OvMest = 2500, os.Vorest = 200, os.Gewas = 2800;
+    wissel.OvMest = 4000, wissel.Gewas = 1800;
+    const ArrWeerdata weer = VasteWeerset();
+    ArrWeerdata ander = weer;
+    for (int y = EersteWeerjaar; y <= LaatsteWeerjaar; ++y) ander[y].Temperatuur[7] += 1.5f;
+    // The sub-types of one run share the weather it was given once; another run gives it again.
+    TKoolstof reeks;
+    reeks.InitWeer(2, weer);
+    bool vorigAnder = false;
+    for (const Vraag& v : vragen) {
+        arb12 bedek = Bedekt(true);
+        for (int m = 1; m <= v.onbedekt; ++m) bedek[m] = false;
+        const auto balans = [&](TKoolstof& k) {
+            k.BerekenBalans_Miner(v.code, v.klei, 0.1f, 5.5f, 3.0f, v.lutum, bedek, os, true, Factor(v.wisselFactor),
+                                  wissel);
+            return std::pair{k.SOC_Afvoer(), k.SOC_Balans()};
+        };
+        TKoolstof apart;
+        apart.InitWeer(v.anderWeer ? 3 : 2, v.anderWeer ? ander : weer);
+        const auto eigen = balans(apart);
+        if (v.anderWeer != vorigAnder) reeks.InitWeer(v.anderWeer ? 3 : 2, v.anderWeer ? ander : weer);
+        vorigAnder = v.anderWeer;
+        const auto gedeeld = balans(reeks);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(gedeeld.first), std::bit_cast<std::uint32_t>(eigen.first)) << v.code;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(gedeeld.second), std::bit_cast<std::uint32_t>(eigen.second)) << v.code;
+    }
 }
 
 // On a soil poor in carbon the plant pools in equilibrium with the inputs can hold more than

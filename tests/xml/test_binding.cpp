@@ -404,6 +404,11 @@ TEST(Binding, DubbelElementOpElkePlek) {
         {"met een voorvoegsel", plan("<koe/><pink/><x:koe xmlns:x=\"urn:x\"/>"), koeTwee},
         {"een laag dieper", plan("<pink><aanwezig>3</aanwezig><aanvoer_n>1</aanvoer_n><aanwezig>4</aanwezig></pink>"),
          "Het element <aanwezig> staat meer dan eens in <pink>"},
+        // The first repetition in document order is named, whichever level it is at.
+        {"dieper en daarna", plan("<pink><aanwezig>3</aanwezig><aanwezig>4</aanwezig></pink><koe/><koe/>"),
+         "Het element <aanwezig> staat meer dan eens in <pink>"},
+        {"dieper ertussen", plan("<koe/><pink><aanwezig>3</aanwezig><aanwezig>4</aanwezig></pink><koe/>"),
+         "Het element <aanwezig> staat meer dan eens in <pink>"},
         {"omgekeerde volgorde", plan("<kalf/><pink/><koe/>"), ""},
         {"onbekende kinderen", plan("<koe/><onbekend/><onbekend/><pink/>"), ""},
         {"twee plannen elk met hun eigen elementen",

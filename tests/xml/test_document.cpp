@@ -8,11 +8,13 @@
 #include <fstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/encoding.h"
 #include "xml/binding.h"
 #include "xml/document.h"
 #include "xml/document_numbers.h"
+#include "xml/import.h"
 
 using namespace tolvane;
 using namespace tolvane::xml;
@@ -311,6 +313,79 @@ TEST(Document, UitStukkenAlsGeheel) {
     }
     Document verplaatst = std::move(d);
     EXPECT_EQ(Element(verplaatst.Wortel()).LeesTekst("naam"), "Wim");
+}
+
+// Loading from pieces passes over a start of plain ASCII in blocks before the two checks look at
+// the rest: every byte, and the characters that matter, anywhere around the blocks' edges is
+// refused or read as a text loaded whole refuses or reads it.
+TEST(Document, UitStukkenTekensNaSchoneBlokken) {
+    std::vector<std::string> tekens = {"&#0;", "&#x41;", "&amp;", "\xC3\xAB", "\xEF\xBF\xBE", "\xEF\xBF\xBD", "\r\n"};
+    for (int b = 0; b < 256; ++b) tekens.emplace_back(1, static_cast<char>(b));
+    const std::string kop = "<?xml version=\"1.0\"?>\n<d>\n  <naam>";
+    for (const std::size_t plek : {63u, 64u, 79u, 80u, 127u, 128u, 200u}) {
+        for (const std::string& teken : tekens) {
+            if (teken == "<") continue;
+            const std::string voor = kop + std::string(plek - kop.size(), 'x');
+            const std::string tekst = voor + teken + "y</naam>\n</d>\n";
+            SCOPED_TRACE("byte " + std::to_string(static_cast<unsigned char>(teken[0])) + " (" +
+                         std::to_string(teken.size()) + ") op " + std::to_string(plek));
+            Document heel, stukken;
+            std::string gelezen;
+            const std::string fout = Fout([&] {
+                heel.LaadTekst(tekst);
+                gelezen = Element(heel.Wortel()).LeesTekst("naam");
+            });
+            EXPECT_EQ(Fout([&] {
+                          stukken.LaadTekstUit({std::string_view(tekst).substr(0, 10), std::string_view(tekst).substr(10)});
+                          EXPECT_EQ(Element(stukken.Wortel()).LeesTekst("naam"), gelezen);
+                      }),
+                      fout);
+        }
+    }
+}
+
+// A part loaded from pieces keeps an element's lone text in the element itself: every text, the
+// refusal of mixed content, the recognition's texts and a text set afterwards are those of the
+// document loaded whole.
+TEST(Document, UitStukkenTekstenAlsGeheel) {
+    struct Geval {
+        const char* inhoud;  // of <naam>
+        const char* tekst;   // as read, or nullptr when refused
+    };
+    const Geval gevallen[] = {
+        {"Wim", "Wim"},
+        {"Ko&amp;Jo &#233;", "Ko&Jo \xC3\xA9"},
+        {"", ""},
+        {"  \n ", ""},
+        {"<![CDATA[a<b]]>", "a<b"},
+        {"x<?pi y?>", "x"},
+        {"x<b/>", nullptr},
+        {"<b/>x", nullptr},
+        {"x<![CDATA[y]]>", nullptr},
+        {"<![CDATA[y]]>x", nullptr},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.inhoud);
+        const std::string kop = "<ZR013_Input><ZRALG><schema>13<!-- -->00</schema></ZRALG><PLAN><plannaam> a<b>c</b>d </plannaam>";
+        const std::string naam = std::string("<naam>") + g.inhoud + "</naam>";
+        Document heel, stukken;
+        heel.LaadTekst(kop + naam + "</PLAN></ZR013_Input>");
+        stukken.LaadTekstUit({kop, naam, "</PLAN></ZR013_Input>"});
+        const TXmlHerkenning h = HerkenXML(stukken);
+        EXPECT_EQ(h, HerkenXML(heel));
+        EXPECT_EQ(h.Schema, 1300);
+        EXPECT_EQ(h.PlanNaam, "acd");
+        for (Document* d : {&heel, &stukken}) {
+            const Element plan(Element(d->Wortel()).Kind("PLAN"));
+            if (g.tekst)
+                EXPECT_EQ(plan.LeesTekst("naam"), g.tekst);
+            else
+                EXPECT_EQ(Fout([&] { plan.LeesTekst("naam"); }), "Element \"naam\" does not contain a single text node");
+            plan.ZetTekst("naam", "nieuw");
+            EXPECT_EQ(plan.LeesTekst("naam"), "nieuw");
+        }
+        EXPECT_EQ(stukken.Tekst(), heel.Tekst());
+    }
 }
 
 // Numbers in documents: either separator under either process setting; the text itself is
