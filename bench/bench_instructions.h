@@ -90,27 +90,6 @@ inline double TotaalVan(const std::filesystem::path& pad, std::string* trigger =
     return totaal;
 }
 
-// This program run once more under callgrind with `argumenten`: the instructions of each piece
-// it marked with Tel, by name, in the order they ran; nullopt when valgrind is not there or the
-// run failed.
-inline std::optional<std::vector<std::pair<std::string, double>>> TelZelf(const std::vector<std::string>& argumenten,
-                                                                           const std::string& omgeving = {}) {
-    const TTelMap map("tolvane_tel");
-    std::vector<std::string> opdracht{std::filesystem::read_symlink("/proc/self/exe").string()};
-    opdracht.insert(opdracht.end(), argumenten.begin(), argumenten.end());
-    const std::filesystem::path uit = map.Pad() / "callgrind.out";
-    if (!OnderCallgrindUit(opdracht, uit, omgeving)) return std::nullopt;
-    std::vector<std::pair<std::string, double>> stukken;
-    for (int i = 1;; ++i) {
-        const std::filesystem::path deel = uit.string() + "." + std::to_string(i);
-        if (!std::filesystem::exists(deel)) break;
-        std::string naam;
-        const double n = TotaalVan(deel, &naam);
-        stukken.emplace_back(naam, n);
-    }
-    return stukken;
-}
-
 // The instructions of one callgrind output by function, each with its callees (the names as
 // callgrind gives them, demangled), and of each call from one function to another.
 struct TCallgrind {
@@ -160,6 +139,29 @@ inline TCallgrind LeesCallgrind(const std::filesystem::path& pad) {
         }
     }
     return uit;
+}
+
+// This program run once more under callgrind with `argumenten`: the instructions of each piece
+// it marked with Tel, by name, in the order they ran; nullopt when valgrind is not there or the
+// run failed. With `geheel`, each piece's instructions by function too (LeesCallgrind).
+inline std::optional<std::vector<std::pair<std::string, double>>> TelZelf(const std::vector<std::string>& argumenten,
+                                                                           const std::string& omgeving = {},
+                                                                           std::vector<TCallgrind>* geheel = nullptr) {
+    const TTelMap map("tolvane_tel");
+    std::vector<std::string> opdracht{std::filesystem::read_symlink("/proc/self/exe").string()};
+    opdracht.insert(opdracht.end(), argumenten.begin(), argumenten.end());
+    const std::filesystem::path uit = map.Pad() / "callgrind.out";
+    if (!OnderCallgrindUit(opdracht, uit, omgeving)) return std::nullopt;
+    std::vector<std::pair<std::string, double>> stukken;
+    for (int i = 1;; ++i) {
+        const std::filesystem::path deel = uit.string() + "." + std::to_string(i);
+        if (!std::filesystem::exists(deel)) break;
+        std::string naam;
+        const double n = TotaalVan(deel, &naam);
+        stukken.emplace_back(naam, n);
+        if (geheel) geheel->push_back(LeesCallgrind(deel));
+    }
+    return stukken;
 }
 
 }  // namespace tolvane::bench

@@ -61,7 +61,7 @@ enum TExportStatus : std::int32_t { export_goed = 0, export_fout = 1, export_ong
 // outcome. With `uitvoerBijFout` a run that raised after making its output document still
 // hands that document out.
 template <typename TRun, typename F>
-bool RekenOpRunObject(const std::string& invoer, std::string& uitvoer, std::int32_t& resultaat, std::string& fout,
+bool RekenOpRunObject(std::string_view invoer, std::string& uitvoer, std::int32_t& resultaat, std::string& fout,
                       std::int32_t foutcode, bool uitvoerBijFout, F&& roep) {
     uitvoer.clear();
     resultaat = 0;

@@ -35,11 +35,32 @@ inline std::string DatumTijd(std::chrono::local_seconds t) {
     const auto dag = floor<days>(t);
     const year_month_day d{dag};
     const hh_mm_ss<seconds> u{t - dag};
+    const int jaar = static_cast<int>(d.year());
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
-                  static_cast<unsigned>(d.month()), static_cast<int>(d.year()), static_cast<int>(u.hours().count()),
-                  static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
-    return buf;
+    if (jaar < 0 || jaar > 9999 || !d.ok()) {
+        std::snprintf(buf, sizeof buf, "%02u-%02u-%04d %02d:%02d:%02d", static_cast<unsigned>(d.day()),
+                      static_cast<unsigned>(d.month()), jaar, static_cast<int>(u.hours().count()),
+                      static_cast<int>(u.minutes().count()), static_cast<int>(u.seconds().count()));
+        return buf;
+    }
+    // Every step writes two of these: the digits by hand, as the format above gives them.
+    const auto twee = [](char* p, int n) {
+        p[0] = static_cast<char>('0' + n / 10);
+        p[1] = static_cast<char>('0' + n % 10);
+    };
+    twee(buf, static_cast<int>(static_cast<unsigned>(d.day())));
+    buf[2] = '-';
+    twee(buf + 3, static_cast<int>(static_cast<unsigned>(d.month())));
+    buf[5] = '-';
+    twee(buf + 6, jaar / 100);
+    twee(buf + 8, jaar % 100);
+    buf[10] = ' ';
+    twee(buf + 11, static_cast<int>(u.hours().count()));
+    buf[13] = ':';
+    twee(buf + 14, static_cast<int>(u.minutes().count()));
+    buf[16] = ':';
+    twee(buf + 17, static_cast<int>(u.seconds().count()));
+    return std::string(buf, 19);
 }
 
 // "2026.05" of "Drelmo 2026.05": the seven characters after the library name and a blank.
@@ -195,11 +216,15 @@ protected:
     // times, "<stap> tt: " with its duration.
     void TijdRegels(std::string_view stap, const TTijdstip& begin) {
         const TTijdstip eind = Tijdstip();
-        const std::string naam(stap);
         const double sec = std::chrono::duration<double>(eind.Monotoon - begin.Monotoon).count();
-        LoggenDll(naam + " t1: " + DatumTijd(begin.Wand));
-        LoggenDll(naam + " t2: " + DatumTijd(eind.Wand));
-        LoggenDll(naam + " tt: " + FormatFloat("0.00", sec) + " sec");
+        const auto regel = [&](std::string_view soort, const std::string& waarde, std::string_view na) {
+            std::string r;
+            r.reserve(stap.size() + soort.size() + waarde.size() + na.size());
+            FListLog.push_back(std::move(r.append(stap).append(soort).append(waarde).append(na)));
+        };
+        regel(" t1: ", DatumTijd(begin.Wand), {});
+        regel(" t2: ", DatumTijd(eind.Wand), {});
+        regel(" tt: ", FormatFloat("0.00", sec), " sec");
     }
 
     void Mislukt(std::int32_t code, const std::string& tekst) {
@@ -316,8 +341,13 @@ protected:
     // the document is made (xml::DocumentStroom), as the main job writes it: built in the node
     // tree and printed by it, it cost twice the main job's path. Before the plan is filled.
     void OpenUitvoerStroom() {
-        FUitvoerStroom = std::make_unique<xml::DocumentStroom>(
-            XMLDocOutput, "PLAN", [this](std::string_view stuk) { FXmlUitvoerString.append(stuk); });
+        FUitvoerStroom = std::make_unique<xml::DocumentStroom>(XMLDocOutput, "PLAN", [this](std::string_view stuk) {
+            // One piece is nearly the whole text: room for the root's code and log after it, so
+            // the text is not copied again by the small pieces that follow.
+            if (FXmlUitvoerString.size() + stuk.size() > FXmlUitvoerString.capacity())
+                FXmlUitvoerString.reserve(FXmlUitvoerString.size() + stuk.size() + FUitvoerRest);
+            FXmlUitvoerString.append(stuk);
+        });
     }
 
     // The output document's code and log lines (LogRegels), made once; `wortelVan` gives the
@@ -335,6 +365,8 @@ protected:
         if (FUitvoerStroom) {
             // Nothing was handed over before: the pieces are the whole document's text.
             FXmlUitvoerString.clear();
+            FUitvoerRest = 1024;
+            for (const std::string& regel : regels) FUitvoerRest += regel.size() + 32;
             FUitvoerStroom->Sluit();
             FUitvoerStroom.reset();
         } else {
@@ -349,6 +381,7 @@ protected:
     // Ends before the document it writes (declared after it).
     std::unique_ptr<xml::DocumentStroom> FUitvoerStroom;
     std::string FXmlUitvoerString;
+    std::size_t FUitvoerRest = 0;  // what the output's text takes after its first piece, about
     bool FisXmlGemaakt = false;
     std::size_t FMeldingenInDocument = 0;  // the leading messages the output writer put in the document
     std::string FVersieDll;

@@ -193,6 +193,7 @@ bool TNormen::TAsciiZonderHoofdletters::operator()(std::string_view a, std::stri
 
 void TNormen::VulReferentiewaarden(TVulling& v) {
     v.FRef_VeldIndex.clear();
+    v.FRef_VeldExact.clear();
     v.FRef_GroepIndex.clear();
     FDataNormen->VulNormenRefGroepen(v.FRef_GroepCodes, v.FRef_GroepNamen, v.FRef_FieldNames, v.FRef_Waarden);
     // A free slot has no code and is never a group.
@@ -203,6 +204,10 @@ void TNormen::VulReferentiewaarden(TVulling& v) {
     // are looked for one by one.
     for (std::size_t i = 0; i < v.FRef_FieldNames.size(); ++i)
         if (Ascii(v.FRef_FieldNames[i])) v.FRef_VeldIndex.emplace(v.FRef_FieldNames[i], i);
+    // Exactly as spelled, the position the search without regard to case gives.
+    for (const std::string& naam : v.FRef_FieldNames)
+        if (const auto gevonden = v.FRef_VeldIndex.find(naam); gevonden != v.FRef_VeldIndex.end())
+            v.FRef_VeldExact.emplace(naam, gevonden->second);
 }
 
 void TNormen::VulNormenMelkvee(TVulling& v) {
@@ -354,7 +359,9 @@ std::pair<int, std::size_t> TNormen::RefPositie(std::string_view aGroepCode, std
     if (groep == 0) throw EFout("Normen: groepnaam niet gevonden: " + std::string(aGroepCode));
     const auto& namen = v.FRef_FieldNames;
     std::size_t i;
-    if (const auto gevonden = v.FRef_VeldIndex.find(aVeldNaam); gevonden != v.FRef_VeldIndex.end()) {
+    if (const auto exact = v.FRef_VeldExact.find(aVeldNaam); exact != v.FRef_VeldExact.end()) {
+        i = exact->second;
+    } else if (const auto gevonden = v.FRef_VeldIndex.find(aVeldNaam); gevonden != v.FRef_VeldIndex.end()) {
         i = gevonden->second;
     } else {
         auto p = std::find_if(namen.begin(), namen.end(),
@@ -370,11 +377,30 @@ std::string TNormen::GetNormS(std::string_view aGroepCode, std::string_view aVel
     return FVulling->FRef_Waarden.Tekst(groep, i);
 }
 
+TNormen::TRefGetallen::~TRefGetallen() {
+    for (auto& g : groepen_) delete g.load();
+}
+
+const std::vector<float>& TNormen::TRefGetallen::Groep(const TRefWaarden& waarden, int groep) const {
+    auto& plek = groepen_[static_cast<std::size_t>(groep)];
+    if (const std::vector<float>* klaar = plek.load(std::memory_order_acquire)) return *klaar;
+    const std::lock_guard<std::mutex> lock(slot_);
+    if (const std::vector<float>* klaar = plek.load(std::memory_order_relaxed)) return *klaar;
+    auto getallen = std::make_unique<std::vector<float>>(waarden.Aantal[groep]);
+    for (std::size_t i = 0; i < getallen->size(); ++i) (*getallen)[i] = TekstNaarGetal(waarden.Tekst(groep, i));
+    plek.store(getallen.get(), std::memory_order_release);
+    return *getallen.release();
+}
+
 float TNormen::GetNormR(std::string_view aGroepCode, std::string_view aVeldNaam) const {
     const auto [groep, i] = RefPositie(aGroepCode, aVeldNaam);
     // Either separator: the text was rendered with the separator of the moment of filling.
     const char teken = Decimaalteken();
     const TRefWaarden& waarden = FVulling->FRef_Waarden;
+    if (teken == waarden.Decimaalteken) {
+        const std::vector<float>& getallen = FVulling->FRef_Getallen.Groep(waarden, groep);
+        return i < getallen.size() ? getallen[i] : TekstNaarGetal(waarden.Tekst(groep, i));
+    }
     auto& getallen = FRef_Getallen[groep];
     if (getallen.size() != waarden.Aantal[groep]) getallen.assign(waarden.Aantal[groep], {});
     if (i >= getallen.size()) return TekstNaarGetal(waarden.Tekst(groep, i));

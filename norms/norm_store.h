@@ -5,8 +5,12 @@
 // before it. Apart from the four regional records nothing changes after filling. One thread at a
 // time; keep it on the heap (it is large).
 
+#include <array>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -194,6 +198,28 @@ private:
         }
     };
 
+    // A name's hash as spelled, for lookups by a view.
+    struct TExacteNaam {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // The numbers of the reference groups' values, a group's made once under a lock and
+    // published for readers on any thread. A copied fill (the start of a new one) makes its own.
+    class TRefGetallen {
+    public:
+        TRefGetallen() = default;
+        TRefGetallen(const TRefGetallen&) {}
+        TRefGetallen& operator=(const TRefGetallen&) = delete;
+        ~TRefGetallen();
+        // The numbers of group `groep` (1..36) of `waarden`, read with TekstNaarGetal under the
+        // decimal separator of the moment, which the caller has checked is the fill's own.
+        const std::vector<float>& Groep(const TRefWaarden& waarden, int groep) const;
+
+    private:
+        mutable std::mutex slot_;
+        mutable std::array<std::atomic<const std::vector<float>*>, 37> groepen_{};
+    };
+
     // Everything a fill produces. Nothing changes it once the fill is over, so every store of
     // the same unchanged file (read with the same decimal separator) shares one: the process
     // keeps the last fills, and the next store's fill takes one of those instead of reading.
@@ -205,6 +231,13 @@ private:
         // The first position of each ASCII field name, found without regard to case: the driver
         // asks for hundreds of reference values per run.
         std::unordered_map<std::string, std::size_t, TAsciiZonderHoofdletters, TAsciiZonderHoofdletters> FRef_VeldIndex;
+        // The same positions by the name exactly as the file spells it, which is how the driver
+        // asks: found without comparing letters one by one.
+        std::unordered_map<std::string, std::size_t, TExacteNaam, std::equal_to<>> FRef_VeldExact;
+        // GetNormR's numbers of a group's values under the fill's own decimal separator, made
+        // when the group is first asked for: every store of the fill shares them, so a new store
+        // (one per library call) does not read each value's text again.
+        TRefGetallen FRef_Getallen;
         // The first position of each ASCII reference group code and of each pair of ASCII machine
         // code and its sub-code (`SpecCod`) of the energy norms: the driver and the field-work
         // norms ask for them thousands of times per run.

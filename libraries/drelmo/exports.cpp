@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "libraries/dispatch.h"
 #include "libraries/dispatch_support.h"
@@ -33,8 +34,9 @@ thread_local std::string tLaatsteFout;
 // The class VumData: no state between calls. Its calculation: false (with the error text) only
 // when the run made no output document; a run that failed after making one hands it out.
 // aResult is the run's code on every outcome.
-bool GetUitvoerVUM(const std::string& aFilePath, const std::string& aXml_Input, const std::string& aXml_Hist1,
-                   const std::string& aXml_Hist2, std::string& aXml_Out, std::int32_t& aResult, std::string& aFout) {
+// The input documents are read where the caller holds them.
+bool GetUitvoerVUM(const std::string& aFilePath, std::string_view aXml_Input, std::string_view aXml_Hist1,
+                   std::string_view aXml_Hist2, std::string& aXml_Out, std::int32_t& aResult, std::string& aFout) {
     return aanroep::RekenOpRunObject<TRunComponent>(
         aXml_Input, aXml_Out, aResult, aFout, aanroep::fout_onbekend, true, [&](TRunComponent& run, std::int32_t& code) {
             run.GetUitvoerVum(aFilePath, aXml_Input, aXml_Hist1, aXml_Hist2, aXml_Out, kKlasse.KorteVersie(), code);
@@ -56,9 +58,9 @@ DRELMO_EXPORT int32_t DrelmoGetUitvoerVum(int32_t /*aHandle*/, const char* aFile
                                             int32_t* aResult) {
     return tolvane::aanroep::UitvoerExport("DrelmoGetUitvoerVum", aXml_Out, aResult, tLaatsteFout, true,
                                            [&](std::string& uit, int32_t& code, std::string& fout) {
-        return tolvane::drelmo::GetUitvoerVUM(aFilePath ? aFilePath : "", aXml_Input ? aXml_Input : "",
-                                              aXml_Hist1 ? aXml_Hist1 : "", aXml_Hist2 ? aXml_Hist2 : "", uit, code,
-                                              fout);
+        const auto tekst = [](const char* t) { return t ? std::string_view(t) : std::string_view(); };
+        return tolvane::drelmo::GetUitvoerVUM(aFilePath ? aFilePath : "", tekst(aXml_Input), tekst(aXml_Hist1),
+                                              tekst(aXml_Hist2), uit, code, fout);
     });
 }
 

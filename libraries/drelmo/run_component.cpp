@@ -164,7 +164,8 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         plan->Invoer.EvaluatieNum = 0;
         if (plan->Invoer.HistorieNr != 0) continue;
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
-        auto scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
+        // The plan's screen input goes into the run: nothing reads it from the plan after this.
+        auto scherm = std::make_unique<TSchermInvoer>(std::move(plan->Invoer));
         overgenomen = true;
         scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
         scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
@@ -303,11 +304,12 @@ void TRunComponent::MaakPdfRapport() {
     SchrijfRapportPdf(*FObjRapport, g, FPdfRapport, "Rapport Ombrisk", FVersieDll);
 }
 
-std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, const std::string& aXml_Input,
-                                          const std::string& aXml_Hist1, const std::string& aXml_Hist2,
+std::int32_t TRunComponent::GetUitvoerVum(const std::string& aFilePath, std::string_view aXml_Input,
+                                          std::string_view aXml_Hist1, std::string_view aXml_Hist2,
                                           std::string& aXml_Out, const std::string& aVersieDll,
                                           std::int32_t& aFoutCode) {
     BeginRoep(aVersieDll, aXml_Out);
+    // The caller's texts, which outlive the call: read where they are.
     FXmlInputString = aXml_Input;
     FXmlHist1String = aXml_Hist1;
     FXmlHist2String = aXml_Hist2;

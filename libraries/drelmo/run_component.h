@@ -39,8 +39,8 @@ public:
     // then raises after it is set, a run that made none raises without it. The raised text is
     // "Error in procedure Drelmo.GetUitvoerVum: " LF, with a code LF "Foutcode <code>: " and
     // the code's text, then the cause. aFoutCode is the run's code on every exit.
-    std::int32_t GetUitvoerVum(const std::string& aFilePath, const std::string& aXml_Input,
-                               const std::string& aXml_Hist1, const std::string& aXml_Hist2, std::string& aXml_Out,
+    std::int32_t GetUitvoerVum(const std::string& aFilePath, std::string_view aXml_Input,
+                               std::string_view aXml_Hist1, std::string_view aXml_Hist2, std::string& aXml_Out,
                                const std::string& aVersieDll, std::int32_t& aFoutCode);
 
 private:
@@ -56,7 +56,7 @@ private:
     void MaakPdfRapport();
 
     TPlanLijst FPlanlist;
-    std::string FXmlInputString, FXmlHist1String, FXmlHist2String;
+    std::string_view FXmlInputString, FXmlHist1String, FXmlHist2String;  // the caller's, for the call
     TRapportage FRapportage;
     std::unique_ptr<TReken> FRekenBedrijf;
     // The year as the one run calculated it: the plan, its input and output, history years,

@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -175,7 +177,9 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
         TObject o = Maak("Drelmo.VumData");
         std::vector<TWaarde> a{std::int32_t{0}, (map / "").string(), Voorbeeld(naam), std::string(), std::string(),
                                std::string()};
+        const std::time_t voor = std::time(nullptr);
         const TUitslag r = Roep(o, "getuitvoervum", a);
+        const std::time_t na = std::time(nullptr);
         ASSERT_EQ(r.Status, tolvane_goed) << r.Fout;
         EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
         const TDocument doc(std::get<std::string>(a[5]));
@@ -198,6 +202,22 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
                                  "XML-invoer uitlezen", "Bedrijf doorrekenen", "Signaleringen vullen",
                                  "XML-uitvoer maken"})
             for (const char* deel : {" t1: ", " t2: ", " tt: "}) EXPECT_TRUE(Bevat(log, std::string(stap) + deel)) << stap << deel;
+        // A step's wall-clock stamps are the local time of the call, day first.
+        std::vector<std::string> tijden;
+        for (std::time_t t = voor; t <= na; ++t) {
+            std::tm lokaal{};
+            localtime_r(&t, &lokaal);
+            char tekst[32];
+            std::strftime(tekst, sizeof tekst, "%d-%m-%Y %H:%M:%S", &lokaal);
+            tijden.push_back(tekst);
+        }
+        for (const std::string& regel : log)
+            for (const char* deel : {" t1: ", " t2: "}) {
+                const auto p = regel.find(deel);
+                if (p != std::string::npos) {
+                    EXPECT_NE(std::find(tijden.begin(), tijden.end(), regel.substr(p + 5)), tijden.end()) << regel;
+                }
+            }
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back().rfind("Totale rekentijd berekening: ", 0), 0u) << log.back();
         // The examples ask for reports: each is written beside the output, named after the

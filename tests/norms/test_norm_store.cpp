@@ -416,6 +416,21 @@ TEST_F(Normen, ElkeReferentiewaardeIsDeTekstVanDeDatabaseBijHetVullen) {
     }
     EXPECT_EQ(s.GetNormS("QMR2325BIO", "melk_vet"), "4,45");
     EXPECT_FLOAT_EQ(s.GetNormR("QMR2325BIO", "melk_vet"), 4.45f);
+    // Under the fill's own separator the numbers are those the fill keeps for every store that
+    // shares it (a second store takes the kept fill): each value's, at its own position.
+    ZetDecimaalteken(',');
+    TNormen t;
+    t.VulNormen();
+    for (const Rij& r : rijen) {
+        const std::string& code = t.Ref_GroepCodes()[r.groep];
+        for (int i = 0; i < q.AantalVelden(); ++i)
+            if (const std::string& naam = q.VeldNaam(i); t.GetNormR(code, naam) != TekstNaarGetal(r.teksten[i]) ||
+                                                         s.GetNormR(code, naam) != t.GetNormR(code, naam))
+                ADD_FAILURE() << code << " " << naam << ": " << t.GetNormR(code, naam) << " " << ++verschillen;
+        if (verschillen > 5) break;
+    }
+    EXPECT_FLOAT_EQ(t.GetNormR("qmr2325BIO", "MELK_VET"), 4.45f);
+    ZetDecimaalteken('.');
 }
 
 // The calculation reads a group's gases in kg of each gas, per tonne of corrected milk and per

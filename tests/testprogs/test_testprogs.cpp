@@ -103,8 +103,10 @@ TDirect Direct(const std::string& bibliotheek, const std::string& invoer, const 
         if (!h) _exit(3);
         using Versie_t = std::int32_t (*)(char**);
         using Vrij_t = void (*)(char*);
-        const bool drelmo = bibliotheek.find("drelmo") != std::string::npos;
-        const bool fenrow = bibliotheek.find("fenrow") != std::string::npos;
+        // By the library's own file name: the folders above it may hold any name.
+        const std::string bestand = fs::path(bibliotheek).filename().string();
+        const bool drelmo = bestand.find("drelmo") != std::string::npos;
+        const bool fenrow = bestand.find("fenrow") != std::string::npos;
         auto versie = reinterpret_cast<Versie_t>(dlsym(h, fenrow ? "FenrowGetVersieDll" : "GetVersieDllExported"));
         auto vrij = reinterpret_cast<Vrij_t>(
             dlsym(h, drelmo ? "DrelmoVrijgeven" : fenrow ? "FenrowVrijgeven" : "SaltekVrijgeven"));
