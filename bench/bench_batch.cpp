@@ -85,28 +85,8 @@ std::string Document(int n, bool historie) {
 
 // --- the stages ---------------------------------------------------------------------------------
 
-// A stage is the main job's functions that make it up, each with all it calls (a function of
-// another stage it calls counts for its own stage: the history year's conversion and
-// calculation are the history year's). The names are the main job's own, with their scope.
-struct TFase {
-    const char* Naam;
-    std::vector<std::string_view> Functies;  // the start of each function's name
-};
-const std::vector<TFase>& Fasen() {
-    static const std::vector<TFase> fasen = {
-        {"lezen", {"tolvane::TInvoerPlannen::TInvoerPlannen(", "tolvane::TInvoerPlannen::Neem("}},
-        {"omzetten", {"tolvane::VulRekenObject("}},
-        {"controle", {"tolvane::ControleerInvoer(", "tolvane::BevindingenInvoer"}},
-        {"rekenen", {"tolvane::TReken::BerekenUitvoer("}},
-        {"historie", {"tolvane::THistorie::", "tolvane::TInvoerPlannen::HistorieVan("}},
-        {"signalen", {"tolvane::CheckSignaleringen("}},
-        {"screening", {"tolvane::VulScreening("}},
-        {"document", {"tolvane::VulUitvoerDocument("}},
-        {"documenttekst", {"tolvane::xml::DocumentStroom::Schrijf(", "tolvane::xml::DocumentStroom::Sluit("}},
-        {"dumptabellen", {"tolvane::VoegDumpRijenToe("}},
-    };
-    return fasen;
-}
+// The stages are the main job's (bench_instructions.h).
+using bench::Fasen;
 
 // The stage a function belongs to, or -1. A lambda called through a std::function (the history
 // years' source) goes by the name of its wrapper, which names the function it stands in.

@@ -112,33 +112,33 @@ struct TStap {
     std::vector<std::string_view> Zonder = {};
     bool Eigen = false;
 };
-// The run's steps are the main job's stages as bench_batch names them.
+// The run's steps are the main job's stages (bench_instructions.h), its reading last and with the
+// call's own reading; then the call's own writing.
 const std::vector<TStap>& Stappen() {
-    static const std::vector<TStap> stappen = {
-        {"omzetten", {"tolvane::VulRekenObject("}},
-        {"controle", {"tolvane::ControleerInvoer(", "tolvane::BevindingenInvoer"}},
-        {"rekenen", {"tolvane::TReken::BerekenUitvoer("}},
-        {"historie", {"tolvane::THistorie::", "tolvane::TInvoerPlannen::HistorieVan("}},
-        {"signalen", {"tolvane::CheckSignaleringen("}},
-        {"screening", {"tolvane::VulScreening("}},
-        {"document", {"tolvane::VulUitvoerDocument("}},
-        {"documenttekst", {"tolvane::xml::DocumentStroom::Schrijf(", "tolvane::xml::DocumentStroom::Sluit("}},
-        {"dumptabellen", {"tolvane::VoegDumpRijenToe("}},
-        {"lezen",
-         {"tolvane::TInvoerPlannen::TInvoerPlannen(", "tolvane::TInvoerPlannen::Neem(",
-          "tolvane::drelmo::TRunComponent::LaadXmlInvoer(", "tolvane::drelmo::TRunComponent::Lees("}},
-        {"overdracht",
-         {"int tolvane::aanroep::UitvoerExport<DrelmoGetUitvoerVum",
-          "std::_Function_handler<void (std::basic_string_view<char, std::char_traits<char> >), "
-          "tolvane::aanroep::TRunKader::OpenUitvoerStroom()",
-          "tolvane::aanroep::TRunKader::TijdRegels(", "tolvane::xml::(anonymous namespace)::PugiTekst(",
-          "pugi::xml_node::print("},
-         {"bool tolvane::aanroep::RekenOpRunObject<"},
-         true},
-    };
+    static const std::vector<TStap> stappen = [] {
+        std::vector<TStap> s;
+        const tolvane::bench::TFase* lezen = nullptr;
+        for (const tolvane::bench::TFase& f : tolvane::bench::Fasen()) {
+            if (std::string_view(f.Naam) == "lezen") lezen = &f;
+            else s.push_back({f.Naam, f.Functies});
+        }
+        TStap eigenLezen{lezen->Naam, lezen->Functies};
+        eigenLezen.Functies.insert(eigenLezen.Functies.end(), {"tolvane::drelmo::TRunComponent::LaadXmlInvoer(",
+                                                               "tolvane::drelmo::TRunComponent::Lees("});
+        s.push_back(std::move(eigenLezen));
+        s.push_back({"overdracht",
+                     {"int tolvane::aanroep::UitvoerExport<DrelmoGetUitvoerVum",
+                      "std::_Function_handler<void (std::basic_string_view<char, std::char_traits<char> >), "
+                      "tolvane::aanroep::TRunKader::OpenUitvoerStroom()",
+                      "tolvane::aanroep::TRunKader::TijdRegels(", "tolvane::xml::(anonymous namespace)::PugiTekst(",
+                      "pugi::xml_node::print("},
+                     {"bool tolvane::aanroep::RekenOpRunObject<"},
+                     true});
+        return s;
+    }();
     return stappen;
 }
-constexpr std::size_t kLezen = 9, kOverdracht = 10;
+const std::size_t kLezen = Stappen().size() - 2, kOverdracht = Stappen().size() - 1;
 
 int StapVan(const std::string& functie) {
     const std::string_view naam = functie;

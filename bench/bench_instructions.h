@@ -164,4 +164,28 @@ inline std::optional<std::vector<std::pair<std::string, double>>> TelZelf(const 
     return stukken;
 }
 
+// The main job's stages: the functions that make up each (the start of each name, with its
+// scope), each with all it calls; a function of another stage it calls counts for its own stage
+// (the history year's conversion and calculation are the history year's). bench_batch counts
+// the main job's path by them, and bench_drelmo a library call beside that path.
+struct TFase {
+    const char* Naam;
+    std::vector<std::string_view> Functies;
+};
+inline const std::vector<TFase>& Fasen() {
+    static const std::vector<TFase> fasen = {
+        {"lezen", {"tolvane::TInvoerPlannen::TInvoerPlannen(", "tolvane::TInvoerPlannen::Neem("}},
+        {"omzetten", {"tolvane::VulRekenObject("}},
+        {"controle", {"tolvane::ControleerInvoer(", "tolvane::BevindingenInvoer"}},
+        {"rekenen", {"tolvane::TReken::BerekenUitvoer("}},
+        {"historie", {"tolvane::THistorie::", "tolvane::TInvoerPlannen::HistorieVan("}},
+        {"signalen", {"tolvane::CheckSignaleringen("}},
+        {"screening", {"tolvane::VulScreening("}},
+        {"document", {"tolvane::VulUitvoerDocument("}},
+        {"documenttekst", {"tolvane::xml::DocumentStroom::Schrijf(", "tolvane::xml::DocumentStroom::Sluit("}},
+        {"dumptabellen", {"tolvane::VoegDumpRijenToe("}},
+    };
+    return fasen;
+}
+
 }  // namespace tolvane::bench
