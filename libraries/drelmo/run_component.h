@@ -55,6 +55,8 @@ private:
     // Every page of the report of the choice's current number into FPdfRapport.
     void MaakPdfRapport();
 
+    // The plans read; the current year's entry is empty once its plan went into the run (FJaar
+    // holds it then).
     TPlanLijst FPlanlist;
     std::string_view FXmlInputString, FXmlHist1String, FXmlHist2String;  // the caller's, for the call
     TRapportage FRapportage;
