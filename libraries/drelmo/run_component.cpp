@@ -41,10 +41,20 @@ constexpr TFoutRegel kFoutcodes[] = {
     {fout_historie, "Historiedocument niet bruikbaar: "},
 };
 
+// The driver is kept between calls, as the main job keeps one across plans: making it and what
+// its first run fills cost about a tenth of a farm-year per call. Every call holds the process
+// lock (libraries/library_entry.h), so one driver serves them all; never destroyed, like the
+// process's other caches. Each call makes it forget the calls before (TReken::VergeetInvoer).
+TReken& BewaardeReken() {
+    static TReken* const reken = new TReken();
+    return *reken;
+}
+
 }  // namespace
 
-TRunComponent::TRunComponent()
-    : FRekenBedrijf(std::make_unique<TReken>()), FObjRapport(std::make_unique<TObjRapport>()) {}
+TRunComponent::TRunComponent() : FRekenBedrijf(BewaardeReken()), FObjRapport(std::make_unique<TObjRapport>()) {
+    FRekenBedrijf.VergeetInvoer();
+}
 
 TRunComponent::~TRunComponent() = default;
 
@@ -199,7 +209,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
                                                 : "Historie" + IntNaarTekst(jaar) + " doorrekenen",
                        begin);
         };
-        RekenBedrijfsjaar(std::move(scherm), metHistorie ? THistorieBron(historie) : THistorieBron(), *FRekenBedrijf,
+        RekenBedrijfsjaar(std::move(scherm), metHistorie ? THistorieBron(historie) : THistorieBron(), FRekenBedrijf,
                           *FObjNormen, instelling, FJaar);
         TSchermInvoer& gerekend = *FJaar.Scherm;
         if (metHistorie) {
