@@ -75,6 +75,11 @@ void TReken::OnthoudMestRun(TMestRun run) {
     if (mestRuns_.size() > kRuns) mestRuns_.resize(kRuns);
 }
 
+void TReken::VergeetInvoer() {
+    mestRuns_.clear();
+    ctx_.reset();
+}
+
 TReken::TReken()
     : zuz_(std::make_unique<TReken_ZUZ>(*this)),
       mst_(std::make_unique<TReken_MST>(*this)),

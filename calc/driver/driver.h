@@ -53,6 +53,11 @@ public:
     void BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const TNormen& normen,
                         TMeldingen* meldingen = nullptr);
 
+    // Forgets every earlier run's inputs (the manure stocks and rates it takes back by the
+    // input's address, and the context it read): a driver kept for another farm would otherwise
+    // hand a later farm whose input sits at the same address that farm's values.
+    void VergeetInvoer();
+
     // Which figures the run and its modules may keep for speed (calc/driver/keeping.h); all by
     // default. Results are the same either way; tests and the keeping benchmark switch it. Set
     // between runs: it empties what is kept across runs.

@@ -41,10 +41,20 @@ constexpr TFoutRegel kFoutcodes[] = {
     {fout_historie, "Historiedocument niet bruikbaar: "},
 };
 
+// The driver is kept between calls, as the main job keeps one across plans: making it and what
+// its first run fills cost about a tenth of a farm-year per call. Every call holds the process
+// lock (libraries/library_entry.h), so one driver serves them all; never destroyed, like the
+// process's other caches. Each call makes it forget the calls before (TReken::VergeetInvoer).
+TReken& BewaardeReken() {
+    static TReken* const reken = new TReken();
+    return *reken;
+}
+
 }  // namespace
 
-TRunComponent::TRunComponent()
-    : FRekenBedrijf(std::make_unique<TReken>()), FObjRapport(std::make_unique<TObjRapport>()) {}
+TRunComponent::TRunComponent() : FRekenBedrijf(BewaardeReken()), FObjRapport(std::make_unique<TObjRapport>()) {
+    FRekenBedrijf.VergeetInvoer();
+}
 
 TRunComponent::~TRunComponent() = default;
 
@@ -148,8 +158,9 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     const auto historie = [this](int jaar) {
         THistorieBronJaar bron;
         const TPlan* gevonden = nullptr;
+        // The current year's entry is empty once its plan went into the run.
         for (const auto& plan : FPlanlist)
-            if (plan->Invoer.HistorieNr == jaar) gevonden = plan.get();
+            if (plan && plan->Invoer.HistorieNr == jaar) gevonden = plan.get();
         if (!gevonden) return bron;
         bron.Scherm = std::make_unique<TSchermInvoer>(gevonden->Invoer);
         // Its dump rows are keyed by its own plan name, as the current year's are.
@@ -159,15 +170,19 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         return bron;
     };
     bool overgenomen = false;  // the current year's plan went into the run
-    for (const auto& plan : FPlanlist) {
+    for (auto& plan : FPlanlist) {
         if (FFoutCode != fout_geen) continue;
         plan->Invoer.EvaluatieNum = 0;
         if (plan->Invoer.HistorieNr != 0) continue;
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan->Invoer.Jaartal));
-        // The plan's screen input goes into the run: nothing reads it from the plan after this.
-        auto scherm = std::make_unique<TSchermInvoer>(std::move(plan->Invoer));
+        // The plan goes into the run whole and the year frees it with its own: its screen input
+        // is run where it stands (a move of its texts and the freeing of what it left cost a
+        // twentieth of a farm-year). Its name and dump name stay readable through `actueel`
+        // while FJaar holds it; the list keeps an empty entry.
+        const TPlan& eigen = *plan;
+        TSchermBezit scherm = SchermVanPlan(std::move(plan));
         overgenomen = true;
-        scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan->PlanNaam));
+        scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(eigen.PlanNaam));
         scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
         scherm->EvaluatieNum = 0;
         scherm->SheetKlaar = 10;
@@ -175,13 +190,13 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
         // "hist1" or "hist2" after the run.
         for (int jaar = 1; jaar <= 2; ++jaar)
             for (const auto& h : FPlanlist)
-                if (metHistorie && h->Invoer.HistorieNr == jaar)
+                if (metHistorie && h && h->Invoer.HistorieNr == jaar)
                     (jaar == 1 ? scherm->FileHistorie1 : scherm->FileHistorie2) = scherm->Bestand_Naam;
         // The one farm-year run, as the family's full edition like every door without one; the
         // signals whatever the verdict, so a year that failed its check is told what it shows.
         std::string oordeel;
         TRunInstelling instelling = BibliotheekInstelling(prog_vum, oordeel);
-        instelling.Kop = plan->PlanNaam;
+        instelling.Kop = eigen.PlanNaam;
         instelling.DumpVariant = TDumpVariant::Drelmo;  // the output document's writer
         TTijdstip begin{};
         instelling.Klok = [&](TRunStap stap, int jaar, bool klaar) {
@@ -194,7 +209,7 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
                                                 : "Historie" + IntNaarTekst(jaar) + " doorrekenen",
                        begin);
         };
-        RekenBedrijfsjaar(std::move(scherm), metHistorie ? THistorieBron(historie) : THistorieBron(), *FRekenBedrijf,
+        RekenBedrijfsjaar(std::move(scherm), metHistorie ? THistorieBron(historie) : THistorieBron(), FRekenBedrijf,
                           *FObjNormen, instelling, FJaar);
         TSchermInvoer& gerekend = *FJaar.Scherm;
         if (metHistorie) {

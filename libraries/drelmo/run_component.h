@@ -2,7 +2,7 @@
 // The run object of one library call: everything the call needs (norm store, the four XML
 // documents, the plans, the year's screen input, calculation input and output, the history
 // years, signal and screening lists, the run log and the messages), created for one call and
-// freed after it. GetUitvoerVum runs the call: every step timed and logged, a failing step
+// freed after it; only the calculation driver is the library's, kept between calls. GetUitvoerVum runs the call: every step timed and logged, a failing step
 // records its code and message and the run goes on as far as it sensibly can, and the output
 // document carries the code, the log and the messages.
 
@@ -55,10 +55,13 @@ private:
     // Every page of the report of the choice's current number into FPdfRapport.
     void MaakPdfRapport();
 
+    // The plans read; the current year's entry is empty once its plan went into the run (FJaar
+    // holds it then).
     TPlanLijst FPlanlist;
     std::string_view FXmlInputString, FXmlHist1String, FXmlHist2String;  // the caller's, for the call
     TRapportage FRapportage;
-    std::unique_ptr<TReken> FRekenBedrijf;
+    // The library's kept driver (made only under the process lock), emptied of earlier calls.
+    TReken& FRekenBedrijf;
     // The year as the one run calculated it: the plan, its input and output, history years,
     // signals and screening. Its screen input is the plan's, given by the run (an empty one only
     // for the document of a call whose plan never went into the run).

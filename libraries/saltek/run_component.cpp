@@ -78,7 +78,10 @@ void TRunComponent::Reken(const std::string& aFilePath) {
     const bool overgenomen = FFoutCode == fout_geen;  // the plan goes into the working copy
     if (overgenomen) {
         FoutMetLijst(&FListMsg, "BEDRIJF " + IntNaarTekst(plan.Invoer.Jaartal));
-        auto scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
+        // The plan goes into the run whole and the year frees it with its own: its screen input
+        // is run where it stands instead of copied. What is read of the plan below (its name,
+        // dump name and report choice) stays where it is while FJaar holds it.
+        TSchermBezit scherm = SchermVanPlan(std::move(FPlanlist.front()));
         scherm->Bestand_Naam = ZonderExtensie(AlleenBestandsnaam(plan.PlanNaam));
         scherm->Bestand_Versie = VersieAlsGetal(VersieNummer(FVersieDll));
         scherm->EvaluatieNum = 0;

@@ -259,6 +259,48 @@ TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
     reken.ZetWaarnemer({});
 }
 
+// A driver kept for the next farm (a library keeps one between calls) forgets the farms before:
+// a farm whose input sits where the last one's did, and which gives the stocks and rates that
+// run left as its own, is calculated from what it gives, as a new driver calculates it, and not
+// from what the farm before was given.
+TEST_F(Meststromen, BewaardeRekenVergeetHetVorigeBedrijf) {
+    const test::VasteKlok klok;  // both runs of the second farm stamp the same time
+    test::InBibliotheek bibliotheek;
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    arr02 eigen;
+    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
+    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+    in->OppAkkerH = 10;
+    in->OverigAan = {80, 400, 160};
+    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    TMeldingen meldingen;
+    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+              "(geen fout)");
+    ASSERT_TRUE(uit->VrdDmStalAangepast);  // the first farm's stock was raised and its rates cut
+    ASSERT_EQ(meldingen.size(), 1u);
+
+    // The second farm gives those stocks and rates, and keeps fewer heifers.
+    in->nPink = 28;
+    const auto gegeven = std::make_unique<TRekenInvoer>(*in);
+    TReken nieuw;
+    auto kopie = std::make_unique<TRekenInvoer>(*in);
+    auto verwacht = std::make_unique<TRekenUitvoer>();
+    TMeldingen verwachtMeldingen;
+    ASSERT_EQ(test::Fout([&] { nieuw.BerekenUitvoer(*kopie, *verwacht, test::GeleverdeNormen(), &verwachtMeldingen); }),
+              "(geen fout)");
+
+    reken.VergeetInvoer();
+    meldingen.clear();
+    *uit = TRekenUitvoer{};
+    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+              "(geen fout)");
+    EXPECT_FALSE(uit->VrdDmStalAangepast);
+    EXPECT_EQ(in->DmStalVrd_Begin, gegeven->DmStalVrd_Begin);
+    EXPECT_TRUE(MestInvoerStand(*in) == MestInvoerStand(*kopie));
+    EXPECT_EQ(meldingen, verwachtMeldingen);
+    EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
+}
+
 // A history year corrects whatever the size of the shortage; a manure check never raises a stock
 // and stops for no shortage.
 TEST_F(Meststromen, HistorieCorrigeertAllesEnMestcheckNooit) {
