@@ -91,14 +91,7 @@ using bench::Fasen;
 // The stage a function belongs to, or -1. A lambda called through a std::function (the history
 // years' source) goes by the name of its wrapper, which names the function it stands in.
 int FaseVan(const std::string& functie) {
-    const std::string_view naam = functie;
-    const bool wikkel = naam.starts_with("std::_Function_handler<");
-    const auto& fasen = Fasen();
-    for (std::size_t f = 0; f < fasen.size(); ++f)
-        for (std::string_view begin : fasen[f].Functies)
-            if (naam.starts_with(begin) || (wikkel && naam.find(begin) != std::string_view::npos))
-                return static_cast<int>(f);
-    return -1;
+    return bench::StadiumVan(functie, Fasen(), [](const bench::TFase&) { return false; });
 }
 
 // Per stage the instructions of a run, and last the rest ("overig": start, the tool's own

@@ -141,14 +141,7 @@ const std::vector<TStap>& Stappen() {
 const std::size_t kLezen = Stappen().size() - 2, kOverdracht = Stappen().size() - 1;
 
 int StapVan(const std::string& functie) {
-    const std::string_view naam = functie;
-    const bool wikkel = naam.starts_with("std::_Function_handler<");
-    const auto& stappen = Stappen();
-    for (std::size_t s = 0; s < stappen.size(); ++s)
-        for (std::string_view begin : stappen[s].Functies)
-            if (naam.starts_with(begin) || (wikkel && !stappen[s].Eigen && naam.find(begin) != std::string_view::npos))
-                return static_cast<int>(s);
-    return -1;
+    return tolvane::bench::StadiumVan(functie, Stappen(), [](const TStap& s) { return s.Eigen; });
 }
 
 // Per step the instructions of a run, and last the rest: what lies outside the steps of

@@ -188,4 +188,17 @@ inline const std::vector<TFase>& Fasen() {
     return fasen;
 }
 
+// The stage of `functie` among `stadia` (each with its Functies), or -1. A lambda called through a
+// std::function goes by the name of its wrapper, which names the function it stands in; a stage
+// for which `eigen` holds counts only where its own function runs, not through such a wrapper.
+template <class TStadium, class FEigen>
+int StadiumVan(std::string_view naam, const std::vector<TStadium>& stadia, FEigen eigen) {
+    const bool wikkel = naam.starts_with("std::_Function_handler<");
+    for (std::size_t s = 0; s < stadia.size(); ++s)
+        for (std::string_view begin : stadia[s].Functies)
+            if (naam.starts_with(begin) || (wikkel && !eigen(stadia[s]) && naam.find(begin) != std::string_view::npos))
+                return static_cast<int>(s);
+    return -1;
+}
+
 }  // namespace tolvane::bench
