@@ -20,7 +20,7 @@ using E = extended;
 constexpr int kGewassen = 15;
 
 // Two decimals, ties to even.
-float R(E x) { return RondAf(x, 2); }
+float RondOpTwee(E x) { return RondAf(x, 2); }
 
 float Som(std::initializer_list<E> delen) {
     E s = 0;
@@ -49,23 +49,23 @@ TGrondGebruik Graspr(const TRekenInvoer& ri) { return {ri.OppGraspr(), ri.PcBode
 TGrondGebruik Mais(const TRekenInvoer& ri) { return {ri.OppMais(), ri.PcBodemMais, ri.Organ_Mais}; }
 TGrondGebruik Akker(const TRekenInvoer& ri) { return {ri.OppAkker(), ri.PcBodemAkker, ri.Organ_Akker}; }
 
-float Veen(const TGrondGebruik& g) { return R(static_cast<E>(g.opp) * g.pcBodem[1] / 100); }
-float Moer(const TGrondGebruik& g, float veen) { return R((static_cast<E>(g.opp) - veen) * g.o.cfMoerig); }
+float Veen(const TGrondGebruik& g) { return RondOpTwee(static_cast<E>(g.opp) * g.pcBodem[1] / 100); }
+float Moer(const TGrondGebruik& g, float veen) { return RondOpTwee((static_cast<E>(g.opp) - veen) * g.o.cfMoerig); }
 float Moer(const TGrondGebruik& g) { return Moer(g, Veen(g)); }
 float Organ(const TGrondGebruik& g) {
     const float veen = Veen(g);
-    return R(static_cast<E>(Moer(g, veen)) + veen);
+    return RondOpTwee(static_cast<E>(Moer(g, veen)) + veen);
 }
-float Kust(const TGrondGebruik& g, float organ) { return R(static_cast<E>(organ) * g.o.pcKust / 100); }
+float Kust(const TGrondGebruik& g, float organ) { return RondOpTwee(static_cast<E>(organ) * g.o.pcKust / 100); }
 float Kust(const TGrondGebruik& g) { return Kust(g, Organ(g)); }
-float Hoog(float organ, float kust) { return R(static_cast<E>(organ) - kust); }
+float Hoog(float organ, float kust) { return RondOpTwee(static_cast<E>(organ) - kust); }
 float Hoog(const TGrondGebruik& g) {
     const float organ = Organ(g);
     return Hoog(organ, Kust(g, organ));
 }
-float Miner(const TGrondGebruik& g) { return R(static_cast<E>(g.opp) - Organ(g)); }
-float MinerC(const TGrondGebruik& g, float frWissel) { return R((1 - static_cast<E>(frWissel)) * Miner(g)); }
-float MinerW(const TGrondGebruik& g, float frWissel) { return R(static_cast<E>(frWissel) * Miner(g)); }
+float Miner(const TGrondGebruik& g) { return RondOpTwee(static_cast<E>(g.opp) - Organ(g)); }
+float MinerC(const TGrondGebruik& g, float frWissel) { return RondOpTwee((1 - static_cast<E>(frWissel)) * Miner(g)); }
+float MinerW(const TGrondGebruik& g, float frWissel) { return RondOpTwee(static_cast<E>(frWissel) * Miner(g)); }
 
 // CO2 per ha of organic soil from the coastal and high parts of one land use.
 float OrganCO2(const TRekenInvoer& ri, const TGrondGebruik& g) {
@@ -274,26 +274,26 @@ float TRekenInvoer::OppAkkerOrganH() const { return Hoog(Akker(*this)); }
 float TRekenInvoer::OppAkkerMiner() const { return Miner(Akker(*this)); }
 float TRekenInvoer::OppAkkerMinerC() const { return MinerC(Akker(*this), frWissel_Akker()); }
 float TRekenInvoer::OppAkkerMinerW() const { return MinerW(Akker(*this), frWissel_Akker()); }
-float TRekenInvoer::OppGrasVeen() const { return R(static_cast<E>(OppNatuurVeen()) + OppGrasprVeen()); }
-float TRekenInvoer::OppGrasZKmoer() const { return R(static_cast<E>(OppNatuurZKmoer()) + OppGrasprZKmoer()); }
-float TRekenInvoer::OppGrasOrganK() const { return R(static_cast<E>(OppNatuurOrganK()) + OppGrasprOrganK()); }
-float TRekenInvoer::OppGrasOrganH() const { return R(static_cast<E>(OppNatuurOrganH()) + OppGrasprOrganH()); }
-float TRekenInvoer::OppGrasOrgan() const { return R(static_cast<E>(OppGrasZKmoer()) + OppGrasVeen()); }
-float TRekenInvoer::OppGrasMiner() const { return R(static_cast<E>(OppGras()) - OppGrasOrgan()); }
-float TRekenInvoer::OppBouwMiner() const { return R(static_cast<E>(OppMaisMiner()) + OppAkkerMiner()); }
-float TRekenInvoer::OppBouwMinerC() const { return R(static_cast<E>(OppMaisMinerC()) + OppAkkerMinerC()); }
-float TRekenInvoer::OppBouwMinerW() const { return R(static_cast<E>(OppMaisMinerW()) + OppAkkerMinerW()); }
+float TRekenInvoer::OppGrasVeen() const { return RondOpTwee(static_cast<E>(OppNatuurVeen()) + OppGrasprVeen()); }
+float TRekenInvoer::OppGrasZKmoer() const { return RondOpTwee(static_cast<E>(OppNatuurZKmoer()) + OppGrasprZKmoer()); }
+float TRekenInvoer::OppGrasOrganK() const { return RondOpTwee(static_cast<E>(OppNatuurOrganK()) + OppGrasprOrganK()); }
+float TRekenInvoer::OppGrasOrganH() const { return RondOpTwee(static_cast<E>(OppNatuurOrganH()) + OppGrasprOrganH()); }
+float TRekenInvoer::OppGrasOrgan() const { return RondOpTwee(static_cast<E>(OppGrasZKmoer()) + OppGrasVeen()); }
+float TRekenInvoer::OppGrasMiner() const { return RondOpTwee(static_cast<E>(OppGras()) - OppGrasOrgan()); }
+float TRekenInvoer::OppBouwMiner() const { return RondOpTwee(static_cast<E>(OppMaisMiner()) + OppAkkerMiner()); }
+float TRekenInvoer::OppBouwMinerC() const { return RondOpTwee(static_cast<E>(OppMaisMinerC()) + OppAkkerMinerC()); }
+float TRekenInvoer::OppBouwMinerW() const { return RondOpTwee(static_cast<E>(OppMaisMinerW()) + OppAkkerMinerW()); }
 
 float TRekenInvoer::OppBedrijfVeen() const {
     return Som({OppNatuurVeen(), OppGrasprVeen(), OppMaisVeen(), OppAkkerVeen()});
 }
 
 float TRekenInvoer::OppBedrijfZKmoer() const {
-    return R(static_cast<E>(OppNatuurZKmoer()) + OppGrasprZKmoer() + OppMaisZKmoer() + OppAkkerZKmoer());
+    return RondOpTwee(static_cast<E>(OppNatuurZKmoer()) + OppGrasprZKmoer() + OppMaisZKmoer() + OppAkkerZKmoer());
 }
 
-float TRekenInvoer::OppBedrijfOrgan() const { return R(static_cast<E>(OppBedrijfZKmoer()) + OppBedrijfVeen()); }
-float TRekenInvoer::OppBedrijfMiner() const { return R(static_cast<E>(OppBedrijf()) - OppBedrijfOrgan()); }
+float TRekenInvoer::OppBedrijfOrgan() const { return RondOpTwee(static_cast<E>(OppBedrijfZKmoer()) + OppBedrijfVeen()); }
+float TRekenInvoer::OppBedrijfMiner() const { return RondOpTwee(static_cast<E>(OppBedrijf()) - OppBedrijfOrgan()); }
 
 namespace {
 // The organic area of each land use times its coastal or high percentage, not rounded per use.
@@ -302,7 +302,7 @@ float BedrijfOrganDeel(const TRekenInvoer& ri, float RecBodemOrgan::*pc) {
                 static_cast<E>(Organ(Graspr(ri))) * (ri.Organ_Graspr.*pc) / 100 +
                 static_cast<E>(Organ(Mais(ri))) * (ri.Organ_Mais.*pc) / 100 +
                 static_cast<E>(Organ(Akker(ri))) * (ri.Organ_Akker.*pc) / 100;
-    return R(s);
+    return RondOpTwee(s);
 }
 }  // namespace
 
@@ -401,10 +401,10 @@ float TRekenInvoer::WisselA_DuurGMA() const { return Duur(*this, Teeltw_Akker).g
 
 bool TRekenInvoer::jnWissel_ZonPercTool() const {
     // Rotation exists when at least a hectare of grassland and of arable land is not permanent.
-    const E a = R(OppGras());
-    const E b = R(OppBouw());
-    const E c = R(static_cast<E>(OppBlijGras) + OppRvoNatuur);
-    const E d = R(OppContinuB);
+    const E a = RondOpTwee(OppGras());
+    const E b = RondOpTwee(OppBouw());
+    const E c = RondOpTwee(static_cast<E>(OppBlijGras) + OppRvoNatuur);
+    const E d = RondOpTwee(OppContinuB);
     if (a < 1 || b < 1) return false;
     return a - c >= 1 && b - d >= 1;
 }
@@ -454,7 +454,7 @@ float TRekenInvoer::DuurWisG_ZonPercTool() const {
 
 float TRekenInvoer::OppScheurenGG() const {
     // Sown grassland on peat is overseeded, not ploughed.
-    return R((1 - static_cast<E>(GetPcBodemGras(1)) / 100) * (static_cast<E>(PcScheurenZaaigras()) * OppZaaiGras / 100));
+    return RondOpTwee((1 - static_cast<E>(GetPcBodemGras(1)) / 100) * (static_cast<E>(PcScheurenZaaigras()) * OppZaaiGras / 100));
 }
 
 float TRekenInvoer::OppDoorzaaiGG() const { return Som({OppZaaiGras, -static_cast<E>(OppScheurenGG())}); }
@@ -526,7 +526,7 @@ float TRekenInvoer::OppVangA_Spec(std::int32_t cat) const {
     }
     const std::int32_t g = AkkerNorm(Normen("RekenInvoer.OppVangA_Spec"), cat).Gewas_GrpVang;
     if (g < 1 || g > 3) return 0;
-    return R(VeiligDelen(toegewezen[g], groep[g]) * Akkerbouw.Gewassen[cat].Opp_Akker);
+    return RondOpTwee(VeiligDelen(toegewezen[g], groep[g]) * Akkerbouw.Gewassen[cat].Opp_Akker);
 }
 
 float TRekenInvoer::OppVangA_Grp(std::int32_t grp) const {

@@ -21,7 +21,7 @@ namespace {
 
 using E = extended;
 
-constexpr int kGewassen = 15;
+constexpr int kLandGewassen = 15;
 constexpr E kPUitP2O5 = 1 / kP2O5_P;
 constexpr E kOSUitSOC = 1.851851852L;    // organic matter per organic carbon, 1 / 0.54
 constexpr float kMinWissel = 0.01f;      // ha of mineral land in rotation that counts
@@ -192,14 +192,14 @@ void VulBodemAandelen(const TSchermInvoer& si, TRekenInvoer& ri) {
 
 void VulAkkerbouw(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     ri.Akkerbouw = si.Akkerbouw;
-    for (int c = 1; c <= kGewassen; ++c) {
+    for (int c = 1; c <= kLandGewassen; ++c) {
         const RecAkkerbouwGewas& s = si.Akkerbouw.Gewassen[c];
         RecAkkerbouwGewas& g = ri.Akkerbouw.Gewassen[c];
         g.Opp_Akker = Som(s.Opp_AkkH, s.Opp_AkkV);
         g.Opp_Totaal = static_cast<float>(static_cast<E>(s.Opp_Akker) + s.Opp_Mais + s.Opp_Gras);
         for (int i = 1; i <= 3; ++i) g.HpHoev[i] = g.BpHoev[i] = 0;
         // The last crop is "other arable": no norm contents to fall back on.
-        if (c == kGewassen) continue;
+        if (c == kLandGewassen) continue;
         const RecNormenAkkerbouw& n = normen.Normen_Akkerbouw()[c];
         StandaardGehalte(g.HpHoev[4], g.HpGehAfN, g.HpGehAfP, n.Oogst_HP_N, n.Oogst_HP_P2O5);
         StandaardGehalte(g.BpHoev[4], g.BpGehAfN, g.BpGehAfP, n.Oogst_BP_N, n.Oogst_BP_P2O5);
@@ -319,7 +319,7 @@ void VulVolggewassen(const TSchermInvoer& si, TRekenInvoer& ri) {
 void VulMestToedieningHa(const TSchermInvoer& si, TRekenInvoer& ri) {
     const E akker = ri.OppAkker();
     if (akker > 0) {
-        for (int c = 1; c <= kGewassen; ++c)
+        for (int c = 1; c <= kLandGewassen; ++c)
             VoegDeelToe(ri, &TMestHa::akker, si.OmToedAkker[c], ri.Akkerbouw.Gewassen[c].Opp_Akker, akker);
         const RecVolgAreaal& a = ri.Volggewas.Akkerland.Opp;
         VoegDeelToe(ri, &TMestHa::akker, si.OmToedAkkerVang, static_cast<E>(a.VangNiet) + a.VangWel, akker);
@@ -343,7 +343,7 @@ void VulMestToedieningHa(const TSchermInvoer& si, TRekenInvoer& ri) {
 void VulStrooisel(const TSchermInvoer& si, TRekenInvoer& ri, const TNormen& normen) {
     // Own straw: the main and by-products used as litter, at the crop norm's contents.
     float q = 0, n = 0, p = 0;
-    for (int c = 1; c <= kGewassen; ++c) {
+    for (int c = 1; c <= kLandGewassen; ++c) {
         const RecAkkerbouwGewas& g = ri.Akkerbouw.Gewassen[c];
         const RecNormenAkkerbouw& norm = normen.Normen_Akkerbouw()[c];
         auto tel = [&](float hoev, float normN, float normP2O5) {

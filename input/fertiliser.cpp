@@ -17,7 +17,7 @@ using E = extended;
 // Contents above this percentage count as present.
 constexpr float kDrempel = 0.1f;
 
-float Som(std::initializer_list<E> delen) {
+float SomDelen(std::initializer_list<E> delen) {
     E s = 0;
     for (E d : delen) s += d;
     return static_cast<float>(s);
@@ -160,9 +160,9 @@ void TKunstmest::Init(std::int32_t aNum, const RecKunstmestPartij& aKmPartij, fl
     FMethUreVlb = aPcMethUreVlb;
 }
 
-float TKunstmest::PcStik() const { return Som({FPcNamm, FPcNnit, FPcNure}); }
+float TKunstmest::PcStik() const { return SomDelen({FPcNamm, FPcNnit, FPcNure}); }
 
-float TKunstmest::Verbruik() const { return Som({FVrdBegin, FAanvoer, -static_cast<E>(FAfvoer), -static_cast<E>(FVrdEind)}); }
+float TKunstmest::Verbruik() const { return SomDelen({FVrdBegin, FAanvoer, -static_cast<E>(FAfvoer), -static_cast<E>(FVrdEind)}); }
 
 void TKunstmest::VerdeelRestant(float aOppGraspr, float aOppNatuur, float aOppMais) {
     E akker = 0;
@@ -289,9 +289,9 @@ TCo2Vector TKunstmest::EF_CO2_ToedKalk(const TNormen& aNormen) const {
 // --- the batches of a farm -------------------------------------------------------------------
 
 void TRekenInvoer_Km::Init(const TSchermInvoer& si) {
-    const float oppGraspr = Som({si.OppGrasprH, si.OppGrasprR, si.OppGrasprN, si.OppGrasprL, si.OppGrasprA});
-    const float oppNatuur = Som({si.OppNatuurH, si.OppNatuurR, si.OppNatuurN, si.OppNatuurL, si.OppNatuurA});
-    const float oppMais = Som({si.OppMaisH, si.OppMaisR, si.OppMaisN, si.OppMaisL, si.OppMaisA});
+    const float oppGraspr = SomDelen({si.OppGrasprH, si.OppGrasprR, si.OppGrasprN, si.OppGrasprL, si.OppGrasprA});
+    const float oppNatuur = SomDelen({si.OppNatuurH, si.OppNatuurR, si.OppNatuurN, si.OppNatuurL, si.OppNatuurA});
+    const float oppMais = SomDelen({si.OppMaisH, si.OppMaisR, si.OppMaisN, si.OppMaisL, si.OppMaisA});
 
     FLstKunstmest.clear();
     for (int r = ArrKunstmesten::Laag; r <= ArrKunstmesten::Hoog; ++r) {

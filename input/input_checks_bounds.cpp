@@ -85,7 +85,7 @@ void Kunstmestpartijen(const TSchermInvoer& si, std::string& uit) {
 
 // Litres of the nitrification inhibitor a hectare can take in a year: four doses of 2.5 litres,
 // each treating 20 tonnes of slurry, so 80 tonnes per ha, more than any land receives.
-constexpr float kLiterPerHa = 4 * 2.5f;
+constexpr float kLiterPerHaGrens = 4 * 2.5f;
 
 void Remmer(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& uit) {
     for (float w : {si.VizuraVrdBegin, si.VizuraAanvoer, si.VizuraVrdEind})
@@ -93,11 +93,11 @@ void Remmer(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& uit) {
     // The slurry goes on the farm's own land, and the manure flows decide only later how much of
     // it on which: more than the farm's land can take was never used on it.
     const float opp = ri.OppBedrijf();
-    const float max = static_cast<float>(static_cast<extended>(kLiterPerHa) * opp);
+    const float max = static_cast<float>(static_cast<extended>(kLiterPerHaGrens) * opp);
     const float gebruik = ri.VizuraVerbruik_ltr();
     if (Round(static_cast<extended>(gebruik) * 10) > Round(static_cast<extended>(max) * 10))
         Meld(uit, "Verbruik Vizura (begin + aanvoer - eind) ligt buiten het bereik [0.." + FormatFloat("0.#", max) +
-                      "] liter (" + FormatFloat("0.#", kLiterPerHa) + " liter per ha, " + FormatFloat("0.##", opp) +
+                      "] liter (" + FormatFloat("0.#", kLiterPerHaGrens) + " liter per ha, " + FormatFloat("0.##", opp) +
                       " ha; opgegeven: " + FormatMeldingGetal(gebruik) + ").");
 }
 

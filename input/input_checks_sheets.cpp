@@ -18,7 +18,7 @@ constexpr std::string_view kNietIngevuld = " is niet ingevuld of heeft geen geld
 // Areas are compared as the sheets show them, to a hundredth of a hectare.
 std::int64_t Honderdste(E x) { return Round(x * 100); }
 
-float Som(E a, E b) { return static_cast<float>(a + b); }
+float SomOpp(E a, E b) { return static_cast<float>(a + b); }
 
 class TMelder {
 public:
@@ -37,7 +37,7 @@ private:
 void Teeltwijze(const TSchermInvoer& si, const TRekenInvoer& ri, TMelder& meld) {
     if (si.Perc_Vruchtw) return;
     const float gras = ri.OppGras(), bouw = ri.OppBouw();
-    const float continuG = Som(si.OppBlijGras, si.OppRvoNatuur);
+    const float continuG = SomOpp(si.OppBlijGras, si.OppRvoNatuur);
     if (Honderdste(continuG) < 0 || Honderdste(continuG) > Honderdste(gras))
         meld("Oppervlakte gras continuteelt (blijvend grasland + code 332+335+338): " + BuitenGrens(continuG, 0, gras, "ha") +
              " (natuurgrasland + productiegrasland).");

@@ -42,7 +42,7 @@ void VoorElkeVoerlijst(TSchermInvoer& r, F&& f) {
 }
 
 // The feed of a batch's number within the store's list of its group; nullptr outside it.
-const TVoer* VoerVan(const TNormen& normen, TvoerCat cat, std::int32_t nr) {
+const TVoer* VoerInNormen(const TNormen& normen, TvoerCat cat, std::int32_t nr) {
     const auto& lijst = normen.Normen_Voer().Lijst(cat);
     if (nr < 1 || static_cast<std::size_t>(nr) > lijst.size()) return nullptr;
     return &lijst[static_cast<std::size_t>(nr - 1)];
@@ -244,7 +244,7 @@ void VulBodemNormen(TSchermInvoer& r, const TNormen& normen) {
 
 void AanvullenVoerpartij(RecVoorraadPartij& p, TvoerCat cat, const TNormen& normen) {
     if (p.SoortNr <= 0 || !(TekstNaarGetal(p.Hoev) > 0 || TekstNaarGetal(p.Verk) > 0)) return;
-    const TVoer* voer = VoerVan(normen, cat, p.SoortNr);
+    const TVoer* voer = VoerInNormen(normen, cat, p.SoortNr);
     if (!voer) return;
     if (RondtNaarNul(p.DS)) p.DS = FormatFloat("0", voer->DS);
     if (RondtNaarNul(p.VEM)) {
@@ -267,7 +267,7 @@ void AanvullenVoerpartijen(TSchermInvoer& r, const TNormen& normen) {
     auto koop = [&](auto& lijst, TvoerCat cat) {
         for (RecVoorraadPartij& p : lijst) {
             if (p.SoortNr <= 0 || p.Aankoop) continue;
-            const TVoer* voer = VoerVan(normen, cat, p.SoortNr);
+            const TVoer* voer = VoerInNormen(normen, cat, p.SoortNr);
             if (voer && voer->Herkomst == src_proc) p.Aankoop = true;
         }
     };

@@ -402,19 +402,19 @@ std::string Kop(const TBereikNaam& n) {
     return kop + ": ";
 }
 
-std::string Patroon(int decimalen) {
+std::string DecimalenPatroon(int decimalen) {
     return decimalen <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimalen), '0');
 }
 
-std::string Bereik(const TBereikNaam& n) {
-    return FormatFloat(Patroon(n.decimalen), n.min) + " - " + FormatFloat(Patroon(n.decimalen), n.max);
+std::string BereikTekst(const TBereikNaam& n) {
+    return FormatFloat(DecimalenPatroon(n.decimalen), n.min) + " - " + FormatFloat(DecimalenPatroon(n.decimalen), n.max);
 }
 
 }  // namespace
 
 std::string BereikGetal(const TBereikNaam& n, double w) {
     if (!std::isfinite(w) || std::fabs(w) >= 1e9) return FormatMeldingGetal(static_cast<single>(w));
-    const std::string p = Patroon(n.decimalen), t = FormatFloat(p, w);
+    const std::string p = DecimalenPatroon(n.decimalen), t = FormatFloat(p, w);
     // A value just past a bound would read as the bound itself.
     if (t == FormatFloat(p, n.min) || t == FormatFloat(p, n.max)) return FormatMeldingGetal(static_cast<single>(w));
     return t;
@@ -434,10 +434,10 @@ bool BinnenBereik(const TBereikNaam& n, double w) {
 
 std::string BuitenBereikMelding(const TBereikNaam& n, double w) {
     if (!std::isfinite(w))
-        return Kop(n) + "waarde " + (std::isnan(w) ? "NaN" : w > 0 ? "oneindig" : "-oneindig") + " buiten " + Bereik(n);
+        return Kop(n) + "waarde " + (std::isnan(w) ? "NaN" : w > 0 ? "oneindig" : "-oneindig") + " buiten " + BereikTekst(n);
     if (n.geheel && std::isfinite(w) && w != std::floor(w) && w >= n.min && w <= n.max)
-        return Kop(n) + "waarde " + FormatMeldingGetal(static_cast<single>(w)) + " is geen geheel getal (" + Bereik(n) + ")";
-    return Kop(n) + "waarde " + BereikGetal(n, w) + " buiten " + Bereik(n);
+        return Kop(n) + "waarde " + FormatMeldingGetal(static_cast<single>(w)) + " is geen geheel getal (" + BereikTekst(n) + ")";
+    return Kop(n) + "waarde " + BereikGetal(n, w) + " buiten " + BereikTekst(n);
 }
 
 std::string GeenGetalMelding(const TBereikNaam& n, std::string_view tekst) {
@@ -445,7 +445,7 @@ std::string GeenGetalMelding(const TBereikNaam& n, std::string_view tekst) {
 }
 
 std::string AangepastMelding(const TBereikNaam& n, double w, double grens) {
-    const std::string p = Patroon(n.decimalen);
+    const std::string p = DecimalenPatroon(n.decimalen);
     return Kop(n) + "waarde " + (std::isfinite(w) ? FormatFloat(p, w) : FormatMeldingGetal(static_cast<single>(w))) +
            (grens <= n.min ? " aangepast naar minimum " : " aangepast naar maximum ") + FormatFloat(p, grens);
 }

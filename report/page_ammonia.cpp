@@ -12,7 +12,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegAmmoniak[] = {""};
 
 struct TEmissieRegel {
     single Stap;
@@ -71,7 +71,7 @@ void TRapportPagina::TekenAmmoniak() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, static_cast<single>(regel));
+    PrintBalkTekst(titelkleur, kLeegAmmoniak, static_cast<single>(regel));
     ZetStijl(10, true);
     PrintTekst(0, Invoer.isVum_Kringlopen() ? "BEDRIJF - RESULTAAT Ammoniak" : "Resultaten BEA", 0, regel);
     // The emission table: its head band with the five reference columns.

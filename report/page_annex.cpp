@@ -14,7 +14,7 @@ namespace tolvane {
 namespace {
 
 // Colours of the highlighted cells, $00BBGGRR.
-constexpr TKleur kAqua = 0xFFFF00, kGeel = 0x00FFFF, kGeldGroen = 0xC0DCC0, kInactiefTitel = 0xDBCDBF,
+constexpr TKleur kAquaBijlage = 0xFFFF00, kGeel = 0x00FFFF, kGeldGroen = 0xC0DCC0, kInactiefTitel = 0xDBCDBF,
                  kLichtBlauw = 0xA6CAF0;
 
 // The two halves of the production annex side by side: per half a label and three figures.
@@ -115,7 +115,7 @@ void TRapportPagina::TekenConfrontatie() {
     kopRij("Gewasopbrengsten per ha grond", {{12.5, "grasland"}, {28.5, "grasland"}, {15, "snijmais"}, {31, "snijmais"}});
     const std::string_view bruto = "Bruto productie, op het land (kg ds/ha)";
     PrintRij(kHelften, {bruto, "", k.ProdGras[1], k.ProdMais[1], bruto, "", m.ProdGras[1], m.ProdMais[1]});
-    cellen({{kAqua, 10.7}, {kGeel, 13.2}});
+    cellen({{kAquaBijlage, 10.7}, {kGeel, 13.2}});
     const std::string_view netto = "Netto productie, over de dam (kg ds/ha)";
     PrintRij(kHelften, {netto, "", k.ProdGras[2], k.ProdMais[2], netto, "", m.ProdGras[2], m.ProdMais[2]});
     // The footnote, a rule, and the second pair of half bands.

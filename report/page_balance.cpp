@@ -16,7 +16,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegBalans[] = {""};
 
 // A balance row: its label, the text of nutrient n (1 nitrogen, 2 phosphate) in an output and
 // the reference of the output; a row of nitrogen only has no phosphate.
@@ -42,7 +42,7 @@ using U = TRekenUitvoer;
 #define TOLVANE_BAL_N(label, veld, item) \
     TBalansRij { label, Paar<&U::Kring##veld, item>, Paar<&U::Ref##veld, item>, true }
 
-const TBalansRij kAanvoer[] = {
+const TBalansRij kBalansAanvoer[] = {
     TOLVANE_BAL("Aanvoer", BedrijfAan, 0),
     TOLVANE_BAL("- krachtvoer", BedrijfAan, 1),
     TOLVANE_BAL("- overig voer", BedrijfAan, 2),
@@ -55,7 +55,7 @@ const TBalansRij kAanvoer[] = {
     TOLVANE_BAL_N("- depositie", BedrijfAan, 9),
     TOLVANE_BAL_N("- veenmineralisatie", BedrijfAan, 10),
 };
-const TBalansRij kAfvoer[] = {
+const TBalansRij kBalansAfvoer[] = {
     TOLVANE_BAL("Afvoer", BedrijfAfv, 0),      TOLVANE_BAL("- melk", BedrijfAfv, 1),
     TOLVANE_BAL("- vee", BedrijfAfv, 2),       TOLVANE_BAL("- voer", BedrijfAfv, 3),
     TOLVANE_BAL("- mest, strooisel", BedrijfAfv, 4),
@@ -65,7 +65,7 @@ const TBalansRij kMutatie[] = {
     TOLVANE_BAL("- overig voer", BedrijfMut, 2),         TOLVANE_BAL("- kunstmest", BedrijfMut, 3),
     TOLVANE_BAL("- org.mest, strooisel", BedrijfMut, 4), TOLVANE_BAL("- vee", BedrijfMut, 5),
 };
-const TBalansRij kOverschot[] = {
+const TBalansRij kBalansOverschot[] = {
     TOLVANE_BAL("Bedrijfsoverschot", BedrijfOvr, 0),
     {"- emissie N-ammoniak", Enkel<&U::KringBedrijfVerl, 1>, Enkel<&U::RefBedrijfVerl, 1>, true},
     {"- emissie N-overig *", Enkel<&U::KringBedrijfVerl, 2>, Enkel<&U::RefBedrijfVerl, 2>, true},
@@ -87,7 +87,7 @@ void TRapportPagina::TekenBalans() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBalans, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BEDRIJF - RESULTAAT Stoffenbalans N en P", 0, 5);
     auto koppen = [&](std::string_view titel) {
@@ -118,9 +118,9 @@ void TRapportPagina::TekenBalans() {
         return {jaar, GemiddeldeTekst("0", jaar, rij.Waarde(h1, n), rij.Waarde(h2, n)), rij.Referentie(u, n)};
     };
     bool eersteGroep = true;
-    for (std::span<const TBalansRij> groep : {std::span<const TBalansRij>(kAanvoer), std::span<const TBalansRij>(kAfvoer),
+    for (std::span<const TBalansRij> groep : {std::span<const TBalansRij>(kBalansAanvoer), std::span<const TBalansRij>(kBalansAfvoer),
                                               std::span<const TBalansRij>(kMutatie),
-                                              std::span<const TBalansRij>(kOverschot)}) {
+                                              std::span<const TBalansRij>(kBalansOverschot)}) {
         if (!eersteGroep) ++regel;
         eersteGroep = false;
         for (const TBalansRij& rij : groep) {
@@ -153,7 +153,7 @@ void TRapportPagina::TekenKringlopen() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBalans, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BEDRIJF - RESULTAAT Mineralenkringloop", 0, 5);
     PrintBalk(1, subkleur, 7);

@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegEnergie[] = {""};
 
 std::string Getal(extended waarde) { return FormatFloat("0", waarde); }
 
@@ -25,7 +25,7 @@ void TRapportPagina::TekenEnergie() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegEnergie, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BEDRIJF - INVOER Energie", 0, 5);
     ZetStijl(10, false);

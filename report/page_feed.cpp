@@ -14,14 +14,14 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegVoer[] = {""};
 
 // The six feed groups in print order.
 struct TVoerGroep {
     std::string_view Kop, Eenheid;
     TvoerCat NormCat;  // where the name of a batch's feed is looked up
 };
-constexpr TVoerGroep kGroepen[] = {
+constexpr TVoerGroep kVoerGroepen[] = {
     {"Grasland oogstproducten", "kg ds", voer_gk},
     {"Snijmais oogstproducten", "kg ds", voer_sm},
     {"Overige ruwvoeders", "kg ds", voer_nt},
@@ -114,7 +114,7 @@ void TRapportPagina::TekenVoer() {
         for (int g = 1; g <= 6; ++g) {
             const TVoerGroepIndeling& plaats = indeling.Groepen[g];
             if (!plaats.Getoond) continue;
-            const TVoerGroep& groep = kGroepen[g - 1];
+            const TVoerGroep& groep = kVoerGroepen[g - 1];
             std::string kop(groep.Kop);
             const TVoerPlek* kopPlek = plaats.Kop.Pagina == k ? &plaats.Kop : nullptr;
             for (const TVoerPlek& v : plaats.Vervolg)
@@ -176,7 +176,7 @@ void TRapportPagina::TekenAfvoerVoer() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegVoer, 5);
     ZetStijl(10, true);
     PrintTekst(0, "VOER EN GEWAS - INVOER Afvoer voer en gewas", 0, 5);
     auto kop = [&](std::string_view titel) {
@@ -258,7 +258,7 @@ void TRapportPagina::TekenAkkerbouw() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegVoer, 5);
     ZetStijl(10, true);
     PrintTekst(0, "VOER EN GEWAS - INVOER Akkerbouw", 0, 5);
     regel = 7;

@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegBkg[] = {""};
 // RGB 192, 220, 192: the same as a BGR value.
 constexpr TKleur clMoneyGreen = 0xC0DCC0;
 
@@ -38,7 +38,7 @@ constexpr std::string_view kEnergie[] = {"Elektriciteit",
                                          "Overige fossiele brandstoffen",
                                          "Energieproductie tbv bedrijf",
                                          "Lekkage methaan mestvergister"};
-constexpr std::string_view kAanvoer[] = {"Extern voerbewerken, productie werktuigen",
+constexpr std::string_view kBkgAanvoer[] = {"Extern voerbewerken, productie werktuigen",
                                          "Grasland voerproducten",
                                          "Snijmais voerproducten",
                                          "Overig ruwvoer en vochtrijke bijproducten",
@@ -51,10 +51,10 @@ struct TGroep {
     TCel Tabel;
     std::span<const std::string_view> Bronnen;
 };
-const TGroep kGroepen[] = {
+const TGroep kBkgGroepen[] = {
     {"Pensfermentatie", Cel<&RecBkg::Pens>, kPens},       {"Stal en mestopslag", Cel<&RecBkg::Stop>, kStop},
     {"Voerproductie", Cel<&RecBkg::Veld>, kVeld},         {"Energiebronnen", Cel<&RecBkg::Energie>, kEnergie},
-    {"Aanvoerbronnen", Cel<&RecBkg::Aanvoer>, kAanvoer},
+    {"Aanvoerbronnen", Cel<&RecBkg::Aanvoer>, kBkgAanvoer},
 };
 
 constexpr std::string_view kTotalen[] = {"Emissie uit pensfermentatie", "Emissie uit stallen en mestopslagen",
@@ -80,7 +80,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regelF = 5;
-    PrintBalkTekst(titelkleur, kLeeg, regelF);
+    PrintBalkTekst(titelkleur, kLeegBkg, regelF);
     ZetStijl(10, true);
     if (deel == 1)
         PrintTekst(0, "BEDRIJF - RESULTAAT Broeikasgassen LCA-rekenwijze (ketenbenadering obv PEFCR) : totaal", 0,
@@ -169,7 +169,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
     };
     // The sources' names stay clear of the widest value of the first column.
     std::string breedste;
-    for (const TGroep& g : kGroepen)
+    for (const TGroep& g : kBkgGroepen)
         for (int s = 1; s <= static_cast<int>(g.Bronnen.size()); ++s) {
             const std::string& v = g.Tabel(b, s, deel == 1 ? 1 : 2, 0);
             const std::string w = deel == 1 ? v : perKg(TekstNaarGetal(v));
@@ -177,7 +177,7 @@ void TRapportPagina::TekenBroeikas(int deel) {
         }
     VerhoogRegel(regelF, 0.3F);
     bool eersteGroep = true;
-    for (const TGroep& g : kGroepen) {
+    for (const TGroep& g : kBkgGroepen) {
         if (!eersteGroep) VerhoogRegel(regelF, 0.5F);
         eersteGroep = false;
         int s = 0;

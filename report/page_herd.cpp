@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegVee[] = {""};
 
 std::string F0(extended v) { return FormatFloat("0", v); }
 std::string F1(extended v) { return FormatFloat("0.0", v); }
@@ -34,7 +34,7 @@ void TRapportPagina::TekenVeestapel() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, static_cast<single>(regel));
+    PrintBalkTekst(titelkleur, kLeegVee, static_cast<single>(regel));
     ZetStijl(10, true);
     PrintTekst(0, "VEE - INVOER Veestapel", 0, regel);
     ZetStijl(10, false);

@@ -12,7 +12,7 @@ namespace tolvane {
 
 namespace {
 
-std::string F(std::string_view patroon, extended waarde) { return FormatFloat(patroon, waarde); }
+std::string GetalBea(std::string_view patroon, extended waarde) { return FormatFloat(patroon, waarde); }
 
 // Fertiliser by nitrogen form: ammonium, nitrate, urea and total, left-aligned.
 constexpr TRijKolom kStikstofvormenKolommen[] = {{0}, {17}, {20}, {23}, {26}};
@@ -40,13 +40,13 @@ struct TMestSoort {
     }
 const TMestSoort kDierlijk[] = {TOLVANE_MEST(DmGraas), TOLVANE_MEST(VmGraas), TOLVANE_MEST(DmStal),
                                 TOLVANE_MEST(VmStal),  TOLVANE_MEST(FracDun), TOLVANE_MEST(FracDik)};
-const TMestSoort kOverig[] = {TOLVANE_MEST(RenuWat), TOLVANE_MEST(MinConc), TOLVANE_MEST(Digest),
+const TMestSoort kOverigMest[] = {TOLVANE_MEST(RenuWat), TOLVANE_MEST(MinConc), TOLVANE_MEST(Digest),
                               TOLVANE_MEST(Compost), TOLVANE_MEST(Overig)};
 #undef TOLVANE_MEST
 
 // Four shares joined by " / ".
 std::string Verdeling(extended a, extended b, extended c, extended d) {
-    return F("0", a) + " / " + F("0", b) + " / " + F("0", c) + " / " + F("0", d);
+    return GetalBea("0", a) + " / " + GetalBea("0", b) + " / " + GetalBea("0", c) + " / " + GetalBea("0", d);
 }
 
 }  // namespace
@@ -82,24 +82,24 @@ void TRapportPagina::TekenInvoerBeaMest() {
         for (const auto& voorraad : {std::pair{"Beginvoorraad", &TMestSoort::Begin}, std::pair{"Eindvoorraad", &TMestSoort::Eind}}) {
             const std::string w = voorraad.first;
             const auto vrd = voorraad.second;
-            rij(w + ": hoeveelheid (ton)", [&](const TMestSoort& m) { return F("0", (s.*(m.*vrd)).ton); });
-            rij(w + ": gehalte N (kg/ton)", [&](const TMestSoort& m) { return F("0.00", (s.*(m.*vrd)).ghN); });
-            rij(w + ": gehalte P2O5 (kg/ton)", [&](const TMestSoort& m) { return F("0.00", (s.*(m.*vrd)).ghP2O5); });
+            rij(w + ": hoeveelheid (ton)", [&](const TMestSoort& m) { return GetalBea("0", (s.*(m.*vrd)).ton); });
+            rij(w + ": gehalte N (kg/ton)", [&](const TMestSoort& m) { return GetalBea("0.00", (s.*(m.*vrd)).ghN); });
+            rij(w + ": gehalte P2O5 (kg/ton)", [&](const TMestSoort& m) { return GetalBea("0.00", (s.*(m.*vrd)).ghP2O5); });
         }
         VerhoogRegel(regelF, 0.5F);
         for (const auto& beweging : {std::pair{"Aanvoer", &TMestSoort::Aan}, std::pair{"Afvoer", &TMestSoort::Afv}}) {
             const std::string w = beweging.first;
             const auto stroom = beweging.second;
-            rij(w + " mest: hoeveelheid (ton)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).Ton); });
-            rij(w + " mest: hoeveelheid N (kg)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).kgN); });
-            rij(w + " mest: hoeveelheid P2O5 (kg)", [&](const TMestSoort& m) { return F("0", (s.*(m.*stroom)).kgP2O5); });
+            rij(w + " mest: hoeveelheid (ton)", [&](const TMestSoort& m) { return GetalBea("0", (s.*(m.*stroom)).Ton); });
+            rij(w + " mest: hoeveelheid N (kg)", [&](const TMestSoort& m) { return GetalBea("0", (s.*(m.*stroom)).kgN); });
+            rij(w + " mest: hoeveelheid P2O5 (kg)", [&](const TMestSoort& m) { return GetalBea("0", (s.*(m.*stroom)).kgP2O5); });
         }
         VerhoogRegel(regelF, 0.5F);
         static constexpr std::string_view kToediening[] = {
             "Toediening: snijmaisland (ton/ha)", "Toediening: akkerbouwland (ton/ha)",
             "Toediening: natuurgrasland (ton/ha)", "Toediening: prod.grasland (ton/ha)"};
         for (int g = 0; g < 4; ++g)
-            rij(kToediening[g], [&](const TMestSoort& m) { return F("0.0", ri.*(m.Ha[g])); });
+            rij(kToediening[g], [&](const TMestSoort& m) { return GetalBea("0.0", ri.*(m.Ha[g])); });
     };
     // A band of two rows with the two heading lines of a group.
     auto koppen = [&](std::initializer_list<std::pair<std::string_view, double>> boven, int grootteOnder,
@@ -124,7 +124,7 @@ void TRapportPagina::TekenInvoerBeaMest() {
     VerhoogRegel(regelF, 1);
     koppen({{"Spuiwater,", 10.5}, {"Mineralen", 14}, {"Digestaat", 17.5}, {"Compost,", 21}, {"Org.mest", 24.5}}, 9,
            {{"stripwater", 10.5}, {"concentraat", 14}, {"vergister", 17.5}, {"champost", 21}, {"overig", 24.5}});
-    regels(kOverig);
+    regels(kOverigMest);
     // Application methods of organic manure per land use.
     VerhoogRegel(regelF, 1);
     PrintBalk(1, subkleur, regelF);
@@ -165,14 +165,14 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
     ++regel;
     // Supply, disposal and the stocks, per nitrogen form.
     auto totaal = [&](std::string_view label, const RecKmTotaal& t) {
-        PrintRij(kStikstofvormen, {label, F("0", t.kgNamm), F("0", t.kgNnit), F("0", t.kgNure), F("0", t.kgStik)});
+        PrintRij(kStikstofvormen, {label, GetalBea("0", t.kgNamm), GetalBea("0", t.kgNnit), GetalBea("0", t.kgNure), GetalBea("0", t.kgStik)});
     };
     totaal("Aanvoer (kg)", km.Aanvoer());
     totaal("Afvoer (kg)", km.Afvoer());
     totaal("Beginvoorraad (kg)", km.VrdBegin());
     totaal("Eindvoorraad (kg)", km.VrdEind());
     totaal("Verbruik totaal (kg)", km.Verbruik());
-    PrintRij(kStikstofvormen, {"Aandeel vloeibaar", "", "", F("0", km.NurePcVlb()) + " %", ""});
+    PrintRij(kStikstofvormen, {"Aandeel vloeibaar", "", "", GetalBea("0", km.NurePcVlb()) + " %", ""});
     // Per hectare of the land use; 0 without area.
     ++regel;
     const std::pair<std::string_view, std::pair<TgrondCat, float>> toediening[] = {
@@ -184,14 +184,14 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
     for (const auto& [label, land] : toediening) {
         const TgrondCat grond = land.first;
         const float opp = land.second;
-        auto perHa = [&](TkmSoort soort) { return F("0", VeiligDelen(km.Toediening(grond, 0, soort), opp)); };
+        auto perHa = [&](TkmSoort soort) { return GetalBea("0", VeiligDelen(km.Toediening(grond, 0, soort), opp)); };
         PrintRij(kStikstofvormen, {label, perHa(km_namm), perHa(km_nnit), perHa(km_nure), perHa(km_stik)});
     }
     // How urea was applied, only when there was urea.
     if (km.Verbruik().kgNure > 0) {
         regel += 2;
         band({{"Toedieningsmethode ureum, verdeling", 0}, {"Gekorrelde vorm", 16}, {"Vloeibare vorm", 24}});
-        auto pct = [](single w) { return F("0", w) + "%"; };
+        auto pct = [](single w) { return GetalBea("0", w) + "%"; };
         ++regel;
         PrintTekst(0, "Oppervlakkig zonder ureaseremmer of zuur (%)", 0, regel);
         PrintTekst(0, pct(s.PcMethodeUreKor[1]), 16, regel);
@@ -219,8 +219,8 @@ void TRapportPagina::TekenInvoerBeaKunstmest() {
     ZetStijl(10, false);
     for (int i = 1; i <= 8; ++i) {
         std::string opm;
-        if (i == 3) opm = F("0", s.Stal_MndSpoel) + " mnd per jaar";
-        if (i == 4) opm = F("0", s.Stal_MndVerdun) + " mnd per jaar";
+        if (i == 3) opm = GetalBea("0", s.Stal_MndSpoel) + " mnd per jaar";
+        if (i == 4) opm = GetalBea("0", s.Stal_MndVerdun) + " mnd per jaar";
         PrintRegelJaNee(StalMaatregelTeksten[i], s.MaatregelStal[i], opm);
     }
     // The extra measures when applying slurry.

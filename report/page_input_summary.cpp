@@ -20,8 +20,8 @@ std::string_view RasNaam(std::int32_t nr) {
 std::string F(std::string_view patroon, extended waarde) { return FormatFloat(patroon, waarde); }
 
 // A label with the figures of cows, heifers and calves left-aligned; a rearing farm has no cows.
-constexpr TRijKolom kDierKolommen[] = {{0}, {17}, {21}, {25}};
-constexpr TRijIndeling Dieren(std::size_t cijfers) { return {std::span(kDierKolommen).first(cijfers + 1)}; }
+constexpr TRijKolom kSamenvattingDierKolommen[] = {{0}, {17}, {21}, {25}};
+constexpr TRijIndeling SamenvattingDieren(std::size_t cijfers) { return {std::span(kSamenvattingDierKolommen).first(cijfers + 1)}; }
 
 }  // namespace
 
@@ -77,16 +77,16 @@ void TRapportPagina::TekenInvoerZuz() {
         for (int i = 1; i <= 8; ++i) {
             const RecStal& stal = ri.Stallen[i];
             if (!(static_cast<extended>(stal.nKoe) + stal.nPink + stal.nKalf > 0)) continue;
-            PrintRij(Dieren(3), {"Stalsysteem " + IntNaarTekst(i) + ": " + stal.StalNaam + " (# dieren)",
+            PrintRij(SamenvattingDieren(3), {"Stalsysteem " + IntNaarTekst(i) + ": " + stal.StalNaam + " (# dieren)",
                                  F("0.0", stal.nKoe), F("0.0", stal.nPink), F("0.0", stal.nKalf)});
         }
-        PrintRij(Dieren(3), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfMk), F("0", ri.PcDrijfPi),
+        PrintRij(SamenvattingDieren(3), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfMk), F("0", ri.PcDrijfPi),
                              F("0", ri.PcDrijfKa)});
-        PrintRij(Dieren(3), {"Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfMk),
+        PrintRij(SamenvattingDieren(3), {"Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfMk),
                              F("0", 100 - ri.PcDrijfPi), F("0", 100 - ri.PcDrijfKa)});
-        PrintRij(Dieren(3), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_N)),
+        PrintRij(SamenvattingDieren(3), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_N)),
                              F("0.0", ri.ExcretieForfaitMlk(2, min_N)), F("0.0", ri.ExcretieForfaitMlk(3, min_N))});
-        PrintRij(Dieren(3),
+        PrintRij(SamenvattingDieren(3),
                  {"Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(1, min_P2O5)),
                   F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)), F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5))});
         PrintRij(rij::kLabelWaarde, {"Aandeel koeien gemolken met AMS-systeem (%)", F("0", ri.pcAMS())});
@@ -104,16 +104,16 @@ void TRapportPagina::TekenInvoerZuz() {
         kop({{"Mest", 0}, {"Pinken", 17}, {"Kalveren", 21}});
         // A young-stock farm always lists its one housing system.
         const RecStal& stal = ri.Stallen[1];
-        PrintRij(Dieren(2),
+        PrintRij(SamenvattingDieren(2),
                  {"Stalsysteem 1: " + stal.StalNaam + " (# dieren)", F("0.0", stal.nPink), F("0.0", stal.nKalf)});
         ++regel;
-        PrintRij(Dieren(2), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfPi), F("0", ri.PcDrijfKa)});
-        PrintRij(Dieren(2),
+        PrintRij(SamenvattingDieren(2), {"Aandeel dieren met drijfmest (%)", F("0", ri.PcDrijfPi), F("0", ri.PcDrijfKa)});
+        PrintRij(SamenvattingDieren(2),
                  {"Aandeel dieren met vaste mest (%)", F("0", 100 - ri.PcDrijfPi), F("0", 100 - ri.PcDrijfKa)});
         ++regel;
-        PrintRij(Dieren(2), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_N)),
+        PrintRij(SamenvattingDieren(2), {"Forfaitaire norm excretie stikstof (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_N)),
                              F("0.0", ri.ExcretieForfaitMlk(3, min_N))});
-        PrintRij(Dieren(2),
+        PrintRij(SamenvattingDieren(2),
                  {"Forfaitaire norm excretie fosfaat  (kg/dier)", F("0.0", ri.ExcretieForfaitMlk(2, min_P2O5)),
                   F("0.0", ri.ExcretieForfaitMlk(3, min_P2O5))});
     }

@@ -12,7 +12,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegMest[] = {""};
 
 // An excess above the legal norm, whole kilograms: light red, else money green.
 constexpr TKleur kTeVeel = 0x7778FF, kBinnenNorm = 0xC0DCC0;
@@ -48,7 +48,7 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegMest, 5);
     ZetStijl(10, true);
     const char* titel = Scherm.IsVersieControle || Scherm.IsVersieIntern ? "MEST - RESULTAAT Controle meststromen"
                         : vervolg ? "MEST - RESULTAAT Analyse meststromen (vervolg)"
@@ -227,7 +227,7 @@ void TRapportPagina::TekenOrgMest() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegMest, 5);
     ZetStijl(10, true);
     PrintTekst(0, "MEST - INVOER Organische mest en kunstmestvervangers", 0, 5);
     regel = 7;
@@ -388,7 +388,7 @@ void TRapportPagina::TekenKunstmest() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegMest, 5);
     ZetStijl(10, true);
     PrintTekst(0, "MEST - INVOER Kunstmest en strooisel", 0, 5);
     // The head of the fertiliser table.

@@ -14,7 +14,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegVoeding[] = {""};
 
 struct TVoedingRij {
     std::string_view Label, Eenheid, Formaat;
@@ -48,7 +48,7 @@ void TRapportPagina::TekenVoeding() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegVoeding, 5);
     ZetStijl(10, true);
     PrintTekst(0, "VEE - RESULTAAT Voeding", 0, 5);
     PrintBalk(1, subkleur, 7);

@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegRantsoen[] = {""};
 
 // A key figure read from a set's input and output; `Teken`: signed and coloured, with "%".
 struct TRantsoenKengetal {
@@ -42,7 +42,7 @@ single OpnameVg(const I&, const U& u) {
     return u.Opname_Vg_PerDier[n];
 }
 
-const TRantsoenKengetal kKengetallen[] = {
+const TRantsoenKengetal kRantsoenKengetallen[] = {
     {'A', 0, "Melkproductie per ha (kg/ha)", Tekst<&U::MelkPerHa>, "0"},
     {'A', 0, "Melkproductie per koe (kg/koe)", [](const I& in, const U&) { return in.KgMelkPerKoe(); }, "0"},
     {'A', 0, "Ureum-gehalte melk (mg/100 g)", [](const I& in, const U&) { return in.GhUreum(); }, "0"},
@@ -91,7 +91,7 @@ void TRapportPagina::TekenRantsoen() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, static_cast<single>(regel));
+    PrintBalkTekst(titelkleur, kLeegRantsoen, static_cast<single>(regel));
     ZetStijl(10, true);
     PrintTekst(0,
                kring     ? "VEE - RESULTAAT Rantsoen"
@@ -117,7 +117,7 @@ void TRapportPagina::TekenRantsoen() {
     for (char groep : {'A', 'B', 'C'}) {
         const bool getekend = groep == 'A' ? melkvee : groep == 'B' ? true : kringloop;
         if (getekend) {
-            for (const TRantsoenKengetal& k : kKengetallen) {
+            for (const TRantsoenKengetal& k : kRantsoenKengetallen) {
                 if (k.Groep != groep) continue;
                 if (groep == 'B' && k.Soort != (melkvee ? 1 : 2)) continue;
                 if (groep == 'C' && k.Soort == 1 && !melkvee) continue;

@@ -13,9 +13,9 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegBodem[] = {""};
 
-std::string Getal(std::string_view patroon, single waarde) { return FormatFloat(patroon, waarde); }
+std::string GetalBodem(std::string_view patroon, single waarde) { return FormatFloat(patroon, waarde); }
 
 // A label with the four land uses (nature, production grassland, maize, arable) on fractional rows.
 constexpr TRijKolom kGrondgebruikKolommen[] = {{0}, {15, 2}, {20, 2}, {25, 2}, {30, 2}};
@@ -35,7 +35,7 @@ void TRapportPagina::TekenBodembalans() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBodem, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BODEM - RESULTAAT Bodembalans N en P", 0, 5);
     regelF = 5;
@@ -62,9 +62,9 @@ void TRapportPagina::TekenBodembalans() {
     const std::pair<single, double> arealen[] = {
         {ri.OppNatuur(), 11}, {ri.OppGraspr(), 16}, {ri.OppMais(), 21}, {ri.OppAkker(), 26}};
     for (const auto& [opp, kol] : arealen)
-        if (opp > 0) PrintTekst(2, Getal("0.00", opp), kol, regelF);
+        if (opp > 0) PrintTekst(2, GetalBodem("0.00", opp), kol, regelF);
     // Follow crops grown on another land use than their own.
-    if (voorNa) PrintTekst(2, Getal("0.00", ri.OppVoorNa()), 31, regelF);
+    if (voorNa) PrintTekst(2, GetalBodem("0.00", ri.OppVoorNa()), 31, regelF);
 
     // Crop yields per land use.
     VerhoogRegel(regelF, 1.5f);
@@ -229,7 +229,7 @@ void TRapportPagina::TekenBodemkoolstof() {
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 4;
     regelF = 5;
-    PrintBalkTekst(titelkleur, kLeeg, regelF);
+    PrintBalkTekst(titelkleur, kLeegBodem, regelF);
     ZetStijl(10, true);
     PrintTekst(0, "BODEM - RESULTAAT Bodemkoolstof", 0, regelF);
 
@@ -394,8 +394,8 @@ void TRapportPagina::TekenBodemkoolstof() {
 void TRapportPagina::TekenBodemGewas() {
     const TRekenInvoer& ri = Invoer;
     const TSchermInvoer& s = Scherm;
-    auto ha = [](single w) { return Getal("0.00", w); };
-    auto nul = [](single w) { return Getal("0", w); };
+    auto ha = [](single w) { return GetalBodem("0.00", w); };
+    auto nul = [](single w) { return GetalBodem("0", w); };
     // A group's header: bold, with its column captions.
     auto kop = [&](std::string_view label, std::string_view b, std::string_view c, std::string_view d,
                    std::string_view e) {
@@ -409,7 +409,7 @@ void TRapportPagina::TekenBodemGewas() {
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
     regel = 5;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBodem, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BODEM - INVOER Bodem en gewasteelt", 0, 5);
     regel = 7;

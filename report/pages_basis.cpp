@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-const std::string kLeeg[] = {""};
+const std::string kLeegBasis[] = {""};
 
 // Texts of the publisher, kept here as the report's settings.
 constexpr std::string_view kCreditInhoud =
@@ -36,7 +36,7 @@ void TRapportPagina::TekenInhoud() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 4);
+    PrintBalkTekst(titelkleur, kLeegBasis, 4);
     ZetStijl(10, true);
     PrintTekst(0, "Inhoudsopgave en toelichtingen", 0, 4);
     PrintBalk(1, subkleur, 6);
@@ -178,7 +178,7 @@ void TRapportPagina::TekenPortret() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBasis, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BASIS - Bedrijfsportret van uw bedrijf", 0, 5);
     static constexpr double kKolommen[] = {18.5, 22.5, 26.5, 30.5};
@@ -351,7 +351,7 @@ void TRapportPagina::TekenMilieu(int deel) {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBasis, 5);
     ZetStijl(10, true);
     PrintTekst(0, deel == 1 ? "BASIS - Milieu & Klimaat: Zuivere melkveetak" : "BASIS - Milieu & Klimaat: Gehele bedrijf",
                0, 5);
@@ -486,7 +486,7 @@ void TRapportPagina::TekenKengetallen() {
     PrintKop();
     ZetFont(10);
     Canvas.Brush.Stijl = TStijl::Leeg;
-    PrintBalkTekst(titelkleur, kLeeg, 5);
+    PrintBalkTekst(titelkleur, kLeegBasis, 5);
     ZetStijl(10, true);
     PrintTekst(0, "BASIS - Resultaatkengetallen VUM", 0, 5);
     PrintBalk(1, subkleur, 7);

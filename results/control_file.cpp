@@ -118,11 +118,11 @@ const std::vector<TAidRecord>& Records() {
     static const std::vector<TAidRecord> records = [] {
         using U = TRekenUitvoer;
         using I = TRekenInvoer;
-        using V = TAidVenster;
+        using AidV = TAidVenster;
         std::vector<TAidRecord> r = {
             {"0000", 0, "bedrijf_NAW", "", "Naw-gegevens",
              [](const TAidBron& b) {
-                 const V& v = b.Venster;
+                 const AidV& v = b.Venster;
                  return std::vector<std::string>{v.EdtNaam, v.EdtAdres, v.EdtPostcode + " " + v.EdtWoonplaats,
                                                  v.SpeJaartal};
              }},
@@ -175,22 +175,22 @@ const std::vector<TAidRecord>& Records() {
              Oppervlakten({&I::OppGrasH, &I::OppGrasR, &I::OppGrasN, &I::OppGrasL, &I::OppGrasA})},
             {"4073", 53, "Bedrijf_MVee", "", "Oppervlakte bouwland, hoog/ruim/neutr/laag/arm (ha)",
              Oppervlakten({&I::OppBouwH, &I::OppBouwR, &I::OppBouwN, &I::OppBouwL, &I::OppBouwA})},
-            {"4074", 54, "Bedrijf_MVee", "", "Ras koeien", Venster({&V::CbxRas})},
-            {"4075", 55, "Bedrijf_MVee", "", "Aantal koeien, % drijfmest", Venster({&V::SpenKoe, &V::SpeDrijfMk})},
+            {"4074", 54, "Bedrijf_MVee", "", "Ras koeien", Venster({&AidV::CbxRas})},
+            {"4075", 55, "Bedrijf_MVee", "", "Aantal koeien, % drijfmest", Venster({&AidV::SpenKoe, &AidV::SpeDrijfMk})},
             {"4076", 56, "Bedrijf_MVee", "", "Aantal stuks jongvee < 1jaar, % drijfmest",
-             Venster({&V::SpenKalf, &V::SpeDrijfKa})},
+             Venster({&AidV::SpenKalf, &AidV::SpeDrijfKa})},
             {"4077", 57, "Bedrijf_MVee", "", "Aantal stuks jongvee > 1 jaar, % drijfmest",
-             Venster({&V::SpenPink, &V::SpeDrijfPi})},
+             Venster({&AidV::SpenPink, &AidV::SpeDrijfPi})},
             {"4078", 58, "Bedrijf_MVee", "", "Melkleverantie (kg)",
              [](const TAidBron& b) {
                  return std::vector<std::string>{
                      FormatFloat("0", static_cast<extended>(b.Venster.SpeMelk1) + b.Venster.SpeMelk2)};
              }},
             {"4079", 59, "Bedrijf_MVee", "", "Melkproductie per koe (kg), %vet %eiwit",
-             Venster({&V::LblMelkKoe, &V::LblVetKoe, &V::LblEiwitKoe})},
-            {"4080", 60, "Bedrijf_MVee", "", "Ureumgehalte melk (g/100ml)", Venster({&V::LblUreumKoe})},
-            {"4081", 61, "Bedrijf_MVee", "", "Forfaitaire norm excretie stikstof (kg/koe)", Venster({&V::LblExcrMk1})},
-            {"4082", 62, "Bedrijf_MVee", "", "Forfaitaire norm excretie fosfaat (kg/koe)", Venster({&V::LblExcrMk2})},
+             Venster({&AidV::LblMelkKoe, &AidV::LblVetKoe, &AidV::LblEiwitKoe})},
+            {"4080", 60, "Bedrijf_MVee", "", "Ureumgehalte melk (g/100ml)", Venster({&AidV::LblUreumKoe})},
+            {"4081", 61, "Bedrijf_MVee", "", "Forfaitaire norm excretie stikstof (kg/koe)", Venster({&AidV::LblExcrMk1})},
+            {"4082", 62, "Bedrijf_MVee", "", "Forfaitaire norm excretie fosfaat (kg/koe)", Venster({&AidV::LblExcrMk2})},
             {"4083", 63, "", "", "OVERIGE GRAASDIEREN", Geen()},
         };
         r.insert(r.end(), midden.begin(), midden.end());
@@ -203,7 +203,7 @@ const std::vector<TAidRecord>& Records() {
 }
 
 // A written field never breaks the line or the columns.
-std::string SchoonVeld(std::string tekst) {
+std::string SchoonStuurVeld(std::string tekst) {
     for (char& c : tekst)
         if (c == '\t' || c == '\r' || c == '\n') c = ' ';
     return tekst;
@@ -282,7 +282,7 @@ std::string SchrijfAidfile(const std::string& invoerBestand, const TAidVenster& 
     std::string tekst;
     for (const auto& velden : AidRegels(venster, invoer, uitvoer)) {
         std::string regel;
-        for (std::size_t i = 0; i < velden.size(); ++i) regel += (i ? "\t" : "") + SchoonVeld(velden[i]);
+        for (std::size_t i = 0; i < velden.size(); ++i) regel += (i ? "\t" : "") + SchoonStuurVeld(velden[i]);
         tekst += Utf8NaarCp1252(regel) + "\r\n";
     }
     SchrijfVeilig(naam, tekst);

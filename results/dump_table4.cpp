@@ -20,7 +20,7 @@ using V = TDumpVoorwaarde;
 const char* const kBodems[] = {"pcveen", "pcklei", "pczand1", "pczand2", "pczand3", "pcloss"};
 
 // The manure kinds of stocks and flows (name part, field stem); the contents add wmgraas first.
-const char* const kMestSoorten[][2] = {{"dmgraas", "DmGraas"}, {"vmgraas", "VmGraas"}, {"dmstal", "DmStal"},
+const char* const kMestSoortenTabel4[][2] = {{"dmgraas", "DmGraas"}, {"vmgraas", "VmGraas"}, {"dmstal", "DmStal"},
                                        {"vmstal", "VmStal"},   {"compost", "Compost"}, {"fracdun", "FracDun"},
                                        {"fracdik", "FracDik"}, {"spuiwat", "RenuWat"}, {"minconc", "MinConc"},
                                        {"digest", "Digest"},   {"overig", "Overig"}};
@@ -141,7 +141,7 @@ void Mest(TKolomBouwer& b) {
         .S("scheiden_digest", "ScheidenDigest.jnScheiden", JaNeeFmt())
         .S("strippen_mest", "jnMestStrippen", JaNeeFmt());
 
-    for (const auto& m : kMestSoorten)
+    for (const auto& m : kMestSoortenTabel4)
         for (const auto& [stand, veld] : {std::pair{"vrdbegin", "Vrd_Begin"}, {"vrdeind", "Vrd_Eind"}}) {
             const std::string naam = std::string(m[0]) + stand, pad = std::string(m[1]) + veld;
             b.S(naam + "_ton", pad + ".ton", P("0"))
@@ -162,11 +162,11 @@ void Mest(TKolomBouwer& b) {
                                        {&TSchermInvoer::MinConcAfv, &TSchermInvoer::MinConcAan},
                                        {&TSchermInvoer::DigestAfv, &TSchermInvoer::DigestAan},
                                        {&TSchermInvoer::OverigAfv, &TSchermInvoer::OverigAan}};
-    for (std::size_t k = 0; k < std::size(kMestSoorten); ++k)
+    for (std::size_t k = 0; k < std::size(kMestSoortenTabel4); ++k)
         for (int a = 0; a < 2; ++a) {
             const M m = stromen[k][a];
-            const std::string naam = std::string(kMestSoorten[k][0]) + (a == 0 ? "afv" : "aan");
-            b.S(naam + "_ton", std::string(kMestSoorten[k][1]) + (a == 0 ? "Afv" : "Aan") + ".Ton", P("0"));
+            const std::string naam = std::string(kMestSoortenTabel4[k][0]) + (a == 0 ? "afv" : "aan");
+            b.S(naam + "_ton", std::string(kMestSoortenTabel4[k][1]) + (a == 0 ? "Afv" : "Aan") + ".Ton", P("0"));
             b.F(naam + "_gh1", PNietNul("0.00"), [m](const TDumpBron& d) {
                 return TDumpWaarde{VeiligDelen((d.Scherm.*m).kgN, (d.Scherm.*m).Ton), {}};
             });
@@ -192,7 +192,7 @@ void Mest(TKolomBouwer& b) {
         .U("wmgraas_ghP2O5", "GehalteWmGraas.ghP2O5", PNietNul("0.00"))
         .U("wmgraas_pcTAN", "GehalteWmGraas.pcTAN", PNietNul("0.0"))
         .U("wmgraas_vhOSN", "ToedOSN_WmGraas", PNietNul("0.00"));
-    for (const auto& m : kMestSoorten) {
+    for (const auto& m : kMestSoortenTabel4) {
         const std::string naam(m[0]), gehalte = std::string("Gehalte") + m[1];
         b.U(naam + "_ghN", gehalte + ".ghN", PNietNul("0.00"))
             .U(naam + "_ghP2O5", gehalte + ".ghP2O5", PNietNul("0.00"))

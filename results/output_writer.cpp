@@ -40,12 +40,12 @@ constexpr TMestVeld kMestVelden[] = {
 };
 static_assert(std::size(kMestVelden) == 16);
 
-struct TScheiding {
+struct TUitvoerScheiding {
     const char* Tag;
     RecScheiden TRekenInvoer::* Invoer;
     TCheckScheiden TRekenUitvoer::* Check;
 };
-constexpr TScheiding kScheidingen[] = {
+constexpr TUitvoerScheiding kUitvoerScheidingen[] = {
     {"MestscheidenGraas", &TRekenInvoer::ScheidenDmGraas, &TRekenUitvoer::CheckScheidenDmGraas},
     {"MestscheidenStal", &TRekenInvoer::ScheidenDmStal, &TRekenUitvoer::CheckScheidenDmStal},
     {"MestscheidenDigest", &TRekenInvoer::ScheidenDigest, &TRekenUitvoer::CheckScheidenDigest},
@@ -100,7 +100,7 @@ void SchrijfMestcheck(const xml::Element& mestcheck, const TRekenInvoer& invoer,
             for (const char* nverl : {"nverl1", "nverl2", "nverl3"})
                 stromen.ZetTekst(nverl, EindigeTekst(nverl, "0", check.Nverl[nverl[5] - '0'], true));
     }
-    for (const TScheiding& sch : kScheidingen) {
+    for (const TUitvoerScheiding& sch : kUitvoerScheidingen) {
         if (!metDigestaat && sch.Invoer == &TRekenInvoer::ScheidenDigest) continue;
         if (!(invoer.*sch.Invoer).jnScheiden) continue;
         const TCheckScheiden& c = uitvoer.*sch.Check;

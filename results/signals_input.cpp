@@ -9,7 +9,7 @@ namespace tolvane {
 
 namespace {
 
-TSignaalGetal Vast(single w) {
+TSignaalGetal VastInvoer(single w) {
     return [w](const TSignaalBron&) { return w; };
 }
 
@@ -55,7 +55,7 @@ extended KoeienEmissieArm(const TRekenInvoer& in) {
 
 const std::vector<TSignaalRegel>& RegelsKengetallen() {
     static const std::vector<TSignaalRegel> r = {
-        {1, 1, 1, "BED_VEE_VERV", "Veestapel", "Vervanging melkvee", "Afvoer per mk", "0.00", Vast(0.1F), Vast(1),
+        {1, 1, 1, "BED_VEE_VERV", "Veestapel", "Vervanging melkvee", "Afvoer per mk", "0.00", VastInvoer(0.1F), VastInvoer(1),
          [](const TSignaalBron& b) {
              return single(VeiligDelen(extended(b.Invoer.nKoeAfv()) + b.Invoer.OvGraas[2].nIntern, b.Invoer.nKoe));
          },
@@ -63,18 +63,18 @@ const std::vector<TSignaalRegel>& RegelsKengetallen() {
         {1, 1, 2, "BED_VEE_NUKA", "Veestapel", "Afvoer nuka bedrijf", "Stuks", "0",
          [](const TSignaalBron& b) { return 0.8F * b.Invoer.nNukaGeb_Norm(); },
          [](const TSignaalBron& b) { return 1.2F * b.Invoer.nNukaGeb_Norm(); }, AfvoerNuka, IsMelkveeKringloop, "A2", nullptr},
-        {2, 1, 1, "BED_MELK_VET", "Melk", "Gehalten in geproduceerde melk", "% Vet", "0.00", Vast(3.75F), Vast(5),
+        {2, 1, 1, "BED_MELK_VET", "Melk", "Gehalten in geproduceerde melk", "% Vet", "0.00", VastInvoer(3.75F), VastInvoer(5),
          [](const TSignaalBron& b) { return b.Invoer.PcVet(); }, IsMelkvee, "A3", nullptr},
-        {2, 1, 2, "BED_MELK_EIW", "Melk", "Gehalten in geproduceerde melk", "% Eiwit", "0.00", Vast(3), Vast(4),
+        {2, 1, 2, "BED_MELK_EIW", "Melk", "Gehalten in geproduceerde melk", "% Eiwit", "0.00", VastInvoer(3), VastInvoer(4),
          [](const TSignaalBron& b) { return b.Invoer.PcEiwit(); }, IsMelkvee, "A3", nullptr},
-        {2, 1, 3, "BED_MELK_URE", "Melk", "Gehalten in geproduceerde melk", "Ureumgetal", "0", Vast(16), Vast(30),
+        {2, 1, 3, "BED_MELK_URE", "Melk", "Gehalten in geproduceerde melk", "Ureumgetal", "0", VastInvoer(16), VastInvoer(30),
          [](const TSignaalBron& b) { return b.Invoer.GhUreum(); }, IsMelkvee, "A3", nullptr},
-        {2, 1, 4, "BED_MELK_FOS", "Melk", "Gehalten in geproduceerde melk", "Fosfor", "0", Vast(86), Vast(112),
+        {2, 1, 4, "BED_MELK_FOS", "Melk", "Gehalten in geproduceerde melk", "Fosfor", "0", VastInvoer(86), VastInvoer(112),
          [](const TSignaalBron& b) { return b.Invoer.GhFosfor(); }, IsMelkvee, "A3", nullptr},
-        {2, 2, 1, "BED_MELK_KOE", "Melk", "Totale melkproductie op bedrijf", "Kg per koe", "0", Vast(4000),
-         Vast(13000), [](const TSignaalBron& b) { return b.Invoer.KgMelkPerKoe(); }, IsMelkvee, "A3", nullptr},
-        {2, 2, 2, "BED_MELK_OVE", "Melk", "Aandeel overige melk (incl. gevoerd)", "%", "0.0", Vast(0.000001F),
-         Vast(4),
+        {2, 2, 1, "BED_MELK_KOE", "Melk", "Totale melkproductie op bedrijf", "Kg per koe", "0", VastInvoer(4000),
+         VastInvoer(13000), [](const TSignaalBron& b) { return b.Invoer.KgMelkPerKoe(); }, IsMelkvee, "A3", nullptr},
+        {2, 2, 2, "BED_MELK_OVE", "Melk", "Aandeel overige melk (incl. gevoerd)", "%", "0.0", VastInvoer(0.000001F),
+         VastInvoer(4),
          [](const TSignaalBron& b) {
              return single(VeiligDelen(
                  100 * (extended(b.Invoer.Melk_Overig.KgMelk) + b.Invoer.Melk_Voeren.KgMelk), b.Invoer.KgMelkTotaal()));
@@ -85,20 +85,20 @@ const std::vector<TSignaalRegel>& RegelsKengetallen() {
          [](const TSignaalBron& b) { return SignaalGrensBoven(b.Invoer.nKoe, b.Invoer.nKalf, OpnameMelkproduct(b)); },
          [](const TSignaalBron& b) { return single(VeiligDelen(b.Invoer.Melk_Voeren.KgMelk, b.Invoer.nKalf)); },
          IsMelkvee, "A3", nullptr},
-        {3, 1, 1, "BED_ZOM_MK", "Zomerperiode", "Periode vers grasopname bij koeien", "Dagen", "0", Vast(0), Vast(240),
+        {3, 1, 1, "BED_ZOM_MK", "Zomerperiode", "Periode vers grasopname bij koeien", "Dagen", "0", VastInvoer(0), VastInvoer(240),
          [](const TSignaalBron& b) { return b.Invoer.DgnWeidegangMk(); },
          [](const TSignaalBron& b) { return b.Scherm.nKoe > 0; }, "A3", nullptr},
-        {3, 1, 2, "BED_ZOM_PI", "Zomerperiode", "Periode vers grasopname bij pinken", "Dagen", "0", Vast(0),
-         Vast(240), [](const TSignaalBron& b) { return b.Invoer.WeidPi_Dgn(); },
+        {3, 1, 2, "BED_ZOM_PI", "Zomerperiode", "Periode vers grasopname bij pinken", "Dagen", "0", VastInvoer(0),
+         VastInvoer(240), [](const TSignaalBron& b) { return b.Invoer.WeidPi_Dgn(); },
          [](const TSignaalBron& b) { return b.Scherm.nPink > 0; }, "A3", nullptr},
-        {3, 1, 3, "BED_ZOM_KA", "Zomerperiode", "Periode vers grasopname bij kalveren", "Dagen", "0", Vast(0),
-         Vast(180), [](const TSignaalBron& b) { return b.Invoer.WeidKa_Dgn(); },
+        {3, 1, 3, "BED_ZOM_KA", "Zomerperiode", "Periode vers grasopname bij kalveren", "Dagen", "0", VastInvoer(0),
+         VastInvoer(180), [](const TSignaalBron& b) { return b.Invoer.WeidKa_Dgn(); },
          [](const TSignaalBron& b) { return b.Scherm.nKalf > 0; }, "A3", nullptr},
         // Exactly the standard hours: a figure taken over from the norm rather than counted.
-        {3, 2, 1, "BED_WEID_MK", "Weidegang", "Uren weidegang bij koeien", "Uren", "0", Vast(0), Vast(0),
+        {3, 2, 1, "BED_WEID_MK", "Weidegang", "Uren weidegang bij koeien", "Uren", "0", VastInvoer(0), VastInvoer(0),
          [](const TSignaalBron& b) { return b.Invoer.UrenWeidegangMk(); },
          [](const TSignaalBron& b) { return b.Scherm.nKoe > 0 && Round(b.Invoer.UrenWeidegangMk()) == 720; }, "A4", nullptr},
-        {4, 1, 1, "BED_ZUZ_OVG", "ZUZ", "Aantal overige graasdieren", "Aandeel", "0", Vast(0), Vast(25),
+        {4, 1, 1, "BED_ZUZ_OVG", "ZUZ", "Aantal overige graasdieren", "Aandeel", "0", VastInvoer(0), VastInvoer(25),
          [](const TSignaalBron& b) {
              const extended g = ForfaitOvGraas(b.Invoer);
              return single(VeiligDelen(100 * g, ForfaitMelkvee(b.Invoer) + g));
@@ -108,21 +108,21 @@ const std::vector<TSignaalRegel>& RegelsKengetallen() {
          [](const TSignaalBron& b) {
              return VeiligDelen(b.Invoer.nPink, b.Invoer.nKalf) > 1.333L ? single(70) : single(50);
          },
-         Vast(100),
+         VastInvoer(100),
          [](const TSignaalBron& b) {
              return single(VeiligDelen(100 * ForfaitKoeien(b.Invoer), ForfaitMelkvee(b.Invoer)));
          },
          nullptr, "A6", nullptr},
-        {4, 1, 3, "BED_ZUZ_MLK", "ZUZ", "Meetmelkproductie", "Kg melk", "0", Vast(5600), Vast(20000),
+        {4, 1, 3, "BED_ZUZ_MLK", "ZUZ", "Meetmelkproductie", "Kg melk", "0", VastInvoer(5600), VastInvoer(20000),
          [](const TSignaalBron& b) { return b.Invoer.MeetmelkPerKoe(); }, nullptr, "A7",
          [](single w) { return std::string_view(w < 10000 ? "A7" : "A8"); }},
         {5, 1, 1, "BED_MEST_MK", "Mest", "Aandeel drijfmest emissie-arme stallen", "%", "0",
          [](const TSignaalBron& b) {
              return single(100 - VeiligDelen(25 * KoeienEmissieArm(b.Invoer), b.Invoer.nKoe));
          },
-         Vast(100), [](const TSignaalBron& b) { return b.Invoer.PcDrijfMk; },
+         VastInvoer(100), [](const TSignaalBron& b) { return b.Invoer.PcDrijfMk; },
          [](const TSignaalBron& b) { return b.Scherm.nKoe > 0 && KoeienEmissieArm(b.Invoer) > 0; }, "A9", nullptr},
-        {5, 3, 1, "BED_MEST_KA", "Mest", "Aandeel drijfmest bij kalveren", "%", "0", Vast(0), Vast(90),
+        {5, 3, 1, "BED_MEST_KA", "Mest", "Aandeel drijfmest bij kalveren", "%", "0", VastInvoer(0), VastInvoer(90),
          [](const TSignaalBron& b) { return b.Invoer.PcDrijfKa; }, nullptr, "A10", nullptr},
     };
     return r;
@@ -156,7 +156,7 @@ void AanvoerOvGraas(const TSignaalBron& b) {
 }
 
 // The stock totals of one feed group, with the screen entries the origin rule reads.
-struct TVoerGroep {
+struct TVoerGroepSignaal {
     RecVoorraadTotaal TRekenInvoer::*Begin;
     RecVoorraadTotaal TRekenInvoer::*Aanleg;
     RecVoorraadTotaal TRekenInvoer::*Eind;
@@ -165,7 +165,7 @@ struct TVoerGroep {
     std::string_view KengetalHoev;  // of the consumption
     std::string_view KengetalBegin;  // of the begin-stock comparison
 };
-const Arr<TVoerGroep, 1, 5> VoerGroepen{{
+const Arr<TVoerGroepSignaal, 1, 5> VoerGroepen{{
     {&TRekenInvoer::VoorraadBeginGk, &TRekenInvoer::VoorraadAanlegGk, &TRekenInvoer::VoorraadEindGk,
      &TRekenInvoer::VerkoopAanlegGk, true, "kg ds", "Kg ds"},
     {&TRekenInvoer::VoorraadBeginSm, &TRekenInvoer::VoorraadAanlegSm, &TRekenInvoer::VoorraadEindSm,
@@ -188,7 +188,7 @@ std::string Totaal(std::int32_t g) { return std::string(SignVoerGroepMv[g]) + " 
 void Verbruik(const TSignaalBron& b) {
     static constexpr std::string_view kengetal[] = {"kVEM2022", "kg RE", "kg P", "kg RAS"};
     for (std::int32_t g = 1; g <= 5; ++g) {
-        const TVoerGroep& groep = VoerGroepen[g];
+        const TVoerGroepSignaal& groep = VoerGroepen[g];
         const RecVoorraadTotaal& bv = b.Invoer.*groep.Begin;
         const RecVoorraadTotaal& av = b.Invoer.*groep.Aanleg;
         const RecVoorraadTotaal& ev = b.Invoer.*groep.Eind;
@@ -277,7 +277,7 @@ void MaisAfEnAan(const TSignaalBron& b) {
 void SignalenBeginVoorraad(const TSignaalBron& b, const TRekenInvoer& vorigJaar) {
     static constexpr std::string_view kengetal[] = {"VEM2022", "RE", "P", "RAS"};
     for (std::int32_t g = 1; g <= 5; ++g) {
-        const TVoerGroep& groep = VoerGroepen[g];
+        const TVoerGroepSignaal& groep = VoerGroepen[g];
         const RecVoorraadTotaal& nu = b.Invoer.*groep.Begin;
         const RecVoorraadTotaal& toen = vorigJaar.*groep.Eind;
         const std::string code = "BV_" + std::string(SignVoerGroepCode[g]);

@@ -14,7 +14,7 @@ namespace {
 
 // One manure kind with the output fields its rules read and its code per series (empty: the
 // kind has no rule of that series).
-struct TMestSoort {
+struct TMestSoortSignaal {
     std::string_view Naam;
     std::int32_t Tien;
     ari02 TRekenUitvoer::*Beschikbaar;
@@ -26,7 +26,7 @@ struct TMestSoort {
 
 // In the order of the rules; tens 7 is shared by two kinds, as the numbers have always been.
 using U = TRekenUitvoer;
-const TMestSoort kMestSoorten[] = {
+const TMestSoortSignaal kMestSoortenSignaal[] = {
     {"Drijfmest graasdieren", 0, &U::BeschikbaarDmGraas, &U::ToedDmGraasKorting,
      &U::VrdDmGraasAangepast, "AANP_VRD_DMGRAAS", "TEK_VRD_DMGRAAS", "NUL_VRD_DMGRAAS", "TEK_TOED_DMGRAAS", ""},
     {"Vaste mest graasdieren", 1, &U::BeschikbaarVmGraas, &U::ToedVmGraasKorting,
@@ -74,23 +74,23 @@ void TekortenMest(const TSignaalBron& b) {
         VoegSignaalToeRegel(b.Lijst, 'R', w, onder, boven, b.Categorie, sub, tien, een, code, onderwerp, soort,
                             kengetal, formaat, SignaalAdvies(advies), b.Meldingen);
     };
-    for (const TMestSoort& s : kMestSoorten)
+    for (const TMestSoortSignaal& s : kMestSoortenSignaal)
         if (s.Aangepast && u.*s.Aangepast)
             VoegSignaalToe(b.Lijst, "NVT", 'R', 1, 0, 0, b.Categorie, 1, s.Tien, 0, s.CodeAangepast,
                            "Gerekend met verhoogde beginvoorraad", s.Naam, "Ton mest", "0.00", SignaalAdvies("D1"),
                            b.Meldingen);
-    for (const TMestSoort& s : kMestSoorten)
+    for (const TMestSoortSignaal& s : kMestSoortenSignaal)
         for (std::int32_t e = 0; e <= 2; ++e)
             if ((u.*s.Beschikbaar)[e] < 0)
                 r(single((u.*s.Beschikbaar)[e]), 0, 1, 2, s.Tien, e, s.CodeNegatief,
                   "Beschikbare mest voor toediening is negatief", s.Naam, SignMestLabel[e], "0.00", "D2");
-    for (const TMestSoort& s : kMestSoorten) {
+    for (const TMestSoortSignaal& s : kMestSoortenSignaal) {
         const ari02& m = u.*s.Beschikbaar;
         if (m[0] == 0 && (m[1] > 0 || m[2] > 0))
             r(single(m[0]), 0.1F, 1, 3, s.Tien, 0, s.CodeNul, "Beschikbare mest voor toediening is nul", s.Naam,
               "Kg N", "0.00", "D3");
     }
-    for (const TMestSoort& s : kMestSoorten) {
+    for (const TMestSoortSignaal& s : kMestSoortenSignaal) {
         r(u.*s.Korting, -100, 0.1F, 4, s.Tien, 0, s.CodeKorting, "Gerekend met verlaagde toediening", s.Naam,
           "Korting %", "0.0", "D4");
         if (!s.ExtraKorting.empty())

@@ -219,7 +219,7 @@ void LeesBedrijf(TPlanLezing& l, const qf::TXMLQF013_InputType& wortel, const qf
     if (inv.IsJaarPrognose) inv.NavigatorDoel.Fosfaat_Prod = inv.FosfaatRechten;
 }
 
-void Stap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
+void QfStap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
     if (stap) stap(invoer, normen);
 }
 
@@ -256,9 +256,9 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
     Bewaakt(FoutIn("VRDEIND"), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
-    Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
+    QfStap(opties.Stappen.ConverteerVoercodes, inv, normen);
     Bewaakt(FoutIn("Voorraden voernummering: "), [&] { NummerVoerpartijen(l); });
-    Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
+    QfStap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
     Bewaakt(FoutIn("OVGRAASDIEREN"), [&] { LeesOVGRAASDIER(l); });
     Bewaakt(FoutIn("AKKERBOUW"), [&] { LeesAKKERBOUW(l); });
     Bewaakt(FoutIn("BODEMGEWAS"), [&] { LeesBODEMGEWAS(l); });
@@ -270,7 +270,7 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("Klimaat"), [&] { LeesENERGIE(l); });
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
-    Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
+    QfStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 
 void LeesNavigatorDocument(const TZRProfiel& profiel, TPlanLijst& Plans, xml::Document& Doc, TMeldingen* Messages,

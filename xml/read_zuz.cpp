@@ -123,7 +123,7 @@ void LeesKopZUZ(TPlanLezing& l, int i) {
     inv.BioBedrijf = alg.biobedrijf();
 }
 
-void Stap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
+void ZuzStap(const TPlanStap& stap, TSchermInvoer& invoer, TNormen* normen) {
     if (stap) stap(invoer, normen);
 }
 
@@ -156,16 +156,16 @@ void LeesPlanZUZ(TPlan& plan, zr::TXMLZR013_InputType wortel, int i, TRapportage
     Bewaakt(FoutIn("VRDBEGIN"), [&] { LeesVoorraden(l, TVoorraadDeel::Begin); });
     Bewaakt(FoutIn("VRDAANLEG"), [&] { LeesVoorraden(l, TVoorraadDeel::Aanleg); });
     Bewaakt(FoutIn(label.VrdEind), [&] { LeesVoorraden(l, TVoorraadDeel::Eind); });
-    Stap(opties.Stappen.ConverteerVoercodes, inv, normen);
+    ZuzStap(opties.Stappen.ConverteerVoercodes, inv, normen);
     Bewaakt(FoutIn(label.Nummering), [&] { NummerVoerpartijen(l); });
-    Stap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
+    ZuzStap(opties.Stappen.AanvullenVoerpartijen, inv, normen);
     Bewaakt(FoutIn(label.OvGraas), [&] { LeesOVGRAASDIER(l); });
     if (profiel.HuisvestingVoorAlleOpties) Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     // For a ZUZ plan the completion converts the stall codes only.
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
     // The numbers the window takes to their bounds on load, every door takes there, and says so.
     for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(meldingen, plan.PlanNaam, m);
-    Stap(opties.Stappen.AanvullenNaLezen, inv, normen);
+    ZuzStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 
 }  // namespace zr013lezer

@@ -17,8 +17,8 @@ namespace tolvane {
 
 namespace {
 
-constexpr extended kNH3_N = 14.0L / 17.0L;
-constexpr extended kN_NH3 = 17.0L / 14.0L;
+constexpr extended kNH3_NBea = 14.0L / 17.0L;
+constexpr extended kN_NH3Bea = 17.0L / 14.0L;
 
 // The slurry share of a group as a fraction, for slurry or for solid manure.
 extended Aandeel(TdvSoort aDV, extended pcDrijf) { return aDV == dv_drijf ? pcDrijf / 100 : 1 - pcDrijf / 100; }
@@ -185,7 +185,7 @@ float TReken_BEA::EmissieN_Stal_Intensief_Cat(TemGasN aEmGasN, TdvSoort aDV, int
         ControleerIndex("Reken_BEA - EmissieN_Stal_Intensief", "stal", nr, 1, norm.nStallen);
         const extended eStd = norm.Stallen[std_].Stal_Emissie_NH3;
         return static_cast<single>(VeiligDelen(norm.Stallen[nr].Stal_Emissie_NH3, eStd) *
-                                   VeiligDelen(eStd, extended{norm.Stal_Bezet} / 100) * cat.nDieren * s * kNH3_N);
+                                   VeiligDelen(eStd, extended{norm.Stal_Bezet} / 100) * cat.nDieren * s * kNH3_NBea);
     }
     if (aEmGasN == emgasN_nov)
         return static_cast<single>(extended{cat.nDieren} * s * norm.Excr_BrutoN *
@@ -348,7 +348,7 @@ float TReken_BEA::AmmoniakEmissie_Alloc(TemNH3 aEmNH3, bool alloc, TAllocFactore
     const auto fG = [&] { return factor(0, &TReken::AllocMelkveeGrasland); };
     const auto fM = [&] { return factor(1, &TReken::AllocMelkveeMaisland); };
     const auto fA = [&] { return factor(2, &TReken::AllocMelkveeAkkerland); };
-    const auto blad = [](extended aandeel, extended n) { return static_cast<single>(aandeel * n * kN_NH3); };
+    const auto blad = [](extended aandeel, extended n) { return static_cast<single>(aandeel * n * kN_NH3Bea); };
     const TBEAVelden& v = v_;
     switch (aEmNH3) {
         case emnh3_totaal: return som({emnh3_mest, emnh3_verl});

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kMelkveeGroep[] = {"", "MK", "PI", "KA"};
 
-extended NietNegatief(extended x) { return x < 0 ? 0 : x; }
+extended NietNegatiefTan(extended x) { return x < 0 ? 0 : x; }
 
 // Places of the kept figures: "N" 0, "TAN" 1; 'S' 0, 'W' 1, 'T' 2; "DM" 0, "VM" 1, "WM" 2; -1 for
 // any other code. Asked on every call, so letter by letter.
@@ -62,7 +62,7 @@ float TReken_BEA::Excretie_MelkveeGroepBerekend(int aGrp, const std::string& aN,
         const extended d = VeiligDelen(zuz.VoeropnameMelkveeGroep(code, "TOT", "VN"), opname) * 0.91L;
         r = h * (opname * d - f) / 100;
     }
-    return static_cast<single>(NietNegatief(r));
+    return static_cast<single>(NietNegatiefTan(r));
 }
 
 float TReken_BEA::Excretie_OvGraasGroep(int aGrp, const std::string& aN, char aSW) const {
@@ -85,13 +85,13 @@ float TReken_BEA::Excretie_OvGraasGroepBerekend(int aGrp, const std::string& aN,
     const extended h = aSW == 'S' ? zuz.Velden().pcUren_Stal_OvGraas[aGrp] : zuz.Velden().pcUren_Weid_OvGraas[aGrp];
     if (!(h > 0)) return 0;
     const extended n = extended{zuz.ExcretieBruto_OvGraasNorm(aGrp, min_N)} * h / 100;
-    if (aN == "N") return static_cast<single>(NietNegatief(n));
+    if (aN == "N") return static_cast<single>(NietNegatiefTan(n));
     if (aN != "TAN") return 0;
     const RecNormenOvGraas& norm = Normen().Normen_OvGraas()[aGrp];
     const extended s = extended{cat.PcDrijf} / 100;
     const extended dm = aSW == 'S' ? norm.Dm.PcTAN_MestS : norm.Dm.PcTAN_MestW;
     const extended vm = aSW == 'S' ? norm.Vm.PcTAN_MestS : norm.Vm.PcTAN_MestW;
-    return static_cast<single>(NietNegatief(s * n * dm / 100 + (1 - s) * n * vm / 100));
+    return static_cast<single>(NietNegatiefTan(s * n * dm / 100 + (1 - s) * n * vm / 100));
 }
 
 float TReken_BEA::Excretie_N_Melkvee(char aSW) const {

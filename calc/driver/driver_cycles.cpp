@@ -19,7 +19,7 @@ namespace tolvane {
 
 namespace {
 
-char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
+char SoortLetter(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 
 // The nutrient every part of a cycle figure is asked in: "N", or "P" for "P" and "P2O5".
 std::string Nut(const std::string& aNPx) { return aNPx == "N" ? "N" : "P"; }
@@ -49,7 +49,7 @@ float TReken::MinKringAan(const std::string& aNPx, const std::string& aSoort) {
     const auto afv = [&](TBalAfv i) { return extended{BalAfv(n, i)}; };
     const auto mut = [&](TBalMut i) { return extended{BalMut(n, i)}; };
     extended w = 0;
-    switch (Eerste(aSoort)) {
+    switch (SoortLetter(aSoort)) {
         case 'B': w = aan(aan_km) - mut(mut_km) + aan(aan_dep) + aan(aan_min) + aan(aan_klv) + aan(aan_gbv); break;
         case 'G': w = aan(aan_rv) - afv(afv_rv) - mut(mut_rv); break;
         case 'M':
@@ -64,7 +64,7 @@ float TReken::MinKringAan(const std::string& aNPx, const std::string& aSoort) {
 float TReken::MinKringAfv(const std::string& aNPx, const std::string& aSoort) {
     const std::string c = Nut(aNPx);
     extended w = 0;
-    if (Eerste(aSoort) == 'E') {
+    if (SoortLetter(aSoort) == 'E') {
         if (aSoort == "EMBOD")
             w = MinBalansBodem(c);
         else if (aSoort == "EMNH3")
@@ -75,7 +75,7 @@ float TReken::MinKringAfv(const std::string& aNPx, const std::string& aSoort) {
             w = MinBalansVerl(c, emverl_novtot);
         else
             throw EFout("Reken_VUM - MinKringAfv: Onbekende soort verlies: " + aSoort);
-    } else if (Eerste(aSoort) == 'V') {
+    } else if (SoortLetter(aSoort) == 'V') {
         const int n = c == "N" ? 0 : 1;
         w = extended{BalAfv(n, afv_mlk)} - BalAan(n, aan_vee) + BalAfv(n, afv_vee) + BalMut(n, mut_vee);
     } else {
@@ -121,7 +121,7 @@ float TReken::MinKringInt(const std::string& aNPx, const std::string& aSoort) {
 
 float TReken::MinBenutting(const std::string& aNPx, const std::string& aSoort) {
     // The figure depends on the nutrient as "N" or "P" and on the compartment's letter alone.
-    const auto* const s = std::find(std::begin(kCompartimenten), std::end(kCompartimenten), Eerste(aSoort));
+    const auto* const s = std::find(std::begin(kCompartimenten), std::end(kCompartimenten), SoortLetter(aSoort));
     if (geheugen_->bewaarDiepte_ == 0 || s == std::end(kCompartimenten)) return MinBenuttingVers(aNPx, aSoort);
     return Bewaar(geheugen_->bewaard_.Benutting[aNPx == "N" ? 0 : 1][s - std::begin(kCompartimenten)],
                   [&] { return MinBenuttingVers(aNPx, aSoort); });
@@ -140,7 +140,7 @@ float TReken::MinBenuttingVers(const std::string& aNPx, const std::string& aSoor
     const extended bruto =
         Vier(v.TeeltGewas_Vg_Bruto, v.TeeltGewas_Gk_Bruto, v.TeeltGewas_Sm_Bruto, v.TeeltGewas_Ov_Bruto, e);
     extended uit = 0, in = 0;
-    const char soort = Eerste(aSoort);
+    const char soort = SoortLetter(aSoort);
     switch (soort) {
         case 'B':
             uit = bruto;
@@ -187,7 +187,7 @@ float TReken::VeeBalansAan(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::VeeBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T') {
+    if (SoortLetter(aSoort) == 'T') {
         extended s = 0;
         for (const char* g : {"VG", "GK", "SM", "NT", "KV", "MP"}) s += VeeBalansAan(aNPx, g);
         return static_cast<single>(s);
@@ -205,7 +205,7 @@ float TReken::VeeBalansAfv(const std::string& aNPx, const std::string& aSoort) {
 }
 
 float TReken::VeeBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T') {
+    if (SoortLetter(aSoort) == 'T') {
         extended s = 0;
         for (const char* g : {"MLK", "VEE", "MUT"}) s += VeeBalansAfv(aNPx, g);
         return static_cast<single>(s);

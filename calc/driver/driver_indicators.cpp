@@ -67,7 +67,7 @@ const TTekstTabel kPortret[] = {
     {TABEL(PortretBeweiding), 1, 4}, {TABEL(PortretGebouwen), 1, 6},
 };
 
-const TGetalTabel kRantsoen[] = {
+const TGetalTabel kRantsoenIndicatoren[] = {
     {TABEL(VoerMelkEff), 1, "2220"},       {TABEL(RantsoenKenmerk), 1, "0200111"},
     {TABEL(RantsoenSamenstDs), 1, "%%%%%%"}, {TABEL(RantsoenSamenstRe), 1, "%%%%%%"},
     {TABEL(RantsoenEigenEiw), 1, "%%%%%%"},
@@ -187,7 +187,7 @@ void TReken::IndicatorTabellen() {
     const TBewaarVenster bewaar(*this);
 
     for (int kolom = 1; kolom <= kolommen; ++kolom)
-        for (const TGetalTabel& t : kRantsoen) Schrijf(p, t, *this, kolom);
+        for (const TGetalTabel& t : kRantsoenIndicatoren) Schrijf(p, t, *this, kolom);
 
     for (int rij = 1; rij <= 3; ++rij)
         p.ZetTekst(kVoedervoorziening, {rij}, FormatFloat("0", GetVoedervoorziening(rij)) + "%");

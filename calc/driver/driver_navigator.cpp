@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-single T(const std::string& tekst) { return TekstNaarGetal(tekst); }
+single NavGetal(const std::string& tekst) { return TekstNaarGetal(tekst); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void TReken::VulNavigator() {
         // below 0.
         const auto afzet = [&](Tmineraal m, int i) {
             const extended e = std::min(zuz.Excretie_Bedrijf_Zuz(m), zuz.Excretie_Bedrijf_Forf(m));
-            const extended d = e - T(uit.GebruiksNorm[i]);
+            const extended d = e - NavGetal(uit.GebruiksNorm[i]);
             return static_cast<single>(d >= 0 ? d : 0);
         };
         h.Mestafzet_Kg1 = afzet(min_N, 1);
@@ -41,8 +41,8 @@ void TReken::VulNavigator() {
             extended{bea_->AmmoniakEmissie(emnh3_totaal)} - bea_->AmmoniakEmissie(emnh3_stalint);
         h.Ammoniak_Ha = static_cast<single>(VeiligDelen(a, in.OppBedrijf()));
         h.Ammoniak_GVE = static_cast<single>(VeiligDelen(a, extended{in.AantalGVE("TOT")} - in.AantalGVE("INT")));
-        h.CO2_Bedr_Tot = T(uit.ScoreBkgMelk[6][1]);
-        h.CO2_Bedr_CH4 = static_cast<single>(extended{T(uit.ScoreBkgMelk[1][1])} * ctx.Normen.Normen_GHG().Gwp_CH4bio);
+        h.CO2_Bedr_Tot = NavGetal(uit.ScoreBkgMelk[6][1]);
+        h.CO2_Bedr_CH4 = static_cast<single>(extended{NavGetal(uit.ScoreBkgMelk[1][1])} * ctx.Normen.Normen_GHG().Gwp_CH4bio);
         h.CO2_Melk_Tot = GetDzhMelkvee_KlimaatI('B', 3);
         h.CO2_Melk_CH4 = GetDzhMelkvee_KlimaatI('B', 4);
         h.Fosfaat_Recht = in.FosfaatRechten;
@@ -51,15 +51,15 @@ void TReken::VulNavigator() {
 
     RecNavigator_Sub& s = uit.Navigator_Sub;
     s.Dagnummer = in.Dagnummer;
-    s.Rantsoen_RE = T(uit.Voer_Voederwaarde[2]);
-    s.Rantsoen_P = T(uit.Voer_Voederwaarde[4]);
-    s.VoerBenut_N = T(uit.Efficientie_Voer[1]);
-    s.VoerBenut_P = T(uit.Efficientie_Voer[2]);
-    s.ZUZ_Voordeel1 = T(uit.VoordeelSpec[1]);
-    s.ZUZ_Voordeel2 = T(uit.VoordeelSpec[2]);
-    s.JvPer10Mk = T(uit.JvPer10Mk);
+    s.Rantsoen_RE = NavGetal(uit.Voer_Voederwaarde[2]);
+    s.Rantsoen_P = NavGetal(uit.Voer_Voederwaarde[4]);
+    s.VoerBenut_N = NavGetal(uit.Efficientie_Voer[1]);
+    s.VoerBenut_P = NavGetal(uit.Efficientie_Voer[2]);
+    s.ZUZ_Voordeel1 = NavGetal(uit.VoordeelSpec[1]);
+    s.ZUZ_Voordeel2 = NavGetal(uit.VoordeelSpec[2]);
+    s.JvPer10Mk = NavGetal(uit.JvPer10Mk);
     s.UrenWeiden = in.UrenWeidegangMk();
-    s.AandeelMais = T(uit.Voeding_OpnamePerc[3]);
+    s.AandeelMais = NavGetal(uit.Voeding_OpnamePerc[3]);
     s.VoerMelkEff = GetVoerMelkEff('B', 1);
     s.AfvoerKoeien = static_cast<single>(VeiligDelen(extended{in.nKoeAfvLev} + in.nKoeAfvDood, in.nKoe) * 100);
     s.MelkProdKoe = in.KgMelkPerKoe();

@@ -31,7 +31,7 @@ struct TVoorraadGroep {
             &TRekenInvoer::FracAkEiwit_Aanleg##x, &TRekenInvoer::FracAkEiwit_Eind##x                           \
     }
 // Indexed as EiwitGroep's groups 2..8.
-const TVoorraadGroep kGroepen[] = {TOLVANE_GROEP(Gk), TOLVANE_GROEP(Sm), TOLVANE_GROEP(NtRv), TOLVANE_GROEP(NtBp),
+const TVoorraadGroep kRantsoenGroepen[] = {TOLVANE_GROEP(Gk), TOLVANE_GROEP(Sm), TOLVANE_GROEP(NtRv), TOLVANE_GROEP(NtBp),
                                    TOLVANE_GROEP(Nt), TOLVANE_GROEP(Kv), TOLVANE_GROEP(Mp)};
 #undef TOLVANE_GROEP
 
@@ -62,7 +62,7 @@ void TReken::EiwitGroep(int aGroep, extended& aGebruikt, extended& aGekocht) {
         return;
     }
     if (aGroep < 2 || aGroep > 8) return;
-    const TVoorraadGroep& g = kGroepen[aGroep - 2];
+    const TVoorraadGroep& g = kRantsoenGroepen[aGroep - 2];
     const extended begin = Kg(in.*g.Begin), verkBegin = Kg(in.*g.VerkoopBegin), aanleg = Kg(in.*g.Aanleg),
                    verkAanleg = Kg(in.*g.VerkoopAanleg), eind = Kg(in.*g.Eind);
     const extended fAanleg = (in.*g.FracAanleg)();

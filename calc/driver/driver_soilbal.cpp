@@ -20,13 +20,13 @@ namespace tolvane {
 
 namespace {
 
-constexpr extended kN_NH3 = 14.0L / 17.0L;
-constexpr extended kN_N2O = 28.0L / 44.0L;
+constexpr extended kN_NH3Bod = 14.0L / 17.0L;
+constexpr extended kN_N2OBod = 28.0L / 44.0L;
 
-char Eerste(const std::string& s) { return s.empty() ? '\0' : s[0]; }
+char GewasLetter(const std::string& s) { return s.empty() ? '\0' : s[0]; }
 
 // The nutrients, lands and items of the soil balances as they are kept.
-constexpr const char* kNutrienten[] = {"N", "P", "P2O5"};
+constexpr const char* kNutrientenBod[] = {"N", "P", "P2O5"};
 constexpr const char* kBodAan[] = {"OM", "WM", "KM", "KLV", "GBV", "DEP", "MIN", "TOT"};
 constexpr const char* kBodAfv[] = {"GK", "VG", "SM", "OV", "TOT"};
 // The item codes in the order of TGrondPost, and the items each kind of figure knows.
@@ -75,38 +75,38 @@ constexpr const char* kGrondGetters[] = {"GrondBalansAan_N",   "GrondBalansAan_P
                                          "GrondBalansAfv_P2O5", "GrondBalansOver_N",   "GrondBalansOver_P2O5",
                                          "GrondVerliesNH3_N"};
 
-enum class TLand { Natuur, Graspr, Mais, Akker, Geen };
+enum class TGrondLand { Natuur, Graspr, Mais, Akker, Geen };
 
-TLand Land(const std::string& aGewas) {
-    switch (Eerste(aGewas)) {
-        case 'N': return aGewas == "NATUUR" ? TLand::Natuur : TLand::Geen;
-        case 'G': return aGewas == "GRASPR" ? TLand::Graspr : TLand::Geen;
-        case 'M': return aGewas == "MAIS" ? TLand::Mais : TLand::Geen;
-        case 'A': return aGewas == "AKKER" ? TLand::Akker : TLand::Geen;
-        default: return TLand::Geen;
+TGrondLand GrondLandVan(const std::string& aGewas) {
+    switch (GewasLetter(aGewas)) {
+        case 'N': return aGewas == "NATUUR" ? TGrondLand::Natuur : TGrondLand::Geen;
+        case 'G': return aGewas == "GRASPR" ? TGrondLand::Graspr : TGrondLand::Geen;
+        case 'M': return aGewas == "MAIS" ? TGrondLand::Mais : TGrondLand::Geen;
+        case 'A': return aGewas == "AKKER" ? TGrondLand::Akker : TGrondLand::Geen;
+        default: return TGrondLand::Geen;
     }
 }
 
-extended OppLand(const TRekenInvoer& in, TLand l) {
+extended OppLand(const TRekenInvoer& in, TGrondLand l) {
     switch (l) {
-        case TLand::Natuur: return in.OppNatuur();
-        case TLand::Graspr: return in.OppGraspr();
-        case TLand::Mais: return in.OppMais();
-        case TLand::Akker: return in.OppAkker();
+        case TGrondLand::Natuur: return in.OppNatuur();
+        case TGrondLand::Graspr: return in.OppGraspr();
+        case TGrondLand::Mais: return in.OppMais();
+        case TGrondLand::Akker: return in.OppAkker();
         default: return 0;
     }
 }
 
 // The nitrogen module's letter of a land use.
-char LandLetter(TLand l) { return l == TLand::Mais ? 'M' : l == TLand::Akker ? 'A' : 'G'; }
+char LandLetter(TGrondLand l) { return l == TGrondLand::Mais ? 'M' : l == TGrondLand::Akker ? 'A' : 'G'; }
 
-bool IsGras(TLand l) { return l == TLand::Natuur || l == TLand::Graspr; }
+bool IsGras(TGrondLand l) { return l == TGrondLand::Natuur || l == TGrondLand::Graspr; }
 
-float BemestHa(const TReken_MST& mst, TLand l, const std::string& aNut, Tbemesten b) {
+float BemestHa(const TReken_MST& mst, TGrondLand l, const std::string& aNut, Tbemesten b) {
     switch (l) {
-        case TLand::Natuur: return mst.GetBemestNatuurHa(aNut, b);
-        case TLand::Graspr: return mst.GetBemestGrasprHa(aNut, b);
-        case TLand::Mais: return mst.GetBemestMaisHa(aNut, b);
+        case TGrondLand::Natuur: return mst.GetBemestNatuurHa(aNut, b);
+        case TGrondLand::Graspr: return mst.GetBemestGrasprHa(aNut, b);
+        case TGrondLand::Mais: return mst.GetBemestMaisHa(aNut, b);
         default: return mst.GetBemestAkkerHa(aNut, b);
     }
 }
@@ -116,13 +116,13 @@ float BemestHa(const TReken_MST& mst, TLand l, const std::string& aNut, Tbemeste
 // --- the farm's soil balance -----------------------------------------------------------------
 
 float TReken::BodBalansAan(const std::string& aNPx, const std::string& aSoort) {
-    const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAan, aSoort);
+    const int i = BewaarIndex(kNutrientenBod, aNPx), j = BewaarIndex(kBodAan, aSoort);
     if (i < 0 || j < 0) return BodBalansAanVers(aNPx, aSoort);
     return Bewaar(geheugen_->bewaard_.BodAan[i][j], [&] { return BodBalansAanVers(aNPx, aSoort); });
 }
 
 float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T') {
+    if (GewasLetter(aSoort) == 'T') {
         extended s = 0;
         for (const char* i : {"OM", "WM", "KM", "KLV", "GBV", "DEP", "MIN"}) s += BodBalansAan(aNPx, i);
         return static_cast<single>(s);
@@ -152,13 +152,13 @@ float TReken::BodBalansAanVers(const std::string& aNPx, const std::string& aSoor
 }
 
 float TReken::BodBalansAfv(const std::string& aNPx, const std::string& aSoort) {
-    const int i = BewaarIndex(kNutrienten, aNPx), j = BewaarIndex(kBodAfv, aSoort);
+    const int i = BewaarIndex(kNutrientenBod, aNPx), j = BewaarIndex(kBodAfv, aSoort);
     if (i < 0 || j < 0) return BodBalansAfvVers(aNPx, aSoort);
     return Bewaar(geheugen_->bewaard_.BodAfv[i][j], [&] { return BodBalansAfvVers(aNPx, aSoort); });
 }
 
 float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T') {
+    if (GewasLetter(aSoort) == 'T') {
         extended s = 0;
         for (const char* i : {"GK", "VG", "SM", "OV"}) s += BodBalansAfv(aNPx, i);
         return static_cast<single>(s);
@@ -167,7 +167,7 @@ float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoor
     const extended A = OppBedrijfBewaard();
     extended t = 0;
     if (aNPx == "N") {
-        const auto nh3 = [&](TemNH3 b) { return kN_NH3 * BEA().AmmoniakEmissie(b); };
+        const auto nh3 = [&](TemNH3 b) { return kN_NH3Bod * BEA().AmmoniakEmissie(b); };
         if (aSoort == "VG")
             t = v.TeeltGewas_Vg_Netto[1] + nh3(emnh3_verlwg);
         else if (aSoort == "GK")
@@ -197,7 +197,7 @@ float TReken::BodBalansAfvVers(const std::string& aNPx, const std::string& aSoor
 // Only the whole surplus has a reader (the cycle page and the soil closure check); the surplus
 // less nitrous oxide ("OVE", with its "N2O" term) had none and is gone.
 float TReken::BodBalansOvr(const std::string& aNPx, const std::string& aSoort) {
-    if (Eerste(aSoort) == 'T')
+    if (GewasLetter(aSoort) == 'T')
         return static_cast<single>(extended{BodBalansAan(aNPx, "TOT")} - BodBalansAfv(aNPx, "TOT"));
     throw EFout("Reken_VUM - BodBalansOvr: Onbekende soort: " + aSoort);
 }
@@ -229,8 +229,8 @@ float TReken::GrondVerliesNH3_N(const std::string& aGewas, const std::string& aS
 float TReken::GrondCode(TGrondSoort aSoort, const std::string& aGewas, const std::string& aPost) {
     // An unknown land, or one without area, gives 0 before the item is looked at.
     const TRekenInvoer& in = Ctx().Invoer;  // outside a run that is the failure
-    const TLand l = Land(aGewas);
-    if (l == TLand::Geen) return 0;
+    const TGrondLand l = GrondLandVan(aGewas);
+    if (l == TGrondLand::Geen) return 0;
     // A land without area gives 0 from the figure itself.
     const int p = GrondPost(aPost);
     if (p >= 0 && (kGrondPosten[aSoort] >> p & 1u))
@@ -246,11 +246,11 @@ float TReken::Grond(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
 namespace {
 
 // Element e of the net harvest of a land use (1 nitrogen, 2 phosphorus).
-extended OogstLand(const TBEPVelden& v, TLand l, int e) {
+extended OogstLand(const TBEPVelden& v, TGrondLand l, int e) {
     switch (l) {
-        case TLand::Natuur: return v.TeeltGrond_Grn_Netto[e];
-        case TLand::Graspr: return v.TeeltGrond_Grp_Netto[e];
-        case TLand::Mais: return v.TeeltGrond_Sm_Netto[e];
+        case TGrondLand::Natuur: return v.TeeltGrond_Grn_Netto[e];
+        case TGrondLand::Graspr: return v.TeeltGrond_Grp_Netto[e];
+        case TGrondLand::Mais: return v.TeeltGrond_Sm_Netto[e];
         default: return v.TeeltGrond_Ov_Netto[e];
     }
 }
@@ -259,7 +259,7 @@ extended OogstLand(const TBEPVelden& v, TLand l, int e) {
 
 float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
     const TRekenInvoer& in = Ctx().Invoer;
-    const TLand l = static_cast<TLand>(aLand);
+    const TGrondLand l = static_cast<TGrondLand>(aLand);
     if (!(OppLand(in, l) > 0)) return 0;
     const auto G = [&](TGrondSoort s, TGrondPost p) { return Grond(s, aLand, p); };
     switch (aSoort) {
@@ -272,9 +272,9 @@ float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
                 case gp_km: return bemest(bem_km, gp_bemnh3_km);
                 case gp_wm: return IsGras(l) ? bemest(bem_wm, gp_bemnh3_wm) : 0;
                 case gp_min: {
-                    const arr6& pc = l == TLand::Natuur   ? in.PcBodemNatuur
-                                     : l == TLand::Graspr ? in.PcBodemGraspr
-                                     : l == TLand::Mais   ? in.PcBodemMais
+                    const arr6& pc = l == TGrondLand::Natuur   ? in.PcBodemNatuur
+                                     : l == TGrondLand::Graspr ? in.PcBodemGraspr
+                                     : l == TGrondLand::Mais   ? in.PcBodemMais
                                                           : in.PcBodemAkker;
                     return static_cast<single>(extended{in.NVeenMin_ha()} * pc[1] / 100);
                 }
@@ -322,7 +322,7 @@ float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
                 case gp_n2o: {
                     const extended opp = IsGras(l) ? extended{in.OppGras()} : OppLand(in, l);
                     return static_cast<single>(
-                        VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2O, opp));
+                        VeiligDelen(extended{BenN2O_Bodem_Gewas(LandLetter(l), n2obod_dir)} * kN_N2OBod, opp));
                 }
                 case gp_rest:
                     return static_cast<single>(extended{G(grond_over_n, gp_tot)} - G(grond_over_n, gp_vrd) -
@@ -348,9 +348,9 @@ float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
             };
             const auto toedienen = [&](Tbemesten b, float gras, float mais, float akker) -> single {
                 switch (l) {
-                    case TLand::Natuur: return static_cast<single>(VeiligDelen(natuurDeel(b) * gras, opp));
-                    case TLand::Graspr: return static_cast<single>(VeiligDelen((1 - natuurDeel(b)) * gras, opp));
-                    case TLand::Mais: return static_cast<single>(VeiligDelen(mais, opp));
+                    case TGrondLand::Natuur: return static_cast<single>(VeiligDelen(natuurDeel(b) * gras, opp));
+                    case TGrondLand::Graspr: return static_cast<single>(VeiligDelen((1 - natuurDeel(b)) * gras, opp));
+                    case TGrondLand::Mais: return static_cast<single>(VeiligDelen(mais, opp));
                     default: return static_cast<single>(VeiligDelen(akker, opp));
                 }
             };
@@ -367,16 +367,16 @@ float TReken::GrondVers(TGrondSoort aSoort, int aLand, TGrondPost aPost) {
                     const extended gras = extended{bea.AmmoniakEmissie(emnh3_verlwg)} +
                                           bea.AmmoniakEmissie(emnh3_verlog) + bea.AmmoniakEmissie(emnh3_verlsg);
                     switch (l) {
-                        case TLand::Natuur:
+                        case TGrondLand::Natuur:
                             return static_cast<single>(
-                                VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
-                        case TLand::Graspr:
+                                VeiligDelen(kN_NH3Bod * VeiligDelen(v.TeeltGrond_Grn_Netto[1], som) * gras, opp));
+                        case TGrondLand::Graspr:
                             return static_cast<single>(
-                                VeiligDelen(kN_NH3 * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
-                        case TLand::Mais:
-                            return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verlom), opp));
+                                VeiligDelen(kN_NH3Bod * VeiligDelen(v.TeeltGrond_Grp_Netto[1], som) * gras, opp));
+                        case TGrondLand::Mais:
+                            return static_cast<single>(VeiligDelen(kN_NH3Bod * bea.AmmoniakEmissie(emnh3_verlom), opp));
                         default:
-                            return static_cast<single>(VeiligDelen(kN_NH3 * bea.AmmoniakEmissie(emnh3_verloa), opp));
+                            return static_cast<single>(VeiligDelen(kN_NH3Bod * bea.AmmoniakEmissie(emnh3_verloa), opp));
                     }
                 }
                 default: break;

@@ -19,7 +19,7 @@ namespace tolvane {
 namespace {
 
 // Places of codes in the kept tables.
-constexpr int kVGN = TZUZGeheugen::VoerIndex("VGN"), kVGP = TZUZGeheugen::VoerIndex("VGP");
+constexpr int kGehalteVGN = TZUZGeheugen::VoerIndex("VGN"), kGehalteVGP = TZUZGeheugen::VoerIndex("VGP");
 constexpr int kHOEV = TZUZGeheugen::SoortIndex("HOEV"), kKGDS = TZUZGeheugen::SoortIndex("KGDS"),
               kKGPR = TZUZGeheugen::SoortIndex("KGPR");
 
@@ -105,8 +105,8 @@ float TReken_ZUZ::GehalteVoerBij(int v, int s, std::string_view voer, std::strin
         if (voer == "VG") {
             // The share of nature grass in the grass the herd eats; none without nature grassland.
             const extended m = AandeelNatuur_Vg_Melkvee();
-            return static_cast<single>(GehalteVoerBij(kVGN, s, "VGN", soort) * m +
-                                       GehalteVoerBij(kVGP, s, "VGP", soort) * (1 - m));
+            return static_cast<single>(GehalteVoerBij(kGehalteVGN, s, "VGN", soort) * m +
+                                       GehalteVoerBij(kGehalteVGP, s, "VGP", soort) * (1 - m));
         }
         if (voer == "VGN" || voer == "VGP") {
             const GrasSoort gs = ZoekGrasSoort(soort);

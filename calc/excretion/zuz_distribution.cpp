@@ -25,7 +25,7 @@ constexpr TVeldRij kBehVem_Ka = TOLVANE_UITVOER(BehVem_Ka);
 // Feed groups of a requirement, and the sources it is met from.
 enum Groep { g_vg, g_gk, g_sm, g_nt, g_kv, g_mp };
 enum Bron { b_gras, b_gk, b_sm, b_nt, b_kv, b_mp };
-constexpr int kGroepen = 6;
+constexpr int kAantalGroepen = 6;
 
 using kVemNorm = float (*)(const TNormen&, std::int32_t, bool);
 struct GraasNorm {
@@ -33,7 +33,7 @@ struct GraasNorm {
     const char* Verlies;  // loss fraction of the group; none for fresh grass
     arr1nOvgraas TZUZVelden::*Act;
 };
-constexpr GraasNorm kGraasNormen[kGroepen] = {
+constexpr GraasNorm kGraasNormen[kAantalGroepen] = {
     {Kvem_Vg_OvGraas, nullptr, &TZUZVelden::OvGraaskVemVg_Act},
     {Kvem_Gk_OvGraas, "RV", &TZUZVelden::OvGraaskVemGk_Act},
     {Kvem_Sm_OvGraas, "RV", &TZUZVelden::OvGraaskVemSm_Act},
@@ -108,12 +108,12 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
 
     // Norm kVEM per animal per group, including the feeding losses but of fresh grass; the
     // loss fraction of each group looked up once.
-    std::array<single, kGroepen> rest{};
-    for (int g = 0; g < kGroepen; ++g)
+    std::array<single, kAantalGroepen> rest{};
+    for (int g = 0; g < kAantalGroepen; ++g)
         if (kGraasNormen[g].Verlies) rest[g] = RestFr_Voeren(kGraasNormen[g].Verlies);
-    Arr<std::array<extended, kGroepen>, 1, 17> norm;
+    Arr<std::array<extended, kAantalGroepen>, 1, 17> norm;
     for (int i = 1; i <= 17; ++i)
-        for (int g = 0; g < kGroepen; ++g) {
+        for (int g = 0; g < kAantalGroepen; ++g) {
             const GraasNorm& n = kGraasNormen[g];
             extended w = f * n.Norm(normen, i, bio);
             if (n.Verlies) w /= rest[g];
@@ -123,13 +123,13 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
     if (!(in.nOvGraasTot() > 0)) return;
 
     // Requirements in VEM of the categories fed from the farm.
-    Arr<std::array<extended, kGroepen>, 1, 17> r{};
-    std::array<extended, kGroepen> R{};
+    Arr<std::array<extended, kAantalGroepen>, 1, 17> r{};
+    std::array<extended, kAantalGroepen> R{};
     Arr<extended, 1, 17> T{};
     for (int i = 1; i <= 17; ++i) {
         const RecOvGraas& dier = in.OvGraas[i];
         if (dier.jnEigenVoer) continue;
-        for (int g = 0; g < kGroepen; ++g) {
+        for (int g = 0; g < kAantalGroepen; ++g) {
             r[i][g] = norm[i][g] * 1000 * dier.nDieren;
             R[g] += r[i][g];
             T[i] += r[i][g];
@@ -138,7 +138,7 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
 
     // What the stocks hold; a negative net use is an empty stock. Of the concentrates the
     // grazers get the part their standard concentrate's protein and phosphorus allow, never all.
-    std::array<extended, kGroepen> S{};
+    std::array<extended, kAantalGroepen> S{};
     const char* const kStock[] = {"GK", "SM", "NT", "KV", "MP"};
     for (int b = b_gk; b <= b_mp; ++b) S[b] = std::max<extended>(Voorraad(kStock[b - 1], "VEM"), 0);
     const extended vem = GehalteVoer("KV", "VEM");
@@ -147,7 +147,7 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
     S[b_kv] *= std::clamp<extended>(q, 0, kMaxAandeelKv);
 
     const bool gras = in.OppGras() > 0;
-    Arr<std::array<extended, kGroepen>, 1, 17> a{};
+    Arr<std::array<extended, kAantalGroepen>, 1, 17> a{};
     for (const Pass& pass : kPassen) {
         extended w = R[pass.Behoefte];
         const auto geef = [&](Bron bron, extended u) {
@@ -171,17 +171,17 @@ void TReken_ZUZ::VerdeelVoer_OvGraas() {
 
     for (int i = 1; i <= 17; ++i) {
         extended som = 0;
-        for (int b = 0; b < kGroepen; ++b) som += a[i][b];
+        for (int b = 0; b < kAantalGroepen; ++b) som += a[i][b];
         if (Round(T[i] / 10) != Round(som / 10))
             throw EFout("Reken_ZUZ - VerdeelVoer_OvGraas: Fout bij overhevelen vem-opname overige graasdieren");
     }
 
     // Per animal in kVEM; the fresh grass is what came from the grassland.
-    constexpr Bron kBronVan[kGroepen] = {b_gras, b_gk, b_sm, b_nt, b_kv, b_mp};
+    constexpr Bron kBronVan[kAantalGroepen] = {b_gras, b_gk, b_sm, b_nt, b_kv, b_mp};
     for (int i = 1; i <= 17; ++i) {
         const RecOvGraas& dier = in.OvGraas[i];
         if (dier.jnEigenVoer) continue;
-        for (int g = 0; g < kGroepen; ++g)
+        for (int g = 0; g < kAantalGroepen; ++g)
             (v_.*(kGraasNormen[g].Act))[i] = static_cast<single>(VeiligDelen(a[i][kBronVan[g]] / 1000, dier.nDieren));
     }
 }

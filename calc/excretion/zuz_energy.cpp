@@ -35,7 +35,7 @@ constexpr extended kMaand = 365.0L / 12;
 bool InBibliotheek() { return Verwerkingsmodus() == modus_bibliotheek; }
 
 // Rounded to a whole number (ties to even) within the integer range of the tables.
-std::int32_t Rond(extended w) {
+std::int32_t RondEnergie(extended w) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(Round(w), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
@@ -49,11 +49,11 @@ struct TCumulatief {
 
     TCumulatief(std::span<const std::int32_t> T, std::int32_t start) : n(T.size()) {
         single cum = 0;
-        X[0] = Rond(start * kMaand);
+        X[0] = RondEnergie(start * kMaand);
         for (std::size_t k = 1; k <= n; ++k) {
             cum = static_cast<single>(cum + T[k - 1] * kMaand);
-            X[k] = Rond((start + static_cast<extended>(k)) * kMaand);
-            Y[k] = Rond(cum);
+            X[k] = RondEnergie((start + static_cast<extended>(k)) * kMaand);
+            Y[k] = RondEnergie(cum);
         }
         Eind = cum;
     }
@@ -63,7 +63,7 @@ struct TCumulatief {
         if (x < X[n]) return InterpoleerTabel(std::span(X.data(), n + 1), std::span(Y.data(), n + 1), x);
         return Y[n];
     }
-    std::int32_t ZoekMaand(single lft) const { return Zoek(Rond(lft * kMaand)); }
+    std::int32_t ZoekMaand(single lft) const { return Zoek(RondEnergie(lft * kMaand)); }
 };
 
 enum TTabel { tab_pink_basis, tab_pink_weide, tab_dracht, tab_kalf_basis, tab_kalf_weide };
@@ -212,7 +212,7 @@ float TReken_ZUZ::VemBehoeftePinkDracht() const {
         vem = kPinkDrachtMK;
     } else if (in.TypeZUZ == "JV" && in.LftJvAfv > 12) {
         // A pregnancy of four months or less adds nothing worth counting.
-        const std::int32_t n = Rond(AantalDagenPiDracht());
+        const std::int32_t n = RondEnergie(AantalDagenPiDracht());
         if (n > 120) vem = NietNegatief(extended{DrachtCumulatief(n)} * 0.91L);
     }
     return static_cast<single>(vem * FactorMetabGewicht() * in.JaarFactorMonitor() * FactorVemBehoefteB());

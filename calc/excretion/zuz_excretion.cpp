@@ -17,7 +17,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+constexpr const char* kVoerenExcretie[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
 
 Tmineraal MineraalVan(int n) { return n == 1 ? min_N : min_P2O5; }
 
@@ -103,7 +103,7 @@ float TReken_ZUZ::ExcretieBruto_Melkvee(Tmineraal aMin) const {
     return Onthoud(MineraalPlek(&TZUZGeheugen::TTabel::ExcretieBruto_Melkvee, aMin), [&]() -> float {
         const char* soort = aMin == min_N ? "N" : "P";
         extended opname = 0;
-        for (const char* voer : kVoeren) opname += extended{OpnameMelkvee(voer)} * GehalteVoer_NaCor(voer, soort);
+        for (const char* voer : kVoerenExcretie) opname += extended{OpnameMelkvee(voer)} * GehalteVoer_NaCor(voer, soort);
         opname /= 1000;
         if (aMin == min_N) return static_cast<single>(opname - VastleggingMelkvee(min_N));
         return static_cast<single>(opname * kP2O5_P - VastleggingMelkvee(min_P2O5));

@@ -15,7 +15,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr extended kMaand = 365.0L / 12;
+constexpr extended kMaandVast = 365.0L / 12;
 
 // Grams N and P in a young animal at 0..28 months of age.
 constexpr std::int32_t kGroeiN[] = {0,    345,  851,  1433, 2077, 2703,  3327,  3903,  4464,  5029,
@@ -28,7 +28,7 @@ constexpr std::int32_t kGroeiP[] = {0,    96,   239,  406,  596,  786,  979,  11
 constexpr std::int32_t kDrachtN[] = {0, 13, 27, 53, 95, 164, 278, 466, 775, 1294};
 constexpr std::int32_t kDrachtP[] = {0, 3, 7, 14, 26, 45, 76, 127, 211, 352};
 
-std::int32_t Rond(extended w) {
+std::int32_t RondVast(extended w) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(Round(w), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
@@ -36,17 +36,17 @@ std::int32_t Rond(extended w) {
 // A table by month on a grid of whole days, from month `van` on; clamped at both ends.
 std::int32_t ZoekDagen(std::span<const std::int32_t> tabel, std::int32_t van, std::int32_t dagen) {
     std::array<std::int32_t, std::size(kGroeiN)> X{};
-    for (std::size_t k = 0; k < tabel.size(); ++k) X[k] = Rond((van + static_cast<extended>(k)) * kMaand);
+    for (std::size_t k = 0; k < tabel.size(); ++k) X[k] = RondVast((van + static_cast<extended>(k)) * kMaandVast);
     const std::span<const std::int32_t> x(X.data(), tabel.size());
     if (dagen <= x.front()) return tabel.front();
     if (dagen >= x.back()) return tabel.back();
     return InterpoleerTabel(x, tabel, dagen);
 }
 std::int32_t ZoekMaand(std::span<const std::int32_t> tabel, std::int32_t van, single lft) {
-    return ZoekDagen(tabel, van, Rond(lft * kMaand));
+    return ZoekDagen(tabel, van, RondVast(lft * kMaandVast));
 }
 
-single NietNegatief(extended w) { return w < 0 ? 0 : static_cast<single>(w); }
+single NietNegatiefVast(extended w) { return w < 0 ? 0 : static_cast<single>(w); }
 
 }  // namespace
 
@@ -75,9 +75,9 @@ float TReken_ZUZ::VastleggingMelkveeGroep(std::string_view groep, Tmineraal mine
                 const std::span<const std::int32_t> pink = groei.subspan(12);
                 const extended va = in.LftJvAan <= 12 ? pink.front() : ZoekMaand(pink, 12, in.LftJvAan);
                 const extended vd = ZoekMaand(pink, 12, in.LftJvAfv);
-                r = NietNegatief(
+                r = NietNegatiefVast(
                     VeiligDelen((vd - va) / 1000, (extended{in.LftJvAfv} - std::max(in.LftJvAan, 12.0f)) / 12));
-                const std::int32_t dracht = Rond(AantalDagenPiDracht());
+                const std::int32_t dracht = RondVast(AantalDagenPiDracht());
                 if (dracht > 120)
                     r += static_cast<extended>(
                              ZoekDagen(n ? std::span<const std::int32_t>(kDrachtN) : kDrachtP, 0, dracht)) /
@@ -94,7 +94,7 @@ float TReken_ZUZ::VastleggingMelkveeGroep(std::string_view groep, Tmineraal mine
                 const std::span<const std::int32_t> kalf = groei.first(13);
                 const extended va = ZoekMaand(kalf, 0, in.LftJvAan);
                 const extended vd = in.LftJvAfv < 12 ? ZoekMaand(kalf, 0, in.LftJvAfv) : kalf.back();
-                r = NietNegatief(
+                r = NietNegatiefVast(
                     VeiligDelen((vd - va) / 1000, (std::min(extended{in.LftJvAfv}, 12.0L) - in.LftJvAan) / 12));
             }
             r *= in.nKalf;

@@ -21,8 +21,8 @@ constexpr extended kVemGraskuilZonderVoorraad = 826;
 constexpr extended kDsStdKvGraas = 0.876L;
 
 // As texts once, so that the loops over them build none.
-const std::string kVoeren[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
-const std::string kGroepen[] = {"MK", "PI", "KA"};
+const std::string kVoerenOpname[] = {"VG", "GK", "SM", "NT", "KV", "MP"};
+const std::string kGroepenOpname[] = {"MK", "PI", "KA"};
 
 constexpr std::string_view kSoortenMelkvee[] = {"HOEV", "DS",  "VEM",  "N",    "P",    "P2O5", "VN",   "OS",  "VOS",
                                                 "RAS",  "CH4a", "CH4b", "CH4c", "CO2", "CO2b", "CO2f", "CO2l", "CO2v"};
@@ -37,7 +37,7 @@ double RecOpname::*const kOpnameVeld[TZUZGeheugen::nVoer] = {
 constexpr int kTot = 10;
 constexpr int Voer(std::string_view code) { return TZUZGeheugen::VoerIndex(code); }
 constexpr int Soort(std::string_view code) { return TZUZGeheugen::SoortIndex(code); }
-// The places of kVoeren in the kept tables.
+// The places of kVoerenOpname in the kept tables.
 constexpr int kVoerenPlaats[] = {Voer("VG"), Voer("GK"), Voer("SM"), Voer("NT"), Voer("KV"), Voer("MP")};
 
 // The kinds of kSoortenMelkvee marked at their place in the kept tables.
@@ -206,7 +206,7 @@ float TReken_ZUZ::VoeropnameGroepZonder(std::string_view groep, std::string_view
     const int g = TZUZGeheugen::GroepIndex(groep), v = TZUZGeheugen::VoerIndex(voer);
     if (v == kTot) {
         extended som = 0;
-        for (const std::string& f : kVoeren) som += VoeropnameMelkveeGroep(groep, f, soort);
+        for (const std::string& f : kVoerenOpname) som += VoeropnameMelkveeGroep(groep, f, soort);
         return static_cast<single>(som);
     }
     if (g < 0) GooiOnbekende("Reken_ZUZ - Voeropname melkvee", "groep", groep);
@@ -259,9 +259,9 @@ float TReken_ZUZ::VoeropnameJaarBij(int v, int s, std::string_view voer, std::st
     // A code the tables do not hold: nothing is kept and the group figures name it.
     extended som = 0;
     if (voer == "TOT") {
-        for (const std::string& f : kVoeren) som += VoeropnameMelkvee_Jaar(f, soort);
+        for (const std::string& f : kVoerenOpname) som += VoeropnameMelkvee_Jaar(f, soort);
     } else {
-        for (const std::string& groep : kGroepen) som += VoeropnameMelkveeGroep(groep, voer, soort);
+        for (const std::string& groep : kGroepenOpname) som += VoeropnameMelkveeGroep(groep, voer, soort);
     }
     return static_cast<single>(som);
 }
@@ -284,7 +284,7 @@ float TReken_ZUZ::VoeropnameOvGraasGroep(int groep, const std::string& voer, con
     if (!Bevat(kSoortenOvGraas, soort)) GooiOnbekende("Reken_ZUZ - Voeropname ov graasdieren", "gehalte voer", soort);
     if (voer == "TOT") {
         extended som = 0;
-        for (const std::string& g : kVoeren) som += VoeropnameOvGraasGroep(groep, g, soort);
+        for (const std::string& g : kVoerenOpname) som += VoeropnameOvGraasGroep(groep, g, soort);
         return static_cast<single>(som);
     }
     const extended q = OpnameOvGraasGroep(voer, groep);

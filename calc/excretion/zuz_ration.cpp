@@ -15,7 +15,7 @@ namespace tolvane {
 namespace {
 
 // Dry matter of the other grazers' standard concentrate, g per kg product.
-constexpr single kDsStdKvGraas = 876;
+constexpr single kDsStdKvGraasRantsoen = 876;
 
 // The feed groups of the whole ration, in the order they are summed.
 // As texts once, so that the loops over them build none.
@@ -191,7 +191,7 @@ float TReken_ZUZ::Voeding_Verh_P_KVEM(const std::string& voer) const {
 }
 
 float TReken_ZUZ::VoedingOvg_Gehalte_DS(const std::string& voer) const {
-    if (!IsTotaal(voer)) return voer == "KV" ? kDsStdKvGraas : GehalteVoer(voer, "DS");
+    if (!IsTotaal(voer)) return voer == "KV" ? kDsStdKvGraasRantsoen : GehalteVoer(voer, "DS");
     extended ton = 0;
     for (const char* g : {"VG", "GK", "SM", "NT"}) ton += VeiligDelen(OpnameOvGraas(g), VoedingOvg_Gehalte_DS(g));
     ton += extended{OpnameOvGraas("KV")} / 1000 + extended{OpnameOvGraas("MP")} / 1000;

@@ -17,16 +17,16 @@ namespace tolvane {
 
 namespace {
 
-using R = RecVoorraadTotaal;
+using RVoorraad = RecVoorraadTotaal;
 
 // The five stock records of a feed group.
 struct VoorraadGroep {
     std::string_view Code;
-    R TRekenInvoer::*Begin;
-    R TRekenInvoer::*Aanleg;
-    R TRekenInvoer::*Eind;
-    R TRekenInvoer::*VerkoopBegin;
-    R TRekenInvoer::*VerkoopAanleg;
+    RVoorraad TRekenInvoer::*Begin;
+    RVoorraad TRekenInvoer::*Aanleg;
+    RVoorraad TRekenInvoer::*Eind;
+    RVoorraad TRekenInvoer::*VerkoopBegin;
+    RVoorraad TRekenInvoer::*VerkoopAanleg;
 };
 
 #define TOLVANE_VOORRAAD(code, stam)                                                                            \
@@ -44,22 +44,22 @@ constexpr VoorraadGroep kVoorraadGroepen[] = {
 #undef TOLVANE_VOORRAAD
 
 // One term of the net use: a record's quantity, its kilograms, or its quantity times a content.
-using TTerm = extended (*)(const R&);
+using TTerm = extended (*)(const RVoorraad&);
 
-template <float R::*veld>
-extended Eigen(const R& r) {
+template <float RVoorraad::*veld>
+extended Eigen(const RVoorraad& r) {
     return r.*veld;
 }
-template <float R::*veld>
-extended MaalHoev(const R& r) {
+template <float RVoorraad::*veld>
+extended MaalHoev(const RVoorraad& r) {
     return extended{r.Hoev} * (r.*veld);
 }
 template <int k>
-extended MaalCH4(const R& r) {
+extended MaalCH4(const RVoorraad& r) {
     return extended{r.Hoev} * r.CH4[k];
 }
 template <int k>
-extended MaalCO2(const R& r) {
+extended MaalCO2(const RVoorraad& r) {
     return extended{r.Hoev} * r.CO2[k];
 }
 
@@ -71,10 +71,10 @@ struct VoorraadSoort {
 };
 
 constexpr VoorraadSoort kVoorraadSoorten[] = {
-    {"H", true, Eigen<&R::Hoev>},        {"N", true, MaalHoev<&R::N>},        {"O", true, MaalHoev<&R::OS>},
-    {"P", true, MaalHoev<&R::P>},        {"KGDS", false, Eigen<&R::KgDs>},    {"KGPR", false, Eigen<&R::KgPr>},
-    {"RE", false, MaalHoev<&R::RE>},     {"RAS", false, MaalHoev<&R::RAS>},   {"VEM", false, MaalHoev<&R::VEM>},
-    {"VRE", false, MaalHoev<&R::VRE>},   {"VOS", false, MaalHoev<&R::VOS>},   {"CH4a", false, MaalCH4<1>},
+    {"H", true, Eigen<&RVoorraad::Hoev>},        {"N", true, MaalHoev<&RVoorraad::N>},        {"O", true, MaalHoev<&RVoorraad::OS>},
+    {"P", true, MaalHoev<&RVoorraad::P>},        {"KGDS", false, Eigen<&RVoorraad::KgDs>},    {"KGPR", false, Eigen<&RVoorraad::KgPr>},
+    {"RE", false, MaalHoev<&RVoorraad::RE>},     {"RAS", false, MaalHoev<&RVoorraad::RAS>},   {"VEM", false, MaalHoev<&RVoorraad::VEM>},
+    {"VRE", false, MaalHoev<&RVoorraad::VRE>},   {"VOS", false, MaalHoev<&RVoorraad::VOS>},   {"CH4a", false, MaalCH4<1>},
     {"CH4b", false, MaalCH4<2>},         {"CH4c", false, MaalCH4<3>},         {"CO2", false, MaalCO2<0>},
     {"CO2b", false, MaalCO2<1>},         {"CO2f", false, MaalCO2<2>},         {"CO2l", false, MaalCO2<3>},
     {"CO2v", false, MaalCO2<4>},

@@ -30,7 +30,7 @@ constexpr extended kWarmWaterZonderTerug[4] = {29.9644L, 5.7631L, 7.3002L, 5.092
 
 constexpr int kElek = 0, kGas = 1, kProp = 2, kOlie = 3;
 
-bool Bevat(std::string_view tekst, std::string_view deel) { return tekst.find(deel) != std::string_view::npos; }
+bool BevatDeel(std::string_view tekst, std::string_view deel) { return tekst.find(deel) != std::string_view::npos; }
 
 // The milking-system code of a parlour with a share. A dairy farm's parlour must have one; the
 // parlour the conversion gives a young-stock farm for its energy source milks nothing and has
@@ -69,22 +69,22 @@ single TReken_BEC::nxMelken(int aNr) const {
     const std::int32_t f = Invoer().Melkstallen[aNr].nMelkmalenNr;
     if (f < 1 || f > 2) throw EFout("nxMelken - Onbekend nummer voor aantal keren melken: " + std::to_string(f));
     const std::string code = HoofdLetters(MelkFrequentieCodes[f]);
-    return Bevat(code, "3X") ? 3 : 2;
+    return BevatDeel(code, "3X") ? 3 : 2;
 }
 
 std::string TReken_BEC::CodReinSys(int aNr) const {
     const std::int32_t c = Invoer().Melkstallen[aNr].ReinSysteemNr;
     if (c < 1 || c > 2) throw EFout("CodReinSys - Onbekend nummer voor reiniging systeem: " + std::to_string(c));
-    return Bevat(HoofdLetters(ReinigingCodes[c]), "CIRC") ? "CIRC" : "HITTE";
+    return BevatDeel(HoofdLetters(ReinigingCodes[c]), "CIRC") ? "CIRC" : "HITTE";
 }
 
 int TReken_BEC::CodeEnergieBron(int aNr) const {
     const std::int32_t b = Invoer().Melkstallen[aNr].EnergieBronNr;
     if (b < 1 || b > 4) throw EFout("CodeEnergieBron - Onbekend nummer voor energiebron: " + std::to_string(b));
     const std::string code = HoofdLetters(EnergieBronCodes[b]);
-    if (Bevat(code, "ELE")) return kElek;
-    if (Bevat(code, "PROP")) return kProp;
-    if (Bevat(code, "GAS")) return kGas;
+    if (BevatDeel(code, "ELE")) return kElek;
+    if (BevatDeel(code, "PROP")) return kProp;
+    if (BevatDeel(code, "GAS")) return kGas;
     return kOlie;
 }
 

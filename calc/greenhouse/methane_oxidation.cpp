@@ -21,7 +21,7 @@ constexpr single kTemperatuur[12] = {7.8867f,   8.03625f,  9.40775f,  11.3432f, 
 // The regular disposal days; day 60 empties down to the bag and the rest of the store.
 bool IsAfvoerdag(int j) { return j == 121 || j == 152 || j == 244; }
 
-single Veilig(extended a, extended b) { return static_cast<single>(VeiligDelen(a, b)); }
+single VeiligOxidatie(extended a, extended b) { return static_cast<single>(VeiligDelen(a, b)); }
 
 }  // namespace
 
@@ -57,10 +57,10 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
     const int D[4] = {0, static_cast<int>(Round(aInvoer.DgnWeidegangMk())),
                       static_cast<int>(Round(aInvoer.WeidPi_Dgn())), static_cast<int>(Round(aInvoer.WeidKa_Dgn()))};
     const single H = aInvoer.UrenWeidegangMk();
-    const single B = Veilig(aInvoer.DmGraasVrd_Begin.Ton, SG);
-    const single E = Veilig(aInvoer.DmGraasVrd_Eind.Ton, SG);
+    const single B = VeiligOxidatie(aInvoer.DmGraasVrd_Begin.Ton, SG);
+    const single E = VeiligOxidatie(aInvoer.DmGraasVrd_Eind.Ton, SG);
     Arr<single, 0, 3> P;
-    for (int g = 0; g <= 3; ++g) P[g] = Veilig(aDmProd_ton[g], SG);
+    for (int g = 0; g <= 3; ++g) P[g] = VeiligOxidatie(aDmProd_ton[g], SG);
     if (!(B - E + P[0] > 0)) return;
 
     const single zak = aInvoer.MethOxi_Opslag;
@@ -80,9 +80,9 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
         for (int j = eerste; j <= laatste; ++j) weide[j] = 'W';
         const int M = static_cast<int>(std::count(weide.begin(), weide.end(), 'W'));
         const int N = 365 - M;
-        const single h = std::max(0.0f, 24 - Veilig(H, M));
-        const single a = Veilig(P[g], static_cast<extended>(N) * 24 + extended{h} * M) * 24;
-        const single b = Veilig(P[g] - static_cast<extended>(N) * a, M);
+        const single h = std::max(0.0f, 24 - VeiligOxidatie(H, M));
+        const single a = VeiligOxidatie(P[g], static_cast<extended>(N) * 24 + extended{h} * M) * 24;
+        const single b = VeiligOxidatie(P[g] - static_cast<extended>(N) * a, M);
         extended cum = 0;
         for (int j = 1; j <= 365; ++j) {
             const single pj = weide[j] == 'W' ? b : a;
@@ -113,7 +113,7 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
     // What must leave the store to end at the stock entered: fewer regular disposals, or an
     // extra one in autumn.
     const extended R = extended{B} - E + T;
-    const single c = R < U ? Veilig(R, U) : 1;
+    const single c = R < U ? VeiligOxidatie(R, U) : 1;
     single X = 0;
     int extraDag = 0;
     if (U < R) {
@@ -145,7 +145,7 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
                     FormatFloat("0.0", S[365]) + " " + FormatFloat("0.0", E));
 
     // Bag and stable pit day by day.
-    const single t = Veilig(T, zak);  // times the bag's volume produced in the year
+    const single t = VeiligOxidatie(T, zak);  // times the bag's volume produced in the year
     const single f = groot ? std::clamp(0.6f - (t - 0.1f), 0.1f, 0.6f) : 1.2f;
     const single V = f * zak;
     const bool slotdag = d.Afvoer[365] > 0.1f;
@@ -205,8 +205,8 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
         Pm[i] = S[i] - b;
         d.uitStalMop[i] = uS;
         d.uitMestzak[i] = uM;
-        d.PcVulling[i] = Veilig(b, zak) * 100;
-        d.AandeelZak[i] = Veilig(b, S[i]);
+        d.PcVulling[i] = VeiligOxidatie(b, zak) * 100;
+        d.AandeelZak[i] = VeiligOxidatie(b, S[i]);
     }
 
     // A value that rounds below 0 (half to even: -0.5 still rounds to 0).
@@ -234,7 +234,7 @@ void TMethaanOxidatie::BerekenOxidatie(const TNormen& aNormen, const TRekenInvoe
     }
     extended geoxideerd = 0;
     for (int j = 1; j <= 365; ++j) {
-        d.Methaan[j] = Veilig(extended{d.TempFactor[j]} * S[j], somW) * aCH4_Stop_Dm;
+        d.Methaan[j] = VeiligOxidatie(extended{d.TempFactor[j]} * S[j], somW) * aCH4_Stop_Dm;
         d.Geoxideerd[j] = d.Methaan[j] * d.AandeelZak[j];
         geoxideerd += d.Geoxideerd[j];
     }

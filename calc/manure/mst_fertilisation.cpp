@@ -25,7 +25,7 @@ struct TLand {
     const char* hnpxFout;
 };
 
-constexpr TLand kLanden[] = {
+constexpr TLand kLandenMst[] = {
     {"Reken_MST - GetBemestNatuurHa: Onbekende mestsoort: ", "Reken_MST - GetBemestNatuurHa: Onbekende HNPx: ",
      "Reken_MST - GetBemestNatuurHa: Onbekende HNPx: "},
     {"Reken_MST - GetBemestGrasHa: Onbekende mestsoort: ", "Reken_MST - GetBemestGrasprHa: Onbekende HNPx: ",
@@ -113,7 +113,7 @@ float TReken_MST::BemestHa(int aLand, const std::string& aHNPx, Tbemesten aMest)
 
 float TReken_MST::BemestHaVers(int aLand, const std::string& aHNPx, Tbemesten aMest) const {
     const Land l = static_cast<Land>(aLand);
-    const TLand& t = kLanden[aLand];
+    const TLand& t = kLandenMst[aLand];
     const TRekenInvoer& in = Invoer();
     const extended opp = l == Land::natuur ? in.OppNatuur()
                          : l == Land::graspr ? in.OppGraspr()

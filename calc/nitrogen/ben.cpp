@@ -17,7 +17,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr char kLanden[] = {'G', 'M', 'A'};
+constexpr char kLandenBen[] = {'G', 'M', 'A'};
 
 std::string Paar(char l, char t) { return std::string(1, l) + t; }
 
@@ -193,7 +193,7 @@ template <class F>
 single GewogenOverParen(const TRekenInvoer& in, F&& perPaar) {
     extended s = 0, o = 0;
     for (char t : {'C', 'W'})
-        for (char l : kLanden) {
+        for (char l : kLandenBen) {
             const extended a = OppPaar(in, l, t);
             s += a * perPaar(l, t), o += a;
         }

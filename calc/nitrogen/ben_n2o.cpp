@@ -21,16 +21,16 @@ namespace tolvane {
 namespace {
 
 constexpr extended kN2O_N2O = 44.0L / 28.0L;  // kg N2O per kg N2O-N
-constexpr extended kNH3_N = 14.0L / 17.0L;
-constexpr char kLanden[] = {'G', 'M', 'A'};
+constexpr extended kNH3_NN2o = 14.0L / 17.0L;
+constexpr char kLandenN2o[] = {'G', 'M', 'A'};
 constexpr char kTeelten[] = {'C', 'W'};
 
-extended OppPaar(const TRekenInvoer& in, char l, char t) {
+extended OppPaarN2o(const TRekenInvoer& in, char l, char t) {
     if (t == 'C') return l == 'G' ? in.OppContinuG() : l == 'M' ? in.OppContinuM() : in.OppContinuA();
     return l == 'G' ? in.OppWisselG() : l == 'M' ? in.OppWisselM() : in.OppWisselA();
 }
 
-extended OppLand(const TRekenInvoer& in, char l) {
+extended OppLandN2o(const TRekenInvoer& in, char l) {
     return l == 'G' ? in.OppGras() : l == 'M' ? in.OppMais() : in.OppAkker();
 }
 
@@ -45,7 +45,7 @@ bool Telt(char aGrond, char l) { return aGrond == l || aGrond == 'T'; }
 template <class F>
 extended OverLanden(char aGrond, F&& perLand) {
     extended s = 0;
-    for (char l : kLanden)
+    for (char l : kLandenN2o)
         if (Telt(aGrond, l)) s += perLand(l);
     return s;
 }
@@ -137,7 +137,7 @@ float TReken_BEN::N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const {
 
     const TRekenInvoer& in = Invoer();
     const TMSTVelden& mst = Reken().MST().Velden();
-    const auto opp = [&](char l, char t) { return OppPaar(in, l, t); };
+    const auto opp = [&](char l, char t) { return OppPaarN2o(in, l, t); };
     const auto aan = [&](char l, char t, Taanvoer a) { return extended{Aanvoer(l, t, a)}; };
     const auto gewasrest = [&](char l, char t) {
         return l == 'G' ? aan(l, t, aan_verlo) : aan(l, t, aan_verlo) + aan(l, t, aan_gwrst) + aan(l, t, aan_vang);
@@ -165,18 +165,18 @@ float TReken_BEN::N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const {
         case n2obod_vol: {
             if (aGrond != 'T' && aGrond != 'G' && aGrond != 'M' && aGrond != 'A') break;
             const TBEAVelden& b = Reken().BEA().Velden();
-            const extended v = (extended{Reken().BEA().AmmoniakEmissie(emnh3_totaal)} * kNH3_N -
+            const extended v = (extended{Reken().BEA().AmmoniakEmissie(emnh3_totaal)} * kNH3_NN2o -
                                 (extended{b.AmmoniakN_stalmlk} + b.AmmoniakN_mopexmlk + b.AmmoniakN_stalovg +
                                  b.AmmoniakN_mopexovg + b.AmmoniakN_stalint + b.AmmoniakN_mopexint) +
                                 NOX_Bodem(noxbod_tot)) *
                                0.014L;
             // The farm's figure spread over the land uses by area.
-            const extended deelOpp = aGrond == 'T' ? extended{in.OppBedrijf()} : OppLand(in, aGrond);
+            const extended deelOpp = aGrond == 'T' ? extended{in.OppBedrijf()} : OppLandN2o(in, aGrond);
             n = VeiligDelen(v * deelOpp, in.OppBedrijf());
             break;
         }
         case n2obod_lea:
-            n = OverLanden(aGrond, [&](char l) { return extended{Uitspoeling_N(l)} * OppLand(in, l) * 0.011L; });
+            n = OverLanden(aGrond, [&](char l) { return extended{Uitspoeling_N(l)} * OppLandN2o(in, l) * 0.011L; });
             break;
         case n2obod_cf:
             n = OverParen(aGrond, [&](char l, char t) {
@@ -242,7 +242,7 @@ float TReken_BEN::N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const {
 
 float TReken_BEN::NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const {
     const TRekenInvoer& in = Invoer();
-    const auto opp = [&](char l, char t) { return OppPaar(in, l, t); };
+    const auto opp = [&](char l, char t) { return OppPaarN2o(in, l, t); };
     const auto aan = [&](char l, char t, Taanvoer a) { return extended{Aanvoer(l, t, a)}; };
     switch (aNOXem) {
         case noxbod_tot:

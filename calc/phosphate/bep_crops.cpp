@@ -51,18 +51,18 @@ float RestFr_Cons(int k, const char* gewas) {
 namespace {
 
 // The feed groups of TeeltGewas, found once per call.
-enum TGewas { g_vg, g_vgn, g_vgp, g_gk, g_gkn, g_gkp, g_sm, g_ov, g_onbekend };
+enum TGewas { gw_vg, gw_vgn, gw_vgp, gw_gk, gw_gkn, gw_gkp, gw_sm, gw_ov, gw_onbekend };
 TGewas GewasVan(std::string_view aVGSO) {
     switch (detail::Gepakt(aVGSO)) {
-        case detail::Gepakt("VG"): return g_vg;
-        case detail::Gepakt("VGN"): return g_vgn;
-        case detail::Gepakt("VGP"): return g_vgp;
-        case detail::Gepakt("GK"): return g_gk;
-        case detail::Gepakt("GKN"): return g_gkn;
-        case detail::Gepakt("GKP"): return g_gkp;
-        case detail::Gepakt("SM"): return g_sm;
-        case detail::Gepakt("OV"): return g_ov;
-        default: return g_onbekend;
+        case detail::Gepakt("VG"): return gw_vg;
+        case detail::Gepakt("VGN"): return gw_vgn;
+        case detail::Gepakt("VGP"): return gw_vgp;
+        case detail::Gepakt("GK"): return gw_gk;
+        case detail::Gepakt("GKN"): return gw_gkn;
+        case detail::Gepakt("GKP"): return gw_gkp;
+        case detail::Gepakt("SM"): return gw_sm;
+        case detail::Gepakt("OV"): return gw_ov;
+        default: return gw_onbekend;
     }
 }
 
@@ -74,19 +74,19 @@ float TReken_BEP::TeeltGewas(std::string_view aHNPV, std::string_view aVGSO, std
     const TRekenInvoer& in = Invoer();
     const TGewas g = GewasVan(aVGSO);
     // The empty cases come before any code is looked at.
-    if ((g == g_vgn || g == g_gkn) && in.OppNatuur() == 0) return 0;
-    if (g == g_sm && in.OppMaisGewas() == 0) return 0;
-    if (g == g_ov && in.OppAkkerGewas() == 0) return 0;
+    if ((g == gw_vgn || g == gw_gkn) && in.OppNatuur() == 0) return 0;
+    if (g == gw_sm && in.OppMaisGewas() == 0) return 0;
+    if (g == gw_ov && in.OppAkkerGewas() == 0) return 0;
 
-    if (g == g_vgn || g == g_vgp) return GrasEigen(aVGSO, aHNPV, aRNBV);
-    if (g == g_vg)
+    if (g == gw_vgn || g == gw_vgp) return GrasEigen(aVGSO, aHNPV, aRNBV);
+    if (g == gw_vg)
         return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "VGN", aRNBV)) +
                                   TeeltGewas(aHNPV, "VGP", aRNBV));
-    if (g == g_gkn || g == g_gkp || g == g_sm) return RuwvoerEigen(aVGSO, aHNPV, aRNBV);
-    if (g == g_gk)
+    if (g == gw_gkn || g == gw_gkp || g == gw_sm) return RuwvoerEigen(aVGSO, aHNPV, aRNBV);
+    if (g == gw_gk)
         return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "GKN", aRNBV)) +
                                   TeeltGewas(aHNPV, "GKP", aRNBV));
-    if (g == g_ov) {
+    if (g == gw_ov) {
         const char b = Basis(aRNBV);
         if (b == 'V')
             return static_cast<float>(static_cast<extended>(TeeltGewas(aHNPV, "OV", "BRUTO")) -
@@ -196,7 +196,7 @@ float TReken_BEP::RuwvoerEigen(std::string_view groep, std::string_view aHNPV, s
 namespace {
 
 // The place of a land in the kept figures, or -1.
-int LandPlaats(std::string_view aGSO) {
+int LandPlaatsBep(std::string_view aGSO) {
     switch (detail::Gepakt(aGSO)) {
         case detail::Gepakt("GRN"): return 0;
         case detail::Gepakt("GRP"): return 1;
@@ -211,7 +211,7 @@ int LandPlaats(std::string_view aGSO) {
 
 float TReken_BEP::TeeltGrond(std::string_view aHNPV, std::string_view aGSO, std::string_view aNBV,
                              bool incVolgt) const {
-    const int k = SoortIndex(aHNPV), l = LandPlaats(aGSO);
+    const int k = SoortIndex(aHNPV), l = LandPlaatsBep(aGSO);
     const char b = Basis(aNBV);
     // The crop arrays are being filled while the pass runs.
     if (k < 0 || l < 0 || (b != 'N' && b != 'B')) return TeeltGrondBerekend(aHNPV, aGSO, aNBV, incVolgt);

@@ -18,7 +18,7 @@ namespace tolvane {
 
 namespace {
 
-int SoortIndex(std::string_view soort) {
+int SoortIndexVolg(std::string_view soort) {
     switch (soort.empty() ? '\0' : soort[0]) {
         case 'H': return 0;
         case 'N': return 1;
@@ -43,7 +43,7 @@ char ToetsBasis(std::string_view basis, TPlaats plaats) {
 }
 
 int ToetsSoort(std::string_view soort, TPlaats plaats, const char* lijst = "HNPV") {
-    const int k = SoortIndex(soort);
+    const int k = SoortIndexVolg(soort);
     if (k < 0) GooiOnbekende(plaats.Tekst(), lijst, soort);
     return k;
 }

@@ -85,7 +85,7 @@ std::string Kopwaarde(const std::string& tekst) {
     return tekst;
 }
 
-std::string LeesBestand(const std::string& pad) {
+std::string LeesExportBestand(const std::string& pad) {
     std::ifstream in(pad, std::ios::binary);
     if (!in) throw EInOutFout("Bestand " + pad + " kan niet worden gelezen");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -131,7 +131,7 @@ std::string MailTekst(const TMailBericht& bericht) {
         t += "--" + grens + "\r\nContent-Type: application/octet-stream; name=\"" + naam +
              "\"\r\nContent-Disposition: attachment; filename=\"" + naam +
              "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-        t += Base64(LeesBestand(pad));
+        t += Base64(LeesExportBestand(pad));
     }
     t += "--" + grens + "--\r\n";
     return t;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* bladWoorden[] = {"", "Begin", "Aanleg", "Eind"};
 constexpr const char* groepCodes[] = {"", "Gk", "Sm", "Nt", "Kv", "Mp"};
-constexpr int partijen[] = {0, 40, 25, 60, 60, 15};
+constexpr int voerPartijen[] = {0, 40, 25, 60, 60, 15};
 
 // The stock a button of the stock sheets belongs to: its parent's page.
 int VoorraadVanOuder(const TControlModel& m, const TControl& c) {
@@ -341,7 +341,7 @@ void TSheetRegels::BtnCopyVoorraadClick(const TControl& knop) {
     TControlModel::TBundel bundel(m_);
     v_.KopieerGrid(&van, &naar);
     const auto s = static_cast<std::size_t>(bron), t = static_cast<std::size_t>(vrd), g = static_cast<std::size_t>(groep);
-    for (int par = 1; par <= partijen[groep]; ++par) {
+    for (int par = 1; par <= voerPartijen[groep]; ++par) {
         const auto p = static_cast<std::size_t>(par);
         v_.FVoerProdNr[t][g][p] = v_.FVoerProdNr[s][g][p];
         v_.FVoerAankoop[t][g][p] = v_.FVoerAankoop[s][g][p];

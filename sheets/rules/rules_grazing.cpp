@@ -15,7 +15,7 @@ TControlModel::THandler AlsMelding(TControlModel::THandler h);
 
 namespace {
 
-bool Aangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
+bool WeideAangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
 
 // The day of the year of a date "dd-mm-yyyy"; 0 when the text is no date.
 int DagVanHetJaar(const std::string& datum) {
@@ -61,7 +61,7 @@ void TSheetRegels::UpdateForfaits() {
     TControlModel::TBundel bundel(m_);
     const int J = static_cast<int>(Round(Getal("SpeJaartal")));
     const float K = static_cast<float>(Getal("LblMelkKoe"));
-    const bool bio = Aangevinkt(Z("ChkBioBedrijf"));
+    const bool bio = WeideAangevinkt(Z("ChkBioBedrijf"));
     auto tekst = [this](const char* naam) {
         const TControl* c = Z(naam);
         return c ? c->tekst : std::string();
@@ -97,7 +97,7 @@ void TSheetRegels::UpdateForfaits() {
 void TSheetRegels::RbtGraasdierClick(const std::string& afzender) {
     TControlModel::TBundel bundel(m_);
     if (afzender == "RbtGraasNee") v_.LeegMakenOvGraas();
-    const bool ja = Aangevinkt(Z("RbtGraasJa")), nee = Aangevinkt(Z("RbtGraasNee"));
+    const bool ja = WeideAangevinkt(Z("RbtGraasJa")), nee = WeideAangevinkt(Z("RbtGraasNee"));
     Zichtbaar("PnlGraasdieren", ja);
     for (const char* n : {"SpeStrooiS2", "SpeStrooiZ2", "SpeStrooiK2", "SpeStrooiO2"}) {
         Aan(n, ja);
@@ -111,7 +111,7 @@ void TSheetRegels::RbtGraasdierClick(const std::string& afzender) {
 void TSheetRegels::RbtIntensiefClick(const std::string& afzender) {
     TControlModel::TBundel bundel(m_);
     if (afzender == "RbtIntensiefNee") v_.LeegMakenIntensief();
-    const bool ja = Aangevinkt(Z("RbtIntensiefJa")), nee = Aangevinkt(Z("RbtIntensiefNee"));
+    const bool ja = WeideAangevinkt(Z("RbtIntensiefJa")), nee = WeideAangevinkt(Z("RbtIntensiefNee"));
     Zichtbaar("PnlIntensief", ja && (v_.FjnOptieKring || v_.Programma() == prog_qf));
     Zichtbaar("PnlIntensiefDetail", ja && (v_.FjnOptieKring || v_.Programma() == prog_qf));
     // What the branch forces on the manure sheets waits while a plan is being put on the window:
@@ -148,7 +148,7 @@ void TSheetRegels::RbtIntensiefClick(const std::string& afzender) {
 void TSheetRegels::RbtAkkerbouwClick(const std::string& afzender) {
     TControlModel::TBundel bundel(m_);
     if (afzender == "RbtAkkerbouwNee") v_.LeegMakenAkkerbouw();
-    const bool ja = Aangevinkt(Z("RbtAkkerbouwJa"));
+    const bool ja = WeideAangevinkt(Z("RbtAkkerbouwJa"));
     for (const char* n : {"PnlAkkerbouwBasis", "PnlAkkerbouwOogst", "PnlAkkerbouwToel"}) Zichtbaar(n, ja);
     v_.TotaalAkkerOpp(0);
     v_.ControleerSheet(5, false);
@@ -223,14 +223,14 @@ void TSheetRegels::ParameterOptie(const std::string& afzender) {
         const std::string_view ja0 = o.ja;
         const bool pens = ja0 == "RbtPensJa";
         const bool telt = ja0 == "RbtParamGrasJa" || ja0 == "RbtMinerJa" ? intern || veen : intern;
-        const bool toon = pens ? intern || (R == vum_pilot && Aangevinkt(Z("ChkPilot_Pensferm"))) : telt;
+        const bool toon = pens ? intern || (R == vum_pilot && WeideAangevinkt(Z("ChkPilot_Pensferm"))) : telt;
         // Only a row shown and not counted takes no input; the hidden ones keep their state.
         const bool aan = telt || !toon;
         for (const char* n : {o.nee, o.ja}) {
             Zichtbaar(n, toon);
             Aan(n, aan);
         }
-        const bool ja = toon && Aangevinkt(Z(o.ja));
+        const bool ja = toon && WeideAangevinkt(Z(o.ja));
         // Peat mineralisation switched on starts from its standard value; a tick that stays
         // where it was changes nothing.
         const TControl* mineralisatie = Z("SpeMinerVeen");

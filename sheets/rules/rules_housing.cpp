@@ -14,7 +14,7 @@ TControlModel::THandler AlsMelding(TControlModel::THandler h);
 
 namespace {
 
-bool Aangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
+bool StalAangevinkt(const TControl* c) { return c && c->vink == TVinkStand::aan; }
 
 constexpr const char* scheidenVinken[] = {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"};
 
@@ -113,14 +113,14 @@ void TSheetRegels::UpdateChkRenuWat(bool aanzetten) {
             const std::string code = v_.StalNaamToStalCode ? v_.StalNaamToStalCode(naam) : naam;
             luchtwasser = StalLuchtwasser && StalLuchtwasser(code);
         }
-    if (Aangevinkt(Z("RbtIntensiefJa")))
+    if (StalAangevinkt(Z("RbtIntensiefJa")))
         for (int cat = 1; cat <= 7 && !luchtwasser; ++cat) {
             const TControl* aanw = v_.GetSpeIntensiefAanw(cat);
             const TControl* huis = v_.GetCbxIntensiefHuis(cat);
             if (!aanw || !huis || TekstNaarGetal(aanw->tekst) <= 0) continue;
             luchtwasser = IntensiefLuchtwasser && IntensiefLuchtwasser(cat, huis->index + 1);
         }
-    const bool strippen = Aangevinkt(Z("RbtStrippenJa"));
+    const bool strippen = StalAangevinkt(Z("RbtStrippenJa"));
     TControl* renuwat = Z("ChkRenuWat");
     if (!renuwat) return;
     m_.ZetIngeschakeld(*renuwat, !luchtwasser && !strippen);
@@ -130,7 +130,7 @@ void TSheetRegels::UpdateChkRenuWat(bool aanzetten) {
 void TSheetRegels::UpdateChkFracDun(bool aanzetten) {
     const bool apart = IsDunneFractieApart();
     bool scheiden = false;
-    for (const char* n : scheidenVinken) scheiden = scheiden || Aangevinkt(Z(n));
+    for (const char* n : scheidenVinken) scheiden = scheiden || StalAangevinkt(Z(n));
     TControl* dun = Z("ChkFracDun");
     if (!dun) return;
     m_.ZetIngeschakeld(*dun, !apart && !scheiden);
@@ -139,7 +139,7 @@ void TSheetRegels::UpdateChkFracDun(bool aanzetten) {
 
 void TSheetRegels::UpdateChkFracDik(bool aanzetten) {
     bool scheiden = false;
-    for (const char* n : scheidenVinken) scheiden = scheiden || Aangevinkt(Z(n));
+    for (const char* n : scheidenVinken) scheiden = scheiden || StalAangevinkt(Z(n));
     TControl* dik = Z("ChkFracDik");
     if (!dik) return;
     m_.ZetIngeschakeld(*dik, !scheiden);

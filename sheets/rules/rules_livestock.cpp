@@ -11,7 +11,7 @@ namespace tolvane {
 
 namespace {
 
-double Waarde(const TControl* c) { return c ? TControlModel::Getal(*c) : 0.0; }
+double VeeWaarde(const TControl* c) { return c ? TControlModel::Getal(*c) : 0.0; }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void TSheetRegels::SpeIntensiefAanwChange() {
         const TControl* a = v_.GetSpeIntensiefAanw(c);
         const TControl* h = v_.GetSpeIntensiefHuis(c);
         if (!a || !h) continue;
-        const double n = Waarde(a), s = Waarde(h);
+        const double n = VeeWaarde(a), s = VeeWaarde(h);
         D += n * s / 100;
         V += (1 - s / 100) * n;
     }
@@ -146,7 +146,7 @@ void TSheetRegels::VulIntensiefMestproductie(bool incMestbalans) {
             const TControl* cbx = v_.GetCbxIntensiefHuis(c);
             const RecNormenIntensief* norm = IntensiefNorm ? IntensiefNorm(c) : nullptr;
             if (!a || !d || !cbx || !norm) continue;
-            const double n = Waarde(a), s = Waarde(d) / 100;
+            const double n = VeeWaarde(a), s = VeeWaarde(d) / 100;
             const int h = cbx->index + 1;
             if (h < 1 || h > norm->nStallen || h > 45 || !(n > 0)) continue;
             const RecStalIntensief& stal = norm->Stallen[h];

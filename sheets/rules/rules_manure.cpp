@@ -117,7 +117,7 @@ int RestLand(const double opp[4], double T, const double ontvangen[4], double& r
 struct TKmGrootheid {
     const char *totaal, *veld;
 };
-constexpr TKmGrootheid kmGrootheden[] = {{"LblKmToedHoev", "EdtKmKg"}, {"LblKmToedNamm", "EdtNamm"}, {"LblKmToedNnit", "EdtNnit"},
+constexpr TKmGrootheid kmToedGrootheden[] = {{"LblKmToedHoev", "EdtKmKg"}, {"LblKmToedNamm", "EdtNamm"}, {"LblKmToedNnit", "EdtNnit"},
                                          {"LblKmToedNure", "EdtNure"}, {"LblKmToedFosf", "EdtFosf"}, {"LblKmToedKali", "EdtKali"},
                                          {"LblKmToedLime", "EdtLime"}, {"LblKmToedDolo", "EdtDolo"}};
 
@@ -305,7 +305,7 @@ void TSheetRegels::KmToedChange() {
     TControlModel::TBundel bundel(m_);
     if (v_.Programma() == prog_vum || v_.Programma() == prog_qf) {
         const double opp[4] = {Getal("LblOppGraspr"), Getal("LblOppNatuur"), Getal("LblOppMais"), Getal("LblOppAkker")};
-        for (const TKmGrootheid& q : kmGrootheden) {
+        for (const TKmGrootheid& q : kmToedGrootheden) {
             double ontvangen[4] = {};
             for (int i = 1; i < 4; ++i) ontvangen[i] = Getal(std::string(q.veld) + landen[i]);
             double rest = 0;
@@ -313,7 +313,7 @@ void TSheetRegels::KmToedChange() {
             if (land >= 0) Tekst(std::string(q.veld) + landen[land], FormatFloat("0", rest));
         }
         // A land use the farm has not receives nothing: its column goes.
-        for (const TKmGrootheid& q : kmGrootheden)
+        for (const TKmGrootheid& q : kmToedGrootheden)
             for (int i = 0; i < 4; ++i)
                 if (TControl* c = Z(std::string(q.veld) + landen[i])) m_.ZetZichtbaar(*c, opp[i] > 0);
         const bool dialoog = opp[0] + opp[1] + opp[2] > 0;
@@ -466,7 +466,7 @@ void TSheetRegels::KoppelMest() {
     for (const char* n : {"SpeDigestTAN", "SpeOverigTAN"}) zet(n, [this] { v_.ControleerSheet(9, false); });
     for (const char* n : {"SpeVizuraBegin", "SpeVizuraAanv", "SpeVizuraEind"}) zet(n, [this] { SpeVizuraChange(); });
     zet("EdtVizuraVerbr", [this] { OmToedChange(); });
-    for (const TKmGrootheid& q : kmGrootheden)
+    for (const TKmGrootheid& q : kmToedGrootheden)
         for (const char* land : landen) zet(std::string(q.veld) + land, [this] { KmToedChange(); });
     zet("BtnInitAanAfvMest", [this] { BtnInitAanAfvMestClick(); });
     zet("BtnInitKunstmest", [this] { BtnInitKunstmestClick(); });

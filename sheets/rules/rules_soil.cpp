@@ -23,7 +23,7 @@ struct TLand {
     const char* woord;
     const char* label;
 };
-constexpr TLand landen[] = {{"N", "Natuur", "LblOppNatuur"}, {"G", "Graspr", "LblOppGraspr"}, {"M", "Mais", "LblOppMais"}, {"A", "Akker", "LblOppAkker"}};
+constexpr TLand bodemLanden[] = {{"N", "Natuur", "LblOppNatuur"}, {"G", "Graspr", "LblOppGraspr"}, {"M", "Mais", "LblOppMais"}, {"A", "Akker", "LblOppAkker"}};
 
 // The five columns of the mineral-soil panel, as the controls spell them.
 struct TKolom {
@@ -134,7 +134,7 @@ void TSheetRegels::SpeBodemChange(const std::string& afzender) {
 }
 
 void TSheetRegels::ZichtbaarBodemLand(const std::string& l) {
-    for (const TLand& land : landen) {
+    for (const TLand& land : bodemLanden) {
         if (l != land.letter) continue;
         const double opp = Getal(land.label), veen = Getal("SpeBodem" + l + "1");
         Zichtbaar("EdtFrMoer" + l, opp > 0 && veen < 100);
@@ -146,7 +146,7 @@ void TSheetRegels::ZichtbaarBodemLand(const std::string& l) {
 
 void TSheetRegels::UpdateOppOrganMiner() {
     TControlModel::TBundel bundel(m_);
-    for (const TLand& land : landen) {
+    for (const TLand& land : bodemLanden) {
         const std::string l = land.letter;
         const single opp = static_cast<single>(Getal(land.label));
         const double veen = Getal("SpeBodem" + l + "1") / 100, moerig = Getal("EdtFrMoer" + l);
@@ -172,10 +172,10 @@ void TSheetRegels::SetZichtbaarBodem() {
     TControlModel::TBundel bundel(m_);
     TMineraal x;
     for (int i = 0; i < 4; ++i) {
-        const std::string l = landen[i].letter;
+        const std::string l = bodemLanden[i].letter;
         x.organisch[i] = Getal("EdtOppOrgan" + l);
         x.m[i] = Getal("EdtOppMiner" + l);
-        x.f[i] = VeiligDelen(x.m[i], Getal(landen[i].label));
+        x.f[i] = VeiligDelen(x.m[i], Getal(bodemLanden[i].label));
     }
     const double fG = x.f[1], fM = x.f[2], fA = x.f[3];
     if (Gekozen(m_, "ChkPerc_Vruchtw")) {
@@ -183,7 +183,7 @@ void TSheetRegels::SetZichtbaarBodem() {
         x.bcon = Getal("SpeOppMaisCon") * fM + Getal("SpeOppAkkerCon") * fA;
         x.wis = Getal("EdtOppGrasprWis") * fG + Getal("EdtOppMaisWis") * fM + Getal("EdtOppAkkerWis") * fA;
     } else {
-        x.gcon = std::max(0.0, (Getal("EdtOppContinuG") - Getal(landen[0].label)) * fG);
+        x.gcon = std::max(0.0, (Getal("EdtOppContinuG") - Getal(bodemLanden[0].label)) * fG);
         x.bcon = Getal("EdtOppContinuB") * fA;
         x.wis = Getal("EdtOppWisselB") + Getal("EdtOppWisselG");
     }
@@ -193,8 +193,8 @@ void TSheetRegels::SetZichtbaarBodem() {
         std::array<std::vector<std::string>, 4> organisch;
         std::array<std::vector<std::string>, 5> mineraal;
         for (int i = 0; i < 4; ++i) {
-            for (const char* deel : {"Reg", "Prc"}) organisch[i].push_back(std::string("EdtOrgan") + landen[i].woord + deel);
-            for (const char* deel : {"_Some", "_Kuik"}) organisch[i].push_back(std::string("EdtOrgan") + landen[i].letter + deel);
+            for (const char* deel : {"Reg", "Prc"}) organisch[i].push_back(std::string("EdtOrgan") + bodemLanden[i].woord + deel);
+            for (const char* deel : {"_Some", "_Kuik"}) organisch[i].push_back(std::string("EdtOrgan") + bodemLanden[i].letter + deel);
         }
         for (int k = 0; k < 5; ++k) {
             const TKolom& kol = kolommen[k];
@@ -218,8 +218,8 @@ void TSheetRegels::SetZichtbaarMinerMonsters() {
     TControlModel::TBundel bundel(m_);
     double f[4]{}, m[4]{};
     for (int i = 0; i < 4; ++i) {
-        m[i] = Getal(std::string("EdtOppMiner") + landen[i].letter);
-        f[i] = VeiligDelen(m[i], Getal(landen[i].label));
+        m[i] = Getal(std::string("EdtOppMiner") + bodemLanden[i].letter);
+        f[i] = VeiligDelen(m[i], Getal(bodemLanden[i].label));
     }
     double gcon = 0, bcon = 0, wis = 0;
     if (Gekozen(m_, "ChkPerc_Vruchtw")) {

@@ -18,7 +18,7 @@ namespace tolvane {
 namespace {
 
 template <class F>
-void PerNaam(const char* namen, F doe) {
+void PerHandlerNaam(const char* namen, F doe) {
     std::istringstream in(namen);
     for (std::string n; in >> n;) doe(n);
 }
@@ -75,11 +75,11 @@ void TSheetRegels::Koppel() {
     // Every name here is a control of the window: one that is not fails the window's making.
     auto zet = [this](const std::string& naam, TControlModel::THandler h) { m_.ZetHandler(naam, std::move(h)); };
     zet("CbxRas", [this] { CbxRasChange(); });
-    PerNaam("SpeMelk1 SpeMelk2 SpeMelk3 SpeMelk4 SpeVet1 SpeVet2 SpeEiwit1 SpeEiwit2 SpeFosfor1 SpeFosfor2 SpeUreum1 "
+    PerHandlerNaam("SpeMelk1 SpeMelk2 SpeMelk3 SpeMelk4 SpeVet1 SpeVet2 SpeEiwit1 SpeEiwit2 SpeFosfor1 SpeFosfor2 SpeUreum1 "
             "SpeUreum2 SpeDoelNavig1 SpeDoelNavig2 SpeDoelNavig3 SpeDoelNavig4 SpeDoelNavig5 SpeDoelNavig6 "
             "SpeDoelNavig7 SpeDoelNavig8",
             [&](const std::string& n) { zet(n, [this, n] { SpeMelkChange(n); }); });
-    PerNaam("SpenKoeAan SpenPinkAan SpenKalfAan SpenNukaAan SpenKoeLev SpenPinkLev SpenKalfLev SpenNukaLev SpenKoeDood "
+    PerHandlerNaam("SpenKoeAan SpenPinkAan SpenKalfAan SpenNukaAan SpenKoeLev SpenPinkLev SpenKalfLev SpenNukaLev SpenKoeDood "
             "SpenPinkDood SpenKalfDood SpenNukaDood SpeLftKoeAan SpeLftPinkAan SpeLftKalfAan SpeLftKoeAfv SpeLftPinkAfv "
             "SpeLftKalfAfv",
             [&](const std::string& n) { zet(n, [this] { SpenAanAfvDierChange(); }); });
@@ -92,7 +92,7 @@ void TSheetRegels::Koppel() {
             const std::string l = land;
             zet("SpeOpp" + l + klasse, [this, l] { l == "Natuur" || l == "Graspr" ? SpeOppGrasChange() : SpeOppBouwChange(); });
         }
-    PerNaam("SpeDgnWeidBMk SpeDgnWeidOMk SpeDgnCombiBMk SpeDgnCombiOMk SpeDgnZstvBMk SpeDgnZstvOMk SpeDgnWeidBPi "
+    PerHandlerNaam("SpeDgnWeidBMk SpeDgnWeidOMk SpeDgnCombiBMk SpeDgnCombiOMk SpeDgnZstvBMk SpeDgnZstvOMk SpeDgnWeidBPi "
             "SpeDgnWeidOPi SpeDgnWeidBKa SpeDgnWeidOKa",
             [&](const std::string& n) {
                 zet(n, [this] {
@@ -101,7 +101,7 @@ void TSheetRegels::Koppel() {
                 });
             });
     zet("EdtPostcode", [this] { EdtPostcodeChange(); });
-    PerNaam("EdtNaam EdtAdres EdtWoonplaats EdtOmschrijving EdtKvkNum EdtBrsNum EdtUbnNum1 EdtUbnNum2 EdtUbnNum3 "
+    PerHandlerNaam("EdtNaam EdtAdres EdtWoonplaats EdtOmschrijving EdtKvkNum EdtBrsNum EdtUbnNum1 EdtUbnNum2 EdtUbnNum3 "
             "EdtUbnNum4 EdtGemachtigde1 EdtGemachtigde2 EdtGevolmachtigde1 EdtGevolmachtigde2",
             [&](const std::string& n) { zet(n, [this] { v_.ControleerSheet(0, false); }); });
     zet("ChkBioBedrijf", [this] { ChkBioBedrijfClick(); });
@@ -166,7 +166,7 @@ void TSheetRegels::Koppel() {
         if (TControl* s = v_.GetSpeIntensiefHuis(c)) zet(s->naam, [this] { SpeIntensiefDrijfChange(); });
         if (TControl* cbx = v_.GetCbxIntensiefHuis(c)) zet(cbx->naam, [this, c] { CbxIntensiefHuisChange(c); });
     }
-    PerNaam("SpeIntensiefStalBal0 SpeIntensiefStalBal1 SpeIntensiefStalBal2",
+    PerHandlerNaam("SpeIntensiefStalBal0 SpeIntensiefStalBal1 SpeIntensiefStalBal2",
             [&](const std::string& n) { zet(n, [this] { SpeIntensiefStalBalChange(); }); });
     for (const auto& paar : {std::pair{"ChkDmStal", om_dmstal}, {"ChkVmStal", om_vmstal}, {"ChkCompost", om_compost},
                              {"ChkFracDun", om_fracdun}, {"ChkFracDik", om_fracdik}, {"ChkRenuWat", om_renuwat},
@@ -180,7 +180,7 @@ void TSheetRegels::Koppel() {
     zet("RbtVergistenNee", [this] { RbtVergistenClick(); });
     zet("ChkVergistenBedrijf", [this] { ChkVergistenClick(1); });
     zet("ChkVergistenExtern", [this] { ChkVergistenClick(2); });
-    PerNaam("SpeVergistBedrijf_Hoev SpeVergistExtern_Hoev SpeSubstraat_VrdB0 SpeSubstraat_VrdB1 SpeSubstraat_VrdB2 "
+    PerHandlerNaam("SpeVergistBedrijf_Hoev SpeVergistExtern_Hoev SpeSubstraat_VrdB0 SpeSubstraat_VrdB1 SpeSubstraat_VrdB2 "
             "SpeSubstraat_VrdE0 SpeSubstraat_VrdE1 SpeSubstraat_VrdE2 SpeSubstraat_Aan0 SpeSubstraat_Aan1 SpeSubstraat_Aan2 "
             "SpeSubstraat_Afv0 SpeSubstraat_Afv1 SpeSubstraat_Afv2",
             [&](const std::string& n) { zet(n, [this] { VergistenChange(); }); });
@@ -209,7 +209,7 @@ void TSheetRegels::Koppel() {
     zet("BtnBemestOm", [this] { BtnBemestClick(bem_om); });
     zet("BtnBemestKm", [this] { BtnBemestClick(bem_km); });
     // Fertiliser and bedding batches, energy, milking parlours, harvest, soil and measures.
-    PerNaam("SpeStrooiS1 SpeStrooiS2 SpeStrooiS3 SpeStrooiZ1 SpeStrooiZ2 SpeStrooiZ3 SpeStrooiK1 SpeStrooiK2 SpeStrooiK3 "
+    PerHandlerNaam("SpeStrooiS1 SpeStrooiS2 SpeStrooiS3 SpeStrooiZ1 SpeStrooiZ2 SpeStrooiZ3 SpeStrooiK1 SpeStrooiK2 SpeStrooiK3 "
             "SpeStrooiO1 SpeStrooiO2 SpeStrooiO3",
             [&](const std::string& n) { zet(n, [this, n] { SpeStrooiselChange(n); }); });
     for (const char* n : {"CbxEnergieBron1", "CbxEnergieBron2"}) zet(n, [this] { CbxEnergieBronChange(); });
@@ -219,14 +219,14 @@ void TSheetRegels::Koppel() {
         for (const char* radio : {"Norm", "Spec"}) zet("RbtEne" + drager + radio, [this, drager] { RbtEneClick(drager); });
     }
     for (const char* n : {"RbtLoonwerkLx", "RbtLoonwerkEx"}) zet(n, [this] { RbtLoonwerkClick(); });
-    PerNaam("SpeEneElekT SpeEneElekO SpeEneGasT SpeEneGasO SpeEnePropT SpeEnePropO SpeEneOlieT SpeEneOlieO SpeEneDiesT "
+    PerHandlerNaam("SpeEneElekT SpeEneElekO SpeEneGasT SpeEneGasO SpeEnePropT SpeEnePropO SpeEneOlieT SpeEneOlieO SpeEneDiesT "
             "SpeEneDiesO SpeEneLwLtrT SpeEneLwLtrO SpeEneElecGroen SpeEneGasBio SpeEneDiesHVO SpeEneEleTerug SpeEneGasTerug",
             [&](const std::string& n) { zet(n, [this] { EnergieChange(); }); });
     for (const char* n : {"RbtEleProdNee", "RbtEleProdJa"}) zet(n, [this] { RbtEleProdClick(); });
     for (const char* n : {"RbtGasProdNee", "RbtGasProdJa"}) zet(n, [this] { RbtGasProdClick(); });
     zet("SpeEneEleProd", [this] { SpeEneProdChange(false); });
     zet("SpeEneGasProd", [this] { SpeEneProdChange(true); });
-    PerNaam("SpeEleHerkomst1 SpeEleHerkomst2 SpeEleHerkomst3 SpeEleHerkomst4",
+    PerHandlerNaam("SpeEleHerkomst1 SpeEleHerkomst2 SpeEleHerkomst3 SpeEleHerkomst4",
             [&](const std::string& n) { zet(n, [this, n] { SpeElecHerkomstChange(n); }); });
     zet("ChkStal2", [this] { ChkStalClick(); });
     for (int type : {1, 2}) {
@@ -235,9 +235,9 @@ void TSheetRegels::Koppel() {
         zet("CbxMelksysteem" + t, [this, type] { CbxMelksysteemChange(type); });
         for (const char* n : {"SpenMelkstellen", "SpenAmsSystemen"}) zet(n + t, [this] { v_.ControleerSheet(11, false); });
     }
-    PerNaam("BtnToelMelkSys BtnToelMelkStel BtnToelMelkAMS BtnToelDimRuim BtnToelReinWater",
+    PerHandlerNaam("BtnToelMelkSys BtnToelMelkStel BtnToelMelkAMS BtnToelDimRuim BtnToelReinWater",
             [&](const std::string& n) { zet(n, [this, n] { ToelichtingMelkstal(n); }); });
-    PerNaam("EdtAfvoerGk1Hoev EdtAfvoerSm1Hoev EdtAfvoerOv1Hoev EdtAfvoerGkn2Hoev SpeAfvoerGkn3Hoev SpeAfvoerGkn4Hoev "
+    PerHandlerNaam("EdtAfvoerGk1Hoev EdtAfvoerSm1Hoev EdtAfvoerOv1Hoev EdtAfvoerGkn2Hoev SpeAfvoerGkn3Hoev SpeAfvoerGkn4Hoev "
             "EdtAfvoerGkp2Hoev SpeAfvoerGkp3Hoev SpeAfvoerGkp4Hoev EdtAfvoerSm2Hoev SpeAfvoerSm3Hoev SpeAfvoerSm4Hoev "
             "EdtAfvoerOv2Hoev EdtAfvoerOv3Hoev EdtAfvoerOv4Hoev SpeAanvoerVgHoev SpeAfvoerVgnHoev SpeAfvoerVgpHoev",
             [&](const std::string& n) { zet(n, [this] { AfvoerHoevChange(); }); });
@@ -268,18 +268,18 @@ void TSheetRegels::Koppel() {
             v_.ControleerSheet(6, false);
         });
     }
-    PerNaam("EdtMinerNatMon1 EdtMinerGConMon1 EdtMinerGWisMon1 EdtMinerBConMon1 EdtMinerBWisMon1",
+    PerHandlerNaam("EdtMinerNatMon1 EdtMinerGConMon1 EdtMinerGWisMon1 EdtMinerBConMon1 EdtMinerBWisMon1",
             [&](const std::string& n) { zet(n, [this] { SetZichtbaarMinerMonsters(); }); });
     for (const char* n : {"SpeOppBlijGras", "SpeOppRvoNatuur"}) zet(n, [this] { SpeGrasContinuChange(); });
     for (const char* n : {"SpeOppZaaiGras", "SpePcKlaver"}) zet(n, [this] { v_.ControleerSheet(6, false); });
-    PerNaam("SpeOppGrasprCon SpeOppMaisCon SpeOppAkkerCon SpeOppGrasprWis1 SpeOppMaisWis1 SpeOppAkkerWis1 SpeOppContinuB "
+    PerHandlerNaam("SpeOppGrasprCon SpeOppMaisCon SpeOppAkkerCon SpeOppGrasprWis1 SpeOppMaisWis1 SpeOppAkkerWis1 SpeOppContinuB "
             "SpeOppWisselB1",
             [&](const std::string& n) { zet(n, [this] { SpeVruchtwisselChange(); }); });
     for (const char* n : {"SpeGraspr_Grasfase", "SpeMais_Grasfase", "SpeAkker_Grasfase"}) zet(n, [this] { SpeGrasfaseChange(); });
-    PerNaam("EdtOppGrasprWis EdtOppMaisWis EdtOppAkkerWis EdtOppNatuurCon EdtOppNatuurWis EdtGraspr_Bouwfase EdtMais_Bouwfase "
+    PerHandlerNaam("EdtOppGrasprWis EdtOppMaisWis EdtOppAkkerWis EdtOppNatuurCon EdtOppNatuurWis EdtGraspr_Bouwfase EdtMais_Bouwfase "
             "EdtAkker_Bouwfase EdtOppContinuG EdtOppWisselG EdtOppContinuB EdtOppWisselB",
             [&](const std::string& n) { zet(n, [this] { EdtOppTeeltChange(); }); });
-    PerNaam("SpeOppMais_Vang0 SpeOppMais_Vang1 SpeOppAkker_Vang0 SpeOppAkker_Vang1 SpeOppMais_VolgG SpeOppAkker_VolgG "
+    PerHandlerNaam("SpeOppMais_Vang0 SpeOppMais_Vang1 SpeOppAkker_Vang0 SpeOppAkker_Vang1 SpeOppMais_VolgG SpeOppAkker_VolgG "
             "SpeOppGras_VolgM SpeOppAkker_VolgM EdtOppAkkerOver EdtOppAkker_VolgA",
             [&](const std::string& n) { zet(n, [this] { SpeOppVangVoorNa(); }); });
     for (int i = 1; i <= 8; ++i)

@@ -957,7 +957,7 @@ constexpr TRij ras[] = {
     {"Diercategorieën", {"SttDiercat", "BtnToelVee", "", "", "", ""}},
 };
 
-constexpr TRij stallen[] = {
+constexpr TRij stalRijen[] = {
     {"Dieren per stalsysteem", {"GrdStallen", "BtnStallen", "", "", "", ""}},
 };
 
@@ -1261,7 +1261,7 @@ constexpr TIndelingsBlok blokken[] = {
       "Leeftijd afvoer (mnd)"},
      kudde},
     {"TabSheet1", "Ras en diercategorieën", {"", "", "", "", "", ""}, ras},
-    {"TabSheet1", "Huisvesting", {"", "", "", "", "", ""}, stallen},
+    {"TabSheet1", "Huisvesting", {"", "", "", "", "", ""}, stalRijen},
     {"TabSheet1", "Mest", {"Aandeel drijfmest (%)", "Aandeel vaste mest (%)", "", "", "", ""}, mest},
     {"TabSheet1", "Melk voor eigen gebruik", {"Melk (kg)", "", "", "", "", ""}, melkGebruik},
     {"TabSheet1", "Beweiding", {"Dagen", "Uren per dag", "Aandeel natuurgrasland (%)", "", "", ""}, beweiding},

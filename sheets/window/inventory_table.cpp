@@ -10,7 +10,7 @@ namespace {
 
 using enum TSoortControl;
 
-constexpr TControlRij rijen[] = {
+constexpr TControlRij inventarisRijen[] = {
     {"TabTolvane", paginas, "", 0, 0, 0, "", ""},
     {"TabSheet0", tabblad, "TabTolvane", 0, 0, 0, "", ""},
     {"TabSheet1", tabblad, "TabTolvane", 1, 0, 0, "", ""},
@@ -1721,7 +1721,7 @@ constexpr TControlRij rijen[] = {
 
 }  // namespace
 
-std::span<const TControlRij> InventarisHoofdvenster() { return InventarisMetRegels(rijen); }
+std::span<const TControlRij> InventarisHoofdvenster() { return InventarisMetRegels(inventarisRijen); }
 
 // The farm sheet's previews: the milk per cow beside the milk inputs, the standard excretion per
 // animal in the manure group.

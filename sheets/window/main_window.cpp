@@ -17,9 +17,9 @@ namespace tolvane {
 
 namespace {
 
-constexpr const char* voerGroepen[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
+constexpr const char* vensterVoerGroepen[] = {"Gk", "Sm", "Nt", "Kv", "Mp"};
 constexpr int voerRijen[] = {41, 26, 61, 61, 16};  // batches and the header row
-constexpr const char* voorraden[] = {"Begin", "Aanleg", "Eind"};
+constexpr const char* vensterVoorraden[] = {"Begin", "Aanleg", "Eind"};
 
 // The evaluation numbers of a sensitivity run, item k being number k; numbers no parameter
 // reads are listed as such, so that an item's index stays its number.
@@ -72,7 +72,7 @@ void THoofdvenster::ZetRegels(std::unique_ptr<IVensterRegels> regels) {
 void THoofdvenster::InitRoosters() {
     for (int v = 0; v < 3; ++v) {
         for (int g = 0; g < 5; ++g) {
-            TControl& grid = C(std::string("Grd") + voorraden[v] + voerGroepen[g]);
+            TControl& grid = C(std::string("Grd") + vensterVoorraden[v] + vensterVoerGroepen[g]);
             grid.tag = g + 1;
             model_.ZetRooster(grid, voerRijen[g], 25);
             for (int r = 1; r < grid.rijen; ++r) {
@@ -114,7 +114,7 @@ void THoofdvenster::InitRoosters() {
         model_.ZetCelSoort(st, 2, r, TCelSoort::keuze);
     }
     for (int v = 0; v < 3; ++v)
-        for (int g = 0; g < 5; ++g) model_.ZetCelSoort(C(std::string("Grd") + voorraden[v] + voerGroepen[g]), 3, 0, TCelSoort::tekst);
+        for (int g = 0; g < 5; ++g) model_.ZetCelSoort(C(std::string("Grd") + vensterVoorraden[v] + vensterVoerGroepen[g]), 3, 0, TCelSoort::tekst);
     for (const char* n : {"GrdKunstmest", "GrdStrooisel", "GrdNavigator_Hfd", "GrdNavigator_Sub"}) SetOmvangStringGrid(&C(n));
     for (int v = 1; v <= 3; ++v)
         for (int g = 1; g <= 5; ++g) SetOmvangStringGrid(VrdVoer(v, g));

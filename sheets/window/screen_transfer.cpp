@@ -62,10 +62,10 @@ void ZetGetal(TSchermInvoer& r, const TSchermVeldPlek& p, double w) {
     }
 }
 
-std::string& Tekst(TSchermInvoer& r, const TSchermVeldPlek& p) {
+std::string& SchermVeldTekst(TSchermInvoer& r, const TSchermVeldPlek& p) {
     return *reinterpret_cast<std::string*>(reinterpret_cast<unsigned char*>(&r) + p.plek);
 }
-const std::string& Tekst(const TSchermInvoer& r, const TSchermVeldPlek& p) {
+const std::string& SchermVeldTekst(const TSchermInvoer& r, const TSchermVeldPlek& p) {
     return *reinterpret_cast<const std::string*>(reinterpret_cast<const unsigned char*>(&r) + p.plek);
 }
 
@@ -80,7 +80,7 @@ const std::vector<TSchermVeldPlek>& Plekken() {
 }
 
 const char* groepNamen[] = {"", "Gk", "Sm", "Nt", "Kv", "Mp"};
-constexpr int partijen[] = {0, 40, 25, 60, 60, 15};
+constexpr int overdrachtPartijen[] = {0, 40, 25, 60, 60, 15};
 
 template <class F>
 void PerVoorraad(TSchermInvoer& r, int vrd, int groep, F doe) {
@@ -92,7 +92,7 @@ void PerVoorraad(TSchermInvoer& r, int vrd, int groep, F doe) {
         case 4: rijen = vrd == 1 ? r.VrdBeginKv.data() : vrd == 2 ? r.VrdAanlegKv.data() : r.VrdEindKv.data(); break;
         default: rijen = vrd == 1 ? r.VrdBeginMp.data() : vrd == 2 ? r.VrdAanlegMp.data() : r.VrdEindMp.data(); break;
     }
-    for (int par = 1; par <= partijen[groep]; ++par) doe(par, rijen[par - 1]);
+    for (int par = 1; par <= overdrachtPartijen[groep]; ++par) doe(par, rijen[par - 1]);
 }
 
 // Day `dagnummer` of year `jaar` in the program's short date, "dd-mm-yyyy".
@@ -193,7 +193,7 @@ public:
                 if (!c.zichtbaar) break;
                 [[fallthrough]];
             case TZet::tekst:
-                m_.ZetTekst(c, Tekst(r, p));
+                m_.ZetTekst(c, SchermVeldTekst(r, p));
                 Handler(c, b.event);
                 break;
             case TZet::getal0: m_.ZetGehouden(c, FormatFloat("0", w), w), Handler(c, b.event); break;
@@ -232,7 +232,7 @@ public:
             case TLees::spin: ZetGetal(r, p, c->zichtbaar && !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
             case TLees::spinAlle: ZetGetal(r, p, !c->tekst.empty() ? m_.SpinWaarde(*c) : 0); break;
             case TLees::num: ZetGetal(r, p, TControlModel::Getal(*c)); break;
-            case TLees::tekst: Tekst(r, p) = c->tekst; break;
+            case TLees::tekst: SchermVeldTekst(r, p) = c->tekst; break;
             case TLees::chk: ZetGetal(r, p, c->vink == TVinkStand::aan ? 1 : 0); break;
             case TLees::idx1: ZetGetal(r, p, c->index + 1); break;
             case TLees::geen: break;

@@ -29,9 +29,9 @@ using namespace std::chrono;
 
 namespace {
 
-struct VasteKlok {
-    VasteKlok() { ZetKlok([] { return local_days{year{2026} / March / 7} + hours{9} + minutes{5}; }); }
-    ~VasteKlok() { ZetKlok({}); }
+struct VasteRegioKlok {
+    VasteRegioKlok() { ZetKlok([] { return local_days{year{2026} / March / 7} + hours{9} + minutes{5}; }); }
+    ~VasteRegioKlok() { ZetKlok({}); }
 };
 
 std::string Voorbeeld(const std::string& naam) {
@@ -108,7 +108,7 @@ std::string Verschillen(const TVeldLijst& velden, const TVeldLijst& alleen) {
 }
 
 TEST(RegionaleNormen, ElkPlanVanEenDocumentRekentAlsOfHetAlleenStond) {
-    VasteKlok klok;
+    VasteRegioKlok klok;
     for (const auto& volgorde : {std::vector{kZand, kKlei, kVeen}, std::vector{kVeen, kKlei, kZand}}) {
         std::vector<std::string> plannen;
         for (const std::string& naam : volgorde) plannen.push_back(Plan(naam));
@@ -126,7 +126,7 @@ TEST(RegionaleNormen, ElkPlanVanEenDocumentRekentAlsOfHetAlleenStond) {
 // The main job takes a history year from the document and calculates it after the current year,
 // with the store as reading and the current year left it.
 TEST(RegionaleNormen, HistoriejaarUitHetDocumentRekentMetZijnEigenRegio) {
-    VasteKlok klok;
+    VasteRegioKlok klok;
     const std::string historie = Plan(kKlei, 1), actueel = Plan(kZand);
     auto normen = test::NieuweGeleverdeNormen();
     const TPlanLijst gelezen = Lees(Document({historie, actueel}), *normen);

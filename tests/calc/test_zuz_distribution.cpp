@@ -37,14 +37,14 @@ std::string Melding(F&& stap) {
 
 // A stock laid in: quantity (kg dry matter for roughage, kg product otherwise) and contents per
 // unit; concentrates and milk products also carry their kilograms of dry matter and product.
-RecVoorraadTotaal Partij(float hoev, float vem, float re = 0, float p = 0, float kgds = 0) {
+RecVoorraadTotaal VerdeelPartij(float hoev, float vem, float re = 0, float p = 0, float kgds = 0) {
     RecVoorraadTotaal r;
     r.Hoev = hoev, r.VEM = vem, r.RE = re, r.N = re / 6.25f, r.P = p, r.VRE = re * 0.7f;
     r.KgDs = kgds, r.KgPr = kgds > 0 ? hoev : 0;
     return r;
 }
 
-constexpr int kSchaap = 7;  // the sheep category of the norms: fresh grass, grass silage, concentrates
+constexpr int kSchaapVerdeling = 7;  // the sheep category of the norms: fresh grass, grass silage, concentrates
 
 class Verdeling : public test::RekenTest {
 protected:
@@ -55,16 +55,16 @@ protected:
     TReken_ZUZ& zuz() { return reken.ZUZ(); }
     const TZUZVelden& velden() { return reken.ZUZ().Velden(); }
     static extended schaap(float (*norm)(const TNormen&, std::int32_t, bool)) {
-        return norm(test::GeleverdeNormen(), kSchaap, false);
+        return norm(test::GeleverdeNormen(), kSchaapVerdeling, false);
     }
 
     // Roughage, concentrates and milk products for a herd of the given part of 50 cows with
     // 20 heifers and 20 calves, each cow giving 9500 kg milk; no grazing days, so no fresh grass.
     void rantsoen(float deel = 1) {
-        in->VoorraadAanlegGk = Partij(300000 * deel, 850, 160, 4);
-        in->VoorraadAanlegSm = Partij(200000 * deel, 950, 70, 2);
-        in->VoorraadAanlegKv = Partij(100000 * deel, 1000, 180, 4.5f, 88000 * deel);
-        in->VoorraadAanlegMp = Partij(2000, 1500, 230, 7, 1900);
+        in->VoorraadAanlegGk = VerdeelPartij(300000 * deel, 850, 160, 4);
+        in->VoorraadAanlegSm = VerdeelPartij(200000 * deel, 950, 70, 2);
+        in->VoorraadAanlegKv = VerdeelPartij(100000 * deel, 1000, 180, 4.5f, 88000 * deel);
+        in->VoorraadAanlegMp = VerdeelPartij(2000, 1500, 230, 7, 1900);
         in->Melk_LevFabriek = {475000, 4.4f, 3.5f, 99, 22};
     }
     // The kVEM of an intake record at the dairy cattle's contents.
@@ -85,15 +85,15 @@ TEST_F(Verdeling, OvGraasZonderDierenHoudtDeNormen) {
     in->Dagnummer = 73;
     zuz().VerdeelVoer_OvGraas();
     const TZUZVelden& v = velden();
-    EXPECT_NEAR(v.OvGraaskVemVg_Act[kSchaap], 0.2 * schaap(Kvem_Vg_OvGraas), 1e-3);
-    EXPECT_NEAR(v.OvGraaskVemGk_Act[kSchaap], 0.2 * schaap(Kvem_Gk_OvGraas) / RestFr_Voeren("RV"), 1e-3);
-    EXPECT_NEAR(v.OvGraaskVemKv_Act[kSchaap], 0.2 * schaap(Kvem_Kv_OvGraas) / RestFr_Voeren("KV"), 1e-3);
-    EXPECT_GT(v.OvGraaskVemVg_Act[kSchaap], 0);
+    EXPECT_NEAR(v.OvGraaskVemVg_Act[kSchaapVerdeling], 0.2 * schaap(Kvem_Vg_OvGraas), 1e-3);
+    EXPECT_NEAR(v.OvGraaskVemGk_Act[kSchaapVerdeling], 0.2 * schaap(Kvem_Gk_OvGraas) / RestFr_Voeren("RV"), 1e-3);
+    EXPECT_NEAR(v.OvGraaskVemKv_Act[kSchaapVerdeling], 0.2 * schaap(Kvem_Kv_OvGraas) / RestFr_Voeren("KV"), 1e-3);
+    EXPECT_GT(v.OvGraaskVemVg_Act[kSchaapVerdeling], 0);
 }
 
 TEST_F(Verdeling, KrachtvoerVanStandaardkwaliteitBiedtNegenennegentigProcent) {
     // 100 sheep on grassland need more concentrates than the stock holds.
-    in->OvGraas[kSchaap].nDieren = 100;
+    in->OvGraas[kSchaapVerdeling].nDieren = 100;
     in->OppGrasprN = 20;
     const struct {
         float re, p;
@@ -107,20 +107,20 @@ TEST_F(Verdeling, KrachtvoerVanStandaardkwaliteitBiedtNegenennegentigProcent) {
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.re);
-        in->VoorraadAanlegKv = Partij(1000, 922, g.re, g.p, 880);
+        in->VoorraadAanlegKv = VerdeelPartij(1000, 922, g.re, g.p, 880);
         zuz().VerdeelVoer_OvGraas();
         const TZUZVelden& v = velden();
-        EXPECT_NEAR(v.OvGraaskVemKv_Act[kSchaap], g.deel * 922 * 1000 / 1000 / 100, 1e-3);
+        EXPECT_NEAR(v.OvGraaskVemKv_Act[kSchaapVerdeling], g.deel * 922 * 1000 / 1000 / 100, 1e-3);
         // The rest of the concentrate requirement comes from the grass, all of it per animal.
         const extended behoefte = schaap(Kvem_Vg_OvGraas) + schaap(Kvem_Gk_OvGraas) / RestFr_Voeren("RV") +
                                   schaap(Kvem_Kv_OvGraas) / RestFr_Voeren("KV");
-        EXPECT_NEAR(extended{v.OvGraaskVemVg_Act[kSchaap]} + v.OvGraaskVemKv_Act[kSchaap], behoefte, 1e-2);
-        EXPECT_EQ(v.OvGraaskVemGk_Act[kSchaap], 0);
+        EXPECT_NEAR(extended{v.OvGraaskVemVg_Act[kSchaapVerdeling]} + v.OvGraaskVemKv_Act[kSchaapVerdeling], behoefte, 1e-2);
+        EXPECT_EQ(v.OvGraaskVemGk_Act[kSchaapVerdeling], 0);
     }
 }
 
 TEST_F(Verdeling, OvGraasBronnenPerPassEnTekort) {
-    in->OvGraas[kSchaap].nDieren = 10;
+    in->OvGraas[kSchaapVerdeling].nDieren = 10;
     const extended gk = 10 * schaap(Kvem_Gk_OvGraas) * 1000 / RestFr_Voeren("RV");
     const extended vg = 10 * schaap(Kvem_Vg_OvGraas) * 1000;
     const extended kv = 10 * schaap(Kvem_Kv_OvGraas) * 1000 / RestFr_Voeren("KV");
@@ -141,27 +141,27 @@ TEST_F(Verdeling, OvGraasBronnenPerPassEnTekort) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
         in->OppGrasprN = g.grasland;
-        in->OvGraas[kSchaap].jnEigenVoer = g.eigenVoer;
-        in->VoorraadAanlegGk = Partij(g.gkStock / 1000, 1000);
-        in->VoorraadAanlegSm = Partij(g.smStock / 1000, 1000);
+        in->OvGraas[kSchaapVerdeling].jnEigenVoer = g.eigenVoer;
+        in->VoorraadAanlegGk = VerdeelPartij(g.gkStock / 1000, 1000);
+        in->VoorraadAanlegSm = VerdeelPartij(g.smStock / 1000, 1000);
         EXPECT_EQ(Melding([&] { zuz().VerdeelVoer_OvGraas(); }), g.melding);
     }
     // Covered from grass silage: fresh grass and concentrates come out of it as well.
-    in->OvGraas[kSchaap].jnEigenVoer = false;
-    in->VoorraadAanlegGk = Partij(static_cast<float>((gk + vg + kv) / 1000 + 1), 1000);
+    in->OvGraas[kSchaapVerdeling].jnEigenVoer = false;
+    in->VoorraadAanlegGk = VerdeelPartij(static_cast<float>((gk + vg + kv) / 1000 + 1), 1000);
     in->VoorraadAanlegSm = {};
     zuz().VerdeelVoer_OvGraas();
-    EXPECT_EQ(velden().OvGraaskVemVg_Act[kSchaap], 0);
-    EXPECT_NEAR(velden().OvGraaskVemGk_Act[kSchaap], (gk + vg + kv) / 1000 / 10, 1e-2);
-    EXPECT_EQ(velden().OvGraaskVemKv_Act[kSchaap], 0);
+    EXPECT_EQ(velden().OvGraaskVemVg_Act[kSchaapVerdeling], 0);
+    EXPECT_NEAR(velden().OvGraaskVemGk_Act[kSchaapVerdeling], (gk + vg + kv) / 1000 / 10, 1e-2);
+    EXPECT_EQ(velden().OvGraaskVemKv_Act[kSchaapVerdeling], 0);
     // A category with its own feed keeps the norms and takes nothing from the stocks.
-    in->OvGraas[kSchaap].jnEigenVoer = true;
+    in->OvGraas[kSchaapVerdeling].jnEigenVoer = true;
     zuz().VerdeelVoer_OvGraas();
-    EXPECT_NEAR(velden().OvGraaskVemVg_Act[kSchaap], schaap(Kvem_Vg_OvGraas), 1e-3);
+    EXPECT_NEAR(velden().OvGraaskVemVg_Act[kSchaapVerdeling], schaap(Kvem_Vg_OvGraas), 1e-3);
     EXPECT_EQ(zuz().VemVoorraadGraas("GK", 0), 0);
     // A negative net use is an empty stock.
-    in->OvGraas[kSchaap].jnEigenVoer = false;
-    in->VoorraadEindGk = Partij(2 * in->VoorraadAanlegGk.Hoev, 1000);
+    in->OvGraas[kSchaapVerdeling].jnEigenVoer = false;
+    in->VoorraadEindGk = VerdeelPartij(2 * in->VoorraadAanlegGk.Hoev, 1000);
     EXPECT_EQ(Melding([&] { zuz().VerdeelVoer_OvGraas(); }),
               "Reken_ZUZ - VerdeelVoer_OvGraas: Tekort aan voer voor overige graasdieren: vers gras");
 }
@@ -233,14 +233,14 @@ TEST_F(Verdeling, OpfokbedrijfGeeftPinkenWatNaDeKalverenOverblijft) {
 
 TEST_F(Verdeling, BehoefteEnOpnameMoetenSluiten) {
     // A herd without a requirement but with feed; the requirements are written all the same.
-    in->VoorraadAanlegKv = Partij(1000, 1000, 180, 4.5f, 880);
+    in->VoorraadAanlegKv = VerdeelPartij(1000, 1000, 180, 4.5f, 880);
     EXPECT_EQ(Melding([&] { zuz().VerdeelVoer_Melkvee(); }),
               "Reken_ZUZ - VerdeelVoer_Melkvee: Behoefte minus opname is ongelijk aan 0");
     EXPECT_EQ(Melding([&] { Bereken(); }), "Reken_ZUZ - VerdeelVoer_Melkvee: Behoefte minus opname is ongelijk aan 0");
     EXPECT_FALSE(uit->UitvoerCompleet);
     // 10 kVEM or less passes the balance; the calves, who take it all, then do not match their
     // requirement.
-    in->VoorraadAanlegKv = Partij(10, 1000, 180, 4.5f, 8.8f);
+    in->VoorraadAanlegKv = VerdeelPartij(10, 1000, 180, 4.5f, 8.8f);
     EXPECT_EQ(Melding([&] { zuz().VerdeelVoer_Melkvee(); }),
               "Reken_ZUZ - VerdeelVoer_Melkvee: Fout bij verdeling over jaar bij kalveren");
 }
@@ -251,7 +251,7 @@ TEST_F(Verdeling, GroteKuddesWordenVerdeeld) {
     for (float deel : {1.0f, 70.0f, 100.0f, 400.0f}) {  // 50 to 20,000 cows with their young stock
         SCOPED_TRACE(50 * deel);
         rantsoen(deel);
-        in->VoorraadAanlegMp = Partij(2000 * deel, 1500, 230, 7, 1900 * deel);
+        in->VoorraadAanlegMp = VerdeelPartij(2000 * deel, 1500, 230, 7, 1900 * deel);
         in->Melk_LevFabriek.KgMelk = 475000 * deel;
         in->nKoe = 50 * deel, in->nPink = 20 * deel, in->nKalf = 20 * deel;
         ASSERT_EQ(Melding([&] { zuz().VerdeelVoer_Melkvee(); }), "");
@@ -276,7 +276,7 @@ TEST_F(Verdeling, GraskuilZonderVoorraadTegen826Vem) {
     ASSERT_GT(zuz().kVemOpname_Gk(), 0);
     EXPECT_NEAR(zuz().OpnameMelkvee("GK"), zuz().kVemOpname_Gk() * 1000 / 826.0, 0.5);
     // With a stock of its own it counts at the stock's content.
-    in->VoorraadAanlegGk = Partij(10, 900);
+    in->VoorraadAanlegGk = VerdeelPartij(10, 900);
     EXPECT_NEAR(zuz().OpnameMelkvee("GK"), zuz().kVemOpname_Gk() * 1000 / 900.0, 0.5);
 }
 
@@ -297,8 +297,8 @@ TEST_F(Verdeling, ZonderRestbehoefteGeenRuwvoer) {
 
 TEST_F(Verdeling, VerbruikIsOpnamePlusVerlies) {
     rantsoen();
-    in->VoorraadAanlegNtBp = Partij(5000, 900);
-    in->VoorraadAanlegNt = Partij(5000, 900);
+    in->VoorraadAanlegNtBp = VerdeelPartij(5000, 900);
+    in->VoorraadAanlegNt = VerdeelPartij(5000, 900);
     in->nKoe = 50;
     const struct {
         const char* voer;
@@ -314,7 +314,7 @@ TEST_F(Verdeling, VerbruikIsOpnamePlusVerlies) {
 }
 
 TEST_F(Verdeling, OnbekendeCodesVanDeOpname) {
-    in->OvGraas[kSchaap].nDieren = 5;
+    in->OvGraas[kSchaapVerdeling].nDieren = 5;
     const struct {
         std::function<void()> stap;
         const char* melding;
@@ -326,7 +326,7 @@ TEST_F(Verdeling, OnbekendeCodesVanDeOpname) {
          "Reken_ZUZ - Voeropname melkvee: Onbekende voersoort: NT_RV"},
         {[&] { zuz().VoeropnameMelkveeGroep("PI", "VG", "RE"); },
          "Reken_ZUZ - Voeropname melkvee: Onbekende gehalte voer: RE"},
-        {[&] { zuz().VoeropnameOvGraasGroep(kSchaap, "VG", "HOEV"); },
+        {[&] { zuz().VoeropnameOvGraasGroep(kSchaapVerdeling, "VG", "HOEV"); },
          "Reken_ZUZ - Voeropname ov graasdieren: Onbekende gehalte voer: HOEV"},
         {[&] { zuz().VoeropnameOvGraasGroep(18, "VG", "DS"); }, "diergroep"},
         {[&] { zuz().VerbruikMelkvee(""); }, "Reken_ZUZ - Verbruik melkvee: Onbekende voersoort: "},
@@ -337,26 +337,26 @@ TEST_F(Verdeling, OnbekendeCodesVanDeOpname) {
 }
 
 TEST_F(Verdeling, OvGraasOpnameEnDroge_stof) {
-    in->OvGraas[kSchaap].nDieren = 100;
+    in->OvGraas[kSchaapVerdeling].nDieren = 100;
     in->OppGrasprN = 20;
-    in->VoorraadAanlegKv = Partij(10000, 1000, 180, 4.5f, 9000);
-    in->VoorraadAanlegGk = Partij(100000, 850, 160, 4);
+    in->VoorraadAanlegKv = VerdeelPartij(10000, 1000, 180, 4.5f, 9000);
+    in->VoorraadAanlegGk = VerdeelPartij(100000, 850, 160, 4);
     zuz().VerdeelVoer_OvGraas();
     // Concentrates at the standard's 876 g dry matter per kg, whatever the farm's contain.
-    EXPECT_NEAR(zuz().VoeropnameOvGraasGroep(kSchaap, "KV", "DS"), zuz().OpnameOvGraasGroep("KV", kSchaap) * 0.876,
+    EXPECT_NEAR(zuz().VoeropnameOvGraasGroep(kSchaapVerdeling, "KV", "DS"), zuz().OpnameOvGraasGroep("KV", kSchaapVerdeling) * 0.876,
                 1e-2);
-    EXPECT_NEAR(zuz().OpnameOvGraasGroep("KV", kSchaap), zuz().VerbruikOvGraasGroep("KV", kSchaap) * RestFr_Voeren("KV"),
+    EXPECT_NEAR(zuz().OpnameOvGraasGroep("KV", kSchaapVerdeling), zuz().VerbruikOvGraasGroep("KV", kSchaapVerdeling) * RestFr_Voeren("KV"),
                 1e-2);
     // The yearly VEM intake is the requirement of the norms.
     const extended norm = schaap(Kvem_Vg_OvGraas) + schaap(Kvem_Gk_OvGraas) + schaap(Kvem_Kv_OvGraas);
     EXPECT_NEAR(zuz().VoeropnameOvGraas_Jaar("TOT", "VEM"), 100 * norm, 1);
-    EXPECT_NEAR(zuz().VoeropnameOvGraasGroep(kSchaap, "TOT", "P2O5"),
-                2.29 * zuz().VoeropnameOvGraasGroep(kSchaap, "TOT", "P"), 1e-2);
+    EXPECT_NEAR(zuz().VoeropnameOvGraasGroep(kSchaapVerdeling, "TOT", "P2O5"),
+                2.29 * zuz().VoeropnameOvGraasGroep(kSchaapVerdeling, "TOT", "P"), 1e-2);
     // Own feed: nothing of the farm's.
-    in->OvGraas[kSchaap].jnEigenVoer = true;
+    in->OvGraas[kSchaapVerdeling].jnEigenVoer = true;
     zuz().VerdeelVoer_OvGraas();
-    EXPECT_EQ(zuz().VoeropnameOvGraasGroep(kSchaap, "TOT", "N"), 0);
-    const RecNormenOvgVoed& n = test::GeleverdeNormen().Normen_OvGraas()[kSchaap].Gb;
+    EXPECT_EQ(zuz().VoeropnameOvGraasGroep(kSchaapVerdeling, "TOT", "N"), 0);
+    const RecNormenOvgVoed& n = test::GeleverdeNormen().Normen_OvGraas()[kSchaapVerdeling].Gb;
     EXPECT_NEAR(zuz().VastleggingOvGraas(min_N), -100 * n.Excr1_Bruto, 1e-2);
 }
 

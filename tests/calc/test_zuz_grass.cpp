@@ -20,7 +20,7 @@ using namespace tolvane;
 namespace {
 
 // Single precision leaves a few units in the sixth digit.
-void Bijna(double werkelijk, double verwacht, const std::string& wat = {}) {
+void BijnaGras(double werkelijk, double verwacht, const std::string& wat = {}) {
     EXPECT_NEAR(werkelijk, verwacht, std::abs(verwacht) * 3e-6 + 1e-3) << wat;
 }
 
@@ -80,7 +80,7 @@ TEST_F(Gras, OpnamePerWeidedagNaarUren) {
     };
     for (const Geval& g : gevallen) {
         (*in).*g.systeem = {100, g.uren, 0};
-        Bijna(PerKoeDag(g.sys, 100), g.kgPerDag, g.naam);
+        BijnaGras(PerKoeDag(g.sys, 100), g.kgPerDag, g.naam);
         (*in).*g.systeem = {};
     }
 }
@@ -90,13 +90,13 @@ TEST_F(Gras, JaaropnameVanEenWeidendeKoe) {
     Koeien(100);
     in->WeidMk_O = {120, 20, 0};
     const double perKoe = zuz().Formule_OpnameDsGras_Mlk(sys_totaal) / 100;
-    Bijna(perKoe, 15.5 * 120 * kLactatie);
+    BijnaGras(perKoe, 15.5 * 120 * kLactatie);
     // Some 1,000 to 1,500 kg DS per 100 grazing days.
     EXPECT_GT(perKoe / 1.2, 1000);
     EXPECT_LT(perKoe / 1.2, 1500);
     // Without the plan's own intake the dry cows' grass is not counted here.
     EXPECT_EQ(zuz().Formule_OpnameDsGras_Drg(sys_totaal), 0);
-    Bijna(zuz().Formule_OpnameDsGrasZUZ(sys_totaal), perKoe * 100);
+    BijnaGras(zuz().Formule_OpnameDsGrasZUZ(sys_totaal), perKoe * 100);
 }
 
 TEST_F(Gras, ElkSysteemTeltZijnEigenDelen) {
@@ -131,7 +131,7 @@ TEST_F(Gras, ElkSysteemTeltZijnEigenDelen) {
         {sys_combimk_zb, CZB},
         {sys_combimk_zo, CZO},
     };
-    for (const Geval& g : gevallen) Bijna(zuz().Formule_OpnameDsGras_Mlk(g.sys), g.kg * kLactatie, NaamVan(g.sys));
+    for (const Geval& g : gevallen) BijnaGras(zuz().Formule_OpnameDsGras_Mlk(g.sys), g.kg * kLactatie, NaamVan(g.sys));
 }
 
 TEST_F(Gras, MelkproductieRasEnMelkrobot) {
@@ -143,27 +143,27 @@ TEST_F(Gras, MelkproductieRasEnMelkrobot) {
     const auto perKoe = [&](Tsysteem sys) { return zuz().Formule_OpnameDsGras_Mlk(sys) / 10 / kLactatie; };
     // 8000 kg FPCM: 1500 kg below 9500 eats 6 % less.
     in->Melk_LevFabriek.KgMelk = 80000 / 0.999f;
-    Bijna(perKoe(sys_weidmk_o), 1550 * 0.94, "8000 kg");
-    Bijna(perKoe(sys_zstvmk_o), 50 * 13.485 * 0.94, "8000 kg, zomerstal");
+    BijnaGras(perKoe(sys_weidmk_o), 1550 * 0.94, "8000 kg");
+    BijnaGras(perKoe(sys_zstvmk_o), 50 * 13.485 * 0.94, "8000 kg, zomerstal");
     // A lighter breed (metabolic factor 0.675) at the same milk eats less, but not in proportion.
     in->Melk_LevFabriek.KgMelk = 95000 / 0.999f;
     in->VeerasCode = "K";
     const double k = 0.675 * (1 - (0.675 * 9500 - 9500) * 0.00004);
-    Bijna(perKoe(sys_weidmk_o), 1550 * k, "ras K");
+    BijnaGras(perKoe(sys_weidmk_o), 1550 * k, "ras K");
     in->VeerasCode = "";
 
     // All cows milked by a robot: restricted grazing at 75 %, the other grazing at 85 %, the
     // barn-fed grass as it is.
     in->Melkstallen[1] = {true, 100, 3};
     ASSERT_EQ(in->pcAMS(), 100);
-    Bijna(perKoe(sys_weidmk_b), 800 * 0.75, "AMS beperkt");
-    Bijna(perKoe(sys_weidmk_o), 1550 * 0.85, "AMS onbeperkt");
-    Bijna(perKoe(sys_combimk_wo), 320 * 0.85, "AMS combi weide");
-    Bijna(perKoe(sys_combimk_zo), 40 * 13.485 * 0.5, "AMS combi stal");
-    Bijna(perKoe(sys_zstvmk_o), 50 * 13.485, "AMS zomerstal");
+    BijnaGras(perKoe(sys_weidmk_b), 800 * 0.75, "AMS beperkt");
+    BijnaGras(perKoe(sys_weidmk_o), 1550 * 0.85, "AMS onbeperkt");
+    BijnaGras(perKoe(sys_combimk_wo), 320 * 0.85, "AMS combi weide");
+    BijnaGras(perKoe(sys_combimk_zo), 40 * 13.485 * 0.5, "AMS combi stal");
+    BijnaGras(perKoe(sys_zstvmk_o), 50 * 13.485, "AMS zomerstal");
     // Half the herd: halfway.
     in->Melkstallen[1].PcAandeel = 50;
-    Bijna(perKoe(sys_weidmk_b), 800 * 0.875, "AMS half");
+    BijnaGras(perKoe(sys_weidmk_b), 800 * 0.875, "AMS half");
 }
 
 TEST_F(Gras, BezettingsgraadBegrenstDeOpnamePerDag) {
@@ -189,8 +189,8 @@ TEST_F(Gras, BezettingsgraadBegrenstDeOpnamePerDag) {
         in->OppGrasprH = g.ha;
         EXPECT_NEAR(zuz().MaxGrasopnameDag(), g.grens, 2e-4) << g.naam;
         // Grazing eats the cap when it is below 15.5; barn-fed grass is never capped.
-        Bijna(PerKoeDag(sys_weidmk_o, 100) / 365, std::min(15.5, g.grens), g.naam);
-        Bijna(PerKoeDag(sys_zstvmk_o, 50) / 365, 13.485, g.naam);
+        BijnaGras(PerKoeDag(sys_weidmk_o, 100) / 365, std::min(15.5, g.grens), g.naam);
+        BijnaGras(PerKoeDag(sys_zstvmk_o, 50) / 365, 13.485, g.naam);
     }
     // At 13 cows per ha and more every grazing day takes grass off: the intake turns negative.
     in->OppGrasprH = 326.0f / 13 * 2;
@@ -216,11 +216,11 @@ TEST_F(Gras, GrasopnameVanHetPlanGeldtVoorElkSysteem) {
     in->WeidMk_O = {120, 20, 0};
     in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
     for (Tsysteem sys : {sys_totaal, sys_weid, sys_zstvo, sys_weidmk_b, sys_combimk_zo})
-        Bijna(zuz().Formule_OpnameDsGras_Mlk(sys), 4000 * 50 * kLactatie, NaamVan(sys));
-    Bijna(zuz().Formule_OpnameDsGras_Drg(sys_weido), 4000 * 50 * kDroog);
+        BijnaGras(zuz().Formule_OpnameDsGras_Mlk(sys), 4000 * 50 * kLactatie, NaamVan(sys));
+    BijnaGras(zuz().Formule_OpnameDsGras_Drg(sys_weido), 4000 * 50 * kDroog);
     // Also without a grazing season, and a heifer system raises nothing.
     in->WeidMk_O = {};
-    Bijna(zuz().Formule_OpnameDsGras_Mlk(sys_weidpi_b), 4000 * 50 * kLactatie);
+    BijnaGras(zuz().Formule_OpnameDsGras_Mlk(sys_weidpi_b), 4000 * 50 * kLactatie);
 
     // A sensitivity run on the grass intake (number 13: 0.8) scales the formula, not the plan's
     // intake.
@@ -229,9 +229,9 @@ TEST_F(Gras, GrasopnameVanHetPlanGeldtVoorElkSysteem) {
     Bereken();
     in->Dagnummer = 365;
     in->WeidMk_O = {120, 20, 0};
-    Bijna(zuz().Formule_OpnameDsGras_Mlk(sys_weid), 4000 * 50 * kLactatie, "evaluatie 13, plan");
+    BijnaGras(zuz().Formule_OpnameDsGras_Mlk(sys_weid), 4000 * 50 * kLactatie, "evaluatie 13, plan");
     in->Param_Gras = {};
-    Bijna(zuz().Formule_OpnameDsGras_Mlk(sys_weid), 0.8 * 15.5 * 120 * 50 * kLactatie, "evaluatie 13");
+    BijnaGras(zuz().Formule_OpnameDsGras_Mlk(sys_weid), 0.8 * 15.5 * 120 * 50 * kLactatie, "evaluatie 13");
 }
 
 TEST_F(Gras, KoeienAlleenOpEenMelkveebedrijf) {
@@ -301,24 +301,24 @@ TEST_F(Gras, PinkenEnKalverenOpEenMelkveebedrijf) {
     // A heifer needs 8335 VEM on a grazing day, all from grass on a dairy farm: some 8.8 kg DS.
     const double vPink = (2563000 + 187460) / 365.0 + 799.68;
     const double vemB = 0.5 * 837 + 0.5 * 943;
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o), vPink * 150 / 943 * 30, "pinken onbeperkt");
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_weido), vPink * 150 / 943 * 30, "pinken weide onbeperkt");
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_weidb), vPink * 50 / vemB * 30, "pinken beperkt, half natuur");
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_totaal), vPink * (150 / 943.0 + 50 / vemB) * 30, "pinken totaal");
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o), vPink * 150 / 943 * 30, "pinken onbeperkt");
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_weido), vPink * 150 / 943 * 30, "pinken weide onbeperkt");
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_weidb), vPink * 50 / vemB * 30, "pinken beperkt, half natuur");
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_totaal), vPink * (150 / 943.0 + 50 / vemB) * 30, "pinken totaal");
     EXPECT_GT(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o) / 30 / 150, 8);
     EXPECT_LT(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o) / 30 / 150, 10);
     // A calf: its base requirement counted for 1243400 VEM, then 90 % from grass: 3.6 kg DS.
     const double vKalf = 1243400 / 365.0 + 352.92;
-    Bijna(zuz().Formule_OpnameDsGras_Ka(sys_weidka_b), vKalf * 100 / 943 * 0.9 * 20, "kalveren");
-    Bijna(zuz().Formule_OpnameDsGras_Ka(sys_weid), vKalf * 100 / 943 * 0.9 * 20, "kalveren weide");
+    BijnaGras(zuz().Formule_OpnameDsGras_Ka(sys_weidka_b), vKalf * 100 / 943 * 0.9 * 20, "kalveren");
+    BijnaGras(zuz().Formule_OpnameDsGras_Ka(sys_weid), vKalf * 100 / 943 * 0.9 * 20, "kalveren weide");
     EXPECT_EQ(zuz().Formule_OpnameDsGras_Ka(sys_weidka_o), 0);
     // The four groups together.
-    Bijna(zuz().Formule_OpnameDsGrasZUZ(sys_totaal),
+    BijnaGras(zuz().Formule_OpnameDsGrasZUZ(sys_totaal),
           zuz().Formule_OpnameDsGras_Pi(sys_totaal) + zuz().Formule_OpnameDsGras_Ka(sys_totaal));
 
     // The plan's requirement percentage applies; grass whose VEM is 0 gives no division by 0.
     in->Param_VemBeh = {true, 1.1f, false};
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o), vPink * 1.1 * 150 / 943 * 30, "VEM-dekking");
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_weidpi_o), vPink * 1.1 * 150 / 943 * 30, "VEM-dekking");
     in->Param_Gras = {true, false, 4000, 0, 180, 4.2f, 19};
     EXPECT_EQ(zuz().Formule_OpnameDsGras_Pi(sys_totaal), 0);
 }
@@ -336,8 +336,8 @@ TEST_F(Gras, UrenfactorJongvee) {
     };
     for (const Geval& g : gevallen) {
         in->TypeZUZ = g.type;
-        Bijna(zuz().FactorUrenPink(g.uren), g.pink, std::string(g.type) + " pink " + std::to_string(g.uren));
-        Bijna(zuz().FactorUrenKalf(g.uren), g.kalf, std::string(g.type) + " kalf " + std::to_string(g.uren));
+        BijnaGras(zuz().FactorUrenPink(g.uren), g.pink, std::string(g.type) + " pink " + std::to_string(g.uren));
+        BijnaGras(zuz().FactorUrenKalf(g.uren), g.kalf, std::string(g.type) + " kalf " + std::to_string(g.uren));
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(Gras, JongveeOpEenOpfokbedrijfNaarUren) {
     const double v = (extended{zuz().VemBehoeftePinkBasisDag()} + zuz().VemBehoeftePinkDrachtDag() +
                       zuz().VemBehoeftePinkWeideDag());
     EXPECT_GT(v, 7000);
-    Bijna(zuz().Formule_OpnameDsGras_Pi(sys_totaal), v * 100 / 943 * 0.5 * 10);
+    BijnaGras(zuz().Formule_OpnameDsGras_Pi(sys_totaal), v * 100 / 943 * 0.5 * 10);
     in->WeidPi_O.Uur = 0;
     EXPECT_EQ(zuz().Formule_OpnameDsGras_Pi(sys_totaal), 0);
 }
@@ -368,7 +368,7 @@ TEST_F(Gras, VemVanHetGrasVanDeKoeien) {
     in->ZstvMk_O = {50, 0, 0};
     // Weighted by the intake of each system: 1550 kg at 40 % nature, 674.25 kg all production.
     const double vemO = 0.4 * 837 + 0.6 * 943;
-    Bijna(zuz().VemVersgras_Mk(), (1550 * vemO + 674.25 * 943) / (1550 + 674.25), "gemengd");
+    BijnaGras(zuz().VemVersgras_Mk(), (1550 * vemO + 674.25 * 943) / (1550 + 674.25), "gemengd");
 
     struct Geval {
         const char* naam;
@@ -383,7 +383,7 @@ TEST_F(Gras, VemVanHetGrasVanDeKoeien) {
     for (const Geval& g : gevallen) {
         in->OppGrasprH = g.graspr;
         in->OppNatuurH = g.natuur;
-        Bijna(zuz().VemVersgras_Mk(), g.vem, g.naam);
+        BijnaGras(zuz().VemVersgras_Mk(), g.vem, g.naam);
     }
     // No grazing season: none; the plan's content wins even then.
     in->WeidMk_O = {};
@@ -405,8 +405,8 @@ TEST_F(Gras, VemVanHetGrasVanHetJongvee) {
     in->WeidKa_O = {80, 24, 50};
     // Heifers: the same requirement from either system, so more kilograms of the poorer nature
     // grass; weighted by the kilograms the mean lies below 890.
-    Bijna(zuz().VemVersgras_Pi(), 2 / (1 / 837.0 + 1 / 943.0), "pinken");
-    Bijna(zuz().VemVersgras_Ka(), (837 + 943) / 2.0, "kalveren, half natuur");
+    BijnaGras(zuz().VemVersgras_Pi(), 2 / (1 / 837.0 + 1 / 943.0), "pinken");
+    BijnaGras(zuz().VemVersgras_Ka(), (837 + 943) / 2.0, "kalveren, half natuur");
     in->OppNatuurH = 0;
     EXPECT_EQ(zuz().VemVersgras_Pi(), 943);
     EXPECT_EQ(zuz().VemVersgras_Ka(), 943);
@@ -423,7 +423,7 @@ TEST_F(Gras, VemVanHetGrasVanHetJongvee) {
 
 // A stock, purchase or sale record with its quantity and three contents.
 template <class R>
-R Partij(float hoev, float n, float p, float vem) {
+R GrasPartij(float hoev, float n, float p, float vem) {
     R r;
     r.Hoev = hoev, r.N = n, r.P = p, r.VEM = vem;
     return r;
@@ -441,14 +441,14 @@ TEST_F(Aandelen, NatuurgrasVanHetMelkvee) {
     in->WeidPi_O = {100, 24, 100}; // heifers on nature grassland only
     const double koeO = 10 * kLactatie * 1550, koeZ = 10 * kLactatie * 674.25;
     const double pink = ((2563000 + 187460) / 365.0 + 799.68) * 100 / 837 * 5;
-    Bijna(zuz().AandeelNatuur_Vg_Melkvee(), (0.4 * koeO + pink) / (koeO + koeZ + pink));
+    BijnaGras(zuz().AandeelNatuur_Vg_Melkvee(), (0.4 * koeO + pink) / (koeO + koeZ + pink));
 
     // The plan's grass intake: the dry cows' percentage counts for their part of the year.
     in->nPink = 0;
     in->WeidMk_O.Vgn = 0;
     in->WeidDk_O = {60, 0, 100};
     in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
-    Bijna(zuz().AandeelNatuur_Vg_Melkvee(), kDroog);
+    BijnaGras(zuz().AandeelNatuur_Vg_Melkvee(), kDroog);
     in->Param_Gras = {};
 
     // No grass eaten, or no nature grassland: none, whatever the percentages say.
@@ -488,7 +488,7 @@ TEST_F(Aandelen, NatuurgrasInAlHetVersGras) {
         {"N", hoev * 30.24 / (0.4 * 30.24 + 0.6 * 34.08)},
         {"P", hoev * 4.0 / (0.4 * 4.0 + 0.6 * 4.4)},
     };
-    for (const Geval& g : gevallen) Bijna(zuz().GetAandeelNatuur_Vg(g.soort), g.aandeel, g.soort);
+    for (const Geval& g : gevallen) BijnaGras(zuz().GetAandeelNatuur_Vg(g.soort), g.aandeel, g.soort);
     EXPECT_GT(zuz().GetAandeelNatuur_Vg("HOEV"), 0.4);
     EXPECT_LT(zuz().GetAandeelNatuur_Vg("HOEV"), 0.5);
     EXPECT_EQ(test::Fout([&] { zuz().GetAandeelNatuur_Vg("DSX"); }), "Reken_ZUZ - GehalteVoer: Onbekende soort: DSX");
@@ -507,14 +507,14 @@ TEST_F(Aandelen, NatuurgrasInDeGraskuil) {
     in->OppNatuurH = 10;
     // Nature grass silage: 30 t DS laid in, 3 t of it sold off the field in categories 3 and 4;
     // a sale in category 1 does not count.
-    in->VoorraadAanlegGkn = Partij<RecVoorraadTotaal>(30000, 30, 4, 850);
-    in->Afvoer_Gkn[1] = Partij<RecVerkoop>(5000, 30, 4, 850);
-    in->Afvoer_Gkn[3] = Partij<RecVerkoop>(2000, 28, 3.8f, 820);
-    in->Afvoer_Gkn[4] = Partij<RecVerkoop>(1000, 29, 3.9f, 830);
+    in->VoorraadAanlegGkn = GrasPartij<RecVoorraadTotaal>(30000, 30, 4, 850);
+    in->Afvoer_Gkn[1] = GrasPartij<RecVerkoop>(5000, 30, 4, 850);
+    in->Afvoer_Gkn[3] = GrasPartij<RecVerkoop>(2000, 28, 3.8f, 820);
+    in->Afvoer_Gkn[4] = GrasPartij<RecVerkoop>(1000, 29, 3.9f, 830);
     // All grass silage: 130 t laid in, 20 t of it bought; 4 t of production silage sold.
-    in->VoorraadAanlegGk = Partij<RecVoorraadTotaal>(130000, 32, 4.2f, 900);
-    in->AankoopAanlegGk = Partij<RecAankoopTotaal>(20000, 35, 4.5f, 920);
-    in->Afvoer_Gkp[3] = Partij<RecVerkoop>(4000, 33, 4.1f, 910);
+    in->VoorraadAanlegGk = GrasPartij<RecVoorraadTotaal>(130000, 32, 4.2f, 900);
+    in->AankoopAanlegGk = GrasPartij<RecAankoopTotaal>(20000, 35, 4.5f, 920);
+    in->Afvoer_Gkp[3] = GrasPartij<RecVerkoop>(4000, 33, 4.1f, 910);
     struct Geval {
         const char* soort;
         double aandeel;
@@ -526,16 +526,16 @@ TEST_F(Aandelen, NatuurgrasInDeGraskuil) {
         {"V", 27.97e6 / 104.71e6},
         {"VEM", 27.97e6 / 104.71e6},
     };
-    for (const Geval& g : gevallen) Bijna(zuz().GetAandeelNatuur_Gk(g.soort), g.aandeel, g.soort);
+    for (const Geval& g : gevallen) BijnaGras(zuz().GetAandeelNatuur_Gk(g.soort), g.aandeel, g.soort);
     for (const char* soort : {"X", "RE", ""})
         EXPECT_EQ(test::Fout([&] { zuz().GetAandeelNatuur_Gk(soort); }),
                   std::string("Reken_ZUZ - AandeelNatuur_Gk: Onbekend soort: ") + soort);
 
     // Not limited to 1: bought silage counts against all silage only.
-    in->VoorraadAanlegGk = Partij<RecVoorraadTotaal>(30000, 30, 4, 850);
-    in->AankoopAanlegGk = Partij<RecAankoopTotaal>(10000, 35, 4.5f, 920);
+    in->VoorraadAanlegGk = GrasPartij<RecVoorraadTotaal>(30000, 30, 4, 850);
+    in->AankoopAanlegGk = GrasPartij<RecAankoopTotaal>(10000, 35, 4.5f, 920);
     in->Afvoer_Gkp[3] = {};
-    Bijna(zuz().GetAandeelNatuur_Gk("H"), 33000.0 / 23000);
+    BijnaGras(zuz().GetAandeelNatuur_Gk("H"), 33000.0 / 23000);
     // Never below 0.
     in->AankoopAanlegGk.Hoev = 40000;
     EXPECT_EQ(zuz().GetAandeelNatuur_Gk("H"), 0);
@@ -554,8 +554,8 @@ TEST_F(Aandelen, ZomerstalgrasEnZijnNatuurgras) {
     const double zstv = 10 * kLactatie * (674.25 + 176.61);
     const double weid = 10 * kLactatie * (1550 + 200);
     const double pink = ((2563000 + 187460) / 365.0 + 799.68) * 100 / 943 * 5;
-    Bijna(zuz().GetAandeelNatuur_Vg_Zstv(), (674.25 + 0.5 * 176.61) / (674.25 + 176.61), "natuur in zomerstalgras");
-    Bijna(zuz().GetAandeelZstv_Vg(), zstv / (zstv + weid + pink), "zomerstalgras");
+    BijnaGras(zuz().GetAandeelNatuur_Vg_Zstv(), (674.25 + 0.5 * 176.61) / (674.25 + 176.61), "natuur in zomerstalgras");
+    BijnaGras(zuz().GetAandeelZstv_Vg(), zstv / (zstv + weid + pink), "zomerstalgras");
     // Percentages above 100 give no more than all.
     in->ZstvMk_O.Vgn = 150;
     in->CombiMk_B.Vgn = 150;
@@ -592,8 +592,8 @@ TEST_F(Aandelen, BijproductenInOverigVoerEnKrachtvoer) {
         in->VoorraadEindNtRv.Hoev = g.rvEind;
         in->VoorraadAanlegNt.Hoev = g.ntAanleg;
         in->VoorraadEindNt.Hoev = g.ntEind;
-        Bijna(zuz().GetAandeelRv_Nt(), g.rv, g.naam);
-        Bijna(zuz().GetAandeelBp_Nt(), 1 - g.rv, g.naam);
+        BijnaGras(zuz().GetAandeelRv_Nt(), g.rv, g.naam);
+        BijnaGras(zuz().GetAandeelBp_Nt(), 1 - g.rv, g.naam);
     }
 
     // Concentrates: 1 t opening stock, 20 t bought of which 1 t sold on, 2 t closing stock, with
@@ -605,7 +605,7 @@ TEST_F(Aandelen, BijproductenInOverigVoerEnKrachtvoer) {
     in->AandeelBpBeginKv = 0.1f;
     in->AandeelBpAanlegKv = 0.2f;
     in->AandeelBpEindKv = 0.3f;
-    Bijna(zuz().GetAandeelBp_Kv(), (100 + 3800 - 600) / 18000.0);
+    BijnaGras(zuz().GetAandeelBp_Kv(), (100 + 3800 - 600) / 18000.0);
     // The closing stock's share only counts against the use: a use of nothing gives none.
     in->VoorraadEindKv.Hoev = 20000;
     EXPECT_EQ(zuz().GetAandeelBp_Kv(), 0);
@@ -623,27 +623,27 @@ TEST_F(Aandelen, BehoefteDieRuwvoerMoetDekken) {
     in->WeidMk_O = {120, 20, 0};
     // 50 t of by-products at 900 VEM and 200 t of concentrates at 940 VEM, less feeding losses
     // of 3 and 2 %.
-    in->VoorraadAanlegNt = Partij<RecVoorraadTotaal>(50000, 0, 0, 900);
-    in->VoorraadAanlegKv = Partij<RecVoorraadTotaal>(200000, 0, 0, 940);
+    in->VoorraadAanlegNt = GrasPartij<RecVoorraadTotaal>(50000, 0, 0, 900);
+    in->VoorraadAanlegKv = GrasPartij<RecVoorraadTotaal>(200000, 0, 0, 940);
     const double kudde = zuz().kVemBehoefteMelkvee();
     const double voer = 45000 * 0.97 + 188000 * 0.98;
-    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+    BijnaGras(zuz().kVemBehoefteRest(), kudde - voer);
     // A herd of 100 cows and 35 heifers leaves some 6,000 kVEM a cow for roughage.
     EXPECT_GT(zuz().kVemBehoefteRest() / 100, 5000);
     EXPECT_LT(zuz().kVemBehoefteRest() / 100, 7500);
 
     // With the plan's own grass intake the grazed grass is known: 4000 kg DS a cow at 950 VEM.
     in->Param_Gras = {true, false, 4000, 950, 180, 4.2f, 19};
-    Bijna(zuz().kVemBehoefteRest(), kudde - voer - 100 * 4000 * 0.95);
+    BijnaGras(zuz().kVemBehoefteRest(), kudde - voer - 100 * 4000 * 0.95);
     // ... unless the plan leaves the energy gap to the grass.
     in->Param_Gras.VEMgat = true;
-    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+    BijnaGras(zuz().kVemBehoefteRest(), kudde - voer);
 
     // The plan's own requirement without a gap leaves nothing to derive; with it, it is used.
     in->Param_VemBeh = {true, 1.0f, false};
     EXPECT_EQ(zuz().kVemBehoefteRest(), 0);
     in->Param_VemBeh.VEMgat = true;
-    Bijna(zuz().kVemBehoefteRest(), kudde - voer);
+    BijnaGras(zuz().kVemBehoefteRest(), kudde - voer);
 
     // More concentrates than the herd needs: not below 0.
     in->VoorraadAanlegKv.Hoev = 2000000;

@@ -22,7 +22,7 @@ using namespace tolvane;
 namespace {
 
 template <class F>
-std::string Melding(F&& stap) {
+std::string RantsoenMelding(F&& stap) {
     try {
         stap();
     } catch (const EFout& e) {
@@ -32,13 +32,13 @@ std::string Melding(F&& stap) {
 }
 
 // Single precision leaves a few units in the sixth digit.
-void Bijna(double werkelijk, double verwacht, const std::string& wat = {}) {
+void BijnaRantsoen(double werkelijk, double verwacht, const std::string& wat = {}) {
     EXPECT_NEAR(werkelijk, verwacht, std::abs(verwacht) * 1e-5 + 1e-3) << wat;
 }
 
 // A stock laid in: quantity (kg dry matter for roughage, kg product otherwise) and contents per
 // unit; concentrates and milk products also carry their kilograms of dry matter.
-RecVoorraadTotaal Partij(float hoev, float vem, float re, float p, float kgds = 0,
+RecVoorraadTotaal RantsoenPartij(float hoev, float vem, float re, float p, float kgds = 0,
                          std::array<float, 3> ch4 = {0, 0, 0}) {
     RecVoorraadTotaal r;
     r.Hoev = hoev, r.VEM = vem, r.RE = re, r.N = re / 6.25f, r.P = p, r.VRE = re * 0.7f;
@@ -61,11 +61,11 @@ protected:
         in->Dagnummer = 365;  // the whole year
         in->nKoe = 50, in->nPink = 20, in->nKalf = 20;
         in->Melk_LevFabriek = {475000, 4.4f, 3.5f, 99, 22};
-        in->VoorraadAanlegGk = Partij(gk, 880, 175, 4.2f, 0, {19.6f, 19.6f, 21.2f});
-        in->VoorraadAanlegSm = Partij(sm, 960, 72, 2.0f, 0, {20.2f, 19.3f, 18.0f});
-        in->VoorraadAanlegNt = Partij(20000, 950, 160, 3.5f);
-        in->VoorraadAanlegKv = Partij(100000, 940, 200, 4.8f, 88000, {15.8f, 15.3f, 14.8f});
-        in->VoorraadAanlegMp = Partij(2000, 1500, 230, 7, 1900);
+        in->VoorraadAanlegGk = RantsoenPartij(gk, 880, 175, 4.2f, 0, {19.6f, 19.6f, 21.2f});
+        in->VoorraadAanlegSm = RantsoenPartij(sm, 960, 72, 2.0f, 0, {20.2f, 19.3f, 18.0f});
+        in->VoorraadAanlegNt = RantsoenPartij(20000, 950, 160, 3.5f);
+        in->VoorraadAanlegKv = RantsoenPartij(100000, 940, 200, 4.8f, 88000, {15.8f, 15.3f, 14.8f});
+        in->VoorraadAanlegMp = RantsoenPartij(2000, 1500, 230, 7, 1900);
     }
     // The requirement as the stocks give it: what was laid in (less the feeding losses) is
     // what was eaten.
@@ -138,36 +138,36 @@ TEST_F(Rantsoen, OpnameAandelenEnGehalten) {
     Bereken();
     TReken_ZUZ& z = zuz();
     // Concentrates and milk products by their dry matter; the rest as eaten.
-    Bijna(z.Voeding_Opname_Ds("KV"), 0.88 * z.OpnameMelkvee("KV"));
-    Bijna(z.Voeding_Opname_Ds("MP"), 0.95 * z.OpnameMelkvee("MP"));
-    Bijna(z.Voeding_Opname_Ds("NT"), z.OpnameMelkvee("NT"));
-    Bijna(z.Voeding_Opname_Ds("NT_BP"), z.OpnameMelkvee("NT_BP"));
+    BijnaRantsoen(z.Voeding_Opname_Ds("KV"), 0.88 * z.OpnameMelkvee("KV"));
+    BijnaRantsoen(z.Voeding_Opname_Ds("MP"), 0.95 * z.OpnameMelkvee("MP"));
+    BijnaRantsoen(z.Voeding_Opname_Ds("NT"), z.OpnameMelkvee("NT"));
+    BijnaRantsoen(z.Voeding_Opname_Ds("NT_BP"), z.OpnameMelkvee("NT_BP"));
     double ds = 0, pcDs = 0, pcRe = 0;
     for (const char* g : kZesGroepen) {
         ds += z.Voeding_Opname_Ds(g);
         pcDs += z.Voeding_Opname_PercDS(g);
         pcRe += z.Voeding_Opname_PercRE(g);
     }
-    Bijna(z.Voeding_Opname_Ds("TOT"), ds);
-    Bijna(z.Voeding_Opname_Ds("T"), ds);  // the whole ration by its first letter
+    BijnaRantsoen(z.Voeding_Opname_Ds("TOT"), ds);
+    BijnaRantsoen(z.Voeding_Opname_Ds("T"), ds);  // the whole ration by its first letter
     // Every group's share of dry matter and of crude protein adds up to the whole.
-    Bijna(pcDs, 100);
-    Bijna(pcRe, 100);
-    Bijna(z.Voeding_Opname_PercDS("TOT"), 100);
+    BijnaRantsoen(pcDs, 100);
+    BijnaRantsoen(pcRe, 100);
+    BijnaRantsoen(z.Voeding_Opname_PercDS("TOT"), 100);
 
     // The ration as fed: concentrates and milk products count as tonnes of product.
     const double ton = z.OpnameMelkvee("GK") / z.Voeding_Gehalte_DS("GK") +
                        z.OpnameMelkvee("SM") / z.Voeding_Gehalte_DS("SM") +
                        z.OpnameMelkvee("NT") / z.Voeding_Gehalte_DS("NT") + z.OpnameMelkvee("KV") / 1000.0 +
                        z.OpnameMelkvee("MP") / 1000.0;
-    Bijna(z.Voeding_Gehalte_DS("TOT"), ds / ton);
+    BijnaRantsoen(z.Voeding_Gehalte_DS("TOT"), ds / ton);
     EXPECT_EQ(z.Voeding_Gehalte_DS("KV"), 880);
 
     // The ration's energy is the intake-weighted energy, as the feed value of the ration says.
-    Bijna(z.Voeding_Gehalte_VEM("TOT"), z.VoederwaardeRantsoen("VEM"));
-    Bijna(z.Voeding_Gehalte_RE("TOT"), z.VoederwaardeRantsoen("RE"));
-    Bijna(z.Voeding_Verh_RE_KVEM("GK"), 175 / 0.880);
-    Bijna(z.Voeding_Verh_P_KVEM("SM"), 2.0 / 0.960);
+    BijnaRantsoen(z.Voeding_Gehalte_VEM("TOT"), z.VoederwaardeRantsoen("VEM"));
+    BijnaRantsoen(z.Voeding_Gehalte_RE("TOT"), z.VoederwaardeRantsoen("RE"));
+    BijnaRantsoen(z.Voeding_Verh_RE_KVEM("GK"), 175 / 0.880);
+    BijnaRantsoen(z.Voeding_Verh_P_KVEM("SM"), 2.0 / 0.960);
 
     // An adviser's dairy ration.
     EXPECT_GT(z.VoederwaardeRantsoen("VEM"), 900);
@@ -211,11 +211,11 @@ TEST_F(Rantsoen, VoorraadGeheelOpgegetenGeeftVerhoudingEen) {
     UitVoorraad();
     in->jnRekenKringloop = true;
     Bereken();
-    for (const char* soort : {"DS", "N", "P", "VEM"}) Bijna(zuz().Verhouding_VrdZuz(soort), 1, soort);
+    for (const char* soort : {"DS", "N", "P", "VEM"}) BijnaRantsoen(zuz().Verhouding_VrdZuz(soort), 1, soort);
     // A given requirement without its gap option compares nothing.
     EXPECT_EQ(zuz().Verhouding_VrdZuz("RV"), 1);
     EXPECT_EQ(uit->Verhouding_VrdZuz_Rv, 1);
-    Bijna(uit->Verhouding_VrdZuz_N, 1);
+    BijnaRantsoen(uit->Verhouding_VrdZuz_N, 1);
     // The same stocks against the intake the requirement calls for: the ratio shows how far
     // the stocks cover the requirement, and the silage factor says the same.
     in->Param_VemBeh = {};
@@ -230,7 +230,7 @@ TEST_F(Rantsoen, VoorraadGeheelOpgegetenGeeftVerhoudingEen) {
 TEST_F(Rantsoen, OnbekendeSoortVerhouding) {
     Bereken();
     for (const char* soort : {"X", "", "ds"})
-        EXPECT_EQ(Melding([&] { zuz().Verhouding_VrdZuz(soort); }),
+        EXPECT_EQ(RantsoenMelding([&] { zuz().Verhouding_VrdZuz(soort); }),
                   std::string("Reken_ZUZ - Verhouding_VrdZuz: Onbekende soort: ") + soort);
 }
 
@@ -251,8 +251,8 @@ TEST_F(Rantsoen, NegatieveOpnameNoemtDeVoergroep) {
         Bedrijf();
         UitVoorraad();
         // More left at the end of the year than there ever was.
-        (*in).*g.eind = Partij(400000, 900, 150, 4, 350000);
-        EXPECT_EQ(Melding([&] { Bereken(); }),
+        (*in).*g.eind = RantsoenPartij(400000, 900, 150, 4, 350000);
+        EXPECT_EQ(RantsoenMelding([&] { Bereken(); }),
                   std::string("Reken_ZUZ - Opname voer is negatief, voergroep = ") + g.groep);
         (*in).*g.eind = {};
     }
@@ -271,14 +271,14 @@ TEST_F(Rantsoen, OpnameTotalenEnFactorenAlleenVoorKringloopEnMarvic) {
         in->jnRekenMarvic = marvic;
         Bereken();
         const TZUZVelden& v = velden();
-        Bijna(v.Rantsoen_RE, zuz().VoederwaardeRantsoen("RE"));
-        Bijna(v.NOpnameTot, zuz().VoeropnameMelkvee_Jaar("TOT", "N"));
-        Bijna(v.POpnameTot, zuz().VoeropnameMelkvee_Jaar("TOT", "P"));
+        BijnaRantsoen(v.Rantsoen_RE, zuz().VoederwaardeRantsoen("RE"));
+        BijnaRantsoen(v.NOpnameTot, zuz().VoeropnameMelkvee_Jaar("TOT", "N"));
+        BijnaRantsoen(v.POpnameTot, zuz().VoeropnameMelkvee_Jaar("TOT", "P"));
         EXPECT_EQ(v.POpnameVg, 0);
         // All silage laid in was eaten, less the feeding losses.
         for (float f : {v.Factor_ZUZopnP_Ruwvoer, v.Factor_ZUZopnN_Ruwvoer, v.Factor_ZUZopnV_Ruwvoer,
                         v.Factor_ZUZopnH_Ruwvoer})
-            Bijna(f, 1);
+            BijnaRantsoen(f, 1);
         // No fresh grass: its factors are those of the silage.
         EXPECT_EQ(v.Factor_ZUZopnP_Versgras, v.Factor_ZUZopnP_Ruwvoer);
         EXPECT_EQ(v.Factor_ZUZopnV_Versgras, v.Factor_ZUZopnV_Ruwvoer);
@@ -343,16 +343,16 @@ TEST_F(Rantsoen, RantsoentabelEnRuwvoerPer100KgMelk) {
     // The intake per group as numbers adds up, and to the herd's intake.
     double gk = 0;
     for (int g = 1; g <= 3; ++g) {
-        Bijna(uit->Voeding_Opname_Tot[g], uit->Voeding_Opname_Vg[g] + uit->Voeding_Opname_Gk[g] +
+        BijnaRantsoen(uit->Voeding_Opname_Tot[g], uit->Voeding_Opname_Vg[g] + uit->Voeding_Opname_Gk[g] +
                                               uit->Voeding_Opname_Sm[g] + uit->Voeding_Opname_Rv[g] +
                                               uit->Voeding_Opname_Bp[g] + uit->Voeding_Opname_Kv[g] +
                                               uit->Voeding_Opname_Mp[g]);
         gk += uit->Voeding_Opname_Gk[g];
     }
-    Bijna(gk, z.OpnameMelkvee("GK"));
+    BijnaRantsoen(gk, z.OpnameMelkvee("GK"));
     EXPECT_EQ(uit->Opname_Vg_PerDier[1], 0);
     EXPECT_GT(uit->VastleggingMelk[1], 0);
-    Bijna(uit->VastleggingMelk[2], z.VastleggingMelkveeGroep("MELK", min_P2O5) / 2.29);
+    BijnaRantsoen(uit->VastleggingMelk[2], z.VastleggingMelkveeGroep("MELK", min_P2O5) / 2.29);
 }
 
 // --- driver accessors ------------------------------------------------------------------------------
@@ -361,7 +361,7 @@ TEST_F(Rantsoen, ExcretieAccessorsKennenAlleenNEnP) {
     in->Intensief.StalBalans.kgN = 500;
     in->Intensief.StalBalans.kgP2O5 = 229;
     Bereken();
-    Bijna(reken.NettoExcretieInt('P'), 100);
+    BijnaRantsoen(reken.NettoExcretieInt('P'), 100);
     EXPECT_EQ(reken.NettoExcretieInt('N'), 500);
     for (char c : {'X', 'n', '\0'}) {
         EXPECT_EQ(reken.NettoExcretieInt(c), 0) << c;
@@ -381,10 +381,10 @@ TEST_F(Rantsoen, BrutoExcretieEnWeidemest) {
     EXPECT_EQ(reken.BrutoExcretieOvg('N'), 0);
     // Part of the herd's excretion lands at pasture, the rest in the barn.
     const float weide = reken.WeidemestMlk('N');
-    Bijna(weide, reken.BrutoExcretieMlk('N') * v.frExcretieWeid_Melkvee[0]);
+    BijnaRantsoen(weide, reken.BrutoExcretieMlk('N') * v.frExcretieWeid_Melkvee[0]);
     EXPECT_GT(weide, 0.1 * reken.BrutoExcretieMlk('N'));
     EXPECT_LT(weide, 0.5 * reken.BrutoExcretieMlk('N'));
-    Bijna(reken.WeidemestTot('P'), reken.WeidemestMlk('P') + reken.WeidemestOvg('P'));
+    BijnaRantsoen(reken.WeidemestTot('P'), reken.WeidemestMlk('P') + reken.WeidemestOvg('P'));
     // An adviser's herd: 120 to 220 kg N a cow with her young stock, P about a sixth of it.
     EXPECT_GT(reken.BrutoExcretieMlk('N') / 50, 120);
     EXPECT_LT(reken.BrutoExcretieMlk('N') / 50, 220);
@@ -409,8 +409,8 @@ TEST_F(Rantsoen, RantsoenOnbekendeCodes) {
         {"", "KV", "B", "Reken_VUM - Rantsoen: Onbekende NPV: "},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(Melding([&] { reken.Rantsoen(g.npv, g.groep, g.basis); }), g.melding) << g.npv << g.groep << g.basis;
-    EXPECT_EQ(Melding([&] { reken.VoerverliesMest('Q'); }), "Reken_VUM - VoerverliesMest: Onbekende HNP: Q");
+        EXPECT_EQ(RantsoenMelding([&] { reken.Rantsoen(g.npv, g.groep, g.basis); }), g.melding) << g.npv << g.groep << g.basis;
+    EXPECT_EQ(RantsoenMelding([&] { reken.VoerverliesMest('Q'); }), "Reken_VUM - VoerverliesMest: Onbekende HNP: Q");
 }
 
 TEST_F(Rantsoen, RantsoenNettoBrutoEnVerlies) {
@@ -418,12 +418,12 @@ TEST_F(Rantsoen, RantsoenNettoBrutoEnVerlies) {
     in->jnRekenKringloop = true;
     Bereken();
     TReken_ZUZ& z = zuz();
-    Bijna(reken.Rantsoen("N", "GK", "NETTO"), z.VoeropnameMelkvee_Jaar("GK", "N"));
-    Bijna(reken.Rantsoen("VEM", "SM", "N"), z.VoeropnameMelkvee_Jaar("SM", "VEM"));
+    BijnaRantsoen(reken.Rantsoen("N", "GK", "NETTO"), z.VoeropnameMelkvee_Jaar("GK", "N"));
+    BijnaRantsoen(reken.Rantsoen("VEM", "SM", "N"), z.VoeropnameMelkvee_Jaar("SM", "VEM"));
     // Milk products lose as concentrates do.
-    Bijna(reken.Rantsoen("N", "MP", "BRUTO"), reken.Rantsoen("N", "MP", "NETTO") / RestFr_Voeren("KV"));
-    Bijna(reken.Rantsoen("P", "GK", "B"), reken.Rantsoen("P", "GK", "N") / 0.95);
-    Bijna(reken.Rantsoen("P", "NT", "VERL"), reken.Rantsoen("P", "NT", "N") * (1 / RestFr_Voeren("NT") - 1));
+    BijnaRantsoen(reken.Rantsoen("N", "MP", "BRUTO"), reken.Rantsoen("N", "MP", "NETTO") / RestFr_Voeren("KV"));
+    BijnaRantsoen(reken.Rantsoen("P", "GK", "B"), reken.Rantsoen("P", "GK", "N") / 0.95);
+    BijnaRantsoen(reken.Rantsoen("P", "NT", "VERL"), reken.Rantsoen("P", "NT", "N") * (1 / RestFr_Voeren("NT") - 1));
     // No fresh grass fed in the barn: no loss of fresh grass.
     EXPECT_EQ(reken.Rantsoen("N", "VG", "VERL"), 0);
 
@@ -432,7 +432,7 @@ TEST_F(Rantsoen, RantsoenNettoBrutoEnVerlies) {
     for (Verlies f : {&TReken::VoerVerliesVg, &TReken::VoerVerliesGk, &TReken::VoerVerliesSm, &TReken::VoerVerliesNt,
                    &TReken::VoerVerliesKv, &TReken::VoerVerliesMp})
         n += (reken.*f)('N');
-    Bijna(reken.VoerverliesMest('N'), n);
+    BijnaRantsoen(reken.VoerverliesMest('N'), n);
     EXPECT_GT(n, 0);
     // The feed lost, in kg as fed: silage and by-products back from dry matter, concentrates
     // and milk powder as product.
@@ -452,9 +452,9 @@ TEST_F(Rantsoen, VersGrasOpStalVerliestVijfProcent) {
     ASSERT_NEAR(velden().AandeelZstv_Vg, 1, 1e-6);
     const float netto = reken.Rantsoen("N", "VG", "NETTO");
     EXPECT_GT(netto, 0);
-    Bijna(reken.Rantsoen("N", "VG", "VERL"), 0.05 * netto);
-    Bijna(reken.Rantsoen("N", "VG", "BRUTO"), netto + reken.Rantsoen("N", "VG", "VERL"));
-    Bijna(reken.VoerVerliesVg('P'), 0.05 * reken.Rantsoen("P", "VG", "N"));
+    BijnaRantsoen(reken.Rantsoen("N", "VG", "VERL"), 0.05 * netto);
+    BijnaRantsoen(reken.Rantsoen("N", "VG", "BRUTO"), netto + reken.Rantsoen("N", "VG", "VERL"));
+    BijnaRantsoen(reken.VoerVerliesVg('P'), 0.05 * reken.Rantsoen("P", "VG", "N"));
 }
 
 TEST_F(Rantsoen, BeweidingsverliesGewogenOverDeSystemen) {
@@ -469,7 +469,7 @@ TEST_F(Rantsoen, BeweidingsverliesGewogenOverDeSystemen) {
     // Unrestricted grazing only: a fifth, by the formulas and not by the plan's own intake
     // (which would count every system); the plan's flag is back afterwards.
     in->WeidMk_O = {150, 20, 0};
-    Bijna(reken.PcBeweidVerlies(), 20);
+    BijnaRantsoen(reken.PcBeweidVerlies(), 20);
     EXPECT_TRUE(in->Param_Gras.jnOpg);
     // Restricted grazing and grass fed in the barn weigh in by their intake.
     in->WeidMk_B = {150, 6, 0};
@@ -478,7 +478,7 @@ TEST_F(Rantsoen, BeweidingsverliesGewogenOverDeSystemen) {
     const double weidO = zuz().Formule_OpnameDsGras_Mlk(sys_weido), weidB = zuz().Formule_OpnameDsGras_Mlk(sys_weidb),
                  zstvB = zuz().Formule_OpnameDsGras_Mlk(sys_zstvb);
     in->Param_Gras.jnOpg = true;
-    Bijna(reken.PcBeweidVerlies(), (20 * weidO + 15 * weidB + 7 * zstvB) / (weidO + weidB + zstvB));
+    BijnaRantsoen(reken.PcBeweidVerlies(), (20 * weidO + 15 * weidB + 7 * zstvB) / (weidO + weidB + zstvB));
 }
 
 TEST_F(Rantsoen, BeweidingsverliesHersteltDeVlagOokBijEenFout) {
@@ -490,7 +490,7 @@ TEST_F(Rantsoen, BeweidingsverliesHersteltDeVlagOokBijEenFout) {
     // A weight factor of 0 cannot give the requirement at grass of heifers of a known breed.
     in->VeerasCode = "G";
     in->Param_Gewicht = {true, 0};
-    const std::string melding = Melding([&] { reken.PcBeweidVerlies(); });
+    const std::string melding = RantsoenMelding([&] { reken.PcBeweidVerlies(); });
     EXPECT_EQ(melding, "Reken_ZUZ - Param_Gewicht.Factor moet groter dan 0 zijn: 0");
     EXPECT_TRUE(in->Param_Gras.jnOpg);
 }

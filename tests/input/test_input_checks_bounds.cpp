@@ -17,7 +17,7 @@ using tolvane::test::InvoerControle;
 
 namespace {
 
-struct Geval {
+struct GrensGeval {
     const char* naam;
     bool kringloop;
     std::function<void(TSchermInvoer&)> zet;
@@ -31,7 +31,7 @@ RecVoorraadPartij Partij(const char* omschr, const char* hoev) {
     return p;
 }
 
-RecKunstmestPartij Kunstmest(const char* omschr) {
+RecKunstmestPartij NieuweKunstmest(const char* omschr) {
     RecKunstmestPartij k;
     k.Omschr = omschr;
     k.KmCode = "KM_OVERIG";
@@ -56,40 +56,40 @@ std::string Begrenzing(const TSchermInvoer& si, bool kringloop) {
 // 95 kg per kg DS) is a finding naming the field in the window's words, its element and its
 // range; the bounds themselves pass.
 TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
-    const Geval gevallen[] = {
-        {"kali 3.4e38 %", true, [](TSchermInvoer& s) { s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38"; },
+    const GrensGeval gevallen[] = {
+        {"kali 3.4e38 %", true, [](TSchermInvoer& s) { s.Kunstmesten[1] = NieuweKunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38"; },
          "Kunstmest partij 1 / K2O (%) (KUNSTMEST/Km[1]/Mineralen/pckali): waarde 3.4E+38 buiten 0.00 - 100.00\n"},
-        {"fosfaat 1e30 %", true, [](TSchermInvoer& s) { s.Kunstmesten[3] = Kunstmest("TSP"), s.Kunstmesten[3].Fosf = "1e30"; },
+        {"fosfaat 1e30 %", true, [](TSchermInvoer& s) { s.Kunstmesten[3] = NieuweKunstmest("TSP"), s.Kunstmesten[3].Fosf = "1e30"; },
          "Kunstmest partij 3 / P2O5 (%) (KUNSTMEST/Km[3]/Mineralen/pcfosf): waarde 1.0E+30 buiten 0.00 - 100.00\n"},
         {"negatief ammonium", true,
-         [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "-0,5"; },
+         [](TSchermInvoer& s) { s.Kunstmesten[2] = NieuweKunstmest("KAS"), s.Kunstmesten[2].Namm = "-0,5"; },
          "Kunstmest partij 2 / N-ammonium (%) (KUNSTMEST/Km[2]/Mineralen/pcnamm): waarde -0.50 buiten 0.00 - 100.00\n"},
         {"ammonium geen getal", true,
-         [](TSchermInvoer& s) { s.Kunstmesten[2] = Kunstmest("KAS"), s.Kunstmesten[2].Namm = "NaN"; },
+         [](TSchermInvoer& s) { s.Kunstmesten[2] = NieuweKunstmest("KAS"), s.Kunstmesten[2].Namm = "NaN"; },
          "Kunstmest partij 2 / N-ammonium (%) (KUNSTMEST/Km[2]/Mineralen/pcnamm): \"NaN\" is geen getal\n"},
         {"negatieve aanvoer naast een grotere partij", true,
          [](TSchermInvoer& s) {
-             s.Kunstmesten[1] = Kunstmest("KAS"), s.Kunstmesten[1].Aanvoer = "16000";
-             s.Kunstmesten[2] = Kunstmest("KAS 2"), s.Kunstmesten[2].Aanvoer = "-1200";
+             s.Kunstmesten[1] = NieuweKunstmest("KAS"), s.Kunstmesten[1].Aanvoer = "16000";
+             s.Kunstmesten[2] = NieuweKunstmest("KAS 2"), s.Kunstmesten[2].Aanvoer = "-1200";
          },
          "Kunstmest partij 2 / aanvoer (kg) (KUNSTMEST/Km[2]/Aanvoer): waarde -1200 buiten 0 - 100000000\n"},
         {"gehalten samen boven 100 %", true,
          [](TSchermInvoer& s) {
-             s.Kunstmesten[4] = Kunstmest("NPK");
+             s.Kunstmesten[4] = NieuweKunstmest("NPK");
              s.Kunstmesten[4].Nnit = s.Kunstmesten[4].Fosf = s.Kunstmesten[4].Kali = "30";
              s.Kunstmesten[4].MgCO3 = "11";
          },
          "Totaal gehalten aan mineralen kan niet groter zijn dan 100 % voor kunstmestsoort: NPK\n"},
         {"100,4 % samen rondt af op 100", true,
          [](TSchermInvoer& s) {
-             s.Kunstmesten[4] = Kunstmest("NPK");
+             s.Kunstmesten[4] = NieuweKunstmest("NPK");
              s.Kunstmesten[4].Nnit = s.Kunstmesten[4].Fosf = "30";
              s.Kunstmesten[4].Kali = "40,4";
          },
          ""},
         {"kunstmest zonder hoeveelheid telt niet", true,
          [](TSchermInvoer& s) {
-             s.Kunstmesten[1] = Kunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38";
+             s.Kunstmesten[1] = NieuweKunstmest("Kali 60"), s.Kunstmesten[1].Kali = "3.4e38";
              s.Kunstmesten[1].Aanvoer.clear();
          },
          ""},
@@ -169,7 +169,7 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
          "Strooisel partij 2 / P-gehalte (g per kg) (HUISVESTING/Strooisel/Voorraad[2]/fosfor): waarde 250.00 buiten "
          "0.00 - 100.00\n"},
     };
-    for (const Geval& g : gevallen) {
+    for (const GrensGeval& g : gevallen) {
         Melkveebedrijf();
         if (g.kringloop) Kringloopbedrijf();
         g.zet(si);
@@ -181,7 +181,7 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
 // ahead of what the value upsets further on.
 TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
     Kringloopbedrijf();
-    si.Kunstmesten[1] = Kunstmest("Kali 60");
+    si.Kunstmesten[1] = NieuweKunstmest("Kali 60");
     si.Kunstmesten[1].Kali = "3.4e38";
     const std::string kali =
         "Kunstmest partij 1 / K2O (%) (KUNSTMEST/Km[1]/Mineralen/pckali): waarde 3.4E+38 buiten 0.00 - 100.00\n";
@@ -189,7 +189,7 @@ TEST_F(InvoerControle, BuitenBereikKeurtHetBedrijfAf) {
 
     // The excretion program alone: the feed is read, the fertiliser is not.
     Melkveebedrijf();
-    si.Kunstmesten[1] = Kunstmest("Kali 60");
+    si.Kunstmesten[1] = NieuweKunstmest("Kali 60");
     si.Kunstmesten[1].Kali = "3.4e38";
     si.VrdAanlegSm[1] = Partij("Mais 2023", "310000");
     si.VrdAanlegSm[1].SoortNr = GeleverdeNormen().Normen_Voer().Nummers.VoerNr_Snijmais;

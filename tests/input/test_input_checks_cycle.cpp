@@ -40,7 +40,7 @@ protected:
     static std::string Fout(const std::function<void()>& werk) { return test::Fout(werk); }
 };
 
-struct Geval {
+struct KringloopGeval {
     const char* naam;
     std::function<void(TSchermInvoer&)> scherm;
     std::function<void(TRekenInvoer&)> reken;
@@ -148,7 +148,7 @@ TEST_F(Kringloop, TotaalTeeltHooguitDrieKeerHetAkkerland) {
 }
 
 TEST_F(Kringloop, DeelNietGroterDanGeheel) {
-    const Geval gevallen[] = {
+    const KringloopGeval gevallen[] = {
         {"ganzen zonder natuur", nullptr, [](TRekenInvoer& r) { r.Ganzen_Natuur.Opp = 0.01f; },
          "Oppervlakte natuurgrasland met ganzenvraat kan niet groter zijn dan oppervlakte natuurgrasland totaal.\n"},
         {"ganzen op al het productiegrasland", nullptr, [](TRekenInvoer& r) { r.Ganzen_Graspr.Opp = 40.004f; }, ""},
@@ -175,7 +175,7 @@ TEST_F(Kringloop, DeelNietGroterDanGeheel) {
         {"klaver", nullptr, [](TRekenInvoer& r) { r.OppKlaver = 40.01f; },
          "Oppervlakte klaver kan niet groter zijn dan oppervlakte grasland totaal.\n"},
     };
-    for (const Geval& g : gevallen) EXPECT_EQ(Bevindingen(g.reken), g.verwacht) << g.naam;
+    for (const KringloopGeval& g : gevallen) EXPECT_EQ(Bevindingen(g.reken), g.verwacht) << g.naam;
 }
 
 // --- C: soil classes -------------------------------------------------------------------------
@@ -297,7 +297,7 @@ TEST_F(Kringloop, ToedieningsmethodenSamenHonderdProcent) {
         s.Kunstmesten[1].VormVlb = vloeibaar;
         s.KmToedGraspr[1] = 500;
     };
-    const Geval gevallen[] = {
+    const KringloopGeval gevallen[] = {
         {"dunne mest op bouwland", nullptr, [](TRekenInvoer& r) { r.DmGraasAkkerHa = 20; },
          "Totale verdeling toediening dunne mest op bouwland is geen 100%.\n"},
         {"mineralenconcentraat",
@@ -319,7 +319,7 @@ TEST_F(Kringloop, ToedieningsmethodenSamenHonderdProcent) {
          },
          nullptr, ""},
     };
-    for (const Geval& g : gevallen) {
+    for (const KringloopGeval& g : gevallen) {
         Melkveebedrijf();
         Kringloopbedrijf();
         if (g.scherm) g.scherm(si);
@@ -404,7 +404,7 @@ TEST_F(Kringloop, EigenEnergieproductie) {
 }
 
 TEST_F(Kringloop, MestvergisterEnEnergieproductie) {
-    const Geval gevallen[] = {
+    const KringloopGeval gevallen[] = {
         {"vergister zonder energie", [](TSchermInvoer& s) { s.MestVergisting_Bed.Hoev_Ton = 1000; }, nullptr,
          "Er is een mestvergister aanwezig, maar geen energieproductie opgegeven.\n"},
         {"alleen opgewaardeerd biogas",
@@ -428,7 +428,7 @@ TEST_F(Kringloop, MestvergisterEnEnergieproductie) {
          "Bij productie elektriciteit is herkomst biomassa opgegeven, maar er is geen mestvergister aanwezig.\n"
          "Er is opgewaardeerd biogas geproduceerd, maar er is geen mestvergister aanwezig.\n"},
     };
-    for (const Geval& g : gevallen) {
+    for (const KringloopGeval& g : gevallen) {
         Melkveebedrijf();
         Kringloopbedrijf();
         si.Jaartal = 2023;

@@ -59,7 +59,7 @@ public:
     void VoltooiNaLezen(TSchermInvoer&) const override { ++voltooid; }
 };
 
-struct NepVenster : IMeldingVenster {
+struct NepVensterNatief : IMeldingVenster {
     struct Melding {
         std::string tekst;
         TMsgDlgType soort;
@@ -468,7 +468,7 @@ class TvnBestand : public ::testing::Test {
 protected:
     fs::path map;
     TestNormen normen;
-    NepVenster venster;
+    NepVensterNatief venster;
     char oudTeken = '.';
 
     void SetUp() override {

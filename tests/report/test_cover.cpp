@@ -21,14 +21,14 @@ namespace {
 // --- pictures and cycle figures -------------------------------------------------------------
 
 // One recorded text: position, width, background and text.
-struct TTekst {
+struct TOmslagTekst {
     int X = 0, Y = 0, Breedte = 0;
     std::string Achter, Tekst;
 };
-std::vector<TTekst> Teksten(const std::string& opname) {
-    std::vector<TTekst> uit;
+std::vector<TOmslagTekst> OmslagTeksten(const std::string& opname) {
+    std::vector<TOmslagTekst> uit;
     for (const std::string& r : Regels(opname, "tekst ")) {
-        TTekst t;
+        TOmslagTekst t;
         std::istringstream in(r.substr(6));
         in >> t.X >> t.Y >> t.Breedte;
         const auto achter = r.find(" achter ");
@@ -41,8 +41,8 @@ std::vector<TTekst> Teksten(const std::string& opname) {
     return uit;
 }
 
-const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
-    for (const TTekst& t : teksten)
+const TOmslagTekst* Zoek(const std::vector<TOmslagTekst>& teksten, std::string_view tekst) {
+    for (const TOmslagTekst& t : teksten)
         if (t.Tekst == tekst) return &t;
     return nullptr;
 }
@@ -77,13 +77,13 @@ TEST(RapportFiguren, ValuesCentredOnTheirFlowBoxesInTheFlowsColour) {
             c.Font.Grootte = 23;
             TekenKringFiguur(c, figuur, KringFiguurWaarden(figuur, u), s.links, s.boven, s.schaal);
             EXPECT_EQ(c.Font.Grootte, 23);  // the page's font as it was
-            const auto teksten = Teksten(c.Opname());
+            const auto teksten = OmslagTeksten(c.Opname());
             // Values, the star and the footnote are the texts on a background of their own.
-            EXPECT_EQ(std::count_if(teksten.begin(), teksten.end(), [](const TTekst& t) { return !t.Achter.empty(); }),
+            EXPECT_EQ(std::count_if(teksten.begin(), teksten.end(), [](const TOmslagTekst& t) { return !t.Achter.empty(); }),
                       figuur == 1 ? 17 : 14);
             for (const auto& g : gevallen) {
                 if (g.figuur != figuur) continue;
-                const TTekst* t = Zoek(teksten, g.tekst);
+                const TOmslagTekst* t = Zoek(teksten, g.tekst);
                 ASSERT_NE(t, nullptr) << g.tekst;
                 EXPECT_EQ(t->X, s.links + (g.x - 5) * s.schaal - static_cast<int>(Round(t->Breedte / 2.0))) << g.tekst;
                 EXPECT_EQ(t->Y, s.boven + (g.y - 1) * s.schaal) << g.tekst;
@@ -95,15 +95,15 @@ TEST(RapportFiguren, ValuesCentredOnTheirFlowBoxesInTheFlowsColour) {
             // The phosphate figure has no gaseous losses.
             EXPECT_EQ(Zoek(teksten, figuur == 1 ? "9038" : "38"), nullptr);
             EXPECT_EQ(Zoek(teksten, "Gasvormige verliezen") != nullptr, figuur == 1);
-            const TTekst* ster = Zoek(teksten, "*");
+            const TOmslagTekst* ster = Zoek(teksten, "*");
             ASSERT_NE(ster, nullptr);
             EXPECT_EQ(ster->X, s.links + 474 * s.schaal);
             EXPECT_EQ(ster->Achter, "C0DCC0");
-            const TTekst& voet = teksten.back();
+            const TOmslagTekst& voet = teksten.back();
             EXPECT_EQ(voet.Tekst.substr(0, 33), "* Deze post bevat voederverliezen");
             EXPECT_EQ(voet.Y, s.boven + (470 - 18) * s.schaal);
             // Everything stays inside the figure; the footnote fits its width.
-            for (const TTekst& t : teksten) {
+            for (const TOmslagTekst& t : teksten) {
                 EXPECT_GE(t.X, s.links) << t.Tekst;
                 EXPECT_LE(t.X + t.Breedte, s.links + 840 * s.schaal) << t.Tekst;
                 EXPECT_LT(t.Y, s.boven + 470 * s.schaal) << t.Tekst;
@@ -284,7 +284,7 @@ TRapportPlan Voorblad() {
     return p;
 }
 
-std::string Teken(TRapportPlan& p, int pagina = 1) {
+std::string TekenOmslag(TRapportPlan& p, int pagina = 1) {
     TOpnameCanvas c;
     p.Rapport.PrintRapport(p.Gegevens(), c, pagina);
     return c.Opname();
@@ -292,7 +292,7 @@ std::string Teken(TRapportPlan& p, int pagina = 1) {
 
 // The recorded text line at (x, y), or "" when there is none.
 std::string TekstOp(const std::string& opname, int x, int y) {
-    for (const TTekst& t : Teksten(opname))
+    for (const TOmslagTekst& t : OmslagTeksten(opname))
         if (t.X == x && t.Y == y) return t.Tekst;
     return "";
 }
@@ -303,7 +303,7 @@ constexpr int Rij(double r) { return kBoven + static_cast<int>(r * 280 + 0.5); }
 
 TEST(RapportVoorblad, IdentityRowsFromRow29) {
     TRapportPlan p = Voorblad();
-    const std::string o = Teken(p);
+    const std::string o = TekenOmslag(p);
     EXPECT_EQ(TekstOp(o, Kol(0), Rij(29)), "Jaaropgave");
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(29)), "2025");
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(31)), "Melkveebedrijf");
@@ -318,7 +318,7 @@ TEST(RapportVoorblad, IdentityRowsFromRow29) {
     for (const std::string& r : Regels(o, "tekst "))
         if (r.find("\"Uitslag Ombrisk\"") != std::string::npos) {
             titel = r.find(" \"Arial\" 40 v ") != std::string::npos;
-            const TTekst t = Teksten(r + "\n").front();
+            const TOmslagTekst t = OmslagTeksten(r + "\n").front();
             EXPECT_EQ(t.Y, Rij(4));
             EXPECT_EQ(t.X, Kol(15.5) - t.Breedte / 2);
         }
@@ -344,7 +344,7 @@ TEST(RapportVoorblad, QualityBoxTellsSignalsWithTheirPage) {
         p.KiesSecties({11, 12, 13});
         if (g.annex) p.KiesSecties({72});
         p.Signalen.resize(static_cast<std::size_t>(g.signalen));
-        const std::string o = Teken(p);
+        const std::string o = TekenOmslag(p);
         EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(45)), "Kwaliteit inputwaarden en uitkomsten") << g.naam;
         EXPECT_EQ(TekstOp(o, Kol(9), Rij(46.5)), g.rij465) << g.naam;
         EXPECT_EQ(TekstOp(o, Kol(9), Rij(47.5)), g.rij475) << g.naam;
@@ -356,7 +356,7 @@ TEST(RapportVoorblad, QualityBoxTellsSignalsWithTheirPage) {
 TEST(RapportVoorblad, ScreeningOfTheInternalEdition) {
     TRapportPlan p = Voorblad();
     p.Invoer->Release = vum_intern;
-    std::string o = Teken(p);
+    std::string o = TekenOmslag(p);
     EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(49)), "Uitslag screeningsprotocol");
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "Niet uitgevoerd");
     EXPECT_NE(o.find("\"Ombrisk Intern\""), std::string::npos);
@@ -364,7 +364,7 @@ TEST(RapportVoorblad, ScreeningOfTheInternalEdition) {
     p.Scherm->ScreeningAan = true;
     p.Screening.resize(3);
     p.Keuze.SetRapportKeuzeNr(rapport_verkort);
-    o = Teken(p);
+    o = TekenOmslag(p);
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "NEGATIEF");
     EXPECT_NE(o.find(" 10 v FF0000 \"NEGATIEF\""), std::string::npos);
     // Cover, contents, 11, 12 (two pages), 13, 21, 31, 51, 71, 72, then the screening.
@@ -385,21 +385,21 @@ TEST(RapportVoorblad, LongTextsLabelsAndAgentsAsAReaderMeetsThem) {
     p.Scherm->Gemachtigde1 = lang;
     p.Scherm->Gevolmachtigde1 = "Adviesbureau Kleistreek";
     p.Scherm->ScreeningAan = true;
-    std::string o = Teken(p);
+    std::string o = TekenOmslag(p);
     EXPECT_EQ(OpmaakFouten(o), std::vector<std::string>{});
     EXPECT_TRUE(TekstOp(o, Kol(9), Rij(30)).ends_with("..")) << TekstOp(o, Kol(9), Rij(30));
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(43)), "ADVIESBUREAU KLEISTREEK");
     EXPECT_EQ(TekstOp(o, Kol(0.15), Rij(49)), "Uitslag screeningsprotocol");
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(49)), "POSITIEF");
     // The page header of a later page shortens the farmer's name too.
-    EXPECT_EQ(OpmaakFouten(Teken(p, 2)), std::vector<std::string>{});
+    EXPECT_EQ(OpmaakFouten(TekenOmslag(p, 2)), std::vector<std::string>{});
 
     TRapportPlan nav = TRapportPlan::Zuz();
     nav.Invoer->Programma = prog_qf;
     nav.Invoer->Release = qf_navigator;
     nav.Invoer->jnRekenMarvic = true;
     nav.Invoer->jnRekenKringloop = true;
-    o = Teken(nav);
+    o = TekenOmslag(nav);
     EXPECT_NE(o.find("\"Marvic Navigator\""), std::string::npos);
     EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie melkvee\""), std::string::npos);
 }
@@ -414,7 +414,7 @@ TEST(RapportVoorblad, NavigatorSubtitleUnderItsTitleAndLogoInkCentred) {
     nav.Invoer->jnRekenKringloop = true;
     TMeldingen meldingen;
     nav.Rapport.InitLogosExe(prog_qf, qf_navigator, &meldingen);
-    const std::string o = Teken(nav);
+    const std::string o = TekenOmslag(nav);
     EXPECT_EQ(OpmaakFouten(o), std::vector<std::string>{});
     const auto t = PaginaTeksten(o);
     const TPaginaTekst* titel = ZoekTekst(t, "Marvic Navigator");
@@ -445,7 +445,7 @@ TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     TRapportPlan p = TRapportPlan::Zuz();
     p.Scherm->Jaartal = 2025;
     p.Rapport.InitLogosExe(prog_zuz, zuz_melkvee, nullptr);
-    std::string o = Teken(p);
+    std::string o = TekenOmslag(p);
     EXPECT_NE(o.find("\"Uitslag Tolvane\""), std::string::npos);
     EXPECT_EQ(TekstOp(o, Kol(9), Rij(33)), "2025");
     EXPECT_NE(o.find("\"Bedrijfsspecifieke excretie melkvee\""), std::string::npos);
@@ -460,7 +460,7 @@ TEST(RapportVoorblad, ExcretionReportsTitleLogoAndCredits) {
     TRapportPlan jv = TRapportPlan::Zuz();
     jv.Invoer->TypeZUZ = "JV";
     jv.Rapport.InitLogosExe(prog_zuz, zuz_jongvee, nullptr);
-    o = Teken(jv);
+    o = TekenOmslag(jv);
     EXPECT_NE(o.find("\"ZUZ jongvee\""), std::string::npos);
     EXPECT_EQ(Regels(o, "beeld ").size(), 3U);  // fund, project and centre logo
     credits = 0;
@@ -477,7 +477,7 @@ TEST(RapportVoorblad, LibraryCovers) {
     TRapportPlan jv = TRapportPlan::Zuz();
     jv.Invoer->TypeZUZ = "JV";
     jv.Rapport.InitLogosBibliotheek(prog_zuz, nullptr);
-    std::string o = Teken(jv);
+    std::string o = TekenOmslag(jv);
     const std::vector<std::string> zuz = Regels(o, "beeld ");
     TRapportPlan p = Voorblad();
     p.Rapport.InitLogosBibliotheek(prog_vum, nullptr);

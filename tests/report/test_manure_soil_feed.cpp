@@ -13,15 +13,15 @@ using namespace tolvane::test;
 
 namespace {
 
-struct TTekst {
+struct TMestTekst {
     int X = 0, Y = 0, Breedte = 0, Punten = 0;
     std::string Stijl, Kleur, Tekst;
 };
 
-std::vector<TTekst> Teksten(const std::string& opname) {
-    std::vector<TTekst> uit;
+std::vector<TMestTekst> MestTeksten(const std::string& opname) {
+    std::vector<TMestTekst> uit;
     for (const std::string& r : Regels(opname, "tekst ")) {
-        TTekst t;
+        TMestTekst t;
         std::istringstream in(r.substr(6));
         std::string font;
         in >> t.X >> t.Y >> t.Breedte >> font >> t.Punten >> t.Stijl >> t.Kleur;
@@ -33,30 +33,30 @@ std::vector<TTekst> Teksten(const std::string& opname) {
     return uit;
 }
 
-constexpr int kLinks = 774, kBoven = 1440, kOnder = 15398;
-int Kol(double k) { return kLinks + static_cast<int>(Round(k * 333)); }
-int Rij(double r) { return kBoven + static_cast<int>(Round(r * 280)); }
+constexpr int kLinksMest = 774, kBovenMest = 1440, kOnder = 15398;
+int KolMest(double k) { return kLinksMest + static_cast<int>(Round(k * 333)); }
+int RijMest(double r) { return kBovenMest + static_cast<int>(Round(r * 280)); }
 
-std::vector<std::string> OpRij(const std::vector<TTekst>& teksten, double rij) {
+std::vector<std::string> OpRij(const std::vector<TMestTekst>& teksten, double rij) {
     std::vector<std::string> uit;
-    for (const TTekst& t : teksten)
-        if (t.Y == Rij(rij)) uit.push_back(t.Tekst);
+    for (const TMestTekst& t : teksten)
+        if (t.Y == RijMest(rij)) uit.push_back(t.Tekst);
     return uit;
 }
 
-const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
-    for (const TTekst& t : teksten)
+const TMestTekst* Zoek(const std::vector<TMestTekst>& teksten, std::string_view tekst) {
+    for (const TMestTekst& t : teksten)
         if (t.Tekst == tekst) return &t;
     return nullptr;
 }
 
-int Aantal(const std::vector<TTekst>& teksten, std::string_view tekst) {
+int Aantal(const std::vector<TMestTekst>& teksten, std::string_view tekst) {
     int n = 0;
-    for (const TTekst& t : teksten) n += t.Tekst == tekst;
+    for (const TMestTekst& t : teksten) n += t.Tekst == tekst;
     return n;
 }
 
-bool Rechts(const TTekst* t, double kolom) { return t && t->X + t->Breedte == Kol(kolom); }
+bool Rechts(const TMestTekst* t, double kolom) { return t && t->X + t->Breedte == KolMest(kolom); }
 
 std::string Opname(TRapportPlan& p, int pagina) {
     ZetDecimaalteken('.');
@@ -66,7 +66,7 @@ std::string Opname(TRapportPlan& p, int pagina) {
     return c.Opname();
 }
 
-std::vector<TTekst> Teken(TRapportPlan& p, int pagina) { return Teksten(Opname(p, pagina)); }
+std::vector<TMestTekst> TekenMestPagina(TRapportPlan& p, int pagina) { return MestTeksten(Opname(p, pagina)); }
 
 // --- manure-flow analysis ------------------------------------------------------------------------
 
@@ -78,7 +78,7 @@ std::vector<std::string> CelKleuren(const std::string& opname, double kolom) {
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         std::string kwast, kleur;
         in >> x1 >> y1 >> x2 >> y2 >> kwast >> kleur;
-        if (x1 == Kol(kolom)) uit.push_back(kleur);
+        if (x1 == KolMest(kolom)) uit.push_back(kleur);
     }
     return uit;
 }
@@ -118,7 +118,7 @@ TEST(RapportMeststromen, ExtraEditionHasTwoPagesWithTheAcidsOnBoth) {
     p.Uitvoer->Meststromen.DrmPlaats = {{8000, 3000}};
 
     // One page: flows, processing and acids.
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     EXPECT_NE(Zoek(t, "MEST - RESULTAAT Analyse meststromen"), nullptr);
     EXPECT_EQ(OpRij(t, 10),
               (std::vector<std::string>{"+ Netto excretie veestapel (VUM)", "2000", "12000", "4000", "50", "300", "100",
@@ -127,33 +127,33 @@ TEST(RapportMeststromen, ExtraEditionHasTwoPagesWithTheAcidsOnBoth) {
     EXPECT_TRUE(Rechts(Zoek(t, "1234"), 27));
     EXPECT_EQ(Zoek(t, "Gebruiksnormen dierlijke mest"), nullptr);
     EXPECT_EQ(Aantal(t, "Zuur en loog (stripper/wasser)"), 1);
-    EXPECT_NE(Teken(p, 4).size(), 0u);
-    EXPECT_EQ(Zoek(Teken(p, 4), "Zuur en loog (stripper/wasser)"), nullptr);  // page 4 is section 42
+    EXPECT_NE(TekenMestPagina(p, 4).size(), 0u);
+    EXPECT_EQ(Zoek(TekenMestPagina(p, 4), "Zuur en loog (stripper/wasser)"), nullptr);  // page 4 is section 42
 
     // Two pages in the edition plus: the balances first, the processing on the second.
     p.Scherm->IsVersiePlus = true;
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_NE(Zoek(t, "MEST - RESULTAAT Analyse meststromen"), nullptr);
     EXPECT_NE(Zoek(t, "Gebruiksnormen dierlijke mest"), nullptr);
-    const TTekst* plaats = Zoek(t, "= Mest geplaatst (mestbeleid)");
+    const TMestTekst* plaats = Zoek(t, "= Mest geplaatst (mestbeleid)");
     ASSERT_NE(plaats, nullptr);
-    EXPECT_EQ(OpRij(t, (plaats->Y - kBoven) / 280.0),
+    EXPECT_EQ(OpRij(t, (plaats->Y - kBovenMest) / 280.0),
               (std::vector<std::string>{"= Mest geplaatst (mestbeleid)", "8000", "3000", "200", "75"}));
     EXPECT_EQ(Zoek(t, "Mest vergisten"), nullptr);
     EXPECT_EQ(Aantal(t, "Zuur en loog (stripper/wasser)"), 1);
     EXPECT_NE(Zoek(t, "350"), nullptr);
-    const auto t2 = Teken(p, 4);
+    const auto t2 = TekenMestPagina(p, 4);
     EXPECT_NE(Zoek(t2, "MEST - RESULTAAT Analyse meststromen (vervolg)"), nullptr);
     EXPECT_EQ(OpRij(t2, 7).front(), "Mest vergisten");
     EXPECT_EQ(Zoek(t2, "Meststroom organische mest"), nullptr);
     EXPECT_EQ(Aantal(t2, "Zuur en loog (stripper/wasser)"), 1);
     EXPECT_NE(Zoek(t2, "350"), nullptr);
-    EXPECT_NE(Zoek(Teken(p, 5), "MEST - INVOER Organische mest en kunstmestvervangers"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(p, 5), "MEST - INVOER Organische mest en kunstmestvervangers"), nullptr);
 
     // Controle and intern: both pages under the control title.
     p.Scherm->IsVersiePlus = false;
     p.Scherm->IsVersieIntern = true;
-    EXPECT_NE(Zoek(Teken(p, 4), "MEST - RESULTAAT Controle meststromen"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(p, 4), "MEST - RESULTAAT Controle meststromen"), nullptr);
 }
 
 // --- organic manure input ------------------------------------------------------------------------
@@ -162,7 +162,7 @@ TEST(RapportOrgMest, AnAdjustedBeginStockMarksOnlyItsOwnColumn) {
     TRapportPlan p = TRapportPlan::Kring();
     p.KiesSecties({42});
     p.Scherm->DmStalVrd_Begin = {120, 4.1f, 1.6f};
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     EXPECT_EQ(Zoek(t, "A=Aangepast"), nullptr);
     EXPECT_EQ(Zoek(t, "A"), nullptr);
     // Zero values are printed, never left blank.
@@ -170,22 +170,22 @@ TEST(RapportOrgMest, AnAdjustedBeginStockMarksOnlyItsOwnColumn) {
               (std::vector<std::string>{"Beginvoorraad: hoeveelheid (ton)", "0", "0", "120", "0", "0", "0"}));
 
     p.Uitvoer->VrdDmStalAangepast = true;
-    t = Teken(p, 3);
-    const TTekst* uitleg = Zoek(t, "A=Aangepast");
+    t = TekenMestPagina(p, 3);
+    const TMestTekst* uitleg = Zoek(t, "A=Aangepast");
     ASSERT_NE(uitleg, nullptr);
-    EXPECT_EQ(uitleg->X, Kol(0));
-    EXPECT_EQ(uitleg->Y, Rij(8));
+    EXPECT_EQ(uitleg->X, KolMest(0));
+    EXPECT_EQ(uitleg->Y, RijMest(8));
     ASSERT_EQ(Aantal(t, "A"), 1);
-    const TTekst* a = Zoek(t, "A");
-    EXPECT_EQ(a->X, Kol(20.6));
-    EXPECT_EQ(a->Y, Rij(9));
+    const TMestTekst* a = Zoek(t, "A");
+    EXPECT_EQ(a->X, KolMest(20.6));
+    EXPECT_EQ(a->Y, RijMest(9));
     EXPECT_TRUE(Rechts(Zoek(t, "120"), 20.5));
     EXPECT_EQ(OpRij(t, 10),
               (std::vector<std::string>{"Beginvoorraad: gehalte N (kg/ton)", "0.00", "0.00", "4.10", "0.00", "0.00",
                                         "0.00"}));
     // Without additive only the header and the label.
     EXPECT_NE(Zoek(t, "Toediening bij bemesting"), nullptr);
-    for (const TTekst& x : t) {
+    for (const TMestTekst& x : t) {
         EXPECT_EQ(x.Tekst.find(" ltr"), std::string::npos);
         EXPECT_EQ(x.Tekst.find("g/kg FPCM"), std::string::npos);
     }
@@ -197,7 +197,7 @@ TEST(RapportKunstmest, UreaBlockOnlyWithUreaAndZeroSharesWithoutNitrogen) {
     TRapportPlan p = TRapportPlan::Kring();
     p.KiesSecties({43});
     p.Invoer->Km.Init(*p.Scherm);
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     // Rows 9 .. 13 the totals, 15 and 16 the nitrogen rows, 18 the heading, 19 .. 22 per land use.
     EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"Verdeling stikstofsoorten (%)", "", "0%", "0%", "0%", "", "",
                                                        "", ""}));
@@ -210,7 +210,7 @@ TEST(RapportKunstmest, UreaBlockOnlyWithUreaAndZeroSharesWithoutNitrogen) {
     p.Scherm->Kunstmesten[1].Nure = "46";
     p.Scherm->PcMethodeUreKor = {{70, 30}};
     p.Invoer->Km.Init(*p.Scherm);
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"Verdeling stikstofsoorten (%)", "", "0%", "0%", "100%", "",
                                                        "", "", ""}));
     EXPECT_EQ(OpRij(t, 24).front(), "Toedieningsmethode ureum, verdeling");
@@ -230,7 +230,7 @@ TEST(RapportBodembalans, FollowCropColumnOnlyWithFollowCrops) {
     p.Uitvoer->ScoreOpbAkker[1][1] = "9000";
     p.Uitvoer->ScoreOpbVoorNa[1][1] = "2500";
     p.Uitvoer->AanvoerGraspr[2] = {"180", "60"};
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     EXPECT_EQ(Zoek(t, "Volggewas"), nullptr);
     EXPECT_EQ(Zoek(t, "crossteelt **"), nullptr);
     EXPECT_EQ(Zoek(t, "2500"), nullptr);
@@ -246,7 +246,7 @@ TEST(RapportBodembalans, FollowCropColumnOnlyWithFollowCrops) {
     p.Invoer->Volggewas.Grasland.Opp.TeeltMais = 2;
     p.Invoer->Volggewas.Akkerland.Opp.TeeltGras = 1.5f;
     ASSERT_TRUE(p.Invoer->jnVoorNa());
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_TRUE(Rechts(Zoek(t, "Volggewas"), 31));
     EXPECT_NE(Zoek(t, "crossteelt **"), nullptr);
     EXPECT_TRUE(Rechts(Zoek(t, "3.50"), 31));
@@ -260,18 +260,18 @@ TEST(RapportBodemkoolstof, MethodHeadersOnlyForOrganicSoils) {
     p.KiesSecties({52});
     p.Uitvoer->BEC_Miner_Areaal[1] = {"30", "5", "", "35"};
     p.Uitvoer->BEC_Koolstof_Melk[2][0] = "123";
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     EXPECT_EQ(OpRij(t, 7.4 + 1), (std::vector<std::string>{"Areaal", "Oppervlakte (ha)", "30", "5", "", "35"}));
     EXPECT_TRUE(Rechts(Zoek(t, "35"), 31));
     EXPECT_NE(Zoek(t, "Hydrologie op bedrijf"), nullptr);
     EXPECT_EQ(Zoek(t, "SOMERS (kustvlakte)"), nullptr);
-    const TTekst* melk = Zoek(t, "123");
+    const TMestTekst* melk = Zoek(t, "123");
     ASSERT_NE(melk, nullptr);
     EXPECT_EQ(melk->Stijl, "v");
     EXPECT_TRUE(Rechts(melk, 31));
 
     p.Uitvoer->BEC_Organ_Areaal[1][4] = "6";
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_TRUE(Rechts(Zoek(t, "SOMERS (kustvlakte)"), 20));
     EXPECT_EQ(Zoek(t, "SOMERS (kustvlakte)")->Y, Zoek(t, "Hydrologie op bedrijf")->Y);
 }
@@ -281,19 +281,19 @@ TEST(RapportBodemkoolstof, MethodHeadersOnlyForOrganicSoils) {
 TEST(RapportBodemGewas, FollowCropBlockOnlyWithFollowCrops) {
     TRapportPlan p = TRapportPlan::Kring();
     p.KiesSecties({53});
-    auto t = Teken(p, 3);
+    auto t = TekenMestPagina(p, 3);
     EXPECT_EQ(Zoek(t, "Volgteelten, geoogst gewas"), nullptr);
-    const TTekst* vang = Zoek(t, "Gewas, wel-vlinderbloemig (ha)");
-    const TTekst* klaver = Zoek(t, "Klaver");
+    const TMestTekst* vang = Zoek(t, "Gewas, wel-vlinderbloemig (ha)");
+    const TMestTekst* klaver = Zoek(t, "Klaver");
     ASSERT_TRUE(vang && klaver);
-    EXPECT_EQ(klaver->Y - vang->Y, Rij(1.5) - Rij(0));
+    EXPECT_EQ(klaver->Y - vang->Y, RijMest(1.5) - RijMest(0));
     // Zero values printed, and no occupation without clover.
-    EXPECT_EQ(OpRij(t, (klaver->Y - kBoven) / 280.0 + 1), (std::vector<std::string>{"Grasland met klaver", "0.00"}));
+    EXPECT_EQ(OpRij(t, (klaver->Y - kBovenMest) / 280.0 + 1), (std::vector<std::string>{"Grasland met klaver", "0.00"}));
 
     p.Invoer->Volggewas.Maisland.Opp.TeeltGras = 3;
     p.Scherm->OppKlaver = 5;
     p.Scherm->PcKlaver = 30;
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_NE(Zoek(t, "Volgteelten, geoogst gewas"), nullptr);
     EXPECT_NE(Zoek(t, " (met gem 30% klaverbezetting)"), nullptr);
 }
@@ -303,20 +303,20 @@ TEST(RapportBodemGewas, FollowCropBlockOnlyWithFollowCrops) {
 TEST(RapportAfvoerVoer, FreshGrassContentsOnlyWithAQuantity) {
     TRapportPlan p = TRapportPlan::Kring();
     p.KiesSecties({62, 63});
-    auto t = Teken(p, 3);
-    const TTekst* vers = Zoek(t, "Aanvoer vers gras");
+    auto t = TekenMestPagina(p, 3);
+    const TMestTekst* vers = Zoek(t, "Aanvoer vers gras");
     ASSERT_NE(vers, nullptr);
-    const double rij = (vers->Y - kBoven) / 280.0;
+    const double rij = (vers->Y - kBovenMest) / 280.0;
     EXPECT_EQ(OpRij(t, rij), (std::vector<std::string>{"Aanvoer vers gras", "0"}));
 
     p.Invoer->Aanvoer_Vg.Hoev = 1200;
     p.Invoer->Afvoer_Sm[3] = {.Hoev = 5000, .N = 11.5f, .P = 2.2f, .VEM = 950};
-    t = Teken(p, 3);
+    t = TekenMestPagina(p, 3);
     EXPECT_EQ(OpRij(t, rij), (std::vector<std::string>{"Aanvoer vers gras", "1200", "34.08", "4.40", "943"}));
     EXPECT_NE(Zoek(t, "11.50"), nullptr);
 
     // The arable page: a group without area shows its label only.
-    const auto a = Teken(p, 4);
+    const auto a = TekenMestPagina(p, 4);
     EXPECT_NE(Zoek(a, "VOER EN GEWAS - INVOER Akkerbouw"), nullptr);
     EXPECT_EQ(OpRij(a, 28), (std::vector<std::string>{"Totaal gewassen", "0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
@@ -334,16 +334,16 @@ void Partijen(Lijst& lijst, int aantal, std::string_view naam) {
 
 TEST(RapportVoer, ZuzAndBeaReportsStartTheirFeedPagesAfterTheirFixedPages) {
     TRapportPlan zuz = TRapportPlan::Zuz();
-    EXPECT_EQ(Zoek(Teken(zuz, 4), "Invoer voer voorraden"), nullptr);
-    const auto t = Teken(zuz, 5);
+    EXPECT_EQ(Zoek(TekenMestPagina(zuz, 4), "Invoer voer voorraden"), nullptr);
+    const auto t = TekenMestPagina(zuz, 5);
     EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"Invoer voer voorraden"}));
-    EXPECT_NE(Zoek(Teken(zuz, 6), "Invoer voer voederwaarden ZUZ"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(zuz, 6), "Invoer voer voederwaarden ZUZ"), nullptr);
 
     TRapportPlan bea = TRapportPlan::Zuz();
     bea.Invoer->Release = qf_standaard;
     bea.Invoer->jnRekenMarvic = true;
-    EXPECT_EQ(Zoek(Teken(bea, 7), "Invoer voer voorraden"), nullptr);
-    EXPECT_NE(Zoek(Teken(bea, 8), "Invoer voer voorraden"), nullptr);
+    EXPECT_EQ(Zoek(TekenMestPagina(bea, 7), "Invoer voer voorraden"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(bea, 8), "Invoer voer voorraden"), nullptr);
 }
 
 TEST(RapportVoer, AGroupRunningOnRepeatsItsHeadingOnTheNextPage) {
@@ -352,14 +352,14 @@ TEST(RapportVoer, AGroupRunningOnRepeatsItsHeadingOnTheNextPage) {
     Partijen(p.Invoer->VrdGk, 4, "kuil");
     Partijen(p.Invoer->VrdSm, 40, "mais");
     p.Invoer->VrdSm[7].Aankoop = true;
-    auto t = Teken(p, 5);
+    auto t = TekenMestPagina(p, 5);
     EXPECT_EQ(OpRij(t, 10).front(), "Grasland oogstproducten");
     EXPECT_EQ(OpRij(t, 19).front(), "Snijmais oogstproducten");
     EXPECT_EQ(Zoek(t, "Snijmais oogstproducten, vervolg"), nullptr);
     EXPECT_EQ(OpRij(t, 20).front(), "1");
     EXPECT_EQ(OpRij(t, 49).front(), "30");
     EXPECT_EQ(OpRij(t, 26), (std::vector<std::string>{"7", "mais 7", "x", "700"}));
-    t = Teken(p, 6);
+    t = TekenMestPagina(p, 6);
     EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"Invoer voer voorraden (vervolg)"}));
     EXPECT_EQ(OpRij(t, 10).front(), "Snijmais oogstproducten, vervolg");
     EXPECT_EQ(OpRij(t, 11).front(), "31");
@@ -367,8 +367,8 @@ TEST(RapportVoer, AGroupRunningOnRepeatsItsHeadingOnTheNextPage) {
     EXPECT_EQ(OpRij(t, 22), (std::vector<std::string>{"AANKOOP", "700"}));
     EXPECT_EQ(OpRij(t, 25).front(), "Overige ruwvoeders");
     // The second feed part follows on pages 7 and 8.
-    EXPECT_NE(Zoek(Teken(p, 7), "Invoer voer voederwaarden ZUZ"), nullptr);
-    EXPECT_NE(Zoek(Teken(p, 8), "Snijmais oogstproducten, vervolg"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(p, 7), "Invoer voer voederwaarden ZUZ"), nullptr);
+    EXPECT_NE(Zoek(TekenMestPagina(p, 8), "Snijmais oogstproducten, vervolg"), nullptr);
     EXPECT_EQ(AantalRapportPaginas(p.Gegevens()), 8);
 }
 
@@ -387,12 +387,12 @@ TEST(RapportVoer, EveryBatchOfAFullGroupIsPrintedInsideThePageFrames) {
         for (const std::string& r : Regels(c.Opname(), "")) {
             if (r.starts_with("pagina ")) pagina = std::stoi(r.substr(7));
             if (pagina < 5 || !r.starts_with("tekst ")) continue;
-            const TTekst t = Teksten(r + "\n").front();
+            const TMestTekst t = MestTeksten(r + "\n").front();
             if (t.Y == kOnder + 1100) {
                 if (t.Tekst == std::to_string(pagina)) ++voetPagina;
                 continue;
             }
-            EXPECT_LE(t.Y, Rij(49)) << aantal << " pagina " << pagina << ": " << t.Tekst;
+            EXPECT_LE(t.Y, RijMest(49)) << aantal << " pagina " << pagina << ": " << t.Tekst;
             if (t.Tekst.starts_with("brok ")) ++gezien[t.Tekst];
         }
         EXPECT_EQ(voetPagina, paginas - 4) << aantal;
@@ -421,7 +421,7 @@ TEST(RapportVoer, SectionsAfterTheFeedPagesMoveWithThem) {
     ZetDecimaalteken('.');
     TOpnameCanvas laatste;
     p.Rapport.PrintRapport(g, laatste, 14);
-    const auto t = Teksten(laatste.Opname());
+    const auto t = MestTeksten(laatste.Opname());
     EXPECT_NE(Zoek(t, "VOER EN GEWAS - INVOER Voer voederwaarden VUM (vervolg)"), nullptr);
     EXPECT_NE(Zoek(t, "Melkproducten"), nullptr);
 }

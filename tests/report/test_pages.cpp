@@ -13,15 +13,15 @@ using namespace tolvane::test;
 
 namespace {
 
-struct TTekst {
+struct TPaginaTekstRegel {
     int X = 0, Y = 0, Breedte = 0;
     std::string Stijl, Kleur, Tekst;
 };
 
-std::vector<TTekst> Teksten(const std::string& opname) {
-    std::vector<TTekst> uit;
+std::vector<TPaginaTekstRegel> PaginaTekstRegels(const std::string& opname) {
+    std::vector<TPaginaTekstRegel> uit;
     for (const std::string& r : Regels(opname, "tekst ")) {
-        TTekst t;
+        TPaginaTekstRegel t;
         std::istringstream in(r.substr(6));
         std::string font;
         int punten = 0;
@@ -35,36 +35,36 @@ std::vector<TTekst> Teksten(const std::string& opname) {
     return uit;
 }
 
-constexpr int kLinks = 774, kBoven = 1440;
-int Kol(double k) { return kLinks + static_cast<int>(Round(k * 333)); }
-int Rij(double r) { return kBoven + static_cast<int>(Round(r * 280)); }
+constexpr int kLinksPagina = 774, kBovenPagina = 1440;
+int KolPagina(double k) { return kLinksPagina + static_cast<int>(Round(k * 333)); }
+int RijPagina(double r) { return kBovenPagina + static_cast<int>(Round(r * 280)); }
 
 // The texts of one row, left to right as drawn.
-std::vector<std::string> OpRij(const std::vector<TTekst>& teksten, double rij) {
+std::vector<std::string> OpRij(const std::vector<TPaginaTekstRegel>& teksten, double rij) {
     std::vector<std::string> uit;
-    for (const TTekst& t : teksten)
-        if (t.Y == Rij(rij)) uit.push_back(t.Tekst);
+    for (const TPaginaTekstRegel& t : teksten)
+        if (t.Y == RijPagina(rij)) uit.push_back(t.Tekst);
     return uit;
 }
 
-const TTekst* Zoek(const std::vector<TTekst>& teksten, std::string_view tekst) {
-    for (const TTekst& t : teksten)
+const TPaginaTekstRegel* Zoek(const std::vector<TPaginaTekstRegel>& teksten, std::string_view tekst) {
+    for (const TPaginaTekstRegel& t : teksten)
         if (t.Tekst == tekst) return &t;
     return nullptr;
 }
 
-std::vector<TTekst> Teken(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
+std::vector<TPaginaTekstRegel> TekenRapportPagina(TRapportPlan& p, int pagina, const THistorie* historie = nullptr) {
     // The numbers the pages format themselves follow the process's separator.
     ZetDecimaalteken('.');
     TRapportGegevens g = p.Gegevens();
     g.Historie = historie;
     TOpnameCanvas c;
     p.Rapport.PrintRapport(g, c, pagina);
-    return Teksten(c.Opname());
+    return PaginaTekstRegels(c.Opname());
 }
 
 // Right-aligned at a column: its right edge on the column.
-bool Rechts(const TTekst* t, double kolom) { return t && t->X + t->Breedte == Kol(kolom); }
+bool Rechts(const TPaginaTekstRegel* t, double kolom) { return t && t->X + t->Breedte == KolPagina(kolom); }
 
 // --- contents ------------------------------------------------------------------------------------
 
@@ -72,7 +72,7 @@ TEST(RapportInhoud, ChosenSectionsWithTheirFirstPages) {
     TRapportPlan p = TRapportPlan::Kring();
     p.Scherm->Jaartal = 2025;
     p.KiesSecties({11, 12, 13, 24, 72});
-    const auto t = Teken(p, 2);
+    const auto t = TekenRapportPagina(p, 2);
     const std::pair<std::string, std::string> verwacht[] = {
         {"BASIS - Bedrijfsportret van uw bedrijf", "3"},
         {"BASIS - Milieu & Klimaat: Zuivere melkveetak", "4"},
@@ -91,8 +91,8 @@ TEST(RapportInhoud, ChosenSectionsWithTheirFirstPages) {
     }
     EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"Gebruik perceelsinformatie bij QMR"}));
     EXPECT_EQ(OpRij(t, 16), (std::vector<std::string>{"Geen"}));
-    for (const TTekst& x : t)
-        if (x.Y == Rij(7) && x.Tekst == "3") {
+    for (const TPaginaTekstRegel& x : t)
+        if (x.Y == RijPagina(7) && x.Tekst == "3") {
             EXPECT_TRUE(Rechts(&x, 30));
         }
 }
@@ -105,7 +105,7 @@ TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
     p.Uitvoer->Normen_GroepOmschr = "zand, intensief";
     THistorie h;
     h.FRekenUitvoer2->UitvoerCompleet = true;
-    const auto t = Teken(p, 2, &h);
+    const auto t = TekenRapportPagina(p, 2, &h);
     EXPECT_EQ(OpRij(t, 6), (std::vector<std::string>{"Inhoud", "Pagina"}));
     EXPECT_EQ(OpRij(t, 8), (std::vector<std::string>{"Gebruik perceelsinformatie bij QMR"}));
     EXPECT_EQ(OpRij(t, 9), (std::vector<std::string>{"Bodemkoolstof en CO2-emissie organische gronden"}));
@@ -124,7 +124,7 @@ TEST(RapportInhoud, HistoryNoticeForYearsHeldInTheDocument) {
     THistorie h;
     h.FRekenUitvoer1->UitvoerCompleet = true;
     h.FRekenUitvoer2->UitvoerCompleet = true;
-    const auto beide = Teken(p, 2, &h);
+    const auto beide = TekenRapportPagina(p, 2, &h);
     EXPECT_EQ(OpRij(beide, 20), (std::vector<std::string>{"VUM historie"}));
     EXPECT_EQ(OpRij(beide, 25),
               (std::vector<std::string>{"- VUM over jaar 2024 : herberekening succesvol en uitvoer in rapport aanwezig"}));
@@ -132,11 +132,11 @@ TEST(RapportInhoud, HistoryNoticeForYearsHeldInTheDocument) {
               (std::vector<std::string>{"- VUM over jaar 2023 : herberekening succesvol en uitvoer in rapport aanwezig"}));
     h.FRekenUitvoer2->UitvoerCompleet = false;
     p.Scherm->FileHistorie2 = "eerder.xml";
-    EXPECT_EQ(OpRij(Teken(p, 2, &h), 26),
+    EXPECT_EQ(OpRij(TekenRapportPagina(p, 2, &h), 26),
               (std::vector<std::string>{"- VUM over jaar 2023 : herberekening niet mogelijk en geen uitvoer in rapport"}));
     h.FRekenUitvoer1->UitvoerCompleet = false;
     p.Scherm->FileHistorie2.clear();
-    EXPECT_EQ(Zoek(Teken(p, 2, &h), "VUM historie"), nullptr);
+    EXPECT_EQ(Zoek(TekenRapportPagina(p, 2, &h), "VUM historie"), nullptr);
 }
 
 // --- portrait ------------------------------------------------------------------------------------
@@ -148,7 +148,7 @@ TEST(RapportPortret, YoungStockHasNoMilkTableAndSoilSharesLoseTheirBlanks) {
     p.Invoer->TypeZUZ = "JV";
     p.Uitvoer->PortretGewassen[8] = {"0 / 20 / 0 / 80 / 0 / 0", "10/10/0/80/0/0"};
     p.Uitvoer->PortretVeestapel[8] = {"3.5", "2.0"};
-    const auto t = Teken(p, 3);
+    const auto t = TekenRapportPagina(p, 3);
     EXPECT_EQ(OpRij(t, 7), (std::vector<std::string>{"Grond en gewassen", "2025", "2024", "2023", "Ref"}));
     EXPECT_EQ(OpRij(t, 15), (std::vector<std::string>{"- gras", "0/20/0/80/0/0", "", "", "10/10/0/80/0/0"}));
     EXPECT_EQ(OpRij(t, 18).front(), "Veestapel");
@@ -157,7 +157,7 @@ TEST(RapportPortret, YoungStockHasNoMilkTableAndSoilSharesLoseTheirBlanks) {
     EXPECT_EQ(Zoek(t, "Melkproductie"), nullptr);
 
     p.Invoer->TypeZUZ = "MK";
-    const auto mk = Teken(p, 3);
+    const auto mk = TekenRapportPagina(p, 3);
     EXPECT_EQ(OpRij(mk, 28).front(), "Melkproductie");
     EXPECT_EQ(OpRij(mk, 37).front(), "Beweiding");
 }
@@ -175,7 +175,7 @@ TEST(RapportMilieu, MeanOfTheYearsWithPercentAndTheMarksOfPageOne) {
     h.FRekenUitvoer1->DzhMelkvee_EiwRants[1][1] = "50%";
     h.FRekenUitvoer1->UitvoerCompleet = true;  // calculated, dairy branch not: marked
     h.FRekenUitvoer2->UitvoerCompleet = false;  // not calculated: never marked
-    const auto t1 = Teken(p, 4, &h);
+    const auto t1 = TekenRapportPagina(p, 4, &h);
     // Table 3, item 1: rows 5 + 2 (table 1) + 5 + 2 (table 2) + 4 + 2 + 1.
     EXPECT_EQ(OpRij(t1, 21),
               (std::vector<std::string>{"Aandeel eiwit afkomstig van eigen land (%)", "44%", "50%", "", "47%", "60%"}));
@@ -186,14 +186,14 @@ TEST(RapportMilieu, MeanOfTheYearsWithPercentAndTheMarksOfPageOne) {
     EXPECT_NE(Zoek(t1, "** Voor het desbetreffende jaar zijn geen duurzaamheidskengetallen-melkveetak berekend"),
               nullptr);
 
-    const auto t2 = Teken(p, 5, &h);
+    const auto t2 = TekenRapportPagina(p, 5, &h);
     EXPECT_NE(Zoek(t2, "BASIS - Milieu & Klimaat: Gehele bedrijf"), nullptr);
     EXPECT_EQ(OpRij(t2, 21),
               (std::vector<std::string>{"Aandeel eiwit afkomstig van eigen land (%)", "41%", "", "", "41%", ""}));
     EXPECT_NE(Zoek(t2, "2025"), nullptr);
     EXPECT_EQ(Zoek(t2, "2025**"), nullptr);
     EXPECT_NE(Zoek(t2, "Emissie bij bemesting en oogst (kg NH3) "), nullptr);
-    for (const TTekst& x : t2) EXPECT_EQ(x.Tekst.find("** Voor"), std::string::npos);
+    for (const TPaginaTekstRegel& x : t2) EXPECT_EQ(x.Tekst.find("** Voor"), std::string::npos);
 }
 
 // --- key figures ---------------------------------------------------------------------------------
@@ -209,16 +209,16 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
     THistorie h;
     h.FRekenUitvoer1->ScoreZuz[2][1] = "4%";
     h.FRekenUitvoer1->ScoreZuz[1][1] = "3%";
-    auto t = Teken(p, 3, &h);
-    const TTekst* min3 = Zoek(t, "-3%");
+    auto t = TekenRapportPagina(p, 3, &h);
+    const TPaginaTekstRegel* min3 = Zoek(t, "-3%");
     ASSERT_NE(min3, nullptr);
     EXPECT_EQ(min3->Kleur, "FF0000");
-    const TTekst* plus4 = Zoek(t, "+4%");
+    const TPaginaTekstRegel* plus4 = Zoek(t, "+4%");
     ASSERT_NE(plus4, nullptr);
     EXPECT_EQ(plus4->Kleur, "008000");
     EXPECT_TRUE(Rechts(plus4, 28.75));
     // (-3 + 3) / 2 = 0: no sign, black.
-    const TTekst* nul = Zoek(t, "0%");
+    const TPaginaTekstRegel* nul = Zoek(t, "0%");
     ASSERT_NE(nul, nullptr);
     EXPECT_EQ(nul->Kleur, "000000");
     EXPECT_TRUE(Rechts(Zoek(t, "6.46"), 28.75));
@@ -231,13 +231,13 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
 
     p.Invoer->TypeZUZ = "JV";
     p.Uitvoer->ScoreBkgGve[1] = {"123.4", "99"};
-    t = Teken(p, 3, &h);
+    t = TekenRapportPagina(p, 3, &h);
     EXPECT_EQ(Zoek(t, "Meetmelk per kg ZUZ-excretie: stikstof (kg)"), nullptr);
     EXPECT_EQ(OpRij(t, 15.5).size(), 6U);  // the second advantage row, then group 4 below
     EXPECT_EQ(OpRij(t, 17).front(), "Efficiëntie voeding");
-    const TTekst* gve = Zoek(t, "Bedrijf per GVE: on-farm methaan (kg CH4)");
+    const TPaginaTekstRegel* gve = Zoek(t, "Bedrijf per GVE: on-farm methaan (kg CH4)");
     ASSERT_NE(gve, nullptr);
-    EXPECT_EQ(OpRij(t, (gve->Y - kBoven) / 280.0),
+    EXPECT_EQ(OpRij(t, (gve->Y - kBovenPagina) / 280.0),
               (std::vector<std::string>{"Broeikasgassen LCA *", "", "", "Bedrijf per GVE: on-farm methaan (kg CH4)",
                                         "123.4", "99", "123.4"}));
 }
@@ -252,7 +252,7 @@ TEST(RapportExcretie, YoungStockHasNoMilkRowsAndTonnesOnlyInTheCycleReport) {
     p.Uitvoer->ExcretieVoor_Bedrijf = {"-150", "+80"};
     p.Uitvoer->VoordeelSpec = {"-2", "5"};
     p.Uitvoer->Excretie_Melk = {"14.1", "5.2"};
-    auto t = Teken(p, 2);
+    auto t = TekenRapportPagina(p, 2);
     EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"", "Resultaten ZUZ (Normen 2025)"}));
     EXPECT_EQ(OpRij(t, 8), (std::vector<std::string>{"Bedrijfsspecifieke excretie, bruto (kg)", "12000", "4000", "3.0"}));
     EXPECT_EQ(OpRij(t, 10), (std::vector<std::string>{"Forfaitaire excretie, netto (kg)", "9000", "0", "0.0"}));
@@ -267,7 +267,7 @@ TEST(RapportExcretie, YoungStockHasNoMilkRowsAndTonnesOnlyInTheCycleReport) {
     EXPECT_EQ(Zoek(t, "Afzet mest bij forfaitaire excretie (ton) *"), nullptr);
 
     p.Invoer->TypeZUZ = "JV";
-    t = Teken(p, 2);
+    t = TekenRapportPagina(p, 2);
     EXPECT_EQ(Zoek(t, "ZUZ-excretie per ton melk (kg)"), nullptr);
     EXPECT_EQ(Zoek(t, "Melk per kg ZUZ-excretie (kg melk)"), nullptr);
     EXPECT_EQ(OpRij(t, 20).front(), "Mestafzet (indicatief)");  // three rows below "Benutting voer"
@@ -276,7 +276,7 @@ TEST(RapportExcretie, YoungStockHasNoMilkRowsAndTonnesOnlyInTheCycleReport) {
     k.Scherm->Jaartal = 2025;
     k.Invoer->TypeZUZ = "MK";
     k.KiesSecties({21});
-    t = Teken(k, 3);
+    t = TekenRapportPagina(k, 3);
     EXPECT_EQ(OpRij(t, 5), (std::vector<std::string>{"", "BEDRIJF - RESULTAAT Excretie en mestafzet (resultaten ZUZ 2025)"}));
     EXPECT_EQ(OpRij(t, 29).front(), "Afzet mest bij bedrijfsspecifieke excretie (ton) *");
     EXPECT_EQ(OpRij(t, 33).front().substr(0, 57), "* Hoeveelheid mest is berekend bij een samenstelling van ");

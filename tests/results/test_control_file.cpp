@@ -10,7 +10,7 @@
 namespace tolvane::test {
 namespace {
 
-std::vector<std::string> TabVelden(const std::string& regel) {
+std::vector<std::string> TabVeldenStuur(const std::string& regel) {
     std::vector<std::string> v;
     std::size_t begin = 0;
     for (;;) {
@@ -48,25 +48,25 @@ TEST_F(Controlebestand, IndelingEnBestandNaastDeInvoer) {
     ASSERT_EQ(regels.size(), 66u);
     EXPECT_EQ(regels[0], "\tRECNUM\tBEDR\tBRECNUM\tHOOFDITEM\t\tTOLVANE MELKVEE\t\t\t\t\t\t\t");
     for (std::size_t i = 0; i < regels.size(); ++i) {
-        const auto v = TabVelden(regels[i]);
+        const auto v = TabVeldenStuur(regels[i]);
         ASSERT_EQ(v.size(), 14u) << regels[i];
         if (i > 0) {
             EXPECT_EQ(v[0], std::to_string(i - 1));
             EXPECT_EQ(v[2], "Jansen");
         }
     }
-    EXPECT_EQ(TabVelden(regels[1])[7], "Jansen");
-    EXPECT_EQ(TabVelden(regels[1])[8], "Dorpsstraat 1");
+    EXPECT_EQ(TabVeldenStuur(regels[1])[7], "Jansen");
+    EXPECT_EQ(TabVeldenStuur(regels[1])[8], "Dorpsstraat 1");
     // Records 2 and 3 differ only in their numbers.
-    const auto r2 = TabVelden(regels[3]), r3 = TabVelden(regels[4]);
+    const auto r2 = TabVeldenStuur(regels[3]), r3 = TabVeldenStuur(regels[4]);
     EXPECT_EQ(r2[1] + r2[3], "40294");
     EXPECT_EQ(r3[1] + r3[3], "40305");
     EXPECT_EQ(std::vector(r2.begin() + 4, r2.end()), std::vector(r3.begin() + 4, r3.end()));
     EXPECT_EQ(r2[7] + "/" + r2[8], "100/40");
     // The last records: the other grazing animals, numbered by their loop.
-    EXPECT_EQ(TabVelden(regels[65])[1], "4096");
-    EXPECT_EQ(TabVelden(regels[65])[6], "Pony's, incl. veulens < 6 mnd (cat. 941)");
-    EXPECT_EQ(TabVelden(regels[58])[6], "Jongvee voor de vleesveehouderij (cat. 121)");
+    EXPECT_EQ(TabVeldenStuur(regels[65])[1], "4096");
+    EXPECT_EQ(TabVeldenStuur(regels[65])[6], "Pony's, incl. veulens < 6 mnd (cat. 941)");
+    EXPECT_EQ(TabVeldenStuur(regels[58])[6], "Jongvee voor de vleesveehouderij (cat. 121)");
 
     // A failed write keeps the file as it was.
     std::filesystem::create_directory(map / "bedrijf2.aid");

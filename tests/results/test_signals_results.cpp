@@ -332,7 +332,7 @@ TEST_F(ResultaatSignalen, HistoryYears) {
     EXPECT_TRUE(draai({}, jaren).empty());
 }
 
-std::string Tekst(const TSignaleringen& l) {
+std::string SignaalTekst(const TSignaleringen& l) {
     std::string t;
     for (const auto& s : l)
         t += s.Sign_num + "\t" + s.Sign_cod + "\t" + s.Categorie + "\t" + s.Onderwerp + "\t" + s.Soort + "\t" +
@@ -399,7 +399,7 @@ TEST_F(ResultaatSignalen, FarmWithManyResultsOutOfRange) {
 
     TSignaleringen inv, res;
     CheckSignaleringen(sign_res, inv, res, *scherm, *invoer, *uitvoer, normen, nullptr, nullptr);
-    const std::string tekst = Tekst(res);
+    const std::string tekst = SignaalTekst(res);
     const std::string pad = std::string(TOLVANE_GOLDEN) + "/signals_results.txt";
     if (std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr) std::ofstream(pad, std::ios::binary) << tekst;
     std::ifstream f(pad, std::ios::binary);

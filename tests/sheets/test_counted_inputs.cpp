@@ -165,12 +165,12 @@ std::vector<std::string> NietTeruggelezen(THoofdvenster& v, const std::string& w
     return weg;
 }
 
-struct TGeval {
+struct TTelGeval {
     std::string editie;
     const char* boerderij;
 };
 
-void Veeg(const TGeval& g) {
+void Veeg(const TTelGeval& g) {
     const TBoerderij* boer = nullptr;
     for (const TBoerderij& b : kBoerderijen)
         if (std::string(b.naam) == g.boerderij) boer = &b;
@@ -205,7 +205,7 @@ void Veeg(const TGeval& g) {
 // table's columns of land uses a farm has not (and the other edits that show what the sheets
 // derive), the registered energy of a carrier the farm has not, a crop's by-product row where it
 // has none, the young-stock edition and the navigator's intensive branch.
-const TGeval kGevallen[] = {
+const TTelGeval kGevallen[] = {
     {"vum_veenweid", "melkvee op klei"}, {"vum_extern", "alleen grasland"}, {"vum_pilot", "melkvee op klei"},
     {"vum_intern", "jongvee op veen"},   {"zuz_jongvee", "melkvee op klei"}, {"qf_navigator", "jongvee op veen"},
 };
@@ -216,7 +216,7 @@ TEST(GeteldeInvoer, ElkeAangebodenInvoerKomtInHetPlan) {
             for (const TBoerderij& b : kBoerderijen) Veeg({std::string(NaamVan(e.release)), b.naam});
         return;
     }
-    for (const TGeval& g : kGevallen) Veeg(g);
+    for (const TTelGeval& g : kGevallen) Veeg(g);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace tolvane {
 namespace {
 
-TNormen& Normen() {
+TNormen& BestandNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
@@ -46,8 +46,8 @@ struct TDialogen : IBestandDialogen {
 
 class Bestanden : public ::testing::Test {
 protected:
-    Bestanden() : vensterGemaakt(MaakHoofdvenster(*EditieUitTekst("vum_extern"))), venster(*vensterGemaakt), commandos(venster, Normen(), dialogen) {
-        KoppelNormen(venster, Normen());
+    Bestanden() : vensterGemaakt(MaakHoofdvenster(*EditieUitTekst("vum_extern"))), venster(*vensterGemaakt), commandos(venster, BestandNormen(), dialogen) {
+        KoppelNormen(venster, BestandNormen());
         venster.BeginToestand();
         venster.AllesLeegMaken();
         venster.Caption = "Berekening";
@@ -62,7 +62,7 @@ protected:
         TMeldingen m;
         xml::Document doc;
         doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
-        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+        UitlezenXML(true, plannen, doc, &BestandNormen(), &rapportage, &m);
         ASSERT_FALSE(plannen.empty());
         venster.InvoerNaarScherm(plannen[0]->Invoer);
     }
@@ -190,10 +190,10 @@ TEST_F(Bestanden, OpslaanEnOpenenGevenHetzelfdeVenster) {
     tweedeDialogen.antwoord = bestand;
     const auto tweedeGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
     THoofdvenster& tweede = *tweedeGemaakt;
-    KoppelNormen(tweede, Normen());
+    KoppelNormen(tweede, BestandNormen());
     tweede.BeginToestand();
     tweede.AllesLeegMaken();
-    TBestandCommandos tweedeCommandos(tweede, Normen(), tweedeDialogen);
+    TBestandCommandos tweedeCommandos(tweede, BestandNormen(), tweedeDialogen);
     tweedeCommandos.MitOpenenClick();
     EXPECT_EQ(tweede.FBestandNaam, bestand);
     EXPECT_EQ(tweede.C("EdtNaam").tekst, "Hoeve");
@@ -334,13 +334,13 @@ TEST_F(Bestanden, ZuzDocumentWordtDoorgerekend) {
     for (const char* editie : {"zuz_melkvee", "zuz_intern"}) {
         const auto zuzGemaakt = MaakHoofdvenster(*EditieUitTekst(editie));
         THoofdvenster& zuz = *zuzGemaakt;
-        KoppelNormen(zuz, Normen());
+        KoppelNormen(zuz, BestandNormen());
         zuz.BeginToestand();
         zuz.AllesLeegMaken();
         zuz.FModusInvoer = invoer_gebruiker;
         zuz.FModusControle = controle_aan;
         zuz.FVersie6 = 202505;
-        TBestandCommandos c(zuz, Normen(), dialogen);
+        TBestandCommandos c(zuz, BestandNormen(), dialogen);
         const std::string doc = map / "zuz.xml";
         test::Schrijf(doc, test::Lees(std::string(TOLVANE_EXAMPLES) + "/zuz/kleihoeve_melkvee_zuz012.xml"));
         meldingen.meldingen.clear();
@@ -390,7 +390,7 @@ TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
         TMeldingen m;
         xml::Document doc;
         doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/veenhoeve_jongvee_veen_schapen.xml");
-        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+        UitlezenXML(true, plannen, doc, &BestandNormen(), &rapportage, &m);
     }
     LaadVoorbeeld();
     ASSERT_EQ(venster.FTypeZUZ, "MK");
@@ -416,7 +416,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
         TMeldingen m;
         xml::Document doc;
         doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
-        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &m);
+        UitlezenXML(true, plannen, doc, &BestandNormen(), &rapportage, &m);
     }
     TSchermInvoer& vorig = plannen[0]->Invoer;
     vorig.Jaartal = 2024;
@@ -525,10 +525,10 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
     const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
     THoofdvenster& nav = *navGemaakt;
-    KoppelNormen(nav, Normen());
+    KoppelNormen(nav, BestandNormen());
     nav.BeginToestand();
     nav.AllesLeegMaken();
-    TBestandCommandos navCommandos(nav, Normen(), dialogen);
+    TBestandCommandos navCommandos(nav, BestandNormen(), dialogen);
     // A native file of two actual sets.
     TPlanLijst plannen;
     for (int i = 0; i < 2; ++i) {
@@ -551,13 +551,13 @@ TEST_F(Bestanden, NavigatorZonderPrognoseLaadtNiets) {
 TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     const auto navGemaakt = MaakHoofdvenster(*EditieUitTekst("qf_navigator"));
     THoofdvenster& nav = *navGemaakt;
-    KoppelNormen(nav, Normen());
+    KoppelNormen(nav, BestandNormen());
     nav.BeginToestand();
     nav.FModusInvoer = invoer_gebruiker;
     nav.FModusControle = controle_aan;
     nav.AllesLeegMaken();
     nav.FVersie6 = 202505;  // the document's year, so its native file may be written
-    TBestandCommandos c(nav, Normen(), dialogen);
+    TBestandCommandos c(nav, BestandNormen(), dialogen);
     const std::string doc = map / "nav.xml";
     test::Schrijf(doc, test::Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/zandhoeve_navigator.xml"));
     c.LeesXmlInvoer(doc);
@@ -583,7 +583,7 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     const std::string tvn = map / "Zandhoeve navigator 2025.tvn";
     ASSERT_EQ(nav.FBestandNaam, tvn);
     TPlanLijst gelezen;
-    LeesInvoerBestand(tvn, gelezen, Normen(), qf_navigator, prog_qf);
+    LeesInvoerBestand(tvn, gelezen, BestandNormen(), qf_navigator, prog_qf);
     ASSERT_EQ(gelezen.size(), 2u);
     EXPECT_FALSE(gelezen[0]->Invoer.IsJaarPrognose);
     EXPECT_TRUE(gelezen[1]->Invoer.IsJaarPrognose);
@@ -620,7 +620,7 @@ TEST_F(Bestanden, NavigatorTweeSetsInHetVenster) {
     // Saving while the prognosis is shown keeps that edit and the actual set as it was.
     ASSERT_TRUE(c.MitOpslaanClick());
     gelezen.clear();
-    LeesInvoerBestand(tvn, gelezen, Normen(), qf_navigator, prog_qf);
+    LeesInvoerBestand(tvn, gelezen, BestandNormen(), qf_navigator, prog_qf);
     ASSERT_EQ(gelezen.size(), 2u);
     EXPECT_EQ(gelezen[1]->Invoer.Omschrijving, "prognose bewerkt");
     EXPECT_FLOAT_EQ(gelezen[0]->Invoer.Melk_LevFabriek.KgMelk, 645103);

@@ -60,14 +60,14 @@ TEST(MestSoorten, MethodenMineralenconcentraat) {
 
 // --- Manure processing ---------------------------------------------------------------------------
 
-void Kies(TRegelVenster& w, const char* radio) {
+void KiesMest(TRegelVenster& w, const char* radio) {
     w.m().KiesRadio(w.v.C(radio));
     w.m().RoepHandler(radio);
 }
 
 TEST(Mestbewerken, VergistenJaEnNee) {
     TRegelVenster w;
-    Kies(w, "RbtVergistenJa");
+    KiesMest(w, "RbtVergistenJa");
     for (const char* n : {"ChkVergistenBedrijf", "ChkVergistenExtern", "ChkDigest"}) EXPECT_EQ(w.v.C(n).vink, TVinkStand::aan) << n;
     EXPECT_TRUE(w.v.C("SpeVergistBedrijf_Hoev").zichtbaar);
     EXPECT_TRUE(w.v.C("SpeVergistExtern_Hoev").zichtbaar);
@@ -88,9 +88,9 @@ TEST(Mestbewerken, VergistenJaEnNee) {
     EXPECT_FALSE(w.v.C("SpeSubstraat_Aan1").zichtbaar);
     EXPECT_EQ(w.T("SpeSubstraat_Aan1"), "0");
 
-    Kies(w, "RbtScheidenJa");
+    KiesMest(w, "RbtScheidenJa");
     w.Vink("ChkScheidenDigest", true);
-    Kies(w, "RbtVergistenNee");
+    KiesMest(w, "RbtVergistenNee");
     for (const char* n : {"ChkVergistenBedrijf", "ChkVergistenExtern", "ChkScheidenDigest"}) EXPECT_EQ(w.v.C(n).vink, TVinkStand::uit) << n;
     for (const char* n : {"SpeVergistBedrijf_Hoev", "SpeVergistExtern_Hoev", "SpeSubstraat_VrdB0", "SpeSubstraat_Afv0"})
         EXPECT_EQ(w.T(n), "0") << n;
@@ -102,16 +102,16 @@ TEST(Mestbewerken, VergistenJaEnNee) {
 
 TEST(Mestbewerken, ScheidenMethodeStuurtHoeveelheid) {
     TRegelVenster w;
-    Kies(w, "RbtScheidenJa");
+    KiesMest(w, "RbtScheidenJa");
     w.Vink("ChkScheidenDmGraas", true);
-    Kies(w, "RbtInvoerMethDmGraasDik");
+    KiesMest(w, "RbtInvoerMethDmGraasDik");
     EXPECT_EQ(w.v.C("RbtInvoerHoevDmGraasTon").vink, TVinkStand::aan);
     EXPECT_TRUE(w.v.C("SpeScheidenDmGraasTon").zichtbaar);
     EXPECT_TRUE(w.v.C("SpeScheidenDmGraasDik0").zichtbaar);
     w.Vink("ChkDmGraasOpg", true);
     EXPECT_TRUE(w.v.C("SpeScheidenDmGraasGh1").zichtbaar);
 
-    Kies(w, "RbtInvoerMethDmGraasRnd");
+    KiesMest(w, "RbtInvoerMethDmGraasRnd");
     EXPECT_EQ(w.v.C("RbtInvoerHoevDmGraasPerc").vink, TVinkStand::aan);
     const std::pair<const char*, bool> zicht[] = {
         {"SpeScheidenDmGraasPerc", true},  {"SpeScheidenDmGraasTon", false}, {"SpeScheidenDmGraasDik0", false},
@@ -120,7 +120,7 @@ TEST(Mestbewerken, ScheidenMethodeStuurtHoeveelheid) {
     for (auto [n, z] : zicht) EXPECT_EQ(w.v.C(n).zichtbaar, z) << n;
 
     // Digestate is always given as a share.
-    Kies(w, "RbtInvoerMethDigestDik");
+    KiesMest(w, "RbtInvoerMethDigestDik");
     EXPECT_EQ(w.v.C("RbtInvoerHoevDigestPerc").vink, TVinkStand::aan);
 
     // A stream switched off loses its amounts but keeps its contents and efficiency.
@@ -134,7 +134,7 @@ TEST(Mestbewerken, ScheidenMethodeStuurtHoeveelheid) {
 
 TEST(Mestbewerken, StrippenEnZuur) {
     TRegelVenster w;
-    Kies(w, "RbtStrippenJa");
+    KiesMest(w, "RbtStrippenJa");
     w.Typ("SpeStrippenHoev", "800");
     w.m().ZetIndex(w.v.C("CbxStrippenMeth"), 1);
     w.m().RoepHandler("CbxStrippenMeth");
@@ -142,7 +142,7 @@ TEST(Mestbewerken, StrippenEnZuur) {
     w.m().ZetIndex(w.v.C("CbxStrippenMeth"), 0);
     w.m().RoepHandler("CbxStrippenMeth");
     EXPECT_FALSE(w.v.C("SttSalpeterzuur").zichtbaar);
-    Kies(w, "RbtStrippenNee");
+    KiesMest(w, "RbtStrippenNee");
     EXPECT_EQ(w.T("SpeStrippenHoev"), "0");
     EXPECT_FALSE(w.v.C("SpeStrippenHoev").zichtbaar);
 }
@@ -152,12 +152,12 @@ TEST(Mestbewerken, StrippenEnZuur) {
 TEST(Mestbewerken, StrippenEnScheidenDwingenMestsoortenAf) {
     TRegelVenster w;
     auto staat = [&w](const char* n) { return std::pair{w.v.C(n).vink == TVinkStand::aan, w.v.C(n).ingeschakeld}; };
-    Kies(w, "RbtStrippenJa");
+    KiesMest(w, "RbtStrippenJa");
     EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, false));
-    Kies(w, "RbtStrippenNee");
+    KiesMest(w, "RbtStrippenNee");
     EXPECT_EQ(staat("ChkRenuWat"), std::pair(true, true));
 
-    Kies(w, "RbtScheidenJa");
+    KiesMest(w, "RbtScheidenJa");
     w.Vink("ChkScheidenDmStal", true);
     EXPECT_EQ(staat("ChkFracDik"), std::pair(true, false));
     EXPECT_EQ(staat("ChkFracDun"), std::pair(false, false));
@@ -167,7 +167,7 @@ TEST(Mestbewerken, StrippenEnScheidenDwingenMestsoortenAf) {
 
     TRegelVenster laden;
     laden.v.FModusInvoer = invoer_systeem;
-    Kies(laden, "RbtStrippenJa");
+    KiesMest(laden, "RbtStrippenJa");
     EXPECT_EQ(laden.v.C("ChkRenuWat").vink, TVinkStand::uit);
     EXPECT_FALSE(laden.v.C("ChkRenuWat").ingeschakeld);
 }

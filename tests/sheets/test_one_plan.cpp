@@ -39,7 +39,7 @@
 namespace tolvane {
 namespace {
 
-TNormen& Normen() {
+TNormen& PlanNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
@@ -62,7 +62,7 @@ std::unique_ptr<TSchermInvoer> LeesPlan(const std::string& tekst, std::vector<st
     doc.LaadTekst(tekst);
     {
         test::TOnthoudMeldingen getoond;
-        UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &lijst);
+        UitlezenXML(true, plannen, doc, &PlanNormen(), &rapportage, &lijst);
         if (meldingen) *meldingen = getoond.meldingen;
     }
     EXPECT_FALSE(plannen.empty());
@@ -92,14 +92,14 @@ std::unique_ptr<TDeur> Hoofdprogramma(const TSchermInvoer& plan, const char* edi
     instelling.Historie = false;
     instelling.Kop = "Bedrijf";
     TReken reken;
-    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan), {}, reken, Normen(), instelling, d->jaar);
+    RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan), {}, reken, PlanNormen(), instelling, d->jaar);
     d->meldingen = getoond.meldingen;
     return d;
 }
 
 std::unique_ptr<THoofdvenster> LeegVenster(const char* editie) {
     auto v = MaakHoofdvenster(*EditieUitTekst(editie));
-    KoppelNormen(*v, Normen());
+    KoppelNormen(*v, PlanNormen());
     v->BeginToestand();
     v->AllesLeegMaken();
     return v;
@@ -225,7 +225,7 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
             test::TOnthoudMeldingen meldingen;
             auto v = LeegVenster("vum_intern");
             TGeenDialogen dialogen;
-            TBestandCommandos commandos(*v, Normen(), dialogen);
+            TBestandCommandos commandos(*v, PlanNormen(), dialogen);
             commandos.BestandNaarScherm(*plan);
             geopend = meldingen.meldingen;
         }

@@ -28,11 +28,11 @@ using test::GeleverdeNormen;
 using test::NieuweGeleverdeNormen;
 
 // An output, an input and two history years to write frames from.
-struct TGeval {
+struct TFrameGeval {
     std::unique_ptr<TRekenUitvoer> uitvoer = std::make_unique<TRekenUitvoer>();
     std::unique_ptr<TRekenInvoer> invoer = std::make_unique<TRekenInvoer>();
     THistorie historie;
-    TGeval(const char* type = "MK") {
+    TFrameGeval(const char* type = "MK") {
         invoer->TypeZUZ = type;
         invoer->jnRekenKringloop = true;
     }
@@ -68,7 +68,7 @@ TEST(ResultaatFrames, GemiddeldeOverJarenLaatLegeJarenEnProcentenWeg) {
         {"1", "-1", "", "0%", kFrameZwart},
     };
     for (const auto& [dit, vorig, twee, gemiddeld, kleur] : gevallen) {
-        TGeval g;
+        TFrameGeval g;
         g.uitvoer->ScoreZuz[1][1] = dit;
         g.Jaar(1).ScoreZuz[1][1] = vorig;
         g.Jaar(2).ScoreZuz[1][1] = twee;
@@ -78,14 +78,14 @@ TEST(ResultaatFrames, GemiddeldeOverJarenLaatLegeJarenEnProcentenWeg) {
         EXPECT_EQ(f["PnlScore3:T-11"].tekst, vorig);
     }
     // Without history the mean is this year's value in the row's pattern.
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->ScoreAmmoniak[2][1] = "1.234";
     EXPECT_EQ(g.Pagina(18)["PnlScore8:T23"].tekst, "1.23");
     EXPECT_EQ(g.Pagina(18)["PnlScore8:T-21"].tekst, "");
 }
 
 TEST(ResultaatFrames, ReferentieKoppenEnJaarKoppen) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->Normen_GroepNaam = "Klei MK";
     g.uitvoer->Normen_GroepOmschr = "Melkveebedrijven op klei";
     const TFrameInhoud f = g.Pagina(18);
@@ -108,7 +108,7 @@ TEST(ResultaatFrames, InformatieTeksten) {
 }
 
 TEST(ResultaatFrames, ExcretieVerhoudingTekensEnMelkRijen) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->ExcretieBrut_Bedrijf[1] = "150";
     g.uitvoer->ExcretieBrut_Bedrijf[2] = "60";
     g.uitvoer->ExcretieSpec_Bedrijf[1] = "150";
@@ -123,7 +123,7 @@ TEST(ResultaatFrames, ExcretieVerhoudingTekensEnMelkRijen) {
     EXPECT_EQ(f["LblAfzet71"].kleur, kFrameRood);
     EXPECT_EQ(f["LblVoorZuz1"].kleur, kFrameZwart);
     EXPECT_TRUE(f["LblExcrMelk1"].zichtbaar);
-    TGeval jv("JV");
+    TFrameGeval jv("JV");
     for (int p : {14, 19}) {
         f = jv.Pagina(p);
         for (const char* n : {"SttExcrMelk", "LblExcrMelk1", "LblExcrMelk2", "SttMelkExcr", "LblMelkExcr1", "LblMelkExcr2"})
@@ -141,7 +141,7 @@ TEST(ResultaatFrames, ExcretieVerhoudingTekensEnMelkRijen) {
 }
 
 TEST(ResultaatFrames, JongveeVerbergtMelkEnWisselt) {
-    TGeval g("JV");
+    TFrameGeval g("JV");
     g.uitvoer->ScoreZuz[5][1] = "9";
     g.uitvoer->ScoreBkgGve[4][1] = "77";
     g.uitvoer->ScoreBkgMelk[4][1] = "88";
@@ -161,7 +161,7 @@ TEST(ResultaatFrames, JongveeVerbergtMelkEnWisselt) {
 }
 
 TEST(ResultaatFrames, AmmoniakGemiddeldeEnAandeel) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->Ammoniak_Bedrijf[1][1] = "12.504";
     g.Jaar(1).Ammoniak_Bedrijf[1][1] = "12.496";
     g.uitvoer->Ammoniak_Bedrijf[10][1] = "55";
@@ -178,7 +178,7 @@ TEST(ResultaatFrames, AmmoniakGemiddeldeEnAandeel) {
 }
 
 TEST(ResultaatFrames, KringloopReferentieEnOpbrengst) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->KringBenutVee[1] = "25";
     g.uitvoer->ScoreBenutN[2][2] = "23";
     g.uitvoer->KringOpbGras = "11000";
@@ -200,7 +200,7 @@ TEST(ResultaatFrames, KringloopReferentieEnOpbrengst) {
 }
 
 TEST(ResultaatFrames, BroeikasgassenPerProductEnAandeel) {
-    TGeval jv("JV");
+    TFrameGeval jv("JV");
     RecBkg& g = jv.uitvoer->Broeikasgassen;
     g.ProdVlees[0] = 20000;
     g.AllocVlees = 0.5F;
@@ -218,7 +218,7 @@ TEST(ResultaatFrames, BroeikasgassenPerProductEnAandeel) {
     EXPECT_EQ(f["T765"].tekst, "100 %");
     EXPECT_EQ(f["T775"].tekst, "100 %");
     // Without product every per-kg figure is 0 and the parts stay empty.
-    TGeval mk;
+    TFrameGeval mk;
     mk.uitvoer->Broeikasgassen.Pens[1][2][1] = "500";
     f = mk.Pagina(27);
     EXPECT_EQ(f["T114"].tekst, "0");
@@ -226,7 +226,7 @@ TEST(ResultaatFrames, BroeikasgassenPerProductEnAandeel) {
 }
 
 TEST(ResultaatFrames, VoedingGemiddeldeEnZichtbaarheid) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->VoerMelkEff[1][1] = "1.20";
     g.Jaar(1).VoerMelkEff[1][1] = "1.30";
     g.uitvoer->RantsoenSamenstDs[1][1] = "20";
@@ -235,7 +235,7 @@ TEST(ResultaatFrames, VoedingGemiddeldeEnZichtbaarheid) {
     EXPECT_EQ(f["T513"].tekst, "20%");
     EXPECT_FALSE(f["T-312"].zichtbaar);
     EXPECT_TRUE(f["T-311"].zichtbaar);
-    TGeval jv("JV");
+    TFrameGeval jv("JV");
     jv.uitvoer->VoerMelkEff[1][1] = "1.20";
     f = jv.Pagina(23);
     EXPECT_EQ(f["T311"].tekst, "");
@@ -246,13 +246,13 @@ TEST(ResultaatFrames, RantsoenVoordeelEnVoorraden) {
     const std::pair<const char*, std::pair<const char*, TFrameKleur>> voordelen[] = {
         {"0", {"0%", kFrameRood}}, {"3", {"+3%", kFrameGroen}}, {"-2", {"-2%", kFrameRood}}};
     for (const auto& [waarde, verwacht] : voordelen) {
-        TGeval g;
+        TFrameGeval g;
         g.uitvoer->VoordeelSpec[1] = waarde;
         const TFrameInhoud f = g.Pagina(22);
         EXPECT_EQ(f["T431"].tekst, verwacht.first) << waarde;
         EXPECT_EQ(f["T431"].kleur, verwacht.second) << waarde;
     }
-    TGeval g;
+    TFrameGeval g;
     g.invoer->VoorraadEindGk.Hoev = 5000;
     g.invoer->VoorraadEindGk.VEM = 4000;
     g.invoer->VoorraadEindGk.RE = 600;
@@ -275,7 +275,7 @@ TEST(ResultaatFrames, RantsoenVoordeelEnVoorraden) {
 }
 
 TEST(ResultaatFrames, DuurzaamheidVeenEnMarkering) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->DzhMelkvee_KlimaatE[1][1] = "900";
     g.uitvoer->DzhMelkvee_KlimaatI[1][1] = "1000";
     g.uitvoer->DzhMelkvee_BlijGras[1][1] = "70";
@@ -293,7 +293,7 @@ TEST(ResultaatFrames, DuurzaamheidVeenEnMarkering) {
 }
 
 TEST(ResultaatFrames, BodemCrossteeltEnGrenzen) {
-    TGeval g;
+    TFrameGeval g;
     g.uitvoer->ScoreOpbVoorNa[1][1] = "4000";
     g.uitvoer->AanvoerNatuur[5][1] = "30";
     TFrameInhoud f = g.Pagina(25);
@@ -308,7 +308,7 @@ TEST(ResultaatFrames, BodemCrossteeltEnGrenzen) {
 TEST(ResultaatFrames, GeenOudeWaardenNaHerberekening) {
     auto normen = NieuweGeleverdeNormen();
     const auto plan = BerekenDocument(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", *normen);
-    const TGeval leeg;
+    const TFrameGeval leeg;
     for (int p : ResultaatPaginas(prog_vum, vum_intern)) {
         const TFrameInhoud vol = *SchrijfPagina(p, plan->Bron(*normen));
         const TFrameInhoud na = leeg.Pagina(p);
@@ -364,13 +364,13 @@ TEST(ResultaatFrames, LeegVensterLaatGeenCijferOpEenPagina) {
 
 // --- the calculated examples ------------------------------------------------------------------
 
-struct TVeld {
+struct TFrameVeld {
     int pagina;
     const char* label;
     std::function<std::string(const U&)> veld;
 };
 
-const TVeld kVelden[] = {
+const TFrameVeld kVelden[] = {
     {14, "LblExc11", [](const U& u) { return u.ExcretieSpec_Bedrijf[1]; }},
     {14, "LblAfzet12", [](const U& u) { return u.GebruiksNorm[2]; }},
     {14, "LblZuzFosfaat", [](const U& u) { return u.ExcretieZuzNetto_Tot[2]; }},
@@ -411,7 +411,7 @@ TEST_P(VoorbeeldPaginas, CijfersGelijkAanUitvoerEnGevuld) {
     ASSERT_TRUE(plan->uitvoer->UitvoerCompleet);
     const TFrameBron bron = plan->Bron(*normen);
     const bool melkvee = plan->invoer->TypeZUZ == "MK";
-    for (const TVeld& v : kVelden) {
+    for (const TFrameVeld& v : kVelden) {
         const TFrameInhoud f = *SchrijfPagina(v.pagina, bron);
         const std::string verwacht = v.veld(*plan->uitvoer);
         EXPECT_EQ(f[v.label].tekst, verwacht) << v.pagina << " " << v.label;

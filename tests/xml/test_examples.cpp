@@ -36,14 +36,14 @@ struct Voorbeeld {
 };
 
 // Completion after reading fills the regional values, so the examples have a store of their own.
-TNormen& Normen() {
+TNormen& VoorbeeldNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
 // Read against the shipped norms file, with the completion after reading.
 Voorbeeld Lees(const std::string& naam) {
-    TNormen* normen = &Normen();
+    TNormen* normen = &VoorbeeldNormen();
     Voorbeeld v;
     ZetModus(modus_bibliotheek);  // messages only go to the list
     xml::Document d;
@@ -53,7 +53,7 @@ Voorbeeld Lees(const std::string& naam) {
     return v;
 }
 
-const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+const char* const kVoorbeeldBestanden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                     "veenhoeve_jongvee_veen_schapen.xml"};
 
 template <class A>
@@ -99,7 +99,7 @@ TEST(Voorbeelden, OnleesbareWaardeNoemtElementEnTekstInElkSchema) {
             d.LaadTekst(tekst);
             std::string alle;
             try {
-                UitlezenXML(true, plannen, d, &Normen(), nullptr, &meldingen);
+                UitlezenXML(true, plannen, d, &VoorbeeldNormen(), nullptr, &meldingen);
             } catch (const std::exception& e) {  // no plan read
                 alle = e.what() + std::string("\n");
             }
@@ -117,11 +117,11 @@ TEST(Voorbeelden, ZijnAllemaalAanwezig) {
     std::size_t n = 0;
     for (const auto& e : std::filesystem::directory_iterator(TOLVANE_EXAMPLES))
         if (e.path().extension() == ".xml") ++n;
-    EXPECT_EQ(n, std::size(kVoorbeelden));
+    EXPECT_EQ(n, std::size(kVoorbeeldBestanden));
 }
 
 TEST(Voorbeelden, ZijnSamenhangend) {
-    for (const char* naam : kVoorbeelden) {
+    for (const char* naam : kVoorbeeldBestanden) {
         SCOPED_TRACE(naam);
         Voorbeeld v = Lees(naam);
         EXPECT_TRUE(v.Meldingen.empty());
@@ -190,7 +190,7 @@ TEST(Voorbeelden, ZijnSamenhangend) {
         // entered as P2O5 stands 2.29 times as high.
         for (int k = 1; k <= 15; ++k) {
             const RecAkkerbouwGewas& g = s.Akkerbouw.Gewassen[k];
-            const RecNormenAkkerbouw& n = Normen().Normen_Akkerbouw()[k];
+            const RecNormenAkkerbouw& n = VoorbeeldNormen().Normen_Akkerbouw()[k];
             const struct {
                 float Afvoer, GehP, NormP2O5;
             } kProducten[] = {{g.HpHoev[4], g.HpGehAfP, n.Oogst_HP_P2O5}, {g.BpHoev[4], g.BpGehAfP, n.Oogst_BP_P2O5}};
@@ -222,7 +222,7 @@ TEST(Voorbeelden, ZijnSamenhangend) {
 }
 
 TEST(Voorbeelden, HoudenHunBedrijf) {
-    Voorbeeld zand = Lees(kVoorbeelden[0]);
+    Voorbeeld zand = Lees(kVoorbeeldBestanden[0]);
     ASSERT_EQ(zand.Plannen.size(), 1u);
     const TSchermInvoer& z = zand.Plannen[0]->Invoer;
     EXPECT_EQ(zand.Plannen[0]->PlanNaam, "Zandhoeve 2025");
@@ -237,7 +237,7 @@ TEST(Voorbeelden, HoudenHunBedrijf) {
     // Written with decimal commas; read the same under either separator of the process.
     for (char teken : {',', '.'}) {
         ZetDecimaalteken(teken);
-        Voorbeeld klei = Lees(kVoorbeelden[1]);
+        Voorbeeld klei = Lees(kVoorbeeldBestanden[1]);
         ASSERT_EQ(klei.Plannen.size(), 1u);
         const TSchermInvoer& k = klei.Plannen[0]->Invoer;
         EXPECT_EQ(k.nKoe, 212);
@@ -258,7 +258,7 @@ TEST(Voorbeelden, HoudenHunBedrijf) {
     }
     ZetDecimaaltekenUitOmgeving();
 
-    Voorbeeld veen = Lees(kVoorbeelden[2]);
+    Voorbeeld veen = Lees(kVoorbeeldBestanden[2]);
     ASSERT_EQ(veen.Plannen.size(), 1u);
     const TSchermInvoer& v = veen.Plannen[0]->Invoer;
     EXPECT_EQ(v.TypeBedrijfNr, 2);
@@ -282,21 +282,21 @@ TEST(Voorbeelden, RekenbaarEnBewaarbaar) {
     const auto map = std::filesystem::temp_directory_path() /
                      ("tolvane_voorbeelden_" + std::to_string(::getpid()));
     std::filesystem::create_directories(map);
-    for (const char* naam : kVoorbeelden) {
+    for (const char* naam : kVoorbeeldBestanden) {
         SCOPED_TRACE(naam);
         Voorbeeld v = Lees(naam);
         ASSERT_EQ(v.Plannen.size(), 1u);
         const TSchermInvoer& s = v.Plannen[0]->Invoer;
         auto ri = std::make_unique<TRekenInvoer>();
-        ASSERT_NO_THROW(VulRekenObject(s, *ri, Normen()));
-        EXPECT_EQ(BevindingenInvoer(s, *ri, Normen()), "");
+        ASSERT_NO_THROW(VulRekenObject(s, *ri, VoorbeeldNormen()));
+        EXPECT_EQ(BevindingenInvoer(s, *ri, VoorbeeldNormen()), "");
 
         const std::string bestand = (map / (std::string(naam) + ".tvn")).string();
         SchrijfInvoerBestand(bestand, v.Plannen);
         TPlanLijst terug;
         TMeldingen meldingen;
         ZetModus(modus_bibliotheek);
-        LeesInvoerBestand(bestand, terug, Normen(), s.Release, s.Programma, &meldingen);
+        LeesInvoerBestand(bestand, terug, VoorbeeldNormen(), s.Release, s.Programma, &meldingen);
         ZetModus(modus_interactief);
         EXPECT_EQ(meldingen, TMeldingen{});
         ASSERT_EQ(terug.size(), 1u);

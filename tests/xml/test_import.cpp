@@ -16,7 +16,7 @@ using namespace tolvane;
 
 namespace {
 
-xml::Document Laad(const std::string& tekst) {
+xml::Document LaadImport(const std::string& tekst) {
     xml::Document d;
     d.LaadTekst(tekst);
     return d;
@@ -61,7 +61,7 @@ TEST(Import, HerkenningVanFamilieSchemaEnPlannaam) {
          {xml_zuz, 1300, "", ""}},
     };
     for (const auto& g : gevallen) {
-        xml::Document d = Laad(g.tekst);
+        xml::Document d = LaadImport(g.tekst);
         EXPECT_EQ(HerkenXML(d), g.verwacht) << g.wat;
     }
 }
@@ -106,7 +106,7 @@ protected:
     // The reader called (or "-") and the messages, for one document.
     std::pair<std::string, TMeldingen> Lees(const std::string& tekst,
                                             std::optional<TxmlType> alleen = std::nullopt) {
-        xml::Document d = Laad(tekst);
+        xml::Document d = LaadImport(tekst);
         TPlanLijst plannen;
         TMeldingen meldingen;
         UitlezenXMLMet(kTestLezers, true, plannen, d, nullptr, nullptr, &meldingen, alleen);
@@ -217,7 +217,7 @@ TEST_F(ImportTest, FoutVanDeLezerKomtIngepaktAan) {
          0},
     };
     for (const auto& g : gevallen) {
-        xml::Document d = Laad(g.tekst);
+        xml::Document d = LaadImport(g.tekst);
         TPlanLijst plannen;
         TMeldingen meldingen;
         try {
@@ -248,7 +248,7 @@ TEST_F(ImportTest, DispatchtabelDektDeVersies) {
     }
     // A row without reader (not built yet) is reported like an unknown version.
     const TXmlLezerRegel zonderLezer[] = {{xml_zr, 1300, 1399, nullptr}};
-    xml::Document d = Laad(Doc("ZRALG", "1300"));
+    xml::Document d = LaadImport(Doc("ZRALG", "1300"));
     TPlanLijst plannen;
     TMeldingen meldingen;
     UitlezenXMLMet(zonderLezer, true, plannen, d, nullptr, nullptr, &meldingen);

@@ -33,7 +33,7 @@ std::string Kaal(const Document& d) {
     return t.substr(decl.size());
 }
 
-std::string Fout(const std::function<void()>& f) {
+std::string FoutBinding(const std::function<void()>& f) {
     try {
         f();
     } catch (const EXmlFout& e) {
@@ -42,7 +42,7 @@ std::string Fout(const std::function<void()>& f) {
     return "(geen fout)";
 }
 
-struct Geval {
+struct BindingGeval {
     const char* naam;
     std::function<std::string(Document&)> doe;  // gives the document or a value read back
     std::string verwacht;
@@ -50,7 +50,7 @@ struct Geval {
 
 TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
     using namespace zrout;
-    const Geval gevallen[] = {
+    const BindingGeval gevallen[] = {
         {"een nieuw document heeft alleen de wortel",
          [](Document& d) { zrout::GetZR_Output(d); return Kaal(d); }, "<ZR_Output/>"},
         {"van twee items is item Count-1 het tweede",
@@ -98,7 +98,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          },
          "-5|-5"},
         {"een leeg integer-blad lezen faalt",
-         [](Document& d) { return Fout([&] { zrout::GetZR_Output(d).ResultVal(); }); },
+         [](Document& d) { return FoutBinding([&] { zrout::GetZR_Output(d).ResultVal(); }); },
          "Element \"ZR_Output/ResultVal\" bevat geen geheel getal: \"\""},
         {"een kindwaarde tweemaal geschreven geeft een kind",
          [](Document& d) {
@@ -117,7 +117,7 @@ TEST(OutputBinding, ElementenStaanWaarZeEersteKeerGeraaktWorden) {
          },
          "[]<ZR_Output><PLAN><ALGEMEEN><plannaam></plannaam></ALGEMEEN></PLAN></ZR_Output>"},
     };
-    for (const Geval& g : gevallen) {
+    for (const BindingGeval& g : gevallen) {
         Document d;
         EXPECT_EQ(g.doe(d), g.verwacht) << g.naam;
         // The same with the plans in a light tree, as while a document is handed over in pieces.
@@ -159,7 +159,7 @@ TEST(OutputBinding, TekstLijst) {
     berichten.Add("c");
     ASSERT_EQ(berichten.Count(), 3);
     EXPECT_EQ(berichten.Items(0) + berichten.Items(1) + berichten.Items(2), "abc");
-    EXPECT_EQ(Fout([&] { berichten.Items(3); }), "List index out of bounds (3)");
+    EXPECT_EQ(FoutBinding([&] { berichten.Items(3); }), "List index out of bounds (3)");
     berichten.Delete(1);
     EXPECT_EQ(Kaal(d), "<QF_Output><MESSAGES><Message>a</Message><Message>c</Message></MESSAGES></QF_Output>");
     berichten.Clear();
@@ -232,7 +232,7 @@ TEST(OutputBinding, TekstenLezenAltijdTerug) {
         }
         if (stroom) stroom->Sluit();
         Document terug;
-        ASSERT_EQ(Fout([&] { terug.LaadTekst(licht ? tekst : d.Tekst()); }), "(geen fout)") << licht;
+        ASSERT_EQ(FoutBinding([&] { terug.LaadTekst(licht ? tekst : d.Tekst()); }), "(geen fout)") << licht;
         auto p = zuzout::GetZUZ_Output(terug).PLAN()[0];
         EXPECT_EQ(p.ALGEMEEN().plannaam(), gevallen[0].terug);
         for (std::size_t i = 0; i < std::size(gevallen); ++i) {
@@ -247,8 +247,8 @@ TEST(OutputBinding, OngeldigeElementnaam) {
     Document d;
     auto dmp = zuzout::GetZUZ_Output(d).PLAN().Add().DUMPFILES().Dmp2();
     for (const char* naam : {"", "1a", "a b", "a<b", "-a"})
-        EXPECT_EQ(Fout([&] { dmp.ZetKindWaarde(naam, "1"); }), "Ongeldige elementnaam: \"" + std::string(naam) + "\"");
-    for (const char* naam : {"a", "_a.b-1", "Veen\xC3\xABn"}) EXPECT_EQ(Fout([&] { dmp.ZetKindWaarde(naam, "1"); }), "(geen fout)");
+        EXPECT_EQ(FoutBinding([&] { dmp.ZetKindWaarde(naam, "1"); }), "Ongeldige elementnaam: \"" + std::string(naam) + "\"");
+    for (const char* naam : {"a", "_a.b-1", "Veen\xC3\xABn"}) EXPECT_EQ(FoutBinding([&] { dmp.ZetKindWaarde(naam, "1"); }), "(geen fout)");
     EXPECT_EQ(Kaal(d), "<ZUZ_Output><PLAN><DUMPFILES><Dmp2><a>1</a><_a.b-1>1</_a.b-1><Veen\xC3\xABn>1</Veen\xC3\xABn>"
                        "</Dmp2></DUMPFILES></PLAN></ZUZ_Output>");
 }
@@ -256,7 +256,7 @@ TEST(OutputBinding, OngeldigeElementnaam) {
 TEST(OutputBinding, WortelVanEenAnderDocument) {
     Document d;
     zuzout::GetZUZ_Output(d);
-    EXPECT_EQ(Fout([&] { zrout::GetZR_Output(d); }), "Interface not supported");
+    EXPECT_EQ(FoutBinding([&] { zrout::GetZR_Output(d); }), "Interface not supported");
 }
 
 // --- element trees ------------------------------------------------------------------
@@ -493,7 +493,7 @@ TEST(OutputBinding, OpenSchrijverGeeftHetzelfdeDocument) {
     const RuweKnoop dmp = zrout::GetZR_Output(d).PLAN().Add().DUMPFILES_JAAR0().Dmp1().Knoop();
     OpenSchrijver schrijver(dmp);
     EXPECT_TRUE(schrijver.WasLeeg());
-    EXPECT_EQ(Fout([&] { schrijver.ZetKindWaarde("1a", "1"); }), "Ongeldige elementnaam: \"1a\"");
+    EXPECT_EQ(FoutBinding([&] { schrijver.ZetKindWaarde("1a", "1"); }), "Ongeldige elementnaam: \"1a\"");
     schrijver.VoegKindToe("naaminv", "N");
     schrijver.ZetKindWaarde("k", "1");
     schrijver.ZetKindWaarde("k", "2");

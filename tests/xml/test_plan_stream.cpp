@@ -74,7 +74,7 @@ std::string PlanVan(const std::string& document) {
     return document.substr(b, e - b);
 }
 
-std::string Vervang(std::string tekst, const std::string& van, const std::string& naar) {
+std::string VervangEerste(std::string tekst, const std::string& van, const std::string& naar) {
     const std::size_t p = tekst.find(van);
     EXPECT_NE(p, std::string::npos) << van;
     if (p != std::string::npos) tekst.replace(p, van.size(), naar);
@@ -87,7 +87,7 @@ std::string Naam(const std::string& plan, const std::string& naam) {
 }
 
 std::string Historie(const std::string& plan, int nr) {
-    return Vervang(plan, "<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
+    return VervangEerste(plan, "<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
 }
 
 // Plans of the three examples, two history plans of each year, a plan without a name (its default
@@ -97,8 +97,8 @@ std::string GemengdDocument() {
     const std::string zand = LeesBestand("zandhoeve_melkvee_zand_beweiden.xml");
     const std::string z = PlanVan(zand), k = PlanVan(LeesBestand("kleihoeve_melkvee_klei_zonder_beweiden.xml")),
                       v = PlanVan(LeesBestand("veenhoeve_jongvee_veen_schapen.xml"));
-    const std::string onbekend = Vervang(z, "<voercod>MV_eiwit</voercod>", "<voercod>MV_ONBEKEND</voercod>");
-    const std::string zonderNaam = Vervang(z, "<plannaam>Zandhoeve 2025</plannaam>", "");
+    const std::string onbekend = VervangEerste(z, "<voercod>MV_eiwit</voercod>", "<voercod>MV_ONBEKEND</voercod>");
+    const std::string zonderNaam = VervangEerste(z, "<plannaam>Zandhoeve 2025</plannaam>", "");
     const std::string plannen = Naam(z, "Z1") + Naam(k, "K1") + Historie(Naam(z, "ZH1"), 1) + Naam(v, "V1") +
                                 Naam(onbekend, "O1") + "  <!-- <PLAN> -->\n" + zonderNaam +
                                 Historie(Naam(k, "KH2"), 2) + Historie(Naam(v, "VH1"), 1) + Naam(z, "Z2") +
@@ -202,11 +202,11 @@ TEST_F(PlanStroomLezen, DocumentenDieHijNietNeemt) {
         std::string tekst;
     } gevallen[] = {
         {"a DTD", "<!DOCTYPE ZR013_Input []>" + tekst},
-        {"not well-formed inside a plan", Vervang(tekst, "</ALGEMEEN>", "</ALGEMEENX>")},
-        {"not well-formed outside the plans", Vervang(tekst, "</ZRALG>", "</ZRALGX>")},
-        {"an unknown schema", Vervang(tekst, "<schema>1300</schema>", "<schema>1400</schema>")},
-        {"a navigator document", Vervang(tekst, "<ZRALG>", "<QFALG/><ZRALG>")},
-        {"another family in one plan only", Vervang(tekst, "</ALGEMEEN>", "</ALGEMEEN><QFALG/>")},
+        {"not well-formed inside a plan", VervangEerste(tekst, "</ALGEMEEN>", "</ALGEMEENX>")},
+        {"not well-formed outside the plans", VervangEerste(tekst, "</ZRALG>", "</ZRALGX>")},
+        {"an unknown schema", VervangEerste(tekst, "<schema>1300</schema>", "<schema>1400</schema>")},
+        {"a navigator document", VervangEerste(tekst, "<ZRALG>", "<QFALG/><ZRALG>")},
+        {"another family in one plan only", VervangEerste(tekst, "</ALGEMEEN>", "</ALGEMEEN><QFALG/>")},
         // A later plan recognised as the first one is only when neither holds what the
         // recognition looks for.
         {"another family in the last plan only", VervangLaatste(tekst, "</ALGEMEEN>", "</ALGEMEEN><QFALG/>")},

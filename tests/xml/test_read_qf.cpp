@@ -61,7 +61,7 @@ std::string QfDocument() {
            QfPlan(false) + QfPlan(true) + "</QF013_Input>";
 }
 
-pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
+pugi::xml_node QfPad(pugi::xml_node n, std::initializer_list<const char*> pad) {
     for (const char* tag : pad) {
         pugi::xml_node k = n.child(tag);
         if (!k) k = n.append_child(tag);
@@ -70,8 +70,8 @@ pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
     return n;
 }
 
-void ZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
-    Pad(n, pad).text().set(waarde);
+void QfZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
+    QfPad(n, pad).text().set(waarde);
 }
 
 // Turns a schema-13 navigator document into schema 12 by that version's element lists.
@@ -152,7 +152,7 @@ void DagRijen(pugi::xml_node wortel, int n) {
     }
 }
 
-const std::string kKop = "Uitlezen XML: Probleem bij bedrijf ";
+const std::string kQfKop = "Uitlezen XML: Probleem bij bedrijf ";
 
 // --- the two-plan rules --------------------------------------------------------------------------
 
@@ -167,11 +167,11 @@ TEST(QfLezer, TweePlannenRegels) {
          "XML bevat 0 plannen ipv 2 plannen"},
         {"een plan", [](pugi::xml_node w) { w.remove_child("PLAN"); }, "XML bevat 1 plannen ipv 2 plannen"},
         {"drie plannen", [](pugi::xml_node w) { w.append_copy(w.child("PLAN")); }, "XML bevat 3 plannen ipv 2 plannen"},
-        {"twee prognoses", [](pugi::xml_node w) { ZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true"); },
+        {"twee prognoses", [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true"); },
          "XML bevat geen plan met actuele gegevens"},
-        {"twee actuele plannen", [](pugi::xml_node w) { ZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, "false"); },
+        {"twee actuele plannen", [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, "false"); },
          "XML bevat geen plan met prognose gegevens"},
-        {"isprognose leeg", [](pugi::xml_node w) { ZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, ""); },
+        {"isprognose leeg", [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, ""); },
          nullptr},
     };
     for (const Geval& g : kGevallen) {
@@ -179,16 +179,16 @@ TEST(QfLezer, TweePlannenRegels) {
         QfLezing l(Gewijzigd(g.Zet));
         const std::string fout = l.Lees();
         // Refused before any plan is made: no plan name, and nothing to calculate.
-        EXPECT_TRUE(fout.starts_with(kKop + ": \n")) << fout;
+        EXPECT_TRUE(fout.starts_with(kQfKop + ": \n")) << fout;
         if (g.Melding) {
-            EXPECT_EQ(fout, kKop + ": \n" + g.Melding);
+            EXPECT_EQ(fout, kQfKop + ": \n" + g.Melding);
         }
         EXPECT_TRUE(l.Plannen.empty());
     }
     // The prognosis may come first; the plans keep the document's order.
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
-        ZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true");
-        ZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, "false");
+        QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true");
+        QfZetTekst(PlanNr(w, 1), {"ALGEMEEN", "isprognose"}, "false");
     }));
     ASSERT_EQ(l.Lees(), "");
     ASSERT_EQ(l.Plannen.size(), 2u);
@@ -201,11 +201,11 @@ TEST(QfLezer, TweePlannenRegels) {
 TEST(QfLezer, NavigatorblokInBeidePlannen) {
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
         DagRijen(w, 24);
-        ZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "ammoniak_ha"}, "55,5");
+        QfZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "ammoniak_ha"}, "55,5");
         // The targets have no phosphate: an element of that name under them is never read.
-        ZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "fosfaat_prod"}, "999");
-        ZetTekst(PlanNr(w, 0), {"BEDRIJF", "Fosfaatrechten"}, "4100");
-        ZetTekst(PlanNr(w, 1), {"BEDRIJF", "Fosfaatrechten"}, "4200");
+        QfZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "fosfaat_prod"}, "999");
+        QfZetTekst(PlanNr(w, 0), {"BEDRIJF", "Fosfaatrechten"}, "4100");
+        QfZetTekst(PlanNr(w, 1), {"BEDRIJF", "Fosfaatrechten"}, "4200");
     }));
     ASSERT_EQ(l.Lees(), "");
     ASSERT_EQ(l.Plannen.size(), 2u);
@@ -257,9 +257,9 @@ TEST(QfLezer, NavigatorrijenBuitenBereik) {
         SCOPED_TRACE(g.Naam);
         QfLezing l(Gewijzigd(g.Zet));
         const std::string fout = l.Lees();
-        EXPECT_TRUE(fout.starts_with(kKop + ": \n")) << fout;
+        EXPECT_TRUE(fout.starts_with(kQfKop + ": \n")) << fout;
         if (g.Melding) {
-            EXPECT_EQ(fout, kKop + ": \n" + g.Melding);
+            EXPECT_EQ(fout, kQfKop + ": \n" + g.Melding);
         }
         EXPECT_TRUE(l.Plannen.empty());
     }
@@ -267,7 +267,7 @@ TEST(QfLezer, NavigatorrijenBuitenBereik) {
     QfLezing schrikkel(Gewijzigd([](pugi::xml_node w) {
         DagRijen(w, 1);
         w.child("NAVIGATOR").child("NavigatorWaarden").child("Dagnummer").text().set(366);
-        for (int p = 0; p < 2; ++p) ZetTekst(PlanNr(w, p), {"ALGEMEEN", "jaartal"}, "2024");
+        for (int p = 0; p < 2; ++p) QfZetTekst(PlanNr(w, p), {"ALGEMEEN", "jaartal"}, "2024");
     }));
     EXPECT_EQ(schrikkel.Lees(), "");
 }
@@ -277,9 +277,9 @@ TEST(QfLezer, NavigatorrijenBuitenBereik) {
 TEST(QfLezer, KopVanEenNavigatorplan) {
     test::VasteKlok klok;  // 7 March 2026: day 66
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
-        ZetTekst(PlanNr(w, 0), {"ALGEMEEN", "landcode"}, "BE");
-        ZetTekst(PlanNr(w, 0), {"ALGEMEEN", "omschrijving"}, " Proefbedrijf ");
-        ZetTekst(PlanNr(w, 1), {"ALGEMEEN", "dagnr"}, "250");
+        QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "landcode"}, "BE");
+        QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "omschrijving"}, " Proefbedrijf ");
+        QfZetTekst(PlanNr(w, 1), {"ALGEMEEN", "dagnr"}, "250");
     }));
     ASSERT_EQ(l.Lees(), "");
     for (int p = 0; p < 2; ++p) {
@@ -314,19 +314,19 @@ TEST(QfLezer, SectiesMetHunLabels) {
         std::size_t Plannen;
     };
     const Geval kGevallen[] = {
-        {"schema leeg", [](pugi::xml_node w) { ZetTekst(w, {"QFALG", "schema"}, ""); },
+        {"schema leeg", [](pugi::xml_node w) { QfZetTekst(w, {"QFALG", "schema"}, ""); },
          "Bedrijf 1: \nFout in BEDRIJF: Element \"QFALG/schema\" bevat geen geheel getal: \"\"", 0},
         {"uren geen getal",
          [](pugi::xml_node w) {
-             ZetTekst(PlanNr(w, 0), {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "100");
-             ZetTekst(PlanNr(w, 0), {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "acht");
+             QfZetTekst(PlanNr(w, 0), {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "100");
+             QfZetTekst(PlanNr(w, 0), {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "acht");
          },
          "Navigatorboer: \nFout in BEDRIJF: Fout in LeesSysteem: Element", 0},
         {"onbekende voercode",
          [](pugi::xml_node w) {
-             pugi::xml_node kv = Pad(PlanNr(w, 0), {"VRDAANLEG"}).append_child("Krachtvoer");
-             ZetTekst(kv, {"voercod"}, "KV_ONBEKEND");
-             ZetTekst(kv, {"aankoop"}, "true");
+             pugi::xml_node kv = QfPad(PlanNr(w, 0), {"VRDAANLEG"}).append_child("Krachtvoer");
+             QfZetTekst(kv, {"voercod"}, "KV_ONBEKEND");
+             QfZetTekst(kv, {"aankoop"}, "true");
          },
          "Navigatorboer: \nFout in Voorraden voernummering: : ZoekVoerNr_Code: Onbekende voercode voor voer_kv: KV_ONBEKEND",
          0},
@@ -334,19 +334,19 @@ TEST(QfLezer, SectiesMetHunLabels) {
          [](pugi::xml_node w) { PlanNr(w, 0).child("OVGRAASDIER").remove_child("aanwezig"); },
          "Navigatorboer: \nFout in OVGRAASDIEREN: Element \"OVGRAASDIER/aanwezig\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
         {"strippen zonder zuur",
-         [](pugi::xml_node w) { ZetTekst(PlanNr(w, 0), {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true"); },
+         [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 0), {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true"); },
          "Navigatorboer: \nFout in MESTBERWERK: Element \"Meststrippen/gebrzuurnr\" bevat geen geheel getal: \"\"", 0},
         {"energie ontbreekt in de prognose", [](pugi::xml_node w) { PlanNr(w, 1).remove_child("ENERGIE"); },
          "Navigatorboer: \nFout in Klimaat: Element \"Elektriciteit/aanwezig\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
         {"kunstmest zonder vorm in de prognose",
-         [](pugi::xml_node w) { ZetTekst(PlanNr(w, 1), {"KUNSTMEST", "Km", "Soort", "omschr"}, "KAS"); },
+         [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 1), {"KUNSTMEST", "Km", "Soort", "omschr"}, "KAS"); },
          "Navigatorboer: \nFout in KUNSTMEST: Element \"Soort/vormvlb\" bevat geen ja/nee-waarde (true of false): \"\"", 0},
     };
     for (const Geval& g : kGevallen) {
         SCOPED_TRACE(g.Naam);
         QfLezing l(Gewijzigd(g.Zet));
         const std::string fout = l.Lees();
-        EXPECT_TRUE(fout.starts_with(kKop + g.Melding)) << fout;
+        EXPECT_TRUE(fout.starts_with(kQfKop + g.Melding)) << fout;
         // A failing plan leaves both out: the navigator calculates the pair or nothing.
         EXPECT_EQ(l.Plannen.size(), g.Plannen);
     }
@@ -358,26 +358,26 @@ TEST(QfLezer, NavigatorLeestAlsKringloopplan) {
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
         pugi::xml_node p = PlanNr(w, 0);
         // Ages of animals bought in are taken as given (the Ombrisk reader bounds them to 24-500).
-        ZetTekst(p, {"BEDRIJF", "Veestapel", "koe", "aanvoer_lft"}, "12");
-        ZetTekst(p, {"BEDRIJF", "Gebruiksruimte", "stikstof_tot"}, "14000");
+        QfZetTekst(p, {"BEDRIJF", "Veestapel", "koe", "aanvoer_lft"}, "12");
+        QfZetTekst(p, {"BEDRIJF", "Gebruiksruimte", "stikstof_tot"}, "14000");
         // Soils of a land use without area, and only five grassland methods.
-        ZetTekst(p, {"BODEMGEWAS", "BodemOrgan", "Mais", "pckust"}, "30");
-        ZetTekst(p, {"BODEMGEWAS", "BodemMiner", "BouwWis", "regio_os"}, "2.5");
-        ZetTekst(p, {"ORGMEST", "MethodeDm", "pcmeth_gras5"}, "40");
-        ZetTekst(p, {"ORGMEST", "MethodeDm", "pcmeth_gras6"}, "60");
+        QfZetTekst(p, {"BODEMGEWAS", "BodemOrgan", "Mais", "pckust"}, "30");
+        QfZetTekst(p, {"BODEMGEWAS", "BodemMiner", "BouwWis", "regio_os"}, "2.5");
+        QfZetTekst(p, {"ORGMEST", "MethodeDm", "pcmeth_gras5"}, "40");
+        QfZetTekst(p, {"ORGMEST", "MethodeDm", "pcmeth_gras6"}, "60");
         // Other grazers: bought and sold read, eigenvoer not even looked at.
-        ZetTekst(p, {"OVGRAASDIER", "aanwezig"}, "true");
-        ZetTekst(p, {"OVGRAASDIER", "schaap550", "gemaanw"}, "20");
-        ZetTekst(p, {"OVGRAASDIER", "schaap550", "aankoop"}, "4");
-        ZetTekst(p, {"OVGRAASDIER", "schaap550", "intern"}, "3");
+        QfZetTekst(p, {"OVGRAASDIER", "aanwezig"}, "true");
+        QfZetTekst(p, {"OVGRAASDIER", "schaap550", "gemaanw"}, "20");
+        QfZetTekst(p, {"OVGRAASDIER", "schaap550", "aankoop"}, "4");
+        QfZetTekst(p, {"OVGRAASDIER", "schaap550", "intern"}, "3");
         // Stalls, storage and bedding without an option; no methane treatment of the storage.
-        pugi::xml_node stal = Pad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
-        ZetTekst(stal, {"stalcod"}, "HA1_9");
-        ZetTekst(stal, {"primapart"}, "true");
-        ZetTekst(p, {"HUISVESTING", "Mestopslag", "capmestopslag"}, "1200");
-        ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
-        ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
-        ZetTekst(p, {"HUISVESTING", "Strooisel", "GebruikStro", "melkvee"}, "");
+        pugi::xml_node stal = QfPad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
+        QfZetTekst(stal, {"stalcod"}, "HA1_9");
+        QfZetTekst(stal, {"primapart"}, "true");
+        QfZetTekst(p, {"HUISVESTING", "Mestopslag", "capmestopslag"}, "1200");
+        QfZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
+        QfZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
+        QfZetTekst(p, {"HUISVESTING", "Strooisel", "GebruikStro", "melkvee"}, "");
     }));
     ASSERT_EQ(l.Lees(), "");
     const TSchermInvoer& inv = l.Invoer(0);
@@ -397,9 +397,9 @@ TEST(QfLezer, NavigatorLeestAlsKringloopplan) {
     EXPECT_FLOAT_EQ(inv.StrooiBest_Stro.Melkvee, 0.f);
     // Feed lots carry no special values in the navigator: ndf of a silage lot is not read.
     QfLezing voer(Gewijzigd([](pugi::xml_node w) {
-        pugi::xml_node gk = Pad(PlanNr(w, 0), {"VRDBEGIN"}).append_child("Graskuil");
-        ZetTekst(gk, {"ndf"}, "400");
-        ZetTekst(gk, {"aankoop"}, "false");
+        pugi::xml_node gk = QfPad(PlanNr(w, 0), {"VRDBEGIN"}).append_child("Graskuil");
+        QfZetTekst(gk, {"ndf"}, "400");
+        QfZetTekst(gk, {"aankoop"}, "false");
     }));
     ASSERT_EQ(voer.Lees(), "");
     EXPECT_EQ(voer.Invoer(0).VrdBeginGk[1].NDF, "");
@@ -409,19 +409,19 @@ TEST(QfLezer, NavigatorLeestAlsKringloopplan) {
 // would gate them), with the share as given; a third parlour is refused.
 TEST(QfLezer, MelkstallenMetAlleGegevens) {
     auto melkstal = [](pugi::xml_node p, const char* systeem) {
-        pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
-        ZetTekst(ms, {"jnaanwezig"}, "true");
-        ZetTekst(ms, {"pcaandeel"}, "60");
-        ZetTekst(ms, {"melksysteemnr"}, systeem);
-        ZetTekst(ms, {"namssystemen"}, "2");
-        ZetTekst(ms, {"reinsysteemnr"}, "1");
-        ZetTekst(ms, {"nmelkstellen"}, "16");
-        ZetTekst(ms, {"nmelkmalennr"}, "2");
-        ZetTekst(ms, {"ruimeleiding"}, "true");
-        ZetTekst(ms, {"reinafvoernr"}, "1");
-        ZetTekst(ms, {"energiebronnr"}, "2");
-        ZetTekst(ms, {"warmeterug"}, "true");
-        ZetTekst(ms, {"voorkoeler"}, "false");
+        pugi::xml_node ms = QfPad(p, {"HUISVESTING"}).append_child("Melkstallen");
+        QfZetTekst(ms, {"jnaanwezig"}, "true");
+        QfZetTekst(ms, {"pcaandeel"}, "60");
+        QfZetTekst(ms, {"melksysteemnr"}, systeem);
+        QfZetTekst(ms, {"namssystemen"}, "2");
+        QfZetTekst(ms, {"reinsysteemnr"}, "1");
+        QfZetTekst(ms, {"nmelkstellen"}, "16");
+        QfZetTekst(ms, {"nmelkmalennr"}, "2");
+        QfZetTekst(ms, {"ruimeleiding"}, "true");
+        QfZetTekst(ms, {"reinafvoernr"}, "1");
+        QfZetTekst(ms, {"energiebronnr"}, "2");
+        QfZetTekst(ms, {"warmeterug"}, "true");
+        QfZetTekst(ms, {"voorkoeler"}, "false");
     };
     xml::Document d;
     d.LaadTekst(QfDocument());
@@ -447,7 +447,7 @@ TEST(QfLezer, MelkstallenMetAlleGegevens) {
     }
     melkstal(PlanNr(d.Pugi().document_element(), 0), "1");
     QfLezing drie(d.Tekst());
-    EXPECT_EQ(drie.Lees(), kKop + "Navigatorboer: \nFout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven, er "
+    EXPECT_EQ(drie.Lees(), kQfKop + "Navigatorboer: \nFout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven, er "
                                   "kunnen er hoogstens 2 worden ingelezen");
     EXPECT_TRUE(drie.Plannen.empty());
 }
@@ -463,12 +463,12 @@ struct VersieGeval {
 const VersieGeval kVersieGevallen[] = {
     {"uren: 13 begrensd, 12 zoals gegeven",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "150");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "14");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_o", "dagen"}, "150");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_o", "uren"}, "8");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "dagen"}, "150");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "uren"}, "8");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "150");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "14");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_o", "dagen"}, "150");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_o", "uren"}, "8");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "dagen"}, "150");
+         QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "uren"}, "8");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 14.f);
@@ -477,17 +477,17 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"primapart: 13 naar de stal, 12 altijd",
      [](pugi::xml_node p) {
-         pugi::xml_node stal = Pad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
-         ZetTekst(stal, {"stalcod"}, "XX");
-         ZetTekst(stal, {"primapart"}, "true");
+         pugi::xml_node stal = QfPad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
+         QfZetTekst(stal, {"stalcod"}, "XX");
+         QfZetTekst(stal, {"primapart"}, "true");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Stallen[1].PrimApart, versie == 12); }},
     {"vem2022 alleen in 13",
      [](pugi::xml_node p) {
-         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
-         ZetTekst(gk, {"vem"}, "950");
-         ZetTekst(gk, {"vem2022"}, "880");
-         ZetTekst(gk, {"aankoop"}, "false");
+         pugi::xml_node gk = QfPad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         QfZetTekst(gk, {"vem"}, "950");
+         QfZetTekst(gk, {"vem2022"}, "880");
+         QfZetTekst(gk, {"aankoop"}, "false");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.VrdBeginGk[1].VEMex, "950");
@@ -495,15 +495,15 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"verkocht voer en volggewasoogst: gehv2 alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
-         pugi::xml_node kuil = Pad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
-         ZetTekst(kuil, {"hoev"}, "10");
-         ZetTekst(kuil, {"gehv"}, "900");
-         ZetTekst(kuil, {"gehv2"}, "880");
-         ZetTekst(p, {"BODEMGEWAS", "VangVolggewas", "volg_mais_grasteelt"}, "2");
-         ZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "jnopgevengras"}, "true");
-         ZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "mais_volggras", "hoev"}, "6");
-         ZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "mais_volggras", "gehv2"}, "850");
+         QfZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
+         pugi::xml_node kuil = QfPad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
+         QfZetTekst(kuil, {"hoev"}, "10");
+         QfZetTekst(kuil, {"gehv"}, "900");
+         QfZetTekst(kuil, {"gehv2"}, "880");
+         QfZetTekst(p, {"BODEMGEWAS", "VangVolggewas", "volg_mais_grasteelt"}, "2");
+         QfZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "jnopgevengras"}, "true");
+         QfZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "mais_volggras", "hoev"}, "6");
+         QfZetTekst(p, {"OOGSTOVERIG", "OogstVolggewas", "mais_volggras", "gehv2"}, "850");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEMex, 900.f);
@@ -512,9 +512,9 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"strippen alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true");
-         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "renure_kgn"}, "800");
-         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "gebrzuurnr"}, "1");
+         QfZetTekst(p, {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true");
+         QfZetTekst(p, {"MESTBEWERK", "Meststrippen", "renure_kgn"}, "800");
+         QfZetTekst(p, {"MESTBEWERK", "Meststrippen", "gebrzuurnr"}, "1");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.jnMestStrippen, versie == 13);
@@ -524,8 +524,8 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"groene diesel alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
-         ZetTekst(p, {"ENERGIE", "EneGroen", "pcgas"}, "32.5");
+         QfZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
+         QfZetTekst(p, {"ENERGIE", "EneGroen", "pcgas"}, "32.5");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_FLOAT_EQ(inv.EneGroen_PcDies, versie == 13 ? 30.f : 0.f);
@@ -533,12 +533,12 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"akkerbouw: opp_akkh en opp_akkv in 13, een opp_akker in 12",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"AKKERBOUW", "aanwezig"}, "true");
-         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkh"}, "3");
-         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkv"}, "1");
-         ZetTekst(p, {"AKKERBOUW", "bieten", "oogst", "bpafvoer"}, "12");
-         ZetTekst(p, {"ORGMEST", "Compost", "Aanwezig"}, "true");
-         ZetTekst(p, {"ORGMEST", "Compost", "Toediening", "bieten"}, "20");
+         QfZetTekst(p, {"AKKERBOUW", "aanwezig"}, "true");
+         QfZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkh"}, "3");
+         QfZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkv"}, "1");
+         QfZetTekst(p, {"AKKERBOUW", "bieten", "oogst", "bpafvoer"}, "12");
+         QfZetTekst(p, {"ORGMEST", "Compost", "Aanwezig"}, "true");
+         QfZetTekst(p, {"ORGMEST", "Compost", "Toediening", "bieten"}, "20");
      },
      [](const TSchermInvoer& inv, int versie) {
          const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[4];
@@ -550,11 +550,11 @@ const VersieGeval kVersieGevallen[] = {
      }},
     {"digestaat afwezig bij vergisting: 13 leest het toch, 12 niet",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"MESTBEWERK", "MestVergist", "aanwezig"}, "true");
-         ZetTekst(p, {"MESTBEWERK", "MestscheidenDigest", "jnscheiden"}, "false");
-         ZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "tonmest"}, "50");
-         ZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "kgn"}, "200");
-         ZetTekst(p, {"ORGMEST", "Digest", "AandeelTan"}, "80");
+         QfZetTekst(p, {"MESTBEWERK", "MestVergist", "aanwezig"}, "true");
+         QfZetTekst(p, {"MESTBEWERK", "MestscheidenDigest", "jnscheiden"}, "false");
+         QfZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "tonmest"}, "50");
+         QfZetTekst(p, {"ORGMEST", "Digest", "Aanvoer", "kgn"}, "200");
+         QfZetTekst(p, {"ORGMEST", "Digest", "AandeelTan"}, "80");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.jnDigest, versie == 13);
@@ -563,7 +563,7 @@ const VersieGeval kVersieGevallen[] = {
          EXPECT_FLOAT_EQ(inv.DigestPcTAN, versie == 13 ? 80.f : 70.f);  // else the norm
      }},
     {"natuurterrein: opp_nietlandb in 13, opp_332en335 in 12",
-     [](pugi::xml_node p) { ZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "2.5"); },
+     [](pugi::xml_node p) { QfZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "2.5"); },
      [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.OppRvoNatuur, 2.5f); }},
 };
 
@@ -586,7 +586,7 @@ TEST(QfLezer, Schema12TegenSchema13) {
 
 // --- through the import routine ----------------------------------------------------------------
 
-TNormen& Normen() {
+TNormen& QfNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
@@ -602,7 +602,7 @@ Ingelezen LeesDocument(xml::Document& d) {
     TMeldingen meldingen;
     ZetModus(modus_bibliotheek);
     try {
-        UitlezenXML(true, g.Plannen, d, &Normen(), &rapportage, &meldingen);
+        UitlezenXML(true, g.Plannen, d, &QfNormen(), &rapportage, &meldingen);
     } catch (const std::exception& e) {
         g.Fout = e.what();
     }
@@ -652,7 +652,7 @@ TEST(QfLezer, Voorbeelden) {
                            prog.Melk_Overig.KgMelk;
         EXPECT_GT(prog.NavigatorDoel.Fosfaat_Recht, 0.f);
         EXPECT_FLOAT_EQ(prog.NavigatorDoel.Fosfaat_Recht,
-                        BerekenFosfaatExcretie(Normen(), prog.Jaartal, prog.Dagnummer, prog.nKoe, prog.nPink,
+                        BerekenFosfaatExcretie(QfNormen(), prog.Jaartal, prog.Dagnummer, prog.nKoe, prog.nPink,
                                                prog.nKalf, melk));
         EXPECT_FLOAT_EQ(prog.NavigatorDoel.Fosfaat_Prod, prog.FosfaatRechten);
         EXPECT_FLOAT_EQ(act.NavigatorDoel.Fosfaat_Recht, 0.f);

@@ -22,7 +22,7 @@ using tolvane::xml::Element;
 namespace {
 
 // What a Boolean or Integer getter says of the element `element` holding `tekst`.
-std::string OnleesbaarBoolean(const std::string& element, const std::string& tekst = "") {
+std::string OnleesbaarBooleanSectie(const std::string& element, const std::string& tekst = "") {
     return "Element \"" + element + "\" bevat geen ja/nee-waarde (true of false): \"" + tekst + "\"";
 }
 std::string OnleesbaarInteger(const std::string& element, const std::string& tekst = "") {
@@ -30,7 +30,7 @@ std::string OnleesbaarInteger(const std::string& element, const std::string& tek
 }
 
 // The message of a plan that fails in the first plan of a minimal document.
-std::string Fout(const std::string& melding) { return "Uitlezen XML: Probleem bij bedrijf Boer 1: \n" + melding; }
+std::string SectieFout(const std::string& melding) { return "Uitlezen XML: Probleem bij bedrijf Boer 1: \n" + melding; }
 
 // Land of the first plan: nature, production grassland, maize, arable (all in class "ruim").
 void Land(Lezing& l, const char* natuur, const char* graspr, const char* mais, const char* akker) {
@@ -172,7 +172,7 @@ TEST(Zr013Bedrijf, StallenTotAchtEnPrimairScheidenVolgensDeNorm) {
 
     Lezing fout;
     fout.Plan().BEDRIJF().Mest().Stal().Add().Set_stalcod("HA1_9");  // its primapart is missing
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarBoolean("Stal/primapart")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in BEDRIJF: " + OnleesbaarBooleanSectie("Stal/primapart")));
 }
 
 TEST(Zr013Bedrijf, BeweidingssystemenEnNatuurgras) {
@@ -225,7 +225,7 @@ TEST(Zr013Bedrijf, GebruiksruimteEnGrond) {
     }
     Lezing fout;
     fout.Plan().BEDRIJF().Veestapel().ZetTekst("rasnr", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in BEDRIJF: " + OnleesbaarInteger("Veestapel/rasnr")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in BEDRIJF: " + OnleesbaarInteger("Veestapel/rasnr")));
 }
 
 // --- OVGRAASDIER, INTENSIEF, AKKERBOUW -----------------------------------------------------------
@@ -266,7 +266,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
     Lezing optie1;
     vul(optie1, "paard943", "2");
     optie1.Plan().ALGEMEEN().Set_optienr(1);
-    EXPECT_EQ(optie1.Lees(), Fout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + OnleesbaarBoolean("paard943/eigenvoer", "misschien")));
+    EXPECT_EQ(optie1.Lees(), SectieFout("Fout in OVGRAASDIER: Fout in LeesOvGraas: " + OnleesbaarBooleanSectie("paard943/eigenvoer", "misschien")));
     Lezing eigen;
     vul(eigen, "paard943", "2");
     eigen.Plan().ALGEMEEN().Set_optienr(1);
@@ -276,7 +276,7 @@ TEST(Zr013Zijtakken, OverigeGraasdieren) {
 
     Lezing afwezig;
     afwezig.Plan().OVGRAASDIER().ZetTekst("aanwezig", "");
-    EXPECT_EQ(afwezig.Lees(), Fout("Fout in OVGRAASDIER: " + OnleesbaarBoolean("OVGRAASDIER/aanwezig")));
+    EXPECT_EQ(afwezig.Lees(), SectieFout("Fout in OVGRAASDIER: " + OnleesbaarBooleanSectie("OVGRAASDIER/aanwezig")));
 }
 
 TEST(Zr013Zijtakken, IntensieveVeehouderij) {
@@ -345,7 +345,7 @@ TEST(Zr013Zijtakken, Akkerbouw) {
     zr::TXMLAkkerbouwDetailType d(fout.Plan().AKKERBOUW().Kind("granenkl"));
     d.Set_opp_akkh("2");
     Element(d.oogst().Kind("hpoverig")).Kind("x");  // an element inside a text element
-    EXPECT_EQ(fout.Lees(), Fout("Fout in AKKERBOUW: Fout in LeesAkkerbouw7: Fout in LeesAkkerbouwOogst-7: Element "
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in AKKERBOUW: Fout in LeesAkkerbouw7: Fout in LeesAkkerbouwOogst-7: Element "
                                 "\"hpoverig\" does not contain a single text node"));
 
     Lezing afwezig;
@@ -562,7 +562,7 @@ TEST(Zr013Voorraden, AandeelNatuurVanAangelegdGras) {
     Lezing groot;
     Land(groot, "1", "10", "0", "0");
     Graskuil(groot.Plan().VRDAANLEG()).Set_pcnatuur("1e12");
-    EXPECT_EQ(groot.Lees(), Fout("Fout in VRDAANLEG: pcnatuur buiten bereik: 1e12"));
+    EXPECT_EQ(groot.Lees(), SectieFout("Fout in VRDAANLEG: pcnatuur buiten bereik: 1e12"));
 }
 
 TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
@@ -573,9 +573,9 @@ TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
     };
     const Geval gevallen[] = {
         {"no aankoop in the start stock", [](Lezing& l) { l.Plan().VRDBEGIN().Overigrvbp().Add().Set_omschr("x"); },
-         "Fout in VRDBEGIN: " + OnleesbaarBoolean("Overigrvbp/aankoop")},
+         "Fout in VRDBEGIN: " + OnleesbaarBooleanSectie("Overigrvbp/aankoop")},
         {"no aankoop in the end stock", [](Lezing& l) { l.Plan().VRDEIND().Krachtvoer().Add(); },
-         "Fout in VRDEIND: " + OnleesbaarBoolean("Krachtvoer/aankoop")},
+         "Fout in VRDEIND: " + OnleesbaarBooleanSectie("Krachtvoer/aankoop")},
         {"unknown feed code",
          [](Lezing& l) {
              zr::TXMLKrachtvoerType k = l.Plan().VRDEIND().Krachtvoer().Add();
@@ -587,7 +587,7 @@ TEST(Zr013Voorraden, FoutenInVoorradenEnNummering) {
     for (const auto& g : gevallen) {
         Lezing l;
         g.maak(l);
-        EXPECT_EQ(l.Lees(), Fout(g.melding)) << g.wat;
+        EXPECT_EQ(l.Lees(), SectieFout(g.melding)) << g.wat;
     }
     // Without feed norms the lots stay unnumbered.
     Lezing zonder;
@@ -670,7 +670,7 @@ TEST(Zr013Getallen, TekstDieGeenGetalIsWordtGeweigerd) {
     for (const auto& g : gevallen) {
         Lezing l;
         g.zet(l);
-        EXPECT_EQ(l.Lees(), Fout(g.melding)) << g.wat;
+        EXPECT_EQ(l.Lees(), SectieFout(g.melding)) << g.wat;
     }
 }
 
@@ -821,7 +821,7 @@ TEST(Zr013Oogst, AfvoerVersGrasEnVolggewassen) {
 
     Lezing fout;
     fout.Plan().OOGSTOVERIG().OogstVolggewas().ZetTekst("jnopgevenmais", "nee");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in OOGSTOVERIG: " + OnleesbaarBoolean("OogstVolggewas/jnopgevenmais", "nee")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in OOGSTOVERIG: " + OnleesbaarBooleanSectie("OogstVolggewas/jnopgevenmais", "nee")));
 }
 
 // --- MESTBEWERK, ORGMEST, KUNSTMEST --------------------------------------------------------------
@@ -911,12 +911,12 @@ TEST(Zr013Mestbewerking, StrippenMetEenBekendZuur) {
             EXPECT_EQ(l.Invoer().MestStrippen.Renure_kgN, g.strippen ? 1500 : 0);
             EXPECT_EQ(l.Invoer().jnRenuWat, g.strippen);
         } else {
-            EXPECT_EQ(l.Lees(), Fout(g.melding)) << g.zuur;
+            EXPECT_EQ(l.Lees(), SectieFout(g.melding)) << g.zuur;
         }
     }
     Lezing fout;
     fout.Plan().MESTBEWERK().MestVergist().ZetTekst("aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in MESTBEWERK: " + OnleesbaarBoolean("MestVergist/aanwezig")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in MESTBEWERK: " + OnleesbaarBooleanSectie("MestVergist/aanwezig")));
 }
 
 TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
@@ -969,7 +969,7 @@ TEST(Zr013OrgMest, SoortenAanvoerAfvoerEnVoorraad) {
     Lezing fout;
     fout.Plan().INTENSIEF().Set_aanwezig(true);
     fout.Plan().ORGMEST().DmStal().ZetTekst("Aanwezig", "");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ORGMEST: " + OnleesbaarBoolean("DmStal/Aanwezig")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in ORGMEST: " + OnleesbaarBooleanSectie("DmStal/Aanwezig")));
 }
 
 // The application columns of ORGMEST and KUNSTMEST: read only for a land use or crop with area.
@@ -1045,7 +1045,7 @@ TEST(Zr013Kunstmest, PartijenEnUreummethoden) {
 
     Lezing fout;
     for (int i = 1; i <= 3; ++i) fout.Plan().KUNSTMEST().Km().Add().Soort().ZetTekst("vormvlb", i < 3 ? "false" : "vloeibaar");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in KUNSTMEST: " + OnleesbaarBoolean("Soort/vormvlb", "vloeibaar")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in KUNSTMEST: " + OnleesbaarBooleanSectie("Soort/vormvlb", "vloeibaar")));
 }
 
 // --- HUISVESTING, ENERGIE -------------------------------------------------------------------------
@@ -1101,7 +1101,7 @@ TEST(Zr013Huisvesting, MelkstallenNaarMelksysteem) {
 TEST(Zr013Huisvesting, EenDerdeMelkstalGeeftEenDuidelijkeMelding) {
     Lezing l;
     for (int i = 0; i < 3; ++i) Melkstal(l, 2);
-    EXPECT_EQ(l.Lees(), Fout("Fout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven, er kunnen er hoogstens 2 "
+    EXPECT_EQ(l.Lees(), SectieFout("Fout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven, er kunnen er hoogstens 2 "
                              "worden ingelezen"));
     EXPECT_TRUE(l.Plannen.empty());
     // Where parlours are not read, their number does not matter.
@@ -1140,7 +1140,7 @@ TEST(Zr013Huisvesting, MethaanOxidatieVanDeMestopslag) {
         if (g.soort) m.ZetTekst("methoxi_soortnr", g.soort);
         m.Set_methoxi_capopslag("800");
         if (!g.melding.empty()) {
-            EXPECT_EQ(l.Lees(), Fout(g.melding));
+            EXPECT_EQ(l.Lees(), SectieFout(g.melding));
             continue;
         }
         ASSERT_EQ(l.Lees(), "") << (g.aanwezig ? g.aanwezig : "-");
@@ -1196,7 +1196,7 @@ TEST(Zr013Huisvesting, Strooisel) {
 
     Lezing fout;
     fout.Plan().HUISVESTING().Strooisel().Voorraad().Add().Set_omschrijving("Stro");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in HUISVESTING: " + OnleesbaarInteger("Voorraad/soortnr")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in HUISVESTING: " + OnleesbaarInteger("Voorraad/soortnr")));
 }
 
 TEST(Zr013Energie, ProductieVerbruikEnGroen) {
@@ -1239,7 +1239,7 @@ TEST(Zr013Energie, ProductieVerbruikEnGroen) {
     Lezing fout;
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().Set_aanwezig(true);
     fout.Plan().ENERGIE().EneVerbruik().Aardgas().ZetTekst("registratie", "ja");
-    EXPECT_EQ(fout.Lees(), Fout("Fout in ENERGIE: " + OnleesbaarBoolean("Aardgas/registratie", "ja")));
+    EXPECT_EQ(fout.Lees(), SectieFout("Fout in ENERGIE: " + OnleesbaarBooleanSectie("Aardgas/registratie", "ja")));
 }
 
 }  // namespace

@@ -30,26 +30,26 @@ using test::ZrNaarVersie;
 
 namespace {
 
-struct Gelezen {
+struct VersieGelezen {
     TPlanLijst Plannen;
     TRapportage Rapportage;
     TMeldingen Meldingen;
     std::string Fout;
 };
 
-TNormen& Normen() {
+TNormen& VersieNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
 // Through the import routine, against the shipped norms, with the completion after reading.
-Gelezen LeesTekst(const std::string& tekst) {
-    Gelezen g;
+VersieGelezen LeesTekst(const std::string& tekst) {
+    VersieGelezen g;
     ZetModus(modus_bibliotheek);
     xml::Document d;
     d.LaadTekst(tekst);
     try {
-        UitlezenXML(true, g.Plannen, d, &Normen(), &g.Rapportage, &g.Meldingen);
+        UitlezenXML(true, g.Plannen, d, &VersieNormen(), &g.Rapportage, &g.Meldingen);
     } catch (const std::exception& e) {
         g.Fout = e.what();
     }
@@ -97,19 +97,19 @@ bool NietGedragen(const std::string& veld, int versie) {
     return false;
 }
 
-const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+const char* const kVersieVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                     "veenhoeve_jongvee_veen_schapen.xml"};
 
 // The same farm in schema 12 and 11 reads to the same plan, field by field, but for the fields
 // the version does not carry.
 TEST(ZrVersies, VoorbeeldenLezenAlsSchema13) {
-    for (const char* naam : kVoorbeelden) {
+    for (const char* naam : kVersieVoorbeelden) {
         const std::string tekst13 = Bestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-        const Gelezen dertien = LeesTekst(tekst13);
+        const VersieGelezen dertien = LeesTekst(tekst13);
         ASSERT_EQ(dertien.Fout, "") << naam;
         for (int versie : {12, 11}) {
             SCOPED_TRACE(std::string(naam) + " als schema " + std::to_string(versie));
-            const Gelezen oud = LeesTekst(ZrNaarVersie(tekst13, versie));
+            const VersieGelezen oud = LeesTekst(ZrNaarVersie(tekst13, versie));
             ASSERT_EQ(oud.Fout, "");
             ASSERT_EQ(oud.Plannen.size(), dertien.Plannen.size());
             EXPECT_EQ(oud.Plannen[0]->Invoer.XML_Schema, versie * 100);
@@ -127,10 +127,10 @@ TEST(ZrVersies, VoorbeeldenLezenAlsSchema13) {
 // The arable areas: the completion splits the one area over main and second crop, and the crop
 // totals stay those of the schema-13 reading.
 TEST(ZrVersies, AkkerOppervlakGesplitstDoorAanvulling) {
-    for (const char* naam : kVoorbeelden) {
+    for (const char* naam : kVersieVoorbeelden) {
         const std::string tekst13 = Bestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-        const Gelezen dertien = LeesTekst(tekst13);
-        const Gelezen twaalf = LeesTekst(ZrNaarVersie(tekst13, 12));
+        const VersieGelezen dertien = LeesTekst(tekst13);
+        const VersieGelezen twaalf = LeesTekst(ZrNaarVersie(tekst13, 12));
         ASSERT_EQ(twaalf.Fout, "") << naam;
         for (int k = 1; k <= 15; ++k) {
             const RecAkkerbouwGewas& a = dertien.Plannen[0]->Invoer.Akkerbouw.Gewassen[k];
@@ -161,7 +161,7 @@ std::string LeesVersie(test::Lezing& l, int versie) {
 }
 
 // A minimal schema-13 plan with one change, read as schema 13, 12 and 11 without norms.
-struct Geval {
+struct ZrVersieGeval {
     const char* Naam;
     // Makes the change in the schema-13 document (before it is turned into the earlier version).
     void (*Zet)(pugi::xml_node plan);
@@ -169,7 +169,7 @@ struct Geval {
     void (*Toets)(const TSchermInvoer& inv, int versie);
 };
 
-pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
+pugi::xml_node VersiePad(pugi::xml_node n, std::initializer_list<const char*> pad) {
     for (const char* tag : pad) {
         pugi::xml_node k = n.child(tag);
         if (!k) k = n.append_child(tag);
@@ -178,39 +178,39 @@ pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
     return n;
 }
 
-void ZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
-    Pad(n, pad).text().set(waarde);
+void VersieZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
+    VersiePad(n, pad).text().set(waarde);
 }
 
-const Geval kGevallen[] = {
+const ZrVersieGeval kZrVersieGevallen[] = {
     {"uren buiten de grenzen: 13 begrensd, 12 en 11 zoals gegeven",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "120");
-         ZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "25");
+         VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "120");
+         VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "25");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 25.f); }},
     {"primapart: 13 naar de stal, 12 bij optie 2, 11 nooit",
      [](pugi::xml_node p) {
-         pugi::xml_node stal = Pad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
-         ZetTekst(stal, {"stalcod"}, "XX");
-         ZetTekst(stal, {"primapart"}, "true");
+         pugi::xml_node stal = VersiePad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
+         VersieZetTekst(stal, {"stalcod"}, "XX");
+         VersieZetTekst(stal, {"primapart"}, "true");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Stallen[1].PrimApart, versie == 12); }},
     {"kunstmestcode: KM_NB in 11",
      [](pugi::xml_node p) {
-         pugi::xml_node km = Pad(p, {"KUNSTMEST"}).append_child("Km");
-         ZetTekst(km, {"Soort", "omschr"}, "KAS");
-         ZetTekst(km, {"Soort", "kmcod"}, "KM_KAS");
-         ZetTekst(km, {"Soort", "vormvlb"}, "false");
+         pugi::xml_node km = VersiePad(p, {"KUNSTMEST"}).append_child("Km");
+         VersieZetTekst(km, {"Soort", "omschr"}, "KAS");
+         VersieZetTekst(km, {"Soort", "kmcod"}, "KM_KAS");
+         VersieZetTekst(km, {"Soort", "vormvlb"}, "false");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Kunstmesten[1].KmCode, versie == 11 ? "KM_NB" : "KM_KAS"); }},
     {"pensfermentatie: Correctie = 1 - pcverlaging/100 in 11",
-     [](pugi::xml_node p) { ZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8"); },
+     [](pugi::xml_node p) { VersieZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8"); },
      [](const TSchermInvoer& inv, int) { EXPECT_NEAR(inv.Param_Pens.Correctie, 0.8f, 1e-6); }},
     {"vijf grondsoorten in 11",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr5"}, "40");
-         ZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr6"}, "60");
+         VersieZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr5"}, "40");
+         VersieZetTekst(p, {"BODEMGEWAS", "Grondsoort", "bodem_graspr6"}, "60");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_FLOAT_EQ(inv.PcBodemGraspr[5], 40.f);
@@ -218,9 +218,9 @@ const Geval kGevallen[] = {
      }},
     {"akkerbouw: twee oppervlakken in 13, een opp_akker in 12 en 11",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"AKKERBOUW", "aanwezig"}, "true");
-         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkh"}, "3");
-         ZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkv"}, "1");
+         VersieZetTekst(p, {"AKKERBOUW", "aanwezig"}, "true");
+         VersieZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkh"}, "3");
+         VersieZetTekst(p, {"AKKERBOUW", "bieten", "opp_akkv"}, "1");
      },
      [](const TSchermInvoer& inv, int versie) {
          const RecAkkerbouwGewas& g = inv.Akkerbouw.Gewassen[4];
@@ -230,35 +230,35 @@ const Geval kGevallen[] = {
      }},
     {"strippen: alleen 13 leest het",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true");
-         ZetTekst(p, {"MESTBEWERK", "Meststrippen", "gebrzuurnr"}, "1");
+         VersieZetTekst(p, {"MESTBEWERK", "Meststrippen", "jnstrippen"}, "true");
+         VersieZetTekst(p, {"MESTBEWERK", "Meststrippen", "gebrzuurnr"}, "1");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.jnMestStrippen, versie == 13); }},
     {"vem2022 alleen in 13",
      [](pugi::xml_node p) {
-         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
-         ZetTekst(gk, {"vem"}, "900");
-         ZetTekst(gk, {"vem2022"}, "880");
-         ZetTekst(gk, {"aankoop"}, "false");
+         pugi::xml_node gk = VersiePad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         VersieZetTekst(gk, {"vem"}, "900");
+         VersieZetTekst(gk, {"vem2022"}, "880");
+         VersieZetTekst(gk, {"aankoop"}, "false");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.VrdBeginGk[1].VEMex, "900");
          EXPECT_EQ(inv.VrdBeginGk[1].VEM, versie == 13 ? "880" : "");
      }},
     {"oxidatie (13) of affakkelen (12, 11) van de opslag",
-     [](pugi::xml_node p) { ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25"); },
+     [](pugi::xml_node p) { VersieZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25"); },
      [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.Param_MethOxi.PcOxidatie, 25.f); }},
     {"methaan- en footprintwaarden: graskuil alleen in 13, overig ruwvoer in 13 en 12",
      [](pugi::xml_node p) {
-         pugi::xml_node gk = Pad(p, {"VRDBEGIN"}).append_child("Graskuil");
-         ZetTekst(gk, {"voercod"}, "GK_CH4");
-         ZetTekst(gk, {"aankoop"}, "false");
-         ZetTekst(gk, {"ch4_0"}, "20");
-         pugi::xml_node nt = Pad(p, {"VRDBEGIN"}).append_child("Overigrvbp");
-         ZetTekst(nt, {"voercod"}, "BP_CFP_CH4");
-         ZetTekst(nt, {"aankoop"}, "false");
-         ZetTekst(nt, {"ch4_0"}, "15");
-         ZetTekst(nt, {"co2b"}, "300");
+         pugi::xml_node gk = VersiePad(p, {"VRDBEGIN"}).append_child("Graskuil");
+         VersieZetTekst(gk, {"voercod"}, "GK_CH4");
+         VersieZetTekst(gk, {"aankoop"}, "false");
+         VersieZetTekst(gk, {"ch4_0"}, "20");
+         pugi::xml_node nt = VersiePad(p, {"VRDBEGIN"}).append_child("Overigrvbp");
+         VersieZetTekst(nt, {"voercod"}, "BP_CFP_CH4");
+         VersieZetTekst(nt, {"aankoop"}, "false");
+         VersieZetTekst(nt, {"ch4_0"}, "15");
+         VersieZetTekst(nt, {"co2b"}, "300");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.VrdBeginGk[1].CH4[1], versie == 13 ? "20.00" : "");
@@ -266,15 +266,15 @@ const Geval kGevallen[] = {
          EXPECT_EQ(inv.VrdBeginNt[1].CO2b, versie == 11 ? "" : "300");
      }},
     {"natuurterrein: opp_nietlandb in 13, opp_332en335 in 12 en 11",
-     [](pugi::xml_node p) { ZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "3"); },
+     [](pugi::xml_node p) { VersieZetTekst(p, {"BODEMGEWAS", "Bouwplan", "opp_nietlandb"}, "3"); },
      [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.OppRvoNatuur, 3.f); }},
     {"verkocht voer: gehv2 alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
-         pugi::xml_node kuil = Pad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
-         ZetTekst(kuil, {"hoev"}, "5");
-         ZetTekst(kuil, {"gehv"}, "900");
-         ZetTekst(kuil, {"gehv2"}, "880");
+         VersieZetTekst(p, {"BEDRIJF", "Grond", "opp_prgras", "hoog"}, "10");
+         pugi::xml_node kuil = VersiePad(p, {"OOGSTOVERIG", "AfvoerVoer", "afv_gkp_nbkuil"});
+         VersieZetTekst(kuil, {"hoev"}, "5");
+         VersieZetTekst(kuil, {"gehv"}, "900");
+         VersieZetTekst(kuil, {"gehv2"}, "880");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_FLOAT_EQ(inv.Afvoer_Gkp[3].VEMex, 900.f);
@@ -282,10 +282,10 @@ const Geval kGevallen[] = {
      }},
     {"screening, HVO-diesel en methaanoxidatie alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"ALGEMEEN", "screening_aan"}, "true");
-         ZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
-         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
-         ZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
+         VersieZetTekst(p, {"ALGEMEEN", "screening_aan"}, "true");
+         VersieZetTekst(p, {"ENERGIE", "EneGroen", "pcdies"}, "30");
+         VersieZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_aanwezig"}, "true");
+         VersieZetTekst(p, {"HUISVESTING", "Mestopslag", "methoxi_soortnr"}, "1");
      },
      [](const TSchermInvoer& inv, int versie) {
          EXPECT_EQ(inv.ScreeningAan, versie == 13);
@@ -294,17 +294,17 @@ const Geval kGevallen[] = {
      }},
     {"huisvesting bij optie 1 alleen in 13",
      [](pugi::xml_node p) {
-         ZetTekst(p, {"ALGEMEEN", "optienr"}, "1");
-         pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
-         ZetTekst(ms, {"jnaanwezig"}, "true");
-         ZetTekst(ms, {"pcaandeel"}, "100");
-         ZetTekst(ms, {"melksysteemnr"}, "2");
+         VersieZetTekst(p, {"ALGEMEEN", "optienr"}, "1");
+         pugi::xml_node ms = VersiePad(p, {"HUISVESTING"}).append_child("Melkstallen");
+         VersieZetTekst(ms, {"jnaanwezig"}, "true");
+         VersieZetTekst(ms, {"pcaandeel"}, "100");
+         VersieZetTekst(ms, {"melksysteemnr"}, "2");
      },
      [](const TSchermInvoer& inv, int versie) { EXPECT_EQ(inv.Melkstallen[1].jnAanwezig, versie == 13); }},
 };
 
 TEST(ZrVersies, SchakelaarsVanHetProfiel) {
-    for (const Geval& g : kGevallen) {
+    for (const ZrVersieGeval& g : kZrVersieGevallen) {
         xml::Document d;
         d.LaadTekst(test::MinimaalDocument());
         g.Zet(d.Pugi().document_element().child("PLAN"));
@@ -323,7 +323,7 @@ TEST(ZrVersies, SchakelaarsVanHetProfiel) {
 TEST(ZrVersies, ImportKiestDeVersie) {
     const std::string tekst13 = test::MinimaalDocument();
     for (int versie : {12, 11}) {
-        const Gelezen g = LeesTekst(ZrNaarVersie(tekst13, versie));
+        const VersieGelezen g = LeesTekst(ZrNaarVersie(tekst13, versie));
         ASSERT_EQ(g.Fout, "") << versie;
         ASSERT_EQ(g.Plannen.size(), 1u);
         EXPECT_EQ(g.Plannen[0]->Invoer.XML_Schema, versie * 100);
@@ -345,16 +345,16 @@ TEST(ZrVersies, FoutenPerVersie) {
     static const Fout kFouten[] = {
         {[](pugi::xml_node p) {
              for (int i = 0; i < 3; ++i) {
-                 pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
-                 ZetTekst(ms, {"jnaanwezig"}, "false");
+                 pugi::xml_node ms = VersiePad(p, {"HUISVESTING"}).append_child("Melkstallen");
+                 VersieZetTekst(ms, {"jnaanwezig"}, "false");
              }
          },
          "Fout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven"},
         {[](pugi::xml_node p) {
-             ZetTekst(p, {"BEDRIJF", "Grond", "opp_natuur", "hoog"}, "2");
-             pugi::xml_node gk = Pad(p, {"VRDAANLEG"}).append_child("Graskuil");
-             ZetTekst(gk, {"aankoop"}, "false");
-             ZetTekst(gk, {"pcnatuur"}, "NaN");
+             VersieZetTekst(p, {"BEDRIJF", "Grond", "opp_natuur", "hoog"}, "2");
+             pugi::xml_node gk = VersiePad(p, {"VRDAANLEG"}).append_child("Graskuil");
+             VersieZetTekst(gk, {"aankoop"}, "false");
+             VersieZetTekst(gk, {"pcnatuur"}, "NaN");
          },
          "Fout in VRDAANLEG: "},
     };
@@ -382,13 +382,13 @@ TEST(ZrVersies, MeldingenPerVersie) {
         const char* FoutOuder;  // 12 and 11
     };
     static const Melding kMeldingen[] = {
-        {"lege jaartal", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "jaartal"}, ""); },
+        {"lege jaartal", [](pugi::xml_node p) { VersieZetTekst(p, {"ALGEMEEN", "jaartal"}, ""); },
          "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\"",
          "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"ALGEMEEN/jaartal\" bevat geen geheel getal: \"\""},
-        {"lege optienr", [](pugi::xml_node p) { ZetTekst(p, {"ALGEMEEN", "optienr"}, ""); },
+        {"lege optienr", [](pugi::xml_node p) { VersieZetTekst(p, {"ALGEMEEN", "optienr"}, ""); },
          "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nFout in ALGEMEEN: Element \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\"",
          "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nElement \"ALGEMEEN/optienr\" bevat geen geheel getal: \"\""},
-        {"lege rasnr", [](pugi::xml_node p) { ZetTekst(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
+        {"lege rasnr", [](pugi::xml_node p) { VersieZetTekst(p, {"BEDRIJF", "Veestapel", "rasnr"}, ""); },
          "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\"",
          "Uitlezen XML: Probleem bij bedrijf Boer 1: \nFout in BEDRIJF: Element \"Veestapel/rasnr\" bevat geen geheel getal: \"\""},
     };
@@ -413,10 +413,10 @@ TEST(ZrVersies, ExtraBlokVoorBlok) {
     xml::Document d;
     d.LaadTekst(test::MinimaalDocument());
     const pugi::xml_node p = d.Pugi().document_element().child("PLAN");
-    for (const char* blok : {"GewichtSpec", "PensfermSpec", "OxidatieSpec"}) ZetTekst(p, {"EXTRA", blok, "jnspec"}, "true");
-    ZetTekst(p, {"EXTRA", "GewichtSpec", "factor"}, "1.1");
-    ZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8");
-    ZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25");
+    for (const char* blok : {"GewichtSpec", "PensfermSpec", "OxidatieSpec"}) VersieZetTekst(p, {"EXTRA", blok, "jnspec"}, "true");
+    VersieZetTekst(p, {"EXTRA", "GewichtSpec", "factor"}, "1.1");
+    VersieZetTekst(p, {"EXTRA", "PensfermSpec", "correctie"}, "0.8");
+    VersieZetTekst(p, {"EXTRA", "OxidatieSpec", "pcoxidatie"}, "25");
     const std::string tekst13 = d.Tekst();
     // What the plan holds of the three blocks.
     struct Extra {
@@ -465,8 +465,8 @@ TEST(ZrVersies, ExtraBlokVoorBlok) {
             SCOPED_TRACE(element + " \"" + g.Tekst + "\", schema " + std::to_string(versie));
             const auto l = lees(versie, tekst13, [&](pugi::xml_node plan) {
                 // Schema 11 gives the reduction in percent: 20 % is the factor 0.8.
-                if (versie == 11) ZetTekst(plan, {"EXTRA", "PensfermSpec", "pcverlaging"}, "20");
-                ZetTekst(plan, {"EXTRA", g.Blok.c_str(), g.Element.c_str()}, g.Tekst.c_str());
+                if (versie == 11) VersieZetTekst(plan, {"EXTRA", "PensfermSpec", "pcverlaging"}, "20");
+                VersieZetTekst(plan, {"EXTRA", g.Blok.c_str(), g.Element.c_str()}, g.Tekst.c_str());
             });
             if (l->Plannen.empty()) continue;
             const Extra e = gelezen(l->Invoer());
@@ -488,7 +488,7 @@ TEST(ZrVersies, ExtraBlokVoorBlok) {
         const Leeg leeg[] = {
             {"<EXTRA/>", [](pugi::xml_node plan) { plan.remove_child("EXTRA"); plan.append_child("EXTRA"); }, false},
             {"geen EXTRA", [](pugi::xml_node plan) { plan.remove_child("EXTRA"); }, false},
-            {"lege jnspec", [](pugi::xml_node plan) { ZetTekst(plan, {"EXTRA", "GewichtSpec", "jnspec"}, ""); }, true},
+            {"lege jnspec", [](pugi::xml_node plan) { VersieZetTekst(plan, {"EXTRA", "GewichtSpec", "jnspec"}, ""); }, true},
         };
         for (const Leeg& g : leeg) {
             SCOPED_TRACE(std::string(g.Wat) + ", schema " + std::to_string(versie));
@@ -531,7 +531,7 @@ TEST(ZrVersies, ElfLeestGeenVolgoogstVanMaisEnAkker) {
 TEST(ZrVersies, DumpnaamInDeBibliotheek) {
     xml::Document d;
     d.LaadTekst(test::MinimaalDocument());
-    ZetTekst(d.Pugi().document_element(), {"ZRALG", "dmpnaam"}, "bedrijven");
+    VersieZetTekst(d.Pugi().document_element(), {"ZRALG", "dmpnaam"}, "bedrijven");
     const std::string tekst13 = d.Tekst();
     for (int versie : {13, 12, 11}) {
         test::Lezing l(versie == 13 ? tekst13 : ZrNaarVersie(tekst13, versie));

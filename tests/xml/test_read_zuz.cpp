@@ -20,7 +20,7 @@ using namespace tolvane;
 
 namespace {
 
-pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
+pugi::xml_node ZuzPad(pugi::xml_node n, std::initializer_list<const char*> pad) {
     for (const char* tag : pad) {
         pugi::xml_node k = n.child(tag);
         if (!k) k = n.append_child(tag);
@@ -30,7 +30,7 @@ pugi::xml_node Pad(pugi::xml_node n, std::initializer_list<const char*> pad) {
 }
 
 void Zet(pugi::xml_node n, std::initializer_list<const char*> pad, const char* waarde) {
-    Pad(n, pad).text().set(waarde);
+    ZuzPad(n, pad).text().set(waarde);
 }
 
 // A ZUZ document of `versie` (12 or 13) with `aantal` plans "Boer 1", "Boer 2", ..., each with
@@ -58,12 +58,12 @@ struct ZuzDocument {
     }
 };
 
-TNormen& Normen() {
+TNormen& ZuzNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
-struct Gelezen {
+struct ZuzGelezen {
     TPlanLijst Plannen;
     TMeldingen Meldingen;
     std::string Fout;
@@ -72,12 +72,12 @@ struct Gelezen {
 
 // Through the import routine against the shipped norms, as the desktop (or, with `bibliotheek`,
 // a calculation library) reads.
-Gelezen Lees(ZuzDocument& d, bool alle = true, bool bibliotheek = false) {
-    Gelezen g;
+ZuzGelezen Lees(ZuzDocument& d, bool alle = true, bool bibliotheek = false) {
+    ZuzGelezen g;
     ZetModus(bibliotheek ? modus_bibliotheek : modus_interactief);
     TRapportage rapportage;
     try {
-        UitlezenXML(alle, g.Plannen, d.Doc, &Normen(), &rapportage, &g.Meldingen);
+        UitlezenXML(alle, g.Plannen, d.Doc, &ZuzNormen(), &rapportage, &g.Meldingen);
     } catch (const std::exception& e) {
         g.Fout = e.what();
     }
@@ -93,7 +93,7 @@ TEST(ZuzLezer, PlannenEnKopVanBeideVersies) {
         ZuzDocument d(versie, 3);
         Zet(d.Plan(1), {"ALGEMEEN", "postcode"}, "5491AA");
         Zet(d.Plan(1), {"ALGEMEEN", "ubn_nummer2"}, "123");
-        const Gelezen alle = Lees(d);
+        const ZuzGelezen alle = Lees(d);
         ASSERT_EQ(alle.Fout, "");
         ASSERT_EQ(alle.Plannen.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(alle.Plannen[i]->PlanNaam, "Boer " + std::to_string(i + 1));
@@ -112,7 +112,7 @@ TEST(ZuzLezer, PlannenEnKopVanBeideVersies) {
         EXPECT_EQ(alle.Plannen[0]->DmpNaam, "");
         EXPECT_FALSE(alle.Plannen[0]->PdfMaken);
 
-        const Gelezen eerste = Lees(d, false);
+        const ZuzGelezen eerste = Lees(d, false);
         ASSERT_EQ(eerste.Plannen.size(), 1u);
         EXPECT_EQ(eerste.Plannen[0]->PlanNaam, "Boer 1");
     }
@@ -120,11 +120,11 @@ TEST(ZuzLezer, PlannenEnKopVanBeideVersies) {
 
 TEST(ZuzLezer, ZonderPlan) {
     ZuzDocument d(13, 0);
-    const Gelezen alle = Lees(d);
+    const ZuzGelezen alle = Lees(d);
     EXPECT_EQ(alle.Fout, "");
     EXPECT_TRUE(alle.Plannen.empty());
     // Only the first plan asked for: it is taken all the same, and fails under its number.
-    const Gelezen eerste = Lees(d, false);
+    const ZuzGelezen eerste = Lees(d, false);
     EXPECT_EQ(eerste.Fout, std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)");
     EXPECT_TRUE(eerste.Plannen.empty());
 }
@@ -149,17 +149,17 @@ TEST(ZuzLezer, MeldingenPerStap) {
          },
          "Fout in Bedrijf: Fout in LeesSysteem: "},
         {"lege aankoop aan het begin",
-         [](pugi::xml_node p) { Pad(p, {"VRDBEGIN"}).append_child("Krachtvoer").append_child("aankoop"); },
+         [](pugi::xml_node p) { ZuzPad(p, {"VRDBEGIN"}).append_child("Krachtvoer").append_child("aankoop"); },
          "Fout in VRDBEGIN: Element \"Krachtvoer/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"lege aankoop aangelegd",
-         [](pugi::xml_node p) { Pad(p, {"VRDAANLEG"}).append_child("Graskuil").append_child("aankoop"); },
+         [](pugi::xml_node p) { ZuzPad(p, {"VRDAANLEG"}).append_child("Graskuil").append_child("aankoop"); },
          "Fout in VRDAANLEG: Element \"Graskuil/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"lege aankoop aan het eind",
-         [](pugi::xml_node p) { Pad(p, {"VRDEIND"}).append_child("Snijmais").append_child("aankoop"); },
+         [](pugi::xml_node p) { ZuzPad(p, {"VRDEIND"}).append_child("Snijmais").append_child("aankoop"); },
          "Fout in Voorraad eind: Element \"Snijmais/aankoop\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"onbekende voercode",
          [](pugi::xml_node p) {
-             pugi::xml_node kv = Pad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
+             pugi::xml_node kv = ZuzPad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
              Zet(kv, {"voercod"}, "GEEN_VOER");
              Zet(kv, {"aankoop"}, "true");
          },
@@ -174,7 +174,7 @@ TEST(ZuzLezer, MeldingenPerStap) {
          "Fout in Overige graasdieren: Fout in LeesOvGraas: Element \"schaap550/eigenvoer\" bevat geen ja/nee-waarde (true of false): \"\""},
         {"derde melkstal",
          [](pugi::xml_node p) {
-             for (int i = 0; i < 3; ++i) Zet(Pad(p, {"HUISVESTING"}).append_child("Melkstallen"), {"jnaanwezig"}, "false");
+             for (int i = 0; i < 3; ++i) Zet(ZuzPad(p, {"HUISVESTING"}).append_child("Melkstallen"), {"jnaanwezig"}, "false");
          },
          "Fout in HUISVESTING: Melkstallen: 3 melkstallen opgegeven, er kunnen er hoogstens 2 worden ingelezen"},
     };
@@ -182,7 +182,7 @@ TEST(ZuzLezer, MeldingenPerStap) {
         SCOPED_TRACE(g.Naam);
         ZuzDocument d(13, 3);
         g.Zet(d.Plan(1));
-        const Gelezen l = Lees(d);
+        const ZuzGelezen l = Lees(d);
         EXPECT_EQ(l.Fout.rfind(std::string(kKop) + "Bedrijf 2: \n" + g.Verwacht, 0), 0u) << l.Fout;
         ASSERT_EQ(l.Plannen.size(), 1u);
         EXPECT_EQ(l.Plannen[0]->PlanNaam, "Boer 1");
@@ -210,7 +210,7 @@ TEST(ZuzLezer, UrenPerVersie) {
             ZuzDocument d(versie);
             Zet(d.Plan(), {"BEDRIJF", "Systeem", g.Systeem, "dagen"}, g.Dagen);
             Zet(d.Plan(), {"BEDRIJF", "Systeem", g.Systeem, "uren"}, g.Uren);
-            const Gelezen l = Lees(d);
+            const ZuzGelezen l = Lees(d);
             ASSERT_EQ(l.Fout, "");
             const TSchermInvoer& inv = l.Invoer();
             const RecSysteem& s = std::string(g.Systeem) == "weidmk_b"    ? inv.WeidMk_B
@@ -230,7 +230,7 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
         ZuzDocument d(versie);
         pugi::xml_node p = d.Plan();
         Zet(p, {"BEDRIJF", "Grond", "opp_natuur", "hoog"}, "4");
-        pugi::xml_node gk = Pad(p, {"VRDAANLEG"}).append_child("Graskuil");
+        pugi::xml_node gk = ZuzPad(p, {"VRDAANLEG"}).append_child("Graskuil");
         Zet(gk, {"omschr"}, " Kuil 1 ");
         Zet(gk, {"vem"}, "900");
         Zet(gk, {"vem2022"}, "880");
@@ -238,21 +238,21 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
         Zet(gk, {"pcnatuur"}, "12.5");
         Zet(gk, {"aankoop"}, "false");
         // A lot with a feed and a quantity: schema 12 gets its VEM from VEMex in the completion.
-        pugi::xml_node kv = Pad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
+        pugi::xml_node kv = ZuzPad(p, {"VRDAANLEG"}).append_child("Krachtvoer");
         Zet(kv, {"hoev"}, "12.5");
         Zet(kv, {"ds"}, "890");
         Zet(kv, {"vem"}, "1010");
         Zet(kv, {"vem2022"}, "1000");
         Zet(kv, {"voercod"}, "MV_STAND");
         Zet(kv, {"aankoop"}, "true");
-        pugi::xml_node mp = Pad(p, {"VRDBEGIN"}).append_child("Melkpoeder");
+        pugi::xml_node mp = ZuzPad(p, {"VRDBEGIN"}).append_child("Melkpoeder");
         Zet(mp, {"re"}, "250");
-        pugi::xml_node ms = Pad(p, {"HUISVESTING"}).append_child("Melkstallen");
+        pugi::xml_node ms = ZuzPad(p, {"HUISVESTING"}).append_child("Melkstallen");
         Zet(ms, {"jnaanwezig"}, "true");
         Zet(ms, {"pcaandeel"}, "80");
         Zet(ms, {"melksysteemnr"}, "3");
         Zet(p, {"OVGRAASDIER", "vgn_weid"}, "40");
-        const Gelezen l = Lees(d);
+        const ZuzGelezen l = Lees(d);
         ASSERT_EQ(l.Fout, "");
         const TSchermInvoer& inv = l.Invoer();
         const RecVoorraadPartij& kuil = inv.VrdAanlegGk[1];
@@ -279,14 +279,14 @@ TEST(ZuzLezer, VerschillenTussenDeVersies) {
 TEST(ZuzLezer, WortelEnSchemanummer) {
     ZuzDocument d(13);
     d.Wortel().child("ZUZALG").child("schema").text().set("1250");
-    const Gelezen verkeerd = Lees(d);
+    const ZuzGelezen verkeerd = Lees(d);
     EXPECT_EQ(verkeerd.Fout,
               "Het uitlezen van de XML is mislukt.\nBoer 1: het schemanummer 1250 hoort niet bij de wortel "
               "<ZUZ013_Input>, die schemanummers 1300-1399 neemt; pas het schemanummer of de wortel aan.");
     EXPECT_TRUE(verkeerd.Plannen.empty());
 
     d.Wortel().child("ZUZALG").child("schema").text().set("1400");
-    const Gelezen onbekend = Lees(d, true, true);  // the message in the list only
+    const ZuzGelezen onbekend = Lees(d, true, true);  // the message in the list only
     EXPECT_EQ(onbekend.Fout, "");
     EXPECT_TRUE(onbekend.Plannen.empty());
     EXPECT_EQ(onbekend.Meldingen, TMeldingen{"Boer 1: Onbekend ZUZ-schemanummer: 1400\nAlleen xml-bestanden met een "
@@ -297,7 +297,7 @@ TEST(ZuzLezer, WortelEnSchemanummer) {
 // must then hold a PDF choice.
 TEST(ZuzLezer, Bibliotheek) {
     ZuzDocument d(12, 2);
-    const Gelezen l = Lees(d, true, true);
+    const ZuzGelezen l = Lees(d, true, true);
     ASSERT_EQ(l.Fout, "");
     ASSERT_EQ(l.Plannen.size(), 1u);
     EXPECT_EQ(l.Plannen[0]->DmpNaam, "zuzdump");
@@ -305,7 +305,7 @@ TEST(ZuzLezer, Bibliotheek) {
 
     d.Wortel().child("ZUZALG").remove_child("pdfmaken");
     EXPECT_EQ(Lees(d).Fout, "");  // the desktop does not ask
-    const Gelezen zonder = Lees(d, true, true);
+    const ZuzGelezen zonder = Lees(d, true, true);
     EXPECT_EQ(zonder.Fout, std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: Element \"ZUZALG/pdfmaken\" bevat geen ja/nee-waarde (true of false): \"\"");
 }
 
@@ -316,7 +316,7 @@ TEST(ZuzLezer, Voorbeelden) {
         SCOPED_TRACE(naam);
         ZuzDocument d(13, 0);
         d.Doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/zuz/" + naam);
-        const Gelezen l = Lees(d);
+        const ZuzGelezen l = Lees(d);
         ASSERT_EQ(l.Fout, "");
         ASSERT_EQ(l.Plannen.size(), 1u);
         const TSchermInvoer& inv = l.Invoer();

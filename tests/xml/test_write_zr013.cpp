@@ -27,16 +27,16 @@ using namespace tolvane;
 
 namespace {
 
-TNormen& Normen() {
+TNormen& SchrijfNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
-const char* const kVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
+const char* const kSchrijfVoorbeelden[] = {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                     "veenhoeve_jongvee_veen_schapen.xml"};
 
 // Reads a document text (messages only go to the list); the plans it holds.
-TPlanLijst LeesTekst(const std::string& tekst, TMeldingen* meldingen = nullptr) {
+TPlanLijst LeesPlannen(const std::string& tekst, TMeldingen* meldingen = nullptr) {
     TPlanLijst plannen;
     TRapportage rapportage;
     TMeldingen eigen;
@@ -44,7 +44,7 @@ TPlanLijst LeesTekst(const std::string& tekst, TMeldingen* meldingen = nullptr) 
     xml::Document d;
     d.LaadTekst(tekst);
     try {
-        UitlezenXML(true, plannen, d, &Normen(), &rapportage, meldingen ? meldingen : &eigen);
+        UitlezenXML(true, plannen, d, &SchrijfNormen(), &rapportage, meldingen ? meldingen : &eigen);
     } catch (...) {
         ZetModus(modus_interactief);
         throw;
@@ -56,7 +56,7 @@ TPlanLijst LeesTekst(const std::string& tekst, TMeldingen* meldingen = nullptr) 
 std::unique_ptr<TPlan> LeesDocument(const std::string& pad) {
     xml::Document d;
     d.LaadBestand(pad);
-    TPlanLijst plannen = LeesTekst(d.Tekst());
+    TPlanLijst plannen = LeesPlannen(d.Tekst());
     EXPECT_EQ(plannen.size(), 1u) << pad;
     return plannen.empty() ? nullptr : std::move(plannen.front());
 }
@@ -69,7 +69,7 @@ std::unique_ptr<TPlan> LeesVoorbeeld(const std::string& naam) {
 // fixture of two plans is no farm and does not read).
 std::vector<std::string> Documenten() {
     std::vector<std::string> paden;
-    for (const char* naam : kVoorbeelden) paden.push_back(std::string(TOLVANE_EXAMPLES) + "/" + naam);
+    for (const char* naam : kSchrijfVoorbeelden) paden.push_back(std::string(TOLVANE_EXAMPLES) + "/" + naam);
     for (const char* naam : {"zr013_schapen_buiten_kringloop.xml", "zr013_jongvee_leeftijden.xml",
                              "zr013_rund122_intern.xml", "zr013_vruchtwisseling_zonder_koolstof.xml"})
         paden.push_back(std::string(TOLVANE_XML_FIXTURES) + "/" + naam);
@@ -81,7 +81,7 @@ std::string Schrijf(const TSchermInvoer& inv, TMeldingen* meldingen = nullptr, c
                     const std::string& naam = "Boer") {
     ZetModus(modus_bibliotheek);
     xml::Document d;
-    const bool klaar = MaakXML_ZR013(naam, meldingen, inv, &Normen(), d, proef);
+    const bool klaar = MaakXML_ZR013(naam, meldingen, inv, &SchrijfNormen(), d, proef);
     ZetModus(modus_interactief);
     return klaar ? d.Tekst() : "";
 }
@@ -119,7 +119,7 @@ TEST_P(Zr013Terugleest, DocumentenKomenGelijkTerug) {
         ASSERT_TRUE(plan) << naam;
         const std::string tekst = Schrijf(plan->Invoer);
         ASSERT_NE(tekst, "") << naam;
-        const TPlanLijst terug = LeesTekst(tekst);
+        const TPlanLijst terug = LeesPlannen(tekst);
         ASSERT_EQ(terug.size(), 1u) << naam;
         for (const TVeldVerschil& v : TerugleesVerschillen(plan->Invoer, terug.front()->Invoer))
             ADD_FAILURE() << naam << ": " << v.Naam << " " << v.WaardeA << " -> " << v.WaardeB;
@@ -144,7 +144,7 @@ TEST_P(Zr013Terugleest, RijenMetGatenKomenAaneengeslotenTerug) {
     inv.KmToedMais[4] = 77;
     inv.Stallen[5] = inv.Stallen[1];
     inv.Stallen[1] = {};
-    const TPlanLijst terug = LeesTekst(Schrijf(inv));
+    const TPlanLijst terug = LeesPlannen(Schrijf(inv));
     ASSERT_EQ(terug.size(), 1u);
     const TSchermInvoer& t = terug.front()->Invoer;
     EXPECT_EQ(t.Kunstmesten[2].Omschr, "km4");
@@ -176,7 +176,7 @@ TEST_P(Zr013Terugleest, HerstelteFouten) {
         ASSERT_TRUE(g.Klopt(plan->Invoer));
         TPlanLijst terug;
         try {
-            terug = LeesTekst(Schrijf(plan->Invoer));
+            terug = LeesPlannen(Schrijf(plan->Invoer));
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
             continue;
@@ -379,7 +379,7 @@ TEST(Zr013Secties, ElkeSectieDraagtDeElementenVanDeTabel) {
 class Zr013Schrijver : public SeparatorTest {};
 
 TEST_P(Zr013Schrijver, KopEnGetalvormen) {
-    const auto plan = LeesVoorbeeld(kVoorbeelden[0]);
+    const auto plan = LeesVoorbeeld(kSchrijfVoorbeelden[0]);
     ASSERT_TRUE(plan);
     TSchermInvoer inv = plan->Invoer;
     EXPECT_NE(Schrijf(inv).find("<schema>1300</schema>"), std::string::npos);
@@ -403,13 +403,13 @@ TEST_P(Zr013Schrijver, KopEnGetalvormen) {
 }
 
 TEST_P(Zr013Schrijver, FoutInEenSectieGeeftEenMeldingEnGeenDocument) {
-    const auto plan = LeesVoorbeeld(kVoorbeelden[0]);
+    const auto plan = LeesVoorbeeld(kSchrijfVoorbeelden[0]);
     ASSERT_TRUE(plan);
     TMeldingen meldingen;
     std::vector<std::string> gezien;
     xml::Document d;
     ZetModus(modus_bibliotheek);
-    const bool klaar = MaakXML_ZR013("X", &meldingen, plan->Invoer, &Normen(), d, [&](std::string_view sectie) {
+    const bool klaar = MaakXML_ZR013("X", &meldingen, plan->Invoer, &SchrijfNormen(), d, [&](std::string_view sectie) {
         gezien.emplace_back(sectie);
         if (sectie == "VRDAANLEG") throw EFout("kapot");
     });
@@ -603,7 +603,7 @@ bool KomtNietTerug(const std::string& naam) {
     // by-product elements.
     if (kaal == "OvGraas.nIntern") return i >= 7;
     if (kaal.starts_with("Afvoer_Gk") || kaal.starts_with("Afvoer_Sm")) return i <= 2;
-    if (kaal.starts_with("Akkerbouw.Gewassen.Bp")) return !Normen().Normen_Akkerbouw()[i].Gewas_MetBP;
+    if (kaal.starts_with("Akkerbouw.Gewassen.Bp")) return !SchrijfNormen().Normen_Akkerbouw()[i].Gewas_MetBP;
     return false;
 }
 
@@ -638,7 +638,7 @@ TEST(Zr013EigenWaarden, ElkGetalKomtOpZijnPlekTerug) {
                            *static_cast<bool*>(plek) = true;
                    });
     ASSERT_GT(k, 3000);
-    const TPlanLijst terug = LeesTekst(Schrijf(*inv));
+    const TPlanLijst terug = LeesPlannen(Schrijf(*inv));
     ASSERT_EQ(terug.size(), 1u);
     int vergeleken = 0;
     for (const TVeldVerschil& v : TerugleesVerschillen(*inv, terug.front()->Invoer))
