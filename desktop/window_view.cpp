@@ -443,7 +443,7 @@ void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlMod
         if (c.soort != TSoortControl::menu && c.soort != TSoortControl::knop && c.soort != TSoortControl::tabblad &&
             c.soort != TSoortControl::paginas)
             venster_.FIsOpgeslagen = false;
-        m.RoepHandler(c.naam);
+        m.RoepHandler(c);
         setWindowTitle(Q(venster_.Caption));
         // The sheet the control lies on is checked silently, so its marks follow the input.
         for (int o = c.ouder; o >= 0; o = m.Op(o).ouder) {
