@@ -39,6 +39,14 @@ public:
     TRelease Release = rel_ontw;
     bool jnRekenKringloop = false, jnRekenMarvic = false, jnRekenIntern = false;
     bool isMestCheck = false, isHistorie = false, IsJaarPrognose = false;
+    // Which run of a driver last left the manure stocks and rates here (0: none since the input
+    // was made or emptied). A driver starts a run again from what it was given only on the input
+    // it ran, never on a new farm in the freed memory of the last. A copy carries it; it is not
+    // part of the input's value.
+    struct TMestRunMerk {
+        std::uint64_t Nummer = 0;
+        bool operator==(const TMestRunMerk&) const { return true; }
+    } MestRunMerk;
     std::int32_t EvaluatieNum = 0;
     std::string LandCode, NormenCode, TypeZUZ;  // TypeZUZ "MK" dairy, "JV" young stock
     std::int32_t Jaartal = 0;

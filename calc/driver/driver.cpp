@@ -53,19 +53,22 @@ const TReken::TStap TReken::kStappen[] = {
 
 struct TReken::TMestRun {
     const TRekenInvoer* Invoer = nullptr;
+    std::uint64_t Merk = 0;  // what the run left in the input's TMestRunMerk
     TMestInvoerStand Gegeven, Na;
 };
 
 TReken::TMestRun TReken::MestRunStart(TRekenInvoer& invoer) {
     for (auto r = mestRuns_.begin(); r != mestRuns_.end(); ++r) {
-        if (r->Invoer != &invoer) continue;
+        // The same object as well as the same place: a farm made since in the freed memory of
+        // the last is a new input, however alike its stocks.
+        if (r->Invoer != &invoer || r->Merk != invoer.MestRunMerk.Nummer) continue;
         // Only what the caller left as the run left it is the run's own; anything set since is
         // the caller's.
         if (MestInvoerStand(invoer) == r->Na) ZetMestInvoer(invoer, r->Gegeven);
         mestRuns_.erase(r);
         break;
     }
-    return TMestRun{&invoer, MestInvoerStand(invoer), {}};
+    return TMestRun{&invoer, 0, MestInvoerStand(invoer), {}};
 }
 
 void TReken::OnthoudMestRun(TMestRun run) {
@@ -160,6 +163,7 @@ void TReken::BerekenUitvoer(TRekenInvoer& invoer, TRekenUitvoer& uitvoer, const 
         TMestRun run;
         ~TMestTeruggave() {
             run.Na = MestInvoerStand(invoer);
+            run.Merk = invoer.MestRunMerk.Nummer = ++reken.mestRunTeller_;
             reken.OnthoudMestRun(std::move(run));
         }
     } mestTeruggave{*this, invoer, MestRunStart(invoer)};

@@ -444,6 +444,7 @@ private:
     // The stocks and rates of the manure flows that the last few runs found and left, by input
     // (newest first; driver.cpp).
     std::vector<TMestRun> mestRuns_;
+    std::uint64_t mestRunTeller_ = 0;  // the runs of this driver, for TRekenInvoer::MestRunMerk
     TRekenContext* actief_ = nullptr;  // the context the driver's accessors read: ctx_ or a side pass
     TMeldingen eigenMeldingen_;
     std::string normenCode_;

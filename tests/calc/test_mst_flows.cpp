@@ -301,6 +301,47 @@ TEST_F(Meststromen, BewaardeRekenVergeetHetVorigeBedrijf) {
     EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
 }
 
+// A batch's next farm is converted into the memory its last one was freed from, without the
+// driver being told: the next farm, which gives the stocks and rates the last run left as its
+// own, is calculated from what it gives, as a new driver calculates it.
+TEST_F(Meststromen, NieuweInvoerOpDePlekVanDeVorigeIsEenNieuwBedrijf) {
+    const test::VasteKlok klok;
+    in->Intensief.DmStal = {1000, 5000, 3000};
+    arr02 eigen;
+    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
+    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+    in->OppAkkerH = 10;
+    in->OverigAan = {80, 400, 160};
+    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    const auto voor = std::make_unique<TRekenInvoer>(*in);  // as converted, before any run
+    TMeldingen meldingen;
+    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+              "(geen fout)");
+    ASSERT_TRUE(uit->VrdDmStalAangepast);
+    const TMestInvoerStand na = MestInvoerStand(*in);
+
+    // The next farm, converted where the last one was: what the run left, given as its own.
+    in->NulStellingRekenInvoer();
+    *in = *voor;
+    ZetMestInvoer(*in, na);
+    in->nPink = 28;
+    TReken nieuw;
+    auto kopie = std::make_unique<TRekenInvoer>(*in);
+    auto verwacht = std::make_unique<TRekenUitvoer>();
+    TMeldingen verwachtMeldingen;
+    ASSERT_EQ(test::Fout([&] { nieuw.BerekenUitvoer(*kopie, *verwacht, test::GeleverdeNormen(), &verwachtMeldingen); }),
+              "(geen fout)");
+
+    meldingen.clear();
+    *uit = TRekenUitvoer{};
+    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+              "(geen fout)");
+    EXPECT_FALSE(uit->VrdDmStalAangepast);
+    EXPECT_TRUE(MestInvoerStand(*in) == MestInvoerStand(*kopie));
+    EXPECT_EQ(meldingen, verwachtMeldingen);
+    EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
+}
+
 // A history year corrects whatever the size of the shortage; a manure check never raises a stock
 // and stops for no shortage.
 TEST_F(Meststromen, HistorieCorrigeertAllesEnMestcheckNooit) {
