@@ -443,7 +443,7 @@ void TVensterWeergave::Gebruiker(int index, const std::function<void(TControlMod
         if (c.soort != TSoortControl::menu && c.soort != TSoortControl::knop && c.soort != TSoortControl::tabblad &&
             c.soort != TSoortControl::paginas)
             venster_.FIsOpgeslagen = false;
-        m.RoepHandler(c.naam);
+        m.RoepHandler(c);
         setWindowTitle(Q(venster_.Caption));
         // The sheet the control lies on is checked silently, so its marks follow the input.
         for (int o = c.ouder; o >= 0; o = m.Op(o).ouder) {
@@ -1168,14 +1168,20 @@ void TVensterWeergave::MaakMenus() {
 void TVensterWeergave::Toon(const TControl& c, TWijziging w) {
     const bool was = bijwerken_;
     bijwerken_ = true;
-    Veilig([&] {
+    // Veilig's guard without its std::function: this runs for every change of the model, and a
+    // closure of three references would be allocated each time.
+    try {
         switch (w) {
             case TWijziging::staat: ToonStaat(c); break;
             case TWijziging::waarde: ToonWaarde(c); break;
             case TWijziging::items: ToonWaarde(c); break;
             case TWijziging::cellen: ToonCellen(c); break;
         }
-    });
+    } catch (const std::exception& e) {
+        ToonFout(e.what());
+    } catch (...) {
+        ToonFout("Onbekende fout");
+    }
     bijwerken_ = was;
 }
 

@@ -257,7 +257,7 @@ void TSheetRegels::VulVeevoerAkkerbouw(bool jnToedelen) {
     if (ja && nee) {
         TControl& gekozen = tak ? *ja : *nee;
         if (gekozen.vink != TVinkStand::aan) m_.KiesRadio(gekozen);
-        m_.RoepHandler(gekozen.naam);
+        m_.RoepHandler(gekozen);
         m_.ZetIngeschakeld(*ja, !vergrendeld);
         m_.ZetIngeschakeld(*nee, !vergrendeld);
     }

@@ -340,7 +340,7 @@ void TSheetRegels::BtnInitAanAfvMestClick() {
         TControl& c = m_.Op(static_cast<int>(i));
         if (c.soort == TSoortControl::spin && c.ingeschakeld && spins.count(c.naam)) {
             m_.ZetSpinWaarde(c, 0);
-            m_.RoepHandler(c.naam);
+            m_.RoepHandler(c);
         } else if (c.soort == TSoortControl::edit && edits.count(c.naam)) {
             m_.ZetTekst(c, FormatFloat("0.0", 0));
         }

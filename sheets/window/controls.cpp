@@ -157,15 +157,14 @@ TControl* TControlModel::ZoekOpTag(std::string_view ouder, int tag, TSoortContro
 }
 
 void TControlModel::ZetHandler(std::string_view naam, THandler h) {
-    Control(naam);
-    handlers_[std::string(naam)] = std::move(h);
+    const auto i = static_cast<std::size_t>(Index(Control(naam)));
+    if (handlers_.size() < controls_.size()) handlers_.resize(controls_.size());
+    handlers_[i] = std::move(h);
 }
 
 void TControlModel::RoepHandler(std::string_view naam) {
     // A name that is no control is a call that would never run: as loud as ZetHandler.
-    Control(naam);
-    auto it = handlers_.find(std::string(naam));
-    if (it != handlers_.end() && it->second) it->second();
+    RoepHandler(Control(naam));
 }
 
 void TControlModel::ZetTekst(TControl& c, std::string tekst) {

@@ -136,6 +136,11 @@ public:
     // Runs the control's handler when it has one; a name that is no control raises EFout, as
     // ZetHandler does.
     void RoepHandler(std::string_view naam);
+    // The same for a control of this model, without a lookup: the loading calls a handler per field.
+    void RoepHandler(const TControl& c) {
+        const auto i = static_cast<std::size_t>(Index(c));
+        if (i < handlers_.size() && handlers_[i]) handlers_[i]();
+    }
 
     // Setters: each announces its change. ZetTekst on a spin edit keeps the text as given
     // (empty allowed); ZetSpinWaarde clamps.
@@ -251,7 +256,8 @@ private:
     // a power of two long, each used slot holding the hash and the control's index + 1.
     std::vector<std::pair<std::uint64_t, int>> namen_;
     std::unordered_map<std::uint64_t, int> opTag_;  // (parent, tag, kind) -> first such child
-    std::unordered_map<std::string, THandler> handlers_;
+    // By the control's index: a call looks up nothing beyond the control itself.
+    std::vector<THandler> handlers_;
     TWaarnemer waarnemer_;
 };
 

@@ -112,7 +112,7 @@ public:
 
     // --- setting routines -----------------------------------------------------------------------
     void Handler(const TControl& c, bool event) {
-        if (event) m_.RoepHandler(c.naam);
+        if (event) m_.RoepHandler(c);
     }
     // Shown rounded to d decimals, a value within the control's limits held as the plan has it.
     // A value outside them that every door refuses is held as the plan has it too, marked and

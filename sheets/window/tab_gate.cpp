@@ -299,6 +299,8 @@ void THoofdvenster::AllesHerberekenen_en_Controleren() {
     // The derived fields come with the sheet rules; what stands is validated here.
     const int modus = Verwerkingsmodus();
     if (modus == modus_batchstart) return;
+    // The rules and the fourteen checks touch the same grids: each grid is shown once, at the end.
+    TControlModel::TBundel bundel(model_);
     if (regels_) regels_->AllesHerberekenen();
     for (int i = 0; i <= 13; ++i) ControleerSheet(i, modus != 0);
 }
