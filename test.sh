@@ -19,9 +19,10 @@ cmake --build build/test -j"$(nproc)"
 # instructies); the report under an address-space limit runs here, where no address checker
 # reserves its shadow. Every source compiled on its own, so each still has to include what it
 # uses; the standard and GoogleTest headers precompiled per target (cmake/precompiled.cmake). The
-# three programs, the benchmark the count runs and what they need are built whole; the desktop,
-# the test programs and the other benchmarks are compiled for clang's diagnostics only, nothing of
-# them generated or linked; the other tests are not compiled here (cmake/check_only.cmake).
+# three programs, the benchmark the count runs and what they need are built whole; the other
+# benchmarks are compiled for clang's diagnostics only, nothing of them generated or linked (the
+# sanitizer build leaves them out); the other tests, the desktop and the three test programs are
+# not compiled here: the sanitizer build compiles them with -Werror (cmake/check_only.cmake).
 cmake -S . -B build/clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g0" \
   -DTOLVANE_WERROR=ON -DTOLVANE_PCH=ON -DTOLVANE_TEL_PAD=ON \
   -DTOLVANE_BUILD_ONLY="test_model;test_calc;test_memory_limit;bench_batch" >/dev/null

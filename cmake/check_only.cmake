@@ -1,14 +1,15 @@
 # A compile check of part of the tree (-DTOLVANE_BUILD_ONLY="a;b", the CI's clang build): the
 # listed targets and everything they need are built and linked as usual; every other target under
-# desktop/, testprogs/ and bench/ only has its sources compiled for the compiler's diagnostics
-# (-fsyntax-only), each on its own with its own flags and precompiled headers. No code is generated
-# for those, nothing of them is linked, and their post-build steps do not run. The other test
-# programs under tests/ are left out of the build: the sanitizer build compiles them with -Werror
-# and runs them, and a second compiler's view of test code is not worth a quarter of this build.
-# The libraries and tools stay built whole: the build itself runs some of them. Not for a tree
-# anyone runs the other programs of.
+# bench/ but the desktop's benchmark only has its sources compiled for the compiler's diagnostics
+# (-fsyntax-only), each on its own with its own flags and precompiled headers: no code is generated
+# for those, nothing of them is linked, and their post-build steps do not run (the sanitizer build
+# leaves the benchmarks out, so this is their only compile with -Werror). The other targets under
+# tests/, desktop/ and testprogs/ are left out of the build: the sanitizer build compiles them with
+# -Werror and runs them, and a second compiler's view of them is not worth the sixth of this build
+# it cost. The libraries and tools stay built whole: the build itself runs some of them. Not for a
+# tree anyone runs the other programs of.
 set(TOLVANE_BUILD_ONLY "" CACHE STRING
-  "Build and link only these targets and what they need; compile the other test, desktop and bench targets for diagnostics only")
+  "Build and link only these targets and what they need; compile the other bench targets for diagnostics only, leave the other test, desktop and testprogs targets out")
 
 function(tolvane_controle_toepassen)
   if(NOT TOLVANE_BUILD_ONLY)
@@ -66,7 +67,19 @@ function(tolvane_controle_toepassen)
       if(NOT soort MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR doel IN_LIST nodig)
         continue()
       endif()
-      if(map STREQUAL "tests")
+      # A benchmark of the desktop goes with the desktop: built for its check, it would have the
+      # desktop's library compiled whole.
+      set(metBureaublad OFF)
+      get_target_property(gelinkt ${doel} LINK_LIBRARIES)
+      foreach(ander IN LISTS gelinkt)
+        if(TARGET ${ander})
+          get_target_property(anderMap ${ander} SOURCE_DIR)
+          if(anderMap MATCHES "/(desktop|testprogs)$")
+            set(metBureaublad ON)
+          endif()
+        endif()
+      endforeach()
+      if(NOT map STREQUAL "bench" OR metBureaublad)
         set_target_properties(${doel} PROPERTIES EXCLUDE_FROM_ALL ON)
         continue()
       endif()
