@@ -54,6 +54,17 @@ protected:
         *uit = TRekenUitvoer{};
         return test::Fout([&] { Bereken(); });
     }
+    // A farm whose opening stock of housed slurry the run raises (its closing stock lies above
+    // what it had and made) and whose other manure on maize and arable land it cuts by a fifth.
+    void TekortEnKorting() {
+        in->Intensief.DmStal = {1000, 5000, 3000};
+        arr02 eigen;
+        eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
+        Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+        in->OppAkkerH = 10;
+        in->OverigAan = {80, 400, 160};
+        in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    }
     // Closing stock that exceeds the own supply of the stream with the opening stock by
     // `overschot` (a share of the own supply) in tonnes, N and P2O5 alike.
     void Overschot(RecMestA& begin, RecMestA& eind, const arr02& eigen, extended overschot) {
@@ -195,14 +206,8 @@ TEST(VoorraadVerhogen, TekortenPerSoort) {
 TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
     const test::VasteKlok klok;  // the reruns below must give the same output, time stamp included
     test::InBibliotheek bibliotheek;
-    in->Intensief.DmStal = {1000, 5000, 3000};
-    arr02 eigen;
-    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
-    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
+    TekortEnKorting();
     const RecMestA gegeven = in->DmStalVrd_Begin;
-    in->OppAkkerH = 10;
-    in->OverigAan = {80, 400, 160};
-    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
     const std::string korting = "OVERIG:\nDe opgegeven toegediende hoeveelheid is niet beschikbaar.\nDe hoeveelheden "
                                 "op bouwland en/of natuurgrasland zijn gekort met 20.0%";
     TMeldingen meldingen;
@@ -266,13 +271,7 @@ TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
 TEST_F(Meststromen, BewaardeRekenVergeetHetVorigeBedrijf) {
     const test::VasteKlok klok;  // both runs of the second farm stamp the same time
     test::InBibliotheek bibliotheek;
-    in->Intensief.DmStal = {1000, 5000, 3000};
-    arr02 eigen;
-    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
-    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
-    in->OppAkkerH = 10;
-    in->OverigAan = {80, 400, 160};
-    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    TekortEnKorting();
     TMeldingen meldingen;
     ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
               "(geen fout)");
@@ -306,13 +305,7 @@ TEST_F(Meststromen, BewaardeRekenVergeetHetVorigeBedrijf) {
 // own, is calculated from what it gives, as a new driver calculates it.
 TEST_F(Meststromen, NieuweInvoerOpDePlekVanDeVorigeIsEenNieuwBedrijf) {
     const test::VasteKlok klok;
-    in->Intensief.DmStal = {1000, 5000, 3000};
-    arr02 eigen;
-    eigen[0] = 1000, eigen[1] = 5000, eigen[2] = 3000;
-    Overschot(in->DmStalVrd_Begin, in->DmStalVrd_Eind, eigen, 0.005L);
-    in->OppAkkerH = 10;
-    in->OverigAan = {80, 400, 160};
-    in->OverigMaisHa = 5, in->OverigAkkerHa = 5;
+    TekortEnKorting();
     const auto voor = std::make_unique<TRekenInvoer>(*in);  // as converted, before any run
     TMeldingen meldingen;
     ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
