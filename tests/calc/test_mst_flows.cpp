@@ -264,75 +264,54 @@ TEST_F(Meststromen, MeetvoerrondeEnHoofdrondeDelenInvoerUitvoerEnMeldingen) {
     reken.ZetWaarnemer({});
 }
 
-// A driver kept for the next farm (a library keeps one between calls) forgets the farms before:
-// a farm whose input sits where the last one's did, and which gives the stocks and rates that
-// run left as its own, is calculated from what it gives, as a new driver calculates it, and not
-// from what the farm before was given.
-TEST_F(Meststromen, BewaardeRekenVergeetHetVorigeBedrijf) {
-    const test::VasteKlok klok;  // both runs of the second farm stamp the same time
-    test::InBibliotheek bibliotheek;
-    TekortEnKorting();
-    TMeldingen meldingen;
-    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
-              "(geen fout)");
-    ASSERT_TRUE(uit->VrdDmStalAangepast);  // the first farm's stock was raised and its rates cut
-    ASSERT_EQ(meldingen.size(), 1u);
-
-    // The second farm gives those stocks and rates, and keeps fewer heifers.
-    in->nPink = 28;
-    const auto gegeven = std::make_unique<TRekenInvoer>(*in);
-    TReken nieuw;
-    auto kopie = std::make_unique<TRekenInvoer>(*in);
-    auto verwacht = std::make_unique<TRekenUitvoer>();
-    TMeldingen verwachtMeldingen;
-    ASSERT_EQ(test::Fout([&] { nieuw.BerekenUitvoer(*kopie, *verwacht, test::GeleverdeNormen(), &verwachtMeldingen); }),
-              "(geen fout)");
-
-    reken.VergeetInvoer();
-    meldingen.clear();
-    *uit = TRekenUitvoer{};
-    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
-              "(geen fout)");
-    EXPECT_FALSE(uit->VrdDmStalAangepast);
-    EXPECT_EQ(in->DmStalVrd_Begin, gegeven->DmStalVrd_Begin);
-    EXPECT_TRUE(MestInvoerStand(*in) == MestInvoerStand(*kopie));
-    EXPECT_EQ(meldingen, verwachtMeldingen);
-    EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
-}
-
-// A batch's next farm is converted into the memory its last one was freed from, without the
-// driver being told: the next farm, which gives the stocks and rates the last run left as its
-// own, is calculated from what it gives, as a new driver calculates it.
-TEST_F(Meststromen, NieuweInvoerOpDePlekVanDeVorigeIsEenNieuwBedrijf) {
-    const test::VasteKlok klok;
+// The next farm on a driver that calculated the last is calculated from what it gives, as a new
+// driver calculates it, and not from what the farm before was given, however alike: one whose
+// input is the last one's changed in place, on a driver told to forget (a library keeps one
+// between calls), and one converted into the memory the last was freed from, without a word to
+// the driver (a batch). Both give the stocks and rates the last run left as their own.
+TEST_F(Meststromen, VolgendBedrijfRekentMetWatHetGeeft) {
     TekortEnKorting();
     const auto voor = std::make_unique<TRekenInvoer>(*in);  // as converted, before any run
-    TMeldingen meldingen;
-    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
-              "(geen fout)");
-    ASSERT_TRUE(uit->VrdDmStalAangepast);
-    const TMestInvoerStand na = MestInvoerStand(*in);
+    for (const bool nieuweInvoer : {false, true}) {
+        SCOPED_TRACE(nieuweInvoer ? "nieuwe invoer op de plek van de vorige" : "bewaarde reken vergeet");
+        const test::VasteKlok klok;  // both runs of the second farm stamp the same time
+        test::InBibliotheek bibliotheek;  // the messages come back in the list, not in a dialog
+        TReken bewaard;  // the driver kept from farm to farm
+        *in = *voor;
+        TMeldingen meldingen;
+        *uit = TRekenUitvoer{};
+        ASSERT_EQ(test::Fout([&] { bewaard.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+                  "(geen fout)");
+        ASSERT_TRUE(uit->VrdDmStalAangepast);  // the first farm's stock was raised and its rates cut
+        ASSERT_EQ(meldingen.size(), 1u);
 
-    // The next farm, converted where the last one was: what the run left, given as its own.
-    in->NulStellingRekenInvoer();
-    *in = *voor;
-    ZetMestInvoer(*in, na);
-    in->nPink = 28;
-    TReken nieuw;
-    auto kopie = std::make_unique<TRekenInvoer>(*in);
-    auto verwacht = std::make_unique<TRekenUitvoer>();
-    TMeldingen verwachtMeldingen;
-    ASSERT_EQ(test::Fout([&] { nieuw.BerekenUitvoer(*kopie, *verwacht, test::GeleverdeNormen(), &verwachtMeldingen); }),
-              "(geen fout)");
+        // The second farm gives those stocks and rates, and keeps fewer heifers.
+        if (nieuweInvoer) {
+            const TMestInvoerStand na = MestInvoerStand(*in);
+            in->NulStellingRekenInvoer();
+            *in = *voor;
+            ZetMestInvoer(*in, na);
+        }
+        in->nPink = 28;
+        const auto gegeven = std::make_unique<TRekenInvoer>(*in);
+        TReken nieuw;
+        auto kopie = std::make_unique<TRekenInvoer>(*in);
+        auto verwacht = std::make_unique<TRekenUitvoer>();
+        TMeldingen verwachtMeldingen;
+        ASSERT_EQ(test::Fout([&] { nieuw.BerekenUitvoer(*kopie, *verwacht, test::GeleverdeNormen(), &verwachtMeldingen); }),
+                  "(geen fout)");
 
-    meldingen.clear();
-    *uit = TRekenUitvoer{};
-    ASSERT_EQ(test::Fout([&] { reken.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
-              "(geen fout)");
-    EXPECT_FALSE(uit->VrdDmStalAangepast);
-    EXPECT_TRUE(MestInvoerStand(*in) == MestInvoerStand(*kopie));
-    EXPECT_EQ(meldingen, verwachtMeldingen);
-    EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
+        if (!nieuweInvoer) bewaard.VergeetInvoer();
+        meldingen.clear();
+        *uit = TRekenUitvoer{};
+        ASSERT_EQ(test::Fout([&] { bewaard.BerekenUitvoer(*in, *uit, test::GeleverdeNormen(), &meldingen); }),
+                  "(geen fout)");
+        EXPECT_FALSE(uit->VrdDmStalAangepast);
+        EXPECT_EQ(in->DmStalVrd_Begin, gegeven->DmStalVrd_Begin);
+        EXPECT_TRUE(MestInvoerStand(*in) == MestInvoerStand(*kopie));
+        EXPECT_EQ(meldingen, verwachtMeldingen);
+        EXPECT_EQ(VeldenVan(*uit), VeldenVan(*verwacht));
+    }
 }
 
 // A history year corrects whatever the size of the shortage; a manure check never raises a stock
