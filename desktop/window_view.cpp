@@ -305,7 +305,12 @@ private:
 
 }  // namespace
 
-void TVensterWeergave::Veilig(const std::function<void()>& werk) {
+namespace {
+
+// An exception of werk becomes an error message instead of ending the program. A template, so a
+// caller's closure is no std::function: Toon runs it for every change of the model.
+template <typename F>
+void MetFoutmelding(F&& werk) {
     try {
         werk();
     } catch (const std::exception& e) {
@@ -314,6 +319,10 @@ void TVensterWeergave::Veilig(const std::function<void()>& werk) {
         ToonFout("Onbekende fout");
     }
 }
+
+}  // namespace
+
+void TVensterWeergave::Veilig(const std::function<void()>& werk) { MetFoutmelding(werk); }
 
 TVensterWeergave::TVensterWeergave(THoofdvenster& venster, TBestandCommandos* commandos)
     : venster_(venster), commandos_(commandos) {
@@ -1168,20 +1177,14 @@ void TVensterWeergave::MaakMenus() {
 void TVensterWeergave::Toon(const TControl& c, TWijziging w) {
     const bool was = bijwerken_;
     bijwerken_ = true;
-    // Veilig's guard without its std::function: this runs for every change of the model, and a
-    // closure of three references would be allocated each time.
-    try {
+    MetFoutmelding([&] {
         switch (w) {
             case TWijziging::staat: ToonStaat(c); break;
             case TWijziging::waarde: ToonWaarde(c); break;
             case TWijziging::items: ToonWaarde(c); break;
             case TWijziging::cellen: ToonCellen(c); break;
         }
-    } catch (const std::exception& e) {
-        ToonFout(e.what());
-    } catch (...) {
-        ToonFout("Onbekende fout");
-    }
+    });
     bijwerken_ = was;
 }
 
