@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -177,9 +178,12 @@ TEST_F(Drelmo, VoorbeeldenAlsHetHoofdprogramma) {
         TObject o = Maak("Drelmo.VumData");
         std::vector<TWaarde> a{std::int32_t{0}, (map / "").string(), Voorbeeld(naam), std::string(), std::string(),
                                std::string()};
-        const std::time_t voor = std::time(nullptr);
+        // The stamps' own clock: time() reads a coarse clock that can still show the last
+        // second just after the stamps have moved on to the next.
+        const auto klok = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+        const std::time_t voor = klok();
         const TUitslag r = Roep(o, "getuitvoervum", a);
-        const std::time_t na = std::time(nullptr);
+        const std::time_t na = klok();
         ASSERT_EQ(r.Status, tolvane_goed) << r.Fout;
         EXPECT_EQ(std::get<std::int32_t>(r.Resultaat), 0);
         const TDocument doc(std::get<std::string>(a[5]));
