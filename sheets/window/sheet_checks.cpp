@@ -75,12 +75,14 @@ public:
         if (melding_) ToonMelding(tekst, mtError, mbOK);
     }
 
-    void Keuze(TControl& c, std::string_view label, int laag, int hoog) {
+    void Keuze(TControl& c, std::string_view label, int laag, int hoog, std::string_view labelAchter = {}) {
         if (!c.zichtbaar || (c.index >= laag && c.index <= hoog)) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, std::string(label) + nietIngevuld);
+        std::string tekst(label);
+        tekst += labelAchter;
+        Fout(&c, tekst + nietIngevuld);
     }
 
     void SpinBereik(TControl& c, std::string_view label) {
@@ -97,13 +99,17 @@ public:
         Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void SpinGevuld(TControl& c, std::string_view label) {
+    // The label comes in two parts, joined only when the check fails: most checks pass, and a
+    // load checks every crop's contents.
+    void SpinGevuld(TControl& c, std::string_view label, std::string_view labelAchter = {}) {
         const bool ouderZichtbaar = c.ouder < 0 || m_.Op(c.ouder).zichtbaar;
         if (!c.zichtbaar || !ouderZichtbaar) return;
         m_.ZetKleur(c, c.ingeschakeld ? kleur_venster : kleur_berekend);
         // An unreadable text reads as the minimum, so it fails.
         if (IetsIngevuld(c.tekst) && !(m_.SpinWaarde(c) == c.min && c.ingeschakeld)) return;
-        Fout(&c, std::string(label) + nietIngevuld);
+        std::string tekst(label);
+        tekst += labelAchter;
+        Fout(&c, tekst + nietIngevuld);
     }
 
     void Nummer(TControl& c, std::string_view label, bool verplicht, int minLengte, int maxLengte) {
@@ -296,7 +302,8 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
             // A parlour type ticked while its lists are still empty (a plan without it was
             // loaded) would reach the calculation with a choice of 0.
             for (const char* n : {"1", "2"}) {
-                if (!gekozen((std::string("ChkStal") + n).c_str())) continue;
+                if (!gekozen(*n == '1' ? "ChkStal1" : "ChkStal2")) continue;
+                const char* kop = *n == '1' ? "Melkstaltype 1: " : "Melkstaltype 2: ";
                 const std::pair<const char*, const char*> lijsten[] = {
                     {"CbxMelksysteem", "Toegepast melksysteem"},
                     {"CbxMelkMalen", "Aantal keren melken per dag"},
@@ -307,7 +314,7 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
                     // Only the energy source is read for a farm without dairy cows.
                     if (!mk && std::string_view(lijst.first) != "CbxEnergieBron") continue;
                     TControl& c = C(std::string(lijst.first) + n);
-                    k.Keuze(c, std::string("Melkstaltype ") + n + ": " + lijst.second, 0, static_cast<int>(c.items.size()) - 1);
+                    k.Keuze(c, kop, 0, static_cast<int>(c.items.size()) - 1, lijst.second);
                 }
             }
         } else if (naam == "neventakken") {
@@ -381,7 +388,7 @@ void THoofdvenster::ControleerNeventakken(int sheet, TSheetControle& k) {
         for (int i = 1; i <= 7; ++i) {
             TControl* aanw = GetSpeIntensiefAanw(i);
             TControl* chk = GetChkIntensief(i);
-            if (aanw) k.SpinGevuld(*aanw, chk ? chk->bijschrift : std::string());
+            if (aanw) k.SpinGevuld(*aanw, chk ? std::string_view(chk->bijschrift) : std::string_view());
             if (TControl* huis = GetCbxIntensiefHuis(i)) k.Keuze(*huis, "Stalsysteem", 0, 45);
             if (aanw && aanw->zichtbaar && TekstNaarGetal(aanw->tekst) == 0 && C("RbtIntensiefJa").vink == TVinkStand::aan)
                 FSheetIntOk = false;
@@ -406,11 +413,11 @@ void THoofdvenster::ControleerNeventakken(int sheet, TSheetControle& k) {
         for (int i = 1; i <= 15; ++i) {
             const TAkkerNorm norm = AkkerNorm ? AkkerNorm(i) : TAkkerNorm{};
             const std::string& d = norm.omschrijving;
-            if (TControl* c = GetSpeAkkerOHP(400 + i)) k.SpinGevuld(*c, d + " - afvoer hoofdproduct: N-gehalte");
-            if (TControl* c = GetSpeAkkerOHP(500 + i)) k.SpinGevuld(*c, d + " - afvoer hoofdproduct: P-gehalte");
+            if (TControl* c = GetSpeAkkerOHP(400 + i)) k.SpinGevuld(*c, d, " - afvoer hoofdproduct: N-gehalte");
+            if (TControl* c = GetSpeAkkerOHP(500 + i)) k.SpinGevuld(*c, d, " - afvoer hoofdproduct: P-gehalte");
             if (norm.metBP) {
-                if (TControl* c = GetSpeAkkerOBP(400 + i)) k.SpinGevuld(*c, d + " - afvoer bijproduct: N-gehalte");
-                if (TControl* c = GetSpeAkkerOBP(500 + i)) k.SpinGevuld(*c, d + " - afvoer bijproduct: P-gehalte");
+                if (TControl* c = GetSpeAkkerOBP(400 + i)) k.SpinGevuld(*c, d, " - afvoer bijproduct: N-gehalte");
+                if (TControl* c = GetSpeAkkerOBP(500 + i)) k.SpinGevuld(*c, d, " - afvoer bijproduct: P-gehalte");
             }
         }
         k.LabelBereik(C("LblOppAkker_Gras"), "Oppervlakte volgteelten op grasland grond", TekstNaarGetal(C("LblOppGraspr").tekst), 0);
