@@ -14,6 +14,7 @@
 #include "model/encoding.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "sheets/window/inventory.h"
 #include "sheets/window/main_window.h"
 #include "sheets/window/screen_binding.h"
 #include "sheets/window/sheet_rules.h"
@@ -31,18 +32,26 @@ double Waarde(const std::string& tekst) { return TekstNaarGetal(tekst); }
 // Whether anything but spaces is filled in: the checks ask it of every field, without a copy.
 bool IetsIngevuld(std::string_view tekst) { return tekst.find_first_not_of(' ') != std::string_view::npos; }
 
-// The field rules of each sheet, in their order: a sheet's check walks only its own.
-const std::vector<const TVeldRegel*>& RegelsVanBlad(int blad) {
-    static const std::vector<std::vector<const TVeldRegel*>> perBlad = [] {
-        std::vector<std::vector<const TVeldRegel*>> p;
+// A field rule with the index of its control in the window's model (-1: not in the inventory,
+// looked up by name so that it fails as it always did).
+struct TRegelPlek {
+    const TVeldRegel* regel;
+    int index;
+};
+
+// The field rules of each sheet, in their order: a sheet's check walks only its own, without a
+// lookup by name per rule.
+const std::vector<TRegelPlek>& RegelsVanBlad(int blad) {
+    static const std::vector<std::vector<TRegelPlek>> perBlad = [] {
+        std::vector<std::vector<TRegelPlek>> p;
         for (const TVeldRegel& r : VeldRegels()) {
             if (r.sheet < 0) continue;
             if (static_cast<std::size_t>(r.sheet) >= p.size()) p.resize(static_cast<std::size_t>(r.sheet) + 1);
-            p[static_cast<std::size_t>(r.sheet)].push_back(&r);
+            p[static_cast<std::size_t>(r.sheet)].push_back({&r, r.soort == TRegelSoort::stap ? -1 : IndexInInventaris(r.naam)});
         }
         return p;
     }();
-    static const std::vector<const TVeldRegel*> geen;
+    static const std::vector<TRegelPlek> geen;
     return blad >= 0 && static_cast<std::size_t>(blad) < perBlad.size() ? perBlad[static_cast<std::size_t>(blad)] : geen;
 }
 
@@ -242,7 +251,7 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
     };
 
     // The steps of more than one field.
-    auto stap = [&](const std::string& naam, int blad) {
+    auto stap = [&](std::string_view naam, int blad) {
         if (naam == "stallen" || naam == "kunstmest" || naam == "strooisel") {
             TControl& grid = C(naam == "stallen" ? "GrdStallen" : naam == "kunstmest" ? "GrdKunstmest" : "GrdStrooisel");
             if (!grid.zichtbaar) return;
@@ -323,14 +332,14 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
     };
 
     const int blad = sheet >= 51 ? 5 : sheet;
-    for (const TVeldRegel* regel : RegelsVanBlad(blad)) {
-        const TVeldRegel& r = *regel;
+    for (const TRegelPlek& plek : RegelsVanBlad(blad)) {
+        const TVeldRegel& r = *plek.regel;
         if (!geldt(r.voorwaarde)) continue;
         if (r.soort == TRegelSoort::stap) {
             stap(r.naam, blad);
             continue;
         }
-        TControl& c = C(r.naam);
+        TControl& c = plek.index >= 0 ? model_.Op(plek.index) : C(r.naam);
         switch (r.soort) {
             case TRegelSoort::keuze: k.Keuze(c, r.label, static_cast<int>(r.a), static_cast<int>(r.b)); break;
             case TRegelSoort::spinBereik: k.SpinBereik(c, r.label); break;
