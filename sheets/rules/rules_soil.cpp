@@ -11,6 +11,7 @@
 #include "model/derived_fields.h"
 #include "model/numbers.h"
 #include "sheets/rules/sheet_handlers.h"
+#include "sheets/window/inventory.h"
 #include "sheets/window/main_window.h"
 
 namespace tolvane {
@@ -170,12 +171,21 @@ struct TMineraal {
 
 void TSheetRegels::SetZichtbaarBodem() {
     TControlModel::TBundel bundel(m_);
+    // Every area change asks this again: the names are put together and found once a process.
+    // A name not in the inventory (-1) is looked up as ever, so that it fails as it did.
+    static const auto opp = [] {
+        std::array<std::array<int, 3>, 4> p{};
+        for (std::size_t i = 0; i < 4; ++i)
+            p[i] = {IndexInInventaris(std::string("EdtOppOrgan") + bodemLanden[i].letter),
+                    IndexInInventaris(std::string("EdtOppMiner") + bodemLanden[i].letter), IndexInInventaris(bodemLanden[i].label)};
+        return p;
+    }();
     TMineraal x;
     for (int i = 0; i < 4; ++i) {
-        const std::string l = bodemLanden[i].letter;
-        x.organisch[i] = Getal("EdtOppOrgan" + l);
-        x.m[i] = Getal("EdtOppMiner" + l);
-        x.f[i] = VeiligDelen(x.m[i], Getal(bodemLanden[i].label));
+        const auto& p = opp[static_cast<std::size_t>(i)];
+        x.organisch[i] = p[0] >= 0 ? TControlModel::Getal(m_.Op(p[0])) : Getal(std::string("EdtOppOrgan") + bodemLanden[i].letter);
+        x.m[i] = p[1] >= 0 ? TControlModel::Getal(m_.Op(p[1])) : Getal(std::string("EdtOppMiner") + bodemLanden[i].letter);
+        x.f[i] = VeiligDelen(x.m[i], p[2] >= 0 ? TControlModel::Getal(m_.Op(p[2])) : Getal(bodemLanden[i].label));
     }
     const double fG = x.f[1], fM = x.f[2], fA = x.f[3];
     if (Gekozen(m_, "ChkPerc_Vruchtw")) {
@@ -188,7 +198,6 @@ void TSheetRegels::SetZichtbaarBodem() {
         x.wis = Getal("EdtOppWisselB") + Getal("EdtOppWisselG");
     }
     const bool vlag[5] = {x.m[0] > 0, x.gcon > 0, x.wis > 0 && fG > 0, x.bcon > 0, x.wis > 0 && fM + fA > 0};
-    // Every area change asks this again: the names are put together once.
     static const auto namen = [] {
         std::array<std::vector<std::string>, 4> organisch;
         std::array<std::vector<std::string>, 5> mineraal;
@@ -208,10 +217,25 @@ void TSheetRegels::SetZichtbaarBodem() {
         }
         return std::pair{organisch, mineraal};
     }();
-    for (int i = 0; i < 4; ++i)
-        for (const std::string& n : namen.first[static_cast<std::size_t>(i)]) Zichtbaar(n, x.organisch[i] > 0);
-    for (int k = 0; k < 5; ++k)
-        for (const std::string& n : namen.second[static_cast<std::size_t>(k)]) Zichtbaar(n, vlag[k]);
+    // Their indices, beside them.
+    static const auto indices = [] {
+        auto alle = [](const auto& groepen) {
+            std::vector<std::vector<int>> v;
+            for (const auto& groep : groepen) {
+                v.emplace_back();
+                for (const std::string& n : groep) v.back().push_back(IndexInInventaris(n));
+            }
+            return v;
+        };
+        return std::pair{alle(namen.first), alle(namen.second)};
+    }();
+    auto zichtbaar = [this](const std::vector<std::string>& groep, const std::vector<int>& index, bool aan) {
+        for (std::size_t j = 0; j < groep.size(); ++j)
+            if (index[j] >= 0) m_.ZetZichtbaar(m_.Op(index[j]), aan);
+            else Zichtbaar(groep[j], aan);
+    };
+    for (std::size_t i = 0; i < 4; ++i) zichtbaar(namen.first[i], indices.first[i], x.organisch[i] > 0);
+    for (std::size_t k = 0; k < 5; ++k) zichtbaar(namen.second[k], indices.second[k], vlag[k]);
 }
 
 void TSheetRegels::SetZichtbaarMinerMonsters() {

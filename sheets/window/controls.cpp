@@ -21,9 +21,7 @@ constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "rad
 // of more than sixteen, the eight in its middle, so that a name of up to 24 bytes counts whole;
 // a longer one that differs only elsewhere shares its slot chain and is told apart by the
 // comparison. The rules look up controls by name tens of thousands of times a farm.
-[[gnu::always_inline]] inline std::uint64_t NaamHash(std::string_view s) {
-    const char* p = s.data();
-    const std::size_t n = s.size();
+[[gnu::always_inline]] inline std::uint64_t NaamHash(const char* p, std::size_t n) {
     std::uint64_t a = 0, b = 0, c = 0;
     if (n >= 8) {
         std::memcpy(&a, p, 8);
@@ -45,15 +43,15 @@ constexpr std::string_view soortNamen[] = {"spin", "edit", "label", "vink", "rad
 }
 
 // Two names of 8 to 16 bytes are equal when their first and last eight bytes are: no call.
-[[gnu::always_inline]] inline bool ZelfdeNaam(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    if (n < 8 || n > 16) return a == b;
+// Pointers and lengths rather than views: an unoptimised build calls every member of a view.
+[[gnu::always_inline]] inline bool ZelfdeNaam(const char* a, std::size_t n, const char* b, std::size_t bn) {
+    if (n != bn) return false;
+    if (n < 8 || n > 16) return n == 0 || std::memcmp(a, b, n) == 0;
     std::uint64_t a1, a2, b1, b2;
-    std::memcpy(&a1, a.data(), 8);
-    std::memcpy(&b1, b.data(), 8);
-    std::memcpy(&a2, a.data() + n - 8, 8);
-    std::memcpy(&b2, b.data() + n - 8, 8);
+    std::memcpy(&a1, a, 8);
+    std::memcpy(&b1, b, 8);
+    std::memcpy(&a2, a + n - 8, 8);
+    std::memcpy(&b2, b + n - 8, 8);
     return ((a1 ^ b1) | (a2 ^ b2)) == 0;
 }
 
@@ -81,7 +79,7 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
     while (lengte < controls_.size() * 4) lengte *= 2;
     namen_.assign(lengte, {0, 0});
     for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const std::uint64_t h = NaamHash(controls_[i].naam);
+        const std::uint64_t h = NaamHash(controls_[i].naam.data(), controls_[i].naam.size());
         std::size_t plek = static_cast<std::size_t>(h) & (lengte - 1);
         for (; namen_[plek].second != 0; plek = (plek + 1) & (lengte - 1))
             if (namen_[plek].first == h && controls_[static_cast<std::size_t>(namen_[plek].second - 1)].naam == controls_[i].naam)
@@ -110,13 +108,21 @@ TControlModel::TControlModel(std::span<const TControlRij> inventaris) {
 }
 
 // Inside each lookup: the rules look up tens of thousands of names a farm.
+// Raw pointers into the tables: an unoptimised build calls every member of a vector and a view.
 [[gnu::always_inline]] inline int TControlModel::ZoekIndex(std::string_view naam) const {
-    if (namen_.empty()) return -1;
-    const std::uint64_t h = NaamHash(naam);
-    const std::size_t masker = namen_.size() - 1;
-    for (std::size_t plek = static_cast<std::size_t>(h) & masker; namen_[plek].second != 0; plek = (plek + 1) & masker) {
-        const auto& [hash, index] = namen_[plek];
-        if (hash == h && ZelfdeNaam(controls_[static_cast<std::size_t>(index - 1)].naam, naam)) return index - 1;
+    const std::size_t lengte = namen_.size();
+    if (lengte == 0) return -1;
+    const std::pair<std::uint64_t, int>* plekken = namen_.data();
+    const TControl* controls = controls_.data();
+    const char* p = naam.data();
+    const std::size_t n = naam.size();
+    const std::uint64_t h = NaamHash(p, n);
+    const std::size_t masker = lengte - 1;
+    for (std::size_t plek = static_cast<std::size_t>(h) & masker; plekken[plek].second != 0; plek = (plek + 1) & masker) {
+        if (plekken[plek].first != h) continue;
+        const int index = plekken[plek].second - 1;
+        const std::string& kandidaat = controls[index].naam;
+        if (ZelfdeNaam(kandidaat.data(), kandidaat.size(), p, n)) return index;
     }
     return -1;
 }

@@ -4,12 +4,17 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "sheets/window/controls.h"
 
 namespace tolvane {
 
 std::span<const TControlRij> InventarisHoofdvenster();
+// The row of a control in that table, -1 for a name not in it. A model built from the table keeps
+// its order, so this is the control's index in every main window's model: a table of names
+// looked up on every check can be resolved once a process.
+int IndexInInventaris(std::string_view naam);
 // The window's own rows followed by the controls only the sheet rules use.
 std::span<const TControlRij> InventarisMetRegels(std::span<const TControlRij> eigen);
 

@@ -4,6 +4,9 @@
 // slurry share of an intensive category carries 10 x row).
 #include "sheets/window/inventory.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace tolvane {
 
 namespace {
@@ -1722,6 +1725,18 @@ constexpr TControlRij inventarisRijen[] = {
 }  // namespace
 
 std::span<const TControlRij> InventarisHoofdvenster() { return InventarisMetRegels(inventarisRijen); }
+
+int IndexInInventaris(std::string_view naam) {
+    static const std::unordered_map<std::string_view, int> indices = [] {
+        std::unordered_map<std::string_view, int> m;
+        const std::span<const TControlRij> rijen = InventarisHoofdvenster();
+        m.reserve(rijen.size());
+        for (std::size_t i = 0; i < rijen.size(); ++i) m.emplace(rijen[i].naam, static_cast<int>(i));
+        return m;
+    }();
+    const auto it = indices.find(naam);
+    return it == indices.end() ? -1 : it->second;
+}
 
 // The farm sheet's previews: the milk per cow beside the milk inputs, the standard excretion per
 // animal in the manure group.

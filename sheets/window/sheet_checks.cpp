@@ -14,6 +14,7 @@
 #include "model/encoding.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "sheets/window/inventory.h"
 #include "sheets/window/main_window.h"
 #include "sheets/window/screen_binding.h"
 #include "sheets/window/sheet_rules.h"
@@ -31,18 +32,26 @@ double Waarde(const std::string& tekst) { return TekstNaarGetal(tekst); }
 // Whether anything but spaces is filled in: the checks ask it of every field, without a copy.
 bool IetsIngevuld(std::string_view tekst) { return tekst.find_first_not_of(' ') != std::string_view::npos; }
 
-// The field rules of each sheet, in their order: a sheet's check walks only its own.
-const std::vector<const TVeldRegel*>& RegelsVanBlad(int blad) {
-    static const std::vector<std::vector<const TVeldRegel*>> perBlad = [] {
-        std::vector<std::vector<const TVeldRegel*>> p;
+// A field rule with the index of its control in the window's model (-1: not in the inventory,
+// looked up by name so that it fails as it always did).
+struct TRegelPlek {
+    const TVeldRegel* regel;
+    int index;
+};
+
+// The field rules of each sheet, in their order: a sheet's check walks only its own, without a
+// lookup by name per rule.
+const std::vector<TRegelPlek>& RegelsVanBlad(int blad) {
+    static const std::vector<std::vector<TRegelPlek>> perBlad = [] {
+        std::vector<std::vector<TRegelPlek>> p;
         for (const TVeldRegel& r : VeldRegels()) {
             if (r.sheet < 0) continue;
             if (static_cast<std::size_t>(r.sheet) >= p.size()) p.resize(static_cast<std::size_t>(r.sheet) + 1);
-            p[static_cast<std::size_t>(r.sheet)].push_back(&r);
+            p[static_cast<std::size_t>(r.sheet)].push_back({&r, r.soort == TRegelSoort::stap ? -1 : IndexInInventaris(r.naam)});
         }
         return p;
     }();
-    static const std::vector<const TVeldRegel*> geen;
+    static const std::vector<TRegelPlek> geen;
     return blad >= 0 && static_cast<std::size_t>(blad) < perBlad.size() ? perBlad[static_cast<std::size_t>(blad)] : geen;
 }
 
@@ -75,12 +84,14 @@ public:
         if (melding_) ToonMelding(tekst, mtError, mbOK);
     }
 
-    void Keuze(TControl& c, std::string_view label, int laag, int hoog) {
+    void Keuze(TControl& c, std::string_view label, int laag, int hoog, std::string_view labelAchter = {}) {
         if (!c.zichtbaar || (c.index >= laag && c.index <= hoog)) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, std::string(label) + nietIngevuld);
+        std::string tekst(label);
+        tekst += labelAchter;
+        Fout(&c, tekst + nietIngevuld);
     }
 
     void SpinBereik(TControl& c, std::string_view label) {
@@ -97,13 +108,17 @@ public:
         Fout(&c, std::string(label) + nietIngevuld);
     }
 
-    void SpinGevuld(TControl& c, std::string_view label) {
+    // The label comes in two parts, joined only when the check fails: most checks pass, and a
+    // load checks every crop's contents.
+    void SpinGevuld(TControl& c, std::string_view label, std::string_view labelAchter = {}) {
         const bool ouderZichtbaar = c.ouder < 0 || m_.Op(c.ouder).zichtbaar;
         if (!c.zichtbaar || !ouderZichtbaar) return;
         m_.ZetKleur(c, c.ingeschakeld ? kleur_venster : kleur_berekend);
         // An unreadable text reads as the minimum, so it fails.
         if (IetsIngevuld(c.tekst) && !(m_.SpinWaarde(c) == c.min && c.ingeschakeld)) return;
-        Fout(&c, std::string(label) + nietIngevuld);
+        std::string tekst(label);
+        tekst += labelAchter;
+        Fout(&c, tekst + nietIngevuld);
     }
 
     void Nummer(TControl& c, std::string_view label, bool verplicht, int minLengte, int maxLengte) {
@@ -236,7 +251,7 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
     };
 
     // The steps of more than one field.
-    auto stap = [&](const std::string& naam, int blad) {
+    auto stap = [&](std::string_view naam, int blad) {
         if (naam == "stallen" || naam == "kunstmest" || naam == "strooisel") {
             TControl& grid = C(naam == "stallen" ? "GrdStallen" : naam == "kunstmest" ? "GrdKunstmest" : "GrdStrooisel");
             if (!grid.zichtbaar) return;
@@ -296,7 +311,8 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
             // A parlour type ticked while its lists are still empty (a plan without it was
             // loaded) would reach the calculation with a choice of 0.
             for (const char* n : {"1", "2"}) {
-                if (!gekozen((std::string("ChkStal") + n).c_str())) continue;
+                if (!gekozen(*n == '1' ? "ChkStal1" : "ChkStal2")) continue;
+                const char* kop = *n == '1' ? "Melkstaltype 1: " : "Melkstaltype 2: ";
                 const std::pair<const char*, const char*> lijsten[] = {
                     {"CbxMelksysteem", "Toegepast melksysteem"},
                     {"CbxMelkMalen", "Aantal keren melken per dag"},
@@ -307,7 +323,7 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
                     // Only the energy source is read for a farm without dairy cows.
                     if (!mk && std::string_view(lijst.first) != "CbxEnergieBron") continue;
                     TControl& c = C(std::string(lijst.first) + n);
-                    k.Keuze(c, std::string("Melkstaltype ") + n + ": " + lijst.second, 0, static_cast<int>(c.items.size()) - 1);
+                    k.Keuze(c, kop, 0, static_cast<int>(c.items.size()) - 1, lijst.second);
                 }
             }
         } else if (naam == "neventakken") {
@@ -316,14 +332,14 @@ void THoofdvenster::ControleerSheet(int sheet, bool jnMelding) {
     };
 
     const int blad = sheet >= 51 ? 5 : sheet;
-    for (const TVeldRegel* regel : RegelsVanBlad(blad)) {
-        const TVeldRegel& r = *regel;
+    for (const TRegelPlek& plek : RegelsVanBlad(blad)) {
+        const TVeldRegel& r = *plek.regel;
         if (!geldt(r.voorwaarde)) continue;
         if (r.soort == TRegelSoort::stap) {
             stap(r.naam, blad);
             continue;
         }
-        TControl& c = C(r.naam);
+        TControl& c = plek.index >= 0 ? model_.Op(plek.index) : C(r.naam);
         switch (r.soort) {
             case TRegelSoort::keuze: k.Keuze(c, r.label, static_cast<int>(r.a), static_cast<int>(r.b)); break;
             case TRegelSoort::spinBereik: k.SpinBereik(c, r.label); break;
@@ -381,7 +397,7 @@ void THoofdvenster::ControleerNeventakken(int sheet, TSheetControle& k) {
         for (int i = 1; i <= 7; ++i) {
             TControl* aanw = GetSpeIntensiefAanw(i);
             TControl* chk = GetChkIntensief(i);
-            if (aanw) k.SpinGevuld(*aanw, chk ? chk->bijschrift : std::string());
+            if (aanw) k.SpinGevuld(*aanw, chk ? std::string_view(chk->bijschrift) : std::string_view());
             if (TControl* huis = GetCbxIntensiefHuis(i)) k.Keuze(*huis, "Stalsysteem", 0, 45);
             if (aanw && aanw->zichtbaar && TekstNaarGetal(aanw->tekst) == 0 && C("RbtIntensiefJa").vink == TVinkStand::aan)
                 FSheetIntOk = false;
@@ -406,11 +422,11 @@ void THoofdvenster::ControleerNeventakken(int sheet, TSheetControle& k) {
         for (int i = 1; i <= 15; ++i) {
             const TAkkerNorm norm = AkkerNorm ? AkkerNorm(i) : TAkkerNorm{};
             const std::string& d = norm.omschrijving;
-            if (TControl* c = GetSpeAkkerOHP(400 + i)) k.SpinGevuld(*c, d + " - afvoer hoofdproduct: N-gehalte");
-            if (TControl* c = GetSpeAkkerOHP(500 + i)) k.SpinGevuld(*c, d + " - afvoer hoofdproduct: P-gehalte");
+            if (TControl* c = GetSpeAkkerOHP(400 + i)) k.SpinGevuld(*c, d, " - afvoer hoofdproduct: N-gehalte");
+            if (TControl* c = GetSpeAkkerOHP(500 + i)) k.SpinGevuld(*c, d, " - afvoer hoofdproduct: P-gehalte");
             if (norm.metBP) {
-                if (TControl* c = GetSpeAkkerOBP(400 + i)) k.SpinGevuld(*c, d + " - afvoer bijproduct: N-gehalte");
-                if (TControl* c = GetSpeAkkerOBP(500 + i)) k.SpinGevuld(*c, d + " - afvoer bijproduct: P-gehalte");
+                if (TControl* c = GetSpeAkkerOBP(400 + i)) k.SpinGevuld(*c, d, " - afvoer bijproduct: N-gehalte");
+                if (TControl* c = GetSpeAkkerOBP(500 + i)) k.SpinGevuld(*c, d, " - afvoer bijproduct: P-gehalte");
             }
         }
         k.LabelBereik(C("LblOppAkker_Gras"), "Oppervlakte volgteelten op grasland grond", TekstNaarGetal(C("LblOppGraspr").tekst), 0);
