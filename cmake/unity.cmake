@@ -12,6 +12,8 @@ add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
 
 function(tolvane_unity_apart)
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt regels)
+  # An edit of the list configures the tree anew.
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt)
   foreach(bron IN LISTS regels)
     if(bron MATCHES "^#" OR bron STREQUAL "")
       continue()
