@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
 # Line tables only (-g1): the sanitizers' reports keep their files and lines, at less cost than
-# full debug information. A unity build: a target's sources in one compile (batch size 0), so the
-# shared headers are read and their inline code instrumented once per target (cmake/unity.cmake).
+# full debug information. -Og: every check stays, and the tests take two fifths less processor
+# time than at -O0 for a tenth more compile. A unity build: a target's sources in one compile
+# (batch size 0), so the shared headers are read and their inline code instrumented once per
+# target (cmake/unity.cmake).
 # No benchmarks: no test runs them, and the clang build below compiles them for its diagnostics.
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTOLVANE_SANITIZE=ON \
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" -DTOLVANE_SANITIZE=ON \
   -DTOLVANE_WERROR=ON -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DTOLVANE_BENCH=OFF >/dev/null
 cmake --build build/test -j"$(nproc)"
 (cd build/test && ctest --output-on-failure -j"$(nproc)")

@@ -211,7 +211,7 @@ int NavigatorAfdrukken(TDiensten& diensten, TResultaatPaginas& paginas, const st
         w.Toon(f);
         for (int k = 0; k < static_cast<int>(f.bladen.size()); ++k) {
             w.Bladen()->setCurrentIndex(k);
-            char naam[32];
+            char naam[48];  // room for two ints of any size
             std::snprintf(naam, sizeof naam, "pagina%02d_%d.png", p, k + 1);
             if (!AlsPng(w, QSize(1370, 880), map, naam)) return 1;
         }
