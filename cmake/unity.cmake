@@ -2,8 +2,8 @@
 # -DCMAKE_UNITY_BUILD_BATCH_SIZE=0): a target's sources compiled as one file, so the headers they
 # share are read, and their inline code instrumented, once per target instead of once per source.
 # That saves a third of the compile time of batches of 8, and the largest compile stays under
-# 1.5 GB. Sources whose file-local names clash with a neighbour's are listed in unity_apart.txt
-# and compiled on their own.
+# 1.7 GB (at -Og). Sources whose file-local names clash with a neighbour's are listed in
+# unity_apart.txt and compiled on their own.
 if(NOT CMAKE_UNITY_BUILD)
   return()
 endif()
