@@ -2,8 +2,8 @@
 # -DCMAKE_UNITY_BUILD_BATCH_SIZE=0): a target's sources compiled as one file, so the headers they
 # share are read, and their inline code instrumented, once per target instead of once per source.
 # That saves a third of the compile time of batches of 8, and the largest compile stays under
-# 1.5 GB. Sources whose file-local names clash with a neighbour's are listed in unity_apart.txt
-# and compiled on their own.
+# 1.7 GB (at -Og). Sources whose file-local names clash with a neighbour's are listed in
+# unity_apart.txt and compiled on their own.
 if(NOT CMAKE_UNITY_BUILD)
   return()
 endif()
@@ -12,6 +12,8 @@ add_compile_options($<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Wno-subobject-linkage>)
 
 function(tolvane_unity_apart)
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt regels)
+  # An edit of the list configures the tree anew.
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/unity_apart.txt)
   foreach(bron IN LISTS regels)
     if(bron MATCHES "^#" OR bron STREQUAL "")
       continue()

@@ -11,12 +11,9 @@
 #include <QVBoxLayout>
 
 #include "desktop/about_view.h"
+#include "desktop/qt_text.h"
 
 namespace tolvane {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void ToonInfo(const TQoInfoBox& box, QWidget* ouder) {
     QDialog dlg(ouder);

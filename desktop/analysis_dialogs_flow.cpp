@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 
+#include "desktop/qt_text.h"
 #include "desktop/result_view.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
@@ -26,9 +27,6 @@
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Kleur(TFrameKleur k) { return QString("#%1").arg(k & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 // A help text or button of a panel: the information viewer's text, or its message.
 class THulpLabel : public QLabel {
@@ -66,7 +64,7 @@ QWidget* Paneel(const TFrameInhoud& f, QWidget* ouder, TMaat maat, TFrameKleur a
     auto* paneel = new QWidget(ouder);
     paneel->setObjectName("paneel");
     paneel->setAttribute(Qt::WA_StyledBackground, true);
-    paneel->setStyleSheet("QWidget#paneel { background: " + Kleur(achtergrond) + "; }");
+    paneel->setStyleSheet("QWidget#paneel { background: " + KleurCode(achtergrond) + "; }");
     auto* kolom = new QVBoxLayout(paneel);
     kolom->setContentsMargins(6, 4, 6, 6);
     kolom->setSpacing(6);
@@ -98,9 +96,9 @@ QWidget* Paneel(const TFrameInhoud& f, QWidget* ouder, TMaat maat, TFrameKleur a
                 }
                 auto* q = new QLabel(Q(l.tekst), blok);
                 q->setObjectName(Q(l.naam));
-                QString stijl = "color: " + Kleur(l.kleur) + ";";
+                QString stijl = "color: " + KleurCode(l.kleur) + ";";
                 if (l.vet) stijl += " font-weight: bold;";
-                if (l.achtergrond != kGeenAchtergrond) stijl += " background: " + Kleur(l.achtergrond) + ";";
+                if (l.achtergrond != kGeenAchtergrond) stijl += " background: " + KleurCode(l.achtergrond) + ";";
                 q->setStyleSheet(stijl);
                 if (!l.hint.empty()) q->setToolTip(Q(l.hint));
                 int breed = 1;
@@ -129,7 +127,7 @@ QWidget* Paneel(const TFrameInhoud& f, QWidget* ouder, TMaat maat, TFrameKleur a
         if (b.kopband && !b.rijen.empty()) {
             auto* band = new QWidget(blok);
             band->setAttribute(Qt::WA_StyledBackground, true);
-            band->setStyleSheet("background: " + Kleur(kFrameKopband) + ";");
+            band->setStyleSheet("background: " + KleurCode(kFrameKopband) + ";");
             rooster->addWidget(band, 0, 0, 1, -1);
             band->lower();
         }
@@ -215,7 +213,7 @@ public:
         auto* s = new QHBoxLayout(strook);
         s->setContentsMargins(6, 2, 6, 2);
         strook->setAttribute(Qt::WA_StyledBackground, true);
-        strook->setStyleSheet("background: " + Kleur(d_.OnderKleur()) + ";");
+        strook->setStyleSheet("background: " + KleurCode(d_.OnderKleur()) + ";");
         const TFrameLabel& hulp = d_.Inhoud()["BtnToelOnder"];
         auto* h = new THulpLabel(hulp, strook);
         h->setToolTip(Q(hulp.hint));

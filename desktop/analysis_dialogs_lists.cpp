@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "desktop/qt_text.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 #include "model/process_state.h"
@@ -31,9 +32,6 @@
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QColor Kleur(TKleur k) { return QColor(static_cast<int>((k >> 16) & 0xFF), static_cast<int>((k >> 8) & 0xFF), static_cast<int>(k & 0xFF)); }
 
 QFont Lettertype(bool vet) {
     QFont f = QApplication::font();

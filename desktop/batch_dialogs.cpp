@@ -16,14 +16,13 @@
 
 #include <filesystem>
 
+#include "desktop/qt_text.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 QTableWidget* Lijst(const QStringList& koppen, QWidget* ouder) {
     auto* t = new QTableWidget(0, static_cast<int>(koppen.size()), ouder);

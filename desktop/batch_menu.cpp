@@ -11,14 +11,13 @@
 #include <filesystem>
 
 #include "desktop/batch_dialogs.h"
+#include "desktop/qt_text.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::optional<std::string> Gekozen(const QString& pad) {
     if (pad.isEmpty()) return std::nullopt;

@@ -14,15 +14,12 @@
 #include <QVBoxLayout>
 
 #include "desktop/about_view.h"
+#include "desktop/qt_text.h"
 #include "sheets/program/browser.h"
 
 #include "model/paths.h"
 
 namespace tolvane {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 THulpBrowser::THulpBrowser(QWidget* ouder) : QTextBrowser(ouder) {
     setOpenLinks(false);

@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "desktop/qt_text.h"
 #include "sheets/commands/help_texts.h"
 #include "sheets/rules/help_windows.h"
 #include "sheets/rules/sheet_handlers.h"
@@ -19,8 +20,6 @@
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Toon(QWidget* ouder, const THelpVenster& h, const std::string& adres) {
     QDialog dialoog(ouder);

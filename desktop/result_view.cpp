@@ -22,6 +22,7 @@
 
 #include "calc/driver/history.h"
 #include "desktop/navigator_chart_view.h"
+#include "desktop/qt_text.h"
 #include "desktop/window_view.h"
 #include "model/messages.h"
 #include "model/paths.h"
@@ -35,9 +36,6 @@
 namespace tolvane {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Kleur(TFrameKleur k) { return QString("#%1").arg(k & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
 
 // A label that runs something when clicked: the help texts.
 class TKlikLabel : public QLabel {
@@ -164,9 +162,9 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
                         q->setStyleSheet("color: #0000FF; font-style: italic; text-decoration: underline;");
                     } else {
                         q = new QLabel(Q(l.tekst), blok);
-                        QString stijl = "color: " + Kleur(l.kleur) + ";";
+                        QString stijl = "color: " + KleurCode(l.kleur) + ";";
                         if (l.vet) stijl += " font-weight: bold;";
-                        if (l.achtergrond != kGeenAchtergrond) stijl += " background: " + Kleur(l.achtergrond) + ";";
+                        if (l.achtergrond != kGeenAchtergrond) stijl += " background: " + KleurCode(l.achtergrond) + ";";
                         q->setStyleSheet(stijl);
                     }
                     q->setObjectName(Q(l.naam));
@@ -198,7 +196,7 @@ void TFrameWeergave::Toon(const TFrameInhoud& f) {
             }
             if (kopband) {
                 auto* band = new QWidget(blok);
-                band->setStyleSheet("background: " + Kleur(kFrameKopband) + ";");
+                band->setStyleSheet("background: " + KleurCode(kFrameKopband) + ";");
                 band->lower();
                 rooster->addWidget(band, 0, 0, 1, -1);
                 band->lower();

@@ -51,6 +51,7 @@
 
 #include "desktop/about_view.h"
 #include "desktop/help_windows.h"
+#include "desktop/qt_text.h"
 #include "model/encoding.h"
 #include "model/messages.h"
 #include "model/process_state.h"
@@ -74,7 +75,6 @@ void KoppelNavigatorDialogen(TSheetRegels& r, QWidget* ouder) {
 }
 
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The cell editors of the grids the sheet rules give one: the feed-kind list of a feed-stock
 // grid (its choice makes a batch a crop of the farm's own or not) and the date picker of the
@@ -220,7 +220,6 @@ const TIndelingsBlok* IndelingVan(const std::string& naam) {
     return nullptr;
 }
 
-QColor Kleur(TKleur k) { return QColor((k >> 16) & 0xFF, (k >> 8) & 0xFF, k & 0xFF); }
 
 // The total lines under a feed-stock grid: each total stands under the grid column it adds up,
 // as wide as that column, and moves with it when a column is widened.

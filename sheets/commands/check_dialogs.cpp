@@ -27,7 +27,7 @@ single Oppervlak(const THoofdvenster& v, const char* naam) {
     return c ? TekstNaarGetal(c->tekst) : 0;
 }
 
-std::string Trim(std::string_view t) {
+std::string TrimSpatieTab(std::string_view t) {
     const auto b = t.find_first_not_of(" \t");
     if (b == std::string_view::npos) return {};
     return std::string(t.substr(b, t.find_last_not_of(" \t") - b + 1));
@@ -36,7 +36,7 @@ std::string Trim(std::string_view t) {
 // The column table of the manure-flow grid: the field shown and the categories it is shown for
 // (bit n for category n).
 constexpr std::uint16_t kAlle = 0xFFF, kZonderWeide = 0xFFE;
-struct TMestKolom {
+struct TMestControleKolom {
     int kolom;
     arr02 RecCheckMest::*veld;
     std::uint16_t categorieen;
@@ -46,7 +46,7 @@ constexpr std::uint16_t Cats(std::initializer_list<int> l) {
     for (int c : l) b = static_cast<std::uint16_t>(b | (1u << c));
     return b;
 }
-const TMestKolom kMestKolommen[] = {
+const TMestControleKolom kMestKolommen[] = {
     {3, &RecCheckMest::VrdBegin, kZonderWeide},
     {4, &RecCheckMest::Productie, Cats({0, 1, 2, 3, 4, 6, 7, 8})},
     {5, &RecCheckMest::Aanvoer, kZonderWeide},
@@ -201,7 +201,7 @@ void TFrmCheckMest::VulMeststromen(const TRekenUitvoer& uitvoer, const TMestOppe
     for (int c = 0; c < 12; ++c) {
         if (!MestsoortAanwezig(uitvoer, c)) continue;
         const RecCheckMest& m = uitvoer.CheckMest.Mest[c];
-        for (const TMestKolom& kol : kMestKolommen) {
+        for (const TMestControleKolom& kol : kMestKolommen) {
             if (!(kol.categorieen & (1u << c))) continue;
             if (kol.kolom >= 20 && !metOpp[static_cast<std::size_t>(kol.kolom - 20)]) continue;
             const arr02& veld = m.*kol.veld;
@@ -239,7 +239,7 @@ bool TFrmCheckMest::Berekend(int kolom, int rij) const {
 
 TKleur TFrmCheckMest::CelKleur(int kolom, int rij) const {
     if (Vast(kolom, rij)) return kleur_vast;
-    if (Cel(1, rij).empty() || Trim(Cel(kolom, 0)).empty()) return kleur_zilver;
+    if (Cel(1, rij).empty() || TrimSpatieTab(Cel(kolom, 0)).empty()) return kleur_zilver;
     if (Cel(kolom, rij).empty()) return kleur_venster;
     if (!Consistent(kolom, rij)) return kleur_lichtrood;
     if (Berekend(kolom, rij)) return kleur_hemelsblauw;
@@ -331,7 +331,7 @@ namespace {
 extended Rendement(std::string_view sRend) {
     std::string t(sRend);
     if (const auto p = t.find('%'); p != std::string::npos) t.erase(p, 1);
-    return Getal(Trim(t));
+    return Getal(TrimSpatieTab(t));
 }
 
 }  // namespace

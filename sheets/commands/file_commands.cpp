@@ -50,7 +50,7 @@ std::string Vervang(const std::string& naam) {
     return uit;
 }
 
-std::string MetExtensie(const std::string& bestand, const std::string& staart) {
+std::string MetStaart(const std::string& bestand, const std::string& staart) {
     fs::path p(bestand);
     p.replace_extension();
     return p.string() + staart;
@@ -423,7 +423,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {
         const std::string schoon = fs::path(SchoneBestandNaam(p.PlanNaam)).filename().string();
-        return schoon.empty() ? MetExtensie(bestand, ".tvn") : (map / (schoon + ".tvn")).string();
+        return schoon.empty() ? MetStaart(bestand, ".tvn") : (map / (schoon + ".tvn")).string();
     };
     auto zetKop = [&](TPlan& p, const std::string& naam) {
         p.Invoer.Bestand_Naam = naam;
@@ -527,7 +527,7 @@ void TBestandCommandos::BtnUitvoerXMLClick() {
         ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
         return;
     }
-    const std::string bestand = MetExtensie(venster_.FBestandNaam, "_out.xml");
+    const std::string bestand = MetStaart(venster_.FBestandNaam, "_out.xml");
     venster_.BerekenResultaat();
     XmlOpslaanOut(bestand, "");
 }
@@ -537,7 +537,7 @@ void TBestandCommandos::MitOpslaanInpXMLClick() {
         ToonMelding("Bestand moet eerst opgeslagen worden!", mtError, mbOK);
         return;
     }
-    XmlOpslaanInp(MetExtensie(venster_.FBestandNaam, "_inp.xml"));
+    XmlOpslaanInp(MetStaart(venster_.FBestandNaam, "_inp.xml"));
 }
 
 void TBestandCommandos::XmlOpslaanOut(const std::string& xmlBestand, const std::string& dmpBestand) {
@@ -645,7 +645,7 @@ int UitvoerenAutomat(const std::vector<std::string>& bestanden, const std::funct
     auto eenBestand = [&](const std::string& bestand) {
         bool goed = false;
         try {
-            OpenLogbestand(MetExtensie(bestand, ".log"));
+            OpenLogbestand(MetStaart(bestand, ".log"));
             try {
                 goed = batch(bestand);
             } catch (const std::exception& e) {

@@ -20,7 +20,7 @@ TFrameInhoud SchrijfResultaatBEC(const TFrameBron& b) {
     TBouwer m(f, 26, "TFraResultBEC");
     const std::vector<TNaamTekst> categorieen = {"Grasland", "Snijmais", "Akkerbouw", "Bedrijf"};
     auto rij = [&](const char* t, int blok, int r, int kolommen = 4) {
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (int k = 1; k <= kolommen; ++k) cellen.emplace_back(100 * blok + 10 * r + k);
         m.Rij(t, cellen);
     };
@@ -128,7 +128,7 @@ TFrameInhoud SchrijfResultaatBKG(const TFrameBron& b) {
     m.KopRij({N("LblGwpWaarden", ""), "(kg CO2-eq)", "(kg CO2-eq)", "(g CO2-eq/kg)", "(%)", "", "", "", ""});
     f["LblGwpWaarden"].soort = TLabelSoort::waarde;
     auto bronRij = [&](const std::string& t, int blok, int r) {
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (int k : {1, 2, 4, 5, 6, 7, 8, 9}) cellen.emplace_back(100 * blok + 10 * r + k);
         m.Rij(t, cellen);
     };
@@ -176,10 +176,10 @@ TFrameInhoud SchrijfResultaatBKG(const TFrameBron& b) {
                              "Emissie uit aanvoerbronnen op bedrijf"};
     for (int r = 1; r <= 5; ++r) bronRij(totalen[r - 1], 7, r);
     m.Rij(N("SttBkgTotInc", "EMISSIE BEDRIJFSSPECIFIEK (incl. veen)"),
-          {761, 762, 764, 765, 766, 767, 768, TCel("LblVeenTot", 769)});
+          {761, 762, 764, 765, 766, 767, 768, frames::TCel("LblVeenTot", 769)});
     // The total without peat shows the parts of the total with peat and has no peat column.
     m.Rij(N("SttBkgTotExc", "EMISSIE BEDRIJFSSPECIFIEK (excl. veen)"),
-          {771, 772, 774, 775, TCel("LblTotExc6", 766), TCel("LblTotExc7", 767), TCel("LblTotExc8", 768), TCel{}});
+          {771, 772, 774, 775, frames::TCel("LblTotExc6", 766), frames::TCel("LblTotExc7", 767), frames::TCel("LblTotExc8", 768), frames::TCel{}});
 
     // The branch and its product unit in the heads.
     const bool melkvee = b.Melkvee();

@@ -37,7 +37,7 @@ TFrameInhoud SchrijfResultaatBEA(const TFrameBron& b) {
         {"- emissie uit gewasresten en oogstverliezen", &u.EmissieNH3_VrlOogst},
         {"- emissie uit gewasresten bij scheuren grasland", &u.EmissieNH3_VrlScheur}};
     for (int r = 1; r <= 12; ++r) {
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (int k = 1; k <= (r == 1 ? 4 : 5); ++k) cellen.emplace_back("LblEmissie" + std::to_string(r) + std::to_string(k));
         m.Rij(emissie[r - 1].first, cellen);
         if (r == 2 || r == 3 || r == 4 || r == 10) f.labels[f.blokken.back().rijen.back().labels[0]].vet = true;

@@ -135,7 +135,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
         {"Droge krachtvoeders en mineralen", &b.invoer.VoorraadBeginKv, &b.invoer.VoorraadEindKv}};
     for (int r = 1; r <= 4; ++r) {
         const std::string v = "LblVoor" + std::to_string(r);
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (int k = 1; k <= 7; ++k) cellen.emplace_back(v + std::to_string(k));
         m.Rij(std::get<0>(voorraden[r - 1]), cellen);
         const RecVoorraadTotaal& begin = *std::get<1>(voorraden[r - 1]);
@@ -163,7 +163,7 @@ TFrameInhoud SchrijfResultaatRantsoen(const TFrameBron& b) {
     const char* groepen[] = {"Vers gras", "Grasland oogstproducten", "Snijmais oogstproducten", "Overig ruwvoer",
                              "Vochtrijke bijproducten", "Droge krachtvoeders en mineralen", "Melkproducten", "Rantsoen"};
     for (int r = 1; r <= 8; ++r) {
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (int k = 1; k <= 9; ++k) cellen.emplace_back(r == 8 && k == 9 ? std::string("LblVoedCH4")
                                                                          : "LblVoed" + std::to_string(r) + std::to_string(k));
         if (r == 6) cellen.insert(cellen.end(), {"LblKvVem", "LblKvRE", "LblKvP"});
@@ -293,7 +293,7 @@ TFrameInhoud SchrijfResultaatBodem(const TFrameBron& b) {
     for (int r = 1; r <= 8; ++r) {
         const int t = 10 * r + 1;
         const bool akker = r == 4 || r == 5;
-        m.Rij(opbrengst[r - 1], {1100 + t, 400 + t, 500 + t, akker ? TCel(600 + t) : TCel{}, 1300 + t});
+        m.Rij(opbrengst[r - 1], {1100 + t, 400 + t, 500 + t, akker ? frames::TCel(600 + t) : frames::TCel{}, 1300 + t});
         if (r == 1) m.Toelichting("SttToelOpbrBruto", "Toelichting bruto gewasopbrengsten", toelOpbr);
         if (r == 2) m.Toelichting("SttToelOpbrNetto", "Toelichting netto gewasopbrengsten", toelOpbr);
     }
@@ -307,12 +307,12 @@ TFrameInhoud SchrijfResultaatBodem(const TFrameBron& b) {
     m.KopRij({"", "stikstof", "fosfaat", "stikstof", "fosfaat", "stikstof", "fosfaat", "stikstof", "fosfaat"});
     // The blocks of the four land categories for a row: nature, production grass, maize, arable.
     auto balans = [&](TNaamTekst t, std::array<int, 4> blokken, int r, bool fosfaat, bool bouw = true) {
-        std::vector<TCel> cellen;
+        std::vector<frames::TCel> cellen;
         for (std::size_t i = 0; i < 4; ++i) {
             const bool aanwezig = blokken[i] > 0 && (bouw || i < 2);
             const int t0 = 100 * blokken[i] + 10 * r;
-            cellen.push_back(aanwezig ? TCel(t0 + 1) : TCel{});
-            cellen.push_back(aanwezig && fosfaat ? TCel(t0 + 2) : TCel{});
+            cellen.push_back(aanwezig ? frames::TCel(t0 + 1) : frames::TCel{});
+            cellen.push_back(aanwezig && fosfaat ? frames::TCel(t0 + 2) : frames::TCel{});
         }
         m.Rij(std::move(t), cellen);
     };
@@ -348,9 +348,9 @@ TFrameInhoud SchrijfResultaatBodem(const TFrameBron& b) {
     m.KopRij({"", "stikstof", "fosfaat", "stikstof", "fosfaat"});
     m.Rij("Bodemoverschot (kg)", {1911, 1912, 2011, 2012});
     f.labels[f.blokken.back().rijen.back().labels[0]].vet = true;
-    m.Rij("- voorraadverandering in bodem (kg N)", {1921, TCel{}, 2021});
-    m.Rij("- emissie van N2O uit de bodem (kg N)", {1931, TCel{}, 2031});
-    m.Rij("- overige N-verliezen uit bodem (kg N)", {1941, TCel{}, 2041});
+    m.Rij("- voorraadverandering in bodem (kg N)", {1921, frames::TCel{}, 2021});
+    m.Rij("- emissie van N2O uit de bodem (kg N)", {1931, frames::TCel{}, 2031});
+    m.Rij("- overige N-verliezen uit bodem (kg N)", {1941, frames::TCel{}, 2041});
     m.Toelichting("SttToelOverig", "Toelichting overige N-verliezen",
                   "Overige N-verliezen bestaan uit: nitraat (NO3), luchtstiktstof (N2) en stikstofoxiden (NOx).");
 

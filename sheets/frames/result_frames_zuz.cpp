@@ -22,9 +22,9 @@ TFrameInhoud Schrijf(const TFrameBron& b, bool afvoer) {
     auto excretie = [&] {
         m.Blok("Panel6", "Excretie", afvoer ? std::vector<TNaamTekst>{"Stikstof", "Fosfaat", "N / P2O5"}
                                             : std::vector<TNaamTekst>{"Stikstof", "Fosfaat"});
-        m.Rij("Bedrijfsspecifieke excretie, bruto (kg)", {"LblExc01", "LblExc02", afvoer ? "LblExc03" : TCel{}});
-        m.Rij("Bedrijfsspecifieke excretie, netto (kg)", {"LblExc11", "LblExc12", afvoer ? "LblExc13" : TCel{}});
-        m.Rij("Forfaitaire excretie, netto (kg)", {"LblExc21", "LblExc22", afvoer ? "LblExc23" : TCel{}});
+        m.Rij("Bedrijfsspecifieke excretie, bruto (kg)", {"LblExc01", "LblExc02", afvoer ? "LblExc03" : frames::TCel{}});
+        m.Rij("Bedrijfsspecifieke excretie, netto (kg)", {"LblExc11", "LblExc12", afvoer ? "LblExc13" : frames::TCel{}});
+        m.Rij("Forfaitaire excretie, netto (kg)", {"LblExc21", "LblExc22", afvoer ? "LblExc23" : frames::TCel{}});
         m.Rij(afvoer ? "Voordeel bedrijfsspecifieke excretie (kg)" : "Voordeel bedrijfsspecifiek (kg)",
               {"LblExc31", "LblExc32"});
     };

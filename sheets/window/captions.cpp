@@ -933,7 +933,7 @@ constexpr TRij ganzen[] = {
     {"Totaal", {"EdtGanzenOpp_Gras", "EdtGanzenVraat_Gras", "LblGanzenVraat_Gras", "", "", ""}},
 };
 
-constexpr TRij afvoer[] = {
+constexpr TRij afvoerVeevoer[] = {
     {"Graslandproducten, beginvoorraad", {"EdtAfvoerGk1Hoev", "EdtAfvoerGk1N", "EdtAfvoerGk1P", "EdtAfvoerGk1Vem", "BtnToelCopyAfvoerVoer1", ""}},
     {"Snijmais, beginvoorraad", {"EdtAfvoerSm1Hoev", "EdtAfvoerSm1N", "EdtAfvoerSm1P", "EdtAfvoerSm1Vem", "", ""}},
     {"Overig veevoer, beginvoorraad", {"EdtAfvoerOv1Hoev", "EdtAfvoerOv1N", "EdtAfvoerOv1P", "EdtAfvoerOv1Vem", "BtnToelAfvoerOverig1", ""}},
@@ -1313,7 +1313,7 @@ constexpr TIndelingsBlok blokken[] = {
      {"Oppervlakte met ganzenschade (ha)", "Totale schade ganzenvraat (kg ds)", "Ganzenvraat per hectare (kg ds/ha)", "", "", ""},
      ganzen},
     {"TabSheet7", "Vers gras", {"Hoeveelheid (kg ds)", "N (g/kg ds)", "P (g/kg ds)", "VEM (/kg ds)", "", ""}, versGras},
-    {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoer},
+    {"TabSheet7", "Afvoer veevoer en akkerbouwproducten", {"Hoeveelheid (kg)", "N (g/kg)", "P (g/kg)", "VEM (/kg ds)", "", ""}, afvoerVeevoer},
     {"TabSheet7", "Akkerbouwproducten uit de eigen teelt", {"Hoeveelheid (ton)", "N (g/kg product)", "P (g/kg product)", "", "", ""},
      akkerEigen},
     {"TabSheet7", "Oogst volgteelten",

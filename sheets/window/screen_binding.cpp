@@ -20,9 +20,6 @@ namespace tolvane {
 
 namespace {
 
-using V = TBindVoorwaarde;
-using enum TZet;
-
 // Not a number counts as above 0, as the loading tests it.
 bool Boven0(float x) { return std::isnan(x) || x > 0; }
 
@@ -104,6 +101,10 @@ bool KorteMelkstal(const THoofdvenster& v, const TSchermInvoer& r) {
 }  // namespace
 
 const std::vector<TBinding>& SchermBindingen() {
+    // The rows' short names, for this table only: in a unity build the file's neighbours share its
+    // namespace.
+    using V = TBindVoorwaarde;
+    using enum TZet;
     static const std::vector<TBinding> tabel = [] {
         std::vector<TBinding> t;
         t.reserve(900);

@@ -23,7 +23,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr TKleur kleur_vast = 0xF0F0F0;  // fixed cells of a grid
+constexpr TKleur kleur_vaste_cel = 0xF0F0F0;  // fixed cells of a grid
 const std::string nietIngevuld = " is niet ingevuld of heeft geen geldige waarde";
 const std::string geenGeldige = " heeft geen geldige waarde";
 
@@ -461,7 +461,7 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
             {"SpenPink", "Aantal toegedeelde pinken over stallen is ongelijk aan aantal pinken totaal"},
             {"SpenKalf", "Aantal toegedeelde kalveren over stallen is ongelijk aan aantal kalveren totaal"}};
         for (int kol = 2; kol <= 4; ++kol) {
-            model_.ZetCelKleur(g, kol, 0, kleur_vast);
+            model_.ZetCelKleur(g, kol, 0, kleur_vaste_cel);
             // Tenths of an animal: what the herd sheet shows.
             if (Round(TekstNaarGetal(C(dieren[kol - 2].first).tekst) * 10.0) != Round(som[kol] * 10)) {
                 ok = false;
@@ -472,7 +472,7 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
         FSheetOk[static_cast<std::size_t>(sheet)] = ok;
         KleurTabsheet(sheet);
     } else if (g.naam == "GrdKunstmest") {
-        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vast);
+        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vaste_cel);
         for (int r = 1; r < g.rijen; ++r) {
             // An unknown kind is told when reporting, not on every keystroke; it leaves the row valid.
             if (jnMelding && !tekst(2, r).empty() && KunstmestNaamToCode && KunstmestNaam &&
@@ -498,7 +498,7 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
     } else if (g.naam == "GrdStrooisel") {
         for (int kol = 1; kol < g.kolommen; ++kol)
             if (kol != 4 && kol != 6) model_.ZetCelKleur(g, kol, 1, kleur_berekend);
-        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vast);
+        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vaste_cel);
         for (int r = 1; r < g.rijen; ++r) {
             if (waarde(3, r) == 0 && waarde(4, r) == 0 && waarde(5, r) == 0 && waarde(6, r) == 0) continue;
             bool rijOk = true;
@@ -551,7 +551,7 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
                 default: return false;
             }
         };
-        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vast);
+        for (int r = 0; r < g.rijen; ++r) model_.ZetCelKleur(g, 0, r, kleur_vaste_cel);
         for (int r = 1; r < g.rijen; ++r) {
             const bool partij = waarde(6, r) > 0 || waarde(7, r) > 0;
             bool rijOk = true;
@@ -592,7 +592,7 @@ void THoofdvenster::ControleerInvoerGrid(int sheet, TControl& g, bool jnMelding)
     } else {
         return;
     }
-    model_.ZetCelKleur(g, 0, 0, ok ? kleur_vast : kleur_fout);
+    model_.ZetCelKleur(g, 0, 0, ok ? kleur_vaste_cel : kleur_fout);
 }
 
 }  // namespace tolvane

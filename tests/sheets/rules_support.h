@@ -2,6 +2,7 @@
 // A window of an edition cleared to an empty farm-year and taking the user's input, its rules
 // answered by a norm store of its own (the shipped norms file unless a test names another).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -47,5 +48,19 @@ struct TRegelVenster {
     std::unique_ptr<THoofdvenster> vGemaakt;
     THoofdvenster& v;
 };
+
+// What the user does in the window, and what a test reads back of a control.
+inline void Kies(TRegelVenster& w, const char* naam, const char* item) {
+    TControl& c = w.v.C(naam);
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == item) w.m().ZetIndex(c, static_cast<int>(i));
+    w.m().RoepHandler(naam);
+}
+inline void Radio(TRegelVenster& w, const char* naam) {
+    w.m().KiesRadio(w.v.C(naam));
+    w.m().RoepHandler(naam);
+}
+inline bool Aan(TRegelVenster& w, const std::string& n) { return w.v.C(n).vink == TVinkStand::aan; }
+inline bool Zichtbaar(TRegelVenster& w, const std::string& n) { return w.v.C(n).zichtbaar; }
 
 }  // namespace tolvane::test

@@ -12,8 +12,6 @@ namespace {
 
 using test::TRegelVenster;
 
-bool Zichtbaar(TRegelVenster& w, const char* n) { return w.v.C(n).zichtbaar; }
-
 TEST(KunstmestTotalen, UreumEnVloeibaarAandeel) {
     TRegelVenster w;
     TControl& km = w.v.C("GrdKunstmest");

@@ -12,20 +12,6 @@ namespace {
 
 using test::TRegelVenster;
 
-void Kies(TRegelVenster& w, const char* naam, const char* item) {
-    TControl& c = w.v.C(naam);
-    for (std::size_t i = 0; i < c.items.size(); ++i)
-        if (c.items[i] == item) w.m().ZetIndex(c, static_cast<int>(i));
-    w.m().RoepHandler(naam);
-}
-
-void Radio(TRegelVenster& w, const char* naam) {
-    w.m().KiesRadio(w.v.C(naam));
-    w.m().RoepHandler(naam);
-}
-
-bool Aan(TRegelVenster& w, const char* n) { return w.v.C(n).vink == TVinkStand::aan; }
-
 TEST(Energie, WaterverwarmingEnEigenProductieVinkenBronnen) {
     TRegelVenster w;
     // The cleared window heats with electricity: ticked and locked.

@@ -10,7 +10,6 @@ namespace {
 
 using test::TRegelVenster;
 
-bool Aan(TRegelVenster& w, const std::string& n) { return w.v.C(n).vink == TVinkStand::aan; }
 bool Open(TRegelVenster& w, const std::string& n) { return w.v.C(n).ingeschakeld; }
 
 TEST(Maatregelen, UitsluitingenEnMaanden) {

@@ -39,24 +39,24 @@
 namespace tolvane {
 namespace {
 
-TNormen& Normen() {
+TNormen& LaadNormen() {
     static const std::unique_ptr<TNormen> normen = test::NieuweGeleverdeNormen();
     return *normen;
 }
 
-TPlanLijst Voorbeeld(const char* naam) {
+TPlanLijst VoorbeeldPlannen(const char* naam) {
     TPlanLijst plannen;
     TRapportage rapportage;
     TMeldingen meldingen;
     xml::Document doc;
     doc.LaadBestand(std::string(TOLVANE_EXAMPLES) + "/" + naam);
-    UitlezenXML(true, plannen, doc, &Normen(), &rapportage, &meldingen);
+    UitlezenXML(true, plannen, doc, &LaadNormen(), &rapportage, &meldingen);
     return plannen;
 }
 
-std::unique_ptr<THoofdvenster> Venster(const char* editie) {
+std::unique_ptr<THoofdvenster> PlanVenster(const char* editie) {
     auto v = MaakHoofdvenster(*EditieUitTekst(editie));
-    KoppelNormen(*v, Normen());
+    KoppelNormen(*v, LaadNormen());
     v->BeginToestand();
     v->AllesLeegMaken();
     return v;
@@ -64,7 +64,7 @@ std::unique_ptr<THoofdvenster> Venster(const char* editie) {
 
 // A small dairy farm with grassland on sand that the cycle program shows with its housing and
 // energy sheet.
-std::unique_ptr<TSchermInvoer> KleinPlan() {
+std::unique_ptr<TSchermInvoer> KleinStalPlan() {
     auto r = std::make_unique<TSchermInvoer>();
     InitSchermInvoer(*r);
     r->Jaartal = 2024, r->TypeBedrijfNr = 1, r->OptieNr = 2, r->VeerasNr = 1;
@@ -74,7 +74,7 @@ std::unique_ptr<TSchermInvoer> KleinPlan() {
     return r;
 }
 
-struct TGeenDialogen : IBestandDialogen {
+struct TGeenBestandDialogen : IBestandDialogen {
     std::optional<std::string> Opslaan(const std::string&) override { return std::nullopt; }
     std::optional<std::string> Openen() override { return std::nullopt; }
     std::optional<std::string> OpenenHistorie() override { return std::nullopt; }
@@ -85,13 +85,13 @@ TEST(PlanLaden, HistoriejarenDieHetPlanNoemtWordenGelezen) {
     test::TOnthoudMeldingen meldingen;
     const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
     THoofdvenster& venster = *vensterGemaakt;
-    KoppelNormen(venster, Normen());
-    TGeenDialogen dialogen;
-    TBestandCommandos commandos(venster, Normen(), dialogen);
+    KoppelNormen(venster, LaadNormen());
+    TGeenBestandDialogen dialogen;
+    TBestandCommandos commandos(venster, LaadNormen(), dialogen);
     venster.BeginToestand();
     venster.AllesLeegMaken();
 
-    TPlanLijst plannen = Voorbeeld("zandhoeve_melkvee_zand_beweiden.xml");
+    TPlanLijst plannen = VoorbeeldPlannen("zandhoeve_melkvee_zand_beweiden.xml");
     TSchermInvoer& plan = plannen[0]->Invoer;
     const int jaar = plan.Jaartal;
     // Last year and the year before lie beside the plan; the latter with its extension in capitals.
@@ -125,16 +125,16 @@ TEST(PlanLaden, HistoriejaarVanDeNaamNaastHetPlanNooitUitDeWerkmap) {
     test::TOnthoudMeldingen meldingen;
     const auto vensterGemaakt = MaakHoofdvenster(*EditieUitTekst("vum_intern"));
     THoofdvenster& venster = *vensterGemaakt;
-    KoppelNormen(venster, Normen());
-    TGeenDialogen dialogen;
-    TBestandCommandos commandos(venster, Normen(), dialogen);
+    KoppelNormen(venster, LaadNormen());
+    TGeenBestandDialogen dialogen;
+    TBestandCommandos commandos(venster, LaadNormen(), dialogen);
     venster.BeginToestand();
     venster.AllesLeegMaken();
     const std::filesystem::path plan = map / "plan", werk = map / "werk";
     std::filesystem::create_directories(plan);
     std::filesystem::create_directories(werk);
 
-    TPlanLijst plannen = Voorbeeld("zandhoeve_melkvee_zand_beweiden.xml");
+    TPlanLijst plannen = VoorbeeldPlannen("zandhoeve_melkvee_zand_beweiden.xml");
     TSchermInvoer& r = plannen[0]->Invoer;
     const int jaar = r.Jaartal;
     r.Jaartal = jaar - 1;
@@ -194,8 +194,8 @@ TEST(PlanLaden, EnergiedragerDieDeRegelsAanzettenBlijftAan) {
     };
     for (const TGeval& g : gevallen) {
         test::TOnthoudMeldingen meldingen;
-        auto v = Venster("vum_intern");
-        auto r = KleinPlan();
+        auto v = PlanVenster("vum_intern");
+        auto r = KleinStalPlan();
         RecMelkstal& stal = r->Melkstallen[1];
         stal.jnAanwezig = true, stal.PcAandeel = 100, stal.MelkSysteemNr = 1, stal.EnergieBronNr = g.bron;
         r->EneProdEleAanw = g.eigenStroom;
@@ -212,12 +212,12 @@ TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
     // All regional, its values left empty: the postcode fills them as the plan loads, the soil
     // sheet is complete, and a reader completes the document itself with the same values.
     test::TOnthoudMeldingen meldingen;
-    auto r = KleinPlan();
+    auto r = KleinStalPlan();
     r->PcBodemGraspr[4] = 100;
     RecBodemMiner& m = r->Miner_GrasCon;
     m = RecBodemMiner{};
     m.pcRegio_OS = m.pcRegio_LUT = m.pcRegio_CN = 100;
-    auto v = Venster("vum_intern");
+    auto v = PlanVenster("vum_intern");
     v->InvoerNaarScherm(*r);
     const TControl& soc = v->C("SpeMinerRegGconSOC");
     EXPECT_GT(TekstNaarGetal(soc.tekst), 0);
@@ -231,9 +231,9 @@ TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
     // file of this version.
     r->Programma = prog_vum, r->IsBestKringloop = true, r->Bestand_Versie = 202605;
     TSchermInvoer gelezen = *r;
-    AanvullenNaLezen(gelezen, Normen());
+    AanvullenNaLezen(gelezen, LaadNormen());
     auto ri = std::make_unique<TRekenInvoer>();
-    VulRekenObject(gelezen, *ri, Normen());
+    VulRekenObject(gelezen, *ri, LaadNormen());
     for (auto [venster, conversie] : {std::pair{terug->Miner_GrasCon.Regio_SOC, ri->Miner_GrasCon.Regio_SOC},
                                       {terug->Miner_GrasCon.Regio_OS, ri->Miner_GrasCon.Regio_OS},
                                       {terug->Miner_GrasCon.Regio_Lutum, ri->Miner_GrasCon.Regio_Lutum},
@@ -241,11 +241,11 @@ TEST(PlanLaden, RegionaleBodemwaardenKomenVanDePostcode) {
         EXPECT_GT(venster, 0);
         EXPECT_EQ(venster, conversie);
     }
-    EXPECT_EQ(BevindingenInvoer(gelezen, *ri, Normen()).find("regio:"), std::string::npos);
+    EXPECT_EQ(BevindingenInvoer(gelezen, *ri, LaadNormen()).find("regio:"), std::string::npos);
     // A farm with its own carbon figures is left to them, by the window as by the reader.
     r->Perc_Koolstof = true;
     gelezen = *r;
-    AanvullenNaLezen(gelezen, Normen());
+    AanvullenNaLezen(gelezen, LaadNormen());
     EXPECT_EQ(gelezen.Miner_GrasCon.Regio_SOC, 0);
 }
 
@@ -253,8 +253,8 @@ TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
     // A rearing farm shows one housing system and reads back that one, with no second empty
     // stall and no milking parlour; a dairy farm loaded next has its eight rows again.
     test::TOnthoudMeldingen meldingen;
-    auto v = Venster("vum_intern");
-    TPlanLijst plannen = Voorbeeld("veenhoeve_jongvee_veen_schapen.xml");
+    auto v = PlanVenster("vum_intern");
+    TPlanLijst plannen = VoorbeeldPlannen("veenhoeve_jongvee_veen_schapen.xml");
     v->InvoerNaarScherm(plannen[0]->Invoer);
     EXPECT_EQ(v->C("GrdStallen").rijen, 2);
     const auto terug = v->SchermNaarInvoer();
@@ -264,7 +264,7 @@ TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
     EXPECT_FALSE(terug->Melkstallen[1].jnAanwezig);
     EXPECT_FALSE(terug->Melkstallen[2].jnAanwezig);
 
-    auto r = KleinPlan();
+    auto r = KleinStalPlan();
     r->Stallen[2].StalCod = "HA1_100", r->Stallen[2].nKoe = 10;
     r->Stallen[1].StalCod = "HA1_100", r->Stallen[1].nKoe = 90;
     v->InvoerNaarScherm(*r);
@@ -279,8 +279,8 @@ TEST(PlanLaden, JongveebedrijfHeeftEenStalEnGeenMelkstal) {
 // see, and no bedding where the edition has no bedding sheet.
 TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
     test::TOnthoudMeldingen meldingen;
-    auto v = Venster("vum_intern");
-    TPlanLijst jongvee = Voorbeeld("veenhoeve_jongvee_veen_schapen.xml");
+    auto v = PlanVenster("vum_intern");
+    TPlanLijst jongvee = VoorbeeldPlannen("veenhoeve_jongvee_veen_schapen.xml");
     TSchermInvoer& r = jongvee[0]->Invoer;
     r.CapMestopslag = 1500, r.MethOxi_Aanwezig = true, r.MethOxi_SoortNr = 2, r.MethOxi_Opslag = 850;
     const float kor[] = {0, 70, 30}, vlb[] = {0, 50, 30, 20};
@@ -295,8 +295,8 @@ TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(terug->PcMethodeUreKor[i], kor[i]) << i;
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(terug->PcMethodeUreVlb[i], vlb[i]) << i;
 
-    auto zuz = Venster("zuz_intern");
-    TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+    auto zuz = PlanVenster("zuz_intern");
+    TPlanLijst plannen = VoorbeeldPlannen("zuz/zandhoeve_melkvee_zuz013.xml");
     zuz->InvoerNaarScherm(plannen[0]->Invoer);
     const auto zonder = zuz->SchermNaarInvoer();
     for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
@@ -363,15 +363,15 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                std::to_string(c.index);
     };
     for (const auto& g : gevallen) {
-        auto leeg = Venster(g.editie);
-        auto v = Venster(g.editie);
+        auto leeg = PlanVenster(g.editie);
+        auto v = PlanVenster(g.editie);
         for (const char* voorbeeld : g.voorbeelden) {
             // The clay farm also with rotation per land use, which shows the other rotation panel.
             for (const bool vruchtw : {false, true}) {
                 if (vruchtw && std::string(voorbeeld).find("klei") != 0) continue;
                 const std::string waar = std::string(g.editie) + " " + voorbeeld + (vruchtw ? " met vruchtwisseling" : "");
                 test::TOnthoudMeldingen meldingen;
-                TPlanLijst plannen = Voorbeeld(voorbeeld);
+                TPlanLijst plannen = VoorbeeldPlannen(voorbeeld);
                 ASSERT_FALSE(plannen.empty()) << waar;
                 TSchermInvoer r = plannen[0]->Invoer;
                 // Milk for other use, which a young-stock farm after a dairy farm must not keep.
@@ -384,7 +384,7 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                 const auto terug = v->SchermNaarInvoer();
                 const TControlModel& m = v->Model();
                 TSchermInvoer aangevuld = r;
-                AanvullenNaLezen(aangevuld, Normen());
+                AanvullenNaLezen(aangevuld, LaadNormen());
                 const auto gepland = kaart(r), teruggelezen = kaart(*terug), aanvulling = kaart(aangevuld);
                 if (r.TypeBedrijfNr == 2) {
                     EXPECT_EQ(terug->TypeBedrijfNr, 2) << waar;
@@ -424,8 +424,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
 TEST(PlanLaden, GeenGetalTeltAlsBovenNul) {
     // An amount that is not a number passes the loading's "above 0": the digester is ticked.
     test::TOnthoudMeldingen meldingen;
-    auto v = Venster("vum_intern");
-    auto r = KleinPlan();
+    auto v = PlanVenster("vum_intern");
+    auto r = KleinStalPlan();
     r->jnMestVergisting = true;
     r->MestVergisting_Bed.Hoev_Ton = std::numeric_limits<float>::quiet_NaN();
     v->InvoerNaarScherm(*r);
@@ -807,8 +807,8 @@ bool Gelijk(const std::string& a, const std::string& b) {
 TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
     {
         test::TOnthoudMeldingen meldingen;
-        auto v = Venster("qf_navigator");
-        TPlanLijst plannen = Voorbeeld("navigator/kleihoeve_navigator.xml");
+        auto v = PlanVenster("qf_navigator");
+        TPlanLijst plannen = VoorbeeldPlannen("navigator/kleihoeve_navigator.xml");
         ASSERT_FALSE(plannen.empty());
         TSchermInvoer r = plannen[0]->Invoer;
         for (int i = 1; i <= 24; ++i) r.Navigator_Hfd[i] = RecNavigator_Hfd{}, r.Navigator_Sub[i] = RecNavigator_Sub{};
@@ -839,8 +839,8 @@ TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
     for (const int optie : {1, 2}) {
         SCOPED_TRACE("ZUZ-module " + std::to_string(optie));
         test::TOnthoudMeldingen meldingen;
-        auto v = Venster("zuz_intern");
-        TPlanLijst plannen = Voorbeeld("zuz/zandhoeve_melkvee_zuz013.xml");
+        auto v = PlanVenster("zuz_intern");
+        TPlanLijst plannen = VoorbeeldPlannen("zuz/zandhoeve_melkvee_zuz013.xml");
         ASSERT_FALSE(plannen.empty());
         TSchermInvoer r = plannen[0]->Invoer;
         r.OptieNr = optie;
@@ -863,9 +863,9 @@ TEST(PlanRondgang, NavigatorkolommenEnTweedeMelkstalKomenTerug) {
 // without them.
 TEST(PlanRondgang, VerborgenInvoerVanDeExterneEditieBlijftLeeg) {
     test::TOnthoudMeldingen meldingen;
-    auto leeg = Venster("vum_extern");
-    auto v = Venster("vum_extern");
-    TPlanLijst plannen = Voorbeeld("kleihoeve_melkvee_klei_zonder_beweiden.xml");
+    auto leeg = PlanVenster("vum_extern");
+    auto v = PlanVenster("vum_extern");
+    TPlanLijst plannen = VoorbeeldPlannen("kleihoeve_melkvee_klei_zonder_beweiden.xml");
     ASSERT_FALSE(plannen.empty());
     TSchermInvoer r = plannen[0]->Invoer;
     r.ScreeningAan = true;
@@ -909,8 +909,8 @@ TEST(PlanRondgang, MaatregelenKomenTerugWaarHunGroepenStaan) {
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.editie);
         test::TOnthoudMeldingen meldingen;
-        auto v = Venster(g.editie);
-        TPlanLijst plannen = Voorbeeld(g.voorbeeld);
+        auto v = PlanVenster(g.editie);
+        TPlanLijst plannen = VoorbeeldPlannen(g.voorbeeld);
         ASSERT_FALSE(plannen.empty());
         TSchermInvoer r = plannen[0]->Invoer;
         // Two that every housing allows and nothing excludes.
@@ -940,10 +940,10 @@ TEST(PlanRondgang, ElkGeladenVeldKomtTerug) {
     for (const char* voorbeeld : {"zandhoeve_melkvee_zand_beweiden.xml", "kleihoeve_melkvee_klei_zonder_beweiden.xml",
                                   "veenhoeve_jongvee_veen_schapen.xml"}) {
         SCOPED_TRACE(voorbeeld);
-        TPlanLijst plannen = Voorbeeld(voorbeeld);
+        TPlanLijst plannen = VoorbeeldPlannen(voorbeeld);
         ASSERT_FALSE(plannen.empty());
         test::TOnthoudMeldingen meldingen;
-        auto venster = Venster("vum_intern");
+        auto venster = PlanVenster("vum_intern");
         THoofdvenster& v = *venster;
         std::map<std::string, std::string> leeg;
         for (const TVeld& f : VeldenVan(*v.SchermNaarInvoer())) leeg[f.Naam] = f.Waarde;

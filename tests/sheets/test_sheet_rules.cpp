@@ -28,8 +28,8 @@ struct TVasteKlok {
 };
 
 // A window of an edition cleared to an empty farm-year, taking the user's input.
-struct TVenster {
-    explicit TVenster(const char* editie = "vum_extern") : vGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), v(*vGemaakt) {
+struct TBladVenster {
+    explicit TBladVenster(const char* editie = "vum_extern") : vGemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), v(*vGemaakt) {
         v.StalNaam = [](const std::string& code) { return "Stal " + code; };
         v.BeginToestand();
         v.FModusInvoer = invoer_gebruiker;
@@ -57,7 +57,7 @@ struct TTelReken : IRekenDiensten {
 // --- Grids ---------------------------------------------------------------------------------------
 
 TEST(Roosters, KunstmestKolommenMetEnZonderKringloop) {
-    TVenster w;
+    TBladVenster w;
     TControl& km = w.v.C("GrdKunstmest");
     w.v.FjnOptieKring = true;
     w.v.SetOmvangStringGrid(&km);
@@ -74,7 +74,7 @@ TEST(Roosters, KunstmestKolommenMetEnZonderKringloop) {
 
 TEST(Roosters, NavigatorToontVoorraadOpZijnDatum) {
     TVasteKlok klok(2025);
-    TVenster w("qf_navigator");
+    TBladVenster w("qf_navigator");
     EXPECT_EQ(w.v.C("SpeJaartal").max, 2025);  // no year past the current one
     EXPECT_EQ(w.m().Cel(w.v.C("GrdKunstmest"), 7, 0).tekst, "Voorraad\n7 mrt\n(kg)");
     EXPECT_EQ(w.v.C("GrdNavigator_Sub").kolommen, 16);
@@ -82,7 +82,7 @@ TEST(Roosters, NavigatorToontVoorraadOpZijnDatum) {
 }
 
 TEST(Roosters, VoerBreedteVolgtSchermresolutie) {
-    TVenster w;
+    TBladVenster w;
     for (auto [ppi, extra] : {std::pair{96, 20}, std::pair{120, 24}}) {
         w.v.FPixelsPerInch = ppi;
         for (const char* n : {"GrdBeginGk", "GrdAanlegGk", "GrdEindKv"}) {
@@ -96,7 +96,7 @@ TEST(Roosters, VoerBreedteVolgtSchermresolutie) {
 }
 
 TEST(Roosters, VoerKolommenPerGroepEnVoorraad) {
-    TVenster w;  // vum_extern starts with the cycles option
+    TBladVenster w;  // vum_extern starts with the cycles option
     ASSERT_TRUE(w.v.jnOptieKring());
     auto breedte = [&](const char* n, int k) { return w.v.C(n).breedtes.at(static_cast<std::size_t>(k)); };
     EXPECT_GT(breedte("GrdAanlegGk", 5), 0);  // only the laid-in grass silage has the nature share
@@ -118,12 +118,12 @@ TEST(Roosters, VoerKolommenPerGroepEnVoorraad) {
     w.v.SetOmvangStringGrid(&w.v.C("GrdBeginKv"));
     for (int k = 14; k <= 24; ++k) EXPECT_EQ(breedte("GrdBeginKv", k), 0) << k;
 
-    TVenster plus("vum_plus");
+    TBladVenster plus("vum_plus");
     EXPECT_EQ(plus.m().Cel(plus.v.C("GrdBeginGk"), 0, 0).tekst, "Aangevoerd\n| Buurtvoer");
 }
 
 TEST(Roosters, LegenGeeftStandaardRijenEnKopieerLaatEigenKolommen) {
-    TVenster w;
+    TBladVenster w;
     TControl& km = w.v.C("GrdKunstmest");
     w.Cel("GrdKunstmest", 1, 3, "Kas");
     w.v.InitStringGrid(&km);
@@ -146,7 +146,7 @@ TEST(Roosters, LegenGeeftStandaardRijenEnKopieerLaatEigenKolommen) {
 }
 
 TEST(Roosters, UitklappenSchuiftPartijenOpMetHunGegevens) {
-    TVenster w;
+    TBladVenster w;
     TControl& g = w.v.C("GrdAanlegGk");
     w.Cel("GrdAanlegGk", 3, 1, "Eerste");
     w.Cel("GrdAanlegGk", 3, 3, "Derde");
@@ -169,7 +169,7 @@ TEST(Roosters, UitklappenSchuiftPartijenOpMetHunGegevens) {
 }
 
 TEST(VoerPartijen, HerkomstEnMinMax) {
-    TVenster w;
+    TBladVenster w;
     w.Cel("GrdAanlegGk", 5, 4, "40");
     w.v.LeesVoerHerkomst(2, 1, 4);
     EXPECT_EQ(w.v.FPercNatuur[2][4], 40);
@@ -195,13 +195,13 @@ TEST(VoerPartijen, HerkomstEnMinMax) {
 TEST(Begintoestand, JaartalNaarLaatsteJaarEnGewichtsfactorOpMinimum) {
     {
         TVasteKlok klok(2030);
-        TVenster w;
+        TBladVenster w;
         EXPECT_EQ(w.v.C("SpeJaartal").tekst, "2026");
         EXPECT_EQ(w.v.C("SpeJaartal").hint, "Minimum: 2015  -  Maximum: 2026");
     }
     {
         TVasteKlok klok(2024);
-        TVenster w;
+        TBladVenster w;
         EXPECT_EQ(w.v.C("SpeJaartal").tekst, "2024");
         EXPECT_EQ(w.v.C("EdtDatum").tekst, "07-03-2024");
         EXPECT_DOUBLE_EQ(w.m().SpinWaarde(w.v.C("SpeGewFactor")), 0.5);
@@ -214,7 +214,7 @@ TEST(Begintoestand, JaartalNaarLaatsteJaarEnGewichtsfactorOpMinimum) {
         w.v.AllesLeegMaken();
         EXPECT_EQ(w.m().Momentopname(), eens);
     }
-    TVenster jv("zuz_jongvee");
+    TBladVenster jv("zuz_jongvee");
     EXPECT_EQ(jv.v.C("CbxTypeBedrijf").tekst, "Jongvee-opfokbedrijf");
 }
 
@@ -292,7 +292,7 @@ TEST(Begintoestand, ElkeEditieLaatZichLegen) {
 }
 
 TEST(Kleuren, UitgeschakeldEnHints) {
-    TVenster w;
+    TBladVenster w;
     TControl& e = w.v.C("EdtOppWisselB2");
     w.m().ZetIngeschakeld(e, false);
     for (auto [tekst, kleur] : {std::pair{"-", kleur_uit}, std::pair{"12", kleur_berekend}}) {
@@ -326,7 +326,7 @@ TEST(Kleuren, UitgeschakeldEnHints) {
 }
 
 TEST(Kleuren, ZijtakkenLeegEnAkkerOppervlakte) {
-    TVenster w;
+    TBladVenster w;
     EXPECT_EQ(w.v.GetSpeGraas(501)->tekst, "100");
     EXPECT_EQ(w.v.GetSpeGraas(507)->tekst, "0");
     EXPECT_EQ(w.v.GetSpeGraas(517)->tekst, "100");
@@ -355,7 +355,7 @@ TEST(Kleuren, ZijtakkenLeegEnAkkerOppervlakte) {
 // --- Tab gate and current calculation ---------------------------------------------------------
 
 TEST(Tabpoort, SprongStoptBijEersteOnvolledigeBlad) {
-    TVenster w;
+    TBladVenster w;
     TTelReken reken;
     w.v.Reken = &reken;
     w.v.FSheetOk.fill(true);
@@ -387,7 +387,7 @@ TEST(Tabpoort, SprongStoptBijEersteOnvolledigeBlad) {
 }
 
 TEST(Tabpoort, OnvolledigBladHoudtGebruikerVast) {
-    TVenster w;
+    TBladVenster w;
     test::TOnthoudMeldingen meldingen;
     w.m().ZetIndex(w.v.C("TabTolvane"), 0);
     EXPECT_FALSE(w.v.KiesTab(1));  // an empty farm has no KvK number
@@ -397,7 +397,7 @@ TEST(Tabpoort, OnvolledigBladHoudtGebruikerVast) {
 }
 
 TEST(Berekening, InvoerOkAutomaatEnPagina24) {
-    TVenster w;
+    TBladVenster w;
     TTelReken reken;
     w.v.Reken = &reken;
     w.v.FSheetOk.fill(true);
@@ -416,7 +416,7 @@ TEST(Berekening, InvoerOkAutomaatEnPagina24) {
 
     for (int p : {24, 15}) w.v.SchrijfResultaat(p);
     EXPECT_EQ(reken.paginas, std::vector<int>{15});
-    TVenster zuz("zuz_melkvee");
+    TBladVenster zuz("zuz_melkvee");
     zuz.v.Reken = &reken;
     zuz.v.SchrijfResultaat(15);
     EXPECT_EQ(reken.paginas, std::vector<int>{15});
@@ -425,18 +425,18 @@ TEST(Berekening, InvoerOkAutomaatEnPagina24) {
 // --- Sheet validation -------------------------------------------------------------------------
 
 // Validates one sheet with messages and gives them.
-std::vector<std::string> Controleer(TVenster& w, int sheet) {
+std::vector<std::string> Controleer(TBladVenster& w, int sheet) {
     test::TOnthoudMeldingen meldingen;
     w.v.ControleerSheet(sheet, true);
     return meldingen.meldingen;
 }
 
-bool Bevat(const std::vector<std::string>& lijst, const std::string& tekst) {
+bool InLijst(const std::vector<std::string>& lijst, const std::string& tekst) {
     return std::find(lijst.begin(), lijst.end(), tekst) != lijst.end();
 }
 
 TEST(Bladcontrole, ElkeRegelHeeftZijnControl) {
-    TVenster w;
+    TBladVenster w;
     for (const TVeldRegel& r : VeldRegels()) {
         if (r.soort == TRegelSoort::stap) continue;
         EXPECT_NE(w.m().Zoek(r.naam), nullptr) << r.naam;
@@ -449,7 +449,7 @@ TEST(Bladcontrole, ElkeRegelHeeftZijnControl) {
 }
 
 TEST(Bladcontrole, NummersVanBedrijf) {
-    TVenster w;
+    TBladVenster w;
     struct TGeval {
         const char* veld;
         const char* tekst;
@@ -471,7 +471,7 @@ TEST(Bladcontrole, NummersVanBedrijf) {
         bool gemeld = false;
         for (const std::string& m : meldingen) gemeld = gemeld || m.rfind(label + " ", 0) == 0;
         if (g.melding) {
-            EXPECT_TRUE(Bevat(meldingen, g.melding)) << g.veld << " '" << g.tekst << "'";
+            EXPECT_TRUE(InLijst(meldingen, g.melding)) << g.veld << " '" << g.tekst << "'";
         } else {
             EXPECT_FALSE(gemeld) << g.veld << " '" << g.tekst << "'";
         }
@@ -481,7 +481,7 @@ TEST(Bladcontrole, NummersVanBedrijf) {
 }
 
 TEST(Bladcontrole, WeidedagenEnMelkproductie) {
-    TVenster w;
+    TBladVenster w;
     // The start state leaves the animal counts empty: a herd of 100 cows and nothing else.
     for (const char* dier : {"Koe", "Pink", "Kalf", "Nuka"})
         for (const char* q : {"", "Aan", "Lev", "Dood"})
@@ -508,17 +508,17 @@ TEST(Bladcontrole, WeidedagenEnMelkproductie) {
     for (const char* melk : {"1999", "20001"}) {
         w.Zet("LblMelkKoe", melk);
         const auto meldingen = Controleer(w, 1);
-        EXPECT_TRUE(Bevat(meldingen, "Melkproductie heeft geen geldige waarde")) << melk;
-        EXPECT_FALSE(Bevat(meldingen, dagen));
+        EXPECT_TRUE(InLijst(meldingen, "Melkproductie heeft geen geldige waarde")) << melk;
+        EXPECT_FALSE(InLijst(meldingen, dagen));
     }
-    TVenster intern("vum_intern");
+    TBladVenster intern("vum_intern");
     intern.Zet("SpenKoe", "100");
     intern.Zet("LblMelkKoe", "1999");
-    EXPECT_FALSE(Bevat(Controleer(intern, 1), "Melkproductie heeft geen geldige waarde"));
+    EXPECT_FALSE(InLijst(Controleer(intern, 1), "Melkproductie heeft geen geldige waarde"));
 }
 
 TEST(Bladcontrole, LeeftijdJongveeEnSpinGevuld) {
-    TVenster w("zuz_jongvee");
+    TBladVenster w("zuz_jongvee");
     w.m().ZetSpinWaarde(w.v.C("SpenKalf"), 30);
     w.m().ZetSpinWaarde(w.v.C("SpeLftJvAan"), 12);
     w.m().ZetSpinWaarde(w.v.C("SpeLftJvAfv"), 13);
@@ -534,7 +534,7 @@ TEST(Bladcontrole, LeeftijdJongveeEnSpinGevuld) {
 }
 
 TEST(Bladcontrole, SpinGevuldBovenMinimum) {
-    TVenster w;
+    TBladVenster w;
     // A filled spin at its minimum fails while enabled; disabled only an empty one fails.
     TControl& s = w.v.C("SpeGebrNormTot1");
     ASSERT_TRUE(w.m().Getoond(s));
@@ -546,22 +546,22 @@ TEST(Bladcontrole, SpinGevuldBovenMinimum) {
         w.m().ZetTekst(s, g.tekst);
         w.m().ZetIngeschakeld(s, g.aan);
         const auto meldingen = Controleer(w, 1);
-        EXPECT_EQ(Bevat(meldingen, "Gebruiksnormen mest: stikstof is niet ingevuld of heeft geen geldige waarde"), g.fout)
+        EXPECT_EQ(InLijst(meldingen, "Gebruiksnormen mest: stikstof is niet ingevuld of heeft geen geldige waarde"), g.fout)
             << "'" << g.tekst << "' " << g.aan;
     }
 }
 
 TEST(Bladcontrole, SpinBereikOpEigenDecimalen) {
-    TVenster w;
+    TBladVenster w;
     const char* melding = "Koeien: aanwezig is niet ingevuld of heeft geen geldige waarde";
     for (auto [tekst, fout] : {std::pair{"5000,04", false}, std::pair{"5000,06", true}, std::pair{"5000.04", false}}) {
         w.Zet("SpenKoe", tekst);
-        EXPECT_EQ(Bevat(Controleer(w, 1), melding), fout) << tekst;
+        EXPECT_EQ(InLijst(Controleer(w, 1), melding), fout) << tekst;
     }
 }
 
 TEST(Bladcontrole, ZijtakkenEnVasteBladen) {
-    TVenster w;
+    TBladVenster w;
     ASSERT_TRUE(w.v.jnOptieKring());
     // Intensive livestock without animals but with a stall balance.
     w.m().ZetSpinWaarde(w.v.C("SpeIntensiefStalBal1"), 10);
@@ -600,7 +600,7 @@ TEST(Bladcontrole, ZijtakkenEnVasteBladen) {
 // --- Grid validation --------------------------------------------------------------------------
 
 TEST(Roostercontrole, StallenTiendenVanDieren) {
-    TVenster w;
+    TBladVenster w;
     w.Zet("SpenKoe", "40");
     TControl& g = w.v.C("GrdStallen");
     w.Cel("GrdStallen", 2, 1, "20,04");
@@ -609,14 +609,14 @@ TEST(Roostercontrole, StallenTiendenVanDieren) {
         w.Cel("GrdStallen", 2, 2, tweede);
         test::TOnthoudMeldingen meldingen;
         w.v.ControleerInvoerGrid(1, g, true);
-        EXPECT_EQ(Bevat(meldingen.meldingen, melding), fout) << tweede;
+        EXPECT_EQ(InLijst(meldingen.meldingen, melding), fout) << tweede;
         EXPECT_EQ(w.m().Cel(g, 2, 0).kleur == kleur_fout, fout);
         EXPECT_EQ(w.v.FSheetOk[1], !fout);
     }
 }
 
 TEST(Roostercontrole, KunstmestGehaltenEnBalans) {
-    TVenster w;
+    TBladVenster w;
     TControl& g = w.v.C("GrdKunstmest");
     w.Cel("GrdKunstmest", 1, 1, "KAS");  // a description without quantities is an empty row
     w.v.ControleerInvoerGrid(10, g, false);
@@ -628,7 +628,7 @@ TEST(Roostercontrole, KunstmestGehaltenEnBalans) {
         w.Cel("GrdKunstmest", 11, 1, laatste);
         test::TOnthoudMeldingen meldingen;
         w.v.ControleerInvoerGrid(10, g, true);
-        EXPECT_EQ(Bevat(meldingen.meldingen, melding), fout) << laatste;
+        EXPECT_EQ(InLijst(meldingen.meldingen, melding), fout) << laatste;
         EXPECT_EQ(w.v.FSheetOk[10], !fout);
         EXPECT_EQ(w.m().Cel(g, 0, 1).kleur == kleur_fout, fout);
     }
@@ -641,7 +641,7 @@ TEST(Roostercontrole, KunstmestGehaltenEnBalans) {
 }
 
 TEST(Roostercontrole, OnbekendeKunstmestAlleenBijMelden) {
-    TVenster w;
+    TBladVenster w;
     // The norms know no fertiliser by this name: its name is kept as its code.
     w.v.KunstmestNaamToCode = [](const std::string& naam) { return naam; };
     w.v.KunstmestNaam = [](const std::string&) { return std::string(); };
@@ -649,13 +649,13 @@ TEST(Roostercontrole, OnbekendeKunstmestAlleenBijMelden) {
     const std::string melding = "KunstmestNaamToCode: Onbekende kunstmestcode: Onbekend";
     test::TOnthoudMeldingen meldingen;
     w.v.ControleerInvoerGrid(10, w.v.C("GrdKunstmest"), false);
-    EXPECT_FALSE(Bevat(meldingen.meldingen, melding));
+    EXPECT_FALSE(InLijst(meldingen.meldingen, melding));
     w.v.ControleerInvoerGrid(10, w.v.C("GrdKunstmest"), true);
-    EXPECT_TRUE(Bevat(meldingen.meldingen, melding));
+    EXPECT_TRUE(InLijst(meldingen.meldingen, melding));
 }
 
 TEST(Roostercontrole, StrooiselEnVoer) {
-    TVenster w;
+    TBladVenster w;
     // The last row, which has no default batch.
     w.Cel("GrdStrooisel", 1, 11, "Zaagsel");
     w.Cel("GrdStrooisel", 2, 11, "Zaagsel");
@@ -663,7 +663,7 @@ TEST(Roostercontrole, StrooiselEnVoer) {
     {
         test::TOnthoudMeldingen meldingen;
         w.v.ControleerInvoerGrid(11, w.v.C("GrdStrooisel"), true);
-        EXPECT_TRUE(Bevat(meldingen.meldingen, "Gehalte is niet ingevuld voor strooisel: Zaagsel"));
+        EXPECT_TRUE(InLijst(meldingen.meldingen, "Gehalte is niet ingevuld voor strooisel: Zaagsel"));
     }
 
     TControl& kv = w.v.C("GrdBeginKv");
@@ -673,8 +673,8 @@ TEST(Roostercontrole, StrooiselEnVoer) {
         w.v.ControleerInvoerGrid(2, kv, true);
         const auto& m = meldingen.meldingen;
         EXPECT_EQ(std::count(m.begin(), m.end(), "Omschrijving is niet ingevuld voor partij 1"), 1);
-        EXPECT_TRUE(Bevat(m, "DS gehalte is niet ingevuld voor "));
-        EXPECT_FALSE(Bevat(m, "SIL gehalte is niet ingevuld voor "));  // NO3 may stay empty
+        EXPECT_TRUE(InLijst(m, "DS gehalte is niet ingevuld voor "));
+        EXPECT_FALSE(InLijst(m, "SIL gehalte is niet ingevuld voor "));  // NO3 may stay empty
         EXPECT_FALSE(w.v.FGrdBeginOk[4]);
         EXPECT_FALSE(w.v.FSheetOk[2]);
     }

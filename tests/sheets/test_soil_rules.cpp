@@ -11,13 +11,6 @@ namespace {
 
 using test::TRegelVenster;
 
-bool Zichtbaar(TRegelVenster& w, const std::string& n) { return w.v.C(n).zichtbaar; }
-
-void Radio(TRegelVenster& w, const char* naam) {
-    w.m().KiesRadio(w.v.C(naam));
-    w.m().RoepHandler(naam);
-}
-
 TEST(Bodem, OrganischEnMineraalPerGrondgebruik) {
     TRegelVenster w;
     w.Typ("SpeOppGrasprH", "40");
