@@ -84,14 +84,19 @@ public:
         if (melding_) ToonMelding(tekst, mtError, mbOK);
     }
 
+    // The label, in one or two parts, and the common ending: put together only for a failure.
+    void NietIngevuld(TControl* c, std::string_view label, std::string_view labelAchter = {}) {
+        std::string tekst;
+        tekst.reserve(label.size() + labelAchter.size() + nietIngevuld.size());
+        Fout(c, tekst.append(label).append(labelAchter).append(nietIngevuld));
+    }
+
     void Keuze(TControl& c, std::string_view label, int laag, int hoog, std::string_view labelAchter = {}) {
         if (!c.zichtbaar || (c.index >= laag && c.index <= hoog)) {
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        std::string tekst(label);
-        tekst += labelAchter;
-        Fout(&c, tekst + nietIngevuld);
+        NietIngevuld(&c, label, labelAchter);
     }
 
     void SpinBereik(TControl& c, std::string_view label) {
@@ -105,7 +110,7 @@ public:
             m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, std::string(label) + nietIngevuld);
+        NietIngevuld(&c, label);
     }
 
     // The label comes in two parts, joined only when the check fails: most checks pass, and a
@@ -116,9 +121,7 @@ public:
         m_.ZetKleur(c, c.ingeschakeld ? kleur_venster : kleur_berekend);
         // An unreadable text reads as the minimum, so it fails.
         if (IetsIngevuld(c.tekst) && !(m_.SpinWaarde(c) == c.min && c.ingeschakeld)) return;
-        std::string tekst(label);
-        tekst += labelAchter;
-        Fout(&c, tekst + nietIngevuld);
+        NietIngevuld(&c, label, labelAchter);
     }
 
     void Nummer(TControl& c, std::string_view label, bool verplicht, int minLengte, int maxLengte) {
@@ -140,7 +143,7 @@ public:
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, std::string(label) + nietIngevuld);
+        NietIngevuld(&c, label);
     }
 
     void Postcode(TControl& c, std::string_view label) {
@@ -156,7 +159,7 @@ public:
             if (c.zichtbaar) m_.ZetKleur(c, kleur_venster);
             return;
         }
-        Fout(&c, std::string(label) + nietIngevuld);
+        NietIngevuld(&c, label);
     }
 
     void EditKleur(TControl& c) {
@@ -206,7 +209,7 @@ public:
     }
 
     void JaNee(const TControl& ja, const TControl& nee, std::string_view label) {
-        if (ja.vink != TVinkStand::aan && nee.vink != TVinkStand::aan) Fout(nullptr, std::string(label) + nietIngevuld);
+        if (ja.vink != TVinkStand::aan && nee.vink != TVinkStand::aan) NietIngevuld(nullptr, label);
     }
 
     void Vlag(bool vlag, std::string_view label) {
