@@ -623,8 +623,8 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
                                                   fs::path(map / (std::string("ref_") + d.map)) /
                                                       (doc.stem().string() + "_out.xml"));
     }
-    // The batch names the file's last plan, a history year, after the file; the year keeps its own.
-    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/Zandhoeve 2025_out.xml"),
+    // The batch names the file's one current year after the file, though its history years follow it.
+    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/twee_historiejaren_out.xml"),
                                           fs::path(map / "ref_zr/twee_historiejaren_out.xml"));
 }
 

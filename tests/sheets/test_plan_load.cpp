@@ -400,7 +400,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                     const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
                     if (getoond == neemt || waarde(*c) == waarde(leeg->C(b.control))) continue;
                     const std::string fout = waar + ": " + b.control + (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
-                    const std::optional<TWaarom> waarom = getoond ? std::nullopt : uitzondering(b.control);
+                    std::optional<TWaarom> waarom;
+                    if (!getoond) waarom = uitzondering(b.control);
                     const std::string& terugWaarde = teruggelezen.at(b.veld);
                     if (!waarom) {
                         ADD_FAILURE() << fout << ": " << waarde(*c) << " in plaats van " << waarde(leeg->C(b.control));

@@ -106,8 +106,10 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     Schrijf(map / "naast.xml", z.Document({z.Plan(2025, 0)}, "vorig.xml", "eerder.xml"));
     Schrijf(map / "elders.xml", z.Document({z.Plan(2025, 0)}, "C:\\oud\\vorig.xml", "/bedrijven/2023/eerder.xml"));
     Schrijf(map / "zelf.xml", z.Document({z.Plan(2025, 0)}, "eigen.xml", "C:\\oud\\eigen.xml"));
-    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn tvn zelf.xml").Code, 0);
-    fs::rename(map / "tvn" / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn . zelf.xml").Code, 0);
+    fs::rename(map / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+    // Saved into another folder, a plan that names its years by file takes them along.
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn genoemd naast.xml").Code, 0);
     // The checker saves the document that holds its years: the current year names the native
     // files its history years went into.
     ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn bewaard eigen.xml").Code, 0);
@@ -118,7 +120,8 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     EXPECT_NE(eigen.Jaren.find("historie 2 (2023): compleet"), std::string::npos) << eigen.Jaren;
     EXPECT_EQ(eigen.BeginVoorraad, 11U);
     EXPECT_EQ(eigen.Sleutels, "naaminv;ZANDHOEVE 2025;ZANDHOEVE 2024;ZANDHOEVE 2023;");
-    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn", "bewaard/Zandhoeve 2025.tvn"}) {
+    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn", "bewaard/Zandhoeve 2025.tvn",
+                                    "genoemd/Zandhoeve 2025.tvn"}) {
         SCOPED_TRACE(invoer);
         fs::remove_all(map / "uit");
         const THistorieBeeld b = Reken(map.Pad(), invoer);
