@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "calc/driver/history.h"
 #include "input/native_file_norms.h"
@@ -326,6 +328,184 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     commandos.MitOpslaanClick();
     ASSERT_FALSE(dialogen.voorstellen.empty());
     EXPECT_TRUE(test::Lees(tvn) == "van een ander");
+}
+
+// The example document as one farm's years 2025, 2024 and 2023 (as many as `namen` names),
+// each under its own plan name and with its own milk delivery.
+std::string JarenMetNamen(const std::vector<std::string>& namen) {
+    const std::string tekst = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
+    const std::size_t begin = tekst.find("  <PLAN>");
+    const std::size_t eind = tekst.find("</PLAN>") + std::string("</PLAN>\n").size();
+    std::string plannen;
+    for (std::size_t nr = 0; nr < namen.size(); ++nr) {
+        std::string p = tekst.substr(begin, eind - begin);
+        const auto zet = [&p](const std::string& van, const std::string& naar) { p.replace(p.find(van), van.size(), naar); };
+        zet("<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(2025 - nr) + "</jaartal>");
+        zet("<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
+        zet("<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>" + namen[nr] + "</plannaam>");
+        zet("<kgmelk>862500</kgmelk>", "<kgmelk>" + std::to_string(862500 - 50000 * nr) + "</kgmelk>");
+        plannen += p;
+    }
+    return tekst.substr(0, begin) + plannen + tekst.substr(eind);
+}
+
+// The native file `tvn` opened in a window of its own: its history years as they were found,
+// and what the opening said.
+struct TGeopend {
+    std::int32_t Jaar1 = 0, Jaar2 = 0;
+    extended Melk1 = 0, Melk2 = 0;
+    std::vector<std::string> Meldingen;
+};
+TGeopend OpenInNieuwVenster(const std::string& tvn, test::TOnthoudMeldingen& meldingen) {
+    TDialogen dialogen;
+    const auto gemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& venster = *gemaakt;
+    KoppelNormen(venster, BestandNormen());
+    venster.BeginToestand();
+    venster.AllesLeegMaken();
+    TBestandCommandos commandos(venster, BestandNormen(), dialogen);
+    meldingen.meldingen.clear();
+    commandos.LeesTvnInvoer(tvn);
+    TGeopend g;
+    g.Meldingen = meldingen.meldingen;
+    if (commandos.Historie().jnHistorie1())
+        g.Jaar1 = commandos.Historie().FSchermInvoer1.Jaartal, g.Melk1 = commandos.Historie().FSchermInvoer1.Melk_LevFabriek.KgMelk;
+    if (commandos.Historie().jnHistorie2())
+        g.Jaar2 = commandos.Historie().FSchermInvoer2.Jaartal, g.Melk2 = commandos.Historie().FSchermInvoer2.Melk_LevFabriek.KgMelk;
+    return g;
+}
+
+std::set<std::string> TvnBestanden(const std::filesystem::path& map) {
+    std::set<std::string> namen;
+    for (const auto& f : std::filesystem::directory_iterator(map))
+        if (f.path().extension() == ".tvn") namen.insert(f.path().filename().string());
+    return namen;
+}
+
+// Save As to another folder and name writes each history year beside the file once, under a
+// name of its own where the years' names meet or hold what the code page does not: the file
+// opened again has both its years, each with its own figures.
+TEST_F(Bestanden, OpslaanAlsGeeftElkHistoriejaarEenEigenBestand) {
+    venster.FVersie6 = 202505;
+    const std::string lang = "Melkveebedrijf en zorgboerderij De Grote Weide aan de Dijk";
+    const std::string verre = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 \xC5\x8A\xC3\xB8r\xC3\xB0w\xC3\xADjk \xE7\x89\xA7 ";
+    const std::string verreStam = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 %C5%8A\xC3\xB8r\xC3\xB0w\xC3\xADjk %E7%89%A7 ";
+    const struct {
+        const char* wat;
+        std::vector<std::string> namen;
+        std::set<std::string> bestanden;  // in the other folder
+    } gevallen[] = {
+        {"een naam voor elk jaar", {"Biohoeve De Eik", "Biohoeve De Eik", "Biohoeve De Eik"},
+         {"Kopie.tvn", "Biohoeve De Eik.tvn", "Biohoeve De Eik_2023.tvn"}},
+        {"langer dan 50 tekens", {lang + " 2025", lang + " 2024", lang + " 2023"},
+         {"Kopie.tvn", lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + "_2023.tvn"}},
+        {"verschil voor de slash", {"Mts. Jansen/Bos 2025", "Fam. de Vries/Bos 2024", "Mts. Jansen/Bos 2023"},
+         {"Kopie.tvn", "Fam. de Vries%2FBos 2024.tvn", "Mts. Jansen%2FBos 2023.tvn"}},
+        {"buiten de codetabel", {verre + "2025", verre + "2024", verre + "2023"},
+         {"Kopie.tvn", verreStam + "2024.tvn", verreStam + "2023.tvn"}},
+        // The current year's own name taken by the file: the history year takes its year.
+        {"als het bestand", {"Kopie", "Kopie", "Kopie"}, {"Kopie.tvn", "Kopie_2024.tvn", "Kopie_2023.tvn"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::filesystem::path bron = map / g.wat, ander = map / (std::string(g.wat) + " ander");
+        std::filesystem::create_directories(bron);
+        std::filesystem::create_directories(ander);
+        test::Schrijf(bron / "doc.xml", JarenMetNamen(g.namen));
+        commandos.LeesXmlInvoer((bron / "doc.xml").string(), false);
+        ASSERT_TRUE(commandos.Historie().jnHistorie2());
+        dialogen.antwoord = (ander / "Kopie.tvn").string();
+        ASSERT_TRUE(commandos.MitOpslaanalsClick());
+        EXPECT_EQ(TvnBestanden(ander), g.bestanden);
+        const TGeopend open = OpenInNieuwVenster((ander / "Kopie.tvn").string(), meldingen);
+        for (const std::string& m : open.Meldingen) EXPECT_EQ(m.find("historie-bestand"), std::string::npos) << m;
+        EXPECT_EQ(open.Jaar1, 2024);
+        EXPECT_EQ(open.Jaar2, 2023);
+        EXPECT_EQ(open.Melk1, 812500);
+        EXPECT_EQ(open.Melk2, 762500);
+    }
+}
+
+// Years chosen from native files that share a name (one folder per year) are saved beside the
+// file apart, each under its name and year.
+TEST_F(Bestanden, HistoriejarenUitBestandenVanEenNaam) {
+    venster.FVersie6 = 202505;
+    const std::filesystem::path d = map.Pad();
+    test::Schrijf((d / "doc.xml").string(), JarenMetNamen({"Bedrijf", "Bedrijf", "Bedrijf"}));
+    commandos.LeesXmlInvoer((d / "doc.xml").string(), false);
+    dialogen.antwoord = (d / "uit" / "Bedrijf.tvn").string();
+    std::filesystem::create_directories(d / "uit");
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    for (const char* jaar : {"2024", "2023"}) {
+        std::filesystem::create_directories(d / jaar);
+        const std::string naam = std::string("Bedrijf_") + jaar + ".tvn";
+        std::filesystem::rename(d / "uit" / naam, d / jaar / "Bedrijf.tvn");
+    }
+    std::filesystem::remove(d / "uit" / "Bedrijf.tvn");
+    test::Schrijf((d / "huidig.xml").string(), JarenMetNamen({"Bedrijf"}));
+    commandos.LeesXmlInvoer((d / "huidig.xml").string(), false);
+    commandos.VulHistorie((d / "2024" / "Bedrijf.tvn").string(), 1, false);
+    commandos.VulHistorie((d / "2023" / "Bedrijf.tvn").string(), 2, false);
+    // A history year chosen is a change to save.
+    EXPECT_FALSE(venster.FIsOpgeslagen);
+    dialogen.antwoord = (d / "nieuw" / "Bedrijf 2025.tvn").string();
+    std::filesystem::create_directories(d / "nieuw");
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    EXPECT_EQ(TvnBestanden(d / "nieuw"), (std::set<std::string>{"Bedrijf 2025.tvn", "Bedrijf.tvn", "Bedrijf_2023.tvn"}));
+    const TGeopend open = OpenInNieuwVenster((d / "nieuw" / "Bedrijf 2025.tvn").string(), meldingen);
+    EXPECT_EQ(open.Jaar1, 2024);
+    EXPECT_EQ(open.Jaar2, 2023);
+    EXPECT_EQ(open.Melk1, 812500);
+    EXPECT_EQ(open.Melk2, 762500);
+}
+
+// Unsaved input is asked about before "Nieuw", opening a file, "xml <" or the batch replace it;
+// removing a history year is a change to save.
+TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
+    venster.FVersie6 = 202505;
+    test::Schrijf(map / "doc.xml", JarenMetNamen({"Hoeve 2025", "Hoeve 2024"}));
+    commandos.LeesXmlInvoer(map / "doc.xml");
+    ASSERT_TRUE(venster.FIsOpgeslagen);
+    const std::string vraag = "Bestand " + venster.FBestandNaam + " opslaan ?";
+    TDialogen xml;
+    TControlModel& m = venster.Model();
+    const std::vector<std::pair<const char*, std::function<void()>>> deuren = {
+        {"Nieuw", [&] { m.RoepHandler("BtnNieuw"); }},
+        {"Openen", [&] { m.RoepHandler("BtnOpenen"); }},
+        {"xml <", [&] { m.RoepHandler("BtnInlezenXML"); }},
+        {"recent bestand", [&] {
+             venster.BestandHistorie = {map / "doc.xml"};
+             commandos.FhmBestandHistorieClick(0);
+         }},
+    };
+    for (const auto& [wat, deur] : deuren) {
+        SCOPED_TRACE(wat);
+        Zet("EdtNaam", "getypt");
+        venster.FIsOpgeslagen = false;  // as the view marks the user's typing
+        meldingen.meldingen.clear();
+        deur();  // the question answered neither yes nor no: nothing replaced
+        EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{vraag});
+        EXPECT_EQ(venster.C("EdtNaam").tekst, "getypt");
+    }
+    // "Nee" lets the new input in.
+    meldingen.antwoord = mrNo;
+    m.RoepHandler("BtnNieuw");
+    meldingen.antwoord = mrOk;
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "");
+    // A new input nothing was typed into asks nothing.
+    meldingen.meldingen.clear();
+    m.RoepHandler("BtnOpenen");
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{});
+
+    // A removed history year asks at closing.
+    commandos.LeesXmlInvoer(map / "doc.xml", false);
+    venster.FIsOpgeslagen = true;
+    ASSERT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
+    m.RoepHandler("BtnHistorie1");
+    EXPECT_FALSE(venster.FIsOpgeslagen);
+    meldingen.meldingen.clear();
+    EXPECT_FALSE(commandos.VraagOpslaan());
+    EXPECT_EQ(meldingen.meldingen.size(), 1u);
 }
 
 // A ZUZ document read in a ZUZ edition is calculated: the sheets that edition hides never hold
