@@ -293,8 +293,9 @@ std::optional<std::string> TBestandCommandos::BewaarHistorieJaar(const std::stri
 
 std::string TBestandCommandos::NeemNaam(const fs::path& map, const std::string& stam, const std::string& eigenaar,
                                         int jaartal) {
-    const std::string jaar = jaartal != 0 ? "_" + std::to_string(jaartal) : "";
-    const int eerste = jaartal != 0 ? 2 : 1;  // the first name with a counter
+    // A stem that ends in the year already takes a counter at once.
+    const std::string jaar = jaartal != 0 && !stam.ends_with(std::to_string(jaartal)) ? "_" + std::to_string(jaartal) : "";
+    const int eerste = jaar.empty() ? 1 : 2;  // the first name with a counter
     for (int n = 0;; ++n) {
         const std::string kandidaat = n == 0               ? stam
                                       : n < eerste         ? stam + jaar
