@@ -237,6 +237,13 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         TPlan& plan = NieuwPlan(plannen);
         plan.PlanNaam = bestand;
         plan.Invoer = *venster_.FSchermInvoer;
+        // A document just read is saved as it holds the plan: what this edition's sheets do not
+        // take of it stays in the file, and only the calculation leaves it out.
+        if (alsDocument_) {
+            plan.Invoer = *alsDocument_;
+            plan.Invoer.Programma = venster_.FSchermInvoer->Programma;
+            ZetEditieVlaggen(plan.Invoer, venster_.Release());
+        }
         plan.Invoer.Bestand_Naam = bestand;
         // The history years go with the file: each named where the main job looks for it, by
         // its plain name beside it, never by a file another farm or year of this save took.
@@ -437,6 +444,11 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
         return;
     }
     venster_.FBestandNaam = naam;
+    struct TTerug {
+        const TSchermInvoer*& p;
+        ~TTerug() { p = nullptr; }
+    } terug{alsDocument_};
+    alsDocument_ = document_.get();
     MitOpslaanClick();
 }
 
@@ -506,6 +518,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             h1 = h2 = true;
             const std::string naam = naamVan(*actueel);
             zetKop(*actueel, naam);
+            document_ = std::make_unique<TSchermInvoer>(actueel->Invoer);
             venster_.FPlanNaam = actueel->PlanNaam;
             BestandNaarScherm(actueel->Invoer);
             // The years the document holds, after the loading (which clears the window's years)

@@ -172,6 +172,8 @@ private:
     // The files this window or its batch wrote, in lower case, with the farm and year each holds.
     std::map<std::string, std::string> genomen_;
     std::unique_ptr<TSchermInvoer> nieuw_;  // the window's input as "Nieuw" left it
+    std::unique_ptr<TSchermInvoer> document_;       // the plan "xml <" read last, as its document holds it
+    const TSchermInvoer* alsDocument_ = nullptr;  // while saving that plan just read
     // The native file last saved and the names its history years took there.
     std::string bewaard_;
     std::string bewaardeHistorie_[2];

@@ -18,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
+#include "model/screen_input_fields.h"
 #include "results/navigator.h"
 #include "sheets/commands/file_commands.h"
 #include "sheets/commands/norm_services.h"
@@ -506,6 +507,64 @@ TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
     meldingen.meldingen.clear();
     EXPECT_FALSE(commandos.VraagOpslaan());
     EXPECT_EQ(meldingen.meldingen.size(), 1u);
+}
+
+// A window of edition `editie` without a display, as the fixture's.
+struct TEigenVenster {
+    explicit TEigenVenster(const char* editie)
+        : gemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), venster(*gemaakt), commandos(venster, BestandNormen(), dialogen) {
+        KoppelNormen(venster, BestandNormen());
+        venster.BeginToestand();
+        venster.AllesLeegMaken();
+        venster.FVersie6 = 202505;
+        venster.FModusInvoer = invoer_gebruiker;
+        venster.FModusControle = controle_aan;
+    }
+    // The plan as the window reads it back, without the names of its files.
+    TVeldLijst Velden() {
+        TVeldLijst velden;
+        for (TVeld& v : VeldenVan(*venster.SchermNaarInvoer())) {
+            if (v.Naam == "Bestand_Naam") continue;
+            // A number typed in a grid keeps its decimal sign as written: "13,5" is 13.5.
+            if (v.Waarde.find(',') != std::string::npos &&
+                v.Waarde.find_first_not_of("0123456789,-") == std::string::npos)
+                std::replace(v.Waarde.begin(), v.Waarde.end(), ',', '.');
+            velden.push_back(std::move(v));
+        }
+        return velden;
+    }
+    TDialogen dialogen;
+    std::unique_ptr<THoofdvenster> gemaakt;
+    THoofdvenster& venster;
+    TBestandCommandos commandos;
+};
+
+// "xml <" in an edition whose sheets leave inputs out (a ZUZ edition reading an Ombrisk document,
+// vum_extern its screening) saves the plan as the document holds it: opened in the internal
+// edition, the file is the document read there, field for field.
+TEST_F(Bestanden, XmlInlezenBewaartWatDeEditieWeglaat) {
+    const std::string doc = map / "klei.xml";
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", doc);
+    TEigenVenster intern("vum_intern");
+    intern.commandos.LeesXmlInvoer(doc, false);
+    const TVeldLijst verwacht = intern.Velden();
+    for (const char* editie : {"zuz_melkvee", "vum_extern"}) {
+        SCOPED_TRACE(editie);
+        TEigenVenster lezer(editie);
+        lezer.commandos.LeesXmlInvoer(doc);
+        ASSERT_FALSE(lezer.venster.FBestandNaam.empty());
+        const std::string tvn = lezer.venster.FBestandNaam;
+        TEigenVenster open("vum_intern");
+        open.commandos.LeesTvnInvoer(tvn);
+        const TVeldLijst gelezen = open.Velden();
+        ASSERT_EQ(gelezen.size(), verwacht.size());
+        int verschillen = 0;
+        for (std::size_t i = 0; i < gelezen.size(); ++i)
+            if (!(gelezen[i] == verwacht[i]) && ++verschillen <= 10)
+                ADD_FAILURE() << gelezen[i].Naam << ": " << gelezen[i].Waarde << " in plaats van " << verwacht[i].Waarde;
+        EXPECT_EQ(verschillen, 0);
+        std::filesystem::remove(tvn);
+    }
 }
 
 // A ZUZ document read in a ZUZ edition is calculated: the sheets that edition hides never hold
