@@ -165,6 +165,7 @@ void TBestandCommandos::NieuwBestand() {
     venster_.FIsOpgeslagen = false;
     venster_.FIsValidSet = false;
     nieuw_ = venster_.SchermNaarInvoer();
+    voorstel_.clear();
 }
 
 bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
@@ -195,8 +196,13 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         }
         // The dialog proposes a name; cancelling it leaves the current name as it was.
         // It opens in the current file's folder, else in the start folder.
-        std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
-        const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path() : fs::path(venster_.FBeginDir);
+        // A document's farm that was not saved yet is proposed under its plan's name beside it.
+        const bool document = venster_.FBestandNaam.empty() && !voorstel_.empty();
+        std::string voorstel =
+            document ? voorstel_ : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path()
+                             : document                     ? fs::path(voorstel_).parent_path()
+                                                            : fs::path(venster_.FBeginDir);
         if (!voorstel.empty() && !map.empty()) voorstel = (map / fs::path(voorstel).filename()).string();
         const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
         if (!gekozen) return false;
@@ -266,6 +272,7 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
     venster_.FBestandNaam = bestand;
     ZetTitelBestand(bestand);
     venster_.FIsOpgeslagen = true;
+    voorstel_.clear();
 }
 
 std::optional<std::string> TBestandCommandos::BewaarHistorieJaar(const std::string& bestand, int jaar) {
@@ -354,6 +361,7 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     venster_.FPlanNaam = plannen.front()->PlanNaam;
     BestandNaarScherm(plannen.front()->Invoer);
     venster_.FIsOpgeslagen = true;
+    voorstel_.clear();
 }
 
 void TBestandCommandos::NavigatorNaarScherm(const TPlan* act, const TPlan* prog) {
@@ -436,11 +444,17 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
     // A saved farm of that name is never replaced unasked, the window's own file no more than
     // another: it may hold edits the document does not. Declined, the farm read stays in the
     // window without a file, so that saving asks for a name instead of replacing it after all.
-    if (fs::exists(naam) &&
-        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+    // Not written (declined, or a year this version may not save), the window names no file;
+    // saving proposes this one.
+    const auto zonderBestand = [&] {
         venster_.FBestandNaam.clear();
         ZetTitelBestand("");
         venster_.FIsOpgeslagen = false;
+        voorstel_ = naam;
+    };
+    if (fs::exists(naam) &&
+        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+        zonderBestand();
         return;
     }
     venster_.FBestandNaam = naam;
@@ -449,7 +463,7 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
         ~TTerug() { p = nullptr; }
     } terug{alsDocument_};
     alsDocument_ = document_.get();
-    MitOpslaanClick();
+    if (!MitOpslaanClick()) zonderBestand();
 }
 
 void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) {

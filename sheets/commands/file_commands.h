@@ -174,6 +174,7 @@ private:
     std::unique_ptr<TSchermInvoer> nieuw_;  // the window's input as "Nieuw" left it
     std::unique_ptr<TSchermInvoer> document_;       // the plan "xml <" read last, as its document holds it
     const TSchermInvoer* alsDocument_ = nullptr;  // while saving that plan just read
+    std::string voorstel_;  // a document's farm not saved: the file its plan's name gives it
     // The native file last saved and the names its history years took there.
     std::string bewaard_;
     std::string bewaardeHistorie_[2];

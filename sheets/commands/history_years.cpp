@@ -92,8 +92,12 @@ void TBestandCommandos::LeesGenoemdHistorieJaar(const std::string& naam, int jaa
     if (gehouden.Scherm && gehouden.Herkomst == pad) return;  // read already while loading
     std::error_code fout;
     if (!fs::is_regular_file(pad, fout)) {
+        // A plan's file not yet written is not named; the folder it was looked in is.
+        const bool geschreven = fs::is_regular_file(venster_.FBestandNaam, fout);
         ToonMelding(PlanKopVenster() + "Historie" + std::to_string(jaar) + " - Bestand " + naam +
-                        "\nDit historie-bestand staat niet naast " + venster_.FBestandNaam,
+                        (geschreven ? "\nDit historie-bestand staat niet naast " + venster_.FBestandNaam
+                                    : "\nDit historie-bestand staat niet in de map " +
+                                          fs::path(pad).parent_path().string()),
                     mtError, mbOK);
         return;
     }

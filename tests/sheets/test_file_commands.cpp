@@ -509,6 +509,31 @@ TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
     EXPECT_EQ(meldingen.meldingen.size(), 1u);
 }
 
+// A document's farm that cannot be saved in this version, or whose file the user would not
+// replace, leaves the window without a file: the title names none, and saving proposes the
+// plan's name beside the document.
+TEST_F(Bestanden, XmlZonderBestandNoemtGeenBestand) {
+    const std::filesystem::path d = map.Pad();
+    test::Schrijf((d / "doc.xml").string(), JarenMetNamen({"Mts. v.d. Hoek/ter Braak & Zn. 2025"}));
+    const std::string voorstel = (d / "Mts. v.d. Hoek%2Fter Braak & Zn. 2025.tvn").string();
+    for (const bool bestaat : {false, true}) {
+        SCOPED_TRACE(bestaat ? "bestand bestaat al" : "jaar van een vorige versie");
+        venster.FVersie6 = bestaat ? 202505 : 202605;
+        if (bestaat) test::Schrijf(voorstel, "van een ander");
+        commandos.LeesXmlInvoer((d / "doc.xml").string());
+        EXPECT_EQ(venster.FBestandNaam, "");
+        EXPECT_EQ(venster.Caption, "Berekening");
+        EXPECT_FALSE(venster.FIsOpgeslagen);
+        EXPECT_EQ(venster.FPlanNaam, "Mts. v.d. Hoek/ter Braak & Zn. 2025");
+        dialogen.voorstellen.clear();
+        dialogen.antwoord.reset();
+        commandos.MitOpslaanClick();
+        // A year this version may not save is refused before any dialog.
+        EXPECT_EQ(dialogen.voorstellen, bestaat ? std::vector<std::string>{voorstel} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(test::Lees(voorstel), "van een ander");
+}
+
 // A window of edition `editie` without a display, as the fixture's.
 struct TEigenVenster {
     explicit TEigenVenster(const char* editie)

@@ -171,8 +171,8 @@ TEST(PlanLaden, HistoriejaarVanDeNaamNaastHetPlanNooitUitDeWerkmap) {
     venster.InvoerNaarScherm(r);
     EXPECT_FALSE(commandos.Historie().jnHistorie2());
     EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(),
-                        "Zandhoeve 2025: Historie2 - Bestand weg.tvn\nDit historie-bestand staat niet naast " +
-                            (plan / "plan.tvn").string()),
+                        "Zandhoeve 2025: Historie2 - Bestand weg.tvn\nDit historie-bestand staat niet in de map " +
+                            plan.string()),
               meldingen.meldingen.end())
         << (meldingen.meldingen.empty() ? "" : meldingen.meldingen.front());
 }
