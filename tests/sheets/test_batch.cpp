@@ -61,24 +61,6 @@ TEST(Automaat, MapVanDocumentenGeeftMultiMetLogSignalenDumpEnInvoer) {
     EXPECT_FALSE(b.automaat.FIsActief);
 }
 
-// One farm's years 2025, 2024, 2023 in one document, under the plan names given, each year's
-// milk delivery its own and the farm's (`boer`) apart from another farm's.
-std::string BoerMetJaren(const std::vector<std::string>& namen, int boer) {
-    const std::string tekst = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
-    const std::size_t begin = tekst.find("  <PLAN>"), eind = tekst.find("</PLAN>\n") + 8;
-    std::string plannen;
-    for (std::size_t nr = 0; nr < namen.size(); ++nr) {
-        std::string p = tekst.substr(begin, eind - begin);
-        const auto zet = [&p](const std::string& van, const std::string& naar) { p.replace(p.find(van), van.size(), naar); };
-        zet("<jaartal>2025<", "<jaartal>" + std::to_string(2025 - nr) + "<");
-        zet("<historie_nr>0<", "<historie_nr>" + std::to_string(nr) + "<");
-        zet("<plannaam>Zandhoeve 2025<", "<plannaam>" + namen[nr] + "<");
-        zet("<kgmelk>862500<", "<kgmelk>" + std::to_string(862500 - 50000 * static_cast<int>(nr) - 1000 * boer) + "<");
-        plannen += p;
-    }
-    return tekst.substr(0, begin) + plannen + tekst.substr(eind);
-}
-
 // Two farms of one plan name, and two whose names differ before a "/", each with its years in
 // its document: every farm and year its own files in Multi, each farm's native file and input
 // document naming its own years by plain names there.
@@ -91,7 +73,9 @@ TEST(Automaat, TweeBedrijvenVanEenNaamHoudenElkHunBestanden) {
         {"c", {"Mts. Jansen/de Vries 2025", "Mts. Jansen/de Vries 2024", "Mts. Jansen/de Vries 2023"}},
         {"d", {"Fam. Bakker/de Vries 2025", "Fam. Bakker/de Vries 2024", "Fam. Bakker/de Vries 2023"}},
     };
-    for (int i = 0; i < 4; ++i) test::Schrijf(map / (std::string(boeren[i].first) + ".xml"), BoerMetJaren(boeren[i].second, i));
+    const std::string zand = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
+    for (int i = 0; i < 4; ++i)
+        test::Schrijf(map / (std::string(boeren[i].first) + ".xml"), test::JarenVanEenBedrijf(zand, boeren[i].second, i));
     test::TBatchVenster b;
     b.automaat.KiesMap(map.Pad());
     b.automaat.ChkXml = true;
@@ -126,6 +110,24 @@ TEST(Automaat, TweeBedrijvenVanEenNaamHoudenElkHunBestanden) {
         EXPECT_NE(eerste, std::string::npos) << boer;
         EXPECT_EQ(log.find(naam, eerste + 1), std::string::npos) << boer;
     }
+}
+
+// The batch loads its farms into the window: unsaved typing there is asked about first, and
+// kept when the question is not answered yes or no.
+TEST(Automaat, OngeslagenInvoerVraagtVoorDeBatch) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    b.venster.Model().ZetTekst(b.venster.C("EdtNaam"), "getypt");
+    b.venster.FIsOpgeslagen = false;  // as the view marks the user's typing
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.meldingen.meldingen, std::vector<std::string>{"Bestand opslaan ?"});
+    EXPECT_EQ(b.automaat.FnVerwerkt, 0);
+    EXPECT_EQ(b.venster.C("EdtNaam").tekst, "getypt");
+    b.meldingen.antwoord = mrNo;
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 1);
 }
 
 TEST(Automaat, DrieEvaluatiesGevenEvalMappenEnSamengevoegdeTabellen) {

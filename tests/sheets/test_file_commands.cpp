@@ -331,23 +331,9 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     EXPECT_TRUE(test::Lees(tvn) == "van een ander");
 }
 
-// The example document as one farm's years 2025, 2024 and 2023 (as many as `namen` names),
-// each under its own plan name and with its own milk delivery.
+// The example document as one farm's years 2025, 2024 and 2023 (as many as `namen` names).
 std::string JarenMetNamen(const std::vector<std::string>& namen) {
-    const std::string tekst = test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml");
-    const std::size_t begin = tekst.find("  <PLAN>");
-    const std::size_t eind = tekst.find("</PLAN>") + std::string("</PLAN>\n").size();
-    std::string plannen;
-    for (std::size_t nr = 0; nr < namen.size(); ++nr) {
-        std::string p = tekst.substr(begin, eind - begin);
-        const auto zet = [&p](const std::string& van, const std::string& naar) { p.replace(p.find(van), van.size(), naar); };
-        zet("<jaartal>2025</jaartal>", "<jaartal>" + std::to_string(2025 - nr) + "</jaartal>");
-        zet("<historie_nr>0</historie_nr>", "<historie_nr>" + std::to_string(nr) + "</historie_nr>");
-        zet("<plannaam>Zandhoeve 2025</plannaam>", "<plannaam>" + namen[nr] + "</plannaam>");
-        zet("<kgmelk>862500</kgmelk>", "<kgmelk>" + std::to_string(862500 - 50000 * nr) + "</kgmelk>");
-        plannen += p;
-    }
-    return tekst.substr(0, begin) + plannen + tekst.substr(eind);
+    return test::JarenVanEenBedrijf(test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml"), namen);
 }
 
 // The native file `tvn` opened in a window of its own: its history years as they were found,
@@ -374,6 +360,14 @@ TGeopend OpenInNieuwVenster(const std::string& tvn, test::TOnthoudMeldingen& mel
     if (commandos.Historie().jnHistorie2())
         g.Jaar2 = commandos.Historie().FSchermInvoer2.Jaartal, g.Melk2 = commandos.Historie().FSchermInvoer2.Melk_LevFabriek.KgMelk;
     return g;
+}
+
+// Last year and the year before with the milk each was given.
+void VerwachtEigenJaren(const TGeopend& open) {
+    EXPECT_EQ(open.Jaar1, 2024);
+    EXPECT_EQ(open.Jaar2, 2023);
+    EXPECT_EQ(open.Melk1, 812500);
+    EXPECT_EQ(open.Melk2, 762500);
 }
 
 std::set<std::string> TvnBestanden(const std::filesystem::path& map) {
@@ -420,10 +414,7 @@ TEST_F(Bestanden, OpslaanAlsGeeftElkHistoriejaarEenEigenBestand) {
         EXPECT_EQ(TvnBestanden(ander), g.bestanden);
         const TGeopend open = OpenInNieuwVenster((ander / "Kopie.tvn").string(), meldingen);
         for (const std::string& m : open.Meldingen) EXPECT_EQ(m.find("historie-bestand"), std::string::npos) << m;
-        EXPECT_EQ(open.Jaar1, 2024);
-        EXPECT_EQ(open.Jaar2, 2023);
-        EXPECT_EQ(open.Melk1, 812500);
-        EXPECT_EQ(open.Melk2, 762500);
+        VerwachtEigenJaren(open);
     }
 }
 
@@ -453,22 +444,17 @@ TEST_F(Bestanden, HistoriejarenUitBestandenVanEenNaam) {
     std::filesystem::create_directories(d / "nieuw");
     ASSERT_TRUE(commandos.MitOpslaanalsClick());
     EXPECT_EQ(TvnBestanden(d / "nieuw"), (std::set<std::string>{"Bedrijf 2025.tvn", "Bedrijf.tvn", "Bedrijf_2023.tvn"}));
-    const TGeopend open = OpenInNieuwVenster((d / "nieuw" / "Bedrijf 2025.tvn").string(), meldingen);
-    EXPECT_EQ(open.Jaar1, 2024);
-    EXPECT_EQ(open.Jaar2, 2023);
-    EXPECT_EQ(open.Melk1, 812500);
-    EXPECT_EQ(open.Melk2, 762500);
+    VerwachtEigenJaren(OpenInNieuwVenster((d / "nieuw" / "Bedrijf 2025.tvn").string(), meldingen));
 }
 
-// Unsaved input is asked about before "Nieuw", opening a file, "xml <" or the batch replace it;
-// removing a history year is a change to save.
+// Unsaved input is asked about before "Nieuw", opening a file or "xml <" replace it (the batch:
+// test_batch); removing a history year is a change to save.
 TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
     venster.FVersie6 = 202505;
     test::Schrijf(map / "doc.xml", JarenMetNamen({"Hoeve 2025", "Hoeve 2024"}));
     commandos.LeesXmlInvoer(map / "doc.xml");
     ASSERT_TRUE(venster.FIsOpgeslagen);
     const std::string vraag = "Bestand " + venster.FBestandNaam + " opslaan ?";
-    TDialogen xml;
     TControlModel& m = venster.Model();
     const std::vector<std::pair<const char*, std::function<void()>>> deuren = {
         {"Nieuw", [&] { m.RoepHandler("BtnNieuw"); }},
