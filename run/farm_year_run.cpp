@@ -16,6 +16,7 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/version.h"
 #include "norms/norm_store.h"
@@ -551,7 +552,7 @@ TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgra
 
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
     const std::string map = fs::path(bestand).parent_path().string();
-    return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
+    return (map.empty() ? "" : map + "/") + PlanBestandsnaam(planNaam) + ".tvn";
 }
 
 TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma, TMeldingen* lijst,
