@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "chart_axis.h"
+#include "layout_check.h"
 #include "model/error.h"
 #include "page_texts.h"
 #include "report/navigator_charts.h"
@@ -121,6 +123,33 @@ TEST(NavigatorGrafiek, AxisTakesTheValuesItDraws) {
         EXPECT_EQ(grafiek.Links.Max, g.max);
         EXPECT_EQ(grafiek.Links.Stap, g.stap);
     }
+}
+
+// A meter value far off its axis (104 typed for 1.04) widens the axis in a step of its own
+// range: a dozen labels at most, none over another, the value between the outer labels; and
+// the report's page stays readable.
+TEST(NavigatorGrafiek, AnAxisWidenedInAStepOfItsRange) {
+    const int paginaVan[5][3] = {{}, {0, 3, 4}, {0, 6, 0}, {0, 8, 0}, {}};
+    for (const TAsGeval& geval : kAsGevallen) {
+        SCOPED_TRACE(std::to_string(geval.Frame) + "/" + std::to_string(geval.Tag) + " " + std::to_string(geval.Waarde));
+        TRapportPlan p = Navigator();
+        ZetAsGeval(*p.Scherm, geval);
+        const TGrafiek g = NavigatorGrafiek(geval.Frame, geval.Tag, *p.Scherm, *p.Scherm);
+        for (const std::string& f : AsFouten(g)) ADD_FAILURE() << f;
+        for (const std::string& f : OpmaakFouten(TekenPagina(p, paginaVan[geval.Frame][geval.Tag / 10])))
+            ADD_FAILURE() << f;
+    }
+    // The design's axis stays while the values lie on it; its own step while that is enough.
+    TGrafiekAs as{"", 9, 0.6, 1.4, 0.2, "0.0"};
+    SchaalSubmeter(as, 0.6, 1.3);
+    EXPECT_EQ(as, (TGrafiekAs{"", 9, 0.6, 1.4, 0.2, "0.0"}));
+    SchaalSubmeter(as, 0.6, 2.5);
+    EXPECT_EQ(as.Stap, 0.2);
+    EXPECT_NEAR(as.Max, 2.6, 1e-9);
+    SchaalSubmeter(as, 0.6, 104);
+    EXPECT_EQ(as.Min, 0);
+    EXPECT_EQ(as.Max, 110);
+    EXPECT_EQ(as.Stap, 10);
 }
 
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {
