@@ -466,10 +466,15 @@ const TKengetal kKengetallen[] = {
     {10, "Bedrijf sector landbouw: lachgas (kg N2O)", "(excl. overige takken)", Kg<&U::ScoreBkgNIR, 2>, "0"},
     {10, "Bedrijf sector landbouw: kooldioxide (kg CO2)", "", Kg<&U::ScoreBkgNIR, 3>, "0"},
 };
-// The footprint rows of a young-stock farm, per livestock unit.
-const std::string& (*const kPerGve[])(const TRekenUitvoer&, int) = {
-    Kg<&U::ScoreBkgGve, 1>, Kg<&U::ScoreBkgGve, 2>, Kg<&U::ScoreBkgGve, 3>,
-    Kg<&U::ScoreBkgGve, 4>, Kg<&U::ScoreBkgGve, 5>, Kg<&U::ScoreBkgGve, 6>};
+// The footprint rows of a young-stock farm, per livestock unit, in the formats the calculation
+// gives them: a mean has no decimal its years lack.
+struct TPerGve {
+    const std::string& (*Cel)(const TRekenUitvoer&, int);
+    std::string_view Formaat;
+};
+const TPerGve kPerGve[] = {{Kg<&U::ScoreBkgGve, 1>, "0"}, {Kg<&U::ScoreBkgGve, 2>, "0.0"},
+                           {Kg<&U::ScoreBkgGve, 3>, "0"}, {Kg<&U::ScoreBkgGve, 4>, "0"},
+                           {Kg<&U::ScoreBkgGve, 5>, "0"}, {Kg<&U::ScoreBkgGve, 6>, "0"}};
 
 std::string ZonderProcent(std::string_view t) {
     std::string uit;
@@ -509,10 +514,14 @@ void TRapportPagina::TekenKengetallen() {
             if (k.Groep != g) continue;
             if (k.Soort == TKgSoort::Melkvee && !melkvee) continue;
             auto cel = k.Cel;
+            std::string_view formaat = k.Formaat;
             std::string label(k.Label);
             if (k.Soort == TKgSoort::Voetafdruk) {
                 if (!melkvee && !jongvee) continue;
-                if (jongvee) cel = kPerGve[voetafdruk];
+                if (jongvee) {
+                    cel = kPerGve[voetafdruk].Cel;
+                    formaat = kPerGve[voetafdruk].Formaat;
+                }
                 ++voetafdruk;
                 label = std::string(melkvee ? "Bedrijf per ton FPCM" : "Bedrijf per GVE") + label;
             }
@@ -531,7 +540,7 @@ void TRapportPagina::TekenKengetallen() {
                     gem += "%";
                 }
             } else {
-                gem = GemiddeldeTekst(k.Formaat, jaar, h1, h2);
+                gem = GemiddeldeTekst(formaat, jaar, h1, h2);
             }
             auto waarde = [&](const std::string& tekst, double kolom) {
                 Canvas.Font.Kleur = voordeel ? KleurTeken(tekst) : clZwart;
