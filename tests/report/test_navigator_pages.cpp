@@ -152,6 +152,34 @@ TEST(NavigatorGrafiek, AnAxisWidenedInAStepOfItsRange) {
     EXPECT_EQ(as.Stap, 10);
 }
 
+// Twenty dated bars, ten days apart and then twenty, have more dates than room: every k-th date
+// is shown, the same k throughout, none against the next.
+TEST(NavigatorGrafiek, DatesThinnedEvenly) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2026;
+    std::vector<std::string> datums;
+    for (int rij = 1; rij <= 20; ++rij) {
+        act->Navigator_Hfd[rij] = {static_cast<std::int32_t>(rij <= 10 ? 10 + 10 * rij : 110 + 20 * (rij - 10)),
+                                   static_cast<float>(4000 + 50 * rij)};
+        datums.push_back(DagnummerNaarDatum(2026, act->Navigator_Hfd[rij].Dagnummer));
+    }
+    act->NavigatorRes_Hfd = {0, 5000};
+    const TGrafiek g = NavigatorGrafiek(1, 1, *act, *act);
+    TOpnameCanvas c;
+    c.BeginDocument("t");
+    TekenGrafiek(c, g, kPagLinks, kPagBoven, 11132, kPagBoven + 6000);
+    c.EindDocument();
+    std::vector<std::size_t> getoond;
+    for (const TPaginaTekst& t : PaginaTeksten(c.Opname()))
+        if (const auto it = std::find(datums.begin(), datums.end(), t.Tekst); it != datums.end())
+            getoond.push_back(static_cast<std::size_t>(it - datums.begin()));
+    ASSERT_GE(getoond.size(), 3U);
+    EXPECT_EQ(getoond.front(), 0U);
+    for (std::size_t i = 2; i < getoond.size(); ++i) EXPECT_EQ(getoond[i] - getoond[i - 1], getoond[1] - getoond[0]) << i;
+    EXPECT_LT(getoond.size(), datums.size());
+    EXPECT_TRUE(OpmaakFouten(c.Opname()).empty());
+}
+
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {
     auto act = std::make_unique<TSchermInvoer>();
     act->Jaartal = 2026;
