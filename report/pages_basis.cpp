@@ -10,6 +10,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "report/report.h"
+#include "report/result_pages.h"
 
 namespace tolvane {
 
@@ -84,7 +85,7 @@ void TRapportPagina::TekenInhoud() {
         const std::int32_t eerste = PaginaVanOnderdeel(r.Code);
         if (eerste <= 0) continue;
         const std::int32_t extra = r.Extra >= 0 ? r.Extra : r.Extra == -1 ? nPagVoer1 : nPagVoer1 + nPagVoer2;
-        PrintInhoudRegel(regel, r.Tekst, eerste + extra, 0, 28, 30);
+        PrintInhoudRegel(regel, r.Code == 41 ? rapport::MeststromenTitel(Scherm) : r.Tekst, eerste + extra, 0, 28, 30);
     }
     // The notes under the contents: blocks under a band in the sub-colour, heading in bold.
     struct TBlok {

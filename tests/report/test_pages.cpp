@@ -97,6 +97,21 @@ TEST(RapportInhoud, ChosenSectionsWithTheirFirstPages) {
         }
 }
 
+// The contents name the manure flows page by the title it is headed with, in each edition.
+TEST(RapportInhoud, TheManureFlowsEntryTakesThePagesTitle) {
+    for (const bool intern : {false, true}) {
+        TRapportPlan p = TRapportPlan::Kring();
+        p.Scherm->Jaartal = 2025;
+        p.Scherm->IsVersieIntern = intern;
+        p.KiesSecties({41});
+        const auto rij = OpRij(TekenRapportPagina(p, 2), 7);
+        ASSERT_EQ(rij.size(), 3U) << intern;
+        EXPECT_EQ(rij[0], intern ? "MEST - RESULTAAT Controle meststromen" : "MEST - RESULTAAT Analyse meststromen");
+        const auto kop = OpRij(TekenRapportPagina(p, 3), 5);
+        EXPECT_NE(std::find(kop.begin(), kop.end(), rij[0]), kop.end()) << rij[0];
+    }
+}
+
 TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
     TRapportPlan p = TRapportPlan::Kring();
     p.Scherm->Jaartal = 2025;
