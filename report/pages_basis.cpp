@@ -131,6 +131,49 @@ void TRapportPagina::TekenInhoud() {
         if (hist1) jaar(1, h && h->jnHistorie1());
         if (hist2) jaar(2, h && h->jnHistorie2());
     }
+    // What the figures reckon without: the inputs the edition does not count, as the run told
+    // them. The adviser hands over the report, not the log.
+    std::vector<std::string> aangepast;
+    if (!G.NietMeegerekend.empty()) {
+        std::string weg;
+        for (const std::string& n : G.NietMeegerekend) weg += (weg.empty() ? "" : ", ") + n;
+        aangepast.push_back("- In deze editie niet meegerekend: " + weg);
+    }
+    if (!aangepast.empty()) {
+        TBlok& b = blokken.emplace_back(TBlok{"Niet of aangepast meegerekend", {}});
+        // Lines to the frame's width, broken between words; past the last room, a count.
+        ZetStijl(10, false);
+        constexpr std::size_t kMaxRegels = 8;
+        std::size_t getoond = 0;
+        for (const std::string& m : aangepast) {
+            std::vector<std::string> regels;
+            std::string r;
+            std::size_t i = 0;
+            while (i < m.size()) {
+                const std::size_t eind = std::min(m.find_first_of(" \n", i), m.size());
+                const std::string woord = m.substr(i, eind - i);
+                const std::string langer = r.empty() ? woord : r + " " + woord;
+                if (!r.empty() && Canvas.TextWidth(langer) > right - left) {
+                    regels.push_back(r);
+                    r = "  " + woord;
+                } else {
+                    r = langer;
+                }
+                if (eind < m.size() && m[eind] == '\n' && !r.empty()) {
+                    regels.push_back(r);
+                    r = "  ";
+                }
+                i = eind + 1;
+            }
+            if (r.find_first_not_of(' ') != std::string::npos) regels.push_back(r);
+            if (b.Regels.size() + regels.size() > kMaxRegels) break;
+            b.Regels.insert(b.Regels.end(), regels.begin(), regels.end());
+            ++getoond;
+        }
+        if (getoond < aangepast.size())
+            b.Regels.push_back("- en " + IntNaarTekst(static_cast<std::int32_t>(aangepast.size() - getoond)) +
+                               " meldingen meer, zie de meldingen van de berekening");
+    }
     // A blank row before each block while the notes still end above the credit line (row 64.5 of
     // its 8 pt grid, row 51.6 of this one); a full contents list with both history years does not.
     constexpr std::int32_t kLaatsteRij = 50;

@@ -491,6 +491,7 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
                                     jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen, jaar.Editie);
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    g.NietMeegerekend = jaar.NietMeegerekend;
     return g;
 }
 
