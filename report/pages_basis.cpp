@@ -407,8 +407,12 @@ void TRapportPagina::TekenMilieu(int deel) {
     const std::string koppen[] = {IntNaarTekst(Scherm.Jaartal) + merk, IntNaarTekst(Scherm.Jaartal - 1) + merk1,
                                   IntNaarTekst(Scherm.Jaartal - 2) + merk2, "Gem", "Ref"};
     regelF = 5;
+    // The footprint tables are per kg of milk: a young-stock farm has none, and its zeros beside
+    // a dairy reference would read as a result.
+    const bool jongvee = Invoer.TypeZUZ == "JV";
     for (std::size_t t = 0; t < std::size(kTabellen); ++t) {
         const TMilieuTabel& tabel = kTabellen[t];
+        if (jongvee && tabel.Rijen.data() == kKlimaat) continue;
         VerhoogRegel(regelF, 2);
         PrintBalk(1, subkleur, regelF);
         ZetStijl(10, true);
@@ -431,6 +435,11 @@ void TRapportPagina::TekenMilieu(int deel) {
                 PrintTekst(2, cellen[k], kKolommen[k], regelF);
             }
         }
+    }
+    if (jongvee) {
+        VerhoogRegel(regelF, 2);
+        PrintTekst(0, "Emissie broeikasgassen per kg FPCM: niet van toepassing, een jongveebedrijf produceert geen melk.",
+                   0, regelF);
     }
     if (*merk || *merk1 || *merk2) {
         VerhoogRegel(regelF, 3);
