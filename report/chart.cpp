@@ -188,13 +188,15 @@ private:
         c_.Lijn(X(l_), Y(b_), X(r_), Y(b_));
         Font(kLabelGrootte);
         const double hoogte = RegelHoogte(kLabelGrootte), letter = kLabelGrootte * 96.0 / 72.0;
-        // Labels that would stand over one another are thinned evenly: every k-th of them.
+        // Labels that would stand over one another are thinned evenly: every k-th of them, counted
+        // from the top one down, so the highest stays.
         std::vector<std::pair<double, std::string>> links;
         for (double v : Stappen(g_.Links)) links.emplace_back(PxY(v), FormatFloat(g_.Links.Formaat, v));
-        const std::size_t elkeL = Elke(links.size(), [&](std::size_t a, std::size_t b) {
-            return links[a].first - links[b].first >= letter;
+        const std::size_t n = links.size();
+        const std::size_t elkeL = Elke(n, [&](std::size_t a, std::size_t b) {
+            return links[n - 1 - b].first - links[n - 1 - a].first >= letter;
         });
-        for (std::size_t i = 0; i < links.size(); i += elkeL) {
+        for (std::size_t i = n == 0 ? 0 : (n - 1) % elkeL; i < n; i += elkeL) {
             const auto& [y, t] = links[i];
             Tekst(l_ - 4 - TekstBreedte(t), y - hoogte / 2.5, t);
             c_.Lijn(X(l_ - 3), Y(y), X(l_), Y(y));
