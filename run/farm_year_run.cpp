@@ -34,7 +34,8 @@ void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijs
 // The fields that follow from others, from their sources; a stored one they contradict is told.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
     const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
-    if (!melding.empty()) RunMeld(lijst, melding);
+    // A notice: the run goes on with the derived value.
+    if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -491,6 +492,7 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
                                     jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen, jaar.Editie);
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    g.NietMeegerekend = jaar.NietMeegerekend;
     return g;
 }
 

@@ -63,12 +63,14 @@ public:
         ZetMeldingVenster(nullptr);
         ZetModus(0);
     }
-    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType soort, TMsgDlgButtons, std::int32_t) override {
         meldingen.push_back(tekst);
+        soorten.push_back(soort);
         return antwoord;
     }
     void ToonBericht(const std::string& tekst) override { meldingen.push_back(tekst); }
     std::vector<std::string> meldingen;
+    std::vector<TMsgDlgType> soorten;  // of the dialogs, in their order
     // What every dialog is answered.
     std::uint16_t antwoord = mrOk;
 };
