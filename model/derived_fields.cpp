@@ -72,6 +72,18 @@ std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& r) {
         verschillen.push_back({pad, naam, "de eigen productie", "", 0, 1, true});
         *aanwezig = true;
     }
+    // Own straw sold or in end stock needs own straw: without any the sheet empties the row.
+    bool eigenStro = false;
+    for (const RecAkkerbouwGewas& g : r.Akkerbouw.Gewassen) eigenStro = eigenStro || g.HpHoev[5] != 0 || g.BpHoev[5] != 0;
+    if (!eigenStro)
+        for (auto [tekst, pad, naam] :
+             {std::tuple{&r.StrooiIntern_Afv, "StrooiIntern_Afv", "Strooisel uit eigen akkerbouw / afvoer"},
+              std::tuple{&r.StrooiIntern_Ev, "StrooiIntern_Ev", "Strooisel uit eigen akkerbouw / eindvoorraad"}}) {
+            const float opgeslagen = TekstNaarGetal(*tekst);
+            if (opgeslagen != 0)
+                verschillen.push_back({pad, naam, "de eigen akkerbouw, die geen stro levert", "kg", opgeslagen, 0});
+            tekst->clear();
+        }
     EnergieSaldi(r);
     if (!r.Perc_Vruchtw) return verschillen;
     struct TTeelt {
