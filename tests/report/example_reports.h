@@ -22,4 +22,8 @@ const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten();
 // a peat farm whose dominant soil has a 35-character name.
 const std::vector<TVoorbeeldRapport>& ZwareRapporten();
 
+// The complete report of each farm of tests/report/fixtures, farms unlike the examples (veal
+// calves, pigs and primary separation).
+const std::vector<TVoorbeeldRapport>& FixtureRapporten();
+
 }  // namespace tolvane::test
