@@ -280,6 +280,25 @@ TEST(EenPlanAfgeleid, EigenStroZonderStrogewassenIsLeeg) {
     VerwachtGelijkeUitvoer(*venster.deur, *hoofd, "eigen stro, venster");
 }
 
+// A young-stock farm whose document houses its animals in HA1_38 with primary separation: its
+// housing counts as HA2_100, which separates nothing, and the main job says so; the farm
+// calculates as it does in its own housing.
+TEST(EenPlanAfgeleid, JongveeStalScheidtNietPrimair) {
+    auto plan = LeesPlan(Voorbeeld("veenhoeve_jongvee_veen_schapen.xml"));
+    ASSERT_EQ(plan->TypeBedrijfNr, 2);
+    const auto zelf = Hoofdprogramma(*plan, "vum_intern");
+    plan->Stallen[1].StalCod = "HA1_38";
+    plan->Stallen[1].PrimApart = true;
+    const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+    EXPECT_FALSE(hoofd->jaar.Scherm->Stallen[1].PrimApart);
+    EXPECT_NE(hoofd->Meldingen().find("- Primair scheiden in stal HA1_38 (Stallen[1].PrimApart): opgegeven ja, volgens "
+                                      "het jongveebedrijf, waarvan elke stal als HA2_100 telt nee\n"),
+              std::string::npos)
+        << hoofd->Meldingen();
+    EXPECT_FALSE(hoofd->jaar.Invoer->jnPrimairScheiden());
+    VerwachtGelijkeUitvoer(*zelf, *hoofd, "jongvee in HA1_38");
+}
+
 // A farm that makes upgraded biogas and buys no natural gas: the sheet shows gas present (its own
 // gas is the carrier's supply), and its own gas use is what it made less what went to the grid,
 // registered or not. Both doors give that, the main job saying what it changed.
