@@ -195,10 +195,9 @@ void TReken_MST::Uitvoeren_PrimairScheiden(TMestWerk& w) {
 void TReken_MST::PrimairScheidenOpEigenTAN(TMestWerk& w, single pcTanEigen, single tanEigen) {
     RecMestToed& s = v_.FPrimScheidenDm;
     if (!(s.kgTAN > 0)) return;
-    // The parts hold their TAN as excreted, the slurry they leave holds it as it is spread (less
-    // what the housing and storage turned over): taken as it stands, separating would leave the
-    // slurry less than no TAN and make the difference up on the land. The separated N carries
-    // the slurry's own TAN share, shared over the parts as urine and faeces carry it.
+    // The parts hold their TAN as excreted, the slurry they leave holds it as it is spread: the
+    // separated N carries at most the slurry's own TAN share, shared over the parts as urine and
+    // faeces carry it, so separating never takes more TAN than the slurry held.
     const E doel = std::max<E>(0, std::min(E{s.kgN} * pcTanEigen / 100, E{tanEigen}));
     const E f = std::min<E>(1, VeiligDelen(doel, s.kgTAN));
     w.PrimDrijf.kgTAN = static_cast<single>(E{w.PrimDrijf.kgTAN} * f);
