@@ -21,8 +21,8 @@ namespace tolvane {
 namespace zr013lezer {
 
 // The two versions side by side; ARCHITECTURE.md lists where each switch acts. A navigator plan
-// reads none of the special values of its feed lots, no stall balance, no methane treatment of
-// the storage and no EXTRA block.
+// reads none of the special values of its feed lots but the feed additive of its concentrates
+// (`sil`, `bov`), no stall balance, no methane treatment of the storage and no EXTRA block.
 const TZRProfiel kProfielQF013{
     .Versie = 13,
     .Familie = xml_qf,

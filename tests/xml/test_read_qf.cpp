@@ -403,6 +403,24 @@ TEST(QfLezer, NavigatorLeestAlsKringloopplan) {
     }));
     ASSERT_EQ(voer.Lees(), "");
     EXPECT_EQ(voer.Invoer(0).VrdBeginGk[1].NDF, "");
+    // But the feed additive of a concentrate is read where its code is one, as a cycle plan's:
+    // the planned methane measure rests on it.
+    QfLezing additief(Gewijzigd([](pugi::xml_node w) {
+        for (const char* code : {"KV_ADD", "KV_CFP"}) {
+            pugi::xml_node kv = QfPad(PlanNr(w, 1), {"VRDAANLEG"}).append_child("Krachtvoer");
+            QfZetTekst(kv, {"voercod"}, code);
+            QfZetTekst(kv, {"aankoop"}, "true");
+            QfZetTekst(kv, {"sil"}, "3.25");
+            QfZetTekst(kv, {"bov"}, "0.375");
+            QfZetTekst(kv, {"co2b"}, "11");
+        }
+    }));
+    ASSERT_EQ(additief.Lees(), "");
+    const TSchermInvoer& prognose = additief.Invoer(1);
+    EXPECT_EQ(prognose.VrdAanlegKv[1].SIL, FormatFloat("0.0", 3.2L));
+    EXPECT_EQ(prognose.VrdAanlegKv[1].BOV, FormatFloat("0.00", 0.38L));
+    EXPECT_EQ(prognose.VrdAanlegKv[1].CO2b, "");
+    EXPECT_EQ(prognose.VrdAanlegKv[2].SIL, "");
 }
 
 // Schema 13 reads the details of a parlour as schema 12 does (the navigator has no option that
