@@ -15,6 +15,7 @@
 #include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/version.h"
@@ -31,9 +32,11 @@ namespace {
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
 
 // The fields that follow from others, from their sources; a stored one they contradict is told.
+// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
     const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
     if (!melding.empty()) RunMeld(lijst, melding);
+    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -82,6 +85,14 @@ std::string PlanKop(const TRunInstelling& instelling) {
 }
 
 }  // namespace
+
+std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst) {
+    if (ProgrammaVanEditie(editie) == ProgrammaVanEditie(scherm.Release)) ZetEditieVlaggen(scherm, editie);
+    std::vector<std::string> weg = PasEditieToe(scherm, editie);
+    LeidVeldenAf(scherm);
+    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
+    return weg;
+}
 
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
                        const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
@@ -134,7 +145,7 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     if (instelling.Rekenen)
         LeidAf(scherm, instelling.Kop, lijst);
     else
-        LeidVeldenAf(scherm);
+        LeidVeldenAf(scherm), VerhoogVoerNullen(scherm);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;

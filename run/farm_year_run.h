@@ -95,6 +95,12 @@ struct THistorieBronJaar {
 // The history year 1 or 2 of the plan being run.
 using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 
+// A plan as the run checks and calculates it, for a door that checks it without running it (the
+// checker): made edition `editie`'s where the edition is of the plan's family, less what the
+// edition leaves out (returned), its derived fields derived and a feed content of 0 raised to its
+// column's minimum, told in `lijst`.
+std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst);
+
 // History year `jaar` (1 or 2) of a plan as the run calculates it after the current year: the
 // run's edition made its own (flags, evaluation, what the edition leaves out said once), headed,
 // and calculated into `historie`; true when it completed, else told naming `herkomst` (where

@@ -61,6 +61,9 @@ std::optional<TVeegBereik> BereikVan(const std::string& element) {
             if (b.tag != m[2].str() || !(b.groepen & (1u << l.groep)) || !(b.delen & (1u << l.deel))) continue;
             TVeegBereik uit{0, 0, b.decimalen, ""};
             VoerGrenzen(l.groep, b, uit.min, uit.max);
+            // DS and VEM of 0 the reading completes first, from the feed's norm and from the VEM of
+            // the old evaluation, as the window does; what is left of 0 is raised as RE and P are.
+            uit.nulVerhoogd = b.nulVerhogen && uit.min > 0 && b.lid != "DS" && b.lid != "VEM";
             return uit;
         }
     }
@@ -78,9 +81,10 @@ const TFamilie kFamilies[] = {
     {"Ombrisk", TOLVANE_CALC_FIXTURES "/wide_farm.xml",
      {"BEDRIJF/Melk/LeveringFabr/pcvet", "AKKERBOUW/gpsgranen/oogst/hpgehafp", "AKKERBOUW/gpsgranen/oogst/hpgehafn",
       "BEDRIJF/Grond/opp_prgras/hoog", "BEDRIJF/Gebruiksruimte/stikstof_tot", "KUNSTMEST/Km[1]/Aanvoer",
-      "KUNSTMEST/Km[1]/Mineralen/pcnamm", "EXTRA/PensfermSpec/correctie"}},
+      "KUNSTMEST/Km[1]/Mineralen/pcnamm", "EXTRA/PensfermSpec/correctie", "VRDAANLEG/Graskuil[1]/re"}},
     {"ZUZ", TOLVANE_RUN_FIXTURES "/breedhoeve_zuz013.xml",
-     {"BEDRIJF/Melk/LeveringFabr/pceiwit", "BEDRIJF/Melk/LeveringFabr/ghfosfor", "VRDEIND/Snijmais[1]/hoev"}},
+     {"BEDRIJF/Melk/LeveringFabr/pceiwit", "BEDRIJF/Melk/LeveringFabr/ghfosfor", "VRDEIND/Snijmais[1]/hoev",
+      "VRDAANLEG/Graskuil[1]/re"}},
     {"navigator", TOLVANE_RUN_FIXTURES "/breedhoeve_navigator.xml",
      {"NAVIGATOR/NavigatorDoel/ammoniak_ha", "NAVIGATOR/NavigatorWaarden[1]/Hoofdmeters/co2melk_tot",
       "BEDRIJF/Melk/LeveringFabr/pcvet"}},
@@ -268,6 +272,46 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
 
 namespace tolvane {
 namespace {
+
+// A feed content of 0, or an empty one, on a lot with a quantity is raised to its column's minimum
+// at the check and the run alike, saying so: the figures are those of the minimum typed.
+TEST(ControleEnRun, GehalteNulOfLeegWordtHetMinimumMetMelding) {
+    ZetModus(modus_batchstart);
+    struct TGeval {
+        int familie;  // in kFamilies
+        TZetting nul;
+        const char* minimum;
+        const char* melding;
+    };
+    const TGeval gevallen[] = {
+        {1, {"VRDAANLEG", 1, "re", "0"}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+        {0, {"VRDAANLEG", 1, "re", ""}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+        {0, {"Melkpoeder", 1, "p", ""}, "2",
+         "VRDBEGIN_MP Kunstmelk kalveren: P-waarde 0.00 aangepast naar minimum 2 (VRDBEGIN/Melkpoeder/p)"},
+        {2, {"VRDAANLEG", 1, "re", "0"}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+    };
+    std::map<int, std::unique_ptr<test::TVeger>> vegers;
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        const std::string tekst = Lees(kFamilies[g.familie].bestand);
+        auto& veger = vegers[g.familie];
+        if (!veger) veger = std::make_unique<test::TVeger>(tekst, VeegNormen());
+        ASSERT_EQ(veger->Fout(), "");
+        std::string nul = tekst, minimum = tekst;
+        Zet(nul, g.nul.blok, g.nul.nr, g.nul.tag, g.nul.waarde);
+        Zet(minimum, g.nul.blok, g.nul.nr, g.nul.tag, g.minimum);
+        const test::TVeger::TDeuren n = veger->Deuren(nul, true), m = veger->Deuren(minimum, true);
+        EXPECT_EQ(n.lezen + n.controle, "");
+        EXPECT_NE(n.verteld.find(g.melding), std::string::npos) << n.verteld;
+        EXPECT_NE(n.run.find(g.melding), std::string::npos) << n.run;
+        ASSERT_TRUE(n.compleet && m.compleet) << n.run;
+        EXPECT_EQ(n.cijfers, m.cijfers);
+        EXPECT_EQ(m.run.find("aangepast naar minimum"), std::string::npos) << m.run;
+    }
+}
 
 // On generated farms of every family (with values inside the window's ranges, and with one
 // outside what the window's control holds), the checker's GOED means the run completes, and a
