@@ -398,8 +398,10 @@ bool NodeValueNaarBoolean(const std::optional<std::string>& waarde) {
     std::string t = KleineLetters(Trim(*waarde));
     if (t == "true") return true;
     if (t == "false") return false;
+    // A number is read as 0 or 1 only: "2", "-1" or "1e5" is no yes or no a program writes, but a
+    // number put in the wrong element, and is named as "yes" is.
     extended v = 0;
-    if (LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) return v != 0;
+    if ((LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) && (v == 0 || v == 1)) return v != 0;
     GooiConversieFout("OleStr", "Boolean");
 }
 
