@@ -461,7 +461,7 @@ struct VersieGeval {
 };
 
 const VersieGeval kVersieGevallen[] = {
-    {"uren: 13 begrensd, 12 zoals gegeven",
+    {"uren: begrensd in elk schema",
      [](pugi::xml_node p) {
          QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "150");
          QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "14");
@@ -470,9 +470,9 @@ const VersieGeval kVersieGevallen[] = {
          QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "dagen"}, "150");
          QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "uren"}, "8");
      },
-     [](const TSchermInvoer& inv, int versie) {
-         EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 14.f);
-         EXPECT_FLOAT_EQ(inv.WeidMk_O.Uur, versie == 13 ? 10.f : 8.f);
+     [](const TSchermInvoer& inv, int) {
+         EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, 10.f);
+         EXPECT_FLOAT_EQ(inv.WeidMk_O.Uur, 10.f);
          EXPECT_FLOAT_EQ(inv.ZstvMk_B.Uur, 0.f);
      }},
     {"primapart: 13 naar de stal, 12 altijd",

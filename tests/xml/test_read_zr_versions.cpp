@@ -183,12 +183,12 @@ void VersieZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, co
 }
 
 const ZrVersieGeval kZrVersieGevallen[] = {
-    {"uren buiten de grenzen: 13 begrensd, 12 en 11 zoals gegeven",
+    {"uren buiten de grenzen: begrensd in elk schema",
      [](pugi::xml_node p) {
          VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "120");
          VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "25");
      },
-     [](const TSchermInvoer& inv, int versie) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 25.f); }},
+     [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, 10.f); }},
     {"primapart: 13 naar de stal, 12 bij optie 2, 11 nooit",
      [](pugi::xml_node p) {
          pugi::xml_node stal = VersiePad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
