@@ -164,7 +164,8 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
                 throw EFout(plan.PlanNaam + ": " + FamilieWeigering(plan.Invoer.XML_Type, gevraagd, editie));
             ZetProgramma(*scherm, gevraagd);
         }
-        BereidPlanVoor(*scherm, editie, nullptr);
+        if (const std::vector<std::string> weg = BereidPlanVoor(*scherm, editie, nullptr); !weg.empty())
+            MeldingMetLijst(nullptr, EditieMelding(plan.PlanNaam, weg, editie));
         VulRekenObject(*scherm, *ri, normen);
         omgezet = true;
         goed = ControleerInvoer(*scherm, *ri, normen, nullptr);
