@@ -94,6 +94,27 @@ std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, 
     return weg;
 }
 
+bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& kop, TRekenInvoer& invoer, TReken& reken,
+                    TNormen& normen, TMeldingen* lijst) {
+    if (const std::vector<std::string> weg = BereidPlanVoor(scherm, editie, lijst); !weg.empty())
+        RunMeld(lijst, EditieMelding(kop, weg, editie));
+    VulRekenObject(scherm, invoer, normen);
+    if (!ControleerInvoer(scherm, invoer, normen, lijst)) return false;
+    // The calculation's own tests (an intake after the distribution, the manure available, a
+    // separation's efficiency) only the calculation makes: the plan is calculated as the run does.
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    TMeldingen meldingen;
+    bool compleet = false;
+    try {
+        reken.BerekenUitvoer(invoer, *uitvoer, normen, &meldingen);
+        compleet = uitvoer->UitvoerCompleet || scherm.IsMestCheck;
+    } catch (const std::exception& e) {
+        meldingen.push_back(FoutOorzaak(e));
+    }
+    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    return compleet;
+}
+
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
                        const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
     TMeldingen* const lijst = instelling.Meldingen;

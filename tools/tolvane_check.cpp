@@ -1,5 +1,6 @@
 // tolvane-check: reads input files (XML documents or native ".tvn" files), completes every
-// plan against the norms file, converts it into calculation input, checks it and prints the
+// plan against the norms file, converts it into calculation input, checks and calculates it as
+// the run does (GOED only for a plan the run completes) and prints the
 // verdict, the messages and the main derived quantities; with --tvn MAP it also saves every
 // plan as a native input file in MAP, named after the plan (a visible name, never one the run
 // has written already); with --editie EDITIE each plan is prepared and checked as that
@@ -38,6 +39,7 @@
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
+#include "calc/driver/driver.h"
 #include "norms/norm_store.h"
 #include "run/farm_year_run.h"
 #include "xml/import.h"
@@ -151,7 +153,7 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
     bool goed = false;
     bool omgezet = false;
     try {
-        // The plan as the run checks it (BereidPlanVoor): made its edition's (--editie's,
+        // The plan as the run checks it (KeurPlanAlsRun): made its edition's (--editie's,
         // TOLVANE_EDITIE's or the family's full edition, whose flags choose the checks of the whole
         // cycle), with that edition's program where one is asked, as the main job does; else the
         // check passes what the run refuses.
@@ -164,11 +166,10 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
                 throw EFout(plan.PlanNaam + ": " + FamilieWeigering(plan.Invoer.XML_Type, gevraagd, editie));
             ZetProgramma(*scherm, gevraagd);
         }
-        if (const std::vector<std::string> weg = BereidPlanVoor(*scherm, editie, nullptr); !weg.empty())
-            MeldingMetLijst(nullptr, EditieMelding(plan.PlanNaam, weg, editie));
-        VulRekenObject(*scherm, *ri, normen);
+        // Converted, checked and calculated as the run does it: GOED means the run completes.
+        TReken reken;
+        goed = KeurPlanAlsRun(*scherm, editie, plan.PlanNaam, *ri, reken, normen, nullptr);
         omgezet = true;
-        goed = ControleerInvoer(*scherm, *ri, normen, nullptr);
     } catch (const std::exception& e) {
         ToonFout(e.what());  // raises again when the log itself fails
     }

@@ -246,12 +246,11 @@ struct TVeger::TDeel {
             TMeldingen m;
             bool goed = false;
             try {
-                // As the checker checks it: made the family's full edition, its derived fields derived.
+                // As the checker checks it: made the family's full edition and judged as the run.
                 auto ri = std::make_unique<TRekenInvoer>();
                 auto scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
-                BereidPlanVoor(*scherm, VolleEditie(ProgrammaVanFamilie(familie)), &m);
-                VulRekenObject(*scherm, *ri, normen);
-                goed = ControleerInvoer(*scherm, *ri, normen, &m);
+                goed = KeurPlanAlsRun(*scherm, VolleEditie(ProgrammaVanFamilie(familie)), plan->PlanNaam, *ri, reken,
+                                      normen, &m);
             } catch (const std::exception& e) {
                 m.push_back(e.what());
             }

@@ -194,6 +194,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         std::vector<TZetting> pad;  // what takes the plan onto the path
         TZetting fout, goed;
         const char* woorden;  // in the check's line and the run's
+        const char* bestand = nullptr;  // another farm of the family than its fixture
     };
     const TGeval gevallen[] = {
         {"melkstal in gebruik zonder energiebron", 0,
@@ -220,6 +221,9 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         {"historie -1", 0, {}, {"ALGEMEEN", 1, "historie_nr", "-1"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
         {"historie 3", 0, {}, {"ALGEMEEN", 1, "historie_nr", "3"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
         {"historie 7", 0, {}, {"ALGEMEEN", 1, "historie_nr", "7"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
+        // Young stock weigh by their breed in the greenhouse gases as cows do.
+        {"jongveebedrijf zonder ras", 0, {}, {"Veestapel", 1, "rasnr", "0"}, {"Veestapel", 1, "rasnr", "1"},
+         "(BEDRIJF/Veestapel/rasnr)", TOLVANE_EXAMPLES "/veenhoeve_jongvee_veen_schapen.xml"},
         {"melkeiwit 35,6 %", 1, {}, {"LeveringFabr", 1, "pceiwit", "35.6"}, {"LeveringFabr", 1, "pceiwit", "3.56"},
          "(BEDRIJF/Melk/LeveringFabr/pceiwit)"},
         {"melkfosfor 990", 1, {}, {"LeveringFabr", 1, "ghfosfor", "990"}, {"LeveringFabr", 1, "ghfosfor", "99"},
@@ -239,7 +243,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
             veger = std::make_unique<test::TVeger>(teksten[g.familie], VeegNormen());
             ASSERT_EQ(veger->Fout(), "");
         }
-        std::string pad = teksten[g.familie];
+        std::string pad = g.bestand ? Lees(g.bestand) : teksten[g.familie];
         for (const TZetting& z : g.pad) Zet(pad, z.blok, z.nr, z.tag, z.waarde);
         std::string fout = pad, goed = pad;
         Zet(fout, g.fout.blok, g.fout.nr, g.fout.tag, g.fout.waarde);
@@ -255,7 +259,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
                 e = std::min(f.controle.find('\n', b), f.controle.size());
                 if (f.controle.substr(b, e - b).find(g.woorden) != std::string::npos) regel = f.controle.substr(b, e - b);
             }
-            EXPECT_NE(regel, "") << "controle: " << f.controle;
+            EXPECT_NE(regel, "") << "controle: " << f.controle << "\nrun: " << f.run;
             EXPECT_FALSE(f.compleet);
             if (!regel.empty()) {
                 EXPECT_NE(f.run.find(regel), std::string::npos) << regel << "\nrun: " << f.run;

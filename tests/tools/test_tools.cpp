@@ -34,7 +34,8 @@ const std::string kAardgasOordeel =
 // --- tolvane-check ------------------------------------------------------------------------------
 
 // Every plan of a document is read and gets its own verdict; a broken section EXTRA is
-// reported and does not stop the plan.
+// reported and does not stop the plan. The first plan passes the checks but not the calculation,
+// which the checker makes as the run does, in the run's words.
 TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
     const Uitvoer u = Voer(kCheck + " --kort " + kFixtures + "/twee_plannen.xml");
     EXPECT_EQ(u.Code, 1);
@@ -43,7 +44,9 @@ TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
                            "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
                            "gelezen als false\n"
                            "# Hoeve Oost (2022)\n"
-                           "GOED\n"
+                           "ONGELDIG\n"
+                           "Reken_ZUZ - Verdeling van bruto N-excretie over mk, pi, ka is niet gelijk aan totale bruto "
+                           "N-excretie melkvee: -2568\n"
                            "# Hoeve West (2024)\n"
                            "ONGELDIG\n"
                            "Bedrijf 2024\n\n"
@@ -75,6 +78,8 @@ TEST(TolvaneCheck, MessagesGoToTheLogFile) {
                           "\nUitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
                           "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
                           "gelezen als false\r\n"
+                          "\nReken_ZUZ - Verdeling van bruto N-excretie over mk, pi, ka is niet gelijk aan totale bruto "
+                          "N-excretie melkvee: -2568\r\n"
                           "\nBedrijf 2024\n\n",
                           0),
               0u)
