@@ -230,6 +230,8 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
          "(BEDRIJF/Melk/LeveringFabr/ghfosfor)"},
         {"eindvoorraad graskuil boven wat er binnenkwam", 1, {}, {"VRDEIND", 1, "hoev", "9000000"},
          {"VRDEIND", 1, "hoev", "112000"}, "Verbruik graskuil"},
+        {"eindvoorraad graskuil rijker aan fosfor dan wat er binnenkwam", 1, {}, {"VRDEIND", 1, "p", "42.5"},
+         {"VRDEIND", 1, "p", "4.0"}, "kg P."},
         {"prognose: verkoop 99.999.999 kg kuil", 2, {}, {"VRDAANLEG", 2, "verkoop", "99999999"},
          {"VRDAANLEG", 2, "verkoop", "1000"}, "is negatief"},
     };
