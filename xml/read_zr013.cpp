@@ -186,6 +186,13 @@ void LeesKop(TPlanLezing& l) {
         if (l.Opties.Bibliotheek && l.Profiel.DmpNaamBibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
     }
     l.Plan.PlanNaam = alg.plannaam();
+    // Schema 12 keeps no dump name in the library: a document that names one gets no dump tables,
+    // which it is told rather than left to find out.
+    if (inv.HistorieNr == 0 && l.Opties.Bibliotheek && !l.Profiel.DmpNaamBibliotheek && l.Profiel.Familie == xml_zr)
+        if (const std::string naam = Trim(kop.dmpnaam()); !naam.empty())
+            MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                             "Dumpnaam (ZRALG/dmpnaam) \"" + naam + "\" wordt in schema " + std::to_string(l.Profiel.Versie) +
+                                 " niet gelezen; er worden geen dumptabellen geschreven");
     inv.LandCode = "NL";
 
     inv.TypeBedrijfNr = alg.typebedrijfnr();

@@ -169,3 +169,28 @@ TEST(SchemaWaarden, EenWaardeEenUitkomstInElkSchemaBijHoofdtaakEnBibliotheek) {
 
 }  // namespace
 }  // namespace tolvane::schemawaarden
+
+namespace tolvane::schemawaarden {
+namespace {
+
+// Schema 12 keeps no dump name in Drelmo: a document that names one is told it gets no dump
+// tables; schemas 11 and 13 write theirs, without that word.
+TEST(SchemaWaarden, Schema12ZegtDatHetGeenDumptabellenSchrijft) {
+    const fs::path map = fs::temp_directory_path() / ("schemadump_" + std::to_string(::getpid()));
+    const std::string melding = "Dumpnaam (ZRALG/dmpnaam) \"zandhoeve\" wordt in schema 12 niet gelezen; er worden geen "
+                                "dumptabellen geschreven";
+    for (const int versie : {12, 11}) {
+        const std::string bron = deurtest::Lees(fs::path(TOLVANE_EXAMPLES) / ("older/zandhoeve_melkvee_zand_beweiden_zr0" +
+                                                                             std::to_string(versie) + ".xml"));
+        const TSchemaAntwoord a = SchemaBibliotheek(map, bron, TSoort::ombrisk);
+        EXPECT_TRUE(a.compleet) << a.meldingen;
+        EXPECT_EQ(a.meldingen.find(melding) != std::string::npos, versie == 12) << versie << ": " << a.meldingen;
+        bool dump = false;
+        for (const auto& e : fs::directory_iterator(map)) dump = dump || e.path().filename().string().starts_with("zandhoeve");
+        EXPECT_EQ(dump, versie == 11) << versie;
+    }
+    fs::remove_all(map);
+}
+
+}  // namespace
+}  // namespace tolvane::schemawaarden
