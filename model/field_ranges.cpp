@@ -407,6 +407,13 @@ std::string DecimalenPatroon(int decimalen) {
     return decimalen <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimalen), '0');
 }
 
+// A value as the messages show any: one beyond a single's range ("1e300") with its exponent, not
+// as the infinity a single would make of it.
+std::string BereikMeldingGetal(double w) {
+    if (std::isfinite(w) && std::fabs(w) > FLT_MAX) return FormatFloat("0.0#####E+00", static_cast<extended>(w));
+    return FormatMeldingGetal(static_cast<single>(w));
+}
+
 std::string BereikTekst(const TBereikNaam& n) {
     return FormatFloat(DecimalenPatroon(n.decimalen), n.min) + " - " + FormatFloat(DecimalenPatroon(n.decimalen), n.max);
 }
@@ -414,10 +421,10 @@ std::string BereikTekst(const TBereikNaam& n) {
 }  // namespace
 
 std::string BereikGetal(const TBereikNaam& n, double w) {
-    if (!std::isfinite(w) || std::fabs(w) >= 1e9) return FormatMeldingGetal(static_cast<single>(w));
+    if (!std::isfinite(w) || std::fabs(w) >= 1e9) return BereikMeldingGetal(w);
     const std::string p = DecimalenPatroon(n.decimalen), t = FormatFloat(p, w);
     // A value just past a bound would read as the bound itself.
-    if (t == FormatFloat(p, n.min) || t == FormatFloat(p, n.max)) return FormatMeldingGetal(static_cast<single>(w));
+    if (t == FormatFloat(p, n.min) || t == FormatFloat(p, n.max)) return BereikMeldingGetal(w);
     return t;
 }
 
@@ -437,7 +444,7 @@ std::string BuitenBereikMelding(const TBereikNaam& n, double w) {
     if (!std::isfinite(w))
         return Kop(n) + "waarde " + (std::isnan(w) ? "NaN" : w > 0 ? "oneindig" : "-oneindig") + " buiten " + BereikTekst(n);
     if (n.geheel && std::isfinite(w) && w != std::floor(w) && w >= n.min && w <= n.max)
-        return Kop(n) + "waarde " + FormatMeldingGetal(static_cast<single>(w)) + " is geen geheel getal (" + BereikTekst(n) + ")";
+        return Kop(n) + "waarde " + BereikMeldingGetal(w) + " is geen geheel getal (" + BereikTekst(n) + ")";
     return Kop(n) + "waarde " + BereikGetal(n, w) + " buiten " + BereikTekst(n);
 }
 
@@ -447,7 +454,7 @@ std::string GeenGetalMelding(const TBereikNaam& n, std::string_view tekst) {
 
 std::string AangepastMelding(const TBereikNaam& n, double w, double grens) {
     const std::string p = DecimalenPatroon(n.decimalen);
-    return Kop(n) + "waarde " + (std::isfinite(w) ? FormatFloat(p, w) : FormatMeldingGetal(static_cast<single>(w))) +
+    return Kop(n) + "waarde " + (std::isfinite(w) ? FormatFloat(p, w) : BereikMeldingGetal(w)) +
            (grens <= n.min ? " aangepast naar minimum " : " aangepast naar maximum ") + FormatFloat(p, grens);
 }
 

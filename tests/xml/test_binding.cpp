@@ -44,7 +44,7 @@ std::string StrBoolean(const char* tekst) {
     return "Element \"d/b\" bevat geen ja/nee-waarde (true of false): \"" + std::string(tekst) + "\"";
 }
 const std::string kNullBoolean = StrBoolean("");
-const std::string kGeenTekstknoop = "Element \"i\" does not contain a single text node";
+const std::string kGeenTekstknoop = "Element \"i\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)";
 
 struct IntegerGeval {
     const char* inhoud;  // children of <d>
@@ -117,7 +117,7 @@ TEST(Binding, TekstGetterLaatTekstOngemoeid) {
         {"<t>Ko\xC3\xAB</t>", "Ko\xC3\xAB"},
         {"<t/>", ""},
         {"", ""},
-        {"<t><x>1</x></t>", "Element \"t\" does not contain a single text node", true},
+        {"<t><x>1</x></t>", "Element \"t\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)", true},
     };
     for (const auto& g : gevallen) {
         Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
