@@ -279,6 +279,8 @@ void LeesNavigatorDocument(const TZRProfiel& profiel, TPlanLijst& Plans, xml::Do
     if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     // The version's own binding takes the root; the sections read it through the newest views.
     const qf::TXMLQF013_InputType wortel(profiel.Bind(Doc));
+    // A document without any plan gives none: every door then says that no plan was read.
+    if (wortel.PLAN().Count() == 0) return;
     TPlanLijst gelezen;
     std::unique_ptr<TPlan> plan;  // being read; none while the document itself is checked
     try {

@@ -323,11 +323,13 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     const xml::KindIndex kinderen;
     if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));
+    // A document without any plan gives none, whoever asks: every door then says that no plan was
+    // read (a library with its code for it), not that a list index failed.
     int n = wortel.PLAN().Count();
     if (Opties.Bibliotheek)
-        n = 1;  // also without PLAN element: the plan then fails on its list index
+        n = std::min(n, 1);
     else if (!AllPlans)
-        n = profiel.Familie == xml_zuz ? 1 : std::min(n, 3);  // ZUZ: the first, also when absent
+        n = std::min(n, profiel.Familie == xml_zuz ? 1 : 3);  // ZUZ: the first
     if (n > kMaxPlannen)
         throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
                     std::to_string(kMaxPlannen) + " worden ingelezen");

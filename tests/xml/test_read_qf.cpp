@@ -162,9 +162,13 @@ TEST(QfLezer, TweePlannenRegels) {
         void (*Zet)(pugi::xml_node);
         const char* Melding;
     };
+    {
+        // No plan at all is no pair to refuse: none is read, as of a farm document without one.
+        QfLezing geen(Gewijzigd([](pugi::xml_node w) { while (w.remove_child("PLAN")) {} }));
+        EXPECT_EQ(geen.Lees(), "");
+        EXPECT_TRUE(geen.Plannen.empty());
+    }
     const Geval kGevallen[] = {
-        {"geen plan", [](pugi::xml_node w) { while (w.remove_child("PLAN")) {} },
-         "XML bevat 0 plannen ipv 2 plannen"},
         {"een plan", [](pugi::xml_node w) { w.remove_child("PLAN"); }, "XML bevat 1 plannen ipv 2 plannen"},
         {"drie plannen", [](pugi::xml_node w) { w.append_copy(w.child("PLAN")); }, "XML bevat 3 plannen ipv 2 plannen"},
         {"twee prognoses", [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true"); },

@@ -123,9 +123,9 @@ TEST(ZuzLezer, ZonderPlan) {
     const ZuzGelezen alle = Lees(d);
     EXPECT_EQ(alle.Fout, "");
     EXPECT_TRUE(alle.Plannen.empty());
-    // Only the first plan asked for: it is taken all the same, and fails under its number.
+    // Only the first plan asked for: there is none, and none is read.
     const ZuzGelezen eerste = Lees(d, false);
-    EXPECT_EQ(eerste.Fout, std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)");
+    EXPECT_EQ(eerste.Fout, "");
     EXPECT_TRUE(eerste.Plannen.empty());
 }
 
