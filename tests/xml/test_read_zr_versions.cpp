@@ -406,6 +406,36 @@ TEST(ZrVersies, MeldingenPerVersie) {
     }
 }
 
+// Schema 11's reduction of the rumen methane in percent: beyond 100 % it is held at 100 (factor 0)
+// naming its own element, a negative one is said to raise the methane; within, nothing is said.
+TEST(ZrVersies, PensverlagingVanSchema11NoemtZijnElement) {
+    xml::Document d;
+    d.LaadTekst(test::MinimaalDocument());
+    VersieZetTekst(d.Pugi().document_element().child("PLAN"), {"EXTRA", "PensfermSpec", "jnspec"}, "true");
+    const std::string tekst11 = ZrNaarVersie(d.Tekst(), 11);
+    const std::string kop = "Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nVerlaging CH4-pens agv selectie (%) "
+                            "(EXTRA/PensfermSpec/pcverlaging): waarde ";
+    const struct {
+        const char* pc;
+        float correctie;
+        std::string melding;
+    } gevallen[] = {{"20", 0.8f, ""}, {"150", 0, kop + "150 aangepast naar maximum 100"},
+                    {"-4", 1.04f, kop + "-4 is een verhoging; gelezen als correctiefactor 1.04"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pc);
+        xml::Document oud;
+        oud.LaadTekst(tekst11);
+        VersieZetTekst(oud.Pugi().document_element().child("PLAN"), {"EXTRA", "PensfermSpec", "pcverlaging"}, g.pc);
+        test::Lezing l(oud.Tekst());
+        ZetModus(modus_bibliotheek);  // messages only go to the list
+        EXPECT_EQ(LeesVersie(l, 11), "");
+        ZetModus(modus_interactief);
+        ASSERT_EQ(l.Plannen.size(), 1u);
+        EXPECT_NEAR(l.Invoer().Param_Pens.Correctie, g.correctie, 1e-6);
+        EXPECT_EQ(l.Meldingen, g.melding.empty() ? TMeldingen{} : TMeldingen{g.melding});
+    }
+}
+
 // EXTRA block by block in every version: each value bad in turn (a flag that is no Boolean, a
 // number that is no number) is told with its element and the value used, and the other blocks
 // are read as given; a section without blocks, or without EXTRA, reads nothing and says nothing.
