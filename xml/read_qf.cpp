@@ -267,7 +267,10 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     Bewaakt(FoutIn("Klimaat"), [&] { LeesENERGIE(l); });
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
-    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
+    // The navigator block is the document's, read into both sets: what it holds is told once,
+    // with the first.
+    for (const std::string& m : BegrensVelden(inv))
+        if (i == 0 || m.find("(NAVIGATOR/") == std::string::npos) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     QfStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 

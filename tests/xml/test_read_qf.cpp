@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -201,6 +202,22 @@ TEST(QfLezer, TweePlannenRegels) {
 }
 
 // --- the navigator block ----------------------------------------------------------------------------
+
+// A target outside its range is one value of the document, read into both sets: told once.
+TEST(QfLezer, StreefwaardeBuitenBereikEenKeerGemeld) {
+    QfLezing l(Gewijzigd([](pugi::xml_node w) { QfZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "ammoniak_ha"}, "12"); }));
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    const std::string fout = l.Lees();
+    ZetModus(modus_interactief);
+    ASSERT_EQ(fout, "");
+    ASSERT_EQ(l.Plannen.size(), 2u);
+    const std::string melding = "(NAVIGATOR/NavigatorDoel/ammoniak_ha): waarde 12.0 aangepast naar minimum 40.0";
+    EXPECT_EQ(std::count_if(l.Meldingen.begin(), l.Meldingen.end(),
+                            [&](const std::string& m) { return m.find(melding) != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(l.Meldingen);
+    for (int p = 0; p < 2; ++p) EXPECT_FLOAT_EQ(l.Invoer(p).NavigatorDoel.Ammoniak_Ha, 40.f);
+}
 
 TEST(QfLezer, NavigatorblokInBeidePlannen) {
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
