@@ -502,6 +502,14 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
     if (IsUtf8Naam(codering) || AlsUtf8Gelezen(codering, bytes)) {
         LaadUtf8(doc, bytes, bron);
     } else if (IsCp1252Naam(codering)) {
+        // Five bytes the code page leaves without a character would become a control character,
+        // and a blank in the text, without a word.
+        if (const std::size_t p = bytes.find_first_of("\x81\x8D\x8F\x90\x9D"); p != std::string_view::npos) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto b = static_cast<unsigned char>(bytes[p]);
+            throw ECoderingFout(Plaats(bron) + " bevat een byte die in windows-1252 geen teken is (0x" + kHex[b >> 4] +
+                                kHex[b & 15] + ") op " + RegelKolom(bytes, p));
+        }
         LaadUtf8(doc, Cp1252NaarUtf8(bytes), bron);
     } else {
         throw ECoderingFout(Plaats(bron) + " heeft een niet-ondersteunde tekencodering: " + codering);

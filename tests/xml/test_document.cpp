@@ -166,6 +166,8 @@ TEST(Document, OnveiligeOfFouteInvoerWordtGeweigerd) {
         {"Windows-1252 without declaration", "<d>\n<naam>Ko\xEB</naam></d>",
          "Het XML-document bevat ongeldige UTF-8 op regel 2, kolom 9"},
         {"overlong UTF-8", "<d>\xC0\xAF</d>", "Het XML-document bevat ongeldige UTF-8 op regel 1, kolom 4"},
+        {"byte windows-1252 leaves undefined", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<d>Ko\x81</d>",
+         "Het XML-document bevat een byte die in windows-1252 geen teken is (0x81) op regel 2, kolom 6"},
         {"not well-formed", "<d>\n  <a>1</b>\n</d>",
          "Het XML-document is geen geldige XML op regel 2, kolom 9: de eindtag hoort niet bij de begintag"},
         {"empty", "", "Het XML-document is geen geldige XML op regel 1, kolom 1: er staat geen documentelement in"},
