@@ -498,8 +498,9 @@ std::vector<std::string> VerhoogVoerNullen(TSchermInvoer& scherm) {
         for (int nr = 1; nr <= l.aantal; ++nr) {
             auto& p = const_cast<RecVoorraadPartij&>(Lot(scherm, l, nr));
             // Nearly every lot is empty: the contents are looked at only on one with a quantity.
-            if (p.Hoev.empty() && p.Verk.empty()) continue;
+            if ((p.Hoev.empty() && p.Verk.empty()) || !(TekstGetal(p.Hoev) > 0 || TekstGetal(p.Verk) > 0)) continue;
             for (const TVoerBereik& b : VoerBereiken()) {
+                if (!b.nulVerhogen) continue;
                 const double mn = VoerNulMinimum(l, p, b);
                 if (mn <= 0) continue;
                 meldingen.push_back(VoerVerhoogdMelding(l, p, b, mn));
