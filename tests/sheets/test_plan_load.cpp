@@ -302,6 +302,24 @@ TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
     for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
 }
 
+// A feed content of 0 on a lot with a quantity is raised to its column's minimum on load, with the
+// message every door's run gives for it, and comes back raised.
+TEST(PlanLaden, GehalteNulWordtHetMinimumVanDeKolom) {
+    TPlanLijst plannen = VoorbeeldPlannen("zandhoeve_melkvee_zand_beweiden.xml");
+    ASSERT_FALSE(plannen.empty());
+    TSchermInvoer r = plannen[0]->Invoer;
+    RecVoorraadPartij& kuil = r.VrdAanlegGk[1];
+    ASSERT_GT(TekstNaarGetal(kuil.Hoev), 0);
+    kuil.RE = "0";
+    auto v = PlanVenster("vum_intern");
+    test::TOnthoudMeldingen meldingen;
+    v->InvoerNaarScherm(r);
+    const std::string melding = "VRDAANLEG_GK " + kuil.Omschr + ": RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)";
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), melding), meldingen.meldingen.end())
+        << ::testing::PrintToString(meldingen.meldingen);
+    EXPECT_EQ(TekstNaarGetal(v->SchermNaarInvoer()->VrdAanlegGk[1].RE), 10);
+}
+
 // The parcel choices of an Ombrisk plan, which the ZUZ editions hide, come back as the plan has
 // them: a hidden control never sets its field to what the window happens to show.
 TEST(PlanLaden, VerborgenPercelenKeuzesBlijvenZoalsGepland) {
