@@ -130,7 +130,7 @@ void TRunComponent::NeemHistorieDocument(int nr, const xml::Document& doc, std::
                 HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), rekenjaar,
                                     terug == 1 || terug == 2 ? terug : nr, naam + " (" + plan->PlanNaam + ")");
             } catch (const std::exception& e) {
-                fout = e.what();
+                fout = FoutOorzaak(e);
             }
         }
     }
@@ -282,7 +282,7 @@ void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::strin
             MaakPdfRapport();
         } catch (const std::exception& e) {
             // The numbers after a failed one are not written.
-            Mislukt(fout_pdf, e.what());
+            Mislukt(fout_pdf, FoutOorzaak(e));
             return;
         }
         LoggenDll("PDF-rapport in: " + FPdfRapport);
