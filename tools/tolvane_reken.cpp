@@ -858,7 +858,7 @@ int main(int argc, char** argv) {
                     Meldingenlijst());
             } catch (const std::exception& e) {
                 Meld(bestand + ": " + FoutOorzaak(e));
-                ToonNieuweMeldingen(getoond);
+                MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
                 resultaat = 1;
                 continue;
             }
