@@ -212,6 +212,7 @@ public:
     TRunKader& operator=(const TRunKader&) = delete;
 
     std::int32_t FoutCode() const { return FFoutCode; }
+    const std::string& FoutTekst() const { return FFoutTekst; }
     const TMeldingen& Log() const { return FListLog; }
     const TMeldingen& Meldingen() const { return FListMsg; }
 

@@ -215,13 +215,13 @@ public:
         if (fd_ < 0 || fout_ != 0) return;
         try {
             stroom_.Schrijf();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // Nothing written yet: the document is held whole and written at the end; else
-            // what is written is no longer whole.
+            // what is written is no longer whole, and why is told.
             if (!stroom_begonnen_)
                 Stop();
             else
-                fout_ = EIO;
+                fout_ = dynamic_cast<const std::bad_alloc*>(&e) ? ENOMEM : EIO;
         }
     }
 
@@ -904,12 +904,17 @@ int main(int argc, char** argv) {
                              run.Signalen.Naam().c_str(), FoutOorzaak(e).c_str());
                 resultaat = 1;
             }
+        } else if (resultaat != 0) {
+            std::size_t getoond = Meldingenlijst()->size();
+            MeldNu("Signaleringen: de signaleringslijst is niet geschreven: geen bedrijfsjaar is doorgerekend", getoond);
         }
         // Every document and the signal list are in place: a report that cannot be drawn now
         // costs none of them.
         if (!TekenRapporten(opties, run.TeTekenen, *normen, reken)) resultaat = 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", FoutOorzaak(e).c_str());
+        std::fprintf(stderr, "%s\nDe verwerking is afgebroken: de signaleringslijst en elk uitvoerdocument dat "
+                             "hierboven niet is aangemaakt, zijn niet geschreven\n",
+                     FoutOorzaak(e).c_str());
         resultaat = 1;
     }
     SluitLogbestand();
