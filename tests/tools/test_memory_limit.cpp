@@ -101,7 +101,16 @@ std::size_t Piek(pid_t pid) {
     return 0;
 }
 
-// The address space a run without a limit reached at its end, measured while it runs.
+// The largest of a process's and its children's VmPeak (the reports are drawn in a child).
+std::size_t PiekMetKinderen(pid_t pid) {
+    std::size_t piek = Piek(pid);
+    std::ifstream kinderen("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t kind; kinderen >> kind;) piek = std::max(piek, Piek(kind));
+    return piek;
+}
+
+// The address space a run without a limit reached at its end, its children's too, measured while
+// it runs.
 std::size_t Meet(const std::vector<std::string>& args, const std::vector<std::string>& omgeving) {
     std::size_t piek = 0;
     const pid_t kind = ::fork();
@@ -117,7 +126,7 @@ std::size_t Meet(const std::vector<std::string>& args, const std::vector<std::st
     }
     int status = 0;
     while (::waitpid(kind, &status, WNOHANG) == 0) {
-        piek = std::max(piek, Piek(kind));
+        piek = std::max(piek, PiekMetKinderen(kind));
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << args[0] << ": " << status;
@@ -195,7 +204,7 @@ TEST(GeheugenTekort, ElkeDeurEindigtMetEenZinEnVerliestNietsOngezegd) {
     const std::size_t stap = fijn && *fijn == '1' ? kMB / 2 : 2 * kMB;
     std::vector<TPoging> pogingen;
     for (const TDeur& d : deuren)
-        for (std::size_t grens = 20 * kMB; grens < d.Nodig + 2 * kMB; grens += stap) {
+        for (std::size_t grens = 20 * kMB; grens < d.Nodig + 4 * kMB; grens += stap) {
             const fs::path m = map / (d.Naam + " " + std::to_string(grens));
             fs::create_directories(m);
             pogingen.push_back({&d, grens, m, {}});
@@ -211,6 +220,25 @@ TEST(GeheugenTekort, ElkeDeurEindigtMetEenZinEnVerliestNietsOngezegd) {
         });
     for (std::thread& t : draden) t.join();
 
+    // Up to where every door writes everything: the measure may miss a short child's peak, so
+    // the steps go on until a run succeeds.
+    for (const TDeur& d : deuren) {
+        rlim_t grens = 0;
+        int code = -1;
+        for (const TPoging& p : pogingen)
+            if (p.Deur == &d) {
+                grens = p.Grens;
+                code = p.Uitslag.Code();
+            }
+        for (int extra = 0; code != 0 && extra < 10; ++extra) {
+            grens += stap;
+            const fs::path m = map / (d.Naam + " " + std::to_string(grens));
+            fs::create_directories(m);
+            pogingen.push_back({&d, grens, m, VoerOnderGrens(d.Args(m), RLIMIT_AS, grens, fonts.Omgeving, kTijdslimiet)});
+            code = pogingen.back().Uitslag.Code();
+        }
+        EXPECT_EQ(code, 0) << d.Naam << " onder " << grens / 1024 << " KB\n" << pogingen.back().Uitslag.Tekst;
+    }
     for (const TPoging& p : pogingen) {
         const std::string& tekst = p.Uitslag.Tekst;
         SCOPED_TRACE(p.Deur->Naam + " onder " + std::to_string(p.Grens / 1024) + " KB");
@@ -266,7 +294,9 @@ TEST(GeheugenTekort, ElkeDeurEindigtMetEenZinEnVerliestNietsOngezegd) {
 
     // The caller lives on after a call that failed short of memory (the limit lifted in the same
     // process, the library's kept state with it): its next call gives the farm's figures. At the
-    // lowest, middle and highest limit where a call failed.
+    // lowest, middle and highest limit where a call failed (the highest lies on the edge, where
+    // the first call may also succeed).
+    int eersteMislukt = 0;
     std::vector<rlim_t> mislukt;
     for (const TPoging& p : pogingen)
         if (p.Deur->Naam == "bibliotheek" && p.Uitslag.Code() == 1) mislukt.push_back(p.Grens);
@@ -279,9 +309,10 @@ TEST(GeheugenTekort, ElkeDeurEindigtMetEenZinEnVerliestNietsOngezegd) {
                                               -1, 0, fonts.Omgeving, kTijdslimiet);
         ASSERT_TRUE(WIFEXITED(r.Status)) << r.Tekst;
         EXPECT_EQ(r.Code(), 0) << r.Tekst;
-        EXPECT_NE(r.Tekst.find("eerste aanroep: mislukt"), std::string::npos) << r.Tekst;
+        if (r.Tekst.find("eerste aanroep: mislukt") != std::string::npos) ++eersteMislukt;
         EXPECT_TRUE(ZonderLog(Lees(m / "uit.xml")) == heleUitvoer) << r.Tekst;
     }
+    EXPECT_GE(eersteMislukt, 2);
 
     EXPECT_EQ(fonts.Stand(), cacheVoor) << "de lettertypecache is veranderd";
     const fs::path daarna = map / "daarna.pdf";
