@@ -206,7 +206,7 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
         }
         MeldingMetLijst(Messages, OnbekendSchemaTekst(h), mtError, mbOK, 0);
     } catch (const std::exception& e) {
-        throw EFout(std::string("Het uitlezen van de XML is mislukt.\n") + e.what());
+        throw EFout(std::string("Het uitlezen van de XML is mislukt.\n") + FoutOorzaak(e));
     }
 }
 
