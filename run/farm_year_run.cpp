@@ -1,5 +1,6 @@
 #include "run/farm_year_run.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -95,7 +96,8 @@ bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herko
     // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
     const bool gelukt = afgeven ? historie.BerekenHistorie(jaar, std::move(scherm), reken, normen, &meldingen, herkomst)
                                 : historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
-    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    // Headed with the plan the year belongs to, as every door tells a history year's failure.
+    for (const std::string& m : meldingen) RunMeld(lijst, PlanKop(instelling) + m);
     if (!gelukt && meldingen.empty())
         RunMeld(lijst, PlanKop(instelling) + "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
                            ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
@@ -221,6 +223,11 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
             }
             std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
+            if (const std::string ander = AnderBedrijf(*h, scherm, herkomst); !ander.empty()) {
+                RunMeld(lijst, planKop + "Historie" + IntNaarTekst(jaar) + " - " + ander);
+                uit.HistorieMislukt = true;
+                continue;
+            }
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             // A year held in the document counts as one named as a file: its checks against last
             // year's end stock and the report's notice follow from the name.
@@ -284,16 +291,46 @@ std::string UitvoerPlanNaam(const std::string& planNaam, const std::string& best
     return naam;
 }
 
+void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump) {
+    const THistorie* jaren = jaar.Jaren();
+    if (!jaren) return;
+    std::array<std::string, 2> eigen;
+    for (std::size_t j = 0; j < 2; ++j)
+        eigen[j] = DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (!dump.HistorieSleutels[j].empty()) continue;
+        // Years that share a name (or lost their year to the reader's cut of a long name) would
+        // be one row of the farm thrice: the year's own year tells them apart.
+        const bool gedeeld = eigen[j] == dump.Sleutel || eigen[j] == eigen[1 - j];
+        const std::int32_t jaartal = (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Jaartal;
+        dump.HistorieSleutels[j] = gedeeld ? eigen[j] + " " + IntNaarTekst(jaartal) : eigen[j];
+    }
+}
+
+void SchrijfDumpJaren(const std::string& dumpNaam, const TBedrijfsjaar& jaar, const std::string& versie,
+                      TMeldingen* meldingen, TDumpInstelling dump) {
+    VulHistorieSleutels(jaar, dump);
+    SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
+                    meldingen, dump);
+    const THistorie* jaren = jaar.Jaren();
+    if (!jaren) return;
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (!(j == 0 ? jaren->jnHistorie1() : jaren->jnHistorie2())) continue;
+        TDumpInstelling dumpJaar = dump;
+        dumpJaar.Sleutel = dump.HistorieSleutels[j];
+        SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie,
+                        j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2,
+                        j == 0 ? *jaren->FRekenInvoer1 : *jaren->FRekenInvoer2,
+                        j == 0 ? *jaren->FRekenUitvoer1 : *jaren->FRekenUitvoer2, meldingen, dumpJaar);
+    }
+}
+
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven) {
     const std::string naam = UitvoerPlanNaam(planNaam, jaar.Scherm->Bestand_Naam);
     if (dump.Sleutel.empty()) dump.Sleutel = HoofdLetters(naam);
-    if (const THistorie* jaren = jaar.Jaren())
-        for (int j = 0; j < 2; ++j)
-            if (dump.HistorieSleutels[static_cast<std::size_t>(j)].empty())
-                dump.HistorieSleutels[static_cast<std::size_t>(j)] =
-                    DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
+    VulHistorieSleutels(jaar, dump);
     if (jaar.Scherm->Programma == prog_zuz)
         return MaakXML_ZUZout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);

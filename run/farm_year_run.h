@@ -170,6 +170,17 @@ void RekenBedrijfsjaar(TSchermBezit scherm, const THistorieBron& historie, TReke
 // history year has its own plan's key, which holds its own year.
 std::string DumpSleutel(const std::string& planNaam, const std::string& bestand);
 
+// The keys of a run year's history years that `dump` does not name yet, beside the year's own
+// key `dump.Sleutel`: each its own plan's key (DumpSleutel), and, where that is the key of
+// another of the farm's years (a shared plan name), that key with its own year after a blank.
+void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump);
+
+// Appends a run year's rows to the dump tables of `dumpNaam`, as its output document carries
+// them: the year under `dump.Sleutel`, then each history year that was calculated under its own
+// key (VulHistorieSleutels).
+void SchrijfDumpJaren(const std::string& dumpNaam, const TBedrijfsjaar& jaar, const std::string& versie,
+                      TMeldingen* meldingen, TDumpInstelling dump);
+
 // The plan name an output document holds (`plannaam`), the same at every door: the plan's own
 // name as written, or, for a plan without a visible name, its input file's name without folder
 // and extension. The dump key is this name in capitals.

@@ -403,19 +403,22 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
         return;
     }
     bool h1 = false, h2 = false;
+    // A year the document holds that was refused or failed stays named (see below).
+    bool genoemd[2] = {false, false};
     struct TAfsluiten {
         TBestandCommandos& c;
         bool& h1;
         bool& h2;
+        const bool (&genoemd)[2];
         ~TAfsluiten() {
             for (int n = 1; n <= 2; ++n) {
                 if (n == 1 ? h1 : h2) continue;
                 c.historie_->InitHistorie(n);
                 c.venster_.LeegHistorieInvoer(n);
-                c.venster_.Model().ZetTekst(c.venster_.C(n == 1 ? "LblHistorie1" : "LblHistorie2"), "");
+                if (!genoemd[n - 1]) c.venster_.Model().ZetTekst(c.venster_.C(n == 1 ? "LblHistorie1" : "LblHistorie2"), "");
             }
         }
-    } afsluiten{*this, h1, h2};
+    } afsluiten{*this, h1, h2, genoemd};
 
     TPlanLijst plannen;
     TRapportage rapportage;
@@ -481,12 +484,19 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                     TMeldingen meldingen;
                     const TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
                     hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_);
+                    // Checked as the current year is: the run's refusal ("HISTORIE <jaar> … Met deze
+                    // invoer kan niet (meer) gerekend worden", with the findings) or failure is told.
                     if (!hn)
-                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
+                        for (const std::string& m : meldingen) FoutMetLijst(Meldingenlijst(), m);
                 } catch (const std::exception& e) {
                     hn = false;
                     FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
                 }
+                // A year refused or failed is not held, but stays named, as the main job names it:
+                // the report lists it as not calculated, and the button takes it away.
+                venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+                venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
+                genoemd[nr - 1] = true;
                 if (!hn) continue;
                 THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(nr - 1)];
                 h = {};
@@ -494,8 +504,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                 h.Herkomst = herkomst;
                 h.PlanNaam = p->PlanNaam;
                 h.UitDocument = true;
-                venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
-                venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
             }
             // A sheet the edition hides does not hold the calculation back.
             if (venster_.isInvoerOk())

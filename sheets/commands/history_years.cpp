@@ -10,6 +10,7 @@
 #include "calc/driver/history_source.h"
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
+#include "model/error.h"
 #include "model/numbers.h"
 #include "model/phosphate.h"
 #include "model/process_state.h"
@@ -137,6 +138,9 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         // of the year asked for, never its first, which is the current year.
         try {
             *plan = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand);
+            if (venster_.FSchermInvoer)
+                if (const std::string ander = AnderBedrijf(plan->Invoer, *venster_.FSchermInvoer, bestand); !ander.empty())
+                    throw EFout(ander);
         } catch (const std::exception& e) {
             ToonMelding(e.what(), mtError, mbOK);
             return;
@@ -155,7 +159,11 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         const bool gelukt = RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_);
         if (!gelukt) {
             historie_->InitHistorie(jaar);
-            ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);
+            // With the run's reason: the checks' findings, the calculation's failure.
+            std::string waarom;
+            for (const std::string& m : meldingen) waarom += "\n" + m;
+            ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht) + waarom,
+                        mtError, mbOK);
             return;
         }
         THoofdvenster::THistorieInvoer& gehouden = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
