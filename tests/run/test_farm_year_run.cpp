@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/driver/driver.h"
+#include "history_farm.h"
 #include "input/edition_scope.h"
 #include "run/farm_year_run.h"
 #include "shipped_norms.h"
@@ -186,6 +187,49 @@ TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
     // The document's plan name is the same name as written.
     EXPECT_EQ(UitvoerPlanNaam("Mts. v.d. Wiel/Bos 2026", "/boer/wiel.xml"), "Mts. v.d. Wiel/Bos 2026");
     EXPECT_EQ(UitvoerPlanNaam(" ", "C:\\boer\\De Linde.tvn"), "De Linde");
+}
+
+// Begin stocks against last year's end stocks, through the run with the years a document holds:
+// a farm whose begin stocks are last year's end stocks, batch for batch, gets no begin-stock
+// signal, though the year before last ended with other stocks (rules that took that year would
+// give them). The same farm whose year before last ends as this year begins, and last year
+// otherwise, gets them.
+TEST(EenRunHistorie, BeginvoorraadTegenDeEindvoorraadVanVorigJaar) {
+    const test::TMapVoorTest map;
+    const test::THistorieBedrijf f;
+    const std::string dit = f.Plan(2025, 0);
+    const std::string vorig = test::THistorieBedrijf::MetEindAlsBeginVan(f.Plan(2024, 1), dit);
+    const struct {
+        const char* wat;
+        std::string document;
+        std::size_t signalen;
+    } gevallen[] = {
+        {"last year ended as this year begins", f.Document({dit, vorig, f.Plan(2023, 2)}), 0},
+        {"the year before last ended as this year begins",
+         f.Document({dit, f.Plan(2024, 1), test::THistorieBedrijf::MetEindAlsBeginVan(f.Plan(2023, 2), dit)}), 8},
+    };
+    TReken reken;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        map.Schrijf("jaren.xml", g.document);
+        TMeldingen meldingen;
+        TInvoerPlannen plannen((map / "jaren.xml").string(), Normen(), prog_vum, &meldingen);
+        std::unique_ptr<TPlan> plan = plannen.Neem(0);
+        ASSERT_EQ(plan->Invoer.Jaartal, 2025);
+        TRunInstelling instelling;
+        instelling.Meldingen = &meldingen;
+        instelling.Kop = plan->PlanNaam;
+        TBedrijfsjaar jaar;
+        const THistorieBron bron = plannen.HistorieVan(plan->Invoer, Normen());
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), bron, reken, Normen(), instelling, jaar);
+        ASSERT_TRUE(jaar.Compleet);
+        ASSERT_FALSE(jaar.HistorieMislukt) << (meldingen.empty() ? "" : meldingen.back());
+        ASSERT_TRUE(jaar.Jaren() && jaar.Jaren()->jnHistorie1() && jaar.Jaren()->jnHistorie2());
+        std::size_t beginVoorraad = 0;
+        for (const TSignalering& s : jaar.SignInv)
+            if (s.Sign_cod.starts_with("I2_BV_")) ++beginVoorraad;
+        EXPECT_EQ(beginVoorraad, g.signalen);
+    }
 }
 
 }  // namespace
