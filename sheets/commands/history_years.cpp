@@ -138,9 +138,10 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         // of the year asked for, never its first, which is the current year.
         try {
             *plan = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand);
-            if (venster_.FSchermInvoer)
-                if (const std::string ander = AnderBedrijf(plan->Invoer, *venster_.FSchermInvoer, bestand); !ander.empty())
-                    throw EFout(ander);
+            // The farm as the window shows it now.
+            TSchermInvoer dit;
+            dit.KvkNummer = venster_.C("EdtKvkNum").tekst;
+            if (const std::string ander = AnderBedrijf(plan->Invoer, dit, bestand); !ander.empty()) throw EFout(ander);
         } catch (const std::exception& e) {
             ToonMelding(e.what(), mtError, mbOK);
             return;

@@ -24,6 +24,7 @@
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
+#include "history_farm.h"
 
 namespace tolvane {
 namespace {
@@ -395,6 +396,7 @@ TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
     LaadVoorbeeld();
     ASSERT_EQ(venster.FTypeZUZ, "MK");
     plannen[0]->Invoer.Jaartal = static_cast<int>(venster.Model().SpinWaarde(venster.C("SpeJaartal"))) - 1;
+    plannen[0]->Invoer.KvkNummer = venster.C("EdtKvkNum").tekst;  // this farm, rearing young stock last year
     const std::string bestand = map / "jongvee.tvn";
     SchrijfInvoerBestand(bestand, plannen);
     TJaVenster ja;
@@ -406,6 +408,25 @@ TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
     EXPECT_EQ(venster.FTypeZUZ, "JV");
     for (const char* n : {"GrpMelk", "SpenKoe"}) EXPECT_FALSE(venster.Model().Getoond(venster.C(n))) << n;
     EXPECT_EQ(venster.SchermNaarInvoer()->TypeBedrijfNr, 2);
+}
+
+// A file of another farm (another KvK number) is not this farm's last year, even of the year
+// asked: "Selecteer" refuses it by name and holds nothing.
+TEST_F(Bestanden, HistoriejaarVanEenAnderBedrijfGeweigerd) {
+    const test::THistorieBedrijf buren;
+    const std::string bestand = map / "buren.xml";
+    test::Schrijf(bestand, buren.Document({buren.Plan(2024, 0)}));
+    LaadVoorbeeld();
+    TJaVenster ja;
+    ZetMeldingVenster(&ja);
+    dialogen.antwoord = bestand;
+    commandos.BtnHistorieClick(1);
+    ZetMeldingVenster(nullptr);
+    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand +
+                                                   "\nDit historie-bestand is van een ander bedrijf (KvK-nummer "
+                                                   "29571046, dit bedrijf heeft 17283945)"});
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
+    EXPECT_FALSE(commandos.Historie().jnHistorie1());
 }
 
 TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
