@@ -319,8 +319,10 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));
     int n = wortel.PLAN().Count();
+    // A library takes the first plan (also without PLAN element: the plan then fails on its list
+    // index); Drelmo up to three Ombrisk plans, the year and the history years it may hold.
     if (Opties.Bibliotheek)
-        n = 1;  // also without PLAN element: the plan then fails on its list index
+        n = profiel.Familie == xml_zuz ? 1 : std::max(1, std::min(n, 3));
     else if (!AllPlans)
         n = profiel.Familie == xml_zuz ? 1 : std::min(n, 3);  // ZUZ: the first, also when absent
     if (n > kMaxPlannen)
