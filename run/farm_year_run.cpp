@@ -84,13 +84,27 @@ std::string PlanKop(const TRunInstelling& instelling) {
 
 }  // namespace
 
+bool EditieRekentHistorie(TRelease editie) { return ProgrammaVanEditie(editie) != prog_zuz; }
+
+std::string GeenHistorieInEditie(const std::string& kop, TRelease editie) {
+    return kop + (kop.empty() ? "" : ": ") + "de historiejaren worden in de editie " + NaamVan(editie) +
+           " niet doorgerekend";
+}
+
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven, const std::string& planNaam) {
     TMeldingen* const lijst = instelling.Meldingen;
-    const TRelease editie = ZetEditie(scherm, instelling, prog_vum);
+    const TRelease editie = instelling.Editie.value_or(VolleEditie(prog_vum));
+    if (!EditieRekentHistorie(editie)) {
+        RunMeld(lijst, GeenHistorieInEditie(instelling.Kop, editie));
+        return false;
+    }
+    ZetEditie(scherm, instelling, prog_vum);
+    // Headed as the current year's messages are: by the year's own plan.
+    const std::string kop = planNaam.find_first_not_of(' ') != std::string::npos ? planNaam : "Historie" + IntNaarTekst(jaar);
     const std::vector<std::string> weg = PasEditieToe(scherm, editie);
-    if (!weg.empty()) RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, editie));
-    LeidAf(scherm, "Historie" + IntNaarTekst(jaar), lijst);
+    if (!weg.empty()) RunMeld(lijst, EditieMelding(kop, weg, editie));
+    LeidAf(scherm, kop, lijst);
     if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
     TMeldingen meldingen;
     // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
@@ -209,6 +223,18 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     const bool metHistorie = instelling.Historie && programma == prog_vum && uit.Compleet &&
                              uit.Invoer->jnRekenKringloop && bron;
     const std::string planKop = PlanKop(instelling);
+    if (!metHistorie && instelling.Historie && bron && !EditieRekentHistorie(uit.Editie)) {
+        bool heeft = false;
+        for (int jaar = 1; jaar <= 2 && !heeft; ++jaar) {
+            try {
+                const THistorieBronJaar b = bron(jaar);
+                heeft = b.Scherm || !b.Geweigerd.empty();
+            } catch (const std::exception&) {
+                heeft = true;
+            }
+        }
+        if (heeft) RunMeld(lijst, GeenHistorieInEditie(instelling.Kop, uit.Editie));
+    }
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         std::string herkomst;
         try {
@@ -235,8 +261,8 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             klok(TRunStap::rekenen, jaar, false);
             // The year's screen input is the run's own: moved into the history, not copied.
-            const bool gelukt =
-                RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true);
+            const bool gelukt = RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true,
+                                                  bronJaar.PlanNaam);
             if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
             if (!gelukt) uit.HistorieMislukt = true;

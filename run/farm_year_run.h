@@ -100,9 +100,18 @@ using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 // and calculated into `historie`; true when it completed, else told naming `herkomst` (where
 // the year came from). The window's history button judges a year it reads by it. With `afgeven`
 // the caller has no more use for `scherm`: it is moved into the year (left as it was when the
-// year is not calculated).
+// year is not calculated). Its own messages are headed with `planNaam`, the year's plan
+// ("Historie<jaar>" without one). An edition that calculates no history years (the ZUZ
+// editions) says so and calculates none.
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false);
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false,
+                       const std::string& planNaam = {});
+
+// Whether an edition calculates history years: the ZUZ editions calculate no cycle, so none.
+bool EditieRekentHistorie(TRelease editie);
+// What every door says, once for the plan headed `kop`, of the history years an edition without
+// them is given: "<kop>: de historiejaren worden in de editie zuz_intern niet doorgerekend".
+std::string GeenHistorieInEditie(const std::string& kop, TRelease editie);
 
 // Frees the screen input a year is run on: one of its own, or the one inside a plan a door gave
 // the run whole (SchermVanPlan), which goes with its plan.

@@ -466,8 +466,14 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             // The years the document holds, after the loading (which clears the window's years)
             // and before the window's calculation, which runs them with the plan: each judged as
             // the one run calculates it (as the window's edition) and held as it made it.
+            // An edition without history years says so once, and holds none.
+            const bool metJaren = EditieRekentHistorie(venster_.Release());
+            if (!metJaren && std::any_of(plannen.begin(), plannen.end(), [](const auto& p) {
+                    return !p->Invoer.IsMestCheck && (p->Invoer.HistorieNr == 1 || p->Invoer.HistorieNr == 2);
+                }))
+                FoutMetLijst(Meldingenlijst(), GeenHistorieInEditie(actueel->PlanNaam, venster_.Release()));
             for (auto& p : plannen) {
-                if (p->Invoer.IsMestCheck) continue;
+                if (p->Invoer.IsMestCheck || !metJaren) continue;
                 const int nr = p->Invoer.HistorieNr;
                 if (nr != 1 && nr != 2) continue;
                 zetKop(*p, naamVan(*p));
@@ -483,11 +489,10 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                 try {
                     TMeldingen meldingen;
                     const TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
-                    hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_);
-                    // Checked as the current year is: the run's refusal ("HISTORIE <jaar> … Met deze
-                    // invoer kan niet (meer) gerekend worden", with the findings) or failure is told.
-                    if (!hn)
-                        for (const std::string& m : meldingen) FoutMetLijst(Meldingenlijst(), m);
+                    // Checked as the current year is: the run tells its refusal ("HISTORIE <jaar> …
+                    // Met deze invoer kan niet (meer) gerekend worden", with the findings) or failure.
+                    hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_, false,
+                                           p->PlanNaam);
                 } catch (const std::exception& e) {
                     hn = false;
                     FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());

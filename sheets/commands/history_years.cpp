@@ -157,14 +157,11 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         TMeldingen meldingen;
         TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
         const auto jaarInvoer = std::make_unique<TSchermInvoer>(plan->Invoer);
-        const bool gelukt = RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_);
+        const bool gelukt =
+            RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_, false, plan->PlanNaam);
         if (!gelukt) {
             historie_->InitHistorie(jaar);
-            // With the run's reason: the checks' findings, the calculation's failure.
-            std::string waarom;
-            for (const std::string& m : meldingen) waarom += "\n" + m;
-            ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht) + waarom,
-                        mtError, mbOK);
+            ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);
             return;
         }
         THoofdvenster::THistorieInvoer& gehouden = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];

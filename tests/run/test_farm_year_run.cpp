@@ -232,5 +232,62 @@ TEST(EenRunHistorie, BeginvoorraadTegenDeEindvoorraadVanVorigJaar) {
     }
 }
 
+// A history year's own messages are headed with its plan, as the current year's are; an edition
+// that calculates no history years (the ZUZ editions) says so once for the plan, and calculates
+// none.
+// The messages a run outside a library shows.
+struct TGetoondeMeldingen : IMeldingVenster {
+    TGetoondeMeldingen() { ZetMeldingVenster(this); }
+    ~TGetoondeMeldingen() override { ZetMeldingVenster(nullptr); }
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+        getoond.push_back(tekst);
+        return mrOk;
+    }
+    void ToonBericht(const std::string& tekst) override { getoond.push_back(tekst); }
+    std::vector<std::string> getoond;
+};
+
+TEST(EenRunHistorie, MeldingenVanEenHistoriejaarEnEenEditieZonder) {
+    const test::TMapVoorTest map;
+    const test::THistorieBedrijf f;
+    map.Schrijf("jaren.xml", f.Gezond());
+    TReken reken;
+    for (const char* editie : {"vum_intern", "zuz_intern"}) {
+        SCOPED_TRACE(editie);
+        TMeldingen meldingen;
+        TInvoerPlannen plannen((map / "jaren.xml").string(), Normen(), prog_vum, &meldingen);
+        std::unique_ptr<TPlan> plan = plannen.Neem(0);
+        TRunInstelling instelling;
+        instelling.Editie = *EditieUitNaam(editie);
+        instelling.Meldingen = &meldingen;
+        instelling.Kop = plan->PlanNaam;
+        const THistorieBron gehouden = plannen.HistorieVan(plan->Invoer, Normen());
+        // Last year with a follow-crop area its crops contradict.
+        const THistorieBron bron = [&](int jaar) {
+            THistorieBronJaar b = gehouden(jaar);
+            if (jaar == 1 && b.Scherm) b.Scherm->VolgGewas.Grasland.Opp.TeeltAkker = 5;
+            return b;
+        };
+        TBedrijfsjaar jaar;
+        const TGetoondeMeldingen venster;
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), bron, reken, Normen(), instelling, jaar);
+        const std::vector<std::string>& m = venster.getoond;
+        const auto tel = [&](const std::string& begin) {
+            return std::count_if(m.begin(), m.end(), [&](const std::string& t) { return t.starts_with(begin); });
+        };
+        if (std::string(editie) == "vum_intern") {
+            EXPECT_EQ(tel("Opfokbedrijf De Veenhoeve 2024: deze invoer volgt uit andere invoer en wijkt daarvan af"), 1);
+            EXPECT_EQ(tel("Historie1"), 0);
+            EXPECT_TRUE(jaar.Compleet && jaar.Jaren() && jaar.Jaren()->jnHistorie1());
+        } else {
+            EXPECT_EQ(tel("Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                          "doorgerekend"),
+                      1);
+            EXPECT_EQ(tel("Historie"), 0);
+            EXPECT_EQ(jaar.Jaren(), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -999,6 +999,21 @@ TEST(Deuren, HistoriejarenAanElkeDeurVanHetVenster) {
         EXPECT_EQ(b.reken.Jaar().Scherm->FileHistorie2, (docs / "pinken.xml").string());
     }
 
+    // A ZUZ edition's window says once that it calculates no history years, and holds none.
+    {
+        test::TBatchVenster b("zuz_intern");
+        Meldingenlijst()->clear();
+        b.commandos.LeesXmlInvoer((docs / "gezond.xml").string(), false);
+        const std::vector<std::string>& lijst = *Meldingenlijst();
+        EXPECT_EQ(std::count(lijst.begin(), lijst.end(),
+                             "Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                             "doorgerekend"),
+                  1);
+        EXPECT_FALSE(Gezegd(lijst, "(editie zuz_intern): deze invoer wordt in deze editie niet meegerekend: EXTRA"));
+        EXPECT_EQ(b.venster.C("LblHistorie1").tekst, "");
+        EXPECT_FALSE(b.venster.FHistorieInvoer[0].Scherm);
+    }
+
     // The window's "Dump" and "xml >" with the years the document holds.
     {
         test::TBatchVenster b;

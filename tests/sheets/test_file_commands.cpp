@@ -478,8 +478,9 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 
     ja.getoond.clear();
     commandos.VulHistorie(bestand, 1, true);
-    // The year is judged as the window's edition calculates it, which says once what it leaves out.
-    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Historie1 (editie vum_extern): deze invoer wordt in deze editie "
+    // The year is judged as the window's edition calculates it, which says once what it leaves out,
+    // headed by the year's own plan.
+    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"VORIG (editie vum_extern): deze invoer wordt in deze editie "
                                                     "niet meegerekend: screening",
                                                     "Bedrijfsgegevens van vorig jaar inlezen?",
                                                     "Eindvoorraden voer van vorig jaar inlezen?",

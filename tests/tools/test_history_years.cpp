@@ -297,3 +297,17 @@ TEST(TolvaneRekenHistorie, HistoriebestandVanEenAnderBedrijfGeweigerd) {
         << u.Tekst;
     EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
 }
+
+// The ZUZ editions calculate no history years: the main job says so once for the plan, and the
+// year's figures come without them.
+TEST(TolvaneRekenHistorie, ZuzEditieZegtEenmaalDatDeHistoriejarenNietMeetellen) {
+    const TijdelijkeMap map;
+    const THistorieBedrijf f;
+    Schrijf(map / "gezond.xml", f.Gezond());
+    const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --editie zuz_intern --uit uit gezond.xml");
+    EXPECT_EQ(Tel(u.Tekst, "Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                           "doorgerekend\n"),
+              1U)
+        << u.Tekst;
+    EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
+}
