@@ -249,7 +249,8 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
             }
             std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
-            if (const std::string ander = AnderBedrijf(*h, scherm, herkomst); !ander.empty()) {
+            if (const std::string ander = AnderBedrijf(*h, scherm, herkomst.empty() ? bronJaar.PlanNaam : herkomst);
+                !ander.empty()) {
                 RunMeld(lijst, planKop + "Historie" + IntNaarTekst(jaar) + " - " + ander);
                 uit.HistorieMislukt = true;
                 continue;

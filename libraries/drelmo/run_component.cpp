@@ -186,6 +186,8 @@ void TRunComponent::NeemHistorieDocument(int nr, const xml::Document& doc, std::
             try {
                 HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), rekenjaar,
                                     terug == 1 || terug == 2 ? terug : nr, naam + " (" + plan->PlanNaam + ")");
+                // Of the year asked but of another farm: no year of this one.
+                if (fout.empty()) fout = AnderBedrijf(plan->Invoer, FPlanlist.front()->Invoer, naam + " (" + plan->PlanNaam + ")");
             } catch (const std::exception& e) {
                 fout = e.what();
             }

@@ -612,6 +612,8 @@ TEST_F(Drelmo, HistoriedocumentenVoegenJarenToeEnNemenNooitHetBedrijfOver) {
         {"another farm of the input's own year", veen, 24, "rekenjaar 2024 (het is over 2025)"},
         {"the input itself", zand, 24, "rekenjaar 2024 (het is over 2025)"},
         {"four years back", jaar(zand, 2021), 24, "rekenjaar 2024 (het is over 2021)"},
+        {"another farm of last year", Vervang(veen, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"), 24,
+         "Dit historie-bestand is van een ander bedrijf (KvK-nummer 29571046, dit bedrijf heeft 17283945)"},
         {"another family", Lees(fs::path(TOLVANE_EXAMPLES) / "zuz" / "zandhoeve_melkvee_zuz013.xml"), 24,
          "is een ZUZ-document"},
         {"broken XML", "<ZR013_Input><PLAN>", 24, "Dit historie-bestand is niet te lezen"},
