@@ -420,11 +420,6 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
     {"drelmo|saltek", "vum_intern|zuz_intern", ".*", "", "dmp1 factorid|uitvoer .*/Dmp1/factorid", "ontwerp",
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
-    // --- point 12: one dump key and plan name -------------------------------------------------------
-    {"batch", "zuz_(melkvee|jongvee|controle)|qf_.*", "zuz|navigator", "\\bnaam-met-streep\\b",
-     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
-     "the batch over native files: a native file holds no plan name, its name is the plan's, and a name with \"/\" "
-     "cannot be a file's name whole, so the file and the plan take its last part"},
 };
 
 struct TBekendRegex {
