@@ -906,6 +906,20 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
     }
 }
 
+// A button whose face is a lone sign (a feed-stock grid's "-") says in its tooltip what it does.
+TEST_F(Weergave, KnopMetEenTekenZegtWatHijDoet) {
+    QStringList zonder;
+    int tekens = 0;
+    for (QAbstractButton* k : weergave->findChildren<QAbstractButton*>()) {
+        const QString t = k->text().trimmed();
+        if (t.size() != 1 || t.at(0).isLetterOrNumber() || t == "?") continue;
+        ++tekens;
+        if (k->toolTip().isEmpty()) zonder << k->objectName();
+    }
+    EXPECT_GT(tekens, 0);
+    EXPECT_EQ(zonder.join(", ").toStdString(), "");
+}
+
 // In a window of 1366 wide a choice on an input sheet still shows its longest item whole.
 TEST_F(Weergave, KeuzesHeelInEenSmalVenster) {
     weergave->resize(1366, 768);
