@@ -122,6 +122,16 @@ TEST_F(Weergave, ModelNaarScherm) {
     EXPECT_TRUE(Widget<QCheckBox>("ChkBioBedrijf")->isChecked());
     m.ZetCel(venster.C("GrdBeginGk"), 3, 1, "Graskuil 1e snede");
     EXPECT_EQ(Widget<QTableWidget>("GrdBeginGk")->item(0, 3)->text(), "Graskuil 1e snede");
+    // A feed-stock row without a batch shows no origin boxes, though its group's default
+    // (bought) stands ticked in it; a description or a quantity makes it a batch with its boxes.
+    TControl& kvGrid = venster.C("GrdBeginKv");
+    for (int rij : {1, 2, 3}) m.Cel(kvGrid, 1, rij).vink = TVinkStand::aan;
+    m.ZetCel(kvGrid, 3, 1, "Bierbostel");
+    m.ZetCel(kvGrid, 6, 2, "6000");
+    auto* kv = Widget<QTableWidget>("GrdBeginKv");
+    for (int rij : {0, 1}) EXPECT_EQ(kv->item(rij, 1)->checkState(), Qt::Checked) << rij;
+    EXPECT_FALSE(kv->item(2, 1)->data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(m.Cel(kvGrid, 1, 3).vink, TVinkStand::aan);
 
     // Tabs the option hides leave the tab row and come back at their place.
     QTabWidget* tabs = weergave->Tabs();
