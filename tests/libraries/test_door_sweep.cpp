@@ -113,13 +113,14 @@ struct TBoerderij {
     std::string Bestand() const { return Doc.Naam + ".xml"; }
 };
 
-// A farm's current year as the reader takes it (what the edition's message is about).
+// A farm's current year as the reader takes it (what the edition's message is about); the
+// document's bytes as a file holds them, in the encoding it declares.
 std::shared_ptr<TSchermInvoer> GelezenPlan(const std::string& tekst) {
     TPlanLijst plannen;
     TRapportage r;
     TMeldingen m;
     xml::Document doc;
-    doc.LaadTekst(tekst);
+    doc.LaadBytes(tekst);
     UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
     return plannen.empty() ? nullptr : std::make_shared<TSchermInvoer>(plannen[0]->Invoer);
 }
@@ -264,7 +265,7 @@ TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& far
                 TRapportage r;
                 TMeldingen m;
                 xml::Document doc;
-                doc.LaadTekst(f->Doc.Tekst);
+                doc.LaadBytes(f->Doc.Tekst);
                 UitlezenXML(false, plannen, doc, &test::BatchNormen(), &r, &m);
                 std::map<std::string, std::string> gelezen;
                 for (TVeld& v : VeldenVan(plannen[0]->Invoer)) gelezen[v.Naam] = v.Waarde;
@@ -392,13 +393,67 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
     }
 }
 
+// --- what holds of every farm, whatever the door ------------------------------------------------------
+
+// The verdict of the check on each farm's current year (GOED or ONGELDIG, by tolvane-check in the
+// family's full edition) and the native file it saved of it.
+struct TControle {
+    std::map<std::string, bool> Goed;
+    std::map<std::string, std::string> Bestand;
+};
+TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn) {
+    std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
+    for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
+    const fs::path log = tvn.string() + ".log";
+    Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
+    TControle c;
+    std::string huidig;
+    for (const std::string& r : deurtest::Regels(Lees(log))) {
+        if (r.rfind("== ", 0) == 0) huidig = fs::path(r.substr(3)).stem().string();
+        else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig)) c.Goed[huidig] = r == "GOED";
+        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
+            c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
+    }
+    return c;
+}
+
+// The figures of a calculated farm that hold whatever its paths: every closure residual of the
+// farm and soil cycles is exactly 0.00, and no flow, stock, excretion or content of TAN, N or
+// P2O5 is negative (balances, surpluses, changes in stock and emissions of carbon may be). What
+// fails, by field, as the sweep's differences ("kringloop", "negatief").
+void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVerschil>& uit) {
+    static const std::regex kring("(^|/)(kringbed|kringbod)_check[12]$");
+    static const std::regex stroom("(^|_)(pc)?tan(_|$)|excr|vastleg|uitsch|(^|_)vrd|aanv|afv|prod", std::regex::icase);
+    static const std::regex geenStroom("voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer",
+                                       std::regex::icase);
+    for (const auto& [pad, tekst] : d.Velden) {
+        const std::string naam = pad.substr(pad.rfind('/') + 1);
+        double waarde = 0;
+        std::string t = tekst;
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) continue;
+        try {
+            waarde = std::stod(t);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (std::regex_search(naam, kring)) {
+            if (waarde != 0) uit.push_back({"kringloop " + naam, pad + " = " + tekst});
+        } else if (waarde < 0 && std::regex_search(naam, stroom) && !std::regex_search(naam, geenStroom)) {
+            uit.push_back({"negatief " + naam, pad + " = " + tekst});
+        }
+    }
+}
+
 // --- known differences -----------------------------------------------------------------------------
 
-// A difference the doors show today, with the issue's point that brings them together. Each
-// field is a regular expression: the door ("venster", "batch", "drelmo", "saltek", "fenrow"), the
-// edition, the family, the farm's paths (searched in the generator's list of the paths a farm
-// takes, so that a cause is held to the farms that have it) and what differs ("uitvoer
-// PLAN/...", "dmp3 kolom", "sgn", "melding editie", "resultaat").
+// A difference the doors show today, with the point that explains it or the subject of the
+// issue it waits on. Each field is a regular expression: the door ("venster", "batch", "tvn" (the
+// saved native file through the main job), "drelmo", "saltek", "fenrow", and "eigenschap" for
+// what a farm's own figures must hold), the edition, the family, the farm's paths (searched in
+// the generator's list of the paths a farm takes, so that a cause is held to the farms that have
+// it) and what differs ("uitvoer PLAN/...", "dmp3 kolom", "sgn", "melding editie", "resultaat",
+// "kringloop ...", "negatief ...", "goed-compleet").
 struct TBekend {
     const char* Deur;
     const char* Editie;
@@ -408,6 +463,17 @@ struct TBekend {
     const char* Punt;
     const char* Waarom;
 };
+
+// The issues the rows below wait on, by their subject.
+constexpr const char* kBestanden =
+    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
+constexpr const char* kHistorie = "History years as the current year is: checked before they count, dumped at every door, keyed apart";
+constexpr const char* kWaarden =
+    "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
+    "the run refuses";
+constexpr const char* kBerekening =
+    "The calculation where no fixture went: TAN through primary separation, closures exact on every farm, own straw and the "
+    "grazers' manure";
 
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
@@ -425,6 +491,30 @@ constexpr TBekend kBekendeVerschillen[] = {
      "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
      "the batch over native files: a native file holds no plan name, its name is the plan's, and a name with \"/\" "
      "cannot be a file's name whole, so the file and the plan take its last part"},
+    {"tvn", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
+     "the same for the farm saved as a native file and opened again"},
+    // --- waiting on other issues, by their subject ------------------------------------------------
+    {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", kBestanden,
+     "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document"},
+    {"batch", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
+     "the signal list's heading of a farm whose name is longer than 50 characters"},
+    {"tvn", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
+     "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
+     "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
+     "one another: the farm opened again has lost a year"},
+    {"tvn", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*",
+     kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
+    {"venster|batch", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
+     "the window of an edition that does not show the carbon tool reads the plan back with it off"},
+    {"venster|batch", ".*", "ombrisk|navigator", "\\bgehalte-nul\\b", ".*", kWaarden,
+     "a feed content of 0: the window refuses or raises it, the main job calculates with 0"},
+    {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
+     "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
+    {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b", "negatief vastleg_ovg_[NP]", kBerekening,
+     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
+    // --- found by the sweep, in no issue yet ------------------------------------------------------
+    {"venster|batch|saltek", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
+     "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
 };
 
 struct TBekendRegex {
@@ -531,10 +621,52 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
                 const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
                 std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
                 gelopen.insert({"reken", naam, f->Zaad});
-                if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
-                std::replace(log.begin(), log.end(), '\n', ' ');
-                gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+                const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+                if (!compleet) {
+                    std::replace(log.begin(), log.end(), '\n', ' ');
+                    gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+                }
             }
+        // What holds of each farm whatever the door: GOED at the check if and only if the run
+        // completes; the figures' own properties; and the farm saved as a native file and
+        // opened again gives the document's figures, history years included (door "tvn").
+        if (e == 0) {
+            const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
+            std::vector<const TBoerderij*> bewaard;
+            for (const TBoerderij* f : alle) {
+                const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+                const std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+                const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+                std::vector<TVerschil> v;
+                const auto g = c.Goed.find(f->Doc.Naam);
+                if (g == c.Goed.end()) v.push_back({"goed-compleet", "de controle gaf geen oordeel"});
+                else if (g->second != compleet)
+                    v.push_back({"goed-compleet", std::string(g->second ? "GOED" : "ONGELDIG") + " bij de controle, de run " +
+                                                      (compleet ? "compleet" : "niet compleet")});
+                if (const auto d = hoofd.Documenten.find(f->Doc.Naam); compleet && d != hoofd.Documenten.end())
+                    EigenschappenVanUitvoer(d->second, v);
+                for (TVerschil& x : v) gevonden.push_back({"eigenschap", naam, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
+                gelopen.insert({"eigenschap", naam, f->Zaad});
+                // A document of two plans is saved as two native files: not one farm to reopen.
+                if (compleet && c.Bestand.count(f->Doc.Naam) && f->Doc.Paden.find(" twee-plannen") == std::string::npos)
+                    bewaard.push_back(f);
+            }
+            // The main job on the saved native files, against itself on the documents.
+            const fs::path tvn = map / ("tvn_" + naam), uit = map / ("reken_tvn_" + naam);
+            std::string opdracht = Aanhalen(TOLVANE_REKEN) + " --editie " + naam + " --uit " + Aanhalen(uit) + " --dump bedrijven.dmp";
+            for (const TBoerderij* f : bewaard) opdracht += " " + Aanhalen(tvn / c.Bestand.at(f->Doc.Naam));
+            fs::create_directories(uit);
+            if (!bewaard.empty()) Voer(opdracht + " > " + Aanhalen(uit.string() + ".log") + " 2>&1");
+            TAntwoord heropend;
+            for (const TBoerderij* f : bewaard) {
+                const std::string stam = fs::path(c.Bestand.at(f->Doc.Naam)).stem().string();
+                heropend.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (stam + "_out.xml")));
+                heropend.LogPerBoerderij[f->Doc.Naam] = "";
+            }
+            heropend.Dumps.Voeg(uit / "bedrijven.dmp");
+            Vergelijk(heropend, hoofd, "tvn", naam, familie, bewaard, meldingen, gevonden);
+            for (const TBoerderij* f : bewaard) gelopen.insert({"tvn", naam, f->Zaad});
+        }
     }
     // The library as the family's full edition, against the main job on the document as the
     // library reads it (no section EXTRA, which a library says it leaves out).
@@ -598,7 +730,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         for (const auto& [z, p] : paden) out << "zaad\t" << z << "\t" << p << "\n";
         for (const auto& [k, c] : cellen)
             out << std::get<0>(k) << "\t" << std::get<1>(k) << "\t" << std::get<2>(k) << "\t"
-                << (c.Rij < 0 ? std::string("nieuw") : std::string("punt ") + kBekendeVerschillen[c.Rij].Punt) << "\tzaden "
+                << (c.Rij < 0 ? std::string("nieuw") : std::string("bekend: ") + kBekendeVerschillen[c.Rij].Punt) << "\tzaden "
                 << lijst(c.Zaden) << "\t" << c.Detail << "\n";
     }
     int getoond = 0;
@@ -621,7 +753,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
                                       std::regex_search(paden[zaad], r.Paden));
             if (ontmoet && !geraakt.count(static_cast<int>(i)))
                 ADD_FAILURE() << "bekend verschil komt niet meer voor, haal het uit de tabel: " << b.Deur << ", " << b.Editie
-                              << ", " << b.Paden << ", " << b.Wat << " (punt " << b.Punt << ": " << b.Waarom << ")";
+                              << ", " << b.Paden << ", " << b.Wat << " (" << b.Punt << ": " << b.Waarom << ")";
         }
     if (const char* b = std::getenv("TOLVANE_DEUREN_BEWAAR"); b && *b && fs::create_directories(fs::path(b) / test::FamilieNaam(familie)))
         fs::copy(map.Pad(), fs::path(b) / test::FamilieNaam(familie), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
