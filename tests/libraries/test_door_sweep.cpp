@@ -63,6 +63,8 @@ std::vector<std::uint64_t> VasteZaden() {
     return z;
 }
 bool BuitenBereik(std::uint64_t zaad) { return zaad % 10 == 0; }
+// The farms of each family a run's rolling window adds (RollendVenster).
+constexpr std::uint64_t kRollendAantal = 60;
 
 std::vector<std::uint64_t> ZadenUitOmgeving(bool& vast) {
     const char* t = std::getenv("TOLVANE_DEUREN_ZADEN");
@@ -427,22 +429,69 @@ void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVe
     static const std::regex geenStroom("voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer",
                                        std::regex::icase);
     for (const auto& [pad, tekst] : d.Velden) {
+        // Only a residual or a negative number is looked at further (thousands of fields a farm).
         const std::string naam = pad.substr(pad.rfind('/') + 1);
-        double waarde = 0;
+        const bool rest = naam.rfind("kringb", 0) == 0;
+        if (!rest && (tekst.empty() || tekst[0] != '-')) continue;
         std::string t = tekst;
         std::replace(t.begin(), t.end(), ',', '.');
         if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) continue;
+        double waarde = 0;
         try {
             waarde = std::stod(t);
         } catch (const std::exception&) {
             continue;
         }
-        if (std::regex_search(naam, kring)) {
+        if (rest && std::regex_search(naam, kring)) {
             if (waarde != 0) uit.push_back({"kringloop " + naam, pad + " = " + tekst});
         } else if (waarde < 0 && std::regex_search(naam, stroom) && !std::regex_search(naam, geenStroom)) {
             uit.push_back({"negatief " + naam, pad + " = " + tekst});
         }
     }
+}
+
+// What holds of each farm whatever the door: GOED at the check if and only if the run
+// completes; the figures' own properties; and the farm saved as a native file and
+// opened again gives the document's figures, history years included (door "tvn").
+void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const std::vector<const TBoerderij*>& alle,
+                               const TAntwoord& hoofd, const std::string& naam, TFamilie familie,
+                               const std::map<std::string, std::string>& meldingen, std::vector<TGevonden>& gevonden,
+                               std::set<std::tuple<std::string, std::string, std::uint64_t>>& gelopen) {
+    const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
+    std::vector<const TBoerderij*> bewaard;
+    for (const TBoerderij* f : alle) {
+        const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+        const std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+        const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+        std::vector<TVerschil> v;
+        const auto g = c.Goed.find(f->Doc.Naam);
+        if (g == c.Goed.end()) v.push_back({"goed-compleet", "de controle gaf geen oordeel"});
+        else if (g->second != compleet)
+            v.push_back({"goed-compleet", std::string(g->second ? "GOED" : "ONGELDIG") + " bij de controle, de run " +
+                                              (compleet ? "compleet" : "niet compleet")});
+        if (const auto d = hoofd.Documenten.find(f->Doc.Naam); compleet && d != hoofd.Documenten.end())
+            EigenschappenVanUitvoer(d->second, v);
+        for (TVerschil& x : v) gevonden.push_back({"eigenschap", naam, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
+        gelopen.insert({"eigenschap", naam, f->Zaad});
+        // A document of two plans is saved as two native files: not one farm to reopen.
+        if (compleet && c.Bestand.count(f->Doc.Naam) && f->Doc.Paden.find(" twee-plannen") == std::string::npos)
+            bewaard.push_back(f);
+    }
+    // The main job on the saved native files, against itself on the documents.
+    const fs::path tvn = map / ("tvn_" + naam), uit = map / ("reken_tvn_" + naam);
+    std::string opdracht = Aanhalen(TOLVANE_REKEN) + " --editie " + naam + " --uit " + Aanhalen(uit) + " --dump bedrijven.dmp";
+    for (const TBoerderij* f : bewaard) opdracht += " " + Aanhalen(tvn / c.Bestand.at(f->Doc.Naam));
+    fs::create_directories(uit);
+    if (!bewaard.empty()) Voer(opdracht + " > " + Aanhalen(uit.string() + ".log") + " 2>&1");
+    TAntwoord heropend;
+    for (const TBoerderij* f : bewaard) {
+        const std::string stam = fs::path(c.Bestand.at(f->Doc.Naam)).stem().string();
+        heropend.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (stam + "_out.xml")));
+        heropend.LogPerBoerderij[f->Doc.Naam] = "";
+    }
+    heropend.Dumps.Voeg(uit / "bedrijven.dmp");
+    Vergelijk(heropend, hoofd, "tvn", naam, familie, bewaard, meldingen, gevonden);
+    for (const TBoerderij* f : bewaard) gelopen.insert({"tvn", naam, f->Zaad});
 }
 
 // --- known differences -----------------------------------------------------------------------------
@@ -462,6 +511,8 @@ struct TBekend {
     const char* Wat;
     const char* Punt;
     const char* Waarom;
+    // Met on the rolling window's farms only: the fixed sweep does not ask the row to show.
+    bool AlleenVerdereZaden = false;
 };
 
 // The issues the rows below wait on, by their subject.
@@ -494,14 +545,18 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"tvn", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
      "the same for the farm saved as a native file and opened again"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", kBestanden,
-     "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document"},
+    {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
+     "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document, "
+     "and its years' files \"_2\""},
     {"batch", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
      "the signal list's heading of a farm whose name is longer than 50 characters"},
     {"tvn", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
      "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
      "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
      "one another: the farm opened again has lost a year"},
+    {"tvn", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
+     "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
+     "opened again, the farm has lost them"},
     {"tvn", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*",
      kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
     {"venster|batch", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
@@ -510,8 +565,12 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a feed content of 0: the window refuses or raises it, the main job calculates with 0"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
-    {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b", "negatief vastleg_ovg_[NP]", kBerekening,
+    {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
      "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
+    {"eigenschap|reken", ".*", ".*", "\\bscheiden", "goed-compleet|niet compleet", kWaarden,
+     "the check passes a manure separation (an efficiency past 100 % or below 0) or a negative slurry balance that the run "
+     "refuses",
+     true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
     {"venster|batch|saltek", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
      "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
@@ -531,15 +590,24 @@ const std::vector<TBekendRegex>& BekendeRegexen() {
     return r;
 }
 
-// The first row that explains a difference; -1 when none does.
-// The rows that explain a difference, the first first; none when no row does.
+// The rows that explain a difference, the first first; none when no row does. A farm at a door
+// differs in thousands of fields: the rows of its door, edition, family and paths are found once.
 std::vector<int> BekendeRijen(const TGevonden& g, const std::string& paden) {
     const auto& r = BekendeRegexen();
+    static std::map<std::string, std::vector<std::size_t>> kandidaten;
+    const std::string sleutel = g.Deur + '\x1f' + g.Editie + '\x1f' + g.Familie + '\x1f' + paden;
+    auto k = kandidaten.find(sleutel);
+    if (k == kandidaten.end()) {
+        std::vector<std::size_t> v;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (std::regex_match(g.Deur, r[i].Deur) && std::regex_match(g.Editie, r[i].Editie) &&
+                std::regex_match(g.Familie, r[i].Familie) && std::regex_search(paden, r[i].Paden))
+                v.push_back(i);
+        k = kandidaten.emplace(sleutel, std::move(v)).first;
+    }
     std::vector<int> rijen;
-    for (std::size_t i = 0; i < r.size(); ++i)
-        if (std::regex_match(g.Deur, r[i].Deur) && std::regex_match(g.Editie, r[i].Editie) &&
-            std::regex_match(g.Familie, r[i].Familie) && std::regex_search(paden, r[i].Paden) && std::regex_match(g.Wat, r[i].Wat))
-            rijen.push_back(static_cast<int>(i));
+    for (const std::size_t i : k->second)
+        if (std::regex_match(g.Wat, r[i].Wat)) rijen.push_back(static_cast<int>(i));
     return rijen;
 }
 
@@ -627,46 +695,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
                     gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
                 }
             }
-        // What holds of each farm whatever the door: GOED at the check if and only if the run
-        // completes; the figures' own properties; and the farm saved as a native file and
-        // opened again gives the document's figures, history years included (door "tvn").
-        if (e == 0) {
-            const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
-            std::vector<const TBoerderij*> bewaard;
-            for (const TBoerderij* f : alle) {
-                const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
-                const std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
-                const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
-                std::vector<TVerschil> v;
-                const auto g = c.Goed.find(f->Doc.Naam);
-                if (g == c.Goed.end()) v.push_back({"goed-compleet", "de controle gaf geen oordeel"});
-                else if (g->second != compleet)
-                    v.push_back({"goed-compleet", std::string(g->second ? "GOED" : "ONGELDIG") + " bij de controle, de run " +
-                                                      (compleet ? "compleet" : "niet compleet")});
-                if (const auto d = hoofd.Documenten.find(f->Doc.Naam); compleet && d != hoofd.Documenten.end())
-                    EigenschappenVanUitvoer(d->second, v);
-                for (TVerschil& x : v) gevonden.push_back({"eigenschap", naam, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
-                gelopen.insert({"eigenschap", naam, f->Zaad});
-                // A document of two plans is saved as two native files: not one farm to reopen.
-                if (compleet && c.Bestand.count(f->Doc.Naam) && f->Doc.Paden.find(" twee-plannen") == std::string::npos)
-                    bewaard.push_back(f);
-            }
-            // The main job on the saved native files, against itself on the documents.
-            const fs::path tvn = map / ("tvn_" + naam), uit = map / ("reken_tvn_" + naam);
-            std::string opdracht = Aanhalen(TOLVANE_REKEN) + " --editie " + naam + " --uit " + Aanhalen(uit) + " --dump bedrijven.dmp";
-            for (const TBoerderij* f : bewaard) opdracht += " " + Aanhalen(tvn / c.Bestand.at(f->Doc.Naam));
-            fs::create_directories(uit);
-            if (!bewaard.empty()) Voer(opdracht + " > " + Aanhalen(uit.string() + ".log") + " 2>&1");
-            TAntwoord heropend;
-            for (const TBoerderij* f : bewaard) {
-                const std::string stam = fs::path(c.Bestand.at(f->Doc.Naam)).stem().string();
-                heropend.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (stam + "_out.xml")));
-                heropend.LogPerBoerderij[f->Doc.Naam] = "";
-            }
-            heropend.Dumps.Voeg(uit / "bedrijven.dmp");
-            Vergelijk(heropend, hoofd, "tvn", naam, familie, bewaard, meldingen, gevonden);
-            for (const TBoerderij* f : bewaard) gelopen.insert({"tvn", naam, f->Zaad});
-        }
+        if (e == 0) EigenschappenPerBoerderij(docs, map.Pad(), alle, hoofd, naam, familie, meldingen, gevonden, gelopen);
     }
     // The library as the family's full edition, against the main job on the document as the
     // library reads it (no section EXTRA, which a library says it leaves out).
@@ -746,7 +775,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         for (std::size_t i = 0; i < std::size(kBekendeVerschillen); ++i) {
             const TBekend& b = kBekendeVerschillen[i];
             const TBekendRegex& r = BekendeRegexen()[i];
-            if (!*b.Deur || !std::regex_match(test::FamilieNaam(familie), r.Familie)) continue;
+            if (!*b.Deur || b.AlleenVerdereZaden || !std::regex_match(test::FamilieNaam(familie), r.Familie)) continue;
             bool ontmoet = false;
             for (const auto& [deur, editie, zaad] : gelopen)
                 ontmoet = ontmoet || (std::regex_match(deur, r.Deur) && std::regex_match(editie, r.Editie) &&
@@ -760,6 +789,98 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
     std::cout << test::FamilieNaam(familie) << ": " << gevonden.size() << " verschillen in " << cellen.size() << " cellen, "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
+
+// --- a rolling window of further seeds ---------------------------------------------------------------
+
+// The first seed of this run's window of sixty: TOLVANE_ROLLEND_ZAAD, else drawn from the commit
+// the tests were built from (`git rev-parse HEAD` of the source tree), else a fixed one; so each
+// commit tries farms no run before it tried, and a failure can be run again.
+std::uint64_t RollendBegin(std::string& bron) {
+    if (const char* z = std::getenv("TOLVANE_ROLLEND_ZAAD"); z && *z) {
+        bron = "TOLVANE_ROLLEND_ZAAD";
+        return std::stoull(z);
+    }
+    std::string commit;
+    if (FILE* p = popen(("git -C " + Aanhalen(TOLVANE_BRON) + " rev-parse HEAD 2>/dev/null").c_str(), "r")) {
+        char buf[64];
+        while (std::fgets(buf, sizeof buf, p)) commit += buf;
+        pclose(p);
+    }
+    while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r')) commit.pop_back();
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char c : commit) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    bron = commit.empty() ? "vast (geen git)" : "commit " + commit;
+    return commit.empty() ? 5000 : 1000 + h % 1000000 * kRollendAantal;
+}
+
+// The properties every farm holds (GOED iff complete, closures, no negative flow, the saved farm
+// reopened) on the window's farms, at the main job and the saved native file: the doors that
+// cost the most (the window, its batch, the libraries) stay with the fixed seeds. A difference
+// in no row of the table fails, naming the seed and the command that runs it through every door.
+class RollendVenster : public ::testing::TestWithParam<TFamilie> {};
+
+TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
+    const TFamilie familie = GetParam();
+    if (const char* f = std::getenv("TOLVANE_DEUREN_FAMILIES"); f && *f && std::string(f).find(test::FamilieNaam(familie)) == std::string::npos)
+        GTEST_SKIP() << "familie niet gevraagd";
+    std::string bron;
+    const std::uint64_t begin = RollendBegin(bron);
+    std::cout << test::FamilieNaam(familie) << ": zaden " << begin << "-" << begin + kRollendAantal - 1 << " (" << bron << ")\n";
+    test::TMapVoorTest map("tolvane_rollend");
+    const TRelease editie = EditiesVan(familie)[0];
+    const std::string naam = NaamVan(editie);
+    std::vector<TBoerderij> farms;
+    for (std::uint64_t z = begin; z < begin + kRollendAantal; ++z) {
+        test::TBoerderijOpties o;
+        o.BuitenVensterbereik = BuitenBereik(z);
+        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
+        f.Gelezen = GelezenPlan(f.Doc.Tekst);
+        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
+        std::smatch m;
+        if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
+        farms.push_back(std::move(f));
+    }
+    const fs::path docs = map / "docs";
+    fs::create_directories(docs);
+    std::vector<const TBoerderij*> alle;
+    std::map<std::string, std::string> meldingen, paden;
+    for (const TBoerderij& f : farms) {
+        test::Schrijf((docs / f.Bestand()).string(), f.Doc.Tekst);
+        for (const test::TBoerderijBestand& h : f.Doc.Historie) test::Schrijf((docs / h.Naam).string(), h.Tekst);
+        alle.push_back(&f);
+        meldingen[f.Doc.Naam] = EditieMeldingVan(f, editie);
+    }
+    const TAntwoord hoofd = Hoofdprogramma(docs, alle, naam, map / "reken");
+    std::vector<TGevonden> gevonden;
+    std::set<std::tuple<std::string, std::string, std::uint64_t>> gelopen;
+    for (const TBoerderij* f : alle) {
+        const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+        std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+        if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
+        std::replace(log.begin(), log.end(), '\n', ' ');
+        gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+    }
+    EigenschappenPerBoerderij(docs, map.Pad(), alle, hoofd, naam, familie, meldingen, gevonden, gelopen);
+    std::map<std::uint64_t, const TBoerderij*> perZaad;
+    for (const TBoerderij& f : farms) perZaad[f.Zaad] = &f;
+    // One failure per seed and door, with what differs (the first few) and the command.
+    std::map<std::pair<std::uint64_t, std::string>, std::vector<const TGevonden*>> onbekend;
+    for (const TGevonden& g : gevonden)
+        if (BekendeRijen(g, perZaad.at(g.Zaad)->Doc.Paden).empty()) onbekend[{g.Zaad, g.Deur}].push_back(&g);
+    for (const auto& [sleutel, lijst] : onbekend) {
+        std::string wat;
+        for (std::size_t i = 0; i < lijst.size() && i < 4; ++i) wat += "\n  " + lijst[i]->Wat + ": " + lijst[i]->Detail.substr(0, 200);
+        ADD_FAILURE() << "zaad " << sleutel.first << " (" << test::FamilieNaam(familie) << "), " << sleutel.second << ", "
+                      << lijst.size() << " verschillen in geen rij van de tabel:" << wat << "\n  paden: " << perZaad.at(sleutel.first)->Doc.Paden
+                      << "\n  opnieuw door elke deur: TOLVANE_DEUREN_ZADEN=" << sleutel.first
+                      << " TOLVANE_DEUREN_FAMILIES=" << test::FamilieNaam(familie)
+                      << " ctest -R Families/DeurenSweep --output-on-failure\n  dit venster opnieuw: TOLVANE_ROLLEND_ZAAD=" << begin
+                      << " ctest -R Families/RollendVenster --output-on-failure";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RollendVenster, ::testing::Values(TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator),
+                         [](const auto& g) { return std::string(test::FamilieNaam(g.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Families, DeurenSweep, ::testing::Values(TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator),
                          [](const auto& g) { return std::string(test::FamilieNaam(g.param)); });
