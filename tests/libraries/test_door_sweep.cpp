@@ -195,8 +195,10 @@ std::map<std::string, std::string> NatieveBestanden(const fs::path& docs, const 
 }
 
 // The window's batch over the farms, as edition `editie`: over the documents where its batch
-// takes them, else over their native files.
-TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
+// takes them, else over their native files; with `zonderXml` as the batch starts, "XML" off
+// (no output documents: its dump tables and signal list are compared).
+TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                bool zonderXml = false) {
     test::TBatchVenster b(editie.c_str());
     const bool xml = b.automaat.MultiType() == TMultiType::multi_dir_xml;
     std::map<std::string, std::string> bestand;
@@ -213,7 +215,7 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     b.automaat.KiesBestanden(map.string(), namen);
     // The navigator program's batch writes no output document: with "XML" it would write no
     // dump rows either, so it writes its tables as without.
-    b.automaat.ChkXml = xml || b.venster.Programma() != prog_qf;
+    b.automaat.ChkXml = !zonderXml && (xml || b.venster.Programma() != prog_qf);
     b.automaat.BtnVerwerkenClick();
     TAntwoord a;
     a.Log = Lees(b.automaat.LblLogFile);
@@ -324,6 +326,26 @@ TAntwoord Bibliotheek(const fs::path& map, const std::vector<const TBoerderij*>&
         a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / ("proef" + std::to_string(f->Zaad) + ".dmp"));
     }
     a.ZonderDumps = familie == TFamilie::navigator;
+    return a;
+}
+
+// The tool's doors over the farms as edition `editie`: `tolvane-tool dump` (the dump tables as a
+// batch writes them) and `tolvane-tool signalen --sgn` (the signal list).
+TAntwoord Gereedschap(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                      const fs::path& uit) {
+    fs::create_directories(uit);
+    std::string bestanden;
+    for (const TBoerderij* f : farms) bestanden += " " + Aanhalen(docs / f->Bestand());
+    const fs::path log = uit.string() + ".log";
+    Voer(Aanhalen(TOLVANE_TOOL) + " dump" + bestanden + " --map " + Aanhalen(uit) + " --editie " + editie + " > " +
+         Aanhalen(log) + " 2>&1");
+    Voer("TOLVANE_EDITIE=" + editie + " " + Aanhalen(TOLVANE_TOOL) + " signalen" + bestanden + " --sgn " +
+         Aanhalen(uit / "Bedrijven.sgn") + " >> " + Aanhalen(log) + " 2>&1");
+    TAntwoord a;
+    a.Log = Lees(log);
+    a.Dumps.Voeg(uit / "Bedrijven.dmp");
+    a.Signalen = Lees(uit / "Bedrijven.sgn");
+    a.MetSignaallijst = true;
     return a;
 }
 
@@ -548,7 +570,7 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
      "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document, "
      "and its years' files \"_2\""},
-    {"batch", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
+    {"batch|batch-zonder-xml", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
      "the signal list's heading of a farm whose name is longer than 50 characters"},
     {"tvn", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
      "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
@@ -557,6 +579,9 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"tvn", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
      "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
      "opened again, the farm has lost them"},
+    {"batch-zonder-xml|tool", ".*", "ombrisk", "\\bhistorie-", "dmp\\d rij", kHistorie,
+     "the history years' dump rows: the main job and the batch with \"XML\" write them, the batch without and tolvane-tool "
+     "dump do not"},
     {"tvn", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*",
      kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
     {"venster|batch", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
@@ -574,6 +599,8 @@ constexpr TBekend kBekendeVerschillen[] = {
     // --- found by the sweep, in no issue yet ------------------------------------------------------
     {"venster|batch|saltek", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
      "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
+    {"tool", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
+     "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen lists none"},
 };
 
 struct TBekendRegex {
@@ -681,6 +708,20 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         Vergelijk(batch, hoofd, "batch", naam, familie, batchFarms, meldingen, gevonden);
         for (const TBoerderij* f : alle) gelopen.insert({"venster", naam, f->Zaad});
         for (const TBoerderij* f : batchFarms) gelopen.insert({"batch", naam, f->Zaad});
+        // In the full edition also the batch as it starts, without "XML" (the navigator's runs so
+        // already), and the tool's dump and signal list.
+        if (e == 0 && familie != TFamilie::navigator) {
+            const fs::path kopie = map / ("docs_zonder_xml_" + naam);
+            schrijfDocs(kopie, false);
+            const TAntwoord zonderXml = Batch(kopie, batchFarms, naam, true);
+            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, batchFarms, meldingen, gevonden);
+            for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+        }
+        if (e == 0) {
+            const TAntwoord tool = Gereedschap(docs, alle, naam, map / ("tool_" + naam));
+            Vergelijk(tool, hoofd, "tool", naam, familie, alle, meldingen, gevonden);
+            for (const TBoerderij* f : alle) gelopen.insert({"tool", naam, f->Zaad});
+        }
         // Every farm the generator writes calculates: in the family's full edition the main job
         // completes each, so that no door agrees with it on a farm that nobody calculated. A farm
         // it refuses is a difference like any other ("reken", "niet compleet").
