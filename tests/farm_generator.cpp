@@ -275,6 +275,7 @@ struct TBedrijf {
     bool PartijenBoven = false;    // more milk-powder lots than the section holds
     bool GehalteNul = false, GehalteLeeg = false;  // a laid-in lot's RE of 0, its P empty
     bool MeterBuitenAs = false;    // a navigator meter typed a hundred times too large
+    bool UrenBuiten = false;       // limited grazing with more hours than its system allows
     bool PrognoseEigen = false;    // a prognosis with measures of its own
     int Rapport = -1;              // rapportnr; -2: every report (allerapporten)
     // The lots' own seed (another year's lots are other lots); the heifers the stall rows hold
@@ -339,6 +340,7 @@ void TrekPaden(TBedrijf& b) {
     b.GehalteNul = p.Kans(0.1);
     b.GehalteLeeg = p.Kans(0.1);
     b.MeterBuitenAs = nav && p.Kans(0.2);
+    b.UrenBuiten = TLoting(Zaad(b.Zaad, "paden-uren")).Kans(0.25);
     b.PrognoseEigen = nav && p.Kans(0.5);
     const double rapport = p.Fractie();
     b.Rapport = nav || rapport < 0.6 ? -1 : rapport < 0.7 ? 0 : rapport < 0.8 ? 1 : rapport < 0.9 ? 2 : -2;
@@ -754,7 +756,10 @@ void Systeem(TXml& x, const TBedrijf& b) {
     };
     x.Open("Systeem");
     const bool beperkt = b.WeidenKoe && !b.WeidenOnbeperkt;
-    const double urenB = r.Uniform(4, 9.5), urenO = r.Uniform(12, 19.5);
+    double urenB = r.Uniform(4, 9.5);
+    const double urenO = r.Uniform(12, 19.5);
+    // Limited grazing typed past the hours the reader holds it to (10 a day).
+    if (b.UrenBuiten) urenB = TLoting(Zaad(b.Zaad, "uren")).Uniform(10.5, 13);
     sys("weidmk_b", beperkt ? r.Uniform(110, 200) : 0, urenB, natuur);
     sys("weidmk_o", b.WeidenOnbeperkt ? r.Uniform(120, 190) : 0, urenO, natuur);
     sys("zstvmk_b", b.Zstv && !b.WeidenKoe ? r.Uniform(90, 160) : 0, 0, 0);
@@ -1859,6 +1864,7 @@ std::string Paden(const TBedrijf& b) {
     zet(b.GehalteNul, "gehalte-nul");
     zet(b.GehalteLeeg, "gehalte-leeg");
     zet(b.MeterBuitenAs, "meter-buiten-as");
+    zet(b.UrenBuiten && b.WeidenKoe && !b.WeidenOnbeperkt, "weide-uren-buiten");
     zet(b.PrognoseEigen, "prognose-eigen");
     zet(b.Zuz() && b.Rapport != -1, "rapport-pdf");
     return p;

@@ -54,17 +54,17 @@ TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
           "koolstoftool", "ams-tweede", "historie-ander-bedrijf", "historie-voorraden-gelijk", "historie-ongeldig",
           "naam-zonder-jaar", "naam-gedeeld-met-historie", "naam-lang", "naam-apostrof", "naam-niet-latin1", "latin1-document",
           "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg", "rapport-0", "rapport-1", "rapport-2",
-          "rapport-alle"}},
+          "rapport-alle", "weide-uren-buiten"}},
         {TFamilie::zuz, {"decimalen", "weiden-beperkt", "weiden-onbeperkt", "zomerstalvoedering", "natuur", "overige-graasdieren",
                          "twee-melkstallen", "meer-ams", "luchtwasser", "ams-tweede", "naam-zonder-jaar", "naam-lang", "naam-apostrof",
                          "naam-niet-latin1", "latin1-document", "jaar-2026", "twee-plannen", "partijen-boven-limiet", "gehalte-nul",
-                         "gehalte-leeg", "rapport-pdf"}},
+                         "gehalte-leeg", "rapport-pdf", "weide-uren-buiten"}},
         {TFamilie::navigator,
          {"decimalen", "weiden-beperkt", "zomerstalvoedering", "natuur", "akkerbouw", "akkerbouw-na-gras", "volggewassen",
           "vergisting-eigen", "digestaat", "scheiden", "twee-melkstallen", "meer-ams", "veen-bouwland", "loess", "primair-scheiden",
           "luchtwasser", "scheiden-digestaat", "eigen-stro", "koolstoftool", "ams-tweede", "naam-lang", "naam-apostrof",
           "naam-niet-latin1", "latin1-document", "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg",
-          "meter-buiten-as", "prognose-eigen"}},
+          "meter-buiten-as", "prognose-eigen", "weide-uren-buiten"}},
     };
     for (const TGeval& g : gevallen) {
         std::set<std::string> genomen;
