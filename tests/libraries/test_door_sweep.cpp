@@ -292,6 +292,65 @@ TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& far
     return a;
 }
 
+// The window's Save As: each farm opened with "xml <" in a window of `editie` and saved under
+// another name in another folder (the dialog's answer), as a user keeps a copy. By farm, the
+// native file written.
+struct TOpslaanAlsDialoog : IBestandDialogen {
+    std::string Pad;
+    std::optional<std::string> Opslaan(const std::string& /*voorstel*/) override { return Pad; }
+};
+std::map<std::string, std::string> OpslaanAls(const fs::path& map, const std::vector<const TBoerderij*>& farms,
+                                              const std::string& editie) {
+    std::map<std::string, std::string> uit;
+    const fs::path elders = map / "elders";
+    fs::create_directories(elders);
+    // One window for every farm, as a user opens one farm after another.
+    test::TBatchVenster w(editie.c_str());
+    TOpslaanAlsDialoog dialoog;
+    TBestandCommandos commandos(w.venster, test::BatchNormen(), dialoog);
+    for (const TBoerderij* f : farms) {
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        test::Schrijf((eigen / f->Bestand()).string(), f->Doc.Tekst);
+        for (const test::TBoerderijBestand& h : f->Doc.Historie) test::Schrijf((eigen / h.Naam).string(), h.Tekst);
+        dialoog.Pad = (elders / ("Kopie van " + f->Doc.Naam + ".tvn")).string();
+        try {
+            commandos.LeesXmlInvoer((eigen / f->Bestand()).string());
+            if (commandos.MitOpslaanalsClick()) uit[f->Doc.Naam] = dialoog.Pad;
+        } catch (const std::exception&) {
+            // Not saved: the farm is left out of the door, as its message says at the window's.
+        }
+    }
+    return uit;
+}
+
+// The native files Save As wrote, each opened in a window of `editie` and written with "xml >".
+TAntwoord Heropend(const fs::path& map, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                   const std::map<std::string, std::string>& bestanden) {
+    TAntwoord a;
+    test::TBatchVenster w(editie.c_str());
+    for (const TBoerderij* f : farms) {
+        const auto b = bestanden.find(f->Doc.Naam);
+        if (b == bestanden.end()) continue;
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        w.meldingen.meldingen.clear();
+        try {
+            w.commandos.LeesTvnInvoer(b->second);
+            w.commandos.XmlOpslaanOut((eigen / (f->Doc.Naam + "_out.xml")).string(), (eigen / "bedrijven.dmp").string());
+        } catch (const std::exception& e) {
+            w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
+        }
+        std::string log;
+        for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
+        a.LogPerBoerderij[f->Doc.Naam] = log;
+        a.Log += log;
+        a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f->Doc.Naam + "_out.xml")));
+        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+    }
+    return a;
+}
+
 // The family's library, farm by farm, each in a folder of its own.
 TAntwoord Bibliotheek(const fs::path& map, const std::vector<const TBoerderij*>& farms, TFamilie familie) {
     TAntwoord a;
@@ -566,13 +625,15 @@ constexpr TBekend kBekendeVerschillen[] = {
      "cannot be a file's name whole, so the file and the plan take its last part"},
     {"tvn", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
      "the same for the farm saved as a native file and opened again"},
+    {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
+     "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
     {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
      "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document, "
      "and its years' files \"_2\""},
     {"batch|batch-zonder-xml", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
      "the signal list's heading of a farm whose name is longer than 50 characters"},
-    {"tvn", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
+    {"tvn|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
      "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
      "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
      "one another: the farm opened again has lost a year"},
@@ -584,9 +645,9 @@ constexpr TBekend kBekendeVerschillen[] = {
      "dump do not"},
     {"tvn", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*",
      kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
-    {"venster|batch", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
+    {"venster|batch|opslaanals", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
      "the window of an edition that does not show the carbon tool reads the plan back with it off"},
-    {"venster|batch", ".*", "ombrisk|navigator", "\\bgehalte-nul\\b", ".*", kWaarden,
+    {"venster|batch|opslaanals", ".*", "ombrisk|navigator", "\\bgehalte-nul\\b", ".*", kWaarden,
      "a feed content of 0: the window refuses or raises it, the main job calculates with 0"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
@@ -597,7 +658,7 @@ constexpr TBekend kBekendeVerschillen[] = {
      "refuses",
      true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
-    {"venster|batch|saltek", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
+    {"venster|batch|saltek|opslaanals", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
      "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
     {"tool", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
      "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen lists none"},
@@ -678,6 +739,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
     std::set<std::tuple<std::string, std::string, std::uint64_t>> gelopen;  // door, edition, seed
     TAntwoord volledig;  // the main job in the family's full edition
     const std::vector<TRelease> edities = EditiesVan(familie);
+    std::map<std::string, std::string> opgeslagen;  // by farm, the native file the window's Save As wrote
     const char* gevraagd = std::getenv("TOLVANE_DEUREN_EDITIES");
     const std::string keuze = gevraagd ? gevraagd : "";
     for (std::size_t e = 0; e < edities.size(); ++e) {
@@ -716,6 +778,17 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
             const TAntwoord zonderXml = Batch(kopie, batchFarms, naam, true);
             Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, batchFarms, meldingen, gevonden);
             for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+        }
+        // The window's Save As to another folder and name in the full edition; the copy opened
+        // again there and in each other edition its farm meets (door "opslaanals").
+        if (e == 0) opgeslagen = OpslaanAls(map / "opslaanals", alle, naam);
+        {
+            const TAntwoord heropend = Heropend(map / ("heropend_" + naam), alle, naam, opgeslagen);
+            std::vector<const TBoerderij*> bewaard;
+            for (const TBoerderij* f : alle)
+                if (opgeslagen.count(f->Doc.Naam)) bewaard.push_back(f);
+            Vergelijk(heropend, hoofd, "opslaanals", naam, familie, bewaard, meldingen, gevonden);
+            for (const TBoerderij* f : bewaard) gelopen.insert({"opslaanals", naam, f->Zaad});
         }
         if (e == 0) {
             const TAntwoord tool = Gereedschap(docs, alle, naam, map / ("tool_" + naam));
