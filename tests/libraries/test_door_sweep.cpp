@@ -196,10 +196,15 @@ std::map<std::string, std::string> NatieveBestanden(const fs::path& docs, const 
 
 // The window's batch over the farms, as edition `editie`: over the documents where its batch
 // takes them, else over their native files; with `zonderXml` as the batch starts, "XML" off
-// (no output documents: its dump tables and signal list are compared).
+// (no output documents: its dump tables and signal list are compared); with `natief` over the
+// native files where it would take the documents.
 TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
-                bool zonderXml = false) {
+                bool zonderXml = false, bool natief = false) {
     test::TBatchVenster b(editie.c_str());
+    if (natief) {
+        b.automaat.RdgBestanden = 1;
+        b.automaat.RdgBestandenClick();
+    }
     const bool xml = b.automaat.MultiType() == TMultiType::multi_dir_xml;
     std::map<std::string, std::string> bestand;
     fs::path map = docs;
@@ -623,27 +628,27 @@ constexpr TBekend kBekendeVerschillen[] = {
      "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
      "the batch over native files: a native file holds no plan name, its name is the plan's, and a name with \"/\" "
      "cannot be a file's name whole, so the file and the plan take its last part"},
-    {"tvn", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
+    {"tvn|batch-natief", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
      "the same for the farm saved as a native file and opened again"},
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"tvn", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
+    {"tvn|batch-natief", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
      "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document, "
      "and its years' files \"_2\""},
     {"batch|batch-zonder-xml", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
      "the signal list's heading of a farm whose name is longer than 50 characters"},
-    {"tvn|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
-     "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
+    {"tvn|batch-natief|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
+     "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
      "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
      "one another: the farm opened again has lost a year"},
-    {"tvn", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*", kBestanden,
+    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
      "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
      "opened again, the farm has lost them"},
     {"batch-zonder-xml|tool", ".*", "ombrisk", "\\bhistorie-", "dmp\\d rij", kHistorie,
      "the history years' dump rows: the main job and the batch with \"XML\" write them, the batch without and tolvane-tool "
      "dump do not"},
-    {"tvn", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*",
+    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*|sgn",
      kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
     {"venster|batch|opslaanals", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
      "the window of an edition that does not show the carbon tool reads the plan back with it off"},
@@ -658,10 +663,11 @@ constexpr TBekend kBekendeVerschillen[] = {
      "refuses",
      true},
     // --- found by the sweep, in no issue yet ------------------------------------------------------
-    {"venster|batch|saltek|opslaanals", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
+    {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
      "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
-    {"tool", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
-     "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen lists none"},
+    {"tool|batch-natief", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
+     "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen and the batch over "
+     "native files list none"},
 };
 
 struct TBekendRegex {
@@ -778,6 +784,12 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
             const TAntwoord zonderXml = Batch(kopie, batchFarms, naam, true);
             Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, batchFarms, meldingen, gevonden);
             for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+            // And over the farms' native files, which the full edition's batch can take too.
+            const fs::path natief = map / ("docs_natief_" + naam);
+            schrijfDocs(natief, false);
+            const TAntwoord overNatief = Batch(natief, batchFarms, naam, false, true);
+            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, batchFarms, meldingen, gevonden);
+            for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-natief", naam, f->Zaad});
         }
         // The window's Save As to another folder and name in the full edition; the copy opened
         // again there and in each other edition its farm meets (door "opslaanals").
