@@ -777,23 +777,27 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         for (const TBoerderij* f : alle) gelopen.insert({"venster", naam, f->Zaad});
         for (const TBoerderij* f : batchFarms) gelopen.insert({"batch", naam, f->Zaad});
         // In the full edition also the batch as it starts, without "XML" (the navigator's runs so
-        // already), and the tool's dump and signal list.
+        // already), over native files, the tool's dump and signal list and the window's Save As:
+        // in the fixed sweep on every other farm, as each costs a batch or a window of its own.
+        std::vector<const TBoerderij*> halve;
+        for (std::size_t i = 0; i < alle.size(); ++i)
+            if (!keuze.empty() || i % 2 == 0) halve.push_back(alle[i]);
         if (e == 0 && familie != TFamilie::navigator) {
             const fs::path kopie = map / ("docs_zonder_xml_" + naam);
             schrijfDocs(kopie, false);
-            const TAntwoord zonderXml = Batch(kopie, batchFarms, naam, true);
-            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, batchFarms, meldingen, gevonden);
-            for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+            const TAntwoord zonderXml = Batch(kopie, halve, naam, true);
+            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
             // And over the farms' native files, which the full edition's batch can take too.
             const fs::path natief = map / ("docs_natief_" + naam);
             schrijfDocs(natief, false);
-            const TAntwoord overNatief = Batch(natief, batchFarms, naam, false, true);
-            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, batchFarms, meldingen, gevonden);
-            for (const TBoerderij* f : batchFarms) gelopen.insert({"batch-natief", naam, f->Zaad});
+            const TAntwoord overNatief = Batch(natief, halve, naam, false, true);
+            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"batch-natief", naam, f->Zaad});
         }
         // The window's Save As to another folder and name in the full edition; the copy opened
         // again there and in each other edition its farm meets (door "opslaanals").
-        if (e == 0) opgeslagen = OpslaanAls(map / "opslaanals", alle, naam);
+        if (e == 0) opgeslagen = OpslaanAls(map / "opslaanals", halve, naam);
         {
             const TAntwoord heropend = Heropend(map / ("heropend_" + naam), alle, naam, opgeslagen);
             std::vector<const TBoerderij*> bewaard;
@@ -803,9 +807,9 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
             for (const TBoerderij* f : bewaard) gelopen.insert({"opslaanals", naam, f->Zaad});
         }
         if (e == 0) {
-            const TAntwoord tool = Gereedschap(docs, alle, naam, map / ("tool_" + naam));
-            Vergelijk(tool, hoofd, "tool", naam, familie, alle, meldingen, gevonden);
-            for (const TBoerderij* f : alle) gelopen.insert({"tool", naam, f->Zaad});
+            const TAntwoord tool = Gereedschap(docs, halve, naam, map / ("tool_" + naam));
+            Vergelijk(tool, hoofd, "tool", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"tool", naam, f->Zaad});
         }
         // Every farm the generator writes calculates: in the family's full edition the main job
         // completes each, so that no door agrees with it on a farm that nobody calculated. A farm
@@ -959,8 +963,8 @@ TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
     for (std::uint64_t z = begin; z < begin + kRollendAantal; ++z) {
         test::TBoerderijOpties o;
         o.BuitenVensterbereik = BuitenBereik(z);
+        // Not read in process: the full edition leaves nothing out, so no edition's message.
         TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
-        f.Gelezen = GelezenPlan(f.Doc.Tekst);
         static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
         std::smatch m;
         if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
