@@ -254,6 +254,16 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     return a;
 }
 
+// What a window told of a farm and wrote with "xml >" into its folder `eigen`, into `a`.
+void VensterAntwoord(const test::TBatchVenster& w, const TBoerderij& f, const fs::path& eigen, TAntwoord& a) {
+    std::string log;
+    for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
+    a.LogPerBoerderij[f.Doc.Naam] = log;
+    a.Log += log;
+    a.Documenten[f.Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f.Doc.Naam + "_out.xml")));
+    a.DumpsPerBoerderij[f.Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+}
+
 // The window: each farm opened with "xml <" (loaded, calculated as the window reads it back)
 // and written with "xml >", in a folder of its own with the history documents it names.
 TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
@@ -287,12 +297,7 @@ TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& far
         } catch (const std::exception& e) {
             w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
         }
-        std::string log;
-        for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
-        a.LogPerBoerderij[f->Doc.Naam] = log;
-        a.Log += log;
-        a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f->Doc.Naam + "_out.xml")));
-        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+        VensterAntwoord(w, *f, eigen, a);
     }
     return a;
 }
@@ -346,12 +351,7 @@ TAntwoord Heropend(const fs::path& map, const std::vector<const TBoerderij*>& fa
         } catch (const std::exception& e) {
             w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
         }
-        std::string log;
-        for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
-        a.LogPerBoerderij[f->Doc.Naam] = log;
-        a.Log += log;
-        a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f->Doc.Naam + "_out.xml")));
-        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+        VensterAntwoord(w, *f, eigen, a);
     }
     return a;
 }
