@@ -37,7 +37,8 @@ QImage NaarQImage(const TBeeld& beeld) {
 
 TFrmPrintPreview::TFrmPrintPreview(const TRapportDocument& document, QWidget* ouder)
     : QDialog(ouder), doc_(document), nav_(document.AantalPaginas()) {
-    setWindowTitle("PrintPreview");
+    // The window's words are the user's: Dutch, as the command that opens it.
+    setWindowTitle("Afdrukvoorbeeld");
     auto* kolom = new QVBoxLayout(this);
     auto* balk = new QHBoxLayout;
     auto knop = [&](const char* tekst, const char* hint) {
@@ -52,7 +53,7 @@ TFrmPrintPreview::TFrmPrintPreview(const TRapportDocument& document, QWidget* ou
     volgende_ = knop(">", "Volgende pagina");
     laatste_ = knop(">|", "Laatste pagina");
     balk->addSpacing(20);
-    balk->addWidget(new QLabel("ZOOM ", this));
+    balk->addWidget(new QLabel("Zoom ", this));
     cbZoom_ = new QComboBox(this);
     for (const char* item : TVoorbeeldNavigatie::ZoomItems) cbZoom_->addItem(item);
     balk->addWidget(cbZoom_);

@@ -1130,7 +1130,7 @@ void TVensterWeergave::MaakMenus() {
                 setWindowTitle(Q(venster_.Caption));
             });
         };
-        opdracht("&Nieuw...", "Ctrl+N", [](TBestandCommandos& b) { b.NieuwBestand(); });
+        opdracht("&Nieuw...", "Ctrl+N", [](TBestandCommandos& b) { b.MitNieuwClick(); });
         opdracht("&Openen...", "Ctrl+O", [](TBestandCommandos& b) { b.MitOpenenClick(); });
         opdracht("Op&slaan", "Ctrl+S", [](TBestandCommandos& b) { b.MitOpslaanClick(); });
         opdracht("Ops&laan als...", nullptr, [](TBestandCommandos& b) { b.MitOpslaanalsClick(); });

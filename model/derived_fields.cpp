@@ -102,7 +102,7 @@ std::string AfgeleidMelding(const std::string& kop, const std::vector<TAfgeleidV
     std::string t = kop + (kop.empty() ? "" : ": ") +
                     "deze invoer volgt uit andere invoer en wijkt daarvan af; er wordt gerekend met de afgeleide waarde:";
     for (const TAfgeleidVerschil& v : verschillen)
-        t += "\n- " + v.Omschrijving + " (" + v.Veld + "): opgegeven " +
+        t += "\n- " + v.Omschrijving + ": opgegeven " +
              (v.JaNee ? std::string(v.Opgeslagen != 0 ? "ja" : "nee") : FormatFloat("0.00", v.Opgeslagen) + " " + v.Eenheid) +
              ", volgens " + v.Bron + " " +
              (v.JaNee ? std::string(v.Afgeleid != 0 ? "ja" : "nee") : FormatFloat("0.00", v.Afgeleid) + " " + v.Eenheid);

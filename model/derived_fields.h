@@ -53,7 +53,7 @@ void EnergieSaldi(TSchermInvoer& plan);
 std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& plan);
 
 // One message for the changed fields of a plan, headed by `kop` ("Bedrijf 2025"): each field with
-// its stored and its derived value; empty when there are none.
+// its stored and its derived value, named as the user knows it; empty when there are none.
 std::string AfgeleidMelding(const std::string& kop, const std::vector<TAfgeleidVerschil>& verschillen);
 
 }  // namespace tolvane

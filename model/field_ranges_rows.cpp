@@ -1109,12 +1109,12 @@ void RijenNavigator(TBouw& b) {
     b.Spin("NavigatorDoel.Mestafzet_Kg1", "NAVIGATOR/NavigatorDoel/mestafzet_n", "SpeDoelNavig1", "Streefwaarde mestafzet (kg N)", 0, 1000000, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
     b.Spin("NavigatorDoel.Mestafzet_Kg2", "NAVIGATOR/NavigatorDoel/mestafzet_p2o5", "SpeDoelNavig2", "Streefwaarde mestafzet (kg P2O5)", 0, 1000000, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
     // The ammonia targets keep the decimal a document gives them (39.5 kg NH3/ha).
-    b.Spin("NavigatorDoel.Ammoniak_Ha", "NAVIGATOR/NavigatorDoel/ammoniak_ha", "SpeDoelNavig3", "Streefwaarde ammoniak per ha", 40, 80, 1).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
-    b.Spin("NavigatorDoel.Ammoniak_GVE", "NAVIGATOR/NavigatorDoel/ammoniak_gve", "SpeDoelNavig4", "Streefwaarde ammoniak per GVE", 10, 40, 1).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
-    b.Spin("NavigatorDoel.CO2_Bedr_Tot", "NAVIGATOR/NavigatorDoel/co2bedr_tot", "SpeDoelNavig5", "Streefwaarde broeikasgassen bedrijf", 800, 2200, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
-    b.Spin("NavigatorDoel.CO2_Bedr_CH4", "NAVIGATOR/NavigatorDoel/co2bedr_ch4", "SpeDoelNavig6", "Streefwaarde methaan bedrijf", 400, 1400, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
-    b.Spin("NavigatorDoel.CO2_Melk_Tot", "NAVIGATOR/NavigatorDoel/co2melk_tot", "SpeDoelNavig7", "Streefwaarde broeikasgassen per kg melk", 600, 1800, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
-    b.Spin("NavigatorDoel.CO2_Melk_CH4", "NAVIGATOR/NavigatorDoel/co2melk_ch4", "SpeDoelNavig8", "Streefwaarde methaan per kg melk", 360, 1080, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.Ammoniak_Ha", "NAVIGATOR/NavigatorDoel/ammoniak_ha", "SpeDoelNavig3", "Streefwaarde ammoniak per ha (kg NH3)", 40, 80, 1).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.Ammoniak_GVE", "NAVIGATOR/NavigatorDoel/ammoniak_gve", "SpeDoelNavig4", "Streefwaarde ammoniak per GVE (kg NH3)", 10, 40, 1).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.CO2_Bedr_Tot", "NAVIGATOR/NavigatorDoel/co2bedr_tot", "SpeDoelNavig5", "Streefwaarde broeikasgassen bedrijf (g CO2-eq/kg FPCM)", 800, 2200, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.CO2_Bedr_CH4", "NAVIGATOR/NavigatorDoel/co2bedr_ch4", "SpeDoelNavig6", "Streefwaarde methaan bedrijf (g CO2-eq/kg FPCM)", 400, 1400, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.CO2_Melk_Tot", "NAVIGATOR/NavigatorDoel/co2melk_tot", "SpeDoelNavig7", "Streefwaarde broeikasgassen melk (g CO2-eq/kg FPCM)", 600, 1800, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
+    b.Spin("NavigatorDoel.CO2_Melk_CH4", "NAVIGATOR/NavigatorDoel/co2melk_ch4", "SpeDoelNavig8", "Streefwaarde methaan melk (g CO2-eq/kg FPCM)", 360, 1080, 0).Als("IsBestNavigator").Als(kNavigatorEditie).Begrens();
     const struct {
         const char* veld;
         const char* tag;

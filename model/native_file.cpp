@@ -23,6 +23,7 @@
 #include "model/field_ranges.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/safe_write.h"
 #include "model/screen_input_fields.h"
 #include "model/value_stream.h"
@@ -1164,8 +1165,9 @@ void LeesInvoerBestand(const std::string& naam, TPlanLijst& plannen, const IInvo
         r.Programma = programma;
         r.Release = release;
         r.Bestand_Naam = naam;
-        // The plan is the file's plain name: its folder and extension are no part of it.
-        plan->PlanNaam = std::filesystem::path(naam).stem().string();
+        // The plan is the file's plain name, its escapes undone (PlanBestandsnaam): its folder and
+        // extension are no part of it.
+        plan->PlanNaam = PlanNaamVanBestand(std::filesystem::path(naam).stem().string());
         std::vector<std::string> onbekend;
         try {
             TLeesStroom s(lezer, normen);

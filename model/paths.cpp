@@ -87,20 +87,89 @@ std::string ZichtbareNaam(std::string_view naam) {
     return s;
 }
 
+namespace {
+
+// Whether a character's code point is one the native file's code page holds.
+bool InCodetabel(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+    return Utf8NaarCp1252(NaarUtf8(std::u32string(1, c))) != "?";
+}
+
+// The length of the UTF-8 character at `s[i]`, 0 when the bytes there are no character.
+std::size_t Utf8Lengte(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+void VoegEscapeToe(std::string& uit, unsigned char b) {
+    static const char kHex[] = "0123456789ABCDEF";
+    uit += '%';
+    uit += kHex[b >> 4];
+    uit += kHex[b & 0xF];
+}
+
+int HexWaarde(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string PlanBestandsnaam(std::string_view planNaam) {
+    std::string uit;
+    for (std::size_t i = 0; i < planNaam.size();) {
+        const std::size_t n = Utf8Lengte(planNaam, i);
+        const std::string_view teken = planNaam.substr(i, n == 0 ? 1 : n);
+        const bool rand = (i == 0 || i + teken.size() == planNaam.size()) && (teken == "." || teken == " ");
+        bool escape = n == 0 || rand;
+        if (n == 1) {
+            const char c = teken[0];
+            escape = escape || static_cast<unsigned char>(c) < 0x20 || c == 0x7f ||
+                     std::string_view("%/\\:*?\"<>|").find(c) != std::string_view::npos;
+        } else if (n > 1) {
+            const std::u32string cp = NaarCodepunten(teken);
+            escape = escape || cp.size() != 1 || !InCodetabel(cp[0]);
+        }
+        if (escape)
+            for (const char c : teken) VoegEscapeToe(uit, static_cast<unsigned char>(c));
+        else
+            uit += teken;
+        i += teken.size();
+    }
+    return uit;
+}
+
+std::string PlanNaamVanBestand(std::string_view stam) {
+    if (stam.find('%') == std::string_view::npos) return std::string(stam);
+    std::string uit;
+    for (std::size_t i = 0; i < stam.size(); ++i) {
+        if (stam[i] == '%' && i + 2 < stam.size() && HexWaarde(stam[i + 1]) >= 0 && HexWaarde(stam[i + 2]) >= 0) {
+            uit += static_cast<char>(HexWaarde(stam[i + 1]) * 16 + HexWaarde(stam[i + 2]));
+            i += 2;
+        } else {
+            uit += stam[i];
+        }
+    }
+    for (std::size_t i = 0; i < uit.size();) {
+        const std::size_t n = Utf8Lengte(uit, i);
+        if (n == 0) return std::string(stam);
+        i += n;
+    }
+    return uit;
+}
+
 bool TBestandsnamen::Vrij(const std::string& bestand) const { return !gegeven_.contains(KleineLetters(bestand)); }
 
 std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensie, std::string* melding) {
     const std::string ext(extensie);
     const std::string ongekort = ZichtbareNaamOngekort(naam);
     std::string stam = ZichtbareNaam(naam);
-    std::string bestand;
-    if (stam.empty()) {
-        for (int n = 1; bestand.empty() || !Vrij(bestand); ++n) bestand = "plan" + std::to_string(n) + ext;
-    } else {
-        bestand = stam + ext;
-        for (int n = 2; !Vrij(bestand); ++n) bestand = stam + "_" + std::to_string(n) + ext;
-    }
-    gegeven_.insert(KleineLetters(bestand));
+    const std::string bestand = Uniek(stam, ext);
     if (melding) {
         melding->clear();
         if (!stam.empty() && stam != ongekort)
@@ -113,6 +182,33 @@ std::string TBestandsnamen::Geef(std::string_view naam, std::string_view extensi
             *melding = "Het bestand \"" + stam + ext + "\" is in deze run al geschreven; dit bestand heet \"" +
                        bestand + "\"";
     }
+    return bestand;
+}
+
+std::string TBestandsnamen::GeefPlan(std::string_view planNaam, std::string_view extensie, std::string* melding) {
+    const std::string ext(extensie);
+    const std::string stam = PlanBestandsnaam(planNaam);
+    const std::string bestand = Uniek(stam, ext);
+    if (melding) {
+        melding->clear();
+        if (stam.empty())
+            *melding = "Het plan heeft geen naam; het bestand heet \"" + bestand + "\"";
+        else if (bestand != stam + ext)
+            *melding = "Het bestand \"" + stam + ext + "\" is in deze run al geschreven; dit bestand heet \"" +
+                       bestand + "\"";
+    }
+    return bestand;
+}
+
+std::string TBestandsnamen::Uniek(const std::string& stam, const std::string& ext) {
+    std::string bestand;
+    if (stam.empty()) {
+        for (int n = 1; bestand.empty() || !Vrij(bestand); ++n) bestand = "plan" + std::to_string(n) + ext;
+    } else {
+        bestand = stam + ext;
+        for (int n = 2; !Vrij(bestand); ++n) bestand = stam + "_" + std::to_string(n) + ext;
+    }
+    gegeven_.insert(KleineLetters(bestand));
     return bestand;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/numbers.h"
 
@@ -186,26 +187,50 @@ private:
         c_.Lijn(X(l_), Y(t_), X(l_), Y(b_));
         c_.Lijn(X(l_), Y(b_), X(r_), Y(b_));
         Font(kLabelGrootte);
-        const double hoogte = RegelHoogte(kLabelGrootte);
-        for (double v : Stappen(g_.Links)) {
-            const std::string t = FormatFloat(g_.Links.Formaat, v);
-            Tekst(l_ - 4 - TekstBreedte(t), PxY(v) - hoogte / 2.5, t);
-            c_.Lijn(X(l_ - 3), Y(PxY(v)), X(l_), Y(PxY(v)));
+        const double hoogte = RegelHoogte(kLabelGrootte), letter = kLabelGrootte * 96.0 / 72.0;
+        // Labels that would stand over one another are thinned evenly: every k-th of them, counted
+        // from the top one down, so the highest stays.
+        std::vector<std::pair<double, std::string>> links;
+        for (double v : Stappen(g_.Links)) links.emplace_back(PxY(v), FormatFloat(g_.Links.Formaat, v));
+        const std::size_t n = links.size();
+        const std::size_t elkeL = Elke(n, [&](std::size_t a, std::size_t b) {
+            return links[n - 1 - b].first - links[n - 1 - a].first >= letter;
+        });
+        for (std::size_t i = n == 0 ? 0 : (n - 1) % elkeL; i < n; i += elkeL) {
+            const auto& [y, t] = links[i];
+            Tekst(l_ - 4 - TekstBreedte(t), y - hoogte / 2.5, t);
+            c_.Lijn(X(l_ - 3), Y(y), X(l_), Y(y));
         }
-        double vrij = -1e9;  // right edge of the last label drawn: labels never overlap
-        auto label = [&](double x, const std::string& t) {
-            const double w = TekstBreedte(t), links = x - w / 2;
-            if (links < vrij + 2 || x < l_ - 0.5 || x > r_ + 0.5) return;
-            Tekst(links, b_ + 3, t);
-            c_.Lijn(X(x), Y(b_), X(x), Y(b_ + 3));
-            vrij = links + w;
-        };
+        std::vector<std::pair<double, std::string>> onder;
         if (const TGrafiekReeks* r = LabelReeks()) {
             for (const TGrafiekPunt& p : r->Punten)
-                if (!p.Label.empty()) label(PxX(p.X), p.Label);
+                if (!p.Label.empty()) onder.emplace_back(PxX(p.X), p.Label);
         } else {
-            for (double v : Stappen(g_.Onder)) label(PxX(v), FormatFloat(g_.Onder.Formaat, v));
+            for (double v : Stappen(g_.Onder)) onder.emplace_back(PxX(v), FormatFloat(g_.Onder.Formaat, v));
         }
+        std::erase_if(onder, [&](const auto& l) { return l.first < l_ - 0.5 || l.first > r_ + 0.5; });
+        std::vector<double> breedte;
+        for (const auto& l : onder) breedte.push_back(TekstBreedte(l.second));
+        const std::size_t elkeO = Elke(onder.size(), [&](std::size_t a, std::size_t b) {
+            return onder[b].first - breedte[b] / 2 >= onder[a].first + breedte[a] / 2 + 2;
+        });
+        for (std::size_t i = 0; i < onder.size(); i += elkeO) {
+            const double x = onder[i].first;
+            Tekst(x - breedte[i] / 2, b_ + 3, onder[i].second);
+            c_.Lijn(X(x), Y(b_), X(x), Y(b_ + 3));
+        }
+    }
+
+    // The smallest k for which every k-th of n labels stands clear of the one before it
+    // (`vrij(a, b)`: label b, after a, does).
+    template <class F>
+    static std::size_t Elke(std::size_t n, F vrij) {
+        for (std::size_t k = 1; k < n; ++k) {
+            bool goed = true;
+            for (std::size_t i = k; i < n && goed; i += k) goed = vrij(i - k, i);
+            if (goed) return k;
+        }
+        return std::max<std::size_t>(n, 1);
     }
 
     void Titels() {

@@ -156,14 +156,17 @@ TGrafiek Submeter(int frame, const TNavigatorSubmeter& m, const TSchermInvoer& a
     if (m.Telling) {
         SchaalTelling(g.Links, minimum, maximum, geteld);
     } else {
-        // The design's axis, widened by its own steps to what the chart draws: a value off the
-        // axis (a ration's RE of 215 g/kg, 25.5 young stock per 10 cows) is drawn where it lies,
-        // not clipped to a bare line at the edge.
+        // The design's axis, widened to what the chart draws: a value off the axis (a ration's
+        // RE of 215 g/kg, 25.5 young stock per 10 cows) is drawn where it lies, not clipped to a
+        // bare line at the edge.
+        double laagste = g.Links.Min, hoogste = g.Links.Max;
         for (const TGrafiekReeks* r : {&g.Reeksen.back(), &referentie})
-            for (const TGrafiekPunt& p : r->Punten) {
-                if (p.Y < g.Links.Min) g.Links.Min = std::floor(p.Y / m.Stap) * m.Stap;
-                if (p.Y > g.Links.Max) g.Links.Max = std::ceil(p.Y / m.Stap) * m.Stap;
-            }
+            for (const TGrafiekPunt& p : r->Punten)
+                if (std::isfinite(p.Y)) {
+                    laagste = std::min(laagste, p.Y);
+                    hoogste = std::max(hoogste, p.Y);
+                }
+        SchaalSubmeter(g.Links, laagste, hoogste);
     }
     g.Reeksen.push_back(std::move(referentie));
     return g;
@@ -241,7 +244,37 @@ void SchaalHoofdmeter(TGrafiekAs& as, double maximum) {
                 return;
             }
         }
+    // Past every candidate the value itself, still in five steps.
     as.Max = m;
+    as.Stap = m / 5;
+}
+
+void SchaalSubmeter(TGrafiekAs& as, double laagste, double hoogste) {
+    if (!(as.Stap > 0) || !std::isfinite(laagste) || !std::isfinite(hoogste)) return;
+    if (laagste >= as.Min && hoogste <= as.Max) return;
+    const auto labels = [&](double stap) {
+        return std::ceil(hoogste / stap - 1e-9) - std::floor(laagste / stap + 1e-9) + 1;
+    };
+    if (labels(as.Stap) <= kMaxAsLabels) {
+        // The design's own step, the axis widened only on the side that needs it.
+        if (laagste < as.Min) as.Min = std::floor(laagste / as.Stap) * as.Stap;
+        if (hoogste > as.Max) as.Max = std::ceil(hoogste / as.Stap) * as.Stap;
+        return;
+    }
+    // A round step of the range: 1, 2 or 5 times a power of ten, 25 and 250 ... too where the
+    // labels have no decimal to show a half of it. Both ends become labels, the top one at or
+    // above the highest value.
+    for (int macht = static_cast<int>(std::floor(std::log10(as.Stap))); macht <= 40; ++macht) {
+        const double tien = std::pow(10.0, macht);
+        for (double f : {1.0, 2.0, 2.5, 5.0}) {
+            const double stap = f * tien;
+            if (stap <= as.Stap || (f == 2.5 && macht < 1) || labels(stap) > kMaxAsLabels) continue;
+            as.Stap = stap;
+            as.Min = std::floor(laagste / stap + 1e-9) * stap;
+            as.Max = std::ceil(hoogste / stap - 1e-9) * stap;
+            return;
+        }
+    }
 }
 
 void SchaalTelling(TGrafiekAs& as, double minimum, double maximum, bool geteld) {

@@ -46,6 +46,12 @@ std::span<const int> NavigatorTags(int frame);
 // The left axis of a main chart for its largest value: from 0 to the first of 5, 10, 15, ...
 // 50, 100, 150, ... (10^k x j / 2, k 1..6, j 1..18) at least 1.02 x the value, in five steps.
 void SchaalHoofdmeter(TGrafiekAs& as, double maximum);
+// A sub chart's design axis over the range of what it draws (`laagste`..`hoogste`, the design's
+// range within it): unchanged while that lies on it; else widened in the design's step while
+// that gives at most `kMaxAsLabels` labels, and beyond that in a round step of the range, its
+// ends multiples of it.
+inline constexpr int kMaxAsLabels = 12;
+void SchaalSubmeter(TGrafiekAs& as, double laagste, double hoogste);
 // The left axis of a count chart over the counted values; 0 to 20 when nothing was counted.
 void SchaalTelling(TGrafiekAs& as, double minimum, double maximum, bool geteld);
 

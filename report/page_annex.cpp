@@ -115,7 +115,11 @@ void TRapportPagina::TekenConfrontatie() {
     kopRij("Gewasopbrengsten per ha grond", {{12.5, "grasland"}, {28.5, "grasland"}, {15, "snijmais"}, {31, "snijmais"}});
     const std::string_view bruto = "Bruto productie, op het land (kg ds/ha)";
     PrintRij(kHelften, {bruto, "", k.ProdGras[1], k.ProdMais[1], bruto, "", m.ProdGras[1], m.ProdMais[1]});
-    cellen({{kAquaBijlage, 10.7}, {kGeel, 13.2}});
+    // The maize column's cell only where the farm grows maize.
+    if (Invoer.OppMais() > 0)
+        cellen({{kAquaBijlage, 10.7}, {kGeel, 13.2}});
+    else
+        cellen({{kAquaBijlage, 10.7}});
     const std::string_view netto = "Netto productie, over de dam (kg ds/ha)";
     PrintRij(kHelften, {netto, "", k.ProdGras[2], k.ProdMais[2], netto, "", m.ProdGras[2], m.ProdMais[2]});
     // The footnote, a rule, and the second pair of half bands.

@@ -7,6 +7,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "report/report.h"
+#include "report/result_pages.h"
 
 namespace tolvane {
 
@@ -50,9 +51,8 @@ void TRapportPagina::TekenMeststromen(bool vervolg) {
     regel = 5;
     PrintBalkTekst(titelkleur, kLeegMest, 5);
     ZetStijl(10, true);
-    const char* titel = Scherm.IsVersieControle || Scherm.IsVersieIntern ? "MEST - RESULTAAT Controle meststromen"
-                        : vervolg ? "MEST - RESULTAAT Analyse meststromen (vervolg)"
-                                  : "MEST - RESULTAAT Analyse meststromen";
+    std::string titel(rapport::MeststromenTitel(Scherm));
+    if (vervolg && !(Scherm.IsVersieControle || Scherm.IsVersieIntern)) titel += " (vervolg)";
     PrintTekst(0, titel, 0, 5);
     regelF = 7;
     const single opp = Invoer.OppBedrijf();

@@ -10,6 +10,7 @@
 #include "model/calc_output.h"
 #include "model/numbers.h"
 #include "report/report.h"
+#include "report/result_pages.h"
 
 namespace tolvane {
 
@@ -84,7 +85,7 @@ void TRapportPagina::TekenInhoud() {
         const std::int32_t eerste = PaginaVanOnderdeel(r.Code);
         if (eerste <= 0) continue;
         const std::int32_t extra = r.Extra >= 0 ? r.Extra : r.Extra == -1 ? nPagVoer1 : nPagVoer1 + nPagVoer2;
-        PrintInhoudRegel(regel, r.Tekst, eerste + extra, 0, 28, 30);
+        PrintInhoudRegel(regel, r.Code == 41 ? rapport::MeststromenTitel(Scherm) : r.Tekst, eerste + extra, 0, 28, 30);
     }
     // The notes under the contents: blocks under a band in the sub-colour, heading in bold.
     struct TBlok {
@@ -129,6 +130,49 @@ void TRapportPagina::TekenInhoud() {
         };
         if (hist1) jaar(1, h && h->jnHistorie1());
         if (hist2) jaar(2, h && h->jnHistorie2());
+    }
+    // What the figures reckon without: the inputs the edition does not count, as the run told
+    // them. The adviser hands over the report, not the log.
+    std::vector<std::string> aangepast;
+    if (!G.NietMeegerekend.empty()) {
+        std::string weg;
+        for (const std::string& n : G.NietMeegerekend) weg += (weg.empty() ? "" : ", ") + n;
+        aangepast.push_back("- In deze editie niet meegerekend: " + weg);
+    }
+    if (!aangepast.empty()) {
+        TBlok& b = blokken.emplace_back(TBlok{"Niet of aangepast meegerekend", {}});
+        // Lines to the frame's width, broken between words; past the last room, a count.
+        ZetStijl(10, false);
+        constexpr std::size_t kMaxRegels = 8;
+        std::size_t getoond = 0;
+        for (const std::string& m : aangepast) {
+            std::vector<std::string> regels;
+            std::string r;
+            std::size_t i = 0;
+            while (i < m.size()) {
+                const std::size_t eind = std::min(m.find_first_of(" \n", i), m.size());
+                const std::string woord = m.substr(i, eind - i);
+                const std::string langer = r.empty() ? woord : r + " " + woord;
+                if (!r.empty() && Canvas.TextWidth(langer) > right - left) {
+                    regels.push_back(r);
+                    r = "  " + woord;
+                } else {
+                    r = langer;
+                }
+                if (eind < m.size() && m[eind] == '\n' && !r.empty()) {
+                    regels.push_back(r);
+                    r = "  ";
+                }
+                i = eind + 1;
+            }
+            if (r.find_first_not_of(' ') != std::string::npos) regels.push_back(r);
+            if (b.Regels.size() + regels.size() > kMaxRegels) break;
+            b.Regels.insert(b.Regels.end(), regels.begin(), regels.end());
+            ++getoond;
+        }
+        if (getoond < aangepast.size())
+            b.Regels.push_back("- en " + IntNaarTekst(static_cast<std::int32_t>(aangepast.size() - getoond)) +
+                               " meldingen meer, zie de meldingen van de berekening");
     }
     // A blank row before each block while the notes still end above the credit line (row 64.5 of
     // its 8 pt grid, row 51.6 of this one); a full contents list with both history years does not.
@@ -363,8 +407,12 @@ void TRapportPagina::TekenMilieu(int deel) {
     const std::string koppen[] = {IntNaarTekst(Scherm.Jaartal) + merk, IntNaarTekst(Scherm.Jaartal - 1) + merk1,
                                   IntNaarTekst(Scherm.Jaartal - 2) + merk2, "Gem", "Ref"};
     regelF = 5;
+    // The footprint tables are per kg of milk: a young-stock farm has none, and its zeros beside
+    // a dairy reference would read as a result.
+    const bool jongvee = Invoer.TypeZUZ == "JV";
     for (std::size_t t = 0; t < std::size(kTabellen); ++t) {
         const TMilieuTabel& tabel = kTabellen[t];
+        if (jongvee && tabel.Rijen.data() == kKlimaat) continue;
         VerhoogRegel(regelF, 2);
         PrintBalk(1, subkleur, regelF);
         ZetStijl(10, true);
@@ -387,6 +435,11 @@ void TRapportPagina::TekenMilieu(int deel) {
                 PrintTekst(2, cellen[k], kKolommen[k], regelF);
             }
         }
+    }
+    if (jongvee) {
+        VerhoogRegel(regelF, 2);
+        PrintTekst(0, "Emissie broeikasgassen per kg FPCM: niet van toepassing, een jongveebedrijf produceert geen melk.",
+                   0, regelF);
     }
     if (*merk || *merk1 || *merk2) {
         VerhoogRegel(regelF, 3);
@@ -466,10 +519,15 @@ const TKengetal kKengetallen[] = {
     {10, "Bedrijf sector landbouw: lachgas (kg N2O)", "(excl. overige takken)", Kg<&U::ScoreBkgNIR, 2>, "0"},
     {10, "Bedrijf sector landbouw: kooldioxide (kg CO2)", "", Kg<&U::ScoreBkgNIR, 3>, "0"},
 };
-// The footprint rows of a young-stock farm, per livestock unit.
-const std::string& (*const kPerGve[])(const TRekenUitvoer&, int) = {
-    Kg<&U::ScoreBkgGve, 1>, Kg<&U::ScoreBkgGve, 2>, Kg<&U::ScoreBkgGve, 3>,
-    Kg<&U::ScoreBkgGve, 4>, Kg<&U::ScoreBkgGve, 5>, Kg<&U::ScoreBkgGve, 6>};
+// The footprint rows of a young-stock farm, per livestock unit, in the formats the calculation
+// gives them: a mean has no decimal its years lack.
+struct TPerGve {
+    const std::string& (*Cel)(const TRekenUitvoer&, int);
+    std::string_view Formaat;
+};
+const TPerGve kPerGve[] = {{Kg<&U::ScoreBkgGve, 1>, "0"}, {Kg<&U::ScoreBkgGve, 2>, "0.0"},
+                           {Kg<&U::ScoreBkgGve, 3>, "0"}, {Kg<&U::ScoreBkgGve, 4>, "0"},
+                           {Kg<&U::ScoreBkgGve, 5>, "0"}, {Kg<&U::ScoreBkgGve, 6>, "0"}};
 
 std::string ZonderProcent(std::string_view t) {
     std::string uit;
@@ -509,10 +567,14 @@ void TRapportPagina::TekenKengetallen() {
             if (k.Groep != g) continue;
             if (k.Soort == TKgSoort::Melkvee && !melkvee) continue;
             auto cel = k.Cel;
+            std::string_view formaat = k.Formaat;
             std::string label(k.Label);
             if (k.Soort == TKgSoort::Voetafdruk) {
                 if (!melkvee && !jongvee) continue;
-                if (jongvee) cel = kPerGve[voetafdruk];
+                if (jongvee) {
+                    cel = kPerGve[voetafdruk].Cel;
+                    formaat = kPerGve[voetafdruk].Formaat;
+                }
                 ++voetafdruk;
                 label = std::string(melkvee ? "Bedrijf per ton FPCM" : "Bedrijf per GVE") + label;
             }
@@ -531,7 +593,7 @@ void TRapportPagina::TekenKengetallen() {
                     gem += "%";
                 }
             } else {
-                gem = GemiddeldeTekst(k.Formaat, jaar, h1, h2);
+                gem = GemiddeldeTekst(formaat, jaar, h1, h2);
             }
             auto waarde = [&](const std::string& tekst, double kolom) {
                 Canvas.Font.Kleur = voordeel ? KleurTeken(tekst) : clZwart;

@@ -69,6 +69,8 @@ struct TRapportGegevens {
     // tells each, a failed one as such.
     bool HistorieGegeven[2] = {false, false};
     TMeldingen* ListMsg = nullptr;
+    // The inputs the edition leaves out of the calculation: the contents page names them.
+    std::vector<std::string> NietMeegerekend;
     std::span<const TSignalering> SignInv, SignRes;
     std::span<const TScreening> Screen;
     std::int32_t nPagVoer0 = 0;  // pages of the feed section: AantalPaginasVoer over all parts

@@ -9,6 +9,7 @@
 #include "calc/driver/history.h"
 #include "model/calc_output.h"
 #include "model/fixed_array.h"
+#include "model/screen_input.h"
 
 namespace tolvane::rapport {
 
@@ -28,6 +29,13 @@ inline const TRekenUitvoer& HistUitvoer2(const THistorie* h) {
 template <typename Tabel>
 std::string CodeTekst(const Tabel& tabel, long long nr) {
     return Tabel::InBereik(nr) ? std::string(tabel[nr]) : std::string();
+}
+
+// The manure flows page's title, which the contents list names it by too: a check of the flows
+// in the editions that check them.
+inline std::string_view MeststromenTitel(const TSchermInvoer& s) {
+    return s.IsVersieControle || s.IsVersieIntern ? "MEST - RESULTAAT Controle meststromen"
+                                                  : "MEST - RESULTAAT Analyse meststromen";
 }
 
 }  // namespace tolvane::rapport

@@ -18,15 +18,17 @@ bool NietLeegOfNul(std::string_view t) { return !t.empty() && t != "0"; }
 // A value column that stays blank without a value.
 constexpr TRijKolom Gevuld(double kolom, int uitlijning) { return {kolom, uitlijning, 0, 0, false, true}; }
 
+// A lot's content of two decimals as a document's reading gives it ("4.10"), whatever file it came
+// from: a native file keeps it as typed ("4.1"). No text stays none.
+std::string VoerTekst2(const std::string& t) { return t.empty() ? t : FormatTekst2(t); }
+
 constexpr TRijKolom kWaarden[] = {{0}, Gevuld(15, R), Gevuld(19, R), Gevuld(23, R), Gevuld(27, R), Gevuld(31, R)};
 constexpr TRijKolom kWaardenLinks[] = {{0}, Gevuld(17, L), Gevuld(20, L), Gevuld(23, L), Gevuld(26, L), Gevuld(29, L)};
 constexpr TRijKolom kProduct[] = {{0}, {15, R}, Gevuld(19, R), Gevuld(23, R), Gevuld(27, R)};
 constexpr TRijKolom kPercentage[] = {{0}, {17, L}, Gevuld(21, L), Gevuld(25, L)};
 constexpr TRijKolom kJaNee[] = {{0}, {21.5, L}, Gevuld(23.5, L)};
-// Six values, each with room for an "A" just right of it.
-constexpr TRijKolom kMarkering[] = {
-    {0},     {13.5, R},       Gevuld(13.6, L), {17, R},         Gevuld(17.1, L), {20.5, R},      Gevuld(20.6, L),
-    {24, R}, Gevuld(24.1, L), {27.5, R},       Gevuld(27.6, L), {31, R},         Gevuld(31.1, L)};
+// Six values at the manure kinds' columns.
+constexpr TRijKolom kMarkering[] = {{0}, {13.5, R}, {17, R}, {20.5, R}, {24, R}, {27.5, R}, {31, R}};
 constexpr TRijKolom kVerhouding3[] = {{0},       {11.5, R}, {14, R},   {16.5, R}, {20, R},
                                       {22.5, R}, {25, R},   {28.5, R}, {31, R}};
 constexpr TRijKolom kVerhouding2[] = {{0}, {14, R}, {16.5, R}, {22.5, R}, {25, R}};
@@ -106,9 +108,14 @@ void TRapportPagina::PrintRegelJaNee(std::string_view label, bool ja, std::strin
 
 void TRapportPagina::PrintRegelMarkering(std::string_view label, const std::array<bool, 6>& a,
                                          const std::array<std::string_view, 6>& t) {
-    auto merk = [&](std::size_t i) { return a[i] ? std::string_view("A") : std::string_view(); };
-    PrintRij(RijF(kMarkering),
-             {label, t[0], merk(0), t[1], merk(1), t[2], merk(2), t[3], merk(3), t[4], merk(4), t[5], merk(5)});
+    // A mark stands just left of its value: right of it, the last column's would lie past the
+    // table's frame.
+    for (std::size_t i = 0; i < 6; ++i)
+        if (a[i]) {
+            const double kolom = kMarkering[i + 1].Kolom;
+            PrintTekst(R, "A", kolom - (Canvas.TextWidth(t[i]) + 60) / 333.0, static_cast<double>(regelF));
+        }
+    PrintRij(RijF(kMarkering), {label, t[0], t[1], t[2], t[3], t[4], t[5]});
 }
 
 void TRapportPagina::PrintRegelVerhouding3(std::string_view label, single x, single y, single z, single n) {
@@ -255,7 +262,7 @@ void TRapportPagina::PrintVoerPartij2(const RecVoorraadPartijRap& p) {
     PrintTekst(L, IntNaarTekst(p.PartijNr), 0, regel);
     PrintTekstKort(L, p.Omschr, 1, 9.5, regel);
     if (p.PcNatuur != 0) PrintTekst(R, FormatFloat("0", p.PcNatuur), 13.5, regel);
-    PrintRij(Rij(kVoerWaarden2), {p.DS, p.VEM, p.RE, p.N, p.P, p.RAS, p.VCRE});
+    PrintRij(Rij(kVoerWaarden2), {p.DS, p.VEM, p.RE, VoerTekst2(p.N), VoerTekst2(p.P), p.RAS, p.VCRE});
     ZetFont(9);
 }
 
@@ -290,7 +297,8 @@ void TRapportPagina::PrintVoerKop3(int soort, std::string_view label, std::strin
 void TRapportPagina::PrintVoerPartij3(const RecVoorraadPartijRap& p) {
     PrintTekst(L, IntNaarTekst(p.PartijNr), 0, regel);
     PrintTekstKort(L, p.Omschr, 1, 9.5, regel);
-    PrintRij(Rij(kVoerWaarden3), {p.OS, p.VCOS, p.NDF, p.ZET, p.CH4[1], p.CH4[2], p.CH4[3], p.CO2i, p.CO2e});
+    PrintRij(Rij(kVoerWaarden3),
+             {p.OS, p.VCOS, p.NDF, p.ZET, VoerTekst2(p.CH4[1]), VoerTekst2(p.CH4[2]), VoerTekst2(p.CH4[3]), p.CO2i, p.CO2e});
     ZetFont(9);
 }
 

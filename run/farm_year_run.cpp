@@ -16,6 +16,7 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/version.h"
 #include "norms/norm_store.h"
@@ -33,7 +34,8 @@ void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijs
 // The fields that follow from others, from their sources; a stored one they contradict is told.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
     const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
-    if (!melding.empty()) RunMeld(lijst, melding);
+    // A notice: the run goes on with the derived value.
+    if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -490,6 +492,7 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
                                     jaar.SignInv, jaar.SignRes, jaar.Screening, versieNr, meldingen, jaar.Editie);
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
+    g.NietMeegerekend = jaar.NietMeegerekend;
     return g;
 }
 
@@ -551,7 +554,7 @@ TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgra
 
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam) {
     const std::string map = fs::path(bestand).parent_path().string();
-    return (map.empty() ? "" : map + "/") + planNaam + ".tvn";
+    return (map.empty() ? "" : map + "/") + PlanBestandsnaam(planNaam) + ".tvn";
 }
 
 TPlanLijst LeesPlannen(const std::string& bestand, TNormen& normen, TProgramma programma, TMeldingen* lijst,

@@ -235,7 +235,8 @@ std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease ed
 // it would be wrong); the navigator edition calculates both sets. Empty for any other edition.
 std::string NavigatorWeigering(TRelease editie);
 
-// The desktop gives a plan of a document the document's folder, the plan name and ".tvn".
+// The desktop gives a plan of a document the document's folder, the plan's file name
+// (PlanBestandsnaam) and ".tvn".
 std::string BestandNaam(const std::string& bestand, const std::string& planNaam);
 
 // The plans of one input file, read as the desktop reads them, with the document's report

@@ -92,12 +92,12 @@ const TProgramma& Ostrun() {
     return p;
 }
 
-std::string UitvoerNaam(const std::string& invoer) {
+std::string UitvoerNaam(const std::string& invoer, const std::string& map) {
     const fs::path pad(invoer);
     std::string naam = pad.filename().string();
     if (naam.empty()) throw std::runtime_error("Geen bestandsnaam: " + invoer);
     naam = EindigtOpXml(naam) ? naam.substr(0, naam.size() - 4) + "_out.xml" : naam + "_out.xml";
-    const fs::path uit = pad.parent_path() / naam;
+    const fs::path uit = (map.empty() ? pad.parent_path() : fs::path(map)) / naam;
     std::error_code ec;
     if (uit.lexically_normal() == pad.lexically_normal() || fs::equivalent(uit, pad, ec))
         throw std::runtime_error("Uitvoerbestand zou het invoerbestand overschrijven: " + invoer);
@@ -177,12 +177,14 @@ std::string TBibliotheekAanroep::Versie() {
     return Tekst(u.Resultaat);
 }
 
-TAanroepUitkomst TBibliotheekAanroep::Bereken(const std::string& invoerPad, const std::array<std::string, 3>& teksten) {
+TAanroepUitkomst TBibliotheekAanroep::Bereken(const std::string& invoerPad, const std::array<std::string, 3>& teksten,
+                                              const std::string& uitMap) {
     if (!object_)
         throw std::runtime_error("Kan " + std::string(programma_.Dll) + " niet laden" +
                                  (reden_.empty() ? std::string() : "\n" + reden_));
     // The handle is not read by the libraries.
-    std::vector<aanroep::TWaarde> argumenten{std::int32_t{0}, MapVan(invoerPad), teksten[0]};
+    const std::string map = uitMap.empty() ? MapVan(invoerPad) : uitMap.back() == '/' ? uitMap : uitMap + "/";
+    std::vector<aanroep::TWaarde> argumenten{std::int32_t{0}, map, teksten[0]};
     if (programma_.Historie) {
         argumenten.emplace_back(teksten[1]);
         argumenten.emplace_back(teksten[2]);

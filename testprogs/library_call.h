@@ -46,7 +46,8 @@ const TProgramma& Ostrun();
 // The output document's name: the file name's ".xml" (any letter case) replaced by "_out.xml",
 // or "_out.xml" appended when the name does not end in ".xml". Raises when that would name the
 // input itself.
-std::string UitvoerNaam(const std::string& invoer);
+// With `map` the document lies in that folder instead of beside the input.
+std::string UitvoerNaam(const std::string& invoer, const std::string& map = "");
 // The folder of a file, ending in "/": the library writes its own files (PDF, dumps) there.
 std::string MapVan(const std::string& bestand);
 // The whole file as it lies on disk; raises naming the file.
@@ -79,7 +80,9 @@ public:
     std::string Versie();
     // One calculation of the input at `invoerPad` with the texts of its slots (history slots only
     // where the program has them); raises with the library's text when the call fails.
-    TAanroepUitkomst Bereken(const std::string& invoerPad, const std::array<std::string, 3>& teksten);
+    // The library writes its own files (PDF, dumps) in `uitMap`, else beside the input.
+    TAanroepUitkomst Bereken(const std::string& invoerPad, const std::array<std::string, 3>& teksten,
+                             const std::string& uitMap = "");
 
 private:
     const TProgramma& programma_;

@@ -21,11 +21,12 @@ namespace fs = std::filesystem;
 struct TOpdracht {
     std::array<std::string, 3> Paden;  // input, history 1, history 2
     std::optional<std::string> Scherm;
+    std::string Uit;  // the folder of the output document and the library's files
 };
 
 int Gebruik(const TProgramma& p) {
     std::cerr << "gebruik: " << p.Naam << " [--scherm PNG] [--invoer BESTAND"
-              << (p.Historie ? " [--historie1 BESTAND] [--historie2 BESTAND]" : "") << "]\n";
+              << (p.Historie ? " [--historie1 BESTAND] [--historie2 BESTAND]" : "") << " [--uit MAP]]\n";
     return 2;
 }
 
@@ -50,8 +51,11 @@ int ZonderVenster(const TProgramma& p, const TOpdracht& o) {
         for (std::size_t i = 0; i < teksten.size(); ++i)
             if (!o.Paden[i].empty())
                 teksten[i] = i == 0 ? LeesBestand(invoer) : LeesHistorieBestand(static_cast<int>(i), o.Paden[i]);
-        const std::string uit = UitvoerNaam(invoer);
-        const TAanroepUitkomst u = aanroep.Bereken(invoer, teksten);
+        if (!o.Uit.empty() && !fs::is_directory(o.Uit, ec) && !fs::create_directories(o.Uit, ec))
+            return fout("Uitvoermap kan niet gemaakt worden: " + o.Uit + (ec ? ": " + ec.message() : std::string()));
+        const std::string uitMap = o.Uit.empty() ? std::string() : fs::absolute(o.Uit).string();
+        const std::string uit = UitvoerNaam(invoer, uitMap);
+        const TAanroepUitkomst u = aanroep.Bereken(invoer, teksten, uitMap);
         const bool geschreven = !u.Uitvoer.empty();
         if (geschreven) {
             SchrijfDocument(uit, u.Uitvoer);
@@ -110,10 +114,13 @@ int StartTestprogramma(const TProgramma& p, int argc, char** argv) {
         else if (a == "--historie1" && p.Historie) o.Paden[1] = waarde;
         else if (a == "--historie2" && p.Historie) o.Paden[2] = waarde;
         else if (a == "--scherm") o.Scherm = waarde;
+        else if (a == "--uit") o.Uit = waarde;
         else return Gebruik(p);
         if (waarde.empty()) return Gebruik(p);
     }
     if ((!o.Paden[1].empty() || !o.Paden[2].empty()) && o.Paden[0].empty()) return Gebruik(p);
+    // The window writes beside its input; only the run without one takes a folder.
+    if (!o.Uit.empty() && (o.Paden[0].empty() || o.Scherm)) return Gebruik(p);
     if (!o.Paden[0].empty() && !o.Scherm) return ZonderVenster(p, o);
     return MetVenster(p, o, argc, argv);
 }

@@ -207,10 +207,10 @@ bool LeesBestand(const std::string& bestand, TPlanLijst& plannen, TNormen& norme
 // after the first plan; empty when no name could be made (told, and the run fails).
 std::string TvnNaam(const TPlan& eerste, const std::string& map, TBestandsnamen& namen, TLog& log, bool& allesGoed) {
     try {
-        // The plan's name comes from the document: only a plain, visible file name is used, and
-        // a second plan of the same name does not overwrite the first.
+        // Named after the whole plan name as every door names a farm's file (PlanBestandsnaam),
+        // and a second plan of the same name does not overwrite the first.
         std::string melding;
-        const std::string uit = BestandInMap(map, namen.Geef(eerste.PlanNaam, ".tvn", &melding));
+        const std::string uit = BestandInMap(map, namen.GeefPlan(eerste.PlanNaam, ".tvn", &melding));
         if (!melding.empty()) {
             ToonMelding(melding, mtWarning, mbOK);
             DrukMeldingen(log, "");
@@ -236,6 +236,40 @@ void BewaarTvn(TPlanLijst& plannen, const std::string& uit, bool& allesGoed) {
         allesGoed = false;
     }
     plannen.clear();
+}
+
+// A history year the current year names by file (looked up by its plain name beside the input
+// file, as the main job finds it), saved in `map` too when it lies elsewhere: the name the
+// saved current year must give it there. A year that is not found there is told.
+std::string BewaarGenoemdJaar(const std::string& genoemd, const std::string& bestand, int jaartal, const std::string& map,
+                              TBestandsnamen& namen, TNormen& normen, TLog& log, bool& allesGoed) {
+    namespace fs = std::filesystem;
+    const std::string naam = AlleenBestandsnaam(genoemd);
+    const fs::path bron = fs::path(bestand).parent_path() / naam;
+    std::error_code fout;
+    if (naam.empty() || !fs::is_regular_file(bron, fout)) {
+        std::printf("niet bewaard: historiejaar %d: %s staat niet naast %s\n", jaartal, genoemd.c_str(), bestand.c_str());
+        allesGoed = false;
+        return genoemd;
+    }
+    if (fs::equivalent(bron.parent_path(), fs::path(map), fout)) return naam;
+    TPlanLijst plannen;
+    const bool gelezen = LeesBestand(bron.string(), plannen, normen);
+    DrukMeldingen(log, "melding: ");
+    TPlanLijst jaar;
+    for (auto& p : plannen)
+        if (jaar.empty() && p->Invoer.Jaartal == jaartal && !p->Invoer.IsMestCheck) jaar.push_back(std::move(p));
+    if (!gelezen || jaar.empty()) {
+        std::printf("niet bewaard: historiejaar %d: %s heeft geen plan over %d\n", jaartal, bron.string().c_str(), jaartal);
+        allesGoed = false;
+        return genoemd;
+    }
+    jaar.front()->Invoer.HistorieNr = 0;
+    jaar.front()->Invoer.FileHistorie1.clear();
+    jaar.front()->Invoer.FileHistorie2.clear();
+    const std::string uit = TvnNaam(*jaar.front(), map, namen, log, allesGoed);
+    BewaarTvn(jaar, uit, allesGoed);
+    return uit.empty() ? genoemd : fs::path(uit).filename().string();
 }
 
 int Gebruik() {
@@ -305,9 +339,14 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
         }
         for (auto& [plan, uit] : losse) {
             if (plan->Invoer.HistorieNr == 0)
-                for (int nr = 1; nr <= 2; ++nr)
+                for (int nr = 1; nr <= 2; ++nr) {
+                    std::string& genoemd = nr == 1 ? plan->Invoer.FileHistorie1 : plan->Invoer.FileHistorie2;
                     if (!historie[nr - 1].empty())
-                        (nr == 1 ? plan->Invoer.FileHistorie1 : plan->Invoer.FileHistorie2) = historie[nr - 1];
+                        genoemd = historie[nr - 1];
+                    else if (!genoemd.empty() && !uit.empty())
+                        genoemd = BewaarGenoemdJaar(genoemd, bestand, plan->Invoer.Jaartal - nr, tvnMap, tvnNamen, *normen,
+                                                    log, allesGoed);
+                }
             bewaren.push_back(std::move(plan));
             BewaarTvn(bewaren, uit, allesGoed);
         }

@@ -557,6 +557,36 @@ int Dump(int argc, char** argv) {
     return resultaat;
 }
 
+// The history years of each current-year plan of `plannen` (written as `uitvoer`): a year the
+// document holds is named by the plain name of the file it goes into; a year named by a file of
+// its own keeps that name, and is told when that file does not lie beside the written document.
+void NoemHistorieJaren(tolvane::TPlanLijst& plannen, const std::vector<std::string>& uitvoer, const std::string& bestand,
+                       const std::string& map) {
+    namespace fs = std::filesystem;
+    for (auto& plan : plannen) {
+        if (plan->Invoer.HistorieNr != 0 || plan->Invoer.IsMestCheck) continue;
+        for (int nr = 1; nr <= 2; ++nr) {
+            std::string& genoemd = nr == 1 ? plan->Invoer.FileHistorie1 : plan->Invoer.FileHistorie2;
+            bool gehouden = false;
+            for (std::size_t k = 0; k < plannen.size() && !gehouden; ++k)
+                if (plannen[k]->Invoer.HistorieNr == nr && plannen[k]->Invoer.Jaartal + nr == plan->Invoer.Jaartal) {
+                    genoemd = fs::path(uitvoer[k]).filename().string();
+                    gehouden = true;
+                }
+            if (gehouden || genoemd.empty()) continue;
+            const std::string naam = tolvane::AlleenBestandsnaam(genoemd);
+            std::error_code fout;
+            const fs::path bron = fs::path(bestand).parent_path() / naam;
+            const fs::path doel = fs::path(map.empty() ? "." : map) / naam;
+            if (!fs::exists(doel, fout))
+                std::fprintf(stderr, "%s: historie%d noemt %s, dat niet naast het geschreven document staat (%s)\n",
+                             plan->PlanNaam.c_str(), nr, genoemd.c_str(),
+                             fs::is_regular_file(bron, fout) ? ("het staat in " + bron.parent_path().string()).c_str() : "ook niet naast het invoerbestand");
+            genoemd = naam;
+        }
+    }
+}
+
 // invoerxml BESTAND... [--uit MAP] [--vergelijk]: every plan of each input document written as
 // an input document of schema 13, MAP/<file>_inp.xml (_<n> from the second plan on); with
 // --vergelijk each is read back and the fields that differ from the plan are printed.
@@ -603,11 +633,21 @@ int InvoerXml(int argc, char** argv) {
                              [&] { tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen); });
             if (plannen.empty()) resultaat = 1;
             const std::string stam = std::filesystem::path(bestand).stem().string();
+            std::vector<std::string> uitvoer;
             for (std::size_t p = 0; p < plannen.size(); ++p) {
                 const std::string naam = p == 0 ? stam : stam + "_" + std::to_string(p + 1);
                 std::string melding;
-                const std::string uit = tolvane::BestandInMap(map, uitNamen.Geef(naam, "_inp.xml", &melding));
+                uitvoer.push_back(tolvane::BestandInMap(map, uitNamen.Geef(naam, "_inp.xml", &melding)));
                 if (!melding.empty()) std::fprintf(stderr, "%s\n", melding.c_str());
+            }
+            // A current year names the files its history years went into, as the main job looks
+            // for them beside it; a year it names by a file of its own is told, not copied.
+            NoemHistorieJaren(plannen, uitvoer, bestand, map);
+            for (std::size_t p = 0; p < plannen.size(); ++p) {
+                const std::string& uit = uitvoer[p];
+                // The plan keeps its own name; only a plan without one takes its file's.
+                const std::string naam = plannen[p]->PlanNaam.empty() ? std::filesystem::path(uit).stem().string()
+                                                                      : plannen[p]->PlanNaam;
                 std::string tekst;
                 // A plan that was not written whole is not saved: an earlier file stays as it was.
                 const std::size_t vooraf = meldingen.size();

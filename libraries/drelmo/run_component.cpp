@@ -312,6 +312,7 @@ void TRunComponent::MaakPdfRapport() {
     g.Historie = FJaar.Jaren();
     g.LogoBedrijf = &FObjRapport->FImageBedrijf;  // the maker's logo in the company logo's place
     g.ListMsg = &FListMsg;
+    g.NietMeegerekend = FJaar.NietMeegerekend;
     g.SignInv = FJaar.SignInv;
     g.SignRes = FJaar.SignRes;
     g.Screen = FJaar.Screening;

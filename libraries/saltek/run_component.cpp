@@ -157,6 +157,7 @@ void TRunComponent::MaakPdfRapport() {
     g.Normen = FObjNormen.get();
     g.Historie = FHistorie.get();
     g.ListMsg = &FListMsg;
+    g.NietMeegerekend = FJaar.NietMeegerekend;
     g.SignInv = FJaar.SignInv;
     g.SignRes = FJaar.SignRes;
     g.nPagVoer0 = TRapportage::AantalPaginasVoer(FJaar.Invoer->RapportVoerLijsten(), 0);

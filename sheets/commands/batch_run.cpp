@@ -17,6 +17,7 @@
 #include "model/error.h"
 #include "model/messages.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
@@ -131,7 +132,7 @@ void TAutomaat::Kies(const std::string& map, const std::vector<std::string>* nam
     const fs::path multi = fs::path(map_) / "Multi";
     // Only what a run of this folder writes: the pass files and the outputs named after its inputs.
     std::vector<std::string> stammen;
-    for (const std::string& b : bestanden_) stammen.push_back(KleineLettersAscii(SchoneBestandNaam(fs::path(b).stem().string())));
+    for (const std::string& b : bestanden_) stammen.push_back(KleineLettersAscii(fs::path(b).stem().string()));
     VerwijderEigen(multi, [&](const fs::path& p) {
         if (IsPassBestand(p)) return true;
         const std::string n = KleineLettersAscii(p.filename().string());
@@ -243,16 +244,20 @@ void TAutomaat::LeesBestand(const std::string& pad) {
         }
         UitlezenXML(true, plannen_, doc, &normen_, &rapportage, Meldingenlijst());
     }
-    // A file's outputs are named after its plan, its last plan after the file (a navigator file's
-    // two sets both); the plans keep their own names, the keys of their dump rows.
+    // A file's outputs are named after its plan (PlanBestandsnaam), the file's one current year
+    // after the file (a navigator file's two sets both); the plans keep their own names, the keys
+    // of their dump rows. Names that meet are told apart when the files are written.
+    std::size_t actueel = 0;
     for (std::size_t i = voor; i < plannen_.size(); ++i) {
         bron_.push_back(pad);
-        uitvoerNaam_.push_back(plannen_[i]->PlanNaam);
+        uitvoerNaam_.push_back(PlanBestandsnaam(plannen_[i]->PlanNaam));
+        if (plannen_[i]->Invoer.HistorieNr == 0) ++actueel;
     }
-    if (plannen_.size() > voor) {
+    const bool paar = venster_.Release() == qf_navigator && actueel == 2;
+    if (actueel == 1 || paar) {
         const std::string stam = fs::path(pad).stem().string();
-        uitvoerNaam_.back() = stam;
-        if (venster_.Release() == qf_navigator && plannen_.size() > voor + 1) uitvoerNaam_[plannen_.size() - 2] = stam;
+        for (std::size_t i = voor; i < plannen_.size(); ++i)
+            if (plannen_[i]->Invoer.HistorieNr == 0) uitvoerNaam_[i] = stam;
     }
 }
 
@@ -263,6 +268,8 @@ void TAutomaat::BtnVerwerkenClick() {
                     mtInformation, mbOK);
         return;
     }
+    // The batch loads its farms into the window: unsaved input there is asked about first.
+    if (!commandos_.MagVervangen()) return;
     // Every farm's files go into Multi: the folder reaches the disk once, after the run.
     TMappenLaterVastleggen mappen;
     TControl* evaluatie = venster_.Model().Zoek("CbxEvaluatie");
@@ -379,6 +386,7 @@ void TAutomaat::LeesEnVerwerk(TSignaalBestand& signalen) {
     plannen_.clear();
     bron_.clear();
     uitvoerNaam_.clear();
+    commandos_.VergeetGenomenNamen();
     FnGeweigerd = 0;
     DirectoryAan = VerwerkenAan = false;
     StopZichtbaar = true;
@@ -465,11 +473,11 @@ void TAutomaat::VerwerkPlan(TPlan& plan, TSignaalBestand& signalen, bool& fout) 
     ++FnVerwerkt;
     FIsResultaatBerekend = false;
     const fs::path multi = fs::path(map_) / "Multi";
-    // A plan's name comes from its document: only its plain file name is used.
-    const std::string& uitvoer = uitvoerNaam_[huidig_];
-    const std::string stam = fs::path(SchoneBestandNaam(fs::path(uitvoer).filename().string())).filename().string();
-    const std::string eigenStam = stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam;
-    const std::string naam = (multi / (eigenStam + ".tvn")).string();
+    // Every farm its own files: a name another farm of this run took gets a counter.
+    const std::string& stam = uitvoerNaam_[huidig_];
+    const std::string naam = commandos_.NeemNaam(multi, stam.empty() ? "plan" + std::to_string(FnVerwerkt) : stam,
+                                                 bron_[huidig_] + "|" + std::to_string(huidig_), 0);
+    const std::string eigenStam = fs::path(naam).stem().string();
     LstAutomat.push_back({naam, "", "", ""});
     TAutomaatRij& rij = LstAutomat.back();
     SchrijfLogregel(naam);

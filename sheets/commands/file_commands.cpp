@@ -17,6 +17,7 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/native_file.h"
+#include "model/paths.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
@@ -86,7 +87,7 @@ TBestandCommandos::TBestandCommandos(THoofdvenster& venster, TNormen& normen, IB
                                                            {"BtnOpslaan", "Opslaan invoer-bestand"}};
     for (auto [naam, hint] : knoppen)
         if (TControl* c = m.Zoek(naam)) m.ZetHint(*c, hint);
-    if (m.Zoek("BtnNieuw")) m.ZetHandler("BtnNieuw", [this] { NieuwBestand(); });
+    if (m.Zoek("BtnNieuw")) m.ZetHandler("BtnNieuw", [this] { MitNieuwClick(); });
     if (m.Zoek("BtnOpenen")) m.ZetHandler("BtnOpenen", [this] { MitOpenenClick(); });
     if (m.Zoek("BtnOpslaan")) m.ZetHandler("BtnOpslaan", [this] { MitOpslaanClick(); });
     for (const char* n : {"BtnInlezenXML", "MitInlezenXML"}) m.ZetHandler(n, [this] { BtnInlezenXMLClick(); });
@@ -139,6 +140,17 @@ void TBestandCommandos::ZetTitelBestand(const std::string& bestand) {
     if (!bestand.empty()) titel += " - " + KleineLettersAscii(fs::path(bestand).filename().string());
 }
 
+bool TBestandCommandos::MagVervangen() {
+    if (Verwerkingsmodus() != modus_interactief || venster_.FIsOpgeslagen) return true;
+    // A new input nothing was typed into since has nothing to lose.
+    if (nieuw_ && venster_.FBestandNaam.empty() && *venster_.SchermNaarInvoer() == *nieuw_) return true;
+    return VraagOpslaan();
+}
+
+void TBestandCommandos::MitNieuwClick() {
+    if (MagVervangen()) NieuwBestand();
+}
+
 void TBestandCommandos::NieuwBestand() {
     venster_.AllesLeegMaken();
     if (venster_.Release() == qf_navigator) InitNavigator();
@@ -152,6 +164,8 @@ void TBestandCommandos::NieuwBestand() {
     historie_->InitHistorie(2);
     venster_.FIsOpgeslagen = false;
     venster_.FIsValidSet = false;
+    nieuw_ = venster_.SchermNaarInvoer();
+    voorstel_.clear();
 }
 
 bool TBestandCommandos::JaartalGoed(bool opslaanAls) {
@@ -182,8 +196,13 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         }
         // The dialog proposes a name; cancelling it leaves the current name as it was.
         // It opens in the current file's folder, else in the start folder.
-        std::string voorstel = StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
-        const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path() : fs::path(venster_.FBeginDir);
+        // A document's farm that was not saved yet is proposed under its plan's name beside it.
+        const bool document = venster_.FBestandNaam.empty() && !voorstel_.empty();
+        std::string voorstel =
+            document ? voorstel_ : StandaardBestandNaam(venster_, opslaanAls).value_or(venster_.FBestandNaam);
+        const fs::path map = !venster_.FBestandNaam.empty() ? fs::path(venster_.FBestandNaam).parent_path()
+                             : document                     ? fs::path(voorstel_).parent_path()
+                                                            : fs::path(venster_.FBeginDir);
         if (!voorstel.empty() && !map.empty()) voorstel = (map / fs::path(voorstel).filename()).string();
         const std::optional<std::string> gekozen = dialogen_.Opslaan(voorstel);
         if (!gekozen) return false;
@@ -191,7 +210,7 @@ bool TBestandCommandos::Opslaan(bool opslaanAls) {
         SchrijfTvnInvoer(*gekozen);
         // Saved under a name of the user's own, the plan is that file's, as opening it names it.
         if (fs::path(*gekozen) != fs::path(vorige) || venster_.FPlanNaam.empty())
-            venster_.FPlanNaam = fs::path(*gekozen).stem().string();
+            venster_.FPlanNaam = PlanNaamVanBestand(fs::path(*gekozen).stem().string());
         return true;
     } catch (const std::exception& e) {
         ToonFout(e.what());
@@ -224,12 +243,28 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
         TPlan& plan = NieuwPlan(plannen);
         plan.PlanNaam = bestand;
         plan.Invoer = *venster_.FSchermInvoer;
+        // A document just read is saved as it holds the plan: what this edition's sheets do not
+        // take of it stays in the file, and only the calculation leaves it out.
+        if (alsDocument_) {
+            plan.Invoer = *alsDocument_;
+            plan.Invoer.Programma = venster_.FSchermInvoer->Programma;
+            ZetEditieVlaggen(plan.Invoer, venster_.Release());
+        }
         plan.Invoer.Bestand_Naam = bestand;
-        // The history years go with the file: each named where the main job looks for it.
+        // The history years go with the file: each named where the main job looks for it, by
+        // its plain name beside it, never by a file another farm or year of this save took.
+        genomen_[KleineLettersAscii(bestand)] = bestand + "|0";
         if (venster_.Programma() == prog_vum)
-            for (int jaar = 1; jaar <= 2; ++jaar)
+            for (int jaar = 1; jaar <= 2; ++jaar) {
+                std::string& genoemd = jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2;
                 if (const std::optional<std::string> naam = BewaarHistorieJaar(bestand, jaar))
-                    (jaar == 1 ? plan.Invoer.FileHistorie1 : plan.Invoer.FileHistorie2) = *naam;
+                    genoemd = *naam;
+                else
+                    genoemd = genoemd.empty() ? "" : fs::path(genoemd).filename().string();
+            }
+        bewaard_ = bestand;
+        bewaardeHistorie_[0] = plan.Invoer.FileHistorie1;
+        bewaardeHistorie_[1] = plan.Invoer.FileHistorie2;
     }
     // The user's own file: one the user may not write is refused, and a link stays a link.
     SchrijfInvoerBestand(bestand, plannen, TDoelNaam::Bewaren);
@@ -237,39 +272,64 @@ void TBestandCommandos::SchrijfTvnInvoer(const std::string& bestand) {
     venster_.FBestandNaam = bestand;
     ZetTitelBestand(bestand);
     venster_.FIsOpgeslagen = true;
+    voorstel_.clear();
 }
 
 std::optional<std::string> TBestandCommandos::BewaarHistorieJaar(const std::string& bestand, int jaar) {
     const THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(jaar - 1)];
     const std::string bron = venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2").tekst;
     if (!h.Scherm || bron.empty()) return std::nullopt;
-    // A year read from a file beside this one is found there, by its name.
     const fs::path map = fs::path(bestand).parent_path();
+    const std::string eigenaar = bestand + "|" + std::to_string(jaar);
+    // A year read from a file beside this one (a native file, or the document that holds it) is
+    // found there by its plain name, when the code page of the file's field holds that name.
     std::error_code fout;
     const fs::path bronMap = fs::path(bron).parent_path();
-    if (bronMap == map || (fs::exists(bronMap, fout) && fs::exists(map, fout) && fs::equivalent(bronMap, map, fout)))
-        return std::nullopt;
+    const std::string bronNaam = fs::path(bron).filename().string();
+    const bool naast = bronMap == map || (fs::exists(bronMap, fout) && fs::exists(map, fout) && fs::equivalent(bronMap, map, fout));
+    if (naast && Cp1252NaarUtf8(Utf8NaarCp1252(bronNaam)) == bronNaam) return bronNaam;
     // Any other (a year the document held, a file elsewhere) is written beside it as a native
-    // file of its plan's name and named so: the file read again gives the same years.
-    std::string stam = fs::path(SchoneBestandNaam(h.PlanNaam)).filename().string();
-    fs::path doel = map / (stam + ".tvn");
-    if (stam.empty() || doel == fs::path(bestand)) doel = map / (fs::path(bestand).stem().string() + "_historie" + std::to_string(jaar) + ".tvn");
-    const std::string pad = doel.string();
-    if (Verwerkingsmodus() == modus_interactief && fs::exists(doel, fout) && !geschrevenHistorie_.contains(pad) &&
-        ToonMelding("Bestand " + pad + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes)
-        return std::nullopt;
+    // file named after its plan, and named so: the file read again gives the same years.
+    std::string stam = PlanBestandsnaam(h.PlanNaam);
+    if (stam.empty()) stam = PlanBestandsnaam(PlanNaamVanBestand(fs::path(bestand).stem().string())) + "_historie" + std::to_string(jaar);
+    const std::string pad = NeemNaam(map, stam, eigenaar, h.Scherm->Jaartal);
     TPlanLijst plannen;
     TPlan& plan = NieuwPlan(plannen);
     plan.PlanNaam = pad;
     plan.Invoer = *h.Scherm;
     plan.Invoer.Bestand_Naam = pad;
     plan.Invoer.HistorieNr = 0;
+    plan.Invoer.FileHistorie1.clear();
+    plan.Invoer.FileHistorie2.clear();
     SchrijfInvoerBestand(pad, plannen, TDoelNaam::Bewaren);
-    geschrevenHistorie_.insert(pad);
-    return pad;
+    return fs::path(pad).filename().string();
+}
+
+std::string TBestandCommandos::NeemNaam(const fs::path& map, const std::string& stam, const std::string& eigenaar,
+                                        int jaartal) {
+    // A stem that ends in the year already takes a counter at once.
+    const std::string jaar = jaartal != 0 && !stam.ends_with(std::to_string(jaartal)) ? "_" + std::to_string(jaartal) : "";
+    const int eerste = jaar.empty() ? 1 : 2;  // the first name with a counter
+    for (int n = 0;; ++n) {
+        const std::string kandidaat = n == 0               ? stam
+                                      : n < eerste         ? stam + jaar
+                                                           : stam + jaar + "_" + std::to_string(n - eerste + 2);
+        const std::string pad = (map / (kandidaat + ".tvn")).string();
+        const std::string sleutel = KleineLettersAscii(pad);
+        const auto genomen = genomen_.find(sleutel);
+        if (genomen != genomen_.end() && genomen->second != eigenaar) continue;
+        std::error_code fout;
+        // A file no farm of this window wrote is the user's: replaced only when the user says so.
+        if (genomen == genomen_.end() && Verwerkingsmodus() == modus_interactief && fs::exists(pad, fout) &&
+            ToonMelding("Bestand " + pad + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes)
+            continue;
+        genomen_[sleutel] = eigenaar;
+        return pad;
+    }
 }
 
 void TBestandCommandos::MitOpenenClick() {
+    if (!MagVervangen()) return;
     const std::optional<std::string> bestand = dialogen_.Openen();
     if (!bestand) return;
     try {
@@ -300,6 +360,8 @@ void TBestandCommandos::LeesTvnInvoer(const std::string& bestand) {
     // A native file's plan is named after the file, as the main job names it.
     venster_.FPlanNaam = plannen.front()->PlanNaam;
     BestandNaarScherm(plannen.front()->Invoer);
+    venster_.FIsOpgeslagen = true;
+    voorstel_.clear();
 }
 
 void TBestandCommandos::NavigatorNaarScherm(const TPlan* act, const TPlan* prog) {
@@ -349,6 +411,7 @@ void TBestandCommandos::BestandNaarScherm(const TSchermInvoer& invoer) {
 void TBestandCommandos::FhmBestandHistorieClick(std::size_t nr) {
     std::vector<std::string>& lijst = venster_.BestandHistorie;
     if (nr >= lijst.size()) return;
+    if (!MagVervangen()) return;
     const std::string bestand = lijst[nr];
     lijst.erase(lijst.begin() + static_cast<std::ptrdiff_t>(nr));
     if (!fs::exists(bestand)) {
@@ -381,15 +444,26 @@ void TBestandCommandos::OpslaanNaXml(const std::string& naam) {
     // A saved farm of that name is never replaced unasked, the window's own file no more than
     // another: it may hold edits the document does not. Declined, the farm read stays in the
     // window without a file, so that saving asks for a name instead of replacing it after all.
-    if (fs::exists(naam) &&
-        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+    // Not written (declined, or a year this version may not save), the window names no file;
+    // saving proposes this one.
+    const auto zonderBestand = [&] {
         venster_.FBestandNaam.clear();
         ZetTitelBestand("");
         venster_.FIsOpgeslagen = false;
+        voorstel_ = naam;
+    };
+    if (fs::exists(naam) &&
+        ToonMelding("Bestand " + naam + " bestaat al.\nOverschrijven?", mtConfirmation, mbYesNo) != mrYes) {
+        zonderBestand();
         return;
     }
     venster_.FBestandNaam = naam;
-    MitOpslaanClick();
+    struct TTerug {
+        const TSchermInvoer*& p;
+        ~TTerug() { p = nullptr; }
+    } terug{alsDocument_};
+    alsDocument_ = document_.get();
+    if (!MitOpslaanClick()) zonderBestand();
 }
 
 void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) {
@@ -422,7 +496,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
     UitlezenXML(false, plannen, doc, &normen_, &rapportage, Meldingenlijst());
     const fs::path map = fs::path(bestand).parent_path();
     auto naamVan = [&](const TPlan& p) {
-        const std::string schoon = fs::path(SchoneBestandNaam(p.PlanNaam)).filename().string();
+        const std::string schoon = PlanBestandsnaam(p.PlanNaam);
         return schoon.empty() ? MetStaart(bestand, ".tvn") : (map / (schoon + ".tvn")).string();
     };
     auto zetKop = [&](TPlan& p, const std::string& naam) {
@@ -458,6 +532,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             h1 = h2 = true;
             const std::string naam = naamVan(*actueel);
             zetKop(*actueel, naam);
+            document_ = std::make_unique<TSchermInvoer>(actueel->Invoer);
             venster_.FPlanNaam = actueel->PlanNaam;
             BestandNaarScherm(actueel->Invoer);
             // The years the document holds, after the loading (which clears the window's years)
@@ -513,6 +588,7 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
 }
 
 void TBestandCommandos::BtnInlezenXMLClick() {
+    if (!MagVervangen()) return;
     const std::optional<std::string> bestand = dialogen_.OpenenXml();
     if (!bestand) return;
     try {
@@ -597,6 +673,16 @@ void TBestandCommandos::XmlOpslaanInp(const std::string& xmlBestand) {
         std::string tekst;
         try {
             std::unique_ptr<TSchermInvoer> scherm = venster_.SchermNaarInvoer();
+            // Beside the saved file, the history years are named as that file names them: by the
+            // plain names of the files they were saved as there.
+            const bool naast = fs::path(xmlBestand).parent_path() == fs::path(venster_.FBestandNaam).parent_path();
+            for (int j = 0; j < 2; ++j) {
+                std::string& genoemd = j == 0 ? scherm->FileHistorie1 : scherm->FileHistorie2;
+                if (naast && bewaard_ == venster_.FBestandNaam)
+                    genoemd = bewaardeHistorie_[j];
+                else if (!genoemd.empty())
+                    genoemd = fs::path(genoemd).filename().string();
+            }
             if (!InvoerXmlTekst(planNaam, Meldingenlijst(), *scherm, &normen_, tekst))
                 throw EFout("het document is niet volledig gevuld");
         } catch (const std::exception& e) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <functional>
 #include <optional>
+#include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 #include <string>
@@ -54,6 +56,8 @@ public:
 
     // An empty window without a file; the input counts as not saved.
     void NieuwBestand();
+    // "Nieuw": the same, once the question before replacing unsaved input allows it.
+    void MitNieuwClick();
     // The open dialog, then the file read into the window. A file that cannot be read is shown
     // through ToonFout and leaves the window as it was.
     void MitOpenenClick();
@@ -70,6 +74,9 @@ public:
     void ZetTitelBestand(const std::string& bestand);
     // The close question: true when the window may close.
     bool VraagOpslaan();
+    // The same question before the window's input is replaced (by a file, a document, the batch
+    // or a new input): false when the user cancels, or saving failed.
+    bool MagVervangen();
     // A stored plan into the window: recent files, file name and caption, the plan loaded, its
     // sheets checked, the tab change run once and the first incomplete sheet shown. Never raises.
     void BestandNaarScherm(const TSchermInvoer& invoer);
@@ -134,11 +141,22 @@ public:
     // The current file: the save dialog's name.
     const std::string& Bestand() const { return venster_.FBestandNaam; }
 
+    // The file in `map` a farm's file of stem `stam` takes for `eigenaar` (a farm's file and the
+    // year it holds): the stem as it is, else with the year `jaartal` (when not 0), else with a
+    // counter, so that no file written for another farm or year is replaced; taken for
+    // `eigenaar`. A file on disk that no farm of this window wrote is asked about before it is
+    // replaced when the window has a user.
+    std::string NeemNaam(const std::filesystem::path& map, const std::string& stam, const std::string& eigenaar,
+                         int jaartal);
+    // The batch starts a run: the files of an earlier run may be replaced.
+    void VergeetGenomenNamen() { genomen_.clear(); }
+
 private:
     void LeesHistorieJaarUit(const std::string& bestand, int jaar, bool vulActueel, bool naberekenen);
     // History year 1 or 2 the window holds, saved with the native file `bestand`: the name the
     // file must give it, when it differs from what its label shows.
     std::optional<std::string> BewaarHistorieJaar(const std::string& bestand, int jaar);
+
     void NaHistorieWijziging();
     std::string PlanKopVenster() const;
     bool Opslaan(bool opslaanAls);
@@ -151,7 +169,15 @@ private:
     std::unique_ptr<TReken> reken_;
     std::unique_ptr<THistorie> historie_;  // the years read, as they were judged
     std::unique_ptr<TNavigatorRun> navigator_;
-    std::set<std::string> geschrevenHistorie_;  // history years this window saved as native files
+    // The files this window or its batch wrote, in lower case, with the farm and year each holds.
+    std::map<std::string, std::string> genomen_;
+    std::unique_ptr<TSchermInvoer> nieuw_;  // the window's input as "Nieuw" left it
+    std::unique_ptr<TSchermInvoer> document_;       // the plan "xml <" read last, as its document holds it
+    const TSchermInvoer* alsDocument_ = nullptr;  // while saving that plan just read
+    std::string voorstel_;  // a document's farm not saved: the file its plan's name gives it
+    // The native file last saved and the names its history years took there.
+    std::string bewaard_;
+    std::string bewaardeHistorie_[2];
 };
 
 // The command-line batch of "-a" in run mode 1: each path a folder pattern ("*.xml" / "*.tvn",

@@ -11,6 +11,7 @@
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
 #include "model/numbers.h"
+#include "model/paths.h"
 #include "model/phosphate.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
@@ -64,6 +65,8 @@ void TBestandCommandos::BtnHistorieClick(int jaar) {
         venster_.LeegHistorieInvoer(jaar);
         m.ZetTekst(label, "");
         m.ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Selecteer");
+        // The saved file names the year it held: a removed year is a change to save.
+        venster_.FIsOpgeslagen = false;
         NaHistorieWijziging();
         return;
     }
@@ -89,8 +92,12 @@ void TBestandCommandos::LeesGenoemdHistorieJaar(const std::string& naam, int jaa
     if (gehouden.Scherm && gehouden.Herkomst == pad) return;  // read already while loading
     std::error_code fout;
     if (!fs::is_regular_file(pad, fout)) {
+        // A plan's file not yet written is not named; the folder it was looked in is.
+        const bool geschreven = fs::is_regular_file(venster_.FBestandNaam, fout);
         ToonMelding(PlanKopVenster() + "Historie" + std::to_string(jaar) + " - Bestand " + naam +
-                        "\nDit historie-bestand staat niet naast " + venster_.FBestandNaam,
+                        (geschreven ? "\nDit historie-bestand staat niet naast " + venster_.FBestandNaam
+                                    : "\nDit historie-bestand staat niet in de map " +
+                                          fs::path(pad).parent_path().string()),
                     mtError, mbOK);
         return;
     }
@@ -125,7 +132,7 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
                 TSchermInvoer& i = p->Invoer;
                 // Named after its plan, as "xml <" names the plans of a document: the key of
                 // the year's dump rows is then the same whichever way the year was read.
-                const std::string schoon = fs::path(SchoneBestandNaam(p->PlanNaam)).filename().string();
+                const std::string schoon = PlanBestandsnaam(p->PlanNaam);
                 i.Bestand_Naam = schoon.empty() ? bestand : (fs::path(bestand).parent_path() / (schoon + ".tvn")).string();
                 i.Bestand_Versie = venster_.FVersie6;
                 i.SheetKlaar = 14;
@@ -167,7 +174,11 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         if (jaar == 1 && vulActueel) NeemVorigJaarOver(historie_->FSchermInvoer1);
         venster_.Model().ZetTekst(venster_.C(jaar == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
         venster_.Model().ZetBijschrift(venster_.C(jaar == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
-        if (naberekenen) NaHistorieWijziging();
+        // A year chosen by the user is a change to save; one a loaded file names is not.
+        if (naberekenen) {
+            venster_.FIsOpgeslagen = false;
+            NaHistorieWijziging();
+        }
     } catch (const std::exception& e) {
         // What failed while calculating or copying is told; the year keeps what was reached.
         ToonFout("Historie " + std::to_string(verwacht) + ": " + e.what());

@@ -158,11 +158,14 @@ TFrameInhoud SchrijfDzh(const TFrameBron& b, bool melkvee) {
             TFrameLabel& l = f["SttJaar" + std::to_string(k) + std::to_string(j)];
             l.tekst = std::to_string(b.jaar - j) + merk[j];
         }
+    // The footprint block is per kg of milk: a young-stock farm has none, and its zeros beside a
+    // dairy reference would read as a result.
+    const bool jongvee = b.invoer.TypeZUZ == "JV";
     // Every value cell by its tag: the mean, or the figure of one year.
     ElkeWaarde(f, [&](TFrameLabel& l) {
         const TTagDeel d = DeelTag(l.tag);
         std::string t;
-        if (d.blok >= 1 && d.blok <= 5 && d.rij >= 1 && d.rij <= aantal[d.blok]) {
+        if (d.blok >= 1 && d.blok <= (jongvee ? 4 : 5) && d.rij >= 1 && d.rij <= aantal[d.blok]) {
             const TTekstBron bron = bronnen.blok[d.blok];
             if (d.kolom == 0) {
                 const bool tweeDecimalen = (d.blok == 4 && d.rij >= 2) || (d.blok == 5 && d.rij == 2);

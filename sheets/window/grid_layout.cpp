@@ -102,13 +102,13 @@ void THoofdvenster::SetOmvangStringGrid(TControl* grid) {
         std::vector<int> b(static_cast<std::size_t>(g.kolommen), 69);
         b[0] = 82;
         model_.ZetVorm(g, b, kopHoogte, rijHoogte, 82 + 69 * (g.kolommen - 1) + 22, g.hoogte ? g.hoogte : 300);
-        static const char* hfdKop[] = {"Datum\nmonitoring\n(dd-mm-jj)", "Afzet mest\nstikstof\n(kg N)",
+        static const char* hfdKop[] = {"Datum\nmonitoring\n(dd-mm-jjjj)", "Afzet mest\nstikstof\n(kg N)",
                                        "Afzet mest\nfosfaat\n(kg P2O5)", "Ammoniak\nper ha\n(kg NH3)",
                                        "Ammoniak\nper GVE\n(kg NH3)", "CO2 bedr\nper kg FPCM\n(g CO2-eq)",
                                        "CH4 bedr\nper kg FPCM\n(g CO2-eq)", "CO2 melk\nper kg FPCM\n(g CO2-eq)",
                                        "CH4 melk\nper kg FPCM\n(g CO2-eq)", "Fosfaat\nrechten\n(kg P2O5)",
                                        "Fosfaat\nproductie\n(kg P2O5)"};
-        static const char* subKop[] = {"Datum\nmonitoring\n(dd-mm)", "Rantsoen\ngehalte RE\n(g/kg ds)",
+        static const char* subKop[] = {"Datum\nmonitoring\n(dd-mm-jjjj)", "Rantsoen\ngehalte RE\n(g/kg ds)",
                                        "Rantsoen\ngehalte P\n(g/kg ds)", "Benutting\nvoer N\n(%)",
                                        "Benutting\nvoer P\n(%)", "ZUZ excretie\nvoordeel N\n(%)",
                                        "ZUZ excretie\nvoordeel P\n(%)", "Jongvee\nper 10 koeien\n(stuks)",

@@ -67,7 +67,8 @@ struct TVastleggen : IRapportDialogen {
     int pagina = 1;  // the page grabbed, paged to with the window's own paging
     int paginas = 0, zoomStart = 0, zoomHalf = 0;
     QImage beeld;
-    QString label;
+    QString label, titel;
+    QStringList teksten;
     bool ToonVoorbeeld(const TRapportDocument& doc) override {
         TFrmPrintPreview v(doc, nullptr);
         v.resize(900, 1100);
@@ -82,8 +83,11 @@ struct TVastleggen : IRapportDialogen {
         zoomStart = v.Zoom();
         beeld = v.grab().toImage();
         beeld.save(QString::fromStdString(png), "PNG");
-        for (QLabel* l : v.findChildren<QLabel*>())
+        titel = v.windowTitle();
+        for (QLabel* l : v.findChildren<QLabel*>()) {
             if (l->text().startsWith("Voorbeeld")) label = l->text();
+            teksten << l->text();
+        }
         v.KiesZoom(1);
         zoomHalf = v.Zoom();
         v.close();
@@ -152,6 +156,9 @@ TEST_F(Rapportweergave, VoorbeeldToontPaginaEenVanEenVoorbeeld) {
 
     ASSERT_GT(dialogen.paginas, 4);
     EXPECT_EQ(dialogen.label, QString("Voorbeeld: Pagina 1 van %1").arg(dialogen.paginas));
+    // In the user's words: no "PrintPreview" or "ZOOM".
+    EXPECT_EQ(dialogen.titel.toStdString(), "Afdrukvoorbeeld");
+    EXPECT_TRUE(dialogen.teksten.contains("Zoom ")) << dialogen.teksten.join("|").toStdString();
     ASSERT_TRUE(std::filesystem::exists(dialogen.png));
     // The page fills the window's height: a white sheet with dark print on it.
     const QImage b = dialogen.beeld;

@@ -623,21 +623,9 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
     {"drelmo|saltek", "vum_intern|zuz_intern", ".*", "", "dmp1 factorid|uitvoer .*/Dmp1/factorid", "ontwerp",
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
-    // --- point 12: one dump key and plan name -------------------------------------------------------
-    {"batch", "zuz_(melkvee|jongvee|controle)|qf_.*", "zuz|navigator", "\\bnaam-met-streep\\b",
-     "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
-     "the batch over native files: a native file holds no plan name, its name is the plan's, and a name with \"/\" "
-     "cannot be a file's name whole, so the file and the plan take its last part"},
-    {"tvn|batch-natief", ".*", ".*", "\\bnaam-met-streep\\b", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "12",
-     "the same for the farm saved as a native file and opened again"},
     {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
      "saved under a name of the user's own, the plan is that file's, as opening it names it"},
     // --- waiting on other issues, by their subject ------------------------------------------------
-    {"tvn|batch-natief", ".*", ".*", "\\bnaam-lang\\b", "dmp\\d .*|uitvoer .*", kBestanden,
-     "a name longer than 50 characters, cut by the reader, names the native file and its plan otherwise than the document, "
-     "and its years' files \"_2\""},
-    {"batch|batch-zonder-xml", "zuz_.*", "zuz", "\\bnaam-lang\\b", "sgn", kBestanden,
-     "the signal list's heading of a farm whose name is longer than 50 characters"},
     {"tvn|batch-natief|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
      "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
      "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "

@@ -167,7 +167,8 @@ TEST(VeldBereiken, BegrenzenNaarDeGrensMetMelding) {
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[0], "Correctiefactor CH4-pens agv selectie (EXTRA/PensfermSpec/correctie): waarde -4.00 aangepast naar "
                     "minimum 0.00");
-    EXPECT_EQ(m[1], "Streefwaarde ammoniak per ha (NAVIGATOR/NavigatorDoel/ammoniak_ha): waarde 38.0 aangepast naar "
+    EXPECT_EQ(m[1], "Streefwaarde ammoniak per ha (kg NH3) (NAVIGATOR/NavigatorDoel/ammoniak_ha): waarde 38.0 "
+                    "aangepast naar "
                     "minimum 40.0");
     EXPECT_EQ(s->Param_Pens.Correctie, 0);
     EXPECT_EQ(s->NavigatorDoel.Ammoniak_Ha, 40);

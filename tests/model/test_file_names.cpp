@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/encoding.h"
 #include "model/paths.h"
 #include "model/screen_input.h"
 #include "model/text_bounds.h"
@@ -124,6 +125,49 @@ TEST(TekstGrenzen, NamenEnOmschrijvingenBegrensdEnGemeld) {
         ASSERT_EQ(partijen.size(), 1u);
         EXPECT_EQ(partijen[0].rfind("Aanleg krachtvoer partij 2: omschrijving bevat een", 0), 0u) << partijen[0];
     }
+}
+
+// A farm's file name is its whole plan name: what no file name or code page holds escaped, so
+// that the file gives the plan name back and two farms never share a file.
+TEST(Bestandsnamen, PlanBestandsnaam) {
+    const struct {
+        const char* naam;
+        std::string plan, stam;
+    } gevallen[] = {
+        {"slash en punten blijven deel van de naam", "Mts. Jansen/de Vries 2024", "Mts. Jansen%2Fde Vries 2024"},
+        {"ander deel voor de slash", "Fam. Bakker/de Vries 2024", "Fam. Bakker%2Fde Vries 2024"},
+        {"apostrof en ampersand", "Mts. v.d. Hoek/ter Braak & Zn. 2025", "Mts. v.d. Hoek%2Fter Braak & Zn. 2025"},
+        {"apostrof", "Hoeve 't Gerendal \xE2\x80\x93 Br\xC3\xBCls-Ploemen 2026", "Hoeve 't Gerendal \xE2\x80\x93 Br\xC3\xBCls-Ploemen 2026"},
+        {"buiten de codetabel",
+         "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 \xC5\x8A\xC3\xB8r\xC3\xB0w\xC3\xADjk \xE7\x89\xA7\xE5\xA0\xB4 \xF0\x9F\x90\x84 2024",
+         "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 %C5%8A\xC3\xB8r\xC3\xB0w\xC3\xADjk %E7%89%A7%E5%A0%B4 %F0%9F%90%84 2024"},
+        {"windows-tekens en procent", "A\\B:C*D?E\"F<G>H|I 5%", "A%5CB%3AC%2AD%3FE%22F%3CG%3EH%7CI 5%25"},
+        {"punt of blanco aan de rand", ". Hoeve .", "%2E Hoeve %2E"},
+        {"twee punten", "..", "%2E%2E"},
+        {"stuurteken", "a\tb", "a%09b"},
+        {"geen tekst", "a\xFF" "b", "a%FFb"},
+        {"leeg", "", ""},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const std::string stam = PlanBestandsnaam(g.plan);
+        EXPECT_EQ(stam, g.stam);
+        EXPECT_EQ(AlleenBestandsnaam(stam), stam);
+        EXPECT_EQ(Utf8NaarCp1252(stam).find('?'), std::string::npos);
+        if (g.plan != "a\xFF" "b") {
+            EXPECT_EQ(PlanNaamVanBestand(stam), g.plan);
+        }
+    }
+    // A file named otherwise keeps its name as its plan's.
+    EXPECT_EQ(PlanNaamVanBestand("Hoeve 100%"), "Hoeve 100%");
+    EXPECT_EQ(PlanNaamVanBestand("Hoeve %FF"), "Hoeve %FF");
+    // Names that meet get a counter, and say so.
+    TBestandsnamen namen;
+    std::string melding;
+    EXPECT_EQ(namen.GeefPlan("Mts. Jansen/Bos 2025", ".tvn", &melding), "Mts. Jansen%2FBos 2025.tvn");
+    EXPECT_EQ(melding, "");
+    EXPECT_EQ(namen.GeefPlan("MTS. JANSEN/BOS 2025", ".tvn", &melding), "MTS. JANSEN%2FBOS 2025_2.tvn");
+    EXPECT_NE(melding.find("al geschreven"), std::string::npos);
 }
 
 }  // namespace

@@ -342,6 +342,14 @@ const std::vector<TVoorbeeldRapport>& ZwareRapporten() {
         // feed losses and bedding ("48+122") in six characters.
         elk(voorbeelden / "zandhoeve_melkvee_zand_beweiden.xml", [](TSchermInvoer& s) { Intensiever(s, 10, 200); },
             " [tien keer de veestapel]");
+        // A young-stock farm with two history years held with their values: its footprint per
+        // livestock unit beside its years.
+        try {
+            KringOfZuz(voorbeelden / "veenhoeve_jongvee_veen_schapen.xml", false, uit, {}, " [historiejaren met waarden]",
+                       {rapport_compleet}, true);
+        } catch (const std::exception& e) {
+            uit.push_back({"veenhoeve [historiejaren met waarden]", {}, e.what()});
+        }
         return uit;
     }();
     return rapporten;

@@ -19,7 +19,8 @@ const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten();
 
 // Complete reports of farms unlike the examples: every arable crop group with twenty concentrate
 // lots and a plan name of 121 characters, a farm five times the clay example (over 1,000 cows),
-// a peat farm whose dominant soil has a 35-character name.
+// a peat farm whose dominant soil has a 35-character name, a young-stock farm with two history
+// years.
 const std::vector<TVoorbeeldRapport>& ZwareRapporten();
 
 }  // namespace tolvane::test

@@ -178,6 +178,16 @@ TEST(RapportBijlage, ConfrontationFiguresAtTheirColumns) {
     EXPECT_TRUE(rechts("15200", 31));
     EXPECT_TRUE(rechts("14100", 12.5));
     EXPECT_NE(ZoekTekst(t, "Berekend (obv Ombrisk -  ZUZ en BEP)"), nullptr);
+    // The maize yield's yellow cells, in both halves, only on a farm that grows maize.
+    const auto geel = [&](float mais) {
+        p.Invoer->OppMaisH = p.Invoer->OppMaisR = p.Invoer->OppMaisN = p.Invoer->OppMaisL = p.Invoer->OppMaisA = 0;
+        p.Invoer->OppMaisN = mais;
+        const std::string opname = TekenPagina(p, 3);
+        std::size_t n = 0;
+        for (std::size_t i = opname.find("kwast FFFF00"); i != std::string::npos; i = opname.find("kwast FFFF00", i + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(geel(12.5F), geel(0) + 2);
 }
 
 }  // namespace

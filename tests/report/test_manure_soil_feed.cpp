@@ -176,13 +176,24 @@ TEST(RapportOrgMest, AnAdjustedBeginStockMarksOnlyItsOwnColumn) {
     EXPECT_EQ(uitleg->X, KolMest(0));
     EXPECT_EQ(uitleg->Y, RijMest(8));
     ASSERT_EQ(Aantal(t, "A"), 1);
+    // The mark just left of its value, which keeps its column.
     const TMestTekst* a = Zoek(t, "A");
-    EXPECT_EQ(a->X, KolMest(20.6));
+    const TMestTekst* waarde = Zoek(t, "120");
+    ASSERT_NE(waarde, nullptr);
+    EXPECT_TRUE(Rechts(waarde, 20.5));
     EXPECT_EQ(a->Y, RijMest(9));
-    EXPECT_TRUE(Rechts(Zoek(t, "120"), 20.5));
+    EXPECT_LE(a->X + a->Breedte + 40, waarde->X);
+    EXPECT_GE(a->X + a->Breedte + 100, waarde->X);
     EXPECT_EQ(OpRij(t, 10),
               (std::vector<std::string>{"Beginvoorraad: gehalte N (kg/ton)", "0.00", "0.00", "4.10", "0.00", "0.00",
                                         "0.00"}));
+    // The last column's mark inside the table's frame.
+    p.Uitvoer->VrdFracDikAangepast = true;
+    p.Scherm->FracDikVrd_Begin = {3500, 7.2f, 5.1f};
+    for (const TMestTekst& x : TekenMestPagina(p, 3))
+        if (x.Tekst == "A") {
+            EXPECT_LE(x.X + x.Breedte, KolMest(31)) << x.X;
+        }
     // Without additive only the header and the label.
     EXPECT_NE(Zoek(t, "Toediening bij bemesting"), nullptr);
     for (const TMestTekst& x : t) {
@@ -344,6 +355,28 @@ TEST(RapportVoer, ZuzAndBeaReportsStartTheirFeedPagesAfterTheirFixedPages) {
     bea.Invoer->jnRekenMarvic = true;
     EXPECT_EQ(Zoek(TekenMestPagina(bea, 7), "Invoer voer voorraden"), nullptr);
     EXPECT_NE(Zoek(TekenMestPagina(bea, 8), "Invoer voer voorraden"), nullptr);
+}
+
+// A lot's contents of two decimals print alike from a document ("4.10") and from a native file,
+// which keeps them as typed ("4.1", "4"); a content not given stays blank.
+TEST(RapportVoer, ContentsOfTwoDecimalsAsADocumentGivesThem) {
+    TRapportPlan p = TRapportPlan::Zuz();
+    Partijen(p.Invoer->VrdGk, 2, "kuil");
+    p.Invoer->VrdGk[1].DS = "420";
+    p.Invoer->VrdGk[1].N = "28";
+    p.Invoer->VrdGk[1].P = "4.1";
+    p.Invoer->VrdGk[2].DS = "395";
+    p.Invoer->VrdGk[2].N = "27.52";
+    p.Invoer->VrdGk[2].P = "2";
+    const auto t = TekenMestPagina(p, 6);
+    std::vector<std::string> rij1, rij2;
+    for (std::size_t r = 5; r < 40 && (rij1.empty() || rij2.empty()); ++r) {
+        const auto rij = OpRij(t, static_cast<double>(r));
+        if (rij.size() > 1 && rij[1] == "kuil 1") rij1 = rij;
+        if (rij.size() > 1 && rij[1] == "kuil 2") rij2 = rij;
+    }
+    EXPECT_EQ(rij1, (std::vector<std::string>{"1", "kuil 1", "420", "", "", "28.00", "4.10", "", ""}));
+    EXPECT_EQ(rij2, (std::vector<std::string>{"2", "kuil 2", "395", "", "", "27.52", "2.00", "", ""}));
 }
 
 TEST(RapportVoer, AGroupRunningOnRepeatsItsHeadingOnTheNextPage) {

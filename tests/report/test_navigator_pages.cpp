@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "chart_axis.h"
+#include "layout_check.h"
 #include "model/error.h"
 #include "page_texts.h"
 #include "report/navigator_charts.h"
@@ -121,6 +123,61 @@ TEST(NavigatorGrafiek, AxisTakesTheValuesItDraws) {
         EXPECT_EQ(grafiek.Links.Max, g.max);
         EXPECT_EQ(grafiek.Links.Stap, g.stap);
     }
+}
+
+// A meter value far off its axis (104 typed for 1.04) widens the axis in a step of its own
+// range: a dozen labels at most, none over another, the value between the outer labels; and
+// the report's page stays readable.
+TEST(NavigatorGrafiek, AnAxisWidenedInAStepOfItsRange) {
+    const int paginaVan[5][3] = {{}, {0, 3, 4}, {0, 6, 0}, {0, 8, 0}, {}};
+    for (const TAsGeval& geval : kAsGevallen) {
+        SCOPED_TRACE(std::to_string(geval.Frame) + "/" + std::to_string(geval.Tag) + " " + std::to_string(geval.Waarde));
+        TRapportPlan p = Navigator();
+        ZetAsGeval(*p.Scherm, geval);
+        const TGrafiek g = NavigatorGrafiek(geval.Frame, geval.Tag, *p.Scherm, *p.Scherm);
+        for (const std::string& f : AsFouten(g)) ADD_FAILURE() << f;
+        for (const std::string& f : OpmaakFouten(TekenPagina(p, paginaVan[geval.Frame][geval.Tag / 10])))
+            ADD_FAILURE() << f;
+    }
+    // The design's axis stays while the values lie on it; its own step while that is enough.
+    TGrafiekAs as{"", 9, 0.6, 1.4, 0.2, "0.0"};
+    SchaalSubmeter(as, 0.6, 1.3);
+    EXPECT_EQ(as, (TGrafiekAs{"", 9, 0.6, 1.4, 0.2, "0.0"}));
+    SchaalSubmeter(as, 0.6, 2.5);
+    EXPECT_EQ(as.Stap, 0.2);
+    EXPECT_NEAR(as.Max, 2.6, 1e-9);
+    SchaalSubmeter(as, 0.6, 104);
+    EXPECT_EQ(as.Min, 0);
+    EXPECT_EQ(as.Max, 110);
+    EXPECT_EQ(as.Stap, 10);
+}
+
+// Twenty dated bars, ten days apart and then twenty, have more dates than room: every k-th date
+// is shown, the same k throughout, none against the next.
+TEST(NavigatorGrafiek, DatesThinnedEvenly) {
+    auto act = std::make_unique<TSchermInvoer>();
+    act->Jaartal = 2026;
+    std::vector<std::string> datums;
+    for (int rij = 1; rij <= 20; ++rij) {
+        act->Navigator_Hfd[rij] = {static_cast<std::int32_t>(rij <= 10 ? 10 + 10 * rij : 110 + 20 * (rij - 10)),
+                                   static_cast<float>(4000 + 50 * rij)};
+        datums.push_back(DagnummerNaarDatum(2026, act->Navigator_Hfd[rij].Dagnummer));
+    }
+    act->NavigatorRes_Hfd = {0, 5000};
+    const TGrafiek g = NavigatorGrafiek(1, 1, *act, *act);
+    TOpnameCanvas c;
+    c.BeginDocument("t");
+    TekenGrafiek(c, g, kPagLinks, kPagBoven, 11132, kPagBoven + 6000);
+    c.EindDocument();
+    std::vector<std::size_t> getoond;
+    for (const TPaginaTekst& t : PaginaTeksten(c.Opname()))
+        if (const auto it = std::find(datums.begin(), datums.end(), t.Tekst); it != datums.end())
+            getoond.push_back(static_cast<std::size_t>(it - datums.begin()));
+    ASSERT_GE(getoond.size(), 3U);
+    EXPECT_EQ(getoond.front(), 0U);
+    for (std::size_t i = 2; i < getoond.size(); ++i) EXPECT_EQ(getoond[i] - getoond[i - 1], getoond[1] - getoond[0]) << i;
+    EXPECT_LT(getoond.size(), datums.size());
+    EXPECT_TRUE(OpmaakFouten(c.Opname()).empty());
 }
 
 TEST(NavigatorGrafiek, PhosphateCountChartsWithNothingCountedRunToTwenty) {

@@ -97,6 +97,21 @@ TEST(RapportInhoud, ChosenSectionsWithTheirFirstPages) {
         }
 }
 
+// The contents name the manure flows page by the title it is headed with, in each edition.
+TEST(RapportInhoud, TheManureFlowsEntryTakesThePagesTitle) {
+    for (const bool intern : {false, true}) {
+        TRapportPlan p = TRapportPlan::Kring();
+        p.Scherm->Jaartal = 2025;
+        p.Scherm->IsVersieIntern = intern;
+        p.KiesSecties({41});
+        const auto rij = OpRij(TekenRapportPagina(p, 2), 7);
+        ASSERT_EQ(rij.size(), 3U) << intern;
+        EXPECT_EQ(rij[0], intern ? "MEST - RESULTAAT Controle meststromen" : "MEST - RESULTAAT Analyse meststromen");
+        const auto kop = OpRij(TekenRapportPagina(p, 3), 5);
+        EXPECT_NE(std::find(kop.begin(), kop.end(), rij[0]), kop.end()) << rij[0];
+    }
+}
+
 TEST(RapportInhoud, NoSectionsParcelFlagsAndOnlyTheSecondHistoryYear) {
     TRapportPlan p = TRapportPlan::Kring();
     p.Scherm->Jaartal = 2025;
@@ -164,6 +179,26 @@ TEST(RapportPortret, YoungStockHasNoMilkTableAndSoilSharesLoseTheirBlanks) {
 
 // --- environment and climate ---------------------------------------------------------------------
 
+// A young-stock farm produces no milk: neither page shows a footprint per kg FPCM beside the
+// dairy reference, and both say why.
+TEST(RapportMilieu, AYoungStockFarmHasNoFootprintPerKgMilk) {
+    TRapportPlan p = TRapportPlan::Kring();
+    p.Scherm->Jaartal = 2025;
+    p.KiesSecties({11, 12});
+    p.Invoer->TypeZUZ = "JV";
+    p.Uitvoer->DzhBedrijf_KlimaatI[1] = {"0", "1350"};
+    for (int pagina : {4, 5}) {
+        const auto t = TekenRapportPagina(p, pagina);
+        EXPECT_EQ(Zoek(t, "1350"), nullptr) << pagina;
+        EXPECT_EQ(Zoek(t, "Emissie voor melkvee totaal per kg FPCM (g CO2-eq)"), nullptr) << pagina;
+        EXPECT_NE(Zoek(t, "Emissie broeikasgassen per kg FPCM: niet van toepassing, een jongveebedrijf produceert geen "
+                          "melk."),
+                  nullptr)
+            << pagina;
+        EXPECT_NE(Zoek(t, "Aandeel blijvend grasland op bedrijf (%)"), nullptr) << pagina;
+    }
+}
+
 TEST(RapportMilieu, MeanOfTheYearsWithPercentAndTheMarksOfPageOne) {
     TRapportPlan p = TRapportPlan::Kring();
     p.Scherm->Jaartal = 2025;
@@ -230,7 +265,8 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
     EXPECT_NE(Zoek(t, "Bedrijf per ton FPCM: on-farm methaan (kg CH4)"), nullptr);
 
     p.Invoer->TypeZUZ = "JV";
-    p.Uitvoer->ScoreBkgGve[1] = {"123.4", "99"};
+    // Methane per livestock unit in whole kilograms, as the calculation gives it, and its mean so.
+    p.Uitvoer->ScoreBkgGve[1] = {"123", "99"};
     t = TekenRapportPagina(p, 3, &h);
     EXPECT_EQ(Zoek(t, "Meetmelk per kg ZUZ-excretie: stikstof (kg)"), nullptr);
     EXPECT_EQ(OpRij(t, 15.5).size(), 6U);  // the second advantage row, then group 4 below
@@ -239,7 +275,7 @@ TEST(RapportKengetallen, AdvantageMeansSignedAndColouredAndTheYoungStockFootprin
     ASSERT_NE(gve, nullptr);
     EXPECT_EQ(OpRij(t, (gve->Y - kBovenPagina) / 280.0),
               (std::vector<std::string>{"Broeikasgassen LCA *", "", "", "Bedrijf per GVE: on-farm methaan (kg CH4)",
-                                        "123.4", "99", "123.4"}));
+                                        "123", "99", "123"}));
 }
 
 // --- excretion -----------------------------------------------------------------------------------

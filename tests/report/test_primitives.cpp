@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "model/error.h"
 #include "model/numbers.h"
@@ -266,8 +267,19 @@ TEST_F(Primitieven, RowWritersSkipAndPlaceTheirColumns) {
     pagina.PrintRegelMarkering("Kengetal", {true, false, false, false, false, true}, {"1", "2", "3", "4", "5", "6"});
     t = Teksten(canvas.Opname());
     ASSERT_EQ(t.size(), 9u);
-    EXPECT_EQ(t[2].tekst, "A");
-    EXPECT_EQ(t[2].x, 774 + Round(13.6 * 333));
+    // Each mark just left of its value, the values at their columns, the last mark inside the
+    // frame.
+    std::vector<std::size_t> merken;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (t[i].tekst == "A") merken.push_back(i);
+    ASSERT_EQ(merken.size(), 2u);
+    for (const auto& [merk, waarde, kolom] : {std::tuple{merken[0], "1", 13.5}, std::tuple{merken[1], "6", 31.0}}) {
+        const auto w = std::find_if(t.begin(), t.end(), [&](const auto& x) { return x.tekst == waarde; });
+        ASSERT_NE(w, t.end());
+        EXPECT_EQ(w->x + w->breedte, 774 + Round(kolom * 333));
+        EXPECT_LE(t[merk].x + t[merk].breedte + 40, w->x);
+        EXPECT_GT(t[merk].x + t[merk].breedte + 100, w->x);
+    }
 }
 
 // A layout places each text by its column: its size and weight, a blank optional cell left out, a

@@ -99,7 +99,7 @@ TEST(RapportOpmaak, NoTextOverTextOnAnyPageOfAnyExampleReport) {
 // same land.
 TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     const auto& rapporten = ZwareRapporten();
-    EXPECT_EQ(rapporten.size(), 6U);
+    EXPECT_EQ(rapporten.size(), 7U);
     for (const TVoorbeeldRapport& r : rapporten) {
         SCOPED_TRACE(r.Naam);
         EXPECT_TRUE(r.Fout.empty()) << r.Fout;
@@ -110,7 +110,7 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
     }
     // What the shortening keeps: the plan name's front in every page's header, and the long soil
     // name whole over two rows.
-    ASSERT_EQ(rapporten.size(), 6U);
+    ASSERT_EQ(rapporten.size(), 7U);
     const auto paginas = TekstenPerPagina(rapporten[0].Opname);
     std::size_t koppen = 0;
     for (const auto& p : paginas)
@@ -140,48 +140,51 @@ TEST(RapportOpmaak, NoTextOverTextOnAFarmUnlikeTheExamples) {
 }
 
 // The mean of three years is printed as precisely as the years it is the mean of: a mean
-// column's "171.3" beside "185 172 157" claims a decimal no year has. Held on the farm that
-// holds two history years with values, on every page with a mean column.
+// column's "171.3" beside "185 172 157" claims a decimal no year has. Held on the dairy and the
+// young-stock farm that hold two history years with values, on every page with a mean column.
 TEST(RapportOpmaak, EenGemiddeldeHeeftDeDecimalenVanZijnJaren) {
     const auto& rapporten = ZwareRapporten();
-    ASSERT_EQ(rapporten.size(), 6U);
-    ASSERT_TRUE(rapporten[4].Fout.empty()) << rapporten[4].Fout;
-    const auto decimalen = [](std::string t) -> std::optional<int> {
-        std::erase(t, '%');
-        std::erase(t, '+');
-        if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
-        const auto punt = t.find('.');
-        return punt == std::string::npos ? 0 : static_cast<int>(t.size() - punt - 1);
-    };
-    const auto paginas = TekstenPerPagina(rapporten[4].Opname);
-    std::size_t gezien = 0;
-    for (std::size_t p = 0; p < paginas.size(); ++p) {
-        const auto& t = paginas[p];
-        for (const TPaginaTekst& kop : t) {
-            if (kop.Tekst != "Gem" && kop.Tekst != "Gemiddeld") continue;
-            // The year heads on the heading line, and the next heading line below.
-            std::vector<int> jaarRanden;
-            for (const TPaginaTekst& x : t)
-                if (x.Y == kop.Y && (x.Tekst == "2025" || x.Tekst == "2024" || x.Tekst == "2023"))
-                    jaarRanden.push_back(x.X + x.Breedte);
-            int volgende = 1 << 30;
-            for (const TPaginaTekst& x : t)
-                if (x.Tekst == kop.Tekst && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
-            for (const TPaginaTekst& gem : t) {
-                if (gem.Y <= kop.Y || gem.Y >= volgende || gem.X + gem.Breedte != kop.X + kop.Breedte) continue;
-                const auto g = decimalen(gem.Tekst);
-                if (!g) continue;
-                std::optional<int> jaren;
+    ASSERT_EQ(rapporten.size(), 7U);
+    for (const std::size_t boer : {4U, 6U}) {
+        SCOPED_TRACE(rapporten[boer].Naam);
+        ASSERT_TRUE(rapporten[boer].Fout.empty()) << rapporten[boer].Fout;
+        const auto decimalen = [](std::string t) -> std::optional<int> {
+            std::erase(t, '%');
+            std::erase(t, '+');
+            if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) return std::nullopt;
+            const auto punt = t.find('.');
+            return punt == std::string::npos ? 0 : static_cast<int>(t.size() - punt - 1);
+        };
+        const auto paginas = TekstenPerPagina(rapporten[boer].Opname);
+        std::size_t gezien = 0;
+        for (std::size_t p = 0; p < paginas.size(); ++p) {
+            const auto& t = paginas[p];
+            for (const TPaginaTekst& kop : t) {
+                if (kop.Tekst != "Gem" && kop.Tekst != "Gemiddeld") continue;
+                // The year heads on the heading line, and the next heading line below.
+                std::vector<int> jaarRanden;
                 for (const TPaginaTekst& x : t)
-                    if (x.Y == gem.Y && std::find(jaarRanden.begin(), jaarRanden.end(), x.X + x.Breedte) != jaarRanden.end())
-                        if (const auto d = decimalen(x.Tekst)) jaren = std::max(jaren.value_or(0), *d);
-                if (!jaren) continue;
-                ++gezien;
-                EXPECT_LE(*g, *jaren) << "pagina " << p + 1 << ", regel " << gem.Y << ": gemiddelde " << gem.Tekst;
+                    if (x.Y == kop.Y && (x.Tekst == "2025" || x.Tekst == "2024" || x.Tekst == "2023"))
+                        jaarRanden.push_back(x.X + x.Breedte);
+                int volgende = 1 << 30;
+                for (const TPaginaTekst& x : t)
+                    if (x.Tekst == kop.Tekst && x.Y > kop.Y) volgende = std::min(volgende, x.Y);
+                for (const TPaginaTekst& gem : t) {
+                    if (gem.Y <= kop.Y || gem.Y >= volgende || gem.X + gem.Breedte != kop.X + kop.Breedte) continue;
+                    const auto g = decimalen(gem.Tekst);
+                    if (!g) continue;
+                    std::optional<int> jaren;
+                    for (const TPaginaTekst& x : t)
+                        if (x.Y == gem.Y && std::find(jaarRanden.begin(), jaarRanden.end(), x.X + x.Breedte) != jaarRanden.end())
+                            if (const auto d = decimalen(x.Tekst)) jaren = std::max(jaren.value_or(0), *d);
+                    if (!jaren) continue;
+                    ++gezien;
+                    EXPECT_LE(*g, *jaren) << "pagina " << p + 1 << ", regel " << gem.Y << ": gemiddelde " << gem.Tekst;
+                }
             }
         }
+        EXPECT_GT(gezien, boer == 4 ? 60U : 20U);
     }
-    EXPECT_GT(gezien, 60U);
 }
 
 // Moving one column of a real page by two columns to the left is seen.

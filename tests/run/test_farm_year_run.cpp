@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -12,6 +13,8 @@
 
 #include "calc/driver/driver.h"
 #include "input/edition_scope.h"
+#include "report/recording_canvas.h"
+#include "report/report.h"
 #include "run/farm_year_run.h"
 #include "shipped_norms.h"
 #include "test_support.h"
@@ -165,6 +168,42 @@ TEST(EenRunPlan, HeelGegevenPlanWordtOpZijnPlekDoorgerekend) {
     EXPECT_TRUE(jaar.Compleet);
     const std::unique_ptr<TSchermInvoer> volgende = MaakSchermInvoer();
     EXPECT_NE(volgende.get(), plek);
+}
+
+// The inputs an edition does not count stand on the report's contents page, as the run told
+// them: the adviser hands over the report, not the log. The clay farm with its methane
+// oxidation of 40 %, run as the external edition.
+TEST(EenRunRapport, WatDeEditieNietMeerekentStaatInHetRapport) {
+    const test::TMapVoorTest map;
+    std::ifstream in(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", std::ios::binary);
+    std::string klei((std::istreambuf_iterator<char>(in)), {});
+    const std::string oxidatie = "<OxidatieSpec>\n        <jnspec>false</jnspec>\n        <pcoxidatie>0</pcoxidatie>";
+    ASSERT_NE(klei.find(oxidatie), std::string::npos);
+    klei.replace(klei.find(oxidatie), oxidatie.size(),
+                 "<OxidatieSpec>\n        <jnspec>true</jnspec>\n        <pcoxidatie>40</pcoxidatie>");
+    map.Schrijf("klei.xml", klei);
+    TMeldingen meldingen;
+    TRapportage keuze;
+    TPlanLijst plannen = LeesPlannen((map / "klei.xml").string(), Normen(), prog_vum, &meldingen, &keuze);
+    ASSERT_FALSE(plannen.empty());
+    TReken reken;
+    TRunInstelling instelling;
+    instelling.Meldingen = &meldingen;
+    instelling.Editie = vum_extern;
+    TBedrijfsjaar jaar(nullptr);
+    RekenBedrijfsjaar(SchermVanPlan(std::move(plannen.front())), {}, reken, Normen(), instelling, jaar);
+    ASSERT_TRUE(jaar.Compleet);
+    ASSERT_FALSE(jaar.NietMeegerekend.empty());
+    TObjRapport rapport;
+    TRapportGegevens g = RapportGegevens(rapport, keuze, jaar, Normen(), "test", &meldingen);
+    g.Rapportage = &keuze;
+    TOpnameCanvas canvas;
+    canvas.BeginDocument("rapport");
+    rapport.PrintRapport(g, canvas, 2);
+    canvas.EindDocument();
+    EXPECT_NE(canvas.Opname().find("\"Niet of aangepast meegerekend\""), std::string::npos);
+    EXPECT_NE(canvas.Opname().find("\"- In deze editie niet meegerekend: methaanoxidatie"), std::string::npos)
+        << canvas.Opname();
 }
 
 // The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's

@@ -161,6 +161,7 @@ TEST(SignaalLijst, KnopMetAantalNaOpenenBijStart) {
     opdracht.optie = "-i";
     opdracht.bestand = map / "zandhoeve_melkvee_zand_beweiden.xml";
     test::KopieerVoorbeeld("zandhoeve_melkvee_zand_beweiden.xml", opdracht.bestand);
+    b.venster.FVersie6 = 202505;  // the document's year, so its native file is written
     b.commandos.OpstartenMetFile(opdracht);
     ASSERT_FALSE(b.venster.FBestandNaam.empty());
     TSignaalVensters vensters(b.venster, b.exports);

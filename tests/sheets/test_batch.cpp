@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "batch_support.h"
+#include "input/native_file_norms.h"
 #include "run/farm_year_run.h"
 #include "model/process_state.h"
 
@@ -57,6 +59,75 @@ TEST(Automaat, MapVanDocumentenGeeftMultiMetLogSignalenDumpEnInvoer) {
     for (const TAutomaatRij& rij : b.automaat.LstAutomat) EXPECT_EQ(rij.Dumpfile, "bedrijven.dmpx");
     EXPECT_EQ(Verwerkingsmodus(), modus_interactief);
     EXPECT_FALSE(b.automaat.FIsActief);
+}
+
+// Two farms of one plan name, and two whose names differ before a "/", each with its years in
+// its document: every farm and year its own files in Multi, each farm's native file and input
+// document naming its own years by plain names there.
+TEST(Automaat, TweeBedrijvenVanEenNaamHoudenElkHunBestanden) {
+    test::TTijdelijkeMap map;
+    const std::vector<std::string> melkvee = {"Melkveebedrijf 2025", "Melkveebedrijf 2024", "Melkveebedrijf 2023"};
+    const std::pair<const char*, std::vector<std::string>> boeren[] = {
+        {"a", melkvee},
+        {"b", melkvee},
+        {"c", {"Mts. Jansen/de Vries 2025", "Mts. Jansen/de Vries 2024", "Mts. Jansen/de Vries 2023"}},
+        {"d", {"Fam. Bakker/de Vries 2025", "Fam. Bakker/de Vries 2024", "Fam. Bakker/de Vries 2023"}},
+    };
+    const std::string zand = test::Lees(std::string(TOLVANE_EXAMPLES) + "/" + kVoorbeelden[2]);
+    for (int i = 0; i < 4; ++i)
+        test::Schrijf(map / (std::string(boeren[i].first) + ".xml"), test::JarenVanEenBedrijf(zand, boeren[i].second, i));
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    b.automaat.ChkXml = true;
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnResultOk, 4);
+    const fs::path multi = fs::path(map.Pad()) / "Multi";
+    std::set<std::string> jaarBestanden;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(boeren[i].first);
+        TPlanLijst plannen;
+        LeesInvoerBestand((multi / (std::string(boeren[i].first) + ".tvn")).string(), plannen, test::BatchNormen(),
+                          vum_intern, prog_vum);
+        ASSERT_EQ(plannen.size(), 1u);
+        const std::string inp = test::Lees(multi / (std::string(boeren[i].first) + "_inp.xml"));
+        for (int nr = 1; nr <= 2; ++nr) {
+            const std::string& naam = nr == 1 ? plannen[0]->Invoer.FileHistorie1 : plannen[0]->Invoer.FileHistorie2;
+            EXPECT_EQ(fs::path(naam).filename().string(), naam);
+            EXPECT_TRUE(jaarBestanden.insert(naam).second) << naam << " voor twee jaren";
+            EXPECT_NE(inp.find("<historie" + std::to_string(nr) + ">" + naam + "<"), std::string::npos) << naam;
+            TPlanLijst jaar;
+            LeesInvoerBestand((multi / naam).string(), jaar, test::BatchNormen(), vum_intern, prog_vum);
+            ASSERT_EQ(jaar.size(), 1u);
+            EXPECT_EQ(jaar[0]->Invoer.Jaartal, 2025 - nr);
+            EXPECT_EQ(jaar[0]->Invoer.Melk_LevFabriek.KgMelk, 862500 - 50000 * nr - 1000 * i);
+        }
+    }
+    // The log names every farm's own file once.
+    const std::string log = test::Lees(multi / "Bedrijven.log");
+    for (const char* boer : {"a", "b", "c", "d"}) {
+        const std::string naam = (multi / (std::string(boer) + ".tvn")).string();
+        const auto eerste = log.find(naam);
+        EXPECT_NE(eerste, std::string::npos) << boer;
+        EXPECT_EQ(log.find(naam, eerste + 1), std::string::npos) << boer;
+    }
+}
+
+// The batch loads its farms into the window: unsaved typing there is asked about first, and
+// kept when the question is not answered yes or no.
+TEST(Automaat, OngeslagenInvoerVraagtVoorDeBatch) {
+    test::TTijdelijkeMap map;
+    test::KopieerVoorbeeld(kVoorbeelden[2], map / kVoorbeelden[2]);
+    test::TBatchVenster b;
+    b.automaat.KiesMap(map.Pad());
+    b.venster.Model().ZetTekst(b.venster.C("EdtNaam"), "getypt");
+    b.venster.FIsOpgeslagen = false;  // as the view marks the user's typing
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.meldingen.meldingen, std::vector<std::string>{"Bestand opslaan ?"});
+    EXPECT_EQ(b.automaat.FnVerwerkt, 0);
+    EXPECT_EQ(b.venster.C("EdtNaam").tekst, "getypt");
+    b.meldingen.antwoord = mrNo;
+    b.automaat.BtnVerwerkenClick();
+    EXPECT_EQ(b.automaat.FnVerwerkt, 1);
 }
 
 TEST(Automaat, DrieEvaluatiesGevenEvalMappenEnSamengevoegdeTabellen) {
@@ -623,8 +694,8 @@ TEST(Deuren, BatchEnVensterGevenWatHetHoofdprogrammaGeeft) {
                                                   fs::path(map / (std::string("ref_") + d.map)) /
                                                       (doc.stem().string() + "_out.xml"));
     }
-    // The batch names the file's last plan, a history year, after the file; the year keeps its own.
-    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/Zandhoeve 2025_out.xml"),
+    // The batch names the file's one current year after the file, though its history years follow it.
+    VerwachtElementenVanHetHoofdprogramma(fs::path(map / "zr/Multi/twee_historiejaren_out.xml"),
                                           fs::path(map / "ref_zr/twee_historiejaren_out.xml"));
 }
 

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "calc/driver/history.h"
 #include "input/native_file_norms.h"
@@ -16,6 +18,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/report_choice.h"
+#include "model/screen_input_fields.h"
 #include "results/navigator.h"
 #include "sheets/commands/file_commands.h"
 #include "sheets/commands/norm_services.h"
@@ -326,6 +329,253 @@ TEST_F(Bestanden, XmlMetHistoriejaren) {
     commandos.MitOpslaanClick();
     ASSERT_FALSE(dialogen.voorstellen.empty());
     EXPECT_TRUE(test::Lees(tvn) == "van een ander");
+}
+
+// The example document as one farm's years 2025, 2024 and 2023 (as many as `namen` names).
+std::string JarenMetNamen(const std::vector<std::string>& namen) {
+    return test::JarenVanEenBedrijf(test::Lees(std::string(TOLVANE_EXAMPLES) + "/zandhoeve_melkvee_zand_beweiden.xml"), namen);
+}
+
+// The native file `tvn` opened in a window of its own: its history years as they were found,
+// and what the opening said.
+struct TGeopend {
+    std::int32_t Jaar1 = 0, Jaar2 = 0;
+    extended Melk1 = 0, Melk2 = 0;
+    std::vector<std::string> Meldingen;
+};
+TGeopend OpenInNieuwVenster(const std::string& tvn, test::TOnthoudMeldingen& meldingen) {
+    TDialogen dialogen;
+    const auto gemaakt = MaakHoofdvenster(*EditieUitTekst("vum_extern"));
+    THoofdvenster& venster = *gemaakt;
+    KoppelNormen(venster, BestandNormen());
+    venster.BeginToestand();
+    venster.AllesLeegMaken();
+    TBestandCommandos commandos(venster, BestandNormen(), dialogen);
+    meldingen.meldingen.clear();
+    commandos.LeesTvnInvoer(tvn);
+    TGeopend g;
+    g.Meldingen = meldingen.meldingen;
+    if (commandos.Historie().jnHistorie1())
+        g.Jaar1 = commandos.Historie().FSchermInvoer1.Jaartal, g.Melk1 = commandos.Historie().FSchermInvoer1.Melk_LevFabriek.KgMelk;
+    if (commandos.Historie().jnHistorie2())
+        g.Jaar2 = commandos.Historie().FSchermInvoer2.Jaartal, g.Melk2 = commandos.Historie().FSchermInvoer2.Melk_LevFabriek.KgMelk;
+    return g;
+}
+
+// Last year and the year before with the milk each was given.
+void VerwachtEigenJaren(const TGeopend& open) {
+    EXPECT_EQ(open.Jaar1, 2024);
+    EXPECT_EQ(open.Jaar2, 2023);
+    EXPECT_EQ(open.Melk1, 812500);
+    EXPECT_EQ(open.Melk2, 762500);
+}
+
+std::set<std::string> TvnBestanden(const std::filesystem::path& map) {
+    std::set<std::string> namen;
+    for (const auto& f : std::filesystem::directory_iterator(map))
+        if (f.path().extension() == ".tvn") namen.insert(f.path().filename().string());
+    return namen;
+}
+
+// Save As to another folder and name writes each history year beside the file once, under a
+// name of its own where the years' names meet or hold what the code page does not: the file
+// opened again has both its years, each with its own figures.
+TEST_F(Bestanden, OpslaanAlsGeeftElkHistoriejaarEenEigenBestand) {
+    venster.FVersie6 = 202505;
+    const std::string lang = "Melkveebedrijf en zorgboerderij De Grote Weide aan de Dijk";
+    const std::string verre = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 \xC5\x8A\xC3\xB8r\xC3\xB0w\xC3\xADjk \xE7\x89\xA7 ";
+    const std::string verreStam = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 %C5%8A\xC3\xB8r\xC3\xB0w\xC3\xADjk %E7%89%A7 ";
+    const struct {
+        const char* wat;
+        std::vector<std::string> namen;
+        std::set<std::string> bestanden;  // in the other folder
+    } gevallen[] = {
+        {"een naam voor elk jaar", {"Biohoeve De Eik", "Biohoeve De Eik", "Biohoeve De Eik"},
+         {"Kopie.tvn", "Biohoeve De Eik.tvn", "Biohoeve De Eik_2023.tvn"}},
+        {"langer dan 50 tekens", {lang + " 2025", lang + " 2024", lang + " 2023"},
+         {"Kopie.tvn", lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + "_2023.tvn"}},
+        {"verschil voor de slash", {"Mts. Jansen/Bos 2025", "Fam. de Vries/Bos 2024", "Mts. Jansen/Bos 2023"},
+         {"Kopie.tvn", "Fam. de Vries%2FBos 2024.tvn", "Mts. Jansen%2FBos 2023.tvn"}},
+        {"buiten de codetabel", {verre + "2025", verre + "2024", verre + "2023"},
+         {"Kopie.tvn", verreStam + "2024.tvn", verreStam + "2023.tvn"}},
+        // The current year's own name taken by the file: the history year takes its year.
+        {"als het bestand", {"Kopie", "Kopie", "Kopie"}, {"Kopie.tvn", "Kopie_2024.tvn", "Kopie_2023.tvn"}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const std::filesystem::path bron = map / g.wat, ander = map / (std::string(g.wat) + " ander");
+        std::filesystem::create_directories(bron);
+        std::filesystem::create_directories(ander);
+        test::Schrijf(bron / "doc.xml", JarenMetNamen(g.namen));
+        commandos.LeesXmlInvoer((bron / "doc.xml").string(), false);
+        ASSERT_TRUE(commandos.Historie().jnHistorie2());
+        dialogen.antwoord = (ander / "Kopie.tvn").string();
+        ASSERT_TRUE(commandos.MitOpslaanalsClick());
+        EXPECT_EQ(TvnBestanden(ander), g.bestanden);
+        const TGeopend open = OpenInNieuwVenster((ander / "Kopie.tvn").string(), meldingen);
+        for (const std::string& m : open.Meldingen) EXPECT_EQ(m.find("historie-bestand"), std::string::npos) << m;
+        VerwachtEigenJaren(open);
+    }
+}
+
+// Years chosen from native files that share a name (one folder per year) are saved beside the
+// file apart, each under its name and year.
+TEST_F(Bestanden, HistoriejarenUitBestandenVanEenNaam) {
+    venster.FVersie6 = 202505;
+    const std::filesystem::path d = map.Pad();
+    test::Schrijf((d / "doc.xml").string(), JarenMetNamen({"Bedrijf", "Bedrijf", "Bedrijf"}));
+    commandos.LeesXmlInvoer((d / "doc.xml").string(), false);
+    dialogen.antwoord = (d / "uit" / "Bedrijf.tvn").string();
+    std::filesystem::create_directories(d / "uit");
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    for (const char* jaar : {"2024", "2023"}) {
+        std::filesystem::create_directories(d / jaar);
+        const std::string naam = std::string("Bedrijf_") + jaar + ".tvn";
+        std::filesystem::rename(d / "uit" / naam, d / jaar / "Bedrijf.tvn");
+    }
+    std::filesystem::remove(d / "uit" / "Bedrijf.tvn");
+    test::Schrijf((d / "huidig.xml").string(), JarenMetNamen({"Bedrijf"}));
+    commandos.LeesXmlInvoer((d / "huidig.xml").string(), false);
+    commandos.VulHistorie((d / "2024" / "Bedrijf.tvn").string(), 1, false);
+    commandos.VulHistorie((d / "2023" / "Bedrijf.tvn").string(), 2, false);
+    // A history year chosen is a change to save.
+    EXPECT_FALSE(venster.FIsOpgeslagen);
+    dialogen.antwoord = (d / "nieuw" / "Bedrijf 2025.tvn").string();
+    std::filesystem::create_directories(d / "nieuw");
+    ASSERT_TRUE(commandos.MitOpslaanalsClick());
+    EXPECT_EQ(TvnBestanden(d / "nieuw"), (std::set<std::string>{"Bedrijf 2025.tvn", "Bedrijf.tvn", "Bedrijf_2023.tvn"}));
+    VerwachtEigenJaren(OpenInNieuwVenster((d / "nieuw" / "Bedrijf 2025.tvn").string(), meldingen));
+}
+
+// Unsaved input is asked about before "Nieuw", opening a file or "xml <" replace it (the batch:
+// test_batch); removing a history year is a change to save.
+TEST_F(Bestanden, OngeslagenInvoerVraagtVoorHetVervangen) {
+    venster.FVersie6 = 202505;
+    test::Schrijf(map / "doc.xml", JarenMetNamen({"Hoeve 2025", "Hoeve 2024"}));
+    commandos.LeesXmlInvoer(map / "doc.xml");
+    ASSERT_TRUE(venster.FIsOpgeslagen);
+    const std::string vraag = "Bestand " + venster.FBestandNaam + " opslaan ?";
+    TControlModel& m = venster.Model();
+    const std::vector<std::pair<const char*, std::function<void()>>> deuren = {
+        {"Nieuw", [&] { m.RoepHandler("BtnNieuw"); }},
+        {"Openen", [&] { m.RoepHandler("BtnOpenen"); }},
+        {"xml <", [&] { m.RoepHandler("BtnInlezenXML"); }},
+        {"recent bestand", [&] {
+             venster.BestandHistorie = {map / "doc.xml"};
+             commandos.FhmBestandHistorieClick(0);
+         }},
+    };
+    for (const auto& [wat, deur] : deuren) {
+        SCOPED_TRACE(wat);
+        Zet("EdtNaam", "getypt");
+        venster.FIsOpgeslagen = false;  // as the view marks the user's typing
+        meldingen.meldingen.clear();
+        deur();  // the question answered neither yes nor no: nothing replaced
+        EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{vraag});
+        EXPECT_EQ(venster.C("EdtNaam").tekst, "getypt");
+    }
+    // "Nee" lets the new input in.
+    meldingen.antwoord = mrNo;
+    m.RoepHandler("BtnNieuw");
+    meldingen.antwoord = mrOk;
+    EXPECT_EQ(venster.C("EdtNaam").tekst, "");
+    // A new input nothing was typed into asks nothing.
+    meldingen.meldingen.clear();
+    m.RoepHandler("BtnOpenen");
+    EXPECT_EQ(meldingen.meldingen, std::vector<std::string>{});
+
+    // A removed history year asks at closing.
+    commandos.LeesXmlInvoer(map / "doc.xml", false);
+    venster.FIsOpgeslagen = true;
+    ASSERT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
+    m.RoepHandler("BtnHistorie1");
+    EXPECT_FALSE(venster.FIsOpgeslagen);
+    meldingen.meldingen.clear();
+    EXPECT_FALSE(commandos.VraagOpslaan());
+    EXPECT_EQ(meldingen.meldingen.size(), 1u);
+}
+
+// A document's farm that cannot be saved in this version, or whose file the user would not
+// replace, leaves the window without a file: the title names none, and saving proposes the
+// plan's name beside the document.
+TEST_F(Bestanden, XmlZonderBestandNoemtGeenBestand) {
+    const std::filesystem::path d = map.Pad();
+    test::Schrijf((d / "doc.xml").string(), JarenMetNamen({"Mts. v.d. Hoek/ter Braak & Zn. 2025"}));
+    const std::string voorstel = (d / "Mts. v.d. Hoek%2Fter Braak & Zn. 2025.tvn").string();
+    for (const bool bestaat : {false, true}) {
+        SCOPED_TRACE(bestaat ? "bestand bestaat al" : "jaar van een vorige versie");
+        venster.FVersie6 = bestaat ? 202505 : 202605;
+        if (bestaat) test::Schrijf(voorstel, "van een ander");
+        commandos.LeesXmlInvoer((d / "doc.xml").string());
+        EXPECT_EQ(venster.FBestandNaam, "");
+        EXPECT_EQ(venster.Caption, "Berekening");
+        EXPECT_FALSE(venster.FIsOpgeslagen);
+        EXPECT_EQ(venster.FPlanNaam, "Mts. v.d. Hoek/ter Braak & Zn. 2025");
+        dialogen.voorstellen.clear();
+        dialogen.antwoord.reset();
+        commandos.MitOpslaanClick();
+        // A year this version may not save is refused before any dialog.
+        EXPECT_EQ(dialogen.voorstellen, bestaat ? std::vector<std::string>{voorstel} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(test::Lees(voorstel), "van een ander");
+}
+
+// A window of edition `editie` without a display, as the fixture's.
+struct TEigenVenster {
+    explicit TEigenVenster(const char* editie)
+        : gemaakt(MaakHoofdvenster(*EditieUitTekst(editie))), venster(*gemaakt), commandos(venster, BestandNormen(), dialogen) {
+        KoppelNormen(venster, BestandNormen());
+        venster.BeginToestand();
+        venster.AllesLeegMaken();
+        venster.FVersie6 = 202505;
+        venster.FModusInvoer = invoer_gebruiker;
+        venster.FModusControle = controle_aan;
+    }
+    // The plan as the window reads it back, without the names of its files.
+    TVeldLijst Velden() {
+        TVeldLijst velden;
+        for (TVeld& v : VeldenVan(*venster.SchermNaarInvoer())) {
+            if (v.Naam == "Bestand_Naam") continue;
+            // A number typed in a grid keeps its decimal sign as written: "13,5" is 13.5.
+            if (v.Waarde.find(',') != std::string::npos &&
+                v.Waarde.find_first_not_of("0123456789,-") == std::string::npos)
+                std::replace(v.Waarde.begin(), v.Waarde.end(), ',', '.');
+            velden.push_back(std::move(v));
+        }
+        return velden;
+    }
+    TDialogen dialogen;
+    std::unique_ptr<THoofdvenster> gemaakt;
+    THoofdvenster& venster;
+    TBestandCommandos commandos;
+};
+
+// "xml <" in an edition whose sheets leave inputs out (a ZUZ edition reading an Ombrisk document,
+// vum_extern its screening) saves the plan as the document holds it: opened in the internal
+// edition, the file is the document read there, field for field.
+TEST_F(Bestanden, XmlInlezenBewaartWatDeEditieWeglaat) {
+    const std::string doc = map / "klei.xml";
+    std::filesystem::copy_file(std::string(TOLVANE_EXAMPLES) + "/kleihoeve_melkvee_klei_zonder_beweiden.xml", doc);
+    TEigenVenster intern("vum_intern");
+    intern.commandos.LeesXmlInvoer(doc, false);
+    const TVeldLijst verwacht = intern.Velden();
+    for (const char* editie : {"zuz_melkvee", "vum_extern"}) {
+        SCOPED_TRACE(editie);
+        TEigenVenster lezer(editie);
+        lezer.commandos.LeesXmlInvoer(doc);
+        ASSERT_FALSE(lezer.venster.FBestandNaam.empty());
+        const std::string tvn = lezer.venster.FBestandNaam;
+        TEigenVenster open("vum_intern");
+        open.commandos.LeesTvnInvoer(tvn);
+        const TVeldLijst gelezen = open.Velden();
+        ASSERT_EQ(gelezen.size(), verwacht.size());
+        int verschillen = 0;
+        for (std::size_t i = 0; i < gelezen.size(); ++i)
+            if (!(gelezen[i] == verwacht[i]) && ++verschillen <= 10)
+                ADD_FAILURE() << gelezen[i].Naam << ": " << gelezen[i].Waarde << " in plaats van " << verwacht[i].Waarde;
+        EXPECT_EQ(verschillen, 0);
+        std::filesystem::remove(tvn);
+    }
 }
 
 // A ZUZ document read in a ZUZ edition is calculated: the sheets that edition hides never hold

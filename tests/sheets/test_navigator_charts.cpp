@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "chart_axis.h"
 #include "model/calc_output.h"
 #include "model/error.h"
 #include "model/numbers.h"
@@ -100,13 +101,13 @@ TEST(NavigatorPaginas, HoofdmeterAsAfronding) {
         EXPECT_EQ(h.Links.Max, g.max) << g.m;
         EXPECT_EQ(h.Links.Stap, g.stap) << g.m;
     }
-    // The target counts as well, and above every candidate the axis ends at m itself with the
-    // step the chart was prepared with.
+    // The target counts as well, and above every candidate the axis ends at m itself, still in
+    // five steps (in the step of an empty chart it would be a column of labels).
     TPaar p;
     p.prog->NavigatorDoel.Mestafzet_Kg1 = 9500000;
     const TGrafiek g = p.Grafiek(29, 1);
     EXPECT_EQ(g.Links.Max, 9690000);
-    EXPECT_EQ(g.Links.Stap, LegeNavigatorFrame(29).Grafiek(1).Links.Stap);
+    EXPECT_EQ(g.Links.Stap, 9690000 / 5);
 }
 
 TEST(NavigatorPaginas, SchrikkeljaarEnStreeflijnTotHetEinde) {
@@ -175,6 +176,17 @@ TEST(NavigatorPaginas, TellingenAfgerondOpTientallenEnNulTotTwintigZonderTelling
     EXPECT_EQ(ammoniak.Links.Min, 0);
     EXPECT_EQ(ammoniak.Links.Max, 310);
     EXPECT_EQ(ammoniak.Links.Stap, 50);
+}
+
+// A meter value far off its axis, as the window's pages draw it (Broeikasgassen, Submeters):
+// at most a dozen labels, none over another, the values between the outer ones.
+TEST(NavigatorPaginas, AsVerbreedInEenStapVanHaarBereik) {
+    for (const test::TAsGeval& geval : test::kAsGevallen) {
+        SCOPED_TRACE(std::to_string(geval.Frame) + "/" + std::to_string(geval.Tag) + " " + std::to_string(geval.Waarde));
+        TPaar p;
+        test::ZetAsGeval(*p.act, geval);
+        for (const std::string& f : test::AsFouten(p.Grafiek(28 + geval.Frame, geval.Tag))) ADD_FAILURE() << f;
+    }
 }
 
 // The chart images: the main charts 750 x 400, the sub charts 600 x 220 pixels.

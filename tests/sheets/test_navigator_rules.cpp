@@ -9,6 +9,7 @@
 #include "model/numbers.h"
 #include "rules_support.h"
 #include "sheets/rules/nav_delete_dialog.h"
+#include "sheets/window/captions.h"
 #include "sheets_support.h"
 
 namespace tolvane {
@@ -24,6 +25,20 @@ struct TNavigatorVenster : TRegelVenster {
     TControl& hfd() { return v.C("GrdNavigator_Hfd"); }
     TControl& sub() { return v.C("GrdNavigator_Sub"); }
 };
+
+// The targets name their units, and the date columns the dates as they stand in them.
+TEST(Navigator, StreefwaardenMetEenheidEnDatumkoppenZoalsDeDatums) {
+    TNavigatorVenster w;
+    for (int i = 1; i <= 8; ++i) {
+        const std::string b = Opschrift(w.v.C("SpeDoelNavig" + std::to_string(i)));
+        EXPECT_TRUE(b.starts_with("Streefwaarde ") && b.ends_with(")") && b.find(" (") != std::string::npos) << b;
+    }
+    w.r().GrdNavigator_HfdDatePickerCloseUp(4, 0, "15-03-2022");
+    for (TControl* g : {&w.hfd(), &w.sub()}) {
+        EXPECT_EQ(w.m().Cel(*g, 0, 0).tekst, "Datum\nmonitoring\n(dd-mm-jjjj)") << g->naam;
+    }
+    EXPECT_EQ(w.m().Cel(w.sub(), 0, 4).tekst.size(), std::string("dd-mm-jjjj").size());
+}
 
 TEST(Navigator, EditorsEnDatumbereik) {
     TNavigatorVenster w;

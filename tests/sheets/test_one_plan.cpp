@@ -76,6 +76,7 @@ std::unique_ptr<TSchermInvoer> LeesPlan(const std::string& tekst, std::vector<st
 struct TDeur {
     TBedrijfsjaar jaar;
     TMeldingen meldingen;
+    std::vector<TMsgDlgType> soorten;
     std::string Meldingen() const {
         std::string t;
         for (const std::string& m : meldingen) t += m + "\n";
@@ -94,6 +95,7 @@ std::unique_ptr<TDeur> Hoofdprogramma(const TSchermInvoer& plan, const char* edi
     TReken reken;
     RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan), {}, reken, PlanNormen(), instelling, d->jaar);
     d->meldingen = getoond.meldingen;
+    d->soorten = getoond.soorten;
     return d;
 }
 
@@ -203,13 +205,13 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
     };
     const TGeval gevallen[] = {
         {"follow crops on maize land", &plan->VolgGewas.Maisland.Opp.TeeltAkker, 1.0f,
-         "- Volgteelt akkerbouwgewassen op snijmaisland (VolgGewas.Maisland.Opp.TeeltAkker): opgegeven 1.00 ha, volgens de "
+         "- Volgteelt akkerbouwgewassen op snijmaisland: opgegeven 1.00 ha, volgens de "
          "akkerbouwgewassen na mais 3.75 ha"},
         {"rotation grassland", &plan->Teeltw_Graspr.OppWissel, 4.0f,
-         "- Oppervlakte wisselteelt productiegrasland (Teeltw_Graspr.OppWissel): opgegeven 4.00 ha, volgens de oppervlakte "
+         "- Oppervlakte wisselteelt productiegrasland: opgegeven 4.00 ha, volgens de oppervlakte "
          "productiegrasland min die in continuteelt 6.40 ha"},
         {"arable phase", &plan->Teeltw_Graspr.PcBouwfase, 30.0f,
-         "- Bouwlandfase productiegrasland (Teeltw_Graspr.PcBouwfase): opgegeven 30.00 %, volgens 100 min de graslandfase "
+         "- Bouwlandfase productiegrasland: opgegeven 30.00 %, volgens 100 min de graslandfase "
          "37.50 %"},
         {"follow crops on grassland as derived", &plan->VolgGewas.Grasland.Opp.TeeltAkker, 3.2f, ""},
         {"arable phase within a hundredth", &plan->Teeltw_Graspr.PcBouwfase, 37.504f, ""},
@@ -278,10 +280,15 @@ TEST(EenPlanAfgeleid, EigenBiogasZonderAardgasIsGasAanwezigMetHetEigenVerbruik) 
         const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
         EXPECT_TRUE(hoofd->jaar.Invoer->jnEneAanw_Gas);
         EXPECT_FLOAT_EQ(hoofd->jaar.Invoer->EneVerbruikRegis.Gas.Bedrijf, g.bedrijf);
-        EXPECT_NE(hoofd->Meldingen().find("- Aardgas/biogas aanwezig (jnEneAanw_Gas): opgegeven nee, volgens de eigen "
+        EXPECT_NE(hoofd->Meldingen().find("- Aardgas/biogas aanwezig: opgegeven nee, volgens de eigen "
                                           "productie ja\n"),
                   std::string::npos)
             << hoofd->Meldingen();
+        // A notice, shown as one: the run goes on with the derived value.
+        for (std::size_t i = 0; i < hoofd->meldingen.size(); ++i)
+            if (hoofd->meldingen[i].find("volgt uit andere invoer") != std::string::npos) {
+                EXPECT_EQ(hoofd->soorten.at(i), mtInformation) << hoofd->meldingen[i];
+            }
         const TVensterDeur venster = Venster(*plan, "vum_intern");
         EXPECT_TRUE(venster.deur->jaar.Invoer->jnEneAanw_Gas);
         EXPECT_EQ(venster.deur->jaar.Invoer->jnEneRegis_Gas, g.geregistreerd);

@@ -379,13 +379,13 @@ TEST(EenRunVenster, HistoriejarenVanHetDocumentAlsDeHoofdtaak) {
     b.automaat.BtnVerwerkenClick();
     ASSERT_EQ(b.automaat.FnResultOk, 1) << test::Lees(b.automaat.LblLogFile);
     const fs::path multi = docs / "Multi";
-    VerwachtGelijkeRegels(document((multi / "Mts vd Wiel 2025_out.xml").string()), hoofd, "batch");
+    VerwachtGelijkeRegels(document((multi / "wiel_out.xml").string()), hoofd, "batch");
     EXPECT_EQ(Sleutels((multi / "bedrijven.dmp1").string()), sleutels);
 
-    // The saved native file names its history years, written beside it.
-    const fs::path tvn = multi / "Mts vd Wiel 2025.tvn";
-    ASSERT_TRUE(fs::exists(multi / "Mts vd Wiel 2024.tvn"));
-    ASSERT_TRUE(fs::exists(multi / "Mts vd Wiel 2023.tvn"));
+    // The saved native file names its history years, written beside it under their plans' names.
+    const fs::path tvn = multi / "wiel.tvn";
+    ASSERT_TRUE(fs::exists(multi / "Mts. v.d. Wiel 2024.tvn"));
+    ASSERT_TRUE(fs::exists(multi / "Mts. v.d. Wiel 2023.tvn"));
     const fs::path opnieuw = fs::path(map.Pad()) / "opnieuw";
     ASSERT_EQ(std::system((std::string("\"") + TOLVANE_REKEN + "\" --editie vum_extern --uit \"" + opnieuw.string() +
                            "\" --dump bedrijven.dmp \"" + tvn.string() + "\" > \"" + log + "\" 2>&1")

@@ -171,8 +171,8 @@ TEST(PlanLaden, HistoriejaarVanDeNaamNaastHetPlanNooitUitDeWerkmap) {
     venster.InvoerNaarScherm(r);
     EXPECT_FALSE(commandos.Historie().jnHistorie2());
     EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(),
-                        "Zandhoeve 2025: Historie2 - Bestand weg.tvn\nDit historie-bestand staat niet naast " +
-                            (plan / "plan.tvn").string()),
+                        "Zandhoeve 2025: Historie2 - Bestand weg.tvn\nDit historie-bestand staat niet in de map " +
+                            plan.string()),
               meldingen.meldingen.end())
         << (meldingen.meldingen.empty() ? "" : meldingen.meldingen.front());
 }
@@ -400,7 +400,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                     const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
                     if (getoond == neemt || waarde(*c) == waarde(leeg->C(b.control))) continue;
                     const std::string fout = waar + ": " + b.control + (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
-                    const std::optional<TWaarom> waarom = getoond ? std::nullopt : uitzondering(b.control);
+                    std::optional<TWaarom> waarom;
+                    if (!getoond) waarom = uitzondering(b.control);
                     const std::string& terugWaarde = teruggelezen.at(b.veld);
                     if (!waarom) {
                         ADD_FAILURE() << fout << ": " << waarde(*c) << " in plaats van " << waarde(leeg->C(b.control));

@@ -148,6 +148,7 @@ TEST_F(RapportCommandos, NavigatorRapportOverBeideSetsVanDertienPaginas) {
     commandos->Navigator = [&bestanden]() -> const TNavigatorRun* { return &bestanden.NavigatorRun(); };
     const std::string xml = map / "nav.xml";
     test::Schrijf(xml, test::Lees(std::string(TOLVANE_EXAMPLES) + "/navigator/kleihoeve_navigator.xml"));
+    venster->FVersie6 = 202505;  // the document's year, so its native file is written
     bestanden.LeesXmlInvoer(xml);
     ASSERT_FALSE(venster->FBestandNaam.empty());
     venster->FSheetOk.fill(true);

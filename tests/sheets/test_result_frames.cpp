@@ -290,6 +290,14 @@ TEST(ResultaatFrames, DuurzaamheidVeenEnMarkering) {
     TFrameBron b{*g.uitvoer, *g.invoer};
     b.toonVeen = false;
     EXPECT_EQ((*SchrijfPagina(16, b))["T511"].tekst, "900");
+    // A young-stock farm produces no milk: no footprint per kg FPCM, nor its dairy reference;
+    // its other blocks stay.
+    g.invoer->TypeZUZ = "JV";
+    g.uitvoer->DzhBedrijf_KlimaatI[1] = {"0", "1350"};
+    g.uitvoer->DzhBedrijf_BlijGras[1][1] = "64";
+    f = g.Pagina(17);
+    for (const char* tag : {"T511", "T512", "T510", "T531"}) EXPECT_EQ(f[tag].tekst, "") << tag;
+    EXPECT_EQ(f["T411"].tekst, "64%");
 }
 
 TEST(ResultaatFrames, BodemCrossteeltEnGrenzen) {
@@ -413,7 +421,10 @@ TEST_P(VoorbeeldPaginas, CijfersGelijkAanUitvoerEnGevuld) {
     const bool melkvee = plan->invoer->TypeZUZ == "MK";
     for (const TFrameVeld& v : kVelden) {
         const TFrameInhoud f = *SchrijfPagina(v.pagina, bron);
-        const std::string verwacht = v.veld(*plan->uitvoer);
+        // A young-stock farm's sustainability pages show no footprint per kg of milk.
+        const bool geenMelk = plan->invoer->TypeZUZ == "JV" && (v.pagina == 16 || v.pagina == 17) &&
+                              std::string_view(v.label).starts_with("T5");
+        const std::string verwacht = geenMelk ? "" : v.veld(*plan->uitvoer);
         EXPECT_EQ(f[v.label].tekst, verwacht) << v.pagina << " " << v.label;
     }
     // On a complete calculation every page shows this year's figures: each block with value

@@ -275,6 +275,24 @@ TEST_F(Testprogramma, ZonderVensterSchrijftWatDeBibliotheekGeeft) {
     }
 }
 
+// With "--uit" the output document and the library's own files go into that folder (made when
+// missing): beside the input nothing is written.
+TEST_F(Testprogramma, ZonderVensterMetUitvoermap) {
+    const fs::path map = Map("uitmap");
+    // The document names its dump tables, which the library writes beside its output.
+    Schrijf(map / "zand.xml", Lees(fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml"));
+    const TProces p = Draai({Programma(Quillet()), "--invoer", "zand.xml", "--uit", "uit/quillet"}, map);
+    EXPECT_EQ(p.Code, 0) << p.Fout;
+    EXPECT_NE(p.Uit.find("Uitvoer XML: " + (map / "uit/quillet/zand_out.xml").string() + "\n"), std::string::npos) << p.Uit;
+    std::vector<std::string> naast;
+    for (const auto& e : fs::directory_iterator(map)) naast.push_back(e.path().filename().string());
+    std::sort(naast.begin(), naast.end());
+    EXPECT_EQ(naast, (std::vector<std::string>{"uit", "zand.xml"}));
+    EXPECT_TRUE(fs::exists(map / "uit/quillet/zand_out.xml"));
+    // A folder only for the run without a window.
+    EXPECT_EQ(Draai({Programma(Quillet()), "--uit", "uit"}, map).Code, 2);
+}
+
 // What a run reports when it cannot do what was asked: the reason, exit code 1 and no document
 // (or the library's own document with its code); wrong use is code 2.
 TEST_F(Testprogramma, FoutenVanEenRunZonderVenster) {

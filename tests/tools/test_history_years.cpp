@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,10 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     Schrijf(map / "naast.xml", z.Document({z.Plan(2025, 0)}, "vorig.xml", "eerder.xml"));
     Schrijf(map / "elders.xml", z.Document({z.Plan(2025, 0)}, "C:\\oud\\vorig.xml", "/bedrijven/2023/eerder.xml"));
     Schrijf(map / "zelf.xml", z.Document({z.Plan(2025, 0)}, "eigen.xml", "C:\\oud\\eigen.xml"));
-    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn tvn zelf.xml").Code, 0);
-    fs::rename(map / "tvn" / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn . zelf.xml").Code, 0);
+    fs::rename(map / "Zandhoeve 2025.tvn", map / "zelf.tvn");
+    // Saved into another folder, a plan that names its years by file takes them along.
+    ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn genoemd naast.xml").Code, 0);
     // The checker saves the document that holds its years: the current year names the native
     // files its history years went into.
     ASSERT_EQ(Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --tvn bewaard eigen.xml").Code, 0);
@@ -118,7 +121,8 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
     EXPECT_NE(eigen.Jaren.find("historie 2 (2023): compleet"), std::string::npos) << eigen.Jaren;
     EXPECT_EQ(eigen.BeginVoorraad, 11U);
     EXPECT_EQ(eigen.Sleutels, "naaminv;ZANDHOEVE 2025;ZANDHOEVE 2024;ZANDHOEVE 2023;");
-    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn", "bewaard/Zandhoeve 2025.tvn"}) {
+    for (const std::string invoer : {"naast.xml", "elders.xml", "zelf.xml", "zelf.tvn", "bewaard/Zandhoeve 2025.tvn",
+                                    "genoemd/Zandhoeve 2025.tvn"}) {
         SCOPED_TRACE(invoer);
         fs::remove_all(map / "uit");
         const THistorieBeeld b = Reken(map.Pad(), invoer);
@@ -129,6 +133,65 @@ TEST(TolvaneRekenHistorie, TweeHistoriejarenOpElkeManierHetzelfde) {
         // come from the plan's module choice, so the begin-stock checks are there too.
         EXPECT_EQ(b.BeginVoorraad, eigen.BeginVoorraad);
         EXPECT_EQ(invoer == "zelf.tvn" ? "naaminv;ZELF;ZANDHOEVE 2024;ZANDHOEVE 2023;" : eigen.Sleutels, b.Sleutels);
+    }
+}
+
+// One farm's three years under names that meet or that no file name or code page holds as they
+// stand, saved by tolvane-check into another folder and by invoerxml: every year its own file,
+// and the saved current year, recalculated, finds its own history years.
+TEST(TolvaneRekenHistorie, NaamGevallenKrijgenElkJaarEenEigenBestand) {
+    const std::string lang = "Melkveebedrijf en zorgboerderij De Grote Weide aan de Dijk";  // over 50 characters
+    const std::string verre = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 \xC5\x8A\xC3\xB8r\xC3\xB0w\xC3\xADjk "
+                              "\xE7\x89\xA7\xE5\xA0\xB4 \xF0\x9F\x90\x84 ";
+    const std::string verreStam = "Opfok 't Hooge L\xC3\xA2nd \xE2\x80\x93 %C5%8A\xC3\xB8r\xC3\xB0w\xC3\xADjk "
+                                  "%E7%89%A7%E5%A0%B4 %F0%9F%90%84 ";
+    const struct {
+        const char* wat;
+        std::string namen[3];  // the plan names of 2025, 2024 and 2023
+        std::vector<std::string> tvn;  // the files of 2025, 2024 and 2023
+    } gevallen[] = {
+        {"een naam voor elk jaar", {"Biohoeve De Eik", "Biohoeve De Eik", "Biohoeve De Eik"},
+         {"Biohoeve De Eik.tvn", "Biohoeve De Eik_2.tvn", "Biohoeve De Eik_3.tvn"}},
+        {"langer dan 50 tekens", {lang + " 2025", lang + " 2024", lang + " 2023"},
+         {lang.substr(0, 50) + ".tvn", lang.substr(0, 50) + "_2.tvn", lang.substr(0, 50) + "_3.tvn"}},
+        {"verschil voor de slash", {"Mts. Jansen/de Vries 2025", "Fam. Bakker/de Vries 2024", "Mts. Jansen/de Vries 2023"},
+         {"Mts. Jansen%2Fde Vries 2025.tvn", "Fam. Bakker%2Fde Vries 2024.tvn", "Mts. Jansen%2Fde Vries 2023.tvn"}},
+        {"buiten de codetabel", {verre + "2025", verre + "2024", verre + "2023"},
+         {verreStam + "2025.tvn", verreStam + "2024.tvn", verreStam + "2023.tvn"}},
+    };
+    const TBedrijf z;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        const TijdelijkeMap map;
+        std::string plannen[3] = {z.Plan(2025, 0), z.Plan(2024, 1), z.Plan(2023, 2)};
+        for (int i = 0; i < 3; ++i) {
+            const auto a = plannen[i].find("<plannaam>") + 10, e = plannen[i].find("</plannaam>");
+            plannen[i].replace(a, e - a, g.namen[i]);
+        }
+        Schrijf(map / "doc.xml", z.Document({plannen[0], plannen[1], plannen[2]}));
+        const THistorieBeeld doc = Reken(map.Pad(), "doc.xml");
+        ASSERT_EQ(doc.Code, 0) << doc.Jaren;
+        ASSERT_NE(doc.Jaren.find("historie 2 (2023): compleet"), std::string::npos) << doc.Jaren;
+
+        const Uitvoer check = Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --kort --tvn tvn doc.xml");
+        ASSERT_EQ(check.Code, 0) << check.Tekst;
+        std::set<std::string> tvn;
+        for (const auto& f : fs::directory_iterator(map / "tvn")) tvn.insert(f.path().filename().string());
+        EXPECT_EQ(tvn, std::set<std::string>(g.tvn.begin(), g.tvn.end())) << check.Tekst;
+        const Uitvoer invoer =
+            Voer("cd '" + map.Pad().string() + "' && '" + kTool + "' invoerxml doc.xml --uit inp");
+        ASSERT_EQ(invoer.Code, 0) << invoer.Tekst;
+        // Recalculated under a name the shell takes as it stands; its years are found by theirs.
+        fs::copy_file(map / "tvn" / g.tvn[0], map / "tvn" / "huidig.tvn");
+        const std::string huidig = "tvn/huidig.tvn";
+        for (const std::string& opnieuw : {huidig, std::string("inp/doc_inp.xml")}) {
+            SCOPED_TRACE(opnieuw);
+            fs::remove_all(map / "uit");
+            const THistorieBeeld b = Reken(map.Pad(), opnieuw);
+            EXPECT_EQ(b.Code, 0);
+            EXPECT_EQ(b.Jaren, doc.Jaren);
+            EXPECT_EQ(b.BeginVoorraad, doc.BeginVoorraad);
+        }
     }
 }
 

@@ -135,19 +135,19 @@ std::set<std::string> Bestanden(const fs::path& map) {
     return namen;
 }
 
-// A plan name with nothing visible ("", "/", ".", "..") gets a stand-in, a second plan of the
-// same name a number: every file visible and none overwritten, each change told.
+// A plan without a name gets a stand-in, a second plan of the same name a number: every file
+// visible and none overwritten, each change told.
 TEST(TolvaneCheck, PlanNamesGiveVisibleDistinctFiles) {
     TijdelijkeMap map;
     SchrijfPlannen(map / "namen.xml", {"", "/", ".", "..", "Hoeve", "Hoeve"});
     const Uitvoer u = Voer(kCheck + " --kort --tvn " + (map / "tvn").string() + " " + (map / "namen.xml").string());
     EXPECT_EQ(u.Code, 0) << u.Tekst;
-    EXPECT_EQ(Bestanden(map / "tvn"), (std::set<std::string>{"Hoeve.tvn", "Hoeve_2.tvn", "plan1.tvn", "plan2.tvn",
-                                                              "plan3.tvn", "plan4.tvn"}))
+    // A name of points or a slash is a farm's name too, escaped as every door names its file.
+    EXPECT_EQ(Bestanden(map / "tvn"), (std::set<std::string>{"Hoeve.tvn", "Hoeve_2.tvn", "plan1.tvn", "%2F.tvn",
+                                                              "%2E.tvn", "%2E%2E.tvn"}))
         << u.Tekst;
     for (const char* melding :
-         {"De naam \"\" is geen zichtbare bestandsnaam; het bestand heet \"plan1.tvn\"",
-          "De naam \"..\" is geen zichtbare bestandsnaam; het bestand heet \"plan4.tvn\"",
+         {"Het plan heeft geen naam; het bestand heet \"plan1.tvn\"",
           "Het bestand \"Hoeve.tvn\" is in deze run al geschreven; dit bestand heet \"Hoeve_2.tvn\""})
         EXPECT_NE(u.Tekst.find(melding), std::string::npos) << melding << "\n" << u.Tekst;
 }
