@@ -339,13 +339,14 @@ private:
 
 
 // Kg dry matter and kg product of a quantity (kg product for concentrates and milk products,
-// kg dry matter otherwise), the derived one in whole kg.
+// kg dry matter otherwise). The derived one is not rounded: a lot of a few kg would carry a
+// whole kg more or less into the mean dry matter of its group.
 struct TDroogProduct {
     E droog = 0, product = 0;
 };
 TDroogProduct DroogEnProduct(TvoerCat groep, E q, E DS) {
-    if (PerKgProduct(groep)) return {Heel(q * DS / 1000), q};
-    return {q, Heel(VeiligDelen(q, DS / 1000))};
+    if (PerKgProduct(groep)) return {q * DS / 1000, q};
+    return {q, VeiligDelen(q, DS / 1000)};
 }
 
 // The fields that stock and purchase totals share: quantities as sums, contents as means

@@ -351,9 +351,19 @@ void Voerhoeveelheden(const TSchermInvoer& si, const TRekenInvoer& ri, TBevindin
                    term(g.verkoopAanleg, vem);
         };
         const E vem = gebruik(true), kg = gebruik(false);
-        if (!(vem < 0) || !(Round(kg) < 0)) continue;
-        meld("Verbruik " + std::string(g.naam) + " (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: ",
-             Formaat0(kg), g.product ? " kg." : " kg ds.");
+        const std::string zin = "Verbruik " + std::string(g.naam) + " (voorraad begin + aanleg - verkoop - voorraad eind) is negatief: ";
+        if (vem < 0 && Round(kg) < 0) {
+            meld(zin, Formaat0(kg), g.product ? " kg." : " kg ds.");
+            continue;
+        }
+        // A closing stock richer in nitrogen or phosphorus than what came in leaves the herd a
+        // negative intake of it, and the excretion follows.
+        const auto mineraal = [&](float RecVoorraadTotaal::*m) {
+            const auto t = [&](RecVoorraadTotaal TRekenInvoer::*r) { return static_cast<E>((ri.*r).Hoev) * (ri.*r).*m / 1000; };
+            return t(g.begin) + t(g.aanleg) - t(g.eind) - t(g.verkoopBegin) - t(g.verkoopAanleg);
+        };
+        if (const E n = mineraal(&RecVoorraadTotaal::N); Round(n) < 0) meld(zin, Formaat0(n), " kg N.");
+        else if (const E p = mineraal(&RecVoorraadTotaal::P); Round(p) < 0) meld(zin, Formaat0(p), " kg P.");
     }
     // Milk powder is fed to the calves only: what is sold beyond the stock leaves them a negative intake.
     E verbruik = 0;

@@ -67,9 +67,15 @@ bool RekenOpRunObject(std::string_view invoer, std::string& uitvoer, std::int32_
     resultaat = 0;
     if (invoer.empty()) return true;
     std::int32_t code = 0;
+    // A document without its root element (memory ran out while it was made) is none: the
+    // caller reads the failure as the call's text.
+    const auto zonderDocument = [&] {
+        const std::size_t na = uitvoer.find("?>");
+        return uitvoer.find('<', na == std::string::npos ? 0 : na + 2) == std::string::npos;
+    };
     auto mislukt = [&](const std::exception& e) {
         resultaat = code != 0 ? code : foutcode;
-        if (uitvoerBijFout && !uitvoer.empty()) return true;
+        if (uitvoerBijFout && !zonderDocument()) return true;
         uitvoer.clear();
         fout = std::string(kGeenUitvoer) + Oorzaak(e);
         return false;
@@ -79,6 +85,11 @@ bool RekenOpRunObject(std::string_view invoer, std::string& uitvoer, std::int32_
         try {
             roep(run, code);
             resultaat = run.FoutCode();
+            if (resultaat != 0 && zonderDocument()) {
+                uitvoer.clear();
+                fout = std::string(kGeenUitvoer) + (run.FoutTekst().empty() ? "onbekende fout" : run.FoutTekst());
+                return false;
+            }
             return true;
         } catch (const std::exception& e) {
             return mislukt(e);

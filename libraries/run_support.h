@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "libraries/dispatch_support.h"
 #include "model/process_state.h"
 #include "model/screen_input.h"
+#include "report/report.h"
 #include "run/farm_year_run.h"
 #include "xml/document.h"
 #include "input/input_checks.h"
@@ -127,6 +129,22 @@ inline TMeldingen LogRegels(const TMeldingen& log, const TMeldingen& meldingen, 
 // The text a failed run raises: "Error in procedure <procedure>: " LF, then LF "Foutcode
 // <code>: " with the code's row when it has one (`rij`, empty for none and for the unknown
 // failure), then the cause, which is all a caller without a document gets to read.
+// Draws a report in a child process of the caller's: the font library short of memory may end
+// its process by a fault, which must not be the caller's (a call ends with its code and text).
+// The child is the library's own: its faults remove its temporary file without a word, and its
+// threads take memory as the tools' do.
+template <class F>
+void TekenApart(F&& teken) {
+    const std::optional<bool> getekend = InEigenProces([&] {
+        RuimTijdelijkeBestandenOpBijOnderbreking();
+        ZetAfbreekMelding({});
+        BeperkGeheugenVanDraden();
+        teken();
+        return true;
+    });
+    if (!getekend) throw EFout(kRapportAfgebroken);
+}
+
 inline std::string RunFoutTekst(std::string_view procedure, std::int32_t code, std::string_view rij,
                                 const std::string& oorzaak) {
     std::string tekst = "Error in procedure " + std::string(procedure) + ": \n";
@@ -194,6 +212,7 @@ public:
     TRunKader& operator=(const TRunKader&) = delete;
 
     std::int32_t FoutCode() const { return FFoutCode; }
+    const std::string& FoutTekst() const { return FFoutTekst; }
     const TMeldingen& Log() const { return FListLog; }
     const TMeldingen& Meldingen() const { return FListMsg; }
 

@@ -1,6 +1,7 @@
 #include "model/derived_fields.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "model/numbers.h"
@@ -72,6 +73,30 @@ std::vector<TAfgeleidVerschil> LeidVeldenAf(TSchermInvoer& r) {
         verschillen.push_back({pad, naam, "de eigen productie", "", 0, 1, true});
         *aanwezig = true;
     }
+    // Own straw sold or in end stock needs own straw: without any the sheet empties the row.
+    bool eigenStro = false;
+    for (const RecAkkerbouwGewas& g : r.Akkerbouw.Gewassen) eigenStro = eigenStro || g.HpHoev[5] != 0 || g.BpHoev[5] != 0;
+    if (!eigenStro)
+        for (auto [tekst, pad, naam] :
+             {std::tuple{&r.StrooiIntern_Afv, "StrooiIntern_Afv", "Strooisel uit eigen akkerbouw / afvoer"},
+              std::tuple{&r.StrooiIntern_Ev, "StrooiIntern_Ev", "Strooisel uit eigen akkerbouw / eindvoorraad"}}) {
+            const float opgeslagen = TekstNaarGetal(*tekst);
+            if (opgeslagen != 0)
+                verschillen.push_back({pad, naam, "de eigen akkerbouw, die geen stro levert", "kg", opgeslagen, 0});
+            tekst->clear();
+        }
+    // A young-stock farm's housing counts as HA2_100 whatever its stalls hold, which separates
+    // nothing where the manure falls.
+    if (r.TypeBedrijfNr == 2)
+        for (int i = r.Stallen.Laag; i <= r.Stallen.Hoog; ++i) {
+            RecStal& stal = r.Stallen[i];
+            if (!stal.PrimApart) continue;
+            if (stal.nKoe + stal.nPink + stal.nKalf > 0)
+                verschillen.push_back({"Stallen[" + std::to_string(i) + "].PrimApart",
+                                       "Primair scheiden in stal " + stal.StalCod,
+                                       "het jongveebedrijf, waarvan elke stal als HA2_100 telt", "", 1, 0, true});
+            stal.PrimApart = false;
+        }
     EnergieSaldi(r);
     if (!r.Perc_Vruchtw) return verschillen;
     struct TTeelt {

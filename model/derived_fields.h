@@ -10,7 +10,10 @@
 // (Teeltw_*.OppWissel: its area less its continuous part) and arable phase (Teeltw_*.PcBouwfase:
 // 100 less its grass phase); the presence of electricity and gas where the farm produces them
 // (jnEneAanw_Elek, jnEneAanw_Gas), and the farm's own use of each registered carrier
-// (EneVerbruikRegis.*.Bedrijf, EnergieSaldi).
+// (EneVerbruikRegis.*.Bedrijf, EnergieSaldi); and own straw sold and in end stock
+// (StrooiIntern_Afv, StrooiIntern_Ev), which are empty on a farm whose crops give no straw; and
+// primary separation in the stalls (Stallen[*].PrimApart), which a young-stock farm, housed as
+// HA2_100, never has.
 
 #include <string>
 #include <vector>

@@ -14,10 +14,13 @@ public:
     explicit EFout(const std::string& melding) : std::runtime_error(melding) {}
 };
 
+// What every door and library says when memory ran out, whatever step it was.
+inline constexpr std::string_view kGeheugenOp = "Onvoldoende geheugen: het werkgeheugen van de computer is op";
+
 // What a user or caller reads of a failure: its text, and for memory that ran out what that
 // means (a bare "std::bad_alloc" says nothing).
 inline std::string FoutOorzaak(const std::exception& e) {
-    if (dynamic_cast<const std::bad_alloc*>(&e)) return "Onvoldoende geheugen om het document door te rekenen (std::bad_alloc)";
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return std::string(kGeheugenOp);
     return e.what();
 }
 
@@ -42,7 +45,7 @@ void Bewaakt(std::string_view kop, F&& werk) {
         werk();
     } catch (const Fout& e) {
         std::string t(kop);
-        t += e.what();
+        t += FoutOorzaak(e);
         throw EFout(t);
     }
 }

@@ -186,11 +186,11 @@ std::vector<TVoerBereik> MaakVoerBereiken(TPlekZoeker& zoeker) {
     std::vector<TVoerBereik> v = {
         {"Hoev", "hoev", "hoeveelheid (kg)", kAlleGroepen, kAlleDelen, -1, 0, 1e10, true, 0},
         {"Verk", "verkoop", "verkoop (kg)", kAlleGroepen, kBeginAanleg, -1, 0, 1e10, true, 0},
-        {"DS", "ds", "DS", kAlleGroepen, kAlleDelen, vw_DS, 0, 0, false, 0},
+        {"DS", "ds", "DS", kAlleGroepen, kAlleDelen, vw_DS, 0, 0, false, 0, true},
         {"VEMex", "vem", "VEM", kAlleGroepen, kAlleDelen, vw_VEM, 0, 0, false, 0},
-        {"VEM", "vem2022", "VEM", kAlleGroepen, kAlleDelen, vw_VEM, 0, 0, false, 0},
-        {"RE", "re", "RE", kAlleGroepen, kAlleDelen, vw_RE, 0, 0, false, 0},
-        {"P", "p", "P", kAlleGroepen, kAlleDelen, vw_P, 0, 0, false, 2},
+        {"VEM", "vem2022", "VEM", kAlleGroepen, kAlleDelen, vw_VEM, 0, 0, false, 0, true},
+        {"RE", "re", "RE", kAlleGroepen, kAlleDelen, vw_RE, 0, 0, false, 0, true},
+        {"P", "p", "P", kAlleGroepen, kAlleDelen, vw_P, 0, 0, false, 2, true},
         {"RAS", "ras", "RAS", ruw, kAlleDelen, vw_RAS, 0, 0, false, 0},
         {"NDF", "ndf", "NDF", ruw, kAlleDelen, vw_NDF, 0, 0, false, 0},
         {"ZET", "zet", "ZET", Groep(voer_sm), kAlleDelen, vw_ZET, 0, 0, false, 0},
@@ -220,11 +220,12 @@ std::vector<TVoerLijst> MaakVoerLijsten(TPlekZoeker& zoeker) {
         const char* kind;
         const char* naam;
         TvoerCat groep;
-    } groepen[] = {{"Gk", "Graskuil", "graslandproducten", voer_gk},
-                   {"Sm", "Snijmais", "snijmais", voer_sm},
-                   {"Nt", "Overigrvbp", "overige ruwvoeders en bijproducten", voer_nt},
-                   {"Kv", "Krachtvoer", "krachtvoer", voer_kv},
-                   {"Mp", "Melkpoeder", "melkproducten", voer_mp}};
+        const char* grid;  // the grid's part of its key (GrdBeginNt is VRDBEGIN_OV)
+    } groepen[] = {{"Gk", "Graskuil", "graslandproducten", voer_gk, "GK"},
+                   {"Sm", "Snijmais", "snijmais", voer_sm, "SM"},
+                   {"Nt", "Overigrvbp", "overige ruwvoeders en bijproducten", voer_nt, "OV"},
+                   {"Kv", "Krachtvoer", "krachtvoer", voer_kv, "KV"},
+                   {"Mp", "Melkpoeder", "melkproducten", voer_mp, "MP"}};
     const struct {
         const char* veld;
         const char* sectie;
@@ -238,7 +239,7 @@ std::vector<TVoerLijst> MaakVoerLijsten(TPlekZoeker& zoeker) {
             if (!rij || rij->Soort != TVeldSoort::Reeks) throw EFout("Veldbereik " + pad + ": geen lijst van partijen");
             v.push_back({std::string(delen[d].naam) + " " + g.naam, std::string(delen[d].sectie) + "/" + g.kind,
                          static_cast<int>(g.groep), d, zoeker.Zoek(VeldTabel<TSchermInvoer>(), pad).plek,
-                         rij->Hoog - rij->Laag + 1});
+                         rij->Hoog - rij->Laag + 1, std::string(delen[d].sectie) + "_" + g.grid});
         }
     return v;
 }
@@ -406,6 +407,13 @@ std::string DecimalenPatroon(int decimalen) {
     return decimalen <= 0 ? "0" : "0." + std::string(static_cast<std::size_t>(decimalen), '0');
 }
 
+// A value as the messages show any: one beyond a single's range ("1e300") with its exponent, not
+// as the infinity a single would make of it.
+std::string BereikMeldingGetal(double w) {
+    if (std::isfinite(w) && std::fabs(w) > FLT_MAX) return FormatFloat("0.0#####E+00", static_cast<extended>(w));
+    return FormatMeldingGetal(static_cast<single>(w));
+}
+
 std::string BereikTekst(const TBereikNaam& n) {
     return FormatFloat(DecimalenPatroon(n.decimalen), n.min) + " - " + FormatFloat(DecimalenPatroon(n.decimalen), n.max);
 }
@@ -413,10 +421,10 @@ std::string BereikTekst(const TBereikNaam& n) {
 }  // namespace
 
 std::string BereikGetal(const TBereikNaam& n, double w) {
-    if (!std::isfinite(w) || std::fabs(w) >= 1e9) return FormatMeldingGetal(static_cast<single>(w));
+    if (!std::isfinite(w) || std::fabs(w) >= 1e9) return BereikMeldingGetal(w);
     const std::string p = DecimalenPatroon(n.decimalen), t = FormatFloat(p, w);
     // A value just past a bound would read as the bound itself.
-    if (t == FormatFloat(p, n.min) || t == FormatFloat(p, n.max)) return FormatMeldingGetal(static_cast<single>(w));
+    if (t == FormatFloat(p, n.min) || t == FormatFloat(p, n.max)) return BereikMeldingGetal(w);
     return t;
 }
 
@@ -436,7 +444,7 @@ std::string BuitenBereikMelding(const TBereikNaam& n, double w) {
     if (!std::isfinite(w))
         return Kop(n) + "waarde " + (std::isnan(w) ? "NaN" : w > 0 ? "oneindig" : "-oneindig") + " buiten " + BereikTekst(n);
     if (n.geheel && std::isfinite(w) && w != std::floor(w) && w >= n.min && w <= n.max)
-        return Kop(n) + "waarde " + FormatMeldingGetal(static_cast<single>(w)) + " is geen geheel getal (" + BereikTekst(n) + ")";
+        return Kop(n) + "waarde " + BereikMeldingGetal(w) + " is geen geheel getal (" + BereikTekst(n) + ")";
     return Kop(n) + "waarde " + BereikGetal(n, w) + " buiten " + BereikTekst(n);
 }
 
@@ -446,7 +454,7 @@ std::string GeenGetalMelding(const TBereikNaam& n, std::string_view tekst) {
 
 std::string AangepastMelding(const TBereikNaam& n, double w, double grens) {
     const std::string p = DecimalenPatroon(n.decimalen);
-    return Kop(n) + "waarde " + (std::isfinite(w) ? FormatFloat(p, w) : FormatMeldingGetal(static_cast<single>(w))) +
+    return Kop(n) + "waarde " + (std::isfinite(w) ? FormatFloat(p, w) : BereikMeldingGetal(w)) +
            (grens <= n.min ? " aangepast naar minimum " : " aangepast naar maximum ") + FormatFloat(p, grens);
 }
 
@@ -466,6 +474,40 @@ std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPart
     const TBereikNaam naam{woorden, element, mn, mx, b.decimalen, false};
     if (std::isnan(w) && b.vorm == TGetalVorm::tekst) return GeenGetalMelding(naam, VoerTekst(p, b));
     return BuitenBereikMelding(naam, w);
+}
+
+double VoerNulMinimum(const TVoerLijst& l, const RecVoorraadPartij& p, const TVoerBereik& b) {
+    if (!b.nulVerhogen || !(b.groepen & (1u << static_cast<unsigned>(l.groep))) ||
+        !(b.delen & (1u << static_cast<unsigned>(l.deel))))
+        return 0;
+    if (!(TekstGetal(p.Hoev) > 0 || TekstGetal(p.Verk) > 0) || VoerWaarde(p, b) != 0) return 0;
+    if (b.lid == "VEM" && TekstGetal(p.VEMex) != 0) return 0;
+    double mn = 0, mx = 0;
+    VoerGrenzen(l.groep, b, mn, mx);
+    return mn > 0 ? mn : 0;
+}
+
+std::string VoerVerhoogdMelding(const TVoerLijst& l, const RecVoorraadPartij& p, const TVoerBereik& b, double min) {
+    return l.sleutel + " " + p.Omschr + ": " + b.woorden + "-waarde " + VoerTekst(p, b) + " aangepast naar minimum " +
+           FormatFloat("0", min) + " (" + l.element + "/" + b.tag + ")";
+}
+
+std::vector<std::string> VerhoogVoerNullen(TSchermInvoer& scherm) {
+    std::vector<std::string> meldingen;
+    for (const TVoerLijst& l : VoerLijsten())
+        for (int nr = 1; nr <= l.aantal; ++nr) {
+            auto& p = const_cast<RecVoorraadPartij&>(Lot(scherm, l, nr));
+            // Nearly every lot is empty: the contents are looked at only on one with a quantity.
+            if ((p.Hoev.empty() && p.Verk.empty()) || !(TekstGetal(p.Hoev) > 0 || TekstGetal(p.Verk) > 0)) continue;
+            for (const TVoerBereik& b : VoerBereiken()) {
+                if (!b.nulVerhogen) continue;
+                const double mn = VoerNulMinimum(l, p, b);
+                if (mn <= 0) continue;
+                meldingen.push_back(VoerVerhoogdMelding(l, p, b, mn));
+                *reinterpret_cast<std::string*>(reinterpret_cast<unsigned char*>(&p) + b.plek) = FormatFloat("0.##", mn);
+            }
+        }
+    return meldingen;
 }
 
 std::string BuitenBereikVanVeld(std::string_view veld, double w) {

@@ -98,6 +98,7 @@ struct TVoerLijst {
     int deel;             // 0 the opening stock, 1 laid in, 2 the closing stock
     std::size_t plek;     // the list's place in the screen input
     int aantal;           // its lots
+    std::string sleutel;  // the window's key for its grid in messages: "VRDAANLEG_GK", "VRDEIND_OV"
 };
 std::span<const TVoerLijst> VoerLijsten();
 
@@ -111,6 +112,7 @@ struct TVoerBereik {
     double min, max;      // the range of a value without a feed value (quantities, shares)
     bool hoeveelheid;     // held on every lot that holds text; a content only on a lot with a quantity
     int decimalen;        // as the reader rounds it
+    bool nulVerhogen = false;  // 0 or empty is raised to the minimum (a content the grid shows always)
     std::size_t plek = 0;  // offset in the lot, resolved when the table is built
     TGetalVorm vorm = TGetalVorm::tekst;
 };
@@ -153,6 +155,16 @@ bool BinnenBereik(const TBereikNaam& naam, double w);
 // The finding of number `b` of lot `nr` of list `l` outside its range (a text that is no number
 // named with its text), as the checks and the window's grids give it; empty when it lies inside.
 std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPartij& partij, const TVoerBereik& b);
+// The minimum a content of 0 (or an empty one) of lot `partij` is raised to, as the window's grid
+// raises it: a content the grid shows on every lot with a quantity or a sale, whose range starts
+// above 0 (a VEM given only under the old evaluation is converted, not raised). 0: it stays.
+double VoerNulMinimum(const TVoerLijst& l, const RecVoorraadPartij& partij, const TVoerBereik& b);
+// "VRDAANLEG_GK Kuil 1: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)", the content
+// as typed: the window's words, with the element a document holds it in.
+std::string VoerVerhoogdMelding(const TVoerLijst& l, const RecVoorraadPartij& partij, const TVoerBereik& b, double min);
+// Raises every such content of the plan's lots to its minimum; one message per content raised.
+std::vector<std::string> VerhoogVoerNullen(TSchermInvoer& scherm);
+
 // The list of lots of phase `deel` (0..2) and feed group `groep` (TvoerCat); the number named
 // `lid` of a lot ("DS"); nullptr for none.
 const TVoerLijst* VoerLijstVan(int deel, int groep);

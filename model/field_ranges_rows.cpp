@@ -175,7 +175,8 @@ void RijenBedrijf(TBouw& b) {
     // The dry cows' grazing, which only the native file holds.
     b.Getal("WeidDk_O.Dgn", "", "Beweiding / Droge koeien: weiden onbeperkt / Dagen", 0, 365, 0);
     b.Getal("WeidDk_O.Vgn", "", "Beweiding / Droge koeien: weiden onbeperkt / Aandeel natuurgrasland (%)", 0, 100, 0);
-    b.Getal("VeerasNr", "BEDRIJF/Veestapel/rasnr", "Ras en diercategorieën / Ras", 1, 3, 0).Als("nKoe|VeerasNr").Geheel();
+    // A farm with animals needs its breed: the greenhouse gases of young stock too weigh by it.
+    b.Getal("VeerasNr", "BEDRIJF/Veestapel/rasnr", "Ras en diercategorieën / Ras", 1, 3, 0).Als("nKoe|nPink|nKalf|VeerasNr").Geheel();
     for (int s = 1; s <= 8; ++s) {
         const std::string stal = "Stallen[" + to_string(s) + "].", el = "BEDRIJF/Mest/Stal[" + to_string(s) + "]/";
         const std::string woorden = "Stallen / Stal " + to_string(s) + " / ";

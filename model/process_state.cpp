@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <string>
 
 #include "model/error.h"
 #include "model/safe_write.h"
@@ -161,6 +164,55 @@ TAfbreekMelding::TAfbreekMelding(std::string_view tekst)
     ZetAfbreekMelding(tekst);
 }
 TAfbreekMelding::~TAfbreekMelding() { ZetAfbreekMelding(vorige_); }
+
+std::optional<bool> InEigenProces(const std::function<bool()>& werk) {
+    int pijp[2];
+    if (::pipe2(pijp, O_CLOEXEC) != 0) throw std::bad_alloc();
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind < 0) {
+        ::close(pijp[0]);
+        ::close(pijp[1]);
+        throw std::bad_alloc();
+    }
+    if (kind == 0) {
+        ::close(pijp[0]);
+        // What went wrong, back to the parent: 'G' memory, 'F' and a text.
+        int code = 1;
+        try {
+            code = werk() ? 0 : 1;
+        } catch (const std::bad_alloc&) {
+            SchrijfAlles(pijp[1], "G", 1);
+            code = 1;
+        } catch (const std::exception& e) {
+            SchrijfAlles(pijp[1], "F", 1);
+            SchrijfAlles(pijp[1], e.what(), std::strlen(e.what()));
+            code = 1;
+        } catch (...) {
+            SchrijfAlles(pijp[1], "Fonbekende fout", 15);
+            code = 1;
+        }
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    ::close(pijp[1]);
+    std::string fout;
+    char blok[512];
+    for (;;) {
+        const ssize_t n = ::read(pijp[0], blok, sizeof blok);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        fout.append(blok, static_cast<std::size_t>(n));
+    }
+    ::close(pijp[0]);
+    int status = 0;
+    while (::waitpid(kind, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status)) return std::nullopt;
+    if (fout.empty()) return WEXITSTATUS(status) == 0;
+    if (fout[0] == 'G') throw std::bad_alloc();
+    throw EFout(fout.substr(1));
+}
 
 void BeperkGeheugenVanDraden() {
     // Every thread's allocations from the one heap: a heap of its own reserves 64 MB of address

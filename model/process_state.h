@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,15 @@ public:
 private:
     std::string vorige_;
 };
+
+// Runs `werk` in a child process of this one: a fault there (the font library's thread that
+// cannot start, its crash short of memory) ends only that child. What `werk` returned; an
+// exception it raised is raised here again (memory as std::bad_alloc, anything else as EFout
+// with its text); none when a fault ended the child, whose handler told it and removed its
+// temporary files. Standard output and error are flushed before and in the child, which ends
+// with _exit (no handler of the process's end runs twice). For a program's own process: the
+// child has only the calling thread, so `werk` must need nothing another thread holds.
+std::optional<bool> InEigenProces(const std::function<bool()>& werk);
 
 // The threads the libraries start (the font library's) take their memory from the one heap and a
 // stack of 1 MB: a report drawn under an address-space limit needs some 40 MB less. Once per

@@ -43,6 +43,7 @@ std::string Systeemfout(int fout) {
         case ELOOP: return "te veel symbolische koppelingen na elkaar";
         case EEXIST: return "er staat al een bestand met die naam";
         case EFBIG: return "het bestand wordt groter dan het systeem toestaat";
+        case ENOMEM: return std::string(kGeheugenOp);
         default: return std::strerror(fout);
     }
 }

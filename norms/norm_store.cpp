@@ -165,7 +165,7 @@ void TNormen::VulNormen() {
         VulNormenVoedermiddelen(*v);
     } catch (const std::exception& e) {
         NeemVulling(std::move(v));
-        throw EFout(std::string("Problemen met vullen van de normen: \n") + e.what());
+        throw EFout(std::string("Problemen met vullen van de normen: \n") + FoutOorzaak(e));
     }
     NeemVulling(v);
     // Every message a reader sends comes before its failure, so a fill that succeeded sent none;

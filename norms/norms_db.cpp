@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 #include <sys/stat.h>
@@ -358,6 +359,8 @@ TNormenQuery::~TNormenQuery() {
 }
 
 void TNormenQuery::Fout(std::string_view wat) const {
+    // Memory that ran out is told as such by whoever catches it, not in the database's words.
+    if (sqlite3_errcode(db_.db_) == SQLITE_NOMEM) throw std::bad_alloc();
     throw EFout("Fout in normen-database bij \"" + statement_ + "\": " + std::string(wat));
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string_view>
 #include <numbers>
 
 #include "model/error.h"
@@ -156,6 +157,10 @@ void TCairoCanvas::EindDocument() {
     FSurface = nullptr;
     if (s == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
     if (s != CAIRO_STATUS_SUCCESS) throw EFout(std::string("PDF maken mislukt: ") + cairo_status_to_string(s));
+    // Short of memory cairo can stop writing as it ends the document and still report success:
+    // a document without its trailer is not written.
+    constexpr std::string_view kSlot = "%%EOF\n";
+    if (FPdf && !std::string_view(FPdfData).ends_with(kSlot)) throw std::bad_alloc();
     if (FPdf) SchrijfVeilig(FBestand, FPdfData);
 }
 

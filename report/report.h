@@ -320,6 +320,8 @@ std::int32_t AantalRapportPaginas(const TRapportGegevens& g);
 
 // What a report that ran out of memory is told with, at every door.
 inline constexpr std::string_view kRapportGeheugenOp = "onvoldoende geheugen om het rapport te tekenen";
+// And one whose drawing a fault ended (the font library short of memory).
+inline constexpr const char* kRapportAfgebroken = "het tekenen is afgebroken, waarschijnlijk doordat het geheugen op was";
 
 // Draws pages van..tot of the report as one document on the canvas. A page that fails
 // raises EFout naming the page; the canvas then ends no document. Memory that runs out, on a

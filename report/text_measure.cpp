@@ -12,6 +12,7 @@
 #include "model/encoding.h"
 #include "model/error.h"
 #include "model/numbers.h"
+#include "report/font_config.h"
 
 namespace tolvane {
 
@@ -32,6 +33,7 @@ const TFamilie* ZoekFamilie(std::string_view naam) {
 }
 
 bool FontconfigKent(const std::string& familie) {
+    ZetLettertypenKlaar();
     FcPattern* patroon = FcPatternCreate();
     FcPatternAddString(patroon, FC_FAMILY, reinterpret_cast<const FcChar8*>(familie.c_str()));
     FcConfigSubstitute(nullptr, patroon, FcMatchPattern);
@@ -72,8 +74,14 @@ void ControleerLettertype(std::string_view naam) {
         const TFamilie* f = ZoekFamilie(naam);
         std::string melding = "Lettertype \"" + familie + "\"";
         if (familie != naam) melding += " (voor \"" + std::string(naam) + "\")";
-        melding += " is niet geïnstalleerd";
-        if (f) melding += " (pakket " + std::string(f->Pakket) + ")";
+        // Its files there but not its fonts: the folder's cache says it holds none (one that
+        // another program wrote short of memory, say), and fontconfig believes its cache.
+        if (FamilieOpSchijf(familie)) {
+            melding += " staat op deze computer, maar de lettertypecache is beschadigd; herstel die met \"fc-cache -f\"";
+        } else {
+            melding += " is niet geïnstalleerd";
+            if (f) melding += " (pakket " + std::string(f->Pakket) + ")";
+        }
         throw EFout(melding);
     }
     bekend.insert(familie);
@@ -83,7 +91,10 @@ void ControleerLettertype(std::string_view naam) {
 // (freeing a map drops matches that Pango's font thread still fills). Drawing happens on one
 // thread at a time.
 PangoFontMap* FontMap() {
-    static PangoFontMap* const map = pango_cairo_font_map_new();
+    static PangoFontMap* const map = [] {
+        ZetLettertypenKlaar();
+        return pango_cairo_font_map_new();
+    }();
     return map;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/driver/publish.h"
+#include "model/error.h"
 #include "model/messages.h"
 #include "model/process_state.h"
 #include "results/screening.h"
@@ -95,7 +96,7 @@ bool VulOnderHandler(const std::string& planNaam, TMeldingen* meldingen, FWerk w
         werk();
         return true;
     } catch (const std::exception& e) {
-        MeldingMetLijst(meldingen, "Vullen XML: Probleem bij bedrijf " + planNaam + ": \n" + e.what());
+        MeldingMetLijst(meldingen, "Vullen XML: Probleem bij bedrijf " + planNaam + ": \n" + FoutOorzaak(e));
     }
     return false;
 }

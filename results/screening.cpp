@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "model/encoding.h"
+#include "model/error.h"
 #include "model/numbers.h"
 #include "results/dump.h"
 
@@ -117,7 +118,7 @@ bool VulScreening(TScreeningLijst& lijst, const TSchermInvoer& scherm, const TRe
         lijst = std::move(nieuw);
     } catch (const std::exception& e) {
         lijst.clear();
-        MeldingMetLijst(meldingen, std::string("Error - screening mislukt: ") + e.what(), mtError, mbOK);
+        MeldingMetLijst(meldingen, std::string("Error - screening mislukt: ") + FoutOorzaak(e), mtError, mbOK);
         return false;
     }
     uitvoer.UitslagScreening = static_cast<std::int32_t>(lijst.size());

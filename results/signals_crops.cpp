@@ -248,6 +248,11 @@ void SignalenEnergie(const TSignaalBron& b) {
     std::int32_t een = 1;
     for (const TDrager& d : dragers) {
         const single norm = b.Uitvoer.EneVerbruikNorm.*d.Veld;
+        // Without a norm both bounds are 0, which would signal any use as "ONGELIJK".
+        if (!(norm > 0)) {
+            ++een;
+            continue;
+        }
         VoegSignaalToeRegel(b.Lijst, 'I', b.Uitvoer.EneVerbruikReken.*d.Veld, 0.5F * norm, 1.5F * norm, b.Categorie,
                             1, 1, een++, d.Code, "Verbruik melkvee", d.Soort, d.Kengetal, "0", SignaalAdvies("C17"),
                             b.Meldingen);

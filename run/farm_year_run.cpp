@@ -15,6 +15,7 @@
 #include "model/derived_fields.h"
 #include "model/encoding.h"
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 #include "model/process_state.h"
@@ -32,10 +33,12 @@ namespace {
 void RunMeld(TMeldingen* lijst, const std::string& tekst) { MeldingMetLijst(lijst, tekst); }
 
 // The fields that follow from others, from their sources; a stored one they contradict is told.
+// A feed content of 0 is raised to its column's minimum as the window's grid raises it, and told.
 void LeidAf(TSchermInvoer& scherm, const std::string& kop, TMeldingen* lijst) {
     const std::string melding = AfgeleidMelding(kop, LeidVeldenAf(scherm));
     // A notice: the run goes on with the derived value.
     if (!melding.empty()) MeldingMetLijst(lijst, melding, mtInformation);
+    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
 }
 
 // The edition a plan of `programma` runs as, and its screen input made that edition's: release
@@ -84,6 +87,35 @@ std::string PlanKop(const TRunInstelling& instelling) {
 }
 
 }  // namespace
+
+std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst) {
+    if (ProgrammaVanEditie(editie) == ProgrammaVanEditie(scherm.Release)) ZetEditieVlaggen(scherm, editie);
+    std::vector<std::string> weg = PasEditieToe(scherm, editie);
+    LeidVeldenAf(scherm);
+    for (const std::string& m : VerhoogVoerNullen(scherm)) RunMeld(lijst, m);
+    return weg;
+}
+
+bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& kop, TRekenInvoer& invoer, TReken& reken,
+                    TNormen& normen, TMeldingen* lijst) {
+    if (const std::vector<std::string> weg = BereidPlanVoor(scherm, editie, lijst); !weg.empty())
+        RunMeld(lijst, EditieMelding(kop, weg, editie));
+    VulRekenObject(scherm, invoer, normen);
+    if (!ControleerInvoer(scherm, invoer, normen, lijst)) return false;
+    // The calculation's own tests (an intake after the distribution, the manure available, a
+    // separation's efficiency) only the calculation makes: the plan is calculated as the run does.
+    auto uitvoer = std::make_unique<TRekenUitvoer>();
+    TMeldingen meldingen;
+    bool compleet = false;
+    try {
+        reken.BerekenUitvoer(invoer, *uitvoer, normen, &meldingen);
+        compleet = uitvoer->UitvoerCompleet || scherm.IsMestCheck;
+    } catch (const std::exception& e) {
+        meldingen.push_back(FoutOorzaak(e));
+    }
+    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    return compleet;
+}
 
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
                        const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
@@ -136,7 +168,7 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     if (instelling.Rekenen)
         LeidAf(scherm, instelling.Kop, lijst);
     else
-        LeidVeldenAf(scherm);
+        LeidVeldenAf(scherm), VerhoogVoerNullen(scherm);
     // 2-4. Conversion, checks, calculation; the step that fails is kept for the doors' codes.
     uit.MisluktBij = TRunStap::geen;
     uit.Fout = nullptr;

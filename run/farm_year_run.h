@@ -95,6 +95,20 @@ struct THistorieBronJaar {
 // The history year 1 or 2 of the plan being run.
 using THistorieBron = std::function<THistorieBronJaar(int jaar)>;
 
+// A plan as the run checks and calculates it, for a door that checks it without running it (the
+// checker): made edition `editie`'s where the edition is of the plan's family, less what the
+// edition leaves out (returned), its derived fields derived and a feed content of 0 raised to its
+// column's minimum, told in `lijst`.
+std::vector<std::string> BereidPlanVoor(TSchermInvoer& scherm, TRelease editie, TMeldingen* lijst);
+
+// A plan prepared (BereidPlanVoor), converted into `invoer`, checked and calculated as the run
+// does it, for a door that judges a plan without running it (the checker): true exactly when the
+// run completes it (a manure check when its manure part is calculated). Every finding and every
+// message of the calculation goes to `lijst` in the run's words; what the edition leaves out is
+// said headed by `kop`. Raises what the conversion raises.
+bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& kop, TRekenInvoer& invoer, TReken& reken,
+                    TNormen& normen, TMeldingen* lijst);
+
 // History year `jaar` (1 or 2) of a plan as the run calculates it after the current year: the
 // run's edition made its own (flags, evaluation, what the edition leaves out said once), headed,
 // and calculated into `historie`; true when it completed, else told naming `herkomst` (where

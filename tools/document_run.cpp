@@ -6,6 +6,7 @@
 #include "model/numbers.h"
 #include "model/process_state.h"
 #include "model/version.h"
+#include "report/report.h"
 #include "xml/import.h"
 
 namespace tolvane::tool {
@@ -39,7 +40,7 @@ std::string GeenRapportTekst(const TRapportage& keuze) {
     return "geen rapport: het document vraagt er geen (rapportnr " + IntNaarTekst(keuze.RapportKeuzeNr()) + ")";
 }
 
-const char* const kAfgebrokenTekenen = "het tekenen is afgebroken, waarschijnlijk doordat het geheugen op was";
+const char* const kAfgebrokenTekenen = kRapportAfgebroken;
 
 namespace {
 std::string& EditieOptieOpslag() {

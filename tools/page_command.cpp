@@ -7,6 +7,7 @@
 #include <string>
 
 #include "input/edition_scope.h"
+#include "model/error.h"
 #include "model/numbers.h"
 #include "norms/norm_store.h"
 #include "results/navigator.h"
@@ -59,7 +60,7 @@ int Pagina(int argc, char** argv) {
                          plan->planNaam.c_str());
         return plan->uitvoer->UitvoerCompleet && !plan->historieMislukt ? 0 : 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", document.c_str(), e.what());
+        std::fprintf(stderr, "%s: %s\n", document.c_str(), FoutOorzaak(e).c_str());
         return 1;
     }
 }

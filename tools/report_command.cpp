@@ -148,18 +148,24 @@ void TekenRapportenVanKeuze(const TOpties& o, const std::string& stam, std::size
 // that asks for none gets none, as in the main job. Memory that runs out while the report is
 // drawn is told as the main job tells it; a fault that brings the program down with it is told
 // from its handler.
-void TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
+// The drawing is a child process's: a fault of the font library there (memory that runs out in
+// one of its threads) is told by the child's handler and ends only the child. False then.
+bool TekenRapporten(const TOpties& o, const std::string& stam, std::size_t nr, std::size_t aantal,
                     const std::string& planNaam, TObjRapport& rapport, const TRapportage& keuze,
                     const std::function<TRapportGegevens()>& gegevens) {
     if (!keuze.AlleRapporten() && keuze.RapportKeuzeNr() < 0) {
         std::fprintf(stderr, "%s: plan %zu: %s\n", o.Document.c_str(), nr, GeenRapportTekst(keuze).c_str());
-        return;
+        return true;
     }
     const TAfbreekMelding afbreken(o.Document + ": plan " + std::to_string(nr) + ": het rapport is niet gemaakt: " +
                                    kAfgebrokenTekenen);
     try {
-        BereidTekstVoor();
-        TekenRapportenVanKeuze(o, stam, nr, aantal, planNaam, rapport, keuze, gegevens());
+        return InEigenProces([&] {
+                   BereidTekstVoor();
+                   TekenRapportenVanKeuze(o, stam, nr, aantal, planNaam, rapport, keuze, gegevens());
+                   return true;
+               })
+            .value_or(false);
     } catch (const std::bad_alloc&) {
         throw EFout(std::string(kRapportGeheugenOp));
     }
@@ -208,10 +214,9 @@ int Rapport(int argc, char** argv) {
             if (!RekenNavigatorRun(plannen.Lijst(), reken, *normen, RunInstelling(editie, stam), nav))
                 throw EFout("de navigatorsets zijn niet compleet doorgerekend");
             ToonNieuweMeldingen(getoond);
-            TekenRapporten(o, stam, 1, 1, stam, rapport, keuze, [&] {
+            return TekenRapporten(o, stam, 1, 1, stam, rapport, keuze, [&] {
                 return NavigatorRapportGegevens(rapport, keuze, nav, *normen, TOLVANE_VERSIE, Meldingenlijst());
-            });
-            return 0;
+            }) ? 0 : 1;
         }
         std::vector<std::size_t> jaren;
         for (std::size_t i = 0; i < plannen.Aantal(); ++i)
@@ -227,9 +232,10 @@ int Rapport(int argc, char** argv) {
                                   reken, *normen, RunInstelling(editie, plan->PlanNaam), jaar);
                 ToonNieuweMeldingen(getoond);
                 if (!jaar.Compleet) throw EFout("de berekening is niet compleet");
-                TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze, [&] {
-                    return RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst());
-                });
+                if (!TekenRapporten(o, stam, nr, jaren.size(), plan->PlanNaam, rapport, keuze, [&] {
+                        return RapportGegevens(rapport, keuze, jaar, *normen, TOLVANE_VERSIE, Meldingenlijst());
+                    }))
+                    resultaat = 1;
                 // Drawn with the notice saying so, but a failure of the plan as in the main job.
                 if (jaar.HistorieMislukt) {
                     std::fprintf(stderr, "%s: plan %zu: een historiejaar is niet doorgerekend\n", o.Document.c_str(),

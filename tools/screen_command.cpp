@@ -85,7 +85,7 @@ int Scherm(int argc, char** argv) {
             std::fprintf(stderr, "scherm: %s eindigde met code %d\n", programma.c_str(), rc);
         return rc == 0 ? 0 : 1;
     } catch (const EFout& e) {
-        std::fprintf(stderr, "scherm: %s\n", e.what());
+        std::fprintf(stderr, "scherm: %s\n", FoutOorzaak(e).c_str());
         return 1;
     }
 }

@@ -1,8 +1,10 @@
 // tolvane-check: reads input files (XML documents or native ".tvn" files), completes every
-// plan against the norms file, converts it into calculation input, checks it and prints the
+// plan against the norms file, converts it into calculation input, checks and calculates it as
+// the run does (GOED only for a plan the run completes) and prints the
 // verdict, the messages and the main derived quantities; with --tvn MAP it also saves every
 // plan as a native input file in MAP, named after the plan (a visible name, never one the run
-// has written already). Exit code 0 when every plan of
+// has written already); with --editie EDITIE each plan is prepared and checked as that
+// edition's run prepares it (else TOLVANE_EDITIE's, else its family's full edition). Exit code 0 when every plan of
 // every file can be calculated, 1 when one cannot, 2 on wrong use.
 //
 // The tool is a batch started from the command line: every plan of a document is read, the
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,13 +39,19 @@
 #include "model/process_state.h"
 #include "model/report_choice.h"
 #include "model/safe_write.h"
+#include "calc/driver/driver.h"
 #include "norms/norm_store.h"
+#include "run/farm_year_run.h"
 #include "xml/import.h"
 #include "tools/door_files.h"
 
 using namespace tolvane;
 
 namespace {
+
+// --editie's edition, else TOLVANE_EDITIE's; none: each plan's family's full edition.
+std::optional<TRelease> gCheckEditie;
+const std::optional<TRelease>& GevraagdeCheckEditie() { return gCheckEditie; }
 
 bool EindigtOp(const std::string& naam, const char* ext) {
     std::string n = KleineLetters(naam);
@@ -144,18 +153,23 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
     bool goed = false;
     bool omgezet = false;
     try {
-        // The plan as the run checks it: made its edition's (the main job's, TOLVANE_EDITIE or the
-        // family's full edition, whose flags choose the checks of the whole cycle), less what that
-        // edition leaves out, its derived fields derived; else the check passes what the run refuses.
+        // The plan as the run checks it (KeurPlanAlsRun): made its edition's (--editie's,
+        // TOLVANE_EDITIE's or the family's full edition, whose flags choose the checks of the whole
+        // cycle), with that edition's program where one is asked, as the main job does; else the
+        // check passes what the run refuses.
         auto scherm = std::make_unique<TSchermInvoer>(plan.Invoer);
         const TProgramma programma = ProgrammaVanEditie(plan.Invoer.Release);
-        const TRelease editie = GevraagdeEditie("").value_or(VolleEditie(programma));
-        if (ProgrammaVanEditie(editie) == programma) ZetEditieVlaggen(*scherm, editie);
-        PasEditieToe(*scherm, editie);
-        LeidVeldenAf(*scherm);
-        VulRekenObject(*scherm, *ri, normen);
+        const TRelease editie = GevraagdeCheckEditie().value_or(VolleEditie(programma));
+        if (GevraagdeCheckEditie() && plan.Invoer.XML_Type != xml_nn) {
+            const TProgramma gevraagd = ProgrammaVanEditie(editie);
+            if (!ProgrammaNeemtFamilie(gevraagd, plan.Invoer.XML_Type))
+                throw EFout(plan.PlanNaam + ": " + FamilieWeigering(plan.Invoer.XML_Type, gevraagd, editie));
+            ZetProgramma(*scherm, gevraagd);
+        }
+        // Converted, checked and calculated as the run does it: GOED means the run completes.
+        TReken reken;
+        goed = KeurPlanAlsRun(*scherm, editie, plan.PlanNaam, *ri, reken, normen, nullptr);
         omgezet = true;
-        goed = ControleerInvoer(*scherm, *ri, normen, nullptr);
     } catch (const std::exception& e) {
         ToonFout(e.what());  // raises again when the log itself fails
     }
@@ -273,7 +287,7 @@ std::string BewaarGenoemdJaar(const std::string& genoemd, const std::string& bes
 }
 
 int Gebruik() {
-    std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--tvn MAP] [--log BESTAND] BESTAND...\n");
+    std::fprintf(stderr, "Gebruik: tolvane-check [--kort] [--editie EDITIE] [--tvn MAP] [--log BESTAND] BESTAND...\n");
     return 2;
 }
 
@@ -367,10 +381,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> bestanden;
     std::string tvnMap, logPad;
     bool afgeleid = true;
+    std::string editieNaam;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--kort")
             afgeleid = false;
+        else if (a == "--editie" && i + 1 < argc && *argv[i + 1])
+            editieNaam = argv[++i];
         else if ((a == "--tvn" || a == "--log") && i + 1 < argc)
             (a == "--tvn" ? tvnMap : logPad) = argv[++i];
         else if (a.rfind("--", 0) == 0)
@@ -379,6 +396,12 @@ int main(int argc, char** argv) {
             bestanden.push_back(a);
     }
     if (bestanden.empty()) return Gebruik();
+    try {
+        gCheckEditie = GevraagdeEditie(editieNaam);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
     RuimTijdelijkeBestandenOpBijOnderbreking();
     // Nothing the run writes may be one of its inputs: the log, or a native file of the folder
     // (a plan's name decides which, so every one there counts).

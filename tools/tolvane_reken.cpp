@@ -215,13 +215,13 @@ public:
         if (fd_ < 0 || fout_ != 0) return;
         try {
             stroom_.Schrijf();
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // Nothing written yet: the document is held whole and written at the end; else
-            // what is written is no longer whole.
+            // what is written is no longer whole, and why is told.
             if (!stroom_begonnen_)
                 Stop();
             else
-                fout_ = EIO;
+                fout_ = dynamic_cast<const std::bad_alloc*>(&e) ? ENOMEM : EIO;
         }
     }
 
@@ -331,7 +331,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         try {
             eigen = plannen.Neem(i);
         } catch (const std::exception& e) {
-            Meld(bestand + ": " + e.what());
+            Meld(bestand + ": " + FoutOorzaak(e));
             ToonNieuweMeldingen(getoond);
             uitslag = {false, false};
             slaOver(i);
@@ -577,15 +577,10 @@ bool TekenRapportenVan(const TOpties& opties, const TRapportBestand& b, TNormen&
 
 // The reports of the run, once its documents and signal list are in place: the fonts are set up
 // first (a missing one, or memory that runs out, is said for every report), then each file's.
-bool TekenRapporten(const TOpties& opties, const std::vector<TRapportBestand>& bestanden, TNormen& normen,
-                    TReken& reken) {
-    if (bestanden.empty()) return true;
+bool TekenRapportenHier(const TOpties& opties, const std::vector<TRapportBestand>& bestanden, TNormen& normen,
+                        TReken& reken) {
     std::size_t getoond = 0;
     Meldingenlijst()->clear();
-    // The font library works on in threads of its own once it has begun: a fault there may come
-    // at any time from now on.
-    const TAfbreekMelding afbreken(std::string("De rapporten zijn niet alle gemaakt: ") + kAfgebrokenTekenen +
-                                   kAlIngeschreven);
     try {
         BereidTekstVoor();
     } catch (const std::exception& e) {
@@ -600,6 +595,24 @@ bool TekenRapporten(const TOpties& opties, const std::vector<TRapportBestand>& b
     for (const TRapportBestand& b : bestanden)
         if (!TekenRapportenVan(opties, b, normen, reken, rapport, getoond)) gelukt = false;
     return gelukt;
+}
+
+// Drawn in a child process: the font library, which works on in threads of its own once it has
+// begun, may end its process by a fault when memory runs out, and then costs the run only the
+// reports not yet drawn; the child's handler says so, and the run ends with an error.
+bool TekenRapporten(const TOpties& opties, const std::vector<TRapportBestand>& bestanden, TNormen& normen,
+                    TReken& reken) {
+    if (bestanden.empty()) return true;
+    const TAfbreekMelding afbreken(std::string("De rapporten zijn niet alle gemaakt: ") + kAfgebrokenTekenen +
+                                   kAlIngeschreven);
+    try {
+        return InEigenProces([&] { return TekenRapportenHier(opties, bestanden, normen, reken); }).value_or(false);
+    } catch (const std::exception& e) {
+        std::size_t getoond = 0;
+        Meldingenlijst()->clear();
+        MeldNu("De rapporten zijn niet alle gemaakt: " + RapportOorzaak(e), getoond);
+        return false;
+    }
 }
 
 // Puts the document written whole under the temporary name `tijdelijk` beside `uit` in place
@@ -664,7 +677,7 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
             SchrijfVeilig(uit, tekst);
             return true;
         } catch (const std::exception& e) {
-            MeldNu(std::string("Uitvoer naar XML: ") + e.what(), getoond);
+            MeldNu(std::string("Uitvoer naar XML: ") + FoutOorzaak(e), getoond);
             return false;
         }
     }
@@ -672,7 +685,7 @@ bool SchrijfDocumentMetDump(const std::string& bestand, const std::string& uit, 
     try {
         tijdelijk = SchrijfTijdelijk(uit, tekst);
     } catch (const std::exception& e) {
-        MeldSchrijffout(bestand, e.what(), run, getoond);
+        MeldSchrijffout(bestand, FoutOorzaak(e), run, getoond);
         return false;
     }
     return PlaatsDocument(bestand, uit, tijdelijk, run, getoond);
@@ -844,8 +857,8 @@ int main(int argc, char** argv) {
                     bestand, *normen, ProgrammaVanBestand(bestand, opties.Programma, *normen, opties.Editie),
                     Meldingenlijst());
             } catch (const std::exception& e) {
-                Meld(bestand + ": " + e.what());
-                ToonNieuweMeldingen(getoond);
+                Meld(bestand + ": " + FoutOorzaak(e));
+                MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
                 resultaat = 1;
                 continue;
             }
@@ -870,6 +883,11 @@ int main(int argc, char** argv) {
             }
             if (!uitslag.Gevuld) MeldNu(bestand + ": het uitvoerdocument is niet geschreven", getoond);
             VerwerpRapporten(bestand, run, getoond);
+            // Signals of a document that is not there would point at nothing: they go, and
+            // that is said.
+            if (run.Signalen.Grootte() > signalenVoor)
+                MeldNu(bestand + ": de signaleringen van dit bestand zijn niet in de signaleringslijst opgeslagen",
+                       getoond);
             run.Signalen.NeemTerugTot(signalenVoor);
             run.Blokken = blokkenVoor;
             resultaat = 1;
@@ -882,15 +900,21 @@ int main(int argc, char** argv) {
                 run.Signalen.Sluit();
                 std::printf("Signaleringen zijn opgeslagen in: %s\n", run.Signalen.Naam().c_str());
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s\n", e.what());
+                std::fprintf(stderr, "Signaleringen: de signaleringslijst %s is niet geschreven: %s\n",
+                             run.Signalen.Naam().c_str(), FoutOorzaak(e).c_str());
                 resultaat = 1;
             }
+        } else if (resultaat != 0) {
+            std::size_t getoond = Meldingenlijst()->size();
+            MeldNu("Signaleringen: de signaleringslijst is niet geschreven: geen bedrijfsjaar is doorgerekend", getoond);
         }
         // Every document and the signal list are in place: a report that cannot be drawn now
         // costs none of them.
         if (!TekenRapporten(opties, run.TeTekenen, *normen, reken)) resultaat = 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\nDe verwerking is afgebroken: de signaleringslijst en elk uitvoerdocument dat "
+                             "hierboven niet is aangemaakt, zijn niet geschreven\n",
+                     FoutOorzaak(e).c_str());
         resultaat = 1;
     }
     SluitLogbestand();

@@ -164,7 +164,7 @@ int Tvn(int argc, char** argv) {
                     tolvane::VulRekenObject(plan->Invoer, *ri, *normen);
                     bevindingen = tolvane::BevindingenInvoer(plan->Invoer, *ri, *normen);
                 } catch (const tolvane::EFout& e) {
-                    bevindingen = std::string(e.what()) + "\n";
+                    bevindingen = tolvane::FoutOorzaak(e) + "\n";
                 }
                 if (!bevindingen.empty())
                     std::fprintf(stderr, "let op: %s wordt bewaard, maar wordt afgekeurd bij het doorrekenen:\n%s",
@@ -174,7 +174,7 @@ int Tvn(int argc, char** argv) {
         }
         return plannen.empty() ? 1 : 0;
     } catch (const tolvane::EFout& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }
@@ -199,7 +199,7 @@ int Plannen(int argc, char** argv) {
         tolvane::Bewaakt(std::string(argv[0]) + ": ",
                          [&] { tolvane::UitlezenXML(true, plannen, doc, normen.get(), &rapportage, &meldingen); });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
     tolvane::TPlanLijst nieuw;  // a new plan, the reference of what a reader filled
@@ -246,7 +246,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
     try {
         editie = GevraagdeEditie(gEditieOptie);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 2;
     }
     TReken reken;
@@ -258,7 +258,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
             plannen = std::make_unique<TInvoerPlannen>(
                 bestand, normen, ProgrammaVanBestand(bestand, gevraagd, normen, editie), Meldingenlijst());
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", bestand.c_str(), e.what());
+            std::fprintf(stderr, "%s: %s\n", bestand.c_str(), tolvane::FoutOorzaak(e).c_str());
             resultaat = 1;
             continue;
         }
@@ -324,7 +324,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 }
                 for (const std::string& m : meldingen) std::fprintf(stderr, "%s\n", m.c_str());
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "%s: %s\n", plan ? plan->PlanNaam.c_str() : bestand.c_str(), e.what());
+                std::fprintf(stderr, "%s: %s\n", plan ? plan->PlanNaam.c_str() : bestand.c_str(), tolvane::FoutOorzaak(e).c_str());
                 resultaat = 1;
             }
         }
@@ -370,7 +370,7 @@ int Reken(int argc, char** argv) {
             return true;
         });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }
@@ -463,7 +463,7 @@ int Signalen(int argc, char** argv) {
         }
         return resultaat;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }
@@ -551,7 +551,7 @@ int Dump(int argc, char** argv) {
             std::printf("%s: %zu kolommen, %zu rijen\n", tabel.c_str(), kolommen, rijen);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
     return resultaat;
@@ -682,7 +682,7 @@ int InvoerXml(int argc, char** argv) {
             }
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
     return resultaat;
@@ -736,7 +736,7 @@ int Screening(int argc, char** argv) {
             return true;
         });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }
@@ -771,7 +771,7 @@ int Studiegroep(int argc, char** argv) {
             });
         return resultaat;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }
@@ -814,7 +814,7 @@ int Controle(int argc, char** argv) {
             return true;
         });
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", tolvane::FoutOorzaak(e).c_str());
         return 1;
     }
 }

@@ -194,6 +194,11 @@ bool IsTekstKnoop(const pugi::xml_node& k) {
 }
 
 
+// An element read as a text that holds elements or more than one node.
+[[noreturn]] void GooiGeenEnkeleTekst(std::string_view naam) {
+    throw EXmlFout("Element \"" + std::string(naam) + "\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)");
+}
+
 // The text by the text rule, as the document holds it.
 const char* TekstIn(pugi::xml_node el) {
     pugi::xml_node eerste = el.first_child();
@@ -201,21 +206,21 @@ const char* TekstIn(pugi::xml_node el) {
     // without children: after it, another text or an element follows.
     if (const char* eigen = el.value(); *eigen) {
         if (!eerste) return eigen;
-        throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
+        GooiGeenEnkeleTekst(el.name());
     }
     if (!eerste) {
         el.append_child(pugi::node_pcdata);
         return "";
     }
     if (eerste == el.last_child() && IsTekstKnoop(eerste)) return eerste.value();
-    throw EXmlFout("Element \"" + std::string(el.name()) + "\" does not contain a single text node");
+    GooiGeenEnkeleTekst(el.name());
 }
 
 // The same for an element of either tree.
 const char* TekstIn(RuweKnoop k) {
     if (!IsLicht(k)) return TekstIn(N(k));
     LichteKnoop* el = AlsLicht(k);
-    if (el->Eerste) throw EXmlFout("Element \"" + std::string(el->Naam) + "\" does not contain a single text node");
+    if (el->Eerste) GooiGeenEnkeleTekst(el->Naam);
     if (!el->HeeftTekst) el->Boom->ZetTekst(el, {});
     return el->Tekst;
 }
@@ -398,8 +403,10 @@ bool NodeValueNaarBoolean(const std::optional<std::string>& waarde) {
     std::string t = KleineLetters(Trim(*waarde));
     if (t == "true") return true;
     if (t == "false") return false;
+    // A number is read as 0 or 1 only: "2", "-1" or "1e5" is no yes or no a program writes, but a
+    // number put in the wrong element, and is named as "yes" is.
     extended v = 0;
-    if (LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) return v != 0;
+    if ((LeesGetal(t, '.', v) || LeesGetal(t, ',', v)) && (v == 0 || v == 1)) return v != 0;
     GooiConversieFout("OleStr", "Boolean");
 }
 

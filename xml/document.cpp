@@ -355,6 +355,25 @@ namespace {
 
 void NaParse(pugi::xml_document& doc, std::string_view bron);
 
+// What the parser found wrong, in the words of the messages it stands in.
+const char* ParseFoutTekst(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_no_document_element: return "er staat geen documentelement in";
+        case pugi::status_end_element_mismatch: return "de eindtag hoort niet bij de begintag";
+        case pugi::status_bad_start_element: return "een begintag is onvolledig of onjuist";
+        case pugi::status_bad_end_element: return "een eindtag is onvolledig of onjuist";
+        case pugi::status_bad_attribute: return "een attribuut is onvolledig of onjuist";
+        case pugi::status_bad_pcdata: return "een tekst is onvolledig of onjuist";
+        case pugi::status_bad_cdata: return "een CDATA-sectie is onvolledig of onjuist";
+        case pugi::status_bad_comment: return "commentaar is onvolledig of onjuist";
+        case pugi::status_bad_pi: return "een declaratie of verwerkingsinstructie is onvolledig of onjuist";
+        case pugi::status_bad_doctype: return "een DOCTYPE is onvolledig of onjuist";
+        case pugi::status_unrecognized_tag: return "een tag is niet te herkennen";
+        case pugi::status_append_invalid_root: return "het document kan hier niet worden ingevoegd";
+        default: return "de tekst kon niet worden gelezen";
+    }
+}
+
 // Parses into the document; refuses DTDs and names the place of a syntax error.
 void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml_encoding codering,
              std::string_view tekstVoorPlaats, std::string_view bron) {
@@ -364,7 +383,7 @@ void ParseIn(pugi::xml_document& doc, const void* data, std::size_t n, pugi::xml
         // Memory that ran out says nothing about the text.
         if (r.status == pugi::status_out_of_memory) throw std::bad_alloc();
         throw EXmlFout(Plaats(bron) + " is geen geldige XML op " +
-                       RegelKolom(tekstVoorPlaats, static_cast<std::size_t>(r.offset)) + ": " + r.description());
+                       RegelKolom(tekstVoorPlaats, static_cast<std::size_t>(r.offset)) + ": " + ParseFoutTekst(r.status));
     }
     NaParse(doc, bron);
 }
@@ -483,6 +502,14 @@ void LaadRuw(pugi::xml_document& doc, std::string_view bytes, std::string_view b
     if (IsUtf8Naam(codering) || AlsUtf8Gelezen(codering, bytes)) {
         LaadUtf8(doc, bytes, bron);
     } else if (IsCp1252Naam(codering)) {
+        // Five bytes the code page leaves without a character would become a control character,
+        // and a blank in the text, without a word.
+        if (const std::size_t p = bytes.find_first_of("\x81\x8D\x8F\x90\x9D"); p != std::string_view::npos) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            const auto b = static_cast<unsigned char>(bytes[p]);
+            throw ECoderingFout(Plaats(bron) + " bevat een byte die in windows-1252 geen teken is (0x" + kHex[b >> 4] +
+                                kHex[b & 15] + ") op " + RegelKolom(bytes, p));
+        }
         LaadUtf8(doc, Cp1252NaarUtf8(bytes), bron);
     } else {
         throw ECoderingFout(Plaats(bron) + " heeft een niet-ondersteunde tekencodering: " + codering);

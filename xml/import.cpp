@@ -83,8 +83,18 @@ struct HerkenningsWandelaar final : pugi::xml_tree_walker {
     pugi::xml_node zuz, zr, qf;  // the first header of each family
     pugi::xml_node schema, plannaam;
 
+    pugi::xml_node metAttribuut;
+    pugi::xml_attribute attribuut;
+
     bool for_each(pugi::xml_node& k) override {
         const char* naam = k.name();  // "" for text nodes
+        if (!metAttribuut && k.first_attribute() && k.type() == pugi::node_element)
+            for (pugi::xml_attribute a = k.first_attribute(); a; a = a.next_attribute()) {
+                const std::string_view n = a.name();
+                if (n == "xmlns" || n.starts_with("xmlns:") || n.starts_with("xsi:")) continue;
+                metAttribuut = k, attribuut = a;
+                break;
+            }
         switch (naam[0]) {
             case 'Z': case 'z': case 'Q': case 'q': case 's': case 'p': break;
             default: return true;
@@ -125,6 +135,14 @@ TXmlHerkenning HerkenXML(const xml::Document& doc) {
     if (eigenKop) h.Familie = vanWortel;
     if (schema && !xml::LeesGeheelGetal(TekstInhoud(schema), h.Schema)) h.Schema = 0;
     if (plannaam) h.PlanNaam = Trim(TekstInhoud(plannaam));
+    if (w.metAttribuut) {
+        // Named from below the root, as the readers name a section's elements.
+        for (pugi::xml_node k = w.metAttribuut; k && k.parent() && k.parent().type() == pugi::node_element; k = k.parent())
+            h.AttribuutElement = std::string(k.name()) + (h.AttribuutElement.empty() ? "" : "/" + h.AttribuutElement);
+        if (h.AttribuutElement.empty()) h.AttribuutElement = w.metAttribuut.name();
+        h.AttribuutNaam = w.attribuut.name();
+        h.AttribuutWaarde = w.attribuut.value();
+    }
     return h;
 }
 
@@ -175,6 +193,10 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
             if (rang(van) > rang(h.Familie)) throw EFout(wat + "; verwijder het uit het bestand.");
             MeldingMetLijst(Messages, wat + "; het is niet gelezen.", mtWarning, mbOK, 0);
         }
+        // No element of a document has attributes: a number written as one would read as empty.
+        if (!h.AttribuutElement.empty())
+            throw EFout("Het element <" + h.AttribuutElement + "> heeft een attribuut " + h.AttribuutNaam + "=\"" +
+                        h.AttribuutWaarde + "\", dat niet wordt gelezen; een waarde hoort als tekst in het element");
         for (const TXmlLezerRegel& r : lezers) {
             if (r.Familie == h.Familie && h.Schema >= r.Van && h.Schema <= r.Tot && r.Lezer) {
                 WeigerAndereVersie(Doc, h);
@@ -184,7 +206,7 @@ void UitlezenXMLMet(std::span<const TXmlLezerRegel> lezers, bool AllPlans, TPlan
         }
         MeldingMetLijst(Messages, OnbekendSchemaTekst(h), mtError, mbOK, 0);
     } catch (const std::exception& e) {
-        throw EFout(std::string("Het uitlezen van de XML is mislukt.\n") + e.what());
+        throw EFout(std::string("Het uitlezen van de XML is mislukt.\n") + FoutOorzaak(e));
     }
 }
 

@@ -37,6 +37,10 @@ struct TXmlHerkenning {
     std::int32_t Schema = 0;
     std::string PlanNaam;
     std::string VreemdeKop;
+    // The first attribute of an element, which no binding reads ("VRDAANLEG/Graskuil/hoev",
+    // "waarde", "186000"): a value written as one would be lost without a word. Namespace
+    // declarations and xsi: attributes are no values and pass.
+    std::string AttribuutElement = {}, AttribuutNaam = {}, AttribuutWaarde = {};
     bool operator==(const TXmlHerkenning&) const = default;
 };
 TXmlHerkenning HerkenXML(const xml::Document& doc);

@@ -37,8 +37,8 @@ class Drukker {
 public:
     Drukker(std::unique_ptr<char[]>& buffer, std::size_t& ruimte) : buffer_(buffer), ruimte_(ruimte) {
         if (!buffer_) {
+            buffer_ = std::make_unique_for_overwrite<char[]>(std::size_t{256} * 1024);
             ruimte_ = std::size_t{256} * 1024;
-            buffer_ = std::make_unique_for_overwrite<char[]>(ruimte_);
         }
         p_ = buffer_.get();
         eind_ = p_ + ruimte_;
@@ -231,15 +231,19 @@ char* LichteBoom::NeemTraag(std::size_t n, std::size_t uitlijning) {
                 vrij_ = begin + n;
                 return begin;
             }
-            ++blok_;
         }
-        // A name at a block's end can be copied by a fixed length (Drukker::ZetKort): the margin
-        // is set; the block itself is written before it is read (filling 64 KB with zeros cost
-        // a new tree, a library call's, more than its elements).
-        if (blok_ == blokken_.size()) {
-            blokken_.push_back(std::make_unique_for_overwrite<char[]>(kBlok + kMarge));
-            std::memset(blokken_.back().get() + kBlok, 0, kMarge);
+        // The tree moves to the next block only once that block is there: an allocation that
+        // fails leaves it as it was, usable again (a library keeps its tree between calls).
+        const std::size_t volgende = vrij_ ? blok_ + 1 : blok_;
+        if (volgende == blokken_.size()) {
+            // A name at a block's end can be copied by a fixed length (Drukker::ZetKort): the
+            // margin is set; the block itself is written before it is read (filling 64 KB with
+            // zeros cost a new tree, a library call's, more than its elements).
+            auto blok = std::make_unique_for_overwrite<char[]>(kBlok + kMarge);
+            std::memset(blok.get() + kBlok, 0, kMarge);
+            blokken_.push_back(std::move(blok));
         }
+        blok_ = volgende;
         vrij_ = blokken_[blok_].get();
         eind_ = vrij_ + kBlok;
     }

@@ -68,6 +68,8 @@ bool KanHerkenningRaken(std::string_view plan) {
     };
     const auto zuzOfZr = [&](std::size_t i) { return kop(i, "zuzalg") || kop(i, "zralg"); };
     const auto qf = [&](std::size_t i) { return kop(i, "qfalg"); };
+    // An attribute, which the recognition names (a '=' also stands in some texts: looked at then).
+    if (plan.find('=') != std::string_view::npos) return true;
     return elk('z', zuzOfZr) || elk('Z', zuzOfZr) || elk('q', qf) || elk('Q', qf) || elk('c', [&](std::size_t i) {
                return i > 0 && plan[i - 1] == 's' && plan.substr(i + 1, 4) == "hema";
            });
@@ -209,7 +211,8 @@ bool TPlanStroom::Open(std::string tekst, TNormen* normen, std::size_t bewaard) 
             // (The plan's name, which the recognition also gives, is read with the plan.)
             const bool kaal = i > 0 && eersteKaal && !KanHerkenningRaken(planTekst(i));
             const TXmlHerkenning h = kaal ? eerste : HerkenXML(doc);
-            if (!h.VreemdeKop.empty()) return false;  // the whole document's reading refuses it
+            // The whole document's reading refuses these.
+            if (!h.VreemdeKop.empty() || !h.AttribuutElement.empty()) return false;
             if (i == 0) {
                 eerste = h;
                 eersteKaal = !KanHerkenningRaken(planTekst(0));

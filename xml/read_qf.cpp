@@ -21,8 +21,8 @@ namespace tolvane {
 namespace zr013lezer {
 
 // The two versions side by side; ARCHITECTURE.md lists where each switch acts. A navigator plan
-// reads none of the special values of its feed lots, no stall balance, no methane treatment of
-// the storage and no EXTRA block.
+// reads none of the special values of its feed lots but the feed additive of its concentrates
+// (`sil`, `bov`), no stall balance, no methane treatment of the storage and no EXTRA block.
 const TZRProfiel kProfielQF013{
     .Versie = 13,
     .Familie = xml_qf,
@@ -34,7 +34,6 @@ const TZRProfiel kProfielQF013{
     .ScreeningAan = false,
     .DmpNaamBibliotheek = false,
     .HuisvestingVoorAlleOpties = true,
-    .UrenBegrensd = true,
     .PrimApartLezen = TZRProfiel::PrimApart::AlsStalHetToelaat,
     .Vem2022 = true,
     .GraskuilCH4 = false,
@@ -68,7 +67,6 @@ const TZRProfiel kProfielQF012{
     .ScreeningAan = false,
     .DmpNaamBibliotheek = false,
     .HuisvestingVoorAlleOpties = true,
-    .UrenBegrensd = false,
     .PrimApartLezen = TZRProfiel::PrimApart::AlleenKring,
     .Vem2022 = false,
     .GraskuilCH4 = false,
@@ -269,7 +267,10 @@ void LeesPlan(TPlan& plan, const qf::TXMLQF013_InputType& wortel, int i, TMeldin
     Bewaakt(FoutIn("HUISVESTING"), [&] { LeesHUISVESTING(l); });
     Bewaakt(FoutIn("Klimaat"), [&] { LeesENERGIE(l); });
     for (const std::string& m : BegrensPartijTeksten(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
-    for (const std::string& m : BegrensVelden(inv)) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
+    // The navigator block is the document's, read into both sets: what it holds is told once,
+    // with the first.
+    for (const std::string& m : BegrensVelden(inv))
+        if (i == 0 || m.find("(NAVIGATOR/") == std::string::npos) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, m);
     QfStap(opties.Stappen.AanvullenNaLezen, inv, normen);
 }
 
@@ -281,6 +282,8 @@ void LeesNavigatorDocument(const TZRProfiel& profiel, TPlanLijst& Plans, xml::Do
     if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     // The version's own binding takes the root; the sections read it through the newest views.
     const qf::TXMLQF013_InputType wortel(profiel.Bind(Doc));
+    // A document without any plan gives none: every door then says that no plan was read.
+    if (wortel.PLAN().Count() == 0) return;
     TPlanLijst gelezen;
     std::unique_ptr<TPlan> plan;  // being read; none while the document itself is checked
     try {

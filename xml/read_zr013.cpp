@@ -32,7 +32,6 @@ const TZRProfiel kProfielZR013{
     .ScreeningAan = true,
     .DmpNaamBibliotheek = true,
     .HuisvestingVoorAlleOpties = true,
-    .UrenBegrensd = true,
     .PrimApartLezen = TZRProfiel::PrimApart::AlsStalHetToelaat,
     .Vem2022 = true,
     .GraskuilCH4 = true,
@@ -62,7 +61,6 @@ const TZRProfiel kProfielZR012{
     .ScreeningAan = false,
     .DmpNaamBibliotheek = false,
     .HuisvestingVoorAlleOpties = false,
-    .UrenBegrensd = false,
     .PrimApartLezen = TZRProfiel::PrimApart::AlleenKring,
     .Vem2022 = false,
     .GraskuilCH4 = false,
@@ -188,6 +186,13 @@ void LeesKop(TPlanLezing& l) {
         if (l.Opties.Bibliotheek && l.Profiel.DmpNaamBibliotheek) l.Plan.DmpNaam = kop.dmpnaam();
     }
     l.Plan.PlanNaam = alg.plannaam();
+    // Schema 12 keeps no dump name in the library: a document that names one gets no dump tables,
+    // which it is told rather than left to find out.
+    if (inv.HistorieNr == 0 && l.Opties.Bibliotheek && !l.Profiel.DmpNaamBibliotheek && l.Profiel.Familie == xml_zr)
+        if (const std::string naam = Trim(kop.dmpnaam()); !naam.empty())
+            MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                             "Dumpnaam (ZRALG/dmpnaam) \"" + naam + "\" wordt in schema " + std::to_string(l.Profiel.Versie) +
+                                 " niet gelezen; er worden geen dumptabellen geschreven");
     inv.LandCode = "NL";
 
     inv.TypeBedrijfNr = alg.typebedrijfnr();
@@ -318,11 +323,13 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     const xml::KindIndex kinderen;
     if (const std::string dubbel = xml::DubbelElement(Doc); !dubbel.empty()) throw EFout(dubbel);
     const zr::TXMLZR013_InputType wortel(profiel.Bind(Doc));
+    // A document without any plan gives none, whoever asks: every door then says that no plan was
+    // read (a library with its code for it), not that a list index failed.
     int n = wortel.PLAN().Count();
     if (Opties.Bibliotheek)
-        n = 1;  // also without PLAN element: the plan then fails on its list index
+        n = std::min(n, 1);
     else if (!AllPlans)
-        n = profiel.Familie == xml_zuz ? 1 : std::min(n, 3);  // ZUZ: the first, also when absent
+        n = std::min(n, profiel.Familie == xml_zuz ? 1 : 3);  // ZUZ: the first
     if (n > kMaxPlannen)
         throw EFout("Het document bevat " + std::to_string(n) + " plannen; er kunnen er hoogstens " +
                     std::to_string(kMaxPlannen) + " worden ingelezen");

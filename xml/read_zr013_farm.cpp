@@ -102,15 +102,13 @@ single Som(const TSchermInvoer& inv, const GrondRegel& r) {
     return som;
 }
 
-// Hours are read for the systems that have them; only schema 13 holds them to their range.
-void LeesSysteem(const TPlanLezing& l, RecSysteem& rec, const Element& el, const char* tag, bool uren, bool begrensd,
+// Hours are read for the systems that have them, held to their range in every schema: one value
+// gives one outcome whichever version the document is.
+void LeesSysteem(const TPlanLezing& l, RecSysteem& rec, const Element& el, const char* tag, bool uren,
                  bool natuurPositief) {
     rec.Dgn = Getal(el, "dagen");
     if (!IsPositief(rec.Dgn)) return;
-    if (uren) {
-        const single w = Getal(el, "uren");
-        rec.Uur = begrensd ? Begrensd(l, w, std::string("BEDRIJF/Systeem/") + tag + "/uren") : w;
-    }
+    if (uren) rec.Uur = Begrensd(l, Getal(el, "uren"), std::string("BEDRIJF/Systeem/") + tag + "/uren");
     if (natuurPositief) rec.Vgn = Getal(el, "pcnatuur");
 }
 
@@ -153,7 +151,7 @@ void LeesBEDRIJF(TPlanLezing& l) {
     for (const SysteemRegel& r : kSystemen) {
         if (r.AlleenMelkvee && inv.TypeBedrijfNr != 1) continue;
         Bewaakt(FoutIn("LeesSysteem"), [&] {
-            LeesSysteem(l, inv.*r.Veld, Kind(systeem, r.Tag), r.Tag, r.Uren, l.Profiel.UrenBegrensd, natuur);
+            LeesSysteem(l, inv.*r.Veld, Kind(systeem, r.Tag), r.Tag, r.Uren, natuur);
         });
     }
 

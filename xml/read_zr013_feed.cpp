@@ -47,7 +47,9 @@ bool VoorwaardeGeldt(const TPlanLezing& l, const VoerRegel& r, std::uint8_t soor
     switch (r.Voorwaarde) {
         case Vw::Altijd: return true;
         case Vw::Kring: return kring;
-        case Vw::KringAdd: return kring && vragen.SpecAdd();
+        // A navigator plan calculates the cycle without being a cycle edition; the additive in
+        // its concentrates is what its planned methane measure rests on.
+        case Vw::KringAdd: return (kring || l.Profiel.Familie == xml_qf) && vragen.SpecAdd();
         case Vw::KringCH4: return kring && vragen.SpecCH4();
         case Vw::KringCFP: return kring && vragen.SpecCFP();
         case Vw::KringCFPZonderCO2ex:

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/error.h"
+#include "model/field_ranges.h"
 #include "model/numbers.h"
 #include "xml/read_zr013_sections.h"
 #include "xml/zr013_tables.h"
@@ -235,11 +236,22 @@ void LeesEXTRA(TPlanLezing& l) {
     // One that cannot be read reduces nothing (a correction of 0 would remove all rumen methane).
     blok(sectie.PensfermSpec(), [&](bool aan) {
         inv.Param_Pens.jnSelectie = aan;
-        inv.Param_Pens.Correctie =
-            l.Profiel.PensVerlaging
-                ? static_cast<single>(
-                      1 - static_cast<extended>(ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", aan, 0)) / 100)
-                : ExtraGetal(l, sectie.PensfermSpec(), "correctie", aan, 1);
+        if (!l.Profiel.PensVerlaging) {
+            inv.Param_Pens.Correctie = ExtraGetal(l, sectie.PensfermSpec(), "correctie", aan, 1);
+            return;
+        }
+        // The percentage is told by its own element: a reduction beyond 100 % is held there (the
+        // factor's bound, 0), and a negative one, which raises the methane, is said to do so.
+        const TBereikNaam naam{"Verlaging CH4-pens agv selectie (%)", "EXTRA/PensfermSpec/pcverlaging", -900, 100, 0, false};
+        const single pc = ExtraGetal(l, sectie.PensfermSpec(), "pcverlaging", aan, 0);
+        const single gehouden = std::clamp(pc, static_cast<single>(naam.min), static_cast<single>(naam.max));
+        if (aan && gehouden != pc) MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam, AangepastMelding(naam, pc, gehouden));
+        inv.Param_Pens.Correctie = static_cast<single>(1 - static_cast<extended>(gehouden) / 100);
+        if (aan && gehouden < 0)
+            MeldWaarschuwing(l.Meldingen, l.Plan.PlanNaam,
+                             std::string(naam.woorden) + " (" + std::string(naam.element) + "): waarde " + FormatGetal(gehouden) +
+                                 " is een verhoging; gelezen als correctiefactor " +
+                                 FormatFloat("0.00", inv.Param_Pens.Correctie));
     });
     // The storage methane: oxidised in schema 13, flared in the earlier ones.
     const Element oxidatie = Kind(sectie, l.Profiel.OxidatieBlok);

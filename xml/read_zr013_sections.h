@@ -51,7 +51,6 @@ struct TZRProfiel {
     // Option gate: schema 13 reads HUISVESTING for every option (its own gates inside); the
     // earlier versions read nothing after OVGRAASDIER unless the option is 2.
     bool HuisvestingVoorAlleOpties;
-    bool UrenBegrensd;       // grazing hours held to the system's bounds (13) or as given
     enum class PrimApart : std::uint8_t { AlsStalHetToelaat, AlleenKring, Nooit } PrimApartLezen;
     bool Vem2022;            // feed lots carry vem2022 into VEM
     bool GraskuilCH4;        // grass silage lots carry methane values

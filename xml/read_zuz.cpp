@@ -41,7 +41,6 @@ const TZRProfiel kProfielZUZ013{
     .ScreeningAan = false,
     .DmpNaamBibliotheek = true,
     .HuisvestingVoorAlleOpties = true,
-    .UrenBegrensd = true,
     .PrimApartLezen = TZRProfiel::PrimApart::Nooit,
     .Vem2022 = true,
     .GraskuilCH4 = false,
@@ -59,7 +58,7 @@ const TZRProfiel kProfielZUZ013{
     .PensVerlaging = false,
 };
 
-// Schema 12: no milking parlours, no vem2022 (the completion derives VEM), hours as given.
+// Schema 12: no milking parlours, no vem2022 (the completion derives VEM).
 const TZRProfiel kProfielZUZ012{
     .Versie = 12,
     .Familie = xml_zuz,
@@ -71,7 +70,6 @@ const TZRProfiel kProfielZUZ012{
     .ScreeningAan = false,
     .DmpNaamBibliotheek = true,
     .HuisvestingVoorAlleOpties = false,
-    .UrenBegrensd = false,
     .PrimApartLezen = TZRProfiel::PrimApart::Nooit,
     .Vem2022 = false,
     .GraskuilCH4 = false,

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "model/error.h"
 #include "xml/write_zr013_sections.h"
 
 namespace tolvane {
@@ -130,7 +131,7 @@ bool MaakXML_ZR013(const std::string& aName, TMeldingen* aList, const TSchermInv
         if (!aDoc.Wortel()) aDoc.MaakWortel("ZR013_Input", true);
         Schrijf(s, aName, zr::GetZR013_Input(aDoc), proef);
     } catch (const std::exception& e) {
-        MeldingMetLijst(aList, "Vullen XML: Probleem bij bedrijf " + aName + ": \n" + e.what(), mtError, mbOK, 0);
+        MeldingMetLijst(aList, "Vullen XML: Probleem bij bedrijf " + aName + ": \n" + FoutOorzaak(e), mtError, mbOK, 0);
         return false;
     }
     return true;

@@ -243,9 +243,10 @@ void TReken_BEA::SetAmmoniakEmissies() {
 
     // 13. Arable land: losses of other roughage, catch crops and crop residues.
     const RecVolgAreaal& akker = in.Volggewas.Akkerland.Opp;
-    extended verloa = extended{bep.TeeltGewas_Ov_Verlm[1]} * 7.29L / 100 +
-                      extended{akker.VangNiet} * 50 * 0.8L * 1.52L / 100 +
-                      extended{akker.VangWel} * 60 * 0.8L * 1.52L / 100;
+    const extended vangAkker =
+        extended{akker.VangNiet} * 50 * 0.8L * 1.52L / 100 + extended{akker.VangWel} * 60 * 0.8L * 1.52L / 100;
+    v.AmmoniakN_verloa_Vang = static_cast<single>(vangAkker);
+    extended verloa = extended{bep.TeeltGewas_Ov_Verlm[1]} * 7.29L / 100 + vangAkker;
     for (int k = 1; k <= 15; ++k)
         verloa += extended{BenNGewasrest_Akker(k)} * Normen().Normen_Akkerbouw()[k].EfNH3_Bgr / 100;
     v.AmmoniakN_verloa = static_cast<single>(verloa);

@@ -23,6 +23,7 @@ struct TBEAVelden {
     float AmmoniakN_kmgras = 0, AmmoniakN_kmmais = 0, AmmoniakN_kmakk = 0;
     float AmmoniakN_verlwg = 0;
     float AmmoniakN_verlog = 0, AmmoniakN_verlom = 0, AmmoniakN_verloa = 0;
+    float AmmoniakN_verloa_Vang = 0;  // of AmmoniakN_verloa: the catch crops on arable land
     float AmmoniakN_verlsg = 0;
     float OverigN_stalmlk = 0, OverigN_stalovg = 0, OverigN_stalint = 0;
     float OverigN_mopexmlk = 0, OverigN_mopexovg = 0, OverigN_mopexint = 0;

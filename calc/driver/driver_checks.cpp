@@ -15,8 +15,9 @@ namespace tolvane {
 
 namespace {
 
-// The largest residual a closing cycle may leave, in kg per hectare.
-constexpr single kMaxRestKringloop = 0.5f;
+// A closing cycle leaves no residual as it is written (to the hundredth, kg per hectare): a
+// term that enters one side only shows at once.
+constexpr single kMaxRestKringloop = 0.005f;
 
 // A residual as its text gives it, under either separator; a text that is no number is
 // undecided and can never pass as closing.

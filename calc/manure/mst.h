@@ -48,6 +48,9 @@ struct TMestWerk {
     // The two parts of primary separation and their TAN percentages.
     RecMestToed PrimDrijf, PrimDun;
     single PrimDrijf_pcTAN = 0, PrimDun_pcTAN = 0;
+    // TAN share of the own slurry of grazing livestock as it leaves the housing, after primary
+    // separation: at it the slurry's sale and stocks carry TAN.
+    single PcTAN_DmGraas = 0;
     // The digestate produced and its TAN percentage.
     RecMestToed Digestaat;
     single Digestaat_pcTAN = 0;
@@ -180,7 +183,7 @@ private:
     void MestToevoegingen(const TMestWerk& w, TMestEigen& e);
     void MestEigenWaardering(TMestEigen& e);
     void MestBeschikbaar(TMestWerk& w, const TMestEigen& e);
-    void MestBewerken(TMestWerk& w);
+    void MestBewerken(TMestWerk& w, const TMestEigen& e);
     void MestToedienbaar(TMestWerk& w, const TMestEigen& e);
     void MeststromenAfsluiten(const TMestEigen& e);
     // Scrubber water from the nitrogen the air scrubbers of the housing catch, with its table.
@@ -207,6 +210,9 @@ public:
     // The slurry of dairy housing with primary separation splits into a slurry part and a thin
     // part by the urine and faeces that each keeps.
     void Uitvoeren_PrimairScheiden(TMestWerk& w);
+    // The parts' TAN on the basis of the slurry's own supply (its TAN share `pcTanEigen`, its
+    // TAN `tanEigen`), so that separating makes and loses none.
+    void PrimairScheidenOpEigenTAN(TMestWerk& w, single pcTanEigen, single tanEigen);
     // Slurry of grazing livestock and co-substrate into the digester; the digestate, its
     // ammonia loss and the table Mestvergisten.
     void Uitvoeren_MestVergisten(TMestWerk& w);

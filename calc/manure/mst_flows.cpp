@@ -182,7 +182,7 @@ TStroomStand StroomStand(TomSoort om, const TRekenInvoer& in, const TNormen& nrm
     E tan = 0, os = 0;
     switch (om) {
         case om_dmgraas:
-            tan = aanTAN + (E{st.Eigen.kgTAN} - gestript) - E{e.PcTAN_DmGraas} * uitN / 100;
+            tan = aanTAN + (E{st.Eigen.kgTAN} - gestript) - E{w.PcTAN_DmGraas} * uitN / 100;
             os = E{t.kgN} * v.FOSN_DmGraas_Toed;
             break;
         case om_vmgraas:
@@ -298,7 +298,7 @@ void TReken_MST::BerekenMeststromen() {
     MestToevoegingen(w, e);
     MestEigenWaardering(e);
     MestBeschikbaar(w, e);
-    MestBewerken(w);
+    MestBewerken(w, e);
     MestToedienbaar(w, e);
     MeststromenAfsluiten(e);
 }
@@ -613,10 +613,20 @@ void TReken_MST::MestBeschikbaar(TMestWerk& w, const TMestEigen& e) {
 }
 
 // 10. Processing, in this order; each step takes its input out of the working slurries.
-void TReken_MST::MestBewerken(TMestWerk& w) {
+void TReken_MST::MestBewerken(TMestWerk& w, const TMestEigen& e) {
     TMSTVelden& v = v_;
     Uitvoeren_PrimairScheiden(w);
+    PrimairScheidenOpEigenTAN(w, e.PcTAN_DmGraas, e.DmGraas.kgTAN);
     w.DmGraas = w.DmGraas - v.FPrimScheidenDm + w.PrimDrijf;
+    // Primary separation draws the urine off in the housing: what the farm sells and keeps in
+    // stock is the slurry part, at its TAN share, not at the share of the slurry before.
+    const RecMestToed eigen = e.DmGraas - v.FPrimScheidenDm + w.PrimDrijf;
+    w.PcTAN_DmGraas = v.FPrimScheidenDm.kgN != 0 && eigen.kgN > 0
+                          ? static_cast<single>(VeiligDelen(std::max<E>(0, eigen.kgTAN), eigen.kgN) * 100)
+                          : e.PcTAN_DmGraas;
+    const TRekenInvoer& in = Invoer();
+    const E uitN = E{in.DmGraasAfv.kgN} - in.DmGraasVrd_Begin.kgN + in.DmGraasVrd_Eind.kgN;
+    w.DmGraas.kgTAN = static_cast<single>(E{w.DmGraas.kgTAN} + (E{e.PcTAN_DmGraas} - w.PcTAN_DmGraas) * uitN / 100);
     v.FDsGehalteDmGraas = static_cast<single>(VeiligDelen(w.DmGraas.kgDS, w.DmGraas.Ton));
     v.FOSN_DmGraas_Scheiden = static_cast<single>(
         VeiligDelen(E{w.DmGraas.kgOS} * (1 - E{v.FVerlOS_DmGraas_Scheiden}), w.DmGraas.kgN));

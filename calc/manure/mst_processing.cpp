@@ -192,6 +192,21 @@ void TReken_MST::Uitvoeren_PrimairScheiden(TMestWerk& w) {
     w.PrimDrijf_pcTAN = static_cast<single>(PcTAN(w.PrimDrijf));
 }
 
+void TReken_MST::PrimairScheidenOpEigenTAN(TMestWerk& w, single pcTanEigen, single tanEigen) {
+    RecMestToed& s = v_.FPrimScheidenDm;
+    if (!(s.kgTAN > 0)) return;
+    // The parts hold their TAN as excreted, the slurry they leave holds it as it is spread: the
+    // separated N carries at most the slurry's own TAN share, shared over the parts as urine and
+    // faeces carry it, so separating never takes more TAN than the slurry held.
+    const E doel = std::max<E>(0, std::min(E{s.kgN} * pcTanEigen / 100, E{tanEigen}));
+    const E f = std::min<E>(1, VeiligDelen(doel, s.kgTAN));
+    w.PrimDrijf.kgTAN = static_cast<single>(E{w.PrimDrijf.kgTAN} * f);
+    w.PrimDun.kgTAN = static_cast<single>(E{w.PrimDun.kgTAN} * f);
+    s.kgTAN = static_cast<single>(E{w.PrimDrijf.kgTAN} + w.PrimDun.kgTAN);
+    w.PrimDun_pcTAN = static_cast<single>(PcTAN(w.PrimDun));
+    w.PrimDrijf_pcTAN = static_cast<single>(PcTAN(w.PrimDrijf));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Digestion
 

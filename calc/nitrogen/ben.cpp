@@ -291,8 +291,8 @@ float TReken_BEN::AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const {
             const extended nh3 = l == 'G' ? e(emnh3_verlwg) + e(emnh3_verlog) + e(emnh3_verlsg) + e(emnh3_wmest) +
                                                 e(emnh3_omgras) + e(emnh3_kmgras)
                                  : l == 'M' ? e(emnh3_verlom) + e(emnh3_ommais) + e(emnh3_kmmais)
-                                            : e(emnh3_verloa) + e(emnh3_omakk) + e(emnh3_kmakk);
-            r = VeiligDelen(nh3, OppLand(in, l)) * 14 / 17;
+                                            : e(emnh3_omakk) + e(emnh3_kmakk);
+            r = (VeiligDelen(nh3, OppLand(in, l)) * 14 / 17) + VeiligDelen(AkkerbouwVerliesNH3_N(l), OppLand(in, l));
             break;
         }
         case afv_verlo: r = Aanvoer(aGrond, aTeeltw, aan_verlo); break;
@@ -308,6 +308,21 @@ float TReken_BEN::AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const {
         default: throw EFout("Reken_BEN - Afvoer: Onbekende afvoercat: " + NaamVan(aAfv));
     }
     return static_cast<single>(r);
+}
+
+extended TReken_BEN::AkkerbouwVerliesNH3_N(char aGrond) const {
+    const TRekenInvoer& in = Invoer();
+    const TBEAVelden& a = Reken().BEA().Velden();
+    const extended vang = a.AmmoniakN_verloa_Vang, gewas = extended{a.AmmoniakN_verloa} - vang;
+    // The crops' share of the land use they grew on; without arable crops what there is stays on
+    // arable land.
+    const extended opp = in.OppAkkerGewas();
+    const extended deel = !(opp > 0) ? (aGrond == 'A' ? 1 : 0)
+                          : VeiligDelen(aGrond == 'G'   ? in.OppAkkerGewasG()
+                                        : aGrond == 'M' ? in.OppAkkerGewasM()
+                                                        : in.OppAkkerGewasA(),
+                                        opp);
+    return (aGrond == 'A' ? vang : 0) + deel * gewas;
 }
 
 float TReken_BEN::OverschotBodemVers(char aGrond, char aTeeltw) const {

@@ -83,6 +83,9 @@ private:
     float AanvoerVers(char aGrond, char aTeeltw, Taanvoer aAan) const;
     float AfvoerVers(char aGrond, char aTeeltw, Tafvoer aAfv) const;
     float OverschotBodemVers(char aGrond, char aTeeltw) const;
+    // Ammonia of arable crops' field losses and residues on a land use, kg N: where the crops
+    // grew, follow crops on grassland and maize land included; catch crops on arable land.
+    extended AkkerbouwVerliesNH3_N(char aGrond) const;
     float Uitspoeling_NVers(char aGrond) const;
     float N2O_Bodem_GewasVers(char aGrond, Tn2obod aN2Oem) const;
     float NOX_Bodem_GewasVers(char aGrond, Tnoxbod aNOXem) const;

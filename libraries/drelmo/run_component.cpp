@@ -20,6 +20,7 @@
 #include "model/paths.h"
 #include "model/process_state.h"
 #include "norms/norm_store.h"
+#include "report/pictures.h"
 #include "report/report.h"
 #include "results/dump.h"
 #include "results/output_writer.h"
@@ -130,7 +131,7 @@ void TRunComponent::NeemHistorieDocument(int nr, const xml::Document& doc, std::
                 HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), rekenjaar,
                                     terug == 1 || terug == 2 ? terug : nr, naam + " (" + plan->PlanNaam + ")");
             } catch (const std::exception& e) {
-                fout = e.what();
+                fout = FoutOorzaak(e);
             }
         }
     }
@@ -228,8 +229,14 @@ void TRunComponent::RekenPlannen(const std::string& aFilePath) {
     // The cycle figures and the reports of a complete year that is no manure check.
     if (overgenomen && !FJaar.Scherm->IsMestCheck && FJaar.Uitvoer->UitvoerCompleet) {
         if (FFoutCode == fout_geen && FJaar.Invoer->jnRekenKringloop)
-            GetimedeStap("Grafieken tekenen", fout_figuren,
-                         [&] { FObjRapport->InitFiguren(FRapportage, *FJaar.Uitvoer, &FListMsg); });
+            GetimedeStap("Grafieken tekenen", fout_figuren, [&] {
+                // Drawn where the font library cannot take the caller with it; the report draws
+                // the figures from their values, which stay here.
+                TekenApart([&] { FObjRapport->InitFiguren(FRapportage, *FJaar.Uitvoer, &FListMsg); });
+                if (TObjRapport::FiguurGevraagd(FRapportage))
+                    for (const int figuur : {1, 2})
+                        FObjRapport->FFiguurWaarden[figuur - 1] = KringFiguurWaarden(figuur, *FJaar.Uitvoer);
+            });
         if (FFoutCode == fout_geen && FRapportage.RapportKeuzeNr() >= 0) MaakRapporten(aFilePath, actueel->PlanNaam);
     }
 
@@ -279,10 +286,10 @@ void TRunComponent::MaakRapporten(const std::string& aFilePath, const std::strin
             if (FRapportage.AlleRapporten()) FRapportage.SetRapportKeuzeNr(k);
             FPdfRapport = BestandInMap(aFilePath.empty() ? std::string(".") : aFilePath,
                                        naam + "_rap" + IntNaarTekst(k) + ".pdf");
-            MaakPdfRapport();
+            TekenApart([this] { MaakPdfRapport(); });
         } catch (const std::exception& e) {
             // The numbers after a failed one are not written.
-            Mislukt(fout_pdf, e.what());
+            Mislukt(fout_pdf, FoutOorzaak(e));
             return;
         }
         LoggenDll("PDF-rapport in: " + FPdfRapport);

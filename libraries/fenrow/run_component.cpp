@@ -150,9 +150,11 @@ void TRunComponent::MaakPdfRapport() {
     g.SignInv = FRun.SignInv;
     g.SignRes = FRun.SignRes;
     g.NavigatorFormulieren = [this](int frame, int tag) { return Formulier(frame).Grafiek(tag); };
-    auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
-    // Written whole when the document ends: a failing page leaves no file.
-    TekenRapport(rapport, g, *canvas, "Rapport Marvic Navigator", 1, kRapportPaginas);
+    TekenApart([&] {
+        auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
+        // Written whole when the document ends: a failing page leaves no file.
+        TekenRapport(rapport, g, *canvas, "Rapport Marvic Navigator", 1, kRapportPaginas);
+    });
 }
 
 void TRunComponent::GetUitvoerQf(const std::string& aFilePath, const std::string& aXml_Inp, std::string& aXml_Out,

@@ -161,9 +161,11 @@ void TRunComponent::MaakPdfRapport() {
     g.SignInv = FJaar.SignInv;
     g.SignRes = FJaar.SignRes;
     g.nPagVoer0 = TRapportage::AantalPaginasVoer(FJaar.Invoer->RapportVoerLijsten(), 0);
-    auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
-    // Written whole when the document ends: a failing page leaves no file.
-    TekenRapport(rapport, g, *canvas, "Rapport Tolvane", 1, AantalRapportPaginas(g));
+    TekenApart([&] {
+        auto canvas = TCairoCanvas::Pdf(FPdfRapport, A4Breedte, A4Hoogte, FVersieDll);
+        // Written whole when the document ends: a failing page leaves no file.
+        TekenRapport(rapport, g, *canvas, "Rapport Tolvane", 1, AantalRapportPaginas(g));
+    });
 }
 
 void TRunComponent::GetUitvoerZuz(const std::string& aFilePath, const std::string& aXml_Input, std::string& aXml_Out,

@@ -99,6 +99,8 @@ void TSheetRegels::RbtGraasdierClick(const std::string& afzender) {
     if (afzender == "RbtGraasNee") v_.LeegMakenOvGraas();
     const bool ja = WeideAangevinkt(Z("RbtGraasJa")), nee = WeideAangevinkt(Z("RbtGraasNee"));
     Zichtbaar("PnlGraasdieren", ja);
+    // Their share of nature grassland counts only with them (as the grazing sheet's layout holds).
+    Aan("SpeVgnWeidOvg", ja && Getal("LblOppNatuur") > 0 && Getal("LblOppGraspr") > 0);
     for (const char* n : {"SpeStrooiS2", "SpeStrooiZ2", "SpeStrooiK2", "SpeStrooiO2"}) {
         Aan(n, ja);
         if (nee)

@@ -200,6 +200,10 @@ void TSheetRegels::SetLayoutBeweiding() {
         for (int i = 1; i <= 6; ++i) bijschrift(i, teksten[i - 1]), Zichtbaar("SttSysteem" + std::to_string(i), v_.FTypeZUZ != "JV");
     }
     Zichtbaar("PnlVgnWeidOvg", natuur);
+    // The other grazers' share counts only where there are other grazers, and can differ from the
+    // land's only with both kinds of grassland.
+    const TControl* ovGraas = Z("RbtGraasJa");
+    Aan("SpeVgnWeidOvg", natuur && productie && ovGraas && ovGraas->vink == TVinkStand::aan);
 
     const double aandeel = VeiligDelen(N, G) * 100;
     auto zetAandeel = [&](const char* naam, double waarde) {

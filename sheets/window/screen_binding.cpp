@@ -132,6 +132,12 @@ const std::vector<TBinding>& SchermBindingen() {
         rij("Perc_Fosfaat", "ChkPerc_Fosfaat", vink, L::chk);
         rij("Perc_Koolstof", "ChkPerc_Koolstof", vink, L::chk);
         rij("Perc_Vruchtw", "ChkPerc_Vruchtw", vink, L::chk);
+        // The other programs hide both: their controls hold the plan's choice all the same, so
+        // that reading the window back gives it as written.
+        for (auto [veld, c] : {std::pair{"Perc_Koolstof", "ChkPerc_Koolstof"}, {"Perc_Vruchtw", "ChkPerc_Vruchtw"}})
+            t.push_back(TBinding{veld, c, TZet::vink, L::geen,
+                                 [](const THoofdvenster& v, const TSchermInvoer&) { return v.Programma() != prog_vum; },
+                                 nullptr, false, "", nullptr, true});
         rij("Veehouder", "EdtNaam", tekstZ, L::tekst);
         rij("Adres", "EdtAdres", tekstZ, L::tekst);
         rij("Postcode", "EdtPostcode", tekstZ, L::tekst);

@@ -313,6 +313,11 @@ public:
             const std::string melding = VoerBereikMelding(*lijst, par_, partij, *bereik);
             if (!melding.empty() && (bereik->groepen & (1u << static_cast<unsigned>(lijst->groep))))
                 ToonMelding(melding, mtError, mbOK);
+            // A content of 0, or none, is raised to the column's minimum, as every door's run does.
+            if (const double mn = melding.empty() ? VoerNulMinimum(*lijst, partij, *bereik) : 0; mn > 0) {
+                ToonMelding(VoerVerhoogdMelding(*lijst, partij, *bereik, mn), mtError, mbOK);
+                return FormatFloat("0.##", mn);
+            }
             return std::nullopt;
         }
         float mn = 0, mx = 0;

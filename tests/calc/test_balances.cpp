@@ -300,19 +300,20 @@ TEST(VersGrasControle, AdviesNaarDeGrootsteVerhouding) {
     EXPECT_EQ(fout().rfind("De aanvoer van vers gras is groter", 0), 0u);
 }
 
-TEST(KringloopControle, SluitverschilBinnenEenHalveKilo) {
+TEST(KringloopControle, SluitverschilIsNulAlsGeschreven) {
     const struct {
         const char* naam;
         std::string bedN, bedP, bodN, bodP;
         const char* fout;
     } gevallen[] = {
-        {"alles sluit", "0.00", "-0.12", "0.30", "0.00", "(geen fout)"},
-        {"0,50 met komma", "0,50", "-0,50", "0,50", "0,50", "(geen fout)"},
-        {"0.50 met punt", "0.50", "-0.50", "0.50", "-0.50", "(geen fout)"},
-        {"0.51 bedrijf N", "0.51", "0.00", "0.00", "0.00",
+        {"alles sluit", "0.00", "-0.00", "0.00", "0.00", "(geen fout)"},
+        {"met komma", "0,00", "-0,00", "0,00", "0,00", "(geen fout)"},
+        {"0.01 bedrijf N", "0.01", "0.00", "0.00", "0.00",
          "De N-kringloop bedrijf is niet sluitend: pas eerst de invoer aan."},
-        {"-0,51 bedrijf P", "0,00", "-0,51", "0,00", "0,00",
+        {"-0,01 bedrijf P", "0,00", "-0,01", "0,00", "0,00",
          "De P-kringloop bedrijf is niet sluitend: pas eerst de invoer aan."},
+        {"-0.03 bodem N", "0.00", "0.00", "-0.03", "0.00",
+         "De N-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
         {"bodem N", "0.00", "0.00", "12.40", "9.00", "De N-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
         {"bodem P", "0.00", "0.00", "0.00", "0,51", "De P-kringloop bodem is niet sluitend: pas eerst de invoer aan."},
         {"geen getal", "NaN", "0.00", "0.00", "0.00",

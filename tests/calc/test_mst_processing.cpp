@@ -16,6 +16,7 @@
 #include "calc_examples.h"
 #include "calc_fixture.h"
 #include "model/error.h"
+#include "model/numbers.h"
 #include "test_support.h"
 
 namespace tolvane {
@@ -188,6 +189,86 @@ TEST(PrimairScheidenOpHetBedrijf, StalMetScheidingMaaktDunneFractie) {
     EXPECT_FALSE(geen.Scherm->Stallen[1].PrimApart);
     EXPECT_FALSE(geen.In->jnPrimairScheiden());
     EXPECT_EQ(stroom(geen, om_fracdun).Productie, (arr02{}));
+}
+
+// The farm of the fixture keeps its whole herd in one HA1_36 housing that draws the urine off, and
+// sells 650 t of slurry. Its TAN goes through every processing without a flow or share below 0:
+// the slurry it sells and keeps in stock is the slurry part, at that part's TAN share. A farm that
+// keeps all its slurry and spreads it on grassland lands the same TAN whether it separates or
+// not, and so emits the same ammonia.
+TEST(PrimairScheidenOpHetBedrijf, TANDoorElkeBewerking) {
+    const std::filesystem::path bedrijf = std::filesystem::path(TOLVANE_CALC_FIXTURES) / "primary_separation_farm.xml";
+    using V = std::vector<test::TVervanging>;
+    const V vergisten{{"<MestVergist>\n        <aanwezig>false</aanwezig>\n        <bedrijf>\n          <hoeveelheid>0</hoeveelheid>",
+                       "<MestVergist>\n        <aanwezig>true</aanwezig>\n        <bedrijf>\n          <hoeveelheid>700</hoeveelheid>"},
+                      {"<elek_pczon>100</elek_pczon>\n        <elek_pcwind>0</elek_pcwind>\n        <elek_pcbiomassa>0</elek_pcbiomassa>",
+                       "<elek_pczon>60</elek_pczon>\n        <elek_pcwind>0</elek_pcwind>\n        <elek_pcbiomassa>40</elek_pcbiomassa>"}};
+    const V scheiden{{"<MestscheidenGraas>\n        <jnscheiden>false</jnscheiden>\n        <methodedik>false</methodedik>\n"
+                      "        <methodevol>false</methodevol>\n        <drijfin_ton>0</drijfin_ton>\n        <drijfin_pc>0</drijfin_pc>\n"
+                      "        <rendement>0</rendement>\n        <dik_gehds>0</dik_gehds>",
+                      "<MestscheidenGraas>\n        <jnscheiden>true</jnscheiden>\n        <methodedik>false</methodedik>\n"
+                      "        <methodevol>false</methodevol>\n        <drijfin_ton>0</drijfin_ton>\n        <drijfin_pc>60</drijfin_pc>\n"
+                      "        <rendement>35</rendement>\n        <dik_gehds>260</dik_gehds>"}};
+    const V strippen{{"<jnstrippen>false</jnstrippen>\n        <renure_kgn>0</renure_kgn>\n        <gebrzuurnr>0</gebrzuurnr>",
+                      "<jnstrippen>true</jnstrippen>\n        <renure_kgn>800</renure_kgn>\n        <gebrzuurnr>1</gebrzuurnr>"}};
+    // No sale, the end stock as the opening stock, and the slurry on grassland only, as the thin
+    // fraction is.
+    const V houden{{"<tonmest>650</tonmest>\n          <kgn>2730</kgn>\n          <kgp2o5>1005</kgp2o5>",
+                    "<tonmest>0</tonmest>\n          <kgn>0</kgn>\n          <kgp2o5>0</kgp2o5>"},
+                   {"<tonmest>980</tonmest>\n          <gehn>4.1</gehn>\n          <gehp2o5>1.5</gehp2o5>\n        </VrdEind>\n"
+                    "        <Toediening>\n          <natuur>0</natuur>\n          <mais>35</mais>",
+                    "<tonmest>850</tonmest>\n          <gehn>4.2</gehn>\n          <gehp2o5>1.55</gehp2o5>\n        </VrdEind>\n"
+                    "        <Toediening>\n          <natuur>0</natuur>\n          <mais>0</mais>"}};
+    const V zonderScheiden{{"<primapart>true</primapart>", "<primapart>false</primapart>"}};
+    const auto som = [](std::initializer_list<const V*> delen) {
+        V v;
+        for (const V* d : delen) v.insert(v.end(), d->begin(), d->end());
+        return v;
+    };
+    const V geen;
+    struct TGeval {
+        const char* naam;
+        V bewerking;
+        bool zelfdeAmmoniak;  // processing that takes no share of the slurry: the same ammonia
+    };
+    const TGeval gevallen[] = {
+        {"primair scheiden", geen, true},
+        {"vergisten", vergisten, false},
+        {"mechanisch scheiden", scheiden, false},
+        {"strippen", strippen, true},
+        {"alles", som({&vergisten, &scheiden, &strippen}), false},
+    };
+    const auto getal = [](const std::string& t) { return double{TekstNaarGetal(t)}; };
+    const auto landTAN = [](const test::TBerekendVoorbeeld& b) {
+        return double{b.Uit->OmToed_Natuur_TAN} + b.Uit->OmToed_Graspr_TAN + b.Uit->OmToed_Mais_TAN + b.Uit->OmToed_Akker_TAN;
+    };
+    for (const TGeval& g : gevallen)
+        for (bool houd : {false, true}) {
+            SCOPED_TRACE(std::string(g.naam) + (houd ? ", alle mest op het bedrijf" : ", 650 t afgevoerd"));
+            const test::TBerekendVoorbeeld met = test::BerekenVariant(bedrijf, som({&g.bewerking, houd ? &houden : &geen}));
+            const test::TBerekendVoorbeeld zonder =
+                test::BerekenVariant(bedrijf, som({&g.bewerking, houd ? &houden : &geen, &zonderScheiden}));
+            ASSERT_EQ(met.Fout, "");
+            ASSERT_EQ(zonder.Fout, "");
+            const TMSTVelden& m = met.Reken->MST().Velden();
+            ASSERT_GT(m.FPrimScheidenDm.kgTAN, 1000);
+            for (const RecMestToed* r : {&m.toedDmGraas, &m.toedFracDun, &m.toedFracDik, &m.toedDigest, &m.FPrimScheidenDm,
+                                         &m.FVergistDmGraas, &m.FGescheidDmGraas, &m.FGestriptDmGraas}) {
+                EXPECT_GE(r->kgTAN, 0);
+                EXPECT_LE(r->kgTAN, r->kgN + 0.01);
+            }
+            // The report's TAN shares of digestion, separation and stripping.
+            for (const auto* tabel : {&met.Uit->Mestvergisten[5], &met.Uit->Mestscheiden[6], &met.Uit->Meststrippen[3],
+                                      &met.Uit->Meststrippen[7]})
+                for (const std::string& cel : *tabel) EXPECT_EQ(cel.find('-'), std::string::npos) << cel;
+            // The slurry part holds less TAN per N than the whole slurry.
+            EXPECT_LT(met.Uit->GehalteDmGraas.pcTAN, zonder.Uit->GehalteDmGraas.pcTAN);
+            EXPECT_GT(met.Uit->GehalteDmGraas.pcTAN, 5);
+            if (houd && g.zelfdeAmmoniak) {
+                EXPECT_NEAR(landTAN(met), landTAN(zonder), 0.1);
+                EXPECT_NEAR(getal(met.Uit->EmissieNH3_TotaalInc[1]), getal(zonder.Uit->EmissieNH3_TotaalInc[1]), 1);
+            }
+        }
 }
 
 // --- digestion -------------------------------------------------------------------------------------

@@ -120,6 +120,21 @@ TEST_F(Voerstap, TotalenInDrogeStofEnProductMetGewogenGehalten) {
     EXPECT_EQ(ri.VerkoopBeginSm, RecVoorraadTotaal{});
 }
 
+// A lot of a few kg keeps its own dry matter in the mean: 1 kg of milk powder at DS 960 is
+// 0.96 kg dry matter, not a whole kg (DS 1000); a lot in kg dry matter likewise in product.
+TEST_F(Voerstap, KleinePartijNietAfgerondVoorHetGemiddelde) {
+    si.VrdBeginMp[1] = Partij(voer_mp, "Kunstmelk", "MP_kunstmelk", "1", "960");
+    si.VrdEindMp[1] = Partij(voer_mp, "Kunstmelk", "MP_kunstmelk", "3", "960");
+    si.VrdEindMp[2] = Partij(voer_mp, "Kunstmelk", "MP_kunstmelk", "2", "940");
+    si.VrdBeginGk[1] = Partij(voer_gk, "Restje kuil", "GK_40100", "1", "350");
+    Vul();
+    EXPECT_NEAR(ri.VoorraadBeginMp.KgDs, 0.96, 1e-6);
+    EXPECT_NEAR(ri.VoorraadBeginMp.DS, 960, 1e-3);
+    EXPECT_NEAR(ri.VoorraadEindMp.DS, (3 * 960 + 2 * 940) / 5.0, 1e-3);
+    EXPECT_NEAR(ri.VoorraadBeginGk.KgPr, 1 / 0.35, 1e-5);
+    EXPECT_NEAR(ri.VoorraadBeginGk.DS, 350, 1e-3);
+}
+
 TEST_F(Voerstap, NatuurAandeelVerdeeltGraskuilOverProductieEnNatuur) {
     struct Geval {
         const char* code;

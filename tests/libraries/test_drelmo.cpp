@@ -342,6 +342,8 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
          "ZUZ-document", false},
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend ZR-schemanummer: 1400", false},
+        {"geen plan", zand.substr(0, zand.find("<PLAN>")) + "</ZR013_Input>", 22, "Er is geen plan gelezen uit de invoer-XML.",
+         false},
         {"navigatorkop in het bedrijfsdocument", Vervang(zand, "</ZRALG>", "</ZRALG><QFALG/>"), 20,
          "Het element <QFALG> is de kop van een Marvic-document en hoort niet in dit Ombrisk-document", false},
         {"invoercontrole", Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>1980</jaartal>"), 25,

@@ -270,6 +270,8 @@ TEST_F(Fenrow, FoutcodesVanMislukteStappen) {
          "Ombrisk-document", false},
         {"onbekend schema", Vervang(zand, "<schema>1300</schema>", "<schema>1400</schema>"), 22,
          "Onbekend QF-schemanummer: 1400", false},
+        {"geen plan", zand.substr(0, zand.find("<PLAN>")) + "</QF013_Input>", 22, "Er is geen plan gelezen uit de invoer-XML.",
+         false},
         // A farm document with a stray navigator header is a farm document, not the navigator's.
         {"bedrijfsdocument met een navigatorkop",
          Vervang(Lees(fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml"), "</ZRALG>",

@@ -110,6 +110,9 @@ TEST(VeldBereiken, MeldingenInDeWoordenVanHetVenster) {
         {"groot getal met exponent", "GebrRuimte_Tot1", 4.4e12,
          "Gebruiksnormen mest / Stikstof totaal (kg N) (BEDRIJF/Gebruiksruimte/stikstof_tot): waarde 4.4E+12 buiten "
          "0 - 1000000"},
+        {"voorbij het bereik van een single", "GebrRuimte_Tot1", 1e300,
+         "Gebruiksnormen mest / Stikstof totaal (kg N) (BEDRIJF/Gebruiksruimte/stikstof_tot): waarde 1.0E+300 buiten "
+         "0 - 1000000"},
         {"code geen geheel getal", "Melkstallen[2].EnergieBronNr", 2.5,
          "Melkstallen / Energiebron verwarmen water / Melkstaltype 2 (HUISVESTING/Melkstallen[2]/energiebronnr): "
          "waarde 2.5 is geen geheel getal (1 - 4)"},

@@ -355,6 +355,20 @@ const std::vector<TVoorbeeldRapport>& ZwareRapporten() {
     return rapporten;
 }
 
+const std::vector<TVoorbeeldRapport>& FixtureRapporten() {
+    static const std::vector<TVoorbeeldRapport> rapporten = [] {
+        ZetDecimaalteken('.');
+        std::vector<TVoorbeeldRapport> uit;
+        for (const fs::path& pad : Documenten(TOLVANE_RAPPORT_FIXTURES)) try {
+                KringOfZuz(pad, false, uit, {}, {}, {rapport_compleet});
+            } catch (const std::exception& e) {
+                uit.push_back({pad.filename().string(), {}, e.what()});
+            }
+        return uit;
+    }();
+    return rapporten;
+}
+
 const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten() {
     static const std::vector<TVoorbeeldRapport> rapporten = [] {
         ZetDecimaalteken('.');

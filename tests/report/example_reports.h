@@ -23,4 +23,8 @@ const std::vector<TVoorbeeldRapport>& VoorbeeldRapporten();
 // years.
 const std::vector<TVoorbeeldRapport>& ZwareRapporten();
 
+// The complete report of each farm of tests/report/fixtures, farms unlike the examples (veal
+// calves, pigs and primary separation).
+const std::vector<TVoorbeeldRapport>& FixtureRapporten();
+
 }  // namespace tolvane::test

@@ -59,39 +59,51 @@ std::vector<std::string> Lees(const std::string& pad) {
     return uit;
 }
 
+// The report's listing against the kept one, the first lines that differ each under its page;
+// written anew when asked.
+void VergelijkListing(const TVoorbeeldRapport& r, bool bijwerken) {
+    SCOPED_TRACE(r.Naam);
+    ASSERT_TRUE(r.Fout.empty()) << r.Fout;
+    const auto nu = Listing(r.Opname);
+    const std::string pad = Bestand(r.Naam);
+    if (bijwerken) {
+        std::string tekst;
+        for (const std::string& regel : nu) tekst += regel + "\n";
+        SchrijfVeilig(pad, tekst);
+        return;
+    }
+    const auto verwacht = Lees(pad);
+    ASSERT_FALSE(verwacht.empty()) << pad << " ontbreekt";
+    std::size_t getoond = 0;
+    std::string pagina;
+    for (std::size_t i = 0; i < std::max(nu.size(), verwacht.size()) && getoond < 20; ++i) {
+        const std::string a = i < verwacht.size() ? verwacht[i] : "(einde)";
+        const std::string b = i < nu.size() ? nu[i] : "(einde)";
+        if (a.starts_with("pagina ")) pagina = a;
+        if (a == b) continue;
+        ADD_FAILURE() << pad << ", " << pagina << ", regel " << i + 1 << ":\n  verwacht: " << a << "\n  nu:       " << b;
+        ++getoond;
+    }
+}
+
+bool Bijwerken() { return std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr; }
+
 TEST(RapportGolden, EveryPageOfEachExamplesCompleteReport) {
-    const bool bijwerken = std::getenv("TOLVANE_GOLDEN_BIJWERKEN") != nullptr;
     std::size_t rapporten = 0;
     for (const TVoorbeeldRapport& r : VoorbeeldRapporten()) {
         if (!Bewaard(r.Naam)) continue;
-        SCOPED_TRACE(r.Naam);
-        ASSERT_TRUE(r.Fout.empty()) << r.Fout;
         ++rapporten;
-        const auto nu = Listing(r.Opname);
-        const std::string pad = Bestand(r.Naam);
-        if (bijwerken) {
-            std::string tekst;
-            for (const std::string& regel : nu) tekst += regel + "\n";
-            SchrijfVeilig(pad, tekst);
-            continue;
-        }
-        const auto verwacht = Lees(pad);
-        ASSERT_FALSE(verwacht.empty()) << pad << " ontbreekt";
-        // The first lines that differ, each under its page.
-        std::size_t getoond = 0;
-        std::string pagina;
-        for (std::size_t i = 0; i < std::max(nu.size(), verwacht.size()) && getoond < 20; ++i) {
-            const std::string a = i < verwacht.size() ? verwacht[i] : "(einde)";
-            const std::string b = i < nu.size() ? nu[i] : "(einde)";
-            if (a.starts_with("pagina ")) pagina = a;
-            if (a == b) continue;
-            ADD_FAILURE() << pad << ", " << pagina << ", regel " << i + 1 << ":\n  verwacht: " << a
-                          << "\n  nu:       " << b;
-            ++getoond;
-        }
+        VergelijkListing(r, Bijwerken());
     }
     // Three full cycle examples, two ZUZ and three navigator documents.
     EXPECT_EQ(rapporten, 8U);
+}
+
+// A farm no example resembles: veal calves and pigs beside a dairy herd whose housing separates
+// its slurry, so a row of theirs that goes missing fails here.
+TEST(RapportGolden, EveryPageOfAFarmUnlikeTheExamples) {
+    ASSERT_EQ(FixtureRapporten().size(), 1U);
+    for (const TVoorbeeldRapport& r : FixtureRapporten()) VergelijkListing(r, Bijwerken());
 }
 
 }  // namespace

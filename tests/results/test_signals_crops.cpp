@@ -127,6 +127,20 @@ TEST_F(TeeltSignalen, EnergyUseAgainstHalfTheNorm) {
 // Electricity from biomass per ton of manure digested on the farm, 50 to 100 kWh: asked only of a
 // farm whose own electricity comes partly from biomass. A digester whose gas the farm uses as gas,
 // or own electricity from sun and wind beside it, has no such figure.
+// Registered use against the norm of the same carrier; a carrier without a norm (a farm burning
+// its own biogas has none for natural gas) says nothing, whatever it used.
+TEST_F(TeeltSignalen, EnergyUseAgainstItsNormOnly) {
+    uitvoer->EneVerbruikNorm.Elek_kwh = 100000, uitvoer->EneVerbruikReken.Elek_kwh = 40000;
+    uitvoer->EneVerbruikNorm.Dies_ltr = 8000, uitvoer->EneVerbruikReken.Dies_ltr = 9000;
+    uitvoer->EneVerbruikNorm.Gas_m3 = 0, uitvoer->EneVerbruikReken.Gas_m3 = 4500;
+    uitvoer->EneVerbruikNorm.Olie_ltr = 0, uitvoer->EneVerbruikReken.Olie_ltr = 0;
+    uitvoer->EneVerbruikNorm.Prop_ltr = 500, uitvoer->EneVerbruikReken.Prop_ltr = 900;
+    const TSignaleringen l = Evalueer();
+    std::vector<std::string> gekregen;
+    for (const TSignalering& x : l) gekregen.push_back(x.Sign_num + " " + x.Sign_cod + " " + x.Waarde + " " + x.Kenmerk);
+    EXPECT_EQ(gekregen, (std::vector<std::string>{"19111 I9_VERBRUIK_ELEK 40000 LAAG", "19113 I9_VERBRUIK_PROP 900 HOOG"}));
+}
+
 TEST_F(TeeltSignalen, BiomassElectricityOnlyWhereTheFarmMakesIt) {
     struct TGeval {
         const char* naam;

@@ -170,7 +170,9 @@ const char* Naam(TVeegUitkomst u) {
 std::vector<std::string> VeegWaarden(const TVeegBereik& b) {
     const double stap = std::max(1.0, (b.max - b.min) * 0.1);
     const std::string patroon = "0.######";
-    return {FormatFloat(patroon, b.min - stap), FormatFloat(patroon, b.max + stap), "1e300", "abc"};
+    std::vector<std::string> w = {FormatFloat(patroon, b.min - stap), FormatFloat(patroon, b.max + stap), "1e300", "abc"};
+    if (b.nulVerhoogd) w.insert(w.end(), {"0", ""});
+    return w;
 }
 
 // --- one variant read, checked and run ------------------------------------------------------------
@@ -234,27 +236,27 @@ struct TVeger::TDeel {
         return g;
     }
 
+    // What the checker said of the plans it passed (a value it raised), since the last Controle.
+    std::string verteld;
     // The checker's verdict on every plan: empty when each passes, else what it said.
     std::string Controle(const TPlanLijst& p) {
         std::string gezegd;
+        verteld.clear();
         for (const auto& plan : p) {
             TMeldingen m;
             bool goed = false;
             try {
-                // As the checker checks it: made the family's full edition, its derived fields derived.
+                // As the checker checks it: made the family's full edition and judged as the run.
                 auto ri = std::make_unique<TRekenInvoer>();
                 auto scherm = std::make_unique<TSchermInvoer>(plan->Invoer);
-                const TRelease editie = VolleEditie(ProgrammaVanFamilie(familie));
-                ZetEditieVlaggen(*scherm, editie);
-                PasEditieToe(*scherm, editie);
-                LeidVeldenAf(*scherm);
-                VulRekenObject(*scherm, *ri, normen);
-                goed = ControleerInvoer(*scherm, *ri, normen, &m);
+                goed = KeurPlanAlsRun(*scherm, VolleEditie(ProgrammaVanFamilie(familie)), plan->PlanNaam, *ri, reken,
+                                      normen, &m);
             } catch (const std::exception& e) {
                 m.push_back(e.what());
             }
             NieuwInLog(m);
             if (!goed) gezegd += Samen(m).empty() ? "(geweigerd zonder melding)\n" : Samen(m);
+            else verteld += Samen(m);
         }
         return gezegd;
     }
@@ -330,15 +332,17 @@ TVeger::~TVeger() = default;
 
 const std::string& TVeger::Fout() const { return d_->fout; }
 
-TVeger::TDeuren TVeger::Deuren(const std::string& document) {
+TVeger::TDeuren TVeger::Deuren(const std::string& document, bool metCijfers) {
     TDeuren uit;
     TDeel::TGelezen g = d_->Lees(document);
     uit.lezen = g.fout;
     if (!g.fout.empty()) return uit;
     uit.controle = d_->Controle(g.plannen);
-    const TDeel::TGerekend r = d_->Reken(g.plannen, false);
+    uit.verteld = d_->verteld;
+    const TDeel::TGerekend r = d_->Reken(g.plannen, metCijfers);
     uit.compleet = r.compleet;
     uit.run = Samen(r.meldingen);
+    uit.cijfers = r.cijfers;
     return uit;
 }
 
@@ -372,12 +376,16 @@ TVeegResultaat TVeger::Probeer(const TVeegGetal& getal, const std::string& waard
             return {TVeegUitkomst::runAnders, "controle: " + controle + "run: " + (r.compleet ? "compleet" : run)};
         return {TVeegUitkomst::geweigerd, alles};
     }
-    if (noemt(gelezen)) {
-        // Taken to its bound, saying so: the run completes with figures that are numbers.
+    if (noemt(gelezen) || noemt(d_->verteld)) {
+        // Taken to its bound, saying so: the run completes with figures that are numbers. One the
+        // check raised, the run raises saying so too.
+        const std::string verteld = d_->verteld;
         const TDeel::TGerekend r = d_->Reken(g.plannen, true);
         if (!r.compleet) return {TVeegUitkomst::runWeigert, gelezen + Samen(r.meldingen)};
+        if (!noemt(gelezen) && !noemt(Samen(r.meldingen)))
+            return {TVeegUitkomst::runAnders, "controle: " + verteld + "run: zonder melding"};
         if (HeeftOneindigGetal(r.cijfers)) return {TVeegUitkomst::absurd, "een cijfer is geen getal: " + gelezen};
-        return {TVeegUitkomst::begrensd, gelezen};
+        return {TVeegUitkomst::begrensd, gelezen.empty() ? verteld : gelezen};
     }
     std::vector<TVeldVerschil> verschil;
     for (std::size_t i = 0; i < g.plannen.size(); ++i)

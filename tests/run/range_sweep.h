@@ -41,6 +41,7 @@ struct TVeegBereik {
     double min = 0, max = 0;
     int decimalen = 0;
     std::string woorden;
+    bool nulVerhoogd = false;  // a feed content whose 0 (or empty) is raised to the minimum
 };
 
 enum class TVeegUitkomst : std::uint8_t {
@@ -72,20 +73,21 @@ public:
     TVeegResultaat Probeer(const TVeegGetal& getal, const std::string& waarde, const TVeegBereik& bereik);
 
     // Another document of the fixture's family through both doors: what reading refused, what the
-    // check said of the plans it refused (empty: GOED), whether the run completed and what it said.
+    // check said of the plans it refused (empty: GOED) and of those it passed, whether the run
+    // completed and what it said; with `metCijfers` the output document's figures.
     struct TDeuren {
-        std::string lezen, controle, run;
+        std::string lezen, controle, verteld, run, cijfers;
         bool compleet = false;
     };
-    TDeuren Deuren(const std::string& document);
+    TDeuren Deuren(const std::string& document, bool metCijfers = false);
 
 private:
     struct TDeel;
     std::unique_ptr<TDeel> d_;
 };
 
-// The values tried for a number of range `b`: below it, above it, one beyond any range, and a
-// text that is no number.
+// The values tried for a number of range `b`: below it, above it, one beyond any range, a text
+// that is no number, and 0 and empty for a content raised from them.
 std::vector<std::string> VeegWaarden(const TVeegBereik& b);
 
 }  // namespace tolvane::test

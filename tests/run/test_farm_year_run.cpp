@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/driver/driver.h"
+#include "farm_generator.h"
 #include "input/edition_scope.h"
 #include "report/recording_canvas.h"
 #include "report/report.h"
@@ -208,6 +209,41 @@ TEST(EenRunRapport, WatDeEditieNietMeerekentStaatInHetRapport) {
 
 // The key of a plan's rows is its whole name in capitals: a point or a slash is part of a farm's
 // name; a plan without a visible name takes its file's.
+// Generated farms whose soil cycle did not close: grain grown on grassland, arable crops after
+// maize, catch crops, a history year held as a document of its own, none with arable land of its
+// own. Every plan of each, its history years included, closes both cycles to the printed hundredth.
+TEST(EenRunKringloop, GegenereerdeBoerderijenSluitenOpDeHonderdste) {
+    const test::TMapVoorTest map;
+    int plannen = 0;
+    for (std::uint64_t zaad : {1007, 1019, 1032, 3344}) {
+        const test::TGegenereerdeBoerderij b = test::GenereerBoerderij(zaad, test::TFamilie::ombrisk);
+        SCOPED_TRACE(b.Naam + ": " + b.Paden);
+        std::vector<std::string> bestanden{b.Naam + ".xml"};
+        map.Schrijf(bestanden[0], b.Tekst);
+        for (const test::TBoerderijBestand& h : b.Historie) {
+            map.Schrijf(h.Naam, h.Tekst);
+            bestanden.push_back(h.Naam);
+        }
+        for (const std::string& bestand : bestanden)
+            for (const auto& p : LeesPlannen((map / bestand).string(), Normen(), prog_vum, nullptr)) {
+                SCOPED_TRACE(bestand + ", " + p->PlanNaam);
+                TReken reken;
+                TRunInstelling instelling;
+                instelling.Historie = false;
+                instelling.Signalen = instelling.Screening = false;
+                TMeldingen meldingen;
+                instelling.Meldingen = &meldingen;
+                TBedrijfsjaar jaar;
+                RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(p->Invoer), {}, reken, Normen(), instelling, jaar);
+                ASSERT_TRUE(jaar.Compleet);
+                ++plannen;
+                for (const ars2* rest : {&jaar.Uitvoer->KringBedCheck, &jaar.Uitvoer->KringBodCheck})
+                    for (int e : {1, 2}) EXPECT_EQ((*rest)[e], "0.00") << e;
+            }
+    }
+    EXPECT_GE(plannen, 5);  // 1032's history years too
+}
+
 TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
     const struct {
         const char* plan;

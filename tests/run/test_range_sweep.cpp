@@ -61,6 +61,9 @@ std::optional<TVeegBereik> BereikVan(const std::string& element) {
             if (b.tag != m[2].str() || !(b.groepen & (1u << l.groep)) || !(b.delen & (1u << l.deel))) continue;
             TVeegBereik uit{0, 0, b.decimalen, ""};
             VoerGrenzen(l.groep, b, uit.min, uit.max);
+            // DS and VEM of 0 the reading completes first, from the feed's norm and from the VEM of
+            // the old evaluation, as the window does; what is left of 0 is raised as RE and P are.
+            uit.nulVerhoogd = b.nulVerhogen && uit.min > 0 && b.lid != "DS" && b.lid != "VEM";
             return uit;
         }
     }
@@ -78,9 +81,10 @@ const TFamilie kFamilies[] = {
     {"Ombrisk", TOLVANE_CALC_FIXTURES "/wide_farm.xml",
      {"BEDRIJF/Melk/LeveringFabr/pcvet", "AKKERBOUW/gpsgranen/oogst/hpgehafp", "AKKERBOUW/gpsgranen/oogst/hpgehafn",
       "BEDRIJF/Grond/opp_prgras/hoog", "BEDRIJF/Gebruiksruimte/stikstof_tot", "KUNSTMEST/Km[1]/Aanvoer",
-      "KUNSTMEST/Km[1]/Mineralen/pcnamm", "EXTRA/PensfermSpec/correctie"}},
+      "KUNSTMEST/Km[1]/Mineralen/pcnamm", "EXTRA/PensfermSpec/correctie", "VRDAANLEG/Graskuil[1]/re"}},
     {"ZUZ", TOLVANE_RUN_FIXTURES "/breedhoeve_zuz013.xml",
-     {"BEDRIJF/Melk/LeveringFabr/pceiwit", "BEDRIJF/Melk/LeveringFabr/ghfosfor", "VRDEIND/Snijmais[1]/hoev"}},
+     {"BEDRIJF/Melk/LeveringFabr/pceiwit", "BEDRIJF/Melk/LeveringFabr/ghfosfor", "VRDEIND/Snijmais[1]/hoev",
+      "VRDAANLEG/Graskuil[1]/re"}},
     {"navigator", TOLVANE_RUN_FIXTURES "/breedhoeve_navigator.xml",
      {"NAVIGATOR/NavigatorDoel/ammoniak_ha", "NAVIGATOR/NavigatorWaarden[1]/Hoofdmeters/co2melk_tot",
       "BEDRIJF/Melk/LeveringFabr/pcvet"}},
@@ -190,6 +194,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         std::vector<TZetting> pad;  // what takes the plan onto the path
         TZetting fout, goed;
         const char* woorden;  // in the check's line and the run's
+        const char* bestand = nullptr;  // another farm of the family than its fixture
     };
     const TGeval gevallen[] = {
         {"melkstal in gebruik zonder energiebron", 0,
@@ -216,12 +221,17 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
         {"historie -1", 0, {}, {"ALGEMEEN", 1, "historie_nr", "-1"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
         {"historie 3", 0, {}, {"ALGEMEEN", 1, "historie_nr", "3"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
         {"historie 7", 0, {}, {"ALGEMEEN", 1, "historie_nr", "7"}, {"ALGEMEEN", 1, "historie_nr", "0"}, "historie_nr"},
+        // Young stock weigh by their breed in the greenhouse gases as cows do.
+        {"jongveebedrijf zonder ras", 0, {}, {"Veestapel", 1, "rasnr", "0"}, {"Veestapel", 1, "rasnr", "1"},
+         "(BEDRIJF/Veestapel/rasnr)", TOLVANE_EXAMPLES "/veenhoeve_jongvee_veen_schapen.xml"},
         {"melkeiwit 35,6 %", 1, {}, {"LeveringFabr", 1, "pceiwit", "35.6"}, {"LeveringFabr", 1, "pceiwit", "3.56"},
          "(BEDRIJF/Melk/LeveringFabr/pceiwit)"},
         {"melkfosfor 990", 1, {}, {"LeveringFabr", 1, "ghfosfor", "990"}, {"LeveringFabr", 1, "ghfosfor", "99"},
          "(BEDRIJF/Melk/LeveringFabr/ghfosfor)"},
         {"eindvoorraad graskuil boven wat er binnenkwam", 1, {}, {"VRDEIND", 1, "hoev", "9000000"},
          {"VRDEIND", 1, "hoev", "112000"}, "Verbruik graskuil"},
+        {"eindvoorraad graskuil rijker aan fosfor dan wat er binnenkwam", 1, {}, {"VRDEIND", 1, "p", "42.5"},
+         {"VRDEIND", 1, "p", "4.0"}, "kg P."},
         {"prognose: verkoop 99.999.999 kg kuil", 2, {}, {"VRDAANLEG", 2, "verkoop", "99999999"},
          {"VRDAANLEG", 2, "verkoop", "1000"}, "is negatief"},
     };
@@ -235,7 +245,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
             veger = std::make_unique<test::TVeger>(teksten[g.familie], VeegNormen());
             ASSERT_EQ(veger->Fout(), "");
         }
-        std::string pad = teksten[g.familie];
+        std::string pad = g.bestand ? Lees(g.bestand) : teksten[g.familie];
         for (const TZetting& z : g.pad) Zet(pad, z.blok, z.nr, z.tag, z.waarde);
         std::string fout = pad, goed = pad;
         Zet(fout, g.fout.blok, g.fout.nr, g.fout.tag, g.fout.waarde);
@@ -251,7 +261,7 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
                 e = std::min(f.controle.find('\n', b), f.controle.size());
                 if (f.controle.substr(b, e - b).find(g.woorden) != std::string::npos) regel = f.controle.substr(b, e - b);
             }
-            EXPECT_NE(regel, "") << "controle: " << f.controle;
+            EXPECT_NE(regel, "") << "controle: " << f.controle << "\nrun: " << f.run;
             EXPECT_FALSE(f.compleet);
             if (!regel.empty()) {
                 EXPECT_NE(f.run.find(regel), std::string::npos) << regel << "\nrun: " << f.run;
@@ -268,6 +278,46 @@ TEST(ControleEnRun, WeigerenWatDeRunWeigertEnRekenenWatGoedIs) {
 
 namespace tolvane {
 namespace {
+
+// A feed content of 0, or an empty one, on a lot with a quantity is raised to its column's minimum
+// at the check and the run alike, saying so: the figures are those of the minimum typed.
+TEST(ControleEnRun, GehalteNulOfLeegWordtHetMinimumMetMelding) {
+    ZetModus(modus_batchstart);
+    struct TGeval {
+        int familie;  // in kFamilies
+        TZetting nul;
+        const char* minimum;
+        const char* melding;
+    };
+    const TGeval gevallen[] = {
+        {1, {"VRDAANLEG", 1, "re", "0"}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+        {0, {"VRDAANLEG", 1, "re", ""}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+        {0, {"Melkpoeder", 1, "p", ""}, "2",
+         "VRDBEGIN_MP Kunstmelk kalveren: P-waarde 0.00 aangepast naar minimum 2 (VRDBEGIN/Melkpoeder/p)"},
+        {2, {"VRDAANLEG", 1, "re", "0"}, "10",
+         "VRDAANLEG_GK Kuil 2025 1e snede: RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)"},
+    };
+    std::map<int, std::unique_ptr<test::TVeger>> vegers;
+    for (const TGeval& g : gevallen) {
+        SCOPED_TRACE(g.melding);
+        const std::string tekst = Lees(kFamilies[g.familie].bestand);
+        auto& veger = vegers[g.familie];
+        if (!veger) veger = std::make_unique<test::TVeger>(tekst, VeegNormen());
+        ASSERT_EQ(veger->Fout(), "");
+        std::string nul = tekst, minimum = tekst;
+        Zet(nul, g.nul.blok, g.nul.nr, g.nul.tag, g.nul.waarde);
+        Zet(minimum, g.nul.blok, g.nul.nr, g.nul.tag, g.minimum);
+        const test::TVeger::TDeuren n = veger->Deuren(nul, true), m = veger->Deuren(minimum, true);
+        EXPECT_EQ(n.lezen + n.controle, "");
+        EXPECT_NE(n.verteld.find(g.melding), std::string::npos) << n.verteld;
+        EXPECT_NE(n.run.find(g.melding), std::string::npos) << n.run;
+        ASSERT_TRUE(n.compleet && m.compleet) << n.run;
+        EXPECT_EQ(n.cijfers, m.cijfers);
+        EXPECT_EQ(m.run.find("aangepast naar minimum"), std::string::npos) << m.run;
+    }
+}
 
 // On generated farms of every family (with values inside the window's ranges, and with one
 // outside what the window's control holds), the checker's GOED means the run completes, and a

@@ -110,6 +110,23 @@ TEST(Zijtakken, NeeMaaktLeegZonderAfzenderNiet) {
     EXPECT_EQ(TekstNaarGetal(w.T("SpeGraas101")), 0);
 }
 
+// The other grazers' share of nature grassland is offered only where it counts: with other grazers,
+// on a farm with both kinds of grassland.
+TEST(Zijtakken, AandeelNatuurOverigeGraasdierenAlleenMetGraasdieren) {
+    TRegelVenster w;
+    w.m().ZetTekst(w.v.C("LblOppNatuur"), "10");
+    w.m().ZetTekst(w.v.C("LblOppGraspr"), "30");
+    Kies(w, "RbtGraasNee");
+    w.r().SetLayoutBeweiding();
+    EXPECT_FALSE(w.v.C("SpeVgnWeidOvg").ingeschakeld);
+    Kies(w, "RbtGraasJa");
+    EXPECT_TRUE(w.v.C("SpeVgnWeidOvg").ingeschakeld);
+    w.r().SetLayoutBeweiding();
+    EXPECT_TRUE(w.v.C("SpeVgnWeidOvg").ingeschakeld);
+    Kies(w, "RbtGraasNee");
+    EXPECT_FALSE(w.v.C("SpeVgnWeidOvg").ingeschakeld);
+}
+
 TEST(Zijtakken, IntensiefVergrendeltStalmest) {
     TRegelVenster w("vum_extern");
     w.v.FjnOptieKring = false;  // panels stay hidden without the cycles option

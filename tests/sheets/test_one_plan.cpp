@@ -253,6 +253,54 @@ TEST(EenPlanAfgeleid, OpgeslagenWaardeDieZijnBronnenTegensprekenWordtAfgeleidEnG
     }
 }
 
+// Own straw sold or kept in stock by a farm whose crops give no straw: the sheet empties the row,
+// and every door does, the main job saying what the document held. Its straw use is then that of
+// the same farm without the row, never less than the straw it bought.
+TEST(EenPlanAfgeleid, EigenStroZonderStrogewassenIsLeeg) {
+    auto plan = LeesPlan(Voorbeeld("zandhoeve_melkvee_zand_beweiden.xml"));
+    for (const RecAkkerbouwGewas& g : plan->Akkerbouw.Gewassen) {
+        ASSERT_EQ(g.HpHoev[5], 0);
+        ASSERT_EQ(g.BpHoev[5], 0);
+    }
+    const auto zonder = Hoofdprogramma(*plan, "vum_intern");
+    plan->StrooiIntern_Ev = "10000";
+    plan->StrooiIntern_Afv = "1500";
+    const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+    EXPECT_EQ(hoofd->jaar.Scherm->StrooiIntern_Ev, "");
+    EXPECT_EQ(hoofd->jaar.Scherm->StrooiIntern_Afv, "");
+    EXPECT_EQ(hoofd->jaar.Invoer->Strooisel_Stro.Verbruik, zonder->jaar.Invoer->Strooisel_Stro.Verbruik);
+    EXPECT_GE(hoofd->jaar.Invoer->Strooisel_Stro.Verbruik.kg, 0);
+    const std::string meldingen = hoofd->Meldingen();
+    for (const char* regel :
+         {"- Strooisel uit eigen akkerbouw / afvoer (StrooiIntern_Afv): opgegeven 1500.00 kg, volgens de eigen "
+          "akkerbouw, die geen stro levert 0.00 kg\n",
+          "- Strooisel uit eigen akkerbouw / eindvoorraad (StrooiIntern_Ev): opgegeven 10000.00 kg, volgens de eigen "
+          "akkerbouw, die geen stro levert 0.00 kg\n"})
+        EXPECT_NE(meldingen.find(regel), std::string::npos) << meldingen;
+    VerwachtGelijkeUitvoer(*zonder, *hoofd, "eigen stro");
+    const TVensterDeur venster = Venster(*plan, "vum_intern");
+    VerwachtGelijkeUitvoer(*venster.deur, *hoofd, "eigen stro, venster");
+}
+
+// A young-stock farm whose document houses its animals in HA1_38 with primary separation: its
+// housing counts as HA2_100, which separates nothing, and the main job says so; the farm
+// calculates as it does in its own housing.
+TEST(EenPlanAfgeleid, JongveeStalScheidtNietPrimair) {
+    auto plan = LeesPlan(Voorbeeld("veenhoeve_jongvee_veen_schapen.xml"));
+    ASSERT_EQ(plan->TypeBedrijfNr, 2);
+    const auto zelf = Hoofdprogramma(*plan, "vum_intern");
+    plan->Stallen[1].StalCod = "HA1_38";
+    plan->Stallen[1].PrimApart = true;
+    const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
+    EXPECT_FALSE(hoofd->jaar.Scherm->Stallen[1].PrimApart);
+    EXPECT_NE(hoofd->Meldingen().find("- Primair scheiden in stal HA1_38 (Stallen[1].PrimApart): opgegeven ja, volgens "
+                                      "het jongveebedrijf, waarvan elke stal als HA2_100 telt nee\n"),
+              std::string::npos)
+        << hoofd->Meldingen();
+    EXPECT_FALSE(hoofd->jaar.Invoer->jnPrimairScheiden());
+    VerwachtGelijkeUitvoer(*zelf, *hoofd, "jongvee in HA1_38");
+}
+
 // A farm that makes upgraded biogas and buys no natural gas: the sheet shows gas present (its own
 // gas is the carrier's supply), and its own gas use is what it made less what went to the grid,
 // registered or not. Both doors give that, the main job saying what it changed.

@@ -302,13 +302,50 @@ TEST(PlanLaden, WatHetBladToontKomtTerugEnEenVerborgenBladVoegtNietsToe) {
     for (int b = 1; b <= 10; ++b) EXPECT_EQ(zonder->Strooisels[b], RecStrooiselPartij{}) << b;
 }
 
+// A feed content of 0 on a lot with a quantity is raised to its column's minimum on load, with the
+// message every door's run gives for it, and comes back raised.
+TEST(PlanLaden, GehalteNulWordtHetMinimumVanDeKolom) {
+    TPlanLijst plannen = VoorbeeldPlannen("zandhoeve_melkvee_zand_beweiden.xml");
+    ASSERT_FALSE(plannen.empty());
+    TSchermInvoer r = plannen[0]->Invoer;
+    RecVoorraadPartij& kuil = r.VrdAanlegGk[1];
+    ASSERT_GT(TekstNaarGetal(kuil.Hoev), 0);
+    kuil.RE = "0";
+    auto v = PlanVenster("vum_intern");
+    test::TOnthoudMeldingen meldingen;
+    v->InvoerNaarScherm(r);
+    const std::string melding = "VRDAANLEG_GK " + kuil.Omschr + ": RE-waarde 0 aangepast naar minimum 10 (VRDAANLEG/Graskuil/re)";
+    EXPECT_NE(std::find(meldingen.meldingen.begin(), meldingen.meldingen.end(), melding), meldingen.meldingen.end())
+        << ::testing::PrintToString(meldingen.meldingen);
+    EXPECT_EQ(TekstNaarGetal(v->SchermNaarInvoer()->VrdAanlegGk[1].RE), 10);
+}
+
+// The parcel choices of an Ombrisk plan, which the ZUZ editions hide, come back as the plan has
+// them: a hidden control never sets its field to what the window happens to show.
+TEST(PlanLaden, VerborgenPercelenKeuzesBlijvenZoalsGepland) {
+    TPlanLijst plannen = VoorbeeldPlannen("zandhoeve_melkvee_zand_beweiden.xml");
+    ASSERT_FALSE(plannen.empty());
+    for (const char* editie : {"zuz_intern", "zuz_melkvee", "zuz_controle"}) {
+        auto v = PlanVenster(editie);
+        for (const bool aan : {true, false}) {
+            TSchermInvoer r = plannen[0]->Invoer;
+            r.Perc_Koolstof = aan, r.Perc_Vruchtw = !aan;
+            v->InvoerNaarScherm(r);
+            EXPECT_FALSE(v->Model().Getoond(v->C("ChkPerc_Koolstof"))) << editie;
+            const auto terug = v->SchermNaarInvoer();
+            EXPECT_EQ(terug->Perc_Koolstof, aan) << editie;
+            EXPECT_EQ(terug->Perc_Vruchtw, !aan) << editie;
+        }
+    }
+}
+
 // After a plan is loaded, in each edition of its family: no control the sheets hide holds a value
 // the read-back takes, and no control they show holds one the read-back skips; either holds what
 // the cleared window holds. The exceptions below hold a value of their own for a reason, and the
 // read-back must give exactly that: the plan's own value kept whole, what the reader completes
 // from the postcode, or no parlour at all.
 TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
-    enum class TWaarom { zoalsGepland, zoalsAangevuld, geenMelkstal };
+    enum class TWaarom { geen, zoalsGepland, zoalsAangevuld, geenMelkstal };
     static const struct {
         std::regex controls;
         TWaarom waarom;
@@ -319,6 +356,8 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
         {std::regex("EdtOrgan[NGMA]_(Some|Kuik)|EdtOrgan(Natuur|Graspr|Mais|Akker)(Reg|Prc)"), TWaarom::zoalsGepland},
         // The hours of young stock's unlimited grazing, hidden while it has no days, kept likewise.
         {std::regex("SpeUurWeidO(Pi|Ka)"), TWaarom::zoalsGepland},
+        // The parcel choices the other programs hide, kept likewise.
+        {std::regex("ChkPerc_(Koolstof|Vruchtw)"), TWaarom::zoalsGepland},
         // The regional soil values, which the postcode gives the window as it gives the reader.
         {std::regex("SpeMinerReg\\w+|EdtMiner\\w+Reg\\d|EdtOrgan[KH]_\\w+"), TWaarom::zoalsAangevuld},
         // A parlour the plan lacks shows no choices, so that it reads as none; of one the short
@@ -400,14 +439,14 @@ TEST(PlanLaden, VerborgenControlsHoudenNietsVast) {
                     const bool neemt = gelezen && !(b.lees == TLees::spin && !c->zichtbaar);
                     if (getoond == neemt || waarde(*c) == waarde(leeg->C(b.control))) continue;
                     const std::string fout = waar + ": " + b.control + (getoond ? " getoond en niet gelezen" : " verborgen en gelezen");
-                    std::optional<TWaarom> waarom;
-                    if (!getoond) waarom = uitzondering(b.control);
+                    // A plain value: g++ at -O1 takes the optional's payload for uninitialised.
+                    const TWaarom waarom = getoond ? TWaarom::geen : uitzondering(b.control).value_or(TWaarom::geen);
                     const std::string& terugWaarde = teruggelezen.at(b.veld);
-                    if (!waarom) {
+                    if (waarom == TWaarom::geen) {
                         ADD_FAILURE() << fout << ": " << waarde(*c) << " in plaats van " << waarde(leeg->C(b.control));
-                    } else if (*waarom == TWaarom::zoalsGepland) {
+                    } else if (waarom == TWaarom::zoalsGepland) {
                         EXPECT_EQ(terugWaarde, gepland.at(b.veld)) << fout << ", niet zoals gepland";
-                    } else if (*waarom == TWaarom::zoalsAangevuld) {
+                    } else if (waarom == TWaarom::zoalsAangevuld) {
                         EXPECT_EQ(terugWaarde, aanvulling.at(b.veld)) << fout << ", niet zoals de lezer aanvult";
                     } else {
                         const std::string stal = b.veld.substr(0, b.veld.find('.'));

@@ -112,8 +112,6 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
            "<vang_mais_gbniet>-1</vang_mais_gbniet>",
            "Vanggewas: niet-vlinderbloemigen (ha) / Snijmais (BODEMGEWAS/VangVolggewas/vang_mais_gbniet): waarde -1.00 "
            "buiten 0.00 - 1000.00");
-    waarde("schema 12, weide-uren -8", zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>",
-           "Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde -8.0 buiten 2.0 - 10.0");
     waarde("rasnr 4", zand, "<Veestapel", "<rasnr>1</rasnr>", "<rasnr>4</rasnr>",
            "Ras en diercategorieën / Ras (BEDRIJF/Veestapel/rasnr): waarde 4 buiten 1 - 3");
     waarde("nmelkmalennr 12", zand, "<Melkstallen>", "<nmelkmalennr>2</nmelkmalennr>", "<nmelkmalennr>12</nmelkmalennr>",
@@ -159,6 +157,10 @@ inline std::vector<TDeurDocument> DeurDocumenten(const std::string& voorbeelden)
                  DeurVariant(zand, "<GewichtSpec>", "<jnspec>false</jnspec>\n        <factor>0</factor>",
                              "<jnspec>true</jnspec>\n        <factor>-1</factor>"),
                  TDeurSoort::Naam, 0, "Factor gewicht (EXTRA/GewichtSpec/factor): waarde -1.000 aangepast naar minimum 0.500"});
+    d.push_back({"schema 12, weide-uren -8", "uren12.xml", DeurVariant(zand12, "<weidmk_b>", "<uren>8</uren>", "<uren>-8</uren>"),
+                 TDeurSoort::Naam, 0,
+                 "Beweiding / Koeien: weiden beperkt / Uren per dag (BEDRIJF/Systeem/weidmk_b/uren): waarde -8.0 aangepast "
+                 "naar minimum 2.0"});
     const std::string lang = "Zandhoeve " + std::string(200, 'x');
     std::string diep;
     for (int i = 0; i < 1000; ++i) diep += "<koe>";

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tools_support.h"
 
@@ -88,6 +89,52 @@ TEST(RapportDeuren, EenRapportIsVanDeEditieWaarinHetIsBerekend) {
     if (fs::exists(bea)) {
         for (const auto& e : fs::recursive_directory_iterator(bea)) EXPECT_NE(e.path().extension(), ".pdf") << e.path();
     }
+}
+
+// A font folder whose cache says it holds no fonts (one another program wrote short of memory,
+// say), while its files are there: the report is not drawn, the damaged cache is told with the
+// command that repairs it, the program leaves the cache as it is, and once repaired the report is
+// drawn. The folder, its cache and the home are the test's own.
+TEST(RapportDeuren, EenBeschadigdeLettertypecacheWordtGezegdMetHetHerstel) {
+    const std::string fcCache = "/usr/bin/fc-cache";
+    if (!fs::exists(fcCache)) GTEST_SKIP() << "fc-cache ontbreekt";
+    TijdelijkeMap map;
+    const fs::path fonts = map / "fonts", cache = map / "cache", thuis = map / "thuis";
+    for (const fs::path& p : {fonts, cache, thuis}) fs::create_directories(p);
+    std::ofstream(map / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << fonts.string()
+                                      << "</dir><cachedir>" << cache.string() << "</cachedir></fontconfig>\n";
+    const std::vector<std::string> omgeving = {"FONTCONFIG_FILE=" + (map / "fonts.conf").string(),
+                                               "HOME=" + thuis.string(), "XDG_CACHE_HOME=" + (thuis / ".cache").string(),
+                                               "LSAN_OPTIONS=" TOLVANE_LSAN_OPTIES};
+    // The cache of the empty folder, then the fonts in it under the folder's old time.
+    ASSERT_EQ(VoerOnderGrens({fcCache}, -1, 0, omgeving).Code(), 0);
+    const auto tijd = fs::last_write_time(fonts);
+    for (const auto& e : fs::recursive_directory_iterator("/usr/share/fonts"))
+        if (e.path().filename().string().starts_with("DejaVuSans") ||
+            e.path().filename().string().starts_with("LiberationSans"))
+            fs::create_symlink(e.path(), fonts / e.path().filename());
+    fs::last_write_time(fonts, tijd);
+    const auto cacheStand = [&] {
+        std::string t;
+        for (const auto& e : fs::directory_iterator(cache)) t += e.path().string() + "\n" + Lees(e.path());
+        return t;
+    };
+    const std::string beschadigd = cacheStand();
+    const fs::path pdf = map / "rapport.pdf";
+    const TKindUitslag r = VoerOnderGrens({kTool, "rapport", kZandRapportDeur, "--pdf", pdf.string()}, -1, 0, omgeving);
+    EXPECT_EQ(r.Code(), 1) << r.Tekst;
+    EXPECT_NE(r.Tekst.find("staat op deze computer, maar de lettertypecache is beschadigd; herstel die met \"fc-cache "
+                           "-f\""),
+              std::string::npos)
+        << r.Tekst;
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(cacheStand(), beschadigd);
+
+    ASSERT_EQ(VoerOnderGrens({fcCache, "-f"}, -1, 0, omgeving).Code(), 0);
+    const TKindUitslag hersteld = VoerOnderGrens({kTool, "rapport", kZandRapportDeur, "--pdf", pdf.string()}, -1, 0,
+                                                 omgeving);
+    EXPECT_EQ(hersteld.Code(), 0) << hersteld.Tekst;
+    EXPECT_TRUE(fs::exists(pdf));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ const std::string kAardgasOordeel =
 // --- tolvane-check ------------------------------------------------------------------------------
 
 // Every plan of a document is read and gets its own verdict; a broken section EXTRA is
-// reported and does not stop the plan.
+// reported and does not stop the plan. The first plan passes the checks but not the calculation,
+// which the checker makes as the run does, in the run's words.
 TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
     const Uitvoer u = Voer(kCheck + " --kort " + kFixtures + "/twee_plannen.xml");
     EXPECT_EQ(u.Code, 1);
@@ -43,7 +44,9 @@ TEST(TolvaneCheck, EveryPlanOfADocumentGetsItsVerdict) {
                            "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
                            "gelezen als false\n"
                            "# Hoeve Oost (2022)\n"
-                           "GOED\n"
+                           "ONGELDIG\n"
+                           "Reken_ZUZ - Verdeling van bruto N-excretie over mk, pi, ka is niet gelijk aan totale bruto "
+                           "N-excretie melkvee: -2568\n"
                            "# Hoeve West (2024)\n"
                            "ONGELDIG\n"
                            "Bedrijf 2024\n\n"
@@ -75,6 +78,8 @@ TEST(TolvaneCheck, MessagesGoToTheLogFile) {
                           "\nUitlezen XML: Waarschuwing bij bedrijf Hoeve West: \n"
                           "Fout in EXTRA: Element \"GewichtSpec/jnspec\" bevat geen ja/nee-waarde (true of false): \"soms\"; "
                           "gelezen als false\r\n"
+                          "\nReken_ZUZ - Verdeling van bruto N-excretie over mk, pi, ka is niet gelijk aan totale bruto "
+                          "N-excretie melkvee: -2568\r\n"
                           "\nBedrijf 2024\n\n",
                           0),
               0u)
@@ -95,10 +100,42 @@ TEST(TolvaneCheck, WrongUse) {
     for (const std::string args : {"", " --onbekend x.xml", " --log", " --tvn"}) {
         const Uitvoer u = Voer(kCheck + args);
         EXPECT_EQ(u.Code, 2) << args;
-        EXPECT_NE(u.Tekst.find("Gebruik: tolvane-check [--kort] [--tvn MAP] [--log BESTAND] BESTAND..."),
+        EXPECT_NE(u.Tekst.find("Gebruik: tolvane-check [--kort] [--editie EDITIE] [--tvn MAP] [--log BESTAND] BESTAND..."),
                   std::string::npos)
             << args;
     }
+}
+
+// With --editie a plan is checked as that edition's run prepares it: what the edition leaves out
+// is said and not held against the plan, a document of another family is refused as the main job
+// refuses it, and a name that is no edition is wrong use.
+TEST(TolvaneCheck, EditieBereidtHetPlanVoorAlsDeRunVanDieEditie) {
+    TijdelijkeMap map;
+    const fs::path doc = map / "energie.xml";
+    std::string tekst = Lees(fs::path(TOLVANE_EXAMPLES) / "zandhoeve_melkvee_zand_beweiden.xml");
+    const std::size_t p = tekst.find("<elek_prod>62000</elek_prod>");
+    ASSERT_NE(p, std::string::npos);
+    std::ofstream(doc) << tekst.replace(p + 11, 5, "1e20");
+    const std::string melding = "(ENERGIE/EneProductie/elek_prod): waarde 1.0E+20 buiten 0 - 99000000";
+    const Uitvoer vol = Voer(kCheck + " --kort '" + doc.string() + "'");
+    EXPECT_EQ(vol.Code, 1) << vol.Tekst;
+    EXPECT_NE(vol.Tekst.find(melding), std::string::npos) << vol.Tekst;
+    const Uitvoer zuz = Voer(kCheck + " --kort --editie zuz_melkvee '" + doc.string() + "'");
+    EXPECT_EQ(zuz.Code, 0) << zuz.Tekst;
+    EXPECT_NE(zuz.Tekst.find("GOED"), std::string::npos) << zuz.Tekst;
+    EXPECT_NE(zuz.Tekst.find("(editie zuz_melkvee): deze invoer wordt in deze editie niet meegerekend"), std::string::npos)
+        << zuz.Tekst;
+    const Uitvoer reken = Voer(kReken + " --editie zuz_melkvee --uit '" + (map / "uit").string() + "' '" + doc.string() + "'");
+    EXPECT_EQ(reken.Code, 0) << reken.Tekst;
+
+    const Uitvoer ander = Voer(kCheck + " --kort --editie vum_extern '" TOLVANE_EXAMPLES "/zuz/zandhoeve_melkvee_zuz013.xml'");
+    EXPECT_EQ(ander.Code, 1) << ander.Tekst;
+    EXPECT_NE(ander.Tekst.find("het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen ZUZ-documenten"),
+              std::string::npos)
+        << ander.Tekst;
+    const Uitvoer fout = Voer(kCheck + " --editie bestaatniet '" + doc.string() + "'");
+    EXPECT_EQ(fout.Code, 2) << fout.Tekst;
+    EXPECT_NE(fout.Tekst.find("Onbekende editie in --editie: bestaatniet"), std::string::npos) << fout.Tekst;
 }
 
 // What run.sh does: the shipped examples pass and every plan is saved as a native file.

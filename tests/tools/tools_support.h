@@ -53,9 +53,9 @@ struct TKindUitslag {
 
 // Runs `args` (the program first) in a child, under `grens` bytes of the resource `bron`
 // (RLIMIT_AS, RLIMIT_FSIZE, ...) when given, with `omgeving` ("NAAM=waarde") added to its
-// environment.
+// environment; with `seconden`, ended by SIGALRM when it takes longer.
 inline TKindUitslag VoerOnderGrens(const std::vector<std::string>& args, int bron = -1, rlim_t grens = 0,
-                                   const std::vector<std::string>& omgeving = {}) {
+                                   const std::vector<std::string>& omgeving = {}, unsigned seconden = 0) {
     int buis[2];
     TKindUitslag u;
     if (::pipe(buis) != 0) return u;
@@ -73,6 +73,8 @@ inline TKindUitslag VoerOnderGrens(const std::vector<std::string>& args, int bro
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
+        // An alarm outlives the exec.
+        if (seconden > 0) ::alarm(seconden);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }

@@ -44,7 +44,7 @@ std::string StrBoolean(const char* tekst) {
     return "Element \"d/b\" bevat geen ja/nee-waarde (true of false): \"" + std::string(tekst) + "\"";
 }
 const std::string kNullBoolean = StrBoolean("");
-const std::string kGeenTekstknoop = "Element \"i\" does not contain a single text node";
+const std::string kGeenTekstknoop = "Element \"i\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)";
 
 struct IntegerGeval {
     const char* inhoud;  // children of <d>
@@ -91,9 +91,12 @@ struct BooleanGeval {
 TEST(Binding, BooleanGetter) {
     const BooleanGeval gevallen[] = {
         {"<b>TRUE</b>", true},  {"<b>True</b>", true},   {"<b>true</b>", true},   {"<b>1</b>", true},
-        {"<b>-2</b>", true},    {"<b>0,5</b>", true},    {"<b>0</b>", false},     {"<b>false</b>", false},
-        {"<b>0.0</b>", false},  {"<b/>", kNullBoolean},  {"", kNullBoolean},      {"<b>ja</b>", StrBoolean("ja")},
+        {"<b>1.0</b>", true},   {"<b>0</b>", false},     {"<b>false</b>", false}, {"<b>0.0</b>", false},
+        {"<b/>", kNullBoolean}, {"", kNullBoolean},      {"<b>ja</b>", StrBoolean("ja")},
         {"<b>yes</b>", StrBoolean("yes")}, {"<b>nan</b>", StrBoolean("nan")},
+        // A number other than 0 or 1 is named, not taken as yes.
+        {"<b>-2</b>", StrBoolean("-2")}, {"<b>2</b>", StrBoolean("2")}, {"<b>-1</b>", StrBoolean("-1")},
+        {"<b>1e5</b>", StrBoolean("1e5")}, {"<b>0,5</b>", StrBoolean("0,5")}, {"<b>-551</b>", StrBoolean("-551")},
     };
     for (const auto& g : gevallen) {
         Document d = Laad(std::string("<d>") + g.inhoud + "</d>");
@@ -114,7 +117,7 @@ TEST(Binding, TekstGetterLaatTekstOngemoeid) {
         {"<t>Ko\xC3\xAB</t>", "Ko\xC3\xAB"},
         {"<t/>", ""},
         {"", ""},
-        {"<t><x>1</x></t>", "Element \"t\" does not contain a single text node", true},
+        {"<t><x>1</x></t>", "Element \"t\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)", true},
     };
     for (const auto& g : gevallen) {
         Document d = Laad(std::string("<d>") + g.inhoud + "</d>");

@@ -166,9 +166,11 @@ TEST(Document, OnveiligeOfFouteInvoerWordtGeweigerd) {
         {"Windows-1252 without declaration", "<d>\n<naam>Ko\xEB</naam></d>",
          "Het XML-document bevat ongeldige UTF-8 op regel 2, kolom 9"},
         {"overlong UTF-8", "<d>\xC0\xAF</d>", "Het XML-document bevat ongeldige UTF-8 op regel 1, kolom 4"},
+        {"byte windows-1252 leaves undefined", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<d>Ko\x81</d>",
+         "Het XML-document bevat een byte die in windows-1252 geen teken is (0x81) op regel 2, kolom 6"},
         {"not well-formed", "<d>\n  <a>1</b>\n</d>",
-         "Het XML-document is geen geldige XML op regel 2, kolom 9: Start-end tags mismatch"},
-        {"empty", "", "Het XML-document is geen geldige XML op regel 1, kolom 1: No document element found"},
+         "Het XML-document is geen geldige XML op regel 2, kolom 9: de eindtag hoort niet bij de begintag"},
+        {"empty", "", "Het XML-document is geen geldige XML op regel 1, kolom 1: er staat geen documentelement in"},
         {"UTF-16LE without mark", Breed("<?xml version=\"1.0\"?><d/>", 2, false),
          "Het XML-document is in UTF-16 (little-endian)" + zonderBom},
         {"UTF-16BE without mark", Breed("<d/>", 2, true), "Het XML-document is in UTF-16 (big-endian)" + zonderBom},
@@ -380,7 +382,7 @@ TEST(Document, UitStukkenTekstenAlsGeheel) {
             if (g.tekst)
                 EXPECT_EQ(plan.LeesTekst("naam"), g.tekst);
             else
-                EXPECT_EQ(Fout([&] { plan.LeesTekst("naam"); }), "Element \"naam\" does not contain a single text node");
+                EXPECT_EQ(Fout([&] { plan.LeesTekst("naam"); }), "Element \"naam\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)");
             plan.ZetTekst("naam", "nieuw");
             EXPECT_EQ(plan.LeesTekst("naam"), "nieuw");
         }

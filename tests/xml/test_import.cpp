@@ -37,7 +37,7 @@ TEST(Import, HerkenningVanFamilieSchemaEnPlannaam) {
         {"ZRALG and QFALG", "<R><ZRALG><schema>1300</schema></ZRALG><QFALG/></R>", {xml_qf, 1300, "", ""}},
         {"ZUZALG and ZRALG", "<R><ZRALG><schema>1200</schema></ZRALG><ZUZALG/></R>", {xml_zr, 1200, "", ""}},
         {"header in lower case", "<R><zralg><schema>1250</schema></zralg></R>", {xml_zr, 1250, "", ""}},
-        {"header with attribute", "<R><ZRALG a=\"1\"><schema>1300</schema></ZRALG></R>", {xml_nn, 1300, "", ""}},
+        {"header with attribute", "<R><ZRALG a=\"1\"><schema>1300</schema></ZRALG></R>", {xml_nn, 1300, "", "", "ZRALG", "a", "1"}},
         {"header with prefix", "<R><p:ZRALG><schema>1300</schema></p:ZRALG></R>", {xml_nn, 1300, "", ""}},
         {"Schema with capital", "<R><ZRALG><Schema>1300</Schema></ZRALG></R>", {xml_zr, 0, "", ""}},
         {"schema with a letter", "<R><ZRALG><schema>13a0</schema></ZRALG></R>", {xml_zr, 0, "", ""}},

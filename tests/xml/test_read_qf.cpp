@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -162,9 +163,13 @@ TEST(QfLezer, TweePlannenRegels) {
         void (*Zet)(pugi::xml_node);
         const char* Melding;
     };
+    {
+        // No plan at all is no pair to refuse: none is read, as of a farm document without one.
+        QfLezing geen(Gewijzigd([](pugi::xml_node w) { while (w.remove_child("PLAN")) {} }));
+        EXPECT_EQ(geen.Lees(), "");
+        EXPECT_TRUE(geen.Plannen.empty());
+    }
     const Geval kGevallen[] = {
-        {"geen plan", [](pugi::xml_node w) { while (w.remove_child("PLAN")) {} },
-         "XML bevat 0 plannen ipv 2 plannen"},
         {"een plan", [](pugi::xml_node w) { w.remove_child("PLAN"); }, "XML bevat 1 plannen ipv 2 plannen"},
         {"drie plannen", [](pugi::xml_node w) { w.append_copy(w.child("PLAN")); }, "XML bevat 3 plannen ipv 2 plannen"},
         {"twee prognoses", [](pugi::xml_node w) { QfZetTekst(PlanNr(w, 0), {"ALGEMEEN", "isprognose"}, "true"); },
@@ -197,6 +202,22 @@ TEST(QfLezer, TweePlannenRegels) {
 }
 
 // --- the navigator block ----------------------------------------------------------------------------
+
+// A target outside its range is one value of the document, read into both sets: told once.
+TEST(QfLezer, StreefwaardeBuitenBereikEenKeerGemeld) {
+    QfLezing l(Gewijzigd([](pugi::xml_node w) { QfZetTekst(w, {"NAVIGATOR", "NavigatorDoel", "ammoniak_ha"}, "12"); }));
+    ZetModus(modus_bibliotheek);  // messages only go to the list
+    const std::string fout = l.Lees();
+    ZetModus(modus_interactief);
+    ASSERT_EQ(fout, "");
+    ASSERT_EQ(l.Plannen.size(), 2u);
+    const std::string melding = "(NAVIGATOR/NavigatorDoel/ammoniak_ha): waarde 12.0 aangepast naar minimum 40.0";
+    EXPECT_EQ(std::count_if(l.Meldingen.begin(), l.Meldingen.end(),
+                            [&](const std::string& m) { return m.find(melding) != std::string::npos; }),
+              1)
+        << ::testing::PrintToString(l.Meldingen);
+    for (int p = 0; p < 2; ++p) EXPECT_FLOAT_EQ(l.Invoer(p).NavigatorDoel.Ammoniak_Ha, 40.f);
+}
 
 TEST(QfLezer, NavigatorblokInBeidePlannen) {
     QfLezing l(Gewijzigd([](pugi::xml_node w) {
@@ -403,6 +424,24 @@ TEST(QfLezer, NavigatorLeestAlsKringloopplan) {
     }));
     ASSERT_EQ(voer.Lees(), "");
     EXPECT_EQ(voer.Invoer(0).VrdBeginGk[1].NDF, "");
+    // But the feed additive of a concentrate is read where its code is one, as a cycle plan's:
+    // the planned methane measure rests on it.
+    QfLezing additief(Gewijzigd([](pugi::xml_node w) {
+        for (const char* code : {"KV_ADD", "KV_CFP"}) {
+            pugi::xml_node kv = QfPad(PlanNr(w, 1), {"VRDAANLEG"}).append_child("Krachtvoer");
+            QfZetTekst(kv, {"voercod"}, code);
+            QfZetTekst(kv, {"aankoop"}, "true");
+            QfZetTekst(kv, {"sil"}, "3.25");
+            QfZetTekst(kv, {"bov"}, "0.375");
+            QfZetTekst(kv, {"co2b"}, "11");
+        }
+    }));
+    ASSERT_EQ(additief.Lees(), "");
+    const TSchermInvoer& prognose = additief.Invoer(1);
+    EXPECT_EQ(prognose.VrdAanlegKv[1].SIL, FormatFloat("0.0", 3.2L));
+    EXPECT_EQ(prognose.VrdAanlegKv[1].BOV, FormatFloat("0.00", 0.38L));
+    EXPECT_EQ(prognose.VrdAanlegKv[1].CO2b, "");
+    EXPECT_EQ(prognose.VrdAanlegKv[2].SIL, "");
 }
 
 // Schema 13 reads the details of a parlour as schema 12 does (the navigator has no option that
@@ -461,7 +500,7 @@ struct VersieGeval {
 };
 
 const VersieGeval kVersieGevallen[] = {
-    {"uren: 13 begrensd, 12 zoals gegeven",
+    {"uren: begrensd in elk schema",
      [](pugi::xml_node p) {
          QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "150");
          QfZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "14");
@@ -470,9 +509,9 @@ const VersieGeval kVersieGevallen[] = {
          QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "dagen"}, "150");
          QfZetTekst(p, {"BEDRIJF", "Systeem", "zstvmk_b", "uren"}, "8");
      },
-     [](const TSchermInvoer& inv, int versie) {
-         EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 14.f);
-         EXPECT_FLOAT_EQ(inv.WeidMk_O.Uur, versie == 13 ? 10.f : 8.f);
+     [](const TSchermInvoer& inv, int) {
+         EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, 10.f);
+         EXPECT_FLOAT_EQ(inv.WeidMk_O.Uur, 10.f);
          EXPECT_FLOAT_EQ(inv.ZstvMk_B.Uur, 0.f);
      }},
     {"primapart: 13 naar de stal, 12 altijd",

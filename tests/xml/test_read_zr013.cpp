@@ -81,7 +81,7 @@ TEST(Zr013Lezer, BibliotheekLeestPreciesHetEerstePlan) {
 
     Lezing leeg(MinimaalDocument(0));
     leeg.Opties.Bibliotheek = true;
-    EXPECT_EQ(leeg.Lees(), "Uitlezen XML: Probleem bij bedrijf Bedrijf 1: \nList index out of bounds (0)");
+    EXPECT_EQ(leeg.Lees(), "");
     EXPECT_TRUE(leeg.Plannen.empty());
 }
 

@@ -346,7 +346,7 @@ TEST(Zr013Zijtakken, Akkerbouw) {
     d.Set_opp_akkh("2");
     Element(d.oogst().Kind("hpoverig")).Kind("x");  // an element inside a text element
     EXPECT_EQ(fout.Lees(), SectieFout("Fout in AKKERBOUW: Fout in LeesAkkerbouw7: Fout in LeesAkkerbouwOogst-7: Element "
-                                "\"hpoverig\" does not contain a single text node"));
+                                "\"hpoverig\" bevat geen enkelvoudige tekst (maar elementen of meer dan één knoop)"));
 
     Lezing afwezig;
     afwezig.Plan().AKKERBOUW().granenkl().Set_opp_akkh("2");

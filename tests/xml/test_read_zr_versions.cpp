@@ -183,12 +183,12 @@ void VersieZetTekst(pugi::xml_node n, std::initializer_list<const char*> pad, co
 }
 
 const ZrVersieGeval kZrVersieGevallen[] = {
-    {"uren buiten de grenzen: 13 begrensd, 12 en 11 zoals gegeven",
+    {"uren buiten de grenzen: begrensd in elk schema",
      [](pugi::xml_node p) {
          VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "dagen"}, "120");
          VersieZetTekst(p, {"BEDRIJF", "Systeem", "weidmk_b", "uren"}, "25");
      },
-     [](const TSchermInvoer& inv, int versie) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, versie == 13 ? 10.f : 25.f); }},
+     [](const TSchermInvoer& inv, int) { EXPECT_FLOAT_EQ(inv.WeidMk_B.Uur, 10.f); }},
     {"primapart: 13 naar de stal, 12 bij optie 2, 11 nooit",
      [](pugi::xml_node p) {
          pugi::xml_node stal = VersiePad(p, {"BEDRIJF", "Mest"}).append_child("Stal");
@@ -403,6 +403,36 @@ TEST(ZrVersies, MeldingenPerVersie) {
             const std::string fout = LeesVersie(l, versie);
             EXPECT_EQ(fout.rfind(versie == 13 ? g.Fout13 : g.FoutOuder, 0), 0u) << fout;
         }
+    }
+}
+
+// Schema 11's reduction of the rumen methane in percent: beyond 100 % it is held at 100 (factor 0)
+// naming its own element, a negative one is said to raise the methane; within, nothing is said.
+TEST(ZrVersies, PensverlagingVanSchema11NoemtZijnElement) {
+    xml::Document d;
+    d.LaadTekst(test::MinimaalDocument());
+    VersieZetTekst(d.Pugi().document_element().child("PLAN"), {"EXTRA", "PensfermSpec", "jnspec"}, "true");
+    const std::string tekst11 = ZrNaarVersie(d.Tekst(), 11);
+    const std::string kop = "Uitlezen XML: Waarschuwing bij bedrijf Boer 1: \nVerlaging CH4-pens agv selectie (%) "
+                            "(EXTRA/PensfermSpec/pcverlaging): waarde ";
+    const struct {
+        const char* pc;
+        float correctie;
+        std::string melding;
+    } gevallen[] = {{"20", 0.8f, ""}, {"150", 0, kop + "150 aangepast naar maximum 100"},
+                    {"-4", 1.04f, kop + "-4 is een verhoging; gelezen als correctiefactor 1.04"}};
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.pc);
+        xml::Document oud;
+        oud.LaadTekst(tekst11);
+        VersieZetTekst(oud.Pugi().document_element().child("PLAN"), {"EXTRA", "PensfermSpec", "pcverlaging"}, g.pc);
+        test::Lezing l(oud.Tekst());
+        ZetModus(modus_bibliotheek);  // messages only go to the list
+        EXPECT_EQ(LeesVersie(l, 11), "");
+        ZetModus(modus_interactief);
+        ASSERT_EQ(l.Plannen.size(), 1u);
+        EXPECT_NEAR(l.Invoer().Param_Pens.Correctie, g.correctie, 1e-6);
+        EXPECT_EQ(l.Meldingen, g.melding.empty() ? TMeldingen{} : TMeldingen{g.melding});
     }
 }
 

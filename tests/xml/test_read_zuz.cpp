@@ -123,9 +123,9 @@ TEST(ZuzLezer, ZonderPlan) {
     const ZuzGelezen alle = Lees(d);
     EXPECT_EQ(alle.Fout, "");
     EXPECT_TRUE(alle.Plannen.empty());
-    // Only the first plan asked for: it is taken all the same, and fails under its number.
+    // Only the first plan asked for: there is none, and none is read.
     const ZuzGelezen eerste = Lees(d, false);
-    EXPECT_EQ(eerste.Fout, std::string(kKop) + "Bedrijf 1: \nFout in Bedrijf: List index out of bounds (0)");
+    EXPECT_EQ(eerste.Fout, "");
     EXPECT_TRUE(eerste.Plannen.empty());
 }
 
@@ -189,8 +189,8 @@ TEST(ZuzLezer, MeldingenPerStap) {
     }
 }
 
-// Schema 13 holds the hours of the four systems with hours to their bounds, schema 12 takes
-// them as given; a system without days reads no hours at all.
+// Both schemas hold the hours of the four systems with hours to their bounds; a system without
+// days reads no hours at all.
 TEST(ZuzLezer, UrenPerVersie) {
     struct Geval {
         const char* Systeem;
@@ -199,9 +199,9 @@ TEST(ZuzLezer, UrenPerVersie) {
         float Uur13, Uur12;
     };
     static const Geval kGevallen[] = {
-        {"weidmk_b", "150", "12", 10, 12}, {"weidmk_b", "150", "1", 2, 1},   {"weidmk_b", "150", "", 2, 0},
-        {"weidmk_b", "150", "6.5", 6.5f, 6.5f}, {"weidmk_b", "150", "25", 10, 25}, {"weidmk_o", "150", "8", 10, 8},
-        {"weidmk_o", "150", "24", 20, 24},  {"combimk_o", "150", "25", 10, 25}, {"zstvmk_b", "100", "8", 0, 0},
+        {"weidmk_b", "150", "12", 10, 10}, {"weidmk_b", "150", "1", 2, 2},   {"weidmk_b", "150", "", 2, 2},
+        {"weidmk_b", "150", "6.5", 6.5f, 6.5f}, {"weidmk_b", "150", "25", 10, 10}, {"weidmk_o", "150", "8", 10, 10},
+        {"weidmk_o", "150", "24", 20, 20},  {"combimk_o", "150", "25", 10, 10}, {"zstvmk_b", "100", "8", 0, 0},
         {"weidmk_o", "0", "24", 0, 0},
     };
     for (const Geval& g : kGevallen) {
