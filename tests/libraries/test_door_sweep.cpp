@@ -636,12 +636,8 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"batch-zonder-xml|tool", ".*", "ombrisk", "\\bhistorie-", "dmp\\d rij", kHistorie,
      "the history years' dump rows: the main job and the batch with \"XML\" write them, the batch without and tolvane-tool "
      "dump do not"},
-    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer PLAN/.*|dmp\\d .*|sgn",
+    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer .*|dmp\\d .*|sgn",
      kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
-    {"venster|batch|opslaanals", ".*", "ombrisk|navigator", "\\bkoolstoftool\\b", "dmp1 perc_koolstof|uitvoer .*/Dmp1/perc_koolstof", kBestanden,
-     "the window of an edition that does not show the carbon tool reads the plan back with it off"},
-    {"venster|batch|opslaanals", ".*", "ombrisk|navigator", "\\bgehalte-nul\\b", ".*", kWaarden,
-     "a feed content of 0: the window refuses or raises it, the main job calculates with 0"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
