@@ -256,7 +256,40 @@ struct TBedrijf {
     // The outside value, when asked: which one.
     int Buiten = -1;
 
+    // Paths drawn from a stream of their own (`TrekPaden`), so that a farm that takes none of
+    // them is the farm its seed gave before they were known.
+    bool VeenBouw = false;         // maize and arable land on a peat farm
+    bool Loess = false;            // loess beside the region's soil under maize and arable land
+    bool PrimairScheiden = false;  // a cow housing that separates where the manure falls
+    bool Luchtwasser = false;      // a cow housing with an air scrubber
+    bool ScheidenStal = false, ScheidenDigest = false;  // separation of housed slurry, of digestate
+    bool EigenStro = false;        // own straw taken off the arable land, some left at the end
+    bool AmsTweede = false;        // of two parlours, the automatic one second
+    bool HistAnder = false;        // history years of another herd, land and lots
+    bool HistVoorraad = false;     // the current year begins with last year's end stocks
+    bool HistOngeldig = false;     // the last history year's stall rows hold other heifers than its herd
+    bool NaamZonderJaar = false, NaamLang = false, NaamApostrof = false, NaamNietLatin1 = false;
+    bool Latin1 = false;           // the document in ISO-8859-1, its name with a letter outside ASCII
+    bool Jaar2026 = false;
+    bool ZuzTweePlannen = false;
+    bool PartijenBoven = false;    // more milk-powder lots than the section holds
+    bool GehalteNul = false, GehalteLeeg = false;  // a laid-in lot's RE of 0, its P empty
+    bool MeterBuitenAs = false;    // a navigator meter typed a hundred times too large
+    bool UrenBuiten = false;       // limited grazing with more hours than its system allows
+    bool PrognoseEigen = false;    // a prognosis with measures of its own
+    int Rapport = -1;              // rapportnr; -2: every report (allerapporten)
+    // The lots' own seed (another year's lots are other lots); the heifers the stall rows hold
+    // beyond the herd; last year's farm, whose end stocks this year begins with.
+    std::uint64_t VoerZaad = 0;
+    int StalPinkExtra = 0;
+    const TBedrijf* VorigJaarEind = nullptr;
+
     double Ha() const { return std::max(OppTotaal(), 1.0); }
+    bool EigenStroAan() const {
+        return EigenStro && AkkerH[5] + AkkerV[5] + OpGras[5] + OpMais[5] + AkkerH[7] + AkkerV[7] >= 0.5;
+    }
+    bool ScheidenStalAan() const { return ScheidenStal && StalDrijfmest > 0; }
+    bool ScheidenDigestAan() const { return ScheidenDigest && Kring() && !Zuz() && (EigenVergister || Digestaat); }
     bool Kring() const { return Optie == 2; }
     bool Zuz() const { return Familie == TFamilie::zuz; }
     bool Nav() const { return Familie == TFamilie::navigator; }
@@ -278,15 +311,53 @@ std::array<double, 5> Klassen(TLoting& r, double totaal) {
     return a;
 }
 
+// The paths users take that the first draws never gave, each on by a chance of its own; a path
+// that needs what the farm has (peat, an intensive branch, history years) is named only where
+// the farm has it.
+void TrekPaden(TBedrijf& b) {
+    TLoting p(Zaad(b.Zaad, "paden"));
+    const bool zr = b.Familie == TFamilie::ombrisk, nav = b.Nav();
+    b.VeenBouw = !b.Zuz() && p.Kans(0.6);
+    b.Loess = !b.Zuz() && p.Kans(0.3);
+    b.PrimairScheiden = !b.Zuz() && p.Kans(0.15);
+    b.Luchtwasser = !b.PrimairScheiden && p.Kans(0.15);
+    b.ScheidenStal = zr && p.Kans(0.9);
+    b.ScheidenDigest = !b.Zuz() && p.Kans(0.35);
+    b.EigenStro = !b.Zuz() && p.Kans(0.6);
+    b.AmsTweede = p.Kans(0.4);
+    b.HistAnder = zr && p.Kans(0.5);
+    b.HistVoorraad = zr && p.Kans(0.5);
+    b.HistOngeldig = zr && p.Kans(0.2);
+    b.NaamZonderJaar = !nav && p.Kans(0.2);
+    b.NaamLang = p.Kans(0.12);
+    b.NaamApostrof = p.Kans(0.1);
+    b.NaamNietLatin1 = p.Kans(0.12);
+    b.Latin1 = !b.NaamNietLatin1 && p.Kans(0.2);
+    b.Jaar2026 = p.Kans(0.25);
+    b.ZuzTweePlannen = b.Zuz() && p.Kans(0.25);
+    // A ZUZ document asks for its report or not; an Ombrisk one for every choice.
+    b.PartijenBoven = p.Kans(0.06);
+    b.GehalteNul = p.Kans(0.1);
+    b.GehalteLeeg = p.Kans(0.1);
+    b.MeterBuitenAs = nav && p.Kans(0.2);
+    b.UrenBuiten = TLoting(Zaad(b.Zaad, "paden-uren")).Kans(0.25);
+    b.PrognoseEigen = nav && p.Kans(0.5);
+    const double rapport = p.Fractie();
+    b.Rapport = nav || rapport < 0.6 ? -1 : rapport < 0.7 ? 0 : rapport < 0.8 ? 1 : rapport < 0.9 ? 2 : -2;
+}
+
 TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOpties& opties) {
     TBedrijf b;
     b.Zaad = zaad;
     b.Familie = familie;
     b.Opties = opties;
     TLoting r(Zaad(zaad, "bedrijf"));
+    b.VoerZaad = zaad;
+    TrekPaden(b);
     b.Regio = &r.Kies(kRegios);
     b.Scheiding = r.Kans(0.3) ? ',' : '.';
     b.Jaar = r.Kans(0.75) ? 2025 : 2024;
+    if (b.Jaar2026) b.Jaar = 2026;
     // A navigator and a ZUZ document are dairy farms; a young-stock farm is one Ombrisk farm in five.
     b.Jongvee = familie == TFamilie::ombrisk && r.Kans(0.2);
     b.Optie = familie == TFamilie::ombrisk && r.Kans(0.1) ? 1 : 2;
@@ -294,8 +365,23 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     const std::string naam = r.Kies(kAchternamen);
     const std::string vorm = r.Kies(kVormen);
     // The farm's number in its name, so that no two farms of a sweep share a dump key or a file.
-    b.PlanNaam = (vorm.empty() ? "" : vorm + " ") + naam + (r.Kans(0.15) ? "/" + std::string(r.Kies(kAchternamen)) : "") +
-                 " (" + std::to_string(zaad) + ") " + std::to_string(b.Jaar);
+    const std::string streep = r.Kans(0.15) ? "/" + std::string(r.Kies(kAchternamen)) : "";
+    b.PlanNaam = (vorm.empty() ? "" : vorm + " ") + naam + streep + " (" + std::to_string(zaad) + ") " + std::to_string(b.Jaar);
+    {
+        // Names as farms give them: without the year (so that every year has the one name),
+        // longer than a field holds (the number first, so that what is kept still tells the farm
+        // apart), with an apostrophe, with letters outside Latin-1 or, in a Latin-1 document,
+        // outside ASCII.
+        std::string eigen = (vorm.empty() ? "" : vorm + " ") + naam + streep;
+        if (b.NaamApostrof) eigen = "Hoeve 't " + std::string(kAchternamen[zaad % std::size(kAchternamen)]) + streep;
+        if (b.NaamNietLatin1) eigen = "Gospodarstwo \xC5\x81\xC4\x85ka \xE7\x89\xA7\xE5\xA0\xB4 " + eigen;
+        else if (b.Latin1) eigen += " B\xC3\xA9lair";
+        if (b.NaamLang)
+            b.PlanNaam = "(" + std::to_string(zaad) + ") " + eigen + " melkveehouderij en jongveeopfok aan de " +
+                         std::string(kStraten[zaad % std::size(kStraten)]) + (b.NaamZonderJaar ? "" : " " + std::to_string(b.Jaar));
+        else if (b.NaamZonderJaar || b.NaamApostrof || b.NaamNietLatin1 || b.Latin1)
+            b.PlanNaam = eigen + " (" + std::to_string(zaad) + ")" + (b.NaamZonderJaar ? "" : " " + std::to_string(b.Jaar));
+    }
     b.Veehouder = std::string(r.Kies(kVoorletters)) + " " + naam;
     b.Adres = r.Kies(kStraten);
     b.Adres += " " + std::to_string(r.Geheel(1, 140));
@@ -306,7 +392,7 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     b.Bio = r.Kans(0.1);
     // Screening and rotation per land use are Ombrisk's: a ZUZ or navigator document has neither.
     b.Screening = familie == TFamilie::ombrisk && r.Kans(0.6);
-    b.PercKoolstof = false;
+    b.PercKoolstof = familie != TFamilie::zuz && TLoting(Zaad(zaad, "koolstof")).Kans(0.25);
     b.Vruchtwisseling = familie == TFamilie::ombrisk && r.Kans(0.35);
     b.Decimalen = r.Kans(0.5);
     b.EigenHydrologie = r.Kans(0.3);
@@ -326,11 +412,11 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     const double gve = b.nKoe + 0.53 * b.nPink + 0.23 * b.nKalf;
     const double grasMais = Rond(gve / r.Uniform(grond == 2 ? 1.55 : 1.75, grond == 2 ? 2.0 : 2.55), 1);
     // A peat meadow farm keeps its land in grass.
-    const double maisAandeel = grond == 2 ? 0 : b.Jongvee ? r.Uniform(0, 0.1) : r.Uniform(0.1, 0.3);
+    const double maisAandeel = grond == 2 && !b.VeenBouw ? 0 : b.Jongvee ? r.Uniform(0, 0.1) : r.Uniform(0.1, 0.3);
     const double mais = Rond(grasMais * maisAandeel, 1);
     const double gras = Rond(grasMais - mais, 1);
     const double natuur = r.Kans(0.4) ? Rond(r.Uniform(1.5, 9), 1) : 0;
-    const double akker = b.Kring() && !b.Zuz() && grond != 2 && r.Kans(grond == 1 ? 0.7 : 0.35) ? Rond(r.Uniform(4, 26), 1) : 0;
+    const double akker = b.Kring() && !b.Zuz() && (grond != 2 || b.VeenBouw) && r.Kans(grond == 0 ? 0.35 : 0.7) ? Rond(r.Uniform(4, 26), 1) : 0;
     b.Natuur = Klassen(r, natuur);
     b.Gras = Klassen(r, gras);
     b.Mais = Klassen(r, mais);
@@ -426,7 +512,7 @@ TBedrijf TrekBedrijf(std::uint64_t zaad, TFamilie familie, const TBoerderijOptie
     for (int m = 0; m < 2; ++m) {
         const int systeem = r.Geheel(1, 4), ams = r.Geheel(1, 4);
         if (b.Jongvee || (m == 1 && !b.TweeMelkstallen)) continue;
-        b.Systeem[m] = b.TweeMelkstallen ? (m == 0 ? 3 + systeem % 2 : 2) : systeem;
+        b.Systeem[m] = b.TweeMelkstallen ? ((m == 0) != b.AmsTweede ? 3 + systeem % 2 : 2) : systeem;
         b.Ams[m] = b.Systeem[m] >= 3 ? ams : 0;
     }
 
@@ -609,13 +695,13 @@ void Melk(TXml& x, const TBedrijf& b) {
 void Mest(TXml& x, const TBedrijf& b) {
     TLoting r(Zaad(b.Zaad, "stallen"));
     x.Open("Mest");
-    auto stal = [&](const char* code, double koe, double pink, double kalf) {
+    auto stal = [&](const char* code, double koe, double pink, double kalf, bool primair = false) {
         x.Open("Stal");
         x.Tekst("stalcod", code);
         x.Getal("nkoe", koe);
         x.Getal("npink", pink);
         x.Getal("nkalf", kalf);
-        if (!b.Zuz()) x.Vlag("primapart", false);
+        if (!b.Zuz()) x.Vlag("primapart", primair);
         x.Sluit("Stal");
     };
     // Cows in one or two housing systems; young stock in its own.
@@ -623,16 +709,21 @@ void Mest(TXml& x, const TBedrijf& b) {
     if (b.nKoe > 0) {
         static constexpr const char* kKoeStallen[] = {"HA1_1", "HA1_2", "HA1_5", "HA1_13", "HA1_100", "HA1_14"};
         const char* eerste = r.Kies(kKoeStallen);
+        // A housing that separates where the manure falls, or one with an air scrubber.
+        static constexpr const char* kPrimair[] = {"HA1_35", "HA1_36", "HA1_38"};
+        static constexpr const char* kWasser[] = {"HA1_10", "HA1_11"};
+        if (b.PrimairScheiden) eerste = kPrimair[b.Zaad % 3];
+        if (b.Luchtwasser) eerste = kWasser[b.Zaad % 2];
         if (r.Kans(0.3)) {
             const int deel = static_cast<int>(b.nKoe * r.Uniform(0.15, 0.4));
-            stal(eerste, b.nKoe - deel, 0, 0);
+            stal(eerste, b.nKoe - deel, 0, 0, b.PrimairScheiden);
             stal("HA1_100", deel, 0, 0);
         } else {
-            stal(eerste, b.nKoe, 0, 0);
+            stal(eerste, b.nKoe, 0, 0, b.PrimairScheiden);
         }
         if (!(std::string_view(eerste) == "HA1_1")) pcDrijfMk = Rond(r.Uniform(88, 100), 0);
     }
-    stal("HA2_100", 0, b.nPink, b.nKalf);
+    stal("HA2_100", 0, b.nPink + b.StalPinkExtra, b.nKalf);
     x.Getal("pcdrijf_mk", b.nKoe > 0 ? pcDrijfMk : 0);
     x.Getal("pcdrijf_ka", b.PcDrijfKa, b.Decimalen ? 1 : 0);
     x.Getal("pcdrijf_pi", b.PcDrijfPi, 0);
@@ -665,7 +756,10 @@ void Systeem(TXml& x, const TBedrijf& b) {
     };
     x.Open("Systeem");
     const bool beperkt = b.WeidenKoe && !b.WeidenOnbeperkt;
-    const double urenB = r.Uniform(4, 9.5), urenO = r.Uniform(12, 19.5);
+    double urenB = r.Uniform(4, 9.5);
+    const double urenO = r.Uniform(12, 19.5);
+    // Limited grazing typed past the hours the reader holds it to (10 a day).
+    if (b.UrenBuiten) urenB = TLoting(Zaad(b.Zaad, "uren")).Uniform(10.5, 13);
     sys("weidmk_b", beperkt ? r.Uniform(110, 200) : 0, urenB, natuur);
     sys("weidmk_o", b.WeidenOnbeperkt ? r.Uniform(120, 190) : 0, urenO, natuur);
     sys("zstvmk_b", b.Zstv && !b.WeidenKoe ? r.Uniform(90, 160) : 0, 0, 0);
@@ -718,6 +812,7 @@ struct TPartij {
     double PcNatuur = 0;
     bool Co2 = false, Ch4 = false, Additief = false;
     double Co2Waarden[4]{}, Ch4Waarden[3]{}, Sil = 0, Bov = 0;
+    bool ReNul = false, PLeeg = false;  // a content typed as 0, one left empty
 };
 
 void SchrijfPartij(TXml& x, const TBedrijf& b, const TPartij& p, int deel) {
@@ -729,8 +824,9 @@ void SchrijfPartij(TXml& x, const TBedrijf& b, const TPartij& p, int deel) {
     x.Getal("ds", p.Ds);
     x.Getal("vem", p.Vem + 15);
     x.Getal("vem2022", p.Vem);
-    x.Getal("re", p.Re);
-    x.Getal("p", p.P, 2);
+    x.Getal("re", p.ReNul ? 0 : p.Re);
+    if (p.PLeeg) x.Tekst("p", "");
+    else x.Getal("p", p.P, 2);
     if (soort == "Graskuil" || soort == "Snijmais") x.Getal("ras", p.Ras);
     const bool kring = !b.Zuz();
     if (kring && (soort == "Graskuil" || soort == "Snijmais")) x.Getal("ndf", p.Ndf);
@@ -765,7 +861,7 @@ void SchrijfPartij(TXml& x, const TBedrijf& b, const TPartij& p, int deel) {
 // the herd's energy need less what it grazes or is fed fresh. A cow of 9500 kg milk eats about
 // 6500 kVEM a year, a heifer 2700, a calf 1400; the examples feed about 60 % of it from stocks.
 std::vector<TPartij> Voer(const TBedrijf& b) {
-    TLoting r(Zaad(b.Zaad, "voer"));
+    TLoting r(Zaad(b.VoerZaad, "voer"));
     std::vector<TPartij> lots;
     const double behoefte = b.nKoe * (3000 + 0.37 * b.MelkPerKoe) + b.nPink * 2700 + b.nKalf * 1400;  // kVEM
     const double vers = b.Jongvee ? r.Uniform(0.3, 0.42) : b.WeidenOnbeperkt ? r.Uniform(0.42, 0.52)
@@ -869,9 +965,22 @@ std::vector<TPartij> Voer(const TBedrijf& b) {
     if (b.AkkerH[5] > 1 && r.Kans(0.6))
         lots.push_back(partij({"Krachtvoer", "Tarwe eigen teelt", "EV_graan", kv * 0.05, r.Uniform(860, 875), r.Uniform(1120, 1180),
                               r.Uniform(110, 130), r.Uniform(3.4, 3.9), false}));
-    // Milk powder for the calves.
+    // Milk powder for the calves; bought month by month, more lots than the section holds.
     lots.push_back(partij({"Melkpoeder", "Kunstmelk", "MP_kunstmelk", b.nKalf * r.Uniform(40, 75), 960, r.Uniform(1500, 1560),
                           r.Uniform(200, 240), r.Uniform(6.0, 7.0), true}));
+    if (b.PartijenBoven) {
+        const TPartij kunstmelk = lots.back();
+        lots.pop_back();
+        for (int m = 1; m <= 17; ++m) {
+            TPartij l = kunstmelk;
+            l.Omschr = "Kunstmelk levering " + std::to_string(m);
+            l.Hoev = std::max(100.0, Rond(kunstmelk.Hoev / 17, -2));
+            lots.push_back(l);
+        }
+    }
+    // One laid-in lot with a content typed as 0, and one with a content left empty.
+    if (b.GehalteNul) lots.front().ReNul = true;
+    if (b.GehalteLeeg) lots[lots.size() > 1 ? 1 : 0].PLeeg = true;
     return lots;
 }
 
@@ -882,13 +991,13 @@ std::string VorigJaar(std::string omschr, int jaar) {
     return omschr;
 }
 
-void Voorraden(TXml& x, const TBedrijf& b) {
+// The lots of the three stock sections (begin, laid in, end), in the order they are written.
+std::array<std::vector<TPartij>, 3> Partijen(const TBedrijf& b) {
     const std::vector<TPartij> lots = Voer(b);
     // A part of each lot made this year is still in stock at the end; last year's stock of the
     // farm's own roughage was used in this year.
-    const char* secties[3] = {"VRDBEGIN", "VRDAANLEG", "VRDEIND"};
+    std::array<std::vector<TPartij>, 3> uit;
     for (int deel = 0; deel < 3; ++deel) {
-        x.Open(secties[deel]);
         for (const char* soort : {"Graskuil", "Snijmais", "Overigrvbp", "Krachtvoer", "Melkpoeder"}) {
             int nr = 0;
             for (const TPartij& l : lots) {
@@ -912,10 +1021,21 @@ void Voorraden(TXml& x, const TBedrijf& b) {
                 } else {
                     p.Hoev = eind;
                 }
-                if (p.Hoev <= 0) continue;
-                SchrijfPartij(x, b, p, deel);
+                if (p.Hoev > 0) uit[static_cast<std::size_t>(deel)].push_back(p);
             }
         }
+    }
+    return uit;
+}
+
+void Voorraden(TXml& x, const TBedrijf& b) {
+    std::array<std::vector<TPartij>, 3> lots = Partijen(b);
+    // The year that begins with last year's end stocks: those lots, as last year ended them.
+    if (b.VorigJaarEind) lots[0] = Partijen(*b.VorigJaarEind)[2];
+    const char* secties[3] = {"VRDBEGIN", "VRDAANLEG", "VRDEIND"};
+    for (int deel = 0; deel < 3; ++deel) {
+        x.Open(secties[deel]);
+        for (const TPartij& p : lots[static_cast<std::size_t>(deel)]) SchrijfPartij(x, b, p, deel);
         x.Sluit(secties[deel]);
     }
 }
@@ -1013,14 +1133,21 @@ void Bodemgewas(TXml& x, const TBedrijf& b) {
     // The land's soil category, with a share of another on a sand or clay farm.
     const int tweede = g.Grond == 2 ? 2 : g.Grond == 1 ? 3 : 5;
     const double gedeeld = r.Kans(0.4) ? Rond(r.Uniform(10, 40), 0) : 0;
+    // With loess, maize and arable land lie on loess for a part, besides the region's soil; on a
+    // peat farm that ploughs, its arable land on peat, sand and loess at once.
+    TLoting rl(Zaad(b.Zaad, "loess"));
+    const double loess = b.Loess ? Rond(rl.Uniform(10, 30), 0) : 0, zand = Rond(rl.Uniform(10, 20), 0);
     for (const char* gebruik : {"natuur", "graspr", "mais", "akker"}) {
-        const double opp = std::string_view(gebruik) == "natuur" ? b.OppNatuur() : std::string_view(gebruik) == "graspr" ? b.OppGras()
-                           : std::string_view(gebruik) == "mais"                                                         ? b.OppMais()
-                                                                                                                         : b.OppAkker();
+        const std::string_view gb = gebruik;
+        const double opp = gb == "natuur" ? b.OppNatuur() : gb == "graspr" ? b.OppGras() : gb == "mais" ? b.OppMais() : b.OppAkker();
+        const bool bouw = gb == "mais" || gb == "akker";
+        const double l = bouw ? loess : 0, zd = bouw && loess > 0 && g.Grond == 2 && gb == "akker" ? zand : 0;
         for (int k = 1; k <= 6; ++k) {
             double pc = 0;
-            if (opp > 0 && k == g.Bodem) pc = 100 - gedeeld;
+            if (opp > 0 && k == g.Bodem) pc = 100 - gedeeld - l - zd;
             if (opp > 0 && k == tweede) pc = gedeeld;
+            if (opp > 0 && k == 6) pc += l;
+            if (opp > 0 && k == 4 && zd > 0) pc += zd;
             x.Getal(std::string("bodem_") + gebruik + std::to_string(k), pc);
         }
     }
@@ -1250,8 +1377,19 @@ void Mestbewerk(TXml& x, const TBedrijf& b) {
     x.Sluit("extern");
     x.Sluit("MestVergist");
     Scheiden(x, "MestscheidenGraas", b.Scheiden ? &b : nullptr, r);
-    Scheiden(x, "MestscheidenStal", nullptr, r);
-    Scheiden(x, "MestscheidenDigest", nullptr, r);
+    // The housed slurry of the intensive branch and the digestate by a share, with the norm's
+    // thick fraction (draws of their own, so that the sections after keep theirs).
+    TLoting rs(Zaad(b.Zaad, "scheiden-stal-digestaat"));
+    for (const auto& [tag, aan] : {std::pair{"MestscheidenStal", b.ScheidenStalAan()}, std::pair{"MestscheidenDigest", b.ScheidenDigestAan()}}) {
+        if (!aan) {
+            Scheiden(x, tag, nullptr, r);
+            continue;
+        }
+        TBedrijf deel = b;
+        deel.ScheidenVol = deel.ScheidenDik = false;
+        deel.ScheidenPc = Rond(rs.Uniform(20, 45), 0);
+        Scheiden(x, tag, &deel, rs);
+    }
     x.Open("Meststrippen");
     x.Vlag("jnstrippen", b.Strippen);
     x.Getal("renure_kgn", b.Strippen ? b.S(r.Uniform(200, 1500)) : 0);
@@ -1337,6 +1475,11 @@ void Orgmest(TXml& x, const TBedrijf& b) {
         // arable land and nothing sold, so that none is spread that is not there.
         soorten[5] = {true, 0, 0, 0, 0, r.Uniform(3.2, 4.2), r.Uniform(0.8, 1.3), 0.2 * dun, false};
         soorten[6] = {true, 0, 0, 0, 0, r.Uniform(6, 9), r.Uniform(5, 8), 0.15 * dik, false};
+    } else if (b.ScheidenStalAan() || b.ScheidenDigestAan()) {
+        // Fractions of the housed slurry or the digestate alone, all on the grassland.
+        TLoting rf(Zaad(b.Zaad, "fracties"));
+        soorten[5] = {true, 0, 0, 0, 0, rf.Uniform(3.2, 4.2), rf.Uniform(0.8, 1.3), 0, false};
+        soorten[6] = {true, 0, 0, 0, 0, rf.Uniform(6, 9), rf.Uniform(5, 8), 0, false};
     }
     if (b.Strippen) soorten[7] = {true, 0, 0, 0, 0, 0, 0, 0, false};
     if (digestaat > 0 || b.EigenVergister) {
@@ -1505,8 +1648,12 @@ void Huisvesting(TXml& x, const TBedrijf& b) {
     x.Sluit("Mestopslag");
     x.Open("Strooisel");
     x.Open("Akkerbouw");
-    x.Getal("afvoer", 0);
-    x.Getal("vrdeind", 0);
+    // Straw of the farm's own cereals or grass seed taken off for bedding, some left at the end.
+    const double stroOpp = b.AkkerH[5] + b.AkkerV[5] + b.OpGras[5] + b.OpMais[5] + b.AkkerH[7] + b.AkkerV[7];
+    TLoting rst(Zaad(b.Zaad, "eigen-stro"));
+    const double stro = b.EigenStroAan() ? Rond(b.S(stroOpp * rst.Uniform(400, 1100)), -1) : 0;
+    x.Getal("afvoer", stro);
+    x.Getal("vrdeind", stro > 0 ? Rond(stro * rst.Uniform(0.1, 0.3), -1) : 0);
     x.Sluit("Akkerbouw");
     // Bedding: sawdust for the cubicles, straw for the calves, now and then lime.
     struct TStrooi {
@@ -1697,7 +1844,47 @@ std::string Paden(const TBedrijf& b) {
     zet(b.Ams[0] > 1 || b.Ams[1] > 1, "meer-ams");
     zet(b.Screening, "screening");
     zet(b.Buiten >= 0, "buiten-vensterbereik");
+    zet(b.VeenBouw && b.Regio->Grond == 2 && b.OppMais() + b.OppAkker() > 0, "veen-bouwland");
+    zet(b.Loess && b.OppMais() + b.OppAkker() > 0, "loess");
+    zet(b.PrimairScheiden && b.nKoe > 0, "primair-scheiden");
+    zet(b.Luchtwasser && b.nKoe > 0, "luchtwasser");
+    zet(b.ScheidenStalAan(), "scheiden-stal");
+    zet(b.ScheidenDigestAan(), "scheiden-digestaat");
+    zet(b.EigenStroAan(), "eigen-stro");
+    zet(b.PercKoolstof, "koolstoftool");
+    zet(b.TweeMelkstallen && b.Systeem[1] >= 3, "ams-tweede");
+    zet(b.NaamZonderJaar, "naam-zonder-jaar");
+    zet(b.PlanNaam.size() > 50, "naam-lang");
+    zet(b.PlanNaam.find('\'') != std::string::npos, "naam-apostrof");
+    zet(b.NaamNietLatin1, "naam-niet-latin1");
+    zet(b.Latin1, "latin1-document");
+    zet(b.Jaar == 2026, "jaar-2026");
+    zet(b.ZuzTweePlannen, "twee-plannen");
+    zet(b.PartijenBoven, "partijen-boven-limiet");
+    zet(b.GehalteNul, "gehalte-nul");
+    zet(b.GehalteLeeg, "gehalte-leeg");
+    zet(b.MeterBuitenAs, "meter-buiten-as");
+    zet(b.UrenBuiten && b.WeidenKoe && !b.WeidenOnbeperkt, "weide-uren-buiten");
+    zet(b.PrognoseEigen, "prognose-eigen");
+    zet(b.Zuz() && b.Rapport != -1, "rapport-pdf");
     return p;
+}
+
+// A document in ISO-8859-1: its declaration says so and each letter of U+0080..U+00FF is one byte
+// (the generator writes no other letter outside ASCII into such a farm).
+std::string Latin1(const std::string& utf8) {
+    std::string uit;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size()) {
+            uit += static_cast<char>(((c & 0x03) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else {
+            uit += static_cast<char>(c);
+        }
+    }
+    const std::string utf = "encoding=\"UTF-8\"";
+    if (const std::size_t p = uit.find(utf); p != std::string::npos && p < 60) uit.replace(p, utf.size(), "encoding=\"ISO-8859-1\"");
+    return uit;
 }
 
 }  // namespace
@@ -1725,9 +1912,17 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
         x.Open("ZUZALG");
         x.Getal("schema", 1300 + r.Geheel(0, 5));
         x.Tekst("dmpnaam", dmpnaam);
-        x.Vlag("pdfmaken", false);
+        x.Vlag("pdfmaken", b.Rapport != -1);
         x.Sluit("ZUZALG");
         Plan(x, b);
+        if (b.ZuzTweePlannen) {
+            // A second location of the farm, with a herd and land of its own and a name of its own.
+            TBedrijf tweede = TrekBedrijf(zaad ^ 0x5A5A5A5AULL, familie, opties);
+            tweede.Zaad = b.Zaad ^ 0x5A5A5A5AULL;
+            tweede.Jaar = b.Jaar;
+            tweede.PlanNaam = b.PlanNaam + " locatie 2";
+            Plan(x, tweede);
+        }
         x.Sluit("ZUZ013_Input");
     } else if (familie == TFamilie::navigator) {
         // The year so far (the actual set, its flows a share of the year) and the prognosis.
@@ -1761,7 +1956,11 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
                 {"voermelkeff", r.Uniform(1.0, 1.2)}, {"afvoerkoeien", r.Uniform(10, 30)},  {"melkprodkoe", b.MelkPerKoe},
                 {"melkvee_nkoe", b.nKoe * 1.0},       {"melkvee_npink", b.nPink * 1.0},      {"melkvee_nkalf", b.nKalf * 1.0},
                 {"tan_productie", b.nKoe * r.Uniform(50, 60)}, {"ch4_pensferm", b.nKoe * r.Uniform(80, 90)}};
-            for (const auto& [tag, w2] : sub) x.Getal(tag, w2, tag == std::string_view("rantsoen_p") || tag == std::string_view("voermelkeff") ? 2 : 1);
+            for (const auto& [tag, w2] : sub) {
+                // The feed efficiency of the last set typed without its point: 104 for 1.04.
+                const bool buitenAs = b.MeterBuitenAs && w == 0 && tag == std::string_view("voermelkeff");
+                x.Getal(tag, buitenAs ? Rond(w2, 2) * 100 : w2, tag == std::string_view("rantsoen_p") || tag == std::string_view("voermelkeff") ? 2 : 1);
+            }
             x.Sluit("Submeters");
             x.Sluit("NavigatorWaarden");
         }
@@ -1783,6 +1982,13 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
         Plan(x, act);
         TBedrijf prog = b;
         prog.Prognose = true;
+        if (b.PrognoseEigen) {
+            // The prognosis with measures of its own: more milk per cow, other lots, and the cows
+            // out in the field where the year so far kept them in.
+            prog.MelkPerKoe = Rond(b.MelkPerKoe * 1.04, 0);
+            prog.VoerZaad = b.Zaad ^ 0xC0FFEEULL;
+            if (!prog.WeidenKoe) prog.WeidenKoe = true, prog.Zstv = false;
+        }
         Plan(x, prog);
         x.Sluit("QF013_Input");
     } else {
@@ -1794,20 +2000,38 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
             TBedrijf h = b;
             h.Stroom = 1 - 0.035 * nr;
             h.Jaar = b.Jaar - nr;
-            h.PlanNaam = b.PlanNaam.substr(0, b.PlanNaam.size() - 4) + std::to_string(h.Jaar);
+            // A name without the year is every year's.
+            if (!b.NaamZonderJaar) h.PlanNaam = b.PlanNaam.substr(0, b.PlanNaam.size() - 4) + std::to_string(h.Jaar);
             h.Historie1.clear(), h.Historie2.clear();
+            h.VorigJaarEind = nullptr;
+            if (b.HistAnder) {
+                // Another herd on other land, with other lots: a farm that grew into this year.
+                h.nKoe = static_cast<int>(b.nKoe * (1 - 0.06 * nr));
+                h.nPink = static_cast<int>(b.nPink * (1 - 0.05 * nr)) + 2;
+                for (auto* land : {&h.Gras, &h.Mais})
+                    for (double& ha : *land) ha = Rond(ha * (1 - 0.04 * nr), 2);
+                h.VoerZaad = Zaad(b.Zaad, "voer-historie" + std::to_string(nr));
+            }
+            if (b.HistOngeldig && nr == jaren) h.StalPinkExtra = 3;
             return h;
         };
+        const TBedrijf vorig = jaren > 0 ? historieJaar(1) : b;
+        if (b.HistVoorraad && jaren > 0) b.VorigJaarEind = &vorig;
+        const std::string rapportPaden = b.Rapport == -1 ? "" : b.Rapport == -2 ? " rapport-alle" : " rapport-" + std::to_string(b.Rapport);
+
         auto kop = [&](TXml& d, bool rapport) {
             d.Open("ZRALG");
             d.Getal("schema", 1300 + r.Geheel(0, 10));
             d.Open("Rapport");
-            d.Vlag("allerapporten", false);
-            d.Getal("rapportnr", rapport ? 2 : -1);
+            // The farm's report choice: none, an own selection of pages, a standard one, or all.
+            const int keuze = rapport ? b.Rapport : -1;
+            d.Vlag("allerapporten", keuze == -2);
+            d.Getal("rapportnr", keuze == -2 ? -1 : keuze);
+            int pagina = 0;
             for (const char* g : {"bas", "bed"})
-                for (int i = 1; i <= 5; ++i) d.Vlag(g + std::to_string(i), false);
+                for (int i = 1; i <= 5; ++i) d.Vlag(g + std::to_string(i), keuze == 0 && (pagina++ + b.Zaad) % 3 == 0);
             for (const char* g : {"vee", "mst", "bod", "voe"})
-                for (int i = 1; i <= 3; ++i) d.Vlag(g + std::to_string(i), false);
+                for (int i = 1; i <= 3; ++i) d.Vlag(g + std::to_string(i), keuze == 0 && (pagina++ + b.Zaad) % 3 == 0);
             d.Sluit("Rapport");
             d.Tekst("dmpnaam", dmpnaam);
             d.Vlag("optie_mestcheck", false);
@@ -1815,7 +2039,7 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
             d.Sluit("ZRALG");
         };
         x.Open("ZR013_Input");
-        kop(x, false);
+        kop(x, true);
         for (int nr = 1; nr <= jaren; ++nr) {
             TBedrijf h = historieJaar(nr);
             TXml d(b.Scheiding);
@@ -1839,11 +2063,23 @@ TGegenereerdeBoerderij GenereerBoerderij(std::uint64_t zaad, TFamilie familie, c
                 Plan(x, h);
             }
         x.Sluit("ZR013_Input");
-        if (historie > 0)
+        if (historie > 0) {
             uit.Paden = Paden(b) + (historie == 1 ? " historie-in-document" : " historie-als-bestand") + std::to_string(jaren);
+            if (b.HistAnder) uit.Paden += " historie-ander-bedrijf";
+            if (b.HistVoorraad) uit.Paden += " historie-voorraden-gelijk";
+            if (b.HistOngeldig) uit.Paden += " historie-ongeldig";
+            if (b.NaamZonderJaar) uit.Paden += " naam-gedeeld-met-historie";
+        }
+        if (uit.Paden.empty()) uit.Paden = Paden(b);
+        uit.Paden += rapportPaden;
     }
     if (uit.Paden.empty()) uit.Paden = Paden(b);
     uit.Tekst = x.Resultaat();
+    if (b.Latin1) {
+        uit.Tekst = Latin1(uit.Tekst);
+        for (std::string& h : uit.HistorieJaren) h = Latin1(h);
+        for (TBoerderijBestand& h : uit.Historie) h.Tekst = Latin1(h.Tekst);
+    }
     return uit;
 }
 

@@ -63,6 +63,8 @@ std::vector<std::uint64_t> VasteZaden() {
     return z;
 }
 bool BuitenBereik(std::uint64_t zaad) { return zaad % 10 == 0; }
+// The farms of each family a run's rolling window adds (RollendVenster).
+constexpr std::uint64_t kRollendAantal = 60;
 
 std::vector<std::uint64_t> ZadenUitOmgeving(bool& vast) {
     const char* t = std::getenv("TOLVANE_DEUREN_ZADEN");
@@ -113,13 +115,14 @@ struct TBoerderij {
     std::string Bestand() const { return Doc.Naam + ".xml"; }
 };
 
-// A farm's current year as the reader takes it (what the edition's message is about).
+// A farm's current year as the reader takes it (what the edition's message is about); the
+// document's bytes as a file holds them, in the encoding it declares.
 std::shared_ptr<TSchermInvoer> GelezenPlan(const std::string& tekst) {
     TPlanLijst plannen;
     TRapportage r;
     TMeldingen m;
     xml::Document doc;
-    doc.LaadTekst(tekst);
+    doc.LaadBytes(tekst);
     UitlezenXML(true, plannen, doc, &test::BatchNormen(), &r, &m);
     return plannen.empty() ? nullptr : std::make_shared<TSchermInvoer>(plannen[0]->Invoer);
 }
@@ -192,9 +195,16 @@ std::map<std::string, std::string> NatieveBestanden(const fs::path& docs, const 
 }
 
 // The window's batch over the farms, as edition `editie`: over the documents where its batch
-// takes them, else over their native files.
-TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
+// takes them, else over their native files; with `zonderXml` as the batch starts, "XML" off
+// (no output documents: its dump tables and signal list are compared); with `natief` over the
+// native files where it would take the documents.
+TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                bool zonderXml = false, bool natief = false) {
     test::TBatchVenster b(editie.c_str());
+    if (natief) {
+        b.automaat.RdgBestanden = 1;
+        b.automaat.RdgBestandenClick();
+    }
     const bool xml = b.automaat.MultiType() == TMultiType::multi_dir_xml;
     std::map<std::string, std::string> bestand;
     fs::path map = docs;
@@ -210,7 +220,7 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     b.automaat.KiesBestanden(map.string(), namen);
     // The navigator program's batch writes no output document: with "XML" it would write no
     // dump rows either, so it writes its tables as without.
-    b.automaat.ChkXml = xml || b.venster.Programma() != prog_qf;
+    b.automaat.ChkXml = !zonderXml && (xml || b.venster.Programma() != prog_qf);
     b.automaat.BtnVerwerkenClick();
     TAntwoord a;
     a.Log = Lees(b.automaat.LblLogFile);
@@ -244,6 +254,16 @@ TAntwoord Batch(const fs::path& docs, const std::vector<const TBoerderij*>& farm
     return a;
 }
 
+// What a window told of a farm and wrote with "xml >" into its folder `eigen`, into `a`.
+void VensterAntwoord(const test::TBatchVenster& w, const TBoerderij& f, const fs::path& eigen, TAntwoord& a) {
+    std::string log;
+    for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
+    a.LogPerBoerderij[f.Doc.Naam] = log;
+    a.Log += log;
+    a.Documenten[f.Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f.Doc.Naam + "_out.xml")));
+    a.DumpsPerBoerderij[f.Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+}
+
 // The window: each farm opened with "xml <" (loaded, calculated as the window reads it back)
 // and written with "xml >", in a folder of its own with the history documents it names.
 TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& farms, const std::string& editie) {
@@ -264,7 +284,7 @@ TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& far
                 TRapportage r;
                 TMeldingen m;
                 xml::Document doc;
-                doc.LaadTekst(f->Doc.Tekst);
+                doc.LaadBytes(f->Doc.Tekst);
                 UitlezenXML(false, plannen, doc, &test::BatchNormen(), &r, &m);
                 std::map<std::string, std::string> gelezen;
                 for (TVeld& v : VeldenVan(plannen[0]->Invoer)) gelezen[v.Naam] = v.Waarde;
@@ -277,12 +297,61 @@ TAntwoord Venster(const fs::path& map, const std::vector<const TBoerderij*>& far
         } catch (const std::exception& e) {
             w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
         }
-        std::string log;
-        for (const std::string& m : w.meldingen.meldingen) log += m + "\n";
-        a.LogPerBoerderij[f->Doc.Naam] = log;
-        a.Log += log;
-        a.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(eigen / (f->Doc.Naam + "_out.xml")));
-        a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / "bedrijven.dmp");
+        VensterAntwoord(w, *f, eigen, a);
+    }
+    return a;
+}
+
+// The window's Save As: each farm opened with "xml <" in a window of `editie` and saved under
+// another name in another folder (the dialog's answer), as a user keeps a copy. By farm, the
+// native file written.
+struct TOpslaanAlsDialoog : IBestandDialogen {
+    std::string Pad;
+    std::optional<std::string> Opslaan(const std::string& /*voorstel*/) override { return Pad; }
+};
+std::map<std::string, std::string> OpslaanAls(const fs::path& map, const std::vector<const TBoerderij*>& farms,
+                                              const std::string& editie) {
+    std::map<std::string, std::string> uit;
+    const fs::path elders = map / "elders";
+    fs::create_directories(elders);
+    // One window for every farm, as a user opens one farm after another.
+    test::TBatchVenster w(editie.c_str());
+    TOpslaanAlsDialoog dialoog;
+    TBestandCommandos commandos(w.venster, test::BatchNormen(), dialoog);
+    for (const TBoerderij* f : farms) {
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        test::Schrijf((eigen / f->Bestand()).string(), f->Doc.Tekst);
+        for (const test::TBoerderijBestand& h : f->Doc.Historie) test::Schrijf((eigen / h.Naam).string(), h.Tekst);
+        dialoog.Pad = (elders / ("Kopie van " + f->Doc.Naam + ".tvn")).string();
+        try {
+            commandos.LeesXmlInvoer((eigen / f->Bestand()).string());
+            if (commandos.MitOpslaanalsClick()) uit[f->Doc.Naam] = dialoog.Pad;
+        } catch (const std::exception&) {
+            // Not saved: the farm is left out of the door, as its message says at the window's.
+        }
+    }
+    return uit;
+}
+
+// The native files Save As wrote, each opened in a window of `editie` and written with "xml >".
+TAntwoord Heropend(const fs::path& map, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                   const std::map<std::string, std::string>& bestanden) {
+    TAntwoord a;
+    test::TBatchVenster w(editie.c_str());
+    for (const TBoerderij* f : farms) {
+        const auto b = bestanden.find(f->Doc.Naam);
+        if (b == bestanden.end()) continue;
+        const fs::path eigen = map / f->Doc.Naam;
+        fs::create_directories(eigen);
+        w.meldingen.meldingen.clear();
+        try {
+            w.commandos.LeesTvnInvoer(b->second);
+            w.commandos.XmlOpslaanOut((eigen / (f->Doc.Naam + "_out.xml")).string(), (eigen / "bedrijven.dmp").string());
+        } catch (const std::exception& e) {
+            w.meldingen.meldingen.push_back(std::string("uitzondering: ") + e.what());
+        }
+        VensterAntwoord(w, *f, eigen, a);
     }
     return a;
 }
@@ -321,6 +390,26 @@ TAntwoord Bibliotheek(const fs::path& map, const std::vector<const TBoerderij*>&
         a.DumpsPerBoerderij[f->Doc.Naam].Voeg(eigen / ("proef" + std::to_string(f->Zaad) + ".dmp"));
     }
     a.ZonderDumps = familie == TFamilie::navigator;
+    return a;
+}
+
+// The tool's doors over the farms as edition `editie`: `tolvane-tool dump` (the dump tables as a
+// batch writes them) and `tolvane-tool signalen --sgn` (the signal list).
+TAntwoord Gereedschap(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const std::string& editie,
+                      const fs::path& uit) {
+    fs::create_directories(uit);
+    std::string bestanden;
+    for (const TBoerderij* f : farms) bestanden += " " + Aanhalen(docs / f->Bestand());
+    const fs::path log = uit.string() + ".log";
+    Voer(Aanhalen(TOLVANE_TOOL) + " dump" + bestanden + " --map " + Aanhalen(uit) + " --editie " + editie + " > " +
+         Aanhalen(log) + " 2>&1");
+    Voer("TOLVANE_EDITIE=" + editie + " " + Aanhalen(TOLVANE_TOOL) + " signalen" + bestanden + " --sgn " +
+         Aanhalen(uit / "Bedrijven.sgn") + " >> " + Aanhalen(log) + " 2>&1");
+    TAntwoord a;
+    a.Log = Lees(log);
+    a.Dumps.Voeg(uit / "Bedrijven.dmp");
+    a.Signalen = Lees(uit / "Bedrijven.sgn");
+    a.MetSignaallijst = true;
     return a;
 }
 
@@ -392,13 +481,114 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
     }
 }
 
+// --- what holds of every farm, whatever the door ------------------------------------------------------
+
+// The verdict of the check on each farm's current year (GOED or ONGELDIG, by tolvane-check in the
+// family's full edition) and the native file it saved of it.
+struct TControle {
+    std::map<std::string, bool> Goed;
+    std::map<std::string, std::string> Bestand;
+};
+TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn) {
+    std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
+    for (const TBoerderij* f : farms) opdracht += " " + Aanhalen(docs / f->Bestand());
+    const fs::path log = tvn.string() + ".log";
+    Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
+    TControle c;
+    std::string huidig;
+    for (const std::string& r : deurtest::Regels(Lees(log))) {
+        if (r.rfind("== ", 0) == 0) huidig = fs::path(r.substr(3)).stem().string();
+        else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig)) c.Goed[huidig] = r == "GOED";
+        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
+            c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
+    }
+    return c;
+}
+
+// The figures of a calculated farm that hold whatever its paths: every closure residual of the
+// farm and soil cycles is exactly 0.00, and no flow, stock, excretion or content of TAN, N or
+// P2O5 is negative (balances, surpluses, changes in stock and emissions of carbon may be). What
+// fails, by field, as the sweep's differences ("kringloop", "negatief").
+void EigenschappenVanUitvoer(const deurtest::TVeldenDocument& d, std::vector<TVerschil>& uit) {
+    static const std::regex kring("(^|/)(kringbed|kringbod)_check[12]$");
+    static const std::regex stroom("(^|_)(pc)?tan(_|$)|excr|vastleg|uitsch|(^|_)vrd|aanv|afv|prod", std::regex::icase);
+    static const std::regex geenStroom("voordeel|mut|bal|over|verl|emi|check|minafv|minaan|mestafz|co2|ch4|cgrond|cminer",
+                                       std::regex::icase);
+    for (const auto& [pad, tekst] : d.Velden) {
+        // Only a residual or a negative number is looked at further (thousands of fields a farm).
+        const std::string naam = pad.substr(pad.rfind('/') + 1);
+        const bool rest = naam.rfind("kringb", 0) == 0;
+        if (!rest && (tekst.empty() || tekst[0] != '-')) continue;
+        std::string t = tekst;
+        std::replace(t.begin(), t.end(), ',', '.');
+        if (t.empty() || t.find_first_not_of("-0123456789.") != std::string::npos) continue;
+        double waarde = 0;
+        try {
+            waarde = std::stod(t);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (rest && std::regex_search(naam, kring)) {
+            if (waarde != 0) uit.push_back({"kringloop " + naam, pad + " = " + tekst});
+        } else if (waarde < 0 && std::regex_search(naam, stroom) && !std::regex_search(naam, geenStroom)) {
+            uit.push_back({"negatief " + naam, pad + " = " + tekst});
+        }
+    }
+}
+
+// What holds of each farm whatever the door: GOED at the check if and only if the run
+// completes; the figures' own properties; and the farm saved as a native file and
+// opened again gives the document's figures, history years included (door "tvn").
+void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const std::vector<const TBoerderij*>& alle,
+                               const TAntwoord& hoofd, const std::string& naam, TFamilie familie,
+                               const std::map<std::string, std::string>& meldingen, std::vector<TGevonden>& gevonden,
+                               std::set<std::tuple<std::string, std::string, std::uint64_t>>& gelopen) {
+    const TControle c = Controle(docs, alle, map / ("tvn_" + naam));
+    std::vector<const TBoerderij*> bewaard;
+    for (const TBoerderij* f : alle) {
+        const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+        const std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+        const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+        std::vector<TVerschil> v;
+        const auto g = c.Goed.find(f->Doc.Naam);
+        if (g == c.Goed.end()) v.push_back({"goed-compleet", "de controle gaf geen oordeel"});
+        else if (g->second != compleet)
+            v.push_back({"goed-compleet", std::string(g->second ? "GOED" : "ONGELDIG") + " bij de controle, de run " +
+                                              (compleet ? "compleet" : "niet compleet")});
+        if (const auto d = hoofd.Documenten.find(f->Doc.Naam); compleet && d != hoofd.Documenten.end())
+            EigenschappenVanUitvoer(d->second, v);
+        for (TVerschil& x : v) gevonden.push_back({"eigenschap", naam, test::FamilieNaam(familie), x.Wat, f->Zaad, x.Detail});
+        gelopen.insert({"eigenschap", naam, f->Zaad});
+        // A document of two plans is saved as two native files: not one farm to reopen.
+        if (compleet && c.Bestand.count(f->Doc.Naam) && f->Doc.Paden.find(" twee-plannen") == std::string::npos)
+            bewaard.push_back(f);
+    }
+    // The main job on the saved native files, against itself on the documents.
+    const fs::path tvn = map / ("tvn_" + naam), uit = map / ("reken_tvn_" + naam);
+    std::string opdracht = Aanhalen(TOLVANE_REKEN) + " --editie " + naam + " --uit " + Aanhalen(uit) + " --dump bedrijven.dmp";
+    for (const TBoerderij* f : bewaard) opdracht += " " + Aanhalen(tvn / c.Bestand.at(f->Doc.Naam));
+    fs::create_directories(uit);
+    if (!bewaard.empty()) Voer(opdracht + " > " + Aanhalen(uit.string() + ".log") + " 2>&1");
+    TAntwoord heropend;
+    for (const TBoerderij* f : bewaard) {
+        const std::string stam = fs::path(c.Bestand.at(f->Doc.Naam)).stem().string();
+        heropend.Documenten[f->Doc.Naam] = deurtest::VeldenVanDocument(Lees(uit / (stam + "_out.xml")));
+        heropend.LogPerBoerderij[f->Doc.Naam] = "";
+    }
+    heropend.Dumps.Voeg(uit / "bedrijven.dmp");
+    Vergelijk(heropend, hoofd, "tvn", naam, familie, bewaard, meldingen, gevonden);
+    for (const TBoerderij* f : bewaard) gelopen.insert({"tvn", naam, f->Zaad});
+}
+
 // --- known differences -----------------------------------------------------------------------------
 
-// A difference the doors show today, with the issue's point that brings them together. Each
-// field is a regular expression: the door ("venster", "batch", "drelmo", "saltek", "fenrow"), the
-// edition, the family, the farm's paths (searched in the generator's list of the paths a farm
-// takes, so that a cause is held to the farms that have it) and what differs ("uitvoer
-// PLAN/...", "dmp3 kolom", "sgn", "melding editie", "resultaat").
+// A difference the doors show today, with the point that explains it or the subject of the
+// issue it waits on. Each field is a regular expression: the door ("venster", "batch", "tvn" (the
+// saved native file through the main job), "drelmo", "saltek", "fenrow", and "eigenschap" for
+// what a farm's own figures must hold), the edition, the family, the farm's paths (searched in
+// the generator's list of the paths a farm takes, so that a cause is held to the farms that have
+// it) and what differs ("uitvoer PLAN/...", "dmp3 kolom", "sgn", "melding editie", "resultaat",
+// "kringloop ...", "negatief ...", "goed-compleet").
 struct TBekend {
     const char* Deur;
     const char* Editie;
@@ -407,7 +597,20 @@ struct TBekend {
     const char* Wat;
     const char* Punt;
     const char* Waarom;
+    // Met on the rolling window's farms only: the fixed sweep does not ask the row to show.
+    bool AlleenVerdereZaden = false;
 };
+
+// The issues the rows below wait on, by their subject.
+constexpr const char* kBestanden =
+    "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
+constexpr const char* kHistorie = "History years as the current year is: checked before they count, dumped at every door, keyed apart";
+constexpr const char* kWaarden =
+    "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
+    "the run refuses";
+constexpr const char* kBerekening =
+    "The calculation where no fixture went: TAN through primary separation, closures exact on every farm, own straw and the "
+    "grazers' manure";
 
 constexpr TBekend kBekendeVerschillen[] = {
     // --- point 3: the window's ranges ------------------------------------------------------------
@@ -420,6 +623,35 @@ constexpr TBekend kBekendeVerschillen[] = {
      "a library's signal rules lack the rules on begin stocks against last year's end stocks"},
     {"drelmo|saltek", "vum_intern|zuz_intern", ".*", "", "dmp1 factorid|uitvoer .*/Dmp1/factorid", "ontwerp",
      "the active factor set's column, which only the program's own dump writes: a library has no factor sets"},
+    {"opslaanals", ".*", ".*", "", "dmp\\d naaminv|uitvoer .*/naaminv|uitvoer PLAN(\\[\\d\\])?/(ALGEMEEN/)?plannaam", "ontwerp",
+     "saved under a name of the user's own, the plan is that file's, as opening it names it"},
+    // --- waiting on other issues, by their subject ------------------------------------------------
+    {"tvn|batch-natief|opslaanals", ".*", "ombrisk", "\\bnaam-gedeeld-met-historie\\b|\\bnaam-met-streep\\b.*\\bhistorie-",
+     "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
+     "history years saved as native files of one name (a name every year shares, the last part of a name with \"/\") replace "
+     "one another: the farm opened again has lost a year"},
+    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
+     "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
+     "opened again, the farm has lost them"},
+    {"batch-zonder-xml|tool", ".*", "ombrisk", "\\bhistorie-", "dmp\\d rij", kHistorie,
+     "the history years' dump rows: the main job and the batch with \"XML\" write them, the batch without and tolvane-tool "
+     "dump do not"},
+    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer .*|dmp\\d .*|sgn",
+     kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
+    {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
+     "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
+    {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
+     "the other grazers retain less N and P2O5 than nothing: more excreted than eaten"},
+    {"eigenschap|reken", ".*", ".*", "\\bscheiden", "goed-compleet|niet compleet", kWaarden,
+     "the check passes a manure separation (an efficiency past 100 % or below 0) or a negative slurry balance that the run "
+     "refuses",
+     true},
+    // --- found by the sweep, in no issue yet ------------------------------------------------------
+    {"venster|batch|saltek|opslaanals|batch-natief", ".*", "zuz", "\\btwee-plannen\\b", ".*", "nieuw",
+     "a ZUZ document of two plans: the main job calculates both, the window, its batch and Saltek the first"},
+    {"tool|batch-natief", ".*", "zuz", "\\bbuiten-vensterbereik\\b", "sgn", "nieuw",
+     "a farm the run refuses: the main job's signal list keeps its input signals, tolvane-tool signalen and the batch over "
+     "native files list none"},
 };
 
 struct TBekendRegex {
@@ -436,15 +668,24 @@ const std::vector<TBekendRegex>& BekendeRegexen() {
     return r;
 }
 
-// The first row that explains a difference; -1 when none does.
-// The rows that explain a difference, the first first; none when no row does.
+// The rows that explain a difference, the first first; none when no row does. A farm at a door
+// differs in thousands of fields: the rows of its door, edition, family and paths are found once.
 std::vector<int> BekendeRijen(const TGevonden& g, const std::string& paden) {
     const auto& r = BekendeRegexen();
+    static std::map<std::string, std::vector<std::size_t>> kandidaten;
+    const std::string sleutel = g.Deur + '\x1f' + g.Editie + '\x1f' + g.Familie + '\x1f' + paden;
+    auto k = kandidaten.find(sleutel);
+    if (k == kandidaten.end()) {
+        std::vector<std::size_t> v;
+        for (std::size_t i = 0; i < r.size(); ++i)
+            if (std::regex_match(g.Deur, r[i].Deur) && std::regex_match(g.Editie, r[i].Editie) &&
+                std::regex_match(g.Familie, r[i].Familie) && std::regex_search(paden, r[i].Paden))
+                v.push_back(i);
+        k = kandidaten.emplace(sleutel, std::move(v)).first;
+    }
     std::vector<int> rijen;
-    for (std::size_t i = 0; i < r.size(); ++i)
-        if (std::regex_match(g.Deur, r[i].Deur) && std::regex_match(g.Editie, r[i].Editie) &&
-            std::regex_match(g.Familie, r[i].Familie) && std::regex_search(paden, r[i].Paden) && std::regex_match(g.Wat, r[i].Wat))
-            rijen.push_back(static_cast<int>(i));
+    for (const std::size_t i : k->second)
+        if (std::regex_match(g.Wat, r[i].Wat)) rijen.push_back(static_cast<int>(i));
     return rijen;
 }
 
@@ -488,6 +729,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
     std::set<std::tuple<std::string, std::string, std::uint64_t>> gelopen;  // door, edition, seed
     TAntwoord volledig;  // the main job in the family's full edition
     const std::vector<TRelease> edities = EditiesVan(familie);
+    std::map<std::string, std::string> opgeslagen;  // by farm, the native file the window's Save As wrote
     const char* gevraagd = std::getenv("TOLVANE_DEUREN_EDITIES");
     const std::string keuze = gevraagd ? gevraagd : "";
     for (std::size_t e = 0; e < edities.size(); ++e) {
@@ -518,6 +760,41 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         Vergelijk(batch, hoofd, "batch", naam, familie, batchFarms, meldingen, gevonden);
         for (const TBoerderij* f : alle) gelopen.insert({"venster", naam, f->Zaad});
         for (const TBoerderij* f : batchFarms) gelopen.insert({"batch", naam, f->Zaad});
+        // In the full edition also the batch as it starts, without "XML" (the navigator's runs so
+        // already), over native files, the tool's dump and signal list and the window's Save As:
+        // in the fixed sweep on every other farm, as each costs a batch or a window of its own.
+        std::vector<const TBoerderij*> halve;
+        for (std::size_t i = 0; i < alle.size(); ++i)
+            if (!keuze.empty() || i % 2 == 0) halve.push_back(alle[i]);
+        if (e == 0 && familie != TFamilie::navigator) {
+            const fs::path kopie = map / ("docs_zonder_xml_" + naam);
+            schrijfDocs(kopie, false);
+            const TAntwoord zonderXml = Batch(kopie, halve, naam, true);
+            Vergelijk(zonderXml, hoofd, "batch-zonder-xml", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"batch-zonder-xml", naam, f->Zaad});
+            // And over the farms' native files, which the full edition's batch can take too.
+            const fs::path natief = map / ("docs_natief_" + naam);
+            schrijfDocs(natief, false);
+            const TAntwoord overNatief = Batch(natief, halve, naam, false, true);
+            Vergelijk(overNatief, hoofd, "batch-natief", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"batch-natief", naam, f->Zaad});
+        }
+        // The window's Save As to another folder and name in the full edition; the copy opened
+        // again there and in each other edition its farm meets (door "opslaanals").
+        if (e == 0) opgeslagen = OpslaanAls(map / "opslaanals", halve, naam);
+        {
+            const TAntwoord heropend = Heropend(map / ("heropend_" + naam), alle, naam, opgeslagen);
+            std::vector<const TBoerderij*> bewaard;
+            for (const TBoerderij* f : alle)
+                if (opgeslagen.count(f->Doc.Naam)) bewaard.push_back(f);
+            Vergelijk(heropend, hoofd, "opslaanals", naam, familie, bewaard, meldingen, gevonden);
+            for (const TBoerderij* f : bewaard) gelopen.insert({"opslaanals", naam, f->Zaad});
+        }
+        if (e == 0) {
+            const TAntwoord tool = Gereedschap(docs, halve, naam, map / ("tool_" + naam));
+            Vergelijk(tool, hoofd, "tool", naam, familie, halve, meldingen, gevonden);
+            for (const TBoerderij* f : halve) gelopen.insert({"tool", naam, f->Zaad});
+        }
         // Every farm the generator writes calculates: in the family's full edition the main job
         // completes each, so that no door agrees with it on a farm that nobody calculated. A farm
         // it refuses is a difference like any other ("reken", "niet compleet").
@@ -526,10 +803,13 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
                 const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
                 std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
                 gelopen.insert({"reken", naam, f->Zaad});
-                if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
-                std::replace(log.begin(), log.end(), '\n', ' ');
-                gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+                const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+                if (!compleet) {
+                    std::replace(log.begin(), log.end(), '\n', ' ');
+                    gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+                }
             }
+        if (e == 0) EigenschappenPerBoerderij(docs, map.Pad(), alle, hoofd, naam, familie, meldingen, gevonden, gelopen);
     }
     // The library as the family's full edition, against the main job on the document as the
     // library reads it (no section EXTRA, which a library says it leaves out).
@@ -593,7 +873,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         for (const auto& [z, p] : paden) out << "zaad\t" << z << "\t" << p << "\n";
         for (const auto& [k, c] : cellen)
             out << std::get<0>(k) << "\t" << std::get<1>(k) << "\t" << std::get<2>(k) << "\t"
-                << (c.Rij < 0 ? std::string("nieuw") : std::string("punt ") + kBekendeVerschillen[c.Rij].Punt) << "\tzaden "
+                << (c.Rij < 0 ? std::string("nieuw") : std::string("bekend: ") + kBekendeVerschillen[c.Rij].Punt) << "\tzaden "
                 << lijst(c.Zaden) << "\t" << c.Detail << "\n";
     }
     int getoond = 0;
@@ -609,20 +889,112 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
         for (std::size_t i = 0; i < std::size(kBekendeVerschillen); ++i) {
             const TBekend& b = kBekendeVerschillen[i];
             const TBekendRegex& r = BekendeRegexen()[i];
-            if (!*b.Deur || !std::regex_match(test::FamilieNaam(familie), r.Familie)) continue;
+            if (!*b.Deur || b.AlleenVerdereZaden || !std::regex_match(test::FamilieNaam(familie), r.Familie)) continue;
             bool ontmoet = false;
             for (const auto& [deur, editie, zaad] : gelopen)
                 ontmoet = ontmoet || (std::regex_match(deur, r.Deur) && std::regex_match(editie, r.Editie) &&
                                       std::regex_search(paden[zaad], r.Paden));
             if (ontmoet && !geraakt.count(static_cast<int>(i)))
                 ADD_FAILURE() << "bekend verschil komt niet meer voor, haal het uit de tabel: " << b.Deur << ", " << b.Editie
-                              << ", " << b.Paden << ", " << b.Wat << " (punt " << b.Punt << ": " << b.Waarom << ")";
+                              << ", " << b.Paden << ", " << b.Wat << " (" << b.Punt << ": " << b.Waarom << ")";
         }
     if (const char* b = std::getenv("TOLVANE_DEUREN_BEWAAR"); b && *b && fs::create_directories(fs::path(b) / test::FamilieNaam(familie)))
         fs::copy(map.Pad(), fs::path(b) / test::FamilieNaam(familie), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::cout << test::FamilieNaam(familie) << ": " << gevonden.size() << " verschillen in " << cellen.size() << " cellen, "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
 }
+
+// --- a rolling window of further seeds ---------------------------------------------------------------
+
+// The first seed of this run's window of sixty: TOLVANE_ROLLEND_ZAAD, else drawn from the commit
+// the tests were built from (`git rev-parse HEAD` of the source tree), else a fixed one; so each
+// commit tries farms no run before it tried, and a failure can be run again.
+std::uint64_t RollendBegin(std::string& bron) {
+    if (const char* z = std::getenv("TOLVANE_ROLLEND_ZAAD"); z && *z) {
+        bron = "TOLVANE_ROLLEND_ZAAD";
+        return std::stoull(z);
+    }
+    std::string commit;
+    if (FILE* p = popen(("git -C " + Aanhalen(TOLVANE_BRON) + " rev-parse HEAD 2>/dev/null").c_str(), "r")) {
+        char buf[64];
+        while (std::fgets(buf, sizeof buf, p)) commit += buf;
+        pclose(p);
+    }
+    while (!commit.empty() && (commit.back() == '\n' || commit.back() == '\r')) commit.pop_back();
+    std::uint64_t h = 1469598103934665603ULL;
+    for (char c : commit) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    bron = commit.empty() ? "vast (geen git)" : "commit " + commit;
+    return commit.empty() ? 5000 : 1000 + h % 1000000 * kRollendAantal;
+}
+
+// The properties every farm holds (GOED iff complete, closures, no negative flow, the saved farm
+// reopened) on the window's farms, at the main job and the saved native file: the doors that
+// cost the most (the window, its batch, the libraries) stay with the fixed seeds. A difference
+// in no row of the table fails, naming the seed and the command that runs it through every door.
+class RollendVenster : public ::testing::TestWithParam<TFamilie> {};
+
+TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
+    const TFamilie familie = GetParam();
+    if (const char* f = std::getenv("TOLVANE_DEUREN_FAMILIES"); f && *f && std::string(f).find(test::FamilieNaam(familie)) == std::string::npos)
+        GTEST_SKIP() << "familie niet gevraagd";
+    std::string bron;
+    const std::uint64_t begin = RollendBegin(bron);
+    std::cout << test::FamilieNaam(familie) << ": zaden " << begin << "-" << begin + kRollendAantal - 1 << " (" << bron << ")\n";
+    test::TMapVoorTest map("tolvane_rollend");
+    const TRelease editie = EditiesVan(familie)[0];
+    const std::string naam = NaamVan(editie);
+    std::vector<TBoerderij> farms;
+    for (std::uint64_t z = begin; z < begin + kRollendAantal; ++z) {
+        test::TBoerderijOpties o;
+        o.BuitenVensterbereik = BuitenBereik(z);
+        // Not read in process: the full edition leaves nothing out, so no edition's message.
+        TBoerderij f{z, test::GenereerBoerderij(z, familie, o), {}, {}, {}};
+        static const std::regex kvk("<kvk_nummer>(\\d+)</kvk_nummer>");
+        std::smatch m;
+        if (std::regex_search(f.Doc.Tekst, m, kvk)) f.Kvk = m[1];
+        farms.push_back(std::move(f));
+    }
+    const fs::path docs = map / "docs";
+    fs::create_directories(docs);
+    std::vector<const TBoerderij*> alle;
+    std::map<std::string, std::string> meldingen, paden;
+    for (const TBoerderij& f : farms) {
+        test::Schrijf((docs / f.Bestand()).string(), f.Doc.Tekst);
+        for (const test::TBoerderijBestand& h : f.Doc.Historie) test::Schrijf((docs / h.Naam).string(), h.Tekst);
+        alle.push_back(&f);
+        meldingen[f.Doc.Naam] = EditieMeldingVan(f, editie);
+    }
+    const TAntwoord hoofd = Hoofdprogramma(docs, alle, naam, map / "reken");
+    std::vector<TGevonden> gevonden;
+    std::set<std::tuple<std::string, std::string, std::uint64_t>> gelopen;
+    for (const TBoerderij* f : alle) {
+        const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
+        std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
+        if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
+        std::replace(log.begin(), log.end(), '\n', ' ');
+        gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
+    }
+    EigenschappenPerBoerderij(docs, map.Pad(), alle, hoofd, naam, familie, meldingen, gevonden, gelopen);
+    std::map<std::uint64_t, const TBoerderij*> perZaad;
+    for (const TBoerderij& f : farms) perZaad[f.Zaad] = &f;
+    // One failure per seed and door, with what differs (the first few) and the command.
+    std::map<std::pair<std::uint64_t, std::string>, std::vector<const TGevonden*>> onbekend;
+    for (const TGevonden& g : gevonden)
+        if (BekendeRijen(g, perZaad.at(g.Zaad)->Doc.Paden).empty()) onbekend[{g.Zaad, g.Deur}].push_back(&g);
+    for (const auto& [sleutel, lijst] : onbekend) {
+        std::string wat;
+        for (std::size_t i = 0; i < lijst.size() && i < 4; ++i) wat += "\n  " + lijst[i]->Wat + ": " + lijst[i]->Detail.substr(0, 200);
+        ADD_FAILURE() << "zaad " << sleutel.first << " (" << test::FamilieNaam(familie) << "), " << sleutel.second << ", "
+                      << lijst.size() << " verschillen in geen rij van de tabel:" << wat << "\n  paden: " << perZaad.at(sleutel.first)->Doc.Paden
+                      << "\n  opnieuw door elke deur: TOLVANE_DEUREN_ZADEN=" << sleutel.first
+                      << " TOLVANE_DEUREN_FAMILIES=" << test::FamilieNaam(familie)
+                      << " ctest -R Families/DeurenSweep --output-on-failure\n  dit venster opnieuw: TOLVANE_ROLLEND_ZAAD=" << begin
+                      << " ctest -R Families/RollendVenster --output-on-failure";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, RollendVenster, ::testing::Values(TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator),
+                         [](const auto& g) { return std::string(test::FamilieNaam(g.param)); });
 
 INSTANTIATE_TEST_SUITE_P(Families, DeurenSweep, ::testing::Values(TFamilie::ombrisk, TFamilie::zuz, TFamilie::navigator),
                          [](const auto& g) { return std::string(test::FamilieNaam(g.param)); });

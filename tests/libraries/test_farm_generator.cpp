@@ -35,8 +35,9 @@ TEST(Boerderijgenerator, EenZaadGeeftEenDocument) {
     }
 }
 
-// The twenty seeds of the sweep take every path of the family's documents, so that the sweep
-// holds the doors together on each.
+// The twenty seeds of the sweep take every path of the family's documents (the soils, housings,
+// names, history years and report choices users take among them), so that the sweep holds the
+// doors and the farm's own properties on each.
 TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
     struct TGeval {
         TFamilie Familie;
@@ -48,18 +49,29 @@ TEST(Boerderijgenerator, VasteZadenNemenElkPad) {
           "akkerbouw", "akkerbouw-na-gras", "akkerbouw-na-mais", "volggewassen", "vanggewassen", "vruchtwisseling", "wisselteelt",
           "overige-graasdieren", "intensief", "vergisting-eigen", "vergisting-extern", "digestaat", "scheiden", "strippen",
           "methaanoxidatie", "EXTRA", "eigen-stroom", "twee-melkstallen", "grupstal", "meer-ams", "screening",
-          "historie-in-document1", "historie-in-document2", "historie-als-bestand1", "historie-als-bestand2"}},
+          "historie-in-document1", "historie-in-document2", "historie-als-bestand1", "historie-als-bestand2",
+          "veen-bouwland", "loess", "primair-scheiden", "luchtwasser", "scheiden-stal", "scheiden-digestaat", "eigen-stro",
+          "koolstoftool", "ams-tweede", "historie-ander-bedrijf", "historie-voorraden-gelijk", "historie-ongeldig",
+          "naam-zonder-jaar", "naam-gedeeld-met-historie", "naam-lang", "naam-apostrof", "naam-niet-latin1", "latin1-document",
+          "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg", "rapport-0", "rapport-1", "rapport-2",
+          "rapport-alle", "weide-uren-buiten"}},
         {TFamilie::zuz, {"decimalen", "weiden-beperkt", "weiden-onbeperkt", "zomerstalvoedering", "natuur", "overige-graasdieren",
-                         "twee-melkstallen", "meer-ams"}},
+                         "twee-melkstallen", "meer-ams", "luchtwasser", "ams-tweede", "naam-zonder-jaar", "naam-lang", "naam-apostrof",
+                         "naam-niet-latin1", "latin1-document", "jaar-2026", "twee-plannen", "partijen-boven-limiet", "gehalte-nul",
+                         "gehalte-leeg", "rapport-pdf", "weide-uren-buiten"}},
         {TFamilie::navigator,
          {"decimalen", "weiden-beperkt", "zomerstalvoedering", "natuur", "akkerbouw", "akkerbouw-na-gras", "volggewassen",
-          "vergisting-eigen", "digestaat", "scheiden", "twee-melkstallen", "meer-ams"}},
+          "vergisting-eigen", "digestaat", "scheiden", "twee-melkstallen", "meer-ams", "veen-bouwland", "loess", "primair-scheiden",
+          "luchtwasser", "scheiden-digestaat", "eigen-stro", "koolstoftool", "ams-tweede", "naam-lang", "naam-apostrof",
+          "naam-niet-latin1", "latin1-document", "jaar-2026", "partijen-boven-limiet", "gehalte-nul", "gehalte-leeg",
+          "meter-buiten-as", "prognose-eigen", "weide-uren-buiten"}},
     };
     for (const TGeval& g : gevallen) {
         std::set<std::string> genomen;
         for (std::uint64_t z = 1; z <= 20; ++z)
             for (const std::string& p : Paden(GenereerBoerderij(z, g.Familie).Paden)) genomen.insert(p);
-        for (const char* p : g.Paden) EXPECT_TRUE(genomen.count(p)) << test::FamilieNaam(g.Familie) << ": " << p;
+        for (const char* p : g.Paden)
+            EXPECT_TRUE(genomen.count(p)) << "geen boerderij van " << test::FamilieNaam(g.Familie) << " (zaden 1-20) neemt pad " << p;
     }
 }
 
