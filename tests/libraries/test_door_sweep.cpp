@@ -41,6 +41,7 @@
 #include "libraries/fenrow/fenrow.h"
 #include "libraries/saltek/saltek.h"
 #include "model/messages.h"
+#include "model/paths.h"
 #include "model/screen_input_fields.h"
 #include "sheets/program/editions.h"
 #include "xml/import.h"
@@ -483,11 +484,26 @@ void Vergelijk(const TAntwoord& deur, const TAntwoord& hoofd, const std::string&
 
 // --- what holds of every farm, whatever the door ------------------------------------------------------
 
+// Whether the main job completed a farm's current year, by its line "<plan>: compleet"; a history
+// year's own line ("  historie 2 (2023): niet compleet") is that year's, which the run leaves out
+// with its message and goes on without.
+bool HuidigJaarCompleet(const std::string& log) {
+    bool compleet = false;
+    for (const std::string& r : deurtest::Regels(log)) {
+        const std::size_t begin = r.find_first_not_of(' ');
+        if (begin == std::string::npos || r.compare(begin, 9, "historie ") == 0) continue;
+        if (r.ends_with(": niet compleet")) return false;
+        if (r.ends_with(": compleet")) compleet = true;
+    }
+    return compleet;
+}
+
 // The verdict of the check on each farm's current year (GOED or ONGELDIG, by tolvane-check in the
 // family's full edition) and the native file it saved of it.
 struct TControle {
     std::map<std::string, bool> Goed;
     std::map<std::string, std::string> Bestand;
+    std::map<std::string, std::string> Plan;
 };
 TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& farms, const fs::path& tvn) {
     std::string opdracht = Aanhalen(TOLVANE_CHECK) + " --tvn " + Aanhalen(tvn);
@@ -495,12 +511,27 @@ TControle Controle(const fs::path& docs, const std::vector<const TBoerderij*>& f
     const fs::path log = tvn.string() + ".log";
     Voer(opdracht + " > " + Aanhalen(log) + " 2>&1");
     TControle c;
-    std::string huidig;
+    // The current year is the document's first plan; a history year it names by file is saved
+    // beside it too (before it), so its file is the one named after its plan.
+    std::string huidig, plan;
+    std::map<std::string, std::vector<std::string>> bewaard;
     for (const std::string& r : deurtest::Regels(Lees(log))) {
-        if (r.rfind("== ", 0) == 0) huidig = fs::path(r.substr(3)).stem().string();
-        else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig)) c.Goed[huidig] = r == "GOED";
-        else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty() && !c.Bestand.count(huidig))
-            c.Bestand[huidig] = fs::path(r.substr(9)).filename().string();
+        if (r.rfind("== ", 0) == 0) {
+            huidig = fs::path(r.substr(3)).stem().string();
+            plan.clear();
+        } else if (r.rfind("# ", 0) == 0 && plan.empty() && r.size() > 2) {
+            plan = r.substr(2, r.rfind(" (") == std::string::npos ? std::string::npos : r.rfind(" (") - 2);
+        } else if ((r == "GOED" || r == "ONGELDIG") && !huidig.empty() && !c.Goed.count(huidig)) {
+            c.Goed[huidig] = r == "GOED";
+        } else if (r.rfind("bewaard: ", 0) == 0 && !huidig.empty()) {
+            bewaard[huidig].push_back(fs::path(r.substr(9)).filename().string());
+        }
+        if (!huidig.empty() && !plan.empty()) c.Plan[huidig] = plan;
+    }
+    for (const auto& [doc, bestanden] : bewaard) {
+        const std::string eigen = PlanBestandsnaam(c.Plan[doc]) + ".tvn";
+        const auto b = std::find(bestanden.begin(), bestanden.end(), eigen);
+        c.Bestand[doc] = b == bestanden.end() ? bestanden.front() : *b;
     }
     return c;
 }
@@ -548,7 +579,7 @@ void EigenschappenPerBoerderij(const fs::path& docs, const fs::path& map, const 
     for (const TBoerderij* f : alle) {
         const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
         const std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
-        const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+        const bool compleet = HuidigJaarCompleet(log);
         std::vector<TVerschil> v;
         const auto g = c.Goed.find(f->Doc.Naam);
         if (g == c.Goed.end()) v.push_back({"goed-compleet", "de controle gaf geen oordeel"});
@@ -604,7 +635,6 @@ struct TBekend {
 // The issues the rows below wait on, by their subject.
 constexpr const char* kBestanden =
     "Files never replace one another: every farm and every year keeps its own file, and a saved farm reopens whole";
-constexpr const char* kHistorie = "History years as the current year is: checked before they count, dumped at every door, keyed apart";
 constexpr const char* kWaarden =
     "Every value a farm can hold, and only those: contents of 0, the older schemas, attributes, and a check that refuses what "
     "the run refuses";
@@ -633,11 +663,6 @@ constexpr TBekend kBekendeVerschillen[] = {
     {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-(in-document|als-bestand)", "uitvoer PLAN/.*|dmp\\d .*|sgn", kBestanden,
      "the check saves a farm's current year as a native file without the history years it names as documents or holds: "
      "opened again, the farm has lost them"},
-    {"batch-zonder-xml|tool", ".*", "ombrisk", "\\bhistorie-", "dmp\\d rij", kHistorie,
-     "the history years' dump rows: the main job and the batch with \"XML\" write them, the batch without and tolvane-tool "
-     "dump do not"},
-    {"tvn|batch-natief", ".*", "ombrisk", "\\bhistorie-ongeldig\\b", "uitvoer .*|dmp\\d .*|sgn",
-     kHistorie, "a history year the check refuses is saved as no native file, yet the main job calculates it as history"},
     {"eigenschap", ".*", "ombrisk", "", "kringloop .*", kBerekening,
      "a closure residual of the farm or soil cycle other than 0.00, the run complete"},
     {"eigenschap", ".*", ".*", "\\boverige-graasdieren\\b|\\btwee-plannen\\b", "negatief vastleg_ovg_[NP]", kBerekening,
@@ -803,7 +828,7 @@ TEST_P(DeurenSweep, ElkeDeurGeeftHetAntwoordVanHetHoofdprogramma) {
                 const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
                 std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
                 gelopen.insert({"reken", naam, f->Zaad});
-                const bool compleet = log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos;
+                const bool compleet = HuidigJaarCompleet(log);
                 if (!compleet) {
                     std::replace(log.begin(), log.end(), '\n', ' ');
                     gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
@@ -970,7 +995,7 @@ TEST_P(RollendVenster, ElkeBoerderijHoudtHaarEigenschappen) {
     for (const TBoerderij* f : alle) {
         const auto l = hoofd.LogPerBoerderij.find(f->Doc.Naam);
         std::string log = l == hoofd.LogPerBoerderij.end() ? "" : l->second;
-        if (log.find("compleet") != std::string::npos && log.find("niet compleet") == std::string::npos) continue;
+        if (HuidigJaarCompleet(log)) continue;
         std::replace(log.begin(), log.end(), '\n', ' ');
         gevonden.push_back({"reken", naam, test::FamilieNaam(familie), "niet compleet", f->Zaad, log});
     }
