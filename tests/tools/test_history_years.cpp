@@ -252,3 +252,23 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         EXPECT_EQ(u.Tekst.find("Zandhoeve 2024.tvn"), std::string::npos) << u.Tekst;
     }
 }
+
+// A document whose only plan is a history year holds nothing the run calculates: the check
+// refuses it in the run's words, and the run says the same.
+TEST(TolvaneRekenHistorie, AlleenEenHistoriejaarGeweigerd) {
+    const TijdelijkeMap map;
+    const TBedrijf z;
+    const std::string melding = "alleen.xml: geen plan van het actuele jaar";
+    for (int nr : {1, 2}) {
+        SCOPED_TRACE(nr);
+        Schrijf(map / "alleen.xml", z.Document({z.Plan(2025 - nr, nr)}));
+        const Uitvoer check = Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' alleen.xml");
+        EXPECT_EQ(check.Code, 1) << check.Tekst;
+        EXPECT_NE(check.Tekst.find("ONGELDIG"), std::string::npos) << check.Tekst;
+        EXPECT_EQ(check.Tekst.find("GOED"), std::string::npos) << check.Tekst;
+        EXPECT_NE(check.Tekst.find(melding), std::string::npos) << check.Tekst;
+    }
+    const Uitvoer reken = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit alleen.xml");
+    EXPECT_NE(reken.Code, 0) << reken.Tekst;
+    EXPECT_NE(reken.Tekst.find(melding), std::string::npos) << reken.Tekst;
+}
