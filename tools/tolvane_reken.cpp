@@ -311,6 +311,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                              TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
+    // Asked before the plans are taken out of the list.
+    const std::string weigering =
+        ActueelJaarWeigering(bestand, plannen.Aantal(), [&](std::size_t i) { return plannen.HistorieNr(i); });
     // The document of a file whose plan i failed is not written: its later plans are not
     // calculated, and that is said.
     const auto slaOver = [&](std::size_t i) {
@@ -387,9 +390,7 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }
-    if (const std::string weigering =
-            ActueelJaarWeigering(bestand, plannen.Aantal(), [&](std::size_t i) { return plannen.HistorieNr(i); });
-        !weigering.empty()) {
+    if (!weigering.empty()) {
         // Only history years: nothing to calculate, and no document that would say so.
         Meld(weigering);
         ToonNieuweMeldingen(getoond);
