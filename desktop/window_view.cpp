@@ -1394,6 +1394,14 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
     }
     const int voorraad = venster_.VoorraadVan(c);
     for (int r = 1; r < c.rijen; ++r) {
+        // A feed-stock row that holds no batch yet (no description, no quantity) shows no boxes:
+        // its group's default origin stands ticked in it, which says nothing of a batch.
+        auto hoeveelheid = [&](int k) {
+            const std::string& waarde = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)].tekst;
+            return !waarde.empty() && waarde.find_first_not_of("0.,- ") != std::string::npos;
+        };
+        const bool leeg = voorraad > 0 && c.kolommen > 7 && c.cellen[static_cast<std::size_t>(r * c.kolommen + 3)].tekst.empty() &&
+                          !hoeveelheid(6) && !hoeveelheid(7);
         for (int k = 0; k < c.kolommen; ++k) {
             const TCel& cel = c.cellen[static_cast<std::size_t>(r * c.kolommen + k)];
             QTableWidgetItem* item = t->item(r - 1, k);
@@ -1406,7 +1414,10 @@ void TVensterWeergave::ToonCellen(const TControl& c) {
                 item = new QTableWidgetItem;
                 t->setItem(r - 1, k, item);
             }
-            if (cel.soort == TCelSoort::vink) {
+            if (cel.soort == TCelSoort::vink && leeg) {
+                item->setData(Qt::CheckStateRole, QVariant());
+                item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+            } else if (cel.soort == TCelSoort::vink) {
                 item->setCheckState(cel.vink == TVinkStand::aan ? Qt::Checked : Qt::Unchecked);
                 // A box the batch rules lock (milk products, bought-only feeds) cannot be clicked.
                 const bool klik = voorraad == 0 || Regels(venster_).GrdVrdVoerCanClickCell(c, r, k);

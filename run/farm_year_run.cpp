@@ -1,5 +1,6 @@
 #include "run/farm_year_run.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -117,19 +118,34 @@ bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& k
     return compleet;
 }
 
+bool EditieRekentHistorie(TRelease editie) { return ProgrammaVanEditie(editie) != prog_zuz; }
+
+std::string GeenHistorieInEditie(const std::string& kop, TRelease editie) {
+    return kop + (kop.empty() ? "" : ": ") + "de historiejaren worden in de editie " + NaamVan(editie) +
+           " niet doorgerekend";
+}
+
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie, bool afgeven) {
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven, const std::string& planNaam) {
     TMeldingen* const lijst = instelling.Meldingen;
-    const TRelease editie = ZetEditie(scherm, instelling, prog_vum);
+    const TRelease editie = instelling.Editie.value_or(VolleEditie(prog_vum));
+    if (!EditieRekentHistorie(editie)) {
+        RunMeld(lijst, GeenHistorieInEditie(instelling.Kop, editie));
+        return false;
+    }
+    ZetEditie(scherm, instelling, prog_vum);
+    // Headed as the current year's messages are: by the year's own plan.
+    const std::string kop = planNaam.find_first_not_of(' ') != std::string::npos ? planNaam : "Historie" + IntNaarTekst(jaar);
     const std::vector<std::string> weg = PasEditieToe(scherm, editie);
-    if (!weg.empty()) RunMeld(lijst, EditieMelding("Historie" + IntNaarTekst(jaar), weg, editie));
-    LeidAf(scherm, "Historie" + IntNaarTekst(jaar), lijst);
+    if (!weg.empty()) RunMeld(lijst, EditieMelding(kop, weg, editie));
+    LeidAf(scherm, kop, lijst);
     if (instelling.Koppen) RunMeld(lijst, "BEDRIJF " + IntNaarTekst(scherm.Jaartal));
     TMeldingen meldingen;
     // A screen input is hundreds of kilobytes of texts: one the caller gives up is moved in.
     const bool gelukt = afgeven ? historie.BerekenHistorie(jaar, std::move(scherm), reken, normen, &meldingen, herkomst)
                                 : historie.BerekenHistorie(jaar, scherm, reken, normen, &meldingen, herkomst);
-    for (const std::string& m : meldingen) RunMeld(lijst, m);
+    // Headed with the plan the year belongs to, as every door tells a history year's failure.
+    for (const std::string& m : meldingen) RunMeld(lijst, PlanKop(instelling) + m);
     if (!gelukt && meldingen.empty())
         RunMeld(lijst, PlanKop(instelling) + "Historie" + IntNaarTekst(jaar) + " - " + herkomst +
                            ": geen geldig kringloopbestand; dit historiejaar is niet doorgerekend");
@@ -241,6 +257,18 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     const bool metHistorie = instelling.Historie && programma == prog_vum && uit.Compleet &&
                              uit.Invoer->jnRekenKringloop && bron;
     const std::string planKop = PlanKop(instelling);
+    if (!metHistorie && instelling.Historie && bron && !EditieRekentHistorie(uit.Editie)) {
+        bool heeft = false;
+        for (int jaar = 1; jaar <= 2 && !heeft; ++jaar) {
+            try {
+                const THistorieBronJaar b = bron(jaar);
+                heeft = b.Scherm || !b.Geweigerd.empty();
+            } catch (const std::exception&) {
+                heeft = true;
+            }
+        }
+        if (heeft) RunMeld(lijst, GeenHistorieInEditie(instelling.Kop, uit.Editie));
+    }
     for (int jaar = 1; metHistorie && jaar <= 2; ++jaar) {
         std::string herkomst;
         try {
@@ -255,6 +283,12 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
             }
             std::unique_ptr<TSchermInvoer> h = std::move(bronJaar.Scherm);
             if (!h) continue;
+            if (const std::string ander = AnderBedrijf(*h, scherm, herkomst.empty() ? bronJaar.PlanNaam : herkomst);
+                !ander.empty()) {
+                RunMeld(lijst, planKop + "Historie" + IntNaarTekst(jaar) + " - " + ander);
+                uit.HistorieMislukt = true;
+                continue;
+            }
             if (!uit.Historie) uit.Historie = std::make_unique<THistorie>();
             // A year held in the document counts as one named as a file: its checks against last
             // year's end stock and the report's notice follow from the name.
@@ -262,8 +296,8 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
             if (genoemd.empty()) genoemd = h->Bestand_Naam;
             klok(TRunStap::rekenen, jaar, false);
             // The year's screen input is the run's own: moved into the history, not copied.
-            const bool gelukt =
-                RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true);
+            const bool gelukt = RekenHistorieJaar(jaar, *h, herkomst, reken, normen, instelling, *uit.Historie, true,
+                                                  bronJaar.PlanNaam);
             if (gelukt) klok(TRunStap::rekenen, jaar, true);
             uit.HistorieBerekend[jaar - 1] = true;
             if (!gelukt) uit.HistorieMislukt = true;
@@ -318,16 +352,46 @@ std::string UitvoerPlanNaam(const std::string& planNaam, const std::string& best
     return naam;
 }
 
+void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump) {
+    const THistorie* jaren = jaar.Jaren();
+    if (!jaren) return;
+    std::array<std::string, 2> eigen;
+    for (std::size_t j = 0; j < 2; ++j)
+        eigen[j] = DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (!dump.HistorieSleutels[j].empty()) continue;
+        // Years that share a name (or lost their year to the reader's cut of a long name) would
+        // be one row of the farm thrice: the year's own year tells them apart.
+        const bool gedeeld = eigen[j] == dump.Sleutel || eigen[j] == eigen[1 - j];
+        const std::int32_t jaartal = (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Jaartal;
+        dump.HistorieSleutels[j] = gedeeld ? eigen[j] + " " + IntNaarTekst(jaartal) : eigen[j];
+    }
+}
+
+void SchrijfDumpJaren(const std::string& dumpNaam, const TBedrijfsjaar& jaar, const std::string& versie,
+                      TMeldingen* meldingen, TDumpInstelling dump) {
+    VulHistorieSleutels(jaar, dump);
+    SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, *jaar.Scherm, *jaar.Invoer, *jaar.Uitvoer,
+                    meldingen, dump);
+    const THistorie* jaren = jaar.Jaren();
+    if (!jaren) return;
+    for (std::size_t j = 0; j < 2; ++j) {
+        if (!(j == 0 ? jaren->jnHistorie1() : jaren->jnHistorie2())) continue;
+        TDumpInstelling dumpJaar = dump;
+        dumpJaar.Sleutel = dump.HistorieSleutels[j];
+        SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie,
+                        j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2,
+                        j == 0 ? *jaren->FRekenInvoer1 : *jaren->FRekenInvoer2,
+                        j == 0 ? *jaren->FRekenUitvoer1 : *jaren->FRekenUitvoer2, meldingen, dumpJaar);
+    }
+}
+
 bool VulUitvoerDocument(const TBedrijfsjaar& jaar, std::int32_t planNr, const std::string& planNaam,
                         const std::string& dumpNaam, const std::string& versie, TMeldingen* meldingen,
                         xml::Document& doc, TDumpInstelling dump, std::size_t* geschreven) {
     const std::string naam = UitvoerPlanNaam(planNaam, jaar.Scherm->Bestand_Naam);
     if (dump.Sleutel.empty()) dump.Sleutel = HoofdLetters(naam);
-    if (const THistorie* jaren = jaar.Jaren())
-        for (int j = 0; j < 2; ++j)
-            if (dump.HistorieSleutels[static_cast<std::size_t>(j)].empty())
-                dump.HistorieSleutels[static_cast<std::size_t>(j)] =
-                    DumpSleutel(jaar.HistorieNaam[j], (j == 0 ? jaren->FSchermInvoer1 : jaren->FSchermInvoer2).Bestand_Naam);
+    VulHistorieSleutels(jaar, dump);
     if (jaar.Scherm->Programma == prog_zuz)
         return MaakXML_ZUZout(planNr, naam, dumpNaam, versie, meldingen, *jaar.Scherm, *jaar.Invoer,
                               *jaar.Uitvoer, jaar.SignInv, jaar.SignRes, doc, dump, geschreven);

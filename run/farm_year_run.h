@@ -114,9 +114,18 @@ bool KeurPlanAlsRun(TSchermInvoer& scherm, TRelease editie, const std::string& k
 // and calculated into `historie`; true when it completed, else told naming `herkomst` (where
 // the year came from). The window's history button judges a year it reads by it. With `afgeven`
 // the caller has no more use for `scherm`: it is moved into the year (left as it was when the
-// year is not calculated).
+// year is not calculated). Its own messages are headed with `planNaam`, the year's plan
+// ("Historie<jaar>" without one). An edition that calculates no history years (the ZUZ
+// editions) says so and calculates none.
 bool RekenHistorieJaar(int jaar, TSchermInvoer& scherm, const std::string& herkomst, TReken& reken, TNormen& normen,
-                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false);
+                       const TRunInstelling& instelling, THistorie& historie, bool afgeven = false,
+                       const std::string& planNaam = {});
+
+// Whether an edition calculates history years: the ZUZ editions calculate no cycle, so none.
+bool EditieRekentHistorie(TRelease editie);
+// What every door says, once for the plan headed `kop`, of the history years an edition without
+// them is given: "<kop>: de historiejaren worden in de editie zuz_intern niet doorgerekend".
+std::string GeenHistorieInEditie(const std::string& kop, TRelease editie);
 
 // Frees the screen input a year is run on: one of its own, or the one inside a plan a door gave
 // the run whole (SchermVanPlan), which goes with its plan.
@@ -183,6 +192,17 @@ void RekenBedrijfsjaar(TSchermBezit scherm, const THistorieBron& historie, TReke
 // visible name takes the name of its input file `bestand`, without folder and extension. A
 // history year has its own plan's key, which holds its own year.
 std::string DumpSleutel(const std::string& planNaam, const std::string& bestand);
+
+// The keys of a run year's history years that `dump` does not name yet, beside the year's own
+// key `dump.Sleutel`: each its own plan's key (DumpSleutel), and, where that is the key of
+// another of the farm's years (a shared plan name), that key with its own year after a blank.
+void VulHistorieSleutels(const TBedrijfsjaar& jaar, TDumpInstelling& dump);
+
+// Appends a run year's rows to the dump tables of `dumpNaam`, as its output document carries
+// them: the year under `dump.Sleutel`, then each history year that was calculated under its own
+// key (VulHistorieSleutels).
+void SchrijfDumpJaren(const std::string& dumpNaam, const TBedrijfsjaar& jaar, const std::string& versie,
+                      TMeldingen* meldingen, TDumpInstelling dump);
 
 // The plan name an output document holds (`plannaam`), the same at every door: the plan's own
 // name as written, or, for a plan without a visible name, its input file's name without folder

@@ -1,6 +1,7 @@
 #include "tools/document_run.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "input/edition_scope.h"
 #include "model/numbers.h"
@@ -13,11 +14,34 @@ namespace tolvane::tool {
 
 const std::string kVersie = std::string("Tolvane ") + TOLVANE_VERSIE;
 
+namespace {
+
+// A year's heading ("BEDRIJF 2025") that the message list and the log keep before that year's
+// messages.
+bool IsJaarKop(const std::string& tekst) {
+    constexpr std::string_view kKop = "BEDRIJF ";
+    if (tekst.size() <= kKop.size() || tekst.compare(0, kKop.size(), kKop) != 0) return false;
+    for (std::size_t i = kKop.size(); i < tekst.size(); ++i)
+        if (tekst[i] < '0' || tekst[i] > '9') return false;
+    return true;
+}
+
+}  // namespace
+
 void ToonNieuweMeldingen(std::size_t& vanaf) {
     const TMeldingen* lijst = Meldingenlijst();
     // Outside a batch the message routine has shown them on the terminal itself.
     if (lijst && Verwerkingsmodus() == modus_interactief) vanaf = lijst->size();
-    for (; lijst && vanaf < lijst->size(); ++vanaf) std::fprintf(stderr, "%s\n", (*lijst)[vanaf].c_str());
+    for (; lijst && vanaf < lijst->size(); ++vanaf) {
+        const std::string& tekst = (*lijst)[vanaf];
+        // On the terminal a year's heading stands only above messages of its year: one that
+        // nothing follows yet waits for the next call, one another heading follows is left out.
+        if (IsJaarKop(tekst)) {
+            if (vanaf + 1 == lijst->size()) break;
+            if (IsJaarKop((*lijst)[vanaf + 1])) continue;
+        }
+        std::fprintf(stderr, "%s\n", tekst.c_str());
+    }
 }
 
 void Meld(const std::string& tekst) { MeldingMetLijst(Meldingenlijst(), tekst); }

@@ -228,6 +228,7 @@ struct TJaarExtra {
     const tolvane::TSignaleringen* SignRes = nullptr;
     const tolvane::TScreeningLijst* Screening = nullptr;
     bool Gescreend = false;  // the year asked for a screening and was screened
+    const tolvane::TBedrijfsjaar* Jaar = nullptr;  // the run year, with its history years (none: a navigator set)
 };
 
 // Every plan of the input documents (XML documents or native .tvn files) through the one
@@ -314,7 +315,7 @@ int VoorElkBerekendPlan(const std::vector<std::string>& documenten, tolvane::TNo
                 }
                 plan->Invoer = *jaar.Scherm;
                 TMeldingen meldingen;
-                const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening, jaar.Gescreend};
+                const TJaarExtra extra{&jaar.SignInv, &jaar.SignRes, &jaar.Screening, jaar.Gescreend, &jaar};
                 if (!werk(bestand, *plan, *jaar.Invoer, *jaar.Uitvoer, reken, meldingen, jaar.Jaren(), extra))
                     resultaat = 1;
                 // A history year that failed is a failure of the plan.
@@ -525,11 +526,15 @@ int Dump(int argc, char** argv) {
             documenten, *normen,
             [&](const std::string& bestand, const tolvane::TPlan& plan, const tolvane::TRekenInvoer& invoer,
                 tolvane::TRekenUitvoer& uitvoer, const tolvane::TReken&, tolvane::TMeldingen& meldingen,
-                const tolvane::THistorie*, const TJaarExtra&) {
+                const tolvane::THistorie*, const TJaarExtra& extra) {
                 tolvane::TDumpInstelling rij = instelling;
                 rij.Sleutel = tolvane::DumpSleutel(plan.PlanNaam, plan.Invoer.Bestand_Naam);
-                tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer, invoer,
-                                         uitvoer, &meldingen, rij);
+                // A year with the history years calculated with it: a row each, as the main job.
+                if (extra.Jaar)
+                    tolvane::SchrijfDumpJaren(dumpNaam, *extra.Jaar, versie, &meldingen, rij);
+                else
+                    tolvane::SchrijfDumpfile(dumpNaam, nullptr, nullptr, nullptr, nullptr, versie, plan.Invoer,
+                                             invoer, uitvoer, &meldingen, rij);
                 if (metLijst) {
                     std::vector<std::string> lijst;
                     tolvane::SchrijfDumpfile("", nullptr, nullptr, nullptr, &lijst, versie, plan.Invoer, invoer,

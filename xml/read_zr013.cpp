@@ -326,8 +326,10 @@ void LeesOmbrisk(const TZRProfiel& profiel, bool AllPlans, TPlanLijst& Plans, xm
     // A document without any plan gives none, whoever asks: every door then says that no plan was
     // read (a library with its code for it), not that a list index failed.
     int n = wortel.PLAN().Count();
+    // A library takes the first plan; Drelmo up to three Ombrisk plans, the year and the history
+    // years it may hold.
     if (Opties.Bibliotheek)
-        n = std::min(n, 1);
+        n = std::min(n, profiel.Familie == xml_zuz ? 1 : 3);
     else if (!AllPlans)
         n = std::min(n, profiel.Familie == xml_zuz ? 1 : 3);  // ZUZ: the first
     if (n > kMaxPlannen)

@@ -6,6 +6,8 @@
 
 #include "calc/driver/driver.h"
 #include "input/convert.h"
+#include "input/input_checks.h"
+#include "model/numbers.h"
 
 namespace tolvane {
 
@@ -49,6 +51,17 @@ bool THistorie::BerekenJaar(std::int32_t aJaar, TReken& aRekenObject, TNormen& a
     TRekenUitvoer& uitvoer = aJaar == 1 ? *FRekenUitvoer1 : *FRekenUitvoer2;
     scherm.HistorieNr = aJaar;
     VulRekenObject(scherm, invoer, aNormen);
+    // Checked as the current year is before it counts: a year the checks refuse would give means,
+    // begin-stock checks and dump rows of input that cannot be calculated.
+    const std::string bevindingen = BevindingenInvoer(scherm, invoer, aNormen);
+    if (!bevindingen.empty()) {
+        uitvoer.NulStellingRekenUitvoer();
+        if (meldingen)
+            meldingen->push_back("HISTORIE " + IntNaarTekst(scherm.Jaartal) + " - " +
+                                 (bron.empty() ? scherm.Bestand_Naam : bron) + "\n\n" + bevindingen +
+                                 "Met deze invoer kan niet (meer) gerekend worden");
+        return false;
+    }
     try {
         aRekenObject.BerekenUitvoer(invoer, uitvoer, aNormen);
         return true;

@@ -31,8 +31,9 @@ public:
     // Resets year 1 or 2; any other year does nothing.
     void InitHistorie(std::int32_t aJaar);
     // Calculates history year 1 or 2 from a copy of the screen input; false when the year is not
-    // a history year, its input is not a valid full-cycle file or its calculation fails. A
-    // failed calculation adds its message, naming `bron` (the document or file the year came
+    // a history year, its input is not a valid full-cycle file, the input checks refuse it (as
+    // they would the current year) or its calculation fails. A refusal, with the checks'
+    // findings, or a failed calculation adds its message, naming `bron` (the document or file the year came
     // from; the input's Bestand_Naam when empty), to `meldingen` when given; a failed conversion
     // raises. The conversion leaves the year's own regional records in the store.
     bool BerekenHistorie(std::int32_t aJaar, const TSchermInvoer& aSchermInvoer, TReken& aRekenObject,

@@ -47,6 +47,13 @@ const TPlan& HistoriePlanVanJaar(std::span<const TPlan* const> plannen, std::int
                 (anderGezin ? " (het is geen Ombrisk-document)" : " (het bevat geen plan)"));
 }
 
+std::string AnderBedrijf(const TSchermInvoer& jaar, const TSchermInvoer& huidig, const std::string& bestand) {
+    const auto geen = [](const std::string& kvk) { return kvk.find_first_not_of("0 ") == std::string::npos; };
+    if (geen(jaar.KvkNummer) || geen(huidig.KvkNummer) || jaar.KvkNummer == huidig.KvkNummer) return {};
+    return "Bestand " + bestand + "\nDit historie-bestand is van een ander bedrijf (KvK-nummer " + jaar.KvkNummer +
+           ", dit bedrijf heeft " + huidig.KvkNummer + ")";
+}
+
 const TPlan& HistoriePlanVanJaar(const TPlanLijst& plannen, std::int32_t rekenjaar, std::int32_t jaar,
                                  const std::string& bestand) {
     std::vector<const TPlan*> lijst;

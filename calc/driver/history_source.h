@@ -21,4 +21,9 @@ const TPlan& HistoriePlanVanJaar(std::span<const TPlan* const> plannen, std::int
 const TPlan& HistoriePlanVanJaar(const TPlanLijst& plannen, std::int32_t rekenjaar, std::int32_t jaar,
                                  const std::string& bestand);
 
+// Why history year `jaar`, read from `bestand`, is not a year of the farm `huidig`: its KvK
+// number is another (the three-year means would average two farms). Empty when both are the
+// same, or when either has none (empty or only zeros).
+std::string AnderBedrijf(const TSchermInvoer& jaar, const TSchermInvoer& huidig, const std::string& bestand);
+
 }  // namespace tolvane

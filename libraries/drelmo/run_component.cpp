@@ -66,9 +66,54 @@ void TRunComponent::LaadXmlInvoer() {
     FJaar.Uitvoer->NulStellingRekenUitvoer();
     const TTijdstip begin = Tijdstip();
     if (!FXmlInputString.empty()) XMLDocInput.LaadAangereikt(FXmlInputString);
-    if (!FXmlHist1String.empty()) Bewaakt("aXml_Hist1: ", [&] { XMLDocHist1.LaadAangereikt(FXmlHist1String); });
-    if (!FXmlHist2String.empty()) Bewaakt("aXml_Hist2: ", [&] { XMLDocHist2.LaadAangereikt(FXmlHist2String); });
+    // A history document that cannot be loaded leaves its year out; the input is the farm.
+    for (const int nr : {1, 2}) {
+        const std::string_view tekst = nr == 1 ? FXmlHist1String : FXmlHist2String;
+        xml::Document& doc = nr == 1 ? XMLDocHist1 : XMLDocHist2;
+        if (tekst.empty()) continue;
+        try {
+            doc.LaadAangereikt(tekst);
+        } catch (const std::exception& e) {
+            doc = xml::Document();
+            WeigerHistorieDocument(nr, e.what());
+        }
+    }
     TijdRegels("XML-invoer laden", begin);
+}
+
+void TRunComponent::WeigerHistorieDocument(int nr, const std::string& reden) {
+    const std::string fout = "Bestand historiedocument aXml_Hist" + IntNaarTekst(nr) +
+                             "\nDit historie-bestand is niet te lezen: " + reden;
+    FoutMetLijst(&FListMsg, fout);
+    if (FHistorieFout.empty()) FHistorieFout = fout;
+}
+
+void TRunComponent::NeemGehoudenJaren(const xml::Document& doc, std::size_t vanaf) {
+    const bool historieGegeven = XMLDocHist1.Wortel() || XMLDocHist2.Wortel() || !FXmlHist1String.empty() ||
+                                 !FXmlHist2String.empty();
+    const std::int32_t rekenjaar = FPlanlist.front()->Invoer.Jaartal;
+    bool jaar[2] = {false, false};
+    std::size_t weg = 0;
+    for (std::size_t i = vanaf; i < FPlanlist.size();) {
+        const std::int32_t terug = rekenjaar - FPlanlist[i]->Invoer.Jaartal;
+        // Up to three plans, each year once: the year and its two history years.
+        const bool neem = !historieGegeven && (terug == 1 || terug == 2) && !jaar[terug - 1];
+        if (neem) {
+            jaar[terug - 1] = true;
+            ++i;
+        } else {
+            FPlanlist.erase(FPlanlist.begin() + static_cast<std::ptrdiff_t>(i));
+            ++weg;
+        }
+    }
+    if (weg == 0) return;
+    const int n = doc.Wortel() ? xml::LijstBasis(doc.Wortel(), "PLAN").Count() : 0;
+    FoutMetLijst(&FListMsg, "Het invoerdocument bevat " + std::to_string(n) + " plannen; Drelmo rekent " +
+                                (historieGegeven ? std::string("alleen het eerste door (de historiejaren komen uit de "
+                                                               "historiedocumenten)")
+                                                 : "het eerste door met de historiejaren een en twee jaar ervoor") +
+                                "; " + std::to_string(weg) + (weg == 1 ? " plan wordt" : " plannen worden") +
+                                " niet gelezen.");
 }
 
 void TRunComponent::Lees() {
@@ -89,17 +134,29 @@ void TRunComponent::Lees() {
                 UitlezenXML(true, FPlanlist, *doc, FObjNormen.get(), &FRapportage, &FListMsg, xml_zr,
                             doc == &XMLDocInput ? &h : nullptr);
             };
-            // A history document that cannot be read says which one it was.
-            if (doc->Wortel() && doc == &XMLDocInput) lees();
-            else if (doc->Wortel()) Bewaakt(doc == &XMLDocHist1 ? "aXml_Hist1: " : "aXml_Hist2: ", lees);
-            if (doc->Wortel() && FPlanlist.size() > voor)
-                MeldVerderePlannen(&FListMsg, *doc,
-                                   doc == &XMLDocInput   ? std::string("Het invoerdocument")
-                                   : doc == &XMLDocHist1 ? std::string("Het historiedocument aXml_Hist1")
-                                                         : std::string("Het historiedocument aXml_Hist2"),
-                                   "Drelmo");
-            if (doc == &XMLDocInput) uitInvoer = FPlanlist.size();
-            else if (doc->Wortel() && uitInvoer > 0) NeemHistorieDocument(doc == &XMLDocHist1 ? 1 : 2, *doc, voor);
+            const int nr = doc == &XMLDocHist1 ? 1 : 2;
+            if (doc->Wortel() && doc == &XMLDocInput) {
+                lees();
+                // The input document's further plans: its held history years, or none.
+                if (FPlanlist.size() > voor + 1) NeemGehoudenJaren(*doc, voor + 1);
+                uitInvoer = FPlanlist.size();
+                continue;
+            }
+            if (!doc->Wortel()) continue;
+            // A history document that cannot be read is left out by name; the farm is calculated.
+            try {
+                lees();
+            } catch (const std::exception& e) {
+                FPlanlist.erase(FPlanlist.begin() + static_cast<std::ptrdiff_t>(voor), FPlanlist.end());
+                WeigerHistorieDocument(nr, e.what());
+                continue;
+            }
+            // Of a history document only its first plan, as ever.
+            if (FPlanlist.size() > voor + 1)
+                FPlanlist.erase(FPlanlist.begin() + static_cast<std::ptrdiff_t>(voor + 1), FPlanlist.end());
+            if (FPlanlist.size() > voor)
+                MeldVerderePlannen(&FListMsg, *doc, "Het historiedocument aXml_Hist" + IntNaarTekst(nr), "Drelmo");
+            if (uitInvoer > 0) NeemHistorieDocument(nr, *doc, voor);
         }
     });
     if (!gelezen) return;
@@ -130,6 +187,8 @@ void TRunComponent::NeemHistorieDocument(int nr, const xml::Document& doc, std::
             try {
                 HistoriePlanVanJaar(std::span<const TPlan* const>(&plan, 1), rekenjaar,
                                     terug == 1 || terug == 2 ? terug : nr, naam + " (" + plan->PlanNaam + ")");
+                // Of the year asked but of another farm: no year of this one.
+                if (fout.empty()) fout = AnderBedrijf(plan->Invoer, FPlanlist.front()->Invoer, naam + " (" + plan->PlanNaam + ")");
             } catch (const std::exception& e) {
                 fout = FoutOorzaak(e);
             }

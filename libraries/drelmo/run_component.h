@@ -50,6 +50,13 @@ private:
     // The plans history document `nr` gave, from `vanaf` on: dropped, with the reason in the
     // messages and kept for the call's code, unless they are a year before the input's.
     void NeemHistorieDocument(int nr, const xml::Document& doc, std::size_t vanaf);
+    // History document `nr` could not be loaded or read: left out with `reden`, named, and kept
+    // for the call's code; the farm is calculated without it.
+    void WeigerHistorieDocument(int nr, const std::string& reden);
+    // The plans after the input document's first, from `vanaf` on: its history years when no
+    // history document was handed over (up to two, each a year or two before the first plan's),
+    // else dropped as the documents' years are the call's.
+    void NeemGehoudenJaren(const xml::Document& doc, std::size_t vanaf);
     // The reports of the current year, one PDF per report number, inside aFilePath.
     void MaakRapporten(const std::string& aFilePath, const std::string& planNaam);
     // Every page of the report of the choice's current number into FPdfRapport.

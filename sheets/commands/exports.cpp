@@ -244,6 +244,10 @@ bool TExportCommandos::ExporterenNaarDumpfile(const std::string& aDmpFile) {
             // A manure check has no rows, at the main job as here.
             if (rijen.empty()) return false;
             VoegDumpRijenToe(rijen, instelling, Meldingenlijst());
+        } else if (const auto* d = dynamic_cast<const TRekenDiensten*>(venster_.Reken); d && d->Gerekend()) {
+            // The year with the history years the run calculated with it, each a row of its own,
+            // as the main job writes them.
+            SchrijfDumpJaren(aDmpFile, d->Jaar(), ProgrammaTekst(), Meldingenlijst(), instelling);
         } else {
             SchrijfDumpfile(aDmpFile, nullptr, nullptr, nullptr, nullptr, ProgrammaTekst(), *scherm, invoer,
                             RekenUitvoer(), Meldingenlijst(), instelling);

@@ -477,19 +477,22 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
         return;
     }
     bool h1 = false, h2 = false;
+    // A year the document holds that was refused or failed stays named (see below).
+    bool genoemd[2] = {false, false};
     struct TAfsluiten {
         TBestandCommandos& c;
         bool& h1;
         bool& h2;
+        const bool (&genoemd)[2];
         ~TAfsluiten() {
             for (int n = 1; n <= 2; ++n) {
                 if (n == 1 ? h1 : h2) continue;
                 c.historie_->InitHistorie(n);
                 c.venster_.LeegHistorieInvoer(n);
-                c.venster_.Model().ZetTekst(c.venster_.C(n == 1 ? "LblHistorie1" : "LblHistorie2"), "");
+                if (!genoemd[n - 1]) c.venster_.Model().ZetTekst(c.venster_.C(n == 1 ? "LblHistorie1" : "LblHistorie2"), "");
             }
         }
-    } afsluiten{*this, h1, h2};
+    } afsluiten{*this, h1, h2, genoemd};
 
     TPlanLijst plannen;
     TRapportage rapportage;
@@ -538,8 +541,14 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
             // The years the document holds, after the loading (which clears the window's years)
             // and before the window's calculation, which runs them with the plan: each judged as
             // the one run calculates it (as the window's edition) and held as it made it.
+            // An edition without history years says so once, and holds none.
+            const bool metJaren = EditieRekentHistorie(venster_.Release());
+            if (!metJaren && std::any_of(plannen.begin(), plannen.end(), [](const auto& p) {
+                    return !p->Invoer.IsMestCheck && (p->Invoer.HistorieNr == 1 || p->Invoer.HistorieNr == 2);
+                }))
+                FoutMetLijst(Meldingenlijst(), GeenHistorieInEditie(actueel->PlanNaam, venster_.Release()));
             for (auto& p : plannen) {
-                if (p->Invoer.IsMestCheck) continue;
+                if (p->Invoer.IsMestCheck || !metJaren) continue;
                 const int nr = p->Invoer.HistorieNr;
                 if (nr != 1 && nr != 2) continue;
                 zetKop(*p, naamVan(*p));
@@ -555,13 +564,19 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                 try {
                     TMeldingen meldingen;
                     const TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
-                    hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_);
-                    if (!hn)
-                        FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + "Met deze invoer kan niet (meer) gerekend worden");
+                    // Checked as the current year is: the run tells its refusal ("HISTORIE <jaar> …
+                    // Met deze invoer kan niet (meer) gerekend worden", with the findings) or failure.
+                    hn = RekenHistorieJaar(nr, *jaarInvoer, herkomst, *reken_, normen_, instelling, *historie_, false,
+                                           p->PlanNaam);
                 } catch (const std::exception& e) {
                     hn = false;
                     FoutMetLijst(Meldingenlijst(), "HISTORIE " + jaartal + "\n\n" + e.what());
                 }
+                // A year refused or failed is not held, but stays named, as the main job names it:
+                // the report lists it as not calculated, and the button takes it away.
+                venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
+                venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
+                genoemd[nr - 1] = true;
                 if (!hn) continue;
                 THoofdvenster::THistorieInvoer& h = venster_.FHistorieInvoer[static_cast<std::size_t>(nr - 1)];
                 h = {};
@@ -569,8 +584,6 @@ void TBestandCommandos::LeesXmlInvoer(const std::string& bestand, bool opslaan) 
                 h.Herkomst = herkomst;
                 h.PlanNaam = p->PlanNaam;
                 h.UitDocument = true;
-                venster_.Model().ZetTekst(venster_.C(nr == 1 ? "LblHistorie1" : "LblHistorie2"), bestand);
-                venster_.Model().ZetBijschrift(venster_.C(nr == 1 ? "BtnHistorie1" : "BtnHistorie2"), "Verwijder");
             }
             // A sheet the edition hides does not hold the calculation back.
             if (venster_.isInvoerOk())

@@ -10,6 +10,7 @@
 #include "calc/driver/history_source.h"
 #include "input/native_file_norms.h"
 #include "model/encoding.h"
+#include "model/error.h"
 #include "model/numbers.h"
 #include "model/paths.h"
 #include "model/phosphate.h"
@@ -144,6 +145,10 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         // of the year asked for, never its first, which is the current year.
         try {
             *plan = HistoriePlanVanJaar(plannen, verwacht + jaar, jaar, bestand);
+            // The farm as the window shows it now.
+            TSchermInvoer dit;
+            dit.KvkNummer = venster_.C("EdtKvkNum").tekst;
+            if (const std::string ander = AnderBedrijf(plan->Invoer, dit, bestand); !ander.empty()) throw EFout(ander);
         } catch (const std::exception& e) {
             ToonMelding(e.what(), mtError, mbOK);
             return;
@@ -159,7 +164,8 @@ void TBestandCommandos::LeesHistorieJaarUit(const std::string& bestand, int jaar
         TMeldingen meldingen;
         TRunInstelling instelling = RunInstellingVanVenster(venster_, meldingen);
         const auto jaarInvoer = std::make_unique<TSchermInvoer>(plan->Invoer);
-        const bool gelukt = RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_);
+        const bool gelukt =
+            RekenHistorieJaar(jaar, *jaarInvoer, bestand, *reken_, normen_, instelling, *historie_, false, plan->PlanNaam);
         if (!gelukt) {
             historie_->InitHistorie(jaar);
             ToonMelding("Error bij inlezen van het historie-bestand over rekenjaar " + std::to_string(verwacht), mtError, mbOK);

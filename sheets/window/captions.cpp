@@ -253,9 +253,9 @@ constexpr TOpschrift opschriften[] = {
     {"GrpVoorNaOogst", "Oogst volgteelten"},
     // Manure processing.
     {"ChkScheidenDmGraas", "Drijfmest graasdieren"},
-    {"ChkDmGraasOpg", "Drijfmest graasdieren: hoeveelheid opgeven"},
+    {"ChkDmGraasOpg", "Gehalten mest opgeven"},
     {"ChkScheidenDmStal", "Drijfmest staldieren"},
-    {"ChkDmStalOpg", "Drijfmest staldieren: hoeveelheid opgeven"},
+    {"ChkDmStalOpg", "Gehalten mest opgeven"},
     {"ChkScheidenDigest", "Digestaat uit de vergister"},
     {"ChkVergistenBedrijf", "Vergisten op eigen bedrijf"},
     {"ChkVergistenExtern", "Vergisten op externe locatie"},
@@ -1190,6 +1190,26 @@ constexpr TRij substraat[] = {
     {"Verbruik", {"EdtSubstraat_Verb0", "EdtSubstraat_Verb1", "EdtSubstraat_Verb2", "", "", ""}},
 };
 
+// Manure separation, a stream a column: its tick box heads it, its method's two answers side by
+// side under it, what the method asks below.
+constexpr TRij scheiden[] = {
+    {"Scheiden", {"ChkScheidenDmGraas", "", "ChkScheidenDmStal", "", "ChkScheidenDigest", ""}},
+    {"Invoermethode", {"RbtInvoerMethDmGraasRnd", "RbtInvoerMethDmGraasDik", "RbtInvoerMethDmStalRnd", "RbtInvoerMethDmStalDik",
+                       "RbtInvoerMethDigestRnd", "RbtInvoerMethDigestDik"}},
+    {"Hoeveelheid in", {"RbtInvoerHoevDmGraasPerc", "RbtInvoerHoevDmGraasTon", "RbtInvoerHoevDmStalPerc", "RbtInvoerHoevDmStalTon",
+                        "RbtInvoerHoevDigestPerc", "RbtInvoerHoevDigestTon"}},
+    {"Aandeel drijfmest scheiden (%)", {"SpeScheidenDmGraasPerc", "", "SpeScheidenDmStalPerc", "", "SpeScheidenDigestPerc", ""}},
+    {"Hoeveelheid drijfmest scheiden (ton)", {"SpeScheidenDmGraasTon", "", "SpeScheidenDmStalTon", "", "SpeScheidenDigestTon", ""}},
+    {"Scheidingsrendement droge stof (%)", {"SpeScheidenDmGraasRndDs", "", "SpeScheidenDmStalRndDs", "", "SpeScheidenDigestRndDs", ""}},
+    {"DS-gehalte in dikke fractie (kg/ton)", {"SpeScheidenDmGraasDikDs", "", "SpeScheidenDmStalDikDs", "", "SpeScheidenDigestDikDs", ""}},
+    {"Ingaande mest", {"ChkDmGraasOpg", "", "ChkDmStalOpg", "", "", ""}},
+    {"N-gehalte ingaande mest (kg/ton)", {"SpeScheidenDmGraasGh1", "", "SpeScheidenDmStalGh1", "", "", ""}},
+    {"P2O5-gehalte ingaande mest (kg/ton)", {"SpeScheidenDmGraasGh2", "", "SpeScheidenDmStalGh2", "", "", ""}},
+    {"Hoeveelheid dikke fractie (ton)", {"SpeScheidenDmGraasDik0", "", "SpeScheidenDmStalDik0", "", "SpeScheidenDigestDik0", ""}},
+    {"N-gehalte in dikke fractie (kg/ton)", {"SpeScheidenDmGraasDik1", "", "SpeScheidenDmStalDik1", "", "SpeScheidenDigestDik1", ""}},
+    {"P2O5-gehalte in dikke fractie (kg/ton)", {"SpeScheidenDmGraasDik2", "", "SpeScheidenDmStalDik2", "", "SpeScheidenDigestDik2", ""}},
+};
+
 constexpr TRij strippen[] = {
     {"Strippen", {"RbtStrippenNee", "RbtStrippenJa", "BtnToelStrippen", "", "", ""}},
     {"Productie RENURE", {"SpeStrippenHoev", "BtnToelHoevRenure", "", "", "", ""}},
@@ -1298,6 +1318,8 @@ constexpr TIndelingsBlok blokken[] = {
     {"TabSheet6", "Vruchtwisseling",
      {"Grasland natuur", "Grasland productie", "Bouwland snijmais", "Bouwland akkerbouw", "", ""}, teeltwijze},
     {"TabSheet0", "Navigator", {"", "", "", "", "", ""}, navigator},
+    // The streams' tick boxes head their columns.
+    {"TabSheet8", "Mestscheiden", {"", "", "", "", "", ""}, scheiden},
     {"TabSheet8", "Strippen", {"", "", "", "", "", ""}, strippen},
     {"TabSheet8", "Co-substraat bij vergisten op eigen bedrijf", {"Hoeveelheid (ton)", "Stikstof (kg N)", "Fosfor (kg P)", "", "", ""},
      substraat},

@@ -80,6 +80,9 @@ void THoofdvenster::InitRoosters() {
                 for (int k : {1, 2}) model_.ZetCelSoort(grid, k, r, TCelSoort::vink);
                 for (int k = 3; k < grid.kolommen; ++k) model_.ZetCelSoort(grid, k, r, TCelSoort::getal);
             }
+            // The collapse button's face is a bare "-": its hint says what it does.
+            if (TControl* knop = model_.Zoek(std::string("BtnInklappen") + vensterVoorraden[v] + vensterVoerGroepen[g]))
+                model_.ZetHint(*knop, "Inklappen");
         }
     }
     TControl& stallen = C("GrdStallen");

@@ -86,7 +86,8 @@ TEST(Historie, JaarZonderBerekeningGeeftZijnRedenDoor) {
 TEST(Historie, OvergedragenInvoerGeeftHetzelfdeJaar) {
     const test::TBerekendVoorbeeld& vb = KringloopVoorbeeld();
     TSchermInvoer s = *vb.Scherm;
-    s.nKoe = s.nKoe * 0.9f;
+    // Less milk: a herd of other size than its stall rows would be refused by the checks.
+    s.Melk_LevFabriek.KgMelk = s.Melk_LevFabriek.KgMelk * 0.9f;
     s.Bestand_Naam = "vorig.tvn";
     TReken rekenKopie, rekenOver;
     THistorie kopie, over;
@@ -159,7 +160,7 @@ TEST(Historie, ElkJaarAlsOpEenNieuweDriver) {
     TReken gedeeld;
     THistorie h;
     TSchermInvoer s1 = *vb.Scherm, s2 = *vb.Scherm;
-    s2.nKoe = s1.nKoe * 0.8f;
+    s2.Melk_LevFabriek.KgMelk = s1.Melk_LevFabriek.KgMelk * 0.8f;
     ASSERT_TRUE(h.BerekenHistorie(1, s1, gedeeld, *vb.Normen));
     ASSERT_TRUE(h.BerekenHistorie(2, s2, gedeeld, *vb.Normen));
     TReken vers;

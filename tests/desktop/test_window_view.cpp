@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -121,6 +122,16 @@ TEST_F(Weergave, ModelNaarScherm) {
     EXPECT_TRUE(Widget<QCheckBox>("ChkBioBedrijf")->isChecked());
     m.ZetCel(venster.C("GrdBeginGk"), 3, 1, "Graskuil 1e snede");
     EXPECT_EQ(Widget<QTableWidget>("GrdBeginGk")->item(0, 3)->text(), "Graskuil 1e snede");
+    // A feed-stock row without a batch shows no origin boxes, though its group's default
+    // (bought) stands ticked in it; a description or a quantity makes it a batch with its boxes.
+    TControl& kvGrid = venster.C("GrdBeginKv");
+    for (int rij : {1, 2, 3}) m.Cel(kvGrid, 1, rij).vink = TVinkStand::aan;
+    m.ZetCel(kvGrid, 3, 1, "Bierbostel");
+    m.ZetCel(kvGrid, 6, 2, "6000");
+    auto* kv = Widget<QTableWidget>("GrdBeginKv");
+    for (int rij : {0, 1}) EXPECT_EQ(kv->item(rij, 1)->checkState(), Qt::Checked) << rij;
+    EXPECT_FALSE(kv->item(2, 1)->data(Qt::CheckStateRole).isValid());
+    EXPECT_EQ(m.Cel(kvGrid, 1, 3).vink, TVinkStand::aan);
 
     // Tabs the option hides leave the tab row and come back at their place.
     QTabWidget* tabs = weergave->Tabs();
@@ -835,6 +846,88 @@ TEST_F(Weergave, VensterPastOpEenKleinScherm) {
         }
         w.hide();
     }
+
+    // The sheets that hold most side by side or one under another: a digester farm's manure
+    // processing with every stream separated (one by efficiency, one by the thick fraction with
+    // its own contents) needs no scrolling sideways; on the navigator sheet every target shows
+    // without scrolling at all.
+    struct TBlad {
+        const char* editie;
+        int tab;
+        std::function<void(THoofdvenster&)> zet;
+        const char* begin;  // the controls that must show; empty: all
+        bool hoog;          // also without scrolling down
+    } const bladen[] = {
+        {"vum_intern", 8,
+         [](THoofdvenster& v) {
+             TControlModel& m = v.Model();
+             auto kies = [&](const char* n) {
+                 m.KiesRadio(v.C(n));
+                 m.RoepHandler(n);
+             };
+             auto vink = [&](const char* n) {
+                 m.ZetVink(v.C(n), TVinkStand::aan);
+                 m.RoepHandler(n);
+             };
+             kies("RbtIntensiefJa");
+             kies("RbtVergistenJa");
+             for (const char* n : {"ChkVergistenBedrijf", "ChkVergistenExtern"}) vink(n);
+             kies("RbtScheidenJa");
+             for (const char* n : {"ChkScheidenDmGraas", "ChkScheidenDmStal", "ChkScheidenDigest"}) vink(n);
+             kies("RbtInvoerMethDmGraasRnd");
+             kies("RbtInvoerHoevDmGraasPerc");
+             kies("RbtInvoerMethDmStalDik");
+             kies("RbtInvoerMethDigestRnd");
+             vink("ChkDmStalOpg");
+             kies("RbtStrippenJa");
+         },
+         "", false},
+        {"qf_navigator", 13, {}, "SpeDoelNavig", true},
+    };
+    for (const TBlad& b : bladen) {
+        const auto vGemaakt = MaakHoofdvenster(*EditieUitTekst(b.editie));
+        THoofdvenster& v = *vGemaakt;
+        v.BeginToestand();
+        TVensterWeergave w(v);
+        w.resize(1366, 768);
+        w.show();
+        if (b.zet) b.zet(v);
+        v.Model().ZetIndex(v.C("TabTolvane"), b.tab);
+        QApplication::processEvents();
+        auto* blad = qobject_cast<QScrollArea*>(w.Widget("TabSheet" + std::to_string(b.tab)));
+        ASSERT_TRUE(blad) << b.editie;
+        QWidget* beeld = blad->viewport();
+        std::vector<std::string> buiten;
+        int getoond = 0;
+        for (const TControl& c : v.Model().Alle()) {
+            QWidget* x = w.Widget(c.naam);
+            if (c.naam.rfind(b.begin, 0) != 0 || !x || !x->isVisible() || !blad->widget()->isAncestorOf(x)) continue;
+            ++getoond;
+            const QRect r(x->mapTo(beeld, QPoint(0, 0)), x->size());
+            if (r.left() < 0 || r.right() >= beeld->width() || (b.hoog && (r.top() < 0 || r.bottom() >= beeld->height())))
+                buiten.push_back(c.naam);
+        }
+        EXPECT_GT(getoond, 7) << b.editie;
+        EXPECT_EQ(buiten, std::vector<std::string>{}) << b.editie << " blad " << b.tab;
+        EXPECT_EQ(blad->horizontalScrollBar()->maximum(), 0) << b.editie << " blad " << b.tab;
+        if (const char* map = std::getenv("TOLVANE_PNG_MAP"))
+            w.grab().save(QString::fromStdString(std::string(map) + "/klein_" + b.editie + ".png"));
+        w.hide();
+    }
+}
+
+// A button whose face is a lone sign (a feed-stock grid's "-") says in its tooltip what it does.
+TEST_F(Weergave, KnopMetEenTekenZegtWatHijDoet) {
+    QStringList zonder;
+    int tekens = 0;
+    for (QAbstractButton* k : weergave->findChildren<QAbstractButton*>()) {
+        const QString t = k->text().trimmed();
+        if (t.size() != 1 || t.at(0).isLetterOrNumber() || t == "?") continue;
+        ++tekens;
+        if (k->toolTip().isEmpty()) zonder << k->objectName();
+    }
+    EXPECT_GT(tekens, 0);
+    EXPECT_EQ(zonder.join(", ").toStdString(), "");
 }
 
 // In a window of 1366 wide a choice on an input sheet still shows its longest item whole.

@@ -25,6 +25,7 @@
 #include "strict_xml.h"
 #include "tools/door_documents.h"
 #include "libraries/drelmo/drelmo.h"
+#include "history_farm.h"
 
 namespace fs = std::filesystem;
 using namespace tolvane::aanroep;
@@ -106,12 +107,16 @@ TEST_F(Drelmo, TekenDatXmlVerbiedtIsCode10) {
         EXPECT_EQ(d.ResultVal(), 10);
         EXPECT_TRUE(Bevat(d.Log(), "Het XML-document " + g.Melding)) << u.Uit.substr(0, 2000);
     }
-    // A history document is held to the same rule, named as the argument it came in.
+    // A history document is held to the same rule, named as the argument it came in; its year is
+    // left out and the farm calculated (code 24).
     const TDeurDocument eerste = TekenDocumenten(TOLVANE_EXAMPLES, "zr").front();
     const TUitkomst h = Reken(Voorbeeld(kVoorbeelden[0]), Map("teken").string(), eerste.Tekst);
-    EXPECT_EQ(h.Resultaat, 10);
+    EXPECT_EQ(h.Resultaat, 24);
     EXPECT_EQ(StriktXmlFout(h.Uit), "");
-    EXPECT_TRUE(Bevat(TDocument(h.Uit).Log(), "aXml_Hist1: Het XML-document " + eerste.Melding));
+    const TDocument dh(h.Uit);
+    EXPECT_TRUE(Bevat(dh.Meldingen(), "Bestand historiedocument aXml_Hist1\nDit historie-bestand is niet te lezen: "
+                                      "Het XML-document " + eerste.Melding));
+    EXPECT_TRUE(dh.Wortel().child("PLAN").child("KENGETALLEN"));
 }
 
 TEST_F(Drelmo, VersieDoorExportEnOpNaamInElkeLetterGrootte) {
@@ -370,23 +375,47 @@ TEST_F(Drelmo, FoutcodesVanMislukteStappen) {
     }
 }
 
-// Only a document's first PLAN is calculated, and a document holding more is told so: its other
-// plans (a second farm, the farm's own history years) are never passed over without a word.
-TEST_F(Drelmo, AlleenHetEerstePlanEnDatGezegd) {
+// A document's first PLAN is the farm calculated; the plans after it are its history years when
+// they are a year or two before it and no history document is handed over, each year its role by
+// its year. Any other plan (a second farm of the same year) is told and not read.
+TEST_F(Drelmo, GehoudenHistoriejarenEnDeRestGezegd) {
     const std::string doc = Voorbeeld(kVoorbeelden[0]);
     const std::size_t begin = doc.find("<PLAN>"), eind = doc.rfind("</PLAN>") + 7;
     ASSERT_NE(begin, std::string::npos);
     const std::string plan = doc.substr(begin, eind - begin);
+    const auto jaar = [&](int j) {
+        const std::string t = std::to_string(j);
+        return Vervang(Vervang(plan, "<jaartal>2025</jaartal>", "<jaartal>" + t + "</jaartal>"), "Zandhoeve 2025",
+                       "Zandhoeve " + t);
+    };
     const std::string twee = doc.substr(0, eind) + Vervang(plan, "Zandhoeve 2025", "Tweede hoeve") + doc.substr(eind);
-    const std::string melding = "plannen; Drelmo rekent alleen het eerste door";
     const TUitkomst u = Reken(twee, Map("plannen").string());
     ASSERT_EQ(u.Status, 0) << u.Fout;
     EXPECT_EQ(u.Resultaat, 0);
     const TDocument d(u.Uit);
-    EXPECT_TRUE(Bevat(d.Meldingen(), "Het invoerdocument bevat 2 plannen; Drelmo rekent alleen het eerste door, het "
-                                     "tweede wordt niet gelezen."));
+    EXPECT_TRUE(Bevat(d.Meldingen(), "Het invoerdocument bevat 2 plannen; Drelmo rekent het eerste door met de "
+                                     "historiejaren een en twee jaar ervoor; 1 plan wordt niet gelezen."));
     EXPECT_EQ(std::string(d.Wortel().child("PLAN").child("ALGEMEEN").child_value("plannaam")), "Zandhoeve 2025");
-    EXPECT_FALSE(Bevat(TDocument(Reken(doc, Map("een").string()).Uit).Meldingen(), melding));
+    EXPECT_FALSE(Bevat(TDocument(Reken(doc, Map("een").string()).Uit).Meldingen(), "Drelmo rekent"));
+
+    // Its own years, the year before last first: both calculated, each as its year, as handed over.
+    const std::string gehouden = doc.substr(0, eind) + jaar(2023) + jaar(2024) + doc.substr(eind);
+    const TUitkomst h = Reken(gehouden, Map("gehouden").string());
+    ASSERT_EQ(h.Resultaat, 0) << h.Uit.substr(0, 300);
+    const TDocument dh(h.Uit);
+    EXPECT_TRUE(Bevat(dh.Log(), "Historie2 doorrekenen tt: "));
+    EXPECT_FALSE(Bevat(dh.Meldingen(), "Drelmo rekent"));
+    const TUitkomst los = Reken(doc, Map("los").string(), doc.substr(0, begin) + jaar(2024) + doc.substr(eind),
+                                doc.substr(0, begin) + jaar(2023) + doc.substr(eind));
+    ASSERT_EQ(los.Resultaat, 0);
+    const TDocument dl(los.Uit);
+    for (const char* blok : {"DUMPFILES_JAAR1", "DUMPFILES_JAAR2", "KENGETALLEN"})
+        EXPECT_EQ(Tekst(dh.Wortel().child("PLAN").child(blok)), Tekst(dl.Wortel().child("PLAN").child(blok))) << blok;
+    // Handed over as documents, the documents' years are the call's.
+    const TUitkomst beide = Reken(gehouden, Map("beide").string(), doc.substr(0, begin) + jaar(2024) + doc.substr(eind));
+    EXPECT_TRUE(Bevat(TDocument(beide.Uit).Meldingen(),
+                      "Het invoerdocument bevat 3 plannen; Drelmo rekent alleen het eerste door (de historiejaren komen "
+                      "uit de historiedocumenten); 2 plannen worden niet gelezen."));
 }
 
 // A dump row the table refuses (another table's columns under the same name) is a failed step.
@@ -491,19 +520,38 @@ TEST_F(Drelmo, AlleenHistorieplannenIsGeenActueelJaar) {
     EXPECT_FALSE(doc.Wortel().child("PLAN"));
 }
 
-// A history document that fails to read stops the run before the year is taken over: code 20,
-// its reason in the messages, and no signals of a year that never came into the run.
-TEST_F(Drelmo, OnleesbaarHistoriedocumentGeeftGeenSignalen) {
+// A history year the checks refuse (heifers in the herd unequal to those over the stalls) is
+// left out with the checks' findings, held in the document or handed over; the call keeps 0.
+TEST_F(Drelmo, HistoriejaarDatDeControleWeigertTeltNiet) {
+    const tolvane::test::THistorieBedrijf f;
+    const std::string melding = "Opfokbedrijf De Veenhoeve 2025: HISTORIE 2024 - ";
+    const std::string weigering = "\n\nAantal toegedeelde pinken over stallen is ongelijk aan aantal pinken totaal."
+                                  "\nMet deze invoer kan niet (meer) gerekend worden";
+    const TUitkomst gehouden = Reken(f.Geweigerd(), Map("geweigerd").string());
+    const TUitkomst los = Reken(f.Document({f.Plan(2025, 0)}), Map("los").string(),
+                                f.Document({tolvane::test::THistorieBedrijf::MetPinken(f.Plan(2024, 0), 61)}));
+    for (const TUitkomst* u : {&gehouden, &los}) {
+        EXPECT_EQ(u->Resultaat, 0);
+        const TDocument d(u->Uit);
+        EXPECT_TRUE(Bevat(d.Meldingen(), melding + "Opfokbedrijf De Veenhoeve 2024" + weigering));
+        EXPECT_TRUE(d.Wortel().child("PLAN").child("KENGETALLEN"));
+        EXPECT_FALSE(d.Wortel().child("PLAN").child("DUMPFILES_JAAR1"));
+    }
+}
+
+// A history document that fails to read is left out by name with its reason, and the farm is
+// calculated without it, its signals with it: code 24.
+TEST_F(Drelmo, OnleesbaarHistoriedocumentLaatZijnJaarWeg) {
     const std::string zand = Voorbeeld(kVoorbeelden[0]);
     const std::string hist =
         Vervang(Vervang(zand, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"), "<rasnr>1</rasnr>", "<rasnr/>");
     const TUitkomst u = Reken(zand, Map("hist").string(), hist);
-    EXPECT_EQ(u.Resultaat, 20);
+    EXPECT_EQ(u.Resultaat, 24);
     const TDocument doc(u.Uit);
-    EXPECT_TRUE(Bevat(doc.Meldingen(), "aXml_Hist1: "));
+    EXPECT_TRUE(Bevat(doc.Meldingen(), "Bestand historiedocument aXml_Hist1\nDit historie-bestand is niet te lezen: "));
     EXPECT_TRUE(Bevat(doc.Meldingen(), "Veestapel/rasnr"));
-    EXPECT_TRUE(doc.Wortel().child("PLAN"));
-    EXPECT_FALSE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+    EXPECT_TRUE(doc.Wortel().child("PLAN").child("SIGNALERINGEN"));
+    EXPECT_FALSE(doc.Wortel().child("PLAN").child("DUMPFILES_JAAR1"));
 }
 
 TEST_F(Drelmo, NormenNietTeLezenGeeftAlleenCodeEnLog) {
@@ -566,17 +614,18 @@ TEST_F(Drelmo, HistoriedocumentenVoegenJarenToeEnNemenNooitHetBedrijfOver) {
         {"another farm of the input's own year", veen, 24, "rekenjaar 2024 (het is over 2025)"},
         {"the input itself", zand, 24, "rekenjaar 2024 (het is over 2025)"},
         {"four years back", jaar(zand, 2021), 24, "rekenjaar 2024 (het is over 2021)"},
+        {"another farm of last year", Vervang(veen, "<jaartal>2025</jaartal>", "<jaartal>2024</jaartal>"), 24,
+         "Dit historie-bestand is van een ander bedrijf (KvK-nummer 29571046, dit bedrijf heeft 17283945)"},
         {"another family", Lees(fs::path(TOLVANE_EXAMPLES) / "zuz" / "zandhoeve_melkvee_zuz013.xml"), 24,
          "is een ZUZ-document"},
-        {"broken XML", "<ZR013_Input><PLAN>", 10, "aXml_Hist1: "},
+        {"broken XML", "<ZR013_Input><PLAN>", 24, "Dit historie-bestand is niet te lezen"},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.wat);
         const TUitkomst u = Reken(zand, Map("fout").string(), g.hist);
         EXPECT_EQ(u.Resultaat, g.code);
         const TDocument d(u.Uit);
-        // A document that does not load stops the run before any plan: its reason is in the log.
-        const std::vector<std::string> tekst = g.code == 10 ? d.Log() : d.Meldingen();
+        const std::vector<std::string> tekst = d.Meldingen();
         EXPECT_TRUE(Bevat(tekst, "aXml_Hist1")) << u.Uit.substr(u.Uit.size() > 1500 ? u.Uit.size() - 1500 : 0);
         EXPECT_TRUE(Bevat(tekst, g.melding));
         if (g.code == 24) {

@@ -13,6 +13,7 @@
 
 #include "calc/driver/driver.h"
 #include "farm_generator.h"
+#include "history_farm.h"
 #include "input/edition_scope.h"
 #include "report/recording_canvas.h"
 #include "report/report.h"
@@ -261,6 +262,106 @@ TEST(DumpSleutel, DeHeleNaamVanHetPlan) {
     // The document's plan name is the same name as written.
     EXPECT_EQ(UitvoerPlanNaam("Mts. v.d. Wiel/Bos 2026", "/boer/wiel.xml"), "Mts. v.d. Wiel/Bos 2026");
     EXPECT_EQ(UitvoerPlanNaam(" ", "C:\\boer\\De Linde.tvn"), "De Linde");
+}
+
+// Begin stocks against last year's end stocks, through the run with the years a document holds:
+// a farm whose begin stocks are last year's end stocks, batch for batch, gets no begin-stock
+// signal, though the year before last ended with other stocks (rules that took that year would
+// give them). The same farm whose year before last ends as this year begins, and last year
+// otherwise, gets them.
+TEST(EenRunHistorie, BeginvoorraadTegenDeEindvoorraadVanVorigJaar) {
+    const test::TMapVoorTest map;
+    const test::THistorieBedrijf f;
+    const std::string dit = f.Plan(2025, 0);
+    const std::string vorig = test::THistorieBedrijf::MetEindAlsBeginVan(f.Plan(2024, 1), dit);
+    const struct {
+        const char* wat;
+        std::string document;
+        std::size_t signalen;
+    } gevallen[] = {
+        {"last year ended as this year begins", f.Document({dit, vorig, f.Plan(2023, 2)}), 0},
+        {"the year before last ended as this year begins",
+         f.Document({dit, f.Plan(2024, 1), test::THistorieBedrijf::MetEindAlsBeginVan(f.Plan(2023, 2), dit)}), 8},
+    };
+    TReken reken;
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        map.Schrijf("jaren.xml", g.document);
+        TMeldingen meldingen;
+        TInvoerPlannen plannen((map / "jaren.xml").string(), Normen(), prog_vum, &meldingen);
+        std::unique_ptr<TPlan> plan = plannen.Neem(0);
+        ASSERT_EQ(plan->Invoer.Jaartal, 2025);
+        TRunInstelling instelling;
+        instelling.Meldingen = &meldingen;
+        instelling.Kop = plan->PlanNaam;
+        TBedrijfsjaar jaar;
+        const THistorieBron bron = plannen.HistorieVan(plan->Invoer, Normen());
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), bron, reken, Normen(), instelling, jaar);
+        ASSERT_TRUE(jaar.Compleet);
+        ASSERT_FALSE(jaar.HistorieMislukt) << (meldingen.empty() ? "" : meldingen.back());
+        ASSERT_TRUE(jaar.Jaren() && jaar.Jaren()->jnHistorie1() && jaar.Jaren()->jnHistorie2());
+        std::size_t beginVoorraad = 0;
+        for (const TSignalering& s : jaar.SignInv)
+            if (s.Sign_cod.starts_with("I2_BV_")) ++beginVoorraad;
+        EXPECT_EQ(beginVoorraad, g.signalen);
+    }
+}
+
+// A history year's own messages are headed with its plan, as the current year's are; an edition
+// that calculates no history years (the ZUZ editions) says so once for the plan, and calculates
+// none.
+// The messages a run outside a library shows.
+struct TGetoondeMeldingen : IMeldingVenster {
+    TGetoondeMeldingen() { ZetMeldingVenster(this); }
+    ~TGetoondeMeldingen() override { ZetMeldingVenster(nullptr); }
+    std::uint16_t ToonDialoog(const std::string& tekst, TMsgDlgType, TMsgDlgButtons, std::int32_t) override {
+        getoond.push_back(tekst);
+        return mrOk;
+    }
+    void ToonBericht(const std::string& tekst) override { getoond.push_back(tekst); }
+    std::vector<std::string> getoond;
+};
+
+TEST(EenRunHistorie, MeldingenVanEenHistoriejaarEnEenEditieZonder) {
+    const test::TMapVoorTest map;
+    const test::THistorieBedrijf f;
+    map.Schrijf("jaren.xml", f.Gezond());
+    TReken reken;
+    for (const char* editie : {"vum_intern", "zuz_intern"}) {
+        SCOPED_TRACE(editie);
+        TMeldingen meldingen;
+        TInvoerPlannen plannen((map / "jaren.xml").string(), Normen(), prog_vum, &meldingen);
+        std::unique_ptr<TPlan> plan = plannen.Neem(0);
+        TRunInstelling instelling;
+        instelling.Editie = *EditieUitNaam(editie);
+        instelling.Meldingen = &meldingen;
+        instelling.Kop = plan->PlanNaam;
+        const THistorieBron gehouden = plannen.HistorieVan(plan->Invoer, Normen());
+        // Last year with a follow-crop area its crops contradict.
+        const THistorieBron bron = [&](int jaar) {
+            THistorieBronJaar b = gehouden(jaar);
+            if (jaar == 1 && b.Scherm) b.Scherm->VolgGewas.Grasland.Opp.TeeltAkker = 5;
+            return b;
+        };
+        TBedrijfsjaar jaar;
+        const TGetoondeMeldingen venster;
+        RekenBedrijfsjaar(std::make_unique<TSchermInvoer>(plan->Invoer), bron, reken, Normen(), instelling, jaar);
+        const std::vector<std::string>& m = venster.getoond;
+        const auto tel = [&](const std::string& begin) {
+            return std::count_if(m.begin(), m.end(), [&](const std::string& t) { return t.starts_with(begin); });
+        };
+        if (std::string(editie) == "vum_intern") {
+            EXPECT_EQ(tel("Opfokbedrijf De Veenhoeve 2024: deze invoer volgt uit andere invoer en wijkt daarvan af"), 1);
+            EXPECT_EQ(tel("Historie1"), 0);
+            EXPECT_TRUE(jaar.Compleet && jaar.Jaren() && jaar.Jaren()->jnHistorie1());
+        } else {
+            EXPECT_EQ(tel("Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                          "doorgerekend"),
+                      1);
+            EXPECT_EQ(tel("Historie"), 0);
+            EXPECT_EQ(jaar.Jaren(), nullptr);
+        }
+    }
 }
 
 }  // namespace

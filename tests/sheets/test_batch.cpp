@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch_support.h"
+#include "history_farm.h"
 #include "input/native_file_norms.h"
 #include "run/farm_year_run.h"
 #include "model/process_state.h"
@@ -991,6 +992,112 @@ TEST(Automaat, BeaEditieWeigertEenNavigatorbestand) {
                                   .c_str()),
                   0);
         EXPECT_NE(test::Lees(uit).find(invoer.string() + ": " + waarom), std::string::npos) << test::Lees(uit);
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
+
+namespace tolvane {
+namespace {
+
+// The first column of a dump table's data rows: the keys of the years written.
+std::vector<std::string> DumpSleutels(const std::string& bestand) {
+    std::vector<std::string> sleutels;
+    const auto regels = test::Regels(test::Lees(bestand));
+    for (std::size_t i = 1; i < regels.size(); ++i)
+        if (!regels[i].empty() && regels[i] != "\r") sleutels.push_back(regels[i].substr(0, regels[i].find('@')));
+    std::sort(sleutels.begin(), sleutels.end());
+    return sleutels;
+}
+
+bool Gezegd(const std::vector<std::string>& meldingen, const std::string& tekst) {
+    return std::any_of(meldingen.begin(), meldingen.end(),
+                       [&](const std::string& m) { return m.find(tekst) != std::string::npos; });
+}
+
+// One farm with its two years held in its document, at every door of the window: a year the
+// checks refuse is dropped with its message and counted; every dump door writes a row per year
+// calculated; years that share their plan's name keep the farm's key with their own year, and
+// writing them asks nothing.
+TEST(Deuren, HistoriejarenAanElkeDeurVanHetVenster) {
+    test::TTijdelijkeMap map;
+    const test::THistorieBedrijf f;
+    const fs::path docs = fs::path(map.Pad()) / "docs";
+    fs::create_directories(docs);
+    const std::string eik = "BIOHOEVE DE EIK";
+    test::Schrijf(docs / "gezond.xml", f.Gezond());
+    test::Schrijf(docs / "pinken.xml", f.Geweigerd());
+    test::Schrijf(docs / "eik.xml", f.Document({f.Plan(2025, 0, eik), f.Plan(2024, 1, eik), f.Plan(2023, 2, eik)}));
+    const std::vector<std::string> alle{"BIOHOEVE DE EIK",
+                                        "BIOHOEVE DE EIK 2023",
+                                        "BIOHOEVE DE EIK 2024",
+                                        "OPFOKBEDRIJF DE VEENHOEVE 2023",
+                                        "OPFOKBEDRIJF DE VEENHOEVE 2024",
+                                        "OPFOKBEDRIJF DE VEENHOEVE 2025",
+                                        "OPFOKBEDRIJF DE VEENHOEVE 2025"};
+    const std::string weigering = "Opfokbedrijf De Veenhoeve 2025: HISTORIE 2024 - " + (docs / "pinken.xml").string() +
+                                  ", plan Opfokbedrijf De Veenhoeve 2024\n\nAantal toegedeelde pinken over stallen is "
+                                  "ongelijk aan aantal pinken totaal.\nMet deze invoer kan niet (meer) gerekend worden";
+    // The batch with and without "XML" (the rows with the output document, or through the dump).
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "met XML" : "zonder XML");
+        fs::remove_all(docs / "Multi");
+        test::TBatchVenster b;
+        b.automaat.KiesMap(docs.string());
+        b.automaat.ChkXml = xml;
+        b.automaat.BtnVerwerkenClick();
+        EXPECT_EQ(DumpSleutels((docs / "Multi" / "bedrijven.dmp1").string()), alle);
+        const std::string log = test::Lees(b.automaat.LblLogFile);
+        EXPECT_NE(log.find(weigering), std::string::npos) << log;
+        EXPECT_EQ(b.automaat.FnHistorieFout, 1);
+        EXPECT_NE(b.automaat.LblMelding1.find("ERROR invoer = 1 "), std::string::npos) << b.automaat.LblMelding1;
+        EXPECT_FALSE(Gezegd(b.meldingen.meldingen, "bevat al een bestand"));
+    }
+
+    // "xml <": the refused years are told and not held, yet stay named, so the report lists
+    // them as not calculated.
+    {
+        test::TBatchVenster b;
+        Meldingenlijst()->clear();
+        b.commandos.LeesXmlInvoer((docs / "pinken.xml").string(), false);
+        EXPECT_TRUE(Gezegd(*Meldingenlijst(), "HISTORIE 2024 - " + (docs / "pinken.xml").string() +
+                                                  ", plan Opfokbedrijf De Veenhoeve 2024\n\nAantal toegedeelde pinken"));
+        EXPECT_TRUE(Gezegd(*Meldingenlijst(), "HISTORIE 2023 - "));
+        ASSERT_TRUE(b.reken.Gerekend());
+        EXPECT_EQ(b.reken.Jaar().Jaren(), nullptr);
+        EXPECT_EQ(b.reken.Jaar().Scherm->FileHistorie1, (docs / "pinken.xml").string());
+        EXPECT_EQ(b.reken.Jaar().Scherm->FileHistorie2, (docs / "pinken.xml").string());
+    }
+
+    // A ZUZ edition's window says once that it calculates no history years, and holds none.
+    {
+        test::TBatchVenster b("zuz_intern");
+        Meldingenlijst()->clear();
+        b.commandos.LeesXmlInvoer((docs / "gezond.xml").string(), false);
+        const std::vector<std::string>& lijst = *Meldingenlijst();
+        EXPECT_EQ(std::count(lijst.begin(), lijst.end(),
+                             "Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                             "doorgerekend"),
+                  1);
+        EXPECT_FALSE(Gezegd(lijst, "(editie zuz_intern): deze invoer wordt in deze editie niet meegerekend: EXTRA"));
+        EXPECT_EQ(b.venster.C("LblHistorie1").tekst, "");
+        EXPECT_FALSE(b.venster.FHistorieInvoer[0].Scherm);
+    }
+
+    // The window's "Dump" and "xml >" with the years the document holds.
+    {
+        test::TBatchVenster b;
+        b.commandos.LeesXmlInvoer((docs / "eik.xml").string());
+        ASSERT_TRUE(b.reken.Gerekend() && b.reken.Jaar().Jaren());
+        b.meldingen.meldingen.clear();
+        ASSERT_TRUE(b.exports.ExporterenNaarDumpfile((map / "venster.dmp")));
+        EXPECT_EQ(DumpSleutels((map / "venster.dmp1")),
+                  (std::vector<std::string>{"BIOHOEVE DE EIK", "BIOHOEVE DE EIK 2023", "BIOHOEVE DE EIK 2024"}));
+        b.commandos.XmlOpslaanOut((map / "uit.xml"), (map / "uitvoer.dmp"));
+        EXPECT_EQ(DumpSleutels((map / "uitvoer.dmp1")),
+                  (std::vector<std::string>{"BIOHOEVE DE EIK", "BIOHOEVE DE EIK 2023", "BIOHOEVE DE EIK 2024"}));
+        EXPECT_FALSE(Gezegd(b.meldingen.meldingen, "bevat al een bestand")) << b.meldingen.meldingen.back();
     }
 }
 

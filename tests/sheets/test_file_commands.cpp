@@ -27,6 +27,7 @@
 #include "sheets_support.h"
 #include "shipped_norms.h"
 #include "xml/import.h"
+#include "history_farm.h"
 
 namespace tolvane {
 namespace {
@@ -645,6 +646,7 @@ TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
     LaadVoorbeeld();
     ASSERT_EQ(venster.FTypeZUZ, "MK");
     plannen[0]->Invoer.Jaartal = static_cast<int>(venster.Model().SpinWaarde(venster.C("SpeJaartal"))) - 1;
+    plannen[0]->Invoer.KvkNummer = venster.C("EdtKvkNum").tekst;  // this farm, rearing young stock last year
     const std::string bestand = map / "jongvee.tvn";
     SchrijfInvoerBestand(bestand, plannen);
     TJaVenster ja;
@@ -656,6 +658,25 @@ TEST_F(Bestanden, BedrijfstypeVanVorigJaarZetDeBladen) {
     EXPECT_EQ(venster.FTypeZUZ, "JV");
     for (const char* n : {"GrpMelk", "SpenKoe"}) EXPECT_FALSE(venster.Model().Getoond(venster.C(n))) << n;
     EXPECT_EQ(venster.SchermNaarInvoer()->TypeBedrijfNr, 2);
+}
+
+// A file of another farm (another KvK number) is not this farm's last year, even of the year
+// asked: "Selecteer" refuses it by name and holds nothing.
+TEST_F(Bestanden, HistoriejaarVanEenAnderBedrijfGeweigerd) {
+    const test::THistorieBedrijf buren;
+    const std::string bestand = map / "buren.xml";
+    test::Schrijf(bestand, buren.Document({buren.Plan(2024, 0)}));
+    LaadVoorbeeld();
+    TJaVenster ja;
+    ZetMeldingVenster(&ja);
+    dialogen.antwoord = bestand;
+    commandos.BtnHistorieClick(1);
+    ZetMeldingVenster(nullptr);
+    EXPECT_EQ(ja.getoond, std::vector<std::string>{"Bestand " + bestand +
+                                                   "\nDit historie-bestand is van een ander bedrijf (KvK-nummer "
+                                                   "29571046, dit bedrijf heeft 17283945)"});
+    EXPECT_EQ(venster.C("LblHistorie1").tekst, "");
+    EXPECT_FALSE(commandos.Historie().jnHistorie1());
 }
 
 TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
@@ -675,18 +696,19 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
         vorig.Strooisels[n].Omschr = "Partij " + std::to_string(n);
         vorig.Strooisels[n].SoortNr = 2;
         vorig.Strooisels[n].VrdEind = std::to_string(100 + n);
+        vorig.Strooisels[n].Aanvoer = std::to_string(300 + n);  // a year the checks accept
     }
-    vorig.DmStalVrd_Eind.ton = 250;
+    vorig.DmStalVrd_Eind.ton = 25;
+    vorig.DmStalVrd_Eind.ghN = 4.1f, vorig.DmStalVrd_Eind.ghP2O5 = 1.6f;
+    vorig.DmStalVrd_Begin = vorig.DmStalVrd_Eind;  // a farm without housed stock keeps its store
     // Last year's closing feed, fertiliser and housing.
     RecVoorraadPartij& kuil = vorig.VrdEindGk[1];
     kuil.Omschr = "Kuil vorig", kuil.SoortNr = 1, kuil.Hoev = "12000", kuil.DS = "450", kuil.VEM = "900";
     kuil.CH4[2] = "15";
-    vorig.VrdEindGk[2].Omschr = "";  // a batch without a description stays empty
-    vorig.VrdEindGk[2].SoortNr = 1;
-    vorig.VrdEindGk[2].Hoev = "999";
+    vorig.VrdEindGk[2] = {};  // an empty batch stays empty
     RecKunstmestPartij& km = vorig.Kunstmesten[1];
     km.Omschr = "Korrel vorig", km.KmCode = "KM_OVERIG", km.VormVlb = true, km.VrdEind = "500", km.Namm = "13.5";
-    vorig.PcDrijfMk = 80;
+    vorig.PcDrijfMk = 96;
     RecMelkstal& stal = vorig.Melkstallen[1];
     stal.jnAanwezig = true, stal.PcAandeel = 100, stal.MelkSysteemNr = 3, stal.nAmsSystemen = 2, stal.ReinSysteemNr = 1;
     stal.RuimeLeiding = false, stal.nMelkstellen = 1, stal.nMelkmalenNr = 1, stal.ReinAfvoerNr = 1, stal.EnergieBronNr = 1;
@@ -706,8 +728,9 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
 
     ja.getoond.clear();
     commandos.VulHistorie(bestand, 1, true);
-    // The year is judged as the window's edition calculates it, which says once what it leaves out.
-    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"Historie1 (editie vum_extern): deze invoer wordt in deze editie "
+    // The year is judged as the window's edition calculates it, which says once what it leaves out,
+    // headed by the year's own plan.
+    EXPECT_EQ(ja.getoond, (std::vector<std::string>{"VORIG (editie vum_extern): deze invoer wordt in deze editie "
                                                     "niet meegerekend: screening",
                                                     "Bedrijfsgegevens van vorig jaar inlezen?",
                                                     "Eindvoorraden voer van vorig jaar inlezen?",
@@ -731,7 +754,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     EXPECT_EQ(m.Cel(kmGrid, 3, 1).index, 1);
     EXPECT_EQ(m.Cel(kmGrid, 6, 1).tekst, "500");
     EXPECT_EQ(m.Cel(kmGrid, 8, 1).tekst, "13.5");
-    EXPECT_DOUBLE_EQ(m.SpinWaarde(venster.C("SpeDrijfMk")), 80);
+    EXPECT_DOUBLE_EQ(m.SpinWaarde(venster.C("SpeDrijfMk")), 96);
     EXPECT_EQ(venster.C("CbxMelksysteem1").index, 2);
     EXPECT_EQ(venster.C("RbtLeidingRuimNee1").vink, TVinkStand::aan);
     EXPECT_DOUBLE_EQ(m.SpinWaarde(venster.C("SpeCapMestopslag")), 1500);
@@ -739,7 +762,7 @@ TEST_F(Bestanden, HistoriejaarKiezenRekenenOvernemenEnVerwijderen) {
     EXPECT_EQ(venster.C("LblHistorie1").tekst, bestand);
     EXPECT_EQ(venster.C("BtnHistorie1").bijschrift, "Verwijder");
     EXPECT_EQ(venster.C("EdtNaam").tekst, "Vorig jaar");
-    EXPECT_EQ(venster.Model().SpinWaarde(venster.C("SpeDmStalVrdBegin0")), 250);
+    EXPECT_EQ(venster.Model().SpinWaarde(venster.C("SpeDmStalVrdBegin0")), 25);
     const TControl& g = venster.C("GrdStrooisel");
     // Row 1 is last year's own straw (this farm grew none: no contents).
     EXPECT_EQ(m.Cel(g, 1, 1).tekst, "Levering akkerbouw 2024");

@@ -272,9 +272,9 @@ TEST(EenPlanAfgeleid, EigenStroZonderStrogewassenIsLeeg) {
     EXPECT_GE(hoofd->jaar.Invoer->Strooisel_Stro.Verbruik.kg, 0);
     const std::string meldingen = hoofd->Meldingen();
     for (const char* regel :
-         {"- Strooisel uit eigen akkerbouw / afvoer (StrooiIntern_Afv): opgegeven 1500.00 kg, volgens de eigen "
+         {"- Strooisel uit eigen akkerbouw / afvoer: opgegeven 1500.00 kg, volgens de eigen "
           "akkerbouw, die geen stro levert 0.00 kg\n",
-          "- Strooisel uit eigen akkerbouw / eindvoorraad (StrooiIntern_Ev): opgegeven 10000.00 kg, volgens de eigen "
+          "- Strooisel uit eigen akkerbouw / eindvoorraad: opgegeven 10000.00 kg, volgens de eigen "
           "akkerbouw, die geen stro levert 0.00 kg\n"})
         EXPECT_NE(meldingen.find(regel), std::string::npos) << meldingen;
     VerwachtGelijkeUitvoer(*zonder, *hoofd, "eigen stro");
@@ -293,7 +293,7 @@ TEST(EenPlanAfgeleid, JongveeStalScheidtNietPrimair) {
     plan->Stallen[1].PrimApart = true;
     const auto hoofd = Hoofdprogramma(*plan, "vum_intern");
     EXPECT_FALSE(hoofd->jaar.Scherm->Stallen[1].PrimApart);
-    EXPECT_NE(hoofd->Meldingen().find("- Primair scheiden in stal HA1_38 (Stallen[1].PrimApart): opgegeven ja, volgens "
+    EXPECT_NE(hoofd->Meldingen().find("- Primair scheiden in stal HA1_38: opgegeven ja, volgens "
                                       "het jongveebedrijf, waarvan elke stal als HA2_100 telt nee\n"),
               std::string::npos)
         << hoofd->Meldingen();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "history_farm.h"
 #include "tools_support.h"
 
 using namespace tolvane::test;
@@ -229,9 +230,9 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         EXPECT_EQ(Tel(Lees(map / "uit" / "plan_out.xml"), "<DUMPFILES_JAAR1>"), 0U);
     }
 
-    // Held in the document: a plan numbered last year but of another year is refused, and a
-    // year that cannot be calculated fails the run; both name the document, not a file the
-    // plan's name makes up.
+    // Held in the document: a plan numbered last year but of another year is refused, and so is
+    // a year the checks refuse; both fail the run and name the document, not a file the plan's
+    // name makes up.
     std::string faalt = z.Plan(2024, 1);
     const auto eind = faalt.find("<VRDEIND>");
     faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>99000000</hoev>");
@@ -240,7 +241,9 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         std::string plan, melding;
     } inDocument[] = {
         {"another year", z.Plan(2022, 1), "rekenjaar 2024 (het is over 2022)"},
-        {"not calculated", faalt, "eigen.xml, plan Zandhoeve 2024: historie jaar 1: Reken_ZUZ - Opname voer is negatief"},
+        {"refused by the checks", faalt,
+         "Zandhoeve 2025: HISTORIE 2024 - eigen.xml, plan Zandhoeve 2024\n\nVerbruik graskuil (voorraad begin + aanleg - "
+         "verkoop - voorraad eind) is negatief"},
     };
     for (const auto& g : inDocument) {
         SCOPED_TRACE(g.wat);
@@ -251,6 +254,125 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
         EXPECT_NE(u.Tekst.find(g.melding), std::string::npos) << u.Tekst;
         EXPECT_EQ(u.Tekst.find("Zandhoeve 2024.tvn"), std::string::npos) << u.Tekst;
     }
+}
+
+// A history year that looks right but that the input checks refuse (heifers in the herd unequal
+// to those over the stalls; a negative grass-silage end stock) is checked as the current year is
+// before it counts: dropped with the checks' findings and the refusal, no history block, no
+// dump row, no begin stock compared against it; the main job and the tool's dump fail, and the
+// checker saves no native file of it. The year before a refused one still counts.
+TEST(TolvaneRekenHistorie, JaarDatDeControleWeigertTeltNiet) {
+    const TijdelijkeMap map;
+    const THistorieBedrijf f;
+    const struct {
+        const char* document;
+        std::string tekst;
+        const char* weigering;  // the finding, as the checks word it
+        const char* jaren;      // the history years' verdicts
+        const char* sleutels;   // the rows of the dump
+    } gevallen[] = {
+        {"pinken.xml", f.Geweigerd(), "Aantal toegedeelde pinken over stallen is ongelijk aan aantal pinken totaal.",
+         "historie 1 (2024): niet compleet|historie 2 (2023): niet compleet",
+         "naaminv;OPFOKBEDRIJF DE VEENHOEVE 2025;"},
+        {"kuil.xml", f.KuilNegatief(), "Voorraad mag niet negatief zijn: Kuil 2025 1e snede",
+         "historie 1 (2024): niet compleet|historie 2 (2023): compleet",
+         "naaminv;OPFOKBEDRIJF DE VEENHOEVE 2025;OPFOKBEDRIJF DE VEENHOEVE 2023;"},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.document);
+        Schrijf(map / g.document, g.tekst);
+        fs::remove_all(map / "uit");
+        const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit --dump bedrijf " + g.document);
+        EXPECT_EQ(u.Code, 1) << u.Tekst;
+        EXPECT_NE(u.Tekst.find("Opfokbedrijf De Veenhoeve 2025: HISTORIE 2024 - " + std::string(g.document) +
+                               ", plan Opfokbedrijf De Veenhoeve 2024\n\n" + g.weigering +
+                               "\nMet deze invoer kan niet (meer) gerekend worden"),
+                  std::string::npos)
+            << u.Tekst;
+        const std::string jaren = g.jaren;
+        EXPECT_NE(u.Tekst.find(jaren.substr(0, jaren.find('|'))), std::string::npos) << u.Tekst;
+        EXPECT_NE(u.Tekst.find(jaren.substr(jaren.find('|') + 1)), std::string::npos) << u.Tekst;
+        fs::remove_all(map / "uit");
+        const THistorieBeeld b = Reken(map.Pad(), g.document);
+        EXPECT_NE(b.Blokken.find("geen DUMPFILES_JAAR1"), std::string::npos);
+        EXPECT_EQ(b.BeginVoorraad, 0U);
+        EXPECT_EQ(b.Sleutels, g.sleutels);
+
+        // The tool's dump writes the rows of the years calculated, and fails for the one refused.
+        fs::remove_all(map / "d");
+        const Uitvoer dump = Voer("cd '" + map.Pad().string() + "' && '" + kTool + "' dump --map d " + g.document);
+        EXPECT_EQ(dump.Code, 1) << dump.Tekst;
+        std::string sleutels;
+        std::ifstream tabel(map / "d" / "Bedrijven.dmp1");
+        for (std::string regel; std::getline(tabel, regel);) sleutels += regel.substr(0, regel.find('@')) + ";";
+        EXPECT_EQ(sleutels, g.sleutels);
+
+        // The checker refuses the year and saves no native file of it.
+        fs::remove_all(map / "t");
+        const Uitvoer check = Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' --kort --tvn t " + g.document);
+        EXPECT_NE(check.Tekst.find("# Opfokbedrijf De Veenhoeve 2024 (2024)\nONGELDIG"), std::string::npos) << check.Tekst;
+        EXPECT_FALSE(fs::exists(map / "t" / "Opfokbedrijf De Veenhoeve 2024.tvn"));
+    }
+}
+
+// Every year of a farm calculated with its history years is a row of its own at the tool's dump
+// as at the main job; years that share their plan's name keep the farm's key with their own
+// year, so no row is another's.
+TEST(TolvaneRekenHistorie, ElkJaarEenEigenDumpRij) {
+    const TijdelijkeMap map;
+    const THistorieBedrijf f;
+    Schrijf(map / "gezond.xml", f.Gezond());
+    const std::string eik = "BIOHOEVE DE EIK";
+    Schrijf(map / "eik.xml", f.Document({f.Plan(2025, 0, eik), f.Plan(2024, 1, eik), f.Plan(2023, 2, eik)}));
+    const std::string verwacht =
+        "naaminv;OPFOKBEDRIJF DE VEENHOEVE 2025;OPFOKBEDRIJF DE VEENHOEVE 2024;OPFOKBEDRIJF DE VEENHOEVE 2023;"
+        "BIOHOEVE DE EIK;BIOHOEVE DE EIK 2024;BIOHOEVE DE EIK 2023;";
+    const Uitvoer dump = Voer("cd '" + map.Pad().string() + "' && '" + kTool + "' dump --map d gezond.xml eik.xml");
+    ASSERT_EQ(dump.Code, 0) << dump.Tekst;
+    std::string sleutels;
+    std::ifstream tabel(map / "d" / "Bedrijven.dmp1");
+    for (std::string regel; std::getline(tabel, regel);) sleutels += regel.substr(0, regel.find('@')) + ";";
+    EXPECT_EQ(sleutels, verwacht);
+    const Uitvoer reken =
+        Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit --dump bedrijf gezond.xml eik.xml");
+    ASSERT_EQ(reken.Code, 0) << reken.Tekst;
+    sleutels.clear();
+    std::ifstream rijen(map / "uit" / "bedrijf.dmp1");
+    for (std::string regel; std::getline(rijen, regel);) sleutels += regel.substr(0, regel.find('@')) + ";";
+    EXPECT_EQ(sleutels, verwacht);
+}
+
+// A history file of another farm (another KvK number) is refused by name, even of the year
+// asked: its figures would make the three-year means two farms'.
+TEST(TolvaneRekenHistorie, HistoriebestandVanEenAnderBedrijfGeweigerd) {
+    const TijdelijkeMap map;
+    const TBedrijf z;
+    const THistorieBedrijf veen;
+    std::string ander = veen.Document({veen.Plan(2024, 0)});
+    Schrijf(map / "buren.xml", ander);
+    Schrijf(map / "plan.xml", z.Document({z.Plan(2025, 0)}, "buren.xml"));
+    const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit plan.xml");
+    EXPECT_EQ(u.Code, 1) << u.Tekst;
+    EXPECT_NE(u.Tekst.find("Zandhoeve 2025: Historie1 - Bestand buren.xml"
+                           "\nDit historie-bestand is van een ander bedrijf (KvK-nummer 29571046, dit bedrijf heeft "
+                           "17283945)"),
+              std::string::npos)
+        << u.Tekst;
+    EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
+}
+
+// The ZUZ editions calculate no history years: the main job says so once for the plan, and the
+// year's figures come without them.
+TEST(TolvaneRekenHistorie, ZuzEditieZegtEenmaalDatDeHistoriejarenNietMeetellen) {
+    const TijdelijkeMap map;
+    const THistorieBedrijf f;
+    Schrijf(map / "gezond.xml", f.Gezond());
+    const Uitvoer u = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --editie zuz_intern --uit uit gezond.xml");
+    EXPECT_EQ(Tel(u.Tekst, "Opfokbedrijf De Veenhoeve 2025: de historiejaren worden in de editie zuz_intern niet "
+                           "doorgerekend\n"),
+              1U)
+        << u.Tekst;
+    EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
 }
 
 // A document whose only plan is a history year holds nothing the run calculates: the check

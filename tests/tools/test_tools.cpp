@@ -441,6 +441,34 @@ TEST(TolvaneReken, WritesTheSignalListBesideItsDocuments) {
     EXPECT_EQ(niets.Tekst.find("Signaleringen zijn opgeslagen"), std::string::npos) << niets.Tekst;
 }
 
+// On the terminal a year's heading stands above that year's messages only: a farm without
+// messages prints none, and no heading stands alone above the next plan or heading.
+TEST(TolvaneReken, AYearsHeadingStandsAboveItsMessagesOnly) {
+    TijdelijkeMap map;
+    const auto koppen = [](const std::string& tekst) {
+        std::vector<std::string> regels;
+        std::istringstream in(tekst);
+        for (std::string r; std::getline(in, r);) regels.push_back(r);
+        std::size_t aantal = 0;
+        for (std::size_t i = 0; i < regels.size(); ++i) {
+            if (regels[i].rfind("BEDRIJF 20", 0) != 0 || regels[i].size() != 12) continue;
+            ++aantal;
+            EXPECT_LT(i + 1, regels.size()) << tekst;
+            if (i + 1 == regels.size()) continue;
+            const std::string& volgende = regels[i + 1];
+            EXPECT_FALSE(volgende.rfind("BEDRIJF 20", 0) == 0 || volgende.rfind("# ", 0) == 0 ||
+                         volgende.find(": editie ") != std::string::npos)
+                << "kop zonder melding voor \"" << volgende << "\" in\n" << tekst;
+        }
+        return aantal;
+    };
+    const Uitvoer stil = Voer(kReken + " --uit " + (map / "a").string() + " " + kZandhoeve);
+    EXPECT_EQ(stil.Code, 0) << stil.Tekst;
+    EXPECT_EQ(koppen(stil.Tekst), 0u) << stil.Tekst;
+    const Uitvoer meldt = Voer(kReken + " --uit " + (map / "b").string() + " " + kFixtures + "/twee_plannen.xml");
+    EXPECT_GT(koppen(meldt.Tekst), 0u) << meldt.Tekst;
+}
+
 // The dump rows and the reports of a document go in only with the document: a document that
 // cannot take its place (a folder stands there, which stops root too) adds no row and leaves no
 // report, and rows that cannot all be appended (a folder in place of table 4) are taken back, a

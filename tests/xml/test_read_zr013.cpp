@@ -69,13 +69,15 @@ TEST(Zr013Lezer, TeveelPlannenWordtGeweigerd) {
     EXPECT_EQ(l.Plannen.size(), 3u);
 }
 
-TEST(Zr013Lezer, BibliotheekLeestPreciesHetEerstePlan) {
+// A library reads the year and the two history years a document may hold: three plans at most.
+TEST(Zr013Lezer, BibliotheekLeestHoogstensDriePlannen) {
     Lezing l(MinimaalDocument(3));
+    l.Wortel().PLAN().Add();
     l.Opties.Bibliotheek = true;
     l.Wortel().ZRALG().Set_dmpnaam("dump 1");
     l.Plan().EXTRA().GewichtSpec().Set_jnspec(true);
     EXPECT_EQ(l.Lees(false), "");
-    ASSERT_EQ(l.Plannen.size(), 1u);
+    ASSERT_EQ(l.Plannen.size(), 3u);
     EXPECT_EQ(l.Plannen[0]->DmpNaam, "dump 1");
     EXPECT_FALSE(l.Invoer().Param_Gewicht.jnOpg);  // section EXTRA is not read
 
