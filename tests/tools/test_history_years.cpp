@@ -235,7 +235,7 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
     // name makes up.
     std::string faalt = z.Plan(2024, 1);
     const auto eind = faalt.find("<VRDEIND>");
-    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>99000000</hoev>");
+    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>20000000</hoev>");
     const struct {
         const char* wat;
         std::string plan, melding;
