@@ -24,14 +24,34 @@ void Meld(std::string& uit, const std::string& tekst) {
 
 // The numbers the run reads, each held to its range in the one table (model/field_ranges.h); a
 // number typed as text that is no number is named with its text.
-void Velden(const TSchermInvoer& si, bool kringloop, std::string& uit) {
+// The farm's size that bounds its amounts: its land, at least one hectare, and its grazing animals,
+// at least one.
+struct TOmvang {
+    double ha, dieren;
+};
+
+TOmvang OmvangVan(const TRekenInvoer& ri) {
+    const double ha = ri.OppBedrijf();
+    const double dieren = static_cast<double>(ri.nKoe) + ri.nPink + ri.nKalf + ri.nOvGraasTot();
+    return {ha > 1 ? ha : 1, dieren > 1 ? dieren : 1};
+}
+
+std::string PerHaTekst(double perHa, double ha) {
+    return FormatFloat("0", perHa) + " kg per ha, " + FormatFloat("0.00", ha) + " ha";
+}
+
+void Velden(const TSchermInvoer& si, bool kringloop, const TOmvang& omvang, std::string& uit) {
     bool gelezen = false;
     for (const TVeldBereik& r : VeldBereiken()) {
         // The rows of one lot or group share their conditions: weighed once for them all.
         if (!r.alsVorige) gelezen = r.Gelezen(si, kringloop);
         if (!gelezen) continue;
         const double w = r.Waarde(si);
-        if (r.Binnen(w)) continue;
+        if (r.Binnen(w)) {
+            if (r.perHa > 0 && w > r.perHa * omvang.ha)
+                Meld(uit, BovenGrensMelding(NaamVan(r), w, r.perHa * omvang.ha, PerHaTekst(r.perHa, omvang.ha)));
+            continue;
+        }
         if (std::isnan(w) && r.vorm == TGetalVorm::tekst)
             Meld(uit, GeenGetalMelding(NaamVan(r), r.Tekst(si)));
         else
@@ -41,7 +61,21 @@ void Velden(const TSchermInvoer& si, bool kringloop, std::string& uit) {
 
 // --- feed lots ------------------------------------------------------------------------------------
 
-void Voerpartijen(const TSchermInvoer& si, std::string& uit) {
+// A quantity of a lot inside its range but above what the farm's size gives it.
+void VoerOmvang(const TVoerLijst& l, int nr, const RecVoorraadPartij& p, const TVoerBereik& b, const TOmvang& omvang,
+                std::string& uit) {
+    if (b.perDier <= 0 && b.perHa <= 0) return;
+    const double w = VoerWaarde(p, b), grens = b.perDier * omvang.dieren + b.perHa * omvang.ha;
+    if (!(w > grens) || !(w <= b.max)) return;  // beyond its range the range names it
+    const std::string woorden = l.woorden + " partij " + IntNaarTekst(nr) + " (" + p.Omschr + ") / " + b.woorden;
+    const std::string element = l.element + "/" + b.tag;
+    const TBereikNaam naam{woorden, element, b.min, b.max, b.decimalen, false};
+    Meld(uit, BovenGrensMelding(naam, w, grens,
+                                FormatFloat("0", b.perDier) + " kg per graasdier, " + FormatFloat("0", omvang.dieren) +
+                                    " graasdieren, en " + PerHaTekst(b.perHa, omvang.ha)));
+}
+
+void Voerpartijen(const TSchermInvoer& si, const TOmvang& omvang, std::string& uit) {
     const std::span<const TVoerBereik> bereiken = VoerBereiken();
     const TVoerBereik &hoev = bereiken[0], &verk = bereiken[1];
     for (const TVoerLijst& l : VoerLijsten()) {
@@ -54,6 +88,7 @@ void Voerpartijen(const TSchermInvoer& si, std::string& uit) {
             for (const TVoerBereik& b : bereiken) {
                 if (!(b.groepen & groep) || !(b.delen & deel) || (!b.hoeveelheid && !metHoeveelheid)) continue;
                 if (std::string m = VoerBereikMelding(l, nr, p, b); !m.empty()) Meld(uit, m);
+                else if (b.hoeveelheid) VoerOmvang(l, nr, p, b, omvang, uit);
             }
         }
     }
@@ -105,8 +140,9 @@ void Remmer(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& uit) {
 
 void BevindingenBegrenzing(const TSchermInvoer& si, const TRekenInvoer& ri, std::string& bevindingen) {
     const bool kringloop = ri.jnRekenKringloop || ri.jnRekenMarvic;
-    Velden(si, kringloop, bevindingen);
-    Voerpartijen(si, bevindingen);
+    const TOmvang omvang = OmvangVan(ri);
+    Velden(si, kringloop, omvang, bevindingen);
+    Voerpartijen(si, omvang, bevindingen);
     if (!kringloop) return;
     Kunstmestpartijen(si, bevindingen);
     Remmer(si, ri, bevindingen);

@@ -178,14 +178,19 @@ constexpr unsigned Groep(TvoerCat g) { return 1u << static_cast<unsigned>(g); }
 constexpr unsigned kAlleGroepen = Groep(voer_gk) | Groep(voer_sm) | Groep(voer_nt) | Groep(voer_kv) | Groep(voer_mp);
 constexpr unsigned kAlleDelen = 7, kBeginAanleg = 3, kAanleg = 2, kBeginEind = 5;
 
+// A lot of feed a farm holds: a cow eats some 20 tonnes of silage a year and a hectare yields at
+// most some 90 tonnes of fresh beet, so 100 tonnes per animal and 200 per hectare hold a year's
+// stock of any farm twice over, and refuse a quantity typed a thousand times too large.
+constexpr double kVoerPerDier = 100000, kVoerPerHa = 200000;
+
 // The numbers of a lot, named as the input sheets name them, in the groups whose typed value the
 // calculation reads (the others it computes from the norms, or does not use): the window's grids
 // hold each to the range of the feed value of its column.
 std::vector<TVoerBereik> MaakVoerBereiken(TPlekZoeker& zoeker) {
     const unsigned ruw = Groep(voer_gk) | Groep(voer_sm), speciaal = Groep(voer_nt) | Groep(voer_kv);
     std::vector<TVoerBereik> v = {
-        {"Hoev", "hoev", "hoeveelheid (kg)", kAlleGroepen, kAlleDelen, -1, 0, 1e10, true, 0},
-        {"Verk", "verkoop", "verkoop (kg)", kAlleGroepen, kBeginAanleg, -1, 0, 1e10, true, 0},
+        {"Hoev", "hoev", "hoeveelheid (kg)", kAlleGroepen, kAlleDelen, -1, 0, 1e10, true, 0, false, kVoerPerDier, kVoerPerHa},
+        {"Verk", "verkoop", "verkoop (kg)", kAlleGroepen, kBeginAanleg, -1, 0, 1e10, true, 0, false, kVoerPerDier, kVoerPerHa},
         {"DS", "ds", "DS", kAlleGroepen, kAlleDelen, vw_DS, 0, 0, false, 0, true},
         {"VEMex", "vem", "VEM", kAlleGroepen, kAlleDelen, vw_VEM, 0, 0, false, 0},
         {"VEM", "vem2022", "VEM", kAlleGroepen, kAlleDelen, vw_VEM, 0, 0, false, 0, true},
@@ -458,6 +463,10 @@ std::string AangepastMelding(const TBereikNaam& n, double w, double grens) {
            (grens <= n.min ? " aangepast naar minimum " : " aangepast naar maximum ") + FormatFloat(p, grens);
 }
 
+std::string BovenGrensMelding(const TBereikNaam& n, double w, double grens, std::string_view grondslag) {
+    return Kop(n) + "waarde " + BereikGetal(n, w) + " boven " + BereikGetal(n, grens) + " (" + std::string(grondslag) + ")";
+}
+
 std::string VoerBereikMelding(const TVoerLijst& l, int nr, const RecVoorraadPartij& p, const TVoerBereik& b) {
     const double w = VoerWaarde(p, b);
     // A content of 0 is one not given: the reading completes it from the norms, or the run does
@@ -565,6 +574,10 @@ TRij& TRij::Geheel() {
 }
 TRij& TRij::Nooit() {
     r_.nooit = true;
+    return *this;
+}
+TRij& TRij::PerHa(double max) {
+    r_.perHa = max;
     return *this;
 }
 TRij& TRij::Ook(std::string_view element) {

@@ -61,6 +61,9 @@ struct TVeldBereik {
     bool geheel = false;     // whole numbers only
     bool nooit = false;      // the window's field only: no door reads it into the run
     std::vector<std::string> als;  // read only when every one of these holds (see TBereikTerm)
+    // Where the range alone lets through what no farm holds: at most this much per hectare of the
+    // farm's land (at least one hectare), as an adviser bounds it; 0 none.
+    double perHa = 0;
 
     // Resolved when the table is built.
     std::size_t plek = 0;
@@ -113,6 +116,9 @@ struct TVoerBereik {
     bool hoeveelheid;     // held on every lot that holds text; a content only on a lot with a quantity
     int decimalen;        // as the reader rounds it
     bool nulVerhogen = false;  // 0 or empty is raised to the minimum (a content the grid shows always)
+    // A quantity: at most this much per grazing animal plus this much per hectare of the farm's
+    // land (at least one of each), as an adviser bounds a lot; 0 none.
+    double perDier = 0, perHa = 0;
     std::size_t plek = 0;  // offset in the lot, resolved when the table is built
     TGetalVorm vorm = TGetalVorm::tekst;
 };
@@ -149,6 +155,9 @@ std::string AangepastMelding(const TBereikNaam& naam, double waarde, double gren
 // How a message shows a value: with the row's decimals; beyond a billion, or where those decimals
 // would hide how it passed its bound, as the messages show any value (FormatMeldingGetal).
 std::string BereikGetal(const TBereikNaam& naam, double waarde);
+// "<woorden> (<element>): waarde 100000001 boven 50000 (10000 kg per ha, 5.00 ha)": a number above
+// the bound the farm's size gives it, `grondslag` saying how that bound was made.
+std::string BovenGrensMelding(const TBereikNaam& naam, double waarde, double grens, std::string_view grondslag);
 // Whether `w` lies in [min, max] at the decimals the row holds, and is whole where it must be.
 bool BinnenBereik(const TBereikNaam& naam, double w);
 

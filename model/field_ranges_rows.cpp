@@ -958,6 +958,11 @@ void RijenOrgMest(TBouw& b) {
 }
 
 // --- KUNSTMEST: mineral fertiliser lots, each held as typed
+
+// Kilograms of one fertiliser a hectare of the farm can take in a year: 400 kg N as calcium
+// ammonium nitrate is 1.5 tonnes, the heaviest dressing of lime some 5 tonnes; 10 tonnes holds
+// any of them and refuses a quantity typed a thousand times too large.
+constexpr double kKunstmestPerHa = 10000;
 void RijenKunstmest(TBouw& b) {
     b.Spin("PcMethodeUreKor[1]", "KUNSTMEST/MethodeUreKor/pcmeth_zonzuur", "SpeMethKmKor1", "Ureum gekorreld: met ureaseremmer/zuur", 0, 100, 0).Kring();
     b.Spin("PcMethodeUreKor[2]", "KUNSTMEST/MethodeUreKor/pcmeth_metzuur", "SpeMethKmKor2", "Ureum gekorreld: zonder ureaseremmer/zuur", 0, 100, 0).Kring();
@@ -983,15 +988,18 @@ void RijenKunstmest(TBouw& b) {
         for (const auto& k : km)
             b.Getal(veld + k.veld, el + k.tag, woorden + k.naam, 0, k.max, k.max > 100 ? 0 : 2)
                 .Als(inGebruik)
-                .Kring();
+                .Kring()
+                .PerHa(k.max > 100 ? kKunstmestPerHa : 0);
         for (const TToedKolom& kol : kToedKolommen)
             b.Getal(std::string("KmToed") + kol.veld + "[" + to_string(p) + "]", el + "Toediening/" + kol.tag,
                     woorden + "toediening " + kol.naam + " (kg)", 0, 1e8, 0)
-                .Kring();
+                .Kring()
+                .PerHa(kKunstmestPerHa);
         for (int c = 1; c <= 15; ++c)
             b.Getal("KmToedAkker[" + to_string(c) + "][" + to_string(p) + "]", el + "Toediening/" + kGewassen[c - 1],
                     woorden + "toediening " + kGewasNamen[c - 1] + " (kg)", 0, 1e8, 0)
-                .Kring();
+                .Kring()
+                .PerHa(kKunstmestPerHa);
     }
 }
 

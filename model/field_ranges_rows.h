@@ -24,6 +24,7 @@ public:
     TRij& Geheel();
     TRij& Nooit();
     TRij& Ook(std::string_view element);
+    TRij& PerHa(double max);
 
 private:
     TVeldBereik& r_;

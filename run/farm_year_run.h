@@ -264,6 +264,15 @@ TProgramma ProgrammaVanBestand(const std::string& bestand, std::optional<TProgra
 // every door: "het is een ZUZ-document en de editie vum_extern (prog_vum) rekent geen
 // ZUZ-documenten".
 std::string FamilieWeigering(TxmlType familie, TProgramma programma, TRelease editie);
+// Why the run calculates nothing of document `bestand` when none of its `aantal` plans is of the
+// current year (`historieNr(i)` 0): history years alone, "<bestand>: geen plan van het actuele
+// jaar"; empty when one is.
+template <class THistorieNr>
+std::string ActueelJaarWeigering(const std::string& bestand, std::size_t aantal, THistorieNr historieNr) {
+    for (std::size_t i = 0; i < aantal; ++i)
+        if (historieNr(i) == 0) return {};
+    return bestand + ": geen plan van het actuele jaar";
+}
 // Why the Marvic BEA edition refuses a navigator document or file: it calculates one whole
 // farm-year, and a navigator's actual set is the year up to its date (calculated as a whole year
 // it would be wrong); the navigator edition calculates both sets. Empty for any other edition.

@@ -147,7 +147,8 @@ void DrukAfgeleid(const TRekenInvoer& ri) {
 // Converts and checks one plan; true when it can be calculated. A rejected plan's verdict
 // and a failure of its conversion or checks reach the log like every other message, and
 // what the plan added to the log is printed under its verdict.
-bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgeleid) {
+// `weigering`: what the run refuses of the plan's document as a whole, a finding of the plan too.
+bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgeleid, const std::string& weigering) {
     std::printf("# %s (%d)\n", plan.PlanNaam.c_str(), plan.Invoer.Jaartal);
     auto ri = std::make_unique<TRekenInvoer>();
     bool goed = false;
@@ -172,6 +173,10 @@ bool ControleerPlan(const TPlan& plan, TNormen& normen, TLog& log, bool metAfgel
         omgezet = true;
     } catch (const std::exception& e) {
         ToonFout(e.what());  // raises again when the log itself fails
+    }
+    if (!weigering.empty()) {
+        ToonFout(weigering);
+        goed = false;
     }
     std::printf("%s\n", goed ? "GOED" : "ONGELDIG");
     DrukMeldingen(log, "");
@@ -329,8 +334,10 @@ int Controleer(const std::vector<std::string>& bestanden, const std::string& tvn
         // looks for them, so that the saved file gives the document's figures.
         std::vector<std::pair<std::unique_ptr<TPlan>, std::string>> losse;
         std::string historie[2];
+        const std::string weigering = ActueelJaarWeigering(bestand, plannen.size(),
+                                                           [&](std::size_t i) { return plannen[i]->Invoer.HistorieNr; });
         for (auto& plan : plannen) {
-            const bool goed = ControleerPlan(*plan, *normen, log, afgeleid);
+            const bool goed = ControleerPlan(*plan, *normen, log, afgeleid, weigering);
             allesGoed = goed && allesGoed;
             if (tvnMap.empty()) continue;
             // A native file keeps neither the verdict nor the manure-check choice: a refused plan

@@ -311,7 +311,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
                              TUitvoerBestand& uit, std::size_t& getoond, TRun& run, const TRapportage& keuze) {
     TBestandUitslag uitslag;
     const TDumpInstelling dump = run.Dump();
-    bool heeftJaar = false;
+    // Asked before the plans are taken out of the list.
+    const std::string weigering =
+        ActueelJaarWeigering(bestand, plannen.Aantal(), [&](std::size_t i) { return plannen.HistorieNr(i); });
     // The document of a file whose plan i failed is not written: its later plans are not
     // calculated, and that is said.
     const auto slaOver = [&](std::size_t i) {
@@ -326,7 +328,6 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
     for (std::size_t i = 0; i < plannen.Aantal(); ++i) {
         if (plannen.HistorieNr(i) != 0) continue;
         const std::size_t nr = i + 1;
-        heeftJaar = true;
         std::unique_ptr<TPlan> eigen;
         try {
             eigen = plannen.Neem(i);
@@ -389,9 +390,9 @@ TBestandUitslag RekenPlannen(const std::string& bestand, TInvoerPlannen& plannen
         run.SchrijfSignalen(bestandNaam, jaar.SignInv, jaar.SignRes);
         uit.Schrijf();
     }
-    if (!heeftJaar) {
+    if (!weigering.empty()) {
         // Only history years: nothing to calculate, and no document that would say so.
-        Meld(bestand + ": geen plan van het actuele jaar");
+        Meld(weigering);
         ToonNieuweMeldingen(getoond);
         uitslag = {false, false};
     }

@@ -238,9 +238,12 @@ void TSheetRegels::ParameterOptie(const std::string& afzender) {
         const TControl* mineralisatie = Z("SpeMinerVeen");
         const bool wasUit = mineralisatie && !mineralisatie->zichtbaar;
         if (*o.paneel) Zichtbaar(o.paneel, ja);
+        // The peat's own mineralisation counts only on a farm with peat: shown elsewhere, it takes
+        // nothing (hidden, it keeps its state).
+        const bool opVeen = ja0 != "RbtMinerJa" || !ja || HeeftVeen();
         for (const char* n : o.invoer) {
             Zichtbaar(n, ja);
-            Aan(n, aan);
+            Aan(n, aan && opVeen);
         }
         if (pens) {
             Zichtbaar("PnlPens", toon);

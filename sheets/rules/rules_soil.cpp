@@ -145,6 +145,12 @@ void TSheetRegels::ZichtbaarBodemLand(const std::string& l) {
     }
 }
 
+bool TSheetRegels::HeeftVeen() {
+    for (const TLand& land : bodemLanden)
+        if (Getal(land.label) > 0 && Getal(std::string("SpeBodem") + land.letter + "1") > 0) return true;
+    return false;
+}
+
 void TSheetRegels::UpdateOppOrganMiner() {
     TControlModel::TBundel bundel(m_);
     for (const TLand& land : bodemLanden) {
@@ -156,6 +162,8 @@ void TSheetRegels::UpdateOppOrganMiner() {
         Tekst("EdtOppMiner" + l, FormatFloat("0.00", opp - organisch));
     }
     SetZichtbaarBodem();
+    // The peat's own mineralisation counts only on peat.
+    ParameterOptie("RbtMinerNee");
 }
 
 namespace {

@@ -253,6 +253,8 @@ public:
     // The soil fields of one land use (letter N, G, M or A) show only when it has an area.
     void ZichtbaarBodemLand(const std::string& letter);
     void UpdateOppOrganMiner();
+    // Whether any land use has peat (an area and a share of peat soil).
+    bool HeeftVeen();
     void SetZichtbaarBodem();
     void SetZichtbaarMinerMonsters();
     void SpeGrasContinuChange();

@@ -39,11 +39,13 @@ RecKunstmestPartij NieuweKunstmest(const char* omschr) {
     return k;
 }
 
-// The findings of the screen input alone: a calculation input that only tells the kind of run
-// (the batches of the cases need no feed of the norms).
+// The findings of the screen input alone: a calculation input that only tells the kind of run and
+// the farm's size, its animals and land (the batches of the cases need no feed of the norms).
 std::string Begrenzing(const TSchermInvoer& si, bool kringloop) {
     auto ri = std::make_unique<TRekenInvoer>();
     ri->jnRekenKringloop = kringloop;
+    ri->nKoe = si.nKoe, ri->nPink = si.nPink, ri->nKalf = si.nKalf;
+    ri->OppGrasprA = si.OppGrasprA, ri->OppAkkerA = si.OppAkkerA;
     std::string uit;
     BevindingenBegrenzing(si, *ri, uit);
     return uit;
@@ -159,6 +161,29 @@ TEST_F(InvoerControle, WaardenBuitenHunBereikWordenGenoemdMetHetBereik) {
         {"veen winterpeil -INF", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "-INF"; },
          "Veen kustvlakte: winterpeil (BODEMGEWAS/OrganKust/winterpeil): \"-INF\" is geen getal\n"},
         {"veen winterpeil 35 mag", true, [](TSchermInvoer& s) { s.Organ_Hydro.Kust.winpeil = "35"; }, ""},
+        // Amounts a farm of this size never holds: 100 cows, 60 young stock, 40 ha (45 with the
+        // arable land of the full cycle); 100000001 kg, held as a single, rounds into its range.
+        {"kunstmest 100000001 kg op 45 ha", true,
+         [](TSchermInvoer& s) { s.Kunstmesten[1] = NieuweKunstmest("KAS"), s.Kunstmesten[1].Aanvoer = "100000001"; },
+         "Kunstmest partij 1 / aanvoer (kg) (KUNSTMEST/Km[1]/Aanvoer): waarde 100000001 boven 450000 (10000 kg "
+         "per ha, 45.00 ha)\n"},
+        {"kunstmest duizendmaal te veel", true,
+         [](TSchermInvoer& s) { s.Kunstmesten[1] = NieuweKunstmest("KAS"), s.Kunstmesten[1].VrdEind = "1500000"; },
+         "Kunstmest partij 1 / eindvoorraad (kg) (KUNSTMEST/Km[1]/VrdEind): waarde 1500000 boven 450000 (10000 kg "
+         "per ha, 45.00 ha)\n"},
+        {"450 ton kunstmest op 45 ha mag", true,
+         [](TSchermInvoer& s) { s.Kunstmesten[1] = NieuweKunstmest("Kalk"), s.Kunstmesten[1].Aanvoer = "450000"; }, ""},
+        {"toediening kunstmest op een gewas", true, [](TSchermInvoer& s) { s.KmToedAkker[4][1] = 450001; },
+         "Kunstmest partij 1 / toediening Bieten (kg) (KUNSTMEST/Km[1]/Toediening/bieten): waarde "
+         "450001 boven 450000 (10000 kg per ha, 45.00 ha)\n"},
+        {"kuil 1e9 kg op 160 dieren", false, [](TSchermInvoer& s) { s.VrdAanlegGk[1] = Partij("Kuil 1", "1e9"); },
+         "Aanleg graslandproducten partij 1 (Kuil 1) / hoeveelheid (kg) (VRDAANLEG/Graskuil/hoev): waarde "
+         "1.0E+09 boven 24000000 (100000 kg per graasdier, 160 graasdieren, en 200000 kg per ha, 40.00 ha)\n"},
+        {"verkoop ook", false,
+         [](TSchermInvoer& s) { s.VrdBeginSm[3] = Partij("Mais", "1000"), s.VrdBeginSm[3].Verk = "24000001"; },
+         "Beginvoorraad snijmais partij 3 (Mais) / verkoop (kg) (VRDBEGIN/Snijmais/verkoop): waarde 24000001 boven "
+         "24000000 (100000 kg per graasdier, 160 graasdieren, en 200000 kg per ha, 40.00 ha)\n"},
+        {"24000 ton mag", false, [](TSchermInvoer& s) { s.VrdEindGk[1] = Partij("Kuil 1", "24000000"); }, ""},
         {"strooisel", true,
          [](TSchermInvoer& s) {
              s.Strooisels[2].Omschr = "Stro";

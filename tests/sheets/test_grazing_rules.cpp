@@ -191,5 +191,19 @@ TEST(ExtraInvoer, OptiesTonenHunInvoer) {
     EXPECT_FALSE(w.v.C("SpeOxidatieCH4").zichtbaar);
 }
 
+// The peat's own mineralisation counts only on peat: on a farm without it the field takes nothing,
+// and it opens as soon as a land use has a share of peat.
+TEST(ExtraInvoer, MineralisatieVeenAlleenOpVeen) {
+    TRegelVenster w("vum_veenweid");
+    w.m().ZetTekst(w.v.C("LblOppGraspr"), "30");
+    Kies(w, "RbtMinerJa");
+    EXPECT_TRUE(w.v.C("SpeMinerVeen").zichtbaar);
+    EXPECT_FALSE(w.v.C("SpeMinerVeen").ingeschakeld);
+    w.Typ("SpeBodemG1", "40");
+    EXPECT_TRUE(w.v.C("SpeMinerVeen").ingeschakeld);
+    w.Typ("SpeBodemG1", "0");
+    EXPECT_FALSE(w.v.C("SpeMinerVeen").ingeschakeld);
+}
+
 }  // namespace
 }  // namespace tolvane

@@ -235,7 +235,7 @@ TEST(TolvaneRekenHistorie, VerkeerdHistoriebestandGeweigerd) {
     // name makes up.
     std::string faalt = z.Plan(2024, 1);
     const auto eind = faalt.find("<VRDEIND>");
-    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>99000000</hoev>");
+    faalt = faalt.substr(0, eind) + Vervang(faalt.substr(eind), "<hoev>112000</hoev>", "<hoev>20000000</hoev>");
     const struct {
         const char* wat;
         std::string plan, melding;
@@ -373,4 +373,24 @@ TEST(TolvaneRekenHistorie, ZuzEditieZegtEenmaalDatDeHistoriejarenNietMeetellen) 
               1U)
         << u.Tekst;
     EXPECT_EQ(u.Tekst.find("historie 1 ("), std::string::npos) << u.Tekst;
+}
+
+// A document whose only plan is a history year holds nothing the run calculates: the check
+// refuses it in the run's words, and the run says the same.
+TEST(TolvaneRekenHistorie, AlleenEenHistoriejaarGeweigerd) {
+    const TijdelijkeMap map;
+    const TBedrijf z;
+    const std::string melding = "alleen.xml: geen plan van het actuele jaar";
+    for (int nr : {1, 2}) {
+        SCOPED_TRACE(nr);
+        Schrijf(map / "alleen.xml", z.Document({z.Plan(2025 - nr, nr)}));
+        const Uitvoer check = Voer("cd '" + map.Pad().string() + "' && '" + kCheck + "' alleen.xml");
+        EXPECT_EQ(check.Code, 1) << check.Tekst;
+        EXPECT_NE(check.Tekst.find("ONGELDIG"), std::string::npos) << check.Tekst;
+        EXPECT_EQ(check.Tekst.find("GOED"), std::string::npos) << check.Tekst;
+        EXPECT_NE(check.Tekst.find(melding), std::string::npos) << check.Tekst;
+    }
+    const Uitvoer reken = Voer("cd '" + map.Pad().string() + "' && '" + kReken + "' --uit uit alleen.xml");
+    EXPECT_NE(reken.Code, 0) << reken.Tekst;
+    EXPECT_NE(reken.Tekst.find(melding), std::string::npos) << reken.Tekst;
 }
