@@ -178,6 +178,7 @@ void RekenBedrijfsjaar(TSchermBezit invoerScherm, const THistorieBron& bron, TRe
     // 1. The edition: what it leaves out goes, and is said once for the plan.
     uit.Editie = ZetEditie(scherm, instelling, programma);
     uit.NietMeegerekend = PasEditieToe(scherm, uit.Editie);
+    uit.Aangepast = instelling.Aangepast;
     if (!uit.NietMeegerekend.empty() && instelling.Rekenen)
         RunMeld(lijst, EditieMelding(instelling.Kop, uit.NietMeegerekend, uit.Editie));
     // Between the sheets the fields are derived without a word: the calculation tells it.
@@ -504,6 +505,15 @@ bool RekenSetsApart(const TPlanLijst& plannen, TReken& reken, TNormen& normen, c
 bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen, const TRunInstelling& instelling,
                        TNavigatorRun& uit) {
     uit.Editie = instelling.Editie.value_or(VolleEditie(prog_qf));
+    uit.Aangepast.clear();
+    for (const bool prognose : {false, true}) {
+        const TPlan* set = nullptr;
+        for (const auto& plan : plannen)
+            if (plan->Invoer.IsJaarPrognose == prognose) set = plan.get();
+        if (set)
+            for (const std::string& m : set->Aangepast)
+                uit.Aangepast.push_back((prognose ? "prognose set: " : "actuele set: ") + m);
+    }
     if (instelling.SetsApart) return RekenSetsApart(plannen, reken, normen, instelling, uit);
     const TPlan* act = nullptr;
     const TPlan* prog = nullptr;
@@ -589,6 +599,7 @@ TRapportGegevens RapportGegevens(TObjRapport& rapport, const TRapportage& keuze,
     g.HistorieGegeven[0] = jaar.HistorieGegeven[0];
     g.HistorieGegeven[1] = jaar.HistorieGegeven[1];
     g.NietMeegerekend = jaar.NietMeegerekend;
+    g.Aangepast = jaar.Aangepast;
     return g;
 }
 
@@ -602,6 +613,7 @@ TRapportGegevens NavigatorRapportGegevens(TObjRapport& rapport, const TRapportag
     g.SchermInvoerAct = &nav.FSchermInvoerAct;
     g.RekenInvoerAct = nav.FRekenInvoerAct.get();
     g.RekenUitvoerAct = nav.FRekenUitvoerAct.get();
+    g.Aangepast = run.Aangepast;
     return g;
 }
 
