@@ -53,8 +53,9 @@ struct TRunInstelling {
     TMeldingen* Meldingen = nullptr;
     // The name the edition's message is headed with ("Bedrijf 2023", a plan name).
     std::string Kop;
-    // What reading the plan changed of its figures (its TPlan::Aangepast): the report names it.
-    std::vector<std::string> Aangepast;
+    // What reading the plan changed of its figures, one line each (its TPlan::Aangepast): the
+    // report names it.
+    std::string Aangepast;
     // A door that tells the checks' findings in its own way (the window's warning); without it
     // they are one verdict in the messages (ControleerInvoer).
     std::function<void(const TSchermInvoer&, const std::string& bevindingen)> Afgekeurd;

@@ -118,7 +118,7 @@ void MeldWaarschuwing(TMeldingen* meldingen, const std::string& planNaam, const 
 
 void MeldAangepast(TMeldingen* meldingen, TPlan& plan, const std::string& tekst) {
     MeldWaarschuwing(meldingen, plan.PlanNaam, tekst);
-    plan.Aangepast.push_back(tekst);
+    plan.Aangepast += (plan.Aangepast.empty() ? "" : "\n") + tekst;
 }
 
 int BinnenGrens(const TPlanLezing& l, const xml::LijstBasis& lijst, const Element& ouder, const char* tag, int max,

@@ -199,7 +199,7 @@ public:
     std::string FPlanNaam;
     // What reading the plan the window holds changed of its figures (TPlan::Aangepast): its
     // report names it, as every door's does.
-    std::vector<std::string> FAangepast;
+    std::string FAangepast;
     bool FIsCheckMest = false, FIsCheckScheiden = false;
     // The resulting energy use of each carrier, from its supply, other branches and own production.
     void EnergieChange();

@@ -471,8 +471,8 @@ TEST(Zr013Voorraden, PartijenNaDeGrensWordenGemeld) {
     ASSERT_EQ(fout, "");
     EXPECT_EQ(l.Meldingen, verwacht);
     // The plan keeps each, without the log's heading, for the report beside its figures.
-    std::vector<std::string> bewaard;
-    for (const std::string& m : verwacht) bewaard.push_back(m.substr(m.find('\n') + 1));
+    std::string bewaard;
+    for (const std::string& m : verwacht) bewaard += (bewaard.empty() ? "" : "\n") + m.substr(m.find('\n') + 1);
     EXPECT_EQ(l.Plannen.front()->Aangepast, bewaard);
     // The limit stays: the last item a list has room for is the one read there.
     const TSchermInvoer& inv = l.Invoer();
