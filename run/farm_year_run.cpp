@@ -523,7 +523,8 @@ bool RekenNavigatorRun(const TPlanLijst& plannen, TReken& reken, TNormen& normen
         for (const auto& plan : plannen)
             if (plan->Invoer.IsJaarPrognose == prognose) set = plan.get();
         if (set) {
-            const std::vector<std::string> regels = AangepastRegels(set->Aangepast, prognose ? "prognose set: " : "actuele set: ");
+            const std::vector<std::string> regels =
+                AangepastRegels(set->Aangepast, prognose ? "prognose set: " : "actuele set: ");
             uit.Aangepast.insert(uit.Aangepast.end(), regels.begin(), regels.end());
         }
     }
